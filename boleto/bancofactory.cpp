@@ -13,6 +13,7 @@
 #include "boleto/banks/moneyplus/bancobradescomoneyplus.h"
 #include "boleto/banks/banestes/bancobanestes.h"
 #include "boleto/banks/itau/bancoitau.h"
+#include "boleto/banks/sofisaitau/bancosofisaitau.h"
 
 namespace boleto {
 
@@ -38,6 +39,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBanestes>(owner);
         case TOrviClasseLayout::Itau:
             return std::make_unique<TOrviBancoItau>(owner);
+        case TOrviClasseLayout::SofisaItau:
+            return std::make_unique<TOrviBancoSofisaItau>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

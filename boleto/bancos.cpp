@@ -9,6 +9,7 @@
 #include "boleto/banks/bradesco/registros400.h"
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
+#include "boleto/banks/sofisaitau/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -129,8 +130,10 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .carteira = 2, .versaoArquivo = 22, .moduloInicial = 2, .moduloFinal = 7},
     {.tipo = cobBancoFibra, .nomeClasse = "TOrviBancoFibra", .numero = 224, .nome = "FIBRA", .conta = 9, .carteira = 3,
      .versaoArquivo = 22, .orientacao = "TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."},
-    {.tipo = cobBancoSofisaItau, .nomeClasse = "TOrviBancoSofisaItau", .numero = 341, .digito = 7,
-     .nome = "BANCO SOFISA SA", .nossoNumero = 8, .conta = 5, .carteira = 3, .correspondente = 637},
+    {.tipo = cobBancoSofisaItau, .nomeClasse = "TOrviBancoSofisaItau", .classe = TOrviClasseLayout::SofisaItau,
+     .numero = 341, .digito = 7, .nome = "BANCO SOFISA SA", .nossoNumero = 8, .conta = 5, .carteira = 3,
+     .numeroDocumento = 10, .versaoArquivo = 40, .versaoLote = 30, .moraAceitos = "123590919305", .correspondente = 637,
+     .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
     {.tipo = cobBancoIndustrialBrasil, .nomeClasse = "TOrviBancoIndustrialBrasil", .numero = 604, .digito = 1,
      .nome = "BCO INDUSTRIAL", .conta = 7, .carteira = 3},
     {.tipo = cobBancoAthenaBradesco, .nomeClasse = "TOrviBancoAthenaBradesco",
@@ -222,6 +225,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::itau400::kMensagens62,
         &detail::itau400::kRetornoHeader,
         &detail::itau400::kRetornoDetalhe,
+        &detail::sofisaitau400::kHeader,
+        &detail::sofisaitau400::kDetalhe,
+        &detail::sofisaitau400::kMensagens,
         &detail::itau240::kSegmentoP,
         &detail::itau240::kSegmentoQ,
         &detail::itau240::kSegmentoR,

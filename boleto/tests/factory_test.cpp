@@ -76,7 +76,7 @@ const Kind kKinds[] = {
     {cobBancoVotorantim, "TOrviBancoVotorantim", 655, 6, "Banco Votorantim", 10, 5, 10, 3, 87, 45, "12", 0},
     {cobBancoPefisa, "TOrviBancoPefisa", 174, 0, "PEFISA", 10, 4, 12, 2, 22, 0, "12", 0},
     {cobBancoFibra, "TOrviBancoFibra", 224, 0, "FIBRA", 10, 4, 9, 3, 22, 0, "12", 0},
-    {cobBancoSofisaItau, "TOrviBancoSofisaItau", 341, 7, "BANCO SOFISA SA", 8, 4, 5, 3, 0, 0, "12", 637},
+    {cobBancoSofisaItau, "TOrviBancoSofisaItau", 341, 7, "BANCO SOFISA SA", 8, 4, 5, 3, 40, 30, "123590919305", 637},
     {cobBancoIndustrialBrasil, "TOrviBancoIndustrialBrasil", 604, 1, "BCO INDUSTRIAL", 10, 4, 7, 3, 0, 0, "12", 0},
     {cobBancoAthenaBradesco, "TOrviBancoAthenaBradesco", 237, 2, "BRADESCO", 11, 4, 7, 2, 84, 42, "123", 0},
     {cobBancoQITechSCD, "TOrviBancoQITechSCD", 329, 2, "QI SCD", 11, 4, 7, 2, 84, 42, "123", 0},

@@ -94,6 +94,37 @@ constexpr CampoPublicado kItau62[] = {
     {348, 47, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
 };
 
+// ---- Sofisa on Itaú CNAB 400: header, the 444-character detail, messages ----
+constexpr CampoPublicado kSofisaH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código de transmissão"},       {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "637"},                  {80, 15, Fixo, "nome do banco", "BANCO SOFISA SA"},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSofisa1[] = {
+    {1, 1, Fixo, "tipo", "1"},             {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ/CPF"},
+    {18, 20, Texto, "transmissão"},        {38, 25, Texto, "uso da empresa"},    {63, 11, Zeros, "zeros"},
+    {74, 13, Numero, "nosso número"},      {87, 3, Brancos, "brancos"},          {90, 1, Numero, "multa"},
+    {91, 13, Numero, "valor da multa"},    {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Fixo, "carteira", "4"},       {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "341"},
+    {143, 5, Zeros, "agência"},            {148, 2, Texto, "espécie"},           {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"},            {157, 2, Numero, "instrução 1"},      {159, 2, Numero, "instrução 2"},
+    {161, 13, Numero, "juros"},            {174, 6, Numero, "desconto até"},     {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},              {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CNPJ/CPF pagador"}, {235, 40, Texto, "nome"},             {275, 40, Texto, "logradouro"},
+    {315, 12, Texto, "bairro"},            {327, 8, Texto, "CEP"},               {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},                 {352, 30, Texto, "nome de novo"},     {382, 10, Brancos, "brancos"},
+    {392, 2, Numero, "prazo"},             {394, 1, Fixo, "zero", "0"},          {395, 6, Numero, "sequência"},
+    {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+constexpr CampoPublicado kSofisa2[] = {
+    {1, 1, Fixo, "tipo", "2"},       {2, 1, Fixo, "zero", "0"},        {3, 69, Texto, "mensagem 1"},
+    {72, 69, Texto, "mensagem 2"},   {141, 69, Texto, "mensagem 3"},   {210, 69, Texto, "mensagem 4"},
+    {279, 69, Texto, "mensagem 5"},  {348, 47, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
+};
+
 // ---- Bradesco CNAB 400 types 1, 2 and 7 ----
 constexpr CampoPublicado kBradesco1[] = {
     {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
@@ -498,6 +529,11 @@ const Tabela kItau240[] = {
     {"9", {"trailer do arquivo", kTArquivo240, 240}},
 };
 
+const Tabela kSofisaItau400[] = {
+    {"0", {"header", kSofisaH400, 400}},       {"1", {"registro 1", kSofisa1, 400, 444}},
+    {"2", {"registro 2", kSofisa2, 400}},      {"9", {"trailer", kT400, 400}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -587,6 +623,7 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
 INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                          ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400, "237"},
                                            Golden{"itau_remessa400.rem", kItau400, 400, "341"},
+                                           Golden{"sofisaitau_remessa400.rem", kSofisaItau400, 400, "637"},
                                            Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
                                            Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
                                            Golden{"athena_remessa400.rem", kBradesco400, 400, "000"},
