@@ -12,6 +12,7 @@
 #include "boleto/banks/bocombbm/bancobocombbm.h"
 #include "boleto/banks/moneyplus/bancobradescomoneyplus.h"
 #include "boleto/banks/banestes/bancobanestes.h"
+#include "boleto/banks/caixa/bancocaixa.h"
 #include "boleto/banks/itau/bancoitau.h"
 #include "boleto/banks/sofisaitau/bancosofisaitau.h"
 
@@ -41,6 +42,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoItau>(owner);
         case TOrviClasseLayout::SofisaItau:
             return std::make_unique<TOrviBancoSofisaItau>(owner);
+        case TOrviClasseLayout::Caixa:
+            return std::make_unique<TOrviCaixaEconomica>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -24,8 +24,12 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
     {.tipo = cobSantander, .nomeClasse = "TOrviBancoSantander", .numero = 33, .digito = 7, .nome = "BANCO SANTANDER",
      .nossoNumero = 12, .conta = 11, .carteira = 3},
-    {.tipo = cobCaixaEconomica, .nomeClasse = "TOrviCaixaEconomica", .numero = 104, .nome = "Caixa Economica Federal",
-     .nossoNumero = 15, .agencia = 5, .carteira = 2},
+    {.tipo = cobCaixaEconomica, .nomeClasse = "TOrviCaixaEconomica", .classe = TOrviClasseLayout::Caixa, .numero = 104,
+     .nome = "Caixa Economica Federal", .nossoNumero = 15, .agencia = 5, .carteira = 2, .versaoArquivo = 50,
+     .versaoLote = 30, .moraAceitos = "123",
+     .orientacao = "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+                   "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
+                   "Ouvidoria: 0800 725 7474 - www.caixa.gov.br"},
     {.tipo = cobCaixaSicob, .nomeClasse = "TOrviCaixaEconomicaSICOB", .numero = 104, .nome = "Caixa Economica Federal",
      .nossoNumero = 0, .agencia = 5, .conta = 8},
     {.tipo = cobBradesco, .nomeClasse = "TOrviBancoBradesco", .classe = TOrviClasseLayout::Bradesco, .numero = 237,

@@ -1,0 +1,129 @@
+// Caixa (current rules): modality code, nosso número with modality, the three
+// remainder-of-modulo-11 check digits, payee code, free field and bar code.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "boleto/banks/caixa/bancocaixa.h"
+#include "harness.h"
+
+namespace boleto {
+namespace {
+
+using namespace banks_testing;
+
+class Caixa : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(cobCaixaEconomica);
+        Conta c;
+        c.agencia = "01234";
+        c.codigoCedente = "4567";
+        Beneficiario(b, c);
+    }
+    TOrviCaixaEconomica& Layout() { return dynamic_cast<TOrviCaixaEconomica&>(b.Banco().BancoClass()); }
+    TOrviTitulo& Novo(const char* carteira, const char* nosso, TOrviCarteiraEnvio envio = tceCedente) {
+        TOrviTitulo& t = Titulo(b, carteira, "NF-1", nosso, "150,00", EncodeDate(2027, 3, 10));
+        t.CarteiraEnvio = envio;
+        return t;
+    }
+    RelogioFixo relogio;
+    TOrviBoleto b;
+};
+
+TEST_F(Caixa, Identity) {
+    TOrviCaixaEconomica& l = Layout();
+    EXPECT_EQ(l.Numero(), 104);
+    EXPECT_EQ(l.TamanhoAgencia(), 5);
+    EXPECT_EQ(l.TamanhoMaximoNossoNum(), 15);
+    EXPECT_EQ(l.TamanhoCarteira(), 2);
+    EXPECT_EQ(l.LayoutVersaoArquivo(), 50);
+    EXPECT_EQ(l.LayoutVersaoLote(), 30);
+    EXPECT_EQ(l.CodigosMoraAceitos(), "123");
+    EXPECT_EQ(l.LocalPagamento(), "Preferencialmente nas Casas Lotéricas até o valor limite");
+    ASSERT_EQ(l.OrientacoesBanco().size(), 1u);
+    EXPECT_EQ(l.OrientacoesBanco()[0].rfind("SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+                                            "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
+                                            "Ouvidoria: 0800 725 7474 - ",
+                                            0),
+              0u);
+}
+
+TEST_F(Caixa, ModalityNossoNumeroAndDigits) {
+    struct Caso {
+        const char* carteira;
+        TOrviCarteiraEnvio envio;
+        const char* nosso;
+        const char* comModalidade;
+        const char* digito;
+    };
+    const Caso casos[] = {
+        {"RG", tceCedente, "123", "14000000000000123", "1"},
+        {"RG", tceBanco, "123", "11000000000000123", ""},
+        {"SR", tceCedente, "123", "24000000000000123", ""},
+        {"SR", tceBancoEmail, "123", "21000000000000123", ""},
+        {"RG", tceCedente, "9", "14000000000000009", "0"},  // remainder 10 gives "0"
+        {"RG", tceCedente, "000.000.000-000.123", "14000000000000123", "1"},
+    };
+    for (const Caso& c : casos) {
+        TOrviTitulo& t = Novo(c.carteira, c.nosso, c.envio);
+        SCOPED_TRACE(std::string(c.carteira) + " " + c.nosso);
+        EXPECT_EQ(Layout().NossoNumeroComModalidade(t), c.comModalidade);
+        EXPECT_EQ(Layout().CodigoModalidade(t), std::string(c.comModalidade).substr(0, 2));
+        if (*c.digito) {
+            EXPECT_EQ(Layout().CalcularDigitoVerificador(t), c.digito);
+            EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), std::string(c.comModalidade) + "-" + c.digito);
+        }
+        CodigoDeBarras(b, t, std::string("Caixa ") + c.carteira + " " + c.comModalidade);
+    }
+    EXPECT_EQ(TOrviCaixaEconomica::CarteiraDaModalidade(14), "RG");
+    EXPECT_EQ(TOrviCaixaEconomica::CarteiraDaModalidade(21), "SR");
+    try {
+        TOrviCaixaEconomica::CarteiraDaModalidade(12);
+        ADD_FAILURE();
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "Código de Modalidade Inválido para Carteira \"RG\" ou \"SR\"");
+    }
+}
+
+TEST_F(Caixa, LowerCaseCarteiraIsRefused) {
+    TOrviTitulo& t = Novo("rg", "123");
+    for (int i = 0; i < 3; ++i) {
+        try {
+            if (i == 0) Layout().NossoNumeroComModalidade(t);
+            if (i == 1) Layout().CalcularDigitoVerificador(t);
+            if (i == 2) b.Banco().MontarCodigoBarras(t);
+            ADD_FAILURE() << "carteira rg accepted, step " << i;
+        } catch (const EOrviBoleto&) {
+            ADD_FAILURE() << "the carteira error is a plain one";
+        } catch (const platform::sys::Exception& e) {
+            EXPECT_STREQ(e.what(), "Carteira Inválida.\r\nUtilize \"RG\" ou \"SR\"");
+        }
+    }
+    EXPECT_EQ(t.Carteira(), "rg");
+}
+
+TEST_F(Caixa, PayeeCodeFreeFieldAndBarCode) {
+    TOrviTitulo& t = Novo("RG", "123");
+    EXPECT_EQ(Layout().FormatarCodigoCedente(), "004567");
+    EXPECT_EQ(Layout().CalcularDVCedente(t), "5");
+    EXPECT_EQ(Layout().MontarCampoCodigoCedente(t), "1234/4567-5");  // the code as stored
+    EXPECT_EQ(Layout().DefineCampoLivreCodigoBarras(t), "0045675000100040000001230");
+    const std::string barras = CodigoDeBarras(b, t, "Caixa RG 123");
+    ASSERT_EQ(barras.size(), 44u);
+    EXPECT_EQ(barras.substr(0, 4), "1049");
+    EXPECT_EQ(barras.substr(19), "0045675000100040000001230");
+
+    b.Cedente().CodigoCedente = "6";
+    EXPECT_EQ(Layout().CalcularDVCedente(t), "0");  // remainder 10
+
+    // File layout version 7: the 7-digit code, no digit of its own.
+    b.Cedente().CodigoCedente = "1234567";
+    b.Banco().SetLayoutVersaoArquivo(7);
+    EXPECT_EQ(Layout().FormatarCodigoCedente(), "1234567");
+    EXPECT_EQ(Layout().DefineCampoLivreCodigoBarras(t).substr(0, 7), "1234567");
+    CodigoDeBarras(b, t, "Caixa RG 123 código de 7");
+}
+
+}  // namespace
+}  // namespace boleto
