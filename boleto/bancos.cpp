@@ -7,6 +7,7 @@
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
 #include "boleto/banks/bradesco/registros400.h"
+#include "boleto/banks/caixa/registros240.h"
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
@@ -232,6 +233,14 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sofisaitau400::kHeader,
         &detail::sofisaitau400::kDetalhe,
         &detail::sofisaitau400::kMensagens,
+        &detail::caixa240::kHeaderArquivo,
+        &detail::caixa240::kHeaderLote,
+        &detail::caixa240::kSegmentoP,
+        &detail::caixa240::kSegmentoQ,
+        &detail::caixa240::kSegmentoR,
+        &detail::caixa240::kSegmentoS,
+        &detail::caixa240::kTrailerLote,
+        &detail::caixa240::kTrailerArquivo,
         &detail::itau240::kSegmentoP,
         &detail::itau240::kSegmentoQ,
         &detail::itau240::kSegmentoR,

@@ -21,6 +21,12 @@ public:
     std::string CalcularDigitoVerificador(const TOrviTitulo& t) override;
     std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
     std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    std::string TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) override;
+    // Starts the batch counters again (an abandoned remittance left them raised).
+    std::string GerarRegistroHeader240(int numeroRemessa) override;
+    std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
+    std::string GerarRegistroTrailler240(TStringList& remessa) override;
 
     // "14"/"11" for RG, "24"/"21" for SR (payee or bank prints); any other
     // carteira (exact case) raises the carteira error.

@@ -1,5 +1,6 @@
 // Caixa (current rules): modality code, nosso número with modality, the three
 // remainder-of-modulo-11 check digits, payee code, free field and bar code.
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,12 @@ protected:
         TOrviTitulo& t = Titulo(b, carteira, "NF-1", nosso, "150,00", EncodeDate(2027, 3, 10));
         t.CarteiraEnvio = envio;
         return t;
+    }
+    std::string Gerar(TOrviLayoutRemessa layout) {
+        b.LayoutRemessa = layout;
+        std::ostringstream out;
+        b.GerarRemessaStream(5, out);
+        return out.str();
     }
     RelogioFixo relogio;
     TOrviBoleto b;
@@ -123,6 +130,65 @@ TEST_F(Caixa, PayeeCodeFreeFieldAndBarCode) {
     EXPECT_EQ(Layout().FormatarCodigoCedente(), "1234567");
     EXPECT_EQ(Layout().DefineCampoLivreCodigoBarras(t).substr(0, 7), "1234567");
     CodigoDeBarras(b, t, "Caixa RG 123 código de 7");
+}
+
+TEST_F(Caixa, Remessa240CountsAndSegments) {
+    TOrviTitulo& t1 = Novo("RG", "123");
+    CodigoDeBarras(b, t1, "Caixa 240 RG 123");
+    TOrviTitulo& t2 = Novo("SR", "124", tceBanco);
+    t2.NumeroDocumento = "NF-2";
+    t2.PercentualMulta = 2;
+    t2.DataBaixa = t2.Vencimento() + 30;
+    t2.SetDataProtesto(t2.Vencimento() + 10);
+    t2.SetDiasDeProtesto(0);
+    CodigoDeBarras(b, t2, "Caixa 240 SR 124");
+    std::string arquivo = Gerar(c240);
+    ExpectRegistrosCnab(arquivo, 240);
+    auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 10u);
+    const char* segmentos = "PQRPQR";
+    for (int i = 0; i < 6; ++i) {
+        ExpectRegistro(l[2 + i], 240, 8, '3', segmentos[i]);
+        EXPECT_EQ(Campo(l[2 + i], 9, 5), "0000" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(Campo(l[0], 53, 19), "0123450045670000000");
+    EXPECT_EQ(Campo(l[0], 164, 3), "050");
+    EXPECT_EQ(Campo(l[0], 192, 20), "REMESSA-PRODUCAO    ");
+    EXPECT_EQ(Campo(l[2], 41, 17), "14000000000000123");
+    EXPECT_EQ(Campo(l[5], 41, 17), "21000000000000124");
+    EXPECT_EQ(Campo(l[5], 221, 7), "3001030");  // protest date without days; write-off after 30 days
+    EXPECT_EQ(Campo(l[3], 154, 16), "0000000000000000");  // no guarantor
+    EXPECT_EQ(Campo(l[8], 18, 29), "00000800000200000000000030000");
+    EXPECT_EQ(Campo(l[9], 18, 12), "000001000010");
+    ExpectGolden(arquivo, "caixa_remessa240.rem");
+
+    // With messages: segment S on each title, 10 and 12.
+    t1.Mensagem() = {"Linha um"};
+    t2.Mensagem() = {"Linha um", "Linha dois", "Linha tres"};
+    l = Linhas(Gerar(c240));
+    ASSERT_EQ(l.size(), 12u);
+    EXPECT_EQ(Campo(l[5], 14, 1), "S");
+    EXPECT_EQ(Campo(l[5], 19, 200), std::string(200, ' '));
+    EXPECT_EQ(Campo(l[9], 19, 10), "Linha tres");
+    EXPECT_EQ(Campo(l[10], 18, 6), "000010");
+    EXPECT_EQ(Campo(l[11], 24, 6), "000012");
+}
+
+// A remittance abandoned before its trailer used to raise the next one's counters.
+TEST_F(Caixa, Remessa240CountersStartAtTheHeader) {
+    TOrviTitulo& t = Novo("RG", "123");
+    Novo("RG", "124");
+    b.LayoutRemessa = c240;
+    b.Banco().BancoClass().GerarRegistroTransacao240(t);
+    b.Banco().BancoClass().GerarRegistroTransacao240(t);
+    const auto l = Linhas(Gerar(c240));
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(Campo(l[2], 9, 5), "00001");
+    EXPECT_EQ(Campo(l[8], 18, 29), "00000800000200000000000030000");
+
+    // A carteira outside RG/SR stops the remittance at its segment P.
+    b.ListadeBoletos()[1].SetCarteira("XX");
+    EXPECT_THROW(Gerar(c240), platform::sys::Exception);
 }
 
 }  // namespace

@@ -342,6 +342,67 @@ constexpr CampoPublicado kItauR[] = {
     {232, 9, Brancos, "brancos"},
 };
 
+// ---- Caixa CNAB 240 (bank 104, layout versions 050 and 030) ----
+constexpr CampoPublicado kCaixaArquivo240[] = {
+    {1, 3, Fixo, "banco", "104"},        {4, 4, Fixo, "lote", "0000"},      {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},          {18, 1, Numero, "inscrição"},      {19, 14, Numero, "CNPJ"},
+    {33, 20, Zeros, "zeros"},            {53, 5, Numero, "agência"},        {58, 1, Numero, "dígito"},
+    {59, 7, Numero, "beneficiário"},     {66, 7, Zeros, "uso da Caixa"},    {73, 30, Texto, "empresa"},
+    {103, 30, Fixo, "banco", "CAIXA ECONOMICA FEDERAL       "},            {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},      {144, 8, Data8, "data"},           {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},       {164, 3, Fixo, "versão", "050"},   {167, 5, Zeros, "densidade"},
+    {172, 20, Brancos, "reservado"},     {192, 20, Texto, "situação"},      {212, 29, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaLote240[] = {
+    {1, 3, Fixo, "banco", "104"},    {4, 4, Fixo, "lote", "0001"},     {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},   {12, 2, Zeros, "zeros"},
+    {14, 3, Fixo, "versão", "030"},  {17, 1, Brancos, "branco"},       {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},        {34, 7, Numero, "beneficiário"},  {41, 13, Zeros, "zeros"},
+    {54, 5, Numero, "agência"},      {59, 1, Numero, "dígito"},        {60, 6, Numero, "convênio"},
+    {66, 8, Zeros, "modelo"},        {74, 30, Texto, "empresa"},       {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},     {192, 8, Data8, "data"},          {200, 8, Zeros, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaTLote240[] = {
+    {1, 3, Fixo, "banco", "104"}, {4, 4, Fixo, "lote", "0001"},   {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"},   {24, 6, Numero, "títulos"},
+    {30, 17, Numero, "valor"},    {47, 46, Zeros, "caucionados e descontados"}, {93, 148, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaTArquivo240[] = {
+    {1, 3, Fixo, "banco", "104"}, {4, 4, Fixo, "lote", "9999"},      {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"},  {24, 6, Numero, "registros"},
+    {30, 211, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaP[] = {
+    MV_INICIO_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},        {23, 1, Numero, "dígito"},          {24, 7, Numero, "beneficiário"},
+    {31, 10, Zeros, "uso da Caixa"},   {41, 2, Numero, "modalidade"},      {43, 15, Numero, "nosso número"},
+    {58, 1, Fixo, "carteira", "1"},    {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Fixo, "documento", "2"},
+    {61, 2, Numero, "emissão"},        {63, 11, Texto, "documento"},       {74, 4, Brancos, "brancos"},
+    {78, 8, Data8, "vencimento"},      {86, 15, Numero, "valor"},          {101, 6, Zeros, "agência cobradora"},
+    {107, 2, Numero, "espécie"},       {109, 1, Texto, "aceite"},          {110, 8, Data8, "emissão"},
+    {118, 1, Numero, "juros"},         {119, 8, Numero, "data de juros"},  {127, 15, Numero, "juros"},
+    {142, 1, Numero, "desconto"},      {143, 8, Numero, "data desconto"},  {151, 15, Numero, "desconto"},
+    {166, 15, Numero, "IOF"},          {181, 15, Numero, "abatimento"},    {196, 25, Texto, "seu número"},
+    {221, 1, Numero, "protesto"},      {222, 2, Numero, "dias"},           {224, 1, Numero, "baixa"},
+    {225, 3, Numero, "dias para baixa"}, {228, 2, Fixo, "moeda", "09"},    {230, 10, Zeros, "uso da Caixa"},
+    {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kCaixaQ[] = {
+    MV_INICIO_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},   {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},    {114, 15, Texto, "bairro"},     {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},     {152, 2, Texto, "UF"},          {154, 1, Numero, "inscrição do avalista"},
+    {155, 15, Numero, "avalista"},  {170, 40, Texto, "nome do avalista"}, {210, 3, Texto, "banco correspondente"},
+    {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaR[] = {
+    MV_INICIO_SEGMENTO("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 10, Brancos, "brancos"},   {100, 80, Texto, "mensagens"},
+    {180, 50, Texto, "e-mail"},         {230, 11, Brancos, "brancos"},
+};
+
 // ---- Banco do Brasil CNAB 240 (bank 001, layout version 30) ----
 #define MV_INICIO_BB(letra)                                                                        \
     {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
@@ -534,6 +595,13 @@ const Tabela kSofisaItau400[] = {
     {"2", {"registro 2", kSofisa2, 400}},      {"9", {"trailer", kT400, 400}},
 };
 
+const Tabela kCaixa240[] = {
+    {"0", {"header do arquivo", kCaixaArquivo240, 240}}, {"1", {"header do lote", kCaixaLote240, 240}},
+    {"3P", {"segmento P", kCaixaP, 240}},                 {"3Q", {"segmento Q", kCaixaQ, 240}},
+    {"3R", {"segmento R", kCaixaR, 240}},                 {"5", {"trailer do lote", kCaixaTLote240, 240}},
+    {"9", {"trailer do arquivo", kCaixaTArquivo240, 240}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -635,6 +703,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
+                                           Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
                                            Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),
