@@ -8,6 +8,7 @@
 #include "boleto/banks/bradesco/registros240.h"
 #include "boleto/banks/bradesco/registros400.h"
 #include "boleto/banks/caixa/registros240.h"
+#include "boleto/banks/caixa/registros400.h"
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
@@ -233,6 +234,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sofisaitau400::kHeader,
         &detail::sofisaitau400::kDetalhe,
         &detail::sofisaitau400::kMensagens,
+        &detail::caixa400::kHeader,
+        &detail::caixa400::kDetalhe,
+        &detail::caixa400::kMensagens,
         &detail::caixa240::kHeaderArquivo,
         &detail::caixa240::kHeaderLote,
         &detail::caixa240::kSegmentoP,

@@ -48,8 +48,7 @@ std::string TOrviCaixaEconomica::CarteiraDaModalidade(int modalidade) {
 }
 
 std::string TOrviCaixaEconomica::FormatarCodigoCedente() const {
-    const bool sete = fpLayoutVersaoArquivo == 7 || (fpLayoutVersaoArquivo == 107 && fpLayoutVersaoLote == 67);
-    return ZeroLeft(Cedente().CodigoCedente, sete ? 7 : 6);
+    return ZeroLeft(Cedente().CodigoCedente, CodigoDeSete() ? 7 : 6);
 }
 
 std::string TOrviCaixaEconomica::NossoNumeroComModalidade(const TOrviTitulo& t) const {

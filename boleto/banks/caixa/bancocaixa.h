@@ -27,6 +27,8 @@ public:
     std::string GerarRegistroHeader240(int numeroRemessa) override;
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
     std::string GerarRegistroTrailler240(TStringList& remessa) override;
+    void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
+    void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
 
     // "14"/"11" for RG, "24"/"21" for SR (payee or bank prints); any other
     // carteira (exact case) raises the carteira error.
@@ -44,6 +46,8 @@ public:
     int QtRegLote = 0;          // segments of the current CNAB 240 batch
 
 protected:
+    // The file layout versions of the 7-digit payee code.
+    bool CodigoDeSete() const;
     // The remainder of modulo 11 with weights 9 to 2; 10 gives "0".
     std::string DigitoResto(const std::string& texto);
 };

@@ -191,5 +191,73 @@ TEST_F(Caixa, Remessa240CountersStartAtTheHeader) {
     EXPECT_THROW(Gerar(c240), platform::sys::Exception);
 }
 
+TEST_F(Caixa, Remessa400RecordsAndSequence) {
+    TOrviTitulo& t1 = Novo("RG", "123");
+    t1.PercentualMulta = 2;  // no fine date and no interest: 000000
+    TOrviTitulo& t2 = Novo("RG", "124", tceBanco);
+    t2.NumeroDocumento = "NF-2";
+    t2.Mensagem() = {"l1", "l2", "l3", "l4", "l5", "l6", "l7", "l8"};
+    t2.ValorDesconto = Money("5,00");
+    t2.DataDesconto = EncodeDate(1999, 12, 31);
+    t2.ValorMoraJuros = 0.05;
+    t2.DataMoraJuros = EncodeDate(2027, 3, 11);
+    t2.PercentualMulta = 2;
+    TOrviTitulo& t3 = Novo("SR", "125");
+    t3.NumeroDocumento = "NF-3";
+    t3.Sacado().Complemento.clear();
+    t3.SetDataProtesto(EncodeDate(2027, 3, 25));
+    CodigoDeBarras(b, t1, "Caixa 400 RG 123");
+    CodigoDeBarras(b, t2, "Caixa 400 RG 124 banco");
+    CodigoDeBarras(b, t3, "Caixa 400 SR 125");
+    const std::string arquivo = Gerar(c400);
+    ExpectRegistrosCnab(arquivo, 400);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 6u);
+    const char* tipos = "011219";
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i][0], tipos[i]) << "line " << i + 1;
+        EXPECT_EQ(Campo(l[i], 395, 6), "00000" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(Campo(l[0], 27, 11), "1234004567 ");
+    EXPECT_EQ(Campo(l[0], 77, 18), "104C ECON FEDERAL ");
+    EXPECT_EQ(Campo(l[0], 390, 5), "00005");
+    EXPECT_EQ(Campo(l[1], 18, 10), "1234004567");
+    EXPECT_EQ(Campo(l[1], 57, 17), "14000000000000123");
+    EXPECT_EQ(Campo(l[1], 77, 8), "50000000");
+    EXPECT_EQ(Campo(l[1], 352, 16), "0000000000000300");  // 2 % of 150,00: 3,00
+    EXPECT_EQ(Campo(l[1], 157, 4), "0200");
+    EXPECT_EQ(Campo(l[1], 392, 2), "99");
+    EXPECT_EQ(Campo(l[2], 57, 17), "11000000000000000");  // modality 11: no number
+    EXPECT_EQ(Campo(l[2], 174, 6), "777777");
+    EXPECT_EQ(Campo(l[2], 352, 6), "110327");  // the fine repeats the interest date
+    EXPECT_EQ(Campo(l[3], 57, 17), "11000000000000000");
+    EXPECT_EQ(Campo(l[3], 343, 40), std::string("L6") + std::string(38, ' '));
+    EXPECT_EQ(Campo(l[4], 275, 40), "RUA DAS FLORES, 10                      ");
+    EXPECT_EQ(Campo(l[4], 157, 2), "01");
+    EXPECT_EQ(Campo(l[4], 392, 2), "15");
+    EXPECT_EQ(t3.Instrucao1(), "");  // the title keeps its instructions
+    ExpectGolden(arquivo, "caixa_remessa400.rem");
+    EXPECT_EQ(Gerar(c400), arquivo);
+}
+
+TEST_F(Caixa, Remessa400InterestCode) {
+    struct Caso {
+        double juros;
+        const char* codigoMora;
+        TOrviCodigoJuros tipo;
+        const char* codigo;
+    };
+    const Caso casos[] = {{0, "", cjValorDia, "5"},       {0.10, "", cjValorDia, "1"}, {0.10, "", cjTaxaMensal, "3"},
+                          {0.10, "", cjIsento, "5"},      {0.10, "2", cjValorDia, "2"}};
+    for (const Caso& c : casos) {
+        b.ListadeBoletos().Clear();
+        TOrviTitulo& t = Novo("RG", "123");
+        t.ValorMoraJuros = c.juros;
+        t.CodigoMoraJuros = c.tipo;
+        if (*c.codigoMora) t.SetCodigoMora(c.codigoMora);
+        EXPECT_EQ(Campo(Linhas(Gerar(c400))[1], 77, 1), c.codigo) << c.juros << " " << c.codigoMora;
+    }
+}
+
 }  // namespace
 }  // namespace boleto

@@ -125,6 +125,43 @@ constexpr CampoPublicado kSofisa2[] = {
     {279, 69, Texto, "mensagem 5"},  {348, 47, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
 };
 
+// ---- Caixa CNAB 400: header, detail (1) and messages (2) ----
+constexpr CampoPublicado kCaixaH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"},                     {31, 7, Texto, "beneficiário"},
+    {38, 9, Brancos, "brancos"},                    {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "104"},                  {80, 15, Fixo, "nome do banco", "C ECON FEDERAL "},
+    {95, 6, Data6, "data de gravação"},             {101, 3, Texto, "versão"},
+    {104, 286, Brancos, "brancos"},                 {390, 5, Numero, "remessa"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kCaixa1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},         {4, 14, Numero, "CNPJ/CPF"},
+    {18, 10, Numero, "agência e beneficiário"}, {28, 2, Numero, "emissão"},     {30, 2, Zeros, "comissão"},
+    {32, 25, Texto, "uso da empresa"},    {57, 2, Numero, "modalidade"},       {59, 15, Numero, "nosso número"},
+    {74, 3, Brancos, "brancos"},          {77, 1, Numero, "juros"},            {78, 6, Numero, "data de juros"},
+    {84, 1, Numero, "desconto"},          {85, 22, Brancos, "brancos"},        {107, 2, Fixo, "carteira", "01"},
+    {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},       {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "104"},      {143, 5, Zeros, "agência"},
+    {148, 2, Numero, "espécie"},          {150, 1, Texto, "aceite"},           {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},      {159, 2, Numero, "instrução 2"},     {161, 13, Numero, "juros"},
+    {174, 6, Numero, "data desconto"},    {180, 13, Numero, "desconto"},       {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CNPJ/CPF"},
+    {235, 40, Texto, "nome"},             {275, 40, Texto, "endereço"},        {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},              {335, 15, Texto, "cidade"},          {350, 2, Texto, "UF"},
+    {352, 6, Numero, "data da multa"},    {358, 10, Numero, "multa"},          {368, 22, Texto, "avalista"},
+    {390, 2, Numero, "instrução 3"},      {392, 2, Numero, "prazo"},           {394, 1, Fixo, "moeda", "1"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kCaixa2[] = {
+    {1, 1, Fixo, "tipo", "2"},        {2, 2, Numero, "inscrição"},      {4, 14, Numero, "CNPJ/CPF"},
+    {18, 4, Numero, "agência"},       {22, 7, Texto, "beneficiário"},   {29, 28, Brancos, "brancos"},
+    {57, 2, Numero, "modalidade"},    {59, 15, Numero, "nosso número"}, {74, 33, Brancos, "brancos"},
+    {107, 2, Fixo, "carteira", "01"}, {109, 2, Numero, "ocorrência"},   {111, 29, Brancos, "brancos"},
+    {140, 3, Fixo, "banco", "104"},   {143, 240, Texto, "mensagens"},   {383, 12, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+
 // ---- Bradesco CNAB 400 types 1, 2 and 7 ----
 constexpr CampoPublicado kBradesco1[] = {
     {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
@@ -602,6 +639,11 @@ const Tabela kCaixa240[] = {
     {"9", {"trailer do arquivo", kCaixaTArquivo240, 240}},
 };
 
+const Tabela kCaixa400[] = {
+    {"0", {"header", kCaixaH400, 400}},   {"1", {"registro 1", kCaixa1, 400}},
+    {"2", {"registro 2", kCaixa2, 400}},  {"9", {"trailer", kT400, 400}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -691,6 +733,7 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
 INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                          ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400, "237"},
                                            Golden{"itau_remessa400.rem", kItau400, 400, "341"},
+                                           Golden{"caixa_remessa400.rem", kCaixa400, 400, "104"},
                                            Golden{"sofisaitau_remessa400.rem", kSofisaItau400, 400, "637"},
                                            Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
                                            Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
