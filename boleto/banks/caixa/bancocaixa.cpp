@@ -18,7 +18,7 @@ namespace {
 
 }  // namespace
 
-TOrviCaixaEconomica::TOrviCaixaEconomica(TOrviBanco& owner) : TOrviBancoClass(owner) {}
+TOrviCaixaEconomica::TOrviCaixaEconomica(TOrviBanco& owner) : TOrviBancoClass(owner) { fpLeRetorno = true; }
 
 std::string TOrviCaixaEconomica::GetLocalPagamento() { return "Preferencialmente nas Casas Lotéricas até o valor limite"; }
 

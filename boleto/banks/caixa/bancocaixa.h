@@ -29,6 +29,14 @@ public:
     std::string GerarRegistroTrailler240(TStringList& remessa) override;
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    // Tables of the layout in force (LayoutRemessa), not of the file read.
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
+    static std::string CodigoLiquidacao_Descricao(int codigo);
 
     // "14"/"11" for RG, "24"/"21" for SR (payee or bank prints); any other
     // carteira (exact case) raises the carteira error.

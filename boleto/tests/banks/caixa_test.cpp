@@ -259,5 +259,149 @@ TEST_F(Caixa, Remessa400InterestCode) {
     }
 }
 
+// A CNAB 240 return: a paid title (T and U), a refused one with a T reason
+// and a W reason, a title paid at bank "000".
+std::vector<std::string> Retorno240(const char* versao = "050", const char* motivoW = "07") {
+    const std::string c = "1040001300001";
+    return {
+        Linha(240).at(1, "10400000").at(18, "2").at(53, "01234").at(59, "0045675").at(73, "PADARIA DO ARQUIVO")
+            .at(143, "2").at(158, "000042").at(164, versao),
+        Linha(240).at(1, "10400011R01").at(18, "2").at(19, "011222333000181").at(192, "18122026").at(200, "19122026"),
+        Linha(240).at(1, c + "T 06").at(40, "14").at(42, "000000000000123").at(59, "NF-1").at(74, "10032027")
+            .at(82, "000000000015000").at(97, "10401234").at(106, "NF-1").at(133, "1").at(134, "000052998224725")
+            .at(149, "MARIA").at(199, "000000000000250").at(214, "0302"),
+        Linha(240).at(1, c + "U 06").at(18, "000000000000010").at(78, "000000000015000").at(93, "000000000014750")
+            .at(138, "16122026").at(146, "17122026"),
+        Linha(240).at(1, c + "T 03").at(40, "24").at(42, "000000000000124").at(97, "000").at(214, "07"),
+        Linha(240).at(1, c + "W 03").at(29, motivoW),
+        Linha(240).at(1, c + "T 02").at(40, "11").at(42, "000000000000125"),
+        Linha(240).at(1, "10400015"),
+        Linha(240).at(1, "10499999"),
+    };
+}
+
+TEST_F(Caixa, Retorno240Fixture) {
+    b.LeCedenteRetorno = true;
+    b.LayoutRemessa = c240;
+    std::istringstream in(Arquivo(Retorno240()));
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA DO ARQUIVO");
+    EXPECT_EQ(b.Cedente().ContaDigito, "7");  // 59-63 and 64 without version 047
+    const TOrviTitulo& pago = b.ListadeBoletos()[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.Carteira(), "RG");
+    EXPECT_EQ(pago.NossoNumero(), "000000000000123");
+    EXPECT_EQ(pago.CodigoLiquidacao, "03");
+    EXPECT_EQ(pago.CodigoLiquidacaoDescricao, "Agências CAIXA");
+    EXPECT_EQ(pago.Liquidacao.FormaPagto, "Cheque");
+    EXPECT_EQ(pago.Liquidacao.Banco, 104);
+    EXPECT_EQ(pago.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(pago.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(pago.ValorPago, Money("150,00"));
+    EXPECT_EQ(pago.ValorCreditado, Money("147,50"));
+    EXPECT_EQ(pago.ValorDespesaCobranca, Money("2,50"));
+    EXPECT_EQ(pago.DataOcorrencia, EncodeDate(2026, 12, 16));
+    EXPECT_EQ(pago.DataCredito, EncodeDate(2026, 12, 17));
+    EXPECT_EQ(pago.Sacado().Pessoa, pFisica);
+    const TOrviTitulo& recusado = b.ListadeBoletos()[1];
+    EXPECT_EQ(recusado.Carteira(), "SR");
+    EXPECT_EQ(recusado.Liquidacao.Banco, 104);  // "000" is Caixa
+    ASSERT_EQ(recusado.MotivoRejeicaoComando.size(), 2u);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando[0], "7");   // from T: no leading zero
+    EXPECT_EQ(recusado.MotivoRejeicaoComando[1], "07");  // from W: as sent
+    EXPECT_EQ(recusado.DescricaoMotivoRejeicaoComando.size(), 2u);
+    EXPECT_EQ(b.ListadeBoletos()[2].Liquidacao.Banco, -1);  // a blank bank
+
+    // Version 047: a six-character account, its digit at 65.
+    std::istringstream v047(Arquivo(Retorno240("047")));
+    b.LerRetorno(&v047);
+    EXPECT_EQ(b.Cedente().ContaDigito, "5");
+}
+
+// A W reason that is not a number stops the read naming its line; the titles
+// of the previous read stay.
+TEST_F(Caixa, Retorno240BadWReason) {
+    b.LeCedenteRetorno = true;
+    b.LayoutRemessa = c240;
+    std::istringstream bom(Arquivo(Retorno240()));
+    b.LerRetorno(&bom);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    std::istringstream ruim(Arquivo(Retorno240("050", "X7")));
+    try {
+        b.LerRetorno(&ruim);
+        ADD_FAILURE() << "a W reason X7 was read";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Linha 6 do retorno: motivo de rejeição 'X7' não é numérico");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_EQ(b.ListadeBoletos()[1].MotivoRejeicaoComando.size(), 2u);
+}
+
+// With LayoutRemessa c400 a CNAB 240 file (read by its own reader) is
+// translated with the c400 table; LerRetorno cannot get there, as it sets
+// the layout from the file.
+TEST_F(Caixa, Retorno240WithTheCnab400Table) {
+    b.LeCedenteRetorno = true;
+    b.LayoutRemessa = c400;
+    const auto texto = Retorno240();
+    Layout().LerRetorno240(TLinhasRetorno(texto.begin(), texto.end()));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_EQ(b.ListadeBoletos()[0].OcorrenciaOriginal.Tipo, toRetornoAlteracaoUsoCedente);  // 06 in the c400 table
+    EXPECT_EQ(b.ListadeBoletos()[2].OcorrenciaOriginal.Tipo, toRetornoBaixaManualConfirmada);
+}
+
+TEST_F(Caixa, Retorno400AndTables) {
+    b.LeCedenteRetorno = true;
+    const std::vector<std::string> linhas = {
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "1234004567").at(47, "PADARIA DO ARQUIVO").at(77, "104")
+            .at(95, "181226").at(390, "00007").at(395, "000001"),
+        Linha(400).at(1, "1").at(32, "NF-1").at(57, "14").at(59, "000000000000123").at(109, "21161226")
+            .at(117, "NF-1").at(147, "100327").at(153, "0000000015000").at(254, "0000000015000").at(294, "171226")
+            .at(395, "000002"),
+        Linha(400).at(1, "0").at(395, "000003"),
+        Linha(400).at(1, "7").at(57, "21").at(59, "000000000000124").at(80, "05").at(109, "99").at(395, "000004"),
+        Linha(400).at(1, "9").at(395, "000005"),
+    };
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    EXPECT_EQ(b.NumeroArquivo, 7);
+    EXPECT_EQ(b.Cedente().CodigoCedente, "004567");
+    const TOrviTitulo& pago = b.ListadeBoletos()[0];
+    EXPECT_EQ(pago.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(pago.Carteira(), "RG");
+    EXPECT_EQ(pago.NossoNumero(), "000000000000123");
+    EXPECT_EQ(pago.DataCredito, EncodeDate(2026, 12, 17));
+    const TOrviTitulo& recusado = b.ListadeBoletos()[1];
+    EXPECT_EQ(recusado.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    ASSERT_EQ(recusado.MotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(recusado.MotivoRejeicaoComando[0], "5");
+    EXPECT_EQ(Layout().TamanhoMaximoNossoNum(), 15);
+
+    TOrviCaixaEconomica& l = Layout();
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoTituloDDARecusadoCIP), "");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoRegistroRecusado), "99-Rejeição do Título");
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoLiquidadoAposBaixaOuNaoRegistro), "");
+    EXPECT_EQ(l.CodOcorrenciaToTipo(17), toRetornoLiquidadoAposBaixaOuNaoRegistro);
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoTituloDDARecusadoCIP), "53-Título DDA Recusado pela CIP");
+    EXPECT_EQ(l.CodOcorrenciaToTipo(99), toTipoOcorrenciaNenhum);
+    EXPECT_EQ(TOrviCaixaEconomica::CodigoLiquidacao_Descricao(14), "Protestado");
+    EXPECT_EQ(TOrviCaixaEconomica::CodigoLiquidacao_Descricao(15), "");
+
+    b.NomeArqRetorno = "x.ret";
+    const std::vector<std::string> outro = {Linha(400).at(77, "341"), Linha(400).at(1, "9")};
+    try {
+        l.LerRetorno400(TLinhasRetorno(outro.begin(), outro.end()));
+        ADD_FAILURE();
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "x.retnão é um arquivo de retorno do Caixa Economica Federal");
+    }
+}
+
 }  // namespace
 }  // namespace boleto
