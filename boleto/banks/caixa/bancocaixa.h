@@ -37,6 +37,9 @@ public:
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
     std::string CodOcorrenciaToDescricao(int codigo) override;
     static std::string CodigoLiquidacao_Descricao(int codigo);
+    // Reason texts by the layout in force and the kind; the text form keeps the base answer.
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
 
     // "14"/"11" for RG, "24"/"21" for SR (payee or bank prints); any other
     // carteira (exact case) raises the carteira error.

@@ -403,5 +403,36 @@ TEST_F(Caixa, Retorno400AndTables) {
     }
 }
 
+TEST_F(Caixa, RejectionReasonTexts) {
+    TOrviCaixaEconomica& l = Layout();
+    struct Caso {
+        TOrviLayoutRemessa layout;
+        TOrviTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {c240, toRetornoRegistroRecusado, 8, "08-Nosso Número Inválido"},
+        {c400, toRetornoRegistroRecusado, 8, "Literal de Serviço Inválido"},
+        {c240, toRetornoLiquidado, 1, "01 - Outros Motivos"},
+        {c240, toRetornoLiquidado, 3, "03-Agências CAIXA"},
+        {c400, toRetornoLiquidado, 5, "05 - Outros Motivos"},
+        {c400, toRetornoRegistroRecusado, 72, ""},
+        {c400, toRetornoRegistroRecusado, 57, "Identificacao inválida da empresa na CAIXA"},
+        {c240, toRetornoBaixaPorProtesto, 1, ""},
+        {c400, toRetornoBaixaPorProtesto, 1, ""},
+        {c240, toRetornoDebitoTarifas, 100, "100 - Outros Motivos"},
+        {c240, toRetornoInstrucaoRejeitada, 60,
+         "60-Movimento para Título Não Cadastrado. Erro genérico para as situações:\r\n\"Cedente não cadastrado\" "
+         "ou\r\n\"Agência Cedente não cadastrada ou desativada\""},
+        {c400, toRetornoTarifaDeManutencaoDeTitulosVencidos, 12, "12-Alteração da opção de Devolução para Protesto"},
+        {c400, toRetornoTarifaDeManutencaoDeTitulosVencidos, 13, ""},
+    };
+    for (const Caso& c : casos) {
+        b.LayoutRemessa = c.layout;
+        EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(c.tipo, c.codigo), c.texto) << c.codigo;
+    }
+}
+
 }  // namespace
 }  // namespace boleto
