@@ -13,6 +13,7 @@
 #include "boleto/banks/moneyplus/bancobradescomoneyplus.h"
 #include "boleto/banks/banestes/bancobanestes.h"
 #include "boleto/banks/caixa/bancocaixa.h"
+#include "boleto/banks/caixasicob/bancocaixasicob.h"
 #include "boleto/banks/itau/bancoitau.h"
 #include "boleto/banks/sofisaitau/bancosofisaitau.h"
 
@@ -44,6 +45,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSofisaItau>(owner);
         case TOrviClasseLayout::Caixa:
             return std::make_unique<TOrviCaixaEconomica>(owner);
+        case TOrviClasseLayout::CaixaSicob:
+            return std::make_unique<TOrviCaixaEconomicaSICOB>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

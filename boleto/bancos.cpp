@@ -32,8 +32,12 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .orientacao = "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
                    "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
                    "Ouvidoria: 0800 725 7474 - www.caixa.gov.br"},
-    {.tipo = cobCaixaSicob, .nomeClasse = "TOrviCaixaEconomicaSICOB", .numero = 104, .nome = "Caixa Economica Federal",
-     .nossoNumero = 0, .agencia = 5, .conta = 8},
+    {.tipo = cobCaixaSicob, .nomeClasse = "TOrviCaixaEconomicaSICOB", .classe = TOrviClasseLayout::CaixaSicob,
+     .numero = 104, .nome = "Caixa Economica Federal", .nossoNumero = 0, .agencia = 5, .conta = 8,
+     .orientacao = "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+                   "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
+                   "Ouvidoria: 0800 725 7474\r\n"
+                   " www.caixa.gov.br "},
     {.tipo = cobBradesco, .nomeClasse = "TOrviBancoBradesco", .classe = TOrviClasseLayout::Bradesco, .numero = 237,
      .digito = 2, .nome = "BRADESCO", .nossoNumero = 11, .conta = 7, .carteira = 2, .versaoArquivo = 84,
      .versaoLote = 42, .moraAceitos = "123", .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250"},
