@@ -12,6 +12,10 @@
 #include "boleto/banks/bocombbm/bancobocombbm.h"
 #include "boleto/banks/moneyplus/bancobradescomoneyplus.h"
 #include "boleto/banks/banestes/bancobanestes.h"
+#include "boleto/banks/caixa/bancocaixa.h"
+#include "boleto/banks/caixasicob/bancocaixasicob.h"
+#include "boleto/banks/itau/bancoitau.h"
+#include "boleto/banks/sofisaitau/bancosofisaitau.h"
 
 namespace boleto {
 
@@ -35,6 +39,14 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBradescoMoneyPlus>(owner);
         case TOrviClasseLayout::Banestes:
             return std::make_unique<TOrviBancoBanestes>(owner);
+        case TOrviClasseLayout::Itau:
+            return std::make_unique<TOrviBancoItau>(owner);
+        case TOrviClasseLayout::SofisaItau:
+            return std::make_unique<TOrviBancoSofisaItau>(owner);
+        case TOrviClasseLayout::Caixa:
+            return std::make_unique<TOrviCaixaEconomica>(owner);
+        case TOrviClasseLayout::CaixaSicob:
+            return std::make_unique<TOrviCaixaEconomicaSICOB>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -7,6 +7,11 @@
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
 #include "boleto/banks/bradesco/registros400.h"
+#include "boleto/banks/caixa/registros240.h"
+#include "boleto/banks/caixa/registros400.h"
+#include "boleto/banks/itau/registros240.h"
+#include "boleto/banks/itau/registros400.h"
+#include "boleto/banks/sofisaitau/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -21,15 +26,24 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
     {.tipo = cobSantander, .nomeClasse = "TOrviBancoSantander", .numero = 33, .digito = 7, .nome = "BANCO SANTANDER",
      .nossoNumero = 12, .conta = 11, .carteira = 3},
-    {.tipo = cobCaixaEconomica, .nomeClasse = "TOrviCaixaEconomica", .numero = 104, .nome = "Caixa Economica Federal",
-     .nossoNumero = 15, .agencia = 5, .carteira = 2},
-    {.tipo = cobCaixaSicob, .nomeClasse = "TOrviCaixaEconomicaSICOB", .numero = 104, .nome = "Caixa Economica Federal",
-     .nossoNumero = 0, .agencia = 5, .conta = 8},
+    {.tipo = cobCaixaEconomica, .nomeClasse = "TOrviCaixaEconomica", .classe = TOrviClasseLayout::Caixa, .numero = 104,
+     .nome = "Caixa Economica Federal", .nossoNumero = 15, .agencia = 5, .carteira = 2, .versaoArquivo = 50,
+     .versaoLote = 30, .moraAceitos = "123",
+     .orientacao = "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+                   "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
+                   "Ouvidoria: 0800 725 7474 - www.caixa.gov.br"},
+    {.tipo = cobCaixaSicob, .nomeClasse = "TOrviCaixaEconomicaSICOB", .classe = TOrviClasseLayout::CaixaSicob,
+     .numero = 104, .nome = "Caixa Economica Federal", .nossoNumero = 0, .agencia = 5, .conta = 8,
+     .orientacao = "SAC CAIXA: 0800 726 0101 (informações, reclamações, sugestões e elogios) \r\n"
+                   "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492 \r\n"
+                   "Ouvidoria: 0800 725 7474\r\n"
+                   " www.caixa.gov.br "},
     {.tipo = cobBradesco, .nomeClasse = "TOrviBancoBradesco", .classe = TOrviClasseLayout::Bradesco, .numero = 237,
      .digito = 2, .nome = "BRADESCO", .nossoNumero = 11, .conta = 7, .carteira = 2, .versaoArquivo = 84,
      .versaoLote = 42, .moraAceitos = "123", .codParametroMovimento = "MX", .moduloFinal = 7, .densidade = "06250"},
-    {.tipo = cobItau, .nomeClasse = "TOrviBancoItau", .numero = 341, .digito = 7, .nome = "BANCO ITAU SA",
-     .nossoNumero = 8, .conta = 5, .carteira = 3},
+    {.tipo = cobItau, .nomeClasse = "TOrviBancoItau", .classe = TOrviClasseLayout::Itau, .numero = 341, .digito = 7,
+     .nome = "BANCO ITAU SA", .nossoNumero = 8, .conta = 5, .carteira = 3, .numeroDocumento = 10, .versaoArquivo = 40,
+     .versaoLote = 30, .moraAceitos = "123590919305", .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
     {.tipo = cobBancoMercantil, .nomeClasse = "TOrviBancoMercantil", .numero = 389, .digito = 1,
      .nome = "Banco Mercantil", .nossoNumero = 6, .carteira = 2},
     {.tipo = cobSicred, .nomeClasse = "TOrviBancoSicredi", .numero = 748, .digito = 10, .nome = "Sicredi",
@@ -126,8 +140,10 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .carteira = 2, .versaoArquivo = 22, .moduloInicial = 2, .moduloFinal = 7},
     {.tipo = cobBancoFibra, .nomeClasse = "TOrviBancoFibra", .numero = 224, .nome = "FIBRA", .conta = 9, .carteira = 3,
      .versaoArquivo = 22, .orientacao = "TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."},
-    {.tipo = cobBancoSofisaItau, .nomeClasse = "TOrviBancoSofisaItau", .numero = 341, .digito = 7,
-     .nome = "BANCO SOFISA SA", .nossoNumero = 8, .conta = 5, .carteira = 3, .correspondente = 637},
+    {.tipo = cobBancoSofisaItau, .nomeClasse = "TOrviBancoSofisaItau", .classe = TOrviClasseLayout::SofisaItau,
+     .numero = 341, .digito = 7, .nome = "BANCO SOFISA SA", .nossoNumero = 8, .conta = 5, .carteira = 3,
+     .numeroDocumento = 10, .versaoArquivo = 40, .versaoLote = 30, .moraAceitos = "123590919305", .correspondente = 637,
+     .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
     {.tipo = cobBancoIndustrialBrasil, .nomeClasse = "TOrviBancoIndustrialBrasil", .numero = 604, .digito = 1,
      .nome = "BCO INDUSTRIAL", .conta = 7, .carteira = 3},
     {.tipo = cobBancoAthenaBradesco, .nomeClasse = "TOrviBancoAthenaBradesco",
@@ -210,6 +226,32 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::moneyplus400::kAvalista,
         &detail::bradesco400::kDetalheBocom400,
         &detail::bradesco400::kRetornoPix,
+        &detail::itau400::kHeader,
+        &detail::itau400::kDetalhe,
+        &detail::itau400::kMulta,
+        &detail::itau400::kPix,
+        &detail::itau400::kEmailAvalista,
+        &detail::itau400::kDetalhe61,
+        &detail::itau400::kMensagens62,
+        &detail::itau400::kRetornoHeader,
+        &detail::itau400::kRetornoDetalhe,
+        &detail::sofisaitau400::kHeader,
+        &detail::sofisaitau400::kDetalhe,
+        &detail::sofisaitau400::kMensagens,
+        &detail::caixa400::kHeader,
+        &detail::caixa400::kDetalhe,
+        &detail::caixa400::kMensagens,
+        &detail::caixa240::kHeaderArquivo,
+        &detail::caixa240::kHeaderLote,
+        &detail::caixa240::kSegmentoP,
+        &detail::caixa240::kSegmentoQ,
+        &detail::caixa240::kSegmentoR,
+        &detail::caixa240::kSegmentoS,
+        &detail::caixa240::kTrailerLote,
+        &detail::caixa240::kTrailerArquivo,
+        &detail::itau240::kSegmentoP,
+        &detail::itau240::kSegmentoQ,
+        &detail::itau240::kSegmentoR,
         &detail::bradesco240::kSegmentoR,
         &detail::cnab400::kRetornoHeader,
         &detail::cnab400::kRetornoDetalhe,

@@ -16,7 +16,7 @@ struct Registro;
 
 // The class that carries a kind's behaviour.
 enum class TOrviClasseLayout {
-    Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes
+    Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes, Itau, SofisaItau, Caixa, CaixaSicob
 };
 
 // Defaults are the base class's answers; a row states only where it departs.

@@ -31,6 +31,137 @@ constexpr CampoPublicado kH400[] = {
 };
 constexpr CampoPublicado kT400[] = {{1, 1, Fixo, "tipo", "9"}, {2, 393, Brancos, "brancos"}, {395, 6, Numero, "sequência"}};
 
+// ---- Itaú CNAB 400: header, records 1, 2, 3, 5, 61 and 62 ----
+constexpr CampoPublicado kItauH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"},                     {31, 2, Zeros, "zeros"},
+    {33, 5, Numero, "conta"},                       {38, 1, Numero, "DAC"},
+    {39, 8, Brancos, "brancos"},                    {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "341"},                  {80, 15, Texto, "nome do banco"},
+    {95, 6, Data6, "data de geração"},              {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kItau1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "código de inscrição"}, {4, 14, Numero, "inscrição"},
+    {18, 4, Numero, "agência"},             {22, 2, Zeros, "zeros"},               {24, 5, Numero, "conta"},
+    {29, 1, Numero, "DAC"},                 {30, 4, Brancos, "brancos"},           {34, 4, Zeros, "instrução"},
+    {38, 25, Texto, "uso da empresa"},      {63, 8, Numero, "nosso número"},       {71, 13, Zeros, "moeda"},
+    {84, 3, Numero, "carteira"},            {87, 21, Brancos, "uso do banco"},     {108, 1, Fixo, "carteira", "I"},
+    {109, 2, Numero, "ocorrência"},         {111, 10, Texto, "documento"},         {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},             {140, 3, Fixo, "banco", "341"},        {143, 5, Zeros, "agência cobradora"},
+    {148, 2, Numero, "espécie"},            {150, 1, Texto, "aceite"},             {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},        {159, 2, Numero, "instrução 2"},       {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},       {180, 13, Numero, "desconto"},         {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},        {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 30, Texto, "nome"},               {265, 10, Brancos, "brancos"},         {275, 40, Texto, "logradouro"},
+    {315, 12, Texto, "bairro"},             {327, 8, Numero, "CEP"},               {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},                  {352, 30, Texto, "avalista"},          {382, 4, Brancos, "brancos"},
+    {386, 6, Numero, "data de mora"},       {392, 2, Numero, "prazo"},             {394, 1, Brancos, "branco"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau2[] = {
+    {1, 1, Fixo, "tipo", "2"},  {2, 1, Numero, "código da multa"}, {3, 8, Data8, "data da multa"},
+    {11, 13, Numero, "multa"}, {24, 371, Brancos, "brancos"},      {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau3[] = {
+    {1, 1, Fixo, "tipo", "3"},          {2, 77, Texto, "chave"}, {79, 64, Texto, "txId"},
+    {143, 252, Brancos, "brancos"},     {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau5[] = {
+    {1, 1, Fixo, "tipo", "5"},          {2, 120, Texto, "e-mail"},       {122, 2, Numero, "inscrição"},
+    {124, 14, Numero, "CPF/CNPJ"},      {138, 40, Texto, "logradouro"},  {178, 12, Texto, "bairro"},
+    {190, 8, Numero, "CEP"},            {198, 15, Texto, "cidade"},      {213, 2, Texto, "UF"},
+    {215, 139, Brancos, "brancos"},     {354, 6, Texto, "data desconto 2"}, {360, 13, Texto, "desconto 2"},
+    {373, 6, Texto, "data desconto 3"}, {379, 13, Texto, "desconto 3"}, {392, 3, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau61[] = {
+    {1, 2, Fixo, "tipo", "61"},         {3, 4, Numero, "agência"},        {7, 2, Zeros, "zeros"},
+    {9, 5, Numero, "conta"},            {14, 1, Numero, "DAC"},           {15, 3, Numero, "carteira"},
+    {18, 8, Numero, "nosso número"},    {26, 1, Numero, "DAC nosso número"}, {27, 1, Fixo, "zero", "0"},
+    {28, 4, Fixo, "moeda", "R$  "},     {32, 13, Numero, "valor"},        {45, 10, Texto, "seu número"},
+    {55, 6, Data6, "vencimento"},       {61, 2, Numero, "espécie"},       {63, 1, Texto, "aceite"},
+    {64, 6, Data6, "emissão"},          {70, 2, Numero, "inscrição"},     {72, 15, Numero, "CPF/CNPJ"},
+    {87, 30, Texto, "nome"},            {117, 9, Brancos, "brancos"},     {126, 40, Texto, "logradouro"},
+    {166, 12, Texto, "bairro"},         {178, 8, Numero, "CEP"},          {186, 15, Texto, "cidade"},
+    {201, 2, Texto, "UF"},              {203, 30, Texto, "avalista"},     {233, 4, Brancos, "brancos"},
+    {237, 55, Texto, "local de pagamento"}, {292, 55, Brancos, "brancos"}, {347, 2, Fixo, "inscrição", "01"},
+    {349, 15, Numero, "CPF/CNPJ avalista"}, {364, 31, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kItau62[] = {
+    {1, 2, Fixo, "tipo", "62"},       {3, 69, Texto, "mensagem 1"},   {72, 69, Texto, "mensagem 2"},
+    {141, 69, Texto, "mensagem 3"},   {210, 69, Texto, "mensagem 4"}, {279, 69, Texto, "mensagem 5"},
+    {348, 47, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
+};
+
+// ---- Sofisa on Itaú CNAB 400: header, the 444-character detail, messages ----
+constexpr CampoPublicado kSofisaH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código de transmissão"},       {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "637"},                  {80, 15, Fixo, "nome do banco", "BANCO SOFISA SA"},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSofisa1[] = {
+    {1, 1, Fixo, "tipo", "1"},             {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ/CPF"},
+    {18, 20, Texto, "transmissão"},        {38, 25, Texto, "uso da empresa"},    {63, 11, Zeros, "zeros"},
+    {74, 13, Numero, "nosso número"},      {87, 3, Brancos, "brancos"},          {90, 1, Numero, "multa"},
+    {91, 13, Numero, "valor da multa"},    {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Fixo, "carteira", "4"},       {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "341"},
+    {143, 5, Zeros, "agência"},            {148, 2, Texto, "espécie"},           {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"},            {157, 2, Numero, "instrução 1"},      {159, 2, Numero, "instrução 2"},
+    {161, 13, Numero, "juros"},            {174, 6, Numero, "desconto até"},     {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},              {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CNPJ/CPF pagador"}, {235, 40, Texto, "nome"},             {275, 40, Texto, "logradouro"},
+    {315, 12, Texto, "bairro"},            {327, 8, Texto, "CEP"},               {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},                 {352, 30, Texto, "nome de novo"},     {382, 10, Brancos, "brancos"},
+    {392, 2, Numero, "prazo"},             {394, 1, Fixo, "zero", "0"},          {395, 6, Numero, "sequência"},
+    {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+constexpr CampoPublicado kSofisa2[] = {
+    {1, 1, Fixo, "tipo", "2"},       {2, 1, Fixo, "zero", "0"},        {3, 69, Texto, "mensagem 1"},
+    {72, 69, Texto, "mensagem 2"},   {141, 69, Texto, "mensagem 3"},   {210, 69, Texto, "mensagem 4"},
+    {279, 69, Texto, "mensagem 5"},  {348, 47, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
+};
+
+// ---- Caixa CNAB 400: header, detail (1) and messages (2) ----
+constexpr CampoPublicado kCaixaH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"},                     {31, 7, Texto, "beneficiário"},
+    {38, 9, Brancos, "brancos"},                    {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "104"},                  {80, 15, Fixo, "nome do banco", "C ECON FEDERAL "},
+    {95, 6, Data6, "data de gravação"},             {101, 3, Texto, "versão"},
+    {104, 286, Brancos, "brancos"},                 {390, 5, Numero, "remessa"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kCaixa1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},         {4, 14, Numero, "CNPJ/CPF"},
+    {18, 10, Numero, "agência e beneficiário"}, {28, 2, Numero, "emissão"},     {30, 2, Zeros, "comissão"},
+    {32, 25, Texto, "uso da empresa"},    {57, 2, Numero, "modalidade"},       {59, 15, Numero, "nosso número"},
+    {74, 3, Brancos, "brancos"},          {77, 1, Numero, "juros"},            {78, 6, Numero, "data de juros"},
+    {84, 1, Numero, "desconto"},          {85, 22, Brancos, "brancos"},        {107, 2, Fixo, "carteira", "01"},
+    {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},       {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "104"},      {143, 5, Zeros, "agência"},
+    {148, 2, Numero, "espécie"},          {150, 1, Texto, "aceite"},           {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},      {159, 2, Numero, "instrução 2"},     {161, 13, Numero, "juros"},
+    {174, 6, Numero, "data desconto"},    {180, 13, Numero, "desconto"},       {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CNPJ/CPF"},
+    {235, 40, Texto, "nome"},             {275, 40, Texto, "endereço"},        {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},              {335, 15, Texto, "cidade"},          {350, 2, Texto, "UF"},
+    {352, 6, Numero, "data da multa"},    {358, 10, Numero, "multa"},          {368, 22, Texto, "avalista"},
+    {390, 2, Numero, "instrução 3"},      {392, 2, Numero, "prazo"},           {394, 1, Fixo, "moeda", "1"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kCaixa2[] = {
+    {1, 1, Fixo, "tipo", "2"},        {2, 2, Numero, "inscrição"},      {4, 14, Numero, "CNPJ/CPF"},
+    {18, 4, Numero, "agência"},       {22, 7, Texto, "beneficiário"},   {29, 28, Brancos, "brancos"},
+    {57, 2, Numero, "modalidade"},    {59, 15, Numero, "nosso número"}, {74, 33, Brancos, "brancos"},
+    {107, 2, Fixo, "carteira", "01"}, {109, 2, Numero, "ocorrência"},   {111, 29, Brancos, "brancos"},
+    {140, 3, Fixo, "banco", "104"},   {143, 240, Texto, "mensagens"},   {383, 12, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+
 // ---- Bradesco CNAB 400 types 1, 2 and 7 ----
 constexpr CampoPublicado kBradesco1[] = {
     {1, 1, Fixo, "tipo", "1"},           {2, 19, Zeros, "débito"},          {21, 1, Zeros, "zero"},
@@ -191,6 +322,122 @@ constexpr CampoPublicado kBradescoR[] = {
     {200, 8, Zeros, "ocorrência"},  {208, 3, Zeros, "banco"},      {211, 5, Zeros, "agência"},
     {216, 1, Brancos, "branco"},    {217, 12, Zeros, "conta"},     {229, 1, Brancos, "branco"},
     {230, 1, Brancos, "branco"},    {231, 1, Fixo, "aviso", "3"},  {232, 9, Brancos, "brancos"},
+};
+
+// ---- Itaú CNAB 240 (bank 341, layout versions 040 and 030) ----
+constexpr CampoPublicado kItauArquivo240[] = {
+    {1, 3, Fixo, "banco", "341"},       {4, 4, Fixo, "lote", "0000"},      {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},         {18, 1, Numero, "inscrição"},      {19, 14, Numero, "CNPJ"},
+    {33, 20, Brancos, "brancos"},       {53, 5, Numero, "agência"},        {58, 1, Brancos, "branco"},
+    {59, 12, Numero, "conta"},          {71, 1, Brancos, "branco"},        {72, 1, Numero, "DAC"},
+    {73, 30, Texto, "empresa"},         {103, 30, Texto, "banco"},         {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},     {144, 8, Data8, "data"},           {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},      {164, 3, Fixo, "versão", "040"},   {167, 5, Fixo, "densidade", "00000"},
+    {172, 54, Brancos, "brancos"},      {226, 3, Fixo, "zeros", "000"},    {229, 12, Brancos, "brancos"},
+};
+constexpr CampoPublicado kItauLote240[] = {
+    {1, 3, Fixo, "banco", "341"},    {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "030"},  {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},        {34, 20, Brancos, "brancos"},    {54, 5, Numero, "agência"},
+    {59, 1, Brancos, "branco"},      {60, 12, Numero, "conta"},       {72, 1, Brancos, "branco"},
+    {73, 1, Numero, "DAC"},          {74, 30, Texto, "empresa"},      {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},     {192, 8, Data8, "data"},         {200, 8, Zeros, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kItauP[] = {
+    MV_INICIO_SEGMENTO("P"),
+    {18, 1, Fixo, "zero", "0"},       {19, 4, Numero, "agência"},       {23, 1, Brancos, "branco"},
+    {24, 7, Zeros, "zeros"},          {31, 5, Numero, "conta"},         {36, 1, Brancos, "branco"},
+    {37, 1, Numero, "DAC"},           {38, 3, Numero, "carteira"},      {41, 8, Numero, "nosso número"},
+    {49, 1, Numero, "DAC nosso número"}, {50, 8, Brancos, "brancos"},   {58, 5, Zeros, "zeros"},
+    {63, 10, Texto, "documento"},     {73, 5, Brancos, "brancos"},      {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},        {101, 5, Zeros, "agência cobradora"}, {106, 1, Fixo, "zero", "0"},
+    {107, 2, Numero, "espécie"},      {109, 1, Texto, "aceite"},        {110, 8, Data8, "emissão"},
+    {118, 1, Fixo, "zero", "0"},      {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},
+    {142, 1, Fixo, "zero", "0"},      {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},
+    {166, 15, Numero, "IOF"},         {181, 15, Numero, "abatimento"},  {196, 25, Texto, "seu número"},
+    {221, 1, Numero, "protesto"},     {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},
+    {225, 2, Numero, "dias para baixa"}, {227, 13, Zeros, "zeros"},     {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kItauQ[] = {
+    MV_INICIO_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},    {34, 30, Texto, "nome"},
+    {64, 10, Brancos, "brancos"},   {74, 40, Texto, "endereço"},     {114, 15, Texto, "bairro"},
+    {129, 8, Numero, "CEP"},        {137, 15, Texto, "cidade"},      {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Texto, "avalista como digitado"},
+    {170, 30, Texto, "nome do avalista"}, {200, 10, Brancos, "brancos"}, {210, 3, Zeros, "zeros"},
+    {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kItauR[] = {
+    MV_INICIO_SEGMENTO("R"),
+    {18, 1, Fixo, "zero", "0"},     {19, 8, Numero, "data 2"},       {27, 15, Numero, "valor 2"},
+    {42, 1, Fixo, "zero", "0"},     {43, 8, Numero, "data 3"},       {51, 15, Numero, "valor 3"},
+    {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"}, {75, 15, Numero, "valor da multa"},
+    {90, 110, Brancos, "brancos"},  {200, 16, Zeros, "zeros"},       {216, 1, Brancos, "branco"},
+    {217, 12, Zeros, "zeros"},      {229, 2, Brancos, "brancos"},    {231, 1, Fixo, "zero", "0"},
+    {232, 9, Brancos, "brancos"},
+};
+
+// ---- Caixa CNAB 240 (bank 104, layout versions 050 and 030) ----
+constexpr CampoPublicado kCaixaArquivo240[] = {
+    {1, 3, Fixo, "banco", "104"},        {4, 4, Fixo, "lote", "0000"},      {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},          {18, 1, Numero, "inscrição"},      {19, 14, Numero, "CNPJ"},
+    {33, 20, Zeros, "zeros"},            {53, 5, Numero, "agência"},        {58, 1, Numero, "dígito"},
+    {59, 7, Numero, "beneficiário"},     {66, 7, Zeros, "uso da Caixa"},    {73, 30, Texto, "empresa"},
+    {103, 30, Fixo, "banco", "CAIXA ECONOMICA FEDERAL       "},            {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},      {144, 8, Data8, "data"},           {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},       {164, 3, Fixo, "versão", "050"},   {167, 5, Zeros, "densidade"},
+    {172, 20, Brancos, "reservado"},     {192, 20, Texto, "situação"},      {212, 29, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaLote240[] = {
+    {1, 3, Fixo, "banco", "104"},    {4, 4, Fixo, "lote", "0001"},     {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},   {10, 2, Fixo, "serviço", "01"},   {12, 2, Zeros, "zeros"},
+    {14, 3, Fixo, "versão", "030"},  {17, 1, Brancos, "branco"},       {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},        {34, 7, Numero, "beneficiário"},  {41, 13, Zeros, "zeros"},
+    {54, 5, Numero, "agência"},      {59, 1, Numero, "dígito"},        {60, 6, Numero, "convênio"},
+    {66, 8, Zeros, "modelo"},        {74, 30, Texto, "empresa"},       {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},     {192, 8, Data8, "data"},          {200, 8, Zeros, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaTLote240[] = {
+    {1, 3, Fixo, "banco", "104"}, {4, 4, Fixo, "lote", "0001"},   {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"},   {24, 6, Numero, "títulos"},
+    {30, 17, Numero, "valor"},    {47, 46, Zeros, "caucionados e descontados"}, {93, 148, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaTArquivo240[] = {
+    {1, 3, Fixo, "banco", "104"}, {4, 4, Fixo, "lote", "9999"},      {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"},  {24, 6, Numero, "registros"},
+    {30, 211, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaP[] = {
+    MV_INICIO_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},        {23, 1, Numero, "dígito"},          {24, 7, Numero, "beneficiário"},
+    {31, 10, Zeros, "uso da Caixa"},   {41, 2, Numero, "modalidade"},      {43, 15, Numero, "nosso número"},
+    {58, 1, Fixo, "carteira", "1"},    {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Fixo, "documento", "2"},
+    {61, 2, Numero, "emissão"},        {63, 11, Texto, "documento"},       {74, 4, Brancos, "brancos"},
+    {78, 8, Data8, "vencimento"},      {86, 15, Numero, "valor"},          {101, 6, Zeros, "agência cobradora"},
+    {107, 2, Numero, "espécie"},       {109, 1, Texto, "aceite"},          {110, 8, Data8, "emissão"},
+    {118, 1, Numero, "juros"},         {119, 8, Numero, "data de juros"},  {127, 15, Numero, "juros"},
+    {142, 1, Numero, "desconto"},      {143, 8, Numero, "data desconto"},  {151, 15, Numero, "desconto"},
+    {166, 15, Numero, "IOF"},          {181, 15, Numero, "abatimento"},    {196, 25, Texto, "seu número"},
+    {221, 1, Numero, "protesto"},      {222, 2, Numero, "dias"},           {224, 1, Numero, "baixa"},
+    {225, 3, Numero, "dias para baixa"}, {228, 2, Fixo, "moeda", "09"},    {230, 10, Zeros, "uso da Caixa"},
+    {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kCaixaQ[] = {
+    MV_INICIO_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},   {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},    {114, 15, Texto, "bairro"},     {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},     {152, 2, Texto, "UF"},          {154, 1, Numero, "inscrição do avalista"},
+    {155, 15, Numero, "avalista"},  {170, 40, Texto, "nome do avalista"}, {210, 3, Texto, "banco correspondente"},
+    {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCaixaR[] = {
+    MV_INICIO_SEGMENTO("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 10, Brancos, "brancos"},   {100, 80, Texto, "mensagens"},
+    {180, 50, Texto, "e-mail"},         {230, 11, Brancos, "brancos"},
 };
 
 // ---- Banco do Brasil CNAB 240 (bank 001, layout version 30) ----
@@ -366,6 +613,37 @@ const Tabela kBancoBrasil400[] = {
     {"508", {"registro 508", kBB508, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+const Tabela kItau400[] = {
+    {"0", {"header", kItauH400, 400}},       {"1", {"registro 1", kItau1, 400}},
+    {"2", {"registro 2", kItau2, 400}},      {"3", {"registro 3", kItau3, 400}},
+    {"5", {"registro 5", kItau5, 400}},      {"61", {"registro 61", kItau61, 400}},
+    {"62", {"registro 62", kItau62, 400}},   {"9", {"trailer", kT400, 400}},
+};
+
+const Tabela kItau240[] = {
+    {"0", {"header do arquivo", kItauArquivo240, 240}}, {"1", {"header do lote", kItauLote240, 240}},
+    {"3P", {"segmento P", kItauP, 240}},                 {"3Q", {"segmento Q", kItauQ, 240}},
+    {"3R", {"segmento R", kItauR, 240}},                 {"5", {"trailer do lote", kTLote240, 240}},
+    {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+
+const Tabela kSofisaItau400[] = {
+    {"0", {"header", kSofisaH400, 400}},       {"1", {"registro 1", kSofisa1, 400, 444}},
+    {"2", {"registro 2", kSofisa2, 400}},      {"9", {"trailer", kT400, 400}},
+};
+
+const Tabela kCaixa240[] = {
+    {"0", {"header do arquivo", kCaixaArquivo240, 240}}, {"1", {"header do lote", kCaixaLote240, 240}},
+    {"3P", {"segmento P", kCaixaP, 240}},                 {"3Q", {"segmento Q", kCaixaQ, 240}},
+    {"3R", {"segmento R", kCaixaR, 240}},                 {"5", {"trailer do lote", kCaixaTLote240, 240}},
+    {"9", {"trailer do arquivo", kCaixaTArquivo240, 240}},
+};
+
+const Tabela kCaixa400[] = {
+    {"0", {"header", kCaixaH400, 400}},   {"1", {"registro 1", kCaixa1, 400}},
+    {"2", {"registro 2", kCaixa2, 400}},  {"9", {"trailer", kT400, 400}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -433,11 +711,14 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
         ++numero;
         std::string chave = g.comprimento == 400 ? std::string(linha.substr(0, 1))
                                                  : std::string(linha.substr(7, 1));
-        if (chave == "3") chave += linha.substr(13, 1);
-        if (g.comprimento == 400 && chave == "5") chave = std::string(linha.substr(0, 3));
+        if (g.comprimento == 240 && chave == "3") chave += linha.substr(13, 1);
         const Tabela* tabela = nullptr;
+        // CNAB 400 record types of two or three characters ("599", "61") go first.
+        for (std::size_t n = g.comprimento == 400 ? 3 : 0; n > 1 && !tabela; --n)
+            for (const Tabela& t : g.tabelas)
+                if (t.chave == linha.substr(0, n)) tabela = &t;
         for (const Tabela& t : g.tabelas)
-            if (t.chave == chave) tabela = &t;
+            if (!tabela && t.chave == chave) tabela = &t;
         ASSERT_NE(tabela, nullptr) << g.arquivo << " line " << numero << ": no published record " << chave;
         if (g.comprimento == 240 || numero == 1) {
             EXPECT_EQ(linha.substr(g.comprimento == 240 ? 0 : 76, 3), g.banco) << g.arquivo << " line " << numero;
@@ -451,6 +732,9 @@ TEST_P(PosicoesPublicadas, EveryFieldOfTheGoldenHoldsWhatTheLayoutPublishes) {
 
 INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                          ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400, "237"},
+                                           Golden{"itau_remessa400.rem", kItau400, 400, "341"},
+                                           Golden{"caixa_remessa400.rem", kCaixa400, 400, "104"},
+                                           Golden{"sofisaitau_remessa400.rem", kSofisaItau400, 400, "637"},
                                            Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
                                            Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
                                            Golden{"athena_remessa400.rem", kBradesco400, 400, "000"},
@@ -461,6 +745,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"bb_remessa400_convenio7.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
+                                           Golden{"itau_remessa240.rem", kItau240, 240, "341"},
+                                           Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
                                            Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),

@@ -58,6 +58,10 @@ const Completo kCompletos[] = {
     {cobBancoUY3, "UY3", "09", true, kRetornoComum},
     {cobBancoBocomBBM, "BocomBBM", "09", false, {"107", "00000000000000004567", '1', 71, 11, 296}},
     {cobMoneyPlus, "MoneyPlus", "09", true, kRetornoComum},
+    // Agency, "00", account and digit in 27-38; the number in 86-93.
+    {cobItau, "Itau", "109", true, {"", "123400123456        ", '1', 86, 8, 296}},
+    // Agency and payee code in 27-37; the number in 59-73.
+    {cobCaixaEconomica, "Caixa", "RG", true, {"", "1234004567          ", '1', 59, 15, 294}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
