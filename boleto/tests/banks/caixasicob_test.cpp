@@ -1,5 +1,6 @@
-// Caixa SICOB: carteira codes, the nosso número forms, the payee digits and
-// both bar-code forms.
+// Caixa SICOB: carteira codes, the nosso número forms, the payee digits,
+// both bar-code forms and the CNAB 240 and 400 remittances.
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,12 @@ protected:
     TOrviCaixaEconomicaSICOB& Layout() { return dynamic_cast<TOrviCaixaEconomicaSICOB&>(b.Banco().BancoClass()); }
     TOrviTitulo& Novo(const char* carteira, const char* nosso) {
         return Titulo(b, carteira, "NF-1", nosso, "150,00", EncodeDate(2027, 3, 10));
+    }
+    std::string Gerar(TOrviLayoutRemessa layout) {
+        b.LayoutRemessa = layout;
+        std::ostringstream out;
+        b.GerarRemessaStream(5, out);
+        return out.str();
     }
     RelogioFixo relogio;
     TOrviBoleto b;
@@ -76,6 +83,121 @@ TEST_F(CaixaSicob, CheckDigits) {
     EXPECT_EQ(Layout().CalcularDVCedente(t, false), "9");
     EXPECT_EQ(Layout().LocalPagamento(), "Preferencialmente nas Casas Lotéricas até o valor limite");
     EXPECT_NO_THROW(Layout().EhObrigatorioAgenciaDV());
+}
+
+TEST_F(CaixaSicob, Remessa240NumbersSegmentsByPlaceAndCountsEntries) {
+    TOrviTitulo& t1 = Novo("DE", "123");
+    CodigoDeBarras(b, t1, "Caixa SICOB 240 DE 123");
+    TOrviTitulo& t2 = Novo("SR", "124");
+    t2.NumeroDocumento = "NF-2";
+    t2.PercentualMulta = 2;
+    t2.DataBaixa = t2.Vencimento() + 30;
+    t2.SetDataProtesto(t2.Vencimento() + 10);
+    t2.Sacado().CEP = "5900000";
+    Avalista(t2);
+    CodigoDeBarras(b, t2, "Caixa SICOB 240 SR 124");
+    const std::string arquivo = Gerar(c240);
+    ExpectRegistrosCnab(arquivo, 240);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 10u);
+    const char* segmentos = "PQRPQR";
+    for (int i = 0; i < 6; ++i) {
+        ExpectRegistro(l[2 + i], 240, 8, '3', segmentos[i]);
+        EXPECT_EQ(Campo(l[2 + i], 9, 5), "0000" + std::to_string(i + 1));
+        EXPECT_EQ(Campo(l[2 + i], 16, 2), "01");
+    }
+    const std::string dvAg = Layout().CalcularDVCedente(t1, true);
+    const std::string dv8 = Layout().CalcularDVAgenciaCodigo(false);
+    EXPECT_EQ(Campo(l[0], 33, 16), "123412312345678" + dvAg);
+    EXPECT_EQ(Campo(l[0], 53, 20), "012345000012345678" "9" + dv8);
+    EXPECT_EQ(Campo(l[0], 164, 3), "030");
+    EXPECT_EQ(Campo(l[0], 192, 20), "REMESSA-PRODUCAO    ");
+    EXPECT_EQ(Campo(l[1], 14, 3), "020");
+    EXPECT_EQ(Campo(l[1], 34, 15), "123412312345678");
+    EXPECT_EQ(Campo(l[2], 24, 14), "0000123456789" + Layout().CalcularDVAgenciaCodigo(true));
+    EXPECT_EQ(Campo(l[2], 47, 11), "90000001231");
+    EXPECT_EQ(Campo(l[2], 61, 2), "22");
+    EXPECT_EQ(Campo(l[2], 118, 9), "000000000");
+    EXPECT_EQ(Campo(l[2], 221, 7), "3002000");
+    EXPECT_EQ(Campo(l[5], 47, 11), "8200000124" + Layout().CalcularDigitoVerificador(t2));
+    EXPECT_EQ(Campo(l[5], 221, 7), "1101030");  // protest after 10 days; write-off after 30
+    EXPECT_EQ(Campo(l[3], 155, 55), std::string(15, '0') + std::string(40, ' '));  // no guarantor
+    EXPECT_EQ(Campo(l[6], 129, 8), "05900000");
+    EXPECT_EQ(Campo(l[6], 154, 1), "2");
+    EXPECT_EQ(Campo(l[7], 66, 24), "211032027000000000000200");
+    EXPECT_EQ(Campo(l[4], 66, 24), "000000000000000000000000");
+    EXPECT_EQ(Campo(l[8], 18, 6), "000008");
+    EXPECT_EQ(Campo(l[9], 18, 12), "000001000010");
+    ExpectGolden(arquivo, "caixasicob_remessa240.rem");
+    EXPECT_EQ(Gerar(c240), arquivo);
+}
+
+TEST_F(CaixaSicob, Remessa400NossoNumeroByCarteiraFineAndSequence) {
+    TOrviTitulo& cs = Novo("CS", "123");
+    TOrviTitulo& de = Novo("DE", "124");
+    de.NumeroDocumento = "NF-2";
+    de.PercentualMulta = 2;
+    de.Mensagem() = {"Nao receber apos 30 dias", "segunda linha"};
+    de.SetDataProtesto(EncodeDate(2027, 3, 25));
+    TOrviTitulo& cr = Novo("CR", "125");
+    cr.NumeroDocumento = "NF-3";
+    cr.Sacado().CEP = "5900000";
+    cr.ValorDesconto = Money("5,00");
+    cr.DataDesconto = EncodeDate(1999, 12, 31);
+    CodigoDeBarras(b, cs, "Caixa SICOB 400 CS 123");
+    CodigoDeBarras(b, de, "Caixa SICOB 400 DE 124");
+    CodigoDeBarras(b, cr, "Caixa SICOB 400 CR 125");
+    const std::string arquivo = Gerar(c400);
+    ExpectRegistrosCnab(arquivo, 400);
+    auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 5u);
+    const char* tipos = "01119";
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i][0], tipos[i]) << "line " << i + 1;
+        EXPECT_EQ(Campo(l[i], 395, 6), "00000" + std::to_string(i + 1));
+    }
+    const std::string codigo = "123412312345678" + Layout().CalcularDVCedente(cs, true);
+    EXPECT_EQ(Campo(l[0], 27, 16), codigo);
+    EXPECT_EQ(Campo(l[0], 77, 18), "104C ECON FEDERAL ");
+    EXPECT_EQ(Campo(l[0], 95, 6), "191226");
+    EXPECT_EQ(Campo(l[0], 390, 5), "00005");
+    EXPECT_EQ(Campo(l[1], 18, 16), codigo);
+    EXPECT_EQ(Campo(l[1], 63, 11), "0000000000 ");  // CS: no number
+    EXPECT_EQ(Campo(l[1], 107, 4), "1101");
+    EXPECT_EQ(Campo(l[1], 157, 2), "07");             // no protest
+    EXPECT_EQ(Campo(l[1], 358, 10), "0000000000");
+    EXPECT_EQ(Campo(l[2], 63, 11), "9000000124" + Layout().CalcularDigitoVerificador(de));
+    EXPECT_EQ(Campo(l[2], 77, 30), "NAO RECEBER APOS 30 DIAS      ");
+    EXPECT_EQ(Campo(l[2], 107, 2), "41");
+    EXPECT_EQ(Campo(l[2], 157, 2), "00");
+    EXPECT_EQ(Campo(l[2], 358, 10), "0000000003");  // 2 % of 150,00: 3 units
+    EXPECT_EQ(Campo(l[2], 392, 2), "15");
+    EXPECT_EQ(Campo(l[3], 63, 11), "9000000125" + Layout().CalcularDigitoVerificador(cr));  // CR, payee prints
+    EXPECT_EQ(Campo(l[3], 174, 6), "777777");
+    EXPECT_EQ(Campo(l[3], 327, 8), " 5900000");
+    EXPECT_EQ(Campo(l[3], 275, 40), "RUA DAS FLORES, 10 APTO 2               ");
+    EXPECT_EQ(cs.Instrucao1(), "");  // the title keeps its instructions
+    ExpectGolden(arquivo, "caixasicob_remessa400.rem");
+    EXPECT_EQ(Gerar(c400), arquivo);
+
+    // The bank prints: CR carries no number either; a convênio of 7 makes every detail type 7.
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    b.Cedente().Convenio = "1234567";
+    l = Linhas(Gerar(c400));
+    EXPECT_EQ(Campo(l[3], 63, 11), "0000000000 ");
+    EXPECT_EQ(Campo(l[2], 63, 10), "9000000124");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(l[i][0], '7') << "line " << i + 1;
+}
+
+TEST_F(CaixaSicob, RemessaRefusesWhatDoesNotFit) {
+    TOrviTitulo& t = Novo("DE", "123");
+    t.Sacado().CEP = "590000001";
+    EXPECT_THROW(Gerar(c400), platform::sys::Exception);
+    EXPECT_THROW(Gerar(c240), platform::sys::Exception);
+    t.Sacado().CEP = "59000000";
+    t.SetDataProtesto(t.Vencimento() + 120);  // more days than the field holds
+    EXPECT_THROW(Gerar(c400), platform::sys::Exception);
+    EXPECT_THROW(Gerar(c240), platform::sys::Exception);
 }
 
 }  // namespace
