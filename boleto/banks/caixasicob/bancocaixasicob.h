@@ -27,6 +27,17 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     void GerarRegistroTrailler400(TStringList& remessa) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    // Tables of the layout in force (LayoutRemessa), not of the file read.
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    // Rejections, settlement channels and fees, the same in both layouts.
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
 
     // "CS" 11, "CR" 12, "SR" 14, "DE" 41, any other 11.
     static int CodigoCarteira(const TOrviTitulo& t);
