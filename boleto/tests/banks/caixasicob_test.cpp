@@ -189,6 +189,169 @@ TEST_F(CaixaSicob, Remessa400NossoNumeroByCarteiraFineAndSequence) {
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(l[i][0], '7') << "line " << i + 1;
 }
 
+// A CNAB 240 return: header, batch header, T/U of a rejected title (reason
+// "07"), T/U of a paid one with blanks for its reason, trailers.
+TEST_F(CaixaSicob, Retorno240ReadsTAndUAndKeepsThePayee) {
+    const std::string cab = "1040001300";
+    const std::vector<std::string> linhas = {
+        Linha(240).at(1, "10400000").at(53, "01234").at(63, "00012345").at(72, "6").at(73, "PADARIA DO ARQUIVO")
+            .at(143, "2").at(144, "20122026").at(158, "000042"),
+        Linha(240).at(1, "10400011R").at(18, "2").at(19, "011222333000181").at(200, "21122026"),
+        Linha(240).at(1, cab + "001T 03").at(47, "9000000123").at(59, "SEU-1").at(74, "10032027")
+            .at(82, "000000000015000").at(106, "NF-1").at(214, "07"),
+        Linha(240).at(1, cab + "002U 03"),
+        Linha(240).at(1, cab + "003T 06").at(47, "9000000124").at(74, "10032027").at(82, "000000000015000")
+            .at(106, "NF-2").at(199, "000000000000250"),
+        Linha(240).at(1, cab + "004U 06").at(18, "000000000000100").at(78, "000000000015100")
+            .at(93, "000000000014850").at(138, "1103202712032027"),
+        Linha(240).at(1, "10400015"),
+        Linha(240).at(1, "10499999"),
+    };
+    b.LayoutRemessa = c240;
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");  // LeCedenteRetorno is off
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 20));
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 21));
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 0);  // the width is given back
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const TOrviTitulo& r = b.ListadeBoletos()[0];
+    EXPECT_EQ(r.NossoNumero(), "9000000123");
+    EXPECT_EQ(r.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(r.SeuNumero.str(), "SEU-1      ");
+    ASSERT_EQ(r.MotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(r.MotivoRejeicaoComando[0], "07");
+    EXPECT_EQ(r.DescricaoMotivoRejeicaoComando[0], "07-Agência/Conta/DV inválido.");
+    const TOrviTitulo& p = b.ListadeBoletos()[1];
+    EXPECT_TRUE(p.MotivoRejeicaoComando.empty());  // blanks are no reason
+    EXPECT_EQ(p.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(p.Vencimento(), EncodeDate(2027, 3, 10));
+    EXPECT_EQ(p.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(p.ValorDespesaCobranca, Money("2,50"));
+    EXPECT_DOUBLE_EQ(p.ValorMoraJuros, 1.0);
+    EXPECT_EQ(p.ValorRecebido, Money("151,00"));
+    EXPECT_EQ(p.ValorCreditado, Money("148,50"));
+    EXPECT_EQ(p.DataOcorrencia, EncodeDate(2027, 3, 11));
+    EXPECT_EQ(p.DataCredito, EncodeDate(2027, 3, 12));
+
+    // With LeCedenteRetorno the payee comes from the file.
+    b.LeCedenteRetorno = true;
+    std::istringstream de_novo(Arquivo(linhas));
+    b.LerRetorno(&de_novo);
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA DO ARQUIVO");
+    EXPECT_EQ(b.Cedente().ContaDigito, "6");
+
+    // Not a SICOB 240 return (no "2" at 143).
+    b.NomeArqRetorno = "x.ret";
+    std::vector<std::string> outro = linhas;
+    outro[0][142] = ' ';
+    try {
+        Layout().LerRetorno240(TLinhasRetorno(outro.begin(), outro.end()));
+        ADD_FAILURE();
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "x.retnão é um arquivo de retorno do Caixa Economica Federal");
+    }
+}
+
+TEST_F(CaixaSicob, Retorno400ReasonsPayeeAndABadReason) {
+    auto detalhe = [](const char* tipo, const char* nosso, const char* ocorrencia, const char* motivo, const char* seq) {
+        return Linha(400).at(1, tipo).at(39, "SEU-1").at(63, nosso).at(87, motivo).at(107, "41").at(109, ocorrencia)
+            .at(111, "110327").at(117, "NF-1").at(147, "100327").at(153, "0000000015000").at(182, "0000250")
+            .at(254, "0000000015000").at(395, seq);
+    };
+    std::vector<std::string> linhas = {
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "12345000123456").at(47, "PADARIA DO ARQUIVO").at(77, "104")
+            .at(95, "181226").at(101, "0000009").at(150, "7654321").at(395, "000001"),
+        detalhe("1", "9000000123", "03", "00", "000002"),
+        detalhe("7", "9000000124", "02", "07", "000003"),
+        Linha(400).at(1, "9").at(395, "000004"),
+    };
+    b.LayoutRemessa = c400;
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+    // LeCedenteRetorno is off: the payee stays as it was.
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");
+    EXPECT_EQ(b.Cedente().CodigoCedente, "12312345678");
+    EXPECT_EQ(b.NumeroArquivo, 9);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 0);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const TOrviTitulo& a = b.ListadeBoletos()[0];
+    EXPECT_EQ(a.OcorrenciaOriginal.Tipo, toRetornoAbatimentoConcedido);
+    EXPECT_TRUE(a.MotivoRejeicaoComando.empty());  // "00" is no reason
+    EXPECT_EQ(a.NossoNumero(), "9000000123");
+    EXPECT_EQ(a.ValorDespesaCobranca, Money("2,50"));
+    EXPECT_EQ(a.DataOcorrencia, EncodeDate(2027, 3, 11));
+    EXPECT_EQ(a.DataCredito, 0.0);  // 176-181 hold no number
+    const TOrviTitulo& baixa = b.ListadeBoletos()[1];
+    EXPECT_EQ(baixa.OcorrenciaOriginal.Tipo, toRetornoBaixado);  // 02 in the 400 table
+    ASSERT_EQ(baixa.MotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(baixa.DescricaoMotivoRejeicaoComando[0], "07-Correspondente Não Bancário.");
+
+    b.LeCedenteRetorno = true;
+    {
+        std::istringstream de_novo(Arquivo(linhas));
+        b.LerRetorno(&de_novo);
+    }
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA DO ARQUIVO");
+    EXPECT_EQ(b.Cedente().CodigoCedente, "7654321");
+    EXPECT_EQ(b.Cedente().AgenciaDigito, "5");
+
+    // A reason that is not a number names its line; the titles read before stay.
+    linhas[2] = detalhe("1", "9000000124", "02", "X7", "000003");
+    std::istringstream ruim(Arquivo(linhas));
+    try {
+        b.LerRetorno(&ruim);
+        ADD_FAILURE();
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Linha 3 do retorno: motivo de rejeição 'X7' não é numérico");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 0);
+
+    // Header and trailer only: no title.
+    const std::vector<std::string> vazio = {linhas[0], linhas[3]};
+    Layout().LerRetorno400(TLinhasRetorno(vazio.begin(), vazio.end()));
+    EXPECT_EQ(b.ListadeBoletos().Count(), 0);
+}
+
+TEST_F(CaixaSicob, TablesByLayoutAndReasonTexts) {
+    TOrviCaixaEconomicaSICOB& l = Layout();
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(2), toRetornoRegistroConfirmado);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoTituloDDARecusadoCIP), "53");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoRetiradoDeCartorio), "24-Retirada de Cartório e Manutenção em Carteira");
+    EXPECT_EQ(l.CodOcorrenciaToTipo(99), toTipoOcorrenciaNenhum);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoTituloEmSer), "");
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(2), toRetornoBaixado);
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoRegistroRecusado), "99-Rejeição do Título");
+    EXPECT_EQ(l.CodOcorrenciaToDescricao(33), "33-Estorno de Baixa / Liquidação");
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(32), toRemessaCancelarDesconto);
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(7), toRemessaAlterarControleParticipante);
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(3), toRemessaRegistrar);
+    struct Caso {
+        TOrviTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {toRetornoRegistroRecusado, 1, "01-Código do banco inválido"},
+        {toRetornoInstrucaoRejeitada, 60,
+         "60-Movimento para título não cadastrado. Erro genérico para as situações:\r\n“Cedente não cadastrado” ou\r\n"
+         "“Agência Cedente não cadastrada ou desativada”."},
+        {toRetornoAlteracaoOutrosDadosRejeitada, 81, "81-Literal ‘REMESSA-TESTE’ válida somente para fase de testes."},
+        {toRetornoRegistroConfirmado, 92, "92-Código de movimento divergente entre grupo de segmentos."},
+        {toRetornoRegistroRecusado, 17, ""},
+        {toRetornoLiquidadoAposBaixaOuNaoRegistro, 10, "10-Comandada Cliente Arquivo."},
+        {toRetornoDebitoTarifas, 11, "11-Custas de Edital"},
+        {toRetornoLiquidado, 1, ""},
+        {toRetornoTituloEmSer, 1, ""},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(c.tipo, c.codigo), c.texto) << c.codigo;
+}
+
 TEST_F(CaixaSicob, RemessaRefusesWhatDoesNotFit) {
     TOrviTitulo& t = Novo("DE", "123");
     t.Sacado().CEP = "590000001";
