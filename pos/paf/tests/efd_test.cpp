@@ -162,11 +162,20 @@ TEST_F(EFD, ProfileCFileOfThePeriod) {
     EXPECT_TRUE(v.VerificarEADArquivo(arquivo));
 }
 
-TEST_F(EFD, ProfileAWritesCouponsAndEmptyPeriodHasNoBlockCData) {
+TEST_F(EFD, ProfilesAAndBAndAnEmptyPeriod) {
+    // Profile B: the items of each totalizer's group, no coupons.
+    Sql({"UPDATE EMPRESA SET PERFIL_EFD = 'B' WHERE COD_EMP = 1"});
+    auto b = PorRegistro(Linhas(Gera()));
+    ASSERT_EQ(b["C425"].size(), 2u);
+    EXPECT_EQ(b["C425"][0], "|C425|2701|1,000|UN|27,90|0,00|0,00|");
+    EXPECT_TRUE(b["C460"].empty());
+    EXPECT_TRUE(b["C350"].empty());
+
     Sql({"UPDATE EMPRESA SET PERFIL_EFD = 'A' WHERE COD_EMP = 1"});
     auto r = PorRegistro(Linhas(Gera()));
     EXPECT_EQ(r["C460"].size(), 2u);
     EXPECT_EQ(r["C470"].size(), 2u);
+    EXPECT_TRUE(r["C425"].empty());
 
     const std::string vazio = GeraEFD(dm, fiscal, sys::EncodeDate(2026, 5, 1), sys::EncodeDate(2026, 5, 31));
     ASSERT_FALSE(vazio.empty());
