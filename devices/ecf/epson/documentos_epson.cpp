@@ -251,8 +251,13 @@ void TOrviECFEpson::CancelaCupom(int) {
         EstornaCCD(true);
         continue;
       }
-      if (Estado() != TOrviECFEstado::estRelatorio) throw;
       const std::string primeiro = e.what();
+      bool relatorio = false;
+      try {
+        relatorio = Estado() == TOrviECFEstado::estRelatorio;
+      } catch (const std::exception&) {
+      }
+      if (!relatorio) throw;
       try {
         FechaRelatorio();
       } catch (const std::exception&) {
@@ -566,12 +571,8 @@ std::string TOrviECFEpson::GetPAF() { return Ajusta42(fsPAF1_) + "|" + Ajusta42(
 TDateTime TOrviECFEpson::GetDataHora() {
   Envia("0502");
   const std::string d = resposta_.Param(0), h = resposta_.Param(1);
-  auto num = [](const std::string& s, std::size_t i, std::size_t n) {
-    const std::string p = Corta(s, i, n);
-    if (p.size() != n || p.find_first_not_of("0123456789") != std::string::npos)
-      throw EOrviECFErro("'" + s + "' is not a valid date");
-    return std::stoi(p);
-  };
+  // A field that is not a number raises the platform's conversion error.
+  auto num = [](const std::string& s, std::size_t i, std::size_t n) { return sys::StrToInt(Corta(s, i, n)); };
   return sys::EncodeDate(num(d, 4, 4), num(d, 2, 2), num(d, 0, 2)) +
          sys::EncodeTime(num(h, 0, 2), num(h, 2, 2), num(h, 4, 2), 0);
 }

@@ -646,6 +646,15 @@ TEST(EpsonDocumentos, CommandsOfEachOperation) {
        "EPSON_Send_From_FileEXX|0E06|0001\n"
        "EPSON_Send_From_FileEXX|0E01|0000|\nEPSON_Send_From_FileEXX|0E15|0000|02|5000\n"
        "EPSON_Send_From_FileEXX|0E18|0008|1\n"},
+      // A refusal while a report is open: the report is closed and the cancellation ends there.
+      {"CancelaEmRelatorio", nullptr,
+       [](TOrviECFEpson& e) {
+         ::setenv("MVSIM_EPSON_0A18", "000000000800C0000102|:|", 1);
+         ::setenv("MVSIM_EPSON_0810", "000000000800C0020000|:|0", 1);
+         e.CancelaCupom(0);
+       },
+       "EPSON_Send_From_FileEXX|0A18|0008|1\nEPSON_Send_From_FileEXX|0810|0000\n"
+       "EPSON_Send_From_FileEXX|0810|0000\nEPSON_Send_From_FileEXX|0E06|0001\n"},
       {"PapelGavetaVerao", nullptr,
        [](TOrviECFEpson& e) {
          e.PulaLinhas(0);
