@@ -1757,6 +1757,16 @@ TX 06
 RX 15
 )",
         typeid(EOrviECFSemResposta), "Impressora Epson não reconheceu o Comando\r\n (NACK)"}},
+      // A Z two hours ahead of the printer's clock goes with the clock + 300 seconds.
+      {epson,
+       {"ReducaoZAdiantada",
+        [](TOrviECF& e) { e.ECF().ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, 12, 0, 0)); },
+        R"(TX 06 02 87 05 1B 02 1C 00 00 03 "00CA"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "28122026" 1C "100000" 03 "0490"
+TX 06 02 88 08 01 1C 00 01 1C "28122026" 1C "100500" 03 "03A8"
+RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 03 "01A1"
+TX 06
+)"}},
   };
 }
 
