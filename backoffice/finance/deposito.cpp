@@ -129,7 +129,8 @@ std::optional<std::string> DepositoService::NomeCliente(int codCli) {
 
 Currency DepositoService::Deposita(const std::vector<int>& codigos, int codConta, TDateTime data) {
     if (codConta <= 0) throw ErroFinanceiro(kDigiteConta);
-    ExigeAcesso(kAcessoDeposito, "I");
+    // The function granted to the group, as its menu item asks; the form may be opened otherwise.
+    ExigeAcesso(kAcessoDeposito, "C");
     if (codigos.empty()) throw ErroFinanceiro(kSelecioneCheques);
     const TDateTime dia = platform::sys::DateOf(data);
     Currency total;

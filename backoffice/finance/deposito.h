@@ -53,6 +53,7 @@ public:
     std::vector<ChequeDeposito> Lista(const FiltroDeposito& f);
     std::optional<std::string> NomeConta(int codConta);
     std::optional<std::string> NomeCliente(int codCli);
+    // "M004" ("C": the function granted) first, SemPermissao.
     // The chosen cheques into the account on the date, with the postings the
     // company's parameters ask for; all in one transaction. kDigiteConta,
     // kSelecioneCheques before writing; any failure (a cheque moved meanwhile

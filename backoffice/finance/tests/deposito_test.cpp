@@ -42,7 +42,7 @@ TEST(RegrasDeposito, StepAndHistories) {
 class Deposito : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        common::DefineVerificaAcesso([this](std::string_view c, std::string_view) { return c != negado; });
         db::RunDemoScripts(tdb.Db(), {"demo/0050_financeiro.sql"});
         Sql("INSERT INTO CONTAS_CORRENTE (COD_CONTA, NOME_CONTA) VALUES (10, "
             "'CONTA DE MOVIMENTO DA LOJA CENTRO COM NOME LONGO')");
@@ -73,6 +73,7 @@ protected:
         for (const auto& c : dep.Lista(fl)) r.push_back(c.codigo);
         return r;
     }
+    std::string negado;
     db::testing::TempDatabase tdb;
     f::DepositoService dep{tdb.Db(), 1, 4};
 };
@@ -149,6 +150,9 @@ TEST_F(Deposito, ParametersNOnlyMoveTheChequeAndRefusalsWriteNothing) {
             EXPECT_STREQ(e.what(), c.msg);
         }
     }
+    negado = "M004";
+    EXPECT_THROW(dep.Deposita({1}, 10, D9), f::SemPermissao);
+    negado.clear();
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CHEQUE WHERE PRIDEP_CHE IS NOT NULL"), 0);
     dep.Deposita({1}, 10, D9);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CHEQUE WHERE PRIDEP_CHE IS NOT NULL"), 1);
