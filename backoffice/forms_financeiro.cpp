@@ -7,6 +7,7 @@
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cheques_form.h>
+#include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/receber_form.h>
@@ -93,6 +94,9 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmConsLancReceber", [db] { return new f::TFrmConsLancReceber(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmCadCheque", [db] {
         return new f::TFrmCadCheque(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, DM()->sessao.CodUsu);
+    });
+    RegistraForm("TFrmDeposito", [db] {
+        return new f::TFrmDeposito(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
     });
     RegistraForm("TfrmCadSacadoBoleto", [db] { return new f::TfrmCadSacadoBoleto(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TfrmConsSacado", [db] { return f::CriaTfrmConsSacado(nullptr, db(), DM()->sessao.CodEmp); });
