@@ -71,6 +71,80 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   TOrviECFEstado GetEstado() override;
   std::string GetPAF() override;
 
+  // Identification, counters and day totals (leituras_fiscnet.cpp).
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumVersao() override;
+  std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  std::string GetSubModeloECF() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCFC() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCOOInicial() override;
+  int GetNumUltItem() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetTotalTroco() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetChequePronto() override;
+  bool GetArredonda() override;
+  bool GetParamDescontoISSQN() override;
+  TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
+  TDateTime GetDataHora() override;
+  TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  std::string GetDadosUltimaReducaoZ() override;
+
+  // The tables (leituras_fiscnet.cpp).
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
+    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
+  }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                    const std::string& posicao) override;
+
   int LeRegistradorInteiro(const std::string& nome);
   double LeRegistradorMoeda(const std::string& nome);
   std::string LeRegistradorTexto(const std::string& nome);
@@ -85,6 +159,10 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   std::string fsMarcaECF_, fsModeloECF_;
 
  private:
+  std::string LeIndicador(const std::string& nome, const char* valor = "ValorNumericoIndicador");
+  TDateTime LeData(const std::string& nome);
+  TDateTime LeHora(const std::string& nome, TDateTime data);
+  int BaseTotalDia(int& base, const char* registrador);
   void DecompoeComando(const std::string& cmd);
   TOrviECFFiscNETComando fsFiscNETComando_;
   TOrviECFFiscNETResposta fsFiscNETResposta_;
