@@ -126,8 +126,9 @@ TEST(FiscNET, CleansPrinterTextToItsRulerWidth) {
 // driver must send and the printer's answer, numbered as the counter runs.
 class Impressora {
  public:
-  Impressora() : peer_(std::make_shared<platform::device::TSimulatedPeer>()), pty_(peer_) {
-    Ok("LeTexto", "NomeTexto=\"VersaoSW\"", "ValorTexto=\"01.00.02\"");
+  explicit Impressora(const std::string& versao = "01.00.02")
+      : peer_(std::make_shared<platform::device::TSimulatedPeer>()), pty_(peer_) {
+    Ok("LeTexto", "NomeTexto=\"VersaoSW\"", "ValorTexto=\"" + versao + "\"");
     Ok("LeTexto", "NomeTexto=\"TextoLivre\"", "");
     Ok("LeTexto", "NomeTexto=\"Marca\"", "ValorTexto=\"ELGIN\"");
     Ok("LeTexto", "NomeTexto=\"Modelo\"", "ValorTexto=\"FIT\"");
@@ -314,6 +315,49 @@ TEST(FiscNETTabelas, LastZFromThe468CharacterText) {
   EXPECT_EQ(d.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
   ASSERT_EQ(d.TodasAliquotas().Count(), 1);
   EXPECT_DOUBLE_EQ(d.TodasAliquotas()[0]->Total, 180.0);
+  p.Fim();
+}
+
+// Type "s" programs an ISS rate, any other letter an ICMS one; the loaded table gains it.
+// Reports read CER[index], non-fiscal receipts CON[two digits]; firmware 01.00.01 lacks
+// the summer-time indicator and reads it as off.
+TEST(FiscNETTabelas, ProgrammingCountersAndOldFirmware) {
+  Impressora p("01.00.01");
+  RoteiroAliquotas(p);
+  p.Ok("DefineAliquota",
+       "AliquotaICMS=f CodAliquotaProgramavel=7 DescricaoAliquota=\"ISS: 2,5%\" PercentualAliquota=2,5",
+       "CodAliquotaProgramavel=7");
+  p.Ok("DefineAliquota",
+       "AliquotaICMS=t CodAliquotaProgramavel=-1 DescricaoAliquota=\"ICMS: 12%\" PercentualAliquota=12",
+       "CodAliquotaProgramavel=8");
+  p.Ok("LeGerencial", Cod("CodGerencial", 0), "CodGerencial=3 NomeGerencial=\"TEF\"");
+  for (int c = 1; c <= 19; ++c) p.Erro("LeGerencial", Cod("CodGerencial", c), 8060, "ErroCMDGerencialNaoDefinido");
+  p.Ok("LeInteiro", "NomeInteiro=\"CER[3]\"", "ValorInteiro=4");
+  for (int c = 0; c <= 14; ++c) {
+    if (c == 3)
+      p.Ok("LeNaoFiscal", Cod("CodNaoFiscal", c), "CodNaoFiscal=3 NomeNaoFiscal=\"SANGRIA\"");
+    else
+      p.Erro("LeNaoFiscal", Cod("CodNaoFiscal", c), 8050, "ErroCMDNaoFiscalIndefinido");
+  }
+  p.Ok("LeMoeda", "NomeDadoMonetario=\"TotalDiaNaoFiscal[00]\"", "ValorMoeda=\"0,00\"");
+  p.Ok("LeMoeda", "NomeDadoMonetario=\"TotalDiaNaoFiscal[00]\"", "ValorMoeda=\"7,00\"");
+  p.Ok("LeInteiro", "NomeInteiro=\"CON[00]\"", "ValorInteiro=2");
+  p.Erro("LeIndicador", "NomeIndicador=\"HorarioVerao\"", 8000, "ErroCMDIndicadorInexistente");
+  p.Ativa();
+  TOrviECFClass& d = p.ecf.ECF();
+  d.Aliquotas();
+  d.ProgramaAliquota(2.5, 's', "7");
+  d.ProgramaAliquota(12, 'x', "");
+  ASSERT_EQ(d.Aliquotas().Count(), 5);
+  EXPECT_EQ(d.Aliquotas()[3]->Indice, "7");
+  EXPECT_EQ(d.Aliquotas()[3]->Tipo(), 'S');
+  EXPECT_EQ(d.Aliquotas()[4]->Tipo(), 'T');
+  d.LerTotaisRelatoriosGerenciais();
+  EXPECT_EQ(d.RelatoriosGerenciais()[0]->Contador, 4);
+  d.LerTotaisComprovanteNaoFiscal();
+  EXPECT_DOUBLE_EQ(d.ComprovantesNaoFiscais()[0]->Total, 7.0);
+  EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Contador, 2);
+  EXPECT_FALSE(d.GetHorarioVerao());
   p.Fim();
 }
 
