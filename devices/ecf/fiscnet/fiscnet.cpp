@@ -289,9 +289,33 @@ bool TOrviECFFiscNET::VerificaFimLeitura(std::string& retorno, TDateTime& tempoL
   if (pontos <= 2) return false;
   // An answer left over from an earlier command (another counter) or one that came in
   // broken (its length does not match) is dropped and the reading goes on, until the
-  // framework's time-out.
-  const std::size_t inicio = retorno.rfind('{');
-  if (inicio != std::string::npos && inicio > 0) retorno.erase(0, inicio);
+  // framework's time-out. Answers that came together are told apart by their lengths
+  // (a "{" may stand inside a value).
+  const std::size_t inicio = retorno.find('{');
+  if (inicio == std::string::npos) return false;
+  if (inicio > 0) retorno.erase(0, inicio);
+  for (std::size_t e = retorno.find('}'); e != std::string::npos && e + 1 < retorno.size();
+       e = retorno.find('}', e + 1)) {
+    const std::string primeiro = retorno.substr(0, e + 1);
+    const std::size_t p = primeiro.rfind(';');
+    int n = 0;
+    if (p == std::string::npos || !Inteiro(primeiro.substr(p + 1, e - p - 1), n) ||
+        static_cast<std::size_t>(n) != TamanhoAntesDoFim(primeiro))
+      continue;
+    TOrviECFFiscNETResposta r;
+    try {
+      r.SetResposta(primeiro);
+      if (r.Cont() == fsFiscNETComando_.Cont()) {
+        retorno = primeiro;  // what follows it belongs to nothing sent
+        return true;
+      }
+    } catch (const std::exception&) {
+    }
+    GravaLog("   Resposta desprezada (contador): " + primeiro, true);
+    retorno.erase(0, e + 1);
+    descartou_ = true;
+    return VerificaFimLeitura(retorno, tempoLimite);
+  }
   TOrviECFFiscNETResposta r;
   try {
     r.SetResposta(retorno);

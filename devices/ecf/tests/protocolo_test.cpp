@@ -1863,6 +1863,12 @@ RX "{8;0;ValorInteiro=0;19}"
       {fiscnet, {"RespostaAntiga", estado(E::estVenda), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
 RX "{6;0;ValorInteiro=1;19}{7;0;ValorInteiro=2;19}"
 )"}},
+      // A "{" inside a value does not split the answer.
+      {fiscnet,
+       {"ChaveNoValor", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetCNPJ(), "a{b}c"); },
+        R"(TX "{7;LeTexto;NomeTexto=" 22 "CNPJ" 22 ";27}"
+RX "{6;0;ValorTexto=" 22 "x" 22 ";19}{7;0;ValorTexto=" 22 "a{b}c" 22 ";23}"
+)"}},
       // A broken answer is dropped too; waiting for another ends with the time-out.
       {fiscnet,
        {"RespostaQuebrada", estado(E::estVenda), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
