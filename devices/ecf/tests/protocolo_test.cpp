@@ -954,31 +954,6 @@ RX ":0000000" 0D
 TX 1C "F" E7 "L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy" FF ";"
 RX ":0000000" 0D
 )";
-const std::string kDarumaTexto1000 = R"(L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy)";
 const std::string kDarumaZ078 = R"(TX 1C "F" EA "281226231000" BD
 RX ":1607800" 0D
 TX 1D 06 1B
@@ -1349,7 +1324,7 @@ std::vector<Linha> LinhasDaruma() {
         },
         kDarumaAliq}},
       // 620 characters at most a block, cut after the last line feed that fits.
-      {mfd, {"Relatorio1000", [](TOrviECF& e) { Dar(e).LinhaRelatorioGerencial(kDarumaTexto1000, 0); }, kDarumaRelatorio}},
+      {mfd, {"Relatorio1000", [](TOrviECF& e) { Dar(e).LinhaRelatorioGerencial(kTexto1000, 0); }, kDarumaRelatorio}},
       // Error 078 (coupon open): the coupon is cancelled and the Z tried once more; a second 078 stands.
       {mfd,
        {"ReducaoZ078", [](TOrviECF& e) { Dar(e).ReducaoZ(kDia); }, kDarumaZ078, typeid(EOrviECFSemResposta),
