@@ -597,8 +597,19 @@ std::string TOrviECFBematech::GetDadosUltimaReducaoZ() {
   return z.MontaDadosReducaoZ();
 }
 
-double TOrviECFBematech::GetGrandeTotal() {
-  return sys::RoundABNT(sys::StrToIntDef(Registro(3), 0) / 100.0, 2);
+double TOrviECFBematech::Centavos(const std::string& digitos) {
+  if (digitos.empty() || digitos.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return sys::RoundABNT(static_cast<double>(std::strtoll(digitos.c_str(), nullptr, 10)) / 100.0, 2);
+}
+
+// 18 digits of cents: more than an int holds.
+double TOrviECFBematech::GetGrandeTotal() { return Centavos(Registro(3)); }
+
+double TOrviECFBematech::GetTotalTroco() {
+  const std::string r = ComResposta("\x23\x20", 1925, 8);
+  const std::string d = BcdParaTexto(r.size() >= 1353 ? r.substr(1343, 10) : std::string());
+  if (d.empty() || d.find_first_not_of("0123456789") != std::string::npos) return 0;
+  return sys::RoundABNT(static_cast<double>(std::strtoll(d.c_str(), nullptr, 10)) / 10000.0, 4);
 }
 
 double TOrviECFBematech::GetSubtotal() {
@@ -669,6 +680,46 @@ bool TOrviECFBematech::GetGavetaAberta() {
   const std::string r = ComResposta("\x17", 1);
   return !r.empty() && r[0] != 0;
 }
+
+bool TOrviECFBematech::GetChequePronto() {
+  const std::string r = ComResposta(">0", 1);
+  return !r.empty() && !(r[0] & 0x20);
+}
+
+bool TOrviECFBematech::GetParamDescontoISSQN() {
+  if (!mfd_) return false;
+  const std::string r = Registro(76);
+  return !r.empty() && (r[0] & 0x10);
+}
+
+TDateTime TOrviECFBematech::GetDataHoraSB() {
+  return GetEstado() == TOrviECFEstado::estLivre ? TOrviECFProtocoloClass::GetDataHoraSB() : 0;
+}
+
+std::string TOrviECFBematech::GetNumSerieMFD() { return mfd_ ? Registro(58) : ""; }
+
+// The ESC protocol keeps the three numbers in one register, 18 characters each.
+std::string TOrviECFBematech::GetCNPJ() { return fs25MFD_ ? Registro(42) : util::Copy(util::Trim(Registro(2)), 1, 18); }
+std::string TOrviECFBematech::GetIE() { return fs25MFD_ ? Registro(43) : util::Copy(util::Trim(Registro(2)), 19, 18); }
+std::string TOrviECFBematech::GetIM() { return fs25MFD_ ? Registro(44) : util::Copy(util::Trim(Registro(2)), 37, 18); }
+
+namespace {
+// Counters only MFD printers keep; a printer that refuses one gives empty.
+template <class F>
+std::string SoMFD(bool mfd, F&& le) {
+  if (!mfd) return "";
+  try {
+    return le();
+  } catch (const EOrviECFErro&) {
+    return "";
+  }
+}
+}  // namespace
+
+std::string TOrviECFBematech::GetNumCCF() { return SoMFD(mfd_, [this] { return Registro(55); }); }
+std::string TOrviECFBematech::GetNumCDC() { return SoMFD(mfd_, [this] { return Registro(52); }); }
+std::string TOrviECFBematech::GetNumGRG() { return SoMFD(mfd_, [this] { return Registro(54); }); }
+std::string TOrviECFBematech::GetNumReducoesZRestantes() { return mfd_ ? Registro(59) : ""; }
 
 // ---- tables ------------------------------------------------------------------
 

@@ -76,6 +76,28 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   bool GetHorarioVerao() override;
   bool GetArredonda() override;
   bool GetGavetaAberta() override;
+  bool GetChequePronto() override;
+  bool GetParamDescontoISSQN() override;
+  TDateTime GetDataHoraSB() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override { return Registro(13); }
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override { return Registro(7); }
+  std::string GetNumCFC() override { return Registro(8); }
+  std::string GetNumGNFC() override { return Registro(53); }
+  std::string GetNumCFD() override { return Registro(56); }
+  std::string GetNumNCN() override { return Registro(57); }
+  std::string GetNumCDC() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCCDC() override { return "0000"; }
+  std::string GetNumReducoesZRestantes() override;
+  double GetTotalAcrescimos() override { return Centavos(Registro(30)); }
+  double GetTotalCancelamentos() override { return Centavos(Registro(4)); }
+  double GetTotalDescontos() override { return Centavos(Registro(5)); }
+  double GetTotalTroco() override;
 
   void CarregaAliquotas() override;
   TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
@@ -198,6 +220,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
 
  private:
   std::string Registro(int numero);
+  // A register of cents in BCD as an amount; not a number gives 0.
+  static double Centavos(const std::string& digitos);
   // Sends a command whose answer has `bytes` data bytes (negative: up to ETX).
   std::string ComResposta(const std::string& cmd, int bytes, int timeOut = 0);
   int VersaoFirmware();

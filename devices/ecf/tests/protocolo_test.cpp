@@ -558,6 +558,47 @@ TX 02 05 00 1B "# ^" 00
 RX 06 " DINHEIRO                                        CHEQUE                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                                              " 00 00
 )";
 
+// Counters and totals read from registers; a counter the printer refuses gives empty.
+const std::string kLeitoresfs = R"(TX 02 05 00 1C "#7v" 00
+RX 06 00 00 "B" 00 00 00 00
+TX 02 05 00 1C "#6u" 00
+RX 06 00 00 00 01 00 "?" 00
+TX 02 05 00 1C "#4s" 00
+RX 06 00 07 00 00 00 00
+TX 02 05 00 1C "#:y" 00
+RX 06 "BE091010100011200017" 00 00 00 00
+TX 02 05 00 1C "#*i" 00
+RX 06 "12.345.678/0001-95  " 00 00 00 00
+TX 02 05 00 1C "#;z" 00
+RX 06 01 "#" 00 00 00 00
+TX 02 05 00 1C "#" 1E "]" 00
+RX 06 00 00 00 00 00 12 "4" 00 00 00 00
+TX 02 05 00 1C "#" 03 "B" 00
+RX 06 00 00 00 00 12 "4Vx" 90 00 00 00 00
+TX 02 05 00 1C ">0" 8A 00
+RX 06 " " 00 00 00 00
+TX 02 05 00 1C "#L" 8B 00
+RX 06 10 00 00 00 00
+TX 02 05 00 1C "#" 07 "F" 00
+RX 06 00 00 09 00 00 00 00
+)";
+// The change total sits at bytes 1344-1353 of the 1925-byte payment-form register.
+std::string TranscricaoTroco() {
+  std::string rx = "RX 06";
+  for (int i = 1; i <= 1925; ++i) rx += i == 1351 ? " 12" : i == 1352 ? " \"P\"" : " 00";
+  return "TX 02 05 00 1C \"# _\" 00\n" + rx + " 00 00 00 00\n";
+}
+// ESC protocol: CNPJ, IE and IM share register 2; the MFD counters are not asked.
+const std::string kLeitoresesc = R"(TX 02 05 00 1B "#" 02 "@" 00
+RX 06 "12.345.678/0001-95123.456.789.012" 00 00
+TX 02 05 00 1B "#" 02 "@" 00
+RX 06 "12.345.678/0001-95123.456.789.012" 00 00
+TX 02 05 00 1B "#" 02 "@" 00
+RX 06 "12.345.678/0001-95123.456.789.012" 00 00
+TX 02 05 00 1B "#" 11 "O" 00
+RX 06 01 00 00
+)";
+
 TOrviECFBematech& Bema(TOrviECF& e) { return dynamic_cast<TOrviECFBematech&>(e.ECF()); }
 void CancelaItem(TOrviECF& e) { e.CancelaItemVendido(1); }
 
@@ -688,6 +729,38 @@ std::vector<Linha> LinhasBematech() {
         },
         kAliq}},
       {fs, {"COOInicial", [](TOrviECF& e) { EXPECT_EQ(e.NumCOOInicial(), "000101"); }, kCooini}},
+      {fs,
+       {"Leitores",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          EXPECT_EQ(b.GetNumCCF(), "000042");
+          EXPECT_EQ(b.GetNumGRG(), "");
+          EXPECT_EQ(b.GetNumCDC(), "0007");
+          EXPECT_EQ(b.GetNumSerieMFD(), "BE091010100011200017");
+          EXPECT_EQ(b.GetCNPJ(), "12.345.678/0001-95  ");  // as received
+          EXPECT_EQ(b.GetNumCCDC(), "0000");
+          EXPECT_EQ(b.GetNumReducoesZRestantes(), "0123");
+          EXPECT_EQ(b.GetTotalAcrescimos(), 12.34);
+          EXPECT_EQ(b.GetGrandeTotal(), 12345678.9);  // beyond an int of cents
+          EXPECT_FALSE(b.GetChequePronto());
+          EXPECT_TRUE(b.GetParamDescontoISSQN());
+          EXPECT_EQ(b.GetNumGNF(), "000009");
+        },
+        kLeitoresfs}},
+      {fs, {"TotalTroco", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetTotalTroco(), 12.5); }, TranscricaoTroco()}},
+      {esc,
+       {"LeitoresESC",
+        [](TOrviECF& e) {
+          TOrviECFBematech& b = Bema(e);
+          EXPECT_EQ(b.GetCNPJ(), "12.345.678/0001-95");
+          EXPECT_EQ(b.GetIE(), "123.456.789.012");
+          EXPECT_EQ(b.GetIM(), "");
+          EXPECT_EQ(b.GetNumCCF(), "");
+          EXPECT_EQ(b.GetNumSerieMFD(), "");
+          EXPECT_FALSE(b.GetParamDescontoISSQN());
+          EXPECT_EQ(b.GetDataHoraSB(), 0);  // a coupon is open
+        },
+        kLeitoresesc}},
       // Code 39 on firmware 10001 or later goes between "*"; older firmware cannot print it.
       {fs,
        {"Code39",
