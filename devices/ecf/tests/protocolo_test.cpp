@@ -588,6 +588,16 @@ std::string TranscricaoTroco() {
   for (int i = 1; i <= 1925; ++i) rx += i == 1351 ? " 12" : i == 1352 ? " \"P\"" : " 00";
   return "TX 02 05 00 1C \"# _\" 00\n" + rx + " 00 00 00 00\n";
 }
+// Printed readings: the answer comes when the printer has finished.
+const std::string kMFImpressa = R"(TX 02 11 00 1C 08 "000001000010i" CF 02
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+TX 02 11 00 1C 08 "011226281226I" CE 02
+RX 06 00 00 00 00
+TX 02 04 00 1C 13 "/" 00
+RX 06 00 00
+)";
 // ESC protocol: CNPJ, IE and IM share register 2; the MFD counters are not asked.
 const std::string kLeitoresesc = R"(TX 02 05 00 1B "#" 02 "@" 00
 RX 06 "12.345.678/0001-95123.456.789.012" 00 00
@@ -747,6 +757,13 @@ std::vector<Linha> LinhasBematech() {
           EXPECT_EQ(b.GetNumGNF(), "000009");
         },
         kLeitoresfs}},
+      {fs,
+       {"LeituraMemoriaFiscalImpressa",
+        [](TOrviECF& e) {
+          e.LeituraMemoriaFiscal(1, 10, true);
+          e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, false);
+        },
+        kMFImpressa}},
       {fs, {"TotalTroco", [](TOrviECF& e) { EXPECT_EQ(Bema(e).GetTotalTroco(), 12.5); }, TranscricaoTroco()}},
       {esc,
        {"LeitoresESC",
@@ -1119,6 +1136,36 @@ RX ":0000000MEMORIA FISCAL" 0D 0A FF 0D
 const std::string kDarumaPAF = R"(TX 1C "C" D6 "0123456789ABCDEF0123456789ABCDEF          MVNFCE 4.0                                " 96
 RX ":0000000" 0D
 )";
+// Printed readings wait for the printer through the status command.
+const std::string kDarumaMFImpressa = R"(TX 1C "F" E9 "2000001000010" 81
+RX ":0000000" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1C "F" E9 "3011226281226" 8B
+RX ":0000000" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
+// The whole cheque: fields, the amount once positioned, then the endorsement.
+const std::string kDarumaChequeImpresso = R"(TX 1B BE "20" 0D
+RX ":0000000" 0D
+TX 1B "b001" 0D
+RX ":0000000" 0D
+TX 1B "cCAMPINAS" FF 0D
+RX ":0000000" 0D
+TX 1B "d28122026" 0D
+RX ":0000000" 0D
+TX 1B "fJOSE DA SILVA" FF 0D
+RX ":0000000" 0D
+TX 1B "v000000012345" 0D
+RX ":0000000" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+TX 1B "tREF. NF 1" FF 0D
+RX ":0000000" 0D
+TX 1D 06 1B
+RX ":0000000" 0D
+)";
 const std::string kDarumaCheque = R"(TX 1B BE "20" 0D
 RX ":0000000" 0D
 TX 1B "b001" 0D
@@ -1227,6 +1274,24 @@ std::vector<Linha> LinhasDaruma() {
           EXPECT_EQ(l, (std::vector<std::string>{"MEMORIA FISCAL"}));
         },
         kDarumaMFSerial}},
+      {mfd,
+       {"LeituraMFImpressa",
+        [](TOrviECF& e) {
+          e.LeituraMemoriaFiscal(1, 10, true);
+          e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, false);
+        },
+        kDarumaMFImpressa}},
+      {mfd,
+       {"ChequeImpresso",
+        [](TOrviECF& e) {
+          std::string estados;
+          e.ECF().OnChequeEstado = [&estados](TOrviECFCHQEstado s, bool&) {
+            estados += std::to_string(static_cast<int>(s));
+          };
+          Dar(e).ImprimeCheque("1", 123.45, " JOSE DA SILVA ", " CAMPINAS ", kDia, "REF. NF 1");
+          EXPECT_EQ(estados, "01234");
+        },
+        kDarumaChequeImpresso}},
       // Refused at "position the cheque": the printer lets the cheque go and nothing is printed.
       {mfd,
        {"ChequeDesistido",
