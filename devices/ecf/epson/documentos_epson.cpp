@@ -570,17 +570,10 @@ std::string TOrviECFEpson::GetPAF() { return Ajusta42(fsPAF1_) + "|" + Ajusta42(
 
 TDateTime TOrviECFEpson::GetDataHora() {
   Envia("0502");
-  const std::string d = resposta_.Param(0), h = resposta_.Param(1);
-  // A field that is not a number raises the platform's conversion error.
-  auto num = [](const std::string& s, std::size_t i, std::size_t n) { return sys::StrToInt(Corta(s, i, n)); };
-  return sys::EncodeDate(num(d, 4, 4), num(d, 2, 2), num(d, 0, 2)) +
-         sys::EncodeTime(num(h, 0, 2), num(h, 2, 2), num(h, 4, 2), 0);
+  return DataHoraEpson(resposta_.Param(0), resposta_.Param(1));
 }
 
-std::string TOrviECFEpson::GetNumCupom() {
-  resposta_.SetResposta(LeRet0907());
-  return resposta_.Param(0);
-}
+std::string TOrviECFEpson::GetNumCupom() { return Contador(0); }
 
 TOrviECFTipoDocumento TOrviECFEpson::GetTipoUltimoDocumento() {
   using T = TOrviECFTipoDocumento;

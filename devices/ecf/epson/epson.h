@@ -133,6 +133,85 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   std::string GetNumSerieMFD() override;
   std::string GetNumVersao() override;
   std::string GetSubModeloECF() override;
+  TDateTime GetDataHoraSB() override;
+
+  // Counters ("0907"), totals ("0906") and the fiscal day ("080A"), each answer cached.
+  std::string GetNumCRZ() override { return Contador(1); }
+  std::string GetNumCRO() override { return Contador(2); }
+  std::string GetNumGNF() override { return Contador(3); }
+  std::string GetNumCDC() override { return Contador(4); }
+  std::string GetNumGNFC() override { return Contador(5); }
+  std::string GetNumGRG() override { return Contador(6); }
+  std::string GetNumCCF() override { return Contador(7); }
+  std::string GetNumCFC() override { return Contador(8); }
+  std::string GetNumCFD() override { return Contador(9); }
+  std::string GetNumNCN() override { return Contador(11); }
+  double GetGrandeTotal() override { return Total(0); }
+  double GetVendaBruta() override { return Total(1); }
+  double GetTotalCancelamentos() override { return Total(2); }
+  double GetTotalDescontos() override { return Total(3); }
+  double GetTotalCancelamentosISSQN() override { return Total(5); }
+  double GetTotalDescontosISSQN() override { return Total(6); }
+  double GetTotalAcrescimos() override { return Total(8); }
+  double GetTotalAcrescimosISSQN() override { return Total(9); }
+  double GetTotalCancelamentosOPNF() override { return Total(11); }
+  double GetTotalDescontosOPNF() override { return Total(12); }
+  double GetTotalAcrescimosOPNF() override { return Total(13); }
+  double GetTotalTroco() override { return Total(14); }
+  double GetTotalSubstituicaoTributaria() override { return Total(15); }
+  double GetTotalIsencao() override { return Total(16); }
+  double GetTotalNaoTributado() override { return Total(17); }
+  double GetTotalSubstituicaoTributariaISSQN() override { return Total(18); }
+  double GetTotalIsencaoISSQN() override { return Total(19); }
+  double GetTotalNaoTributadoISSQN() override { return Total(20); }
+  TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  std::string GetNumCOOInicial() override;
+  std::string GetNumReducoesZRestantes() override;
+  // Owner data ("0507"), read once.
+  std::string GetNumLoja() override;
+  std::string GetNumECF() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  int GetNumUltItem() override;
+  bool GetPoucoPapel() override;
+  bool GetGavetaAberta() override;
+  bool GetParamDescontoISSQN() override;
+
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override { CarregaAliquotas(); }
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  using TOrviECFProtocoloClass::AchaICMSAliquota;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
+  TOrviECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& descricao, bool buscaExata = false,
+                                                 bool ignorarCase = true) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  std::string GetDadosUltimaReducaoZ() override;
+  // Payment forms sit at positions 1 to 20 of the printer.
+  static constexpr int kMaxFormasPagamento = 20;
+  // "ddmmyyyy" and "hhnnss"; a field that is not a number raises the conversion error.
+  static TDateTime DataHoraEpson(const std::string& data, const std::string& hora);
 
   // Empties the cached information answers (0906, 0907, 080A).
   void LimpaCache(bool zerarRespostas);
@@ -162,6 +241,15 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   // Polls while `continua` says so, for at most the command's time-out.
   void EsperaStatus(const std::function<bool()>& continua);
   std::string LeRet(const char* comando, std::string& cache);
+  std::string Contador(std::size_t campo);
+  double Total(std::size_t campo);
+  void LeDadosProprietario();
+  // Runs a table load; on any error the table is dropped, to be loaded again.
+  template <class F>
+  void CarregaTabela(TOrviECFTabela tabela, F&& carga);
+  // The serial reading loop: fields before the last (or from `primeiroCampo`) are lines.
+  void LeituraSerialEpson(const std::string& comando, const std::string& extensao, const std::string& extensaoSeguinte,
+                          const std::vector<std::string>& campos, std::vector<std::string>& linhas);
   struct Biblioteca;
   std::unique_ptr<Biblioteca> dll_;
   void CarregaFuncoesEpsonDLL();

@@ -783,5 +783,254 @@ TEST(EpsonDocumentos, ReportLineOverTheLimitClosesTheReport) {
 }
 
 }  // namespace documentos
+
+namespace leitores {
+
+using documentos::Documento;
+
+const std::string kOk = "000000000800C0000000|:|";
+
+// Scripts of particular commands for one test, removed at its end.
+struct Roteiros {
+  std::vector<std::string> nomes;
+  void operator()(const std::string& nome, const std::string& resposta) {
+    ::setenv(("MVSIM_EPSON_" + nome).c_str(), resposta.c_str(), 1);
+    nomes.push_back("MVSIM_EPSON_" + nome);
+  }
+  ~Roteiros() {
+    for (const auto& n : nomes) ::unsetenv(n.c_str());
+  }
+};
+
+TEST(EpsonLeitores, CountersTotalsAndDayFromOneAnswerEachAndTheOwnerOnce) {
+  Roteiros r;
+  r("0907", kOk + "000123|0045|0003|000007|0002|0001|0004|000099|0005|0006|x|0007|0");
+  r("0906", kOk + "1234567890|50000|100|200|x|300|400|x|500|600|x|700|800|900|50|1000|1100|1200|1300|1400|1500");
+  r("080A", kOk + "28122026|101500|27122026|235000|000100|x|x|0987");
+  r("0507", kOk + " LOJA EXEMPLO |x|x|x|x| 12345678000195 | 123456789 | 9876 |001|LJ-02|x| MARIA ");
+  Documento d;
+  TOrviECFEpson& e = d.E();
+  EXPECT_EQ(e.GetNumCupom() + "|" + e.GetNumCRZ() + "|" + e.GetNumCRO() + "|" + e.GetNumGNF() + "|" + e.GetNumCDC() +
+                "|" + e.GetNumGNFC() + "|" + e.GetNumGRG() + "|" + e.GetNumCCF() + "|" + e.GetNumCFC() + "|" +
+                e.GetNumCFD() + "|" + e.GetNumNCN(),
+            "000123|0045|0003|000007|0002|0001|0004|000099|0005|0006|0007");
+  EXPECT_EQ(e.GetGrandeTotal(), 12345678.9);
+  EXPECT_EQ(e.GetVendaBruta(), 500.0);
+  EXPECT_EQ(e.GetTotalCancelamentos(), 1.0);
+  EXPECT_EQ(e.GetTotalDescontos(), 2.0);
+  EXPECT_EQ(e.GetTotalCancelamentosISSQN(), 3.0);
+  EXPECT_EQ(e.GetTotalAcrescimos(), 5.0);
+  EXPECT_EQ(e.GetTotalTroco(), 0.5);
+  EXPECT_EQ(e.GetTotalSubstituicaoTributaria(), 10.0);
+  EXPECT_EQ(e.GetTotalNaoTributadoISSQN(), 15.0);
+  EXPECT_EQ(e.GetDataMovimento(), platform::sys::EncodeDateTime(2026, 12, 28, 10, 15, 0));
+  EXPECT_EQ(e.GetDataHoraUltimaReducaoZ(), platform::sys::EncodeDateTime(2026, 12, 27, 23, 50, 0));
+  EXPECT_EQ(e.GetNumCOOInicial(), "000100");
+  EXPECT_EQ(e.GetNumReducoesZRestantes(), "0987");
+  EXPECT_EQ(e.GetCNPJ(), "12345678000195");
+  EXPECT_EQ(e.GetNumLoja(), "02");
+  EXPECT_EQ(e.GetNumECF(), "001");
+  EXPECT_EQ(e.GetIE() + "|" + e.GetIM() + "|" + e.GetCliche() + "|" + e.GetUsuarioAtual(),
+            "123456789|9876|LOJA EXEMPLO|MARIA");
+  const std::string enviados = d.Enviados();
+  for (const char* c : {"FileEXX|0907", "FileEXX|0906", "FileEXX|080A", "FileEXX|0507"})
+    EXPECT_EQ(Conta(enviados, c), 1u) << c;
+  // A document step empties the caches: the next reader asks again.
+  e.LimpaCache(true);
+  e.GetNumCRZ();
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0907"), 2u);
+}
+
+TEST(EpsonLeitores, DocumentFiguresAndTheirToleratedCodes) {
+  Roteiros r;
+  Documento d;
+  TOrviECFEpson& e = d.E();
+  e.RespostasComando["SubTotal"] = "12,34";
+  EXPECT_EQ(e.GetSubtotal(), 12.34);  // no command
+  e.RespostasComando.clear();
+  r("0A03", kOk + "5678");
+  EXPECT_EQ(e.GetSubtotal(), 56.78);
+  EXPECT_EQ(e.RespostasComando["SubTotal"], "5678");
+  e.RespostasComando.clear();
+  r("0A03", "000000000800C0000A13|:|");
+  EXPECT_EQ(e.GetSubtotal(), 0.0);
+  r("0A0A", kOk + "x|x|2500");
+  EXPECT_EQ(e.GetTotalPago(), 25.0);
+  r("0A0A", "000000000800C0000202|:|");
+  EXPECT_EQ(e.GetTotalPago(), e.TotalPagoDriver());
+  r("0903", kOk + "7");
+  EXPECT_EQ(e.GetNumUltItem(), 7);
+  r("0903", "000000000800C0000102|:|");
+  EXPECT_EQ(e.GetNumUltItem(), 0);
+  r("0A0A", "000000000800C0000304|:|");
+  EXPECT_THROW(e.GetTotalPago(), EOrviECFErro);  // any other code is the printer's error
+  r("0001", "000000000840C0000000|:|");  // bit 2 of the printer status
+  EXPECT_TRUE(e.GetPoucoPapel());
+  r("0708", kOk + "S");
+  EXPECT_TRUE(e.GetGavetaAberta());
+  r("0513", kOk + "N");
+  EXPECT_FALSE(e.GetParamDescontoISSQN());
+}
+
+TEST(EpsonTabelas, RatesFormsReceiptsAndReports) {
+  Roteiros r;
+  r("0542", kOk + "T01|1800|10000|S02|500|2000|T03");  // a trailing incomplete group is ignored
+  r("0901_0000", kOk + "2");
+  r("050D_0000_1", "000000000800C000090C|:|");  // a gap does not count
+  r("050D_0000_2", kOk + "DINHEIRO|N");
+  r("050D_0000_3", kOk + "CARTAO|S");
+  r("0902_0000", kOk + "x|4550");
+  r("0902_0001", "000000000800C0000701|:|");
+  r("0902_0001_3", kOk + "FUNDO DE TROCO|1000|4");
+  r("0901_0002", kOk + "1");
+  r("0902_0002_1", kOk + "CONFERENCIA|12");
+  Documento d;
+  TOrviECFEpson& e = d.E();
+  e.CarregaAliquotas();
+  ASSERT_EQ(e.Aliquotas().Count(), 2);
+  EXPECT_EQ(e.Aliquotas()[1]->Indice, "S02");
+  EXPECT_EQ(e.Aliquotas()[1]->Tipo(), 'S');
+  EXPECT_EQ(e.Aliquotas()[1]->Aliquota, 5.0);
+  EXPECT_EQ(e.Aliquotas()[0]->Total, 100.0);
+
+  e.CarregaFormasPagamento();
+  ASSERT_EQ(e.FormasPagamento().Count(), 2);
+  EXPECT_EQ(e.FormasPagamento()[0]->Indice, "2");
+  EXPECT_FALSE(e.FormasPagamento()[0]->PermiteVinculado);
+  EXPECT_TRUE(e.FormasPagamento()[1]->PermiteVinculado);
+  e.LerTotaisFormaPagamento();
+  EXPECT_EQ(e.FormasPagamento()[1]->Total, 45.5);
+  std::string desc = "VALE ALIMENTACAO REFEICAO";
+  e.ProgramaFormaPagamento(desc, true, "0");
+  EXPECT_NE(d.Enviados().find("FileEXX|050C|0001|4|VALE ALIMENTACA\n"), std::string::npos);
+  ASSERT_NE(e.AchaFPGIndice("4"), nullptr);
+  EXPECT_EQ(e.AchaFPGIndice("4")->Descricao, "VALE ALIMENTACA");
+
+  ASSERT_NE(e.AchaCNFDescricao(" suprimento ", true, true), nullptr);
+  EXPECT_EQ(e.ComprovantesNaoFiscais().Count(), 1);
+  EXPECT_EQ(e.ComprovantesNaoFiscais()[0]->Indice, "3");
+  EXPECT_EQ(e.ComprovantesNaoFiscais()[0]->Contador, 4);
+
+  std::string rg = "  conferencia de mesa  ";
+  try {
+    std::string igual = "Conferencia";
+    e.ProgramaRelatorioGerencial(igual, "");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_STREQ(x.what(), "Relatório Gerencial (Conferencia) já existe.");
+  }
+  e.ProgramaRelatorioGerencial(rg, "");
+  EXPECT_EQ(rg, "conferencia de ");
+  EXPECT_NE(d.Enviados().find("FileEXX|0570|0000|conferencia de \n"), std::string::npos);
+}
+
+TEST(EpsonTabelas, FormsLoadIsBoundedAndAFullPrinterRefusesANewForm) {
+  Roteiros r;
+  r("0901_0000", kOk + "30");
+  r("050D", "000000000800C000090C|:|");
+  for (int i = 2; i <= 20; ++i) r("050D_0000_" + std::to_string(i), kOk + "FORMA " + std::to_string(i) + "|N");
+  Documento d;
+  TOrviECFEpson& e = d.E();
+  e.CarregaFormasPagamento();  // 30 announced, 19 present: ends at position 20
+  EXPECT_EQ(e.FormasPagamento().Count(), 19);
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|050D"), 20u);
+  std::string desc = "PIX";
+  try {
+    e.ProgramaFormaPagamento(desc, false, "");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_STREQ(x.what(), "Não há espaço para programar novas Formas de Pagamento");
+  }
+  // A failed load leaves the table unloaded, to be read again.
+  r("050D_0000_5", "000000000800C0000304|:|");
+  EXPECT_THROW(e.CarregaFormasPagamento(), EOrviECFErro);
+  r("050D_0000_5", kOk + "FORMA 5|N");
+  EXPECT_EQ(e.FormasPagamento().Count(), 19);
+}
+
+TEST(EpsonTabelas, RateTextsAreRewrittenBeforeTheLookUp) {
+  Roteiros r;
+  r("0542", kOk + "T01|1800|0");
+  Documento d;
+  TOrviECFEpson& e = d.E();
+  const std::vector<std::pair<std::string, std::string>> casos = {
+      {"SF", "FS"}, {"sn", "NS"}, {"T18", "TT18"}, {"s05", "Ts05"}, {"F1", "F"}, {"IS", "IS"}, {"N", "N"}};
+  for (const auto& [texto, devolvido] : casos) {
+    std::string t = texto;
+    e.AchaICMSAliquota(t);
+    EXPECT_EQ(t, devolvido) << texto;
+  }
+}
+
+TEST(EpsonLeituras, SerialReadingsFollowTheContinuationFlag) {
+  Roteiros r;
+  r("0910_000A", kOk + "LINHA 1|LINHA 2|S");
+  r("0910_000E", kOk + "LINHA 3|N");
+  r("0802_0001", kOk + "x|S|X 1|X 2");
+  r("0802_0003", kOk + "x|N|X 3");
+  Documento d;
+  TOrviECFEpson& e = d.E();
+  std::vector<std::string> l;
+  e.LeituraMemoriaFiscalSerial(1, 10, l, true);
+  EXPECT_EQ(l, (std::vector<std::string>{"LINHA 1", "LINHA 2", "LINHA 3"}));
+  e.LeituraXSerial(l);
+  EXPECT_EQ(l, (std::vector<std::string>{"X 1", "X 2", "X 3"}));
+  e.LeituraMemoriaFiscal(1, 10, false);
+  e.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28), true);
+  const std::string enviados = d.Enviados();
+  EXPECT_NE(enviados.find("FileEXX|0910|000A|1|10||\nEPSON_Send_From_FileEXX|0910|000E|1|10||\n"), std::string::npos)
+      << enviados;
+  EXPECT_NE(enviados.find("FileEXX|0910|0000|1|10||\n"), std::string::npos);
+  EXPECT_NE(enviados.find("FileEXX|0910|0003|||01122026|28122026\n"), std::string::npos);
+}
+
+// Fields 0-24 of "090D", then the rates in pairs from 25.
+std::string RespostaZ(const std::string& data, const std::string& hora) {
+  std::string r = kOk + "0045|000123|0003";
+  for (int i = 3; i <= 21; ++i) r += "|" + std::to_string(i * 100);
+  return r + "|" + data + "|" + hora + "|99900|1800|5000|1200|700";
+}
+
+TEST(EpsonReducaoZ, TheLastReductionAndItsMovementDate) {
+  struct Caso {
+    const char* nome;
+    std::string dia080A, hora080A, diaRZ, horaRZ;
+    TDateTime movimento;
+  };
+  const std::vector<Caso> casos = {
+      // The reduction on the day before: the movement takes the reduction's date.
+      {"DiaAnterior", "28122026", "081500", "27122026", "235000", platform::sys::EncodeDate(2026, 12, 27)},
+      // On the movement day itself, earlier: the end of the previous day.
+      {"MesmoDia", "28122026", "101500", "28122026", "090000", platform::sys::EncodeDate(2026, 12, 27)},
+      {"Depois", "27122026", "101500", "28122026", "090000", platform::sys::EncodeDate(2026, 12, 27)},
+  };
+  for (const Caso& c : casos) {
+    Roteiros r;
+    r("0542", kOk + "T01|1800|0|S02|500|0");
+    r("080A", kOk + c.dia080A + "|" + c.hora080A + "|x|x|000100|x|x|0987");
+    r("0907", kOk + "000123|0045");
+    r("090D_0000", RespostaZ(c.diaRZ, c.horaRZ));
+    r("090D_0001", kOk + "0045|000123|0003|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|x|x|0|500|250");
+    Documento d;
+    TOrviECFEpson& e = d.E();
+    const std::string ini = e.GetDadosUltimaReducaoZ();
+    const TOrviECFDadosRZ& z = e.DadosReducaoZClass();
+    EXPECT_EQ(z.DataDoMovimento(), c.movimento) << c.nome;
+    EXPECT_EQ(z.CRZ, 45) << c.nome;
+    EXPECT_EQ(z.COO, 123);
+    EXPECT_EQ(z.ValorVendaBruta, 3.0);
+    EXPECT_EQ(z.AcrescimoOPNF, 18.0);
+    EXPECT_EQ(z.TotalOperacaoNaoFiscal, 21.0);
+    EXPECT_EQ(z.ValorGrandeTotal, 999.0);
+    EXPECT_NE(d.Enviados().find("FileEXX|090D|0000|0045\n"), std::string::npos);
+    ASSERT_EQ(z.TodasAliquotas().Count(), 2) << c.nome;  // 18% ICMS found, 12% not programmed; 5% ISS
+    EXPECT_EQ(z.TodasAliquotas()[0]->Total, 50.0);
+    EXPECT_EQ(z.TodasAliquotas()[1]->Tipo(), 'S');
+    EXPECT_EQ(z.TodasAliquotas()[1]->Total, 2.5);
+    EXPECT_FALSE(ini.empty());
+  }
+}
+
+}  // namespace leitores
 }  // namespace
 }  // namespace devices::ecf

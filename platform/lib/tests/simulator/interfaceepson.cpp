@@ -1,7 +1,7 @@
 // The InterfaceEpson.dll exports: on a library port every command of the Epson driver
 // comes here, so it answers like a small Epson printer in memory. Each call is recorded;
-// MVSIM_RET_<function> scripts the results and MVSIM_EPSON_<command> ("head|:|data",
-// head of 20 characters) the answer of one command.
+// MVSIM_RET_<function> scripts the results and MVSIM_EPSON_<command>[_<extension>[_<first
+// field>]] ("head|:|data", head of 20 characters) the answer of one command.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -61,7 +61,16 @@ int EPSON_Send_From_FileEXX(const char* comando, char* status, char* dados) {
     MvSimRegistra("EPSON_Send_From_FileEXX|" + cmd);
     const std::string codigo = cmd.substr(0, 4);
     std::string cabeca = kCabecaOk, resposta;
-    if (const char* roteiro = std::getenv(("MVSIM_EPSON_" + codigo).c_str())) {
+    // The most particular script first: command, extension and first field; command and
+    // extension; the command alone.
+    const std::string extensao = cmd.size() >= 9 ? cmd.substr(5, 4) : std::string();
+    const std::size_t p1 = cmd.find('|', 10);
+    const std::string campo1 = cmd.size() > 10 ? cmd.substr(10, p1 == std::string::npos ? std::string::npos : p1 - 10) : "";
+    const char* roteiro = nullptr;
+    for (const std::string& nome : {"MVSIM_EPSON_" + codigo + "_" + extensao + "_" + campo1,
+                                    "MVSIM_EPSON_" + codigo + "_" + extensao, "MVSIM_EPSON_" + codigo})
+        if ((roteiro = std::getenv(nome.c_str()))) break;
+    if (roteiro) {
         const std::string r = roteiro;
         const std::size_t sep = r.find("|:|");
         cabeca = r.substr(0, sep);
