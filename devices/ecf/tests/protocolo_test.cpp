@@ -1146,8 +1146,8 @@ RX ":0000000" 0D
 TX 1D 06 1B
 RX ":0000000" 0D
 )";
-// The whole cheque: fields, the amount once positioned, then the endorsement.
-const std::string kDarumaChequeImpresso = R"(TX 1B BE "20" 0D
+// The cheque's fields, sent before the printer asks for the cheque.
+const std::string kDarumaChequeCampos = R"(TX 1B BE "20" 0D
 RX ":0000000" 0D
 TX 1B "b001" 0D
 RX ":0000000" 0D
@@ -1157,7 +1157,9 @@ TX 1B "d28122026" 0D
 RX ":0000000" 0D
 TX 1B "fJOSE DA SILVA" FF 0D
 RX ":0000000" 0D
-TX 1B "v000000012345" 0D
+)";
+// The whole cheque: fields, the amount once positioned, then the endorsement.
+const std::string kDarumaChequeImpresso = kDarumaChequeCampos + R"(TX 1B "v000000012345" 0D
 RX ":0000000" 0D
 TX 1D 06 1B
 RX ":0000000" 0D
@@ -1166,17 +1168,7 @@ RX ":0000000" 0D
 TX 1D 06 1B
 RX ":0000000" 0D
 )";
-const std::string kDarumaCheque = R"(TX 1B BE "20" 0D
-RX ":0000000" 0D
-TX 1B "b001" 0D
-RX ":0000000" 0D
-TX 1B "cCAMPINAS" FF 0D
-RX ":0000000" 0D
-TX 1B "d28122026" 0D
-RX ":0000000" 0D
-TX 1B "fJOSE DA SILVA" FF 0D
-RX ":0000000" 0D
-TX 1B "mE" 0D
+const std::string kDarumaCheque = kDarumaChequeCampos + R"(TX 1B "mE" 0D
 RX ":0000000" 0D
 TX 1D 06 1B
 RX ":0000000" 0D
