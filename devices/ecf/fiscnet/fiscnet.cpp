@@ -118,7 +118,9 @@ void TOrviECFFiscNETComando::AddParamString(const std::string& nome, const std::
       out += static_cast<char>(c);
     }
   }
-  fsParams_.push_back(AparaDireita(nome + "=\"" + out + "\""));
+  // Trailing blanks of the value go (a unit "U " is sent as "U"); an escaped control byte stays.
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  fsParams_.push_back(nome + "=\"" + out + "\"");
 }
 
 void TOrviECFFiscNETComando::AddParamDouble(const std::string& nome, double valor) {

@@ -145,6 +145,61 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
+  // The documents, reports and readings (documentos_fiscnet.cpp).
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
+  void CancelaItemVendido(int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                         const std::string& obs, int indiceBMP) override;
+  int EstornaCCD(bool todos) override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void FechaRelatorio() override;
+  void PulaLinhas(int numLinhas = 0) override;
+  void CortaPapel(bool corteParcial = false) override;
+  void AbreGaveta() override;
+  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
+  void MudaHorarioVerao(bool entrando) override;
+  void CorrigeEstadoErro(bool reducao = true) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void ImprimeCheque(const std::string&, double, const std::string&, const std::string&, TDateTime,
+                     const std::string&) override {}
+  void CancelaImpressaoCheque() override;
+  std::string LeituraCMC7() override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+  // The printer's document codes of a set ("" for all documents).
+  static std::string ListaTiposDocumento(const TOrviECFTipoDocumentoSet& documentos);
+
   int LeRegistradorInteiro(const std::string& nome);
   double LeRegistradorMoeda(const std::string& nome);
   std::string LeRegistradorTexto(const std::string& nome);
@@ -164,6 +219,14 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   TDateTime LeHora(const std::string& nome, TDateTime data);
   int BaseTotalDia(int& base, const char* registrador);
   void DecompoeComando(const std::string& cmd);
+  void Comando(const char* nome, int timeOut = 0);
+  void ParamOperador();
+  void ParamConsumidor(const std::string& documento, const std::string& nome, const std::string& endereco);
+  // By dates when the counters are below 0.
+  void LeituraMF(bool serial, bool simplificada, TDateTime dataInicial, TDateTime dataFinal, int reducaoInicial,
+                 int reducaoFinal);
+  // Collects what a reading sent to the computer: "LeImpressao" until it comes back empty.
+  std::string ColetaImpressao(int pausaInicial);
   TOrviECFFiscNETComando fsFiscNETComando_;
   TOrviECFFiscNETResposta fsFiscNETResposta_;
   bool descartou_ = false;

@@ -164,7 +164,7 @@ class Impressora {
   }
   void Fim() {
     for (int i = 0; i < 100 && !peer_->ScriptDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_TRUE(peer_->Mismatches().empty());
+    EXPECT_TRUE(peer_->Mismatches().empty()) << (peer_->Mismatches().empty() ? "" : peer_->Mismatches().front());
     EXPECT_TRUE(peer_->ScriptDone());
   }
   TOrviECFFiscNET& Driver() { return dynamic_cast<TOrviECFFiscNET&>(ecf.ECF()); }
@@ -358,6 +358,60 @@ TEST(FiscNETTabelas, ProgrammingCountersAndOldFirmware) {
   EXPECT_DOUBLE_EQ(d.ComprovantesNaoFiscais()[0]->Total, 7.0);
   EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Contador, 2);
   EXPECT_FALSE(d.GetHorarioVerao());
+  p.Fim();
+}
+
+TEST(FiscNETDocumentos, DocumentTypesOfAReading) {
+  using T = TOrviECFTipoDocumento;
+  const std::vector<std::pair<TOrviECFTipoDocumentoSet, std::string>> casos = {
+      {{}, ""},
+      {{T::docTodos, T::docCF}, ""},
+      {{T::docCNF, T::docSangria}, "4,5,6"},
+      {{T::docSangria, T::docSuprimento}, "5,6"},
+      {{T::docEstornoCCD, T::docLX, T::docCCD}, "1,12,13,14,17"},
+      {{T::docCFCancelamento, T::docRG, T::docNenhum}, "7,8,15"},
+  };
+  for (const auto& [conjunto, esperado] : casos) EXPECT_EQ(TOrviECFFiscNET::ListaTiposDocumento(conjunto), esperado);
+}
+
+// The tag bytes hang on the model the printer reported.
+struct FiscNETDoModelo : TOrviECFFiscNET {
+  explicit FiscNETDoModelo(const std::string& modelo) : TOrviECFFiscNET(nullptr) { fsModeloECF_ = modelo; }
+};
+
+TEST(FiscNETDocumentos, TagsAndBarCodes) {
+  EXPECT_EQ(FiscNETDoModelo("TPF2001").TraduzirTag("<n>"), "\x1B" "E");
+  EXPECT_EQ(FiscNETDoModelo("ELGIN K").TraduzirTag("<n>"), "\x1B!\x08");
+  EXPECT_EQ(FiscNETDoModelo("ELGIN K").TraduzirTag("</e>"), std::string("\x1B!\x00", 3));
+  EXPECT_EQ(FiscNETDoModelo("TPF2001").TraduzirTag("<e>"), "\x0E");
+  EXPECT_EQ(FiscNETDoModelo("TPF2001").TraduzirTag("</e>"), "");
+  EXPECT_EQ(FiscNETDoModelo("TPF2001").TraduzirTag("<s>"), "");
+
+  FiscNETDoModelo d("TPF2001");
+  TOrviECFConfigBarras cb;
+  cb.MostrarCodigo = false;
+  cb.LarguraLinha = 9;
+  d.ConfigBarras = &cb;
+  EXPECT_EQ(d.TraduzirTagBloco("<ean13>", "789"), std::string("\x1DH\x00\x1Dw\x06\x1Dk\x02" "789\x00", 13));
+  cb.MostrarCodigo = true;
+  cb.Altura = 300;
+  cb.LarguraLinha = 0;
+  EXPECT_EQ(d.TraduzirTagBloco("<code39>", "AB"), std::string("\x1DH\x02\x1D" "f\x00\x1Dh\xFF\x1Dk\x04" "AB\x00", 15));
+  EXPECT_EQ(d.TraduzirTagBloco("<qrcode>", "texto"), "texto");
+}
+
+TEST(FiscNETDocumentos, ItemCommandLearntFromTheFirstRefusal) {
+  Impressora p;
+  const std::string item =
+      "CodAliquota=0 CodProduto=\"1\" NomeProduto=\"PAO\" PrecoUnitario=0,5 Quantidade=3 Unidade=\"UN\"";
+  p.Erro("VendeItem", item, 8014, "ErroCMDComandoInexistente");
+  p.Ok("VendaDeItem", item, "");
+  p.Ok("VendaDeItem", item.substr(0, item.size() - 3) + "U\"", "");
+  p.Ativa();
+  TOrviECFFiscNET& d = p.Driver();
+  EXPECT_THROW(d.VendeItem("1", "PAO", "T1", 3, 0.5, 0, "UN", "$", "D", -1), EOrviECFCMDInvalido);
+  d.VendeItem("1", "PAO", "0", 3, 0.5, 0, "UNIDADE", "$", "D", -1);
+  d.VendeItem("1", "PAO", "0", 3, 0.5, 0, "U", "$", "D", -1);  // "U " loses its blank
   p.Fim();
 }
 

@@ -1904,6 +1904,75 @@ std::string AtivacaoFiscNET(const std::string& modelo, int tamanho) {
   return a;
 }
 
+// Documents, reports and readings; counters go on from the activation's six commands.
+const std::string kFiscNETCupom = R"(TX "{7;AbreCupomFiscal;;19}"
+RX "{7;0;;5}"
+TX "{8;VendeItem;CodAliquota=1 CodProduto=" 22 "789" 22 " NomeProduto=" 22 "ARROZ" 22 " PrecoUnitario=4,99 Quantidade=2,5 Unidade=" 22 "UN" 22 ";110}"
+RX "{8;0;;5}"
+TX "{9;AcresceItemFiscal;Cancelar=f ValorAcrescimo=1,5;50}"
+RX "{9;0;;5}"
+TX "{10;AcresceSubtotal;Cancelar=f ValorAcrescimo=-2;48}"
+RX "{10;0;;6}"
+TX "{11;PagaCupom;CodMeioPagamento=1 Valor=20;41}"
+RX "{11;0;;6}"
+TX "{12;ImprimeTexto;TextoLivre=" 22 "MD5\x0APDV 1.0\x0AVolte sempre\x0A" 22 ";64}"
+RX "{12;0;;6}"
+TX "{13;EncerraDocumento;;21}"
+RX "{13;0;;6}"
+)";
+const std::string kFiscNETCancelaEstorno = R"(TX "{7;CancelaCupom;;16}"
+RX "{7;8086;NomeErro=" 22 "ErroCMDCancelamentoCCD" 22 ";41}"
+TX "{8;LeInteiro;NomeInteiro=" 22 "COO" 22 ";30}"
+RX "{8;0;ValorInteiro=3;19}"
+TX "{9;EstornaCreditoDebito;COO=3;29}"
+RX "{9;0;;5}"
+TX "{10;EncerraDocumento;;21}"
+RX "{10;0;;6}"
+TX "{11;CancelaCupom;;17}"
+RX "{11;0;;6}"
+TX "{12;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";40}"
+RX "{12;0;ValorInteiro=1;20}"
+TX "{13;LeInteiro;NomeInteiro=" 22 "Indicadores" 22 ";39}"
+RX "{13;0;ValorInteiro=0;20}"
+)";
+const std::string kFiscNETEstornaCCD = R"(TX "{7;LeInteiro;NomeInteiro=" 22 "TipoUltimoDocEmitido" 22 ";47}"
+RX "{7;0;ValorInteiro=12;20}"
+TX "{8;LeInteiro;NomeInteiro=" 22 "COO" 22 ";30}"
+RX "{8;0;ValorInteiro=30;20}"
+TX "{9;EstornaCreditoDebito;COO=30;30}"
+RX "{9;0;;5}"
+TX "{10;EncerraDocumento;;21}"
+RX "{10;0;;6}"
+TX "{11;EstornaCreditoDebito;COO=29;31}"
+RX "{11;0;;6}"
+TX "{12;EncerraDocumento;;21}"
+RX "{12;0;;6}"
+TX "{13;EstornaCreditoDebito;COO=28;31}"
+RX "{13;8014;NomeErro=" 22 "ErroCMDCOOInvalido" 22 ";38}"
+)";
+const std::string kFiscNETLeituras = R"(TX "{7;EmiteReducaoZ;Hora=#23:10:00#;32}"
+RX "{7;8092;NomeErro=" 22 "ErroCMDParametroInvalido" 22 ";43}"
+TX "{8;EmiteReducaoZ;;17}"
+RX "{8;0;;5}"
+TX "{9;AvancaPapel;Avanco=210;25}"
+RX "{9;0;;5}"
+TX "{10;EmiteLeituraMF;Destino=" 22 "I" 22 " LeituraSimplificada=t ReducaoFinal=10 ReducaoInicial=1;85}"
+RX "{10;0;;6}"
+TX "{11;EmiteLeituraX;Destino=" 22 "S" 22 ";29}"
+RX "{11;0;;6}"
+TX "{12;LeImpressao;;16}"
+RX "{12;0;TextoImpressao=" 22 "LEITURA X\x0ACOO: 000123" 22 ";47}"
+TX "{13;LeImpressao;;16}"
+RX "{13;0;TextoImpressao=" 22 22 ";23}"
+)";
+const std::string kFiscNETRelatorio = R"(TX "{7;ImprimeTexto;TextoLivre=" 22 "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0A" 22 ";549}"
+RX "{7;0;;5}"
+TX "{8;ImprimeTexto;TextoLivre=" 22 "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0Axxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\x0A" 22 ";133}"
+RX "{8;0;;5}"
+)";
+
+TOrviECFFiscNET& FN(TOrviECF& e) { return dynamic_cast<TOrviECFFiscNET&>(e.ECF()); }
+
 std::vector<Linha> LinhasFiscNET() {
   const Protocolo fiscnet{"FiscNET", ProtocoloFiscNET, kFiscNETAtiv, TOrviECFModelo::ecfFiscNET,
                           [](TOrviECF& e) { e.Device().SetParity(dev::TParity::pNone); }};
@@ -1926,6 +1995,44 @@ std::vector<Linha> LinhasFiscNET() {
           EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsRTS_CTS);
         },
         ""}},
+      {fiscnet,
+       {"Cupom",
+        [](TOrviECF& e) {
+          TOrviECFFiscNET& d = FN(e);
+          d.AbreCupom();  // no consumer: no parameters, and none identified at the close
+          d.VendeItem("789", "ARROZ", "1", 2.5, 4.99, 1.5, "UN", "$", "A", -1);
+          d.SubtotalizaCupom(-2, "");
+          EXPECT_TRUE(d.EmPagamento());
+          d.EfetuaPagamento("01", 20, "", false, 0);
+          d.FechaCupom("Volte sempre", 0);  // the PAF text from the printer goes first
+          EXPECT_FALSE(d.EmPagamento());
+        },
+        kFiscNETCupom}},
+      // Linked receipts after the coupon are reversed downwards before it is cancelled.
+      {fiscnet, {"CancelaComEstorno", [](TOrviECF& e) { FN(e).CancelaCupom(0); }, kFiscNETCancelaEstorno}},
+      {fiscnet, {"EstornaCCD", [](TOrviECF& e) { EXPECT_EQ(FN(e).EstornaCCD(true), 2); }, kFiscNETEstornaCCD}},
+      {fiscnet,
+       {"LeiturasEPapel",
+        [](TOrviECF& e) {
+          TOrviECFFiscNET& d = FN(e);
+          d.ReducaoZ(kDia);  // refused with 8092: asked again without the time
+          d.PulaLinhas(0);
+          d.LeituraMemoriaFiscal(1, 10, true);
+          std::vector<std::string> l;
+          d.LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LEITURA X", "COO: 000123"}));
+        },
+        kFiscNETLeituras}},
+      // 12 lines of 48 columns: a piece of 10 lines (at most 492 characters, ending at a line break), then 2.
+      {fiscnet,
+       {"RelatorioEmPedacos",
+        [](TOrviECF& e) {
+          std::string t;
+          for (int i = 0; i < 12; ++i) t += (i ? "\n" : "") + std::string(48, 'x');
+          FN(e).LinhaRelatorioGerencial(t, 0);
+          EXPECT_FALSE(e.ECF().AguardaImpressao);
+        },
+        kFiscNETRelatorio}},
       {fiscnet, {"Colunas40", colunas(40), "", typeid(void), "", AtivacaoFiscNET("TPF2001", 25)}},
       {fiscnet, {"ColunasSimulador", colunas(48), "", typeid(void), "", AtivacaoFiscNET("Simulador FiscNET", 35)}},
       {fiscnet, {"Colunas57", colunas(57), "", typeid(void), "", AtivacaoFiscNET("IF ST1000", 27)}},

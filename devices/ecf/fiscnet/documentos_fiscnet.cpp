@@ -1,0 +1,543 @@
+// The FiscNET operations that print or change the printer's state: coupon, non-fiscal
+// receipt, linked receipts and their reversal, reports, X and Z, the memory readings,
+// paper, drawer, summer time, recovery, the cheque reader, the PAF text and the tags.
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "devices/ecf/fiscnet/fiscnet.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+namespace {
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool Contem(const std::exception& e, const char* codigo) { return std::string(e.what()).find(codigo) != std::string::npos; }
+
+std::string Esquerda(const std::string& s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+
+int ComoInteiro(const std::string& s) { return sys::StrToIntDef(util::Trim(s), 0); }
+
+// A reversal loop needs an end the printer may never give: below COO 1 nothing is left.
+constexpr int kMinimoCOO = 1;
+
+}  // namespace
+
+void TOrviECFFiscNET::Comando(const char* nome, int timeOut) {
+  fsFiscNETComando_.SetNomeComando(nome);
+  fsFiscNETComando_.TimeOut = timeOut;
+}
+
+void TOrviECFFiscNET::ParamOperador() { fsFiscNETComando_.AddParamString("Operador", Operador); }
+
+void TOrviECFFiscNET::ParamConsumidor(const std::string& documento, const std::string& nome,
+                                      const std::string& endereco) {
+  fsFiscNETComando_.AddParamString("IdConsumidor", Esquerda(documento, 29));
+  if (!nome.empty()) fsFiscNETComando_.AddParamString("NomeConsumidor", Esquerda(nome, 30));
+  if (!endereco.empty()) fsFiscNETComando_.AddParamString("EnderecoConsumidor", Esquerda(endereco, 80));
+}
+
+// ---- coupon --------------------------------------------------------------------------------------
+
+void TOrviECFFiscNET::AbreCupom() {
+  Comando("AbreCupomFiscal", 10);
+  TOrviECFConsumidor& c = Consumidor();
+  ParamConsumidor(c.Documento(), c.Nome(), c.Endereco());
+  EnviaComando("");
+  c.SetEnviado(true);
+  fsEmPagamento_ = false;
+}
+
+void TOrviECFFiscNET::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
+                                double qtd, double valorUnitario, double valorDescontoAcrescimo,
+                                const std::string& unidade, const std::string& tipoDescontoAcrescimo,
+                                const std::string& descontoAcrescimo, int codDepartamento) {
+  std::string un = Esquerda(unidade, 2);
+  un.resize(2, ' ');
+  int aliquota = 0;
+  if (!sys::TryStrToInt(util::Trim(aliquotaECF), aliquota))
+    throw EOrviECFCMDInvalido("Aliquota Inválida: " + aliquotaECF);
+  int departamento = codDepartamento;
+  if (departamento == -1 && ArredondaItemMFD && !GetArredonda()) departamento = 1;
+  try {
+    Comando(fsComandoVendeItem_.empty() ? "VendeItem" : fsComandoVendeItem_.c_str());
+    if (departamento != -1) fsFiscNETComando_.AddParamInteger("CodDepartamento", departamento);
+    fsFiscNETComando_.AddParamInteger("CodAliquota", aliquota);
+    fsFiscNETComando_.AddParamString("CodProduto", Esquerda(codigo, 48));
+    fsFiscNETComando_.AddParamString("NomeProduto", Esquerda(descricao, 200));
+    fsFiscNETComando_.AddParamDouble("PrecoUnitario", valorUnitario);
+    fsFiscNETComando_.AddParamDouble("Quantidade", qtd);
+    fsFiscNETComando_.AddParamString("Unidade", un);
+    EnviaComando("");
+  } catch (const EOrviECFErro& e) {
+    if (Contem(e, "8031") && codDepartamento == -1 && ArredondaItemMFD) {
+      ArredondaItemMFD = false;
+    } else if (Contem(e, "ComandoInexistente") && fsComandoVendeItem_.empty()) {
+      fsComandoVendeItem_ = "VendaDeItem";
+    } else {
+      throw;
+    }
+    // The repeat runs the whole sale again, the item's discount and the payment flag included.
+    VendeItem(codigo, descricao, aliquotaECF, qtd, valorUnitario, valorDescontoAcrescimo, unidade,
+              tipoDescontoAcrescimo, descontoAcrescimo, -1);
+    return;
+  }
+  if (valorDescontoAcrescimo > 0)
+    DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
+  fsEmPagamento_ = false;
+}
+
+void TOrviECFFiscNET::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
+                                                    const std::string& tipoDescontoAcrescimo, int numItem) {
+  Comando("AcresceItemFiscal");
+  fsFiscNETComando_.AddParamBool("Cancelar", false);
+  if (numItem > 0) fsFiscNETComando_.AddParamInteger("NumItem", numItem);
+  const double v = descontoAcrescimo == "D" ? -valor : valor;
+  fsFiscNETComando_.AddParamDouble(tipoDescontoAcrescimo == "%" ? "ValorPercentual" : "ValorAcrescimo", v);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::CancelaDescontoAcrescimoItem(int numItem, const std::string&) {
+  Comando("AcresceItemFiscal");
+  fsFiscNETComando_.AddParamBool("Cancelar", true);
+  if (numItem > 0) fsFiscNETComando_.AddParamInteger("NumItem", numItem);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::CancelaItemVendido(int numItem) {
+  Comando("CancelaItemFiscal");
+  fsFiscNETComando_.AddParamInteger("NumItem", numItem);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  if (descontoAcrescimo != 0) {
+    Comando("AcresceSubtotal");
+    fsFiscNETComando_.AddParamBool("Cancelar", false);
+    fsFiscNETComando_.AddParamDouble("ValorAcrescimo", descontoAcrescimo);
+    EnviaComando("");
+  }
+  fsEmPagamento_ = true;
+}
+
+void TOrviECFFiscNET::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                      bool, int) {
+  Comando("PagaCupom");
+  fsFiscNETComando_.AddParamInteger("CodMeioPagamento", ComoInteiro(codFormaPagto));
+  fsFiscNETComando_.AddParamString("TextoAdicional", observacao);
+  fsFiscNETComando_.AddParamDouble("Valor", valor);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::FechaCupom(const std::string& observacao, int) {
+  std::string obs = observacao;
+  if (!fsPAF_.empty() && obs.find(fsPAF_) == std::string::npos)
+    obs = AjustaLinhas(obs.empty() ? fsPAF_ : fsPAF_ + "\n" + obs, Colunas(), NumMaxLinhasRodape());
+  if (!obs.empty()) {
+    Comando("ImprimeTexto");
+    fsFiscNETComando_.AddParamString("TextoLivre", obs);
+    EnviaComando("");
+  }
+  TOrviECFConsumidor& c = Consumidor();
+  if (!c.Enviado()) {
+    try {
+      Comando("IdentificaConsumidor");
+      ParamConsumidor(c.Documento(), c.Nome(), c.Endereco());
+      EnviaComando("");
+      c.SetEnviado(true);
+    } catch (const std::exception&) {
+      // The coupon closes even when the printer refuses the consumer.
+    }
+  }
+  Comando("EncerraDocumento", 5);
+  ParamOperador();
+  EnviaComando("");
+  fsEmPagamento_ = false;
+}
+
+void TOrviECFFiscNET::CancelaCupom(int) {
+  std::string erro;
+  try {
+    Comando("CancelaCupom", 30);
+    ParamOperador();
+    EnviaComando("");
+  } catch (const std::exception& e) {
+    erro = e.what();
+  }
+  if (!erro.empty()) {
+    int n = ComoInteiro(GetNumCupom());
+    // Linked receipts issued after the coupon go first, downwards from the current COO.
+    while ((erro.find("8000") != std::string::npos || erro.find("8086") != std::string::npos) && n >= kMinimoCOO) {
+      erro.clear();
+      try {
+        Comando("EstornaCreditoDebito");
+        fsFiscNETComando_.AddParamInteger("COO", n);
+        EnviaComando("");
+        --n;
+        Comando("EncerraDocumento");
+        ParamOperador();
+        EnviaComando("");
+        Comando("CancelaCupom");
+        ParamOperador();
+        EnviaComando("");
+      } catch (const std::exception& e) {
+        erro = e.what();
+      }
+    }
+  }
+  if (!erro.empty()) throw EOrviECFErro(erro);
+  fsEmPagamento_ = false;
+  FechaRelatorio();
+}
+
+// ---- non-fiscal receipts and linked receipts -----------------------------------------------------
+
+void TOrviECFFiscNET::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
+  Comando("AbreCupomNaoFiscal", 5);
+  ParamConsumidor(cpfCnpj, nome, endereco);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
+  Comando("EmiteItemNaoFiscal", 5);
+  fsFiscNETComando_.AddParamInteger("CodNaoFiscal", ComoInteiro(codCNF));
+  fsFiscNETComando_.AddParamDouble("Valor", valor);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                                        const std::string& obs, int indiceBMP) {
+  // Through the component when there is one, so each step logs and feeds the mirror and files.
+  TOrviECFComponente* c = Componente;
+  c ? c->AbreNaoFiscal("", "", "") : AbreNaoFiscal("", "", "");
+  try {
+    c ? c->RegistraItemNaoFiscal(codCNF, valor, "") : RegistraItemNaoFiscal(codCNF, valor, "");
+    try {
+      c ? c->SubtotalizaNaoFiscal(0, "") : SubtotalizaNaoFiscal(0, "");
+      c ? c->EfetuaPagamentoNaoFiscal(codFormaPagto, valor, "", false)
+        : EfetuaPagamentoNaoFiscal(codFormaPagto, valor, "", false);
+    } catch (const std::exception&) {
+    }
+    try {
+      c ? c->FechaNaoFiscal(obs, indiceBMP) : FechaNaoFiscal(obs, indiceBMP);
+    } catch (const std::exception&) {
+      c ? c->FechaNaoFiscal("", indiceBMP) : FechaNaoFiscal("", indiceBMP);
+    }
+  } catch (...) {
+    try {
+      c ? c->CancelaNaoFiscal() : CancelaNaoFiscal();
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
+}
+
+int TOrviECFFiscNET::EstornaCCD(bool todos) {
+  if (GetTipoUltimoDocumento() != TOrviECFTipoDocumento::docCCD) return 0;
+  int n = ComoInteiro(GetNumCupom()), estornados = 0;
+  do {
+    try {
+      Comando("EstornaCreditoDebito");
+      fsFiscNETComando_.AddParamInteger("COO", n);
+      EnviaComando("");
+      Comando("EncerraDocumento");
+      ParamOperador();
+      EnviaComando("");
+    } catch (const EOrviECFErro& e) {
+      if (Contem(e, "ErroCMDCOOInvalido")) break;
+      throw;
+    }
+    --n;
+    ++estornados;
+  } while (todos && n >= kMinimoCOO);
+  return estornados;
+}
+
+void TOrviECFFiscNET::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
+                                         double valor) {
+  if (!AchaFPGIndice(codFormaPagto))
+    throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
+  Comando("AbreCreditoDebito", 5);
+  fsFiscNETComando_.AddParamInteger("CodMeioPagamento", ComoInteiro(codFormaPagto));
+  fsFiscNETComando_.AddParamInteger("COO", ComoInteiro(coo));
+  fsFiscNETComando_.AddParamDouble("Valor", valor);
+  EnviaComando("");
+}
+
+// ---- reports -------------------------------------------------------------------------------------
+
+void TOrviECFFiscNET::LeituraX() {
+  Comando("EmiteLeituraX", 30);
+  fsFiscNETComando_.AddParamString("Destino", "I");
+  ParamOperador();
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::ReducaoZ(TDateTime dataHora) {
+  try {
+    Comando("EmiteReducaoZ", 900);
+    if (dataHora != 0) fsFiscNETComando_.AddParamDateTime("Hora", 'T', dataHora);
+    ParamOperador();
+    EnviaComando("");
+  } catch (const EOrviECFErro& e) {
+    if (dataHora == 0 || !Contem(e, "8092")) throw;
+    ReducaoZ(0);
+  }
+}
+
+void TOrviECFFiscNET::AbreRelatorioGerencial(int indice) {
+  if (indice == 0) {
+    try {
+      Comando("LeGerencial");
+      fsFiscNETComando_.AddParamInteger("CodGerencial", 0);
+      EnviaComando("");
+    } catch (const std::exception&) {
+      Comando("DefineGerencial");
+      fsFiscNETComando_.AddParamInteger("CodGerencial", 0);
+      fsFiscNETComando_.AddParamString("DescricaoGerencial", "Relatorio Gerencial");
+      fsFiscNETComando_.AddParamString("NomeGerencial", "Relatorio Gerencial");
+      EnviaComando("");
+    }
+  }
+  Comando("AbreGerencial", 5);
+  fsFiscNETComando_.AddParamInteger("CodGerencial", indice);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::LinhaRelatorioGerencial(const std::string& linha, int) {
+  const std::string texto = AjustaLinhas(linha, Colunas());
+  const std::size_t colunas = static_cast<std::size_t>(Colunas());
+  std::size_t i = 0;
+  while (i < texto.size()) {
+    std::size_t n = texto.size() - i;
+    if (n > 492) {
+      const std::size_t lf = texto.rfind('\n', i + 491);
+      n = lf == std::string::npos || lf < i ? 0 : lf - i + 1;
+      if (n == 0) n = colunas;
+    }
+    const std::string pedaco = texto.substr(i, n);
+    const int t = static_cast<int>(std::count(pedaco.begin(), pedaco.end(), '\n') / 4);
+    if (t > 3) AguardaImpressao = true;
+    Comando("ImprimeTexto", t);
+    fsFiscNETComando_.AddParamString("TextoLivre", pedaco);
+    EnviaComando("");
+    i += n;
+    if (n == colunas && !pedaco.empty() && pedaco.back() != '\n' && i < texto.size() && texto[i] == '\n') ++i;
+  }
+}
+
+void TOrviECFFiscNET::FechaRelatorio() {
+  if (GetEstado() != TOrviECFEstado::estRelatorio) return;
+  Comando("EncerraDocumento", 5);
+  ParamOperador();
+  EnviaComando("");
+}
+
+// ---- paper, drawer, clock, recovery --------------------------------------------------------------
+
+void TOrviECFFiscNET::PulaLinhas(int numLinhas) {
+  Comando("AvancaPapel");
+  fsFiscNETComando_.AddParamInteger("Avanco", (numLinhas == 0 ? LinhasEntreCupons : numLinhas) * 30);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::CortaPapel(bool corteParcial) {
+  Comando("CortaPapel");
+  fsFiscNETComando_.AddParamInteger("TipoCorte", corteParcial ? 1 : 0);
+  EnviaComando("");
+  Dorme(100);
+}
+
+void TOrviECFFiscNET::AbreGaveta() {
+  Comando("AbreGaveta");
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::MudaHorarioVerao(bool entrando) {
+  Comando("AcertaHorarioVerao");
+  fsFiscNETComando_.AddParamInteger("EntradaHV", entrando ? 1 : 0);
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::CorrigeEstadoErro(bool reducao) {
+  TOrviECFProtocoloClass::CorrigeEstadoErro(reducao);
+  if (GetEstado() == TOrviECFEstado::estLivre) return;
+  try {
+    Comando("ReinicializaEquipamento");
+    EnviaComando("");
+    Dorme(200);
+  } catch (const std::exception&) {
+  }
+}
+
+// ---- readings ------------------------------------------------------------------------------------
+
+std::string TOrviECFFiscNET::ColetaImpressao(int pausaInicial) {
+  Dorme(pausaInicial);
+  std::string texto;
+  for (;;) {
+    Comando("LeImpressao");
+    EnviaComando("");
+    const std::string pedaco = fsFiscNETResposta_.Valor("TextoImpressao");
+    if (pedaco.empty()) break;
+    texto += pedaco;
+    Dorme(100);
+  }
+  return LimpaTextoImpressao(texto);
+}
+
+
+// The parameters go in name order: DataFinal, DataInicial, Destino, LeituraSimplificada, Operador,
+// ReducaoFinal, ReducaoInicial; a range by dates has no counters and one by counters no dates.
+void TOrviECFFiscNET::LeituraMF(bool serial, bool simplificada, TDateTime dataInicial, TDateTime dataFinal,
+                                int reducaoInicial, int reducaoFinal) {
+  const bool porData = reducaoInicial < 0;
+  Comando("EmiteLeituraMF", porData ? sys::DaysBetween(dataInicial, dataFinal) + 30 : reducaoFinal - reducaoInicial + 30);
+  if (porData) {
+    fsFiscNETComando_.AddParamDateTime("DataFinal", 'D', dataFinal);
+    fsFiscNETComando_.AddParamDateTime("DataInicial", 'D', dataInicial);
+  }
+  fsFiscNETComando_.AddParamString("Destino", serial ? "S" : "I");
+  fsFiscNETComando_.AddParamBool("LeituraSimplificada", simplificada);
+  ParamOperador();
+  if (!porData) {
+    fsFiscNETComando_.AddParamInteger("ReducaoFinal", reducaoFinal);
+    fsFiscNETComando_.AddParamInteger("ReducaoInicial", reducaoInicial);
+  }
+  EnviaComando("");
+}
+
+void TOrviECFFiscNET::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
+  LeituraMF(false, simplificada, 0, 0, reducaoInicial, reducaoFinal);
+}
+
+void TOrviECFFiscNET::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  LeituraMF(false, simplificada, dataInicial, dataFinal, -1, -1);
+}
+
+void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                                 bool simplificada) {
+  linhas.clear();
+  LeituraMF(true, simplificada, 0, 0, reducaoInicial, reducaoFinal);
+  linhas = util::SplitLines(ColetaImpressao(500));
+}
+
+void TOrviECFFiscNET::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                                 std::vector<std::string>& linhas, bool simplificada) {
+  linhas.clear();
+  LeituraMF(true, simplificada, dataInicial, dataFinal, -1, -1);
+  linhas = util::SplitLines(ColetaImpressao(500));
+}
+
+void TOrviECFFiscNET::LeituraXSerial(std::vector<std::string>& linhas) {
+  linhas.clear();
+  Comando("EmiteLeituraX", 10);
+  fsFiscNETComando_.AddParamString("Destino", "S");
+  ParamOperador();
+  EnviaComando("");
+  linhas = util::SplitLines(ColetaImpressao(500));
+}
+
+std::string TOrviECFFiscNET::ListaTiposDocumento(const TOrviECFTipoDocumentoSet& documentos) {
+  using T = TOrviECFTipoDocumento;
+  if (documentos.contains(T::docTodos)) return "";
+  const bool cnf = documentos.contains(T::docCNF);
+  const std::pair<T, const char*> tabela[] = {
+      {T::docLX, "1"},          {T::docRZ, "2"},   {T::docCF, "3"},       {T::docCNF, "4,5,6"},
+      {T::docSuprimento, "5"},  {T::docSangria, "6"}, {T::docCFCancelamento, "7,8"}, {T::docCNFCancelamento, "9"},
+      {T::docCupomAdicional, "10"}, {T::docLMF, "11"}, {T::docCCD, "12,13,14"}, {T::docRG, "15"},
+      {T::docEstornoPagto, "16"}, {T::docEstornoCCD, "17"}};
+  std::string r;
+  for (const auto& [tipo, codigos] : tabela) {
+    if (!documentos.contains(tipo)) continue;
+    if (cnf && (tipo == T::docSuprimento || tipo == T::docSangria)) continue;
+    if (!r.empty()) r += ",";
+    r += codigos;
+  }
+  return r;
+}
+
+void TOrviECFFiscNET::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                       const TOrviECFTipoDocumentoSet& documentos) {
+  Comando("EmiteLeituraFitaDetalhe", sys::DaysBetween(dataInicial, dataFinal) + 5);
+  fsFiscNETComando_.AddParamDateTime("DataFinal", 'D', dataFinal);
+  fsFiscNETComando_.AddParamDateTime("DataInicial", 'D', dataInicial);
+  fsFiscNETComando_.AddParamString("Destino", "S");
+  fsFiscNETComando_.AddParamString("TipoDocumento", ListaTiposDocumento(documentos));
+  EnviaComando("");
+  linhas = util::SplitLines(ColetaImpressao(500));
+}
+
+void TOrviECFFiscNET::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                                       const TOrviECFTipoDocumentoSet& documentos) {
+  Comando("EmiteLeituraFitaDetalhe", cooFinal - cooInicial + 5);
+  fsFiscNETComando_.AddParamInteger("COOFinal", cooFinal);
+  fsFiscNETComando_.AddParamInteger("COOInicial", cooInicial);
+  fsFiscNETComando_.AddParamString("Destino", "S");
+  fsFiscNETComando_.AddParamString("TipoDocumento", ListaTiposDocumento(documentos));
+  EnviaComando("");
+  linhas = util::SplitLines(ColetaImpressao(400));
+}
+
+// ---- cheque reader, PAF text, tags ---------------------------------------------------------------
+
+void TOrviECFFiscNET::CancelaImpressaoCheque() {
+  Comando("ChancelaCheque");
+  EnviaComando("");
+}
+
+std::string TOrviECFFiscNET::LeituraCMC7() {
+  Comando("LeTexto");
+  fsFiscNETComando_.AddParamString("NomeTexto", "CMC7Documento");
+  AguardaImpressao = true;
+  EnviaComando("");
+  Dorme(500);
+  return fsFiscNETResposta_.Valor("ValorTexto");
+}
+
+void TOrviECFFiscNET::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
+  fsPAF_ = util::Trim(md5 + "\n" + nomeVersao);
+  Comando("EscreveTexto");
+  fsFiscNETComando_.AddParamString("NomeTexto", "TextoLivre");
+  fsFiscNETComando_.AddParamString("ValorTexto", fsPAF_);
+  EnviaComando("");
+}
+
+namespace {
+bool ModeloEscBang(const std::string& modelo) {
+  return !modelo.empty() &&
+         std::string("3202DT|X5|ELGIN FIT|ELGIN K|URANO/1FIT LOGGER|ZPM/1FIT LOGGER").find(modelo) != std::string::npos;
+}
+}  // namespace
+
+std::string TOrviECFFiscNET::TraduzirTag(const std::string& tag) {
+  const bool esc = ModeloEscBang(fsModeloECF_);
+  if (tag == "<e>") return esc ? std::string("\x1B!\x20") : std::string("\x0E");
+  if (tag == "</e>") return esc ? std::string("\x1B!\x00", 3) : std::string();
+  if (tag == "<n>") return esc ? std::string("\x1B!\x08") : std::string("\x1B" "E");
+  if (tag == "</n>") return esc ? std::string("\x1B!\x00", 3) : std::string("\x1B" "F");
+  return "";
+}
+
+std::string TOrviECFFiscNET::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  static const std::pair<const char*, char> tipos[] = {{"<upca>", 0}, {"<ean13>", 2}, {"<ean8>", 3},
+                                                       {"<code39>", 4}, {"<inter>", 5}, {"<codabar>", 6}};
+  const auto* t = std::find_if(std::begin(tipos), std::end(tipos), [&](const auto& p) { return tag == p.first; });
+  if (t == std::end(tipos)) return conteudo;
+  const TOrviECFConfigBarras cb = ConfigBarras ? *ConfigBarras : TOrviECFConfigBarras{};
+  std::string r = cb.MostrarCodigo ? std::string("\x1DH\x02\x1D" "f", 5) + '\0' : std::string("\x1DH\x00", 3);
+  if (cb.Altura > 0) r += std::string("\x1Dh") + static_cast<char>(std::clamp(cb.Altura, 1, 255));
+  if (cb.LarguraLinha > 0) r += std::string("\x1Dw") + static_cast<char>(std::clamp(cb.LarguraLinha, 2, 6));
+  return r + "\x1Dk" + t->second + conteudo + '\0';
+}
+
+}  // namespace devices::ecf
