@@ -8,6 +8,7 @@
 // write is one transaction.
 #include "backoffice/finance/receber.h"
 
+#include <common/matriz.h>
 #include <platform/db/database.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
@@ -118,6 +119,11 @@ struct ParcelaDuplicataLinha {
     LinhaCartao linha;
     std::string endereco, bairro, cidade, cep, estado, cnpj, inscricao, fj;
 };
+
+// One duplicate on the 36 × 140 matrix page: `n` the sale's card
+// instalments, `numero` the duplicate number it was given.
+void MontaDuplicataCartao(common::TMatriz& m, const VendaDuplicataCartao& venda, const ParcelaDuplicataLinha& p,
+                          int n, int numero);
 
 class CartaoReceber {
 public:

@@ -249,10 +249,6 @@ private:
     std::vector<finance::Bandeira> bandeiras_;
 };
 
-// One duplicate on the 36 × 140 grid.
-void MontaDuplicataCartao(common::TMatriz& m, const VendaDuplicataCartao& venda, const ParcelaDuplicataLinha& p,
-                          int n, int numero);
-
 class TFrmDuplicataADM : public common::TForm {
 public:
     TFrmDuplicataADM(ui::Component* owner, platform::db::Database& db, int codEmp);

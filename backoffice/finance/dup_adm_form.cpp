@@ -53,29 +53,6 @@ void MostraPrevia(ui::Component* dono, const std::string& texto) {
 
 }  // namespace
 
-void MontaDuplicataCartao(common::TMatriz& m, const VendaDuplicataCartao& venda, const ParcelaDuplicataLinha& p,
-                          int n, int numero) {
-    const LinhaCartao& l = p.linha;
-    const char* mascara = "#,###,##0.00";
-    m.Imp(8, 71, DataTexto(l.emissao));
-    m.ImpVal(13, 25, mascara, venda.total.ToDouble());
-    m.Imp(13, 45, ParcelaDuplicataCartao(l.documento, l.parcela, n));
-    m.ImpVal(13, 68, mascara, l.valor.ToDouble());
-    m.Imp(13, 87, common::CompletaEsquerda(std::to_string(numero), "6", "0"));
-    m.Imp(13, 100, DataTexto(l.vencimento));
-    m.Imp(18, 36, std::to_string(l.codCli) + "-" + l.nomeCli);
-    m.Imp(20, 36, p.endereco + " - " + p.bairro);
-    m.Imp(21, 36, p.cidade);
-    m.Imp(21, 83, p.cep);
-    m.Imp(21, 108, p.estado);
-    m.Imp(22, 36, p.cidade);
-    m.Imp(24, 36, p.cnpj);
-    if (Trim(p.fj) == "J") m.Imp(24, 83, p.inscricao);
-    const auto [um, dois] = QuebraExtenso(common::ExtensoMaiusculo(l.valor.ToDouble()));
-    m.Imp(26, 32, um);
-    if (!dois.empty()) m.Imp(27, 32, dois);
-}
-
 TFrmDuplicataADM::TFrmDuplicataADM(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TForm(owner), servico_(db, codEmp, 0) {
     SetName("FrmDuplicataADM");

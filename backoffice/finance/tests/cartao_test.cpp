@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
 namespace {
 
 namespace f = backoffice::finance;
@@ -42,7 +46,9 @@ TEST(RegrasCartao, SplitAddsUpToTheAmountWithTheRemainderOnTheFirst) {
             EXPECT_EQ(p[i].numero, static_cast<int>(i) + 1);
             soma += p[i].valor;
         }
-        if (c.n > 0) EXPECT_EQ(soma, R(c.valor));
+        if (c.n > 0) {
+            EXPECT_EQ(soma, R(c.valor));
+        }
     }
     const auto p = f::DivideCartao(R("100"), 3, EncodeDate(2024, 1, 10), 30);
     EXPECT_EQ(p[0].vencimento, EncodeDate(2024, 2, 9));
@@ -92,6 +98,40 @@ TEST(RegrasCartao, DuplicateInstalmentFieldAndWordsOnTwoLines) {
     EXPECT_EQ(q.first + q.second, longo);
     const auto sem = f::QuebraExtenso(std::string(80, 'X'));
     EXPECT_EQ(sem.first.size(), 73u);
+}
+
+// Two duplicates of a sale of three card instalments: a person's (no state
+// registration) with a short value, a company's with the value in words on
+// two lines. MV_UPDATE_GOLDEN=1 rewrites the golden file.
+TEST(RegrasCartao, DuplicatePagesMatchTheGolden) {
+    f::VendaDuplicataCartao venda;
+    venda.codigo = 900, venda.codCli = 7, venda.total = R("1234567.89");
+    f::ParcelaDuplicataLinha p;
+    p.linha.emissao = EncodeDate(2024, 1, 10), p.linha.vencimento = EncodeDate(2024, 2, 9);
+    p.linha.documento = "CF 4521", p.linha.parcela = 2, p.linha.valor = R("33.33");
+    p.linha.codCli = 7, p.linha.nomeCli = "JOÃO DA SILVA";
+    p.endereco = "RUA DAS FLORES, 10", p.bairro = "CENTRO", p.cidade = "SÃO PAULO", p.cep = "01001-000";
+    p.estado = "SP", p.cnpj = "123.456.789-09", p.inscricao = "ISENTO", p.fj = "F";
+    common::TMatriz m(140, 17, 36);
+    f::MontaDuplicataCartao(m, venda, p, 3, 42);
+    m.NovaPagina();
+    p.linha.documento = "", p.linha.parcela = 3, p.linha.valor = R("411522.63");
+    p.fj = "J", p.cnpj = "12.345.678/0001-95", p.inscricao = "110.042.490.114";
+    f::MontaDuplicataCartao(m, venda, p, 3, 43);
+    const std::string texto = m.Texto();
+    const std::string arquivo = std::string(MV_CARTAO_GOLDEN) + "/duplicata_cartao.txt";
+    if (std::getenv("MV_UPDATE_GOLDEN")) std::ofstream(arquivo, std::ios::binary) << texto;
+    std::ifstream in(arquivo, std::ios::binary);
+    ASSERT_TRUE(in) << arquivo;
+    std::stringstream esperado;
+    esperado << in.rdbuf();
+    EXPECT_EQ(texto, esperado.str());
+    // Line 13 column 45 and the number padded to six digits at column 87.
+    std::stringstream ss(texto);
+    std::string l;
+    for (int i = 0; i < 13; ++i) std::getline(ss, l);
+    EXPECT_EQ(l.substr(44, 13), "CF 4521-2/3-C");
+    EXPECT_EQ(l.substr(86, 6), "000042");
 }
 
 class Cartao : public ::testing::Test {
