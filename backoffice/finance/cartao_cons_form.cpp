@@ -1,5 +1,6 @@
 // The card-receivable lookup, the administrator statement and the card report.
 #include "backoffice/finance/cartao_form.h"
+#include "backoffice/finance/cartao_form_util.h"
 
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/registros_form.h"
@@ -17,11 +18,9 @@ using common::Cria;
 using common::CriaRotulo;
 using platform::util::Trim;
 
-namespace {
+using namespace cartao_ui;
 
-void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
+namespace {
 
 common::TCurrencyEdit* Total(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x,
                              int y) {
@@ -32,38 +31,12 @@ common::TCurrencyEdit* Total(ui::Component* dono, ui::Control* pai, const char* 
     return e;
 }
 
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
-    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, 100, 26);
-    b->SetCaption(texto);
-    return b;
-}
-
-void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int w, const char* formato = "") {
-    auto& c = g.AddColumn(campo, titulo, w);
-    c.displayFormat = formato;
-    if (*formato == ',') c.alignment = ui::Alignment::RightJustify;
-}
-
 void Administradora(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, int x, int y) {
     c.cod = Cria<common::TAlignedit>(dono, pai, "EdtCodAdm", x, y, 60);
     c.btn = Cria<ui::Button>(dono, pai, "BtnConsAdm", x + 62, y, 24, 22);
     c.btn->SetCaption("...");
     c.nome = Cria<common::TEdit>(dono, pai, "EdtNomeAdm", x + 90, y, 240);
     c.nome->SetReadOnly(true);
-}
-
-common::DefinicaoCampoCodigo DefAdm(CartaoReceber& s, ui::Component* dono, int tag, const char* mensagem) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = [&s](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        auto n = s.NomeAdministradora(platform::sys::StrToIntDef(codigo, 0));
-        if (!n) return std::nullopt;
-        return common::CodigoAchado{codigo, *n, {}};
-    };
-    d.mensagem = mensagem;
-    d.consulta = "FrmConsAdmCartaoCredito";
-    d.tag = tag;
-    d.criaConsulta = [dono, &s] { return CriaTFrmConsAdmCartaoCredito(dono, s.Banco()); };
-    return d;
 }
 
 // "07-VISA": the code padded to two digits, a dash and the name.
@@ -85,20 +58,6 @@ int BandeiraEscolhida(common::TComboBox& combo) {
     if (i < 0) return 0;
     const std::string t = combo.Items()[static_cast<std::size_t>(i)];
     return platform::sys::StrToIntDef(t.substr(0, t.find('-')), 0);
-}
-
-void TeclasDoDialogo(common::TForm& f) {
-    f.SetKeyPreview(true);
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            f.Close();
-        } else if (key == ui::VK_RETURN && !dynamic_cast<ui::Button*>(f.ActiveControl()) &&
-                   !dynamic_cast<ui::DBGrid*>(f.ActiveControl())) {
-            key = 0;
-            f.SelectNext(f.ActiveControl());
-        }
-    };
 }
 
 }  // namespace
@@ -152,12 +111,7 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    TeclasDoDialogo(*this);
-    auto teclas = OnKeyDown;
-    OnKeyDown = [this, teclas](ui::Component& c, ui::Word& k, ui::ShiftState s) {
-        if (Cod.campo->UsaTecla(k)) return;
-        teclas(c, k, s);
-    };
+    TeclasDoDialogo(*this, {&Cod});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -182,7 +136,7 @@ void TFrmConsCTRAdm::LigaCodigo() {
         d.tag = 42;
         d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
     } else {
-        d = DefAdm(servico_, this, 5, "Banceira não cadastrada");
+        d = DefinicaoAdministradora(servico_, this, 5, "Banceira não cadastrada");
         d.aoAchar = [this](const common::CodigoAchado& a) {
             EncheBandeiras(*ComboBandeira, bandeiras_, servico_, platform::sys::StrToIntDef(a.codigo, 0));
         };
@@ -309,16 +263,11 @@ TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db:
     EdtTotalAcres = Total(this, this, "EdtTotalAcres", "Acréscimo", 248, 516);
     EdtTotalDesc = Total(this, this, "EdtTotalDesc", "Desconto", 368, 516);
     EdtTotalLiq = Total(this, this, "EdtTotalLiq", "Total Líquido", 488, 516);
-    Adm.Liga(DefAdm(servico_, this, 6, "Bandeira não cadastrada"));
+    Adm.Liga(DefinicaoAdministradora(servico_, this, 6, "Bandeira não cadastrada"));
     Adm.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    TeclasDoDialogo(*this);
-    auto teclas = OnKeyDown;
-    OnKeyDown = [this, teclas](ui::Component& c, ui::Word& k, ui::ShiftState s) {
-        if (Adm.campo->UsaTecla(k)) return;
-        teclas(c, k, s);
-    };
+    TeclasDoDialogo(*this, {&Adm});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -406,7 +355,7 @@ TFrmRelContasReceberCartao::TFrmRelContasReceberCartao(ui::Component* owner, pla
     Rdg->SetColumns(2);
     Rdg->Items().Add("Vencimento");
     Rdg->Items().Add("Contábil");
-    auto d = DefAdm(servico_, this, 7, "Bandeira não cadastrada");
+    auto d = DefinicaoAdministradora(servico_, this, 7, "Bandeira não cadastrada");
     d.semVerificar = [this] { return Fechando() || BtnSair->Focused(); };
     d.focoAposConsulta = nullptr;
     d.aoAchar = [this](const common::CodigoAchado& a) {

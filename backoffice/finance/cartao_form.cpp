@@ -1,4 +1,5 @@
 #include "backoffice/finance/cartao_form.h"
+#include "backoffice/finance/cartao_form_util.h"
 
 #include "backoffice/finance/bancos_form.h"
 #include "backoffice/finance/receber_form.h"
@@ -22,6 +23,8 @@ GanchosCartao& GanchosDoCartao() {
     return g;
 }
 
+using namespace cartao_ui;
+
 namespace {
 
 constexpr const char* kMascaraData = "99/99/9999;1;_";
@@ -35,10 +38,6 @@ std::optional<TDateTime> LeData(const std::string& texto) {
     return std::nullopt;
 }
 int Inteiro(const ui::Edit& e) { return platform::sys::StrToIntDef(Trim(e.Text()), 0); }
-
-void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
 
 // The refusal a service gave: the "Aviso" box for a right, else its text,
 // with the focus on the field it names.
@@ -61,12 +60,6 @@ common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* 
     e->SetDecimalPlaces(2);
     return e;
 }
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
-                  int w = 100) {
-    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 26);
-    b->SetCaption(texto);
-    return b;
-}
 // A code, its lookup button and its name laid out in a row.
 void CodigoNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* cod, const char* btn,
                 const char* nome, const char* rotulo, const char* rotuloNome, int x, int y, int wNome = 260) {
@@ -77,42 +70,6 @@ void CodigoNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pa
     if (rotuloNome) CriaRotulo(dono, pai, rotuloNome, x + 90, y, wNome);
     c.nome = Cria<common::TEdit>(dono, pai, nome, x + 90, y + 16, wNome);
     c.nome->SetReadOnly(true);
-}
-
-// Esc closes, Enter moves to the next control (not from the buttons).
-void TeclasDoDialogo(common::TForm& f, std::function<bool()> esc = {}) {
-    f.SetKeyPreview(true);
-    f.OnKeyDown = [&f, esc](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            if (!esc || !esc()) f.Close();
-        } else if (key == ui::VK_RETURN && !dynamic_cast<ui::Button*>(f.ActiveControl()) &&
-                   !dynamic_cast<ui::DBGrid*>(f.ActiveControl())) {
-            key = 0;
-            f.SelectNext(f.ActiveControl());
-        }
-    };
-}
-
-common::DefinicaoCampoCodigo DefinicaoAdministradora(CartaoReceber& s, ui::Component* dono, int tag,
-                                                     const char* mensagem) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = [&s](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        auto n = s.NomeAdministradora(platform::sys::StrToIntDef(codigo, 0));
-        if (!n) return std::nullopt;
-        return common::CodigoAchado{codigo, *n, {}};
-    };
-    d.mensagem = mensagem;
-    d.consulta = "FrmConsAdmCartaoCredito";
-    d.tag = tag;
-    d.criaConsulta = [dono, &s] { return CriaTFrmConsAdmCartaoCredito(dono, s.Banco()); };
-    return d;
-}
-
-void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int w, const char* formato = "") {
-    auto& c = g.AddColumn(campo, titulo, w);
-    c.displayFormat = formato;
-    if (*formato == ',') c.alignment = ui::Alignment::RightJustify;
 }
 
 void MostraTotais(const TotaisCartao& t, common::TCurrencyEdit* bruto, common::TCurrencyEdit* taxa,
@@ -529,12 +486,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
-    TeclasDoDialogo(*this);
-    auto teclas = OnKeyDown;
-    OnKeyDown = [this, teclas](ui::Component& c, ui::Word& k, ui::ShiftState s) {
-        if (Bandeira.campo->UsaTecla(k)) return;
-        teclas(c, k, s);
-    };
+    TeclasDoDialogo(*this, {&Bandeira});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -667,12 +619,7 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     BtnSel->OnClick = [this](ui::Component&) { BtnSelClick(); };
     BtnRec->OnClick = [this](ui::Component&) { BtnRecClick(); };
     PC->OnChange = [this](ui::Component&) { Carrega(); };
-    TeclasDoDialogo(*this);
-    auto teclas = OnKeyDown;
-    OnKeyDown = [this, teclas](ui::Component& c, ui::Word& k, ui::ShiftState s) {
-        if (Adm.campo->UsaTecla(k)) return;
-        teclas(c, k, s);
-    };
+    TeclasDoDialogo(*this, {&Adm});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -790,12 +737,8 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
     BtnConsCentroCusto->OnClick = [this](ui::Component&) { BtnConsCentroCustoClick(); };
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
-    TeclasDoDialogo(*this);
-    auto teclas = OnKeyDown;
-    OnKeyDown = [this, teclas](ui::Component& c, ui::Word& k, ui::ShiftState s) {
-        if (Conta.campo->UsaTecla(k)) return;
-        teclas(c, k, s);
-    };
+    TeclasDoDialogo(*this, {&Conta});
+    OnShow = [this](ui::Component&) { Foca(EdtAcres); };
     Criado();
 }
 

@@ -1,6 +1,7 @@
 // The card duplicates: a sale's card instalments, their document numbers,
 // and one duplicate a selected instalment on the 36 × 140 matrix page.
 #include "backoffice/finance/cartao_form.h"
+#include "backoffice/finance/cartao_form_util.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <common/amount_words.h>
@@ -17,18 +18,11 @@ using common::Cria;
 using common::CriaRotulo;
 using platform::util::Trim;
 
+using namespace cartao_ui;
+
 namespace {
 
 std::string DataTexto(TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
-void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
-                  int w = 140) {
-    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 26);
-    b->SetCaption(texto);
-    return b;
-}
 common::TEdit* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
                      bool leitura = true) {
     CriaRotulo(dono, pai, rotulo, x, y, w);
@@ -89,10 +83,10 @@ TFrmDuplicataADM::TFrmDuplicataADM(ui::Component* owner, platform::db::Database&
             col.alignment = ui::Alignment::RightJustify;
         }
     }
-    BtnDoc = Botao(this, this, "BtnDoc", "&Num.Documento", 8, 448);
-    BtnImpressao = Botao(this, this, "BtnImpressao", "&Impressão Duplicata", 154, 448);
-    BtnSelecionar = Botao(this, this, "BtnSelecionar", "Selecionar Totas", 300, 448);
-    BtnAltera = Botao(this, this, "BtnAltera", "&Alterar Parcela", 446, 448);
+    BtnDoc = Botao(this, this, "BtnDoc", "&Num.Documento", 8, 448, 140);
+    BtnImpressao = Botao(this, this, "BtnImpressao", "&Impressão Duplicata", 154, 448, 140);
+    BtnSelecionar = Botao(this, this, "BtnSelecionar", "Selecionar Totas", 300, 448, 140);
+    BtnAltera = Botao(this, this, "BtnAltera", "&Alterar Parcela", 446, 448, 140);
     PanelDoc = Cria<ui::Panel>(this, this, "PanelDoc", 300, 200, 300, 110);
     auto* gd = Cria<ui::GroupBox>(this, PanelDoc, "GrpDoc", 6, 6, 288, 98);
     gd->SetCaption("Número do Documento");
