@@ -176,10 +176,9 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
         // terms the due date and the fee.
         common::DefinicaoCampoCodigo d;
         d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-            auto b = servico_.Bandeira(platform::sys::StrToIntDef(codigo, 0), false);
-            if (!b) return std::nullopt;
-            return common::CodigoAchado{codigo, b->descricao,
-                                        {{"DIAS", std::to_string(b->dias)}, {"TAXA", std::to_string(b->taxa)}}};
+            achada_ = servico_.Bandeira(platform::sys::StrToIntDef(codigo, 0), false);
+            if (!achada_) return std::nullopt;
+            return common::CodigoAchado{codigo, achada_->descricao, {}};
         };
         d.mensagem = "Bandeira não cadastrada";
         d.mensagemErro = "erro ao buscar a bandeira";
@@ -188,13 +187,11 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
         d.criaConsulta = [this] { return CriaTFrmConsBandeiraCartao(this, servico_.Banco()); };
         d.verificaAposConsulta = true;
         d.semVerificar = semVerificar;
-        d.aoAchar = [this](const common::CodigoAchado& a) {
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            if (!achada_) return;
             const auto emissao = LeData(EdtEmissao->Text()).value_or(platform::sys::Date());
-            const auto dias = a.linha.find("DIAS");
-            const auto taxa = a.linha.find("TAXA");
-            if (dias == a.linha.end() || taxa == a.linha.end()) return;
-            EdtVenc->SetText(DataTexto(platform::sys::IncDay(emissao, platform::sys::StrToIntDef(dias->second, 0))));
-            EdtTaxa->SetValue(std::stod(taxa->second));
+            EdtVenc->SetText(DataTexto(platform::sys::IncDay(emissao, achada_->dias)));
+            EdtTaxa->SetValue(achada_->taxa);
         };
         d.aoLimpar = [this] { EdtTaxa->SetValue(0); };
         Bandeira.Liga(std::move(d));

@@ -77,6 +77,7 @@ private:
     void Novo();
     bool TemFocoNaBarra() const;
     CartaoReceber servico_;
+    std::optional<BandeiraAchada> achada_;  // the brand last looked up, with its terms
 };
 
 class TFrmAlteraParcelaADM : public common::TForm {
