@@ -97,11 +97,11 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 92, 984, 420);
     DBGrid1->SetDataSource(ds_);
     for (auto [c, t, w, fmt] :
-         {std::tuple{"CODIGO", "CODIGO", 60, ""}, {"PARCELA", "PARC.", 40, ""}, {"EMISSAO", "EMISSAO", 76, ""},
-          {"VENCIMENTO", "VENCIMENTO", 76, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"NOME_CLI", "CLIENTE", 150, ""},
+         {std::tuple{"CODIGO", "CODIGO", 60, ""}, {"PARCELA", "PARC.", 40, ""}, {"EMISSAO", "EMISSAO", 84, ""},
+          {"VENCIMENTO", "VENCIMENTO", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"NOME_CLI", "CLIENTE", 150, ""},
           {"ADMINISTRADORA", "ADMINISTRADORA", 110, ""}, {"BANDEIRA", "BANDEIRA", 100, ""},
           {"TAXA", "TAXA", 50, ",#0.00"}, {"LIQUIDO", "LÍQUIDO", 80, ",#0.00"}, {"DOCUMENTO", "DOCUMENTO", 90, ""},
-          {"DATA_PAGAMENTO", "DT PAGAMENTO", 80, ""}, {"COD_CAI", "CAIXA", 44, ""}, {"COD_EMP", "EMP", 36, ""},
+          {"DATA_PAGAMENTO", "DT PAGAMENTO", 90, ""}, {"COD_CAI", "CAIXA", 44, ""}, {"COD_EMP", "EMP", 36, ""},
           {"COD_VEN", "COD.VENDA", 64, ""}, {"VALOR_PAGO", "VALOR PAGO", 80, ",#0.00"}})
         Coluna(*DBGrid1, c, t, w, fmt);
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 522);
@@ -251,8 +251,8 @@ TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db:
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 108, 984, 400);
     DBGrid1->SetDataSource(ds_);
     for (auto [c, t, w, fmt] :
-         {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 76, ""}, {"VENCIMENTO", "VENCTO", 76, ""},
-          {"DATA_PAGAMENTO", "PAGTO.", 76, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 50, ",#0.00"},
+         {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""},
+          {"DATA_PAGAMENTO", "PAGTO.", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 50, ",#0.00"},
           {"LIQUIDO", "LIQUIDO", 80, ",#0.00"}, {"ACRESCIMO", "ACRÉSC.", 70, ",#0.00"},
           {"DESCONTO", "DESCONTO", 70, ",#0.00"}, {"VALOR_PAGO", "VL.PAGO", 80, ",#0.00"},
           {"DOCUMENTO", "DOCUMENTO", 90, ""}, {"NOME_CLI", "CLIENTE", 150, ""}, {"NOME_TPV", "TIPO VENDA", 100, ""},

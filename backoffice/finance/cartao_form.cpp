@@ -63,12 +63,12 @@ common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* 
 // A code, its lookup button and its name laid out in a row.
 void CodigoNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* cod, const char* btn,
                 const char* nome, const char* rotulo, const char* rotuloNome, int x, int y, int wNome = 260) {
-    CriaRotulo(dono, pai, rotulo, x, y, 90);
+    CriaRotulo(dono, pai, rotulo, x, y, 106);
     c.cod = Cria<common::TAlignedit>(dono, pai, cod, x, y + 16, 60);
     c.btn = Cria<ui::Button>(dono, pai, btn, x + 62, y + 16, 24, 22);
     c.btn->SetCaption("...");
-    if (rotuloNome) CriaRotulo(dono, pai, rotuloNome, x + 90, y, wNome);
-    c.nome = Cria<common::TEdit>(dono, pai, nome, x + 90, y + 16, wNome);
+    if (rotuloNome) CriaRotulo(dono, pai, rotuloNome, x + 110, y, wNome);
+    c.nome = Cria<common::TEdit>(dono, pai, nome, x + 110, y + 16, wNome);
     c.nome->SetReadOnly(true);
 }
 
@@ -432,8 +432,8 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
     SetClientSize(640, 400);
     CodigoNome(Bandeira, this, this, "EdtCodBandeira", "BtnConsBandeira", "EdtNomeBandeira", "Bandeira",
                "Descrição Bandeira", 8, 8);
-    CriaRotulo(this, this, "Tipo", 368, 8);
-    EdtTipo = Cria<common::TEdit>(this, this, "EdtTipo", 368, 24, 90);
+    CriaRotulo(this, this, "Tipo", 390, 8);
+    EdtTipo = Cria<common::TEdit>(this, this, "EdtTipo", 390, 24, 90);
     EdtTipo->SetReadOnly(true);
     CriaRotulo(this, this, "Valor", 8, 52);
     EdtValor = Moeda(this, this, "EdtValor", 8, 68);
@@ -564,10 +564,10 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     SetClientSize(1000, 600);
     CodigoNome(Adm, this, this, "EdtCodAdm", "BtnConsAdm", "EdtNomeAdm", "Administradora",
                "Descrição da Administradora", 8, 4, 320);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 430, 22, 150);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 460, 22, 150);
     CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Botao(this, this, "BtnOk", "&OK", 600, 16);
-    BtnSair = Botao(this, this, "BtnSair", "&Sair", 706, 16);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 620, 16);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 726, 16);
     PC = Cria<ui::PageControl>(this, this, "PC", 4, 52, 992, 460);
     auto* pa = new ui::TabSheet(*PC);
     pa->SetCaption("A Receber");
@@ -582,7 +582,7 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     GridAReceber->SetMultiSelect(true);
     for (auto [c, t, w, fmt] :
          {std::tuple{"CODIGO", "COD.", 60, ""}, {"BANDEIRA", "BANDEIRA", 120, ""}, {"PARCELA", "PARC.", 40, ""},
-          {"EMISSAO", "EMISSÃO", 76, ""}, {"VENCIMENTO", "VENCTO", 76, ""}, {"VALOR", "VALOR", 80, ",#0.00"},
+          {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"},
           {"TAXA", "TAXA(%)", 56, ",#0.00"}, {"LIQUIDO", "LIQUIDO", 80, ",#0.00"}, {"DOCUMENTO", "DOCUMENTO", 100, ""},
           {"NOME_CLI", "CLIENTE", 160, ""}, {"NOME_TPV", "TIPO DE VENDA", 100, ""}, {"COD_CAI", "CAIXA", 44, ""},
           {"COD_EMP", "EMP", 36, ""}, {"COD_VEN", "VENDA", 60, ""}, {"CODIGO_DUPLICATA", "DUPLICATA", 70, ""}})
@@ -590,8 +590,8 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     GridRecebidas = Cria<ui::DBGrid>(this, pr, "DBGrid2", 2, 2, 980, 420);
     GridRecebidas->SetDataSource(dsR_);
     for (auto [c, t, w, fmt] :
-         {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 76, ""}, {"VENCIMENTO", "VENCTO", 76, ""},
-          {"DATA_PAGAMENTO", "PAGTO.", 76, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 56, ",#0.00"},
+         {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""},
+          {"DATA_PAGAMENTO", "PAGTO.", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 56, ",#0.00"},
           {"LIQUIDO", "LIQUIDO", 80, ",#0.00"}, {"ACRESCIMO", "ACRÉSC.", 70, ",#0.00"},
           {"DESCONTO", "DESCONTO", 70, ",#0.00"}, {"VALOR_PAGO", "VL.PAGO", 80, ",#0.00"},
           {"NOME_TPV", "TIPO VENDA", 100, ""}, {"DOCUMENTO", "DOCUMENTO", 100, ""}, {"COD_VEN", "VENDA", 60, ""},

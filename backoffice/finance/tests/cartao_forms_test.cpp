@@ -211,6 +211,7 @@ TEST_F(CartaoForms, ReceiptOfTheSelectionPostsEachInstalmentIntoTheAccount) {
     EXPECT_EQ(Messages().Last().text, "Nenhuma parcela selecionada");
     rec.BtnSelClick();
     EXPECT_EQ(rec.Selecionadas().size(), 2u);
+    if (const char* dir = std::getenv("MV_UI_PNG_DIR")) SavePng(rec, std::string(dir) + "/TFrmRECADM.png");
     const std::string centro = pdb::QueryString(tdb.Db(), "SELECT CONTA FROM CENTRO_CUSTO WHERE TIPO = 'A' ORDER BY CODIGO ROWS 1");
     bool aberto = false;
     rec.abreRecebimento = [&](f::TFrmCtrAdmRec& r) {
@@ -301,6 +302,71 @@ TEST_F(CartaoForms, DuplicatesNumberOncePrintTheInstalmentFieldAndBreakTheWords)
     ASSERT_EQ(paginas.size(), 2u);
     EXPECT_EQ(paginas[1], paginas[0]);
     dup.Close();
+}
+
+TEST_F(CartaoForms, LookupByBrandAndStatementOfReceivedInstalments) {
+    Sql("INSERT INTO BANDEIRAS_CARTAO (CODIGO, CODIGO_ADMINISTRADORA, DESCRICAO, ATIVO, TAXA_CREDITO, TAXA_DEBITO, "
+        "DIAS_CREDITO, DIAS_DEBITO, TIPO_CARTAO, CODIGO_TEF) VALUES (7, 70, 'SETE', 'S', 1, 1, 1, 1, 'D', '')");
+    Parcela("60", "2024-01-10", "2024-02-09");
+    Parcela("40", "2024-01-12", "2024-02-11", nullptr, 2);
+    f::TFrmConsCTRAdm cons(nullptr, tdb.Db(), 1, nullptr);
+    cons.Show();
+    EXPECT_TRUE(cons.CheckEmp->Checked());
+    cons.ComboCons->SetItemIndex(3);
+    cons.ComboConsChange();
+    EXPECT_EQ(cons.GB3->Caption(), "Administradora/Bandeira");
+    cons.Cod.cod->SetText("1");
+    Messages().Clear();
+    EXPECT_FALSE(cons.Cod.campo->Verifica());
+    EXPECT_EQ(Messages().Last().text, "Banceira não cadastrada");
+    cons.Cod.cod->SetText("70");
+    ASSERT_TRUE(cons.Cod.campo->Verifica());
+    ASSERT_EQ(cons.ComboBandeira->Items().Count(), 4);
+    EXPECT_EQ(cons.ComboBandeira->Items()[0], "07-SETE");
+    EXPECT_EQ(cons.ComboBandeira->Items()[1], "71-CREDITO 30");
+    cons.EdtDataIni->SetDate(EncodeDate(2024, 1, 1));
+    cons.EdtDataFin->SetDate(EncodeDate(2024, 1, 31));
+    cons.BtnOkClick();
+    EXPECT_EQ(cons.DBGrid1->RowCount(), 0);  // brand 7 has none
+    cons.ComboBandeira->SetItemIndex(1);
+    cons.BtnOkClick();
+    EXPECT_EQ(cons.DBGrid1->RowCount(), 2);
+    cons.CheckEmp->SetChecked(false);
+    cons.BtnOkClick();
+    EXPECT_EQ(cons.DBGrid1->RowCount(), 1);
+    cons.EdtDataIni->SetDate(EncodeDate(2024, 2, 1));
+    Messages().Clear();
+    cons.BtnOkClick();
+    EXPECT_EQ(Messages().Last().text, "A data final não pode ser menor que a data inicial");
+    cons.Close();
+
+    // The statement of what was received, with the additions and discounts.
+    f::CartaoReceber s(tdb.Db(), 1, 1);
+    f::BaixaCartao b;
+    b.data = EncodeDate(2024, 2, 9), b.bruto = R("60"), b.acrescimo = R("6"), b.desconto = R("3");
+    ASSERT_TRUE(s.Baixa(s.ParcelasDaAdministradora(70, false, false), b).ok);
+    f::TFrmConsAdmCartaoCred ext(nullptr, tdb.Db(), 1);
+    ext.Show();
+    Messages().Clear();
+    ext.BtnOkClick();
+    EXPECT_EQ(Messages().Last().text, "Digite o código da Administradora");
+    ext.Adm.cod->SetText("70");
+    ASSERT_TRUE(ext.Adm.campo->Verifica());
+    ext.EdtDataIni->SetDate(EncodeDate(2024, 2, 1));
+    ext.EdtDataFin->SetDate(EncodeDate(2024, 2, 28));
+    ext.Rdg->SetItemIndex(1);
+    ext.BtnOkClick();
+    ASSERT_EQ(ext.DBGrid1->RowCount(), 1);
+    EXPECT_DOUBLE_EQ(ext.EdtTotalAcres->Value(), 6);
+    EXPECT_DOUBLE_EQ(ext.EdtTotalDesc->Value(), 3);
+    EXPECT_DOUBLE_EQ(ext.EdtTotalLiq->Value(), 60);
+    ext.Rdg->SetItemIndex(0);
+    ext.BtnOkClick();
+    EXPECT_EQ(ext.DBGrid1->RowCount(), 0);
+    ext.CheckEmp->SetChecked(true);
+    ext.BtnOkClick();
+    EXPECT_EQ(ext.DBGrid1->RowCount(), 1);  // the other company's, still open
+    ext.Close();
 }
 
 std::string Executa(const std::string& cmd) {
