@@ -17,6 +17,7 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -301,6 +302,20 @@ TEST_F(CartaoForms, DuplicatesNumberOncePrintTheInstalmentFieldAndBreakTheWords)
     dup.BtnImpressaoClick();
     ASSERT_EQ(paginas.size(), 2u);
     EXPECT_EQ(paginas[1], paginas[0]);
+    // An instalment whose numbering is refused is not printed (never as 000000).
+    ASSERT_TRUE(f::CartaoReceber(tdb.Db(), 1, 1).GravaParcelasDaVenda({900, 1, EncodeDate(2024, 1, 10)}, 72,
+                                                                      R("10"), 1).ok);
+    dup.BtnConfirmaClick();
+    ASSERT_EQ(dup.Parcelas(), 4);
+    common::DefineVerificaAcesso([](std::string_view c, std::string_view t) { return !(c == "Duplicata1" && t == "I"); });
+    dup.BtnSelecionar->Click();
+    Messages().Clear();
+    dup.BtnImpressaoClick();
+    ASSERT_EQ(paginas.size(), 3u);
+    EXPECT_EQ(std::count(paginas[2].begin(), paginas[2].end(), '\f'), 2);  // the three numbered ones
+    EXPECT_EQ(paginas[2].find("000000"), std::string::npos);
+    EXPECT_EQ(Messages().Last().text, common::kSemPermissao);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER_ADM_CARTAO WHERE COD_VEN = 900 AND CODIGO_DUPLICATA IS NULL"), 1);
     dup.Close();
 }
 
