@@ -34,7 +34,20 @@ std::vector<ParcelaCartao> DivideCartao(Currency valor, int n, TDateTime data, i
     return r;
 }
 
-Currency ParteDaTaxa(Currency valor, Currency taxa) { return (valor * taxa) / 100; }
+namespace {
+// a × b / 100 rounded once to four decimals, ties to the even digit.
+Currency Percentual(Currency a, Currency b) {
+    const __int128 n = static_cast<__int128>(a.Raw()) * b.Raw();
+    const __int128 d = static_cast<__int128>(Currency::kScale) * 100;
+    __int128 q = n / d, r = n % d;
+    if (r < 0) r = -r;
+    const __int128 dobro = 2 * r;
+    if (dobro > d || (dobro == d && (q % 2 != 0))) q += n < 0 ? -1 : 1;
+    return Currency::FromRaw(static_cast<std::int64_t>(q));
+}
+}  // namespace
+
+Currency ParteDaTaxa(Currency valor, Currency taxa) { return Percentual(valor, taxa); }
 Currency LiquidoCartao(Currency valor, Currency taxa) { return valor - ParteDaTaxa(valor, taxa); }
 
 TotaisCartao SomaTotaisCartao(const std::vector<LinhaCartao>& linhas) {
@@ -58,8 +71,8 @@ std::vector<BaixaParcelaCartao> RateiaBaixaCartao(const std::vector<Currency>& l
     std::vector<BaixaParcelaCartao> r;
     for (const Currency l : liquidos) {
         BaixaParcelaCartao b;
-        b.acrescimo = (l * pa) / 100;
-        b.desconto = (l * pd) / 100;
+        b.acrescimo = Percentual(l, pa);
+        b.desconto = Percentual(l, pd);
         b.recebido = l + b.acrescimo - b.desconto;
         r.push_back(b);
     }

@@ -70,6 +70,10 @@ TEST(RegrasCartao, ReceiptSpreadsAdditionAndDiscountByNetValue) {
     EXPECT_EQ(b[1].acrescimo, R("0.6667"));
     EXPECT_EQ(b[0].recebido, R("33.6633"));
     EXPECT_EQ(b[1].recebido, R("67.3367"));
+    // One rounding of L × pa / 100: 0,3333 × 33,3333 / 100 = 0,111109... and a tie to the even digit.
+    EXPECT_EQ(f::ParteDaTaxa(R("0.5"), R("0.0005")), R("0.0000"));  // 0,0000025 → 0
+    EXPECT_EQ(f::ParteDaTaxa(R("1.5"), R("0.01")), R("0.0002"));     // 0,00015 → 0,0002
+    EXPECT_EQ(f::ParteDaTaxa(R("33.3333"), R("0.3333")), R("0.1111"));
     // A gross of 0 divides by nothing: each instalment gets its net value.
     auto z = f::RateiaBaixaCartao({R("0")}, R("0"), R("10"), R("0"));
     EXPECT_EQ(z[0].recebido, Currency());
