@@ -638,8 +638,9 @@ void TFrmRECADM::FormShow() {
 }
 
 void TFrmRECADM::BtnOkClick() {
-    PC->SetActivePageIndex(0);
-    Carrega();
+    // Changing the page loads it; on "A Receber" already, load it here.
+    if (PC->ActivePageIndex() != 0) PC->SetActivePageIndex(0);
+    else Carrega();
 }
 
 void TFrmRECADM::Carrega() {
