@@ -6,6 +6,7 @@
 
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/cartao_form.h>
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
@@ -60,6 +61,21 @@ void RegistraFormsBancosPagar() {
         f::EntradaParaPagar e{p.codEnt, p.codFor, p.fornecedor, p.numero, p.emissao, p.entrada, p.valor};
         f::TFrmLancContasPagar l(nullptr, db(), emp(), e);
         l.ShowModal();
+    });
+}
+
+// Card receivables. TFrmDadosAdm is made by the sale closing with its sale.
+void RegistraFormsCartao() {
+    namespace f = finance;
+    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    auto emp = [] { return DM()->sessao.CodEmp; };
+    RegistraForm("TFrmLancCTRADM", [db, emp] { return new f::TFrmLancCTRADM(nullptr, db(), emp(), DM()->sessao.CodCaixa); });
+    RegistraForm("TFrmRECADM", [db, emp] { return new f::TFrmRECADM(nullptr, db(), emp()); });
+    RegistraForm("TFrmDuplicataADM", [db, emp] { return new f::TFrmDuplicataADM(nullptr, db(), emp()); });
+    RegistraForm("TFrmConsAdmCartaoCred", [db, emp] { return new f::TFrmConsAdmCartaoCred(nullptr, db(), emp()); });
+    RegistraForm("TFrmRelContasReceberCartao", [db, emp] {
+        return new f::TFrmRelContasReceberCartao(
+            nullptr, db(), reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}, emp());
     });
 }
 
@@ -132,6 +148,7 @@ void RegistraFormsFinanceiro() {
     };
     f::RegistraReceptoresDoMenu(db);
     RegistraFormsBancosPagar();
+    RegistraFormsCartao();
     v::RegistraReceptoresDoMenu(db);
 }
 

@@ -365,6 +365,27 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmDeposito)", "the cheque deposit");
     });
+    // ---- card receivables: the demo's open card instalment received (no bank account) ----
+    steps.Run("retaguarda: recebimento da parcela do cartão", [&] {
+        ret->Click("Financeiro > Contas a Receber Adm.Cartão > Recebimento");
+        Espera(*ret, R"(\| TFrmRECADM[^\n]*\[active\])", "the card receipt");
+        Digita(*ret, "EdtCodAdm", "61{Tab}");
+        Espera(*ret, "EdtNomeAdm: REDE DEMO", "the demo's card administrator");
+        ret->Click("BtnOk");
+        Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*200,00[^\\n]*194,00", "the demo's card instalment and its net value");
+        ret->Click("BtnSel");
+        ret->Click("BtnRec");
+        Espera(*ret, R"(\| TFrmCtrAdmRec[^\n]*\[active\])", "the card receipt dialog");
+        ret->Shot("ret-07-recebimento-cartao");
+        ret->Click("BtnOK");
+        const std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Confirma o Recebimento?") != std::string::npos && m.find("rro") == std::string::npos,
+               "the card receipt confirmed:\n" + m);
+        EsperaSumir(*ret, R"(\| TFrmCtrAdmRec)", "the card receipt dialog");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmRECADM)", "the card receipt");
+    });
+    // ---- end of the card receivables ----
     steps.Run("retaguarda: estoque e preço mudaram", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
@@ -410,6 +431,13 @@ TEST_F(ShopDay, Retaguarda) {
                "100,00 in 3 gives 33,34, 33,33, 33,33");
         Expect(static_cast<int>(p[2].vencimento - dia) == 90, "the third due 90 days on");
     });
+    // ---- card receivables: the instalment received at its net value ----
+    steps.Run("retaguarda: a parcela do cartão recebida", [&] {
+        const Rows r = Sql(st, "SELECT VALOR_PAGO FROM CONTAS_RECEBER_ADM_CARTAO WHERE DOCUMENTO = 'CF 610' "
+                               "AND DATA_PAGAMENTO = CURRENT_DATE");
+        Expect(r.size() == 1 && std::fabs(Db(r[0][0]) - 194) < 0.005, "the card instalment received at 194,00");
+    });
+    // ---- end of the card receivables ----
     if (ret) ret->Stop();
 }
 

@@ -140,6 +140,19 @@ int ContasCorrenteService::Grava(db::Transaction& t, const Lancamento& l) {
     return cod;
 }
 
+int ContasCorrenteService::GravaNaTransacao(db::Transaction& t, const Lancamento& l, const std::vector<Rateio>& rateio) {
+    const int cod = Grava(t, l);
+    db::Query q(db_, t);
+    q.SetSQL("INSERT INTO LANCAMENTOS_CENTRO_CUSTO (COD_LAN, COD_CENTRO_CUSTO, VALOR) VALUES (:L, :C, :V)");
+    for (const auto& r : rateio) {
+        q.ParamByName("L").SetAsInteger(cod);
+        q.ParamByName("C").SetAsInteger(r.codCentroCusto);
+        q.ParamByName("V").SetAsCurrency(r.valor);
+        q.ExecSQL();
+    }
+    return cod;
+}
+
 int ContasCorrenteService::GravaLancamento(const Lancamento& l) { return GravaLancamentoComRateio(l, {}); }
 
 int ContasCorrenteService::GravaLancamentoComRateio(const Lancamento& l, const std::vector<Rateio>& rateio) {
@@ -148,15 +161,7 @@ int ContasCorrenteService::GravaLancamentoComRateio(const Lancamento& l, const s
     int cod = 0;
     try {
         db::TransactionScope s(t);
-        cod = Grava(t, l);
-        db::Query q(db_, t);
-        q.SetSQL("INSERT INTO LANCAMENTOS_CENTRO_CUSTO (COD_LAN, COD_CENTRO_CUSTO, VALOR) VALUES (:L, :C, :V)");
-        for (const auto& r : rateio) {
-            q.ParamByName("L").SetAsInteger(cod);
-            q.ParamByName("C").SetAsInteger(r.codCentroCusto);
-            q.ParamByName("V").SetAsCurrency(r.valor);
-            q.ExecSQL();
-        }
+        cod = GravaNaTransacao(t, l, rateio);
         s.Commit();
     } catch (const std::exception&) {
         throw ErroFinanceiro("Erro ao Gravar o Lançamento");

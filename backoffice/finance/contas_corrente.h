@@ -109,6 +109,9 @@ public:
     int GravaLancamento(const Lancamento& l);
     // The posting and its shares in one transaction: all or nothing.
     int GravaLancamentoComRateio(const Lancamento& l, const std::vector<Rateio>& rateio);
+    // The same inside the caller's transaction, for a larger unit of work
+    // (a card receipt); no right asked, no checks but the database's.
+    int GravaNaTransacao(platform::db::Transaction& t, const Lancamento& l, const std::vector<Rateio>& rateio);
     void ExcluiLancamento(int codLan);
     std::optional<LinhaExtrato> LeLancamento(int codLan);
     // "Digite o Código do Lançamento" for kind 0 without a code; the

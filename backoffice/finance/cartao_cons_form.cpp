@@ -1,0 +1,416 @@
+// The card-receivable lookup, the administrator statement and the card report.
+#include "backoffice/finance/cartao_form.h"
+#include "backoffice/finance/cartao_form_util.h"
+
+#include "backoffice/finance/receber_form.h"
+#include "backoffice/finance/registros_form.h"
+
+#include <common/control_builder.h>
+#include <common/text_helpers.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+using namespace cartao_ui;
+
+namespace {
+
+common::TCurrencyEdit* Total(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x,
+                             int y) {
+    CriaRotulo(dono, pai, rotulo, x, y, 110);
+    auto* e = Cria<common::TCurrencyEdit>(dono, pai, nome, x, y + 16, 110);
+    e->SetDecimalPlaces(2);
+    e->SetReadOnly(true);
+    return e;
+}
+
+void Administradora(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, int x, int y) {
+    c.cod = Cria<common::TAlignedit>(dono, pai, "EdtCodAdm", x, y, 60);
+    c.btn = Cria<ui::Button>(dono, pai, "BtnConsAdm", x + 62, y, 24, 22);
+    c.btn->SetCaption("...");
+    c.nome = Cria<common::TEdit>(dono, pai, "EdtNomeAdm", x + 90, y, 240);
+    c.nome->SetReadOnly(true);
+}
+
+// "07-VISA": the code padded to two digits, a dash and the name.
+void EncheBandeiras(common::TComboBox& combo, std::vector<Bandeira>& guardadas, CartaoReceber& s, int adm) {
+    combo.Items().Clear();
+    guardadas.clear();
+    try {
+        guardadas = BandeirasDe(s.Banco(), adm);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar as bandeiras");
+    }
+    for (const auto& b : guardadas)
+        combo.Items().Add(common::CompletaEsquerda(std::to_string(b.codigo), "2", "0") + "-" + b.descricao);
+    combo.SetItemIndex(guardadas.empty() ? -1 : 0);
+}
+
+int BandeiraEscolhida(common::TComboBox& combo) {
+    const int i = combo.ItemIndex();
+    if (i < 0) return 0;
+    const std::string t = combo.Items()[static_cast<std::size_t>(i)];
+    return platform::sys::StrToIntDef(t.substr(0, t.find('-')), 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the lookup
+
+TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCTRADM* destino)
+    : TForm(owner), servico_(db, codEmp, 0), destino_(destino) {
+    SetName("FrmConsCTRAdm");
+    SetCaption("Consulta de Contas a Receber Administradora");
+    SetClientSize(1000, 560);
+    auto* g1 = Cria<ui::GroupBox>(this, this, "GB1", 8, 4, 190, 50);
+    g1->SetCaption("Consultar por");
+    ComboCons = Cria<common::TComboBox>(this, g1, "ComboCons", 8, 20, 170);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* i : {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "BANDEIRA", "CLIENTE"}) ComboCons->Items().Add(i);
+    GB3 = Cria<ui::GroupBox>(this, this, "GB3", 204, 4, 470, 50);
+    EdtCons = Cria<common::TEdit>(this, GB3, "EdtCons", 8, 20, 90);
+    common::SoDigitos(*EdtCons);
+    Cod.cod = Cria<common::TAlignedit>(this, GB3, "EdtCod", 8, 20, 60);
+    Cod.btn = Cria<ui::Button>(this, GB3, "BtnCons", 70, 20, 24, 22);
+    Cod.btn->SetCaption("...");
+    Cod.nome = Cria<common::TEdit>(this, GB3, "EdtNome", 98, 20, 200);
+    Cod.nome->SetReadOnly(true);
+    ComboBandeira = Cria<common::TComboBox>(this, GB3, "ComboBandeira", 304, 20, 160);
+    ComboBandeira->SetStyle(ui::ComboStyle::DropDownList);
+    GB2 = Cria<ui::GroupBox>(this, this, "GB2", 680, 4, 240, 50);
+    GB2->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 8, 20, 105);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 124, 20, 105);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 60, 150);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 780, 58);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 886, 58);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&lista_.Dados());
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 92, 984, 420);
+    DBGrid1->SetDataSource(ds_);
+    for (auto [c, t, w, fmt] :
+         {std::tuple{"CODIGO", "CODIGO", 60, ""}, {"PARCELA", "PARC.", 40, ""}, {"EMISSAO", "EMISSAO", 84, ""},
+          {"VENCIMENTO", "VENCIMENTO", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"NOME_CLI", "CLIENTE", 150, ""},
+          {"ADMINISTRADORA", "ADMINISTRADORA", 110, ""}, {"BANDEIRA", "BANDEIRA", 100, ""},
+          {"TAXA", "TAXA", 50, ",#0.00"}, {"LIQUIDO", "LÍQUIDO", 80, ",#0.00"}, {"DOCUMENTO", "DOCUMENTO", 90, ""},
+          {"DATA_PAGAMENTO", "DT PAGAMENTO", 90, ""}, {"COD_CAI", "CAIXA", 44, ""}, {"COD_EMP", "EMP", 36, ""},
+          {"COD_VEN", "COD.VENDA", 64, ""}, {"VALOR_PAGO", "VALOR PAGO", 80, ",#0.00"}})
+        Coluna(*DBGrid1, c, t, w, fmt);
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 522);
+    LigaCodigo();
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    TeclasDoDialogo(*this, {&Cod});
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TFrmConsCTRAdm::~TFrmConsCTRAdm() {
+    Cod.campo.reset();
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsCTRAdm::LigaCodigo() {
+    const bool cliente = ComboCons->ItemIndex() == 4;
+    common::DefinicaoCampoCodigo d;
+    if (cliente) {
+        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+            auto n = servico_.NomeCliente(platform::sys::StrToIntDef(codigo, 0));
+            if (!n) return std::nullopt;
+            return common::CodigoAchado{codigo, *n, {}};
+        };
+        d.mensagem = "Cliente não cadastrado";
+        d.consulta = "FrmConsCli";
+        d.tag = 42;
+        d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+    } else {
+        d = DefinicaoAdministradora(servico_, this, 5, "Banceira não cadastrada");
+        d.aoAchar = [this](const common::CodigoAchado& a) {
+            EncheBandeiras(*ComboBandeira, bandeiras_, servico_, platform::sys::StrToIntDef(a.codigo, 0));
+        };
+        d.aoLimpar = [this] {
+            ComboBandeira->Items().Clear();
+            bandeiras_.clear();
+        };
+    }
+    d.semVerificar = [this] { return BtnSair->Focused() || ComboCons->Focused(); };
+    Cod.Liga(std::move(d));
+}
+
+void TFrmConsCTRAdm::FormShow() {
+    CheckEmp->SetChecked(true);
+    ComboCons->SetItemIndex(0);
+    ComboConsChange();
+}
+
+void TFrmConsCTRAdm::ComboConsChange() {
+    const int i = ComboCons->ItemIndex();
+    const bool periodo = i != 2;
+    const bool codigo = i == 3 || i == 4;
+    GB2->SetEnabled(periodo);
+    GB3->SetEnabled(i >= 2);
+    GB2->SetCaption(i == 1 ? "Data de Vencimento" : "Data de Emissão");
+    GB3->SetCaption(i == 2 ? "Código" : i == 3 ? "Administradora/Bandeira" : i == 4 ? "Cliente" : "");
+    EdtCons->SetVisible(!codigo);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{Cod.cod, Cod.btn, Cod.nome}) c->SetVisible(codigo);
+    ComboBandeira->SetVisible(i == 3);
+    LigaCodigo();
+    Cod.campo->Limpa();
+    ComboBandeira->Items().Clear();
+    bandeiras_.clear();
+    if (periodo) {
+        EdtDataIni->SetDate(platform::sys::Date());
+        EdtDataFin->SetDate(platform::sys::Date());
+    }
+    if (i == 2) {
+        EdtCons->SetText("");
+        Foca(EdtCons);
+    } else if (codigo) {
+        Foca(Cod.cod);
+    } else {
+        Foca(EdtDataIni);
+    }
+}
+
+void TFrmConsCTRAdm::BtnOkClick() {
+    const int i = ComboCons->ItemIndex();
+    if (i != 2 && platform::sys::DateOf(EdtDataIni->Date()) > platform::sys::DateOf(EdtDataFin->Date()))
+        return ui::ShowMessage("A data final não pode ser menor que a data inicial");
+    FiltroConsCartao f;
+    f.tipo = i;
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.todasEmpresas = CheckEmp->Checked();
+    if (i == 2) {
+        if (Trim(EdtCons->Text()).empty()) {
+            ui::ShowMessage("Digite o Código do Lançamento");
+            return Foca(EdtCons);
+        }
+        f.codigo = platform::sys::StrToIntDef(Trim(EdtCons->Text()), 0);
+    }
+    f.administradora = Cod.campo->Inteiro();
+    f.codCli = Cod.campo->Inteiro();
+    f.bandeira = BandeiraEscolhida(*ComboBandeira);
+    try {
+        lista_.Carrega(i == 3 && f.bandeira == 0 ? std::vector<LinhaCartao>{} : servico_.Consulta(f));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    Foca(DBGrid1);
+}
+
+void TFrmConsCTRAdm::BtnLocalizarClick() {
+    if (Tag() != 0 || !destino_) return;
+    const int i = DBGrid1->SelectedRow();
+    if (i < 0 || i >= static_cast<int>(lista_.Linhas().size())) return;
+    const LinhaCartao& l = lista_.Linhas()[static_cast<std::size_t>(i)];
+    if (l.codigo <= 0) return;
+    if (l.pagamento != 0) return ui::ShowMessage("Esta parcela está paga, \rnão pode ser alterada ou excluida");
+    destino_->Mostra(l);
+    destino_->Show();
+    Close();
+}
+
+// ---------------------------------------------------------------- the statement
+
+TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), servico_(db, codEmp, 0) {
+    SetName("FrmConsAdmCartaoCred");
+    SetCaption("Consulta do Contas a Receber [Adm.Cartão de Crédito]");
+    SetClientSize(1000, 580);
+    auto* gp = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 4, 240, 50);
+    gp->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, gp, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(this, gp, "A", 116, 23, 10);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, gp, "EdtDataFin", 128, 20, 105);
+    auto* ga = Cria<ui::GroupBox>(this, this, "GrpAdm", 254, 4, 350, 50);
+    ga->SetCaption("Administradora");
+    Administradora(Adm, this, ga, 8, 20);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 612, 22, 150);
+    CheckEmp->SetCaption("Todas as Empresas");
+    Rdg = Cria<ui::RadioGroup>(this, this, "Rdg", 8, 58, 330, 44);
+    Rdg->SetCaption("Tipo");
+    Rdg->SetColumns(3);
+    for (const char* t : {"A Receber", "Recebidas", "Todas"}) Rdg->Items().Add(t);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 780, 20);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 886, 20);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&lista_.Dados());
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 108, 984, 400);
+    DBGrid1->SetDataSource(ds_);
+    for (auto [c, t, w, fmt] :
+         {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""},
+          {"DATA_PAGAMENTO", "PAGTO.", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 50, ",#0.00"},
+          {"LIQUIDO", "LIQUIDO", 80, ",#0.00"}, {"ACRESCIMO", "ACRÉSC.", 70, ",#0.00"},
+          {"DESCONTO", "DESCONTO", 70, ",#0.00"}, {"VALOR_PAGO", "VL.PAGO", 80, ",#0.00"},
+          {"DOCUMENTO", "DOCUMENTO", 90, ""}, {"NOME_CLI", "CLIENTE", 150, ""}, {"NOME_TPV", "TIPO VENDA", 100, ""},
+          {"COD_VEN", "VENDA", 60, ""}, {"COD_EMP", "EMP", 36, ""}, {"COD_CAI", "CAIXA", 44, ""}})
+        Coluna(*DBGrid1, c, t, w, fmt);
+    EdtTotalBruto = Total(this, this, "EdtTotalBruto", "Total Bruto", 8, 516);
+    EdtTotalTaxa = Total(this, this, "EdtTotalTaxa", "Vl. Ref.Taxa", 128, 516);
+    EdtTotalAcres = Total(this, this, "EdtTotalAcres", "Acréscimo", 248, 516);
+    EdtTotalDesc = Total(this, this, "EdtTotalDesc", "Desconto", 368, 516);
+    EdtTotalLiq = Total(this, this, "EdtTotalLiq", "Total Líquido", 488, 516);
+    Adm.Liga(DefinicaoAdministradora(servico_, this, 6, "Bandeira não cadastrada"));
+    Adm.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDoDialogo(*this, {&Adm});
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TFrmConsAdmCartaoCred::~TFrmConsAdmCartaoCred() {
+    Adm.campo.reset();
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsAdmCartaoCred::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    Adm.campo->Limpa();
+    Rdg->SetItemIndex(0);
+    Foca(EdtDataIni);
+}
+
+void TFrmConsAdmCartaoCred::BtnOkClick() {
+    if (Adm.campo->Texto().empty()) {
+        ui::ShowMessage("Digite o código da Administradora");
+        return Foca(Adm.cod);
+    }
+    try {
+        lista_.Carrega(servico_.Extrato(Adm.campo->Inteiro(), std::max(0, Rdg->ItemIndex()), EdtDataIni->Date(),
+                                        EdtDataFin->Date(), CheckEmp->Checked()));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        lista_.Carrega({});
+    }
+    const auto t = SomaTotaisCartao(lista_.Linhas());
+    for (auto [e, v] : {std::pair{EdtTotalBruto, t.bruto}, {EdtTotalTaxa, t.taxa}, {EdtTotalAcres, t.acrescimo},
+                        {EdtTotalDesc, t.desconto}, {EdtTotalLiq, t.liquido}})
+        e->SetValue(v.ToDouble());
+}
+
+// ---------------------------------------------------------------- the report
+
+RelCartao MontaRelContasReceberCartao(const OpcoesRelCartao& o) {
+    RelCartao r;
+    r.consulta = reports::ConsultaRelatorio(
+        "SELECT C.CODIGO, C.CODIGO_DUPLICATA, C.DOCUMENTO, C.EMISSAO, C.VENCIMENTO, C.VALOR, C.PARCELA, CL.NOME_CLI, "
+        "B.DESCRICAO FROM CONTAS_RECEBER_ADM_CARTAO C JOIN BANDEIRAS_CARTAO B ON B.CODIGO = C.CODIGO_BANDEIRA "
+        "LEFT JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI WHERE C.CODIGO_BANDEIRA = :CODBAN");
+    r.consulta.Parametro("CODBAN", o.codBandeira);
+    if (o.contabil)
+        r.consulta.Acrescenta(" AND C.EMISSAO <= :FIM AND (C.DATA_PAGAMENTO IS NULL OR C.DATA_PAGAMENTO > :FIM)", "FIM",
+                              db::Value::Date(o.fim));
+    else
+        r.consulta.Acrescenta(" AND C.VENCIMENTO BETWEEN :INI AND :FIM AND C.DATA_PAGAMENTO IS NULL")
+            .Parametro("INI", db::Value::Date(o.inicio))
+            .Parametro("FIM", db::Value::Date(o.fim));
+    if (!o.todasEmpresas) r.consulta.Acrescenta(" AND C.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+    r.consulta.Acrescenta(o.porVencimento ? " ORDER BY C.VENCIMENTO" : " ORDER BY CL.NOME_CLI, C.COD_CLI, C.VENCIMENTO");
+    r.titulo = reports::TituloComPeriodo(o.contabil ? "Relatório Contábil de Contas a Receber [Cartão] no Período de: "
+                                                    : "Relatório de Contas a Receber [Cartão] no Período de: ",
+                                         o.inicio, o.fim);
+    r.modelo = "RelContasReceberCartao.rpt";
+    return r;
+}
+
+TFrmRelContasReceberCartao::TFrmRelContasReceberCartao(ui::Component* owner, platform::db::Database& db,
+                                                       reports::ContextoRelatorio ctx, int codEmp)
+    : TFrmSelecaoRelatorio(owner, ctx, reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
+      servico_(db, codEmp, 0), q_(db, Contexto().transacao), codEmp_(codEmp) {
+    SetName("FrmRelContasReceberCartao");
+    SetClientSize(420, 300);
+    GrpPeriodo->SetName("GBPeriodo");
+    GrpPeriodo->SetBounds(8, 4, 260, 52);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 8, 60, 260, 44);
+    RdgOrdem->SetCaption("Ordem para Impressão");
+    RdgOrdem->SetColumns(2);
+    RdgOrdem->Items().Add("Cliente");
+    RdgOrdem->Items().Add("Vencimento");
+    CheckEmp->SetBounds(276, 20, 140, 20);
+    auto* ga = Cria<ui::GroupBox>(this, this, "GrpAdm", 8, 108, 404, 50);
+    ga->SetCaption("Administradora");
+    Administradora(Adm, this, ga, 8, 20);
+    auto* gb = Cria<ui::GroupBox>(this, this, "GrpBandeira", 8, 162, 260, 50);
+    gb->SetCaption("Bandeira");
+    ComboBandeira = Cria<common::TComboBox>(this, gb, "ComboBandeira", 8, 20, 240);
+    ComboBandeira->SetStyle(ui::ComboStyle::DropDownList);
+    Rdg = Cria<ui::RadioGroup>(this, this, "Rdg", 276, 162, 136, 50);
+    Rdg->SetCaption("Data");
+    Rdg->SetColumns(2);
+    Rdg->Items().Add("Vencimento");
+    Rdg->Items().Add("Contábil");
+    auto d = DefinicaoAdministradora(servico_, this, 7, "Bandeira não cadastrada");
+    d.semVerificar = [this] { return Fechando() || BtnSair->Focused(); };
+    d.focoAposConsulta = nullptr;
+    d.aoAchar = [this](const common::CodigoAchado& a) {
+        EncheBandeiras(*ComboBandeira, bandeiras_, servico_, platform::sys::StrToIntDef(a.codigo, 0));
+    };
+    Adm.Liga(std::move(d));
+    Adm.campo->Definicao().focoAposConsulta = Adm.cod;
+    auto show = OnShow;
+    OnShow = [this, show](ui::Component& c) {
+        show(c);
+        FormShow();
+    };
+    Termina("Relatório Contas a Receber [Cartão]", 230);
+}
+
+void TFrmRelContasReceberCartao::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    RdgOrdem->SetItemIndex(0);
+    Rdg->SetItemIndex(0);
+    CheckEmp->SetChecked(false);
+    Foca(Adm.cod);
+}
+
+OpcoesRelCartao TFrmRelContasReceberCartao::Opcoes() const {
+    OpcoesRelCartao o;
+    o.codBandeira = BandeiraEscolhida(*ComboBandeira);
+    o.codEmp = codEmp_;
+    o.contabil = Rdg->ItemIndex() == 1;
+    o.porVencimento = RdgOrdem->ItemIndex() == 1;
+    o.todasEmpresas = CheckEmp->Checked();
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    return o;
+}
+
+void TFrmRelContasReceberCartao::Executa(reports::SaidaRelatorio saida) {
+    if (platform::sys::DateOf(EdtDataIni->Date()) > platform::sys::DateOf(EdtDataFin->Date())) {
+        ui::ShowMessage("A data final não pode ser menor que a data inicial");
+        return Foca(EdtDataIni);
+    }
+    if (Adm.campo->Texto().empty()) {
+        ui::ShowMessage("Digite o código da administradora");
+        return Foca(Adm.cod);
+    }
+    const auto r = MontaRelContasReceberCartao(Opcoes());
+    reports::ExecucaoRelatorio e;
+    e.modelo = r.modelo;
+    e.dataset = "QAReceber";
+    e.titulo = r.titulo;
+    try {
+        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(ex.what());
+    }
+}
+
+}  // namespace backoffice::finance

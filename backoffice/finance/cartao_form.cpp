@@ -1,0 +1,827 @@
+#include "backoffice/finance/cartao_form.h"
+#include "backoffice/finance/cartao_form_util.h"
+
+#include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/receber_form.h"
+#include "backoffice/finance/registros_form.h"
+
+#include <common/control_builder.h>
+#include <common/table_register_forms.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+GanchosCartao& GanchosDoCartao() {
+    static GanchosCartao g;
+    return g;
+}
+
+using namespace cartao_ui;
+
+namespace {
+
+constexpr const char* kMascaraData = "99/99/9999;1;_";
+
+std::string DataTexto(TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()).RoundHalfEven(2); }
+void PoeValor(common::TCurrencyEdit& e, Currency c) { e.SetValue(c.ToDouble()); }
+std::optional<TDateTime> LeData(const std::string& texto) {
+    TDateTime d = 0;
+    if (platform::sys::TryStrToDate(Trim(texto), d)) return d;
+    return std::nullopt;
+}
+int Inteiro(const ui::Edit& e) { return platform::sys::StrToIntDef(Trim(e.Text()), 0); }
+
+// The refusal a service gave: the "Aviso" box for a right, else its text,
+// with the focus on the field it names.
+void MostraResultado(ui::Form& f, const ResultadoReceber& r) {
+    if (r.mensagem == common::kSemPermissao) common::MostraSemPermissao();
+    else ui::ShowMessage(r.mensagem);
+    if (r.campo.empty()) return;
+    for (std::size_t i = 0; i < f.ComponentCount(); ++i)
+        if (f.Components(i)->Name() == r.campo)
+            if (auto* c = dynamic_cast<ui::Control*>(f.Components(i))) return Foca(c);
+}
+
+common::TMaskEdit* CriaData(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y) {
+    auto* e = Cria<common::TMaskEdit>(dono, pai, nome, x, y, 90);
+    e->SetEditMask(kMascaraData);
+    return e;
+}
+common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w = 110) {
+    auto* e = Cria<common::TCurrencyEdit>(dono, pai, nome, x, y, w);
+    e->SetDecimalPlaces(2);
+    return e;
+}
+// A code, its lookup button and its name laid out in a row.
+void CodigoNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* cod, const char* btn,
+                const char* nome, const char* rotulo, const char* rotuloNome, int x, int y, int wNome = 260) {
+    CriaRotulo(dono, pai, rotulo, x, y, 106);
+    c.cod = Cria<common::TAlignedit>(dono, pai, cod, x, y + 16, 60);
+    c.btn = Cria<ui::Button>(dono, pai, btn, x + 62, y + 16, 24, 22);
+    c.btn->SetCaption("...");
+    if (rotuloNome) CriaRotulo(dono, pai, rotuloNome, x + 110, y, wNome);
+    c.nome = Cria<common::TEdit>(dono, pai, nome, x + 110, y + 16, wNome);
+    c.nome->SetReadOnly(true);
+}
+
+void MostraTotais(const TotaisCartao& t, common::TCurrencyEdit* bruto, common::TCurrencyEdit* taxa,
+                  common::TCurrencyEdit* acres, common::TCurrencyEdit* desc, common::TCurrencyEdit* liq) {
+    PoeValor(*bruto, t.bruto);
+    PoeValor(*taxa, t.taxa);
+    PoeValor(*acres, t.acrescimo);
+    PoeValor(*desc, t.desconto);
+    PoeValor(*liq, t.liquido);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the list
+
+ListaCartao::ListaCartao() {
+    using T = db::DataType;
+    for (auto [n, t, w] : {std::tuple{"CODIGO", T::Integer, 0}, {"CODIGO_BANDEIRA", T::Integer, 0},
+                           {"BANDEIRA", T::String, 50}, {"ADMINISTRADORA", T::String, 50}, {"PARCELA", T::Integer, 0},
+                           {"EMISSAO", T::Date, 0}, {"VENCIMENTO", T::Date, 0}, {"DATA_PAGAMENTO", T::Date, 0},
+                           {"VALOR", T::Currency, 0}, {"TAXA", T::Currency, 0}, {"LIQUIDO", T::Currency, 0},
+                           {"ACRESCIMO", T::Currency, 0}, {"DESCONTO", T::Currency, 0}, {"VALOR_PAGO", T::Currency, 0},
+                           {"DOCUMENTO", T::String, 20}, {"NOME_CLI", T::String, 60}, {"NOME_TPV", T::String, 50},
+                           {"COD_CAI", T::Integer, 0}, {"COD_EMP", T::Integer, 0}, {"COD_VEN", T::Integer, 0},
+                           {"CODIGO_DUPLICATA", T::Integer, 0}, {"TIPO", T::String, 10}})
+        ds_.AddFieldDef(n, t, w);
+    ds_.CreateDataSet();
+}
+
+void ListaCartao::Carrega(const std::vector<LinhaCartao>& linhas) {
+    linhas_ = linhas;
+    ds_.EmptyDataSet();
+    auto inteiroOuNulo = [this](const char* c, int v) {
+        if (v) ds_.FieldByName(c).SetAsInteger(v);
+    };
+    for (const auto& l : linhas_) {
+        ds_.Append();
+        ds_.FieldByName("CODIGO").SetAsInteger(l.codigo);
+        ds_.FieldByName("CODIGO_BANDEIRA").SetAsInteger(l.bandeira);
+        ds_.FieldByName("BANDEIRA").SetAsString(l.nomeBandeira);
+        ds_.FieldByName("ADMINISTRADORA").SetAsString(l.administradora);
+        ds_.FieldByName("PARCELA").SetAsInteger(l.parcela);
+        ds_.FieldByName("EMISSAO").SetAsDateTime(l.emissao);
+        ds_.FieldByName("VENCIMENTO").SetAsDateTime(l.vencimento);
+        if (l.pagamento != 0) ds_.FieldByName("DATA_PAGAMENTO").SetAsDateTime(l.pagamento);
+        ds_.FieldByName("VALOR").SetAsCurrency(l.valor);
+        ds_.FieldByName("TAXA").SetAsCurrency(l.taxa);
+        ds_.FieldByName("LIQUIDO").SetAsCurrency(l.liquido);
+        ds_.FieldByName("ACRESCIMO").SetAsCurrency(l.acrescimo);
+        ds_.FieldByName("DESCONTO").SetAsCurrency(l.desconto);
+        ds_.FieldByName("VALOR_PAGO").SetAsCurrency(l.valorPago);
+        ds_.FieldByName("DOCUMENTO").SetAsString(l.documento);
+        ds_.FieldByName("NOME_CLI").SetAsString(l.nomeCli);
+        ds_.FieldByName("NOME_TPV").SetAsString(l.tipoVenda);
+        ds_.FieldByName("COD_CAI").SetAsInteger(l.caixa);
+        ds_.FieldByName("COD_EMP").SetAsInteger(l.empresa);
+        inteiroOuNulo("COD_VEN", l.venda);
+        inteiroOuNulo("CODIGO_DUPLICATA", l.duplicata);
+        ds_.FieldByName("TIPO").SetAsString(TextoTipoCartao(l.tipoCartao));
+        ds_.Post();
+    }
+    ds_.First();
+}
+
+// ---------------------------------------------------------------- the hand entry
+
+TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
+    : TFrmCadastroNovo(owner), servico_(db, codEmp, codCaixa) {
+    SetName("FrmLancCTRADM");
+    SetCaption("Lançamentos Contas a Receber Adm.Cartão Crédito");
+    SetClientSize(620, 330);
+    ui::Control* p = Panel1;
+    CriaRotulo(this, p, "Código", 10, 8);
+    EdtCodigo = Cria<common::TEdit>(this, p, "EdtCodigo", 10, 24, 70);
+    EdtCodigo->SetReadOnly(true);
+    CriaRotulo(this, p, "Data Emissão", 90, 8);
+    EdtEmissao = CriaData(this, p, "EdtEmissao", 90, 24);
+    CriaRotulo(this, p, "Vencimento", 190, 8);
+    EdtVenc = CriaData(this, p, "EdtVenc", 190, 24);
+    CriaRotulo(this, p, "Número do Documento", 290, 8, 160);
+    EdtNumDoc = Cria<common::TEdit>(this, p, "EdtNumDoc", 290, 24, 160);
+    EdtNumDoc->SetCharCase(ui::CharCase::UpperCase);
+    EdtNumDoc->SetMaxLength(20);
+    CriaRotulo(this, p, "Valor", 10, 52);
+    EdtValor = Moeda(this, p, "EdtValor", 10, 68);
+    CriaRotulo(this, p, "Taxa(%)", 130, 52);
+    EdtTaxa = Moeda(this, p, "EdtTaxa", 130, 68, 80);
+    CodigoNome(Bandeira, this, p, "EdtCodBandeira", "BtnConsBandeira", "EdtNomeBandeira", "Bandeira", "Descrição", 10,
+               96);
+    CodigoNome(Cliente, this, p, "EdtCodCli", "BtnConsCli", "EdtNomeCli", "Cod.Cliente", "Descrição do Cliente", 10,
+               140, 360);
+    CriaRotulo(this, p, "Parcela", 10, 184);
+    EdtParcela = Cria<common::TEdit>(this, p, "EdtParcela", 10, 200, 60);
+    common::SoDigitos(*EdtParcela);
+    CriaRotulo(this, p, "Cod.Venda", 90, 184);
+    EdtCodVenda = Cria<common::TEdit>(this, p, "EdtCodVenda", 90, 200, 80);
+    common::SoDigitos(*EdtCodVenda);
+    BtnConsVenda = Cria<ui::Button>(this, p, "BtnConsVenda", 172, 200, 24, 22);
+    BtnConsVenda->SetCaption("...");
+
+    auto semVerificar = [this] { return TemFocoNaBarra(); };
+    {
+        // The brand lookup's Tag 0: code and name back, and by the brand's
+        // terms the due date and the fee.
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+            achada_ = servico_.Bandeira(platform::sys::StrToIntDef(codigo, 0), false);
+            if (!achada_) return std::nullopt;
+            return common::CodigoAchado{codigo, achada_->descricao, {}};
+        };
+        d.mensagem = "Bandeira não cadastrada";
+        d.mensagemErro = "erro ao buscar a bandeira";
+        d.consulta = "FrmConsBandeiraCartao";
+        d.tag = 0;
+        d.criaConsulta = [this] { return CriaTFrmConsBandeiraCartao(this, servico_.Banco()); };
+        d.verificaAposConsulta = true;
+        d.semVerificar = semVerificar;
+        d.aoAchar = [this](const common::CodigoAchado&) {
+            if (!achada_) return;
+            const auto emissao = LeData(EdtEmissao->Text()).value_or(platform::sys::Date());
+            EdtVenc->SetText(DataTexto(platform::sys::IncDay(emissao, achada_->dias)));
+            EdtTaxa->SetValue(achada_->taxa);
+        };
+        d.aoLimpar = [this] { EdtTaxa->SetValue(0); };
+        Bandeira.Liga(std::move(d));
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+            auto n = servico_.NomeCliente(platform::sys::StrToIntDef(codigo, 0));
+            if (!n) return std::nullopt;
+            return common::CodigoAchado{codigo, *n, {}};
+        };
+        d.mensagem = "Cliente não cadastrado";
+        d.consulta = "FrmConsCli";
+        d.tag = 41;
+        d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+        d.focoAposConsulta = EdtVenc;
+        d.semVerificar = semVerificar;
+        Cliente.Liga(std::move(d));
+    }
+    for (auto* e : {EdtEmissao, EdtVenc})
+        e->OnExit = [this, e](ui::Component&) {
+            if (TemFocoNaBarra() || !e->Enabled() || LeData(e->Text())) return;
+            ui::ShowMessage("Data Inválida");
+            Foca(e);
+        };
+    BtnConsVenda->OnClick = [this](ui::Component&) {
+        if (!GanchosDoCartao().consultaVenda) return;
+        GanchosDoCartao().consultaVenda(*this, 5, [this](int codVen, int cupom) {
+            EdtCodVenda->SetText(std::to_string(codVen));
+            EdtNumDoc->SetText("CF " + std::to_string(cupom));
+            Foca(EdtCodVenda);
+        });
+    };
+    auto base = OnKeyDown;
+    OnKeyDown = [this, base](ui::Component& c, ui::Word& k, ui::ShiftState s) {
+        if (Bandeira.campo->UsaTecla(k) || Cliente.campo->UsaTecla(k)) return;
+        base(c, k, s);
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TFrmLancCTRADM::~TFrmLancCTRADM() {
+    Bandeira.campo.reset();
+    Cliente.campo.reset();
+}
+
+bool TFrmLancCTRADM::TemFocoNaBarra() const {
+    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
+        if (b->Focused()) return true;
+    return ToolBar1->Focused();
+}
+
+void TFrmLancCTRADM::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    const bool edita = acao == 'N' || acao == 'A';
+    if (acao == 'N' || acao == 'C' || acao == 'E') {
+        Bandeira.campo->Limpa();
+        Cliente.campo->Limpa();
+    }
+    Bandeira.campo->SomenteLeitura(!edita);
+    Cliente.campo->SomenteLeitura(!edita);
+    EdtCodigo->SetReadOnly(true);
+    // The instalment and the sale of a saved row do not change.
+    EdtCodVenda->SetEnabled(acao == 'N');
+    BtnConsVenda->SetEnabled(acao == 'N');
+    EdtParcela->SetEnabled(acao == 'N');
+}
+
+void TFrmLancCTRADM::Novo() {
+    inserindo = true;
+    if (!common::Acesso(kAcessoLancCtrAdm, "I")) {
+        common::MostraSemPermissao();
+        Botoes('C');
+        return;
+    }
+    Botoes('N');
+    const std::string hoje = DataTexto(platform::sys::Date());
+    EdtEmissao->SetText(hoje);
+    EdtVenc->SetText(hoje);
+    EdtParcela->SetText("1");
+    Foca(EdtEmissao);
+}
+
+void TFrmLancCTRADM::FormShow() {
+    if (Tag() == 0) Novo();
+    else if (Tag() == 1) Botoes('G');
+}
+
+void TFrmLancCTRADM::BtnNovoClick() {
+    TFrmCadastroNovo::BtnNovoClick();
+    Novo();
+}
+
+void TFrmLancCTRADM::BtnAlterarClick() {
+    if (!common::Acesso(kAcessoLancCtrAdm, "A")) return common::MostraSemPermissao();
+    inserindo = false;
+    Botoes('A');
+    Foca(EdtEmissao);
+}
+
+void TFrmLancCTRADM::BtnCancelarClick() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    Botoes('C');
+}
+
+bool TFrmLancCTRADM::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    LancamentoCartao l;
+    l.codigo = Inteiro(*EdtCodigo);
+    l.emissao = LeData(EdtEmissao->Text()).value_or(0);
+    l.vencimento = LeData(EdtVenc->Text()).value_or(0);
+    l.documento = EdtNumDoc->Text();
+    l.valor = Valor(*EdtValor);
+    l.taxa = Valor(*EdtTaxa);
+    l.bandeira = Bandeira.campo->Inteiro();
+    l.codCli = Cliente.campo->Inteiro();
+    l.parcela = Inteiro(*EdtParcela);
+    l.venda = Inteiro(*EdtCodVenda);
+    const auto r = servico_.GravaLancamento(l, inserindo);
+    if (!r.ok) {
+        MostraResultado(*this, r);
+        return false;
+    }
+    EdtCodigo->SetText(std::to_string(l.codigo));
+    inserindo = false;
+    Botoes('G');
+    return true;
+}
+
+void TFrmLancCTRADM::BtnExcluirClick() {
+    TFrmCadastroNovo::BtnExcluirClick();
+    if (!common::Acesso(kAcessoLancCtrAdm, "E")) return common::MostraSemPermissao();
+    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
+        return;
+    const auto r = servico_.ExcluiLancamento(Inteiro(*EdtCodigo));
+    if (!r.ok) return MostraResultado(*this, r);
+    LimpaCampos();
+    Botoes('E');
+}
+
+void TFrmLancCTRADM::BtnConsultarClick() {
+    TFrmConsCTRAdm c(this, servico_.Banco(), servico_.Empresa(), this);
+    c.SetTag(0);
+    c.ShowModal();
+}
+
+void TFrmLancCTRADM::Mostra(const LinhaCartao& l) {
+    LimpaCampos();
+    EdtCodigo->SetText(std::to_string(l.codigo));
+    EdtEmissao->SetText(DataTexto(l.emissao));
+    EdtNumDoc->SetText(l.documento);
+    EdtVenc->SetText(DataTexto(l.vencimento));
+    PoeValor(*EdtValor, l.valor);
+    PoeValor(*EdtTaxa, l.taxa);
+    Bandeira.campo->Define(std::to_string(l.bandeira), l.nomeBandeira);
+    Cliente.campo->Define(std::to_string(l.codCli), l.nomeCli);
+    EdtParcela->SetText(std::to_string(l.parcela));
+    EdtCodVenda->SetText(l.venda ? std::to_string(l.venda) : "");
+    SetTag(1);
+    inserindo = false;
+    Botoes('G');
+}
+
+// ---------------------------------------------------------------- instalment change
+
+TFrmAlteraParcelaADM::TFrmAlteraParcelaADM(ui::Component* owner, CartaoReceber& servico, const char* acesso,
+                                           std::function<void()> aposGravar)
+    : TForm(owner), servico_(servico), acesso_(acesso), aposGravar_(std::move(aposGravar)) {
+    SetName("FrmAlteraParcelaADM");
+    SetCaption("Alterar Parcelas [Cartão]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(440, 110);
+    CriaRotulo(this, this, "Código", 8, 8);
+    EdtCod = Cria<common::TEdit>(this, this, "EdtCod", 8, 24, 70);
+    EdtCod->SetReadOnly(true);
+    CriaRotulo(this, this, "Data Emissão", 86, 8);
+    EdtDataEmi = CriaData(this, this, "EdtDataEmi", 86, 24);
+    CriaRotulo(this, this, "Data Venc.", 184, 8);
+    EdtDataVen = CriaData(this, this, "EdtDataVen", 184, 24);
+    CriaRotulo(this, this, "Valor", 282, 8);
+    EdtValor = Moeda(this, this, "EdtValor", 282, 24);
+    BtnOK = Botao(this, this, "BtnOK", "&Ok", 230, 70);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 334, 70);
+    for (auto* e : {EdtDataEmi, EdtDataVen})
+        e->OnExit = [this, e](ui::Component&) {
+            if (BtnSair->Focused() || platform::util::OnlyNumbers(e->Text()).empty() || LeData(e->Text()))
+                return;
+            ui::ShowMessage("Data Inválida");
+            Foca(e);
+        };
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDoDialogo(*this);
+    Criado();
+}
+
+void TFrmAlteraParcelaADM::Preenche(const LinhaCartao& l) {
+    EdtCod->SetText(std::to_string(l.codigo));
+    EdtDataEmi->SetText(DataTexto(l.emissao));
+    EdtDataVen->SetText(DataTexto(l.vencimento));
+    PoeValor(*EdtValor, l.valor);
+}
+
+void TFrmAlteraParcelaADM::BtnOKClick() {
+    const auto emi = LeData(EdtDataEmi->Text());
+    const auto ven = LeData(EdtDataVen->Text());
+    if (Valor(*EdtValor) == Currency()) {
+        ui::ShowMessage("Digite o valor");
+        return Foca(EdtValor);
+    }
+    if (!emi) {
+        ui::ShowMessage("Digite a data de emissão");
+        return Foca(EdtDataEmi);
+    }
+    if (!ven) {
+        ui::ShowMessage("Digite a data de vencimento");
+        return Foca(EdtDataVen);
+    }
+    const auto r = servico_.AlteraParcela(Inteiro(*EdtCod), *emi, *ven, Valor(*EdtValor), acesso_);
+    if (!r.ok) {
+        MostraResultado(*this, r);
+        if (!r.campo.empty()) return;
+    }
+    if (aposGravar_) aposGravar_();
+    Close();
+}
+
+// ---------------------------------------------------------------- card data of a sale
+
+TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa,
+                           VendaCartao venda)
+    : TForm(owner), servico_(db, codEmp, codCaixa), venda_(venda) {
+    SetName("FrmDadosAdm");
+    SetCaption("Cartão");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(640, 400);
+    CodigoNome(Bandeira, this, this, "EdtCodBandeira", "BtnConsBandeira", "EdtNomeBandeira", "Bandeira",
+               "Descrição Bandeira", 8, 8);
+    CriaRotulo(this, this, "Tipo", 390, 8);
+    EdtTipo = Cria<common::TEdit>(this, this, "EdtTipo", 390, 24, 90);
+    EdtTipo->SetReadOnly(true);
+    CriaRotulo(this, this, "Valor", 8, 52);
+    EdtValor = Moeda(this, this, "EdtValor", 8, 68);
+    CriaRotulo(this, this, "Parcelamento", 128, 52);
+    EdtParcelamento = Cria<common::TEdit>(this, this, "EdtParcelamento", 128, 68, 60);
+    common::SoDigitos(*EdtParcelamento);
+    BtnOK = Botao(this, this, "BtnOK", "&OK", 420, 66);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 526, 66);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&lista_.Dados());
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 104, 624, 220);
+    DBGrid1->SetDataSource(ds_);
+    Coluna(*DBGrid1, "CODIGO", "COD.", 60);
+    Coluna(*DBGrid1, "EMISSAO", "EMISSAO", 80);
+    Coluna(*DBGrid1, "VENCIMENTO", "VENCIMENTO", 80);
+    Coluna(*DBGrid1, "VALOR", "VALOR", 90, ",#0.00");
+    Coluna(*DBGrid1, "TAXA", "TAXA", 60, ",#0.00");
+    Coluna(*DBGrid1, "BANDEIRA", "BANDEIRA", 200);
+    BtnExcluir = Botao(this, this, "BtnExcluir", "&Exclui", 8, 332);
+    BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 332);
+    LblStatus = CriaRotulo(this, this, "ESC p/ Finalizar", 8, 372, 200);
+    LblStatus->SetName("LblStatus");
+
+    // The brand of this form: active ones only, typed or picked in the brand lookup.
+    common::DefinicaoCampoCodigo d;
+    d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        achada_ = servico_.Bandeira(platform::sys::StrToIntDef(codigo, 0), true);
+        if (!achada_) return std::nullopt;
+        return common::CodigoAchado{codigo, achada_->descricao, {}};
+    };
+    d.mensagem = "Bandeira não cadastrada";
+    d.mensagemErro = "Erro ao buscar os dados da bandeira";
+    d.consulta = "FrmConsBandeiraCartao";
+    d.tag = 0;
+    d.criaConsulta = [this] { return CriaTFrmConsBandeiraCartao(this, servico_.Banco()); };
+    d.verificaAposConsulta = true;
+    d.semVerificar = [this] { return BtnSair->Focused() || DBGrid1->Focused(); };
+    d.aoAchar = [this](const common::CodigoAchado&) {
+        if (achada_) EdtTipo->SetText(achada_->tipo == "C" ? "CRÉDITO" : "DÉBITO");
+    };
+    d.aoLimpar = [this] {
+        achada_.reset();
+        EdtTipo->SetText("");
+    };
+    Bandeira.Liga(std::move(d));
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
+    TeclasDoDialogo(*this, {&Bandeira});
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TFrmDadosAdm::~TFrmDadosAdm() {
+    Bandeira.campo.reset();
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmDadosAdm::FormShow() {
+    Recarrega();
+    Foca(Bandeira.cod);
+}
+
+void TFrmDadosAdm::Recarrega() {
+    try {
+        lista_.Carrega(servico_.ParcelasDaVenda(venda_.codigo));
+    } catch (const std::exception&) {
+        lista_.Carrega({});
+    }
+}
+
+void TFrmDadosAdm::BtnOKClick() {
+    if (Bandeira.campo->Texto().empty()) {
+        ui::ShowMessage("Digite o código da bandeira");
+        return Foca(Bandeira.cod);
+    }
+    if (Valor(*EdtValor) == Currency()) {
+        ui::ShowMessage("Digite o valor");
+        return Foca(EdtValor);
+    }
+    if (Trim(EdtParcelamento->Text()).empty()) {
+        ui::ShowMessage("Digite a quantidade de parcelas");
+        return Foca(EdtParcelamento);
+    }
+    // A code typed but not found (or changed since) is looked up again: no
+    // instalment is written for a brand that is not there.
+    if (!achada_ || achada_->codigo != Bandeira.campo->Inteiro())
+        if (!Bandeira.campo->Verifica() || !achada_) return;
+    const auto r = servico_.GravaParcelasDaVenda(venda_, achada_->codigo, Valor(*EdtValor), Inteiro(*EdtParcelamento));
+    if (!r.ok) MostraResultado(*this, r);
+    Bandeira.campo->Limpa();
+    EdtValor->SetValue(0);
+    EdtParcelamento->SetText("1");
+    Recarrega();
+    Foca(Bandeira.cod);
+}
+
+void TFrmDadosAdm::BtnExcluirClick() {
+    const int i = DBGrid1->SelectedRow();
+    if (i >= 0 && i < static_cast<int>(lista_.Linhas().size()) &&
+        ui::MessageBox("Confirma a Exclusão da Parcela?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        const auto r = servico_.ExcluiParcela(lista_.Linhas()[static_cast<std::size_t>(i)].codigo);
+        if (!r.ok) MostraResultado(*this, r);
+    }
+    Bandeira.campo->Limpa();
+    EdtValor->SetValue(0);
+    EdtParcelamento->SetText("1");
+    Recarrega();
+}
+
+void TFrmDadosAdm::BtnAlterarClick() {
+    const int i = DBGrid1->SelectedRow();
+    if (i < 0 || i >= static_cast<int>(lista_.Linhas().size())) return;
+    TFrmAlteraParcelaADM a(this, servico_, kAcessoLancCtrAdm, [this] { Recarrega(); });
+    a.SetTag(0);
+    a.Preenche(lista_.Linhas()[static_cast<std::size_t>(i)]);
+    a.ShowModal();
+}
+
+// ---------------------------------------------------------------- the receipt
+
+TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), servico_(db, codEmp, 0) {
+    SetName("FrmRECADM");
+    SetCaption("Contas a Receber Adm.Cartão de Crédito");
+    SetClientSize(1000, 600);
+    CodigoNome(Adm, this, this, "EdtCodAdm", "BtnConsAdm", "EdtNomeAdm", "Administradora",
+               "Descrição da Administradora", 8, 4, 320);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 460, 22, 150);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 620, 16);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 726, 16);
+    PC = Cria<ui::PageControl>(this, this, "PC", 4, 52, 992, 460);
+    auto* pa = new ui::TabSheet(*PC);
+    pa->SetCaption("A Receber");
+    auto* pr = new ui::TabSheet(*PC);
+    pr->SetCaption("Recebidas");
+    dsA_ = new ui::DataSource(this);
+    dsA_->SetDataSet(&aReceber_.Dados());
+    dsR_ = new ui::DataSource(this);
+    dsR_->SetDataSet(&recebidas_.Dados());
+    GridAReceber = Cria<ui::DBGrid>(this, pa, "DBGrid1", 2, 2, 980, 420);
+    GridAReceber->SetDataSource(dsA_);
+    GridAReceber->SetMultiSelect(true);
+    for (auto [c, t, w, fmt] :
+         {std::tuple{"CODIGO", "COD.", 60, ""}, {"BANDEIRA", "BANDEIRA", 120, ""}, {"PARCELA", "PARC.", 40, ""},
+          {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"},
+          {"TAXA", "TAXA(%)", 56, ",#0.00"}, {"LIQUIDO", "LIQUIDO", 80, ",#0.00"}, {"DOCUMENTO", "DOCUMENTO", 100, ""},
+          {"NOME_CLI", "CLIENTE", 160, ""}, {"NOME_TPV", "TIPO DE VENDA", 100, ""}, {"COD_CAI", "CAIXA", 44, ""},
+          {"COD_EMP", "EMP", 36, ""}, {"COD_VEN", "VENDA", 60, ""}, {"CODIGO_DUPLICATA", "DUPLICATA", 70, ""}})
+        Coluna(*GridAReceber, c, t, w, fmt);
+    GridRecebidas = Cria<ui::DBGrid>(this, pr, "DBGrid2", 2, 2, 980, 420);
+    GridRecebidas->SetDataSource(dsR_);
+    for (auto [c, t, w, fmt] :
+         {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""},
+          {"DATA_PAGAMENTO", "PAGTO.", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 56, ",#0.00"},
+          {"LIQUIDO", "LIQUIDO", 80, ",#0.00"}, {"ACRESCIMO", "ACRÉSC.", 70, ",#0.00"},
+          {"DESCONTO", "DESCONTO", 70, ",#0.00"}, {"VALOR_PAGO", "VL.PAGO", 80, ",#0.00"},
+          {"NOME_TPV", "TIPO VENDA", 100, ""}, {"DOCUMENTO", "DOCUMENTO", 100, ""}, {"COD_VEN", "VENDA", 60, ""},
+          {"COD_EMP", "EMP", 36, ""}, {"COD_CAI", "CAIXA", 44, ""}})
+        Coluna(*GridRecebidas, c, t, w, fmt);
+    BtnSel = Botao(this, this, "BtnSel", "Se&lecionar", 8, 520);
+    BtnRec = Botao(this, this, "BtnRec", "&Baixar", 114, 520);
+    int x = 230;
+    for (auto [e, n, r] : {std::tuple{&EdtTotalBruto, "EdtTotalBruto", "Total Bruto"},
+                           {&EdtTotalTaxa, "EdtTotalTaxa", "Vl. Ref.Taxa"}, {&EdtTotalAcres, "EdtTotalAcres", "Acréscimo"},
+                           {&EdtTotalDesc, "EdtTotalDesc", "Desconto"}, {&EdtTotalLiq, "EdtTotalLiq", "Total Líquido"}}) {
+        CriaRotulo(this, this, r, x, 516, 110);
+        *e = Moeda(this, this, n, x, 532);
+        (*e)->SetReadOnly(true);
+        x += 120;
+    }
+    Adm.Liga(DefinicaoAdministradora(servico_, this, 4, "Bandeira não cadastrada"));
+    Adm.campo->Definicao().focoAposConsulta = BtnOk;
+    Adm.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnSel->OnClick = [this](ui::Component&) { BtnSelClick(); };
+    BtnRec->OnClick = [this](ui::Component&) { BtnRecClick(); };
+    PC->OnChange = [this](ui::Component&) { Carrega(); };
+    TeclasDoDialogo(*this, {&Adm});
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TFrmRECADM::~TFrmRECADM() {
+    // Removing the pages while the window goes changes the page.
+    PC->OnChange = {};
+    Adm.campo.reset();
+    GridAReceber->SetDataSource(nullptr);
+    GridRecebidas->SetDataSource(nullptr);
+    dsA_->SetDataSet(nullptr);
+    dsR_->SetDataSet(nullptr);
+}
+
+void TFrmRECADM::FormShow() {
+    Adm.campo->Limpa();
+    PC->SetActivePageIndex(0);
+    Foca(Adm.cod);
+}
+
+void TFrmRECADM::BtnOkClick() {
+    // Changing the page loads it; on "A Receber" already, load it here.
+    if (PC->ActivePageIndex() != 0) PC->SetActivePageIndex(0);
+    else Carrega();
+}
+
+void TFrmRECADM::Carrega() {
+    if (Adm.campo->Texto().empty()) {
+        ui::ShowMessage("Digite o código da Administradora");
+        return Foca(Adm.cod);
+    }
+    const bool recebidas = PC->ActivePageIndex() == 1;
+    ListaCartao& lista = recebidas ? recebidas_ : aReceber_;
+    try {
+        lista.Carrega(servico_.ParcelasDaAdministradora(Adm.campo->Inteiro(), recebidas, CheckEmp->Checked()));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        lista.Carrega({});
+    }
+    BtnSel->SetEnabled(!recebidas);
+    BtnRec->SetEnabled(!recebidas);
+    MostraTotais(SomaTotaisCartao(lista.Linhas()), EdtTotalBruto, EdtTotalTaxa, EdtTotalAcres, EdtTotalDesc,
+                 EdtTotalLiq);
+}
+
+void TFrmRECADM::BtnSelClick() {
+    GridAReceber->ClearSelection();
+    for (int i = 0; i < GridAReceber->RowCount(); ++i) GridAReceber->ToggleRow(i);
+    aReceber_.Dados().First();
+}
+
+std::vector<LinhaCartao> TFrmRECADM::Selecionadas() const {
+    std::vector<LinhaCartao> r;
+    for (int i : GridAReceber->SelectedRows())
+        if (i >= 0 && i < static_cast<int>(aReceber_.Linhas().size()))
+            r.push_back(aReceber_.Linhas()[static_cast<std::size_t>(i)]);
+    return r;
+}
+
+void TFrmRECADM::BtnRecClick() {
+    const auto sel = Selecionadas();
+    if (sel.empty()) return ui::ShowMessage("Nenhuma parcela selecionada");
+    Currency soma;
+    for (const auto& l : sel) soma += l.liquido;
+    TFrmCtrAdmRec rec(this, servico_.Banco(), *this);
+    PoeValor(*rec.EdtTotalBruto, soma);
+    PoeValor(*rec.EdtTotalLiq, soma);
+    rec.EdtAcres->SetValue(0);
+    rec.EdtDesc->SetValue(0);
+    rec.EdtData->SetDate(platform::sys::Date());
+    if (abreRecebimento) abreRecebimento(rec);
+    else rec.ShowModal();
+}
+
+TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, TFrmRECADM& origem)
+    : TForm(owner), db_(db), origem_(origem) {
+    SetName("FrmCtrAdmRec");
+    SetCaption("Contas a Receber Adm.Cartão [Recebimento]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(560, 250);
+    CriaRotulo(this, this, "Valor Bruto", 8, 8);
+    EdtTotalBruto = Moeda(this, this, "EdtTotalBruto", 8, 24);
+    EdtTotalBruto->SetReadOnly(true);
+    CriaRotulo(this, this, "Acréscimo", 126, 8);
+    EdtAcres = Moeda(this, this, "EdtAcres", 126, 24);
+    CriaRotulo(this, this, "Desconto", 244, 8);
+    EdtDesc = Moeda(this, this, "EdtDesc", 244, 24);
+    CriaRotulo(this, this, "Valor Líquido", 362, 8);
+    EdtTotalLiq = Moeda(this, this, "EdtTotalLiq", 362, 24);
+    EdtTotalLiq->SetReadOnly(true);
+    CriaRotulo(this, this, "Data do Recebimento", 8, 54, 150);
+    EdtData = Cria<ui::DateTimePicker>(this, this, "EdtData", 8, 70, 110);
+    auto* g = Cria<ui::GroupBox>(this, this, "GrpContaCentro", 8, 100, 544, 100);
+    g->SetCaption("Conta/Centro de Custo");
+    Conta.cod = Cria<common::TAlignedit>(this, g, "EdtCodConta", 8, 20, 60);
+    Conta.btn = Cria<ui::Button>(this, g, "BtnConsConta", 70, 20, 24, 22);
+    Conta.btn->SetCaption("...");
+    Conta.nome = Cria<common::TEdit>(this, g, "EdtNomeConta", 98, 20, 300);
+    Conta.nome->SetReadOnly(true);
+    EdtCentroCusto = Cria<common::TMaskEdit>(this, g, "EdtCentroCusto", 8, 56, 80);
+    EdtCentroCusto->SetEditMask("9.99.999;0;_");
+    BtnConsCentroCusto = Cria<ui::Button>(this, g, "BtnConsCentroCusto", 90, 56, 24, 22);
+    BtnConsCentroCusto->SetCaption("...");
+    EdtCodCentroCusto = Cria<common::TEdit>(this, g, "EdtCodCentroCusto", 118, 56, 60);
+    EdtCodCentroCusto->SetReadOnly(true);
+    EdtNomeCentroCusto = Cria<common::TEdit>(this, g, "EdtNomeCentroCusto", 182, 56, 300);
+    EdtNomeCentroCusto->SetReadOnly(true);
+    BtnOK = Botao(this, this, "BtnOK", "&OK", 340, 214);
+    BtnCancelar = Botao(this, this, "BtnCancelar", "&Cancelar", 446, 214);
+    LigaContaCorrente(Conta, db, this, 16, [this] { return BtnCancelar->Focused(); });
+    Conta.campo->Definicao().focoAposConsulta = EdtCentroCusto;
+    for (auto* e : {EdtAcres, EdtDesc}) e->OnExit = [this](ui::Component&) { Recalcula(); };
+    EdtCentroCusto->OnExit = [this](ui::Component&) {
+        if (!BtnCancelar->Focused()) CentroExit();
+    };
+    BtnConsCentroCusto->OnClick = [this](ui::Component&) { BtnConsCentroCustoClick(); };
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDoDialogo(*this, {&Conta});
+    OnShow = [this](ui::Component&) { Foca(EdtAcres); };
+    Criado();
+}
+
+TFrmCtrAdmRec::~TFrmCtrAdmRec() { Conta.campo.reset(); }
+
+void TFrmCtrAdmRec::Recalcula() {
+    PoeValor(*EdtTotalLiq, Valor(*EdtTotalBruto) + Valor(*EdtAcres) - Valor(*EdtDesc));
+}
+
+bool TFrmCtrAdmRec::CentroExit() {
+    const std::string conta = platform::util::OnlyNumbers(EdtCentroCusto->Text());
+    auto limpa = [this] {
+        EdtCodCentroCusto->SetText("");
+        EdtNomeCentroCusto->SetText("");
+    };
+    if (conta.empty()) {
+        limpa();
+        return true;
+    }
+    try {
+        const auto c = CentroCustoPorConta(db_, conta);
+        if (!c) {
+            limpa();
+            EdtCentroCusto->SetText("");
+            ui::ShowMessage("Centro de custo não cadastrado");
+            Foca(EdtCentroCusto);
+            return false;
+        }
+        if (Trim(c->tipo) != "A") {
+            EdtNomeCentroCusto->SetText("");
+            ui::ShowMessage("Conta Sintética");
+            Foca(EdtCentroCusto);
+            return false;
+        }
+        EdtCodCentroCusto->SetText(std::to_string(c->codigo));
+        EdtNomeCentroCusto->SetText(c->descricao);
+        return true;
+    } catch (const std::exception&) {
+        ui::ShowMessage("erro ao buscar o centro de custo");
+        return false;
+    }
+}
+
+void TFrmCtrAdmRec::BtnConsCentroCustoClick() {
+    common::ReceptorTemporario r("FrmConsCentroCusto", 10, [this](const common::Escolha& e) {
+        EdtCodCentroCusto->SetText(e["CODIGO"]);
+        EdtCentroCusto->SetText(e["CONTA"]);
+        EdtNomeCentroCusto->SetText(e["DESCRICAO"]);
+    });
+    TFrmConsCentroCusto c(this, db_);
+    c.SetTag(10);
+    c.ShowModal();
+}
+
+void TFrmCtrAdmRec::BtnOKClick() {
+    const bool temConta = !Conta.campo->Texto().empty();
+    const bool temCentro = !platform::util::OnlyNumbers(EdtCentroCusto->Text()).empty();
+    if (temConta && !temCentro) {
+        ui::ShowMessage("Digite o Centro de Custo");
+        return Foca(EdtCentroCusto);
+    }
+    if (temCentro && !temConta) {
+        ui::ShowMessage("Digite o Código da Conta");
+        return Foca(Conta.cod);
+    }
+    if (temConta && (!Conta.campo->Verifica() || !CentroExit())) return;
+    const bool sim = confirma ? confirma()
+                              : ui::MessageBox("Confirma o Recebimento?", "Atenção",
+                                               ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES;
+    if (!sim) return;
+    Recalcula();
+    BaixaCartao b;
+    b.data = EdtData->Date();
+    b.bruto = Valor(*EdtTotalBruto);
+    b.acrescimo = Valor(*EdtAcres);
+    b.desconto = Valor(*EdtDesc);
+    b.codConta = temConta ? Conta.campo->Inteiro() : 0;
+    b.codCentroCusto = temConta ? Inteiro(*EdtCodCentroCusto) : 0;
+    const auto r = origem_.Servico().Baixa(origem_.Selecionadas(), b);
+    if (!r.ok) {
+        MostraResultado(*this, r);
+        if (!r.campo.empty()) return;
+    }
+    origem_.BtnOkClick();
+    Close();
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,75 @@
+#pragma once
+// What the card-receivable windows share of their layout and keys (internal
+// to cartao_form.cpp, cartao_cons_form.cpp and dup_adm_form.cpp).
+#include "backoffice/finance/cartao.h"
+#include "backoffice/finance/registros_form.h"
+
+#include <common/campo_codigo.h>
+#include <common/control_builder.h>
+#include <common/interposer.h>
+#include <platform/sys/format.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/messages.h>
+
+#include <functional>
+#include <initializer_list>
+
+namespace backoffice::finance::cartao_ui {
+
+namespace ui = platform::ui;
+
+inline void Foca(ui::Control* c) {
+    if (c && c->CanFocus()) c->SetFocus();
+}
+
+inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
+                         int w = 100) {
+    auto* b = common::Cria<ui::Button>(dono, pai, nome, x, y, w, 26);
+    b->SetCaption(texto);
+    return b;
+}
+
+// A grid column; a ",#0.00" format right-aligns it.
+inline void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int largura, const char* formato = "") {
+    auto& col = g.AddColumn(campo, titulo, largura);
+    col.displayFormat = formato;
+    if (*formato == ',') col.alignment = ui::Alignment::RightJustify;
+}
+
+// Esc closes (unless `esc` took it), Enter moves to the next control (not
+// from a button or a grid), F2/F3 go to the code fields first.
+inline void TeclasDoDialogo(common::TForm& f, std::initializer_list<common::ControlesCodigo*> campos = {},
+                            std::function<bool()> esc = {}) {
+    f.SetKeyPreview(true);
+    std::vector<common::ControlesCodigo*> cs(campos);
+    f.OnKeyDown = [&f, cs, esc](ui::Component&, ui::Word& key, ui::ShiftState) {
+        for (auto* c : cs)
+            if (c->campo && c->campo->UsaTecla(key)) return;
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            if (!esc || !esc()) f.Close();
+        } else if (key == ui::VK_RETURN && !dynamic_cast<ui::Button*>(f.ActiveControl()) &&
+                   !dynamic_cast<ui::DBGrid*>(f.ActiveControl())) {
+            key = 0;
+            f.SelectNext(f.ActiveControl());
+        }
+    };
+}
+
+// An administrator code with its name; the lookup hands back under `tag`.
+inline common::DefinicaoCampoCodigo DefinicaoAdministradora(CartaoReceber& s, ui::Component* dono, int tag,
+                                                            const char* mensagem) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = [&s](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        auto n = s.NomeAdministradora(platform::sys::StrToIntDef(codigo, 0));
+        if (!n) return std::nullopt;
+        return common::CodigoAchado{codigo, *n, {}};
+    };
+    d.mensagem = mensagem;
+    d.consulta = "FrmConsAdmCartaoCredito";
+    d.tag = tag;
+    d.criaConsulta = [dono, &s] { return CriaTFrmConsAdmCartaoCredito(dono, s.Banco()); };
+    return d;
+}
+
+}  // namespace backoffice::finance::cartao_ui
