@@ -4,6 +4,7 @@
 // loopback service filling the register's fields).
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/resumo_form.h>
+#include <backoffice/finance/receber_form.h>
 #include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/formularios.h>
 #include <backoffice/stock/historico_produto_forms.h>
@@ -129,6 +130,27 @@ TEST_F(Resumo, RefusedRightHidesTheListsAndRowActionsOpenTheirForms) {
     f->AbrirCadastroCliente(*f->GridCTRVenc);
     EXPECT_EQ(Messages().Last().text, "Cliente não encontrado!");
     f->Close();
+    ProcessEvents();
+}
+
+// "Abrir Contas a Receber" hands the row's customer to the real receipt
+// screen, which shows it searched (Tag 101 with `codcod`).
+TEST_F(Resumo, OverdueRowOpensTheReceiptScreenOnItsCustomer) {
+    Receber(1, -3, "20");
+    ui::Form* aberto = nullptr;
+    backoffice::DefineAoAbrirForm([&aberto](ui::Form& f, const AberturaForm&) { aberto = &f; });
+    auto* f = new TfrmResumo(nullptr, dm_->IBDatabase(), 1);
+    f->Show();
+    ASSERT_EQ(f->GridCTRVenc->RowCount(), 1);
+    f->AbrirContasReceber(*f->GridCTRVenc);
+    ProcessEvents();
+    auto* r = dynamic_cast<backoffice::finance::TFrmContasRecRec*>(aberto);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Tag(), 101);
+    EXPECT_EQ(r->codcod, 901);
+    EXPECT_EQ(r->EdtCodCli->Text(), "901");
+    EXPECT_NE(r->EdtNomeCli->Text().find("MARIA"), std::string::npos) << r->EdtNomeCli->Text();
+    r->Close();
     ProcessEvents();
 }
 
