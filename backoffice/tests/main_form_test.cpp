@@ -117,9 +117,7 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmValesBaixa",
     "TFrmVenda",
     "TfrmCadFrigobar",
-    "TfrmComissoesVendedores",
     "TfrmGerenciaRemessas",
-    "TfrmRelComissoes",
     "TfrmRelFluxoSel",
 };
 

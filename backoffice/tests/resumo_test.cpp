@@ -5,6 +5,7 @@
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/resumo_form.h>
 #include <backoffice/finance/receber_form.h>
+#include <backoffice/sales/comissoes_form.h>
 #include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/formularios.h>
 #include <backoffice/stock/historico_produto_forms.h>
@@ -185,6 +186,27 @@ TEST_F(Resumo, TheHistoryMenuRowsOpenTheirRealForms) {
         if (f) f->Close();
         ProcessEvents();
     }
+}
+
+// The commission menu rows open the real windows through the program's registry.
+TEST_F(Resumo, CommissionMenuRowsOpenTheirRealForms) {
+    const auto* gera = backoffice::LinhaDoItem("C1028");
+    ASSERT_NE(gera, nullptr);
+    ui::Form* f = backoffice::AbreForm(backoffice::AberturaDaLinha(*gera));
+    EXPECT_NE(dynamic_cast<backoffice::sales::TfrmComissoesVendedores*>(f), nullptr);
+    if (f) f->Close();
+    ProcessEvents();
+    const auto* rel = backoffice::LinhaDoItem("ComissesdeVendedores1");
+    ASSERT_NE(rel, nullptr);
+    bool consulta = false;
+    OnNextModal([&consulta](ui::Form& m) {
+        consulta = m.Tag() == 6;  // the seller lookup; leaving it closes the report
+        m.Close();
+    });
+    f = backoffice::AbreForm(backoffice::AberturaDaLinha(*rel));
+    EXPECT_NE(dynamic_cast<backoffice::sales::TfrmRelComissoes*>(f), nullptr);
+    EXPECT_TRUE(consulta);
+    ProcessEvents();
 }
 
 TEST_F(Resumo, CompanyRegisterLookupsOpenTheirRealForms) {

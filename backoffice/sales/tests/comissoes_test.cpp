@@ -6,6 +6,7 @@
 #include <backoffice/sales/comissoes.h>
 #include <backoffice/sales/comissoes_form.h>
 #include <backoffice/sales/vendedores.h>
+#include <backoffice/sales/vendedores_form.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
 #include <common/table_register_forms.h>
@@ -218,6 +219,27 @@ TEST_F(ComissoesDb, BandWindowAddsAndRemovesBands) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM VENDEDOR_DESC_COMISSAO WHERE COD_VEND = 2"), 2);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM VENDEDOR_DESC_COMISSAO WHERE COD_VEND = 2 AND PORC_DESCONTO = 5"), 0);
     f.Close();
+}
+
+TEST_F(ComissoesDb, SellerRegisterOpensTheBandsOfTheSellerShown) {
+    v::TFrmCadVend cad(nullptr, tdb.Db());
+    cad.Show();
+    ProcessEvents();
+    EXPECT_EQ(cad.BtnComissoes->Caption(), "Cadastro de Comissões X Desconto");
+    cad.BtnComissoesClick();  // no seller shown: nothing opens
+    cad.codigo->SetText("2");
+    cad.EdtNome->SetText("ANA");
+    int linhas = -1;
+    OnNextModal([&linhas](ui::Form& m) {
+        auto& b = dynamic_cast<v::TfrmCadComissosXDescontos&>(m);
+        EXPECT_EQ(b.cod_vend, 2);
+        EXPECT_EQ(b.LblVendedor->Caption(), "2 - ANA");
+        linhas = b.GridFaixas->RowCount();
+        m.Close();
+    });
+    cad.BtnComissoesClick();
+    EXPECT_EQ(linhas, 2);
+    cad.Close();
 }
 
 TEST_F(ComissoesDb, GenerationWindowLogsTheRunAndChecksTheSeller) {
