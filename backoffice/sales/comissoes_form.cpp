@@ -240,6 +240,11 @@ TfrmRelComissoes::TfrmRelComissoes(ui::Component* owner, platform::db::Database&
     comissoes_.AddListener(&seguidor_->geracoes);
     vendas_.AddListener(&seguidor_->vendas);
     OnShow = [this](ui::Component&) { FormShow(); };
+    consulta_ = new ui::Timer(this);
+    consulta_->SetName("TimerConsulta");
+    consulta_->SetEnabled(false);
+    consulta_->SetInterval(1);
+    consulta_->OnTimer = [this](ui::Component&) { ConsultaInicial(); };
     OnActivate = [this](ui::Component&) { FormActivate(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         comissoes_.Close();
@@ -258,7 +263,13 @@ TfrmRelComissoes::~TfrmRelComissoes() {
 void TfrmRelComissoes::FormShow() { cod_vendedor = 0; }
 
 void TfrmRelComissoes::FormActivate() {
-    if (cod_vendedor != 0) return;
+    // The lookup opens once the window is up (the opener's step is over).
+    if (cod_vendedor == 0) consulta_->SetEnabled(true);
+}
+
+void TfrmRelComissoes::ConsultaInicial() {
+    consulta_->SetEnabled(false);
+    if (cod_vendedor != 0 || !Showing()) return;
     Localiza();
     if (cod_vendedor == 0) Close();
 }

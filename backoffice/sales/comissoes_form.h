@@ -81,7 +81,8 @@ public:
     ui::Button *BtnLocalizar, *BtnImprimir;
     ui::DBGrid *GridComissoes, *GridVendas, *GridItens;
     void FormShow();
-    void FormActivate();  // no seller yet: the lookup; none chosen closes the window
+    void FormActivate();     // no seller yet: the lookup, right after; none chosen closes the window
+    void ConsultaInicial();  // that lookup
     void Localiza();      // "Localizar Vendedor"
     void BtnImprimirClick();
     platform::db::Query& Geracoes() { return comissoes_; }
@@ -99,6 +100,7 @@ private:
     platform::db::Query comissoes_, vendas_, itens_, tabela_;
     ui::DataSource *dsComissoes_, *dsVendas_, *dsItens_;
     std::unique_ptr<Seguidor> seguidor_;
+    ui::Timer* consulta_;
     bool imprimindo_ = false;
 };
 

@@ -205,6 +205,7 @@ TEST_F(Resumo, CommissionMenuRowsOpenTheirRealForms) {
     });
     f = backoffice::AbreForm(backoffice::AberturaDaLinha(*rel));
     EXPECT_NE(dynamic_cast<backoffice::sales::TfrmRelComissoes*>(f), nullptr);
+    WaitUntil([&] { return consulta; });
     EXPECT_TRUE(consulta);
     ProcessEvents();
 }

@@ -289,7 +289,7 @@ TEST_F(ComissoesDb, ReportWindowListsGenerationsSalesAndItemsAndPrints) {
         l.BtnLocalizarClick();
     });
     f.Show();
-    ProcessEvents();
+    WaitUntil([&] { return f.cod_vendedor != 0; });
     EXPECT_EQ(f.LblVendedor->Caption(), "2 - ANA");
     ASSERT_EQ(f.GridComissoes->RowCount(), 1);
     ASSERT_EQ(f.GridVendas->RowCount(), 1);
@@ -325,7 +325,7 @@ TEST_F(ComissoesDb, ReportWindowListsGenerationsSalesAndItemsAndPrints) {
         m.Close();
     });
     n.Show();
-    ProcessEvents();
+    WaitUntil([&] { return aberta && !n.Showing(); });
     EXPECT_TRUE(aberta);
     EXPECT_EQ(n.cod_vendedor, 0);
     EXPECT_FALSE(n.Showing());
