@@ -39,6 +39,14 @@ void ExigeAcesso(const char* funcao, const char* tipo) {
 
 std::string Dinheiro(double v) { return platform::sys::FormatFloat("R$ 0.00", v); }
 
+// The query closed and its transaction begun again, so the read sees what others committed.
+void Reinicia(pdb::Query& q) {
+    pdb::Transaction& tr = q.GetTransaction();
+    q.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tr.StartTransaction();
+}
+
 }  // namespace
 
 double ComissaoDaFaixa(double base, const std::vector<FaixaComissao>& faixas, Currency desconto, Currency total) {
@@ -66,10 +74,7 @@ CalculoItemComissao CalculaItemComissao(double base, const std::vector<FaixaComi
 }
 
 void AbreFaixas(pdb::Query& q, int codVend) {
-    pdb::Transaction& tr = q.GetTransaction();
-    q.Close();
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
+    Reinicia(q);
     q.SetSQL("SELECT * FROM VENDEDOR_DESC_COMISSAO WHERE COD_VEND = :COD_VEND ORDER BY PORC_DESCONTO");
     q.ParamByName("COD_VEND").SetAsInteger(codVend);
     q.Open();
@@ -266,10 +271,7 @@ ResultadoComissao GeraComissoes(pdb::Database& db, int codEmp, const PedidoComis
 }
 
 void AbreGeracoes(pdb::Query& q, int codEmp, int codVend, std::optional<int> cod) {
-    pdb::Transaction& tr = q.GetTransaction();
-    q.Close();
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
+    Reinicia(q);
     std::string sql = "SELECT * FROM COMISSOES WHERE COD_EMP = :COD_EMP AND VENDEDOR = :COD_VEND";
     if (cod) sql += " AND COD = :COD";
     q.SetSQL(sql + " ORDER BY COD");
