@@ -19,6 +19,7 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -226,6 +227,8 @@ TEST_F(ComissoesDb, SellerRegisterOpensTheBandsOfTheSellerShown) {
     cad.Show();
     ProcessEvents();
     EXPECT_EQ(cad.BtnComissoes->Caption(), "Cadastro de Comissões X Desconto");
+    const char* dir = std::getenv("MV_UI_PNG_DIR");
+    SavePng(cad, std::string(dir ? dir : home.Path().c_str()) + "/TFrmCadVend.png");
     cad.BtnComissoesClick();  // no seller shown: nothing opens
     cad.codigo->SetText("2");
     cad.EdtNome->SetText("ANA");
