@@ -10,6 +10,7 @@
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/report/template.h>
 #include <platform/report/textoutput.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
@@ -51,7 +52,8 @@ protected:
     void SetUp() override {
         ::setenv("MV_HOME", home.Path().c_str(), 1);
         std::filesystem::create_directories(home.File("Report"));
-        for (const char* m : {"ReciboConvenio_40.fr3", "Extrato_Cliente.fr3", "Extrato_Contas_Receber.fr3"})
+        for (const char* m : {"ReciboConvenio_40.fr3", "Extrato_Cliente.fr3", "Extrato_Contas_Receber.fr3",
+                              "recibo_contas.fr3", "recibo_contas_mod2.fr3"})
             std::filesystem::copy_file(std::string(MV_FONTES) + "/Report/" + m, home.File("Report/") + m);
     }
     void TearDown() override { ::unsetenv("MV_HOME"); }
@@ -177,6 +179,28 @@ TEST_F(Extratos, StatementsInFortyColumnsAndOnAPage) {
             EXPECT_EQ(std::string(e.what()), q ? "Arquivo Extrato_Cliente.fr3 não encontrado!"
                                                : "Arquivo Extrato_Contas_Receber.fr3 não encontrado!");
         }
+}
+
+// The page receipts shipped in Report/ take the screen's variables.
+TEST_F(Extratos, PageReceiptTemplatesTakeTheScreensVariables) {
+    const double d = hoje;
+    const std::vector<f::ParcelaRecebida> r = {{42, 1, d, C("200"), Currency(), C("150")},
+                                               {43, 1, d, C("100"), Currency(), C("100")}};
+    for (std::vector<int> codigos : {std::vector<int>{42}, std::vector<int>{42, 43}}) {
+        const auto recibo = f::MontaReciboPagina(r, codigos, 0);
+        ASSERT_TRUE(recibo);
+        auto t = rp::loadTemplate(recibo->modelo);
+        t.setVariable("data_extenso", "segunda-feira, 2 de março de 2026");
+        t.setVariable("valor", recibo->valor);
+        t.setVariable("valor_extenso", recibo->valorExtenso);
+        t.setVariable("numero", recibo->numero);
+        t.setVariable("recebido", "MARIA DAS GRAÇAS OLIVEIRA - PR");
+        t.setVariable("empresa", "MERCADO DEMONSTRAÇÃO LTDA");
+        t.setVariable("local", "CURITIBA - PR");
+        const std::string texto = Texto(t, 80);
+        EXPECT_NE(texto.find("Nº " + recibo->numero), std::string::npos) << texto;
+        EXPECT_NE(texto.find("R$ " + recibo->valor), std::string::npos) << texto;
+    }
 }
 
 TEST_F(Extratos, MatrixStatementMatchesItsGoldenText) {
