@@ -546,6 +546,39 @@ TEST_F(ShopDay, RetaguardaClientes) {
     if (ret) ret->Stop();
 }
 
+// ---- Customer statement ----
+// "&Extrato" on the demo's overdue customer: the 40-column statement from the
+// station's Report folder opens in the preview.
+TEST_F(ShopDay, RetaguardaExtrato) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("extrato: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("extrato: 40 colunas da cliente em atraso na visualização", [&] {
+        ret->Click("Financeiro > Contas a Receber > Recebimento");
+        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+        Digita(*ret, "EdtCodCli", "53{Tab}");
+        Espera(*ret, "DBGridARec \\[2\\*?\\]: ", "her three open instalments");
+        ret->Click("BtnExt");
+        const std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Imprimir em 40 colunas?") != std::string::npos && m.find("não encontrado") == std::string::npos,
+               "the kind asked, the template found:\n" + m);
+        Espera(*ret, R"(\| [^\n]*PreviewForm[^\n]*\[active\])", "the statement's preview");
+        ret->Shot("ret-extrato-01-visualizacao");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of customer statement ----
+
 // ---- Seller commissions ----
 // The demo seller's sale of yesterday commissioned from the menu's generation:
 // 2 x 25,00 without discount at her base 4 % and 50,00 less 7,00 (14 %, above
