@@ -106,6 +106,11 @@ void ExcluiFaixa(pdb::Database& db, int cod) {
     escopo.Commit();
 }
 
+std::string RazaoEmpresa(pdb::Transaction& tr, int codEmp) {
+    const auto r = pdb::QueryRow(tr, "SELECT RAZAO_EMP FROM EMPRESA WHERE COD_EMP = :E", {{"E", codEmp}});
+    return r ? Trim((*r)["RAZAO_EMP"].AsString()) : std::string();
+}
+
 std::optional<std::string> NomeVendedor(pdb::Database& db, int codVend) {
     auto r = pdb::QueryRow(db, "SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = :COD_VEND", {{"COD_VEND", codVend}});
     if (!r) return std::nullopt;

@@ -4,6 +4,7 @@
 // period for one seller or all in one transaction, and the report's reads.
 #include <platform/db/database.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
@@ -61,6 +62,9 @@ struct ResultadoComissao {
 // and logs "Erro ao gerar comissões : " + cause + " ( ABORTADO )".
 ResultadoComissao GeraComissoes(platform::db::Database& db, int codEmp, const PedidoComissao& p,
                                 platform::sys::TDateTime hoje);
+
+// The company's name for the report (RAZAO_EMP trimmed, "" when none).
+std::string RazaoEmpresa(platform::db::Transaction& tr, int codEmp);
 
 // The seller's name (nullopt: none with that code).
 std::optional<std::string> NomeVendedor(platform::db::Database& db, int codVend);

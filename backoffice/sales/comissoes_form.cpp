@@ -7,7 +7,6 @@
 #include <common/register_forms.h>
 #include <common/table_register.h>
 #include <common/table_register_forms.h>
-#include <platform/db/lookup.h>
 #include <platform/report/engine.h>
 #include <platform/report/preview/previewform.h>
 #include <platform/report/template.h>
@@ -338,9 +337,8 @@ void TfrmRelComissoes::BtnImprimirClick() {
         AbreTabelaComissoes(tabela_, cod_vendedor);
         AbreVendasComissao(vendas_, cod);
         if (venda) vendas_.Locate("VENDA", platform::db::Value(venda));
-        const auto empresa = platform::db::QueryRow(tr_, "SELECT RAZAO_EMP FROM EMPRESA WHERE COD_EMP = :E", {{"E", codEmp_}});
         r.setVariable("VENDEDOR", LblVendedor->Caption());
-        r.setVariable("Empresa", empresa ? Trim((*empresa)["RAZAO_EMP"].AsString()) : "");
+        r.setVariable("Empresa", RazaoEmpresa(tr_, codEmp_));
         r.bindDataSet("COMISSOES", comissoes_);
         r.bindDataSet("VENDAS_COMISSOES", vendas_);
         r.bindDataSet("ITENSC", itens_);
