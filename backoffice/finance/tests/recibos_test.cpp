@@ -2,7 +2,7 @@
 // Report/ filled as the screen fills them, read back as text and compared
 // with golden files (MV_UPDATE_GOLDEN=1 rewrites them); the matrix statement;
 // the open instalments of RELPENDENTE on a real database; and the matrix
-// printouts sent to a port.
+// printouts sent to a port (a file and a pseudo-terminal).
 #include <backoffice/finance/extratos.h>
 #include <common/matrix_printer.h>
 #include <db/create_database.h>
@@ -19,6 +19,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -265,6 +269,33 @@ TEST(SaidaMatricial, PageBytesGoToThePortAndTheSettingsChooseTheOutput) {
     EXPECT_EQ(Le(s.porta), std::string("\x1b@\x1bP\x0fRECIBO\r\n  \x1b" "EAcao\x1b" "F\r\n\f"));
     common::TMatrixPrinter::Imprime(m, s.porta, true);
     EXPECT_EQ(Le(s.porta).find('\f'), std::string::npos);
+    // A serial printer's port: a pseudo-terminal in raw mode gets the same bytes.
+    {
+        const int mestre = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(mestre, 0);
+        ASSERT_EQ(::grantpt(mestre), 0);
+        ASSERT_EQ(::unlockpt(mestre), 0);
+        const std::string escravo = ::ptsname(mestre);
+        const int fd = ::open(escravo.c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(fd, 0);
+        termios t{};
+        ::tcgetattr(fd, &t);
+        ::cfmakeraw(&t);
+        ::tcsetattr(fd, TCSANOW, &t);
+        common::TMatrixPrinter::Imprime(m, escravo, false);
+        std::string lido;
+        char buf[256];
+        while (lido.size() < m.EscP().size()) {
+            pollfd p{mestre, POLLIN, 0};
+            if (::poll(&p, 1, 2000) <= 0) break;
+            const ssize_t n = ::read(mestre, buf, sizeof buf);
+            if (n <= 0) break;
+            lido.append(buf, static_cast<std::size_t>(n));
+        }
+        EXPECT_EQ(lido, m.EscP());
+        ::close(fd);
+        ::close(mestre);
+    }
     EXPECT_THROW(common::TMatrixPrinter::Imprime(m, "", true), std::exception);
     EXPECT_THROW(common::TMatrixPrinter::Imprime(m, home.File("nao/existe.prn"), true), std::exception);
     ::unsetenv("MV_HOME");
