@@ -5,6 +5,7 @@
 
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
+#include <backoffice/sales/comissoes_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/registros_form.h>
@@ -24,6 +25,9 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmConsClassifCliente", [db] { return v::CriaTFrmConsClassifCliente(nullptr, db()); });
     RegistraForm("TFrmCadVend", [db] { return new v::TFrmCadVend(nullptr, db()); });
     RegistraForm("TfrmCadRegiao", [db] { return new v::TfrmCadRegiao(nullptr, db()); });
+    RegistraForm("TfrmComissoesVendedores",
+                 [db] { return new v::TfrmComissoesVendedores(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TfrmRelComissoes", [db] { return new v::TfrmRelComissoes(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
     // The price table's product button: the product lookup under Tag 100.
     v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {

@@ -418,6 +418,7 @@ ui::Form* AbreForm(const AberturaForm& a) {
     const auto fabrica = Registro().find(a.classe);
     ui::Form* f = fabrica != Registro().end() ? fabrica->second() : new TFrmEmConstrucao(nullptr, a.classe, a.titulo);
     if (a.tag >= 0) f->SetTag(a.tag);
+    if (a.prepara) a.prepara(*f);
     Ajusta(*f, a.ajuste);
     if (AoAbrir()) AoAbrir()(*f, a);
     if (a.modo == Modo::Modal) {

@@ -72,6 +72,8 @@ struct AberturaForm {
     // The access code whose menu right is asked first ("" none): a row's
     // item name, or the button name of a form that no row opens.
     std::string item;
+    // Run on the form before it shows (a public field the opener hands over).
+    std::function<void(platform::ui::Form&)> prepara;
 };
 
 AberturaForm AberturaDaLinha(const LinhaMenu& linha);

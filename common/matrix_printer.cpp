@@ -5,6 +5,9 @@
 
 #include "platform/sys/encoding.h"
 #include "platform/sys/error.h"
+#include "platform/sys/ini.h"
+#include "platform/sys/paths.h"
+#include "platform/util/text.h"
 
 namespace common {
 
@@ -118,6 +121,29 @@ void TMatrixPrinter::PutIntoPrinter(int line, int column, std::string_view text)
     out += Converte(text, &columns);
     Send(out);
     coluna_ += blanks + columns;
+}
+
+SaidaMatricial LeSaidaMatricial() {
+    platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
+    SaidaMatricial s;
+    const std::string v = platform::util::Trim(ini.ReadString("ConfiguracaoLocal", "visualizarrelatorios", "1"));
+    s.visualizar = v.empty() || v == "1";
+    s.porta = platform::util::Trim(ini.ReadString("ConfiguracaoLocal", "CaminhoImpressora"));
+    return s;
+}
+
+void TMatrixPrinter::Imprime(const TMatriz& pagina, const std::string& port, bool continuo) {
+    if (port.empty()) throw platform::sys::Exception("Impressora matricial não configurada (CaminhoImpressora)");
+    std::string bytes = pagina.EscP();
+    if (continuo) std::erase(bytes, '\f');
+    TMatrixPrinter p;
+    p.port_ = port;
+    p.arquivo_ = std::fopen(port.c_str(), "wb");
+    if (!p.arquivo_) throw platform::sys::Exception("Não foi possível abrir \"" + port + "\": " + std::strerror(errno));
+    p.Send(bytes);
+    const bool ok = std::fclose(p.arquivo_) == 0;
+    p.arquivo_ = nullptr;
+    if (!ok) throw platform::sys::Exception("Erro ao fechar \"" + port + "\"");
 }
 
 }  // namespace common

@@ -6,7 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "common/matriz.h"
+
 namespace common {
+
+// Where a station's matrix printouts go: dovuzazodav.ini [ConfiguracaoLocal]
+// `visualizarrelatorios` ("1", or no key: a preview first; another number:
+// straight to the printer) and `CaminhoImpressora` (the port or file).
+struct SaidaMatricial {
+    bool visualizar = true;
+    std::string porta;
+};
+SaidaMatricial LeSaidaMatricial();
 
 class TMatrixPrinter {
 public:
@@ -35,6 +46,11 @@ public:
     // The bytes a UTF-8 text is sent as (accents the printer cannot show are
     // overstruck) and the number of columns it takes.
     static std::string Converte(std::string_view text, int* columns = nullptr);
+
+    // A page grid's ESC/P bytes to the port or file as one job. `continuo`
+    // (continuous paper printed straight) leaves out the form feeds. An empty
+    // port or one that cannot be written throws platform::sys::Exception.
+    static void Imprime(const TMatriz& pagina, const std::string& port, bool continuo = false);
 
 private:
     void Send(std::string_view bytes);

@@ -574,5 +574,80 @@ TEST_F(ShopDay, RetaguardaClientes) {
     if (ret) ret->Stop();
 }
 
+// ---- Customer statement ----
+// "&Extrato" on the demo's overdue customer: the 40-column statement from the
+// station's Report folder opens in the preview.
+TEST_F(ShopDay, RetaguardaExtrato) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("extrato: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("extrato: 40 colunas da cliente em atraso na visualização", [&] {
+        ret->Click("Financeiro > Contas a Receber > Recebimento");
+        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+        Digita(*ret, "EdtCodCli", "53{Tab}");
+        Espera(*ret, "DBGridARec \\[2\\*?\\]: ", "her three open instalments");
+        ret->Click("BtnExt");
+        const std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Imprimir em 40 colunas?") != std::string::npos && m.find("não encontrado") == std::string::npos,
+               "the kind asked, the template found:\n" + m);
+        Espera(*ret, R"(\| [^\n]*PreviewForm[^\n]*\[active\])", "the statement's preview");
+        ret->Shot("ret-extrato-01-visualizacao");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of customer statement ----
+
+// ---- Seller commissions ----
+// The demo seller's sale of yesterday commissioned from the menu's generation:
+// 2 x 25,00 without discount at her base 4 % and 50,00 less 7,00 (14 %, above
+// every band) at the highest band's 2 %; a second run writes nothing new.
+TEST_F(ShopDay, RetaguardaComissoes) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("comissões: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("comissões: gerar as de ontem duas vezes", [&] {
+        ret->Click("Utilitários > Gerar Comissão de Vendedores");
+        Espera(*ret, R"(\| TfrmComissoesVendedores [^\n]*\[active\])", "the commission generation");
+        Digita(*ret, "EdtDataIni", Digitos(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))));
+        Espera(*ret, "EdtDataIni: " + Re(platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1))),
+               "yesterday as the first date");
+        ret->Click("BtnGerar");
+        ret->Shot("ret-comissoes-01-geradas");
+        ret->Click("BtnGerar");
+        ret->Shot("ret-comissoes-02-segunda");
+    });
+    steps.Run("comissões: gravadas uma vez no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows c = Sql(st, "SELECT VENDEDOR, TOTAL_VENDAS, TOTAL_COMISSOES, PAGO FROM COMISSOES");
+        Expect(c.size() == 1 && c[0][0] == "2" && c[0][1] == "100" && c[0][2] == "2,86" && c[0][3] == "N",
+               "one generation of the demo seller: " + std::to_string(c.size()) + " rows" +
+                   (c.empty() ? "" : ", " + c[0][0] + " " + c[0][1] + " " + c[0][2] + " " + c[0][3]));
+        const Rows i = Sql(st, "SELECT COUNT(*) FROM COMISSOES_VENDAS_ITENS");
+        Expect(i.size() == 1 && i[0][0] == "2", "her two items");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of seller commissions ----
+
 }  // namespace
 }  // namespace scenario

@@ -2,6 +2,8 @@
 
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/finance/receber_form.h>
+
 #include <common/control_builder.h>
 #include <common/register_forms.h>
 #include <platform/sys/datetime.h>
@@ -128,10 +130,15 @@ void TfrmResumo::AbrirCadastroCliente(ui::DBGrid& grid) {
 }
 
 void TfrmResumo::AbrirContasReceber(ui::DBGrid& grid) {
-    if (ClienteDaLinha(grid) == 0) return;
+    const int cli = ClienteDaLinha(grid);
+    if (cli == 0) return;
     AberturaForm a;
     a.classe = "TFrmContasRecRec";
     a.tag = 101;
+    // The screen searches the customer as it shows.
+    a.prepara = [cli](ui::Form& f) {
+        if (auto* r = dynamic_cast<finance::TFrmContasRecRec*>(&f)) r->codcod = cli;
+    };
     a.titulo = "Recebimento de Contas";
     AbreForm(a);
     Close();

@@ -195,7 +195,7 @@ ParametrosRecebimento Recebimento::Parametros() {
     try {
         auto r = db::QueryRow(db_,
                               "SELECT DIAS_NEGATIVACAO, LINHAS_FINAL, TAMANHO_COMPROVANTE, HABILITAR_DEVOLUCAO, "
-                              "PERGUNTA_PARCELA_PENDENTE, MANTER_DATA_NOTINHA, IMP_RECIBO_PAGAMENTO "
+                              "PERGUNTA_PARCELA_PENDENTE, MANTER_DATA_NOTINHA, IMP_RECIBO_PAGAMENTO, IMPRIMIR_PARCELAS_PENDENTES "
                               "FROM PARAMETROS WHERE COD_EMP = :E",
                               {{"E", codEmp_}});
         ParametrosRecebimento p;
@@ -208,6 +208,7 @@ ParametrosRecebimento Recebimento::Parametros() {
         p.perguntaPendente = sim("PERGUNTA_PARCELA_PENDENTE");
         p.manterData = sim("MANTER_DATA_NOTINHA");
         p.imprimeRecibo = sim("IMP_RECIBO_PAGAMENTO");
+        p.imprimePendentes = sim("IMPRIMIR_PARCELAS_PENDENTES");
         return p;
     } catch (const std::exception&) {
         throw std::runtime_error("erro ao buscar os parâmetros");

@@ -74,6 +74,7 @@ struct ParametrosRecebimento {
     int linhasFinal = 0;
     std::string tamanhoComprovante;
     bool habilitarDevolucao = false, perguntaPendente = false, manterData = false, imprimeRecibo = false;
+    bool imprimePendentes = false;  // IMPRIMIR_PARCELAS_PENDENTES: the receipts list the open instalments
 };
 
 struct ClienteRecebimento {

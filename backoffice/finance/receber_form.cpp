@@ -1,5 +1,6 @@
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/boletos_receber.h"
+#include "backoffice/finance/extratos.h"
 #include "backoffice/finance/recibos.h"
 #include "backoffice/finance/venda_receber.h"
 
@@ -88,20 +89,6 @@ void TeclasDeDialogo(common::TForm& f, ui::Button* ok, ui::Button* sair) {
             f.SelectNext(f.ActiveControl());
         }
     };
-}
-
-// The preview of a matrix printout (the printer's port is not set up on this platform yet).
-void MostraPrevia(ui::Component* dono, const char* titulo, const std::string& texto) {
-    common::TForm p(dono);
-    p.SetCaption(titulo);
-    p.SetClientSize(560, 520);
-    auto* memo = Cria<common::TMemo>(&p, &p, "MemoPrevia", 4, 4, 552, 512);
-    ui::Font fonte = memo->Font();
-    fonte.name = "Courier New";
-    memo->SetFont(fonte);
-    memo->Lines().SetText(texto);
-    memo->SetReadOnly(true);
-    p.ShowModal();
 }
 
 }  // namespace
@@ -553,8 +540,9 @@ void TFrmContasRecItens::BtnComprovanteClick() {
     if (ui::MessageBox("Confirma a Impressão do Comprovante?", "Impressão de Comprovante de Venda",
                        ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
-    previa_ = MontaComprovanteVenda(ComprovanteDaVenda(db_, codEmp_, codVenda_)).Texto();
-    MostraPrevia(this, "Comprovante de Venda", previa_);
+    const auto comprovante = MontaComprovanteVenda(ComprovanteDaVenda(db_, codEmp_, codVenda_));
+    previa_ = comprovante.Texto();
+    SaidaMatriz(this, "Comprovante de Venda", comprovante);
 }
 
 // ================================================================= receivables consult
@@ -1156,6 +1144,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     btnExcluiBoleto->OnClick = [this](ui::Component&) { ExcluiBoletos(); };
     btnImprime->OnClick = [this](ui::Component&) { ImprimeBoletos(); };
     BtnRecibo->OnClick = [this](ui::Component&) { BtnReciboClick(); };
+    BtnExt->OnClick = [this](ui::Component&) { BtnExtClick(); };
     auto vendaDaLinha = [this]() -> std::optional<int> {
         platform::db::DataSet& ds = PageCredito->ActivePage() == TabAReceber
                                         ? static_cast<platform::db::DataSet&>(aReceber_)
@@ -1517,34 +1506,35 @@ void TFrmContasRecRec::ReciboMatriz() {
     r.data = platform::sys::Date();
     r.cliente = EdtNomeCli->Text();
     r.linhasFinal = parametros_.linhasFinal;
-    if (recebidas_.Active())
-        for (recebidas_.First(); !recebidas_.Eof(); recebidas_.Next())
-            r.recebidas.push_back({recebidas_.FieldByName("COD_CTR").AsInteger(), recebidas_.FieldByName("SEQUENCIA_CTR").AsInteger(),
-                                   recebidas_.FieldByName("VENCTO_CTR").AsDateTime(), recebidas_.FieldByName("VALOR_CTR").AsCurrency(),
-                                   recebidas_.FieldByName("ACRESCIMO_RECEBIDO_CTR").AsCurrency(),
-                                   recebidas_.FieldByName("VLRPAGO_CTR").AsCurrency()});
-    reciboMatriz_ = MontaReciboMatriz(r).Texto();
-    MostraPrevia(this, "Recibo", reciboMatriz_);
+    r.recebidas = LinhasRecebidas();
+    try {
+        if (parametros_.imprimePendentes) {
+            platform::db::Transaction tr(db_);
+            platform::db::Query q(db_, tr);
+            BuscaParcelasPendentes(q, campoCliente_->Inteiro());
+            r.pendentes = ParcelasPendentesDe(q);
+            q.Close();
+            tr.Commit();
+        }
+        const auto m = MontaReciboMatriz(r);
+        reciboMatriz_ = m.Texto();
+        SaidaMatriz(this, "Recibo", m);
+    } catch (const std::exception& e) {
+        Erro(e.what());
+    }
 }
 
 void TFrmContasRecRec::BtnReciboClick() {
     if (!parametros_.imprimeRecibo || Trim(EdtCodCli->Text()).empty()) return;
     if (!Pergunta("Confirma a Impressão do Recibo?")) return;
     if (nfe_) return ReciboMatriz();
-    // The 40-column receipt is a template of the roll printer; the page receipt is printed here.
-    (void)Pergunta("Imprimir em 40 colunas?");
-    std::vector<ParcelaRecebida> linhas;
+    if (Pergunta("Imprimir em 40 colunas?")) return Recibo40();
     std::size_t atual = 0;
     if (recebidas_.Active()) {
         const std::size_t posicao = recebidas_.RecNo();
-        for (recebidas_.First(); !recebidas_.Eof(); recebidas_.Next())
-            linhas.push_back({recebidas_.FieldByName("COD_CTR").AsInteger(), recebidas_.FieldByName("SEQUENCIA_CTR").AsInteger(),
-                              recebidas_.FieldByName("VENCTO_CTR").AsDateTime(), recebidas_.FieldByName("VALOR_CTR").AsCurrency(),
-                              recebidas_.FieldByName("ACRESCIMO_RECEBIDO_CTR").AsCurrency(),
-                              recebidas_.FieldByName("VLRPAGO_CTR").AsCurrency()});
         atual = posicao > 0 ? posicao - 1 : 0;
-        if (posicao > 0) recebidas_.SetRecNo(posicao);
     }
+    const auto linhas = LinhasRecebidas();
     const auto recibo = MontaReciboPagina(linhas, codigosBaixa_, atual);
     codigosBaixa_.clear();
     if (!recibo) return;

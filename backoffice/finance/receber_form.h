@@ -4,8 +4,11 @@
 // instalment TFrmParcelaPendente, and the hand entry TFrmLancContasReceber.
 // No SQL here; the forms of other areas they open come in as hooks.
 #include "backoffice/finance/receber.h"
+#include "backoffice/finance/recibos.h"
 
 #include <boleto/boleto.h>
+
+#include <common/matriz.h>
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -44,6 +47,11 @@ struct GanchosReceber {
     std::function<void(int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche)> imprimeBoletos;
 };
 GanchosReceber& Ganchos();
+
+// A matrix printout as the station's settings ask (common::LeSaidaMatricial):
+// the preview, whose "&Imprimir" sends the page to the printer's port, or
+// straight to the port on continuous paper. Failures are shown.
+void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina);
 
 class TFrmParcelaPendente : public common::TForm {
 public:
@@ -246,6 +254,7 @@ public:
     void VarianteNFe();
     bool EhVarianteNFe() const { return nfe_; }
     const std::string& ReciboMatrizTexto() const { return reciboMatriz_; }
+    const std::string& ExtratoMatrizTexto() const { return extratoMatriz_; }
 
     ui::RadioButton *RdgCliente, *RdgDocumento;
     ui::Label *LblCodCli, *LblNomeCli, *LblSituacao;
@@ -280,7 +289,8 @@ public:
     void BtnDevClick();
     void GeraBoletos();     // "Gerar Boletos"
     void ImprimeBoletos();  // "Imprimir Boletos"
-    void BtnReciboClick();  // "Rec.&Pagto.": the page receipt
+    void BtnReciboClick();  // "Rec.&Pagto.": the 40-column or the page receipt
+    void BtnExtClick();     // "&Extrato": the 40-column or the page statement
     void ExcluiBoletos();   // "Excluir Boleto"
     void TrocaModo(bool documento);
     void CarregaCheques();
@@ -320,8 +330,11 @@ private:
     bool bloqueado_ = false;
     bool calculaJuros_ = false;  // the interest switch of the last customer search
     bool nfe_ = false;
-    std::string reciboMatriz_;
+    std::string reciboMatriz_, extratoMatriz_;
     void ReciboMatriz();
+    void Recibo40();
+    void ExtratoMatriz();
+    std::vector<ParcelaRecebida> LinhasRecebidas();
 };
 
 class TFrmLancContasReceber : public common::TFrmCadastroNovo {

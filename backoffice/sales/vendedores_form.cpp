@@ -1,6 +1,7 @@
 #include "backoffice/sales/vendedores_form.h"
 
 #include "backoffice/sales/clientes.h"
+#include "backoffice/sales/comissoes_form.h"
 #include "backoffice/sales/regioes_form.h"
 
 #include <common/control_builder.h>
@@ -42,9 +43,22 @@ TFrmCadVend::TFrmCadVend(ui::Component* owner, platform::db::Database& db)
     d.tag = 2;
     d.criaConsulta = [this] { return new TfrmConsRegiao(this, Logica().Banco()); };
     regiao = std::make_unique<common::CampoCodigo>(*EdtCodRegiao, *EdtRegiao, std::move(d), BtnConsRegiao);
+    BtnComissoes = common::Cria<ui::Button>(this, Panel1, "BtnComissoes", 200, y_ + 4, 240, 26);
+    BtnComissoes->SetCaption("Cadastro de Comissões X Desconto");
+    BtnComissoes->OnClick = [this](ui::Component&) { BtnComissoesClick(); };
+    y_ += 34;
     focoNovo_ = ComboAtivo;
     focoAlterar_ = ComboAtivo;
     Termina(480);
+}
+
+void TFrmCadVend::BtnComissoesClick() {
+    const int cod = platform::sys::StrToIntDef(Trim(codigo->Text()), 0);
+    if (cod <= 0) return;
+    TfrmCadComissosXDescontos f(this, Logica().Banco());
+    f.cod_vend = cod;
+    f.nome_vend = Trim(EdtNome->Text());
+    f.ShowModal();
 }
 
 void TFrmCadVend::Padroes() { ComboAtivo->SetItemIndex(0); }

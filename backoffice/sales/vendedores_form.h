@@ -19,12 +19,14 @@ class TFrmCadVend : public common::TFrmCadastroTabela {
 public:
     TFrmCadVend(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCodRegiao, *EdtRegiao, *EdtSenha;
-    ui::Button* BtnConsRegiao;
+    ui::Button *BtnConsRegiao, *BtnComissoes;
     common::TComboBox* ComboAtivo;
     common::TCurrencyEdit* EdtComissao;
     std::unique_ptr<common::CampoCodigo> regiao;
     bool BtnGravarClick() override;
     void Preenche(const common::Valores& v) override;
+    // "Cadastro de Comissões X Desconto": the bands of the seller shown.
+    void BtnComissoesClick();
 
 protected:
     common::TFrmConsTabela* CriaConsulta() override;

@@ -112,9 +112,7 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmValesBaixa",
     "TFrmVenda",
     "TfrmCadFrigobar",
-    "TfrmComissoesVendedores",
     "TfrmGerenciaRemessas",
-    "TfrmRelComissoes",
     "TfrmRelFluxoSel",
 };
 

@@ -4,6 +4,8 @@
 // loopback service filling the register's fields).
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/resumo_form.h>
+#include <backoffice/finance/receber_form.h>
+#include <backoffice/sales/comissoes_form.h>
 #include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/formularios.h>
 #include <backoffice/stock/historico_produto_forms.h>
@@ -132,6 +134,27 @@ TEST_F(Resumo, RefusedRightHidesTheListsAndRowActionsOpenTheirForms) {
     ProcessEvents();
 }
 
+// "Abrir Contas a Receber" hands the row's customer to the real receipt
+// screen, which shows it searched (Tag 101 with `codcod`).
+TEST_F(Resumo, OverdueRowOpensTheReceiptScreenOnItsCustomer) {
+    Receber(1, -3, "20");
+    ui::Form* aberto = nullptr;
+    backoffice::DefineAoAbrirForm([&aberto](ui::Form& f, const AberturaForm&) { aberto = &f; });
+    auto* f = new TfrmResumo(nullptr, dm_->IBDatabase(), 1);
+    f->Show();
+    ASSERT_EQ(f->GridCTRVenc->RowCount(), 1);
+    f->AbrirContasReceber(*f->GridCTRVenc);
+    ProcessEvents();
+    auto* r = dynamic_cast<backoffice::finance::TFrmContasRecRec*>(aberto);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Tag(), 101);
+    EXPECT_EQ(r->codcod, 901);
+    EXPECT_EQ(r->EdtCodCli->Text(), "901");
+    EXPECT_NE(r->EdtNomeCli->Text().find("MARIA"), std::string::npos) << r->EdtNomeCli->Text();
+    r->Close();
+    ProcessEvents();
+}
+
 TEST_F(Resumo, TheRegistryOpensTheRealSummary) {
     EXPECT_TRUE(backoffice::FormRegistrado("TfrmResumo"));
     bool real = false;
@@ -163,6 +186,28 @@ TEST_F(Resumo, TheHistoryMenuRowsOpenTheirRealForms) {
         if (f) f->Close();
         ProcessEvents();
     }
+}
+
+// The commission menu rows open the real windows through the program's registry.
+TEST_F(Resumo, CommissionMenuRowsOpenTheirRealForms) {
+    const auto* gera = backoffice::LinhaDoItem("C1028");
+    ASSERT_NE(gera, nullptr);
+    ui::Form* f = backoffice::AbreForm(backoffice::AberturaDaLinha(*gera));
+    EXPECT_NE(dynamic_cast<backoffice::sales::TfrmComissoesVendedores*>(f), nullptr);
+    if (f) f->Close();
+    ProcessEvents();
+    const auto* rel = backoffice::LinhaDoItem("ComissesdeVendedores1");
+    ASSERT_NE(rel, nullptr);
+    bool consulta = false;
+    OnNextModal([&consulta](ui::Form& m) {
+        consulta = m.Tag() == 6;  // the seller lookup; leaving it closes the report
+        m.Close();
+    });
+    f = backoffice::AbreForm(backoffice::AberturaDaLinha(*rel));
+    EXPECT_NE(dynamic_cast<backoffice::sales::TfrmRelComissoes*>(f), nullptr);
+    WaitUntil([&] { return consulta; });
+    EXPECT_TRUE(consulta);
+    ProcessEvents();
 }
 
 TEST_F(Resumo, CompanyRegisterLookupsOpenTheirRealForms) {

@@ -10,6 +10,8 @@
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
+#include <platform/report/preview/previewform.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
@@ -17,6 +19,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -412,6 +416,91 @@ TEST_F(ReceberForms, PageReceiptNamesItsMissingTemplate) {
     EXPECT_EQ(n.ReciboMatrizTexto().substr(0, 55), "======================== RECIBO =======================");
     EXPECT_NE(n.ReciboMatrizTexto().find("Recebi(emos) de MARIA DAS GRACAS OLIVEIRA - PR"), std::string::npos);
     EXPECT_NE(n.ReciboMatrizTexto().find("Total Pagamento:        100,00"), std::string::npos) << n.ReciboMatrizTexto();
+    n.Close();
+}
+
+// "&Extrato" on the open list: the page statement from the Report folder, its
+// missing template named; the NF-e program's matrix statement of the selected
+// rows sent from its preview to the station's printer port, and a receipt
+// printed straight to the port when the station asks for no preview.
+TEST_F(ReceberForms, StatementsFromTheScreenAndMatrixPrintoutsToThePort) {
+    pdb::Query q(tdb.Db());
+    q.SetSQL("UPDATE PARAMETROS SET IMP_RECIBO_PAGAMENTO = 'S', IMPRIMIR_PARCELAS_PENDENTES = 'S'");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    std::filesystem::create_directories(home.File("Report"));
+    std::filesystem::copy_file(std::string(MV_FONTES) + "/Report/Extrato_Contas_Receber.fr3",
+                               home.File("Report/Extrato_Contas_Receber.fr3"));
+    {
+        f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+        r.Show();
+        ProcessEvents();
+        AbreCliente(r, "53");
+        ASSERT_TRUE(r.BtnExt->Enabled());
+        Messages().Answer(ui::IDNO);  // not 40 columns: the page statement
+        int paginas = 0;
+        OnNextModal([&paginas](ui::Form& form) {
+            paginas = dynamic_cast<platform::report::PreviewForm&>(form).Pages().pageCount();
+            form.Close();
+        });
+        r.BtnExt->Click();
+        EXPECT_EQ(paginas, 1);
+        ASSERT_FALSE(Messages().Shown().empty());
+        EXPECT_EQ(Messages().Shown().back().text, "Imprimir em 40 colunas?");
+        EXPECT_EQ(Messages().Shown().back().title, "Tipo de Coluna");
+        EXPECT_EQ(Messages().Shown().back().DefaultButton(), ui::IDNO);
+        Messages().Answer(ui::IDYES);
+        std::string visto;
+        OnNextModal([&visto](ui::Form& form) {
+            auto& d = dynamic_cast<common::TfrmDialog&>(form);
+            visto = d.Men->Caption();
+            d.SimClick();
+        });
+        r.BtnExt->Click();
+        EXPECT_EQ(visto, "Arquivo Extrato_Cliente.fr3 não encontrado!");
+        r.Close();
+    }
+    const std::string porta = home.File("lpt1.prn");
+    platform::sys::TIniFile(home.File("dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "CaminhoImpressora", porta);
+    f::TFrmContasRecRec n(nullptr, tdb.Db(), 1, 1);
+    n.VarianteNFe();
+    n.Show();
+    ProcessEvents();
+    AbreCliente(n, "53");
+    n.DBGridARec->ToggleRow(0);
+    Messages().Answer(ui::IDYES);  // the selected rows only
+    OnNextModal([](ui::Form& p) {
+        for (std::size_t i = 0; i < p.ComponentCount(); ++i)
+            if (p.Components(i)->Name() == "BtnImprimir") return dynamic_cast<ui::Button&>(*p.Components(i)).Click();
+        ADD_FAILURE() << "the preview has no BtnImprimir";
+        p.Close();
+    });
+    n.BtnExtClick();
+    const std::string extrato = n.ExtratoMatrizTexto();
+    EXPECT_EQ(extrato.substr(0, 56), "======================== EXTRATO =======================");
+    EXPECT_NE(extrato.find("Total a Pagar:          103,75"), std::string::npos) << extrato;
+    std::ifstream in(porta, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(bytes.str().substr(0, 4), "\x1b@\x1bP");
+    EXPECT_NE(bytes.str().find("Cliente: MARIA DAS GRACAS OLIVEIRA - PR\r\n"), std::string::npos);
+    EXPECT_EQ(bytes.str().back(), '\f') << "from the preview the page ends there";
+
+    // No preview: the receipt, with the open instalments, straight to the port on continuous paper.
+    platform::sys::TIniFile(home.File("dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "visualizarrelatorios", "0");
+    q.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 100 WHERE COD_CLI = 53 AND PARCELA_CTR = 1");
+    q.ExecSQL();
+    tdb.Db().DefaultTransaction().Commit();
+    AbreCliente(n, "53");
+    n.PageCredito->SetActivePage(n.TabRecebidas);
+    Messages().Answer(ui::IDYES);
+    n.BtnReciboClick();
+    EXPECT_NE(n.ReciboMatrizTexto().find("Prestacoes Pendentes"), std::string::npos) << n.ReciboMatrizTexto();
+    std::ifstream in2(porta, std::ios::binary);
+    std::stringstream recibo;
+    recibo << in2.rdbuf();
+    EXPECT_NE(recibo.str().find("Total Pendente:"), std::string::npos);
+    EXPECT_EQ(recibo.str().find('\f'), std::string::npos);
     n.Close();
 }
 
