@@ -118,7 +118,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmVenda",
     "TfrmCadFrigobar",
     "TfrmComissoesVendedores",
-    "TfrmGerenciaRemessas",
     "TfrmRelComissoes",
     "TfrmRelFluxoSel",
 };
