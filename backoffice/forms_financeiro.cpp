@@ -8,6 +8,7 @@
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/deposito_form.h>
+#include <backoffice/finance/duplicata_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/receber_form.h>
@@ -108,6 +109,9 @@ void RegistraFormsFinanceiro() {
         if (!fiscal || !fiscal->SetarCedente(cedente)) return nullptr;
         return &fiscal->Boleto;
     };
+    RegistraForm("TFrmCTRDuplicata", [db] {
+        return new f::TFrmCTRDuplicata(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    });
     RegistraForm("TfrmGerenciaRemessas", [db, carregaCedente] {
         return new f::TfrmGerenciaRemessas(nullptr, db(), DM()->sessao.CodEmp, carregaCedente);
     });
