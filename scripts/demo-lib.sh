@@ -14,6 +14,7 @@ demo_station() {
   fi
   "$station" --home "$MV_HOME" --data "$MV_DATA"
   cp -f "$top"/Report/*.rpt "$MV_HOME/Report/"
+  cp -f "$top"/Report/*.fr3 "$MV_HOME/Report/"
   pdv="$(find "$build" -type f -name MvDemoPdv -perm -u+x | head -n 1)"
   [ -n "$pdv" ] && "$pdv" --home "$MV_HOME"
   return 0
