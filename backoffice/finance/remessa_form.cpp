@@ -274,11 +274,11 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
     ds_->SetDataSet(&linhas_);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 744, 330);
     DBGrid1->SetDataSource(ds_);
-    Colunas(DBGrid1, {{"COD", " Código ", 70},
-                      {"NUMER_REMESSA", " Número Remessa ", 110},
-                      {"STATUS", " Status ", 90},
-                      {"DATA_REMESSA", " Data da Remessa ", 120},
-                      {"DATA_ENVIADA", " Data Enviada ", 120}});
+    Colunas(DBGrid1, {{"COD", " Código ", 80},
+                      {"NUMER_REMESSA", " Número Remessa ", 140},
+                      {"STATUS", " Status ", 110},
+                      {"DATA_REMESSA", " Data da Remessa ", 150},
+                      {"DATA_ENVIADA", " Data Enviada ", 150}});
 
     PnlBotoes = Cria<ui::Panel>(this, this, "PnlBotoes", 0, 400, 760, 56);
     int x = 8;
