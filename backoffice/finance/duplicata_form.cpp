@@ -69,6 +69,11 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
         e->SetReadOnly(true);
         return e;
     };
+    auto botao = [this](ui::Control* pai, const char* nome, const char* texto, int x, int y, int w, int h) {
+        auto* b = Cria<ui::Button>(this, pai, nome, x, y, w, h);
+        b->SetCaption(texto);
+        return b;
+    };
 
     // ---- "Vendas" ----
     CriaRotulo(this, TabVendas, "Venda", 8, 8);
@@ -76,10 +81,8 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
     common::SoDigitos(*EdtVenda);
     BtnConsVenda = Cria<ui::SpeedButton>(this, TabVendas, "BtnConsVenda", 90, 24, 24, 22);
     BtnConsVenda->SetCaption("...");
-    BtnOk = Cria<ui::Button>(this, TabVendas, "BtnOk", 120, 22, 60, 26);
-    BtnOk->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, TabVendas, "BtnSair", 186, 22, 60, 26);
-    BtnSair->SetCaption("&Sair");
+    BtnOk = botao(TabVendas, "BtnOk", "&OK", 120, 22, 60, 26);
+    BtnSair = botao(TabVendas, "BtnSair", "&Sair", 186, 22, 60, 26);
     EdtDataVenda = leitura(TabVendas, "EdtDataVenda", "Data Venda", 260, 24, 90);
     EdtTotalVenda = leitura(TabVendas, "EdtTotalVenda", "Total Venda", 356, 24, 100);
     EdtTotalVenda->SetAlignment(ui::Alignment::RightJustify);
@@ -114,27 +117,24 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
         }
     }
     int x = 8;
-    auto botao = [&](const char* nome, const char* texto, int w) {
-        auto* b = Cria<ui::Button>(this, TabVendas, nome, x, 412, w, 30);
-        b->SetCaption(texto);
+    auto embaixo = [&](const char* nome, const char* texto, int w) {
+        auto* b = botao(TabVendas, nome, texto, x, 412, w, 30);
         x += w + 6;
         return b;
     };
-    BtnNumDoc = botao("BtnNumDoc", "&Num.Documento", 120);
-    BtnImprime = botao("BtnImprime", "&Impressão Duplicata", 140);
-    BtnSelTodas = botao("BtnSelTodas", "Selecionar Totas", 120);
-    BtnAlterar = botao("BtnAlterar", "&Alterar Parcela", 120);
-    BtnCarne = botao("BtnCarne", "&Gerar Carnê", 110);
+    BtnNumDoc = embaixo("BtnNumDoc", "&Num.Documento", 120);
+    BtnImprime = embaixo("BtnImprime", "&Impressão Duplicata", 140);
+    BtnSelTodas = embaixo("BtnSelTodas", "Selecionar Totas", 120);
+    BtnAlterar = embaixo("BtnAlterar", "&Alterar Parcela", 120);
+    BtnCarne = embaixo("BtnCarne", "&Gerar Carnê", 110);
 
     PnlDocumento = Cria<ui::Panel>(this, TabVendas, "PnlDocumento", 200, 180, 340, 90);
     CriaRotulo(this, PnlDocumento, "Número do Documento", 10, 8);
     EdtNumDoc = Cria<common::TEdit>(this, PnlDocumento, "EdtNumDoc", 10, 26, 320);
     EdtNumDoc->SetCharCase(ui::CharCase::UpperCase);
     EdtNumDoc->SetMaxLength(20);
-    BtnOkDoc = Cria<ui::Button>(this, PnlDocumento, "BtnOkDoc", 180, 56, 70, 26);
-    BtnOkDoc->SetCaption("&OK");
-    BtnCancelaDoc = Cria<ui::Button>(this, PnlDocumento, "BtnCancelaDoc", 258, 56, 72, 26);
-    BtnCancelaDoc->SetCaption("&Cancelar");
+    BtnOkDoc = botao(PnlDocumento, "BtnOkDoc", "&OK", 180, 56, 70, 26);
+    BtnCancelaDoc = botao(PnlDocumento, "BtnCancelaDoc", "&Cancelar", 258, 56, 72, 26);
     PnlDocumento->SetVisible(false);
 
     // ---- "Avulsa" ----
@@ -144,10 +144,8 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
     CriaRotulo(this, TabAvulsa, "Sequência", 96, 8);
     EdtSequencia = Cria<common::TAlignedit>(this, TabAvulsa, "EdtSequencia", 96, 24, 60);
     common::SoDigitos(*EdtSequencia);
-    BtnOkAvulsa = Cria<ui::Button>(this, TabAvulsa, "BtnOkAvulsa", 164, 22, 60, 26);
-    BtnOkAvulsa->SetCaption("&OK");
-    BtnSairAvulsa = Cria<ui::Button>(this, TabAvulsa, "BtnSairAvulsa", 230, 22, 60, 26);
-    BtnSairAvulsa->SetCaption("&Sair");
+    BtnOkAvulsa = botao(TabAvulsa, "BtnOkAvulsa", "&OK", 164, 22, 60, 26);
+    BtnSairAvulsa = botao(TabAvulsa, "BtnSairAvulsa", "&Sair", 230, 22, 60, 26);
     EdtCodCliAvulsa = leitura(TabAvulsa, "EdtCodCliAvulsa", "Cliente", 8, 70, 60);
     EdtNomeCliAvulsa = leitura(TabAvulsa, "EdtNomeCliAvulsa", "", 70, 70, 300);
     EdtEmissao = leitura(TabAvulsa, "EdtEmissao", "Emissão", 8, 116, 90);
@@ -157,10 +155,8 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
     EdtDocumento = leitura(TabAvulsa, "EdtDocumento", "Documento", 306, 116, 150);
     EdtDuplicata = leitura(TabAvulsa, "EdtDuplicata", "Duplicata", 462, 116, 80);
     EdtParcela = leitura(TabAvulsa, "EdtParcela", "Parcela", 548, 116, 50);
-    BtnImprimeAvulsa = Cria<ui::Button>(this, TabAvulsa, "BtnImprimeAvulsa", 8, 160, 140, 30);
-    BtnImprimeAvulsa->SetCaption("&Impressão Duplicata");
-    BtnLancamento = Cria<ui::Button>(this, TabAvulsa, "BtnLancamento", 154, 160, 110, 30);
-    BtnLancamento->SetCaption("Lançamento");
+    BtnImprimeAvulsa = botao(TabAvulsa, "BtnImprimeAvulsa", "&Impressão Duplicata", 8, 160, 140, 30);
+    BtnLancamento = botao(TabAvulsa, "BtnLancamento", "Lançamento", 154, 160, 110, 30);
 
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };

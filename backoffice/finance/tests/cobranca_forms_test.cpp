@@ -7,6 +7,8 @@
 
 #include <common/dialog.h>
 #include <common/register_forms.h>
+#include "backoffice/finance/tests/cobranca_sql.h"
+
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -39,15 +41,7 @@ protected:
         common::DefineVerificaAcesso({});
         UiTest::TearDown();
     }
-    void Sql(const std::string& sql, const pdb::Binds& b = {}) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql, const pdb::Binds& b = {}) { backoffice::finance::testing::ExecutaSql(tdb.Db(), sql, b); }
     void Cedentes() {
         for (int ced : {7, 1234})
             Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, CODIGO_CEDENTE, SACADO_NOME, SACADO_CNPJ, AGENCIA,"

@@ -6,6 +6,8 @@
 
 #include <common/register_forms.h>
 #include <db/create_database.h>
+#include "backoffice/finance/tests/cobranca_sql.h"
+
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -53,15 +55,7 @@ protected:
         common::DefineVerificaAcesso({});
         UiTest::TearDown();
     }
-    void Sql(const std::string& sql, const pdb::Binds& b = {}) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql, const pdb::Binds& b = {}) { backoffice::finance::testing::ExecutaSql(tdb.Db(), sql, b); }
     std::string Ultima() { return Messages().Shown().empty() ? "" : Messages().Shown().back().text; }
     static std::string Linha(const std::string& texto, int linha) {
         std::istringstream l(texto);

@@ -6,6 +6,8 @@
 
 #include <common/amount_words.h>
 #include <db/create_database.h>
+#include "backoffice/finance/tests/cobranca_sql.h"
+
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -83,15 +85,7 @@ protected:
             " VALOR_CTR, COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (200, 1, 1, '2024-01-10', 11, 31,"
             " '2024-02-09', 50, 1, 1, 2)");
     }
-    void Sql(const std::string& sql, const pdb::Binds& b = {}) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql, const pdb::Binds& b = {}) { backoffice::finance::testing::ExecutaSql(tdb.Db(), sql, b); }
     static std::string Linha(const std::string& texto, int pagina, int linha) {
         std::istringstream in(texto);
         std::string pg;

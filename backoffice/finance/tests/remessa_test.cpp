@@ -4,6 +4,8 @@
 #include <backoffice/finance/remessa.h>
 
 #include <common/register_forms.h>
+#include "backoffice/finance/tests/cobranca_sql.h"
+
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -52,15 +54,7 @@ protected:
         Boleto(2);
     }
     void TearDown() override { common::DefineVerificaAcesso({}); }
-    void Sql(const std::string& sql, const pdb::Binds& b = {}) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql, const pdb::Binds& b = {}) { backoffice::finance::testing::ExecutaSql(tdb.Db(), sql, b); }
     void Boleto(int cedente) {
         Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC,"
             " ESPECIE_DOC, ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, STATUS)"

@@ -4,6 +4,8 @@
 // moved to `backups` under a name of its own.
 #include <backoffice/finance/retorno.h>
 
+#include "backoffice/finance/tests/cobranca_sql.h"
+
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -98,15 +100,7 @@ protected:
                 " VALUES (:E, :C, 20, :N, 150, 'BR')",
                 {{"E", emp}, {"C", ced}, {"N", nosso}});
     }
-    void Sql(const std::string& sql, const pdb::Binds& b = {}) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql, const pdb::Binds& b = {}) { backoffice::finance::testing::ExecutaSql(tdb.Db(), sql, b); }
     std::string Arquivo(const std::string& conteudo) {
         const std::string p = pasta.File("CB160100.RET");
         std::ofstream(p, std::ios::binary) << conteudo;
