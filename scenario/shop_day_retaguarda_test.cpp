@@ -546,5 +546,56 @@ TEST_F(ShopDay, RetaguardaClientes) {
     if (ret) ret->Stop();
 }
 
+// ---- Boleto remittances: the manager lists the demo's generated and open
+// remittances of its issuer, and the open one takes the customer's free boleto.
+TEST_F(ShopDay, RetaguardaRemessas) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+
+    steps.Run("remessas: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("remessas: a aberta recebe o boleto livre da cliente", [&] {
+        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
+        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: 1 \| 1 \| GERADA)", "the generated remittance");
+        Espera(*ret, R"(DBGrid1 \[1\*?\]: 2 \| 2 \| ABERTA)", "the open remittance");
+        ret->Shot("ret-remessas-01-gerenciador");
+        // The list has the focus once loaded.
+        ret->Keys("{Down}");
+        Espera(*ret, R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", "the open remittance chosen");
+        ret->Click("BtnEditar");
+        Espera(*ret, R"(\| TfrmCadRemessa [^\n]*\[active\])", "the remittance's contents");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: \d+ \| \d+ \| 53 \| MARIA)", "its one boleto");
+        ret->Click("BtnAcrescentar");
+        Espera(*ret, R"(DBGrid2 \[0\*?\]: \d+ \| \d+ \| )", "the free boleto among the candidates");
+        ret->Click("BtnAcrescentarPendentes");
+        Espera(*ret, R"(DBGrid1 \[1\*?\]: \d+ \| \d+ \| 53 \| MARIA)", "its two boletos");
+        ret->Shot("ret-remessas-02-boletos");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmCadRemessa)", "the remittance's contents");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
+    });
+    steps.Run("remessas: gravado no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COUNT(*) FROM REMESSAS_BOLETOS WHERE COD_REMESSA = 2");
+        Expect(r.size() == 1 && r[0][0] == "2", "two boletos in the open remittance");
+        const Rows livres = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE REMESSA IS NULL");
+        Expect(livres.size() == 1 && livres[0][0] == "0", "no boleto left out of a remittance");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of the boleto remittances ----
+
 }  // namespace
 }  // namespace scenario

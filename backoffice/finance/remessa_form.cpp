@@ -344,6 +344,7 @@ void TfrmGerenciaRemessas::FormShow() {
     }
     CmbCedente->SetItemIndex(0);
     Lista();
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
 }
 
 int TfrmGerenciaRemessas::CedenteEscolhido() const {
