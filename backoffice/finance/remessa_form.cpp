@@ -110,10 +110,10 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
     DBGrid1->SetMultiSelect(true);
     Colunas(DBGrid1, {{"COD_BOLETO", " Código ", 56},          {"COD_CTR", " C. Receber ", 70},
                       {"COD_CLI", " Cód. Cliente ", 76},        {"NOME_CLI", " Cliente", 160},
-                      {"DATA_DOCUMENTO", " Data Documento ", 90}, {"VENCIMENTO", " Vencimento ", 80},
-                      {"NOSSO_NUMERO", " Nosso Número ", 90},     {"VALOR_DOCUMENTO", " Valor Documento ", 90},
-                      {"VALOR_RECEBIDO", " Valor Recebido ", 90},  {"DATA_PAGAMENTO", " Data Pagamento ", 90},
-                      {"DATA_PROTESTO", " Data protesto ", 90},    {"OCORRENCIA", " Ocorrência ", 120},
+                      {"DATA_DOCUMENTO", " Data Documento ", 108}, {"VENCIMENTO", " Vencimento ", 80},
+                      {"NOSSO_NUMERO", " Nosso Número ", 108},     {"VALOR_DOCUMENTO", " Valor Documento ", 108},
+                      {"VALOR_RECEBIDO", " Valor Recebido ", 108},  {"DATA_PAGAMENTO", " Data Pagamento ", 108},
+                      {"DATA_PROTESTO", " Data protesto ", 108},    {"OCORRENCIA", " Ocorrência ", 120},
                       {"STATUS", " Status ", 50}});
 
     PnlBotoes = Cria<ui::Panel>(this, this, "PnlBotoes", 0, 468, 980, 50);
@@ -133,10 +133,10 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
     DBGrid2->SetDataSource(dsPendentes_);
     DBGrid2->SetMultiSelect(true);
     Colunas(DBGrid2, {{"COD_BOLETO", " Código ", 56},          {"COD_CTR", " C. Rec.", 60},
-                      {"DATA_DOCUMENTO", " Data Documento ", 90}, {"VENCIMENTO", " Vencimento ", 80},
-                      {"NOSSO_NUMERO", " Nosso Número ", 90},     {"COD_CLI", " Cód. Cli.", 60},
-                      {"NOME_CLI", " Nome do Cliente", 160},      {"VALOR_DOCUMENTO", " Valor Documento ", 90},
-                      {"VALOR_RECEBIDO", " Valor Recebido ", 90},  {"DATA_PAGAMENTO", " Data Pagamento ", 90},
+                      {"DATA_DOCUMENTO", " Data Documento ", 108}, {"VENCIMENTO", " Vencimento ", 80},
+                      {"NOSSO_NUMERO", " Nosso Número ", 108},     {"COD_CLI", " Cód. Cli.", 60},
+                      {"NOME_CLI", " Nome do Cliente", 160},      {"VALOR_DOCUMENTO", " Valor Documento ", 108},
+                      {"VALOR_RECEBIDO", " Valor Recebido ", 108},  {"DATA_PAGAMENTO", " Data Pagamento ", 108},
                       {"OCORRENCIA", " Ocorrência ", 120},         {"STATUS", " Status ", 50}});
     ChkTodos = Cria<ui::CheckBox>(this, PnlPendentes, "ChkTodos", 8, 360, 140);
     ChkTodos->SetCaption("Selecionar Todos");
