@@ -167,7 +167,7 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
     try {
         MoveParaBackups(arquivo, sys::Now());
     } catch (const std::exception& e) {
-        throw ErroFinanceiro(std::string("Os pagamentos foram gravados, mas o arquivo não foi movido: ") + e.what());
+        throw RetornoNaoMovido(std::string("Os pagamentos foram gravados, mas o arquivo não foi movido: ") + e.what());
     }
     return atualizados;
 }

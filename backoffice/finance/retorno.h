@@ -52,6 +52,12 @@ public:
     using ErroFinanceiro::ErroFinanceiro;
 };
 
+// The payments were recorded but the file could not be moved (it stays in place).
+class RetornoNaoMovido : public ErroFinanceiro {
+public:
+    using ErroFinanceiro::ErroFinanceiro;
+};
+
 class RetornoService {
 public:
     RetornoService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
@@ -66,7 +72,7 @@ public:
     // issuer's boletos of the company, all in one transaction; then moves
     // the file (MoveParaBackups). Returns the boletos updated. A database
     // failure rolls back and leaves the file; a failed move after the commit
-    // throws naming it (the payments stay recorded: importing again is harmless).
+    // throws RetornoNaoMovido (the payments stay recorded: importing again is harmless).
     int Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo);
 
 private:

@@ -132,6 +132,13 @@ void TfrmImportaRetorno::BtnImportarClick() {
     if (!boleto_ || ArquivoCarregado.empty()) return;
     try {
         servico_.Importa(CodCedente, *boleto_, ArquivoCarregado);
+    } catch (const RetornoNaoMovido& e) {
+        // Recorded, not aborted: the list closes, the file stays to be moved by hand or imported again.
+        common::MensagemDialogo(e.what(), kTituloImportadorRetornos, "ERRO");
+        boleto_->ListadeBoletos().Clear();
+        Fecha();
+        LeArquivos();
+        return;
     } catch (const std::exception& e) {
         common::MensagemDialogo(std::string(kErroImportarRetorno) + e.what(), kTituloImportadorRetornos, "ERRO");
         return;

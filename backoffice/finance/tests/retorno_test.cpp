@@ -184,4 +184,15 @@ TEST_F(Retorno, ADatabaseFailureRecordsNoPaymentAndLeavesTheFile) {
     EXPECT_TRUE(sys::FileExists(arq));
 }
 
+TEST_F(Retorno, AFailedMoveKeepsTheRecordedPaymentsAndTheFile) {
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto arq = Arquivo(Retorno400("11222333000181", {{"123", "06"}}));
+    ASSERT_EQ(ret.Le(1, b, arq).size(), 1u);
+    std::ofstream(pasta.File("backups")) << "not a folder";
+    EXPECT_THROW(ret.Importa(1, b, arq), f::RetornoNaoMovido);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE COD = 1 AND VALOR_RECEBIDO IS NOT NULL"), 1);
+    EXPECT_TRUE(sys::FileExists(arq));
+}
+
 }  // namespace
