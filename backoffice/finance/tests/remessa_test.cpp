@@ -3,6 +3,7 @@
 // generation that writes the CNAB file and marks everything, or nothing.
 #include <backoffice/finance/remessa.h>
 
+#include <boleto/print/boletofcfr.h>
 #include <common/register_forms.h>
 #include "backoffice/finance/tests/cobranca_sql.h"
 
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -237,6 +240,25 @@ TEST_F(Remessas, AFailedGenerationLeavesTheRemittanceOpenAndNoFile) {
         EXPECT_NE(std::string(e.what()).find("25"), std::string::npos) << e.what();
     }
     EXPECT_EQ(emp25.Le(r.cod)->status, "ABERTA");
+}
+
+// The installation's boleto template (the issuers' "Boleto Normal") prints the
+// titles a remittance carries.
+TEST_F(Remessas, TheBoletoTemplatePrintsTheRemittancesTitles) {
+    boleto::TOrviBoleto b;
+    Cedente(b, boleto::c400);
+    const auto r = rem.Nova(1);
+    rem.Acrescenta(r.cod, {1, 2});
+    for (const auto& bol : rem.Boletos(r.cod)) f::PreencheTituloRemessa(bol, b.CriarTituloNaLista());
+    boleto::TOrviBoletoFCFR fc;
+    fc.SetOrviBoleto(&b);
+    fc.FastReportFile = std::string(MV_FONTES) + "/Report/BoletoFR.fr3";
+    fc.SetDirLogo(pasta.Path());
+    fc.SetNomeArquivo(pasta.Path() + "boletos");
+    const std::string pdf = fc.GerarPDF();
+    EXPECT_TRUE(sys::FileExists(pdf)) << pdf;
+    if (const char* dir = std::getenv("MV_UI_PNG_DIR"))
+        std::filesystem::copy_file(pdf, std::string(dir) + "/BoletoFR.pdf", std::filesystem::copy_options::overwrite_existing);
 }
 
 }  // namespace
