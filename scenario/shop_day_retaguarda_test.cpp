@@ -554,6 +554,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
 
+    std::string nomeRemessa;
     steps.Run("remessas: entrar", [&] {
         ret = std::make_unique<Program>(st, "Mirvanel");
         Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
@@ -583,6 +584,16 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         ret->Shot("ret-remessas-02-boletos");
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmCadRemessa)", "the remittance's contents");
+    });
+    steps.Run("remessas: gerar o arquivo CNAB 400 da aberta", [&] {
+        Espera(*ret, R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", "the open remittance still chosen");
+        ret->Click("BtnGerar");
+        const std::string m = Junta(Mensagens(*ret, 10000));
+        nomeRemessa = "2A" + platform::sys::FormatDateTime("ddmmyy", platform::sys::Date()) + ".rem";
+        Expect(m.find("Gerado com sucesso em :") != std::string::npos && m.find(nomeRemessa) != std::string::npos,
+               "the file generated:\n" + m);
+        Espera(*ret, R"(DBGrid1 \[1\*?\]: 2 \| 2 \| GERADA)", "the remittance generated");
+        ret->Shot("ret-remessas-03-gerada");
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
     });
@@ -592,6 +603,11 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         Expect(r.size() == 1 && r[0][0] == "2", "two boletos in the open remittance");
         const Rows livres = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE REMESSA IS NULL");
         Expect(livres.size() == 1 && livres[0][0] == "0", "no boleto left out of a remittance");
+        const Rows br = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE REMESSA = 2 AND STATUS = 'BR'");
+        Expect(br.size() == 1 && br[0][0] == "2", "the remittance's boletos marked BR");
+        const std::string arquivo = ReadFile(st.Data() + "c/MVNFCe/Remessas/" + nomeRemessa);
+        Expect(!arquivo.empty() && arquivo.substr(0, 9) == "01REMESSA" && arquivo.find("\r\n") == 400,
+               "a CNAB 400 file in the company's remittance folder");
     });
     if (ret) ret->Stop();
 }

@@ -356,6 +356,8 @@ int TfrmGerenciaRemessas::CedenteEscolhido() const {
 void TfrmGerenciaRemessas::Lista() {
     const int cedente = CedenteEscolhido();
     if (!cedente) return;
+    const Remessa* atual = Atual();
+    const int antes = atual ? atual->cod : 0;
     try {
         remessas_ = servico_.Lista(cedente, EdtDataIni->Date(), EdtDataFim->Date());
     } catch (const std::exception& e) {
@@ -373,6 +375,9 @@ void TfrmGerenciaRemessas::Lista() {
         linhas_.Post();
     }
     linhas_.First();
+    // The remittance worked on stays the current row.
+    for (std::size_t i = 0; i < remessas_.size(); ++i)
+        if (antes && remessas_[i].cod == antes) DBGrid1->SelectRow(static_cast<int>(i));
 }
 
 const Remessa* TfrmGerenciaRemessas::Atual() const {
