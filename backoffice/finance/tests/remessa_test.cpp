@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -240,6 +241,42 @@ TEST_F(Remessas, AFailedGenerationLeavesTheRemittanceOpenAndNoFile) {
         EXPECT_NE(std::string(e.what()).find("25"), std::string::npos) << e.what();
     }
     EXPECT_EQ(emp25.Le(r.cod)->status, "ABERTA");
+}
+
+// A commit that fails after the file was put in place leaves the folder as it
+// was: the previous file back, or no file.
+TEST_F(Remessas, AFailedCommitPutsThePreviousFileBack) {
+    const auto r = rem.Nova(1);
+    rem.Acrescenta(r.cod, {1});
+    const std::string nome = f::NomeArquivoRemessa(r.numero, 7, sys::Date(), "rem");
+    {
+        std::ofstream(pasta.File(nome), std::ios::binary) << "ANTERIOR";
+    }
+    Sql("UPDATE BOLETOS SET NOSSO_NUMERO = '999' WHERE COD = 1");
+    Sql("CREATE EXCEPTION E_COMMIT 'commit recusado'");
+    Sql("CREATE TRIGGER RECUSA_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+        "IF (EXISTS (SELECT 1 FROM BOLETOS WHERE NOSSO_NUMERO = '999' AND STATUS = 'BR')) THEN EXCEPTION E_COMMIT; END");
+    boleto::TOrviBoleto b;
+    Cedente(b, boleto::c400);
+    // The refusal comes from the commit, after the file was put in place.
+    auto recusa = [&] {
+        try {
+            rem.Gera(r.cod, 1, b, pasta.Path(), "rem");
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("(no error)");
+    };
+    EXPECT_NE(recusa().find("commit recusado"), std::string::npos);
+    std::ifstream in(pasta.File(nome), std::ios::binary);
+    std::string s{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(s, "ANTERIOR");
+    EXPECT_EQ(rem.Le(r.cod)->status, "ABERTA");
+
+    // Without a previous file, none is left.
+    sys::DeleteFile(pasta.File(nome));
+    EXPECT_NE(recusa().find("commit recusado"), std::string::npos);
+    EXPECT_FALSE(sys::FileExists(pasta.File(nome)));
 }
 
 // The installation's boleto template (the issuers' "Boleto Normal") prints the
