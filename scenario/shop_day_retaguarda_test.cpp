@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -597,6 +599,43 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
     });
+    steps.Run("remessas: importar o retorno do banco com a primeira parcela paga", [&] {
+        // The bank's CNAB 400 return: the issuer's payee, boleto 1 settled (occurrence 06) for 100,00;
+        // the nosso número in the 10 digits the data module gives the issuer's bank.
+        auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
+            std::string l(400, ' ');
+            for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
+            return l + "\r\n";
+        };
+        const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
+        std::filesystem::create_directories(pasta);
+        std::ofstream(pasta + "CB281201.RET", std::ios::binary)
+            << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
+                      {395, "000001"}})
+            << linha({{1, "10211222333000181"}, {71, "0000000001"}, {109, "06281226"}, {153, "0000000010000"},
+                      {254, "0000000010000"}, {395, "000002"}})
+            << linha({{1, "9"}, {395, "000003"}});
+        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
+        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        ret->Click("BtnImportar");
+        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
+        ret->Click("FileListBoxEx1");
+        ret->Keys("{Home}");
+        Espera(*ret, R"(FileListBoxEx1 \[0\*\]: CB281201\.RET)", "the bank's file chosen");
+        ret->Click("BtnAbrir");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| 0000000001 \| )", "the settled title, its boleto found");
+        ret->Shot("ret-remessas-04-retorno");
+        ret->Click("BtnImportar");
+        const std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Importado com exito") != std::string::npos, "the return imported:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
+        Expect(FindFiles(pasta + "backups", R"(^Importado\d{12}\.ret$)").size() == 1 &&
+                   !std::filesystem::exists(pasta + "CB281201.RET"),
+               "the file moved to backups");
+    });
     steps.Run("remessas: gravado no banco", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows r = Sql(st, "SELECT COUNT(*) FROM REMESSAS_BOLETOS WHERE COD_REMESSA = 2");
@@ -608,6 +647,9 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         const std::string arquivo = ReadFile(st.Data() + "c/MVNFCe/Remessas/" + nomeRemessa);
         Expect(!arquivo.empty() && arquivo.substr(0, 9) == "01REMESSA" && arquivo.find("\r\n") == 400,
                "a CNAB 400 file in the company's remittance folder");
+        const Rows pago = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE NOSSO_NUMERO = '1' AND VALOR_RECEBIDO = 100"
+                                  " AND DATA_PAGAMENTO = '2026-12-28'");
+        Expect(pago.size() == 1 && pago[0][0] == "1", "the settled boleto's payment recorded");
     });
     if (ret) ret->Stop();
 }
