@@ -600,8 +600,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
     });
     steps.Run("remessas: importar o retorno do banco com a primeira parcela paga", [&] {
-        // The bank's CNAB 400 return: the issuer's payee, boleto 1 settled (occurrence 06) for 100,00;
-        // the nosso número in the 10 digits the data module gives the issuer's bank.
+        // The bank's CNAB 400 return: the issuer's payee, boleto 1 settled (occurrence 06) for 100,00.
         auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
             std::string l(400, ' ');
             for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
@@ -612,7 +611,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         std::ofstream(pasta + "CB281201.RET", std::ios::binary)
             << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
                       {395, "000001"}})
-            << linha({{1, "10211222333000181"}, {71, "0000000001"}, {109, "06281226"}, {153, "0000000010000"},
+            << linha({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06281226"}, {153, "0000000010000"},
                       {254, "0000000010000"}, {395, "000002"}})
             << linha({{1, "9"}, {395, "000003"}});
         ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
@@ -623,7 +622,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         ret->Keys("{Home}");
         Espera(*ret, R"(FileListBoxEx1 \[0\*\]: CB281201\.RET)", "the bank's file chosen");
         ret->Click("BtnAbrir");
-        Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| 0000000001 \| )", "the settled title, its boleto found");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| 00000000001 \| )", "the settled title, its boleto found");
         ret->Shot("ret-remessas-04-retorno");
         ret->Click("BtnImportar");
         const std::string m = Junta(Mensagens(*ret, 5000));

@@ -1,5 +1,6 @@
 #include "backoffice/finance/retorno.h"
 
+#include <boleto/bancos.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -110,7 +111,19 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
         b.Cedente().SetCNPJCPF("");
     } catch (const std::exception&) {
     }
-    b.LerRetorno();
+    {
+        // The file carries the bank's own nosso-número width; the issuer's loading may have set
+        // another for printing, and a narrower one would cut the last digit (and name another boleto).
+        const int largura = boleto::IdentidadeDoBanco(b.Banco().TipoCobranca()).nossoNumero;
+        const int anterior = b.Banco().TamanhoMaximoNossoNum();
+        struct Restaura {
+            boleto::TOrviBanco& banco;
+            int largura;
+            ~Restaura() { banco.SetTamanhoMaximoNossoNum(largura); }
+        } restaura{b.Banco(), anterior};
+        if (largura > 0) b.Banco().SetTamanhoMaximoNossoNum(largura);
+        b.LerRetorno();
+    }
     const std::string cnpjArquivo = b.Cedente().CNPJCPF();
     if (SoDigitos(cnpjArquivo).empty() || SoDigitos(cnpjArquivo) != SoDigitos(cnpjCedente)) {
         b.ListadeBoletos().Clear();

@@ -94,8 +94,9 @@ protected:
                 " '98765', 0, 1)",
                 {{"C", ced}, {"E", emp}});
         // Boleto 1 "123" of issuer 1; the same number at issuer 2 and at company 8 must stay untouched.
+        // Boleto 5 "12" is what a cut last digit would name.
         for (auto [ced, emp, nosso] : {std::tuple{1, 7, "123"}, std::tuple{2, 7, "123"}, std::tuple{3, 8, "0123"},
-                                       std::tuple{1, 7, "124"}})
+                                       std::tuple{1, 7, "124"}, std::tuple{1, 7, "12"}})
             Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CLI, NOSSO_NUMERO, VALOR_DOCUMENTO, STATUS)"
                 " VALUES (:E, :C, 20, :N, 150, 'BR')",
                 {{"E", emp}, {"C", ced}, {"N", nosso}});
@@ -106,8 +107,10 @@ protected:
         std::ofstream(p, std::ios::binary) << conteudo;
         return p;
     }
+    // As the data module loads the issuer: nosso números of 10 for printing.
     void Cedente(boleto::TOrviBoleto& b) {
         b.Banco().SetTipoCobranca(boleto::cobBradesco);
+        b.Banco().SetTamanhoMaximoNossoNum(10);
         b.Cedente().SetCNPJCPF("11222333000181");
         b.Cedente().SetAgencia("1234");
         b.Cedente().SetConta("98765");
@@ -152,9 +155,10 @@ TEST_F(Retorno, SettledTitlesUpdateTheIssuersBoletosAndTheFileMovesToBackups) {
     EXPECT_FALSE(titulos[0].ocorrencia.empty());
 
     EXPECT_EQ(ret.Importa(1, b, arq), 1);
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 10);  // the issuer's width back after the read
     EXPECT_EQ(Str("SELECT VALOR_RECEBIDO FROM BOLETOS WHERE COD = 1"), "149,5");
     EXPECT_EQ(Str("SELECT DATA_PAGAMENTO FROM BOLETOS WHERE COD = 1").substr(0, 10), "16/01/2027");
-    for (int cod : {2, 3, 4})
+    for (int cod : {2, 3, 4, 5})
         EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE COD = :C AND VALOR_RECEBIDO IS NULL",
                                 {{"C", cod}}),
                   1)
