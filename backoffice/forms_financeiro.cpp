@@ -9,9 +9,11 @@
 #include <backoffice/finance/cartao_form.h>
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/deposito_form.h>
+#include <backoffice/finance/duplicata_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/receber_form.h>
+#include <backoffice/finance/remessa_form.h>
 #include <backoffice/finance/sacados_form.h>
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/finance/rel_bancos.h>
@@ -117,6 +119,18 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TfrmCadSacadoBoleto", [db] { return new f::TfrmCadSacadoBoleto(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TfrmConsSacado", [db] { return f::CriaTfrmConsSacado(nullptr, db(), DM()->sessao.CodEmp); });
     f::RegistraReceptoresSacado(db, [] { return DM()->sessao.CodEmp; });
+    // Remittances and returns load the issuer into the data module's boleto component.
+    const f::CarregaCedente carregaCedente = [](int cedente) -> boleto::TOrviBoleto* {
+        TDMFiscal* fiscal = DMFiscal();
+        if (!fiscal || !fiscal->SetarCedente(cedente)) return nullptr;
+        return &fiscal->Boleto;
+    };
+    RegistraForm("TFrmCTRDuplicata", [db] {
+        return new f::TFrmCTRDuplicata(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    });
+    RegistraForm("TfrmGerenciaRemessas", [db, carregaCedente] {
+        return new f::TfrmGerenciaRemessas(nullptr, db(), DM()->sessao.CodEmp, carregaCedente);
+    });
     // What the receivables open of the customer and cheque areas, as the menu opens them.
     auto abre = [](const char* classe, Modo modo, int tag) {
         AberturaForm a;

@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -648,6 +650,112 @@ TEST_F(ShopDay, RetaguardaComissoes) {
     if (ret) ret->Stop();
 }
 // ---- end of seller commissions ----
+
+// ---- Boleto remittances: the manager lists the demo's generated and open
+// remittances of its issuer, and the open one takes the customer's free boleto.
+TEST_F(ShopDay, RetaguardaRemessas) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+
+    std::string nomeRemessa;
+    steps.Run("remessas: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("remessas: a aberta recebe o boleto livre da cliente", [&] {
+        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
+        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        Espera(*ret, "CmbCedente: 001 - 4567.MERCADO DEMONSTRACAO LTDA", "the demo's issuer");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: 1 \| 1 \| GERADA)", "the generated remittance");
+        Espera(*ret, R"(DBGrid1 \[1\*?\]: 2 \| 2 \| ABERTA)", "the open remittance");
+        ret->Shot("ret-remessas-01-gerenciador");
+        // The list has the focus once loaded.
+        ret->Keys("{Down}");
+        Espera(*ret, R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", "the open remittance chosen");
+        ret->Click("BtnEditar");
+        Espera(*ret, R"(\| TfrmCadRemessa [^\n]*\[active\])", "the remittance's contents");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: \d+ \| \d+ \| 53 \| MARIA)", "its one boleto");
+        ret->Click("BtnAcrescentar");
+        Espera(*ret, R"(DBGrid2 \[0\*?\]: \d+ \| \d+ \| )", "the free boleto among the candidates");
+        ret->Click("BtnAcrescentarPendentes");
+        Espera(*ret, R"(DBGrid1 \[1\*?\]: \d+ \| \d+ \| 53 \| MARIA)", "its two boletos");
+        ret->Shot("ret-remessas-02-boletos");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmCadRemessa)", "the remittance's contents");
+    });
+    steps.Run("remessas: gerar o arquivo CNAB 400 da aberta", [&] {
+        Espera(*ret, R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", "the open remittance still chosen");
+        ret->Click("BtnGerar");
+        const std::string m = Junta(Mensagens(*ret, 10000));
+        nomeRemessa = "2A" + platform::sys::FormatDateTime("ddmmyy", platform::sys::Date()) + ".rem";
+        Expect(m.find("Gerado com sucesso em :") != std::string::npos && m.find(nomeRemessa) != std::string::npos,
+               "the file generated:\n" + m);
+        Espera(*ret, R"(DBGrid1 \[1\*?\]: 2 \| 2 \| GERADA)", "the remittance generated");
+        ret->Shot("ret-remessas-03-gerada");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
+    });
+    steps.Run("remessas: importar o retorno do banco com a primeira parcela paga", [&] {
+        // The bank's CNAB 400 return: the issuer's payee, boleto 1 settled (occurrence 06) for 100,00.
+        auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
+            std::string l(400, ' ');
+            for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
+            return l + "\r\n";
+        };
+        const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
+        std::filesystem::create_directories(pasta);
+        std::ofstream(pasta + "CB281201.RET", std::ios::binary)
+            << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
+                      {395, "000001"}})
+            << linha({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06281226"}, {153, "0000000010000"},
+                      {254, "0000000010000"}, {395, "000002"}})
+            << linha({{1, "9"}, {395, "000003"}});
+        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
+        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        ret->Click("BtnImportar");
+        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
+        ret->Click("FileListBoxEx1");
+        ret->Keys("{Home}");
+        Espera(*ret, R"(FileListBoxEx1 \[0\*\]: CB281201\.RET)", "the bank's file chosen");
+        ret->Click("BtnAbrir");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| 00000000001 \| )", "the settled title, its boleto found");
+        ret->Shot("ret-remessas-04-retorno");
+        ret->Click("BtnImportar");
+        const std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Importado com exito") != std::string::npos, "the return imported:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
+        Expect(FindFiles(pasta + "backups", R"(^Importado\d{12}\.ret$)").size() == 1 &&
+                   !std::filesystem::exists(pasta + "CB281201.RET"),
+               "the file moved to backups");
+    });
+    steps.Run("remessas: gravado no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COUNT(*) FROM REMESSAS_BOLETOS WHERE COD_REMESSA = 2");
+        Expect(r.size() == 1 && r[0][0] == "2", "two boletos in the open remittance");
+        const Rows livres = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE REMESSA IS NULL");
+        Expect(livres.size() == 1 && livres[0][0] == "0", "no boleto left out of a remittance");
+        const Rows br = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE REMESSA = 2 AND STATUS = 'BR'");
+        Expect(br.size() == 1 && br[0][0] == "2", "the remittance's boletos marked BR");
+        const std::string arquivo = ReadFile(st.Data() + "c/MVNFCe/Remessas/" + nomeRemessa);
+        Expect(!arquivo.empty() && arquivo.substr(0, 9) == "01REMESSA" && arquivo.find("\r\n") == 400,
+               "a CNAB 400 file in the company's remittance folder");
+        const Rows pago = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE NOSSO_NUMERO = '1' AND VALOR_RECEBIDO = 100"
+                                  " AND DATA_PAGAMENTO = '2026-12-28'");
+        Expect(pago.size() == 1 && pago[0][0] == "1", "the settled boleto's payment recorded");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of the boleto remittances ----
 
 }  // namespace
 }  // namespace scenario

@@ -39,14 +39,12 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Convnio1", "Duplicata2",
-    "Cancelamento1",
+    "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Convnio1", "Cancelamento1",
 };
 
 // The form classes of the menu that open the stand-in (not built yet).
 const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
-    "TFrmCTRDuplicata",
     "TFrmCadCarta",
     "TFrmCadVales",
     "TFrmCancNotaFiscal",
@@ -112,7 +110,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmValesBaixa",
     "TFrmVenda",
     "TfrmCadFrigobar",
-    "TfrmGerenciaRemessas",
     "TfrmRelFluxoSel",
 };
 

@@ -1,0 +1,332 @@
+#include "backoffice/finance/duplicata.h"
+
+#include <common/amount_words.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+namespace sys = platform::sys;
+using platform::util::Trim;
+
+namespace {
+
+std::string Zeros(std::string s, std::size_t n) {
+    if (s.size() < n) s.insert(0, n - s.size(), '0');
+    return s;
+}
+
+std::string Data(TDateTime d) { return sys::FormatDateTime("dd/mm/yyyy", d); }
+
+}  // namespace
+
+std::string ReferenciaDuplicata(const std::string& notaFiscal, int cupom, int parcela, int numeroParcelas) {
+    const std::string nf = Trim(notaFiscal);
+    const std::string fim = "-" + std::to_string(parcela) + "/" + std::to_string(numeroParcelas);
+    if (!nf.empty()) return "NF-" + Zeros(nf, 6) + fim;
+    if (cupom > 0) return "C-" + Zeros(std::to_string(cupom), 6) + fim;
+    return "";
+}
+
+std::pair<std::string, std::string> QuebraExtenso(const std::string& texto, std::size_t largura) {
+    if (texto.size() <= largura) return {texto, ""};
+    const auto branco = texto.rfind(' ', largura - 1);
+    if (branco == std::string::npos) return {texto.substr(0, largura), texto.substr(largura)};
+    return {texto.substr(0, branco + 1), texto.substr(branco + 1)};
+}
+
+PaginaDuplicata PaginaDaParcela(const ParcelaDuplicata& p, const VendaDuplicata& v, int numeroParcelas, int numero) {
+    PaginaDuplicata g;
+    g.emissao = p.data;
+    g.vencto = p.vencto;
+    g.valorTopo = v.total;
+    g.valor = p.valor;
+    g.referencia = ReferenciaDuplicata(v.notaFiscal, v.cupom, p.parcela, numeroParcelas);
+    g.numero = numero;
+    g.codCli = p.codCli;
+    g.nome = p.nome;
+    g.endereco = p.endereco;
+    g.bairro = p.bairro;
+    g.cidade = p.cidade;
+    g.cep = p.cep;
+    g.uf = p.uf;
+    g.cnpj = p.cnpj;
+    g.ie = p.ie;
+    g.fj = p.fj;
+    return g;
+}
+
+common::TMatriz MontaDuplicatas(const std::vector<PaginaDuplicata>& paginas) {
+    common::TMatriz m(kColunasDuplicata, kCpiDuplicata, kLinhasDuplicata);
+    bool primeira = true;
+    for (const auto& p : paginas) {
+        if (!primeira) m.NovaPagina();
+        primeira = false;
+        m.Imp(8, 71, Data(p.emissao));
+        m.ImpVal(13, 25, "#,###,##0.00", p.valorTopo.ToDouble());
+        m.Imp(13, 45, p.referencia);
+        m.ImpVal(13, 68, "#,###,##0.00", p.valor.ToDouble());
+        m.Imp(13, 87, Zeros(std::to_string(p.numero), 6));
+        m.Imp(13, 100, Data(p.vencto));
+        m.Imp(18, 36, std::to_string(p.codCli) + "-" + p.nome);
+        m.Imp(20, 36, p.endereco + " - " + p.bairro);
+        m.Imp(21, 36, p.cidade);
+        m.Imp(21, 83, p.cep);
+        m.Imp(21, 108, p.uf);
+        m.Imp(22, 36, p.cidade);
+        m.Imp(24, 36, p.cnpj);
+        if (Trim(p.fj) == "J") m.Imp(24, 83, p.ie);
+        const auto [l26, l27] = QuebraExtenso(common::ExtensoMaiusculo(p.valor.ToDouble()));
+        m.Imp(26, 32, l26);
+        if (!l27.empty()) m.Imp(27, 32, l27);
+    }
+    return m;
+}
+
+void MontaParcelasCarne(const std::vector<ParcelaDuplicata>& parcelas, db::MemDataSet& m) {
+    using T = db::DataType;
+    m.ClearFieldDefs();
+    const std::pair<const char*, T> campos[] = {
+        {"COD_AUT", T::Integer},       {"COD_CTR", T::Integer},        {"PARCELA_CTR", T::Integer},
+        {"DATA_CTR", T::Date},         {"VENCTO_CTR", T::Date},        {"VALOR_CTR", T::Currency},
+        {"NUMDOCUMENTO_CTR", T::String}, {"SEQUENCIA_CTR", T::Integer}, {"COD_VENDA", T::Integer},
+        {"NOME_CLI", T::String},       {"ENDRES_CLI", T::String},      {"BAIRES_CLI", T::String},
+        {"CIDRES_CLI", T::String},     {"CEPRES_CLI", T::String},      {"ESTRES_CLI", T::String},
+        {"CNPJ_CLI", T::String},       {"DOC_CLI", T::String},         {"CODIGO_DUPLICATA", T::String},
+        {"COD_CLI", T::Integer},       {"INSC_ESTADUAL", T::String},   {"FJ_CLI", T::String},
+        {"DESCRICAO", T::String},      {"NUMRES_CLI", T::String},      {"VLRPAGO_CTR", T::Currency},
+        {"DTPAGTO_CTR", T::Date},      {"FANTASIA_EMP", T::String},    {"TOTAL_VEN", T::Currency},
+        {"VIA", T::String},            {"NUMERO_PARCELAS", T::Integer}};
+    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == T::String ? 100 : 0);
+    m.CreateDataSet();
+    int aut = 0;
+    for (const auto& p : parcelas) {
+        m.Append();
+        auto s = [&](const char* c, const std::string& v) { m.FieldByName(c).SetAsString(v); };
+        m.FieldByName("COD_AUT").SetAsInteger(++aut);
+        m.FieldByName("COD_CTR").SetAsInteger(p.codCtr);
+        m.FieldByName("PARCELA_CTR").SetAsInteger(p.parcela);
+        m.FieldByName("DATA_CTR").SetAsDateTime(p.data);
+        m.FieldByName("VENCTO_CTR").SetAsDateTime(p.vencto);
+        m.FieldByName("VALOR_CTR").SetAsCurrency(p.valor);
+        s("NUMDOCUMENTO_CTR", p.numDocumento);
+        m.FieldByName("SEQUENCIA_CTR").SetAsInteger(p.seq);
+        m.FieldByName("COD_VENDA").SetAsInteger(p.codVenda);
+        s("NOME_CLI", p.nome);
+        s("ENDRES_CLI", p.endereco);
+        s("BAIRES_CLI", p.bairro);
+        s("CIDRES_CLI", p.cidade);
+        s("CEPRES_CLI", p.cep);
+        s("ESTRES_CLI", p.uf);
+        s("CNPJ_CLI", p.cnpj);
+        s("DOC_CLI", p.doc);
+        s("CODIGO_DUPLICATA", p.duplicata ? std::to_string(*p.duplicata) : "");
+        m.FieldByName("COD_CLI").SetAsInteger(p.codCli);
+        s("INSC_ESTADUAL", p.ie);
+        s("FJ_CLI", p.fj);
+        s("DESCRICAO", p.classificacao);
+        s("NUMRES_CLI", p.numero);
+        if (p.vlrPago) m.FieldByName("VLRPAGO_CTR").SetAsCurrency(*p.vlrPago);
+        if (p.dtPagto) m.FieldByName("DTPAGTO_CTR").SetAsDateTime(*p.dtPagto);
+        s("FANTASIA_EMP", p.fantasiaEmp);
+        m.FieldByName("TOTAL_VEN").SetAsCurrency(p.totalVenda);
+        s("VIA", "1ª VIA");
+        m.FieldByName("NUMERO_PARCELAS").SetAsInteger(static_cast<int>(parcelas.size()));
+        m.Post();
+    }
+    m.First();
+}
+
+void MontaItensCarne(const std::vector<ItemCarne>& itens, db::MemDataSet& m) {
+    using T = db::DataType;
+    m.ClearFieldDefs();
+    m.AddFieldDef("COD_PRO", T::Integer);
+    m.AddFieldDef("NOME_PRO", T::String, 100);
+    m.AddFieldDef("QUANT", T::Float);
+    m.AddFieldDef("VALOR", T::Currency);
+    m.AddFieldDef("TOTAL_VEN", T::Currency);
+    m.CreateDataSet();
+    for (const auto& i : itens) {
+        m.Append();
+        m.FieldByName("COD_PRO").SetAsInteger(i.codPro);
+        m.FieldByName("NOME_PRO").SetAsString(i.nome);
+        m.FieldByName("QUANT").SetAsFloat(i.quant);
+        m.FieldByName("VALOR").SetAsCurrency(i.valor);
+        m.FieldByName("TOTAL_VEN").SetAsCurrency(i.totalVenda);
+        m.Post();
+    }
+    m.First();
+}
+
+std::optional<VendaDuplicata> DuplicataService::Venda(int codVenda) {
+    try {
+        const auto r = db::QueryRow(
+            db_,
+            "SELECT V.COD_VEN, V.DATA_VEN, V.TOTAL_VEN, V.COD_CLI, V.COD_TPV, V.CUPOM_FISCAL_VEN, C.NOME_CLI,"
+            " T.NOME_TPV, N.NUMERO_NOTA_NF FROM VENDAS V INNER JOIN CLIENTE C ON (C.COD_CLI = V.COD_CLI)"
+            " INNER JOIN TIPO_VENDA T ON (T.COD_TPV = V.COD_TPV) LEFT JOIN NOTA_FISCAL N ON (N.COD_NF = V.COD_NF)"
+            " WHERE V.COD_VEN = :V",
+            {{"V", codVenda}});
+        if (!r) return std::nullopt;
+        VendaDuplicata v;
+        v.cod = r->At(0).AsInteger();
+        v.data = r->At(1).IsNull() ? 0.0 : r->At(1).AsDateTime();
+        v.total = r->At(2).IsNull() ? Currency() : r->At(2).AsCurrency();
+        v.codCli = r->At(3).IsNull() ? 0 : r->At(3).AsInteger();
+        v.codTpv = r->At(4).IsNull() ? 0 : r->At(4).AsInteger();
+        v.cupom = r->At(5).IsNull() ? 0 : r->At(5).AsInteger();
+        v.cliente = Trim(r->At(6).AsString());
+        v.tipoVenda = Trim(r->At(7).AsString());
+        v.notaFiscal = r->At(8).IsNull() ? "" : Trim(r->At(8).AsString());
+        return v;
+    } catch (const std::exception&) {
+        throw ErroFinanceiro(kErroBuscarVenda);
+    }
+}
+
+namespace {
+
+ParcelaDuplicata LeParcela(db::Query& q, bool daVenda) {
+    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    ParcelaDuplicata p;
+    p.codCtr = q.FieldByName("COD_CTR").AsInteger();
+    p.seq = q.FieldByName("SEQUENCIA_CTR").AsInteger();
+    p.parcela = q.FieldByName("PARCELA_CTR").AsInteger();
+    p.codCli = q.FieldByName("COD_CLI").AsInteger();
+    p.valor = q.FieldByName("VALOR_CTR").AsCurrency();
+    p.data = q.FieldByName("DATA_CTR").AsDateTime();
+    p.vencto = q.FieldByName("VENCTO_CTR").AsDateTime();
+    p.numDocumento = s("NUMDOCUMENTO_CTR");
+    if (!q.FieldByName("CODIGO_DUPLICATA").IsNull()) p.duplicata = q.FieldByName("CODIGO_DUPLICATA").AsInteger();
+    p.nome = s("NOME_CLI");
+    p.cnpj = s("CNPJ_CLI");
+    p.ie = s("INSC_ESTADUAL");
+    if (!daVenda) return p;
+    p.codVenda = q.FieldByName("COD_VENDA").AsInteger();
+    if (!q.FieldByName("VLRPAGO_CTR").IsNull()) p.vlrPago = q.FieldByName("VLRPAGO_CTR").AsCurrency();
+    if (!q.FieldByName("DTPAGTO_CTR").IsNull()) p.dtPagto = q.FieldByName("DTPAGTO_CTR").AsDateTime();
+    p.endereco = s("ENDRES_CLI");
+    p.bairro = s("BAIRES_CLI");
+    p.cidade = s("CIDRES_CLI");
+    p.cep = s("CEPRES_CLI");
+    p.uf = s("ESTRES_CLI");
+    p.doc = s("DOC_CLI");
+    p.fj = s("FJ_CLI");
+    p.numero = s("NUMRES_CLI");
+    p.classificacao = s("DESCRICAO");
+    p.fantasiaEmp = s("FANTASIA_EMP");
+    p.totalVenda = q.FieldByName("TOTAL_VEN").AsCurrency();
+    return p;
+}
+
+}  // namespace
+
+std::vector<ParcelaDuplicata> DuplicataService::Parcelas(int codVenda) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.VALOR_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR, R.COD_CLI,"
+             " R.NUMDOCUMENTO_CTR, R.COD_VENDA, R.CODIGO_DUPLICATA, R.VLRPAGO_CTR, R.DTPAGTO_CTR, C.NOME_CLI,"
+             " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.DOC_CLI,"
+             " C.INSC_ESTADUAL, C.FJ_CLI, C.NUMRES_CLI, CL.DESCRICAO, E.FANTASIA_EMP, VV.TOTAL_VEN"
+             " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
+             " INNER JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON (CL.CODIGO = R.CODIGO_CLASSIFICACAO)"
+             " INNER JOIN EMPRESA E ON (E.COD_EMP = R.COD_EMP) INNER JOIN VENDAS VV ON (VV.COD_VEN = R.COD_VENDA)"
+             " WHERE R.COD_VENDA = :V ORDER BY R.COD_CTR, R.SEQUENCIA_CTR");
+    q.ParamByName("V").SetAsInteger(codVenda);
+    std::vector<ParcelaDuplicata> r;
+    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeParcela(q, true));
+    q.Close();
+    t.Commit();
+    return r;
+}
+
+std::vector<ItemCarne> DuplicataService::Itens(int codVenda) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT V.COD_PRO, P.NOME_PRO, V.QUANT, V.VALOR, VV.TOTAL_VEN FROM ITENS_VENDA V"
+             " INNER JOIN PRODUTO P ON (P.COD_PRO = V.COD_PRO) INNER JOIN VENDAS VV ON (VV.COD_VEN = V.COD_VEN)"
+             " WHERE V.COD_VEN = :V AND V.CANCELADO = 0 ORDER BY V.ORDEM");
+    q.ParamByName("V").SetAsInteger(codVenda);
+    std::vector<ItemCarne> r;
+    for (q.Open(); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("COD_PRO").AsInteger(), Trim(q.FieldByName("NOME_PRO").AsString()),
+                     q.FieldByName("QUANT").AsFloat(), q.FieldByName("VALOR").AsCurrency(),
+                     q.FieldByName("TOTAL_VEN").AsCurrency()});
+    q.Close();
+    t.Commit();
+    return r;
+}
+
+void DuplicataService::GravaNumDocumento(int codCtr, int seq, const std::string& texto) {
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        q.SetSQL("UPDATE CONTAS_RECEBER SET NUMDOCUMENTO_CTR = :N WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S");
+        const std::string n = Trim(texto);
+        if (n.empty())
+            q.ParamByName("N").SetValue(db::Value());
+        else
+            q.ParamByName("N").SetAsString(n);
+        q.ParamByName("C").SetAsInteger(codCtr);
+        q.ParamByName("S").SetAsInteger(seq);
+        q.ExecSQL();
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro(kErroNumDocumento);
+    }
+}
+
+std::vector<int> DuplicataService::Numera(const std::vector<std::pair<int, int>>& parcelas) {
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope s(t);
+        std::vector<int> r;
+        for (auto [cod, seq] : parcelas) {
+            const auto v = db::QueryValue(t, "SELECT COD_DUPLICATA FROM SP_DUPLICATA(:C, :S)", {{"C", cod}, {"S", seq}});
+            if (!v || v->IsNull() || v->AsInteger() <= 0) throw ErroFinanceiro(kErroNumeroDuplicata);
+            r.push_back(v->AsInteger());
+        }
+        s.Commit();
+        return r;
+    } catch (const std::exception&) {
+        throw ErroFinanceiro(kErroNumeroDuplicata);
+    }
+}
+
+std::optional<ParcelaDuplicata> DuplicataService::Lancamento(int codCtr, int seq) {
+    try {
+        db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+        db::Query q(db_, t);
+        q.SetSQL("SELECT R.COD_CTR, R.COD_CLI, R.SEQUENCIA_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR,"
+                 " R.NUMDOCUMENTO_CTR, R.CODIGO_DUPLICATA, R.VALOR_CTR, C.NOME_CLI, C.CNPJ_CLI, C.INSC_ESTADUAL,"
+                 " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.FJ_CLI"
+                 " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
+                 " WHERE R.COD_CTR = :C AND R.SEQUENCIA_CTR = :S");
+        q.ParamByName("C").SetAsInteger(codCtr);
+        q.ParamByName("S").SetAsInteger(seq);
+        q.Open();
+        std::optional<ParcelaDuplicata> r;
+        if (!q.Eof()) {
+            r = LeParcela(q, false);
+            auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+            r->endereco = s("ENDRES_CLI");
+            r->bairro = s("BAIRES_CLI");
+            r->cidade = s("CIDRES_CLI");
+            r->cep = s("CEPRES_CLI");
+            r->uf = s("ESTRES_CLI");
+            r->fj = s("FJ_CLI");
+        }
+        q.Close();
+        t.Commit();
+        return r;
+    } catch (const std::exception&) {
+        throw ErroFinanceiro(kErroBuscarLancamento);
+    }
+}
+
+}  // namespace backoffice::finance

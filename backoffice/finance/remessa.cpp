@@ -1,0 +1,404 @@
+#include "backoffice/finance/remessa.h"
+
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+namespace sys = platform::sys;
+using platform::util::Trim;
+
+std::optional<char> LetraDaEmpresa(int codEmp) {
+    if (codEmp < 1 || codEmp > static_cast<int>(std::strlen(kLetrasEmpresa))) return std::nullopt;
+    return kLetrasEmpresa[codEmp - 1];
+}
+
+std::string NomeArquivoRemessa(int numero, int codEmp, TDateTime dataRemessa, const std::string& extensao) {
+    const auto letra = LetraDaEmpresa(codEmp);
+    if (!letra)
+        throw ErroFinanceiro("A empresa " + std::to_string(codEmp) +
+                             " não tem letra para o nome do arquivo de remessa (só as empresas de 1 a 24)");
+    return std::to_string(numero) + *letra + sys::FormatDateTime("ddmmyy", dataRemessa) + "." + extensao;
+}
+
+std::string LinhaCedente(int cod, const std::string& codigoCedente, const std::string& nome) {
+    std::string c = std::to_string(cod);
+    if (c.size() < 3) c.insert(0, 3 - c.size(), '0');
+    return c + " - " + codigoCedente + "." + nome;
+}
+
+void PreencheTituloRemessa(const BoletoDaRemessa& b, boleto::TOrviTitulo& t) {
+    t.SetVencimento(b.vencimento);
+    t.DataDocumento = b.dataDocumento;
+    t.NumeroDocumento = b.numeroDoc;
+    t.EspecieDoc = b.especieDoc;
+    t.Aceite = Trim(b.aceite) == "S" ? boleto::atSim : boleto::atNao;
+    t.DataProcessamento = b.dataProcessamento;
+    t.SetNossoNumero(b.nossoNumero);
+    t.SetCarteira(b.carteira);
+    t.SetValorDocumento(b.valorDocumento);
+    auto& s = t.Sacado();
+    s.NomeSacado = b.cliente;
+    s.Pessoa = Trim(b.fj) == "J" ? boleto::pJuridica : boleto::pFisica;
+    s.CNPJCPF = b.cnpj;
+    s.Logradouro = b.endereco;
+    s.Numero = b.numero;
+    s.Bairro = b.bairro;
+    s.Cidade = b.cidade;
+    s.UF = b.uf;
+    s.CEP = b.cep;
+    if (!b.localPagamento.empty()) t.LocalPagamento() = b.localPagamento;
+    t.ValorMoraJuros = b.valorMoraJuros;
+    t.DataMoraJuros = b.dataMoraJuros;
+    t.ValorAbatimento = Currency();
+    t.ValorDesconto = Currency();
+    t.DataAbatimento = 0;
+    t.DataDesconto = 0;
+    if (b.dataProtesto) t.SetDataProtesto(*b.dataProtesto);
+    t.PercentualMulta = b.porcentualMulta;
+    t.Mensagem().clear();
+    t.OcorrenciaOriginal.Tipo = boleto::toRemessaRegistrar;
+    t.Instrucao1().clear();
+    t.Instrucao2().clear();
+}
+
+namespace {
+
+constexpr const char* kColunasBoleto =
+    "B.COD, B.COD_CTR, B.COD_CLI, B.DATA_DOCUMENTO, B.VENCIMENTO, B.NUMERO_DOC, B.ESPECIE_DOC, B.ACEITE,"
+    " B.DATA_PROCESSAMENTO, B.CARTEIRA, B.NOSSO_NUMERO, B.VALOR_DOCUMENTO, B.LOCAL_PAGAMENTO, B.VALOR_MORA_JURUS,"
+    " B.DATA_MORA_JUROS, B.DATA_PROTESTO, B.PORCENTUAL_MULTA, B.OCORRENCIA, B.STATUS, B.VALOR_RECEBIDO,"
+    " B.DATA_PAGAMENTO, C.NOME_CLI, C.CNPJ_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI,"
+    " C.ESTRES_CLI, C.CEPRES_CLI, C.FJ_CLI";
+
+std::optional<TDateTime> DataOpcional(const db::Field& f) {
+    if (f.IsNull()) return std::nullopt;
+    return f.AsDateTime();
+}
+
+BoletoDaRemessa LeBoleto(db::Query& q) {
+    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
+    auto d = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0.0 : q.FieldByName(c).AsDateTime(); };
+    BoletoDaRemessa b;
+    b.cod = q.FieldByName("COD").AsInteger();
+    b.codCtr = q.FieldByName("COD_CTR").AsInteger();
+    b.codCli = q.FieldByName("COD_CLI").AsInteger();
+    b.dataDocumento = d("DATA_DOCUMENTO");
+    b.vencimento = d("VENCIMENTO");
+    b.numeroDoc = s("NUMERO_DOC");
+    b.especieDoc = s("ESPECIE_DOC");
+    b.aceite = s("ACEITE");
+    b.dataProcessamento = d("DATA_PROCESSAMENTO");
+    b.carteira = s("CARTEIRA");
+    b.nossoNumero = s("NOSSO_NUMERO");
+    b.valorDocumento = q.FieldByName("VALOR_DOCUMENTO").AsCurrency();
+    b.localPagamento = s("LOCAL_PAGAMENTO");
+    b.valorMoraJuros = q.FieldByName("VALOR_MORA_JURUS").AsFloat();
+    b.dataMoraJuros = d("DATA_MORA_JUROS");
+    b.dataProtesto = DataOpcional(q.FieldByName("DATA_PROTESTO"));
+    b.porcentualMulta = q.FieldByName("PORCENTUAL_MULTA").AsFloat();
+    b.ocorrencia = s("OCORRENCIA");
+    b.status = s("STATUS");
+    if (!q.FieldByName("VALOR_RECEBIDO").IsNull()) b.valorRecebido = q.FieldByName("VALOR_RECEBIDO").AsCurrency();
+    b.dataPagamento = DataOpcional(q.FieldByName("DATA_PAGAMENTO"));
+    b.cliente = s("NOME_CLI");
+    b.cnpj = s("CNPJ_CLI");
+    b.endereco = s("ENDRES_CLI");
+    b.numero = s("NUMRES_CLI");
+    b.bairro = s("BAIRES_CLI");
+    b.cidade = s("CIDRES_CLI");
+    b.uf = s("ESTRES_CLI");
+    b.cep = s("CEPRES_CLI");
+    b.fj = s("FJ_CLI");
+    return b;
+}
+
+Remessa LeRemessa(const db::Row& r) {
+    Remessa m;
+    m.cod = static_cast<int>(r.At(0).AsInt64());
+    m.codEmp = r.At(1).IsNull() ? 0 : static_cast<int>(r.At(1).AsInt64());
+    m.codCedente = r.At(2).IsNull() ? 0 : static_cast<int>(r.At(2).AsInt64());
+    m.status = Trim(r.At(3).AsString());
+    m.data = r.At(4).IsNull() ? 0.0 : r.At(4).AsDateTime();
+    if (!r.At(5).IsNull()) m.enviada = r.At(5).AsDateTime();
+    m.numero = r.At(6).IsNull() ? 0 : static_cast<int>(r.At(6).AsInt64());
+    return m;
+}
+
+constexpr const char* kSelectRemessa =
+    "SELECT COD, COD_EMP, COD_CEDENTE, STATUS, DATA_REMESSA, DATA_ENVIADA, NUMER_REMESSA FROM REMESSAS";
+
+std::vector<BoletoDaRemessa> BoletosDe(db::Database& base, db::Transaction& t, int codRemessa) {
+    db::Query q(base, t);
+    q.SetSQL(std::string("SELECT L.COD AS COD_LINK, ") + kColunasBoleto +
+             " FROM REMESSAS_BOLETOS L INNER JOIN BOLETOS B ON (B.COD = L.COD_BOLETO)"
+             " INNER JOIN CLIENTE C ON (C.COD_CLI = B.COD_CLI) WHERE L.COD_REMESSA = :R ORDER BY L.COD");
+    q.ParamByName("R").SetAsInteger(codRemessa);
+    std::vector<BoletoDaRemessa> r;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        r.push_back(LeBoleto(q));
+        r.back().codLink = q.FieldByName("COD_LINK").AsInteger();
+    }
+    q.Close();
+    return r;
+}
+
+Remessa RemessaNaTransacao(db::Transaction& t, int codRemessa, int codEmp) {
+    const auto r = db::QueryRow(t, std::string(kSelectRemessa) + " WHERE COD = :C", {{"C", codRemessa}});
+    if (!r) throw ErroFinanceiro("Remessa " + std::to_string(codRemessa) + " não encontrada");
+    Remessa m = LeRemessa(*r);
+    if (m.codEmp != codEmp) throw ErroFinanceiro("Remessa " + std::to_string(codRemessa) + " não encontrada");
+    return m;
+}
+
+}  // namespace
+
+std::vector<CedenteRemessa> RemessasService::Cedentes() {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT COD, CODIGO_CEDENTE, SACADO_NOME FROM BOLETOS_SACADO WHERE COD_EMP = :E ORDER BY COD");
+    q.ParamByName("E").SetAsInteger(codEmp_);
+    std::vector<CedenteRemessa> r;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        const int cod = q.FieldByName("COD").AsInteger();
+        r.push_back({cod, LinhaCedente(cod, q.FieldByName("CODIGO_CEDENTE").AsString(),
+                                       q.FieldByName("SACADO_NOME").AsString())});
+    }
+    q.Close();
+    t.Commit();
+    return r;
+}
+
+std::string RemessasService::PastaRemessa() {
+    return Trim(db::QueryString(db_, "SELECT PASTA_REMESSA FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
+}
+
+std::string RemessasService::ExtensaoRemessa() {
+    return Trim(db::QueryString(db_, "SELECT EST_REMESSA FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
+}
+
+std::vector<Remessa> RemessasService::Lista(int codCedente, TDateTime inicio, TDateTime fim) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL(std::string(kSelectRemessa) +
+             " WHERE COD_CEDENTE = :C AND COD_EMP = :E AND DATA_REMESSA BETWEEN :I AND :F ORDER BY COD");
+    q.ParamByName("C").SetAsInteger(codCedente);
+    q.ParamByName("E").SetAsInteger(codEmp_);
+    q.ParamByName("I").SetAsDate(sys::DateOf(inicio));
+    q.ParamByName("F").SetAsDate(sys::DateOf(fim));
+    std::vector<Remessa> r;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        Remessa m;
+        m.cod = q.FieldByName("COD").AsInteger();
+        m.codEmp = q.FieldByName("COD_EMP").AsInteger();
+        m.codCedente = q.FieldByName("COD_CEDENTE").AsInteger();
+        m.status = Trim(q.FieldByName("STATUS").AsString());
+        m.data = q.FieldByName("DATA_REMESSA").AsDateTime();
+        m.enviada = DataOpcional(q.FieldByName("DATA_ENVIADA"));
+        m.numero = q.FieldByName("NUMER_REMESSA").AsInteger();
+        r.push_back(std::move(m));
+    }
+    q.Close();
+    t.Commit();
+    return r;
+}
+
+std::optional<Remessa> RemessasService::Le(int codRemessa) {
+    const auto r = db::QueryRow(db_, std::string(kSelectRemessa) + " WHERE COD = :C AND COD_EMP = :E",
+                                {{"C", codRemessa}, {"E", codEmp_}});
+    if (!r) return std::nullopt;
+    return LeRemessa(*r);
+}
+
+Remessa RemessasService::Nova(int codCedente) {
+    ExigeAcesso(kAcessoRemessas, "I");
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope s(t);
+        // The issuer must be the company's: its number and the file belong to it.
+        if (!db::QueryExists(t, "SELECT 1 FROM BOLETOS_SACADO WHERE COD = :C AND COD_EMP = :E",
+                             {{"C", codCedente}, {"E", codEmp_}}))
+            throw ErroFinanceiro(kErroCadastrarRemessa);
+        Remessa m;
+        m.cod = static_cast<int>(db::QueryInt(t, "SELECT COALESCE(MAX(COD), 0) + 1 FROM REMESSAS"));
+        const auto numero = db::QueryValue(t, "SELECT NUMERO_REMESSAA FROM PEGA_REMESSA(:C)", {{"C", codCedente}});
+        if (!numero || numero->IsNull()) throw ErroFinanceiro(kErroCadastrarRemessa);
+        m.numero = static_cast<int>(numero->AsInt64());
+        m.codEmp = codEmp_;
+        m.codCedente = codCedente;
+        m.status = kStatusAberta;
+        m.data = sys::Date();
+        db::Query q(db_, t);
+        q.SetSQL("INSERT INTO REMESSAS (COD, COD_EMP, COD_CEDENTE, STATUS, DATA_REMESSA, NUMER_REMESSA)"
+                 " VALUES (:COD, :EMP, :CED, :ST, :DATA, :NUM)");
+        q.ParamByName("COD").SetAsInteger(m.cod);
+        q.ParamByName("EMP").SetAsInteger(codEmp_);
+        q.ParamByName("CED").SetAsInteger(codCedente);
+        q.ParamByName("ST").SetAsString(kStatusAberta);
+        q.ParamByName("DATA").SetAsDate(m.data);
+        q.ParamByName("NUM").SetAsInteger(m.numero);
+        q.ExecSQL();
+        s.Commit();
+        return m;
+    } catch (const std::exception&) {
+        throw ErroFinanceiro(kErroCadastrarRemessa);
+    }
+}
+
+void RemessasService::Exclui(int codRemessa) {
+    ExigeAcesso(kAcessoRemessas, "E");
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
+    if (m.enviada) throw ErroFinanceiro(kNaoExcluiEnviada);
+    db::Query q(db_, t);
+    q.SetSQL("UPDATE BOLETOS SET REMESSA = NULL WHERE REMESSA = :R");
+    q.ParamByName("R").SetAsInteger(codRemessa);
+    q.ExecSQL();
+    q.SetSQL("DELETE FROM REMESSAS_BOLETOS WHERE COD_REMESSA = :R");
+    q.ParamByName("R").SetAsInteger(codRemessa);
+    q.ExecSQL();
+    // Another station may have generated it meanwhile.
+    q.SetSQL("DELETE FROM REMESSAS WHERE COD = :R AND DATA_ENVIADA IS NULL");
+    q.ParamByName("R").SetAsInteger(codRemessa);
+    q.ExecSQL();
+    if (q.RowsAffected() != 1) throw ErroFinanceiro(kNaoExcluiEnviada);
+    s.Commit();
+}
+
+std::vector<BoletoDaRemessa> RemessasService::Boletos(int codRemessa) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    auto r = BoletosDe(db_, t, codRemessa);
+    t.Commit();
+    return r;
+}
+
+std::vector<BoletoDaRemessa> RemessasService::Candidatos(int codRemessa) {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
+    db::Query q(db_, t);
+    q.SetSQL(std::string("SELECT ") + kColunasBoleto +
+             " FROM BOLETOS B INNER JOIN CLIENTE C ON (C.COD_CLI = B.COD_CLI)"
+             " WHERE B.COD_EMP = :E AND B.COD_CEDENTE = :CED AND B.REMESSA IS NULL ORDER BY B.COD");
+    q.ParamByName("E").SetAsInteger(codEmp_);
+    q.ParamByName("CED").SetAsInteger(m.codCedente);
+    std::vector<BoletoDaRemessa> r;
+    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeBoleto(q));
+    q.Close();
+    t.Commit();
+    return r;
+}
+
+void RemessasService::Acrescenta(int codRemessa, const std::vector<int>& boletos) {
+    if (boletos.empty()) return;
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
+    if (m.status == kStatusGerada) throw ErroFinanceiro(kRemessaJaEnviada);
+    db::Query q(db_, t);
+    for (int b : boletos) {
+        // Only a free boleto of the remittance's issuer and company: one taken by
+        // another remittance (another station too) refuses the whole.
+        q.SetSQL("UPDATE BOLETOS SET REMESSA = :R WHERE COD = :B AND REMESSA IS NULL AND COD_EMP = :E"
+                 " AND COD_CEDENTE = :CED");
+        q.ParamByName("R").SetAsInteger(codRemessa);
+        q.ParamByName("B").SetAsInteger(b);
+        q.ParamByName("E").SetAsInteger(codEmp_);
+        q.ParamByName("CED").SetAsInteger(m.codCedente);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw ErroFinanceiro(kBoletoEmOutraRemessa);
+        q.SetSQL("INSERT INTO REMESSAS_BOLETOS (COD_REMESSA, COD_BOLETO) VALUES (:R, :B)");
+        q.ParamByName("R").SetAsInteger(codRemessa);
+        q.ParamByName("B").SetAsInteger(b);
+        q.ExecSQL();
+    }
+    s.Commit();
+}
+
+void RemessasService::Retira(int codRemessa, const std::vector<int>& links) {
+    if (links.empty()) return;
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
+    if (m.status == kStatusGerada) throw ErroFinanceiro(kRemessaJaEnviada);
+    db::Query q(db_, t);
+    for (int l : links) {
+        const auto b = db::QueryValue(t, "SELECT COD_BOLETO FROM REMESSAS_BOLETOS WHERE COD = :L AND COD_REMESSA = :R",
+                                      {{"L", l}, {"R", codRemessa}});
+        if (!b) continue;
+        q.SetSQL("UPDATE BOLETOS SET REMESSA = NULL WHERE COD = :B AND REMESSA = :R");
+        q.ParamByName("B").SetValue(*b);
+        q.ParamByName("R").SetAsInteger(codRemessa);
+        q.ExecSQL();
+        q.SetSQL("DELETE FROM REMESSAS_BOLETOS WHERE COD = :L");
+        q.ParamByName("L").SetAsInteger(l);
+        q.ExecSQL();
+    }
+    s.Commit();
+}
+
+std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviBoleto& b, const std::string& pasta,
+                                  const std::string& extensao) {
+    db::Transaction t(db_);
+    db::TransactionScope s(t);
+    const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
+    if (m.codCedente != codCedente) throw ErroFinanceiro("A remessa não é do cedente escolhido");
+    const std::string nome = NomeArquivoRemessa(m.numero, codEmp_, m.data, extensao);
+    const auto boletos = BoletosDe(db_, t, codRemessa);
+    if (boletos.empty()) throw ErroFinanceiro(kRemessaSemBoletos);
+
+    b.ListadeBoletos().Clear();
+    for (const auto& bol : boletos) PreencheTituloRemessa(bol, b.CriarTituloNaLista());
+    b.DirArqRemessa = pasta;
+    b.NomeArqRemessa = nome;
+    std::ostringstream bytes;
+    const std::string caminho = b.GerarRemessaStream(m.numero, bytes);
+
+    db::Query q(db_, t);
+    for (const auto& bol : boletos) {
+        q.SetSQL("UPDATE BOLETOS SET REMESSA = :R, STATUS = 'BR' WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)");
+        q.ParamByName("R").SetAsInteger(codRemessa);
+        q.ParamByName("R2").SetAsInteger(codRemessa);
+        q.ParamByName("B").SetAsInteger(bol.cod);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw ErroFinanceiro(kBoletoEmOutraRemessa);
+    }
+    q.SetSQL("UPDATE REMESSAS SET STATUS = :ST, DATA_ENVIADA = :D WHERE COD = :R");
+    q.ParamByName("ST").SetAsString(kStatusGerada);
+    q.ParamByName("D").SetAsDate(sys::Date());
+    q.ParamByName("R").SetAsInteger(codRemessa);
+    q.ExecSQL();
+
+    const std::string dir = sys::ExtractFilePath(caminho);
+    if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
+    std::optional<std::string> anterior;
+    if (sys::FileExists(caminho)) {
+        std::ifstream in(caminho, std::ios::binary);
+        anterior.emplace(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Written beside and renamed whole: the folder never holds part of a file.
+    if (!sys::WriteFileDurably(caminho, bytes.str()))
+        throw ErroFinanceiro("Não foi possível gravar o arquivo de remessa: " + caminho);
+    try {
+        s.Commit();
+    } catch (...) {
+        if (anterior)
+            sys::WriteFileDurably(caminho, *anterior);
+        else
+            sys::DeleteFile(caminho);
+        throw;
+    }
+    return nome;
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,86 @@
+#pragma once
+// The boleto return import without windows: a CNAB return file read through
+// the boleto component for one issuer, its titles matched with the issuer's
+// boletos of the company by nosso número (as a whole number), the settled
+// ones recorded in one transaction, and then the file moved to `backups`
+// under a name of its own (deleted only once the copy reads back the same).
+#include "backoffice/finance/contas_corrente.h"
+
+#include <boleto/boleto.h>
+#include <platform/db/database.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace backoffice::finance {
+
+inline constexpr const char* kArquivoOutroCedente = "Arquivo retorno não é do cedente selecionado!";
+inline constexpr const char* kTituloImportacaoRetornos = "Importação de Retornos";
+inline constexpr const char* kTituloImportadorRetornos = "Importador de retornos";
+inline constexpr const char* kImportadoComExito = "Importado com exito";
+inline constexpr const char* kErroImportarRetorno = "Erro ao importar ( ABORTADO ):";
+
+// The digits of a text ("11.222.333/0001-81" gives "11222333000181").
+std::string SoDigitos(std::string_view s);
+// A nosso número as a whole number ("00123" and "123" give 123); none when
+// it holds anything but digits (blanks around excepted) or is empty.
+std::optional<long long> NossoNumeroInteiro(std::string_view s);
+// "Importado" + ddmmyy + hhmmss + ".ret".
+std::string NomeBackupRetorno(TDateTime agora);
+// The full text of the wrong-issuer refusal.
+std::string MensagemOutroCedente(const std::string& cnpjArquivo, const std::string& cnpjCedente);
+// Moves the file into the `backups` folder beside it under
+// NomeBackupRetorno(agora), or that name with "_2", "_3" ... when taken: the
+// copy is written, read back and compared before the original is deleted.
+// Any failure throws ErroFinanceiro and leaves the original in place.
+// Returns the backup's path.
+std::string MoveParaBackups(const std::string& arquivo, TDateTime agora);
+
+struct TituloRetorno {
+    std::string nossoNumero, ocorrencia;
+    TDateTime dataOcorrencia = 0;
+    Currency valorDocumento, valorRecebido;
+    bool encontrado = false, liquidado = false;
+};
+
+// The wrong issuer: the message above with both numbers.
+class RetornoDeOutroCedente : public ErroFinanceiro {
+public:
+    using ErroFinanceiro::ErroFinanceiro;
+};
+
+// The payments were recorded but the file could not be moved (it stays in place).
+class RetornoNaoMovido : public ErroFinanceiro {
+public:
+    using ErroFinanceiro::ErroFinanceiro;
+};
+
+class RetornoService {
+public:
+    RetornoService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+
+    // PASTA_RETORNOS of the company, as typed (trimmed).
+    std::string PastaRetornos();
+    // Reads `arquivo` with `b` (the issuer loaded into it) and lists its
+    // titles; the payee's CNPJ in the file must be the issuer's, compared as
+    // digits (else RetornoDeOutroCedente, the component's list emptied).
+    std::vector<TituloRetorno> Le(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo);
+    // Records the settled titles of `b`'s list (as Le left it) on the
+    // issuer's boletos of the company, all in one transaction; then moves
+    // the file (MoveParaBackups). Returns the boletos updated. A database
+    // failure rolls back and leaves the file; a failed move after the commit
+    // throws RetornoNaoMovido (the payments stay recorded: importing again is harmless).
+    int Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo);
+
+private:
+    // The issuer's boletos of the company, by nosso número.
+    std::multimap<long long, int> BoletosDoCedente(platform::db::Transaction& t, int codCedente);
+
+    platform::db::Database& db_;
+    int codEmp_;
+};
+
+}  // namespace backoffice::finance

@@ -1,0 +1,152 @@
+#include "backoffice/finance/retorno_form.h"
+
+#include <common/control_builder.h>
+#include <common/dialog.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+namespace sys = platform::sys;
+using common::Cria;
+using common::CriaRotulo;
+
+TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Database& db, int codEmp,
+                                       CarregaCedente carrega)
+    : TForm(owner), servico_(db, codEmp), carrega_(std::move(carrega)) {
+    SetName("frmImportaRetorno");
+    SetCaption("Importação de Retorno");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(860, 440);
+    SetKeyPreview(true);
+
+    CriaRotulo(this, this, "Selecione o arquivo de retorno :", 8, 8, 220);
+    FileListBoxEx1 = Cria<ui::ListBox>(this, this, "FileListBoxEx1", 8, 28, 240, 360);
+    BtnAbrir = Cria<ui::Button>(this, this, "BtnAbrir", 8, 396, 100, 32);
+    BtnAbrir->SetCaption("Abrir");
+    using T = db::DataType;
+    for (auto [n, t] : {std::pair{"ENCONTRADO", T::String}, std::pair{"NOSSO_NUMERO", T::String},
+                        std::pair{"OCORRENCIA", T::String}, std::pair{"DATA_OCORRENCIA", T::Date},
+                        std::pair{"VALOR_DOC", T::Currency}, std::pair{"VALOR_RECEBIDO", T::Currency}})
+        linhas_.AddFieldDef(n, t, n == std::string("OCORRENCIA") ? 100 : t == T::String ? 30 : 0);
+    linhas_.CreateDataSet();
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&linhas_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 256, 28, 596, 360);
+    DBGrid1->SetDataSource(ds_);
+    const std::tuple<const char*, const char*, int> colunas[] = {
+        {"ENCONTRADO", "Encontrado", 70},      {"NOSSO_NUMERO", " Nosso Número", 100},
+        {"OCORRENCIA", " Ocorrência ", 180},    {"DATA_OCORRENCIA", " Data Ocorrência ", 100},
+        {"VALOR_DOC", " Valor Doc. ", 80},      {"VALOR_RECEBIDO", " Valor Recebido ", 90}};
+    for (auto [campo, titulo, largura] : colunas) {
+        auto& c = DBGrid1->AddColumn(campo, titulo, largura);
+        if (std::string(campo).rfind("VALOR", 0) == 0) {
+            c.displayFormat = "R$ 0.00";
+            c.alignment = ui::Alignment::RightJustify;
+        }
+    }
+    BtnImportar = Cria<ui::Button>(this, this, "BtnImportar", 752, 396, 100, 32);
+    BtnImportar->SetCaption("Importar");
+    BtnImportar->SetEnabled(false);
+
+    BtnAbrir->OnClick = [this](ui::Component&) { BtnAbrirClick(); };
+    BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+TfrmImportaRetorno::~TfrmImportaRetorno() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TfrmImportaRetorno::FormShow() {
+    boleto_ = carrega_ ? carrega_(CodCedente) : nullptr;
+    try {
+        PastaRetornos = servico_.PastaRetornos() + "\\";
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    LeArquivos();
+}
+
+void TfrmImportaRetorno::LeArquivos() {
+    FileListBoxEx1->Items().Clear();
+    const std::string pasta = sys::MapWindowsPath(PastaRetornos);
+    std::vector<std::string> nomes;
+    std::error_code ec;
+    if (sys::DirectoryExists(pasta))
+        for (const auto& e : std::filesystem::directory_iterator(pasta, ec))
+            if (e.is_regular_file(ec)) nomes.push_back(e.path().filename().string());
+    std::sort(nomes.begin(), nomes.end());
+    for (auto& n : nomes) FileListBoxEx1->Items().Add(n);
+}
+
+void TfrmImportaRetorno::Fecha() {
+    titulos_.clear();
+    linhas_.EmptyDataSet();
+    ArquivoCarregado.clear();
+    BtnImportar->SetEnabled(false);
+}
+
+void TfrmImportaRetorno::BtnAbrirClick() {
+    const int i = FileListBoxEx1->ItemIndex();
+    if (!boleto_ || i < 0) return;
+    const std::string arquivo = sys::MapWindowsPath(PastaRetornos) + FileListBoxEx1->Items()[i];
+    Fecha();
+    try {
+        titulos_ = servico_.Le(CodCedente, *boleto_, arquivo);
+    } catch (const RetornoDeOutroCedente& e) {
+        common::MensagemDialogo(e.what(), kTituloImportacaoRetornos, "INFO");
+        return;
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    for (const auto& t : titulos_) {
+        linhas_.Append();
+        linhas_.FieldByName("ENCONTRADO").SetAsString(t.encontrado ? "S" : "N");
+        linhas_.FieldByName("NOSSO_NUMERO").SetAsString(t.nossoNumero);
+        linhas_.FieldByName("OCORRENCIA").SetAsString(t.ocorrencia);
+        if (t.dataOcorrencia) linhas_.FieldByName("DATA_OCORRENCIA").SetAsDateTime(t.dataOcorrencia);
+        linhas_.FieldByName("VALOR_DOC").SetAsCurrency(t.valorDocumento);
+        linhas_.FieldByName("VALOR_RECEBIDO").SetAsCurrency(t.valorRecebido);
+        linhas_.Post();
+    }
+    linhas_.First();
+    ArquivoCarregado = arquivo;
+    BtnImportar->SetEnabled(true);
+}
+
+void TfrmImportaRetorno::BtnImportarClick() {
+    if (!boleto_ || ArquivoCarregado.empty()) return;
+    try {
+        servico_.Importa(CodCedente, *boleto_, ArquivoCarregado);
+    } catch (const RetornoNaoMovido& e) {
+        // Recorded, not aborted: the list closes, the file stays to be moved by hand or imported again.
+        common::MensagemDialogo(e.what(), kTituloImportadorRetornos, "ERRO");
+        boleto_->ListadeBoletos().Clear();
+        Fecha();
+        LeArquivos();
+        return;
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(std::string(kErroImportarRetorno) + e.what(), kTituloImportadorRetornos, "ERRO");
+        return;
+    }
+    common::MensagemDialogo(kImportadoComExito, kTituloImportadorRetornos, "INFO");
+    boleto_->ListadeBoletos().Clear();
+    Fecha();
+    LeArquivos();
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,232 @@
+// The remittance manager, the remittance contents and the return import
+// offscreen on a database made from db/: the issuer by its item data, a new
+// remittance filled and generated into the remittances folder, the refusals
+// with their boxes, and a return read and imported into `backups`.
+#include <backoffice/finance/remessa_form.h>
+#include <backoffice/finance/retorno_form.h>
+
+#include <common/dialog.h>
+#include <common/register_forms.h>
+#include "backoffice/finance/tests/cobranca_sql.h"
+
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace ui = platform::ui;
+namespace pdb = platform::db;
+namespace sys = platform::sys;
+
+class CobrancaForms : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI) VALUES (20, 'CLIENTE UM', 'F', '39053344705')");
+        Sql("UPDATE PARAMETROS SET PASTA_REMESSA = :P, EST_REMESSA = 'rem', PASTA_RETORNOS = :R",
+            {{"P", pasta.Path() + "remessas"}, {"R", pasta.Path() + "retornos"}});
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql, const pdb::Binds& b = {}) { backoffice::finance::testing::ExecutaSql(tdb.Db(), sql, b); }
+    void Cedentes() {
+        for (int ced : {7, 1234})
+            Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, CODIGO_CEDENTE, SACADO_NOME, SACADO_CNPJ, AGENCIA,"
+                " CONTA, NOSSO_NUMERO, NUMERO_REMESSA, TIPO_REMESSA, CARTEIRA) VALUES (:C, 1, 237, '4567', 'LOJA',"
+                " '11222333000181', '1234', '98765', 0, 0, 1, '09')",
+                {{"C", ced}});
+        for (int i = 0; i < 2; ++i)
+            Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, ESPECIE_DOC,"
+                " ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, STATUS) VALUES (1, 1234, 1, 20, CURRENT_DATE,"
+                " CURRENT_DATE + 30, 'DM', 'N', CURRENT_DATE, '09', 150, 'RR')");
+    }
+    // What the data module's SetarCedente loads for the Bradesco issuer.
+    f::CarregaCedente Carrega() {
+        return [this](int cod) -> boleto::TOrviBoleto* {
+            carregados.push_back(cod);
+            b = std::make_unique<boleto::TOrviBoleto>();
+            b->Banco().SetTipoCobranca(boleto::cobBradesco);
+            b->Cedente().Nome = "LOJA";
+            b->Cedente().SetCNPJCPF("11222333000181");
+            b->Cedente().SetAgencia("1234");
+            b->Cedente().AgenciaDigito = "5";
+            b->Cedente().SetConta("98765");
+            b->Cedente().ContaDigito = "4";
+            b->Cedente().CodigoCedente = "4567";
+            b->LayoutRemessa = boleto::c400;
+            return b.get();
+        };
+    }
+    // The next message box: its text is kept and it is answered `sim`.
+    void Caixa(bool sim = true) {
+        OnNextModal([this, sim](ui::Form& m) {
+            auto& d = static_cast<common::TfrmDialog&>(m);
+            caixas.push_back(d.Men->Caption());
+            titulos.push_back(d.Caption());
+            (sim ? d.Sim : d.Nao)->Click();
+        });
+    }
+    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
+    db::testing::TempDatabase tdb;
+    sys::TempFolder pasta{"mvcob"};
+    std::unique_ptr<boleto::TOrviBoleto> b;
+    std::vector<int> carregados;
+    std::vector<std::string> caixas, titulos;
+};
+
+TEST_F(CobrancaForms, WithoutIssuersTheManagerSaysSoAndStaysDisabled) {
+    Caixa();
+    auto* g = new f::TfrmGerenciaRemessas(nullptr, tdb.Db(), 1, Carrega());
+    g->Show();
+    ProcessEvents();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0], "Nenhum cedente Cadastrado");
+    EXPECT_EQ(titulos[0], "Gerenciador de Remessas");
+    EXPECT_FALSE(g->PnlBotoes->Enabled());
+    EXPECT_FALSE(g->DBGrid1->Enabled());
+    EXPECT_TRUE(sys::DirectoryExists(pasta.Path() + "remessas"));  // made on opening
+    g->Close();
+}
+
+TEST_F(CobrancaForms, ANewRemittanceIsFilledGeneratedAndFrozen) {
+    Cedentes();
+    auto* g = new f::TfrmGerenciaRemessas(nullptr, tdb.Db(), 1, Carrega());
+    g->Show();
+    ProcessEvents();
+    EXPECT_EQ(g->Caption(), "Gerenciamento de Remessas");
+    ASSERT_EQ(g->CmbCedente->Items().Count(), 2);
+    EXPECT_EQ(g->CmbCedente->Items()[0], "007 - 4567.LOJA");
+    EXPECT_EQ(g->CmbCedente->Items()[1], "1234 - 4567.LOJA");
+    EXPECT_EQ(g->DBGrid1->ColumnTitle(1), " Número Remessa ");
+    // A four-digit issuer is chosen by its code, not the line's first three characters.
+    g->CmbCedente->SetItemIndex(1);
+    EXPECT_EQ(g->CedenteEscolhido(), 1234);
+
+    OnNextModal([this](ui::Form& m) {
+        auto& c = static_cast<f::TfrmCadRemessa&>(m);
+        EXPECT_EQ(c.Caption(), "Cadastro de Remessa");
+        EXPECT_EQ(c.LblStatus->Caption(), "ABERTA");
+        EXPECT_EQ(c.LblCedente->Caption(), "1234 - 4567.LOJA");
+        EXPECT_EQ(c.LblData->Caption(), sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+        c.BtnAcrescentar->Click();
+        EXPECT_TRUE(c.PnlPendentes->Visible());
+        EXPECT_FALSE(c.DBGrid1->Enabled());
+        EXPECT_TRUE(c.ChkTodos->Checked());
+        EXPECT_EQ(c.DBGrid2->SelectedCount(), 2);
+        c.BtnAcrescentarPendentes->Click();
+        EXPECT_FALSE(c.PnlPendentes->Visible());
+        EXPECT_EQ(c.DBGrid1->RowCount(), 2);
+        EXPECT_EQ(c.DBGrid1->ColumnTitle(3), " Cliente");
+        c.Close();
+    });
+    g->BtnNova->Click();
+    ASSERT_EQ(g->DBGrid1->RowCount(), 1);
+    EXPECT_EQ(g->DBGrid1->CellText(1, 0), "1");
+    EXPECT_EQ(g->DBGrid1->CellText(2, 0), "ABERTA");
+
+    g->DBGrid1->SelectRow(0);
+    Caixa();
+    g->BtnGerar->Click();
+    const std::string nome = "1A" + sys::FormatDateTime("ddmmyy", sys::Date()) + ".rem";
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \n" + pasta.Path() + "remessas\\" + nome);
+    EXPECT_EQ(titulos[0], "Gerenciador de remessas");
+    EXPECT_EQ(carregados, (std::vector<int>{1234}));
+    EXPECT_TRUE(sys::FileExists(pasta.Path() + "remessas/" + nome));
+    EXPECT_EQ(g->DBGrid1->CellText(2, 0), "GERADA");
+
+    // Sent: its deletion is refused, and its contents frozen.
+    g->DBGrid1->SelectRow(0);
+    Caixa();
+    g->BtnExcluir->Click();
+    EXPECT_EQ(caixas.back(), "Você não pode excluir uma remessa ja enviada!");
+    OnNextModal([this](ui::Form& m) {
+        auto& c = static_cast<f::TfrmCadRemessa&>(m);
+        EXPECT_EQ(c.LblStatus->Caption(), "GERADA");
+        Caixa();
+        c.BtnAcrescentar->Click();
+        EXPECT_FALSE(c.PnlPendentes->Visible());
+        c.Close();
+    });
+    g->BtnEditar->Click();
+    EXPECT_EQ(caixas.back(), "Remessa já foi enviada");
+
+    // An open one beside it, deleted after the question; an empty one is not generated.
+    OnNextModal([](ui::Form& m) { m.Close(); });
+    g->BtnNova->Click();
+    ASSERT_EQ(g->DBGrid1->RowCount(), 2);
+    if (const char* dir = std::getenv("MV_UI_PNG_DIR")) SavePng(*g, std::string(dir) + "/TfrmGerenciaRemessas.png");
+    g->DBGrid1->SelectRow(1);
+    Caixa();
+    g->BtnGerar->Click();
+    EXPECT_EQ(caixas.back(), "Erro ao gerar remessa\nA remessa não tem boletos: nenhum arquivo foi gerado");
+    EXPECT_EQ(g->DBGrid1->CellText(2, 1), "ABERTA");
+    Caixa(true);
+    g->BtnExcluir->Click();
+    EXPECT_EQ(caixas.back(), "tem certeza que deseja excluir está remessa");
+    EXPECT_EQ(g->DBGrid1->RowCount(), 1);
+    g->Close();
+}
+
+TEST_F(CobrancaForms, TheReturnImportListsTheFileAndMovesItOnce) {
+    Cedentes();
+    sys::ForceDirectories(pasta.Path() + "retornos");
+    // A Bradesco return settling the issuer's boleto 1 (nosso número 1) and naming an unknown one.
+    auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
+        std::string s(400, ' ');
+        for (const auto& [col, v] : campos) s.replace(col - 1, v.size(), v);
+        return s + "\r\n";
+    };
+    std::ofstream(pasta.Path() + "retornos/CB0101.RET", std::ios::binary)
+        << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "160127"},
+                  {395, "000001"}})
+        << linha({{1, "10211222333000181"}, {71, "00000000001"}, {109, "06160127"}, {153, "0000000015000"},
+                  {254, "0000000015000"}, {395, "000002"}})
+        << linha({{1, "10211222333000181"}, {71, "00000000999"}, {109, "06160127"}, {153, "0000000015000"},
+                  {254, "0000000015000"}, {395, "000003"}})
+        << linha({{1, "9"}, {395, "000004"}});
+
+    f::TfrmImportaRetorno imp(nullptr, tdb.Db(), 1, Carrega());
+    imp.CodCedente = 1234;
+    imp.Show();
+    ProcessEvents();
+    EXPECT_EQ(imp.Caption(), "Importação de Retorno");
+    EXPECT_FALSE(imp.BtnImportar->Enabled());
+    ASSERT_EQ(imp.FileListBoxEx1->Items().Count(), 1);
+    imp.FileListBoxEx1->SetItemIndex(0);
+    imp.BtnAbrir->Click();
+    ASSERT_EQ(imp.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(imp.DBGrid1->CellText(0, 0), "S");
+    EXPECT_EQ(imp.DBGrid1->CellText(0, 1), "N");
+    EXPECT_EQ(imp.DBGrid1->CellText(5, 0), "R$ 150,00");
+    EXPECT_TRUE(imp.BtnImportar->Enabled());
+    Caixa();
+    imp.BtnImportar->Click();
+    EXPECT_EQ(caixas.back(), "Importado com exito");
+    EXPECT_EQ(titulos.back(), "Importador de retornos");
+    EXPECT_FALSE(imp.BtnImportar->Enabled());
+    EXPECT_EQ(imp.FileListBoxEx1->Items().Count(), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO = 150 AND COD_CEDENTE = 1234"), 1);
+    int copias = 0;
+    for (const auto& e : std::filesystem::directory_iterator(pasta.Path() + "retornos/backups")) {
+        EXPECT_EQ(e.path().extension(), ".ret");
+        ++copias;
+    }
+    EXPECT_EQ(copias, 1);
+    imp.Close();
+}
+
+}  // namespace

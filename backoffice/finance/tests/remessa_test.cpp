@@ -1,0 +1,301 @@
+// Boleto remittances on a database made from db/: file names and issuer lines,
+// numbering by PEGA_REMESSA, a boleto in one remittance at a time, and a
+// generation that writes the CNAB file and marks everything, or nothing.
+#include <backoffice/finance/remessa.h>
+
+#include <boleto/print/boletofcfr.h>
+#include <common/register_forms.h>
+#include "backoffice/finance/tests/cobranca_sql.h"
+
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace pdb = platform::db;
+namespace sys = platform::sys;
+using sys::EncodeDate;
+
+TEST(RegrasRemessa, FileNamesLettersAndIssuerLines) {
+    EXPECT_EQ(f::NomeArquivoRemessa(15, 7, EncodeDate(2024, 3, 5), "rem"), "15G050324.rem");
+    const std::pair<int, char> letras[] = {{1, 'A'}, {22, 'V'}, {23, 'X'}, {24, 'Z'}};
+    for (auto [emp, letra] : letras) EXPECT_EQ(f::LetraDaEmpresa(emp), letra) << emp;
+    for (int emp : {0, 25, 99}) {
+        EXPECT_FALSE(f::LetraDaEmpresa(emp)) << emp;
+        EXPECT_THROW(f::NomeArquivoRemessa(1, emp, EncodeDate(2024, 3, 5), "rem"), f::ErroFinanceiro) << emp;
+    }
+    EXPECT_EQ(f::LinhaCedente(7, "123456", "LOJA"), "007 - 123456.LOJA");
+    EXPECT_EQ(f::LinhaCedente(1234, "9", "X"), "1234 - 9.X");
+}
+
+class Remessas : public ::testing::Test {
+protected:
+    void SetUp() override {
+        common::DefineVerificaAcesso([this](std::string_view c, std::string_view t) {
+            return negado.empty() || negado != std::string(c) + std::string(t);
+        });
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ENDRES_CLI, NUMRES_CLI, BAIRES_CLI, CIDRES_CLI,"
+            " ESTRES_CLI, CEPRES_CLI) VALUES (20, 'CLIENTE UM', 'F', '390.533.447-05', 'RUA A', '10', 'CENTRO',"
+            " 'SAO PAULO', 'SP', '01001-000')");
+        for (int ced : {1, 2})
+            Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, CODIGO_CEDENTE, SACADO_NOME, NOSSO_NUMERO,"
+                " NUMERO_REMESSA, TIPO_REMESSA, CARTEIRA) VALUES (:C, 7, 237, '4567', 'LOJA', 100, 14, 1, '09')",
+                {{"C", ced}});
+        for (int i = 0; i < 3; ++i) Boleto(1);
+        Boleto(2);
+    }
+    void TearDown() override { common::DefineVerificaAcesso({}); }
+    void Sql(const std::string& sql, const pdb::Binds& b = {}) { backoffice::finance::testing::ExecutaSql(tdb.Db(), sql, b); }
+    void Boleto(int cedente) {
+        Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CTR, COD_CLI, DATA_DOCUMENTO, VENCIMENTO, NUMERO_DOC,"
+            " ESPECIE_DOC, ACEITE, DATA_PROCESSAMENTO, CARTEIRA, VALOR_DOCUMENTO, STATUS)"
+            " VALUES (7, :CED, 1, 20, '2024-03-01', '2024-04-01', 'NF-1', 'DM', 'N', '2024-03-01', '09', 150.5, 'RR')",
+            {{"CED", cedente}});
+    }
+    std::int64_t Int(const std::string& sql, const pdb::Binds& b = {}) { return pdb::QueryInt(tdb.Db(), sql, b); }
+    std::string Str(const std::string& sql, const pdb::Binds& b = {}) { return pdb::QueryString(tdb.Db(), sql, b); }
+    std::vector<int> Codigos(const std::vector<f::BoletoDaRemessa>& v) {
+        std::vector<int> r;
+        for (const auto& b : v) r.push_back(b.cod);
+        return r;
+    }
+    // The Bradesco payee the issuer's settings would load.
+    void Cedente(boleto::TOrviBoleto& b, boleto::TOrviLayoutRemessa layout) {
+        b.Banco().SetTipoCobranca(boleto::cobBradesco);
+        auto& c = b.Cedente();
+        c.Nome = "LOJA";
+        c.SetCNPJCPF("11.222.333/0001-81");
+        c.SetAgencia("1234");
+        c.AgenciaDigito = "5";
+        c.SetConta("98765");
+        c.ContaDigito = "4";
+        c.CodigoCedente = "4567";
+        b.LayoutRemessa = layout;
+    }
+    std::vector<std::string> Linhas(const std::string& caminho) {
+        std::ifstream in(caminho, std::ios::binary);
+        std::vector<std::string> r;
+        for (std::string l; std::getline(in, l);) {
+            if (!l.empty() && l.back() == '\r') l.pop_back();
+            r.push_back(l);
+        }
+        return r;
+    }
+    std::string negado;
+    db::testing::TempDatabase tdb;
+    f::RemessasService rem{tdb.Db(), 7};
+    sys::TempFolder pasta{"mvrem"};
+};
+
+TEST_F(Remessas, NewRemittancesAreNumberedByTheIssuerAndRefusalsWriteNothing) {
+    const auto a = rem.Nova(1);
+    const auto b = rem.Nova(1);
+    EXPECT_EQ(a.cod, 1);
+    EXPECT_EQ(b.cod, 2);
+    EXPECT_EQ(a.numero, 15);
+    EXPECT_EQ(b.numero, 16);
+    EXPECT_EQ(a.status, "ABERTA");
+    EXPECT_EQ(Int("SELECT NUMERO_REMESSA FROM BOLETOS_SACADO WHERE COD = 1"), 16);
+    EXPECT_EQ(Int("SELECT NUMERO_REMESSA FROM BOLETOS_SACADO WHERE COD = 2"), 14);
+    ASSERT_EQ(rem.Lista(1, sys::Date(), sys::Date()).size(), 2u);
+    EXPECT_TRUE(rem.Lista(1, sys::IncDay(sys::Date(), 1), sys::IncDay(sys::Date(), 2)).empty());
+    EXPECT_TRUE(rem.Lista(2, sys::Date(), sys::Date()).empty());
+
+    negado = "C1027I";
+    EXPECT_THROW(rem.Nova(1), f::SemPermissao);
+    negado.clear();
+    // Another company's issuer, or none: nothing made, no number drawn.
+    f::RemessasService outra{tdb.Db(), 8};
+    try {
+        outra.Nova(1);
+        ADD_FAILURE() << "another company's issuer";
+    } catch (const f::ErroFinanceiro& e) {
+        EXPECT_STREQ(e.what(), "Erro ao cadastrar remessa");
+    }
+    EXPECT_THROW(rem.Nova(99), f::ErroFinanceiro);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM REMESSAS"), 2);
+    EXPECT_EQ(Int("SELECT NUMERO_REMESSA FROM BOLETOS_SACADO WHERE COD = 1"), 16);
+}
+
+TEST_F(Remessas, ABoletoJoinsOneRemittanceAtATime) {
+    const auto a = rem.Nova(1), b = rem.Nova(1);
+    const auto cand = Codigos(rem.Candidatos(a.cod));
+    ASSERT_EQ(cand, (std::vector<int>{1, 2, 3}));  // the issuer's own only
+    rem.Acrescenta(a.cod, {1, 2});
+    EXPECT_EQ(Codigos(rem.Candidatos(b.cod)), (std::vector<int>{3}));
+    // A boleto the other remittance took refuses the whole addition.
+    try {
+        rem.Acrescenta(b.cod, {3, 2});
+        ADD_FAILURE() << "boleto 2 is in remittance 1";
+    } catch (const f::ErroFinanceiro& e) {
+        EXPECT_STREQ(e.what(), f::kBoletoEmOutraRemessa);
+    }
+    EXPECT_TRUE(rem.Boletos(b.cod).empty());
+    EXPECT_TRUE(Str("SELECT REMESSA FROM BOLETOS WHERE COD = 3").empty());
+    // Another issuer's boleto cannot be slipped in either.
+    EXPECT_THROW(rem.Acrescenta(b.cod, {4}), f::ErroFinanceiro);
+
+    const auto linhas = rem.Boletos(a.cod);
+    ASSERT_EQ(linhas.size(), 2u);
+    EXPECT_EQ(linhas[0].cliente, "CLIENTE UM");
+    EXPECT_EQ(linhas[0].nossoNumero, "101");
+    rem.Retira(a.cod, {linhas[0].codLink});
+    EXPECT_EQ(Codigos(rem.Boletos(a.cod)), (std::vector<int>{2}));
+    EXPECT_EQ(Codigos(rem.Candidatos(b.cod)), (std::vector<int>{1, 3}));
+
+    // Deleting an open remittance frees its boletos.
+    negado = "C1027E";
+    EXPECT_THROW(rem.Exclui(a.cod), f::SemPermissao);
+    negado.clear();
+    rem.Exclui(a.cod);
+    EXPECT_FALSE(rem.Le(a.cod));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM REMESSAS_BOLETOS"), 0);
+    EXPECT_EQ(Codigos(rem.Candidatos(b.cod)), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(Remessas, GeneratingWritesTheNamedFileInEitherLayoutAndMarksItsBoletos) {
+    struct Caso {
+        boleto::TOrviLayoutRemessa layout;
+        std::size_t largura;
+    };
+    for (auto [layout, largura] : {Caso{boleto::c400, 400}, Caso{boleto::c240, 240}}) {
+        SCOPED_TRACE(largura);
+        Sql("UPDATE BOLETOS SET REMESSA = NULL, STATUS = 'RR'");
+        const auto r = rem.Nova(1);
+        Sql("UPDATE REMESSAS SET DATA_REMESSA = '2024-03-05' WHERE COD = :C", {{"C", r.cod}});
+        rem.Acrescenta(r.cod, {1, 3});
+        boleto::TOrviBoleto b;
+        Cedente(b, layout);
+        const std::string nome = rem.Gera(r.cod, 1, b, pasta.Path(), "rem");
+        EXPECT_EQ(nome, std::to_string(r.numero) + "G050324.rem");
+        const auto linhas = Linhas(pasta.File(nome));
+        ASSERT_GE(linhas.size(), 4u);
+        for (const auto& l : linhas) EXPECT_EQ(l.size(), largura);
+        EXPECT_FALSE(sys::FileExists(pasta.File(nome + ".tmp")));
+        const auto m = rem.Le(r.cod);
+        EXPECT_EQ(m->status, "GERADA");
+        ASSERT_TRUE(m->enviada);
+        EXPECT_EQ(*m->enviada, sys::Date());
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE REMESSA = :R AND STATUS = 'BR'", {{"R", r.cod}}), 2);
+        EXPECT_TRUE(Str("SELECT STATUS FROM BOLETOS WHERE COD = 2") == "RR");
+
+        // Frozen once sent: no boleto in or out, no deletion; a new generation rewrites the same name.
+        EXPECT_THROW(rem.Acrescenta(r.cod, {2}), f::ErroFinanceiro);
+        EXPECT_THROW(rem.Retira(r.cod, {1}), f::ErroFinanceiro);
+        try {
+            rem.Exclui(r.cod);
+            ADD_FAILURE() << "a sent remittance";
+        } catch (const f::ErroFinanceiro& e) {
+            EXPECT_STREQ(e.what(), f::kNaoExcluiEnviada);
+        }
+        boleto::TOrviBoleto b2;
+        Cedente(b2, layout);
+        EXPECT_EQ(rem.Gera(r.cod, 1, b2, pasta.Path(), "rem"), nome);
+    }
+}
+
+TEST_F(Remessas, AFailedGenerationLeavesTheRemittanceOpenAndNoFile) {
+    const auto vazia = rem.Nova(1);
+    boleto::TOrviBoleto b;
+    Cedente(b, boleto::c400);
+    try {
+        rem.Gera(vazia.cod, 1, b, pasta.Path(), "rem");
+        ADD_FAILURE() << "an empty remittance";
+    } catch (const f::ErroFinanceiro& e) {
+        EXPECT_STREQ(e.what(), f::kRemessaSemBoletos);
+    }
+    EXPECT_EQ(rem.Le(vazia.cod)->status, "ABERTA");
+
+    // A title the bank's layout refuses (a nosso número too long): nothing marked, nothing written.
+    const auto r = rem.Nova(1);
+    rem.Acrescenta(r.cod, {1, 2});
+    Sql("UPDATE BOLETOS SET NOSSO_NUMERO = '123456789012345' WHERE COD = 2");
+    EXPECT_ANY_THROW(rem.Gera(r.cod, 1, b, pasta.Path(), "rem"));
+    EXPECT_EQ(rem.Le(r.cod)->status, "ABERTA");
+    EXPECT_FALSE(rem.Le(r.cod)->enviada);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE STATUS = 'BR'"), 0);
+    EXPECT_FALSE(sys::FileExists(pasta.File(f::NomeArquivoRemessa(r.numero, 7, sys::Date(), "rem"))));
+
+    // A company without a file letter is refused before anything.
+    Sql("UPDATE BOLETOS SET NOSSO_NUMERO = '102' WHERE COD = 2");
+    Sql("UPDATE REMESSAS SET COD_EMP = 25");
+    Sql("UPDATE BOLETOS_SACADO SET COD_EMP = 25");
+    f::RemessasService emp25{tdb.Db(), 25};
+    try {
+        emp25.Gera(r.cod, 1, b, pasta.Path(), "rem");
+        ADD_FAILURE() << "company 25";
+    } catch (const f::ErroFinanceiro& e) {
+        EXPECT_NE(std::string(e.what()).find("25"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(emp25.Le(r.cod)->status, "ABERTA");
+}
+
+// A commit that fails after the file was put in place leaves the folder as it
+// was: the previous file back, or no file.
+TEST_F(Remessas, AFailedCommitPutsThePreviousFileBack) {
+    const auto r = rem.Nova(1);
+    rem.Acrescenta(r.cod, {1});
+    const std::string nome = f::NomeArquivoRemessa(r.numero, 7, sys::Date(), "rem");
+    {
+        std::ofstream(pasta.File(nome), std::ios::binary) << "ANTERIOR";
+    }
+    Sql("UPDATE BOLETOS SET NOSSO_NUMERO = '999' WHERE COD = 1");
+    Sql("CREATE EXCEPTION E_COMMIT 'commit recusado'");
+    Sql("CREATE TRIGGER RECUSA_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+        "IF (EXISTS (SELECT 1 FROM BOLETOS WHERE NOSSO_NUMERO = '999' AND STATUS = 'BR')) THEN EXCEPTION E_COMMIT; END");
+    boleto::TOrviBoleto b;
+    Cedente(b, boleto::c400);
+    // The refusal comes from the commit, after the file was put in place.
+    auto recusa = [&] {
+        try {
+            rem.Gera(r.cod, 1, b, pasta.Path(), "rem");
+        } catch (const std::exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("(no error)");
+    };
+    EXPECT_NE(recusa().find("commit recusado"), std::string::npos);
+    std::ifstream in(pasta.File(nome), std::ios::binary);
+    std::string s{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(s, "ANTERIOR");
+    EXPECT_EQ(rem.Le(r.cod)->status, "ABERTA");
+
+    // Without a previous file, none is left.
+    sys::DeleteFile(pasta.File(nome));
+    EXPECT_NE(recusa().find("commit recusado"), std::string::npos);
+    EXPECT_FALSE(sys::FileExists(pasta.File(nome)));
+}
+
+// The installation's boleto template (the issuers' "Boleto Normal") prints the
+// titles a remittance carries.
+TEST_F(Remessas, TheBoletoTemplatePrintsTheRemittancesTitles) {
+    boleto::TOrviBoleto b;
+    Cedente(b, boleto::c400);
+    const auto r = rem.Nova(1);
+    rem.Acrescenta(r.cod, {1, 2});
+    for (const auto& bol : rem.Boletos(r.cod)) f::PreencheTituloRemessa(bol, b.CriarTituloNaLista());
+    boleto::TOrviBoletoFCFR fc;
+    fc.SetOrviBoleto(&b);
+    fc.FastReportFile = std::string(MV_FONTES) + "/Report/BoletoFR.fr3";
+    fc.SetDirLogo(pasta.Path());
+    fc.SetNomeArquivo(pasta.Path() + "boletos");
+    const std::string pdf = fc.GerarPDF();
+    EXPECT_TRUE(sys::FileExists(pdf)) << pdf;
+    if (const char* dir = std::getenv("MV_UI_PNG_DIR"))
+        std::filesystem::copy_file(pdf, std::string(dir) + "/BoletoFR.pdf", std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace

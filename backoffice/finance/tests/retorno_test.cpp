@@ -1,0 +1,202 @@
+// The boleto return import on a database made from db/ and real files: the
+// payee check by digits, the match within the issuer and company by nosso
+// número as a number, the settled titles recorded in one unit, and the file
+// moved to `backups` under a name of its own.
+#include <backoffice/finance/retorno.h>
+
+#include "backoffice/finance/tests/cobranca_sql.h"
+
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace pdb = platform::db;
+namespace sys = platform::sys;
+using sys::EncodeDate;
+
+// A line of `largura` blanks written at 1-based columns.
+struct Linha {
+    explicit Linha(std::size_t largura) : s(largura, ' ') {}
+    Linha& at(std::size_t col, const std::string& v) {
+        s.replace(col - 1, v.size(), v);
+        return *this;
+    }
+    std::string s;
+};
+
+// A Bradesco CNAB 400 return: one detail per (nosso número, occurrence code).
+std::string Retorno400(const std::string& cnpj, const std::vector<std::pair<std::string, std::string>>& titulos) {
+    std::string r = Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567").at(47, "LOJA")
+                        .at(77, "237").at(95, "160127").at(395, "000001").s + "\r\n";
+    int seq = 2;
+    for (const auto& [nosso, ocorrencia] : titulos) {
+        std::string n = std::string(11 - nosso.size(), '0') + nosso;
+        std::string sq = std::to_string(seq++);
+        sq.insert(0, 6 - sq.size(), '0');
+        r += Linha(400).at(1, "102").at(4, cnpj).at(71, n).at(107, "09").at(109, ocorrencia + "160127")
+                 .at(117, "NF-1").at(147, "150127").at(153, "0000000015000").at(296, "170127")
+                 .at(254, "0000000014950").at(395, sq).s + "\r\n";
+    }
+    std::string sq = std::to_string(seq);
+    sq.insert(0, 6 - sq.size(), '0');
+    return r + Linha(400).at(1, "9").at(395, sq).s + "\r\n";
+}
+
+TEST(RegrasRetorno, DigitsNumbersAndBackupNames) {
+    EXPECT_EQ(f::SoDigitos("11.222.333/0001-81"), "11222333000181");
+    const std::pair<const char*, std::optional<long long>> casos[] = {
+        {"00123", 123}, {"123", 123}, {" 0000000042 ", 42}, {"0", 0}, {"12A", std::nullopt}, {"", std::nullopt},
+        {"0000000000000000000000012", 12}};
+    for (auto [texto, valor] : casos) EXPECT_EQ(f::NossoNumeroInteiro(texto), valor) << texto;
+    EXPECT_EQ(f::NomeBackupRetorno(EncodeDate(2024, 3, 5) + sys::EncodeTime(14, 7, 9, 0)), "Importado050324140709.ret");
+    EXPECT_EQ(f::MensagemOutroCedente("99.888.777/0001-66", "11222333000181"),
+              "Arquivo retorno não é do cedente selecionado!\nCnpj retorno : 99.888.777/0001-66\n"
+              "Cnpj Cedente : 11222333000181");
+}
+
+TEST(RegrasRetorno, TheMoveNeverOverwritesAnEarlierCopy) {
+    sys::TempFolder pasta{"mvret"};
+    const auto agora = EncodeDate(2024, 3, 5) + sys::EncodeTime(14, 7, 9, 0);
+    std::vector<std::string> destinos;
+    for (const char* conteudo : {"PRIMEIRO", "SEGUNDO"}) {
+        std::ofstream(pasta.File("r.ret"), std::ios::binary) << conteudo;
+        destinos.push_back(f::MoveParaBackups(pasta.File("r.ret"), agora));
+        EXPECT_FALSE(sys::FileExists(pasta.File("r.ret")));
+    }
+    EXPECT_EQ(destinos[0], pasta.Path() + "backups/Importado050324140709.ret");
+    EXPECT_EQ(destinos[1], pasta.Path() + "backups/Importado050324140709_2.ret");
+    std::ifstream in(destinos[0]);
+    std::string s;
+    in >> s;
+    EXPECT_EQ(s, "PRIMEIRO");
+    // Nothing to read: refused, nothing made.
+    EXPECT_THROW(f::MoveParaBackups(pasta.File("none.ret"), agora), f::ErroFinanceiro);
+}
+
+class Retorno : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (20, 'CLIENTE UM')");
+        for (auto [ced, emp] : {std::pair{1, 7}, std::pair{2, 7}, std::pair{3, 8}})
+            Sql("INSERT INTO BOLETOS_SACADO (COD, COD_EMP, BANCO, CODIGO_CEDENTE, SACADO_NOME, SACADO_CNPJ, AGENCIA,"
+                " CONTA, NOSSO_NUMERO, TIPO_REMESSA) VALUES (:C, :E, 237, '4567', 'LOJA', '11222333000181', '1234',"
+                " '98765', 0, 1)",
+                {{"C", ced}, {"E", emp}});
+        // Boleto 1 "123" of issuer 1; the same number at issuer 2 and at company 8 must stay untouched.
+        // Boleto 5 "12" is what a cut last digit would name.
+        for (auto [ced, emp, nosso] : {std::tuple{1, 7, "123"}, std::tuple{2, 7, "123"}, std::tuple{3, 8, "0123"},
+                                       std::tuple{1, 7, "124"}, std::tuple{1, 7, "12"}})
+            Sql("INSERT INTO BOLETOS (COD_EMP, COD_CEDENTE, COD_CLI, NOSSO_NUMERO, VALOR_DOCUMENTO, STATUS)"
+                " VALUES (:E, :C, 20, :N, 150, 'BR')",
+                {{"E", emp}, {"C", ced}, {"N", nosso}});
+    }
+    void Sql(const std::string& sql, const pdb::Binds& b = {}) { backoffice::finance::testing::ExecutaSql(tdb.Db(), sql, b); }
+    std::string Arquivo(const std::string& conteudo) {
+        const std::string p = pasta.File("CB160100.RET");
+        std::ofstream(p, std::ios::binary) << conteudo;
+        return p;
+    }
+    // As the data module loads the issuer: nosso números of 10 for printing.
+    void Cedente(boleto::TOrviBoleto& b) {
+        b.Banco().SetTipoCobranca(boleto::cobBradesco);
+        b.Banco().SetTamanhoMaximoNossoNum(10);
+        b.Cedente().SetCNPJCPF("11222333000181");
+        b.Cedente().SetAgencia("1234");
+        b.Cedente().SetConta("98765");
+        b.Cedente().CodigoCedente = "4567";
+        b.LayoutRemessa = boleto::c400;
+    }
+    std::string Str(const std::string& sql) { return pdb::QueryString(tdb.Db(), sql); }
+    db::testing::TempDatabase tdb;
+    f::RetornoService ret{tdb.Db(), 7};
+    sys::TempFolder pasta{"mvret"};
+};
+
+TEST_F(Retorno, AFileOfAnotherPayeeIsRefusedBeforeAnythingIsListed) {
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto arq = Arquivo(Retorno400("99888777000166", {{"123", "06"}}));
+    try {
+        ret.Le(1, b, arq);
+        ADD_FAILURE() << "another payee";
+    } catch (const f::RetornoDeOutroCedente& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Arquivo retorno não é do cedente selecionado!\nCnpj retorno : ", 0), 0u)
+            << e.what();
+        EXPECT_NE(std::string(e.what()).find("\nCnpj Cedente : 11222333000181"), std::string::npos);
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 0);
+    EXPECT_TRUE(sys::FileExists(arq));
+}
+
+TEST_F(Retorno, SettledTitlesUpdateTheIssuersBoletosAndTheFileMovesToBackups) {
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    // "00123" settled, "124" only registered, "999" settled but unknown.
+    const auto arq = Arquivo(Retorno400("11222333000181", {{"00123", "06"}, {"124", "02"}, {"999", "06"}}));
+    const auto titulos = ret.Le(1, b, arq);
+    ASSERT_EQ(titulos.size(), 3u);
+    EXPECT_TRUE(titulos[0].encontrado);
+    EXPECT_TRUE(titulos[0].liquidado);
+    EXPECT_EQ(titulos[0].valorRecebido, platform::sys::Currency::FromString("149,50"));
+    EXPECT_TRUE(titulos[1].encontrado);
+    EXPECT_FALSE(titulos[1].liquidado);
+    EXPECT_FALSE(titulos[2].encontrado);
+    EXPECT_FALSE(titulos[0].ocorrencia.empty());
+
+    EXPECT_EQ(ret.Importa(1, b, arq), 1);
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 10);  // the issuer's width back after the read
+    EXPECT_EQ(Str("SELECT VALOR_RECEBIDO FROM BOLETOS WHERE COD = 1"), "149,5");
+    EXPECT_EQ(Str("SELECT DATA_PAGAMENTO FROM BOLETOS WHERE COD = 1").substr(0, 10), "16/01/2027");
+    for (int cod : {2, 3, 4, 5})
+        EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE COD = :C AND VALOR_RECEBIDO IS NULL",
+                                {{"C", cod}}),
+                  1)
+            << cod;
+    EXPECT_FALSE(sys::FileExists(arq));
+    int copias = 0;
+    for (const auto& e : std::filesystem::directory_iterator(pasta.Path() + "backups")) {
+        const auto nome = e.path().filename().string();
+        EXPECT_EQ(nome.rfind("Importado", 0), 0u) << nome;
+        EXPECT_EQ(nome.size(), std::string("Importado050324140709.ret").size()) << nome;
+        ++copias;
+    }
+    EXPECT_EQ(copias, 1);
+}
+
+TEST_F(Retorno, ADatabaseFailureRecordsNoPaymentAndLeavesTheFile) {
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto arq = Arquivo(Retorno400("11222333000181", {{"123", "06"}, {"124", "06"}}));
+    ASSERT_EQ(ret.Le(1, b, arq).size(), 2u);
+    // The second update fails: the first must not stay.
+    Sql("CREATE EXCEPTION E_TESTE 'recusado'");
+    Sql("CREATE TRIGGER BOLETOS_TESTE FOR BOLETOS BEFORE UPDATE AS BEGIN IF (NEW.NOSSO_NUMERO = '124') THEN "
+        "EXCEPTION E_TESTE; END");
+    EXPECT_THROW(ret.Importa(1, b, arq), std::exception);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO IS NOT NULL"), 0);
+    EXPECT_TRUE(sys::FileExists(arq));
+}
+
+TEST_F(Retorno, AFailedMoveKeepsTheRecordedPaymentsAndTheFile) {
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto arq = Arquivo(Retorno400("11222333000181", {{"123", "06"}}));
+    ASSERT_EQ(ret.Le(1, b, arq).size(), 1u);
+    std::ofstream(pasta.File("backups")) << "not a folder";
+    EXPECT_THROW(ret.Importa(1, b, arq), f::RetornoNaoMovido);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM BOLETOS WHERE COD = 1 AND VALOR_RECEBIDO IS NOT NULL"), 1);
+    EXPECT_TRUE(sys::FileExists(arq));
+}
+
+}  // namespace
