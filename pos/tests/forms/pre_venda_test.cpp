@@ -1,0 +1,165 @@
+// The pre-sale forms on the demo station, opened from the main form's
+// Movimentos rows of the program's real start-up: a pre-sale entered and
+// closed with its password, then cancelled from the consult through its
+// registration on the station's printer.
+#include "pos/forms/main_form.h"
+#include "pos/forms/pre_venda.h"
+#include "pos/forms/login_form.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
+#include "pos/startup.h"
+
+#include <common/dialog.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+
+class PreVendaPrograma : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        setenv("MV_HOME", home.Path().c_str(), 1);
+        setenv("MV_DATA", dados.Path().c_str(), 1);
+        for (const std::string& cmd : {std::string("'") + MV_DEMO_STATION_EXE + "' --home '" + home.Path() +
+                                           "' --data '" + dados.Path() + "'",
+                                       std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "'"})
+            ASSERT_EQ(std::system((cmd + " > /dev/null").c_str()), 0) << cmd;
+    }
+    void TearDown() override {
+        gerenciador::Ambiente() = {};
+        unsetenv("MV_HOME");
+        unsetenv("MV_DATA");
+        UiTest::TearDown();
+    }
+    // The next modal is the message box with this text, answered Yes (or No).
+    void Dialogo(const std::string& texto, bool sim = true, std::function<void()> depois = {}) {
+        OnNextModal([this, texto, sim, depois](ui::Form& f) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+            const std::string visto = d ? d->Men->Caption() : "(" + f.Caption() + ")";
+            textos += visto + "\n";
+            EXPECT_EQ(visto, texto);
+            if (d && sim) d->SimClick();
+            else if (d) d->NaoClick();
+            else f.Close();
+            if (depois) depois();
+        });
+    }
+    std::string Um(Programa& p, const std::string& sql) {
+        platform::db::TransactionScope scope(p.DM->IBTransaction());
+        platform::db::Query q(p.DM->IBDatabaseServer());
+        q.SetSQL(sql);
+        q.Open();
+        std::string r = q.Eof() ? "" : q.Fields(0).AsString();
+        q.Close();
+        scope.Commit();
+        return r;
+    }
+    std::string textos;
+    sys::TempFolder home{"pos-prevenda"}, dados{"pos-prevenda-dados"};
+};
+
+TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool entrou = false, consultou = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        TFrmPadraoPafECf& principal = *p.FrmPadraoPafECf;
+        ASSERT_TRUE(principal.M006 && principal.M007);
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<TFrmPreVenda&>(m);
+            entrou = true;
+            EXPECT_EQ(f.Caption(), "Pré_Venda");
+            // F9 before a header is refused.
+            Dialogo("Primeiro gravar o cabeçalho da nova pre-venda");
+            PressKey(ui::VK_F9);
+            f.EdtCodcli->SetText("1");
+            f.EdtCodVend->SetText("1");
+            f.EdtCodTPV->SetText("1");
+            ASSERT_TRUE(f.BtnGravarClick()) << textos;
+            EXPECT_EQ(f.EdtSequencia->Text().size(), 10u);
+            f.EdtCodPro->SetText("7896006711117");  // the barcode names the product
+            f.EdtQuant->SetText("2");
+            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            f.EdtCodPro->SetText("2701");
+            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            EXPECT_EQ(f.EdtTotalLiq->Caption(), "83,70");
+            // The second line cancelled, the last one refused.
+            f.DBGrid1->SetRow(2);
+            Dialogo("Confirma o Cancelamento do Item?");
+            ASSERT_TRUE(f.BtnCancelarClick());
+            EXPECT_EQ(f.EdtTotalLiq->Caption(), "55,80");
+            f.DBGrid1->SetRow(1);
+            Dialogo("Não pode cancelar todos os itens, cancele a pré-venda.");
+            EXPECT_FALSE(f.BtnCancelarClick());
+            // Leaving with the pre-sale open is refused.
+            Dialogo("Pré-Venda Aberta");
+            f.Close();
+            EXPECT_TRUE(f.Showing());
+            OnNextModal([&](ui::Form& c) {
+                auto& fecha = dynamic_cast<TFrmFechaPreVenda&>(c);
+                EXPECT_EQ(fecha.Caption(), "Fechamento de Pre_Venda");
+                EXPECT_EQ(fecha.EdtSubTotal->Text(), "55,80");
+                fecha.EdtDescValor->SetText("0,80");
+                fecha.EdtSenha->SetText("4321");
+                EXPECT_TRUE(fecha.BtnOKClick());
+            });
+            PressKey(ui::VK_F5);
+            EXPECT_FALSE(f.bPreVendaAberta());
+            f.Close();
+        });
+        principal.M006->Click();
+        EXPECT_TRUE(entrou) << textos;
+        EXPECT_EQ(Um(p, "SELECT STATUS_PRE || ' ' || TOTAL_PRE || ' ' || TRIM(SENHA_FECHAR_VENDA) FROM PRE_VENDA"),
+                  "0 55.00 4321");
+
+        OnNextModal([&](ui::Form& m) {
+            auto& c = dynamic_cast<TFrmConsPreVenda&>(m);
+            consultou = true;
+            EXPECT_EQ(c.Caption(), "Consulta de Pré-Venda");
+            c.ComboCons->SetItemIndex(2);
+            c.ComboConsChange();
+            c.BtnOkClick();
+            ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+            EXPECT_EQ(c.DBGrid1->Cells(6, 1), "ABERTA");
+            ASSERT_TRUE(c.BtnCancelar->Enabled());
+            Dialogo("Confirma o Cancelamento da Pre_Venda " +
+                    Um(p, "SELECT SEQUENCIA_PAF FROM PRE_VENDA") + " ?");
+            c.BtnCancelarClick();
+            EXPECT_NE(c.MemoCupom->Text().find("     Cancelamento do Item: 2"), std::string::npos) << textos;
+            // The list of open ones is empty again.
+            EXPECT_EQ(c.DBGrid1->RowCount(), 1);
+            c.Close();
+        });
+        principal.M007->Click();
+        EXPECT_TRUE(consultou);
+        EXPECT_EQ(Um(p, "SELECT STATUS_PRE FROM PRE_VENDA"), "2") << textos;
+        // The consult's search kind is kept for the next time.
+        EXPECT_EQ(sys::TIniFile(sys::FindFileNoCase(p.DM->Pasta, "dovuzazodav.ini"))
+                      .ReadString("PosicaoCombobox", "FrmConsPreVenda.ComboCons"),
+                  "2");
+        // Then the program's own question; not opening the register leaves the main form, which ends it.
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+    });
+    EXPECT_EQ(rc, 0) << textos;
+}
+
+}  // namespace
+}  // namespace pos
