@@ -83,6 +83,8 @@ TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
     const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
         TFrmPadraoPafECf& principal = *p.FrmPadraoPafECf;
         ASSERT_TRUE(principal.M006 && principal.M007);
+        // The closing's cancelled coupons give their sale's stock back through the sale's procedures.
+        EXPECT_TRUE(p.Fiscal->VendaPreVenda.EstornaEstoque);
         OnNextModal([&](ui::Form& m) {
             auto& f = dynamic_cast<TFrmPreVenda&>(m);
             entrou = true;
