@@ -51,6 +51,11 @@ public:
     int Abre(const TCabecalhoOS& c);
     int Codigo() const { return codigo_; }
     std::int64_t Sequencia() const { return sequencia_; }
+    // Ready for the next order.
+    void Limpa() {
+        codigo_ = 0;
+        sequencia_ = 0;
+    }
     // ordem 0 inserts the next line; "" when saved, else the message.
     std::string GravaItem(int ordem, int codPro, int codVend, Currency quant, Currency valor, Currency desconto,
                           bool promocao);

@@ -1,8 +1,9 @@
-// The pre-sale forms on the demo station, opened from the main form's
-// Movimentos rows of the program's real start-up: a pre-sale entered and
-// closed with its password, then cancelled from the consult through its
-// registration on the station's printer.
+// The pre-sale and service-order forms on the demo station, opened from the
+// main form's Movimentos rows of the program's real start-up: a pre-sale
+// entered, closed with its password and cancelled from the consult through
+// its registration on the printer; a service order entered, printed, consulted.
 #include "pos/forms/main_form.h"
+#include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/login_form.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -158,6 +159,74 @@ TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
                       .ReadString("PosicaoCombobox", "FrmConsPreVenda.ComboCons"),
                   "2");
         // Then the program's own question; not opening the register leaves the main form, which ends it.
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+    });
+    EXPECT_EQ(rc, 0) << textos;
+}
+
+TEST_F(PreVendaPrograma, ServiceOrderEnteredClosedAndConsultedFromTheMainFormsRows) {
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool entrou = false, consultou = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        TFrmPadraoPafECf& principal = *p.FrmPadraoPafECf;
+        ASSERT_TRUE(principal.M009 && principal.M010);
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<TFrmDAVOrdemServico&>(m);
+            entrou = true;
+            EXPECT_EQ(f.Caption(), "Ordem de Serviço");
+            Dialogo("Primeiro gravar o cabeçalho da OS");
+            PressKey(ui::VK_F9);
+            f.EdtPlaca->SetText("ABC-1234");
+            f.EdtCodcli->SetText("1");
+            // A missing brand takes the focus without a message.
+            f.EdtCodTPV->SetText("1");
+            EXPECT_FALSE(f.BtnGravarClick());
+            f.EdtCodMarca->SetText("1");
+            f.EdtCodModelo->SetText("1");
+            ASSERT_TRUE(f.BtnGravarClick()) << textos;
+            EXPECT_EQ(f.EdtNomeMarca->Text(), "FIAT");
+            f.EdtCodPro->SetText("2701");
+            f.EdtQuant->SetText("2");
+            Dialogo("Digite o Código do Vendedor");
+            EXPECT_FALSE(f.BtnGravaClick());
+            f.EdtCodVend->SetText("1");
+            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            EXPECT_EQ(f.EdtTotalProdutos->Caption(), "55,80");
+            EXPECT_EQ(f.DBGrid1->Cells(7, 1), "CAIXA");
+            // Leaving with the order open is refused; F5 prints it as a DAV and records it.
+            Dialogo("OS Aberta");
+            f.Close();
+            EXPECT_TRUE(f.Showing());
+            PressKey(ui::VK_F5);
+            EXPECT_FALSE(f.bOSAberta()) << textos;
+            f.Close();
+        });
+        principal.M009->Click();
+        EXPECT_TRUE(entrou) << textos;
+        EXPECT_EQ(Um(p, "SELECT TOTAL || ' ' || IIF(COO > 0, 'COO', 'sem') || ' ' || TRIM(PLACA) FROM ORDEM_SERVICO"),
+                  "55.80 COO ABC-1234");
+
+        OnNextModal([&](ui::Form& m) {
+            auto& c = dynamic_cast<TFrmConsOrdemServico&>(m);
+            consultou = true;
+            EXPECT_EQ(c.Caption(), "Consulta de Ordem de Serviço");
+            c.ComboCons->SetItemIndex(1);
+            c.ComboConsChange();
+            c.BtnOkClick();
+            ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+            EXPECT_EQ(c.DBGrid1->Cells(3, 1), "55,80");
+            EXPECT_EQ(c.DBGrid1->Cells(1, 1), "");
+            c.Close();
+        });
+        principal.M010->Click();
+        EXPECT_TRUE(consultou);
         Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
     });
     EXPECT_EQ(rc, 0) << textos;
