@@ -3,9 +3,12 @@
 // entered, closed with its password and cancelled from the consult through
 // its registration on the printer; a service order entered, printed, consulted.
 #include "pos/forms/main_form.h"
+#include "pos/forms/abertura_caixa.h"
+#include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/startup.h"
 
@@ -20,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace pos {
 namespace {
@@ -230,6 +235,59 @@ TEST_F(PreVendaPrograma, ServiceOrderEnteredClosedAndConsultedFromTheMainFormsRo
         Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
     });
     EXPECT_EQ(rc, 0) << textos;
+}
+
+// Ctrl+I on the sale screen of the station whose PafEcf.ini names the sale-file folder.
+TEST_F(PreVendaPrograma, SaleFileImportFromTheSaleScreen) {
+    const std::string pastaVendas = home.Path() + "vendas";
+    std::filesystem::create_directories(pastaVendas);
+    sys::TIniFile(sys::FindFileNoCase(home.Path(), "PafEcf.ini")).WriteString("ConfiguracaoLocal", "PastaArqVendas", pastaVendas);
+    const std::string arquivo = pastaVendas + "/pedido77.txt";
+    std::ofstream(arquivo) << "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
+                              "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+                              "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
+                              "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool importou = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");
+        OnNextModal([&](ui::Form& f) {
+            auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
+            a.EdtSuprimento->SetValue(50);
+            a.BtnOkClick();
+        });
+        Dialogo("Deseja abrir o Caixa?");
+        Dialogo("Caixa aberto com sucesso!");
+        OnNextModal([&](ui::Form& f) {
+            auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
+            OnNextModal([&](ui::Form& m) {
+                auto& i = dynamic_cast<TfrmImportaVenda&>(m);
+                importou = true;
+                EXPECT_EQ(i.Caption(), "Importa Venda");
+                ASSERT_EQ(i.lstArquivos->Items().Count(), 1);
+                EXPECT_EQ(i.lstArquivos->Items()[0], "pedido77.txt ( CONSUMIDOR FINAL  R$ 55,80 )");
+                EXPECT_GT(i.btnImporta->Enabled() ? i.btnImportaClick() : 0, 0) << textos;
+                ASSERT_EQ(i.Importacao.ListaFormas.size(), 1u);
+                EXPECT_EQ(i.Importacao.ListaFormas[0].Tipo, "DN");
+                if (i.Showing()) i.Close();
+            });
+            Focus(*v.EdtCodBarra);
+            PressKey('I', ui::ssCtrl);
+            CloseBox(v);
+        });
+        (void)p;
+    });
+    EXPECT_EQ(rc, 0) << textos;
+    EXPECT_TRUE(importou) << textos;
+    // The file is deleted once its budget is recorded.
+    EXPECT_FALSE(sys::FileExists(arquivo));
 }
 
 }  // namespace
