@@ -5,6 +5,7 @@
 #include "pos/forms/main_form.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/dav_importa_venda.h"
+#include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/login_form.h"
@@ -16,6 +17,7 @@
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/report/preview/previewform.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
@@ -288,6 +290,46 @@ TEST_F(PreVendaPrograma, SaleFileImportFromTheSaleScreen) {
     EXPECT_TRUE(importou) << textos;
     // The file is deleted once its budget is recorded.
     EXPECT_FALSE(sys::FileExists(arquivo));
+}
+
+// With the first configuration switch on, the budget consult's "Imprimir DAV" is the A5 report.
+TEST_F(PreVendaPrograma, BudgetPrintedAsTheA5ReportOnTheNonFiscalSwitch) {
+    sys::TIniFile(sys::FindFileNoCase(home.Path(), "PafEcf.ini")).WriteString("OUTROS", "PARAMETROS", "SNN");
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR is not set";
+    std::filesystem::copy_file(std::string(fonte) + "/Report/RelatorioDAV.rpt", home.Path() + "Report/RelatorioDAV.rpt",
+                               std::filesystem::copy_options::overwrite_existing);
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool previsto = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        EXPECT_TRUE(p.DM->config.ParametroConf1);
+        OnNextModal([&](ui::Form& m) {
+            auto& c = dynamic_cast<TFrmConsOrcamento&>(m);
+            ASSERT_GE(c.Grade->RowCount(), 2);
+            OnNextModal([&](ui::Form& r) {
+                auto* pre = dynamic_cast<platform::report::PreviewForm*>(&r);
+                ASSERT_NE(pre, nullptr) << r.Caption();
+                previsto = true;
+                EXPECT_EQ(pre->Caption(), "DAV");
+                SavePng(*pre, home.Path() + "pos-relatorio-dav.png");
+                r.Close();
+            });
+            c.Button1Click();
+            c.Close();
+        });
+        p.FrmPadraoPafECf->M013->Click();
+        EXPECT_TRUE(previsto) << textos;
+        EXPECT_EQ(Um(p, "SELECT LIST(STATUS) FROM ORCAMENTO"), "3");
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+    });
+    EXPECT_EQ(rc, 0) << textos;
 }
 
 }  // namespace
