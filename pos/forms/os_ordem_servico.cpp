@@ -257,6 +257,13 @@ void TFrmDAVOrdemServico::LimpaItens() {
 }
 
 bool TFrmDAVOrdemServico::ConfereCliente() {
+    // The situation and release windows take the focus from the code: that exit is not checked again.
+    if (conferindoCliente_) return true;
+    conferindoCliente_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{conferindoCliente_};
     const int cod = Codigo(EdtCodcli);
     std::string erro;
     try {
@@ -287,8 +294,8 @@ bool TFrmDAVOrdemServico::ConfereCliente() {
         if (atrasoMaximo_ > 0 && atrasoMaximo_ < sit.DiasAtraso) {
             Aviso("O Cliente ultrapassou o atrazo máximo");
             std::string usuario, senha;
-            if (!fechamento::TFrmSenhaLiberaVenda::Pede(this, checkout::TLiberacao::Peso, "", usuario, senha) ||
-                !checkout::TDadosCliente(dm_).Libera(checkout::TLiberacao::Peso, usuario, senha)) {
+            if (!fechamento::TFrmSenhaLiberaVenda::Pede(this, checkout::TLiberacao::Venda, "", usuario, senha) ||
+                !checkout::TDadosCliente(dm_).Libera(checkout::TLiberacao::Venda, usuario, senha)) {
                 EdtCodcli->SetFocus();
                 return false;
             }

@@ -43,6 +43,7 @@ public:
 
 private:
     bool ConfereCliente();
+    bool conferindoCliente_ = false;
     bool ConfereDescricao(common::TEdit* codigo, common::TEdit* nome, const char* tabela, const char* campo,
                           const char* erro);
     void LimpaItens();

@@ -267,6 +267,13 @@ void TFrmPreVenda::LimpaItens() {
 }
 
 bool TFrmPreVenda::ConfereCliente() {
+    // The situation and release windows take the focus from the code: that exit is not checked again.
+    if (conferindoCliente_) return true;
+    conferindoCliente_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{conferindoCliente_};
     const int cod = Codigo(EdtCodcli);
     std::string nome, ativo, bloqueado;
     bool achou = false;
@@ -320,8 +327,8 @@ bool TFrmPreVenda::ConfereCliente() {
             Aviso("O Cliente ultrapassou o atrazo máximo");
             std::string usuario, senha;
             const bool liberado =
-                fechamento::TFrmSenhaLiberaVenda::Pede(this, checkout::TLiberacao::Peso, "", usuario, senha) &&
-                checkout::TDadosCliente(dm_).Libera(checkout::TLiberacao::Peso, usuario, senha);
+                fechamento::TFrmSenhaLiberaVenda::Pede(this, checkout::TLiberacao::Venda, "", usuario, senha) &&
+                checkout::TDadosCliente(dm_).Libera(checkout::TLiberacao::Venda, usuario, senha);
             if (!liberado) {
                 EdtCodcli->SetFocus();
                 return false;

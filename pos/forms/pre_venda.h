@@ -53,6 +53,7 @@ public:
 
 private:
     bool ConfereCliente();
+    bool conferindoCliente_ = false;
     bool ConfereVendedor();
     bool ConfereTipoVenda();
     void LimpaItens();

@@ -74,6 +74,13 @@ protected:
         scope.Commit();
         return r;
     }
+    void Executa(Programa& p, const std::string& sql) {
+        platform::db::TransactionScope scope(p.DM->IBTransaction());
+        platform::db::Query q(p.DM->IBDatabaseServer());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        scope.Commit();
+    }
     std::string textos;
     sys::TempFolder home{"pos-prevenda"}, dados{"pos-prevenda-dados"};
 };
@@ -93,10 +100,23 @@ TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
         ASSERT_TRUE(principal.M006 && principal.M007);
         // The closing's cancelled coupons give their sale's stock back through the sale's procedures.
         EXPECT_TRUE(p.Fiscal->VendaPreVenda.EstornaEstoque);
+        // A maximum delay of 10 days: the demo's late customer needs a supervisor's release.
+        Executa(p, "UPDATE PARAMETROS SET ATRASO_MAXIMO = 10 WHERE COD_EMP = 1");
         OnNextModal([&](ui::Form& m) {
             auto& f = dynamic_cast<TFrmPreVenda&>(m);
             entrou = true;
             EXPECT_EQ(f.Caption(), "Pré_Venda");
+            f.EdtCodcli->SetText("53");
+            f.EdtCodVend->SetText("1");
+            f.EdtCodTPV->SetText("1");
+            OnNextModal([](ui::Form& sit) {
+                EXPECT_EQ(sit.Caption(), "Situação do Cliente");
+                sit.Close();
+            });
+            Dialogo("O Cliente ultrapassou o atrazo máximo");
+            OnNextModal([](ui::Form& libera) { libera.Close(); });  // no release
+            EXPECT_FALSE(f.BtnGravarClick());
+            EXPECT_FALSE(f.bPreVendaAberta());
             // F9 before a header is refused.
             Dialogo("Primeiro gravar o cabeçalho da nova pre-venda");
             PressKey(ui::VK_F9);
