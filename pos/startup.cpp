@@ -63,6 +63,7 @@ void LigaVendaPreVenda(TFiscalECF& ecf, TProcedimentosFiscais& f) {
     };
     ecf.VendaPreVenda.AtualizaTotal = [&f](int codVenda, const std::string& nome, const std::string& cnpj,
                                            Currency total) { f.AtualizaTotalVenda(codVenda, nome, cnpj, Currency(), total); };
+    ecf.VendaPreVenda.EstornaEstoque = [&f](int codVenda) { f.EstoqueVenda().EstornaItens(codVenda); };
 }
 
 namespace {

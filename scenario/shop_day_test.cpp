@@ -507,6 +507,37 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{Esc}");
         EsperaSumir(*pdv, R"(\| TFrmDavOrcamento)", "the budget form");
     });
+    // ---- Pre-sale (Movimentos > Pré-Venda): entered and closed with its password; it waits,
+    // open, for the sale screen (today's pre-sales are not taken by today's Z).
+    steps.Run("pdv: pré-venda lançada e fechada com a sua senha", [&] {
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Pré-Venda");
+        Espera(*pdv, R"(\| TFrmPreVenda[^\n]*\[active\])", "the pre-sale form");
+        pdv->Click("EdtCodcli");
+        pdv->Keys("1");
+        pdv->Click("EdtCodVend");
+        pdv->Keys("1");
+        pdv->Click("EdtCodTPV");
+        // The three codes filled: leaving the sale type saves the header.
+        pdv->Keys("1{Tab}");
+        Espera(*pdv, R"(EdtSequencia: \d{10})", "the pre-sale's PAF number");
+        pdv->Click("EdtCodPro");
+        pdv->Keys(produtos[0].barras);
+        pdv->Click("BtnGrava");
+        Espera(*pdv, "EdtTotalLiq: " + Re(Valor(produtos[0].preco)), "the item's total");
+        pdv->Shot("pdv-09-pre-venda");
+        pdv->Keys("{F5}");
+        Espera(*pdv, R"(\| TFrmFechaPreVenda[^\n]*\[active\])", "the pre-sale's closing");
+        pdv->Click("EdtSenha");
+        pdv->Keys("4321");
+        pdv->Click("BtnOK");
+        EsperaSumir(*pdv, R"(\| TFrmFechaPreVenda)", "the pre-sale's closing");
+        Espera(*pdv, R"(EdtTotalLiq: 0,00)", "the form ready for the next pre-sale");
+        pdv->Click("BtnSair");
+        EsperaSumir(*pdv, R"(\| TFrmPreVenda)", "the pre-sale form");
+    });
+    // ---- end of the pre-sale block.
     steps.Run("pdv: redução Z", [&] {
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");

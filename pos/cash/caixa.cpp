@@ -429,7 +429,7 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
         if (venda.AtualizaTotal) venda.AtualizaTotal(codVenda, p.nome, p.cnpj, total);
         const int coo = sys::StrToIntDef(ecf.NumeroCupomECF(), 0);
         if (ecf.CancelaCupomECF() != 0) return;
-        dm.CancelaVenda(coo);
+        dm.CancelaVenda(coo, venda.EstornaEstoque);
         try {
             TransactionScope scope(dm.IBTRServer());
             Query q(dm.IBDatabaseServer(), dm.IBTRServer());

@@ -643,16 +643,21 @@ std::string TDM::BuscaDescricaoFormaNaECF(int codForma) {
     return r;
 }
 
-void TDM::CancelaVenda(int coo) {
+int TDM::CancelaVenda(int coo, const std::function<void(int)>& estorno) {
     TransactionScope scope(IBTransaction());
     Query q(*db_);
-    q.SetSQL("SELECT COD_VEN FROM VENDAS WHERE CUPOM_FISCAL_VEN = :COO AND DATA_VEN = :DATA");
+    // Coupon numbers are per printer: another register's sale may carry the same one.
+    q.SetSQL("SELECT COD_VEN FROM VENDAS WHERE CUPOM_FISCAL_VEN = :COO AND DATA_VEN = :DATA AND COD_EMP = :COD_EMP "
+             "AND COD_CAI = :COD_CAI AND COALESCE(CANCELADA_VEN, 0) = 0");
     q.ParamByName("COO").SetAsInteger(coo);
     q.ParamByName("DATA").SetAsDate(sys::Date());
+    q.ParamByName("COD_EMP").SetAsInteger(sessao.CodEmp);
+    q.ParamByName("COD_CAI").SetAsInteger(sessao.CodCaixa);
     q.Open();
     const int cod = q.Eof() ? 0 : q.FieldByName("COD_VEN").AsInteger();
     q.Close();
     if (cod > 0) {
+        if (estorno) estorno(cod);
         q.SetSQL("UPDATE VENDAS SET CANCELADA_VEN = 1 WHERE COD_VEN = :COD");
         q.ParamByName("COD").SetAsInteger(cod);
         q.ExecSQL();
@@ -661,6 +666,7 @@ void TDM::CancelaVenda(int coo) {
         q.ExecSQL();
     }
     scope.Commit();
+    return cod;
 }
 
 namespace {

@@ -187,7 +187,10 @@ public:
     int UltimoCOOVendido();
     std::string BuscaIndiceForma(int codForma);
     std::string BuscaDescricaoFormaNaECF(int codForma);
-    void CancelaVenda(int cooVenda);
+    // Today's sale of this company and register with that coupon, not yet
+    // cancelled, marked cancelled with its items; `estorno` (the sale's stock
+    // given back) runs first in the same unit of work. Its code, 0 when none.
+    int CancelaVenda(int cooVenda, const std::function<void(int codVen)>& estorno = {});
     Currency BuscaEstoqueProduto(int codPro, int codEmp);
     Currency BuscaValorProduto(const std::string& codBarra);
     // TabelaPrecoPrazo := 1 when the sale type takes the instalment table ("P").

@@ -28,6 +28,9 @@ struct TVendaPreVenda {
                        Currency valor, Currency desconto)>
         RegistraItem;
     std::function<void(int codVenda, const std::string& nome, const std::string& cpfCnpj, Currency total)> AtualizaTotal;
+    // The sale's stock given back before it is marked cancelled, in the data
+    // module's transaction (the sale's stock procedures).
+    std::function<void(int codVenda)> EstornaEstoque;
 };
 
 class TFiscalECF {

@@ -1,5 +1,6 @@
 #include "pos/forms/dav_orcamento.h"
 
+#include "pos/forms/dav_relatorio.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
 
@@ -311,7 +312,12 @@ void TFrmConsOrcamento::Button1Click() {
     const int codigo = CodigoAtual();
     if (codigo == 0) return;
     if (dm_.config.ParametroConf1) {
-        AbreEmConstrucao("RelatorioDAV", "DAV em impressora não fiscal");
+        try {
+            if (ImprimeDAVNaoFiscal(dm_, codigo)) Pesquisa();
+        } catch (const std::exception& e) {
+            common::MensagemDialogo(e.what(), "Consulta de Orçamento", "ERRO");
+            Pesquisa();
+        }
         return;
     }
     try {

@@ -4,6 +4,8 @@
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/dav_orcamento.h"
+#include "pos/forms/os_ordem_servico.h"
+#include "pos/forms/pre_venda.h"
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/shells.h"
@@ -156,6 +158,26 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
     Item(*M002, "M004", "&Cancelamento", AbreShell<gerenciador::TFrmConsVendasPED>);
     G1 = Item(m, "G1", "Gerenciamento de NFCe", AbreShell<TfrmGerenciador>);
+    M006 = Item(m, "M006", "&Pré-Venda", [this] {
+        if (!dm_) return;
+        TFrmPreVenda f(nullptr, *dm_, ecf_);
+        f.ShowModal();
+    });
+    M007 = Item(m, "M007", "Consulta de Pré-Venda", [this] {
+        if (!dm_) return;
+        TFrmConsPreVenda f(nullptr, *dm_, ecf_);
+        f.ShowModal();
+    });
+    M009 = Item(m, "M009", "DAV Ordem de &Serviço", [this] {
+        if (!dm_) return;
+        TFrmDAVOrdemServico f(nullptr, *dm_, ecf_);
+        f.ShowModal();
+    });
+    M010 = Item(m, "M010", "Consulta de Ordem de Serviço", [this] {
+        if (!dm_) return;
+        TFrmConsOrdemServico f(nullptr, *dm_);
+        f.ShowModal();
+    });
     M012 = Item(m, "M012", "DAV &Orçamento", [this] {
         if (!dm_) return;
         TFrmDavOrcamento f(nullptr, *dm_, ecf_);

@@ -1,6 +1,7 @@
 #include "pos/forms/vendas_caixa.h"
 
 #include "pos/forms/checkout_forms.h"
+#include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/fecha_venda.h"
 #include "pos/forms/shells.h"
@@ -956,7 +957,10 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     if (ctrl && k == 'I') {
         k = 0;
         if (!util::Trim(dm_.config.PastaArqVendas).empty()) {
-            if (semDocumento) AbreEmConstrucao("TfrmImportaVenda", "Importa Venda");
+            if (semDocumento) {
+                TfrmImportaVenda f(this, dm_);
+                f.ShowModal();
+            }
             else Aviso("Venda Aberta");
         }
     }

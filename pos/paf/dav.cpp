@@ -31,6 +31,28 @@ std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
 
 std::string NumeroDAVOrcamento(std::int64_t sequencia) { return Esq(std::to_string(sequencia), 10, '0'); }
 
+std::vector<std::string> LinhasItensDAV(const std::vector<TItemDAV>& itens) {
+    std::vector<std::string> l;
+    Currency total;
+    for (const TItemDAV& i : itens) {
+        l.push_back(Esq(std::to_string(i.Ordem), 3, '0') + " " + Dir(util::LeftStr(i.Descricao, 18), 18) +
+                    Esq(sys::FormatCurr(",0.000", i.Quantidade), 7) + Esq(Dinheiro(i.Valor), 9) +
+                    Esq(Dinheiro((i.Quantidade * i.Valor).RoundHalfEven(2)), 10));
+        if (i.Desconto > Currency()) l.push_back(Esq("DESCONTO", 30) + Esq(Dinheiro(i.Desconto), 18));
+        if (i.Cancelado)
+            l.push_back(Esq("CANCELADO ITEM " + Esq(std::to_string(i.Ordem), 3, '0'), 30) +
+                        Esq("-" + Dinheiro(i.Total()), 18));
+        else total += i.Total();
+    }
+    l.insert(l.end(), {std::string(48, '-'), Esq("TOTAL: ", 39) + Esq(Dinheiro(total), 9), " "});
+    return l;
+}
+
+std::vector<std::string> RodapeDAV() {
+    return {" ", "NÃO É VÁLIDO COMO RECIBO", "E COMO GARANTIA DE MERCADORIA ", "NÃO COMPROVA PAGAMENTO", " ",
+            "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----"};
+}
+
 std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::vector<TItemDAV>& itens) {
     const std::string regua(48, '-');
     std::vector<std::string> l{"   DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO",
@@ -43,20 +65,10 @@ std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::v
                                regua,
                                "Item       Descrição       Qtd    Valor    Total",
                                regua};
-    Currency total;
-    for (const TItemDAV& i : itens) {
-        l.push_back(Esq(std::to_string(i.Ordem), 3, '0') + " " + Dir(util::LeftStr(i.Descricao, 18), 18) +
-                    Esq(sys::FormatCurr(",0.000", i.Quantidade), 7) + Esq(Dinheiro(i.Valor), 9) +
-                    Esq(Dinheiro((i.Quantidade * i.Valor).RoundHalfEven(2)), 10));
-        if (i.Desconto > Currency()) l.push_back(Esq("DESCONTO", 30) + Esq(Dinheiro(i.Desconto), 18));
-        if (i.Cancelado)
-            l.push_back(Esq("CANCELADO ITEM " + Esq(std::to_string(i.Ordem), 3, '0'), 30) +
-                        Esq("-" + Dinheiro(i.Total()), 18));
-        else total += i.Total();
-    }
-    l.insert(l.end(), {regua, Esq("TOTAL: ", 39) + Esq(Dinheiro(total), 9), " ", "NÃO É VÁLIDO COMO RECIBO",
-                       "E COMO GARANTIA DE MERCADORIA ", "NÃO COMPROVA PAGAMENTO", " ",
-                       "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----"});
+    const std::vector<std::string> corpo = LinhasItensDAV(itens);
+    l.insert(l.end(), corpo.begin(), corpo.end() - 1);  // the budget's foot starts with its own blank line
+    const std::vector<std::string> rodape = RodapeDAV();
+    l.insert(l.end(), rodape.begin(), rodape.end());
     return l;
 }
 

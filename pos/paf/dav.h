@@ -23,6 +23,10 @@ struct TItemDAV {
 
 // The DAV number shown: left-padded with "0" to 10 (a longer one whole).
 std::string NumeroDAVOrcamento(std::int64_t sequencia);
+// The item lines of a 48-column DAV, then 48 "-", the "TOTAL: " line and " ".
+std::vector<std::string> LinhasItensDAV(const std::vector<TItemDAV>& itens);
+// The foot of every DAV print, from " " to "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----".
+std::vector<std::string> RodapeDAV();
 // The budget's lines on a 48-column printer, from the title to
 // "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----".
 std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::vector<TItemDAV>& itens);

@@ -552,6 +552,8 @@ std::string TMovimentoPAF::Gera_RegistroN(const std::string& pasta) {
         if (sys::FileExists(principal)) id.Paf.PrincipalExe.SetMD5(ead.MD5FromFile(principal));
     }
     if (dm_.Aviso) dm_.Aviso("Arquivo auxiliar MD5 :\r" + lista, "Arquivo MD5", "INFO");
+    // Every coupon from now on prints the digest of the list just written.
+    if (ECF) ECF->ECF().InfoRodapeCupom().SetMD5(md5 + "\n");
     return md5;
 }
 

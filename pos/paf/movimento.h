@@ -6,6 +6,7 @@
 // through a hook, errors as exceptions for the form that started it.
 #include "pos/paf/registros.h"
 
+#include <devices/ecf/component/ecf.h>
 #include <fiscal/paf/aac.h>
 #include <fiscal/paf/ead.h>
 #include <fiscal/paf/paf.h>
@@ -49,6 +50,8 @@ public:
 
     fiscal::paf::TOrviPAF PAF;
     TIdentidadePAF Identidade;
+    // The printer whose coupon footer carries the list's MD5 (Gera_RegistroN).
+    devices::ecf::TOrviECF* ECF = nullptr;
     // The step being built ("Gerando Registros R01" ...), for the status window.
     std::function<void(const std::string&)> Progresso;
 

@@ -2,11 +2,15 @@
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/util/text.h>
 
+#include <stdexcept>
 #include <vector>
 
 namespace pos::paf {
 
+namespace util = platform::util;
+namespace sys = platform::sys;
 using platform::db::Query;
 using platform::db::TransactionScope;
 
@@ -68,6 +72,277 @@ std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra) 
         return "Erro ao juntar a OS";
     }
     return "";
+}
+
+namespace {
+
+std::string Texto(Query& q, const char* c) {
+    return q.FieldByName(c).IsNull() ? std::string() : util::Trim(q.FieldByName(c).AsString());
+}
+Currency Moeda(Query& q, const char* c) { return q.FieldByName(c).IsNull() ? Currency() : q.FieldByName(c).AsCurrency(); }
+void TextoOuNulo(Query& q, const char* p, const std::string& t) {
+    if (util::Trim(t).empty()) q.ParamByName(p).Clear();
+    else q.ParamByName(p).SetAsString(util::Trim(t));
+}
+
+}  // namespace
+
+std::vector<std::string> LinhasOrdemServicoECF(const TDadosImpressaoOS& d, const std::vector<TItemDAV>& itens) {
+    const std::string regua(48, '-');
+    std::vector<std::string> l{"DOCUMENTO AUXILIAR DE VENDA - ORDEM DE SERVIÇO",
+                               " ",
+                               "Número..: " + d.Sequencia,
+                               "Cliente.: " + util::Trim(d.Cliente),
+                               "CNPJ/CFP: " + util::Trim(d.CnpjCliente),
+                               "Forma...: " + util::Trim(d.Forma),
+                               regua,
+                               "Marca  : " + util::Trim(d.Marca),
+                               "Modelo : " + util::Trim(d.Modelo),
+                               "Ano Fab: " + util::Trim(d.Ano) + "    Placa: " + d.Placa,
+                               "Renavam: " + util::Trim(d.Renavam),
+                               regua,
+                               "Item       Descrição       Qtd    Valor    Total",
+                               regua};
+    for (const std::string& s : LinhasItensDAV(itens)) l.push_back(s);
+    if (!d.Anteriores.empty()) {
+        l.push_back("DAV-OS ANTERIORES");
+        for (std::int64_t a : d.Anteriores) l.push_back("Número..: " + NumeroDAVOrcamento(a));
+    }
+    for (const std::string& s : RodapeDAV()) l.push_back(s);
+    return l;
+}
+
+int TOrdemServicoDAV::Abre(const TCabecalhoOS& c) {
+    try {
+        TransactionScope scope(dm_.IBTRServer());
+        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+        q.SetSQL("SELECT * FROM SP_INSERT_ORDEM_SERVICO(:DATA_ABERTURA , :CODIGO_MARCA, :CODIGO_MODELO, "
+                 ":ANO_FABRICACAO, :PLACA, :RENAVAM, :COD_CLI, :COD_TPV, :NUMERO_SERIE, :COD_CAI, :COD_EMP)");
+        q.ParamByName("DATA_ABERTURA").SetAsDate(c.Data);
+        q.ParamByName("CODIGO_MARCA").SetAsInteger(c.CodMarca);
+        q.ParamByName("CODIGO_MODELO").SetAsInteger(c.CodModelo);
+        if (c.AnoFabricacao) q.ParamByName("ANO_FABRICACAO").SetAsInteger(*c.AnoFabricacao);
+        else q.ParamByName("ANO_FABRICACAO").Clear();
+        q.ParamByName("PLACA").SetAsString(c.Placa);
+        TextoOuNulo(q, "RENAVAM", c.Renavam);
+        q.ParamByName("COD_CLI").SetAsInteger(c.CodCli);
+        q.ParamByName("COD_TPV").SetAsInteger(c.CodTpv);
+        TextoOuNulo(q, "NUMERO_SERIE", c.NumeroSerie);
+        q.ParamByName("COD_CAI").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
+        q.Open();
+        if (q.Eof()) throw std::runtime_error("sem resposta");
+        const int cod = q.FieldByName("CODIGO").AsInteger();
+        const std::int64_t seq = q.FieldByName("SEQUENCIA").AsInt64();
+        q.Close();
+        scope.Commit();
+        codigo_ = cod;
+        sequencia_ = seq;
+    } catch (const std::exception& e) {
+        throw std::runtime_error("Erro ao Gravar a OS\r" + std::string(e.what()));
+    }
+    return codigo_;
+}
+
+std::string TOrdemServicoDAV::GravaItem(int ordem, int codPro, int codVend, Currency quant, Currency valor,
+                                        Currency desconto, bool promocao) {
+    if (quant <= Currency()) return "Digite a Quantidade";
+    if (valor <= Currency()) return "Digite o Valor Unitário";
+    if (codVend == 0) return "Digite o Código do Vendedor";
+    if (codigo_ == 0 || codPro == 0) return "Erro ao Gravar o Item";
+    try {
+        TransactionScope scope(dm_.IBTRServer());
+        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+        int o = ordem;
+        if (o == 0) {
+            q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C");
+            q.ParamByName("C").SetAsInteger(codigo_);
+            q.Open();
+            o = q.Fields(0).AsInteger();
+            q.Close();
+            q.SetSQL("INSERT INTO ITENS_ORDEM_SERVICO (CODIGO, ORDEM, COD_PRO,     DESCONTO, COD_EMP, COD_VEND, QUANT, "
+                     "VALOR, PRODUTO_PROMOCAO, CANCELADO) VALUES(:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8, :P9, 0)");
+        } else {
+            q.SetSQL("UPDATE ITENS_ORDEM_SERVICO SET COD_PRO = :P3, DESCONTO = :P4, COD_EMP = :P5, COD_VEND = :P6, QUANT = "
+                     ":P7, VALOR = :P8,        PRODUTO_PROMOCAO = :P9 WHERE CODIGO = :P1 AND ORDEM = :P2 AND "
+                     "COALESCE(CANCELADO, 0) = 0");
+        }
+        q.ParamByName("P1").SetAsInteger(codigo_);
+        q.ParamByName("P2").SetAsInteger(o);
+        q.ParamByName("P3").SetAsInteger(codPro);
+        q.ParamByName("P4").SetAsCurrency(desconto);
+        q.ParamByName("P5").SetAsInteger(dm_.sessao.CodEmp);
+        q.ParamByName("P6").SetAsInteger(codVend);
+        q.ParamByName("P7").SetAsCurrency(quant);
+        q.ParamByName("P8").SetAsCurrency(valor);
+        q.ParamByName("P9").SetAsString(promocao ? "S" : "N");
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("item");
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao Gravar o Item";
+    }
+    return "";
+}
+
+std::string TOrdemServicoDAV::CancelaItem(int ordem) {
+    try {
+        TransactionScope scope(dm_.IBTRServer());
+        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+        q.SetSQL("UPDATE ITENS_ORDEM_SERVICO SET CANCELADO = 1 WHERE CODIGO = :P1 AND ORDEM = :P2");
+        q.ParamByName("P1").SetAsInteger(codigo_);
+        q.ParamByName("P2").SetAsInteger(ordem);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw std::runtime_error("item");
+        scope.Commit();
+    } catch (const std::exception&) {
+        return "Erro ao Cancelar o Item";
+    }
+    return "";
+}
+
+std::vector<TItemOS> TOrdemServicoDAV::Itens() {
+    std::vector<TItemOS> r;
+    if (codigo_ == 0) return r;
+    TransactionScope scope(dm_.IBTRServer());
+    Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+    q.SetSQL("SELECT I.*, P.NOME_PRO, P.DESC_CUPOM,  V.NOME_VEND, T.SERVICO FROM ITENS_ORDEM_SERVICO I INNER JOIN "
+             "PRODUTO P ON (P.COD_PRO = I.COD_PRO) INNER JOIN TIPO_PRODUTO T ON (P.CODIGO_TIPO = T.CODIGO) INNER "
+             "JOIN VENDEDOR V ON (V.COD_VEND = I.COD_VEND) WHERE I.CODIGO = :COD ORDER BY I.ORDEM");
+    q.ParamByName("COD").SetAsInteger(codigo_);
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        TItemOS i;
+        i.Ordem = q.FieldByName("ORDEM").AsInteger();
+        i.CodPro = q.FieldByName("COD_PRO").AsInteger();
+        i.CodVend = q.FieldByName("COD_VEND").AsInteger();
+        i.Nome = Texto(q, "NOME_PRO");
+        i.Descricao = Texto(q, "DESC_CUPOM");
+        i.Vendedor = Texto(q, "NOME_VEND");
+        i.Quantidade = Moeda(q, "QUANT");
+        i.Valor = Moeda(q, "VALOR");
+        i.Desconto = Moeda(q, "DESCONTO");
+        i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
+        i.Promocao = Texto(q, "PRODUTO_PROMOCAO") == "S";
+        i.Servico = Texto(q, "SERVICO") != "N";
+        r.push_back(i);
+    }
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+TTotaisOS TOrdemServicoDAV::Totais(const std::vector<TItemOS>& itens) {
+    TTotaisOS t;
+    for (const TItemOS& i : itens) {
+        if (i.Cancelado) continue;
+        (i.Servico ? t.Servicos : t.Produtos) += (i.Quantidade * i.Valor).RoundHalfEven(4);
+        t.Desconto += i.Desconto;
+    }
+    return t;
+}
+
+std::string TOrdemServicoDAV::Junta(const std::string& numero) {
+    const std::string n = util::Trim(numero);
+    if (n.empty()) return "Digite o Número da OS";
+    if (n.size() > 18 || n.find_first_not_of("0123456789") != std::string::npos) return "OS não encontrada";
+    if (std::stoll(n) == sequencia_) return "Verifique o Número da OS";
+    return JuntaOrdemServico(dm_, codigo_, std::stoll(n));
+}
+
+Currency TOrdemServicoDAV::Fecha(TFiscalECF* ecf) {
+    const std::vector<TItemOS> itens = Itens();
+    const Currency total = Totais(itens).Total();
+    if (total <= Currency()) throw std::runtime_error("Ordem de Serviço sem itens");
+    int coo = 0;
+    if (ecf && !ecf->SemImpressora()) {
+        TDadosImpressaoOS d;
+        d.Sequencia = NumeroDAVOrcamento(sequencia_);
+        {
+            TransactionScope scope(dm_.IBTRServer());
+            Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+            q.SetSQL("SELECT C.NOME_CLI, C.CNPJ_CLI, T.NOME_TPV, M.DESCRICAO AS MARCA, D.DESCRICAO AS MODELO, "
+                     "O.ANO_FABRICACAO, O.PLACA, O.RENAVAM FROM ORDEM_SERVICO O LEFT JOIN CLIENTE C ON (C.COD_CLI = "
+                     "O.COD_CLI) LEFT JOIN TIPO_VENDA T ON (T.COD_TPV = O.COD_TPV) LEFT JOIN MARCAS M ON (M.CODIGO = "
+                     "O.CODIGO_MARCA) LEFT JOIN MODELOS D ON (D.CODIGO = O.CODIGO_MODELO) WHERE O.CODIGO = :C");
+            q.ParamByName("C").SetAsInteger(codigo_);
+            q.Open();
+            if (!q.Eof()) {
+                d.Cliente = Texto(q, "NOME_CLI");
+                d.CnpjCliente = Texto(q, "CNPJ_CLI");
+                d.Forma = Texto(q, "NOME_TPV");
+                d.Marca = Texto(q, "MARCA");
+                d.Modelo = Texto(q, "MODELO");
+                d.Ano = q.FieldByName("ANO_FABRICACAO").IsNull() ? "" : q.FieldByName("ANO_FABRICACAO").AsString();
+                d.Placa = q.FieldByName("PLACA").IsNull() ? "" : q.FieldByName("PLACA").AsString();
+                d.Renavam = Texto(q, "RENAVAM");
+            }
+            q.Close();
+            q.SetSQL("SELECT SEQUENCIA_DAV FROM ORDEM_SERVICO_ANTERIOR WHERE CODIGO = :CODIGO ORDER BY SEQUENCIA_DAV");
+            q.ParamByName("CODIGO").SetAsInteger(codigo_);
+            q.Open();
+            for (; !q.Eof(); q.Next()) d.Anteriores.push_back(q.Fields(0).AsInt64());
+            q.Close();
+            scope.Commit();
+        }
+        const std::vector<TItemDAV> linhas(itens.begin(), itens.end());
+        ecf->AbreRelatorioGerencialECF(util::Trim(dm_.IndiceRelGerencial("OS")));
+        const std::string n = util::Trim(ecf->NumeroCupomECF());
+        coo = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos && n.size() < 10 ? std::stoi(n) : 0;
+        for (const std::string& l : LinhasOrdemServicoECF(d, linhas)) ecf->LinhaRelatorioGerencialECF(l);
+        ecf->FechaRelatorioGerencialECF();
+    }
+    try {
+        TransactionScope scope(dm_.IBTRServer());
+        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
+        q.SetSQL("UPDATE ORDEM_SERVICO SET TOTAL = :TOTAL, COO = :COO, COD_CAI = :CAIXA WHERE CODIGO = :COD ");
+        q.ParamByName("TOTAL").SetAsCurrency(total);
+        if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
+        else q.ParamByName("COO").Clear();
+        q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
+        q.ParamByName("COD").SetAsInteger(codigo_);
+        q.ExecSQL();
+        scope.Commit();
+    } catch (const std::exception&) {
+        throw std::runtime_error("Erro ao atualizar a OS");
+    }
+    return total;
+}
+
+std::vector<TLinhaConsOS> ConsultaOrdensServico(TDM& dm, int tipo, std::int64_t sequencia, sys::TDateTime inicio,
+                                                sys::TDateTime fim) {
+    std::string sql = "SELECT O.*, C.NOME_CLI, T.NOME_TPV FROM ORDEM_SERVICO O INNER JOIN CLIENTE C ON (C.COD_CLI = "
+                      "O.COD_CLI) INNER JOIN TIPO_VENDA T ON (T.COD_TPV = O.COD_TPV)";
+    if (tipo == 0) sql += " WHERE O.SEQUENCIA_DAV = :SEQ AND O.COD_EMP = :CODEMP";
+    else if (tipo == 1)
+        sql += " WHERE O.DATA_ABERTURA BETWEEN :DATAINI AND :DATAFIN  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO";
+    else sql += " WHERE O.DATA_FECHAMENTO BETWEEN :DATAINI AND :DATAFIN  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO";
+    std::vector<TLinhaConsOS> r;
+    TransactionScope scope(dm.IBTRServer());
+    Query q(dm.IBDatabaseServer(), dm.IBTRServer());
+    q.SetSQL(sql);
+    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+    if (tipo == 0) q.ParamByName("SEQ").SetAsInt64(sequencia);
+    else {
+        q.ParamByName("DATAINI").SetAsDate(inicio);
+        q.ParamByName("DATAFIN").SetAsDate(fim);
+    }
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        TLinhaConsOS l;
+        l.Codigo = q.FieldByName("CODIGO").AsInteger();
+        l.Sequencia = q.FieldByName("SEQUENCIA_DAV").IsNull() ? 0 : q.FieldByName("SEQUENCIA_DAV").AsInt64();
+        l.Transferida = !q.FieldByName("FLAG_TRANSFERIDA").IsNull() && q.FieldByName("FLAG_TRANSFERIDA").AsInteger() == 1;
+        l.Abertura = q.FieldByName("DATA_ABERTURA").IsNull() ? 0 : q.FieldByName("DATA_ABERTURA").AsDateTime();
+        l.Total = Moeda(q, "TOTAL");
+        l.Cliente = Texto(q, "NOME_CLI");
+        l.TipoVenda = Texto(q, "NOME_TPV");
+        l.COOVenda = q.FieldByName("COO_VENDA").IsNull() ? 0 : q.FieldByName("COO_VENDA").AsInteger();
+        r.push_back(l);
+    }
+    q.Close();
+    scope.Commit();
+    return r;
 }
 
 }  // namespace pos::paf

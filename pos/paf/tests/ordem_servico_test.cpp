@@ -48,3 +48,97 @@ TEST_F(OrdemServico, JoinCopiesCancelledLinesAndHistory) {
 
 }  // namespace
 }  // namespace pos::paf
+
+namespace pos::paf {
+namespace {
+
+TEST(OrdemServicoDAVImpressao, HeaderOfTheObjectAndEarlierNumbers) {
+    TDadosImpressaoOS d{NumeroDAVOrcamento(7), " MARIA ", "123", "A VISTA", "FIAT", "UNO", "2010", "ABC-1234", "99", {3, 5}};
+    std::vector<TItemDAV> itens(1);
+    itens[0] = {1, "TROCA DE OLEO", Currency(1), Currency(80), Currency(), false};
+    const std::vector<std::string> l = LinhasOrdemServicoECF(d, itens);
+    const std::vector<std::string> esperado{"DOCUMENTO AUXILIAR DE VENDA - ORDEM DE SERVIÇO",
+                                            " ",
+                                            "Número..: 0000000007",
+                                            "Cliente.: MARIA",
+                                            "CNPJ/CFP: 123",
+                                            "Forma...: A VISTA",
+                                            std::string(48, '-'),
+                                            "Marca  : FIAT",
+                                            "Modelo : UNO",
+                                            "Ano Fab: 2010    Placa: ABC-1234",
+                                            "Renavam: 99",
+                                            std::string(48, '-'),
+                                            "Item       Descrição       Qtd    Valor    Total",
+                                            std::string(48, '-'),
+                                            "001 TROCA DE OLEO       1,000    80,00     80,00",
+                                            std::string(48, '-'),
+                                            "                                TOTAL:     80,00",
+                                            " ",
+                                            "DAV-OS ANTERIORES",
+                                            "Número..: 0000000003",
+                                            "Número..: 0000000005",
+                                            " ",
+                                            "NÃO É VÁLIDO COMO RECIBO",
+                                            "E COMO GARANTIA DE MERCADORIA ",
+                                            "NÃO COMPROVA PAGAMENTO",
+                                            " ",
+                                            "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----"};
+    EXPECT_EQ(l, esperado);
+}
+
+class OrdemServicoEntrada : public pos::testing::Estacao {
+protected:
+    void SetUp() override {
+        Estacao::SetUp();
+        Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (4, 'F', 'MARIA')",
+             "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (6, 'JOAO', 'S')",
+             "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (2, 'A VISTA', 'V')",
+             "INSERT INTO MARCAS (CODIGO, DESCRICAO) VALUES (1, 'FIAT')",
+             "INSERT INTO MODELOS (CODIGO, DESCRICAO) VALUES (1, 'UNO')",
+             "INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (1, 'MERCADORIA', 'N')",
+             "INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (2, 'SERVICO', ' ')",
+             "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, CODIGO_TIPO) VALUES (20, 'FILTRO', 'FILTRO', 1)",
+             "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, CODIGO_TIPO) VALUES (21, 'MAO DE OBRA', 'MAO', 2)"});
+    }
+};
+
+TEST_F(OrdemServicoEntrada, GoodsAndServicesTotalsCancellationAndClosing) {
+    TOrdemServicoDAV os(dm);
+    TCabecalhoOS c;
+    c.CodCli = 4;
+    c.CodTpv = 2;
+    c.CodMarca = 1;
+    c.CodModelo = 1;
+    c.Placa = "ABC-1234";
+    c.Data = platform::sys::Date();
+    ASSERT_GT(os.Abre(c), 0);
+    const std::string cod = std::to_string(os.Codigo());
+    // Blank year, RENAVAM and serial are stored as NULL.
+    EXPECT_EQ(Um("SELECT COALESCE(ANO_FABRICACAO, -1) || COALESCE(RENAVAM, 'n') || COALESCE(NUMERO_SERIE, 'n') || "
+                 "COD_CAI || COD_EMP FROM ORDEM_SERVICO WHERE CODIGO = " + cod),
+              "-1nn11");
+    EXPECT_THROW(os.Fecha(nullptr), std::runtime_error);  // "Ordem de Serviço sem itens"
+    EXPECT_EQ(os.GravaItem(0, 20, 0, Currency(1), Currency(30), Currency(), false), "Digite o Código do Vendedor");
+    EXPECT_EQ(os.GravaItem(0, 20, 6, Currency(2), Currency(30), Currency(5), false), "");
+    EXPECT_EQ(os.GravaItem(0, 21, 6, Currency(1), Currency(80), Currency(), false), "");
+    EXPECT_EQ(os.GravaItem(0, 21, 6, Currency(1), Currency(10), Currency(), false), "");
+    TTotaisOS t = TOrdemServicoDAV::Totais(os.Itens());
+    EXPECT_EQ(t.Produtos, Currency(60));
+    EXPECT_EQ(t.Servicos, Currency(90));  // an empty type mark is a service
+    EXPECT_EQ(t.Desconto, Currency(5));
+    // The last line may be cancelled too.
+    EXPECT_EQ(os.CancelaItem(3), "");
+    EXPECT_EQ(TOrdemServicoDAV::Totais(os.Itens()).Total(), Currency(135));
+    EXPECT_EQ(os.Junta(""), "Digite o Número da OS");
+    EXPECT_EQ(os.Junta(std::to_string(os.Sequencia())), "Verifique o Número da OS");
+    EXPECT_EQ(os.Fecha(nullptr), Currency(135));
+    EXPECT_EQ(Um("SELECT CAST(TOTAL AS INTEGER) || COALESCE(COO, -1) FROM ORDEM_SERVICO WHERE CODIGO = " + cod), "135-1");
+    // The consult by number and by opening date; open orders have no closing date.
+    EXPECT_EQ(ConsultaOrdensServico(dm, 0, os.Sequencia(), 0, 0).size(), 1u);
+    EXPECT_EQ(ConsultaOrdensServico(dm, 1, 0, platform::sys::Date(), platform::sys::Date()).size(), 1u);
+    EXPECT_EQ(ConsultaOrdensServico(dm, 2, 0, platform::sys::Date(), platform::sys::Date()).size(), 0u);
+}
+
+}  // namespace
+}  // namespace pos::paf

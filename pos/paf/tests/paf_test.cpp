@@ -184,10 +184,14 @@ protected:
 
 TEST_F(Registros, ListOfAuthenticatedFilesHasItsRecordsInOrder) {
     TMovimentoPAF m(dm, registros, &aac, &ead);
+    devices::ecf::TOrviECF impressora;
+    m.ECF = &impressora;
     // Listed out of order; the list is sorted by upper-cased name.
     m.Identidade.ArquivosAutenticados = {"MVPDV.exe", "mvbalcao.exe", "MVNFe.exe"};
     for (const auto& n : m.Identidade.ArquivosAutenticados) pos::testing::Escreve(pasta.File(n), "conteudo " + n);
     const std::string md5 = m.Gera_RegistroN(pasta.Path());
+    // The coupon footer's MD5 line is the list's digest and a line feed.
+    EXPECT_EQ(impressora.ECF().InfoRodapeCupom().MD5(), md5 + "\n");
     const std::string texto = Le(pasta.File("MVPDvGen.txt"));
     bool crlf = false;
     std::vector<std::string> l = LinhasCRLF(texto, crlf);

@@ -1,0 +1,356 @@
+// The pre-sale and service-order forms on the demo station, opened from the
+// main form's Movimentos rows of the program's real start-up: a pre-sale
+// entered, closed with its password and cancelled from the consult through
+// its registration on the printer; a service order entered, printed, consulted.
+#include "pos/forms/main_form.h"
+#include "pos/forms/abertura_caixa.h"
+#include "pos/forms/dav_importa_venda.h"
+#include "pos/forms/dav_orcamento.h"
+#include "pos/forms/os_ordem_servico.h"
+#include "pos/forms/pre_venda.h"
+#include "pos/forms/login_form.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/gerenciador/forms/gerenciador_forms.h"
+#include "pos/startup.h"
+
+#include <common/dialog.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/report/preview/previewform.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace pos {
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+
+class PreVendaPrograma : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        setenv("MV_HOME", home.Path().c_str(), 1);
+        setenv("MV_DATA", dados.Path().c_str(), 1);
+        for (const std::string& cmd : {std::string("'") + MV_DEMO_STATION_EXE + "' --home '" + home.Path() +
+                                           "' --data '" + dados.Path() + "'",
+                                       std::string("'") + MV_DEMO_PDV_EXE + "' --home '" + home.Path() + "'"})
+            ASSERT_EQ(std::system((cmd + " > /dev/null").c_str()), 0) << cmd;
+    }
+    void TearDown() override {
+        gerenciador::Ambiente() = {};
+        unsetenv("MV_HOME");
+        unsetenv("MV_DATA");
+        UiTest::TearDown();
+    }
+    // The next modal is the message box with this text, answered Yes (or No).
+    void Dialogo(const std::string& texto, bool sim = true, std::function<void()> depois = {}) {
+        OnNextModal([this, texto, sim, depois](ui::Form& f) {
+            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
+            const std::string visto = d ? d->Men->Caption() : "(" + f.Caption() + ")";
+            textos += visto + "\n";
+            EXPECT_EQ(visto, texto);
+            if (d && sim) d->SimClick();
+            else if (d) d->NaoClick();
+            else f.Close();
+            if (depois) depois();
+        });
+    }
+    std::string Um(Programa& p, const std::string& sql) {
+        platform::db::TransactionScope scope(p.DM->IBTransaction());
+        platform::db::Query q(p.DM->IBDatabaseServer());
+        q.SetSQL(sql);
+        q.Open();
+        std::string r = q.Eof() ? "" : q.Fields(0).AsString();
+        q.Close();
+        scope.Commit();
+        return r;
+    }
+    void Executa(Programa& p, const std::string& sql) {
+        platform::db::TransactionScope scope(p.DM->IBTransaction());
+        platform::db::Query q(p.DM->IBDatabaseServer());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        scope.Commit();
+    }
+    std::string textos;
+    sys::TempFolder home{"pos-prevenda"}, dados{"pos-prevenda-dados"};
+};
+
+TEST_F(PreVendaPrograma, EnteredClosedAndCancelledFromTheMainFormsRows) {
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool entrou = false, consultou = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        TFrmPadraoPafECf& principal = *p.FrmPadraoPafECf;
+        ASSERT_TRUE(principal.M006 && principal.M007);
+        // The closing's cancelled coupons give their sale's stock back through the sale's procedures.
+        EXPECT_TRUE(p.Fiscal->VendaPreVenda.EstornaEstoque);
+        // A maximum delay of 10 days: the demo's late customer needs a supervisor's release.
+        Executa(p, "UPDATE PARAMETROS SET ATRASO_MAXIMO = 10 WHERE COD_EMP = 1");
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<TFrmPreVenda&>(m);
+            entrou = true;
+            EXPECT_EQ(f.Caption(), "Pré_Venda");
+            f.EdtCodcli->SetText("53");
+            f.EdtCodVend->SetText("1");
+            f.EdtCodTPV->SetText("1");
+            OnNextModal([](ui::Form& sit) {
+                EXPECT_EQ(sit.Caption(), "Situação do Cliente");
+                sit.Close();
+            });
+            Dialogo("O Cliente ultrapassou o atrazo máximo");
+            OnNextModal([](ui::Form& libera) { libera.Close(); });  // no release
+            EXPECT_FALSE(f.BtnGravarClick());
+            EXPECT_FALSE(f.bPreVendaAberta());
+            // F9 before a header is refused.
+            Dialogo("Primeiro gravar o cabeçalho da nova pre-venda");
+            PressKey(ui::VK_F9);
+            f.EdtCodcli->SetText("1");
+            f.EdtCodVend->SetText("1");
+            f.EdtCodTPV->SetText("1");
+            ASSERT_TRUE(f.BtnGravarClick()) << textos;
+            EXPECT_EQ(f.EdtSequencia->Text().size(), 10u);
+            f.EdtCodPro->SetText("7896006711117");  // the barcode names the product
+            f.EdtQuant->SetText("2");
+            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            f.EdtCodPro->SetText("2701");
+            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            EXPECT_EQ(f.EdtTotalLiq->Caption(), "83,70");
+            // The second line cancelled, the last one refused.
+            f.DBGrid1->SetRow(2);
+            Dialogo("Confirma o Cancelamento do Item?");
+            ASSERT_TRUE(f.BtnCancelarClick());
+            EXPECT_EQ(f.EdtTotalLiq->Caption(), "55,80");
+            f.DBGrid1->SetRow(1);
+            Dialogo("Não pode cancelar todos os itens, cancele a pré-venda.");
+            EXPECT_FALSE(f.BtnCancelarClick());
+            // Leaving with the pre-sale open is refused.
+            Dialogo("Pré-Venda Aberta");
+            f.Close();
+            EXPECT_TRUE(f.Showing());
+            OnNextModal([&](ui::Form& c) {
+                auto& fecha = dynamic_cast<TFrmFechaPreVenda&>(c);
+                EXPECT_EQ(fecha.Caption(), "Fechamento de Pre_Venda");
+                EXPECT_EQ(fecha.EdtSubTotal->Text(), "55,80");
+                fecha.EdtDescValor->SetText("0,80");
+                fecha.EdtSenha->SetText("4321");
+                EXPECT_TRUE(fecha.BtnOKClick());
+            });
+            PressKey(ui::VK_F5);
+            EXPECT_FALSE(f.bPreVendaAberta());
+            f.Close();
+        });
+        principal.M006->Click();
+        EXPECT_TRUE(entrou) << textos;
+        EXPECT_EQ(Um(p, "SELECT STATUS_PRE || ' ' || TOTAL_PRE || ' ' || TRIM(SENHA_FECHAR_VENDA) FROM PRE_VENDA"),
+                  "0 55.00 4321");
+
+        OnNextModal([&](ui::Form& m) {
+            auto& c = dynamic_cast<TFrmConsPreVenda&>(m);
+            consultou = true;
+            EXPECT_EQ(c.Caption(), "Consulta de Pré-Venda");
+            c.ComboCons->SetItemIndex(2);
+            c.ComboConsChange();
+            c.BtnOkClick();
+            ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+            EXPECT_EQ(c.DBGrid1->Cells(6, 1), "ABERTA");
+            ASSERT_TRUE(c.BtnCancelar->Enabled());
+            Dialogo("Confirma o Cancelamento da Pre_Venda " +
+                    Um(p, "SELECT SEQUENCIA_PAF FROM PRE_VENDA") + " ?");
+            c.BtnCancelarClick();
+            EXPECT_NE(c.MemoCupom->Text().find("     Cancelamento do Item: 2"), std::string::npos) << textos;
+            // The list of open ones is empty again.
+            EXPECT_EQ(c.DBGrid1->RowCount(), 1);
+            c.Close();
+        });
+        principal.M007->Click();
+        EXPECT_TRUE(consultou);
+        EXPECT_EQ(Um(p, "SELECT STATUS_PRE FROM PRE_VENDA"), "2") << textos;
+        // The consult's search kind is kept for the next time.
+        EXPECT_EQ(sys::TIniFile(sys::FindFileNoCase(p.DM->Pasta, "dovuzazodav.ini"))
+                      .ReadString("PosicaoCombobox", "FrmConsPreVenda.ComboCons"),
+                  "2");
+        // Then the program's own question; not opening the register leaves the main form, which ends it.
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+    });
+    EXPECT_EQ(rc, 0) << textos;
+}
+
+TEST_F(PreVendaPrograma, ServiceOrderEnteredClosedAndConsultedFromTheMainFormsRows) {
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool entrou = false, consultou = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        TFrmPadraoPafECf& principal = *p.FrmPadraoPafECf;
+        ASSERT_TRUE(principal.M009 && principal.M010);
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<TFrmDAVOrdemServico&>(m);
+            entrou = true;
+            EXPECT_EQ(f.Caption(), "Ordem de Serviço");
+            Dialogo("Primeiro gravar o cabeçalho da OS");
+            PressKey(ui::VK_F9);
+            f.EdtPlaca->SetText("ABC-1234");
+            f.EdtCodcli->SetText("1");
+            // A missing brand takes the focus without a message.
+            f.EdtCodTPV->SetText("1");
+            EXPECT_FALSE(f.BtnGravarClick());
+            f.EdtCodMarca->SetText("1");
+            f.EdtCodModelo->SetText("1");
+            ASSERT_TRUE(f.BtnGravarClick()) << textos;
+            EXPECT_EQ(f.EdtNomeMarca->Text(), "FIAT");
+            f.EdtCodPro->SetText("2701");
+            f.EdtQuant->SetText("2");
+            Dialogo("Digite o Código do Vendedor");
+            EXPECT_FALSE(f.BtnGravaClick());
+            f.EdtCodVend->SetText("1");
+            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            EXPECT_EQ(f.EdtTotalProdutos->Caption(), "55,80");
+            EXPECT_EQ(f.DBGrid1->Cells(7, 1), "CAIXA");
+            // Leaving with the order open is refused; F5 prints it as a DAV and records it.
+            Dialogo("OS Aberta");
+            f.Close();
+            EXPECT_TRUE(f.Showing());
+            PressKey(ui::VK_F5);
+            EXPECT_FALSE(f.bOSAberta()) << textos;
+            f.Close();
+        });
+        principal.M009->Click();
+        EXPECT_TRUE(entrou) << textos;
+        EXPECT_EQ(Um(p, "SELECT TOTAL || ' ' || IIF(COO > 0, 'COO', 'sem') || ' ' || TRIM(PLACA) FROM ORDEM_SERVICO"),
+                  "55.80 COO ABC-1234");
+
+        OnNextModal([&](ui::Form& m) {
+            auto& c = dynamic_cast<TFrmConsOrdemServico&>(m);
+            consultou = true;
+            EXPECT_EQ(c.Caption(), "Consulta de Ordem de Serviço");
+            c.ComboCons->SetItemIndex(1);
+            c.ComboConsChange();
+            c.BtnOkClick();
+            ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+            EXPECT_EQ(c.DBGrid1->Cells(3, 1), "55,80");
+            EXPECT_EQ(c.DBGrid1->Cells(1, 1), "");
+            c.Close();
+        });
+        principal.M010->Click();
+        EXPECT_TRUE(consultou);
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+    });
+    EXPECT_EQ(rc, 0) << textos;
+}
+
+// Ctrl+I on the sale screen of the station whose PafEcf.ini names the sale-file folder.
+TEST_F(PreVendaPrograma, SaleFileImportFromTheSaleScreen) {
+    const std::string pastaVendas = home.Path() + "vendas";
+    std::filesystem::create_directories(pastaVendas);
+    sys::TIniFile(sys::FindFileNoCase(home.Path(), "PafEcf.ini")).WriteString("ConfiguracaoLocal", "PastaArqVendas", pastaVendas);
+    const std::string arquivo = pastaVendas + "/pedido77.txt";
+    std::ofstream(arquivo) << "\"V\";\"0\";\"1\";\"2\";\"1\";\"PEDIDO 77\";\"\";\"0,00\";\"0,00\";\"\"\r\n"
+                              "\"C\";\"1\";\"CONSUMIDOR FINAL\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\";\"\"\r\n"
+                              "\"P\";\"2701\";\"ARROZ\";\"\";\"UN\";\"27,90\";\"0,00\";\"2,000\";\"18,00\";\"\";\"789\";\"0\";\"00\";\"\";\"\";\"\";\"T\";\"\";\"\";\"N\";\"1,00\";\"\"\r\n"
+                              "\"R\";\"1\";\"Dinheiro\";\"55,80\";\"\";\"1\"\r\n";
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool importou = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");
+        OnNextModal([&](ui::Form& f) {
+            auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
+            a.EdtSuprimento->SetValue(50);
+            a.BtnOkClick();
+        });
+        Dialogo("Deseja abrir o Caixa?");
+        Dialogo("Caixa aberto com sucesso!");
+        OnNextModal([&](ui::Form& f) {
+            auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
+            OnNextModal([&](ui::Form& m) {
+                auto& i = dynamic_cast<TfrmImportaVenda&>(m);
+                importou = true;
+                EXPECT_EQ(i.Caption(), "Importa Venda");
+                ASSERT_EQ(i.lstArquivos->Items().Count(), 1);
+                EXPECT_EQ(i.lstArquivos->Items()[0], "pedido77.txt ( CONSUMIDOR FINAL  R$ 55,80 )");
+                EXPECT_GT(i.btnImporta->Enabled() ? i.btnImportaClick() : 0, 0) << textos;
+                ASSERT_EQ(i.Importacao.ListaFormas.size(), 1u);
+                EXPECT_EQ(i.Importacao.ListaFormas[0].Tipo, "DN");
+                if (i.Showing()) i.Close();
+            });
+            Focus(*v.EdtCodBarra);
+            PressKey('I', ui::ssCtrl);
+            CloseBox(v);
+        });
+        (void)p;
+    });
+    EXPECT_EQ(rc, 0) << textos;
+    EXPECT_TRUE(importou) << textos;
+    // The file is deleted once its budget is recorded.
+    EXPECT_FALSE(sys::FileExists(arquivo));
+}
+
+// With the first configuration switch on, the budget consult's "Imprimir DAV" is the A5 report.
+TEST_F(PreVendaPrograma, BudgetPrintedAsTheA5ReportOnTheNonFiscalSwitch) {
+    sys::TIniFile(sys::FindFileNoCase(home.Path(), "PafEcf.ini")).WriteString("OUTROS", "PARAMETROS", "SNN");
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr) << "MV_SOURCE_DIR is not set";
+    std::filesystem::copy_file(std::string(fonte) + "/Report/RelatorioDAV.rpt", home.Path() + "Report/RelatorioDAV.rpt",
+                               std::filesystem::copy_options::overwrite_existing);
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    bool previsto = false;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        EXPECT_TRUE(p.DM->config.ParametroConf1);
+        OnNextModal([&](ui::Form& m) {
+            auto& c = dynamic_cast<TFrmConsOrcamento&>(m);
+            ASSERT_GE(c.Grade->RowCount(), 2);
+            OnNextModal([&](ui::Form& r) {
+                auto* pre = dynamic_cast<platform::report::PreviewForm*>(&r);
+                ASSERT_NE(pre, nullptr) << r.Caption();
+                previsto = true;
+                EXPECT_EQ(pre->Caption(), "DAV");
+                SavePng(*pre, home.Path() + "pos-relatorio-dav.png");
+                r.Close();
+            });
+            c.Button1Click();
+            c.Close();
+        });
+        p.FrmPadraoPafECf->M013->Click();
+        EXPECT_TRUE(previsto) << textos;
+        EXPECT_EQ(Um(p, "SELECT LIST(STATUS) FROM ORCAMENTO"), "3");
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+    });
+    EXPECT_EQ(rc, 0) << textos;
+}
+
+}  // namespace
+}  // namespace pos
