@@ -14,6 +14,7 @@
 #include <backoffice/finance/sacados_form.h>
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/finance/rel_bancos.h>
+#include <backoffice/finance/repasse_form.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/livro.h>
 #include <backoffice/sales/clientes_form.h>
@@ -54,6 +55,10 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmRelExtratoCC", [db, emp, ctx] { return new f::TFrmRelExtratoCC(nullptr, db(), ctx(), emp()); });
     RegistraForm("TFrmConsCCChequesAberto", [db] { return new f::TFrmConsCCChequesAberto(nullptr, db()); });
     RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
+    RegistraForm("TFrmRepasseCheque",
+                 [db, emp] { return new f::TFrmRepasseCheque(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
+    RegistraForm("TFrmConsRepasse",
+                 [db, emp] { return new f::TFrmConsRepasse(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
     f::RegistraReceptoresBancos(db);
     // The purchase entry's "Finalizar" leads here (its right "I" on M005 already asked).
     purchases::DefineLancamentoContasPagar([db, emp](const purchases::PropostaContasPagar& p) {

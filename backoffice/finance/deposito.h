@@ -5,6 +5,8 @@
 // postings and its one cash-flow movement in one transaction.
 #include "backoffice/finance/contas_corrente.h"
 
+#include <platform/db/dataset.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,11 @@ std::string HistoricoChequeDepositado(const std::string& emitente);
 // "DEPÓSITO EFETUADO EM dd/mm/yyyy (ACCOUNT)", cut to the cash flow's 60.
 std::string HistoricoFluxoDeposito(TDateTime data, const std::string& nomeConta);
 Currency TotalDeposito(const std::vector<ChequeDeposito>& cheques);
+
+// The cheques with their customer, issuer and bank names (alias H for
+// CHEQUE), for a WHERE of the caller's, and one row of it read.
+extern const char* const kChequesComNomes;
+void LeChequeDeposito(platform::db::DataSet& q, ChequeDeposito& c);
 
 class DepositoService {
 public:
