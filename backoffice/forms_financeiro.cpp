@@ -6,6 +6,7 @@
 
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/cons_pagar_form.h>
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
@@ -16,6 +17,7 @@
 #include <backoffice/finance/rel_bancos.h>
 #include <backoffice/finance/repasse_form.h>
 #include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/purchases/consulta_entradas.h>
 #include <backoffice/purchases/livro.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/registros_form.h>
@@ -38,6 +40,12 @@ void RegistraFormsBancosPagar() {
                                    a.modo = Modo::Modal;
                                    a.tag = 0;
                                    AbreForm(a);
+                               },
+                               [db](int codEnt, int tag) {
+                                   purchases::TFrmItensEntradas i(nullptr, db());
+                                   i.SetTag(tag);
+                                   i.Mostra(codEnt);
+                                   i.ShowModal();
                                }};
     };
     RegistraForm("TFrmCadConta", [db] { return new f::TFrmCadConta(nullptr, db()); });
@@ -55,6 +63,9 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmRelExtratoCC", [db, emp, ctx] { return new f::TFrmRelExtratoCC(nullptr, db(), ctx(), emp()); });
     RegistraForm("TFrmConsCCChequesAberto", [db] { return new f::TFrmConsCCChequesAberto(nullptr, db()); });
     RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
+    RegistraForm("TFrmConsLancPagar",
+                 [db, emp, janelas] { return new f::TFrmConsLancPagar(nullptr, db(), emp(), janelas()); });
+    RegistraForm("TFrmConsPagar", [db, emp, janelas] { return new f::TFrmConsPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmRepasseCheque",
                  [db, emp] { return new f::TFrmRepasseCheque(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
     RegistraForm("TFrmConsRepasse",

@@ -193,12 +193,7 @@ void TFrmCadCheque::BtnNovoClick() {
     if (EdtCodCliente->CanFocus()) EdtCodCliente->SetFocus();
 }
 
-void TFrmCadCheque::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoCheque, "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    Botoes('A');
-    if (EdtCodCliente->CanFocus()) EdtCodCliente->SetFocus();
-}
+void TFrmCadCheque::BtnAlterarClick() { EntraEmAlteracao(kAcessoCheque, inserindo, EdtCodCliente); }
 
 void TFrmCadCheque::BtnCancelarClick() {
     TFrmCadastroNovo::BtnCancelarClick();
