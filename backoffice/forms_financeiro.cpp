@@ -8,6 +8,7 @@
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cons_pagar_form.h>
 #include <backoffice/finance/cheques_form.h>
+#include <backoffice/finance/cheques_rel_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
@@ -110,6 +111,10 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmConsLancReceber", [db] { return new f::TFrmConsLancReceber(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmCadCheque", [db] {
         return new f::TFrmCadCheque(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, DM()->sessao.CodUsu);
+    });
+    RegistraForm("TFrmConsCheques", [db] { return new f::TFrmConsCheques(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelCheque", [db] {
+        return new f::TFrmRelCheque(nullptr, db(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp}, DM()->sessao.CodEmp);
     });
     RegistraForm("TFrmDeposito", [db] {
         return new f::TFrmDeposito(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);

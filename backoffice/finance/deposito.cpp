@@ -66,15 +66,21 @@ const char* const kChequesComNomes =
     "SELECT H.COD_CHE, H.COD_CLI, H.COD_EMITENTE, H.COD_BANCO, H.AGENCIA_CHE, H.CONTA_CHE, H.NUMERO_CHE,"
     " H.EMISSAO_CHE, H.VENCTO_CHE, H.VALOR_CHE, H.PRIDEP_CHE, H.PRIDEV_CHE, H.SEGDEP_CHE, H.SEGDEV_CHE,"
     " H.PAGTODEV_CHE, H.OBS_CHE, H.COD_EMP, H.SELECIONADO_CHE, H.COD_REPASSE, H.DESTINO_CHE, C.NOME_CLI,"
-    " E.NOME_CLI AS EMITENTE, B.NOME_BAN"
+    " E.NOME_CLI AS EMITENTE, B.NOME_BAN, H.COD_CONTA, CC.NOME_CONTA"
     " FROM CHEQUE H INNER JOIN CLIENTE C ON (C.COD_CLI = H.COD_CLI)"
     " INNER JOIN CLIENTE E ON (E.COD_CLI = H.COD_EMITENTE)"
-    " INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)";
+    " INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)"
+    " LEFT JOIN CONTAS_CORRENTE CC ON (CC.COD_CONTA = H.COD_CONTA)";
 
 void LeChequeDeposito(platform::db::DataSet& q, ChequeDeposito& c) {
     c.codigo = q.FieldByName("COD_CHE").AsInteger();
     c.codEmp = q.FieldByName("COD_EMP").AsInteger();
     c.codCli = q.FieldByName("COD_CLI").AsInteger();
+    c.codEmitente = q.FieldByName("COD_EMITENTE").AsInteger();
+    c.codBanco = q.FieldByName("COD_BANCO").AsInteger();
+    if (!q.FieldByName("COD_CONTA").IsNull()) c.codConta = q.FieldByName("COD_CONTA").AsInteger();
+    c.contaDeposito = q.FieldByName("NOME_CONTA").AsString();
+    c.destino = q.FieldByName("DESTINO_CHE").AsString();
     c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
     c.cliente = q.FieldByName("NOME_CLI").AsString();
     c.emitente = q.FieldByName("EMITENTE").AsString();
