@@ -16,6 +16,7 @@
 #include <backoffice/finance/sacados_form.h>
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/finance/rel_bancos.h>
+#include <backoffice/finance/rel_pagar.h>
 #include <backoffice/finance/repasse_form.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/consulta_entradas.h>
@@ -62,6 +63,13 @@ void RegistraFormsBancosPagar() {
                  [db, emp, janelas] { return new f::TFrmContasPagarPag(nullptr, db(), emp(), janelas()); });
     auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
     RegistraForm("TFrmRelExtratoCC", [db, emp, ctx] { return new f::TFrmRelExtratoCC(nullptr, db(), ctx(), emp()); });
+    RegistraForm("TFrmRelContasAPagar", [db, emp, ctx, janelas] {
+        return new f::TFrmRelContasAPagar(nullptr, db(), ctx(), emp(), janelas(),
+                                          TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL"));
+    });
+    RegistraForm("TFrmRelPagas", [db, emp, ctx, janelas] { return new f::TFrmRelPagas(nullptr, db(), ctx(), emp(), janelas()); });
+    RegistraForm("TFrmRelExtratoFor",
+                 [db, emp, ctx, janelas] { return new f::TFrmRelExtratoFor(nullptr, db(), ctx(), emp(), janelas()); });
     RegistraForm("TFrmConsCCChequesAberto", [db] { return new f::TFrmConsCCChequesAberto(nullptr, db()); });
     RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
     RegistraForm("TFrmConsLancPagar",
