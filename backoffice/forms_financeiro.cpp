@@ -6,6 +6,7 @@
 
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
+#include <backoffice/finance/cons_caixa_form.h>
 #include <backoffice/finance/cons_pagar_form.h>
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/cheques_rel_form.h>
@@ -72,6 +73,8 @@ void RegistraFormsBancosPagar() {
                  [db, emp, ctx, janelas] { return new f::TFrmRelExtratoFor(nullptr, db(), ctx(), emp(), janelas()); });
     RegistraForm("TFrmConsCCChequesAberto", [db] { return new f::TFrmConsCCChequesAberto(nullptr, db()); });
     RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
+    RegistraForm("TFrmConsLancCaixa",
+                 [db, emp] { return new f::TFrmConsLancCaixa(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
     RegistraForm("TFrmConsLancPagar",
                  [db, emp, janelas] { return new f::TFrmConsLancPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmConsPagar", [db, emp, janelas] { return new f::TFrmConsPagar(nullptr, db(), emp(), janelas()); });

@@ -31,7 +31,7 @@ std::vector<LinhaConsCaixa> ConsultaCaixaService::Lancamentos(const FiltroConsCa
     const std::string conta = Trim(f.conta), motivo = Trim(f.motivo);
     if (!conta.empty()) sql += " AND C.CONTA = :CONTA";
     if (!motivo.empty()) sql += " AND F.MOTIVO CONTAINING :MOTIVO";
-    sql += " ORDER BY F.DATA_MOVIMENTO, C.CONTA, C.DESCRICAO";
+    sql += " ORDER BY F.DATA_MOVIMENTO, C.CONTA, C.DESCRICAO, F.COD";
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::Query q(db_, t);
     q.SetSQL(sql);

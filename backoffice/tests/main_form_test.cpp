@@ -54,7 +54,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsAcrescimos",
     "TFrmConsAdmCartaoCred",
     "TFrmConsAniversario",
-    "TFrmConsLancCaixa",
     "TFrmConsNFCFOP",
     "TFrmConsOrcamento",
     "TFrmConsOrdemServico",

@@ -51,7 +51,7 @@ protected:
             " (902, '902001', 'VENDAS AVULSAS', 'A', 'R', 1)");
         Mov(1, "PAGAMENTO ALUGUEL", "2026-03-01", "D", "800", 901, 1);
         Mov(2, "Venda de sucata", "2026-03-05", "C", "120.5", 902, 1);
-        Mov(3, "ESTORNO VENDA", "2026-03-05", "D", "20", 902, 1);
+        Mov(3, "ESTORNO VENDA", "2026-03-06", "D", "20", 902, 1);
         Mov(4, "DEPOSITO EFETUADO", "2026-03-05", "C", "300", 0, 1);  // INS_FLUXO of a deposit: no cost centre
         Mov(5, "OUTRA EMPRESA", "2026-03-05", "C", "999", 902, 2);
         Mov(6, "FORA DO PERIODO", "2026-04-01", "C", "5", 902, 1);
