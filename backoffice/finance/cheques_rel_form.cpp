@@ -72,21 +72,6 @@ void Colunas(ui::DBGrid& g, std::initializer_list<std::tuple<const char*, const 
     }
 }
 
-void EscPorSair(common::TForm& f) {
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            f.Close();
-        }
-    };
-    f.OnKeyPress = [&f](ui::Component&, char32_t& k) {
-        if (k == 13) {
-            k = 0;
-            f.SelectNext(f.ActiveControl());
-        }
-    };
-}
-
 ui::GroupBox* Periodo(ui::Component* dono, ui::Control* pai, const char* nome, const char* titulo, int x, int y,
                       ui::DateTimePicker*& ini, ui::DateTimePicker*& fim) {
     auto* g = Cria<ui::GroupBox>(dono, pai, nome, x, y, 250, 50);
@@ -227,7 +212,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    EscPorSair(*this);
+    TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
         IniPosicao().WriteString("PosicaoCombobox", "FrmConsCheque.ComboCons",
@@ -335,7 +320,7 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
     LTotal->SetAlignment(ui::Alignment::RightJustify);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    EscPorSair(*this);
+    TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();

@@ -45,15 +45,6 @@ void PreencheCheque(db::MemDataSet& m, const ChequeRepasse& c) {
     m.FieldByName("VENCTO_CHE").SetAsDateTime(c.vencto);
 }
 
-void TeclasDaLista(common::TForm& f) {
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            f.Close();
-        }
-    };
-}
-
 }  // namespace
 
 rep::PreparedReport PreparaRelRepasse(const std::vector<ChequeRepasse>& cheques, const std::string& destino,
@@ -317,7 +308,7 @@ TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& d
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    TeclasDaLista(*this);
+    TeclasDeNavegacao(false, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
