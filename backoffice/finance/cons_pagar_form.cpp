@@ -261,9 +261,7 @@ void TFrmConsLancPagar::ComboConsChange() {
         EdtDataIni->SetDate(platform::sys::Date());
         EdtDataFin->SetDate(platform::sys::Date());
     }
-    ui::Control* foco = fornecedor ? static_cast<ui::Control*>(EdtCodFor)
-                        : periodo ? static_cast<ui::Control*>(EdtDataIni) : static_cast<ui::Control*>(EdtCod);
-    if (foco->CanFocus()) foco->SetFocus();
+    // The focus stays on the kind, so the arrows go on through the kinds.
 }
 
 void TFrmConsLancPagar::BtnOkClick() {
