@@ -7,7 +7,10 @@
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cartao_form.h>
+#include <backoffice/finance/cons_caixa_form.h>
+#include <backoffice/finance/cons_pagar_form.h>
 #include <backoffice/finance/cheques_form.h>
+#include <backoffice/finance/cheques_rel_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/duplicata_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
@@ -17,7 +20,10 @@
 #include <backoffice/finance/sacados_form.h>
 #include <backoffice/finance/registros_form.h>
 #include <backoffice/finance/rel_bancos.h>
+#include <backoffice/finance/rel_pagar.h>
+#include <backoffice/finance/repasse_form.h>
 #include <backoffice/products/forms_fornecedor.h>
+#include <backoffice/purchases/consulta_entradas.h>
 #include <backoffice/purchases/livro.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/registros_form.h>
@@ -40,6 +46,12 @@ void RegistraFormsBancosPagar() {
                                    a.modo = Modo::Modal;
                                    a.tag = 0;
                                    AbreForm(a);
+                               },
+                               [db](int codEnt, int tag) {
+                                   purchases::TFrmItensEntradas i(nullptr, db());
+                                   i.SetTag(tag);
+                                   i.Mostra(codEnt);
+                                   i.ShowModal();
                                }};
     };
     RegistraForm("TFrmCadConta", [db] { return new f::TFrmCadConta(nullptr, db()); });
@@ -55,8 +67,24 @@ void RegistraFormsBancosPagar() {
                  [db, emp, janelas] { return new f::TFrmContasPagarPag(nullptr, db(), emp(), janelas()); });
     auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
     RegistraForm("TFrmRelExtratoCC", [db, emp, ctx] { return new f::TFrmRelExtratoCC(nullptr, db(), ctx(), emp()); });
+    RegistraForm("TFrmRelContasAPagar", [db, emp, ctx, janelas] {
+        return new f::TFrmRelContasAPagar(nullptr, db(), ctx(), emp(), janelas(),
+                                          TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL"));
+    });
+    RegistraForm("TFrmRelPagas", [db, emp, ctx, janelas] { return new f::TFrmRelPagas(nullptr, db(), ctx(), emp(), janelas()); });
+    RegistraForm("TFrmRelExtratoFor",
+                 [db, emp, ctx, janelas] { return new f::TFrmRelExtratoFor(nullptr, db(), ctx(), emp(), janelas()); });
     RegistraForm("TFrmConsCCChequesAberto", [db] { return new f::TFrmConsCCChequesAberto(nullptr, db()); });
     RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
+    RegistraForm("TFrmConsLancCaixa",
+                 [db, emp] { return new f::TFrmConsLancCaixa(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
+    RegistraForm("TFrmConsLancPagar",
+                 [db, emp, janelas] { return new f::TFrmConsLancPagar(nullptr, db(), emp(), janelas()); });
+    RegistraForm("TFrmConsPagar", [db, emp, janelas] { return new f::TFrmConsPagar(nullptr, db(), emp(), janelas()); });
+    RegistraForm("TFrmRepasseCheque",
+                 [db, emp] { return new f::TFrmRepasseCheque(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
+    RegistraForm("TFrmConsRepasse",
+                 [db, emp] { return new f::TFrmConsRepasse(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
     f::RegistraReceptoresBancos(db);
     // The purchase entry's "Finalizar" leads here (its right "I" on M005 already asked).
     purchases::DefineLancamentoContasPagar([db, emp](const purchases::PropostaContasPagar& p) {
@@ -112,6 +140,10 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmConsLancReceber", [db] { return new f::TFrmConsLancReceber(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmCadCheque", [db] {
         return new f::TFrmCadCheque(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, DM()->sessao.CodUsu);
+    });
+    RegistraForm("TFrmConsCheques", [db] { return new f::TFrmConsCheques(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelCheque", [db] {
+        return new f::TFrmRelCheque(nullptr, db(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp}, DM()->sessao.CodEmp);
     });
     RegistraForm("TFrmDeposito", [db] {
         return new f::TFrmDeposito(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);

@@ -156,6 +156,17 @@ bool TFrmCadastroNovo::BtnGravarClick() {
     return false;
 }
 
+bool TFrmCadastroNovo::EntraEmAlteracao(std::string_view acesso, bool& inserindo, platform::ui::Control* primeiro) {
+    if (!Acesso(acesso, "A")) {
+        MostraSemPermissao();
+        return false;
+    }
+    inserindo = false;
+    Botoes('A');
+    if (primeiro && primeiro->CanFocus()) primeiro->SetFocus();
+    return true;
+}
+
 void TFrmCadastroNovo::Botoes(char acao) {
     const bool limpa = acao == 'N' || acao == 'C' || acao == 'E';
     const bool edita = acao == 'N' || acao == 'A';

@@ -75,6 +75,12 @@ public:
 
     void FormKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
 
+protected:
+    // "Alterar" of a register over one record: the right "A" under `acesso`
+    // (refused: the "Aviso" box, false and nothing changed), then not
+    // inserting, edit mode and the focus on `primeiro`.
+    bool EntraEmAlteracao(std::string_view acesso, bool& inserindo, platform::ui::Control* primeiro);
+
 private:
     std::string campoObrigatorio_;
 };

@@ -388,6 +388,32 @@ TEST_F(ShopDay, Retaguarda) {
         EsperaSumir(*ret, R"(\| TFrmRECADM)", "the card receipt");
     });
     // ---- end of the card receivables ----
+    // ---- payables: the payment of the demo's paid payable (code 901) cancelled from the
+    // payables lookup in its cancellation mode (Financeiro > Contas a Pagar > Cancelamento).
+    steps.Run("retaguarda: cancelamento do pagamento de uma conta paga", [&] {
+        ret->Click("Financeiro > Contas a Pagar > Cancelamento");
+        Espera(*ret, R"(\| TFrmConsLancPagar[^\n]*\[active\])", "the payables lookup for cancellations");
+        // The kind of look-up chosen in the combo's list.
+        ret->Click("ComboCons");
+        ret->Keys("{Home}{Down}{Down}{Enter}");
+        Espera(*ret, "ComboCons: CÓDIGO", "the look-up by code");
+        Digita(*ret, "EdtCod", "901");
+        ret->Click("BtnOk");
+        Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*300,00", "the paid payable listed");
+        ret->Shot("ret-08-cancelamento-pagamento");
+        ret->Click("BtnLocalizar");
+        Espera(*ret, R"(\| TFrmCancelaPagto[^\n]*\[active\])", "the payment cancellation");
+        Espera(*ret, "EdtValorPago: 300,00", "the amount paid shown");
+        ret->Click("BtnOk");
+        const std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Confirma o Cancelamento?") != std::string::npos && m.find("rro") == std::string::npos,
+               "the cancellation confirmed:\n" + m);
+        ret->Click("BtnCancela");
+        EsperaSumir(*ret, R"(\| TFrmCancelaPagto)", "the payment cancellation");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsLancPagar)", "the payables lookup");
+    });
+    // ---- end of the payment cancellation.
     steps.Run("retaguarda: estoque e preço mudaram", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
@@ -409,6 +435,15 @@ TEST_F(ShopDay, Retaguarda) {
         const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
         Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
     });
+    // ---- payables: the cancelled payment is open again, its six payment columns empty.
+    steps.Run("retaguarda: o pagamento cancelado reabre a conta", [&] {
+        const Rows r = Sql(st, "SELECT DTPAGTO_CTP, VALOR_PAGO_CTP, CODIGO_FORMA_PAGAMENTO, VALOR_CTP FROM CONTAS_PAGAR"
+                               " WHERE COD_CPT = 901");
+        Expect(r.size() == 1 && r[0][0].empty() && r[0][1].empty() && r[0][2].empty() &&
+                   std::fabs(Db(r[0][3]) - 300) < 0.005,
+               "the payable 901 open again with its amount");
+    });
+    // ---- end of the payment cancellation's check.
     steps.Run("retaguarda: a baixa e a parcela pendente gravadas", [&] {
         const Rows r = Sql(st, "SELECT SEQUENCIA_CTR, VALOR_CTR, VLRPAGO_CTR, DTPAGTO_CTR FROM CONTAS_RECEBER "
                                "WHERE COD_CLI = 53 ORDER BY VENCTO_CTR, SEQUENCIA_CTR");

@@ -1,4 +1,5 @@
 #include "backoffice/finance/cheques_form.h"
+#include "backoffice/finance/cheques_rel_form.h"
 #include "backoffice/finance/receber_form.h"
 
 #include <common/control_builder.h>
@@ -31,7 +32,7 @@ std::string Texto(const std::optional<platform::sys::TDateTime>& d) {
 }  // namespace
 
 TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp, codCaixa, codUsu) {
+    : TFrmCadastroNovo(owner), servico_(db, codEmp, codCaixa, codUsu), db_(db), codEmp_(codEmp) {
     SetName("FrmCadCheque");
     SetCaption("Lançamento de Cheques");
     SetClientSize(640, 470);
@@ -193,12 +194,7 @@ void TFrmCadCheque::BtnNovoClick() {
     if (EdtCodCliente->CanFocus()) EdtCodCliente->SetFocus();
 }
 
-void TFrmCadCheque::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoCheque, "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    Botoes('A');
-    if (EdtCodCliente->CanFocus()) EdtCodCliente->SetFocus();
-}
+void TFrmCadCheque::BtnAlterarClick() { EntraEmAlteracao(kAcessoCheque, inserindo, EdtCodCliente); }
 
 void TFrmCadCheque::BtnCancelarClick() {
     TFrmCadastroNovo::BtnCancelarClick();
@@ -265,6 +261,16 @@ void TFrmCadCheque::BtnExcluirClick() {
     }
     LimpaCampos();
     Botoes('E');
+}
+
+void TFrmCadCheque::BtnConsultarClick() {
+    TFrmConsCheque c(this, db_, codEmp_);
+    c.SetTag(0);
+    c.aoEscolher = [this](int codigo) {
+        LimpaCampos();
+        if (auto ch = servico_.Le(codigo)) Mostra(*ch);
+    };
+    c.ShowModal();
 }
 
 void TFrmCadCheque::Mostra(const Cheque& c) {

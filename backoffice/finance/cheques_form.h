@@ -35,6 +35,8 @@ public:
     bool BtnGravarClick() override;
     void BtnCancelarClick() override;
     void BtnExcluirClick() override;
+    // The cheque lookup TFrmConsCheque (Tag 0); the chosen cheque shown saved.
+    void BtnConsultarClick() override;
     void Botoes(char acao) override;
     // A chosen cheque shown saved (Tag 1), as the cheque lookup hands it.
     void Mostra(const Cheque& c);
@@ -46,6 +48,8 @@ private:
     std::unique_ptr<common::CampoCodigo> Cliente(common::TEdit& codigo, common::TEdit& nome, ui::SpeedButton* b, int tag);
 
     Cheques servico_;
+    platform::db::Database& db_;
+    int codEmp_;
     std::unique_ptr<common::CampoCodigo> campoCli_, campoEmi_, campoBanco_, campoConta_;
 };
 

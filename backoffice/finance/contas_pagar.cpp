@@ -9,6 +9,11 @@ namespace backoffice::finance {
 namespace db = platform::db;
 using platform::util::Trim;
 
+std::string ContaCentroCustoMascarada(const std::string& conta) {
+    if (conta.size() != 6) return conta;
+    return conta.substr(0, 1) + "." + conta.substr(1, 2) + "." + conta.substr(3);
+}
+
 Currency ValorPagoDe(Currency total, Currency acrescimo, Currency desconto) {
     if (acrescimo < Currency() || desconto < Currency() || desconto > total + acrescimo)
         throw ErroFinanceiro(kDescontoMaior);
@@ -37,13 +42,15 @@ db::Value TextoOuNulo(const std::string& s) {
 }
 db::Value CodigoOuNulo(int c) { return c == 0 ? db::Value::Null() : db::Value(c); }
 
-const char* kSelect =
+}  // namespace
+
+const char* const kSelectContasPagar =
     "SELECT C.*, F.RAZAO_FOR, CC.DESCRICAO AS CENTRO_CUSTO, CC.CONTA, CL.DESCRICAO AS CLASSIFICACAO"
     " FROM CONTAS_PAGAR C INNER JOIN FORNECEDOR F ON (F.COD_FOR = C.COD_FOR)"
     " LEFT JOIN CENTRO_CUSTO CC ON (CC.CODIGO = C.CODIGO_CENTRO_CUSTO)"
     " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)";
 
-ContaPagar LeConta(const db::Query& q) {
+ContaPagar LeContaPagar(const db::Query& q) {
     auto cur = [&](const char* n) { return q.FieldByName(n).IsNull() ? Currency() : q.FieldByName(n).AsCurrency(); };
     ContaPagar c;
     c.codCpt = q.FieldByName("COD_CPT").AsInteger();
@@ -73,9 +80,11 @@ ContaPagar LeConta(const db::Query& q) {
     return c;
 }
 
+namespace {
+
 std::vector<ContaPagar> Lista(db::Query& q) {
     std::vector<ContaPagar> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeConta(q));
+    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeContaPagar(q));
     q.Close();
     return r;
 }
@@ -163,7 +172,7 @@ void ContasPagarService::Exclui(int codCpt, int seq) {
 std::optional<ContaPagar> ContasPagarService::Le(int codCpt, int seq) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::Query q(db_, t);
-    q.SetSQL(std::string(kSelect) + " WHERE C.COD_CPT = :C AND C.SEQUENCIA_CTP = :S");
+    q.SetSQL(std::string(kSelectContasPagar) + " WHERE C.COD_CPT = :C AND C.SEQUENCIA_CTP = :S");
     q.ParamByName("C").SetAsInteger(codCpt);
     q.ParamByName("S").SetAsInteger(seq);
     auto v = Lista(q);
@@ -177,7 +186,7 @@ std::vector<ContaPagar> ContasPagarService::Abertas(const FiltroPagamento& f) {
     if (f.porFornecedor && f.codFor == 0) throw ErroFinanceiro("Digite o código do fornecedor");
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::Query q(db_, t);
-    std::string sql = std::string(kSelect) + " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN";
+    std::string sql = std::string(kSelectContasPagar) + " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN";
     if (f.porFornecedor) sql += " AND C.COD_FOR = :CODFOR";
     if (!f.todasEmpresas) sql += " AND C.COD_EMP = :CODEMP";
     sql += " AND C.DTPAGTO_CTP IS NULL";
@@ -256,7 +265,7 @@ void ContasPagarService::AlternaPendente(int codCpt, int seq) {
 std::vector<ContaPagar> ContasPagarService::DaEntrada(int codEnt) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::Query q(db_, t);
-    q.SetSQL(std::string(kSelect) + " WHERE C.COD_ENTRADA = :E ORDER BY C.COD_CPT");
+    q.SetSQL(std::string(kSelectContasPagar) + " WHERE C.COD_ENTRADA = :E ORDER BY C.COD_CPT");
     q.ParamByName("E").SetAsInteger(codEnt);
     return Lista(q);
 }

@@ -4,8 +4,10 @@
 // several at once (one transaction, each row only while still open), the
 // pending-duplicate toggle, and the payables of a purchase entry. Rights
 // under "M005". A paid payable is changed only after its payment is
-// cancelled (nfeprogram's TFrmCancelaPagto).
+// cancelled (common/cancela_pagto.h).
 #include "backoffice/finance/contas_corrente.h"
+
+#include <platform/db/query.h>
 
 #include <optional>
 #include <string>
@@ -27,6 +29,9 @@ struct ContaPagar {
     Currency valor, valorPago, desconto, acrescimo;
     bool pendente = true;
 };
+
+// A cost-centre account of six digits as "9.99.999"; any other as it is.
+std::string ContaCentroCustoMascarada(const std::string& conta);
 
 // total + surcharge - discount; discount and surcharge never negative and the
 // discount never above total + surcharge (ErroFinanceiro otherwise).
@@ -64,6 +69,12 @@ struct ProximaParcela {
 ProximaParcela PropostaDaEntrada(bool temContas, TDateTime emissaoNota, TDateTime entrada, const std::string& numero,
                                  Currency total);
 
+// The payables with the supplier's name, the cost centre (CENTRO_CUSTO,
+// CONTA) and the classification (CLASSIFICACAO), alias C for CONTAS_PAGAR,
+// for a WHERE of the caller's; and one row of it read.
+extern const char* const kSelectContasPagar;
+ContaPagar LeContaPagar(const platform::db::Query& q);
+
 class ContasPagarService {
 public:
     ContasPagarService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
@@ -83,6 +94,7 @@ public:
 
     // The payables of a purchase entry, by code.
     std::vector<ContaPagar> DaEntrada(int codEnt);
+    int Empresa() const { return codEmp_; }
 
 private:
     platform::db::Database& db_;

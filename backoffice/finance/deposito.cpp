@@ -62,15 +62,45 @@ const char* kColunaDoPasso(PassoDeposito p) {
 
 }  // namespace
 
+const char* const kChequesComNomes =
+    "SELECT H.COD_CHE, H.COD_CLI, H.COD_EMITENTE, H.COD_BANCO, H.AGENCIA_CHE, H.CONTA_CHE, H.NUMERO_CHE,"
+    " H.EMISSAO_CHE, H.VENCTO_CHE, H.VALOR_CHE, H.PRIDEP_CHE, H.PRIDEV_CHE, H.SEGDEP_CHE, H.SEGDEV_CHE,"
+    " H.PAGTODEV_CHE, H.OBS_CHE, H.COD_EMP, H.SELECIONADO_CHE, H.COD_REPASSE, H.DESTINO_CHE, C.NOME_CLI,"
+    " E.NOME_CLI AS EMITENTE, B.NOME_BAN, H.COD_CONTA, CC.NOME_CONTA"
+    " FROM CHEQUE H INNER JOIN CLIENTE C ON (C.COD_CLI = H.COD_CLI)"
+    " INNER JOIN CLIENTE E ON (E.COD_CLI = H.COD_EMITENTE)"
+    " INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)"
+    " LEFT JOIN CONTAS_CORRENTE CC ON (CC.COD_CONTA = H.COD_CONTA)";
+
+void LeChequeDeposito(platform::db::DataSet& q, ChequeDeposito& c) {
+    c.codigo = q.FieldByName("COD_CHE").AsInteger();
+    c.codEmp = q.FieldByName("COD_EMP").AsInteger();
+    c.codCli = q.FieldByName("COD_CLI").AsInteger();
+    c.codEmitente = q.FieldByName("COD_EMITENTE").AsInteger();
+    c.codBanco = q.FieldByName("COD_BANCO").AsInteger();
+    if (!q.FieldByName("COD_CONTA").IsNull()) c.codConta = q.FieldByName("COD_CONTA").AsInteger();
+    c.contaDeposito = q.FieldByName("NOME_CONTA").AsString();
+    c.destino = q.FieldByName("DESTINO_CHE").AsString();
+    c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
+    c.cliente = q.FieldByName("NOME_CLI").AsString();
+    c.emitente = q.FieldByName("EMITENTE").AsString();
+    c.banco = q.FieldByName("NOME_BAN").AsString();
+    c.agencia = q.FieldByName("AGENCIA_CHE").AsString();
+    c.conta = q.FieldByName("CONTA_CHE").AsString();
+    c.numero = q.FieldByName("NUMERO_CHE").AsString();
+    c.obs = q.FieldByName("OBS_CHE").AsString();
+    c.emissao = q.FieldByName("EMISSAO_CHE").AsDateTime();
+    c.vencto = q.FieldByName("VENCTO_CHE").AsDateTime();
+    c.priDep = Data(q.FieldByName("PRIDEP_CHE"));
+    c.priDev = Data(q.FieldByName("PRIDEV_CHE"));
+    c.segDep = Data(q.FieldByName("SEGDEP_CHE"));
+    c.segDev = Data(q.FieldByName("SEGDEV_CHE"));
+    c.pagtoDev = Data(q.FieldByName("PAGTODEV_CHE"));
+}
+
 std::vector<ChequeDeposito> DepositoService::Lista(const FiltroDeposito& f) {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenor);
-    std::string sql =
-        "SELECT H.COD_CHE, H.COD_CLI, H.COD_EMITENTE, H.COD_BANCO, H.AGENCIA_CHE, H.CONTA_CHE, H.NUMERO_CHE,"
-        " H.EMISSAO_CHE, H.VENCTO_CHE, H.VALOR_CHE, H.PRIDEP_CHE, H.PRIDEV_CHE, H.SEGDEP_CHE, H.SEGDEV_CHE,"
-        " H.PAGTODEV_CHE, H.OBS_CHE, H.COD_EMP, C.NOME_CLI, E.NOME_CLI AS EMITENTE, B.NOME_BAN"
-        " FROM CHEQUE H INNER JOIN CLIENTE C ON (C.COD_CLI = H.COD_CLI)"
-        " INNER JOIN CLIENTE E ON (E.COD_CLI = H.COD_EMITENTE)"
-        " INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)"
+    std::string sql = std::string(kChequesComNomes) +
         " WHERE ((H.VENCTO_CHE BETWEEN :INI AND :FIM AND H.PRIDEP_CHE IS NULL)";
     if (f.incluirDevolvidos)
         sql += " OR (H.PRIDEV_CHE IS NOT NULL AND H.SEGDEP_CHE IS NULL)"
@@ -90,24 +120,7 @@ std::vector<ChequeDeposito> DepositoService::Lista(const FiltroDeposito& f) {
     std::vector<ChequeDeposito> r;
     for (q.Open(); !q.Eof(); q.Next()) {
         ChequeDeposito c;
-        c.codigo = q.FieldByName("COD_CHE").AsInteger();
-        c.codEmp = q.FieldByName("COD_EMP").AsInteger();
-        c.codCli = q.FieldByName("COD_CLI").AsInteger();
-        c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
-        c.cliente = q.FieldByName("NOME_CLI").AsString();
-        c.emitente = q.FieldByName("EMITENTE").AsString();
-        c.banco = q.FieldByName("NOME_BAN").AsString();
-        c.agencia = q.FieldByName("AGENCIA_CHE").AsString();
-        c.conta = q.FieldByName("CONTA_CHE").AsString();
-        c.numero = q.FieldByName("NUMERO_CHE").AsString();
-        c.obs = q.FieldByName("OBS_CHE").AsString();
-        c.emissao = q.FieldByName("EMISSAO_CHE").AsDateTime();
-        c.vencto = q.FieldByName("VENCTO_CHE").AsDateTime();
-        c.priDep = Data(q.FieldByName("PRIDEP_CHE"));
-        c.priDev = Data(q.FieldByName("PRIDEV_CHE"));
-        c.segDep = Data(q.FieldByName("SEGDEP_CHE"));
-        c.segDev = Data(q.FieldByName("SEGDEV_CHE"));
-        c.pagtoDev = Data(q.FieldByName("PAGTODEV_CHE"));
+        LeChequeDeposito(q, c);
         r.push_back(std::move(c));
     }
     q.Close();

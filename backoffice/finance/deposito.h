@@ -5,6 +5,8 @@
 // postings and its one cash-flow movement in one transaction.
 #include "backoffice/finance/contas_corrente.h"
 
+#include <platform/db/dataset.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +27,10 @@ struct FiltroDeposito {
 };
 
 struct ChequeDeposito {
-    int codigo = 0, codEmp = 0, codCli = 0;
+    int codigo = 0, codEmp = 0, codCli = 0, codEmitente = 0, codBanco = 0;
+    std::optional<int> codConta;
     Currency valor;
-    std::string cliente, emitente, banco, agencia, conta, numero, obs;
+    std::string cliente, emitente, banco, agencia, conta, numero, obs, contaDeposito, destino;
     TDateTime emissao = 0, vencto = 0;
     std::optional<TDateTime> priDep, priDev, segDep, segDev, pagtoDev;
 };
@@ -44,6 +47,11 @@ std::string HistoricoChequeDepositado(const std::string& emitente);
 // "DEPÓSITO EFETUADO EM dd/mm/yyyy (ACCOUNT)", cut to the cash flow's 60.
 std::string HistoricoFluxoDeposito(TDateTime data, const std::string& nomeConta);
 Currency TotalDeposito(const std::vector<ChequeDeposito>& cheques);
+
+// The cheques with their customer, issuer and bank names and the deposit
+// account's (alias H for CHEQUE), for a WHERE of the caller's, and one row of it read.
+extern const char* const kChequesComNomes;
+void LeChequeDeposito(platform::db::DataSet& q, ChequeDeposito& c);
 
 class DepositoService {
 public:

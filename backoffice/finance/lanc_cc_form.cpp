@@ -197,15 +197,7 @@ void TFrmLancCC::BtnCancelarClick() {
     Botoes('C');
 }
 
-void TFrmLancCC::BtnAlterarClick() {
-    if (!common::Acesso("M016", "A")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    inserindo = false;
-    Botoes('A');
-    if (EdtData->CanFocus()) EdtData->SetFocus();
-}
+void TFrmLancCC::BtnAlterarClick() { EntraEmAlteracao("M016", inserindo, EdtData); }
 
 bool TFrmLancCC::BtnGravarClick() {
     if (!TFrmCadastroNovo::BtnGravarClick()) return false;

@@ -1,4 +1,5 @@
 #include "backoffice/finance/pagar_form.h"
+#include "backoffice/finance/cons_pagar_form.h"
 
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/registros_form.h"
@@ -74,10 +75,6 @@ void PoeConta(db::MemDataSet& d, const ContaPagar& c) {
     d.Post();
 }
 
-std::string ContaMascarada(const std::string& conta) {
-    if (conta.size() != 6) return conta;
-    return conta.substr(0, 1) + "." + conta.substr(1, 2) + "." + conta.substr(3);
-}
 
 void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int largura, bool valor = false) {
     auto& c = g.AddColumn(campo, titulo, largura);
@@ -349,7 +346,7 @@ void TFrmContasPagarPag::BtnOkClick() {
     Currency total;
     for (const auto& c : lista) {
         auto copia = c;
-        copia.conta = ContaMascarada(c.conta);
+        copia.conta = ContaCentroCustoMascarada(c.conta);
         PoeConta(contas_, copia);
         total += c.valor;
     }
@@ -574,15 +571,7 @@ void TFrmContasPagar::BtnCancelarClick() {
     Botoes('C');
 }
 
-void TFrmContasPagar::BtnAlterarClick() {
-    if (!common::Acesso("M005", "A")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    inserindo = false;
-    Botoes('A');
-    if (EdtData->CanFocus()) EdtData->SetFocus();
-}
+void TFrmContasPagar::BtnAlterarClick() { EntraEmAlteracao("M005", inserindo, EdtData); }
 
 bool TFrmContasPagar::EdtCentroCustoExit() {
     return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, true);
@@ -641,6 +630,13 @@ void TFrmContasPagar::BtnExcluirClick() {
     } catch (const std::exception& e) {
         ui::ShowMessage(std::string(e.what()) == kContaPaga ? kContaPaga : "Erro ao excluir o Lançamento");
     }
+}
+
+void TFrmContasPagar::BtnConsultarClick() {
+    TFrmConsLancPagar c(this, db_, servico_.Empresa(), janelas_);
+    c.SetTag(0);
+    c.aoEscolher = [this](const ContaPagar& conta) { Mostra(conta); };
+    c.ShowModal();
 }
 
 void TFrmContasPagar::Mostra(const ContaPagar& c) {

@@ -28,6 +28,8 @@ namespace ui = platform::ui;
 struct JanelasPagar {
     std::function<ui::Form*()> consultaFornecedor;
     std::function<void()> cadastroFornecedor;
+    // The items of a purchase entry (TFrmItensEntradas, modal, with its Tag).
+    std::function<void(int codEnt, int tag)> itensEntrada;
 };
 
 class TFrmPagamento : public common::TForm {
@@ -106,6 +108,7 @@ public:
     void BtnCancelarClick() override;
     void BtnAlterarClick() override;
     void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
     void Botoes(char acao) override;
     bool EdtCentroCustoExit();
     // A payable shown in the viewing state (the lookup's choice, Tag 1).

@@ -1879,12 +1879,7 @@ void TFrmLancContasReceber::BtnNovoClick() {
     PreparaNovo();
 }
 
-void TFrmLancContasReceber::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoLancContasReceber, "A")) return common::MostraSemPermissao();
-    inserindo = false;
-    Botoes('A');
-    if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
-}
+void TFrmLancContasReceber::BtnAlterarClick() { EntraEmAlteracao(kAcessoLancContasReceber, inserindo, EdtEmissao); }
 
 void TFrmLancContasReceber::BtnCancelarClick() {
     TFrmCadastroNovo::BtnCancelarClick();

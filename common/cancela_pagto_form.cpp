@@ -1,4 +1,5 @@
-#include "nfeprogram/cancela_pagto.h"
+#include "common/cancela_pagto_form.h"
+#include "common/register_forms.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -6,55 +7,9 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
-namespace nfeprogram {
+namespace common {
 
 namespace ui = platform::ui;
-
-std::optional<PagamentoCTP> CancelaPagtoService::Busca(int codCpt, int seqCtp) {
-    platform::db::Transaction t(db_);
-    platform::db::TransactionScope escopo(t);
-    platform::db::Query q(db_, t);
-    q.SetSQL("SELECT C.*, F.RAZAO_FOR FROM CONTAS_PAGAR C JOIN FORNECEDOR F ON F.COD_FOR = C.COD_FOR "
-             "WHERE C.COD_CPT = :CODCPT AND C.SEQUENCIA_CTP = :SEQCTP AND C.DTPAGTO_CTP IS NOT NULL");
-    q.ParamByName("CODCPT").SetAsInteger(codCpt);
-    q.ParamByName("SEQCTP").SetAsInteger(seqCtp);
-    q.Open();
-    std::optional<PagamentoCTP> p;
-    if (!q.Eof()) {
-        PagamentoCTP v;
-        v.codEmp = q.FieldByName("COD_EMP").AsInteger();
-        v.codFor = q.FieldByName("COD_FOR").AsInteger();
-        v.razaoFor = q.FieldByName("RAZAO_FOR").AsString();
-        v.tipoDoc = q.FieldByName("TIPO_DOC_CTP").AsString();
-        v.numDoc = q.FieldByName("NUM_DOC_CTP").AsString();
-        v.valor = q.FieldByName("VALOR_CTP").AsCurrency();
-        v.vencimento = q.FieldByName("DTVENCTO_CTP").AsDateTime();
-        v.obs = q.FieldByName("OBS_CTP").AsString();
-        v.desconto = q.FieldByName("DESCONTO_CTP").AsCurrency();
-        v.acrescimo = q.FieldByName("ACRESCIMO_CTP").AsCurrency();
-        v.valorPago = q.FieldByName("VALOR_PAGO_CTP").AsCurrency();
-        v.cheque = q.FieldByName("CHEQUE").AsString();
-        p = v;
-    }
-    q.Close();
-    escopo.Commit();
-    return p;
-}
-
-void CancelaPagtoService::Cancela(const std::string& codCpt, const std::string& seqCtp) {
-    const int cod = platform::sys::StrToInt(platform::util::Trim(codCpt));
-    const int seq = platform::sys::StrToInt(platform::util::Trim(seqCtp));
-    platform::db::Transaction t(db_);
-    platform::db::TransactionScope escopo(t);
-    platform::db::Query q(db_, t);
-    q.SetSQL("UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = NULL, VALOR_PAGO_CTP = NULL, DESCONTO_CTP = NULL, "
-             "ACRESCIMO_CTP = NULL, CODIGO_FORMA_PAGAMENTO = NULL, CHEQUE = NULL "
-             "WHERE COD_CPT = :CODCPT AND SEQUENCIA_CTP = :SEQCTP");
-    q.ParamByName("CODCPT").SetAsInteger(cod);
-    q.ParamByName("SEQCTP").SetAsInteger(seq);
-    q.ExecSQL();
-    escopo.Commit();
-}
 
 namespace {
 
@@ -66,8 +21,9 @@ struct Campo {
 
 }  // namespace
 
-TFrmCancelaPagto::TFrmCancelaPagto(ui::Component* owner, platform::db::Database& db, bool comBusca)
-    : TForm(owner), service_(db) {
+TFrmCancelaPagto::TFrmCancelaPagto(ui::Component* owner, platform::db::Database& db, bool comBusca,
+                                   std::string acesso)
+    : TForm(owner), service_(db, std::move(acesso)) {
     SetName("FrmCancelaPagto");
     SetCaption("Contas a Pagar - Cancelamento de Pagamento ");
     SetBorderStyle(ui::BorderStyle::Single);
@@ -83,7 +39,7 @@ TFrmCancelaPagto::TFrmCancelaPagto(ui::Component* owner, platform::db::Database&
         {"EdtAcres", "Acréscimo", 112, 200, 96}, {"EdtValorPago", "Valor Pago", 216, 200, 96},
         {"EdtCheque", "Cheque", 320, 200, 120},
     };
-    common::TEdit** alvos[] = {&EdtCod,    &EdtSeq,   &EdtCodEmp, &EdtCodFor,   &EdtNomeFor,
+    TEdit** alvos[] = {&EdtCod,    &EdtSeq,   &EdtCodEmp, &EdtCodFor,   &EdtNomeFor,
                                &EdtTipoDoc, &EdtNumDoc, &EdtValor,  &EdtVenc,     &EdtObs,
                                &EdtDesc,   &EdtAcres, &EdtValorPago, &EdtCheque};
     for (std::size_t i = 0; i < std::size(campos); ++i) {
@@ -94,7 +50,7 @@ TFrmCancelaPagto::TFrmCancelaPagto(ui::Component* owner, platform::db::Database&
             l->SetCaption(c.rotulo);
             l->SetBounds(c.x, c.y, c.w + 60, 16);
         }
-        auto* e = new common::TEdit(this);
+        auto* e = new TEdit(this);
         e->SetName(c.nome);
         e->SetParent(this);
         e->SetBounds(c.x, c.y + 18, c.w, 24);
@@ -104,7 +60,7 @@ TFrmCancelaPagto::TFrmCancelaPagto(ui::Component* owner, platform::db::Database&
         }
         *alvos[i] = e;
     }
-    for (common::TEdit* e : {EdtCod, EdtSeq})
+    for (TEdit* e : {EdtCod, EdtSeq})
         e->OnKeyPress = [](ui::Component&, char32_t& k) {
             if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
         };
@@ -156,6 +112,15 @@ void TFrmCancelaPagto::Mostra(const PagamentoCTP& p) {
     EdtCheque->SetText(p.cheque);
 }
 
+bool TFrmCancelaPagto::Carrega(int codCpt, int seqCtp) {
+    LimpaCampos();
+    EdtCod->SetText(std::to_string(codCpt));
+    EdtSeq->SetText(std::to_string(seqCtp));
+    const auto p = service_.Busca(codCpt, seqCtp);
+    if (p) Mostra(*p);
+    return p.has_value();
+}
+
 void TFrmCancelaPagto::BtnBuscaDadosClick() {
     const std::string cod = platform::util::Trim(EdtCod->Text()), seq = platform::util::Trim(EdtSeq->Text());
     if (cod.empty()) {
@@ -183,6 +148,8 @@ void TFrmCancelaPagto::BtnOkClick() {
                        ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
         try {
             service_.Cancela(EdtCod->Text(), EdtSeq->Text());
+        } catch (const SemDireitoCancelaPagto&) {
+            MostraSemPermissao();
         } catch (const std::exception&) {
             ui::ShowMessage("Erro ao Cancelar o Pagamento");
         }
@@ -191,4 +158,4 @@ void TFrmCancelaPagto::BtnOkClick() {
     EdtCod->SetFocus();
 }
 
-}  // namespace nfeprogram
+}  // namespace common

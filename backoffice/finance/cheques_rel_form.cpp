@@ -1,0 +1,423 @@
+#include "backoffice/finance/cheques_rel_form.h"
+#include "backoffice/finance/receber_form.h"
+#include "backoffice/finance/registros_form.h"
+
+#include <backoffice/reports/relatorio.h>
+#include <common/control_builder.h>
+
+#include <platform/report/engine.h>
+#include <platform/report/template.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+namespace rep = platform::report;
+using common::Cria;
+using common::CriaRotulo;
+
+namespace {
+
+using T = db::DataType;
+
+void CriaCampos(db::MemDataSet& m) {
+    for (auto [n, t] : {std::pair{"COD_CHE", T::Integer}, {"COD_EMP", T::Integer}, {"VALOR_CHE", T::Currency},
+                        {"NOME_BAN", T::String}, {"NOME_CLI", T::String}, {"EMITENTE", T::String},
+                        {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String},
+                        {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date}, {"PRIDEP_CHE", T::Date},
+                        {"PRIDEV_CHE", T::Date}, {"SEGDEP_CHE", T::Date}, {"SEGDEV_CHE", T::Date},
+                        {"PAGTODEV_CHE", T::Date}, {"NOME_CONTA", T::String}, {"OBS_CHE", T::String}})
+        m.AddFieldDef(n, t, t == T::String ? 100 : 0);
+    m.CreateDataSet();
+}
+
+void Poe(db::MemDataSet& m, const ChequeDeposito& c) {
+    auto data = [&](const char* n, const std::optional<TDateTime>& d) {
+        if (d) m.FieldByName(n).SetAsDateTime(*d);
+    };
+    m.Append();
+    m.FieldByName("COD_CHE").SetAsInteger(c.codigo);
+    m.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
+    m.FieldByName("VALOR_CHE").SetAsCurrency(c.valor);
+    m.FieldByName("NOME_BAN").SetAsString(c.banco);
+    m.FieldByName("NOME_CLI").SetAsString(c.cliente);
+    m.FieldByName("EMITENTE").SetAsString(c.emitente);
+    m.FieldByName("AGENCIA_CHE").SetAsString(c.agencia);
+    m.FieldByName("CONTA_CHE").SetAsString(c.conta);
+    m.FieldByName("NUMERO_CHE").SetAsString(c.numero);
+    m.FieldByName("EMISSAO_CHE").SetAsDateTime(c.emissao);
+    m.FieldByName("VENCTO_CHE").SetAsDateTime(c.vencto);
+    data("PRIDEP_CHE", c.priDep);
+    data("PRIDEV_CHE", c.priDev);
+    data("SEGDEP_CHE", c.segDep);
+    data("SEGDEV_CHE", c.segDev);
+    data("PAGTODEV_CHE", c.pagtoDev);
+    m.FieldByName("NOME_CONTA").SetAsString(c.contaDeposito);
+    m.FieldByName("OBS_CHE").SetAsString(c.obs);
+    m.Post();
+}
+
+void Colunas(ui::DBGrid& g, std::initializer_list<std::tuple<const char*, const char*, int>> colunas) {
+    for (auto [campo, titulo, largura] : colunas) {
+        auto& c = g.AddColumn(campo, titulo, largura);
+        if (std::string(campo) == "VALOR_CHE") {
+            c.displayFormat = ",#0.00";
+            c.alignment = ui::Alignment::RightJustify;
+        }
+    }
+}
+
+ui::GroupBox* Periodo(ui::Component* dono, ui::Control* pai, const char* nome, const char* titulo, int x, int y,
+                      ui::DateTimePicker*& ini, ui::DateTimePicker*& fim) {
+    auto* g = Cria<ui::GroupBox>(dono, pai, nome, x, y, 250, 50);
+    g->SetCaption(titulo);
+    ini = Cria<ui::DateTimePicker>(dono, g, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(dono, g, "A", 118, 23, 12);
+    fim = Cria<ui::DateTimePicker>(dono, g, "EdtDataFin", 134, 20, 105);
+    return g;
+}
+
+// A code field inside its group: code, button and name.
+void GrupoCodigo(ui::Component* dono, ui::GroupBox* g, const std::string& sufixo, common::TAlignedit*& cod,
+                 ui::SpeedButton*& btn, common::TEdit*& nome) {
+    cod = Cria<common::TAlignedit>(dono, g, "EdtCod" + sufixo, 8, 20, 60);
+    common::SoDigitos(*cod);
+    btn = Cria<ui::SpeedButton>(dono, g, "BtnCons" + sufixo, 70, 20, 24);
+    btn->SetCaption("...");
+    nome = Cria<common::TEdit>(dono, g, "EdtNome" + sufixo, 96, 20, 270);
+    nome->SetReadOnly(true);
+}
+
+std::unique_ptr<common::CampoCodigo> CampoCliente(platform::db::Database& db, common::TAlignedit& cod,
+                                                  common::TEdit& nome, ui::SpeedButton* btn, int tag,
+                                                  ui::Control* foco, std::function<bool()> semVerificar) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI");
+    d.mensagem = "Cliente não Cadastrado";
+    d.consulta = "FrmConsCli";
+    d.tag = tag;
+    d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+    d.focoAposConsulta = foco;
+    d.semVerificar = std::move(semVerificar);
+    return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d), btn);
+}
+
+platform::sys::TIniFile IniPosicao() {
+    return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
+}
+
+}  // namespace
+
+rep::PreparedReport PreparaRelCheque(const std::vector<ChequeDeposito>& cheques, SituacaoCheques tipo,
+                                     const std::string& titulo, const std::string& empresa) {
+    db::MemDataSet q;
+    CriaCampos(q);
+    for (const auto& c : cheques) Poe(q, c);
+    q.First();
+    rep::Report modelo = rep::loadTemplate(ModeloRelCheque(tipo));
+    reports::MontaCabecalho(modelo);
+    modelo.bindDataSet("Q", q);
+    modelo.setVariable("EMPRESA", empresa);
+    modelo.setVariable("TITULO", titulo);
+    return rep::prepare(modelo);
+}
+
+GradeCheques::GradeCheques(ui::Component* dono) : ds_(new ui::DataSource(dono)) {
+    ds_->SetDataSet(&linhas_);
+    CriaCampos(linhas_);
+}
+
+GradeCheques::~GradeCheques() { ds_->SetDataSet(nullptr); }
+
+void GradeCheques::Preenche(const std::vector<ChequeDeposito>& cheques) {
+    linhas_.EmptyDataSet();
+    for (const auto& c : cheques) Poe(linhas_, c);
+    linhas_.First();
+}
+
+// ---- the register's lookup ----------------------------------------------------------
+
+TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), servico_(db, codEmp), grade_(this) {
+    SetName("FrmConsCheque");
+    SetCaption("Consulta de Cheques");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(980, 560);
+    SetKeyPreview(true);
+    auto* grpCons = Cria<ui::GroupBox>(this, this, "GrpConsultar", 8, 4, 180, 50);
+    grpCons->SetCaption("Consultar por");
+    ComboCons = Cria<common::TComboBox>(this, grpCons, "ComboCons", 8, 20, 164);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : {"CÓDIGO", "CLIENTE", "BANCO", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.CHEQUE"})
+        ComboCons->Items().Add(k);
+    GrpCodigo = Cria<ui::GroupBox>(this, this, "GrpCodigo", 196, 4, 376, 50);
+    EdtCodigo = Cria<common::TEdit>(this, GrpCodigo, "EdtCodigo", 8, 20, 160);
+    GrpCliente = Cria<ui::GroupBox>(this, this, "GrpCliente", 196, 4, 376, 50);
+    GrpCliente->SetCaption("Cliente");
+    GrupoCodigo(this, GrpCliente, "Cli", EdtCodCli, BtnConsCli, EdtNomeCli);
+    GrpBanco = Cria<ui::GroupBox>(this, this, "GrpBanco", 196, 4, 376, 50);
+    GrpBanco->SetCaption("Banco");
+    GrupoCodigo(this, GrpBanco, "Banco", EdtCodBanco, BtnConsBanco, EdtNomeBanco);
+    GrpData = Periodo(this, this, "GrpData", "Emissão", 196, 4, EdtDataIni, EdtDataFin);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 580, 22, 150);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 740, 16, 70, 28);
+    BtnOk->SetCaption("&OK");
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
+    DBGrid1->SetDataSource(grade_.Fonte());
+    Colunas(*DBGrid1, {{"COD_CHE", "CÓD.", 50},         {"NOME_BAN", "BANCO", 110},      {"NOME_CLI", "CLIENTE", 150},
+                       {"EMITENTE", "EMITENTE", 150},   {"AGENCIA_CHE", "AGÊNCIA", 60},  {"CONTA_CHE", "CONTA", 70},
+                       {"NUMERO_CHE", "NUMERO", 70},    {"EMISSAO_CHE", "EMISSÃO", 76},  {"VENCTO_CHE", "VENCIMENTO", 76},
+                       {"VALOR_CHE", "VALOR", 80},      {"PRIDEP_CHE", "PRI DEP.", 76},  {"PRIDEV_CHE", "PRI DEV.", 76},
+                       {"SEGDEP_CHE", "SEG.DEP", 76},   {"SEGDEV_CHE", "SEG.DEV.", 76},  {"PAGTODEV_CHE", "PAGAMENTO", 76},
+                       {"OBS_CHE", "OBSERVAÇÃO", 150},  {"NOME_CONTA", "CONTA DEPOSITO", 150}});
+    int x = 8;
+    auto total = [&](const char* rotulo, const char* nome) {
+        CriaRotulo(this, this, rotulo, x, 472, 90);
+        auto* l = Cria<ui::Label>(this, this, nome, x, 490, 90, 16);
+        l->SetCaption("0,00");
+        x += 100;
+        return l;
+    };
+    LAberto = total("A Depositar", "LAberto");
+    LDepositados = total("Depositados", "LDepositados");
+    LDevolvidos = total("Devolvidos", "LDevolvidos");
+    LPagos = total("Pagos", "LPagos");
+    LTotal = total("Total", "LTotal");
+    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 800, 480, 84, 28);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 890, 480, 82, 28);
+    BtnSair->SetCaption("&Sair");
+
+    auto sem = [this] { return BtnSair->Focused() || ComboCons->Focused(); };
+    campoCli_ = CampoCliente(db, *EdtCodCli, *EdtNomeCli, BtnConsCli, 2, BtnOk, sem);
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(db, "BANCO", "COD_BAN", "NOME_BAN");
+        d.mensagem = "Banco não Cadastrado";
+        d.consulta = "FrmConsBanco";
+        d.tag = 2;
+        d.criaConsulta = [this, &db]() -> ui::Form* { return CriaTFrmConsBanco(this, db); };
+        d.focoAposConsulta = BtnOk;
+        d.semVerificar = sem;
+        campoBanco_ = std::make_unique<common::CampoCodigo>(*EdtCodBanco, *EdtNomeBanco, std::move(d), BtnConsBanco);
+    }
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction& a) {
+        IniPosicao().WriteString("PosicaoCombobox", "FrmConsCheque.ComboCons",
+                                 platform::sys::IntToStr(ComboCons->ItemIndex()));
+        a = ui::CloseAction::Free;
+    };
+    Criado();
+}
+
+TFrmConsCheque::~TFrmConsCheque() {
+    campoCli_.reset();
+    campoBanco_.reset();
+    DBGrid1->SetDataSource(nullptr);
+}
+
+void TFrmConsCheque::FormShow() {
+    int i = platform::sys::StrToIntDef(IniPosicao().ReadString("PosicaoCombobox", "FrmConsCheque.ComboCons"), 0);
+    if (i < 0 || i > 5) i = 0;
+    ComboCons->SetItemIndex(i);
+    BtnLocalizar->SetEnabled(false);
+    ComboConsChange();
+}
+
+void TFrmConsCheque::ComboConsChange() {
+    const auto k = static_cast<BuscaCheque>(ComboCons->ItemIndex());
+    const bool texto = k == BuscaCheque::Codigo || k == BuscaCheque::NumCheque;
+    const bool data = k == BuscaCheque::Emissao || k == BuscaCheque::Vencimento;
+    GrpCodigo->SetVisible(texto);
+    GrpCodigo->SetCaption(k == BuscaCheque::NumCheque ? "Número do Cheque" : "Código");
+    GrpCliente->SetVisible(k == BuscaCheque::Cliente);
+    GrpBanco->SetVisible(k == BuscaCheque::Banco);
+    GrpData->SetVisible(data);
+    GrpData->SetCaption(k == BuscaCheque::Vencimento ? "Vencimento" : "Emissão");
+    EdtCodigo->SetText("");
+    campoCli_->Limpa();
+    campoBanco_->Limpa();
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+}
+
+void TFrmConsCheque::BtnOkClick() {
+    FiltroConsCheque f;
+    f.tipo = static_cast<BuscaCheque>(ComboCons->ItemIndex());
+    f.texto = EdtCodigo->Text();
+    f.codigo = f.tipo == BuscaCheque::Banco ? campoBanco_->Inteiro() : campoCli_->Inteiro();
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.todasEmpresas = CheckEmp->Checked();
+    try {
+        cheques_ = servico_.Busca(f);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    grade_.Preenche(cheques_);
+    const TotaisConsCheque t = TotalizaCheques(cheques_);
+    LAberto->SetCaption(FormataValor(t.aDepositar));
+    LDepositados->SetCaption(FormataValor(t.depositados));
+    LDevolvidos->SetCaption(FormataValor(t.devolvidos));
+    LPagos->SetCaption(FormataValor(t.pagos));
+    LTotal->SetCaption(FormataValor(t.Total()));
+    BtnLocalizar->SetEnabled(!cheques_.empty());
+    if (!cheques_.empty() && DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmConsCheque::BtnLocalizarClick() {
+    const int i = DBGrid1->SelectedRow();
+    if (Tag() != 0 || i < 0 || i >= static_cast<int>(cheques_.size())) return;
+    const int codigo = cheques_[i].codigo;
+    if (Modal()) SetModalResult(ui::mrOk);
+    else Close();
+    if (aoEscolher) aoEscolher(codigo);
+}
+
+// ---- the menu's consult ------------------------------------------------------------
+
+TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), servico_(db, codEmp), grade_(this) {
+    SetName("FrmConsCheques");
+    SetCaption("Consulta de Cheques");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(980, 540);
+    SetKeyPreview(true);
+    Periodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 22, 150);
+    CheckEmp->SetCaption("Todas as Empresas");
+    RdgCheques = Cria<ui::RadioGroup>(this, this, "RdgCheques", 424, 4, 380, 50);
+    RdgCheques->SetCaption("Cheques");
+    RdgCheques->SetColumns(4);
+    for (const char* k : {"Em aberto", "Devolvidos", "Pagos", "Depositados"}) RdgCheques->Items().Add(k);
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 812, 16, 70, 28);
+    BtnOk->SetCaption("&OK");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 890, 16, 82, 28);
+    BtnSair->SetCaption("&Sair");
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
+    DBGrid1->SetDataSource(grade_.Fonte());
+    Colunas(*DBGrid1, {{"COD_EMP", "COD.EMP", 50},       {"COD_CHE", "COD.CHE", 50},       {"VALOR_CHE", "VALOR", 80},
+                       {"NOME_CLI", "CLIENTE", 150},     {"EMITENTE", "EMITENTE", 150},    {"NOME_BAN", "BANCO", 110},
+                       {"AGENCIA_CHE", "AGÊNCIA", 60},   {"CONTA_CHE", "CONTA", 70},       {"NUMERO_CHE", "NÚMERO", 70},
+                       {"EMISSAO_CHE", "EMISSÃO", 76},   {"VENCTO_CHE", "VENCIMENTO", 76}, {"PRIDEP_CHE", "PRI.DEP", 76},
+                       {"PRIDEV_CHE", "PRI.DEV", 76},    {"SEGDEP_CHE", "SEG.DEP", 76},    {"SEGDEV_CHE", "SEG.DEV", 76},
+                       {"PAGTODEV_CHE", "PAGTO.DEV", 76}, {"NOME_CONTA", "CONTA DEPOSITO", 150}, {"OBS_CHE", "OBS", 150}});
+    CriaRotulo(this, this, "Total:", 780, 496, 40);
+    LTotal = Cria<ui::Label>(this, this, "LTotal", 822, 496, 150, 16);
+    LTotal->SetAlignment(ui::Alignment::RightJustify);
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmConsCheques::~TFrmConsCheques() { DBGrid1->SetDataSource(nullptr); }
+
+void TFrmConsCheques::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    CheckEmp->SetChecked(false);
+    RdgCheques->SetItemIndex(0);
+    LTotal->SetCaption("0,00");
+}
+
+void TFrmConsCheques::BtnOkClick() {
+    FiltroCheques f;
+    f.tipo = static_cast<SituacaoCheques>(RdgCheques->ItemIndex());
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.todasEmpresas = CheckEmp->Checked();
+    std::vector<ChequeDeposito> lista;
+    try {
+        lista = servico_.Lista(f);
+    } catch (const ErroFinanceiro& e) {
+        ui::ShowMessage(e.what());
+        if (EdtDataFin->CanFocus()) EdtDataFin->SetFocus();
+        return;
+    }
+    grade_.Preenche(lista);
+    LTotal->SetCaption(FormataValor(TotalDeposito(lista)));
+}
+
+// ---- the report ----------------------------------------------------------------------
+
+TFrmRelCheque::TFrmRelCheque(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
+                             int codEmp)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
+      servico_(db, codEmp) {
+    SetName("FrmRelCheque");
+    SetClientSize(420, 270);
+    GrpPeriodo->SetBounds(8, 4, 260, 52);
+    CheckEmp->SetBounds(276, 22, 140, 20);
+    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 8, 62, 404, 64);
+    RdgTipo->SetCaption("Tipo");
+    RdgTipo->SetColumns(3);
+    for (const char* k : {"Em Aberto", "Devolvidos", "Pagos", "Depositados", "Todos"}) RdgTipo->Items().Add(k);
+    GrpCliente = Cria<ui::GroupBox>(this, this, "GrpCliente", 8, 132, 404, 50);
+    GrpCliente->SetCaption("Cliente");
+    GrupoCodigo(this, GrpCliente, "Cli", EdtCodCli, BtnConsCli, EdtNomeCli);
+    EdtCodCli->SetHint("Pressione F2 para Consultar");
+    CheckCli = Cria<ui::CheckBox>(this, this, "CheckCli", 8, 188, 160);
+    CheckCli->SetCaption("Todos os Clientes");
+    campoCli_ = CampoCliente(db, *EdtCodCli, *EdtNomeCli, BtnConsCli, 39, BtnVis,
+                             [this] { return Fechando() || BtnSair->Focused() || CheckCli->Focused(); });
+    reports::LigaCaixaTodos(*CheckCli, *GrpCliente, *EdtCodCli, *EdtNomeCli);
+    auto show = OnShow;
+    OnShow = [this, show](ui::Component& c) {
+        show(c);
+        FormShow();
+    };
+    Termina("Relatório de Cheques", 222);
+}
+
+TFrmRelCheque::~TFrmRelCheque() { campoCli_.reset(); }
+
+void TFrmRelCheque::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    RdgTipo->SetItemIndex(0);
+    CheckCli->SetChecked(true);
+    campoCli_->Limpa();
+    GrpCliente->SetEnabled(false);
+}
+
+void TFrmRelCheque::Executa(reports::SaidaRelatorio saida) {
+    FiltroCheques f;
+    f.tipo = static_cast<SituacaoCheques>(RdgTipo->ItemIndex());
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.todasEmpresas = CheckEmp->Checked();
+    if (!CheckCli->Checked()) {
+        // Asked for one customer but none given: nothing to print for.
+        f.codCli = campoCli_->Inteiro();
+        if (f.codCli == 0) {
+            ui::ShowMessage("Cliente não Cadastrado");
+            if (EdtCodCli->CanFocus()) EdtCodCli->SetFocus();
+            return;
+        }
+    }
+    try {
+        const auto lista = servico_.Lista(f);
+        const std::string titulo = TituloRelCheque(f, campoCli_->Nome());
+        reports::Apresenta(PreparaRelCheque(lista, f.tipo, titulo, Contexto().nomeEmpresa), saida, titulo);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+}  // namespace backoffice::finance

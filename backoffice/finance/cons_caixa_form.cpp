@@ -1,0 +1,212 @@
+#include "backoffice/finance/cons_caixa_form.h"
+#include "backoffice/finance/caixa_form.h"
+#include "backoffice/finance/registros_form.h"
+
+#include <backoffice/reports/relatorio.h>
+#include <common/control_builder.h>
+#include <common/table_register_forms.h>
+
+#include <platform/report/engine.h>
+#include <platform/report/template.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+namespace rep = platform::report;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+rep::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>& linhas, TDateTime inicio, TDateTime fim,
+                                              const std::string& empresa) {
+    using T = db::DataType;
+    db::MemDataSet q;
+    for (auto [n, t] : {std::pair{"CENTROCUSTO", T::String}, {"TOTAL", T::Currency}, {"DATA_MOVIMENTO", T::Date},
+                        {"MOTIVO", T::String}, {"VALOR", T::Currency}, {"DC", T::String}})
+        q.AddFieldDef(n, t, t == T::String ? 250 : 0);
+    q.CreateDataSet();
+    // The lines ordered under their cost centres, each carrying its centre's total.
+    for (const auto& total : TotaisPorCentro(linhas))
+        for (const auto& l : linhas) {
+            if (l.centroCusto != total.centroCusto) continue;
+            q.Append();
+            q.FieldByName("CENTROCUSTO").SetAsString(l.centroCusto);
+            q.FieldByName("TOTAL").SetAsCurrency(total.valor);
+            q.FieldByName("DATA_MOVIMENTO").SetAsDateTime(l.data);
+            q.FieldByName("MOTIVO").SetAsString(l.motivo);
+            q.FieldByName("VALOR").SetAsCurrency(l.valor);
+            q.FieldByName("DC").SetAsString(l.dc);
+            q.Post();
+        }
+    q.First();
+    rep::Report modelo = rep::loadTemplate("LancamentoCaixa.rpt");
+    reports::MontaCabecalho(modelo);
+    modelo.bindDataSet("Q", q);
+    modelo.setVariable("EMPRESA", empresa);
+    modelo.setVariable("TITULO", "Relatório Movimento de Fluxo de Caixa");
+    modelo.setVariable("DATAINI", platform::sys::FormatDateTime("dd/mm/yyyy", inicio));
+    modelo.setVariable("DATAFIM", platform::sys::FormatDateTime("dd/mm/yyyy", fim));
+    return rep::prepare(modelo);
+}
+
+TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Database& db, int codEmp,
+                                     std::string nomeEmpresa)
+    : TForm(owner), db_(db), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
+    SetName("FrmConsLancCaixa");
+    SetCaption("Consulta de Lançamento do Caixa");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(820, 520);
+    SetKeyPreview(true);
+    auto* grp = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 4, 250, 50);
+    grp->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, grp, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(this, grp, "A", 118, 23, 12);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, grp, "EdtDataFin", 134, 20, 105);
+    CriaRotulo(this, this, "Centro de Custo", 266, 6, 110);
+    EdtCentroCusto = Cria<common::TMaskEdit>(this, this, "EdtCentroCusto", 266, 24, 80);
+    EdtCentroCusto->SetEditMask("9.99.999;0;_");
+    BtnConsCentro = Cria<ui::Button>(this, this, "BtnConsCentro", 348, 24, 24);
+    BtnConsCentro->SetCaption("...");
+    BtnConsCentro->SetHint("Consultar Centro de Custo");
+    CriaRotulo(this, this, "Descrição", 376, 6, 80);
+    EdtDescricao = Cria<common::TEdit>(this, this, "EdtDescricao", 376, 24, 220);
+    EdtDescricao->SetReadOnly(true);
+    CriaRotulo(this, this, "Motivo", 8, 60, 80);
+    EdtMotivo = Cria<common::TEdit>(this, this, "EdtMotivo", 8, 76, 420);
+    EdtMotivo->SetMaxLength(50);
+    EdtMotivo->SetCharCase(ui::CharCase::UpperCase);
+    BtnConsultar = Cria<ui::Button>(this, this, "BtnConsultar", 604, 20, 100, 28);
+    BtnConsultar->SetCaption("&Consultar");
+    BtnRelatorio = Cria<ui::Button>(this, this, "BtnRelatorio", 712, 20, 100, 28);
+    BtnRelatorio->SetCaption("Relatório");
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&linhas_);
+    using T = db::DataType;
+    for (auto [n, t] : {std::pair{"DATA_MOVIMENTO", T::Date}, {"CENTROCUSTO", T::String}, {"MOTIVO", T::String},
+                        {"VALOR", T::Currency}, {"DC", T::String}})
+        linhas_.AddFieldDef(n, t, t == T::String ? 250 : 0);
+    linhas_.CreateDataSet();
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 108, 804, 370);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("DATA_MOVIMENTO", "Data", 80);
+    DBGrid1->AddColumn("CENTROCUSTO", "Centro de Custo", 240);
+    DBGrid1->AddColumn("MOTIVO", "Motivo", 340);
+    auto& v = DBGrid1->AddColumn("VALOR", "Valor R$", 100);
+    v.displayFormat = "#,0.00";
+    v.alignment = ui::Alignment::RightJustify;
+    DBGrid1->OnRowBackground = [](db::DataSet& d) -> std::optional<ui::TColor> {
+        return d.FieldByName("DC").AsString() == "D" ? ui::TColor(0x9191FF) : ui::TColor(0xBBFFBB);
+    };
+    auto* debito = Cria<ui::Panel>(this, this, "PnlDebito", 8, 488, 14, 14);
+    debito->SetColor(ui::TColor(0x9191FF));
+    CriaRotulo(this, this, "Débito", 26, 487, 60);
+    auto* credito = Cria<ui::Panel>(this, this, "PnlCredito", 90, 488, 14, 14);
+    credito->SetColor(ui::TColor(0xBBFFBB));
+    CriaRotulo(this, this, "Crédito", 108, 487, 60);
+
+    // Digits, backspace and Enter only; F2 anywhere on the pair opens the lookup.
+    EdtCentroCusto->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
+    };
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCentroCusto, EdtDescricao})
+        c->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+            if (k == ui::VK_F2) {
+                k = 0;
+                AbreConsultaCentro();
+            }
+        };
+    EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
+    BtnConsCentro->OnClick = [this](ui::Component&) { AbreConsultaCentro(); };
+    BtnConsultar->OnClick = [this](ui::Component&) { BtnConsultarClick(); };
+    BtnRelatorio->OnClick = [this](ui::Component&) { BtnRelatorioClick(); };
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmConsLancCaixa::~TFrmConsLancCaixa() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsLancCaixa::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+}
+
+void TFrmConsLancCaixa::AbreConsultaCentro() {
+    TFrmConsCentroCusto c(this, db_);
+    common::ReceptorTemporario r("FrmConsCentroCusto", 13, [this](const common::Escolha& e) {
+        EdtCentroCusto->SetText(Trim(e["CONTA"]));
+        EdtDescricao->SetText(e.nome);
+    });
+    c.SetTag(13);
+    c.ShowModal();
+}
+
+bool TFrmConsLancCaixa::EdtCentroCustoExit() {
+    const std::string conta = SoDigitosDe(EdtCentroCusto->EditText());
+    if (conta.empty()) {
+        EdtCentroCusto->SetText("");
+        EdtDescricao->SetText("");
+        return true;
+    }
+    std::optional<CentroCustoAchado> c;
+    try {
+        c = CentroCustoPorConta(db_, conta);
+    } catch (const std::exception&) {
+        ui::ShowMessage("erro ao buscar o centro de custo");
+        return false;
+    }
+    if (c) {
+        EdtDescricao->SetText(c->descricao);
+        return true;
+    }
+    EdtCentroCusto->SetText("");
+    EdtDescricao->SetText("");
+    ui::ShowMessage("Centro de custo não cadastrado");
+    if (EdtCentroCusto->CanFocus()) EdtCentroCusto->SetFocus();
+    return false;
+}
+
+FiltroConsCaixa TFrmConsLancCaixa::Filtro() const {
+    return {EdtDataIni->Date(), EdtDataFin->Date(), SoDigitosDe(EdtCentroCusto->EditText()), EdtMotivo->Text()};
+}
+
+void TFrmConsLancCaixa::BtnConsultarClick() {
+    std::vector<LinhaConsCaixa> lista;
+    try {
+        lista = servico_.Lancamentos(Filtro());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    linhas_.EmptyDataSet();
+    for (const auto& l : lista) {
+        linhas_.Append();
+        linhas_.FieldByName("DATA_MOVIMENTO").SetAsDateTime(l.data);
+        linhas_.FieldByName("CENTROCUSTO").SetAsString(l.centroCusto);
+        linhas_.FieldByName("MOTIVO").SetAsString(l.motivo);
+        linhas_.FieldByName("VALOR").SetAsCurrency(l.valor);
+        linhas_.FieldByName("DC").SetAsString(l.dc);
+        linhas_.Post();
+    }
+    linhas_.First();
+}
+
+void TFrmConsLancCaixa::BtnRelatorioClick() {
+    try {
+        const auto f = Filtro();
+        reports::Apresenta(PreparaRelLancamentoCaixa(servico_.Lancamentos(f), f.inicio, f.fim, nomeEmpresa_),
+                           reports::SaidaRelatorio::Visualizar, "Relatório Movimento de Fluxo de Caixa");
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+}  // namespace backoffice::finance

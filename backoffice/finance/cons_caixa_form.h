@@ -1,0 +1,53 @@
+#pragma once
+// "Consulta de Lançamento do Caixa" (TFrmConsLancCaixa): the cash-book
+// movements of a period by cost centre and motive, debits light red and
+// credits light green, and their printed list by cost centre
+// (Report/LancamentoCaixa.rpt). Over cons_caixa.h.
+#include "backoffice/finance/cons_caixa.h"
+
+#include <common/interposer.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/report/prepared.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <string>
+#include <vector>
+
+namespace backoffice::finance {
+
+namespace ui = platform::ui;
+
+// The lines under their cost centres' totals, on the template.
+platform::report::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>& linhas, TDateTime inicio,
+                                                           TDateTime fim, const std::string& empresa);
+
+class TFrmConsLancCaixa : public common::TForm {
+public:
+    TFrmConsLancCaixa(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa);
+    ~TFrmConsLancCaixa() override;
+
+    ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    common::TMaskEdit* EdtCentroCusto;
+    common::TEdit *EdtDescricao, *EdtMotivo;
+    ui::Button *BtnConsCentro, *BtnConsultar, *BtnRelatorio;
+    ui::DBGrid* DBGrid1;
+
+    void FormShow();
+    bool EdtCentroCustoExit();
+    void BtnConsultarClick();
+    void BtnRelatorioClick();
+
+private:
+    FiltroConsCaixa Filtro() const;
+    void AbreConsultaCentro();
+    platform::db::Database& db_;
+    ConsultaCaixaService servico_;
+    std::string nomeEmpresa_;
+    platform::db::MemDataSet linhas_;
+    ui::DataSource* ds_;
+};
+
+}  // namespace backoffice::finance

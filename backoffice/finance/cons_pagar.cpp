@@ -1,0 +1,100 @@
+#include "backoffice/finance/cons_pagar.h"
+
+#include <platform/db/transaction.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+
+Currency TotalConsPagar(const std::vector<ContaPagar>& contas, bool pagas) {
+    Currency t;
+    for (const auto& c : contas) t += pagas ? c.valorPago : c.valor;
+    return t;
+}
+
+namespace {
+
+std::vector<ContaPagar> Abre(db::Database& base, const std::string& sql, const db::Binds& binds) {
+    db::Transaction t(base, db::Isolation::ReadOnlyCommitted);
+    db::Query q(base, t);
+    q.SetSQL(sql);
+    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
+    std::vector<ContaPagar> r;
+    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeContaPagar(q));
+    q.Close();
+    t.Commit();
+    return r;
+}
+
+}  // namespace
+
+std::vector<ContaPagar> ConsultaPagarService::Lancamentos(const FiltroConsLancPagar& f) {
+    if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
+    using K = ConsultaLancPagar;
+    const std::string texto = platform::util::Trim(f.texto);
+    std::string sql = std::string(kSelectContasPagar) + " WHERE ";
+    db::Binds b;
+    auto periodo = [&](const char* coluna) {
+        sql += std::string("C.") + coluna + " BETWEEN :DATAINI AND :DATAFIN";
+        b.push_back({"DATAINI", db::Value::Date(platform::sys::DateOf(f.inicio))});
+        b.push_back({"DATAFIN", db::Value::Date(platform::sys::DateOf(f.fim))});
+    };
+    switch (f.tipo) {
+        case K::Emissao: periodo("DATA_CTP"); break;
+        case K::Vencimento: periodo("DTVENCTO_CTP"); break;
+        case K::Codigo: {
+            int cod = 0;
+            if (texto.empty()) throw ErroFinanceiro(kDigiteCodigoLancamento);
+            if (!platform::sys::TryStrToInt(texto, cod)) throw ErroFinanceiro(kDigiteCodigoLancamento);
+            sql += "C.COD_CPT = :COD";
+            b.push_back({"COD", cod});
+            break;
+        }
+        case K::Fornecedor:
+            sql += "C.COD_FOR = :CODFOR AND ";
+            b.push_back({"CODFOR", f.codFor});
+            periodo("DATA_CTP");
+            break;
+        case K::Pendentes:
+            periodo("DATA_CTP");
+            sql += " AND C.DUPLICATA_PENDENTE = 'S'";
+            break;
+        case K::NumeroDocumento:
+            if (texto.empty()) throw ErroFinanceiro(kDigiteNumeroDocumento);
+            sql += "C.NUM_DOC_CTP = :NUMDOC";
+            b.push_back({"NUMDOC", texto});
+            break;
+    }
+    if (f.soPagas) sql += " AND C.DTPAGTO_CTP IS NOT NULL";
+    if (!f.todasEmpresas && f.tipo != K::Pendentes) {
+        sql += " AND C.COD_EMP = :CODEMP";
+        b.push_back({"CODEMP", codEmp_});
+    }
+    if (f.tipo != K::Codigo && f.tipo != K::NumeroDocumento) sql += " ORDER BY C.DATA_CTP, C.COD_CPT";
+    return Abre(db_, sql, b);
+}
+
+std::vector<ContaPagar> ConsultaPagarService::Contas(const FiltroConsPagar& f) {
+    if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
+    std::string sql = std::string(kSelectContasPagar) +
+                      (f.pagas ? " WHERE C.DTPAGTO_CTP BETWEEN :DATAINI AND :DATAFIN"
+                               : " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL");
+    db::Binds b{{"DATAINI", db::Value::Date(platform::sys::DateOf(f.inicio))},
+                {"DATAFIN", db::Value::Date(platform::sys::DateOf(f.fim))}};
+    if (f.codFor) {
+        sql += " AND C.COD_FOR = :CODFOR";
+        b.push_back({"CODFOR", f.codFor});
+    }
+    if (!f.todasEmpresas) {
+        sql += " AND C.COD_EMP = :CODEMP";
+        b.push_back({"CODEMP", codEmp_});
+    }
+    if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
+    sql += f.pagas ? " ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"
+                   : " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP";
+    return Abre(db_, sql, b);
+}
+
+}  // namespace backoffice::finance

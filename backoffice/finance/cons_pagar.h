@@ -1,0 +1,52 @@
+#pragma once
+// The payables lookups without windows: the launch lookup's six kinds of
+// search (TFrmConsLancPagar, paid ones only for the payment cancellation)
+// and the open or paid payables of a period with their total (TFrmConsPagar).
+#include "backoffice/finance/contas_pagar.h"
+
+#include <string>
+#include <vector>
+
+namespace backoffice::finance {
+
+inline constexpr const char* kDataFinalMenorPagar = "A data final não pode ser menor que a data inicial";
+inline constexpr const char* kDigiteCodigoLancamento = "Digite o Código do Lançamento";
+inline constexpr const char* kDigiteNumeroDocumento = "Digite o Número do Documento!";
+
+// The kinds of ComboCons, in its order.
+enum class ConsultaLancPagar { Emissao, Vencimento, Codigo, Fornecedor, Pendentes, NumeroDocumento };
+
+struct FiltroConsLancPagar {
+    ConsultaLancPagar tipo = ConsultaLancPagar::Emissao;
+    TDateTime inicio = 0, fim = 0;
+    std::string texto;  // the code or the document number, as typed
+    int codFor = 0;
+    bool todasEmpresas = true;
+    bool soPagas = false;  // the payment cancellation (Tag 1)
+};
+
+struct FiltroConsPagar {
+    bool pagas = false;  // "Pagas" by payment date, else "A Pagar" by due date
+    TDateTime inicio = 0, fim = 0;
+    int codFor = 0;      // 0: every supplier
+    bool todasEmpresas = true, soPendentes = false;
+};
+
+// "A Pagar" adds the amounts due, "Pagas" the amounts paid.
+Currency TotalConsPagar(const std::vector<ContaPagar>& contas, bool pagas);
+
+class ConsultaPagarService {
+public:
+    ConsultaPagarService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // An inverted period (whatever the kind), an empty code or document
+    // number throw ErroFinanceiro with the form's text. "DUPLICATAS
+    // PENDENTES" lists every company's.
+    std::vector<ContaPagar> Lancamentos(const FiltroConsLancPagar& f);
+    std::vector<ContaPagar> Contas(const FiltroConsPagar& f);
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+};
+
+}  // namespace backoffice::finance

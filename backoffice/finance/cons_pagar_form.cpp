@@ -1,0 +1,397 @@
+#include "backoffice/finance/cons_pagar_form.h"
+
+#include <common/cancela_pagto_form.h>
+#include <common/control_builder.h>
+#include <common/register_forms.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+namespace {
+
+using T = db::DataType;
+
+ui::Button* Botao(ui::Component* dono, const char* nome, const char* texto, int x, int y, int w = 100) {
+    auto* b = Cria<ui::Button>(dono, static_cast<ui::Control*>(dono), nome, x, y, w, 28);
+    b->SetCaption(texto);
+    return b;
+}
+
+void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int largura, bool valor = false) {
+    auto& c = g.AddColumn(campo, titulo, largura);
+    if (valor) {
+        c.displayFormat = ",#0.00";
+        c.alignment = ui::Alignment::RightJustify;
+    }
+}
+
+void Poe(db::MemDataSet& d, const ContaPagar& c) {
+    auto data = [&](const char* n, TDateTime v) {
+        if (v != 0) d.FieldByName(n).SetAsDateTime(v);
+    };
+    d.Append();
+    d.FieldByName("COD_CPT").SetAsInteger(c.codCpt);
+    d.FieldByName("SEQUENCIA_CTP").SetAsInteger(c.seq);
+    d.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
+    data("DATA_CTP", c.data);
+    data("DTVENCTO_CTP", c.vencimento);
+    if (c.pagamento) data("DTPAGTO_CTP", *c.pagamento);
+    d.FieldByName("RAZAO_FOR").SetAsString(c.razaoFor);
+    d.FieldByName("TIPO_DOC_CTP").SetAsString(c.tipoDoc);
+    d.FieldByName("NUM_DOC_CTP").SetAsString(c.numDoc);
+    d.FieldByName("VALOR_CTP").SetAsCurrency(c.valor);
+    d.FieldByName("ACRESCIMO_CTP").SetAsCurrency(c.acrescimo);
+    d.FieldByName("DESCONTO_CTP").SetAsCurrency(c.desconto);
+    d.FieldByName("VALOR_PAGO_CTP").SetAsCurrency(c.valorPago);
+    if (c.codEntrada) d.FieldByName("COD_ENTRADA").SetAsInteger(*c.codEntrada);
+    d.FieldByName("CONTA").SetAsString(ContaCentroCustoMascarada(c.conta));
+    d.FieldByName("CENTRO_CUSTO").SetAsString(c.centroCusto);
+    if (c.codFormaPagamento) d.FieldByName("CODIGO_FORMA_PAGAMENTO").SetAsInteger(c.codFormaPagamento);
+    d.FieldByName("CHEQUE").SetAsString(c.cheque);
+    d.FieldByName("OBS_CTP").SetAsString(c.obs);
+    d.FieldByName("DUPLICATA_PENDENTE").SetAsString(c.pendente ? "S" : "N");
+    d.Post();
+}
+
+void Avisa(ui::Control* c, const std::string& msg) {
+    ui::ShowMessage(msg);
+    if (c && c->CanFocus()) c->SetFocus();
+}
+
+}  // namespace
+
+// ---- shared ----------------------------------------------------------------------
+
+TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Database& db, int codEmp,
+                                     JanelasPagar janelas)
+    : TForm(owner), db_(db), consulta_(db, codEmp), contasPagar_(db, codEmp), janelas_(std::move(janelas)) {
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(980, 560);
+    SetKeyPreview(true);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&linhas_);
+    for (auto [n, t] : {std::pair{"COD_CPT", T::Integer}, {"SEQUENCIA_CTP", T::Integer}, {"COD_EMP", T::Integer},
+                        {"DATA_CTP", T::Date}, {"DTVENCTO_CTP", T::Date}, {"DTPAGTO_CTP", T::Date},
+                        {"RAZAO_FOR", T::String}, {"TIPO_DOC_CTP", T::String}, {"NUM_DOC_CTP", T::String},
+                        {"VALOR_CTP", T::Currency}, {"ACRESCIMO_CTP", T::Currency}, {"DESCONTO_CTP", T::Currency},
+                        {"VALOR_PAGO_CTP", T::Currency}, {"COD_ENTRADA", T::Integer}, {"CONTA", T::String},
+                        {"CENTRO_CUSTO", T::String}, {"CODIGO_FORMA_PAGAMENTO", T::Integer}, {"CHEQUE", T::String},
+                        {"OBS_CTP", T::String}, {"DUPLICATA_PENDENTE", T::String}})
+        linhas_.AddFieldDef(n, t, t == T::String ? 100 : 0);
+    linhas_.CreateDataSet();
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 90, 964, 390);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->OnRowColor = [](db::DataSet& d) -> std::optional<ui::TColor> {
+        if (Trim(d.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S") return ui::clRed;
+        return std::nullopt;
+    };
+    DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
+    DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
+    auto* legenda = Cria<ui::Panel>(this, this, "PnlPendente", 8, 492, 14, 14);
+    legenda->SetColor(ui::clRed);
+    CriaRotulo(this, this, "Duplicata Pendente", 26, 491, 120);
+    BtnItens = Botao(this, "BtnItens", "&Itens", 560, 488);
+    BtnPendente = Botao(this, "BtnPendente", "&Marcar como Pendente", 666, 488, 160);
+    BtnSair = Botao(this, "BtnSair", "&Sair", 872, 524);
+    BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
+    BtnPendente->OnClick = [this](ui::Component&) { BtnPendenteClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        }
+    };
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13 && ActiveControl() != DBGrid1) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+}
+
+TFrmConsPagarBase::~TFrmConsPagarBase() {
+    campoFor_.reset();
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmConsPagarBase::LigaFornecedor(int tag, std::function<bool()> semVerificar) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db_, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
+    d.mensagem = "Fornecedor não Cadastrado";
+    d.consulta = "FrmConsFor";
+    d.tag = tag;
+    if (janelas_.consultaFornecedor) d.criaConsulta = janelas_.consultaFornecedor;
+    d.focoAposConsulta = EdtDataIni;
+    d.semVerificar = std::move(semVerificar);
+    campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d), BtnConsFor);
+}
+
+const ContaPagar* TFrmConsPagarBase::Atual() const {
+    const int i = DBGrid1->SelectedRow();
+    if (i < 0 || i >= static_cast<int>(contas_.size())) return nullptr;
+    return &contas_[i];
+}
+
+void TFrmConsPagarBase::Mostra(std::vector<ContaPagar> contas) {
+    contas_ = std::move(contas);
+    linhas_.EmptyDataSet();
+    for (const auto& c : contas_) Poe(linhas_, c);
+    linhas_.First();
+    if (lembrado_) linhas_.Locate("COD_CPT", db::Value(lembrado_));
+    lembrado_ = 0;
+    Moveu();
+}
+
+void TFrmConsPagarBase::Moveu() {
+    const ContaPagar* c = Atual();
+    BtnItens->SetEnabled(c && c->codEntrada.has_value());
+    BtnPendente->SetCaption(c && c->pendente ? "&Desmarcar Pendencia" : "&Marcar como Pendente");
+}
+
+void TFrmConsPagarBase::BtnItensClick() {
+    const ContaPagar* c = Atual();
+    if (!c || !c->codEntrada || !janelas_.itensEntrada) return;
+    janelas_.itensEntrada(*c->codEntrada, tagItens_);
+}
+
+void TFrmConsPagarBase::BtnPendenteClick() {
+    const ContaPagar* c = Atual();
+    if (!c) return;
+    lembrado_ = c->codCpt;
+    try {
+        contasPagar_.AlternaPendente(c->codCpt, c->seq);
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao atualizar o contas a pagar");
+    }
+    BtnOkClick();
+}
+
+// ---- launch lookup ---------------------------------------------------------------
+
+TFrmConsLancPagar::TFrmConsLancPagar(ui::Component* owner, platform::db::Database& db, int codEmp,
+                                     JanelasPagar janelas)
+    : TFrmConsPagarBase(owner, db, codEmp, std::move(janelas)) {
+    SetName("FrmConsLancPagar");
+    SetCaption("Consulta Lançamentos Contas Pagar");
+    CriaRotulo(this, this, "Consultar por", 8, 6, 100);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 170);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "FORNECEDOR", "DUPLICATAS PENDENTES",
+                          "NÚMERO DOCUMENTO"})
+        ComboCons->Items().Add(k);
+    GB2 = Cria<ui::GroupBox>(this, this, "GB2", 186, 4, 250, 50);
+    GB2->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(this, GB2, "A", 118, 23, 12);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 134, 20, 105);
+    GB3 = Cria<ui::GroupBox>(this, this, "GB3", 442, 4, 340, 50);
+    EdtCod = Cria<common::TEdit>(this, GB3, "EdtCod", 8, 20, 120);
+    common::SoDigitos(*EdtCod);
+    EdtCodFor = Cria<common::TAlignedit>(this, GB3, "EdtCodFor", 8, 20, 60);
+    BtnConsFor = Cria<ui::Button>(this, GB3, "BtnConsFor", 70, 20, 24);
+    BtnConsFor->SetCaption("...");
+    EdtNomeFor = Cria<common::TEdit>(this, GB3, "EdtNomeFor", 96, 20, 236);
+    EdtNomeFor->SetReadOnly(true);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 790, 10, 140);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Botao(this, "BtnOk", "&OK", 790, 34, 80);
+    BtnLocalizar = Botao(this, "BtnLocalizar", "&Localizar", 454, 488);
+    Coluna(*DBGrid1, "COD_CPT", "CÓD.", 50);
+    Coluna(*DBGrid1, "SEQUENCIA_CTP", "SEQ.", 35);
+    Coluna(*DBGrid1, "COD_EMP", "EMP.", 35);
+    Coluna(*DBGrid1, "DATA_CTP", "EMISSÃO", 80);
+    Coluna(*DBGrid1, "DTVENCTO_CTP", "VENCIMENTO", 80);
+    Coluna(*DBGrid1, "DTPAGTO_CTP", "PAGTO.", 80);
+    Coluna(*DBGrid1, "RAZAO_FOR", "FORNECEDOR", 180);
+    Coluna(*DBGrid1, "TIPO_DOC_CTP", "TIPO DOCUMENTO", 100);
+    Coluna(*DBGrid1, "NUM_DOC_CTP", "NUM.DOCUMENTO", 90);
+    Coluna(*DBGrid1, "VALOR_CTP", "VALOR", 80, true);
+    Coluna(*DBGrid1, "ACRESCIMO_CTP", "ACRÉSCIMO", 80, true);
+    Coluna(*DBGrid1, "DESCONTO_CTP", "DESCONTO", 80, true);
+    Coluna(*DBGrid1, "VALOR_PAGO_CTP", "TOTAL PAGO", 80, true);
+    Coluna(*DBGrid1, "COD_ENTRADA", "COD.ENTRADA", 70);
+    Coluna(*DBGrid1, "CONTA", "CONTA", 70);
+    Coluna(*DBGrid1, "CENTRO_CUSTO", "CENTRO DE CUSTO", 120);
+    LigaFornecedor(2, [this] { return BtnSair->Focused() || ComboCons->Focused(); });
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TFrmConsLancPagar::FormShow() {
+    CheckEmp->SetChecked(true);
+    BtnItens->SetEnabled(false);
+    ComboCons->SetItemIndex(0);
+    ComboConsChange();
+}
+
+void TFrmConsLancPagar::ComboConsChange() {
+    using K = ConsultaLancPagar;
+    const auto k = static_cast<K>(ComboCons->ItemIndex());
+    const bool periodo = k != K::Codigo && k != K::NumeroDocumento;
+    const bool fornecedor = k == K::Fornecedor;
+    GB2->SetEnabled(periodo);
+    if (k == K::Emissao) GB2->SetCaption("Data de Emissão");
+    else if (k == K::Vencimento) GB2->SetCaption("Data de Vencimento");
+    GB3->SetVisible(k != K::Pendentes);
+    GB3->SetEnabled(k == K::Codigo || k == K::Fornecedor || k == K::NumeroDocumento);
+    GB3->SetCaption(k == K::Codigo ? "Código" : k == K::Fornecedor ? "Fornecedor" : k == K::NumeroDocumento ? "Número do Documento" : "");
+    EdtCod->SetVisible(!fornecedor);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodFor, BtnConsFor, EdtNomeFor}) c->SetVisible(fornecedor);
+    if (k != K::Emissao && k != K::Vencimento) EdtCod->SetText("");
+    if (fornecedor) campoFor_->Limpa();
+    if (k == K::Emissao || k == K::Vencimento || fornecedor) {
+        EdtDataIni->SetDate(platform::sys::Date());
+        EdtDataFin->SetDate(platform::sys::Date());
+    }
+    // The focus stays on the kind, so the arrows go on through the kinds.
+}
+
+void TFrmConsLancPagar::BtnOkClick() {
+    FiltroConsLancPagar f;
+    f.tipo = static_cast<ConsultaLancPagar>(ComboCons->ItemIndex());
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.texto = EdtCod->Text();
+    f.codFor = campoFor_->Inteiro();
+    f.todasEmpresas = CheckEmp->Checked();
+    f.soPagas = Tag() == 1;
+    try {
+        Mostra(consulta_.Lancamentos(f));
+    } catch (const ErroFinanceiro& e) {
+        const std::string m = e.what();
+        Avisa(m == kDigiteCodigoLancamento || m == kDigiteNumeroDocumento ? EdtCod : nullptr, m);
+        return;
+    }
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmConsLancPagar::BtnLocalizarClick() {
+    const ContaPagar* c = Atual();
+    if (!c) return;
+    if (Tag() == 1) {
+        common::TFrmCancelaPagto cancela(this, db_, false, kAcessoCancelaPagto);
+        const int cod = c->codCpt, seq = c->seq;
+        auto show = cancela.OnShow;
+        cancela.OnShow = [&cancela, show, cod, seq](ui::Component& f) {
+            if (show) show(f);
+            cancela.Carrega(cod, seq);
+        };
+        cancela.ShowModal();
+        return;
+    }
+    if (aoEscolher) aoEscolher(*c);
+    if (Modal()) SetModalResult(ui::mrOk);
+    else Close();
+}
+
+// ---- payables of a period ----------------------------------------------------------
+
+TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas)
+    : TFrmConsPagarBase(owner, db, codEmp, std::move(janelas)) {
+    SetName("FrmConsPagar");
+    tagItens_ = 2;
+    SetCaption("Consulta de Contas a Pagar");
+    GB2 = Cria<ui::GroupBox>(this, this, "GB2", 8, 4, 250, 50);
+    GB2->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(this, GB2, "A", 118, 23, 12);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 134, 20, 105);
+    RDG = Cria<ui::RadioGroup>(this, this, "RDG", 266, 4, 180, 50);
+    RDG->SetCaption("Contas");
+    RDG->SetColumns(2);
+    RDG->Items().Add("Pagas");
+    RDG->Items().Add("A Pagar");
+    auto* grpFor = Cria<ui::GroupBox>(this, this, "GrpFornecedor", 454, 4, 340, 50);
+    grpFor->SetCaption("Fornecedor");
+    EdtCodFor = Cria<common::TAlignedit>(this, grpFor, "EdtCodFor", 8, 20, 60);
+    BtnConsFor = Cria<ui::Button>(this, grpFor, "BtnConsFor", 70, 20, 24);
+    BtnConsFor->SetCaption("...");
+    EdtNomeFor = Cria<common::TEdit>(this, grpFor, "EdtNomeFor", 96, 20, 236);
+    EdtNomeFor->SetReadOnly(true);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 62, 150);
+    CheckEmp->SetCaption("Todas as Empresas");
+    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 170, 62, 230);
+    CheckPendente->SetCaption("Somente os Títulos Pendentes");
+    BtnOk = Botao(this, "BtnOk", "&OK", 802, 18, 80);
+    CriaRotulo(this, this, "Total:", 300, 494, 40);
+    LTotal = Cria<ui::Label>(this, this, "LTotal", 342, 494, 120, 16);
+    LTotal->SetAlignment(ui::Alignment::RightJustify);
+    Coluna(*DBGrid1, "COD_CPT", "CÓD.", 50);
+    Coluna(*DBGrid1, "SEQUENCIA_CTP", "SEQ", 35);
+    Coluna(*DBGrid1, "NUM_DOC_CTP", "NUM.DOC.", 80);
+    Coluna(*DBGrid1, "DATA_CTP", "EMISSÃO", 80);
+    Coluna(*DBGrid1, "DTVENCTO_CTP", "VENCIMENTO", 80);
+    Coluna(*DBGrid1, "DTPAGTO_CTP", "DATA PAGTO.", 80);
+    Coluna(*DBGrid1, "RAZAO_FOR", "FORNECEDOR", 180);
+    Coluna(*DBGrid1, "VALOR_CTP", "VALOR", 80, true);
+    Coluna(*DBGrid1, "TIPO_DOC_CTP", "TIPO DOCUMENTO", 100);
+    Coluna(*DBGrid1, "VALOR_PAGO_CTP", "VALOR PAGO", 80, true);
+    Coluna(*DBGrid1, "DESCONTO_CTP", "DESCONTO", 80, true);
+    Coluna(*DBGrid1, "ACRESCIMO_CTP", "ACRÉSCIMO", 80, true);
+    Coluna(*DBGrid1, "CODIGO_FORMA_PAGAMENTO", "CONTA", 50);
+    Coluna(*DBGrid1, "CHEQUE", "CHEQUE", 70);
+    Coluna(*DBGrid1, "CONTA", "CENTRO CUSTO", 80);
+    Coluna(*DBGrid1, "OBS_CTP", "OBS", 120);
+    Coluna(*DBGrid1, "COD_EMP", "EMP", 35);
+    LigaFornecedor(4, [this] { return BtnSair->Focused(); });
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+}
+
+void TFrmConsPagar::FormShow() {
+    lembrado_ = 0;
+    LTotal->SetCaption("0,00");
+    campoFor_->Limpa();
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    RDG->SetItemIndex(1);
+    CheckEmp->SetChecked(true);
+    BtnItens->SetEnabled(false);
+    CheckPendente->SetChecked(false);
+    if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
+}
+
+void TFrmConsPagar::BtnOkClick() {
+    FiltroConsPagar f;
+    f.pagas = RDG->ItemIndex() == 0;
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.codFor = campoFor_->Inteiro();
+    f.todasEmpresas = CheckEmp->Checked();
+    f.soPendentes = CheckPendente->Checked();
+    try {
+        Mostra(consulta_.Contas(f));
+    } catch (const ErroFinanceiro& e) {
+        Avisa(nullptr, e.what());
+        return;
+    }
+    const Currency total = TotalConsPagar(contas_, f.pagas);
+    LTotal->SetCaption(FormataValor(total));
+    if (!(total > Currency())) {
+        BtnItens->SetEnabled(false);
+        BtnPendente->SetEnabled(false);
+    } else {
+        BtnPendente->SetEnabled(true);
+    }
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,98 @@
+#pragma once
+// The payables lookups: "Consulta Lançamentos Contas Pagar"
+// (TFrmConsLancPagar; Tag 0 hands the chosen payable to the register, Tag 1
+// lists paid ones and opens the payment cancellation TFrmCancelaPagto on the
+// chosen row) and "Consulta de Contas a Pagar" (TFrmConsPagar). Over
+// cons_pagar.h; the pending flag through ContasPagarService.
+#include "backoffice/finance/cons_pagar.h"
+#include "backoffice/finance/pagar_form.h"
+
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace backoffice::finance {
+
+namespace ui = platform::ui;
+
+inline constexpr const char* kAcessoCancelaPagto = "M007";
+
+// What both lookups share: the list of payables with its red pending rows,
+// "&Itens" for a row with a purchase entry, the pending flag toggle that
+// searches again and returns to the same code.
+class TFrmConsPagarBase : public common::TForm {
+public:
+    TFrmConsPagarBase(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas);
+    ~TFrmConsPagarBase() override;
+
+    ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    common::TAlignedit* EdtCodFor;
+    common::TEdit* EdtNomeFor;
+    ui::Button *BtnConsFor, *BtnOk, *BtnSair, *BtnItens, *BtnPendente;
+    ui::CheckBox* CheckEmp;
+    ui::DBGrid* DBGrid1;
+
+    virtual void BtnOkClick() = 0;
+    void BtnItensClick();
+    void BtnPendenteClick();
+    const std::vector<ContaPagar>& Contas() const { return contas_; }
+    // The row under the cursor; nullptr on an empty list.
+    const ContaPagar* Atual() const;
+
+protected:
+    // Puts the list in the grid and the cursor back on the remembered code.
+    void Mostra(std::vector<ContaPagar> contas);
+    void Moveu();
+    // Binds the supplier code to its lookup (Tag `tag`).
+    void LigaFornecedor(int tag, std::function<bool()> semVerificar);
+    platform::db::Database& db_;
+    ConsultaPagarService consulta_;
+    ContasPagarService contasPagar_;
+    JanelasPagar janelas_;
+    std::unique_ptr<common::CampoCodigo> campoFor_;
+    std::vector<ContaPagar> contas_;
+    platform::db::MemDataSet linhas_;
+    ui::DataSource* ds_;
+    int lembrado_ = 0;
+    int tagItens_ = 1;  // the Tag TFrmItensEntradas gets
+};
+
+class TFrmConsLancPagar : public TFrmConsPagarBase {
+public:
+    TFrmConsLancPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+
+    common::TComboBox* ComboCons;
+    ui::GroupBox *GB2, *GB3;
+    common::TEdit* EdtCod;
+    ui::Button* BtnLocalizar;
+    // Tag 0: the chosen payable goes back to the register.
+    std::function<void(const ContaPagar&)> aoEscolher;
+
+    void FormShow();
+    void ComboConsChange();
+    void BtnOkClick() override;
+    void BtnLocalizarClick();
+};
+
+class TFrmConsPagar : public TFrmConsPagarBase {
+public:
+    TFrmConsPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
+
+    ui::GroupBox* GB2;
+    ui::RadioGroup* RDG;
+    ui::CheckBox* CheckPendente;
+    ui::Label* LTotal;
+
+    void FormShow();
+    void BtnOkClick() override;
+};
+
+}  // namespace backoffice::finance

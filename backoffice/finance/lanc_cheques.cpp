@@ -1,0 +1,111 @@
+#include "backoffice/finance/lanc_cheques.h"
+
+#include <common/data_helpers.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+namespace {
+
+db::Value Texto(const std::string& s) {
+    const std::string t = platform::util::UpperCase(Trim(s));
+    return t.empty() ? db::Value() : db::Value(t);
+}
+
+}  // namespace
+
+std::vector<ChequeListadoVenda> ChequesDaVendaService::Lista() {
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL("SELECT H.COD_CHE, H.COD_BANCO, H.AGENCIA_CHE, H.CONTA_CHE, H.NUMERO_CHE, H.EMITENTE_CHE, H.EMISSAO_CHE,"
+             " H.VENCTO_CHE, H.VALOR_CHE, C.NOME_CLI, B.NOME_BAN FROM CHEQUE H"
+             " INNER JOIN CLIENTE C ON (C.COD_CLI = H.COD_CLI) INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)"
+             " WHERE H.COD_VENDA = :VENDA ORDER BY H.COD_CHE");
+    q.ParamByName("VENDA").SetAsInteger(venda_.codVenda);
+    std::vector<ChequeListadoVenda> r;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        ChequeListadoVenda c;
+        c.codigo = q.FieldByName("COD_CHE").AsInteger();
+        c.codBanco = q.FieldByName("COD_BANCO").AsInteger();
+        c.banco = q.FieldByName("NOME_BAN").AsString();
+        c.agencia = q.FieldByName("AGENCIA_CHE").AsString();
+        c.conta = q.FieldByName("CONTA_CHE").AsString();
+        c.numero = q.FieldByName("NUMERO_CHE").AsString();
+        c.emitente = q.FieldByName("EMITENTE_CHE").AsString();
+        c.cliente = q.FieldByName("NOME_CLI").AsString();
+        c.emissao = q.FieldByName("EMISSAO_CHE").AsDateTime();
+        c.vencto = q.FieldByName("VENCTO_CHE").AsDateTime();
+        c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
+        r.push_back(std::move(c));
+    }
+    q.Close();
+    t.Commit();
+    return r;
+}
+
+std::optional<std::string> ChequesDaVendaService::NomeBanco(int codBanco) {
+    auto v = db::QueryValue(db_, "SELECT NOME_BAN FROM BANCO WHERE COD_BAN = :B", {{"B", codBanco}});
+    if (!v || v->IsNull()) return std::nullopt;
+    return v->AsString();
+}
+
+int ChequesDaVendaService::Grava(const ChequeDaVenda& c) {
+    // An unknown bank would leave a cheque no list shows (they join BANCO).
+    if (c.codBanco <= 0 || c.emissao == 0 || c.vencto == 0 || !(c.valor > Currency()) || !NomeBanco(c.codBanco))
+        throw ErroFinanceiro(kErroGravaChequeVenda);
+    try {
+        db::Transaction trCodigo(db_), tr(db_);
+        db::Query codigo(db_, trCodigo);
+        return common::GravaComProximoCodigo("CHEQUE", "COD_CHE", codigo, tr, [&](int cod) {
+            db::Query q(db_, tr);
+            q.SetSQL("INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_USUARIO, COD_BANCO, AGENCIA_CHE, CONTA_CHE,"
+                     " NUMERO_CHE, EMITENTE_CHE, EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, OBS_CHE, COD_EMP, COD_CTR, COD_VENDA)"
+                     " VALUES (:COD, :CLI, :EMI, :USU, :BANCO, :AGENCIA, :CONTA, :NUMERO, :EMITENTE, :EMISSAO, :VENCTO,"
+                     " :VALOR, :OBS, :EMP, NULL, :VENDA)");
+            q.ParamByName("COD").SetAsInteger(cod);
+            q.ParamByName("CLI").SetAsInteger(venda_.codCli);
+            q.ParamByName("EMI").SetAsInteger(venda_.codCli);
+            q.ParamByName("USU").SetAsInteger(codUsu_);
+            q.ParamByName("BANCO").SetAsInteger(c.codBanco);
+            q.ParamByName("AGENCIA").SetValue(Texto(c.agencia));
+            q.ParamByName("CONTA").SetValue(Texto(c.conta));
+            q.ParamByName("NUMERO").SetValue(Texto(c.numero));
+            q.ParamByName("EMITENTE").SetValue(Texto(c.emitente));
+            q.ParamByName("EMISSAO").SetAsDate(platform::sys::DateOf(c.emissao));
+            q.ParamByName("VENCTO").SetAsDate(platform::sys::DateOf(c.vencto));
+            q.ParamByName("VALOR").SetAsCurrency(c.valor);
+            q.ParamByName("OBS").SetValue(Texto(c.obs));
+            q.ParamByName("EMP").SetAsInteger(codEmp_);
+            q.ParamByName("VENDA").SetAsInteger(venda_.codVenda);
+            q.ExecSQL();
+        });
+    } catch (const std::exception&) {
+        throw ErroFinanceiro(kErroGravaChequeVenda);
+    }
+}
+
+void ChequesDaVendaService::Exclui(int codigo) {
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope s(t);
+        db::Query q(db_, t);
+        // A cheque of another sale, or one already deposited or passed on, stays.
+        q.SetSQL("DELETE FROM CHEQUE WHERE COD_CHE = :C AND COD_VENDA = :VENDA AND PRIDEP_CHE IS NULL"
+                 " AND PRIDEV_CHE IS NULL AND PAGTODEV_CHE IS NULL AND COD_REPASSE IS NULL");
+        q.ParamByName("C").SetAsInteger(codigo);
+        q.ParamByName("VENDA").SetAsInteger(venda_.codVenda);
+        q.ExecSQL();
+        if (q.RowsAffected() != 1) throw ErroFinanceiro(kErroExcluiChequeVenda);
+        s.Commit();
+    } catch (const std::exception&) {
+        throw ErroFinanceiro(kErroExcluiChequeVenda);
+    }
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,219 @@
+#include "backoffice/finance/lanc_cheques_form.h"
+#include "backoffice/finance/registros_form.h"
+
+#include <common/control_builder.h>
+#include <common/register_forms.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+namespace {
+
+constexpr const char* kMascaraData = "99/99/9999;1;_";
+
+bool EmBranco(const std::string& t) { return t.find_first_of("0123456789") == std::string::npos; }
+
+}  // namespace
+
+TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu,
+                                 VendaDosCheques venda)
+    : TForm(owner), servico_(db, codEmp, codUsu, std::move(venda)) {
+    SetName("FrmLancCheques");
+    SetCaption("Lançamento dos Cheques");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(800, 480);
+    SetKeyPreview(true);
+    auto edit = [&](const char* rotulo, const char* nome, int x, int y, int w, int max) {
+        CriaRotulo(this, this, rotulo, x, y);
+        auto* e = Cria<common::TEdit>(this, this, nome, x, y + 16, w);
+        if (max) e->SetMaxLength(max);
+        e->SetCharCase(ui::CharCase::UpperCase);
+        return e;
+    };
+    auto data = [&](const char* rotulo, const char* nome, int x, int y) {
+        CriaRotulo(this, this, rotulo, x, y);
+        auto* e = Cria<common::TMaskEdit>(this, this, nome, x, y + 16, 96);
+        e->SetEditMask(kMascaraData);
+        e->OnExit = [this, e](ui::Component&) {
+            platform::sys::TDateTime d = 0;
+            if (BtnSair->Focused() || EmBranco(e->Text()) || platform::sys::TryStrToDate(Trim(e->Text()), d)) return;
+            ui::ShowMessage("Data Inválida");
+            if (e->CanFocus()) e->SetFocus();
+        };
+        return e;
+    };
+    CriaRotulo(this, this, "Código", 8, 8);
+    cod_che = Cria<common::TEdit>(this, this, "cod_che", 8, 24, 70);
+    cod_che->SetReadOnly(true);
+    CriaRotulo(this, this, "Cod.Banco(*)", 86, 8);
+    cod_ban = Cria<common::TAlignedit>(this, this, "cod_ban", 86, 24, 60);
+    cod_ban->SetHint("Pressione F2 para Consultar ou F3 para Cadastrar Banco");
+    common::SoDigitos(*cod_ban);
+    BtnConsBanco = Cria<ui::SpeedButton>(this, this, "BtnConsBanco", 148, 24, 24, 22);
+    BtnConsBanco->SetCaption("...");
+    BtnCadBanco = Cria<ui::SpeedButton>(this, this, "BtnCadBanco", 174, 24, 24, 22);
+    BtnCadBanco->SetCaption("+");
+    CriaRotulo(this, this, "Descrição da Banco", 202, 8);
+    EdtNomeBanco = Cria<common::TEdit>(this, this, "EdtNomeBanco", 202, 24, 300);
+    EdtNomeBanco->SetReadOnly(true);
+    EdtAgencia = edit("Agência", "EdtAgencia", 8, 52, 100, 10);
+    EdtConta = edit("Conta", "EdtConta", 116, 52, 100, 10);
+    EdtNumero = edit("Número Cheque", "EdtNumero", 224, 52, 100, 10);
+    EdtDataEmi = data("Emissão(*)", "EdtDataEmi", 332, 52);
+    EdtDataVenc = data("Vencimento(*)", "EdtDataVenc", 436, 52);
+    CriaRotulo(this, this, "Valor(*)", 540, 52);
+    EdtValor = Cria<common::TCurrencyEdit>(this, this, "EdtValor", 540, 68, 110);
+    EdtEmitente = edit("Emitente(*)", "EdtEmitente", 8, 96, 380, 50);
+    EdtObs = edit("Obs", "EdtObs", 396, 96, 300, 50);
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 620, 130, 80, 28);
+    BtnOK->SetCaption("&OK");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 708, 130, 80, 28);
+    BtnSair->SetCaption("&Sair");
+
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&linhas_);
+    using T = db::DataType;
+    for (auto [n, t] : {std::pair{"COD_CHE", T::Integer}, {"COD_BANCO", T::Integer}, {"NOME_BAN", T::String},
+                        {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String},
+                        {"EMITENTE_CHE", T::String}, {"VALOR_CHE", T::Currency}, {"EMISSAO_CHE", T::Date},
+                        {"VENCTO_CHE", T::Date}, {"NOME_CLI", T::String}})
+        linhas_.AddFieldDef(n, t, t == T::String ? 60 : 0);
+    linhas_.CreateDataSet();
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 166, 784, 264);
+    DBGrid1->SetDataSource(ds_);
+    const std::tuple<const char*, const char*, int> colunas[] = {
+        {"COD_CHE", "COD.", 50},        {"COD_BANCO", "COD.BANCO", 60}, {"NOME_BAN", "BANCO", 110},
+        {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},     {"NUMERO_CHE", "NÚMERO", 70},
+        {"EMITENTE_CHE", "EMITENTE", 140}, {"VALOR_CHE", "VALOR", 80},  {"EMISSAO_CHE", "EMISSÃO", 76},
+        {"VENCTO_CHE", "VENCTO", 76},   {"NOME_CLI", "CLIENTE", 140}};
+    for (auto [campo, titulo, largura] : colunas) {
+        auto& c = DBGrid1->AddColumn(campo, titulo, largura);
+        if (std::string(campo) == "VALOR_CHE") {
+            c.displayFormat = ",#0.00";
+            c.alignment = ui::Alignment::RightJustify;
+        }
+    }
+    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 708, 440, 80, 28);
+    BtnExcluir->SetCaption("&Excluir");
+
+    common::DefinicaoCampoCodigo d;
+    d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
+        int cod = 0;
+        if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
+        auto nome = servico_.NomeBanco(cod);
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{c, *nome};
+    };
+    d.mensagem = "Banco não Cadastrado";
+    d.consulta = "FrmConsBanco";
+    d.tag = 4;
+    d.criaConsulta = [this, &db]() -> ui::Form* { return CriaTFrmConsBanco(this, db); };
+    d.focoAposConsulta = EdtAgencia;
+    d.abreCadastro = [this, &db] {
+        TFrmCadBanco c(this, db);
+        c.SetTag(0);
+        c.ShowModal();
+    };
+    d.semVerificar = [this] { return BtnSair->Focused(); };
+    campoBanco_ = std::make_unique<common::CampoCodigo>(*cod_ban, *EdtNomeBanco, std::move(d), BtnConsBanco);
+    BtnCadBanco->OnClick = [this, &db](ui::Component&) {
+        TFrmCadBanco c(this, db);
+        c.SetTag(0);
+        c.ShowModal();
+    };
+    // The issuer starts as the sale's customer.
+    EdtEmitente->OnEnter = [this](ui::Component&) {
+        if (Trim(EdtEmitente->Text()).empty()) EdtEmitente->SetText(servico_.Venda().nomeCli);
+    };
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    Criado();
+}
+
+TFrmLancCheques::~TFrmLancCheques() {
+    campoBanco_.reset();
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+}
+
+void TFrmLancCheques::FormShow() {
+    LimpaCampos();
+    if (cod_ban->CanFocus()) cod_ban->SetFocus();
+    Carrega();
+}
+
+void TFrmLancCheques::Carrega() {
+    try {
+        cheques_ = servico_.Lista();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    linhas_.EmptyDataSet();
+    for (const auto& c : cheques_) {
+        linhas_.Append();
+        linhas_.FieldByName("COD_CHE").SetAsInteger(c.codigo);
+        linhas_.FieldByName("COD_BANCO").SetAsInteger(c.codBanco);
+        linhas_.FieldByName("NOME_BAN").SetAsString(c.banco);
+        linhas_.FieldByName("AGENCIA_CHE").SetAsString(c.agencia);
+        linhas_.FieldByName("CONTA_CHE").SetAsString(c.conta);
+        linhas_.FieldByName("NUMERO_CHE").SetAsString(c.numero);
+        linhas_.FieldByName("EMITENTE_CHE").SetAsString(c.emitente);
+        linhas_.FieldByName("VALOR_CHE").SetAsCurrency(c.valor);
+        linhas_.FieldByName("EMISSAO_CHE").SetAsDateTime(c.emissao);
+        linhas_.FieldByName("VENCTO_CHE").SetAsDateTime(c.vencto);
+        linhas_.FieldByName("NOME_CLI").SetAsString(c.cliente);
+        linhas_.Post();
+    }
+    linhas_.First();
+}
+
+void TFrmLancCheques::BtnOKClick() {
+    ChequeDaVenda c;
+    c.codBanco = campoBanco_->Inteiro();
+    c.agencia = EdtAgencia->Text();
+    c.conta = EdtConta->Text();
+    c.numero = EdtNumero->Text();
+    c.emitente = EdtEmitente->Text();
+    c.obs = EdtObs->Text();
+    platform::sys::TryStrToDate(Trim(EdtDataEmi->Text()), c.emissao);
+    platform::sys::TryStrToDate(Trim(EdtDataVenc->Text()), c.vencto);
+    c.valor = Currency::FromDouble(EdtValor->Value());
+    try {
+        const int codigo = servico_.Grava(c);
+        cod_che->SetText(std::to_string(codigo));
+        LimpaCampos();
+        if (cod_ban->CanFocus()) cod_ban->SetFocus();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    Carrega();
+}
+
+void TFrmLancCheques::BtnExcluirClick() {
+    if (ui::MessageBox("Confirma a Exclusão do Cheque?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    const int i = DBGrid1->SelectedRow();
+    if (i >= 0 && i < static_cast<int>(cheques_.size())) {
+        try {
+            servico_.Exclui(cheques_[i].codigo);
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+    }
+    Carrega();
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,234 @@
+// The payables lookups on a database made from db/: the launch lookup's
+// kinds (paid ones only for the cancellation), the period lookup with its
+// total, and the payment cancellation they lead to; the windows offscreen.
+#include <backoffice/finance/cons_pagar_form.h>
+
+#include <common/cancela_pagto_form.h>
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/ui/testing/uitest.h>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace ui = platform::ui;
+namespace pdb = platform::db;
+using platform::sys::Currency;
+using platform::sys::EncodeDate;
+using platform::sys::TDateTime;
+using K = f::ConsultaLancPagar;
+
+Currency R(const char* s) { return Currency::FromString(s); }
+const TDateTime D1 = EncodeDate(2026, 3, 1), D5 = EncodeDate(2026, 3, 5), D9 = EncodeDate(2026, 3, 9),
+                D20 = EncodeDate(2026, 3, 20);
+
+class ConsPagar : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([this](std::string_view c, std::string_view) { return c != negado; });
+        db::RunDemoScripts(tdb.Db(), {"demo/0013_fornecedores_clientes.sql", "demo/0050_financeiro.sql"});
+        // code, seq, company, issue, due, paid, supplier, document, amount, paid amount, pending
+        Conta(1, 1, 1, "2026-03-01", "2026-03-05", nullptr, 1, "100", "10", nullptr, "N");
+        Conta(1, 2, 1, "2026-03-01", "2026-04-05", nullptr, 1, "100", "10", nullptr, "S");
+        Conta(2, 1, 1, "2026-03-05", "2026-03-09", "2026-03-09", 2, "200", "250.50", "253.50", "N");
+        Conta(3, 1, 2, "2026-03-05", "2026-03-20", nullptr, 2, "300", "70", nullptr, "S");
+        Conta(4, 1, 1, "2026-02-20", "2026-03-05", "2026-03-06", 1, "400", "40", "40", "N");
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    void Sql(const std::string& sql) {
+        pdb::Transaction t(tdb.Db());
+        pdb::TransactionScope s(t);
+        pdb::Query q(tdb.Db(), t);
+        q.SetSQL(sql);
+        q.ExecSQL();
+        s.Commit();
+    }
+    void Conta(int cod, int seq, int emp, const char* emi, const char* venc, const char* pago, int forn,
+               const char* doc, const char* valor, const char* valorPago, const char* pend) {
+        auto txt = [](const char* v) { return v ? "'" + std::string(v) + "'" : std::string("NULL"); };
+        Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, DTVENCTO_CTP, DTPAGTO_CTP, COD_FOR,"
+            " NUM_DOC_CTP, VALOR_CTP, VALOR_PAGO_CTP, ACRESCIMO_CTP, DESCONTO_CTP, CODIGO_FORMA_PAGAMENTO, CHEQUE,"
+            " COD_CLASSIFICACAO, DUPLICATA_PENDENTE) VALUES (" +
+            std::to_string(cod) + ", " + std::to_string(seq) + ", " + std::to_string(emp) + ", '" + emi + "', '" +
+            venc + "', " + txt(pago) + ", " + std::to_string(forn) + ", '" + doc + "', " + valor + ", " +
+            (valorPago ? valorPago : "NULL") + ", " + (pago ? "5, 2, 1, 'CH-9'" : "NULL, NULL, NULL, NULL") + ", 1, '" +
+            pend + "')");
+    }
+    static std::vector<std::string> Chaves(const std::vector<f::ContaPagar>& v) {
+        std::vector<std::string> r;
+        for (const auto& c : v) r.push_back(std::to_string(c.codCpt) + "/" + std::to_string(c.seq));
+        return r;
+    }
+    std::string negado;
+    db::testing::TempDatabase tdb;
+    f::ConsultaPagarService cons{tdb.Db(), 1};
+};
+
+TEST_F(ConsPagar, EachKindOfTheLaunchLookupWithTheCompanyAndTheCancellationsPaidOnly) {
+    using V = std::vector<std::string>;
+    struct Caso {
+        K tipo;
+        TDateTime ini, fim;
+        const char* texto;
+        int codFor;
+        bool todas, pagas;
+        V esperado;
+    };
+    const Caso casos[] = {
+        {K::Emissao, D1, D5, "", 0, true, false, {"1/1", "1/2", "2/1", "3/1"}},
+        {K::Emissao, D1, D5, "", 0, false, false, {"1/1", "1/2", "2/1"}},
+        {K::Emissao, D1, D5, "", 0, true, true, {"2/1"}},
+        {K::Vencimento, D5, D9, "", 0, true, false, {"4/1", "1/1", "2/1"}},  // by issue date
+        {K::Codigo, D1, D1, " 1 ", 0, true, false, {"1/1", "1/2"}},
+        {K::Codigo, D1, D1, "1", 0, true, true, {}},
+        {K::Fornecedor, D1, D20, "", 2, false, false, {"2/1"}},
+        {K::Pendentes, D1, D20, "", 0, false, false, {"1/2", "3/1"}},  // every company's
+        {K::NumeroDocumento, D1, D1, "400", 0, true, false, {"4/1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(static_cast<int>(c.tipo));
+        f::FiltroConsLancPagar fl{c.tipo, c.ini, c.fim, c.texto, c.codFor, c.todas, c.pagas};
+        auto r = Chaves(cons.Lancamentos(fl));
+        if (c.tipo == K::Codigo) std::sort(r.begin(), r.end());  // no order asked
+        EXPECT_EQ(r, c.esperado);
+    }
+    auto erro = [&](f::FiltroConsLancPagar fl) {
+        try {
+            cons.Lancamentos(fl);
+        } catch (const f::ErroFinanceiro& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(erro({K::Codigo, D5, D1, "1", 0, true, false}), "A data final não pode ser menor que a data inicial");
+    EXPECT_EQ(erro({K::Codigo, D1, D1, "", 0, true, false}), "Digite o Código do Lançamento");
+    EXPECT_EQ(erro({K::NumeroDocumento, D1, D1, " ", 0, true, false}), "Digite o Número do Documento!");
+}
+
+TEST_F(ConsPagar, OpenOrPaidOfAPeriodWithTheirTotals) {
+    f::FiltroConsPagar fl{false, D1, D20, 0, true, false};
+    auto abertas = cons.Contas(fl);
+    EXPECT_EQ(Chaves(abertas), (std::vector<std::string>{"1/1", "3/1"}));
+    EXPECT_EQ(f::TotalConsPagar(abertas, false), R("80"));
+    fl.todasEmpresas = false;
+    EXPECT_EQ(Chaves(cons.Contas(fl)), (std::vector<std::string>{"1/1"}));
+    fl = {true, D1, D20, 0, true, false};
+    auto pagas = cons.Contas(fl);
+    EXPECT_EQ(Chaves(pagas), (std::vector<std::string>{"4/1", "2/1"}));  // by payment date
+    EXPECT_EQ(f::TotalConsPagar(pagas, true), R("293.50"));
+    fl.codFor = 2;
+    EXPECT_EQ(Chaves(cons.Contas(fl)), (std::vector<std::string>{"2/1"}));
+    fl = {false, D1, D20, 0, true, true};
+    EXPECT_EQ(Chaves(cons.Contas(fl)), (std::vector<std::string>{"3/1"}));
+    fl.inicio = D20, fl.fim = D1;
+    EXPECT_THROW(cons.Contas(fl), f::ErroFinanceiro);
+}
+
+TEST_F(ConsPagar, TheCancellationEmptiesOnlyAStillPaidInstalmentAndAsksItsRight) {
+    common::CancelaPagtoService s(tdb.Db(), "M007");
+    negado = "M007";
+    EXPECT_THROW(s.Cancela("2", "1"), common::SemDireitoCancelaPagto);
+    negado.clear();
+    s.Cancela("2", "1");
+    EXPECT_TRUE(pdb::QueryValue(tdb.Db(), "SELECT DTPAGTO_CTP FROM CONTAS_PAGAR WHERE COD_CPT = 2")->IsNull());
+    // Cancelled meanwhile at another station: refused, nothing written.
+    EXPECT_THROW(s.Cancela("2", "1"), std::exception);
+    EXPECT_THROW(s.Cancela("1", "1"), std::exception);
+}
+
+TEST_F(ConsPagar, TheLaunchLookupHandsTheRowToTheRegisterOrOpensTheCancellation) {
+    auto* l = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
+    l->Show();
+    ProcessEvents();
+    EXPECT_EQ(l->Caption(), "Consulta Lançamentos Contas Pagar");
+    EXPECT_EQ(l->ComboCons->Text(), "DATA EMISSÃO");
+    EXPECT_EQ(l->GB2->Caption(), "Data de Emissão");
+    EXPECT_TRUE(l->CheckEmp->Checked());
+    EXPECT_FALSE(l->BtnItens->Enabled());
+    EXPECT_EQ(l->DBGrid1->ColumnTitle(12), "TOTAL PAGO");
+    l->ComboCons->SetItemIndex(2);
+    l->ComboConsChange();
+    EXPECT_EQ(l->GB3->Caption(), "Código");
+    EXPECT_FALSE(l->GB2->Enabled());
+    l->BtnOkClick();
+    EXPECT_EQ(Messages().Last().text, "Digite o Código do Lançamento");
+    l->EdtCod->SetText("1");
+    l->BtnOkClick();
+    ASSERT_EQ(l->DBGrid1->RowCount(), 2);
+    EXPECT_EQ(l->DBGrid1->RowColor(1), ui::clRed);
+    // The pending flag toggled, and the cursor back on the same code.
+    l->DBGrid1->SelectRow(1);
+    l->BtnPendenteClick();
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_PAGAR WHERE DUPLICATA_PENDENTE = 'S' AND COD_CPT = 1"),
+              0);
+    std::optional<f::ContaPagar> escolhida;
+    l->aoEscolher = [&](const f::ContaPagar& c) { escolhida = c; };
+    l->DBGrid1->SelectRow(0);
+    l->BtnLocalizarClick();
+    ASSERT_TRUE(escolhida);
+    EXPECT_EQ(escolhida->codCpt, 1);
+    ProcessEvents();
+
+    // The cancellation (Tag 1): paid rows only, the chosen one in the cancellation form.
+    auto* c = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
+    c->SetTag(1);
+    c->Show();
+    c->EdtDataIni->SetDate(D1);
+    c->EdtDataFin->SetDate(D20);
+    c->BtnOkClick();
+    ASSERT_EQ(c->DBGrid1->RowCount(), 1);
+    OnNextModal([&](ui::Form& m) {
+        auto& cp = dynamic_cast<common::TFrmCancelaPagto&>(m);
+        EXPECT_FALSE(cp.BtnBuscaDados->Visible());
+        EXPECT_EQ(cp.EdtCod->Text(), "2");
+        EXPECT_EQ(cp.EdtSeq->Text(), "1");
+        EXPECT_EQ(cp.EdtValorPago->Text(), "253,50");
+        EXPECT_EQ(cp.EdtCheque->Text(), "CH-9");
+        Messages().Answer(ui::IDYES);
+        cp.BtnOkClick();
+        m.Close();
+    });
+    c->BtnLocalizarClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma o Cancelamento?");
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_PAGAR WHERE DTPAGTO_CTP IS NOT NULL"), 1);
+    c->Close();
+    ProcessEvents();
+}
+
+TEST_F(ConsPagar, ThePeriodLookupTotalsAndDisablesItsButtonsOnNothing) {
+    auto* p = new f::TFrmConsPagar(nullptr, tdb.Db(), 1);
+    p->Show();
+    ProcessEvents();
+    EXPECT_EQ(p->Caption(), "Consulta de Contas a Pagar");
+    EXPECT_EQ(p->RDG->ItemIndex(), 1);
+    EXPECT_EQ(p->LTotal->Caption(), "0,00");
+    EXPECT_EQ(p->DBGrid1->ColumnTitle(16), "EMP");
+    p->BtnOkClick();  // today: nothing
+    EXPECT_EQ(p->LTotal->Caption(), "0,00");
+    EXPECT_FALSE(p->BtnItens->Enabled());
+    EXPECT_FALSE(p->BtnPendente->Enabled());
+    p->EdtDataIni->SetDate(D1);
+    p->EdtDataFin->SetDate(D20);
+    p->RDG->SetItemIndex(0);
+    p->BtnOkClick();
+    EXPECT_EQ(p->DBGrid1->RowCount(), 2);
+    EXPECT_EQ(p->LTotal->Caption(), "293,50");
+    EXPECT_TRUE(p->BtnPendente->Enabled());
+    p->EdtDataIni->SetDate(D20);
+    p->EdtDataFin->SetDate(D1);
+    p->BtnOkClick();
+    EXPECT_EQ(Messages().Last().text, "A data final não pode ser menor que a data inicial");
+    p->Close();
+    ProcessEvents();
+}
+
+}  // namespace

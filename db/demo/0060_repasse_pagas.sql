@@ -1,0 +1,14 @@
+/* A cheque of the overdue customer due in two weeks, to pass on to a supplier,
+   and a payable to the first supplier paid three days ago in cash, for the
+   payment cancellation and the paid payables report (code 901, clear of the
+   low codes tests insert by hand). */
+INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_BANCO, AGENCIA_CHE, CONTA_CHE, NUMERO_CHE, EMISSAO_CHE,
+  VENCTO_CHE, VALOR_CHE, COD_EMP, SELECIONADO_CHE)
+VALUES ((SELECT COALESCE(MAX(COD_CHE), 0) + 1 FROM CHEQUE), 53, 53, 77, '0123', '45678-9', '000102',
+  CURRENT_DATE - 3, CURRENT_DATE + 15, 480.00, 1, 'N');
+INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, COD_FOR, TIPO_DOC_CTP, NUM_DOC_CTP, VALOR_CTP,
+  DTVENCTO_CTP, DTPAGTO_CTP, VALOR_PAGO_CTP, DESCONTO_CTP, ACRESCIMO_CTP, CODIGO_FORMA_PAGAMENTO, OBS_CTP,
+  COD_CLASSIFICACAO, DUPLICATA_PENDENTE)
+  VALUES (901, 1, 1, CURRENT_DATE - 20, 1, 'DUPLICATA', '0987', 300.00, CURRENT_DATE - 5, CURRENT_DATE - 3,
+  300.00, 0, 0, 1, 'COMPRA DE FARINHA', 1, 'N');
+COMMIT;
