@@ -7,6 +7,7 @@
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cheques_form.h>
+#include <backoffice/finance/convenio_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
@@ -61,6 +62,30 @@ void RegistraFormsBancosPagar() {
         f::TFrmLancContasPagar l(nullptr, db(), emp(), e);
         l.ShowModal();
     });
+}
+
+// The agreement closing.
+void RegistraFormsConvenio() {
+    namespace f = finance;
+    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    auto janelas = [db] {
+        return f::JanelasConvenio{[db](int tag) -> platform::ui::Form* {
+                                      auto* c = sales::CriaTFrmConsConvenio(nullptr, db());
+                                      c->SetTag(tag);
+                                      return c;
+                                  },
+                                  [db](int tag) -> platform::ui::Form* {
+                                      return sales::CriaTFrmConsCli(nullptr, db(), tag, DM()->sessao.CodEmp);
+                                  }};
+    };
+    auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
+    RegistraForm("TFrmRecConvenio", [db, janelas] {
+        return new f::TFrmRecConvenio(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, janelas());
+    });
+    RegistraForm("TFrmRelConv", [db, ctx, janelas] {
+        return new f::TFrmRelConv(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+    });
+    RegistraForm("TFrmRelCliConv", [db, ctx, janelas] { return new f::TFrmRelCliConv(nullptr, db(), ctx(), janelas()); });
 }
 
 }  // namespace
@@ -132,6 +157,7 @@ void RegistraFormsFinanceiro() {
     };
     f::RegistraReceptoresDoMenu(db);
     RegistraFormsBancosPagar();
+    RegistraFormsConvenio();
     v::RegistraReceptoresDoMenu(db);
 }
 

@@ -39,7 +39,7 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Convnio1", "Duplicata2",
+    "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Duplicata2",
     "Cancelamento1",
 };
 
@@ -75,7 +75,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmMalaDireta",
     "TFrmProdutoCliente",
     "TFrmRECADM",
-    "TFrmRecConvenio",
     "TFrmRelAMR",
     "TFrmRelAReceberRes",
     "TFrmRelApuracaoICMS",
@@ -83,13 +82,11 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelCTR",
     "TFrmRelCTREmitidas",
     "TFrmRelCheque",
-    "TFrmRelCliConv",
     "TFrmRelClienteGeral",
     "TFrmRelClienteNeg",
     "TFrmRelConferencia",
     "TFrmRelContasAPagar",
     "TFrmRelContasReceberCartao",
-    "TFrmRelConv",
     "TFrmRelEntradaSaida",
     "TFrmRelEnvelope",
     "TFrmRelEstadia",
