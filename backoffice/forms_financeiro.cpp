@@ -8,6 +8,7 @@
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/convenio_form.h>
+#include <backoffice/finance/rel_fluxo_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
@@ -64,7 +65,7 @@ void RegistraFormsBancosPagar() {
     });
 }
 
-// The agreement closing.
+// The agreement closing and the cash-flow reports.
 void RegistraFormsConvenio() {
     namespace f = finance;
     const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
@@ -86,6 +87,10 @@ void RegistraFormsConvenio() {
         return new f::TFrmRelConv(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
     });
     RegistraForm("TFrmRelCliConv", [db, ctx, janelas] { return new f::TFrmRelCliConv(nullptr, db(), ctx(), janelas()); });
+    RegistraForm("TfrmRelFluxoSel",
+                 [db] { return new f::TfrmRelFluxoSel(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.RazaoEmp); });
+    RegistraForm("TFrmRelMovFluxoCaixa",
+                 [db, ctx] { return new f::TFrmRelMovFluxoCaixa(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
 }
 
 }  // namespace

@@ -95,7 +95,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelFrigobar",
     "TFrmRelMapaDetalhado",
     "TFrmRelMapaResumo",
-    "TFrmRelMovFluxoCaixa",
     "TFrmRelNF",
     "TFrmRelPMV",
     "TFrmRelPagas",
@@ -117,7 +116,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TfrmComissoesVendedores",
     "TfrmGerenciaRemessas",
     "TfrmRelComissoes",
-    "TfrmRelFluxoSel",
 };
 
 class MainWindow : public ui::testing::UiTest {

@@ -1,4 +1,7 @@
-/* The agreement closing: its settlement and its two report procedures. The
+/* The agreement closing and what the finance reports, staff vouchers and
+   accounting entries keep.
+
+   The agreement closing: its settlement and its two report procedures. The
    settlement takes the same customer filter as the list the clerk saw, so a
    list restricted to one member never settles the others, and returns what
    it settled for the caller to compare with that list. The receipt kind of
@@ -63,6 +66,16 @@ BEGIN
       AND (:CODEMP IS NULL OR R.COD_EMP = :CODEMP)
     INTO :CODCTR, :SEQCTR, :DATACTR, :VALORCTR, :CODCLI, :NOMECLI, :DOCCLI
   DO SUSPEND;
+END^
+
+/* A room label without its leading zeros ("007" -> "7"); a label of zeros keeps one. */
+CREATE FUNCTION RETIRAZEROSAESQUERDA (TEXTO VARCHAR(100)) RETURNS VARCHAR(100) AS
+DECLARE VARIABLE R VARCHAR(100);
+BEGIN
+  R = TRIM(COALESCE(TEXTO, ''));
+  WHILE (CHAR_LENGTH(R) > 1 AND SUBSTRING(R FROM 1 FOR 1) = '0') DO
+    R = SUBSTRING(R FROM 2);
+  RETURN R;
 END^
 
 SET TERM ; ^
