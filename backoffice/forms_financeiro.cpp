@@ -9,6 +9,7 @@
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/convenio_form.h>
 #include <backoffice/finance/rel_fluxo_form.h>
+#include <backoffice/finance/rel_receber_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
@@ -65,7 +66,7 @@ void RegistraFormsBancosPagar() {
     });
 }
 
-// The agreement closing and the cash-flow reports.
+// The agreement closing, the cash-flow and the receivables reports.
 void RegistraFormsConvenio() {
     namespace f = finance;
     const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
@@ -91,6 +92,16 @@ void RegistraFormsConvenio() {
                  [db] { return new f::TfrmRelFluxoSel(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.RazaoEmp); });
     RegistraForm("TFrmRelMovFluxoCaixa",
                  [db, ctx] { return new f::TFrmRelMovFluxoCaixa(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelCTR", [db, ctx, janelas] {
+        return new f::TFrmRelCTR(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+    });
+    RegistraForm("TFrmRelAReceberRes",
+                 [db, ctx] { return new f::TFrmRelAReceberRes(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelCTREmitidas",
+                 [db, ctx] { return new f::TFrmRelCTREmitidas(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelRecebimento", [db, ctx, janelas] {
+        return new f::TFrmRelRecebimento(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+    });
 }
 
 }  // namespace
