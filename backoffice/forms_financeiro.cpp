@@ -8,6 +8,7 @@
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/convenio_form.h>
+#include <backoffice/finance/prazo_medio_form.h>
 #include <backoffice/finance/rel_fluxo_form.h>
 #include <backoffice/finance/rel_receber_form.h>
 #include <backoffice/finance/deposito_form.h>
@@ -66,7 +67,7 @@ void RegistraFormsBancosPagar() {
     });
 }
 
-// The agreement closing, the cash-flow and the receivables reports.
+// The agreement closing, the cash-flow, receivables and average-term reports.
 void RegistraFormsConvenio() {
     namespace f = finance;
     const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
@@ -102,6 +103,8 @@ void RegistraFormsConvenio() {
     RegistraForm("TFrmRelRecebimento", [db, ctx, janelas] {
         return new f::TFrmRelRecebimento(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
     });
+    RegistraForm("TFrmRelPMV", [db, ctx] { return new f::TFrmRelPMV(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelAMR", [db, ctx] { return new f::TFrmRelAMR(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
 }
 
 }  // namespace

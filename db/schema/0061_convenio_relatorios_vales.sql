@@ -10,6 +10,24 @@
 
 ALTER TABLE CONTAS_RECEBER ADD TIPOREC_CONVENIO_CTR CHAR(1);
 
+/* The older card receivables, read by the average sale term only. */
+CREATE TABLE CONTAS_RECEBER_ADM (
+  EMISSAO_CTRADM  DATE,
+  VENCTO_CTRADM   DATE,
+  VALOR_CTRADM    NUMERIC(18,2),
+  COD_EMP         INTEGER
+);
+
+/* The average-term reports' old shared work table, kept for what may still
+   read it; the programs build each run's distribution in memory instead, so
+   two stations never mix their runs. */
+CREATE TABLE PRAZO_ATRASO_MEDIO (
+  DIAS   INTEGER NOT NULL,
+  VALOR  NUMERIC(18,2),
+  TIPO   INTEGER NOT NULL,
+  CONSTRAINT UK_PRAZO_ATRASO_MEDIO UNIQUE (DIAS, TIPO)
+);
+
 SET TERM ^ ;
 
 CREATE PROCEDURE BAIXA_PARCELAS_CONVENIO (
