@@ -11,6 +11,7 @@
 #include <backoffice/finance/prazo_medio_form.h>
 #include <backoffice/finance/rel_fluxo_form.h>
 #include <backoffice/finance/rel_receber_form.h>
+#include <backoffice/finance/vales_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
@@ -67,7 +68,7 @@ void RegistraFormsBancosPagar() {
     });
 }
 
-// The agreement closing, the cash-flow, receivables and average-term reports.
+// The agreement closing, the cash-flow, receivables and average-term reports, staff vouchers.
 void RegistraFormsConvenio() {
     namespace f = finance;
     const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
@@ -105,6 +106,9 @@ void RegistraFormsConvenio() {
     });
     RegistraForm("TFrmRelPMV", [db, ctx] { return new f::TFrmRelPMV(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmRelAMR", [db, ctx] { return new f::TFrmRelAMR(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmCadVales", [db] { return new f::TFrmCadVales(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmValesBaixa", [db] { return new f::TFrmValesBaixa(nullptr, db()); });
+    RegistraForm("TFrmCancelaBaixaVale", [db] { return new f::TFrmCancelaBaixaVale(nullptr, db()); });
 }
 
 }  // namespace
