@@ -7,6 +7,7 @@
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cheques_form.h>
+#include <backoffice/finance/contab_form.h>
 #include <backoffice/finance/convenio_form.h>
 #include <backoffice/finance/prazo_medio_form.h>
 #include <backoffice/finance/rel_fluxo_form.h>
@@ -68,7 +69,8 @@ void RegistraFormsBancosPagar() {
     });
 }
 
-// The agreement closing, the cash-flow, receivables and average-term reports, staff vouchers.
+// The agreement closing, the cash-flow, receivables and average-term reports, staff vouchers
+// and the accounting entries.
 void RegistraFormsConvenio() {
     namespace f = finance;
     const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
@@ -109,6 +111,15 @@ void RegistraFormsConvenio() {
     RegistraForm("TFrmCadVales", [db] { return new f::TFrmCadVales(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmValesBaixa", [db] { return new f::TFrmValesBaixa(nullptr, db()); });
     RegistraForm("TFrmCancelaBaixaVale", [db] { return new f::TFrmCancelaBaixaVale(nullptr, db()); });
+    // The receivable entry's accounting entries, after each save when the company keeps them.
+    f::Ganchos().lancamentoContabil = [db](int codCtr, int seq, platform::sys::TDateTime data,
+                                           platform::sys::Currency total) {
+        f::TFrmLancContabil l(nullptr, db(), DM()->sessao.CodEmp);
+        l.SetTag(0);
+        l.SetCaption("Lançamentos Contábeis - Contas a Receber");
+        l.Define(codCtr, seq, data, total);
+        l.ShowModal();
+    };
 }
 
 }  // namespace
