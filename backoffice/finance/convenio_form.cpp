@@ -128,8 +128,8 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 134, 20, 105);
     CriaRotulo(this, this, "Data do Recebimento", 416, 60, 130);
     EdtDataRec = Cria<ui::DateTimePicker>(this, this, "EdtDataRec", 416, 78, 105);
-    CriaRotulo(this, this, "Tipo do Recebimento", 530, 60, 130);
-    CmbTipoRec = Cria<common::TComboBox>(this, this, "CmbTipoRec", 530, 78, 130);
+    CriaRotulo(this, this, "Tipo do Recebimento", 556, 60, 130);
+    CmbTipoRec = Cria<common::TComboBox>(this, this, "CmbTipoRec", 556, 78, 110);
     CmbTipoRec->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* t : {"DINHEIRO", "CHEQUE", "DEPÓSITO"}) CmbTipoRec->Items().Add(t);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 114, 160);
