@@ -15,12 +15,6 @@ using common::Cria;
 
 namespace {
 
-ui::StatusBar* Barra(reports::TFrmSelecaoRelatorio* f) {
-    auto* s = Cria<ui::StatusBar>(f, f, "StatusBar1", 0, 126, 330, 24);
-    s->AddPanel(300);
-    return s;
-}
-
 void Mostra(const std::exception& e) {
     if (dynamic_cast<const SemPermissao*>(&e)) common::MostraSemPermissao();
     else ui::ShowMessage(e.what());
@@ -28,31 +22,39 @@ void Mostra(const std::exception& e) {
 
 }  // namespace
 
-TFrmRelPMV::TFrmRelPMV(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp)
+TFrmRelPrazo::TFrmRelPrazo(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
+                           int codEmp, const char* nome, const char* titulo)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma),
       servico_(db, codEmp) {
-    SetName("FrmRelPMV");
+    SetName(nome);
     SetClientSize(330, 150);
     CheckEmp->SetBounds(8, 68, 200, 20);
-    StatusBar1 = Barra(this);
+    StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 126, 330, 24);
+    StatusBar1->AddPanel(300);
     auto show = OnShow;
     OnShow = [this, show](ui::Component& c) {
         show(c);
         FormShow();
     };
-    Termina("Relatório de Prazo Médio de Vendas", 96);
+    Termina(titulo, 96);
 }
 
-void TFrmRelPMV::FormShow() {
+void TFrmRelPrazo::FormShow() {
     EdtDataIni->SetDate(platform::sys::Date());
     EdtDataFin->SetDate(platform::sys::Date());
     CheckEmp->SetChecked(false);
 }
 
+StatusPrazo TFrmRelPrazo::Status() {
+    return [this](const std::string& t) { StatusBar1->SetSimpleText(t); };
+}
+
+TFrmRelPMV::TFrmRelPMV(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp)
+    : TFrmRelPrazo(owner, db, std::move(ctx), codEmp, "FrmRelPMV", "Relatório de Prazo Médio de Vendas") {}
+
 void TFrmRelPMV::Executa(reports::SaidaRelatorio saida) {
     try {
-        const auto faixas = servico_.PMV(EdtDataIni->Date(), EdtDataFin->Date(), CheckEmp->Checked(),
-                                         [this](const std::string& t) { StatusBar1->SetSimpleText(t); });
+        const auto faixas = servico_.PMV(EdtDataIni->Date(), EdtDataFin->Date(), CheckEmp->Checked(), Status());
         auto r = PreparaRelPMV(q_, faixas, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date());
         reports::Apresenta(rep::prepare(r), saida, r.title);
     } catch (const std::exception& e) {
@@ -62,31 +64,12 @@ void TFrmRelPMV::Executa(reports::SaidaRelatorio saida) {
 }
 
 TFrmRelAMR::TFrmRelAMR(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp)
-    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma),
-      servico_(db, codEmp) {
-    SetName("FrmRelAMR");
-    SetClientSize(330, 150);
-    CheckEmp->SetBounds(8, 68, 200, 20);
-    StatusBar1 = Barra(this);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
-    Termina("Relatório de Atraso Médio de Recebimento", 96);
-}
-
-void TFrmRelAMR::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
-    CheckEmp->SetChecked(false);
-}
+    : TFrmRelPrazo(owner, db, std::move(ctx), codEmp, "FrmRelAMR", "Relatório de Atraso Médio de Recebimento") {}
 
 void TFrmRelAMR::Executa(reports::SaidaRelatorio saida) {
     if (saida != reports::SaidaRelatorio::Visualizar) return;
     try {
-        const auto a = servico_.AMR(EdtDataIni->Date(), EdtDataFin->Date(), CheckEmp->Checked(),
-                                    [this](const std::string& t) { StatusBar1->SetSimpleText(t); });
+        const auto a = servico_.AMR(EdtDataIni->Date(), EdtDataFin->Date(), CheckEmp->Checked(), Status());
         auto r = PreparaRelAMR(q_, a, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date());
         reports::Apresenta(rep::prepare(r), saida, r.title);
     } catch (const std::exception& e) {

@@ -12,29 +12,32 @@ namespace backoffice::finance {
 
 namespace ui = platform::ui;
 
-class TFrmRelPMV : public reports::TFrmSelecaoRelatorio {
+// What both windows share: the period, "Todas as Empresas" (unticked on
+// show), the step in progress in the status bar.
+class TFrmRelPrazo : public reports::TFrmSelecaoRelatorio {
 public:
-    TFrmRelPMV(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
     ui::StatusBar* StatusBar1;
     void FormShow();
-    void Executa(reports::SaidaRelatorio saida) override;
 
-private:
+protected:
+    TFrmRelPrazo(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
+                 const char* nome, const char* titulo);
+    StatusPrazo Status();
     PrazoMedioService servico_;
     platform::db::MemDataSet q_;
 };
 
-class TFrmRelAMR : public reports::TFrmSelecaoRelatorio {
+class TFrmRelPMV : public TFrmRelPrazo {
+public:
+    TFrmRelPMV(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
+    void Executa(reports::SaidaRelatorio saida) override;
+};
+
+class TFrmRelAMR : public TFrmRelPrazo {
 public:
     TFrmRelAMR(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
-    ui::StatusBar* StatusBar1;
-    void FormShow();
     // "&Visualizar" only: printing is done from the preview.
     void Executa(reports::SaidaRelatorio saida) override;
-
-private:
-    PrazoMedioService servico_;
-    platform::db::MemDataSet q_;
 };
 
 }  // namespace backoffice::finance

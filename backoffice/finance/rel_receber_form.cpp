@@ -85,9 +85,28 @@ void MarcaTodos(FiltroRelReceber& f) {
 
 int Dias(const common::TAlignedit& e) { return platform::sys::StrToInt(platform::util::Trim(e.Text())); }
 
+// After the base's own show step.
+void AoMostrar(reports::TFrmSelecaoRelatorio* f, std::function<void()> passo) {
+    auto antes = f->OnShow;
+    f->OnShow = [antes, passo = std::move(passo)](ui::Component& c) {
+        antes(c);
+        passo();
+    };
+}
+
 void Mostra(const std::exception& e) {
     if (dynamic_cast<const SemPermissao*>(&e)) common::MostraSemPermissao();
     else ui::ShowMessage(e.what());
+}
+
+// A report without hooks: the right ("C" of its code), then the run.
+void Roda(const reports::ContextoRelatorio& ctx, platform::db::Query& q, const RelReceber& r, const char* acesso,
+          reports::SaidaRelatorio saida) {
+    ExigeAcesso(acesso, "C");
+    reports::ExecucaoRelatorio e;
+    e.modelo = r.modelo;
+    e.titulo = r.titulo;
+    reports::ExecutaRelatorio(ctx, q, r.consulta, e, saida);
 }
 
 }  // namespace
@@ -130,11 +149,7 @@ TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports
                                static_cast<ui::Control*>(LblA)})
             c->SetVisible(!dias);
     };
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    AoMostrar(this, [this] { FormShow(); });
     Termina("Relatório de Contas a Receber", 330);
 }
 
@@ -224,11 +239,7 @@ TFrmRelAReceberRes::TFrmRelAReceberRes(ui::Component* owner, platform::db::Datab
             EdtDataFin->SetDate(platform::sys::Date());
         }
     };
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    AoMostrar(this, [this] { FormShow(); });
     Termina("Rel.Contas a Receber [Resumido]", 110);
 }
 
@@ -251,12 +262,7 @@ void TFrmRelAReceberRes::Executa(reports::SaidaRelatorio saida) {
         o.hoje = platform::sys::Date();
         o.todasEmpresas = CheckEmp->Checked();
         o.codEmp = codEmp_;
-        const auto r = MontaRelAReceberRes(o);
-        ExigeAcesso(kAcessoRelAReceberRes, "C");
-        reports::ExecucaoRelatorio e;
-        e.modelo = r.modelo;
-        e.titulo = r.titulo;
-        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
+        Roda(Contexto(), q_, MontaRelAReceberRes(o), kAcessoRelAReceberRes, saida);
     } catch (const std::exception& e) {
         q_.Close();
         Mostra(e);
@@ -276,11 +282,7 @@ TFrmRelCTREmitidas::TFrmRelCTREmitidas(ui::Component* owner, platform::db::Datab
     RdgOrdem->Items().Add("Alfabética");
     RdgOrdem->Items().Add("Código");
     CheckEmp->SetBounds(8, 76, 200, 20);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    AoMostrar(this, [this] { FormShow(); });
     Termina("Relatório das Contas a Receber por Emissão", 110);
 }
 
@@ -299,12 +301,7 @@ void TFrmRelCTREmitidas::Executa(reports::SaidaRelatorio saida) {
         o.fim = EdtDataFin->Date();
         o.todasEmpresas = CheckEmp->Checked();
         o.codEmp = codEmp_;
-        const auto r = MontaRelCTREmitidas(o);
-        ExigeAcesso(kAcessoRelCTREmitidas, "C");
-        reports::ExecucaoRelatorio e;
-        e.modelo = r.modelo;
-        e.titulo = r.titulo;
-        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
+        Roda(Contexto(), q_, MontaRelCTREmitidas(o), kAcessoRelCTREmitidas, saida);
     } catch (const std::exception& e) {
         q_.Close();
         Mostra(e);
@@ -341,11 +338,7 @@ TFrmRelRecebimento::TFrmRelRecebimento(ui::Component* owner, platform::db::Datab
         RdgOrdem->Items().Add(RdgTipo->ItemIndex() == 0 ? "Data Pagamento" : "Código");
         RdgOrdem->SetItemIndex(0);
     };
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    AoMostrar(this, [this] { FormShow(); });
     Termina("Relatorio de Recebimento", 206);
 }
 

@@ -7,6 +7,8 @@
 #include <backoffice/finance/contab_form.h>
 #include <backoffice/finance/receber_form.h>
 
+#include "backoffice/finance/tests/relatorios_teste.h"
+
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
@@ -56,14 +58,7 @@ protected:
         common::DefineVerificaAcesso({});
         UiTest::TearDown();
     }
-    void Sql(const std::string& sql) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql) { backoffice::finance::teste::Sql(tdb.Db(), sql); }
     std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
     std::string negado = "-";
     db::testing::TempDatabase tdb;

@@ -8,6 +8,8 @@
 #include <backoffice/sales/registros_form.h>
 
 #include <common/dialog.h>
+#include "backoffice/finance/tests/relatorios_teste.h"
+
 #include <common/register_forms.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
@@ -33,16 +35,8 @@ using platform::sys::TDateTime;
 
 Currency R(const char* s) { return Currency::FromString(s); }
 
-std::string Executa(const std::string& cmd) {
-    std::string r;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.append(buf, n);
-        ::pclose(p);
-    }
-    return r;
-}
+using backoffice::finance::teste::Executa;
+using backoffice::finance::teste::Linha;
 
 TEST(RegrasConvenio, ReferenceDayProposesTheClosingPeriod) {
     struct Caso {
@@ -98,14 +92,7 @@ protected:
         ::unsetenv("MV_HOME");
         UiTest::TearDown();
     }
-    void Sql(const std::string& sql) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql) { backoffice::finance::teste::Sql(tdb.Db(), sql); }
     void Cliente(int cod, const char* nome, const char* doc, int con) {
         Sql("INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, DOC_CLI, COD_CON, TELRES_CLI, CELULAR_CLI) VALUES (" +
             std::to_string(cod) + ", 'F', '" + nome + "', '" + doc + "', " + std::to_string(con) +
@@ -249,11 +236,7 @@ protected:
         ConvenioBase::TearDown();
     }
     std::string Pdf() { return Executa("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null"); }
-    std::string Linha(const std::string& t, const std::string& com) {
-        const auto i = t.find(com);
-        if (i == std::string::npos) return {};
-        return t.substr(i, t.find('\n', i) - i);
-    }
+
     void Periodo(f::TFrmRecConvenio& r) {
         r.EdtDataIni->SetDate(EncodeDate(2024, 3, 1));
         r.EdtDataFin->SetDate(EncodeDate(2024, 3, 31));

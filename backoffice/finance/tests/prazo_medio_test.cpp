@@ -6,6 +6,8 @@
 #include <backoffice/finance/prazo_medio_form.h>
 #include <backoffice/reports/relatorio.h>
 
+#include "backoffice/finance/tests/relatorios_teste.h"
+
 #include <common/register_forms.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
@@ -27,16 +29,8 @@ using platform::sys::EncodeDate;
 
 Currency R(const char* s) { return Currency::FromString(s); }
 
-std::string Executa(const std::string& cmd) {
-    std::string r;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.append(buf, n);
-        ::pclose(p);
-    }
-    return r;
-}
+using backoffice::finance::teste::Executa;
+using backoffice::finance::teste::Linha;
 
 TEST(RegrasPrazoMedio, AveragesWeighTheirBucketsAndGuardEmptyPeriods) {
     f::DistribuicaoPrazo d;
@@ -70,14 +64,7 @@ protected:
         ::unsetenv("MV_HOME");
         UiTest::TearDown();
     }
-    void Sql(const std::string& sql) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql) { backoffice::finance::teste::Sql(tdb.Db(), sql); }
     void Parcela(int cod, int seq, const char* emissao, const char* vencto, const char* valor,
                  const char* pago = nullptr, const char* vlrPago = "0", const char* juros = "0", int emp = 1) {
         Sql(std::string("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR,"

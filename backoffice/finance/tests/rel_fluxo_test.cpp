@@ -7,6 +7,8 @@
 #include <backoffice/finance/rel_fluxo_form.h>
 #include <backoffice/reports/relatorio.h>
 
+#include "backoffice/finance/tests/relatorios_teste.h"
+
 #include <common/register_forms.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
@@ -30,16 +32,8 @@ using platform::sys::EncodeDate;
 
 Currency R(const char* s) { return Currency::FromString(s); }
 
-std::string Executa(const std::string& cmd) {
-    std::string r;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.append(buf, n);
-        ::pclose(p);
-    }
-    return r;
-}
+using backoffice::finance::teste::Executa;
+using backoffice::finance::teste::Linha;
 
 TEST(RegrasFluxo, DayBalanceAndAccountNumbers) {
     const auto s = f::SaldoDoDiaFluxo(R("100"), R("20"), R("50"), R("30"));
@@ -69,14 +63,7 @@ protected:
         ::unsetenv("MV_HOME");
         UiTest::TearDown();
     }
-    void Sql(const std::string& sql) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql) { backoffice::finance::teste::Sql(tdb.Db(), sql); }
     int Centro(const char* conta) {
         return static_cast<int>(pdb::QueryInt(tdb.Db(), "SELECT CODIGO FROM CENTRO_CUSTO WHERE CONTA = :C", {{"C", conta}}));
     }
@@ -114,11 +101,7 @@ protected:
         if (std::getenv("MV_SHOW_PDF")) std::fprintf(stderr, "%s\n", t.c_str());
         return t;
     }
-    static std::string Linha(const std::string& t, const std::string& com) {
-        const auto i = t.find(com);
-        if (i == std::string::npos) return {};
-        return t.substr(i, t.find('\n', i) - i);
-    }
+
     bool permite = true;
     int impressos = 0;
     platform::sys::TempFolder home{"mvfluxo"};

@@ -6,6 +6,8 @@
 #include <backoffice/finance/rel_receber_form.h>
 #include <backoffice/reports/relatorio.h>
 
+#include "backoffice/finance/tests/relatorios_teste.h"
+
 #include <common/register_forms.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
@@ -29,16 +31,8 @@ using platform::sys::TDateTime;
 
 Currency R(const char* s) { return Currency::FromString(s); }
 
-std::string Executa(const std::string& cmd) {
-    std::string r;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.append(buf, n);
-        ::pclose(p);
-    }
-    return r;
-}
+using backoffice::finance::teste::Executa;
+using backoffice::finance::teste::Linha;
 
 TEST(RegrasRelReceber, RegisterLineAndDateOrder) {
     EXPECT_EQ(f::CaixaDaLinha("10-CAIXA DEZ"), 10);
@@ -69,14 +63,7 @@ protected:
         ::unsetenv("MV_HOME");
         UiTest::TearDown();
     }
-    void Sql(const std::string& sql) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql) { backoffice::finance::teste::Sql(tdb.Db(), sql); }
     void Parcela(int cod, int cli, TDateTime emissao, TDateTime vencto, const char* valor, int classif = 1,
                  std::optional<TDateTime> pago = std::nullopt, int caixa = 0) {
         pdb::Transaction t(tdb.Db());
@@ -134,11 +121,7 @@ protected:
         if (std::getenv("MV_SHOW_PDF")) std::fprintf(stderr, "%s\n", t.c_str());
         return t;
     }
-    static std::string Linha(const std::string& t, const std::string& com) {
-        const auto i = t.find(com);
-        if (i == std::string::npos) return {};
-        return t.substr(i, t.find('\n', i) - i);
-    }
+
     bool permite = true;
     int impressos = 0;
     TDateTime hoje = 0;

@@ -6,6 +6,8 @@
 #include <backoffice/finance/vales_form.h>
 #include <backoffice/reports/relatorio.h>
 
+#include "backoffice/finance/tests/relatorios_teste.h"
+
 #include <common/register_forms.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
@@ -27,16 +29,8 @@ using platform::sys::Currency;
 
 Currency R(const char* s) { return Currency::FromString(s); }
 
-std::string Executa(const std::string& cmd) {
-    std::string r;
-    if (FILE* p = ::popen(cmd.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.append(buf, n);
-        ::pclose(p);
-    }
-    return r;
-}
+using backoffice::finance::teste::Executa;
+using backoffice::finance::teste::Linha;
 
 class Vales : public ui::testing::UiTest {
 protected:
@@ -54,14 +48,7 @@ protected:
         ::unsetenv("MV_HOME");
         UiTest::TearDown();
     }
-    void Sql(const std::string& sql) {
-        pdb::Transaction t(tdb.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(sql);
-        q.ExecSQL();
-        s.Commit();
-    }
+    void Sql(const std::string& sql) { backoffice::finance::teste::Sql(tdb.Db(), sql); }
     void Vale(int cod, int fun, const char* data, const char* valor, const char* pago = nullptr) {
         Sql(std::string("INSERT INTO VALES_FUNCIONARIO (COD_VALE, COD_FUN, DATA_VALE, DATA_PAGTO, VALOR_VALE,"
                         " AUTORIZADO_VALE) VALUES (") +
