@@ -94,7 +94,7 @@ TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, in
     SetClientSize(800, 560);
     SetKeyPreview(true);
     auto rotulado = [this](const char* nome, const char* rotulo, int x, int y, int w, bool leitura) {
-        CriaRotulo(this, this, rotulo, x, y, w);
+        CriaRotulo(this, this, rotulo, x, y, 0);
         auto* e = Cria<common::TEdit>(this, this, nome, x, y + 16, w);
         e->SetReadOnly(leitura);
         return e;

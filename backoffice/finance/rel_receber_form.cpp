@@ -118,29 +118,27 @@ TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
       codEmp_(codEmp), q_(db, Contexto().transacao) {
     SetName("FrmRelCTR");
-    SetClientSize(800, 430);
-    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 8, 250, 52);
+    SetClientSize(800, 400);
+    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 4, 170, 78);
     RdgOpcao->SetCaption("Opção");
     for (const char* t : {"Período Vencimento", "Por Dias", "Contábil"}) RdgOpcao->Items().Add(t);
-    RdgOpcao->SetColumns(3);
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 534, 8, 250, 52);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 454, 4, 130, 78);
     RdgOrdem->SetCaption("Ordem");
     for (const char* t : {"Cliente", "Vencimento", "Cidade"}) RdgOrdem->Items().Add(t);
-    RdgOrdem->SetColumns(3);
     EdtDias = Cria<common::TAlignedit>(this, GrpPeriodo, "EdtDias", 10, 20, 80);
     EdtDias->SetVisible(false);
-    CriaFiltro(Convenio, this, db, kConvenio, 8, 70, "FrmConsConvenio", 7,
+    CriaFiltro(Convenio, this, db, kConvenio, 8, 90, "FrmConsConvenio", 7,
                janelas.consultaConvenio ? std::function<ui::Form*()>([j = janelas] { return j.consultaConvenio(7); })
                                         : std::function<ui::Form*()>());
-    CriaFiltro(Cobranca, this, db, kCobranca, 404, 70, "FrmConsTipoCobranca", 5,
+    CriaFiltro(Cobranca, this, db, kCobranca, 404, 90, "FrmConsTipoCobranca", 5,
                [this, &db] { return CriaTFrmConsTipoCobranca(this, db); });
-    CriaFiltro(Cliente, this, db, kCliente, 8, 140, "FrmConsCli", 50,
+    CriaFiltro(Cliente, this, db, kCliente, 8, 160, "FrmConsCli", 50,
                janelas.consultaCliente ? std::function<ui::Form*()>([j = janelas] { return j.consultaCliente(50); })
                                        : std::function<ui::Form*()>());
-    CriaFiltro(Classificacao, this, db, kClassificacao, 404, 140, "FrmConsClassifContasReceber", 3,
+    CriaFiltro(Classificacao, this, db, kClassificacao, 404, 160, "FrmConsClassifContasReceber", 3,
                [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); });
-    CriaFiltro(Vendedor, this, db, kVendedor, 8, 210, "", 0, {});
-    CheckEmp->SetBounds(8, 290, 200, 20);
+    CriaFiltro(Vendedor, this, db, kVendedor, 8, 230, "", 0, {});
+    CheckEmp->SetBounds(8, 310, 200, 20);
     RdgOpcao->OnClick = [this](ui::Component&) {
         const bool dias = RdgOpcao->ItemIndex() == 1;
         GrpPeriodo->SetCaption(dias ? "Dias" : "Período");
@@ -150,7 +148,7 @@ TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports
             c->SetVisible(!dias);
     };
     AoMostrar(this, [this] { FormShow(); });
-    Termina("Relatório de Contas a Receber", 330);
+    Termina("Relatório de Contas a Receber", 346);
 }
 
 void TFrmRelCTR::FormShow() {

@@ -109,12 +109,15 @@ TFrmCadVales::TFrmCadVales(ui::Component* owner, db::Database& db, int codEmp)
     SetCaption("Vales Funcionário");
     EdtCodFun = Texto("COD_FUN", "EdtCodFun", "Cod.Func.(*)", 0, false, 80);
     EdtCodFun->SetObrigatorio(true);
-    BtnConsFun = Cria<ui::Button>(this, EdtCodFun->Parent(), "BtnConsFun", EdtCodFun->Left() + 84, EdtCodFun->Top(), 70, 22);
+    BtnConsFun = Cria<ui::Button>(this, EdtCodFun->Parent(), "BtnConsFun", EdtCodFun->Left() + 84, EdtCodFun->Top(), 84, 22);
     BtnConsFun->SetCaption("Consultar");
-    BtnCadFun = Cria<ui::Button>(this, EdtCodFun->Parent(), "BtnCadFun", EdtCodFun->Left() + 158, EdtCodFun->Top(), 70, 22);
+    BtnCadFun = Cria<ui::Button>(this, EdtCodFun->Parent(), "BtnCadFun", EdtCodFun->Left() + 172, EdtCodFun->Top(), 84, 22);
     BtnCadFun->SetCaption("Cadastrar");
-    EdtNomeFun = Texto("", "EdtNomeFun", "Nome do Funcionário", 0, false, 300);
+    // The caption is wider than the builder's label column: the name sits a little to the right.
+    EdtNomeFun = Texto("", "EdtNomeFun", "", 0, false, 300);
     EdtNomeFun->SetReadOnly(true);
+    Rotulo("Nome do Funcionário", EdtNomeFun->Top())->SetWidth(140);
+    EdtNomeFun->SetBounds(EdtNomeFun->Left() + 22, EdtNomeFun->Top(), 278, EdtNomeFun->Height());
     EdtData = Mascara("DATA_VALE", "EdtData", "Data(*)", "!99/99/0000;1;_", 100);
     EdtData->SetObrigatorio(true);
     EdtValor = Valor("VALOR_VALE", "EdtValor", "Valor");

@@ -16,6 +16,9 @@
 #include <platform/db/query.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 namespace f = backoffice::finance;
@@ -123,6 +126,7 @@ TEST_F(Contab, ScreenStaysOpenUntilDebitsAndCreditsEqualTheTotal) {
     EXPECT_EQ(t.EdtNomeDeb->Text(), "CLIENTES");
     EXPECT_EQ(t.EdtNomeCred->Text(), "RECEITA DE VENDAS");
     EXPECT_EQ(t.EdtHistorico->Text(), "VENDA A PRAZO");
+        if (const char* d = std::getenv("MV_UI_PNG_DIR")) SavePng(t, std::string(d) + "/TFrmLancContabil.png");
     // Not balanced yet: refused.
     Messages().Clear();
     t.Close();

@@ -201,6 +201,7 @@ TEST_F(RelReceber, WindowsPrintTheirListsWithTotals) {
         EXPECT_EQ(w->Caption(), "Relatório de Contas a Receber");
         EXPECT_TRUE(w->Convenio.todos->Checked());
         EXPECT_FALSE(w->Convenio.controles.grupo->Enabled());
+        if (const char* d = std::getenv("MV_UI_PNG_DIR")) SavePng(*w, std::string(d) + "/TFrmRelCTR.png");
         w->EdtDataIni->SetDate(IncDay(hoje, -30));
         w->EdtDataFin->SetDate(IncDay(hoje, 30));
         w->BtnVis->Click();

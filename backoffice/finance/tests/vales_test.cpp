@@ -120,6 +120,7 @@ TEST_F(Vales, RegisterSavesThenPrintsAndAFailedSavePrintsNothing) {
     c->EdtCodFun->SetText("31");
     Focus(*c->EdtData);
     EXPECT_EQ(c->EdtNomeFun->Text(), "JOSE CAIXA");
+        if (const char* d = std::getenv("MV_UI_PNG_DIR")) SavePng(*c, std::string(d) + "/TFrmCadVales.png");
     c->EdtData->SetText("04/03/2024");
     c->EdtValor->SetValue(150.25);
     c->EdtAutorizado->SetText("  gerente  ");
