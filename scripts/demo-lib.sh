@@ -14,6 +14,9 @@ demo_station() {
   fi
   "$station" --home "$MV_HOME" --data "$MV_DATA"
   cp -f "$top"/Report/*.rpt "$MV_HOME/Report/"
+  # Templates kept in a folder of their own (the hotel conference's).
+  mkdir -p "$MV_HOME/Report/Hotel"
+  cp -f "$top"/Report/Hotel/*.rpt "$MV_HOME/Report/Hotel/"
   pdv="$(find "$build" -type f -name MvDemoPdv -perm -u+x | head -n 1)"
   [ -n "$pdv" ] && "$pdv" --home "$MV_HOME"
   return 0
