@@ -225,8 +225,11 @@ OpcoesRecConvenio TFrmRecConvenio::Opcoes() const {
 }
 
 void TFrmRecConvenio::Lista() {
-    membros_ = servico_.Membros(Opcoes());
+    membros_.clear();
     linhas_.EmptyDataSet();
+    EdtTotal->SetValue(0);
+    listadas_ = Opcoes();
+    membros_ = servico_.Membros(listadas_);
     Currency total;
     for (const auto& m : membros_) {
         linhas_.Append();
@@ -272,7 +275,8 @@ void TFrmRecConvenio::BtnReceberClick() {
     // The receipts print what the list held before the settlement, and only once it committed.
     bool baixou = false;
     try {
-        servico_.Baixa(Opcoes(), membros_, CmbTipoRec->ItemIndex(), codCaixa_, EdtDataRec->Date());
+        // What the list was made of, whatever was typed since.
+        servico_.Baixa(listadas_, membros_, CmbTipoRec->ItemIndex(), codCaixa_, EdtDataRec->Date());
         baixou = true;
     } catch (const SemPermissao&) {
         common::MostraSemPermissao();

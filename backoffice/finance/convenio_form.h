@@ -70,6 +70,7 @@ private:
     int codCaixa_;
     JanelasConvenio janelas_;
     std::vector<MembroConvenio> membros_;
+    OpcoesRecConvenio listadas_;  // the filter of the list shown
     platform::db::MemDataSet linhas_;
     ui::DataSource* ds_;
 };
