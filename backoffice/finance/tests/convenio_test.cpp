@@ -330,6 +330,24 @@ TEST_F(ConvenioForms, AFailedSettlementPrintsNoReceiptAndAMissingTemplateStopsFi
     r->Close();
 }
 
+TEST_F(ConvenioForms, TheSettlementTakesTheFilterOfTheListShown) {
+    auto* r = new f::TFrmRecConvenio(nullptr, tdb.Db(), 1, 4, janelas);
+    r->Show();
+    r->Convenio.campo->Define("700", "METALURGICA UNIAO");
+    r->Cliente.campo->Define("7002", "BRUNO LIMA");
+    Periodo(*r);
+    r->BtnOk->Click();
+    ASSERT_EQ(r->DBGrid1->RowCount(), 1);
+    r->Cliente.campo->Limpa();  // typed after the list: the list still holds one member
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDNO);
+    r->BtnReceberClick();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 7002 AND DTPAGTO_CTR IS NOT NULL"), 1);
+    EXPECT_EQ(Abertas(), 5);
+    EXPECT_EQ(impressos, 0);  // "No" to the printing
+    r->Close();
+}
+
 TEST_F(ConvenioForms, ClosingReportProposesThePeriodAndPrintsDetailedOrSummarised) {
     auto* r = new f::TFrmRelConv(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1, janelas);
     r->Show();
