@@ -11,6 +11,12 @@
 #include <backoffice/finance/cons_pagar_form.h>
 #include <backoffice/finance/cheques_form.h>
 #include <backoffice/finance/cheques_rel_form.h>
+#include <backoffice/finance/contab_form.h>
+#include <backoffice/finance/convenio_form.h>
+#include <backoffice/finance/prazo_medio_form.h>
+#include <backoffice/finance/rel_fluxo_form.h>
+#include <backoffice/finance/rel_receber_form.h>
+#include <backoffice/finance/vales_form.h>
 #include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/duplicata_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
@@ -107,6 +113,57 @@ void RegistraFormsCartao() {
         return new f::TFrmRelContasReceberCartao(
             nullptr, db(), reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}, emp());
     });
+// The agreement closing, the cash-flow, receivables and average-term reports, staff vouchers
+// and the accounting entries.
+void RegistraFormsConvenio() {
+    namespace f = finance;
+    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    auto janelas = [db] {
+        return f::JanelasConvenio{[db](int tag) -> platform::ui::Form* {
+                                      auto* c = sales::CriaTFrmConsConvenio(nullptr, db());
+                                      c->SetTag(tag);
+                                      return c;
+                                  },
+                                  [db](int tag) -> platform::ui::Form* {
+                                      return sales::CriaTFrmConsCli(nullptr, db(), tag, DM()->sessao.CodEmp);
+                                  }};
+    };
+    auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
+    RegistraForm("TFrmRecConvenio", [db, janelas] {
+        return new f::TFrmRecConvenio(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, janelas());
+    });
+    RegistraForm("TFrmRelConv", [db, ctx, janelas] {
+        return new f::TFrmRelConv(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+    });
+    RegistraForm("TFrmRelCliConv", [db, ctx, janelas] { return new f::TFrmRelCliConv(nullptr, db(), ctx(), janelas()); });
+    RegistraForm("TfrmRelFluxoSel",
+                 [db] { return new f::TfrmRelFluxoSel(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.RazaoEmp); });
+    RegistraForm("TFrmRelMovFluxoCaixa",
+                 [db, ctx] { return new f::TFrmRelMovFluxoCaixa(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelCTR", [db, ctx, janelas] {
+        return new f::TFrmRelCTR(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+    });
+    RegistraForm("TFrmRelAReceberRes",
+                 [db, ctx] { return new f::TFrmRelAReceberRes(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelCTREmitidas",
+                 [db, ctx] { return new f::TFrmRelCTREmitidas(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelRecebimento", [db, ctx, janelas] {
+        return new f::TFrmRelRecebimento(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+    });
+    RegistraForm("TFrmRelPMV", [db, ctx] { return new f::TFrmRelPMV(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelAMR", [db, ctx] { return new f::TFrmRelAMR(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmCadVales", [db] { return new f::TFrmCadVales(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmValesBaixa", [db] { return new f::TFrmValesBaixa(nullptr, db()); });
+    RegistraForm("TFrmCancelaBaixaVale", [db] { return new f::TFrmCancelaBaixaVale(nullptr, db()); });
+    // The receivable entry's accounting entries, after each save when the company keeps them.
+    f::Ganchos().lancamentoContabil = [db](int codCtr, int seq, platform::sys::TDateTime data,
+                                           platform::sys::Currency total) {
+        f::TFrmLancContabil l(nullptr, db(), DM()->sessao.CodEmp);
+        l.SetTag(0);
+        l.SetCaption("Lançamentos Contábeis - Contas a Receber");
+        l.Define(codCtr, seq, data, total);
+        l.ShowModal();
+    };
 }
 
 }  // namespace
@@ -195,6 +252,7 @@ void RegistraFormsFinanceiro() {
     f::RegistraReceptoresDoMenu(db);
     RegistraFormsBancosPagar();
     RegistraFormsCartao();
+    RegistraFormsConvenio();
     v::RegistraReceptoresDoMenu(db);
 }
 

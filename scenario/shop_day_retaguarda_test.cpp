@@ -792,5 +792,53 @@ TEST_F(ShopDay, RetaguardaRemessas) {
 }
 // ---- end of the boleto remittances ----
 
+// ---- the agreement receipt ----
+// The demo agreement's member bought on account today: the receipt lists her
+// open total, the settlement commits before the receipt is offered, and her
+// instalments are paid in the database.
+TEST_F(ShopDay, RetaguardaConvenio) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+
+    steps.Run("convênio: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("convênio: listar o associado e receber antes do recibo", [&] {
+        ret->Click("Financeiro > Contas a Receber > Convênio");
+        Espera(*ret, R"(\| TFrmRecConvenio [^\n]*\[active\])", "the agreement receipt");
+        Digita(*ret, "EdtCodCon", "63{Tab}");
+        Espera(*ret, "EdtNomeCon: METALURGICA UNI", "the agreement's name");
+        ret->Click("BtnOk");
+        Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*ANA PAULA FERREIRA[^\\n]*127,50", "the member's open total");
+        ret->Shot("ret-convenio-01-lista");
+        ret->Click("BtnReceber");
+        Espera(*ret, "Confirma o Recebimento\\?", "the receipt question");
+        ret->Click("Sim");
+        // Offered only once the settlement committed; no receipt printed here.
+        Espera(*ret, "Confirma a Impressão do Recibo\\?", "the printing question");
+        ret->Click("Não");
+        Espera(*ret, "EdtTotal: 0,00", "nothing left open, listed again");
+        ret->Shot("ret-convenio-02-recebido");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmRecConvenio)", "the agreement receipt");
+    });
+    steps.Run("convênio: parcelas pagas no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CLI = 63 AND DTPAGTO_CTR = CURRENT_DATE"
+                               " AND VLRPAGO_CTR = VALOR_CTR AND TIPOREC_CONVENIO_CTR = 'D'");
+        Expect(!r.empty() && r[0][0] == "2", "both instalments of the member paid in cash");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of the agreement receipt ----
+
 }  // namespace
 }  // namespace scenario

@@ -16,6 +16,9 @@ demo_station() {
   cp -f "$top"/Report/*.rpt "$MV_HOME/Report/"
   # The receipt, statement and commission templates keep the names the programs load.
   cp -f "$top"/Report/*.fr3 "$MV_HOME/Report/"
+  # Templates kept in a folder of their own (the hotel conference's).
+  mkdir -p "$MV_HOME/Report/Hotel"
+  cp -f "$top"/Report/Hotel/*.rpt "$MV_HOME/Report/Hotel/"
   pdv="$(find "$build" -type f -name MvDemoPdv -perm -u+x | head -n 1)"
   [ -n "$pdv" ] && "$pdv" --home "$MV_HOME"
   return 0

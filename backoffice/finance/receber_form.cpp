@@ -1919,6 +1919,8 @@ bool TFrmLancContasReceber::BtnGravarClick() {
     cod_ctr->SetText(std::to_string(l.codigo));
     inserindo = false;
     Botoes('G');
+    if (Ganchos().lancamentoContabil && servico_.LancamentoContabil())
+        Ganchos().lancamentoContabil(l.codigo, l.sequencia, l.emissao, l.valor - l.devolucao);
     return true;
 }
 

@@ -45,6 +45,9 @@ struct GanchosReceber {
     // "Imprimir Boletos": loads the issuer into the program's boleto component (false: its message
     // was shown), lets `preenche` add the titles ("" or the refusal) and prints them.
     std::function<void(int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche)> imprimeBoletos;
+    // After a hand entry saved while the company keeps accounting entries (LANC_CONTABIL "S"):
+    // the entry screen of that receivable, modal. Empty: nothing follows the save.
+    std::function<void(int codCtr, int sequencia, TDateTime emissao, Currency total)> lancamentoContabil;
 };
 GanchosReceber& Ganchos();
 

@@ -2,6 +2,8 @@
 // found again through the menu's lookup, on the demo station.
 #include "backoffice/tests/dia_loja.h"
 
+#include <backoffice/finance/contab_form.h>
+#include <backoffice/finance/convenio_form.h>
 #include <backoffice/finance/receber_form.h>
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/consulta_produto.h>
@@ -141,5 +143,42 @@ TEST_F(DiaDaLoja, ORecebimentoAbreAConsultaEAFichaDaCliente) {
     ProcessEvents();
     backoffice::DefineAoAbrirForm({});
 }
+
+// ---- issue 55 ----------------------------------------------------------------
+// The start-up hands the receivable entry its accounting entries: the entry
+// screen of the saved receivable opens modally with the receivable's data;
+// and the menu's agreement receipt lists the demo agreement's member.
+TEST_F(DiaDaLoja, OsLancamentosContabeisEORecebimentoDeConvenio) {
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    namespace f = backoffice::finance;
+    ASSERT_TRUE(f::Ganchos().lancamentoContabil) << "step: set by the start-up";
+    bool abriu = false;
+    OnNextModal([&](platform::ui::Form& form) {
+        auto* t = dynamic_cast<f::TFrmLancContabil*>(&form);
+        abriu = t != nullptr;
+        if (!t) return form.Close();
+        EXPECT_EQ(t->Caption(), "Lançamentos Contábeis - Contas a Receber");
+        EXPECT_EQ(t->EdtCodigo->Text(), "4711");
+        EXPECT_DOUBLE_EQ(t->EdtValorTotal->Value(), 0.0);
+        t->Close();  // nothing to balance
+    });
+    f::Ganchos().lancamentoContabil(4711, 1, platform::sys::Date(), platform::sys::Currency());
+    EXPECT_TRUE(abriu) << "step: the entry screen";
+
+    std::vector<platform::ui::Form*> abertos;
+    backoffice::DefineAoAbrirForm([&](platform::ui::Form& f, const backoffice::AberturaForm&) { abertos.push_back(&f); });
+    backoffice::AbreForm(backoffice::AberturaDaLinha(*backoffice::LinhaDoItem("M017")));
+    ASSERT_FALSE(abertos.empty());
+    auto* rec = dynamic_cast<f::TFrmRecConvenio*>(abertos.back());
+    ASSERT_NE(rec, nullptr) << "step: the agreement receipt from the menu";
+    rec->Convenio.campo->Define("63", "METALURGICA UNIÃO LTDA");
+    rec->BtnOkClick();
+    ASSERT_EQ(rec->Membros().size(), 1u) << "step: the demo member listed";
+    EXPECT_EQ(rec->Membros()[0].nomeCli, "ANA PAULA FERREIRA");
+    rec->Close();
+    ProcessEvents();
+    backoffice::DefineAoAbrirForm({});
+}
+// ---- end of issue 55 -----------------------------------------------------------
 
 }  // namespace

@@ -1,7 +1,13 @@
 // The rights table of a new database: every access code a register opened
 // from the back office's menu asks has its FUNCOES row, named by the menu
 // item's caption, so a group can be granted it.
+#include <backoffice/finance/contas_corrente.h>
+#include <backoffice/finance/convenio.h>
+#include <backoffice/finance/prazo_medio.h>
 #include <backoffice/finance/registros.h>
+#include <backoffice/finance/rel_fluxo.h>
+#include <backoffice/finance/rel_receber.h>
+#include <backoffice/finance/vales.h>
 #include <backoffice/menu_registry.h>
 #include <backoffice/sales/registros.h>
 #include <backoffice/stations/caixas.h>
@@ -41,6 +47,12 @@ TEST(Funcoes, EveryCodeTheRegistersAskHasItsRowNamedByTheMenu) {
                           f::Banco(), f::AdministradoraCartao(), f::CentroCusto(), f::FormaPagamento(), v::TipoVenda(),
                           v::Convenio(), v::ClassifCliente()})
         codigos.insert(d.acesso);
+    // The agreement closing, the finance reports and the staff vouchers.
+    for (const char* c : {f::kAcessoRecConvenio, f::kAcessoRelConvenio, f::kAcessoRelCliConvenio, f::kAcessoRelFluxo,
+                          f::kAcessoRelMovFluxo, f::kAcessoRelCTR, f::kAcessoRelAReceberRes, f::kAcessoRelCTREmitidas,
+                          f::kAcessoRelRecebimento, f::kAcessoRelPMV, f::kAcessoRelAMR, f::kAcessoVales,
+                          f::kAcessoBaixaVales, f::kAcessoCancelaBaixaVale})
+        codigos.insert(c);
     for (const char* c : {"CentrodeCusto1", "C2", "C3"}) EXPECT_TRUE(codigos.count(c)) << c;
     for (const std::string& c : codigos) {
         SCOPED_TRACE(c);

@@ -39,16 +39,14 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Convnio1", "Cancelamento1",
+    "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Cancelamento1",
 };
 
 // The form classes of the menu that open the stand-in (not built yet).
 const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
     "TFrmCadCarta",
-    "TFrmCadVales",
     "TFrmCancNotaFiscal",
-    "TFrmCancelaBaixaVale",
     "TFrmConsAcrescimos",
     "TFrmConsAniversario",
     "TFrmConsNFCFOP",
@@ -64,18 +62,11 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmIsentasPisEntradas",
     "TFrmMalaDireta",
     "TFrmProdutoCliente",
-    "TFrmRecConvenio",
-    "TFrmRelAMR",
-    "TFrmRelAReceberRes",
     "TFrmRelApuracaoICMS",
     "TFrmRelBebidasFumo",
-    "TFrmRelCTR",
-    "TFrmRelCTREmitidas",
-    "TFrmRelCliConv",
     "TFrmRelClienteGeral",
     "TFrmRelClienteNeg",
     "TFrmRelConferencia",
-    "TFrmRelConv",
     "TFrmRelEntradaSaida",
     "TFrmRelEnvelope",
     "TFrmRelEstadia",
@@ -83,11 +74,8 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelFrigobar",
     "TFrmRelMapaDetalhado",
     "TFrmRelMapaResumo",
-    "TFrmRelMovFluxoCaixa",
     "TFrmRelNF",
-    "TFrmRelPMV",
     "TFrmRelPisCofins",
-    "TFrmRelRecebimento",
     "TFrmRelRegEntradas",
     "TFrmRelRegSaidas",
     "TFrmRelResumoMapa",
@@ -97,10 +85,8 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelVendasLucro",
     "TFrmRelVendasSecao",
     "TFrmSintegra",
-    "TFrmValesBaixa",
     "TFrmVenda",
     "TfrmCadFrigobar",
-    "TfrmRelFluxoSel",
 };
 
 class MainWindow : public ui::testing::UiTest {

@@ -1,0 +1,388 @@
+#include "backoffice/finance/rel_receber_form.h"
+
+#include "backoffice/finance/registros_form.h"
+
+#include <common/control_builder.h>
+#include <common/register_forms.h>
+
+#include <backoffice/reports/relatorio.h>
+
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace rep = platform::report;
+using common::Cria;
+
+int FiltroRelReceber::Codigo() const {
+    if (todos && todos->Checked()) return 0;
+    return controles.campo ? controles.campo->Inteiro() : 0;
+}
+
+std::string FiltroRelReceber::Nome() const { return controles.campo ? controles.campo->Nome() : std::string(); }
+
+namespace {
+
+struct Caixa {
+    const char* sufixo;
+    const char* titulo;
+    const char* todos;
+    const char* tabela;
+    const char* codigo;
+    const char* nome;
+    const char* mensagem;
+};
+constexpr Caixa kConvenio{"Con", "Convênio", "Todos os Convênios", "CONVENIO", "COD_CON", "NOME_CON",
+                          "Convênio não Cadastrado"};
+constexpr Caixa kCobranca{"Cob", "Tipo de Cobrança", "Todos os Tipos de Cobrança", "TIPO_COBRANCA", "COD_COB",
+                          "NOME_COB", "Tipo de Cobrança não Cadastrado"};
+constexpr Caixa kCliente{"Cli", "Cliente", "Todos os Clientes", "CLIENTE", "COD_CLI", "NOME_CLI",
+                         "Cliente não Cadastrado"};
+constexpr Caixa kClassificacao{"Cla", "Classificação", "Todas as Classificações", "CLASSIFICACAO_CONTAS_RECEBER",
+                               "CODIGO", "DESCRICAO", "Classificação não Cadastrada"};
+constexpr Caixa kVendedor{"Vend", " Vendedor ", "Todos os vendedores", "VENDEDOR", "COD_VEND", "NOME_VEND", ""};
+
+// The box with its "all" check above it, ticked; the code field bound to `def`.
+void CriaFiltro(FiltroRelReceber& f, reports::TFrmSelecaoRelatorio* dono, platform::db::Database& db, const Caixa& c,
+                int x, int y, std::string consulta, int tag, std::function<ui::Form*()> cria) {
+    const std::string s = c.sufixo;
+    f.todos = Cria<ui::CheckBox>(dono, dono, ("CheckTodos" + s).c_str(), x, y, 250, 18);
+    f.todos->SetCaption(c.todos);
+    auto& k = f.controles;
+    k.grupo = Cria<ui::GroupBox>(dono, dono, ("Grp" + s).c_str(), x, y + 18, 380, 46);
+    k.grupo->SetCaption(c.titulo);
+    k.cod = Cria<common::TAlignedit>(dono, k.grupo, ("EdtCod" + s).c_str(), 8, 18, 60);
+    k.btn = Cria<ui::Button>(dono, k.grupo, ("BtnCons" + s).c_str(), 70, 18, 24);
+    k.btn->SetCaption("...");
+    k.nome = Cria<common::TEdit>(dono, k.grupo, ("EdtNome" + s).c_str(), 96, 18, 276);
+    k.nome->SetReadOnly(true);
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, c.tabela, c.codigo, c.nome);
+    d.mensagem = c.mensagem;
+    d.consulta = std::move(consulta);
+    d.tag = tag;
+    if (cria) d.criaConsulta = std::move(cria);
+    d.semVerificar = [dono] { return dono->Fechando() || dono->BtnSair->Focused(); };
+    if (std::string(c.mensagem).empty()) {
+        // The seller has no lookup; a code not found shows in the name itself.
+        d.voltaFoco = false;
+        k.btn->SetVisible(false);
+        d.aoLimpar = [&k] {
+            if (!platform::util::Trim(k.cod->Text()).empty()) k.nome->SetText("Vendedor não Encontrado");
+        };
+    }
+    k.Liga(std::move(d));
+    reports::LigaCaixaTodos(*f.todos, *k.grupo, *k.cod, *k.nome);
+}
+
+void MarcaTodos(FiltroRelReceber& f) {
+    f.todos->SetChecked(true);
+    f.controles.campo->Limpa();
+    f.controles.grupo->SetEnabled(false);
+}
+
+int Dias(const common::TAlignedit& e) { return platform::sys::StrToInt(platform::util::Trim(e.Text())); }
+
+// After the base's own show step.
+void AoMostrar(reports::TFrmSelecaoRelatorio* f, std::function<void()> passo) {
+    auto antes = f->OnShow;
+    f->OnShow = [antes, passo = std::move(passo)](ui::Component& c) {
+        antes(c);
+        passo();
+    };
+}
+
+void Mostra(const std::exception& e) {
+    if (dynamic_cast<const SemPermissao*>(&e)) common::MostraSemPermissao();
+    else ui::ShowMessage(e.what());
+}
+
+// A report without hooks: the right ("C" of its code), then the run.
+void Roda(const reports::ContextoRelatorio& ctx, platform::db::Query& q, const RelReceber& r, const char* acesso,
+          reports::SaidaRelatorio saida) {
+    ExigeAcesso(acesso, "C");
+    reports::ExecucaoRelatorio e;
+    e.modelo = r.modelo;
+    e.titulo = r.titulo;
+    reports::ExecutaRelatorio(ctx, q, r.consulta, e, saida);
+}
+
+}  // namespace
+
+// ---- open receivables in detail ------------------------------------------------
+
+TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
+                       JanelasConvenio janelas)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
+      codEmp_(codEmp), q_(db, Contexto().transacao) {
+    SetName("FrmRelCTR");
+    SetClientSize(800, 400);
+    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 4, 170, 78);
+    RdgOpcao->SetCaption("Opção");
+    for (const char* t : {"Período Vencimento", "Por Dias", "Contábil"}) RdgOpcao->Items().Add(t);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 454, 4, 130, 78);
+    RdgOrdem->SetCaption("Ordem");
+    for (const char* t : {"Cliente", "Vencimento", "Cidade"}) RdgOrdem->Items().Add(t);
+    EdtDias = Cria<common::TAlignedit>(this, GrpPeriodo, "EdtDias", 10, 20, 80);
+    EdtDias->SetVisible(false);
+    CriaFiltro(Convenio, this, db, kConvenio, 8, 90, "FrmConsConvenio", 7,
+               janelas.consultaConvenio ? std::function<ui::Form*()>([j = janelas] { return j.consultaConvenio(7); })
+                                        : std::function<ui::Form*()>());
+    CriaFiltro(Cobranca, this, db, kCobranca, 404, 90, "FrmConsTipoCobranca", 5,
+               [this, &db] { return CriaTFrmConsTipoCobranca(this, db); });
+    CriaFiltro(Cliente, this, db, kCliente, 8, 160, "FrmConsCli", 50,
+               janelas.consultaCliente ? std::function<ui::Form*()>([j = janelas] { return j.consultaCliente(50); })
+                                       : std::function<ui::Form*()>());
+    CriaFiltro(Classificacao, this, db, kClassificacao, 404, 160, "FrmConsClassifContasReceber", 3,
+               [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); });
+    CriaFiltro(Vendedor, this, db, kVendedor, 8, 230, "", 0, {});
+    CheckEmp->SetBounds(8, 310, 200, 20);
+    RdgOpcao->OnClick = [this](ui::Component&) {
+        const bool dias = RdgOpcao->ItemIndex() == 1;
+        GrpPeriodo->SetCaption(dias ? "Dias" : "Período");
+        EdtDias->SetVisible(dias);
+        for (ui::Control* c : {static_cast<ui::Control*>(EdtDataIni), static_cast<ui::Control*>(EdtDataFin),
+                               static_cast<ui::Control*>(LblA)})
+            c->SetVisible(!dias);
+    };
+    AoMostrar(this, [this] { FormShow(); });
+    Termina("Relatório de Contas a Receber", 346);
+}
+
+void TFrmRelCTR::FormShow() {
+    RdgOpcao->SetItemIndex(0);
+    RdgOrdem->SetItemIndex(0);
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    for (auto* f : {&Convenio, &Cobranca, &Cliente, &Classificacao, &Vendedor}) MarcaTodos(*f);
+    CheckEmp->SetChecked(true);
+}
+
+OpcoesRelCTR TFrmRelCTR::Opcoes() const {
+    OpcoesRelCTR o;
+    o.opcao = RdgOpcao->ItemIndex();
+    o.ordem = RdgOrdem->ItemIndex();
+    if (o.opcao == 1) o.dias = Dias(*EdtDias);
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    o.hoje = platform::sys::Date();
+    o.filtros.codCon = Convenio.Codigo();
+    o.filtros.nomeConvenio = Convenio.Nome();
+    o.filtros.codCob = Cobranca.Codigo();
+    o.filtros.codCli = Cliente.Codigo();
+    o.filtros.codClassif = Classificacao.Codigo();
+    o.filtros.nomeClassif = Classificacao.Nome();
+    o.filtros.codVend = Vendedor.Codigo();
+    o.filtros.nomeVendedor = Vendedor.Nome();
+    o.todasEmpresas = CheckEmp->Checked();
+    o.codEmp = codEmp_;
+    return o;
+}
+
+void TFrmRelCTR::Executa(reports::SaidaRelatorio saida) {
+    try {
+        const auto o = Opcoes();
+        const auto r = MontaRelCTR(o);
+        ExigeAcesso(kAcessoRelCTR, "C");
+        reports::ExecucaoRelatorio e;
+        e.modelo = r.modelo;
+        e.titulo = r.titulo;
+        e.prepara = [this, &r, &o](rep::Report& rel) {
+            CopiaComJuros(q_, linhas_, o.hoje);
+            rel.bindDataSet("Q", linhas_);
+            rel.setVariable("LINHA_CONVENIO", r.linhaConvenio);
+            rel.setVariable("LINHA_CLASSIF", r.linhaClassif);
+            rel.setVariable("LINHA_VENDEDOR", r.linhaVendedor);
+        };
+        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
+    } catch (const ErroFinanceiro& e) {
+        Mostra(e);
+        if (!dynamic_cast<const SemPermissao*>(&e) && EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
+    } catch (const std::exception& e) {
+        q_.Close();
+        Mostra(e);
+    }
+}
+
+// ---- open receivables per customer ------------------------------------------------
+
+TFrmRelAReceberRes::TFrmRelAReceberRes(ui::Component* owner, platform::db::Database& db,
+                                       reports::ContextoRelatorio ctx, int codEmp)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
+      codEmp_(codEmp), q_(db, Contexto().transacao) {
+    SetName("FrmRelAReceberRes");
+    SetClientSize(540, 170);
+    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 8, 124, 60);
+    RdgOpcao->SetCaption("Opção");
+    RdgOpcao->Items().Add("Por Período");
+    RdgOpcao->Items().Add("Por Dias");
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 408, 8, 124, 60);
+    RdgOrdem->SetCaption("Ordem");
+    RdgOrdem->Items().Add("Alfabética");
+    RdgOrdem->Items().Add("Código");
+    EdtDias = Cria<common::TAlignedit>(this, GrpPeriodo, "EdtDias", 10, 20, 80);
+    EdtDias->SetVisible(false);
+    CheckEmp->SetBounds(8, 76, 200, 20);
+    RdgOpcao->OnClick = [this](ui::Component&) {
+        const bool dias = RdgOpcao->ItemIndex() == 1;
+        GrpPeriodo->SetCaption(dias ? "Dias" : "Período");
+        EdtDias->SetVisible(dias);
+        EdtDataIni->SetVisible(!dias);
+        EdtDataFin->SetVisible(!dias);
+        LblA->SetVisible(!dias);
+        if (!dias) {
+            EdtDataIni->SetDate(platform::sys::Date());
+            EdtDataFin->SetDate(platform::sys::Date());
+        }
+    };
+    AoMostrar(this, [this] { FormShow(); });
+    Termina("Rel.Contas a Receber [Resumido]", 110);
+}
+
+void TFrmRelAReceberRes::FormShow() {
+    RdgOpcao->SetItemIndex(0);
+    RdgOrdem->SetItemIndex(0);
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    CheckEmp->SetChecked(true);
+}
+
+void TFrmRelAReceberRes::Executa(reports::SaidaRelatorio saida) {
+    try {
+        OpcoesRelAReceberRes o;
+        o.opcao = RdgOpcao->ItemIndex();
+        o.ordem = RdgOrdem->ItemIndex();
+        if (o.opcao == 1) o.dias = Dias(*EdtDias);
+        o.inicio = EdtDataIni->Date();
+        o.fim = EdtDataFin->Date();
+        o.hoje = platform::sys::Date();
+        o.todasEmpresas = CheckEmp->Checked();
+        o.codEmp = codEmp_;
+        Roda(Contexto(), q_, MontaRelAReceberRes(o), kAcessoRelAReceberRes, saida);
+    } catch (const std::exception& e) {
+        q_.Close();
+        Mostra(e);
+    }
+}
+
+// ---- issued ----------------------------------------------------------------------------
+
+TFrmRelCTREmitidas::TFrmRelCTREmitidas(ui::Component* owner, platform::db::Database& db,
+                                       reports::ContextoRelatorio ctx, int codEmp)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma),
+      codEmp_(codEmp), q_(db, Contexto().transacao) {
+    SetName("FrmRelCTREmitidas");
+    SetClientSize(420, 170);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 276, 8, 136, 60);
+    RdgOrdem->SetCaption("Ordem");
+    RdgOrdem->Items().Add("Alfabética");
+    RdgOrdem->Items().Add("Código");
+    CheckEmp->SetBounds(8, 76, 200, 20);
+    AoMostrar(this, [this] { FormShow(); });
+    Termina("Relatório das Contas a Receber por Emissão", 110);
+}
+
+void TFrmRelCTREmitidas::FormShow() {
+    RdgOrdem->SetItemIndex(0);
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    CheckEmp->SetChecked(false);
+}
+
+void TFrmRelCTREmitidas::Executa(reports::SaidaRelatorio saida) {
+    try {
+        OpcoesRelCTREmitidas o;
+        o.ordem = RdgOrdem->ItemIndex();
+        o.inicio = EdtDataIni->Date();
+        o.fim = EdtDataFin->Date();
+        o.todasEmpresas = CheckEmp->Checked();
+        o.codEmp = codEmp_;
+        Roda(Contexto(), q_, MontaRelCTREmitidas(o), kAcessoRelCTREmitidas, saida);
+    } catch (const std::exception& e) {
+        q_.Close();
+        Mostra(e);
+    }
+}
+
+// ---- received --------------------------------------------------------------------------
+
+TFrmRelRecebimento::TFrmRelRecebimento(ui::Component* owner, platform::db::Database& db,
+                                       reports::ContextoRelatorio ctx, int codEmp, JanelasConvenio janelas)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
+      codEmp_(codEmp), q_(db, Contexto().transacao) {
+    SetName("FrmRelRecebimento");
+    SetClientSize(540, 260);
+    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 276, 8, 124, 60);
+    RdgTipo->SetCaption("Tipo");
+    RdgTipo->Items().Add("Detalhada");
+    RdgTipo->Items().Add("Resumida");
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 408, 8, 124, 60);
+    RdgOrdem->SetCaption("Ordem");
+    RdgOrdem->Items().Add("Alfabética");
+    RdgOrdem->Items().Add("Código");
+    common::CriaRotulo(this, this, "Caixa", 8, 72, 40);
+    CmbCaixa = Cria<common::TComboBox>(this, this, "CmbCaixa", 50, 70, 210);
+    CmbCaixa->SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& l : LinhasCaixaRelRecebimento(db)) CmbCaixa->Items().Add(l);
+    CriaFiltro(Convenio, this, db, kConvenio, 8, 100, "FrmConsConvenio", 8,
+               janelas.consultaConvenio ? std::function<ui::Form*()>([j = janelas] { return j.consultaConvenio(8); })
+                                        : std::function<ui::Form*()>());
+    CheckEmp->SetBounds(8, 170, 200, 20);
+    RdgTipo->OnClick = [this](ui::Component&) {
+        RdgOrdem->Items().Clear();
+        RdgOrdem->Items().Add("Alfabética");
+        RdgOrdem->Items().Add(RdgTipo->ItemIndex() == 0 ? "Data Pagamento" : "Código");
+        RdgOrdem->SetItemIndex(0);
+    };
+    AoMostrar(this, [this] { FormShow(); });
+    Termina("Relatorio de Recebimento", 206);
+}
+
+void TFrmRelRecebimento::FormShow() {
+    MarcaTodos(Convenio);
+    RdgTipo->SetItemIndex(1);
+    RdgTipo->OnClick(*RdgTipo);
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    CheckEmp->SetChecked(true);
+    CmbCaixa->SetItemIndex(0);
+    if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
+}
+
+OpcoesRelRecebimento TFrmRelRecebimento::Opcoes() const {
+    OpcoesRelRecebimento o;
+    o.tipo = RdgTipo->ItemIndex();
+    o.ordem = RdgOrdem->ItemIndex();
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    o.filtros.codCon = Convenio.Codigo();
+    o.filtros.nomeConvenio = Convenio.Nome();
+    const int i = CmbCaixa->ItemIndex();
+    if (i > 0) o.filtros.codCai = CaixaDaLinha(CmbCaixa->Items()[i]);
+    o.todasEmpresas = CheckEmp->Checked();
+    o.codEmp = codEmp_;
+    return o;
+}
+
+void TFrmRelRecebimento::Executa(reports::SaidaRelatorio saida) {
+    try {
+        const auto o = Opcoes();
+        const auto r = MontaRelRecebimento(o);
+        ExigeAcesso(kAcessoRelRecebimento, "C");
+        reports::ExecucaoRelatorio e;
+        e.modelo = r.modelo;
+        e.titulo = r.titulo;
+        e.prepara = [&r](rep::Report& rel) { rel.setVariable("LINHA_CONVENIO", r.linhaConvenio); };
+        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
+    } catch (const ErroFinanceiro& e) {
+        Mostra(e);
+        if (!dynamic_cast<const SemPermissao*>(&e) && EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
+    } catch (const std::exception& e) {
+        q_.Close();
+        Mostra(e);
+    }
+}
+
+}  // namespace backoffice::finance

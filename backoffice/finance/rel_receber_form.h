@@ -1,0 +1,89 @@
+#pragma once
+// The receivables report windows: TFrmRelCTR (open, in detail),
+// TFrmRelAReceberRes (open, per customer), TFrmRelCTREmitidas (issued) and
+// TFrmRelRecebimento (received). No SQL here: rel_receber.h.
+#include "backoffice/finance/convenio_form.h"
+#include "backoffice/finance/rel_receber.h"
+
+#include <backoffice/reports/selecao.h>
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/db/query.h>
+#include <platform/ui/extctrls.h>
+
+#include <memory>
+#include <string>
+
+namespace backoffice::finance {
+
+namespace ui = platform::ui;
+
+// A filter box: "all" ticked empties and disables the code and name.
+struct FiltroRelReceber {
+    ui::CheckBox* todos = nullptr;
+    common::ControlesCodigo controles;
+    int Codigo() const;  // 0 while "all" is ticked
+    std::string Nome() const;
+};
+
+class TFrmRelCTR : public reports::TFrmSelecaoRelatorio {
+public:
+    TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
+               JanelasConvenio janelas);
+    ui::RadioGroup *RdgOpcao, *RdgOrdem;
+    common::TAlignedit* EdtDias;
+    FiltroRelReceber Convenio, Cobranca, Cliente, Classificacao, Vendedor;
+    void FormShow();
+    void Executa(reports::SaidaRelatorio saida) override;
+    OpcoesRelCTR Opcoes() const;
+
+private:
+    int codEmp_;
+    platform::db::Query q_;
+    platform::db::MemDataSet linhas_;
+};
+
+class TFrmRelAReceberRes : public reports::TFrmSelecaoRelatorio {
+public:
+    TFrmRelAReceberRes(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
+    ui::RadioGroup *RdgOpcao, *RdgOrdem;
+    common::TAlignedit* EdtDias;
+    void FormShow();
+    void Executa(reports::SaidaRelatorio saida) override;
+
+private:
+    int codEmp_;
+    platform::db::Query q_;
+};
+
+class TFrmRelCTREmitidas : public reports::TFrmSelecaoRelatorio {
+public:
+    TFrmRelCTREmitidas(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
+    ui::RadioGroup* RdgOrdem;
+    void FormShow();
+    void Executa(reports::SaidaRelatorio saida) override;
+
+private:
+    int codEmp_;
+    platform::db::Query q_;
+};
+
+class TFrmRelRecebimento : public reports::TFrmSelecaoRelatorio {
+public:
+    TFrmRelRecebimento(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
+                       JanelasConvenio janelas);
+    ui::RadioGroup *RdgTipo, *RdgOrdem;
+    common::TComboBox* CmbCaixa;
+    FiltroRelReceber Convenio;
+    void FormShow();
+    void Executa(reports::SaidaRelatorio saida) override;
+    OpcoesRelRecebimento Opcoes() const;
+
+private:
+    int codEmp_;
+    platform::db::Query q_;
+};
+
+}  // namespace backoffice::finance
