@@ -1,4 +1,5 @@
 #include "pos/forms/mesas.h"
+#include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
@@ -306,6 +307,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (ctrl && k == 'A') {
             feito();
             AbreAdiantamentos();
+        } else if (ctrl && (k == 'R' || k == 'O' || k == 'Q') && Modo == mesas::Modo::Hotel) {
+            feito();
+            AbreHotel(static_cast<char>(k));
         } else if (ctrl && k == 'F') {
             feito();
             BloqueiaMesa();
@@ -605,9 +609,37 @@ void TFrmMesas::EdtMesaExit() {
         EdtMesa->SetText("");
         return;
     }
+    // A room asks its expected exit and offers the room's reservations; the
+    // chosen one is taken up with the account in one unit of work.
+    std::optional<mesas::TDateTime> prevSaida;
+    int reserva = 0;
+    if (Modo == mesas::Modo::Hotel) {
+        // The check-in window takes the focus: the exit it causes must not open a second one.
+        if (abrindoQuarto_) return;
+        abrindoQuarto_ = true;
+        mesas::TServicoHotel hotel(Servico.Db(), Servico.Ctx());
+        ativo_ = false;
+        TfrmVerificaQuartoRet ret;
+        try {
+            ret = TfrmVerificaQuarto::VerificaQuarto(hotel, Parametros.horaSai, mesas::DescricaoMesa(mesa->codServida));
+        } catch (...) {
+            ativo_ = true;
+            abrindoQuarto_ = false;
+            throw;
+        }
+        ativo_ = true;
+        abrindoQuarto_ = false;
+        if (!ret.Result) {
+            EdtMesa->SetText("");
+            return;
+        }
+        prevSaida = ret.DT_PREV;
+        reserva = ret.CodReserva;
+    }
     try {
-        const int codigo = Servico.AbreConta(mesa->codServida, std::nullopt, {}, std::nullopt,
-                                             pDelivery ? (mesa->delivery ? "S" : "N") : "N", AdiantamentoReserva);
+        const int codigo = reserva > 0 ? Servico.CheckIn(reserva, prevSaida)
+                                       : Servico.AbreConta(mesa->codServida, std::nullopt, {}, prevSaida,
+                                                           pDelivery ? (mesa->delivery ? "S" : "N") : "N", AdiantamentoReserva);
         AdiantamentoReserva = Currency();
         ValorLimite = Currency();
         iCodigoCliente = 0;
@@ -618,6 +650,7 @@ void TFrmMesas::EdtMesaExit() {
         edtNumMesa->SetText(mesas::DescricaoMesa(mesa->codServida));
         HabilitaConta(true);
         BuscaItens();
+        if (Modo == mesas::Modo::Hotel) AbreHotel('O');  // the guests of the stay just checked in
         if (EdtCodGarcon->CanFocus()) EdtCodGarcon->SetFocus();
     } catch (const std::exception& e) {
         Mostra(std::string(e.what()) + "\rErro ao Gravar o Registro " + artigo);
@@ -915,6 +948,21 @@ void TFrmMesas::AbreAdiantamentos() {
         ativo_ = true;
     }
     BuscaAdiantamentos();
+}
+
+void TFrmMesas::AbreHotel(char tecla) {
+    mesas::TServicoHotel hotel(Servico.Db(), Servico.Ctx());
+    ativo_ = false;
+    try {
+        if (tecla == 'R') TfrmReservas::ShowReservas(Servico, hotel);
+        else if (tecla == 'Q') TfrmConfigHotel::ShowConfig(hotel);
+        else if (CodContaAtual > 0) TfrmDadosHospedesAcompanhates::MostrarDados(hotel, CodContaAtual);
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "Atenção", "ERRO");
+    }
+    ativo_ = true;
+    if (tecla == 'Q') Parametros = Servico.LeParametros();
+    if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
 }
 
 void TFrmMesas::AbreTransferencia() {
