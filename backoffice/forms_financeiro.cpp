@@ -7,6 +7,7 @@
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
 #include <backoffice/finance/cheques_form.h>
+#include <backoffice/finance/deposito_form.h>
 #include <backoffice/finance/lanc_cc_form.h>
 #include <backoffice/finance/pagar_form.h>
 #include <backoffice/finance/receber_form.h>
@@ -15,7 +16,9 @@
 #include <backoffice/finance/rel_bancos.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/purchases/livro.h>
+#include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/registros_form.h>
+#include <backoffice/sales/vendedores_form.h>
 
 namespace backoffice {
 
@@ -42,7 +45,7 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmLancCC", [db, emp] { return new f::TFrmLancCC(nullptr, db(), emp()); });
     RegistraForm("TFrmSaldoCC", [db] { return new f::TFrmSaldoCC(nullptr, db()); });
     RegistraForm("TfrmAbreFecha_Caixa", [db, emp] { return new f::TfrmAbreFecha_Caixa(nullptr, db(), emp()); });
-    RegistraForm("TFrm_LancaFluxo", [db, emp] { return new f::TFrm_LancaFluxo(nullptr, db(), emp()); });
+    RegistraForm("TFrm_LancaFluxo", [db, emp] { return new f::TFrm_LancaFluxo(nullptr, db(), emp(), {}, DM()->sessao.CodUsu); });
     RegistraForm("TFrmContasPagar",
                  [db, emp, janelas] { return new f::TFrmContasPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmContasPagarPag",
@@ -92,6 +95,9 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmCadCheque", [db] {
         return new f::TFrmCadCheque(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, DM()->sessao.CodUsu);
     });
+    RegistraForm("TFrmDeposito", [db] {
+        return new f::TFrmDeposito(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    });
     RegistraForm("TfrmCadSacadoBoleto", [db] { return new f::TfrmCadSacadoBoleto(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TfrmConsSacado", [db] { return f::CriaTfrmConsSacado(nullptr, db(), DM()->sessao.CodEmp); });
     f::RegistraReceptoresSacado(db, [] { return DM()->sessao.CodEmp; });
@@ -106,14 +112,24 @@ void RegistraFormsFinanceiro() {
     };
     f::Ganchos().lancaCheque = [abre] { abre("TFrmCadCheque", Modo::Mostrado, 0); };
     f::Ganchos().novoCliente = [abre] { abre("TFrmCadCli", Modo::Modal, 0); };
-    f::Ganchos().fichaCliente = [abre](int) { abre("TFrmCadCli", Modo::Mostrado, 1); };
+    f::Ganchos().fichaCliente = [](int codCli) {
+        AberturaForm a;
+        a.classe = "TFrmCadCli";
+        a.modo = Modo::Mostrado;
+        a.tag = 1;
+        a.item = CodigoDeAcesso(a.classe);
+        if (auto* cad = dynamic_cast<v::TFrmCadCli*>(AbreForm(a))) cad->MudaCadastro(codCli);
+    };
+    // The customer lookup takes the opener's Tag from its code field.
+    f::Ganchos().consultaCliente = [db]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 0, DM()->sessao.CodEmp); };
+    f::Ganchos().alteraSituacao = [db](int codCli) {
+        return v::AlteraSituacaoCliente(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodUsu, codCli);
+    };
     f::Ganchos().imprimeBoletos = [](int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche) {
         TDMFiscal* fiscal = DMFiscal();
         if (!fiscal || !fiscal->SetarCedente(cedente)) return;
         if (preenche(fiscal->Boleto).empty() && fiscal->Boleto.ListadeBoletos().Count() > 0) fiscal->Boleto.Imprimir();
     };
-    // Still to wire once the customer lookup and the release prompt are in: Ganchos().consultaCliente
-    // (TFrmConsCli, Tag 7 / 4) and Ganchos().liberaSenha (TFrmSenhaLiberaVenda, Tag 5).
     f::RegistraReceptoresDoMenu(db);
     RegistraFormsBancosPagar();
     v::RegistraReceptoresDoMenu(db);

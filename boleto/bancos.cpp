@@ -9,6 +9,7 @@
 #include "boleto/banks/bradesco/registros400.h"
 #include "boleto/banks/caixa/registros240.h"
 #include "boleto/banks/caixa/registros400.h"
+#include "boleto/banks/caixasicob/registros.h"
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
@@ -249,6 +250,15 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::caixa240::kSegmentoS,
         &detail::caixa240::kTrailerLote,
         &detail::caixa240::kTrailerArquivo,
+        &detail::caixasicob240::kHeaderArquivo,
+        &detail::caixasicob240::kHeaderLote,
+        &detail::caixasicob240::kSegmentoP,
+        &detail::caixasicob240::kSegmentoQ,
+        &detail::caixasicob240::kSegmentoR,
+        &detail::caixasicob240::kTrailerLote,
+        &detail::caixasicob240::kTrailerArquivo,
+        &detail::caixasicob400::kHeader,
+        &detail::caixasicob400::kDetalhe,
         &detail::itau240::kSegmentoP,
         &detail::itau240::kSegmentoQ,
         &detail::itau240::kSegmentoR,

@@ -348,6 +348,23 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
     });
+    steps.Run("retaguarda: depósito do cheque do dia", [&] {
+        ret->Click("Financeiro > Cheque > Depósito");
+        Espera(*ret, R"(\| TFrmDeposito[^\n]*\[active\])", "the cheque deposit");
+        ret->Click("BtnOk");
+        Espera(*ret, "DBGrid \\[0\\*?\\]: [^\\n]*250,00", "the demo's cheque due today");
+        Espera(*ret, "LTotalGeral: 250,00", "the listed total");
+        ret->Click("CheckSel");
+        Digita(*ret, "EdtCodConta", "1{Tab}");
+        Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the deposit account");
+        ret->Shot("ret-07-deposito");
+        ret->Click("BtnConf");
+        const std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos, "the deposit made:\n" + m);
+        Espera(*ret, "LTotalGeral: 0,00", "the deposited cheque left the list");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmDeposito)", "the cheque deposit");
+    });
     steps.Run("retaguarda: estoque e preço mudaram", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows r = Sql(st, "SELECT COD_PRO, VALOR_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", barras}});
@@ -364,6 +381,8 @@ TEST_F(ShopDay, Retaguarda) {
                "the purchase's payable paid whole");
         const Rows lan = Sql(st, "SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE HISTORICO_LAN = 'DEPOSITO CENARIO'");
         Expect(lan.size() == 1 && lan[0][0] == "1", "the posting stored pending");
+        const Rows che = Sql(st, "SELECT COD_CONTA FROM CHEQUE WHERE NUMERO_CHE = '000101' AND PRIDEP_CHE = CURRENT_DATE");
+        Expect(che.size() == 1 && che[0][0] == "1", "the demo's cheque deposited into account 1");
         const Rows c = Sql(st, "SELECT PRECO_CUSTO FROM PRODUTO WHERE COD_PRO = :P", {{"P", r[0][0]}});
         Expect(!c.empty() && std::fabs(Db(c[0][0]) - custo) < 0.005, "the cost from the purchase: " + (c.empty() ? "" : c[0][0]));
     });

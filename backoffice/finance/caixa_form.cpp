@@ -243,8 +243,9 @@ void TfrmAbreFecha_Caixa::BtnFecharClick() {
 
 // ---- cash-book entry -------------------------------------------------------
 
-TFrm_LancaFluxo::TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& db, int codEmp, PedeSenha senha)
-    : TForm(owner), servico_(db, codEmp), db_(db), senha_(senha ? std::move(senha) : PedeSenhaExclusao()) {
+TFrm_LancaFluxo::TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& db, int codEmp, PedeSenha senha,
+                                 int codUsu)
+    : TForm(owner), servico_(db, codEmp, codUsu), db_(db), senha_(senha ? std::move(senha) : PedeSenhaExclusao()) {
     SetName("Frm_LancaFluxo");
     SetCaption("Lançamento Fluxo de Caixa");
     SetPosition(ui::Position::ScreenCenter);

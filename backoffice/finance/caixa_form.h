@@ -81,7 +81,7 @@ private:
 
 class TFrm_LancaFluxo : public common::TForm {
 public:
-    TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& db, int codEmp, PedeSenha senha = {});
+    TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& db, int codEmp, PedeSenha senha = {}, int codUsu = 0);
     ~TFrm_LancaFluxo() override;
 
     common::TEdit* EdtMotivo;

@@ -1,6 +1,7 @@
 #include "backoffice/finance/fluxo_caixa.h"
 
 #include <common/register_forms.h>
+#include <common/senha_supervisor.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -11,13 +12,6 @@ namespace backoffice::finance {
 
 namespace db = platform::db;
 using platform::util::Trim;
-
-bool ConfereSenhaExclusao(db::Database& base, int codEmp, const std::string& digitada) {
-    const std::string guardada = db::QueryString(
-        base, "SELECT SENHA_EXCLUIR_VENDA FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp}});
-    if (guardada.empty() || digitada.empty()) return false;
-    return platform::util::VerifyPassword(Trim(digitada), guardada);
-}
 
 bool PodeAbrirDia(TDateTime dia, TDateTime hoje) { return platform::sys::DateOf(dia) >= platform::sys::DateOf(hoje); }
 
@@ -96,7 +90,7 @@ void FluxoCaixaService::InsereMovimento(const NovoMovimento& m) {
 
 bool FluxoCaixaService::ExcluiMovimento(int cod, const std::string& senha) {
     if (!common::Acesso("M015", "E")) throw ErroFinanceiro(kSemPermisaoFluxo);
-    if (!ConfereSenhaExclusao(db_, codEmp_, senha)) return false;
+    if (!common::ConfereSenhaSupervisor(db_, codEmp_, codUsu_, senha, "EXCLUIR MOVIMENTO DO CAIXA")) return false;
     db::Transaction t(db_);
     db::TransactionScope s(t);
     db::Query q(db_, t);

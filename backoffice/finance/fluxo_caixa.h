@@ -14,11 +14,6 @@ inline constexpr const char* kPreenchaCampos = "Preencha todos os campos!";
 inline constexpr const char* kSemPermisaoFluxo = "Você não tem permisão para está operação";
 inline constexpr const char* kNaoAbreData = "Você não pode abrir o caixa desta data ";
 
-// The deletion password of the settings (PARAMETROS.SENHA_EXCLUIR_VENDA, a
-// salted hash). TfrmDeletaOS's own check is being finished elsewhere; this
-// one call is where the cash book asks, so it can move there whole.
-bool ConfereSenhaExclusao(platform::db::Database& db, int codEmp, const std::string& digitada);
-
 struct Movimento {
     int cod = 0, codCentroCusto = 0;
     std::string motivo, dc, especie, centroCusto;
@@ -50,7 +45,9 @@ bool PodeAbrirDia(TDateTime dia, TDateTime hoje);
 
 class FluxoCaixaService {
 public:
-    FluxoCaixaService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
+    // `codUsu`: who a deletion released by the supervisor password is logged under.
+    FluxoCaixaService(platform::db::Database& db, int codEmp, int codUsu = 0)
+        : db_(db), codEmp_(codEmp), codUsu_(codUsu) {}
 
     std::vector<Movimento> Movimentos(TDateTime dia);  // newest first
     SomaFluxos Soma(TDateTime dia);
@@ -73,6 +70,7 @@ public:
 private:
     platform::db::Database& db_;
     int codEmp_;
+    int codUsu_;
 };
 
 }  // namespace backoffice::finance

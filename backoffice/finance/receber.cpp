@@ -417,22 +417,6 @@ ResultadoReceber Recebimento::GravaObservacao(int codCtr, const std::string& obs
     });
 }
 
-std::optional<std::string> Recebimento::Bloqueio(int codCli) {
-    auto r = db::QueryRow(db_, "SELECT BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :CODCLI", {{"CODCLI", codCli}});
-    if (!r) return std::nullopt;
-    return Trim((*r)["BLOQUEADO_CLI"].AsString());
-}
-
-ResultadoReceber Recebimento::DefineBloqueio(int codCli, bool bloquear) {
-    return Transacao(db_, "Erro ao atualizar a situação do cliente", [&](db::Transaction& tr) {
-        db::Query q(db_, tr);
-        q.SetSQL("UPDATE CLIENTE SET BLOQUEADO_CLI = :SIT WHERE COD_CLI = :CODCLI");
-        q.ParamByName("SIT").SetAsString(bloquear ? "S" : "N");
-        q.ParamByName("CODCLI").SetAsInteger(codCli);
-        q.ExecSQL();
-    });
-}
-
 ResultadoReceber Recebimento::GeraBoletos(const std::vector<LinhaRecebimento>& linhas, int* gerados) {
     if (gerados) *gerados = 0;
     const int cedente = static_cast<int>(

@@ -173,9 +173,6 @@ public:
 
     // OBS_CTR of every sequence of the code; empty text stores null.
     ResultadoReceber GravaObservacao(int codCtr, const std::string& obs);
-    // BLOQUEADO_CLI trimmed (nullopt: no customer).
-    std::optional<std::string> Bloqueio(int codCli);
-    ResultadoReceber DefineBloqueio(int codCli, bool bloquear);
 
     // Boletos of the selected rows, for the company's issuer (PARAMETROS.COD_CEDENTE), in one
     // transaction: a row that has one (read again here) gets no second. Issued "EM" with no protest

@@ -1646,25 +1646,14 @@ void TFrmContasRecRec::GravaObservacao() {
 }
 
 void TFrmContasRecRec::BtnAlterarSituacaoClick() {
-    // Only with the release password, which the sales module asks.
-    if (!Ganchos().liberaSenha || !Ganchos().liberaSenha()) return;
+    // The prompt, the question and the change belong to the customer module.
     const int cod = campoCliente_->Inteiro();
-    if (cod <= 0) return;
-    std::optional<std::string> situacao;
-    try {
-        situacao = servico_.Bloqueio(cod);
-    } catch (const std::exception&) {
-        return Erro("Erro ao verificar a situação do cliente");
-    }
-    if (!situacao || situacao->empty()) return;
-    const bool bloquear = *situacao == "N";
-    if (!Pergunta(bloquear ? "Deseja Bloquear o Cliente?" : "Deseja Desbloquear o Cliente?"))
-        return;
-    const auto r = servico_.DefineBloqueio(cod, bloquear);
-    if (!r.ok) return Erro(r.mensagem);
-    bloqueado_ = bloquear;
-    LblSituacao->SetCaption(bloquear ? "BLOQUEADO" : "");
-    if (bloquear) Fonte(*LblSituacao, ui::clRed);
+    if (cod <= 0 || !Ganchos().alteraSituacao) return;
+    const auto situacao = Ganchos().alteraSituacao(cod);
+    if (!situacao) return;
+    bloqueado_ = *situacao == "S";
+    LblSituacao->SetCaption(bloqueado_ ? "BLOQUEADO" : "");
+    if (bloqueado_) Fonte(*LblSituacao, ui::clRed);
     Busca();
 }
 

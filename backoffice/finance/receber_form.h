@@ -19,6 +19,7 @@
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,9 @@ struct GanchosReceber {
     std::function<void(int codCli)> fichaCliente;    // "&Ficha": the customer register showing one customer
     std::function<void()> novoCliente;               // F3 on the hand entry's customer code
     std::function<void()> lancaCheque;               // the cheque entry for a new cheque
-    std::function<bool()> liberaSenha;               // the release-password prompt (mode 5): true when released
+    // "&Alterar Situação Cliente": the release prompt, the question and the change under the customer
+    // register's right; the new BLOQUEADO_CLI, or nullopt when nothing changed.
+    std::function<std::optional<std::string>(int codCli)> alteraSituacao;
     // "Imprimir Boletos": loads the issuer into the program's boleto component (false: its message
     // was shown), lets `preenche` add the titles ("" or the refusal) and prints them.
     std::function<void(int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche)> imprimeBoletos;

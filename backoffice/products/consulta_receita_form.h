@@ -45,8 +45,8 @@ public:
     ui::CheckBox* ckRemoverEspacosDuplos;
     ui::Timer* Timer1;
     // The components the tasks use (kept alive by the tasks while they run).
-    std::shared_ptr<fiscal::lookups::TOrviConsultaCNPJ> ConsultaCNPJ;
-    std::shared_ptr<fiscal::lookups::TOrviConsultaCPF> ConsultaCPF;
+    std::shared_ptr<::fiscal::lookups::TOrviConsultaCNPJ> ConsultaCNPJ;
+    std::shared_ptr<::fiscal::lookups::TOrviConsultaCPF> ConsultaCPF;
 
     void FormShow();
     void Timer1Timer();

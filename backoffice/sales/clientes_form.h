@@ -58,7 +58,7 @@ public:
     ui::ListBox* Lista_Dependentes;
     ui::Label *LNome, *LFant, *LCNPJ, *LDoc, *LContato;
     // The NF-e program's direct company lookup (no provider: no answer).
-    fiscal::lookups::TOrviConsultaCNPJ ConsultaCNPJ;
+    ::fiscal::lookups::TOrviConsultaCNPJ ConsultaCNPJ;
     ui::Button *BtnConsCla, *BtnAddCla, *BtnConsConvenio, *BtnAddConvenio, *BuscaCnpj, *BtnConsCidade, *sSpeedButton2,
         *SpeedButton4, *SpeedButton1, *sSpeedButton1, *SpeedButton2, *SpeedButton3;
     std::unique_ptr<common::CampoCodigo> classe, convenio, vendedor, titular, pais;

@@ -2,6 +2,7 @@
 // Sellers and regions without windows: the seller's save with its password
 // as a salted hash, the region lookup's pattern search, and the supervisor
 // password of the sale release and the deletions.
+#include <common/senha_supervisor.h>
 #include <common/table_register.h>
 
 #include <platform/db/database.h>
@@ -42,11 +43,7 @@ int GravaVendedor(platform::db::Database& db, bool inserindo, const DadosVendedo
 common::DefinicaoConsulta ConsRegiao();
 void PesquisaRegiao(platform::db::Query& q, const std::string& texto);
 
-// The supervisor password (PARAMETROS.SENHA_EXCLUIR_VENDA of the signed-in
-// company, a salted hash) against the typed text; a release is logged in
-// LOGS with who asked, and nothing is released when the log cannot be
-// written. An empty stored password releases nothing.
-bool ConfereSenhaSupervisor(platform::db::Database& db, int codEmp, int codUsu, const std::string& digitada,
-                            const std::string& acao);
+// The supervisor password: common/senha_supervisor.h.
+using common::ConfereSenhaSupervisor;
 
 }  // namespace backoffice::sales

@@ -2,11 +2,13 @@
 // found again through the menu's lookup, on the demo station.
 #include "backoffice/tests/dia_loja.h"
 
+#include <backoffice/finance/receber_form.h>
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/consulta_produto.h>
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/products/especificacoes_form.h>
 #include <backoffice/purchases/entrada_form.h>
+#include <backoffice/sales/clientes_form.h>
 
 #include <cstdlib>
 
@@ -112,6 +114,30 @@ TEST_F(DiaDaLoja, UmaCompraPelaTelaDeEntradas) {
     EXPECT_EQ(pagar, "Lançamento Contas a Pagar");
     EXPECT_FALSE(f->EntradaAberta());
     f->Close();
+    ProcessEvents();
+    backoffice::DefineAoAbrirForm({});
+}
+
+// What the receivables open of the customer module is set by the program's
+// start-up: the customer lookup for the code fields and "&Ficha" showing
+// the demo's overdue customer in her register.
+TEST_F(DiaDaLoja, ORecebimentoAbreAConsultaEAFichaDaCliente) {
+    ASSERT_NO_FATAL_FAILURE(Entra());
+    namespace f = backoffice::finance;
+    ASSERT_TRUE(f::Ganchos().consultaCliente);
+    ASSERT_TRUE(f::Ganchos().alteraSituacao);
+    ASSERT_TRUE(f::Ganchos().fichaCliente);
+    std::unique_ptr<platform::ui::Form> consulta(f::Ganchos().consultaCliente());
+    EXPECT_NE(dynamic_cast<backoffice::sales::TFrmConsCli*>(consulta.get()), nullptr) << "step: the customer lookup";
+    consulta.reset();
+    std::vector<platform::ui::Form*> abertos;
+    backoffice::DefineAoAbrirForm([&](platform::ui::Form& f, const backoffice::AberturaForm&) { abertos.push_back(&f); });
+    f::Ganchos().fichaCliente(53);
+    ASSERT_FALSE(abertos.empty());
+    auto* cad = dynamic_cast<backoffice::sales::TFrmCadCli*>(abertos.back());
+    ASSERT_NE(cad, nullptr) << "step: the customer register from \"&Ficha\"";
+    EXPECT_EQ(cad->EdtNome->Text(), "MARIA DAS GRAÇAS OLIVEIRA");
+    cad->Close();
     ProcessEvents();
     backoffice::DefineAoAbrirForm({});
 }

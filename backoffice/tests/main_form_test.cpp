@@ -65,7 +65,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsRepasse",
     "TFrmConsVendaCaixa",
     "TFrmConsVendas",
-    "TFrmDeposito",
     "TFrmDuplicataADM",
     "TFrmExportCli",
     "TFrmFichaCliente",

@@ -3,8 +3,7 @@
 
 ALTER TABLE CONTAS_RECEBER ADD COD_VEND INTEGER;
 
-/* The receipt screen lists one customer's open or received instalments. */
-CREATE INDEX IX_CONTAS_RECEBER_CLI ON CONTAS_RECEBER (COD_CLI, DTPAGTO_CTR);
+/* The receipt screen lists one customer's cheques (its instalments' index comes with the customers). */
 CREATE INDEX IX_CHEQUE_CLI ON CHEQUE (COD_CLI);
 
 /* One boleto issued for an instalment; amounts with three decimals. */

@@ -3,6 +3,7 @@
 #include "pos/forms/shells.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/paf/configuracao.h"
+#include "pos/paf/efd_periodo.h"
 #include "pos/paf/menu_fiscal.h"
 #include "pos/paf/vendas_periodo.h"
 
@@ -197,15 +198,16 @@ TFrmVendasPeriodo::TFrmVendasPeriodo(ui::Component* owner) : TForm(owner) {
 }
 
 void TFrmVendasPeriodo::BtnOKClick() {
-    if (RadioGroup1->ItemIndex() == 1) {
-        AbreEmConstrucao("TOrviSPEDFiscal", "EFD ICMS/IPI");
-        return;
-    }
     try {
         if (EdtDataIni->Date() > EdtDataFin->Date()) {
             common::MensagemDialogo("A data final não pode ser menor que a data inicial", "MVPDV - Vendas do Período",
                                     "INFO");
             EdtDataFin->SetFocus();
+            return;
+        }
+        if (RadioGroup1->ItemIndex() == 1) {
+            Status s("Gerando arquivo EFD");
+            paf::GeraEFD(Dm(), Ecf(), EdtDataIni->Date(), EdtDataFin->Date());
             return;
         }
         Status s("Gerando arquivo Sintegra");

@@ -42,8 +42,8 @@ private:
     void Executa(const std::function<void()>& f);
 };
 
-// "Vendas por Período": the period's sales as the Sintegra file (the EFD
-// ICMS/IPI choice opens the stand-in of that file).
+// "Vendas por Período": the period's sales as the Sintegra file or, by the
+// EFD choice, as the EFD ICMS/IPI file.
 class TFrmVendasPeriodo : public common::TForm {
 public:
     explicit TFrmVendasPeriodo(platform::ui::Component* owner = nullptr);

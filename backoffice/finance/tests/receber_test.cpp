@@ -720,7 +720,7 @@ TEST_F(Receber, InstalmentChangeAndItsSpreadingCommitTogether) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_COB = 5"), 2);
 }
 
-TEST_F(Receber, ObservationReachesEverySequenceAndTheBlockFlagToggles) {
+TEST_F(Receber, ObservationReachesEverySequenceAndTheBlockFlagIsRead) {
     const int a = Parcela("100", -20);
     f::Recebimento rec(tdb.Db(), 1, 1);
     ASSERT_TRUE(rec.Baixa(Pedido("40")).ok);
@@ -728,10 +728,8 @@ TEST_F(Receber, ObservationReachesEverySequenceAndTheBlockFlagToggles) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE OBS_CTR = 'LIGAR ANTES'"), 2);
     ASSERT_TRUE(rec.GravaObservacao(a, "").ok);
     EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE OBS_CTR IS NULL"), 2);
-    EXPECT_EQ(rec.Bloqueio(10).value_or("?"), "N");
-    ASSERT_TRUE(rec.DefineBloqueio(10, true).ok);
+    Sql("UPDATE CLIENTE SET BLOQUEADO_CLI = 'S' WHERE COD_CLI = 10");
     EXPECT_TRUE(rec.Cliente(10)->bloqueado);
-    EXPECT_FALSE(rec.Bloqueio(999));
 }
 
 }  // namespace

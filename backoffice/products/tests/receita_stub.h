@@ -43,7 +43,7 @@ inline common::testing::HttpStub ServicoCep() {
 }
 
 inline void UsaServico(products::TfmConsultaReceita& f, const common::testing::HttpStub& s) {
-    f.ConsultaCNPJ->Provedor = fiscal::lookups::cwsBrasilAPI;
+    f.ConsultaCNPJ->Provedor = ::fiscal::lookups::cwsBrasilAPI;
     f.ConsultaCNPJ->URLs.BrasilAPI = s.Url("/brasilapi");
 }
 

@@ -19,7 +19,7 @@ bool Convenio870(const std::string& convenio) { return ToInt(convenio.substr(0, 
 
 }  // namespace
 
-TOrviCaixaEconomicaSICOB::TOrviCaixaEconomicaSICOB(TOrviBanco& owner) : TOrviBancoClass(owner) {}
+TOrviCaixaEconomicaSICOB::TOrviCaixaEconomicaSICOB(TOrviBanco& owner) : TOrviBancoClass(owner) { fpLeRetorno = true; }
 
 std::string TOrviCaixaEconomicaSICOB::GetLocalPagamento() {
     return "Preferencialmente nas Casas Lotéricas até o valor limite";

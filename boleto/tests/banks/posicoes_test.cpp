@@ -440,6 +440,87 @@ constexpr CampoPublicado kCaixaR[] = {
     {180, 50, Texto, "e-mail"},         {230, 11, Brancos, "brancos"},
 };
 
+// ---- Caixa SICOB CNAB 240 (file version 030, batch 020) and CNAB 400 ----
+constexpr CampoPublicado kSicobArquivo240[] = {
+    {1, 3, Fixo, "banco", "104"},      {4, 4, Fixo, "lote", "0000"},        {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},        {18, 1, Numero, "inscrição"},        {19, 14, Numero, "CNPJ"},
+    {33, 4, Numero, "agência"},        {37, 11, Numero, "beneficiário"},    {48, 1, Numero, "dígito"},
+    {49, 4, Brancos, "brancos"},       {53, 5, Numero, "agência"},          {58, 1, Numero, "dígito da agência"},
+    {59, 12, Numero, "conta"},         {71, 1, Numero, "dígito da conta"},  {72, 1, Numero, "dígito ag/conta"},
+    {73, 30, Texto, "empresa"},        {103, 40, Fixo, "banco", "CAIXA ECONOMICA FEDERAL                 "},
+    {143, 1, Fixo, "remessa", "1"},    {144, 8, Data8, "data"},             {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},     {164, 3, Fixo, "versão", "030"},     {167, 5, Zeros, "densidade"},
+    {172, 20, Brancos, "reservado"},   {192, 20, Texto, "situação"},        {212, 29, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicobLote240[] = {
+    {1, 3, Fixo, "banco", "104"},      {4, 4, Fixo, "lote", "0001"},        {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},     {10, 2, Fixo, "serviço", "01"},      {12, 2, Zeros, "zeros"},
+    {14, 3, Fixo, "versão", "020"},    {17, 1, Brancos, "branco"},          {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},          {34, 4, Numero, "agência"},          {38, 11, Numero, "beneficiário"},
+    {49, 1, Numero, "dígito"},         {50, 4, Brancos, "brancos"},         {54, 5, Numero, "agência"},
+    {59, 1, Numero, "dígito da agência"}, {60, 12, Numero, "conta"},        {72, 1, Numero, "dígito da conta"},
+    {73, 1, Numero, "dígito ag/conta"}, {74, 30, Texto, "empresa"},         {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},       {192, 8, Data8, "data"},             {200, 8, Zeros, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicobP[] = {
+    MV_INICIO_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},        {23, 1, Numero, "dígito"},           {24, 12, Numero, "conta"},
+    {36, 1, Numero, "dígito da conta"}, {37, 1, Numero, "dígito ag/conta"}, {38, 9, Brancos, "brancos"},
+    {47, 11, Numero, "nosso número"},  {58, 1, Fixo, "carteira", "1"},      {59, 1, Fixo, "cadastramento", "1"},
+    {60, 1, Fixo, "documento", "2"},   {61, 2, Numero, "emissão"},          {63, 11, Texto, "documento"},
+    {74, 4, Brancos, "brancos"},       {78, 8, Data8, "vencimento"},        {86, 15, Numero, "valor"},
+    {101, 6, Zeros, "agência cobradora"}, {107, 2, Numero, "espécie"},      {109, 1, Texto, "aceite"},
+    {110, 8, Data8, "emissão"},        {118, 1, Numero, "juros"},           {119, 8, Numero, "data de juros"},
+    {127, 15, Numero, "juros"},        {142, 1, Numero, "desconto"},        {143, 8, Numero, "data desconto"},
+    {151, 15, Numero, "desconto"},     {166, 15, Numero, "IOF"},            {181, 15, Numero, "abatimento"},
+    {196, 25, Texto, "seu número"},    {221, 1, Numero, "protesto"},        {222, 2, Numero, "dias"},
+    {224, 1, Numero, "baixa"},         {225, 3, Numero, "dias para baixa"}, {228, 2, Fixo, "moeda", "09"},
+    {230, 11, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicobQ[] = {
+    MV_INICIO_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},   {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},    {114, 15, Texto, "bairro"},     {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},     {152, 2, Texto, "UF"},          {154, 1, Texto, "inscrição do avalista"},
+    {155, 15, Numero, "avalista"},  {170, 40, Texto, "nome do avalista"}, {210, 31, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicobR[] = {
+    MV_INICIO_SEGMENTO("R"),
+    {18, 48, Brancos, "brancos"},   {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 151, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicobTLote240[] = {
+    {1, 3, Fixo, "banco", "104"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"}, {24, 23, Zeros, "títulos e valor"},
+    {47, 23, Brancos, "brancos"}, {70, 23, Zeros, "descontados"}, {93, 148, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicobH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 16, Numero, "beneficiário"},               {43, 4, Brancos, "brancos"},
+    {47, 30, Texto, "nome da empresa"},             {77, 3, Fixo, "banco", "104"},
+    {80, 15, Fixo, "nome do banco", "C ECON FEDERAL "}, {95, 6, Data6, "data de gravação"},
+    {101, 289, Brancos, "brancos"},                 {390, 5, Numero, "remessa"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSicob1[] = {
+    {1, 1, Numero, "tipo"},               {2, 2, Numero, "inscrição"},         {4, 14, Numero, "CNPJ/CPF"},
+    {18, 16, Numero, "beneficiário"},     {34, 2, Brancos, "brancos"},         {36, 2, Zeros, "permanência"},
+    {38, 25, Texto, "uso da empresa"},    {63, 10, Numero, "nosso número"},    {73, 1, Texto, "dígito"},
+    {74, 3, Brancos, "brancos"},          {77, 30, Texto, "mensagem"},         {107, 2, Numero, "carteira"},
+    {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},       {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "104"},      {143, 5, Zeros, "agência"},
+    {148, 2, Numero, "espécie"},          {150, 1, Texto, "aceite"},           {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},      {159, 2, Numero, "instrução 2"},     {161, 13, Numero, "juros"},
+    {174, 6, Numero, "data desconto"},    {180, 13, Numero, "desconto"},       {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CNPJ/CPF"},
+    {235, 40, Texto, "nome"},             {275, 40, Texto, "endereço"},        {315, 12, Texto, "bairro"},
+    {327, 8, TextoDireita, "CEP"},        {335, 15, Texto, "cidade"},          {350, 2, Texto, "UF"},
+    {352, 6, Numero, "data de juros"},    {358, 10, Numero, "multa"},          {368, 22, Texto, "sacador"},
+    {390, 2, Zeros, "zeros"},             {392, 2, Numero, "prazo"},           {394, 1, Fixo, "moeda", "1"},
+    {395, 6, Numero, "sequência"},
+};
+
 // ---- Banco do Brasil CNAB 240 (bank 001, layout version 30) ----
 #define MV_INICIO_BB(letra)                                                                        \
     {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},    \
@@ -639,6 +720,18 @@ const Tabela kCaixa240[] = {
     {"9", {"trailer do arquivo", kCaixaTArquivo240, 240}},
 };
 
+const Tabela kSicob240[] = {
+    {"0", {"header do arquivo", kSicobArquivo240, 240}}, {"1", {"header do lote", kSicobLote240, 240}},
+    {"3P", {"segmento P", kSicobP, 240}},                 {"3Q", {"segmento Q", kSicobQ, 240}},
+    {"3R", {"segmento R", kSicobR, 240}},                 {"5", {"trailer do lote", kSicobTLote240, 240}},
+    {"9", {"trailer do arquivo", kCaixaTArquivo240, 240}},
+};
+
+const Tabela kSicob400[] = {
+    {"0", {"header", kSicobH400, 400}},     {"1", {"registro 1", kSicob1, 400}},
+    {"7", {"registro 7", kSicob1, 400}},    {"9", {"trailer", kT400, 400}},
+};
+
 const Tabela kCaixa400[] = {
     {"0", {"header", kCaixaH400, 400}},   {"1", {"registro 1", kCaixa1, 400}},
     {"2", {"registro 2", kCaixa2, 400}},  {"9", {"trailer", kT400, 400}},
@@ -734,6 +827,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                          ::testing::Values(Golden{"bradesco_remessa400.rem", kBradesco400, 400, "237"},
                                            Golden{"itau_remessa400.rem", kItau400, 400, "341"},
                                            Golden{"caixa_remessa400.rem", kCaixa400, 400, "104"},
+                                           Golden{"caixasicob_remessa400.rem", kSicob400, 400, "104"},
                                            Golden{"sofisaitau_remessa400.rem", kSofisaItau400, 400, "637"},
                                            Golden{"qitech_remessa400.rem", kBradesco400, 400, "329"},
                                            Golden{"uy3_remessa400.rem", kBradesco400, 400, "457"},
@@ -747,6 +841,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
+                                           Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
                                            Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),

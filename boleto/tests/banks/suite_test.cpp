@@ -34,6 +34,7 @@ struct Retorno400 {
     const char* empresa;
     char tipo;
     long nosso, larguraNosso, credito;
+    long marcaCredito = 0;  // a column that must hold a non-zero number for the credit date to count
 };
 constexpr Retorno400 kRetornoComum{"", "00000000000000004567", '1', 71, 11, 296};
 // Agency, account and no six-digit convênio: the convênio of 7 digits leads (150).
@@ -62,6 +63,8 @@ const Completo kCompletos[] = {
     {cobItau, "Itau", "109", true, {"", "123400123456        ", '1', 86, 8, 296}},
     // Agency and payee code in 27-37; the number in 59-73.
     {cobCaixaEconomica, "Caixa", "RG", true, {"", "1234004567          ", '1', 59, 15, 294}},
+    // SICOB: agency, digit, account and digit in 27-40; the number in 63-72; the credit date counts with 176-181.
+    {cobCaixaSicob, "CaixaSicob", "DE", true, {"", "12345001234566      ", '1', 63, 10, 294, 176}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -183,7 +186,7 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
     const Retorno400& r = GetParam().r400;
     const std::string banco = *r.banco ? std::string(r.banco)
                                         : Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
-    const std::vector<std::string> linhas = {
+    std::vector<std::string> linhas = {
         Linha(400).at(1, "02RETORNO01COBRANCA").at(27, r.empresa).at(47, "PADARIA ESTRELA LTDA")
             .at(77, banco).at(95, "181226").at(150, "1234567").at(395, "000001"),
         Linha(400).at(1, std::string(1, r.tipo) + "02").at(4, "11222333000181")
@@ -192,6 +195,7 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
             .at(254, "0000000015000").at(395, "000002"),
         Linha(400).at(1, "9").at(395, "000003"),
     };
+    if (r.marcaCredito) linhas[1].replace(static_cast<std::size_t>(r.marcaCredito - 1), 6, "000001");
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
     std::istringstream in(Arquivo(linhas));

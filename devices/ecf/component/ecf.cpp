@@ -7,6 +7,7 @@
 #include "devices/ecf/bematech/bematech.h"
 #include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/epson/epson.h"
+#include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -38,9 +39,6 @@ const LinhaModelo kModelos[] = {
     {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
     {M::ecfICash, {.ModeloStr = "ICash", .RFDID = "IC", .ConsumidorRodape = true}},
     {M::ecfQuattro, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"}},
-    {M::ecfFiscNET,
-     {.HandShake = H::hsRTS_CTS, .Baud = 115200, .Paridade = P::pEven, .Colunas = 57, .ModeloStr = "FiscNET",
-      .MFD = true, .Termica = true, .ConsumidorRodape = true, .PaginaDeCodigo = 850}},
     {M::ecfNCR,
      {.Baud = 115200, .Paridade = P::pNone, .ModeloStr = "NCR 7167/7197", .MFD = true, .Termica = true,
       .ConsumidorRodape = true, .DecimaisQtd = 3, .DecimaisPreco = 2}},
@@ -56,6 +54,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfBematech) return ProtocoloBematech();
   if (modelo == TOrviECFModelo::ecfDaruma) return ProtocoloDaruma();
   if (modelo == TOrviECFModelo::ecfEpson) return ProtocoloEpson();
+  if (modelo == TOrviECFModelo::ecfFiscNET) return ProtocoloFiscNET();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -68,6 +67,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfBematech) return std::make_unique<TOrviECFBematech>(device);
   if (modelo == TOrviECFModelo::ecfDaruma) return std::make_unique<TOrviECFDaruma>(device);
   if (modelo == TOrviECFModelo::ecfEpson) return std::make_unique<TOrviECFEpson>(device);
+  if (modelo == TOrviECFModelo::ecfFiscNET) return std::make_unique<TOrviECFFiscNET>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

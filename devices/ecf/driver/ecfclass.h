@@ -510,6 +510,25 @@ class TOrviECFClass : public TOrviECFConfiguracao {
  protected:
   // The model's port and printer settings from its row (protocol/descricao.h).
   void AplicaFichaModelo(const TOrviECFFichaModelo& f);
+  // Whether a table is loaded; a driver whose load fails drops it, so the next use loads it again.
+  enum class TOrviECFTabela { Aliquotas, FormasPagamento, RelatoriosGerenciais, ComprovantesNaoFiscais };
+  bool TabelaCarregada(TOrviECFTabela t) const {
+    switch (t) {
+      case TOrviECFTabela::Aliquotas: return aliquotas_ != nullptr;
+      case TOrviECFTabela::FormasPagamento: return formasPagamento_ != nullptr;
+      case TOrviECFTabela::RelatoriosGerenciais: return relatorios_ != nullptr;
+      case TOrviECFTabela::ComprovantesNaoFiscais: return comprovantes_ != nullptr;
+    }
+    return false;
+  }
+  void DescartaTabela(TOrviECFTabela t) {
+    switch (t) {
+      case TOrviECFTabela::Aliquotas: aliquotas_.reset(); break;
+      case TOrviECFTabela::FormasPagamento: formasPagamento_.reset(); break;
+      case TOrviECFTabela::RelatoriosGerenciais: relatorios_.reset(); break;
+      case TOrviECFTabela::ComprovantesNaoFiscais: comprovantes_.reset(); break;
+    }
+  }
   int colunas_ = 48, numMaxLinhasRodape_ = 8;
   std::string rfdid_, modeloStr_ = "Não Definido";
   bool mfd_ = false, termica_ = false, identificaConsumidorRodape_ = false;

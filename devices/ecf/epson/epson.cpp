@@ -360,7 +360,7 @@ void TOrviECFEpson::LimpaCache(bool zerarRespostas) {
   fsRet0906_.clear();
   fsRet0907_.clear();
   fsRet080A_.clear();
-  (void)zerarRespostas;  // the per-operation answers join when the document operations do
+  if (zerarRespostas) RespostasComando.clear();
 }
 
 std::string TOrviECFEpson::LeRet(const char* comando, std::string& cache) {

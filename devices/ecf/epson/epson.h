@@ -5,6 +5,7 @@
 // with a sequence number. On a library port ("DLL") every command goes through
 // InterfaceEpson.dll instead, and the serial port stays closed.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,66 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
   void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
                               const std::string& stringInicial, const std::string& stringFinal) override;
 
+  // The document operations (documentos_epson.cpp).
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
+  void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                         const std::string& obs, int indiceBMP) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                bool imprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void CancelaItemNaoFiscal(int item) override;
+  void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                  const std::string& descricaoFPG, int indiceBMP) override;
+  int EstornaCCD(bool todos) override;
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override;
+  void FechaRelatorio() override;
+  void PulaLinhas(int numLinhas = 0) override;
+  void CortaPapel(bool corteParcial = false) override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool eHorarioVerao) override;
+  void CorrigeEstadoErro(bool reducao = true) override;
+  void IdentificaOperador(const std::string& nome) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string GetPAF() override;
+  // The readers the documents rest on: clock "0502", COO ("0907" field 0), last document
+  // "0908", summer time "0511".
+  TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
+  bool GetHorarioVerao() override;
+
+  // Named fields of the last operations' answers ("SubTotal", "NumUltItem", ...), until
+  // LimpaCache(true).
+  std::map<std::string, std::string> RespostasComando;
+  // Attempts of the automatic repeats (cancellation after 0A15, Z after 0107/0503/0102).
+  static constexpr int kTentativasRepeticao = 3;
+  double TotalPagoDriver() const { return fsTotalPago_; }
+  bool EmPagamento() const { return fsEmPagamento_; }
+
   std::string GetNumSerie() override;
   std::string GetNumSerieMFD() override;
   std::string GetNumVersao() override;
@@ -85,8 +146,18 @@ class TOrviECFEpson : public TOrviECFProtocoloClass {
 
  protected:
   bool fsEmPagamento_ = false;
+  double fsTotalPago_ = 0;
+  std::string fsPAF1_, fsPAF2_;
 
  private:
+  void Prepara(const std::string& comando, const std::string& extensao = "0000");
+  void EnviaPreparado();
+  void GuardaResposta(const std::string& nome, std::size_t campo);
+  void EnviaConsumidor(const std::string& extensao);
+  void EnviaRodape(const std::string& observacao);
+  void EnviaPAF();
+  void InicioDocumento();
+  void Pagamento(const char* comando, const std::string& codFormaPagto, double valor, const std::string& observacao);
   void InicializaECF();
   // Polls while `continua` says so, for at most the command's time-out.
   void EsperaStatus(const std::function<bool()>& continua);

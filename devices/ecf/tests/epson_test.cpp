@@ -8,9 +8,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/driver/erros.h"
@@ -268,7 +271,10 @@ struct EpsonDLL {
   }
   ~EpsonDLL() {
     for (const char* v : {"MVSIM_LOG", "MVSIM_EPSON_0810", "MVSIM_RET_EPSON_Send_From_FileEXX", "MVSIM_EPSON_0001",
-                          "MVSIM_EPSON_090A", "MVSIM_EPSON_0724"})
+                          "MVSIM_EPSON_090A", "MVSIM_EPSON_0724", "MVSIM_EPSON_0402", "MVSIM_EPSON_0A06",
+                          "MVSIM_EPSON_0A05", "MVSIM_EPSON_0A12", "MVSIM_EPSON_0A18", "MVSIM_EPSON_0801",
+                          "MVSIM_EPSON_0502", "MVSIM_EPSON_0908", "MVSIM_EPSON_0907", "MVSIM_EPSON_0551",
+                          "MVSIM_EPSON_0E02", "MVSIM_EPSON_0A22", "MVSIM_EPSON_0E15"})
       ::unsetenv(v);
     std::error_code ec;
     std::filesystem::remove_all(pasta, ec);
@@ -489,5 +495,293 @@ TEST(EpsonDLL, OpeningRefusedByTheLibrary) {
   EXPECT_FALSE(ecf.ECF().Ativo());
 }
 
+namespace documentos {
+
+// The commands sent after activation (the library's record of every call).
+struct Documento : EpsonDLL {
+  TOrviECF ecf;
+  std::size_t inicio = 0;
+  explicit Documento(const char* subModelo = nullptr) {
+    if (subModelo) ::setenv("MVSIM_EPSON_0402", subModelo, 1);
+    EpsonDLL::Prepara(ecf);
+    ecf.Ativar();
+    inicio = Chamadas().size();
+  }
+  ~Documento() { ecf.Desativar(); }
+  TOrviECFEpson& E() { return dynamic_cast<TOrviECFEpson&>(ecf.ECF()); }
+  std::string Enviados() const { return Chamadas().substr(inicio); }
+};
+
+const char* const kNaoFBIII = "000000000800C0000000|:|EP0123456789|MFD0001|x|TM-T88V|x|01.00.00";
+
+std::string Erro(const std::string& codigo, const std::string& texto) {
+  return "Erro retornado pela Impressora: Epson\r\n\r\nErro: " + codigo + " - " + texto;
+}
+
+TEST(EpsonDocumentos, CouponCycleAgainstTheGoldenTranscript) {
+  Documento d;
+  TOrviECFEpson& e = d.E();
+  e.IdentificaPAF("ORVI PDV 1.0", "0123456789ABCDEF0123456789ABCDEF");
+  EXPECT_EQ(e.GetPAF(), "0123456789ABCDEF0123456789ABCDEF          |ORVI PDV 1.0                              ");
+  e.TraduzirTag("<n>");
+  ASSERT_TRUE(e.Atributos().Negrito);
+  e.Consumidor().AtribuiConsumidor("12345678909", "FULANO DE TAL",
+                                   "RUA DAS FLORES, 1234, APARTAMENTO 56, BLOCO B, JARDIM BOTANICO");
+  e.ArredondaItemMFD = true;
+  e.AbreCupom();
+  EXPECT_FALSE(e.Atributos().Negrito);  // a new document starts without the last one's attributes
+  ::setenv("MVSIM_EPSON_0A12", "000000000800C0000000|:|1", 1);
+  e.VendeItem("789-12.34/56-78.901", "PRODUTO TESTE", "T01", 1.5, 10.0, 0.5, "U-N", "$", "D", 0);
+  EXPECT_TRUE(e.ArredondaItemMFD);
+  EXPECT_EQ(e.RespostasComando["NumUltItem"], "1");
+  e.SubtotalizaCupom(0, "");
+  EXPECT_TRUE(e.EmPagamento());
+  EXPECT_EQ(e.TotalPagoDriver(), 0);
+  ::setenv("MVSIM_EPSON_0A05", "000000000800C0000000|:|0|50", 1);
+  e.EfetuaPagamento("01", 15.0, "", false, 0);
+  EXPECT_EQ(e.TotalPagoDriver(), 15.0);
+  EXPECT_EQ(e.RespostasComando["TotalTroco"], "50");
+  ::setenv("MVSIM_EPSON_0A06", "000000000800C0000000|:|000123|1500|50", 1);
+  e.FechaCupom("Obrigado, volte sempre", 0);
+  EXPECT_FALSE(e.EmPagamento());
+  EXPECT_EQ(e.TotalPagoDriver(), 0);
+  EXPECT_EQ(e.RespostasComando["NumCCF"], "000123");
+  EXPECT_EQ(e.RespostasComando["TotalPago"], "1500");
+
+  const std::string enviados = d.Enviados();
+  const char* src = std::getenv("MV_SOURCE_DIR");
+  ASSERT_NE(src, nullptr) << "MV_SOURCE_DIR names the source tree (CTest sets it)";
+  const std::filesystem::path golden = std::filesystem::path(src) / "devices/ecf/tests/golden/epson_cupom.txt";
+  if (std::getenv("MV_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << enviados;
+  std::ifstream f(golden, std::ios::binary);
+  EXPECT_EQ(enviados, std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()));
+}
+
+TEST(EpsonDocumentos, CommandsOfEachOperation) {
+  struct Caso {
+    const char* nome;
+    const char* subModelo;
+    std::function<void(TOrviECFEpson&)> acao;
+    std::string enviados;
+  };
+  const std::vector<Caso> casos = {
+      {"ItemOutroModelo", kNaoFBIII,
+       [](TOrviECFEpson& e) {
+         e.ArredondaItemMFD = true;
+         e.VendeItem("12345", "ARROZ", "T01", 2, 3.5, 1.25, "KG", "$", "A", 0);
+         EXPECT_FALSE(e.ArredondaItemMFD);
+       },
+       "EPSON_Send_From_FileEXX|0A02|0000|12345|ARROZ|2000|KG|350|T01\n"
+       "EPSON_Send_From_FileEXX|0A04|0005|125\n"},
+      {"DescontosFBIII", nullptr,
+       [](TOrviECFEpson& e) {
+         e.DescontoAcrescimoItemAnterior(10, "D", "%", 2);
+         e.DescontoAcrescimoItemAnterior(1, "A", "%", 2);
+         e.DescontoAcrescimoItemAnterior(1, "D", "$", 2);
+         e.DescontoAcrescimoItemAnterior(1, "A", "$", 2);
+       },
+       "EPSON_Send_From_FileEXX|0A07|0000|2|1000\nEPSON_Send_From_FileEXX|0A07|0001|2|100\n"
+       "EPSON_Send_From_FileEXX|0A07|0010|2|100\nEPSON_Send_From_FileEXX|0A07|0011|2|100\n"},
+      {"Subtotal", nullptr,
+       [](TOrviECFEpson& e) {
+         e.SubtotalizaCupom(-2.5, "");
+         e.SubtotalizaCupom(1, "");
+       },
+       "EPSON_Send_From_FileEXX|0A04|0006|250\nEPSON_Send_From_FileEXX|0A04|0007|100\n"},
+      {"Cancelamentos", nullptr,
+       [](TOrviECFEpson& e) {
+         e.CancelaItemVendido(3);
+         e.CancelaDescontoAcrescimoItem(3, "D");
+         e.CancelaDescontoAcrescimoItem(3, "A");
+         e.CancelaCupom(0);
+       },
+       "EPSON_Send_From_FileEXX|0A18|0004|3\nEPSON_Send_From_FileEXX|0A18|0000|3\n"
+       "EPSON_Send_From_FileEXX|0A18|0001|3\nEPSON_Send_From_FileEXX|0A18|0008|1\n"},
+      {"NaoFiscal", nullptr,
+       [](TOrviECFEpson& e) {
+         e.AbreNaoFiscal("", "", "");
+         e.RegistraItemNaoFiscal("02", 50, "");
+         e.SubtotalizaNaoFiscal(0, "");
+         e.EfetuaPagamentoNaoFiscal("01", 50, "", false);
+         e.FechaNaoFiscal("Troco inicial", 0);
+         e.CancelaItemNaoFiscal(1);
+         e.CancelaNaoFiscal();
+       },
+       "EPSON_Send_From_FileEXX|0E01|0000|\nEPSON_Send_From_FileEXX|0E15|0000|02|5000\n"
+       "EPSON_Send_From_FileEXX|0E1A|0000|01|5000||\n"
+       "EPSON_Send_From_FileEXX|0A22|0000|Troco inicial|||||||\n"
+       "EPSON_Send_From_FileEXX|0E06|0001\nEPSON_Send_From_FileEXX|0E18|0004|1\n"
+       "EPSON_Send_From_FileEXX|0E18|0008|1\n"},
+      {"Relatorios", nullptr,
+       [](TOrviECFEpson& e) {
+         e.AbreRelatorioGerencial(0);
+         e.AbreRelatorioGerencial(1);
+         e.AbreRelatorioGerencial(3);
+         e.LinhaRelatorioGerencial("", 0);
+         e.LinhaCupomVinculado("A\nB");
+         ::setenv("MVSIM_EPSON_0810", "000000000800C0020000|:|0", 1);
+         e.FechaRelatorio();
+       },
+       "EPSON_Send_From_FileEXX|0E01|0004|1\nEPSON_Send_From_FileEXX|0E01|0004|1\n"
+       "EPSON_Send_From_FileEXX|0E01|0004|3\nEPSON_Send_From_FileEXX|0E02|0000|\n"
+       "EPSON_Send_From_FileEXX|0E02|0000|A\nEPSON_Send_From_FileEXX|0E02|0000|B\n"
+       "EPSON_Send_From_FileEXX|0810|0000\nEPSON_Send_From_FileEXX|0E06|0001\n"},
+      // A driver on its own (no component): a closing text the printer refuses (0A27)
+      // closes without it; a refused item cancels the receipt and passes the error on.
+      {"NaoFiscalCompleto", nullptr,
+       [](TOrviECFEpson& e) {
+         TOrviECFComponente* componente = e.Componente;
+         e.Componente = nullptr;
+         ::setenv("MVSIM_EPSON_0A22", "000000000800C0000A27|:|", 1);
+         e.NaoFiscalCompleto("02", 50, "01", "Troco inicial", 0);
+         ::setenv("MVSIM_EPSON_0E15", "000000000800C0000102|:|", 1);
+         EXPECT_THROW(e.NaoFiscalCompleto("02", 50, "01", "", 0), EOrviECFSemResposta);
+         ::unsetenv("MVSIM_EPSON_0A22");
+         ::unsetenv("MVSIM_EPSON_0E15");
+         e.Componente = componente;
+       },
+       "EPSON_Send_From_FileEXX|0E01|0000|\nEPSON_Send_From_FileEXX|0E15|0000|02|5000\n"
+       "EPSON_Send_From_FileEXX|0E1A|0000|01|5000||\n"
+       "EPSON_Send_From_FileEXX|0A22|0000|Troco inicial|||||||\n"
+       "EPSON_Send_From_FileEXX|0E06|0001\n"
+       "EPSON_Send_From_FileEXX|0E01|0000|\nEPSON_Send_From_FileEXX|0E15|0000|02|5000\n"
+       "EPSON_Send_From_FileEXX|0E18|0008|1\n"},
+      // A refusal while a report is open: the report is closed and the cancellation ends there.
+      {"CancelaEmRelatorio", nullptr,
+       [](TOrviECFEpson& e) {
+         ::setenv("MVSIM_EPSON_0A18", "000000000800C0000102|:|", 1);
+         ::setenv("MVSIM_EPSON_0810", "000000000800C0020000|:|0", 1);
+         e.CancelaCupom(0);
+       },
+       "EPSON_Send_From_FileEXX|0A18|0008|1\nEPSON_Send_From_FileEXX|0810|0000\n"
+       "EPSON_Send_From_FileEXX|0810|0000\nEPSON_Send_From_FileEXX|0E06|0001\n"},
+      {"PapelGavetaVerao", nullptr,
+       [](TOrviECFEpson& e) {
+         e.PulaLinhas(0);
+         e.PulaLinhas(2);
+         e.CortaPapel(true);
+         e.AbreGaveta();
+         e.MudaHorarioVerao(true);
+       },
+       "EPSON_Send_From_FileEXX|0701|0000|7\nEPSON_Send_From_FileEXX|0701|0000|2\n"
+       "EPSON_Send_From_FileEXX|0702|0000\nEPSON_Send_From_FileEXX|0707|0000\n"
+       "EPSON_Send_From_FileEXX|0707|0001\nEPSON_Send_From_FileEXX|0510|0000\n"},
+      {"LeituraX", nullptr, [](TOrviECFEpson& e) { e.LeituraX(); },
+       "EPSON_Send_From_FileEXX|0810|0000\nEPSON_Send_From_FileEXX|0802|0000\n"},
+      {"EstornaUmCCD", nullptr,
+       [](TOrviECFEpson& e) {
+         ::setenv("MVSIM_EPSON_0908", "000000000800C0000000|:|27", 1);
+         ::setenv("MVSIM_EPSON_0907", "000000000800C0000000|:|10|0|0|0|0|0|0|0|0|0|0|0|8", 1);
+         EXPECT_EQ(e.EstornaCCD(false), 1);
+       },
+       "EPSON_Send_From_FileEXX|0908|0000\nEPSON_Send_From_FileEXX|0907|0000\n"
+       "EPSON_Send_From_FileEXX|0E30|0001||||10\nEPSON_Send_From_FileEXX|0810|0000\n"},
+      {"OperadorIgual", nullptr,
+       [](TOrviECFEpson& e) {
+         ::setenv("MVSIM_EPSON_0551", "000000000800C0000000|:|MARIA ", 1);
+         e.IdentificaOperador(" maria");
+       },
+       "EPSON_Send_From_FileEXX|0551|0000\n"},
+      {"OperadorNovo", nullptr,
+       [](TOrviECFEpson& e) {
+         ::setenv("MVSIM_EPSON_0551", "000000000800C0000000|:|MARIA", 1);
+         ::setenv("MVSIM_EPSON_0907", "000000000800C0000000|:|000045", 1);
+         e.IdentificaOperador("JOSE DA SILVA SAURO JUNIOR");
+       },
+       "EPSON_Send_From_FileEXX|0551|0000\nEPSON_Send_From_FileEXX|0550|0001|JOSE DA SILVA SAURO \n"
+       "EPSON_Send_From_FileEXX|0907|0000\n"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Documento d(c.subModelo);
+    c.acao(d.E());
+    EXPECT_EQ(d.Enviados(), c.enviados);
+  }
+}
+
+// A printer that keeps refusing: every automatic repeat stops after three attempts
+// with the printer's last error.
+TEST(EpsonDocumentos, RepeatsAreBoundedAndEndWithThePrintersLastError) {
+  struct Caso {
+    const char* nome;
+    std::vector<std::pair<const char*, const char*>> respostas;
+    std::function<void(TOrviECFEpson&)> acao;
+    std::string mensagem, comando;
+  };
+  const TDateTime quando = platform::sys::EncodeDateTime(2026, 12, 28, 10, 0, 0);
+  const std::vector<Caso> casos = {
+      {"CancelaAposCCD",
+       {{"MVSIM_EPSON_0A18", "000000000800C0000A15|:|"}, {"MVSIM_EPSON_0908", "000000000800C0000000|:|1"}},
+       [](TOrviECFEpson& e) { e.CancelaCupom(0); }, Erro("0A15", "Cancelamento de CDC necessária."),
+       "0A18|0008|1"},
+      {"ZDataRecusada",
+       {{"MVSIM_EPSON_0801", "000000000800C0000107|:|"}, {"MVSIM_EPSON_0502", "000000000800C0000000|:|28122026|100000"}},
+       [quando](TOrviECFEpson& e) { e.ReducaoZ(quando); },
+       Erro("0107", "Comando aceito apenas dentro de intervenção."), "0801|"},
+      {"ZDataForaDoIntervalo", {{"MVSIM_EPSON_0801", "000000000800C0000503|:|"}},
+       [](TOrviECFEpson& e) { e.ReducaoZ(0); }, Erro("0503", "Data em intervalo inválido."), "0801|"},
+      {"ZCupomAberto", {{"MVSIM_EPSON_0801", "000000000800C0000102|:|"}},
+       [](TOrviECFEpson& e) { e.ReducaoZ(0); }, Erro("0102", "Comando inválido para documento atual."), "0801|"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Documento d;
+    for (const auto& [nome, valor] : c.respostas) ::setenv(nome, valor, 1);
+    try {
+      c.acao(d.E());
+      ADD_FAILURE() << "no error";
+    } catch (const EOrviECFErro& x) {
+      EXPECT_EQ(x.what(), c.mensagem);
+    }
+    EXPECT_EQ(Conta(d.Enviados(), "FileEXX|" + c.comando), 3u) << d.Enviados();
+  }
+  // The Z after an open coupon cancels it before each new attempt.
+  Documento d;
+  ::setenv("MVSIM_EPSON_0801", "000000000800C0000102|:|", 1);
+  EXPECT_THROW(d.E().ReducaoZ(0), EOrviECFErro);
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0A18|0008|1"), 2u);
+  // The first refusal of the date drops it: the next attempts go without.
+  Documento z;
+  ::setenv("MVSIM_EPSON_0801", "000000000800C0000107|:|", 1);
+  ::setenv("MVSIM_EPSON_0502", "000000000800C0000000|:|28122026|100000", 1);
+  EXPECT_THROW(z.E().ReducaoZ(quando), EOrviECFErro);
+  EXPECT_EQ(Conta(z.Enviados(), "FileEXX|0801|0001|28122026|100000"), 1u);
+  EXPECT_EQ(Conta(z.Enviados(), "FileEXX|0801|0000||"), 2u);
+}
+
+TEST(EpsonDocumentos, ZReductionDateIsKeptWithinFiveMinutesOfThePrinterClock) {
+  for (const auto& [hora, enviado] : std::vector<std::pair<int, const char*>>{
+           {12, "0801|0001|28122026|100500"}, {8, "0801|0001|28122026|095500"}, {10, "0801|0001|28122026|100000"}}) {
+    Documento d;
+    ::setenv("MVSIM_EPSON_0502", "000000000800C0000000|:|28122026|100000", 1);
+    d.E().ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, hora, 0, 0));
+    EXPECT_EQ(d.Enviados(), std::string("EPSON_Send_From_FileEXX|0502|0000\nEPSON_Send_From_FileEXX|") + enviado + "\n");
+  }
+}
+
+TEST(EpsonDocumentos, OperatorPollEndsWithinTheTimeOut) {
+  Documento d;
+  ::setenv("MVSIM_EPSON_0551", "000000000800C0000000|:|MARIA", 1);
+  d.E().SetTimeOut(1);
+  const TDateTime antes = platform::sys::Now();
+  d.E().IdentificaOperador("JOSE");  // the coupon number never comes back
+  EXPECT_LT((platform::sys::Now() - antes) * 86400.0, 5.0);
+  EXPECT_GT(Conta(d.Enviados(), "FileEXX|0907"), 1u);
+}
+
+TEST(EpsonDocumentos, ReportLineOverTheLimitClosesTheReport) {
+  Documento d;
+  ::setenv("MVSIM_EPSON_0E02", "000000000800C0000E01|:|", 1);
+  ::setenv("MVSIM_EPSON_0810", "000000000800C0020000|:|0", 1);
+  try {
+    d.E().LinhaRelatorioGerencial("LINHA", 0);
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& x) {
+    EXPECT_EQ(x.what(), Erro("0E01", "Número de linhas em documento excedido."));
+  }
+  EXPECT_EQ(Conta(d.Enviados(), "FileEXX|0E06|0001"), 1u);
+}
+
+}  // namespace documentos
 }  // namespace
 }  // namespace devices::ecf

@@ -31,6 +31,7 @@
 #include "devices/ecf/bematech/bematech.h"
 #include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/epson/epson.h"
+#include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 
 namespace devices::ecf {
@@ -140,6 +141,8 @@ struct Protocolo {
   std::string ativacao;  // the state read when the component activates
   // A maker with a driver of its own in the factory is driven through its model.
   TOrviECFModelo modelo = TOrviECFModelo::ecfEscECF;
+  // Port settings a pseudo-terminal cannot hold (it keeps no parity with RTS/CTS).
+  std::function<void(TOrviECF&)> preparo{};
 };
 
 struct Caso {
@@ -166,6 +169,7 @@ std::vector<Linha> LinhasDaruma();
 std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
+std::vector<Linha> LinhasFiscNET();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -283,6 +287,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasBemafi()) linhas.push_back(l);
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
+  for (const Linha& l : LinhasFiscNET()) linhas.push_back(l);
   return linhas;
 }
 
@@ -949,31 +954,6 @@ RX ":0000000" 0D
 TX 1C "F" E7 "L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx" 0A "FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy" FF ";"
 RX ":0000000" 0D
 )";
-const std::string kDarumaTexto1000 = R"(L00xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L01xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L02xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L03xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L04xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L05xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L06xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L07xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L08xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L09xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L10xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L11xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L12xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L13xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L14xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L15xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L16xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L17xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L18xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L19xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L20xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L21xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L22xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-L23xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx
-FIMyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy)";
 const std::string kDarumaZ078 = R"(TX 1C "F" EA "281226231000" BD
 RX ":1607800" 0D
 TX 1D 06 1B
@@ -1344,7 +1324,7 @@ std::vector<Linha> LinhasDaruma() {
         },
         kDarumaAliq}},
       // 620 characters at most a block, cut after the last line feed that fits.
-      {mfd, {"Relatorio1000", [](TOrviECF& e) { Dar(e).LinhaRelatorioGerencial(kDarumaTexto1000, 0); }, kDarumaRelatorio}},
+      {mfd, {"Relatorio1000", [](TOrviECF& e) { Dar(e).LinhaRelatorioGerencial(kTexto1000, 0); }, kDarumaRelatorio}},
       // Error 078 (coupon open): the coupon is cancelled and the Z tried once more; a second 078 stands.
       {mfd,
        {"ReducaoZ078", [](TOrviECF& e) { Dar(e).ReducaoZ(kDia); }, kDarumaZ078, typeid(EOrviECFSemResposta),
@@ -1757,6 +1737,129 @@ TX 06
 RX 15
 )",
         typeid(EOrviECFSemResposta), "Impressora Epson não reconheceu o Comando\r\n (NACK)"}},
+      // A Z two hours ahead of the printer's clock goes with the clock + 300 seconds.
+      {epson,
+       {"ReducaoZAdiantada",
+        [](TOrviECF& e) { e.ECF().ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, 12, 0, 0)); },
+        R"(TX 06 02 87 05 1B 02 1C 00 00 03 "00CA"
+RX 06 02 87 00 00 1C C0 00 1C 1C 00 00 1C "28122026" 1C "100000" 03 "0490"
+TX 06 02 88 08 01 1C 00 01 1C "28122026" 1C "100500" 03 "03A8"
+RX 06 02 88 00 00 1C C0 00 1C 1C 00 00 03 "01A1"
+TX 06
+)"}},
+  };
+}
+
+// FiscNET: text frames "{counter;name;params;length}". The activation reads the version,
+// the PAF text, brand and model, then the component asks the state.
+const char* const kFiscNETAtiv = R"(TX "{1;LeTexto;NomeTexto=" 22 "VersaoSW" 22 ";31}"
+RX "{1;0;ValorTexto=" 22 "01.00.02" 22 ";26}"
+TX "{2;LeTexto;NomeTexto=" 22 "TextoLivre" 22 ";33}"
+RX "{2;0;ValorTexto=" 22 "MD5\x0APDV 1.0" 22 ";32}"
+TX "{3;LeTexto;NomeTexto=" 22 "Marca" 22 ";28}"
+RX "{3;0;ValorTexto=" 22 "ELGIN" 22 ";23}"
+TX "{4;LeTexto;NomeTexto=" 22 "Modelo" 22 ";29}"
+RX "{4;0;ValorTexto=" 22 "ELGIN K" 22 ";25}"
+TX "{5;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{5;0;ValorInteiro=1;19}"
+TX "{6;LeInteiro;NomeInteiro=" 22 "Indicadores" 22 ";38}"
+RX "{6;0;ValorInteiro=0;19}"
+)";
+
+std::string AtivacaoFiscNET(const std::string& modelo, int tamanho) {
+  std::string a = kFiscNETAtiv;
+  const std::string de = "RX \"{4;0;ValorTexto=\" 22 \"ELGIN K\" 22 \";25}\"";
+  a.replace(a.find(de), de.size(),
+            "RX \"{4;0;ValorTexto=\" 22 \"" + modelo + "\" 22 \";" + std::to_string(tamanho) + "}\"");
+  return a;
+}
+
+std::vector<Linha> LinhasFiscNET() {
+  const Protocolo fiscnet{"FiscNET", ProtocoloFiscNET, kFiscNETAtiv, TOrviECFModelo::ecfFiscNET,
+                          [](TOrviECF& e) { e.Device().SetParity(dev::TParity::pNone); }};
+  using E = TOrviECFEstado;
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto colunas = [](int n) { return [n](TOrviECF& e) { EXPECT_EQ(e.ECF().Colunas(), n); }; };
+  const std::string prefixo = "Erro retornado pela Impressora: FiscNET: ELGIN - ELGIN K\r\n\r\n";
+  return {
+      {fiscnet,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          auto& d = dynamic_cast<TOrviECFFiscNET&>(e.ECF());
+          EXPECT_EQ(d.Colunas(), 48);
+          EXPECT_EQ(d.ModeloStr(), "FiscNET: ELGIN - ELGIN K");
+          EXPECT_EQ(d.MarcaECF(), "elgin");
+          EXPECT_EQ(d.ModeloECF(), "ELGIN K");
+          EXPECT_EQ(d.DecimaisQtd(), 3);
+          EXPECT_EQ(d.DecimaisPreco(), 3);
+          EXPECT_EQ(e.Device().Baud(), 115200);
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsRTS_CTS);
+        },
+        ""}},
+      {fiscnet, {"Colunas40", colunas(40), "", typeid(void), "", AtivacaoFiscNET("TPF2001", 25)}},
+      {fiscnet, {"ColunasSimulador", colunas(48), "", typeid(void), "", AtivacaoFiscNET("Simulador FiscNET", 35)}},
+      {fiscnet, {"Colunas57", colunas(57), "", typeid(void), "", AtivacaoFiscNET("IF ST1000", 27)}},
+      // Bit 5 of the indicators (blocked) wins over bit 7 (Z pending).
+      {fiscnet, {"EstadoBloqueada", estado(E::estBloqueada), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{7;0;ValorInteiro=1;19}"
+TX "{8;LeInteiro;NomeInteiro=" 22 "Indicadores" 22 ";38}"
+RX "{8;0;ValorInteiro=160;21}"
+)"}},
+      {fiscnet, {"EstadoRequerZ", estado(E::estRequerZ), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{7;0;ValorInteiro=0;19}"
+TX "{8;LeInteiro;NomeInteiro=" 22 "Indicadores" 22 ";38}"
+RX "{8;0;ValorInteiro=128;21}"
+)"}},
+      {fiscnet, {"EstadoPagamento", estado(E::estPagamento), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{7;0;ValorInteiro=8;19}"
+)"}},
+      // A raw command text: name, then the encoded parameters one a line.
+      {fiscnet,
+       {"ErroRetornado", [](TOrviECF& e) { e.ECF().EnviaComando("LeInteiro;NomeInteiro=\"XX\""); },
+        R"(TX "{7;LeInteiro;NomeInteiro=" 22 "XX" 22 ";29}"
+RX "{7;8092;NomeErro=" 22 "ErroCMDRegistradorInexistente" 22 " Circunstancia=" 22 "Nome \" 22 "XX\" 22 " desconhecido" 22 ";89}"
+)",
+        typeid(EOrviECFSemResposta),
+        prefixo + "Erro: 8092 - ErroCMDRegistradorInexistente\nNome \"XX\" desconhecido"}},
+      {fiscnet,
+       {"RespostaInvalida", estado(E::estDesconhecido), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{7;X;;6}"
+)",
+        typeid(EOrviECFSemResposta), prefixo + "Resposta do ECF inválida\r\nCod.Retorno inválido"}},
+      {fiscnet,
+       {"FimDePapel", estado(E::estDesconhecido), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{7;15011;NomeErro=" 22 "ErroMFDSemPapel" 22 ";35}"
+)",
+        typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {fiscnet,
+       {"FimDePapelComEvento",
+        [](TOrviECF& e) {
+          bool chamado = false;
+          e.ECF().OnErrorSemPapel = [&chamado] { chamado = true; };
+          e.ECF().GetEstado();
+          EXPECT_TRUE(chamado);
+        },
+        R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{7;15011;NomeErro=" 22 "ErroMFDSemPapel" 22 ";35}"
+TX "{8;LeInteiro;NomeInteiro=" 22 "Indicadores" 22 ";38}"
+RX "{8;0;ValorInteiro=0;19}"
+)"}},
+      // An answer left from an earlier command is dropped and the right one read.
+      {fiscnet, {"RespostaAntiga", estado(E::estVenda), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{6;0;ValorInteiro=1;19}{7;0;ValorInteiro=2;19}"
+)"}},
+      // A "{" inside a value does not split the answer.
+      {fiscnet,
+       {"ChaveNoValor", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetCNPJ(), "a{b}c"); },
+        R"(TX "{7;LeTexto;NomeTexto=" 22 "CNPJ" 22 ";27}"
+RX "{6;0;ValorTexto=" 22 "x" 22 ";19}{7;0;ValorTexto=" 22 "a{b}c" 22 ";23}"
+)"}},
+      // A broken answer is dropped too; waiting for another ends with the time-out.
+      {fiscnet,
+       {"RespostaQuebrada", estado(E::estVenda), R"(TX "{7;LeInteiro;NomeInteiro=" 22 "EstadoFiscal" 22 ";39}"
+RX "{7;0;ValorInteiro=2;25}"
+)",
+        typeid(EOrviECFTimeOut), "Impressora FiscNET: ELGIN - ELGIN K não está respondendo", "", 1}},
   };
 }
 
@@ -1776,6 +1879,7 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   TOrviECF ecf;
   ecf.SetModelo(l.protocolo.modelo);
   ecf.Device().SetPorta(pty.SlavePath());
+  if (l.protocolo.preparo) l.protocolo.preparo(ecf);
   // A described maker takes the place of a model's driver.
   if (l.protocolo.modelo == TOrviECFModelo::ecfEscECF)
     ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), l.protocolo.descricao()));

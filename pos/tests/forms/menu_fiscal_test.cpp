@@ -10,6 +10,7 @@
 
 #include <common/dialog.h>
 
+#include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <devices/ecf/component/ecf.h>
 #include <fiscal/paf/ead.h>
@@ -275,6 +276,30 @@ TEST_F(MenuFiscal_, SalesOfThePeriodWriteTheSintegraFile) {
     EXPECT_TRUE(l.front().starts_with("10"));
     EXPECT_TRUE(l.back().starts_with("EAD"));
     EXPECT_TRUE(Assinado(pasta.File(nome)));
+}
+
+// The EFD choice writes the signed EFD ICMS/IPI file of the demo company.
+TEST_F(MenuFiscal_, SalesOfThePeriodWriteTheEfdFile) {
+    ::db::RunDemoScripts(tdb.Db(), {"demo/0058_contador.sql"});
+    TFrmMenuFiscal menu;
+    OnNextModal([&](ui::Form& m) {
+        auto& f = dynamic_cast<TFrmVendasPeriodo&>(m);
+        f.RadioGroup1->SetItemIndex(1);
+        f.BtnOKClick();
+        PressKey(ui::VK_ESCAPE);
+    });
+    menu.BtnVendasPeriodo->Click();
+    ASSERT_FALSE(avisos.empty());
+    ASSERT_TRUE(avisos.back().starts_with("Arquivo gerado com sucesso!\r")) << avisos.back();
+    const std::string arquivo = avisos.back().substr(avisos.back().find('\r') + 1);
+    const std::vector<std::string> l = Linhas(arquivo);
+    ASSERT_GE(l.size(), 3u);
+    EXPECT_TRUE(l.front().starts_with("|0000|008|0|")) << l.front();
+    bool contador = false;
+    for (const std::string& s : l) contador = contador || s.starts_with("|0100|MARIA CONTADORA|12345678909|");
+    EXPECT_TRUE(contador);
+    EXPECT_TRUE(l.back().starts_with("EAD"));
+    EXPECT_TRUE(Assinado(arquivo));
 }
 
 TEST_F(MenuFiscal_, ReadingRangesAreChecked) {

@@ -1,0 +1,209 @@
+#include "backoffice/finance/deposito.h"
+
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+namespace backoffice::finance {
+
+namespace db = platform::db;
+using platform::util::Trim;
+
+PassoDeposito PassoDoDeposito(const std::optional<TDateTime>& priDep, const std::optional<TDateTime>& segDep,
+                              const std::optional<TDateTime>& pagtoDev) {
+    if (!priDep) return PassoDeposito::PrimeiroDeposito;
+    if (!segDep) return PassoDeposito::SegundoDeposito;
+    if (!pagtoDev) return PassoDeposito::Pagamento;
+    return PassoDeposito::Nenhum;
+}
+
+std::string PrimeirosCaracteres(std::string_view s, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t conta = 0; i < s.size() && conta < n; ++conta) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return std::string(s.substr(0, i));
+}
+
+std::string HistoricoChequeDepositado(const std::string& emitente) {
+    return PrimeirosCaracteres("DEPÓSITO CHEQUE DE " + emitente, 100);
+}
+
+std::string HistoricoFluxoDeposito(TDateTime data, const std::string& nomeConta) {
+    return PrimeirosCaracteres(
+        "DEPÓSITO EFETUADO EM " + platform::sys::FormatDateTime("dd/mm/yyyy", data) + " (" + Trim(nomeConta) + ")", 60);
+}
+
+Currency TotalDeposito(const std::vector<ChequeDeposito>& cheques) {
+    Currency t;
+    for (const auto& c : cheques) t += c.valor;
+    return t;
+}
+
+namespace {
+
+std::optional<TDateTime> Data(const db::Field& f) {
+    if (f.IsNull()) return std::nullopt;
+    return f.AsDateTime();
+}
+
+const char* kColunaDoPasso(PassoDeposito p) {
+    switch (p) {
+        case PassoDeposito::PrimeiroDeposito: return "PRIDEP_CHE";
+        case PassoDeposito::SegundoDeposito: return "SEGDEP_CHE";
+        case PassoDeposito::Pagamento: return "PAGTODEV_CHE";
+        case PassoDeposito::Nenhum: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<ChequeDeposito> DepositoService::Lista(const FiltroDeposito& f) {
+    if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenor);
+    std::string sql =
+        "SELECT H.COD_CHE, H.COD_CLI, H.COD_EMITENTE, H.COD_BANCO, H.AGENCIA_CHE, H.CONTA_CHE, H.NUMERO_CHE,"
+        " H.EMISSAO_CHE, H.VENCTO_CHE, H.VALOR_CHE, H.PRIDEP_CHE, H.PRIDEV_CHE, H.SEGDEP_CHE, H.SEGDEV_CHE,"
+        " H.PAGTODEV_CHE, H.OBS_CHE, H.COD_EMP, C.NOME_CLI, E.NOME_CLI AS EMITENTE, B.NOME_BAN"
+        " FROM CHEQUE H INNER JOIN CLIENTE C ON (C.COD_CLI = H.COD_CLI)"
+        " INNER JOIN CLIENTE E ON (E.COD_CLI = H.COD_EMITENTE)"
+        " INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)"
+        " WHERE ((H.VENCTO_CHE BETWEEN :INI AND :FIM AND H.PRIDEP_CHE IS NULL)";
+    if (f.incluirDevolvidos)
+        sql += " OR (H.PRIDEV_CHE IS NOT NULL AND H.SEGDEP_CHE IS NULL)"
+               " OR (H.SEGDEV_CHE IS NOT NULL AND H.PAGTODEV_CHE IS NULL)";
+    sql += ")";
+    if (f.codCli) sql += " AND H.COD_CLI = :CLI";
+    if (!f.todasEmpresas) sql += " AND H.COD_EMP = :EMP";
+    sql += " ORDER BY H.VENCTO_CHE, H.COD_CHE";
+
+    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::Query q(db_, t);
+    q.SetSQL(sql);
+    q.ParamByName("INI").SetAsDate(platform::sys::DateOf(f.inicio));
+    q.ParamByName("FIM").SetAsDate(platform::sys::DateOf(f.fim));
+    if (f.codCli) q.ParamByName("CLI").SetAsInteger(f.codCli);
+    if (!f.todasEmpresas) q.ParamByName("EMP").SetAsInteger(codEmp_);
+    std::vector<ChequeDeposito> r;
+    for (q.Open(); !q.Eof(); q.Next()) {
+        ChequeDeposito c;
+        c.codigo = q.FieldByName("COD_CHE").AsInteger();
+        c.codEmp = q.FieldByName("COD_EMP").AsInteger();
+        c.codCli = q.FieldByName("COD_CLI").AsInteger();
+        c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
+        c.cliente = q.FieldByName("NOME_CLI").AsString();
+        c.emitente = q.FieldByName("EMITENTE").AsString();
+        c.banco = q.FieldByName("NOME_BAN").AsString();
+        c.agencia = q.FieldByName("AGENCIA_CHE").AsString();
+        c.conta = q.FieldByName("CONTA_CHE").AsString();
+        c.numero = q.FieldByName("NUMERO_CHE").AsString();
+        c.obs = q.FieldByName("OBS_CHE").AsString();
+        c.emissao = q.FieldByName("EMISSAO_CHE").AsDateTime();
+        c.vencto = q.FieldByName("VENCTO_CHE").AsDateTime();
+        c.priDep = Data(q.FieldByName("PRIDEP_CHE"));
+        c.priDev = Data(q.FieldByName("PRIDEV_CHE"));
+        c.segDep = Data(q.FieldByName("SEGDEP_CHE"));
+        c.segDev = Data(q.FieldByName("SEGDEV_CHE"));
+        c.pagtoDev = Data(q.FieldByName("PAGTODEV_CHE"));
+        r.push_back(std::move(c));
+    }
+    q.Close();
+    t.Commit();
+    return r;
+}
+
+std::optional<std::string> DepositoService::NomeConta(int codConta) {
+    auto v = db::QueryValue(db_, "SELECT NOME_CONTA FROM CONTAS_CORRENTE WHERE COD_CONTA = :C", {{"C", codConta}});
+    if (!v || v->IsNull()) return std::nullopt;
+    return v->AsString();
+}
+
+std::optional<std::string> DepositoService::NomeCliente(int codCli) {
+    auto v = db::QueryValue(db_, "SELECT NOME_CLI FROM CLIENTE WHERE COD_CLI = :C", {{"C", codCli}});
+    if (!v || v->IsNull()) return std::nullopt;
+    return v->AsString();
+}
+
+Currency DepositoService::Deposita(const std::vector<int>& codigos, int codConta, TDateTime data) {
+    if (codConta <= 0) throw ErroFinanceiro(kDigiteConta);
+    // The function granted to the group, as its menu item asks; the form may be opened otherwise.
+    ExigeAcesso(kAcessoDeposito, "C");
+    if (codigos.empty()) throw ErroFinanceiro(kSelecioneCheques);
+    const TDateTime dia = platform::sys::DateOf(data);
+    Currency total;
+    try {
+        db::Transaction t(db_);
+        db::TransactionScope s(t);
+        const auto par = db::QueryRow(t,
+                                      "SELECT LANCAR_CHEQUES_CC, COD_DOC, LANCAR_CHEQUE_CAIXA FROM PARAMETROS"
+                                      " WHERE COD_EMP = :E",
+                                      {{"E", codEmp_}});
+        const bool lancaCC = par && Trim(par->At(0).AsString()) == "S";
+        const bool lancaCaixa = par && Trim(par->At(2).AsString()) == "S";
+        const db::Value codDoc = par ? par->At(1) : db::Value();
+        const auto nomeConta = db::QueryValue(t, "SELECT NOME_CONTA FROM CONTAS_CORRENTE WHERE COD_CONTA = :C",
+                                              {{"C", codConta}});
+        if (!nomeConta || nomeConta->IsNull()) throw ErroFinanceiro(kErroDeposito);
+        db::Query q(db_, t);
+        for (int cod : codigos) {
+            const auto c = db::QueryRow(t,
+                                        "SELECT H.PRIDEP_CHE, H.SEGDEP_CHE, H.PAGTODEV_CHE, H.VALOR_CHE, H.NUMERO_CHE,"
+                                        " E.NOME_CLI FROM CHEQUE H INNER JOIN CLIENTE E ON (E.COD_CLI = H.COD_EMITENTE)"
+                                        " WHERE H.COD_CHE = :C",
+                                        {{"C", cod}});
+            if (!c) throw ErroFinanceiro(kErroDeposito);
+            auto opt = [](const db::Value& v) -> std::optional<TDateTime> {
+                if (v.IsNull()) return std::nullopt;
+                return v.AsDateTime();
+            };
+            const char* coluna = kColunaDoPasso(PassoDoDeposito(opt(c->At(0)), opt(c->At(1)), opt(c->At(2))));
+            // A cheque another station moved to its end meanwhile: nothing to deposit, so no posting either.
+            if (!coluna) throw ErroFinanceiro(kErroDeposito);
+            q.SetSQL(std::string("UPDATE CHEQUE SET COD_CONTA = :CONTA, ") + coluna + " = :DATA WHERE COD_CHE = :C AND " +
+                     coluna + " IS NULL");
+            q.ParamByName("CONTA").SetAsInteger(codConta);
+            q.ParamByName("DATA").SetAsDate(dia);
+            q.ParamByName("C").SetAsInteger(cod);
+            q.ExecSQL();
+            if (q.RowsAffected() != 1) throw ErroFinanceiro(kErroDeposito);
+            const Currency valor = c->At(3).AsCurrency();
+            total += valor;
+            if (lancaCC) {
+                q.SetSQL(
+                    "INSERT INTO LANCAMENTOS_CONTAS_CORRENTE (COD_LAN, COD_CONTA, DATAEMI_LAN, DATAVENC_LAN,"
+                    " NUM_CHEQUE_LAN, VALOR_LAN, CONCILIADO_LAN, DC_LAN, HISTORICO_LAN, COD_DOC, DOCUMENTO_LAN, COD_EMP)"
+                    " VALUES (NEXT VALUE FOR GNT_COD_CC, :CONTA, :DATA, :DATA2, :NUM, :VALOR, 1, 1, :HIST, :DOC,"
+                    " 'DEPÓSITO', :EMP)");
+                q.ParamByName("CONTA").SetAsInteger(codConta);
+                q.ParamByName("DATA").SetAsDate(dia);
+                q.ParamByName("DATA2").SetAsDate(dia);
+                q.ParamByName("NUM").SetValue(c->At(4));
+                q.ParamByName("VALOR").SetAsCurrency(valor);
+                q.ParamByName("HIST").SetAsString(HistoricoChequeDepositado(c->At(5).AsString()));
+                q.ParamByName("DOC").SetValue(codDoc);
+                q.ParamByName("EMP").SetAsInteger(codEmp_);
+                q.ExecSQL();
+            }
+        }
+        if (lancaCaixa) {
+            q.SetSQL("EXECUTE PROCEDURE INS_FLUXO(:CAIXA, :EMP, :DATA, 'C', :VALOR, :HIST, NULL)");
+            q.ParamByName("CAIXA").SetAsInteger(codCaixa_);
+            q.ParamByName("EMP").SetAsInteger(codEmp_);
+            q.ParamByName("DATA").SetAsDate(dia);
+            q.ParamByName("VALOR").SetAsCurrency(total);
+            q.ParamByName("HIST").SetAsString(HistoricoFluxoDeposito(dia, nomeConta->AsString()));
+            q.ExecSQL();
+        }
+        s.Commit();
+    } catch (const SemPermissao&) {
+        throw;
+    } catch (const std::exception&) {
+        throw ErroFinanceiro(kErroDeposito);
+    }
+    return total;
+}
+
+}  // namespace backoffice::finance

@@ -1,0 +1,173 @@
+#pragma once
+// TOrviECFFiscNET: printers of the FiscNET protocol. A command is a name with named
+// parameters in one text line "{counter;Name;params;L}", the answer comes back in the
+// same shape with a return code; nothing of it fits the byte frames of the generic
+// engine, so only the model row is a description.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloFiscNET();
+
+class TOrviECFFiscNETComando {
+ public:
+  // Naming a command starts a new one with a fresh counter (1 to 250, then 1 again).
+  void SetNomeComando(const std::string& nome);
+  const std::string& NomeComando() const { return fsNomeComando_; }
+  int TimeOut = 0;  // seconds; 0: the component's
+  unsigned char Cont() const { return fsCont_; }
+  const std::vector<std::string>& Params() const { return fsParams_; }
+  std::vector<std::string>& Params() { return fsParams_; }
+
+  void AddParamString(const std::string& nome, const std::string& valor);
+  void AddParamDouble(const std::string& nome, double valor);
+  void AddParamInteger(const std::string& nome, long long valor);
+  void AddParamBool(const std::string& nome, bool valor);
+  void AddParamDateTime(const std::string& nome, char tipo, TDateTime valor);
+
+  std::string Comando() const;
+
+ private:
+  std::string fsNomeComando_;
+  std::vector<std::string> fsParams_;
+  unsigned char fsCont_ = 0;
+};
+
+class TOrviECFFiscNETResposta {
+ public:
+  // Clears the object and parses the answer; an empty one only clears it.
+  void SetResposta(const std::string& resposta);
+  const std::string& Resposta() const { return fsResposta_; }
+  int CodRetorno() const { return fsCodRetorno_; }
+  int Cont() const { return fsCont_; }
+  int Tamanho() const { return fsTamanho_; }
+  const std::vector<std::string>& Params() const { return fsParams_; }
+  // A value by its name, case-insensitively; the first wins, an absent one is empty.
+  std::string Valor(const std::string& nome) const;
+
+ private:
+  std::vector<std::string> fsParams_;
+  int fsCont_ = 0, fsCodRetorno_ = 0, fsTamanho_ = 0;
+  std::string fsResposta_;
+};
+
+class TOrviECFFiscNET : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFFiscNET(platform::device::TOrviDevice* device);
+
+  TOrviECFFiscNETComando& FiscNETComando() { return fsFiscNETComando_; }
+  const TOrviECFFiscNETResposta& FiscNETResposta() const { return fsFiscNETResposta_; }
+  const std::string& MarcaECF() const { return fsMarcaECF_; }
+  const std::string& ModeloECF() const { return fsModeloECF_; }
+  bool EmPagamento() const { return fsEmPagamento_; }
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  TOrviECFEstado GetEstado() override;
+  std::string GetPAF() override;
+
+  // Identification, counters and day totals (leituras_fiscnet.cpp).
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumVersao() override;
+  std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  std::string GetSubModeloECF() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCFC() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCOOInicial() override;
+  int GetNumUltItem() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetTotalTroco() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetChequePronto() override;
+  bool GetArredonda() override;
+  bool GetParamDescontoISSQN() override;
+  TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
+  TDateTime GetDataHora() override;
+  TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  std::string GetDadosUltimaReducaoZ() override;
+
+  // The tables (leituras_fiscnet.cpp).
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
+    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
+  }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                    const std::string& posicao) override;
+
+  int LeRegistradorInteiro(const std::string& nome);
+  double LeRegistradorMoeda(const std::string& nome);
+  std::string LeRegistradorTexto(const std::string& nome);
+  // The printer's formatting sequences out, wrapped to the text's own ruler width.
+  std::string LimpaTextoImpressao(const std::string& texto) const;
+
+ protected:
+  std::string fsNumVersao_, fsNumECF_, fsNumLoja_, fsPAF_;
+  int fsBaseTotalDiaMeioPagamento_ = 99, fsBaseTotalDiaNaoFiscal_ = 99, fsArredonda_ = -1;
+  std::string fsComandoVendeItem_;
+  bool fsEmPagamento_ = false;
+  std::string fsMarcaECF_, fsModeloECF_;
+
+ private:
+  std::string LeIndicador(const std::string& nome, const char* valor = "ValorNumericoIndicador");
+  TDateTime LeData(const std::string& nome);
+  TDateTime LeHora(const std::string& nome, TDateTime data);
+  int BaseTotalDia(int& base, const char* registrador);
+  void DecompoeComando(const std::string& cmd);
+  TOrviECFFiscNETComando fsFiscNETComando_;
+  TOrviECFFiscNETResposta fsFiscNETResposta_;
+  bool descartou_ = false;
+  TDateTime limiteLeitura_ = 0;
+};
+
+}  // namespace devices::ecf

@@ -1,0 +1,538 @@
+// FiscNET counters, totals, dates, tables and the data of the last Z.
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "fiscnet.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+
+namespace {
+
+std::string Apara(const std::string& s) {
+  const char* b = " \t\r\n";
+  std::size_t i = s.find_first_not_of(b), f = s.find_last_not_of(b);
+  return i == std::string::npos ? std::string() : s.substr(i, f - i + 1);
+}
+// Zeros on the left up to n; a longer text keeps its first n characters.
+std::string Zeros(long long v, std::size_t n) {
+  std::string s = std::to_string(v);
+  return s.size() >= n ? s.substr(0, n) : std::string(n - s.size(), '0') + s;
+}
+bool Contem(const std::exception& e, const char* texto) { return std::string(e.what()).find(texto) != std::string::npos; }
+bool EhInteiro(const std::string& s, int& v) {
+  const std::string t = Apara(s);
+  if (t.empty()) return false;
+  char* fim = nullptr;
+  const long n = std::strtol(t.c_str(), &fim, 10);
+  if (*fim != '\0') return false;
+  v = static_cast<int>(n);
+  return true;
+}
+char Maiuscula(const std::string& s) {
+  const char c = s.empty() ? ' ' : s[0];
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+// Cents in digits; not a number gives `padrao` before the division.
+double Centavos(const std::string& t, std::size_t de, std::size_t n, double padrao) {
+  const std::string d = t.size() >= de ? t.substr(de - 1, n) : std::string();
+  bool ok = !d.empty();
+  for (char c : d) ok = ok && c >= '0' && c <= '9';
+  const double v = ok ? std::strtod(d.c_str(), nullptr) : padrao;
+  return std::round(v) / 100.0;
+}
+int InteiroEm(const std::string& t, std::size_t de, std::size_t n, int padrao) {
+  int v = 0;
+  return t.size() >= de && EhInteiro(t.substr(de - 1, n), v) ? v : padrao;
+}
+TDateTime DataDDMMAA(const std::string& t, std::size_t de) {
+  if (t.size() < de + 5) return 0;
+  int d = 0, m = 0, a = 0;
+  if (!EhInteiro(t.substr(de - 1, 2), d) || !EhInteiro(t.substr(de + 1, 2), m) || !EhInteiro(t.substr(de + 3, 2), a))
+    return 0;
+  TDateTime r = 0;
+  return sys::TryEncodeDate(2000 + a, m, d, r) ? r : 0;
+}
+std::string Decimal(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.4f", std::round(v * 10000.0) / 10000.0);
+  std::string s(b);
+  while (!s.empty() && s.back() == '0') s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  for (char& c : s)
+    if (c == '.') c = sys::DefaultFormatSettings().DecimalSeparator;
+  return s;
+}
+
+}  // namespace
+
+// ---- identification and counters
+
+std::string TOrviECFFiscNET::GetNumCupom() { return Zeros(LeRegistradorInteiro("COO"), 6); }
+std::string TOrviECFFiscNET::GetNumECF() {
+  if (fsNumECF_.empty()) fsNumECF_ = Zeros(LeRegistradorInteiro("ECF"), 5);
+  return fsNumECF_;
+}
+std::string TOrviECFFiscNET::GetNumLoja() {
+  if (fsNumLoja_.empty()) fsNumLoja_ = Zeros(LeRegistradorInteiro("Loja"), 3);
+  return fsNumLoja_;
+}
+std::string TOrviECFFiscNET::GetNumSerie() { return Apara(LeRegistradorTexto("NumeroSerieECF")); }
+std::string TOrviECFFiscNET::GetNumSerieMFD() { return LeRegistradorTexto("NumeroSerieMFD"); }
+std::string TOrviECFFiscNET::GetNumVersao() {
+  if (fsNumVersao_.empty()) fsNumVersao_ = LeRegistradorTexto("VersaoSW");
+  return fsNumVersao_;
+}
+std::string TOrviECFFiscNET::GetNumReducoesZRestantes() { return Zeros(LeRegistradorInteiro("CRZRestantes"), 6); }
+std::string TOrviECFFiscNET::GetCNPJ() { return LeRegistradorTexto("CNPJ"); }
+std::string TOrviECFFiscNET::GetIE() { return LeRegistradorTexto("IE"); }
+std::string TOrviECFFiscNET::GetIM() { return LeRegistradorTexto("IM"); }
+std::string TOrviECFFiscNET::GetCliche() { return LeRegistradorTexto("Cliche"); }
+std::string TOrviECFFiscNET::GetUsuarioAtual() { return Zeros(LeRegistradorInteiro("ContadorProprietarios"), 3); }
+std::string TOrviECFFiscNET::GetSubModeloECF() { return fsModeloECF_; }
+std::string TOrviECFFiscNET::GetNumCRO() { return Zeros(LeRegistradorInteiro("CRO"), 6); }
+std::string TOrviECFFiscNET::GetNumCCF() { return Zeros(LeRegistradorInteiro("CCF"), 6); }
+std::string TOrviECFFiscNET::GetNumGNF() { return Zeros(LeRegistradorInteiro("GNF"), 6); }
+std::string TOrviECFFiscNET::GetNumGRG() { return Zeros(LeRegistradorInteiro("GRG"), 6); }
+std::string TOrviECFFiscNET::GetNumCDC() { return Zeros(LeRegistradorInteiro("CDC"), 6); }
+std::string TOrviECFFiscNET::GetNumCFC() { return Zeros(LeRegistradorInteiro("CFC"), 6); }
+std::string TOrviECFFiscNET::GetNumCRZ() { return Zeros(LeRegistradorInteiro("CRZ"), 6); }
+std::string TOrviECFFiscNET::GetNumCOOInicial() { return Zeros(LeRegistradorInteiro("COOInicioDia"), 6); }
+int TOrviECFFiscNET::GetNumUltItem() { return LeRegistradorInteiro("ContadorDocUltimoItemVendido"); }
+
+double TOrviECFFiscNET::GetSubtotal() { return LeRegistradorMoeda("TotalDocLiquido"); }
+double TOrviECFFiscNET::GetTotalPago() { return LeRegistradorMoeda("TotalDocValorPago"); }
+double TOrviECFFiscNET::GetGrandeTotal() { return LeRegistradorMoeda("GT"); }
+double TOrviECFFiscNET::GetVendaBruta() { return LeRegistradorMoeda("TotalDiaVendaBruta"); }
+double TOrviECFFiscNET::GetTotalTroco() { return LeRegistradorMoeda("TotalDiaTroco"); }
+double TOrviECFFiscNET::GetTotalAcrescimos() { return LeRegistradorMoeda("TotalDiaAcrescimos"); }
+double TOrviECFFiscNET::GetTotalCancelamentos() { return LeRegistradorMoeda("TotalDiaCancelamentosIcms"); }
+double TOrviECFFiscNET::GetTotalDescontos() { return LeRegistradorMoeda("TotalDiaDescontos"); }
+double TOrviECFFiscNET::GetTotalSubstituicaoTributaria() {
+  return LeRegistradorMoeda("TotalDiaSubstituicaoTributariaICMS");
+}
+double TOrviECFFiscNET::GetTotalNaoTributado() { return LeRegistradorMoeda("TotalDiaNaoTributadoICMS"); }
+double TOrviECFFiscNET::GetTotalIsencao() { return LeRegistradorMoeda("TotalDiaIsencaoICMS"); }
+double TOrviECFFiscNET::GetTotalAcrescimosISSQN() { return LeRegistradorMoeda("TotalDiaAcrescimosISSQN"); }
+double TOrviECFFiscNET::GetTotalCancelamentosISSQN() { return LeRegistradorMoeda("TotalDiaCancelamentosISSQN"); }
+double TOrviECFFiscNET::GetTotalDescontosISSQN() { return LeRegistradorMoeda("TotalDiaDescontosISSQN"); }
+double TOrviECFFiscNET::GetTotalIsencaoISSQN() { return LeRegistradorMoeda("TotalDiaIsencaoISSQN"); }
+double TOrviECFFiscNET::GetTotalNaoTributadoISSQN() { return LeRegistradorMoeda("TotalDiaNaoTributadoISSQN"); }
+double TOrviECFFiscNET::GetTotalSubstituicaoTributariaISSQN() {
+  return LeRegistradorMoeda("TotalDiaSubstituicaoTributariaISSQN");
+}
+double TOrviECFFiscNET::GetTotalAcrescimosOPNF() { return LeRegistradorMoeda("TotalDiaAcrescimosNaoFiscais"); }
+double TOrviECFFiscNET::GetTotalCancelamentosOPNF() { return LeRegistradorMoeda("TotalDiaCancelamentosNaoFiscais"); }
+double TOrviECFFiscNET::GetTotalDescontosOPNF() { return LeRegistradorMoeda("TotalDiaDescontosNaoFiscais"); }
+
+// ---- indicators
+
+std::string TOrviECFFiscNET::LeIndicador(const std::string& nome, const char* valor) {
+  fsFiscNETComando_.SetNomeComando("LeIndicador");
+  fsFiscNETComando_.AddParamString("NomeIndicador", nome);
+  EnviaComando("");
+  return fsFiscNETResposta_.Valor(valor);
+}
+
+bool TOrviECFFiscNET::GetGavetaAberta() { return LeIndicador("SensorGaveta") == "1"; }
+bool TOrviECFFiscNET::GetChequePronto() { return LeIndicador("SensorCheque") == "1"; }
+bool TOrviECFFiscNET::GetPoucoPapel() {
+  try {
+    return LeIndicador("SensorPoucoPapel") == "1";
+  } catch (const EOrviECFErro&) {
+    if (fsNumVersao_ == "01.00.01") return false;  // that firmware lacks the indicator
+    throw;
+  }
+}
+bool TOrviECFFiscNET::GetHorarioVerao() {
+  try {
+    return LeIndicador("HorarioVerao") == "1";
+  } catch (const EOrviECFErro&) {
+    if (fsNumVersao_ == "01.00.01") return false;
+    throw;
+  }
+}
+bool TOrviECFFiscNET::GetArredonda() {
+  if (fsArredonda_ < 0) {
+    try {
+      fsArredonda_ = LeRegistradorInteiro("Arredondamento");
+    } catch (const EOrviECFErro& e) {
+      if (!Contem(e, "ErroProtNomeRegistrador")) throw;
+      fsArredonda_ = 1;
+    }
+  }
+  return fsArredonda_ == 0 || fsArredonda_ == 2;
+}
+bool TOrviECFFiscNET::GetParamDescontoISSQN() {
+  try {
+    return LeRegistradorInteiro("PermiteISS") == 15;
+  } catch (const EOrviECFErro& e) {
+    if (Contem(e, "ErroProtNomeRegistrador")) return false;
+    throw;
+  }
+}
+TOrviECFTipoDocumento TOrviECFFiscNET::GetTipoUltimoDocumento() {
+  using D = TOrviECFTipoDocumento;
+  switch (LeRegistradorInteiro("TipoUltimoDocEmitido")) {
+    case 1: return D::docLX;
+    case 2: return D::docRZ;
+    case 3: return D::docCF;
+    case 4: case 5: case 6: return D::docCNF;
+    case 7: case 8: return D::docCFCancelamento;
+    case 9: return D::docCNFCancelamento;
+    case 10: return D::docCupomAdicional;
+    case 11: return D::docLMF;
+    case 12: case 13: case 14: return D::docCCD;
+    case 15: return D::docRG;
+    case 16: return D::docEstornoPagto;
+    case 17: return D::docEstornoCCD;
+    default: return D::docNenhum;
+  }
+}
+
+// ---- dates
+
+TDateTime TOrviECFFiscNET::LeData(const std::string& nome) {
+  fsFiscNETComando_.SetNomeComando("LeData");
+  fsFiscNETComando_.AddParamString("NomeData", nome);
+  EnviaComando("");
+  const std::string v = Apara(fsFiscNETResposta_.Valor("ValorData"));
+  int d = 0, m = 0, a = 0;
+  const std::size_t b1 = v.find('/'), b2 = b1 == std::string::npos ? b1 : v.find('/', b1 + 1);
+  TDateTime r = 0;
+  if (b2 == std::string::npos || !EhInteiro(v.substr(0, b1), d) || !EhInteiro(v.substr(b1 + 1, b2 - b1 - 1), m) ||
+      !EhInteiro(v.substr(b2 + 1), a) || !sys::TryEncodeDate(a, m, d, r))
+    throw EOrviECFErro("Data inválida: " + v);
+  return r;
+}
+
+TDateTime TOrviECFFiscNET::LeHora(const std::string& nome, TDateTime data) {
+  fsFiscNETComando_.SetNomeComando("LeHora");
+  fsFiscNETComando_.AddParamString("NomeHora", nome);
+  EnviaComando("");
+  const std::string v = fsFiscNETResposta_.Valor("ValorHora");
+  auto parte = [&v](std::size_t de) {
+    int n = 0;
+    return v.size() >= de + 1 && EhInteiro(v.substr(de, 2), n) ? n : 0;
+  };
+  return std::floor(data) + (parte(0) * 3600 + parte(3) * 60 + parte(6)) / 86400.0;
+}
+
+TDateTime TOrviECFFiscNET::GetDataHora() {
+  const TDateTime data = LeData("Data");
+  try {
+    return LeHora("Hora", data);
+  } catch (const EOrviECFErro&) {
+    if (fsNumVersao_ != "01.00.01") throw;
+    const TDateTime agora = sys::Now();
+    return std::floor(data) + (agora - std::floor(agora));
+  }
+}
+
+TDateTime TOrviECFFiscNET::GetDataMovimento() {
+  fsFiscNETComando_.SetNomeComando("LeIndicador");
+  fsFiscNETComando_.AddParamString("NomeIndicador", "DiaAberto");
+  fsFiscNETComando_.TimeOut = 15;
+  EnviaComando("");
+  const std::string aberto = fsFiscNETResposta_.Valor("ValorTextoIndicador");
+  const std::string fechado = LeIndicador("DiaFechado", "ValorTextoIndicador");
+  return std::floor(LeData(aberto != "1" && fechado != "1" ? "Data" : "DataAbertura"));
+}
+
+TDateTime TOrviECFFiscNET::GetDataHoraUltimaReducaoZ() {
+  int n = 0;
+  if (!EhInteiro(GetNumCRZ(), n)) n = 0;
+  const TDateTime data = LeData("DataReducao[" + std::to_string(n) + "]");
+  try {
+    return LeHora("HoraReducao[" + std::to_string(n) + "]", data);
+  } catch (const EOrviECFErro& e) {
+    if (Contem(e, "11000")) return data;
+    throw;
+  }
+}
+
+// ---- tables
+
+void TOrviECFFiscNET::CarregaAliquotas() {
+  TOrviECFClass::CarregaAliquotas();
+  TOrviECFAliquotas& lista = Aliquotas();
+  for (int cod = 0; cod <= 15; ++cod) {
+    try {
+      fsFiscNETComando_.SetNomeComando("LeAliquota");
+      fsFiscNETComando_.AddParamInteger("CodAliquotaProgramavel", cod);
+      EnviaComando("");
+    } catch (const std::exception& e) {
+      if (Contem(e, "ErroCMDAliquotaNaoCarregada")) continue;
+      DescartaTabela(TOrviECFTabela::Aliquotas);
+      return;
+    }
+    auto a = std::make_unique<TOrviECFAliquota>();
+    a->Indice = fsFiscNETResposta_.Valor("CodAliquotaProgramavel");
+    std::string p = Apara(fsFiscNETResposta_.Valor("PercentualAliquota"));
+    for (char& c : p)
+      if (c == ',') c = '.';
+    a->Aliquota = std::strtod(p.c_str(), nullptr);
+    const char t = Maiuscula(fsFiscNETResposta_.Valor("AliquotaICMS"));
+    a->SetTipo(t == 'F' || t == 'N' ? 'S' : 'T');
+    lista.Add(std::move(a));
+  }
+}
+
+void TOrviECFFiscNET::LerTotaisAliquota() {
+  for (const auto& a : Aliquotas()) a->Total = LeRegistradorMoeda("TotalDiaValorAliquota[" + Apara(a->Indice) + "]");
+}
+
+TOrviECFAliquota* TOrviECFFiscNET::AchaICMSAliquota(std::string& aliquotaICMS) {
+  if (Maiuscula(aliquotaICMS) == 'T') {
+    int n = 0;
+    if (!EhInteiro(aliquotaICMS.substr(1, 2), n)) throw EOrviECFCMDInvalido("Aliquota inválida: " + aliquotaICMS);
+    aliquotaICMS = "T" + std::to_string(n);
+  }
+  TOrviECFAliquota* a = TOrviECFClass::AchaICMSAliquota(aliquotaICMS);
+  std::string t;
+  for (char c : aliquotaICMS) t += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  if (t.starts_with("FS")) aliquotaICMS = "-11";
+  else if (t.starts_with("NS")) aliquotaICMS = "-13";
+  else if (t.starts_with("IS")) aliquotaICMS = "-12";
+  else if (t.starts_with("F")) aliquotaICMS = "-2";
+  else if (t.starts_with("I")) aliquotaICMS = "-3";
+  else if (t.starts_with("N")) aliquotaICMS = "-4";
+  return a;
+}
+
+void TOrviECFFiscNET::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
+  char t = tipo >= 'a' && tipo <= 'z' ? static_cast<char>(tipo - 'a' + 'A') : tipo;
+  if (t != 'S' && t != 'T') t = 'T';
+  int pos = 0;
+  if (!EhInteiro(posicao, pos)) pos = -1;
+  fsFiscNETComando_.SetNomeComando("DefineAliquota");
+  fsFiscNETComando_.AddParamBool("AliquotaICMS", t == 'T');
+  fsFiscNETComando_.AddParamInteger("CodAliquotaProgramavel", pos);
+  fsFiscNETComando_.AddParamString("DescricaoAliquota", std::string(t == 'T' ? "ICMS: " : "ISS: ") + Decimal(aliquota) + "%");
+  fsFiscNETComando_.AddParamDouble("PercentualAliquota", aliquota);
+  EnviaComando("");
+  if (!TabelaCarregada(TOrviECFTabela::Aliquotas)) return;
+  auto a = std::make_unique<TOrviECFAliquota>();
+  a->Indice = fsFiscNETResposta_.Valor("CodAliquotaProgramavel");
+  a->Aliquota = aliquota;
+  a->SetTipo(t);
+  Aliquotas().Add(std::move(a));
+}
+
+void TOrviECFFiscNET::CarregaFormasPagamento() {
+  TOrviECFClass::CarregaFormasPagamento();
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  auto le = [&](int cod) {
+    try {
+      fsFiscNETComando_.SetNomeComando("LeMeioPagamento");
+      fsFiscNETComando_.AddParamInteger("CodMeioPagamentoProgram", cod);
+      EnviaComando("");
+    } catch (const std::exception& e) {
+      return Contem(e, "ErroCMDFormaPagamentoIndefinida");
+    }
+    TOrviECFFormaPagamento* f = lista.New();
+    f->Indice = fsFiscNETResposta_.Valor("CodMeioPagamentoProgram");
+    f->Descricao = fsFiscNETResposta_.Valor("NomeMeioPagamento");
+    const char c = Maiuscula(fsFiscNETResposta_.Valor("PermiteVinculado"));
+    f->PermiteVinculado = c == 'T' || c == 'Y';
+    return true;
+  };
+  bool ok = le(-2);
+  for (int cod = 0; ok && cod <= 14; ++cod) ok = le(cod);
+  if (!ok) DescartaTabela(TOrviECFTabela::FormasPagamento);
+}
+
+int TOrviECFFiscNET::BaseTotalDia(int& base, const char* registrador) {
+  // The printer numbers these totals from 0 or from 1; past 16 indexes it answers none.
+  for (int i = 0; base == 99; ++i) {
+    try {
+      LeRegistradorMoeda(std::string(registrador) + Zeros(i, 2) + "]");
+      base = i;
+    } catch (const EOrviECFErro& e) {
+      if (!Contem(e, "11017") || i >= 15) throw;
+    }
+  }
+  return base;
+}
+
+void TOrviECFFiscNET::LerTotaisFormaPagamento() {
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  const int base = BaseTotalDia(fsBaseTotalDiaMeioPagamento_, "TotalDiaMeioPagamento[");
+  for (int p = 0; p < lista.Count(); ++p)
+    lista[p]->Total = p == 0 ? LeRegistradorMoeda("TotalDiaDinheiro")
+                             : LeRegistradorMoeda("TotalDiaMeioPagamento[" + Zeros(base + p - 1, 2) + "]");
+}
+
+void TOrviECFFiscNET::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado,
+                                             const std::string& posicao) {
+  int pos = -1;
+  fsFiscNETComando_.SetNomeComando("DefineMeioPagamento");
+  if (EhInteiro(posicao, pos) && pos >= 0) fsFiscNETComando_.AddParamInteger("CodMeioPagamentoProgram", pos);
+  fsFiscNETComando_.AddParamString("DescricaoMeioPagamento", descricao.substr(0, 80));
+  fsFiscNETComando_.AddParamString("NomeMeioPagamento", descricao.substr(0, 16));
+  fsFiscNETComando_.AddParamBool("PermiteVinculado", permiteVinculado);
+  EnviaComando("");
+  if (!TabelaCarregada(TOrviECFTabela::FormasPagamento)) return;
+  TOrviECFFormaPagamento* f = FormasPagamento().New();
+  f->Indice = fsFiscNETResposta_.Valor("CodMeioPagamentoProgram");
+  f->Descricao = descricao;
+  f->PermiteVinculado = permiteVinculado;
+}
+
+void TOrviECFFiscNET::CarregaRelatoriosGerenciais() {
+  TOrviECFClass::CarregaRelatoriosGerenciais();
+  TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
+  for (int cod = 0; cod <= 19; ++cod) {
+    try {
+      fsFiscNETComando_.SetNomeComando("LeGerencial");
+      fsFiscNETComando_.AddParamInteger("CodGerencial", cod);
+      EnviaComando("");
+    } catch (const std::exception& e) {
+      if (Contem(e, "ErroCMDGerencialNaoDefinido")) continue;
+      DescartaTabela(TOrviECFTabela::RelatoriosGerenciais);
+      return;
+    }
+    TOrviECFRelatorioGerencial* r = lista.New();
+    r->Indice = fsFiscNETResposta_.Valor("CodGerencial");
+    r->Descricao = fsFiscNETResposta_.Valor("NomeGerencial");
+  }
+}
+
+void TOrviECFFiscNET::LerTotaisRelatoriosGerenciais() {
+  for (const auto& r : RelatoriosGerenciais()) r->Contador = LeRegistradorInteiro("CER[" + r->Indice + "]");
+}
+
+void TOrviECFFiscNET::ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) {
+  int pos = -1;
+  fsFiscNETComando_.SetNomeComando("DefineGerencial");
+  if (EhInteiro(posicao, pos) && pos >= 0) fsFiscNETComando_.AddParamInteger("CodGerencial", pos);
+  fsFiscNETComando_.AddParamString("DescricaoGerencial", descricao);
+  fsFiscNETComando_.AddParamString("NomeGerencial", descricao);
+  EnviaComando("");
+  if (!TabelaCarregada(TOrviECFTabela::RelatoriosGerenciais)) return;
+  TOrviECFRelatorioGerencial* r = RelatoriosGerenciais().New();
+  r->Indice = fsFiscNETResposta_.Valor("CodGerencial");
+  r->Descricao = descricao;
+}
+
+void TOrviECFFiscNET::CarregaComprovantesNaoFiscais() {
+  TOrviECFClass::CarregaComprovantesNaoFiscais();
+  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+  for (int cod = 0; cod <= 14; ++cod) {
+    try {
+      fsFiscNETComando_.SetNomeComando("LeNaoFiscal");
+      fsFiscNETComando_.AddParamInteger("CodNaoFiscal", cod);
+      EnviaComando("");
+    } catch (const std::exception& e) {
+      if (Contem(e, "ErroCMDNaoFiscalIndefinido")) continue;
+      DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
+      return;
+    }
+    TOrviECFComprovanteNaoFiscal* c = lista.New();
+    c->Indice = fsFiscNETResposta_.Valor("CodNaoFiscal");
+    c->Descricao = fsFiscNETResposta_.Valor("NomeNaoFiscal");
+  }
+}
+
+void TOrviECFFiscNET::LerTotaisComprovanteNaoFiscal() {
+  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+  const int base = BaseTotalDia(fsBaseTotalDiaNaoFiscal_, "TotalDiaNaoFiscal[");
+  for (int p = 0; p < lista.Count(); ++p) {
+    lista[p]->Total = LeRegistradorMoeda("TotalDiaNaoFiscal[" + Zeros(base + p, 2) + "]");
+    lista[p]->Contador = LeRegistradorInteiro("CON[" + Zeros(base + p, 2) + "]");
+  }
+}
+
+void TOrviECFFiscNET::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                                   const std::string& posicao) {
+  int pos = 0;
+  if (!EhInteiro(posicao, pos)) pos = -1;
+  const char t = Maiuscula(tipo);
+  fsFiscNETComando_.SetNomeComando("DefineNaoFiscal");
+  fsFiscNETComando_.AddParamInteger("CodNaoFiscal", pos);
+  fsFiscNETComando_.AddParamString("DescricaoNaoFiscal", descricao);
+  fsFiscNETComando_.AddParamString("NomeNaoFiscal", descricao);
+  fsFiscNETComando_.AddParamBool("TipoNaoFiscal", !(t == '-' || t == '0' || t == 'F'));
+  EnviaComando("");
+  if (!TabelaCarregada(TOrviECFTabela::ComprovantesNaoFiscais)) return;
+  TOrviECFComprovanteNaoFiscal* c = ComprovantesNaoFiscais().New();
+  c->Indice = fsFiscNETResposta_.Valor("CodNaoFiscal");
+  c->Descricao = descricao;
+}
+
+// ---- the last Z
+
+std::string TOrviECFFiscNET::GetDadosUltimaReducaoZ() {
+  TOrviECFDadosRZ& z = DadosReducaoZClass();
+  z.Clear();
+  TOrviECFAliquotas& aliquotas = Aliquotas();
+  TOrviECFComprovantesNaoFiscais& cnfs = ComprovantesNaoFiscais();
+  auto tenta = [](auto f, auto padrao) {
+    try {
+      return f();
+    } catch (const std::exception&) {
+      return padrao;
+    }
+  };
+  auto inteiro = [](const std::string& s) {
+    int v = 0;
+    return EhInteiro(s, v) ? v : 0;
+  };
+  z.CRZ = tenta([&] { return inteiro(GetNumCRZ()); }, -1);
+  z.CRO = tenta([&] { return inteiro(GetNumCRO()); }, -1);
+  z.DataHoraEmissao = tenta([&] { return GetDataHoraUltimaReducaoZ(); }, TDateTime(0));
+  z.ValorVendaBruta =
+      tenta([&] { return LeRegistradorMoeda("VendaBrutaReducao[" + std::to_string(z.CRZ) + "]"); }, -1.0);
+  const std::string dados = LeRegistradorTexto("DadosUltimaReducaoZ");
+  const std::string t = Apara(dados);
+  std::vector<double> totais(static_cast<std::size_t>(aliquotas.Count()), 0.0);
+  z.ValorGrandeTotal = Centavos(t, 3, 18, -1);
+  z.CancelamentoICMS = Centavos(t, 21, 14, -1);
+  z.DescontoICMS = Centavos(t, 35, 14, -1);
+  if (t.size() == 468) {
+    z.AcrescimoICMS = Centavos(t, 63, 14, -1);
+    z.ValorVendaBruta = Centavos(t, 77, 14, -1);
+    for (std::size_t k = 0; k < totais.size(); ++k) totais[k] = Centavos(t, 155 + 14 * k, 14, 0);
+    z.SubstituicaoTributariaICMS = Centavos(t, 395, 14, -1);
+    z.IsentoICMS = Centavos(t, 409, 14, -1);
+    z.NaoTributadoICMS = Centavos(t, 423, 14, -1);
+    z.COO = InteiroEm(t, 451, 6, -1);
+    z.DataHoraEmissao = DataDDMMAA(t, 463);
+    z.SetDataDoMovimento(z.DataHoraEmissao);
+    z.VendaLiquida = z.ValorVendaBruta - z.DescontoICMS - z.CancelamentoICMS;
+    z.TotalISSQN = 0;
+  } else {
+    for (std::size_t k = 0; k < totais.size(); ++k) {
+      int c = 0;
+      if (!EhInteiro(aliquotas[static_cast<int>(k)]->Indice, c)) c = static_cast<int>(k);
+      if (c >= 0 && c < 16) totais[k] = Centavos(t, 113 + 14 * static_cast<std::size_t>(c), 14, 0);
+    }
+    z.SubstituicaoTributariaICMS = Centavos(t, 337, 14, -1);
+    z.IsentoICMS = Centavos(t, 351, 14, -1);
+    z.NaoTributadoICMS = Centavos(t, 365, 14, -1);
+    for (int p = 0; p < cnfs.Count(); ++p) {
+      auto c = std::make_unique<TOrviECFComprovanteNaoFiscal>();
+      c->Assign(*cnfs[p]);
+      c->Total = p < 9 ? Centavos(t, 407 + 14 * static_cast<std::size_t>(p), 14, 0) : 0;
+      c->Contador = p < 9 ? InteiroEm(t, 533 + 4 * static_cast<std::size_t>(p), 4, 0) : 0;
+      z.TotalizadoresNaoFiscais().Add(std::move(c));
+    }
+    if (t.size() > 569) z.COO = InteiroEm(t, 569, 6, 0);
+    if (t.size() > 587) z.SetDataDoMovimento(DataDDMMAA(t, 583));
+    if (t.size() > 589) z.AcrescimoICMS = Centavos(t, 589, 14, -1);
+  }
+  for (int k = 0; k < aliquotas.Count(); ++k) {
+    auto a = std::make_unique<TOrviECFAliquota>();
+    a->Assign(*aliquotas[k]);
+    a->Total = totais[static_cast<std::size_t>(k)];
+    z.AdicionaAliquota(std::move(a));
+  }
+  z.CalculaValoresVirtuais();
+  return z.MontaDadosReducaoZ();
+}
+
+}  // namespace devices::ecf
