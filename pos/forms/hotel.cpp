@@ -277,6 +277,11 @@ TfrmReservas::TfrmReservas(ui::Component* owner, mesas::TServicoMesas& mesas, me
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 
+TfrmReservas::~TfrmReservas() {
+    cxPageControl1->OnChange = nullptr;
+    DestroyComponents();
+}
+
 void TfrmReservas::FormShow() {
     cxPageControl1->SetActivePageIndex(0);
     AtualizaReservas();
@@ -554,8 +559,9 @@ TfrmConfigHotel::TfrmConfigHotel(ui::Component* owner, mesas::TServicoHotel& hot
     cxButton2 = Botao(this, "cxButton2", "Confirmar", 370, 422, 115, 32);
     cxButton1 = Botao(this, "cxButton1", "Cancelar", 495, 422, 115, 32);
     Aviso = AvisoPadrao();
-    cbProduto->OnClick = [this](ui::Component&) { AlteraQuartoAtual(); };
-    cbFrigobar->OnClick = [this](ui::Component&) { AlteraQuartoAtual(); };
+    // A choice of the user (a combo box reports it as a change, not a click).
+    cbProduto->OnChange = [this](ui::Component&) { AlteraQuartoAtual(); };
+    cbFrigobar->OnChange = [this](ui::Component&) { AlteraQuartoAtual(); };
     grdQuartos->OnSelectCell = [this](ui::Component&, int, int, bool&) { MostraQuartoAtual(); };
     cxButton2->OnClick = [this](ui::Component&) { cxButton2Click(); };
     cxButton1->OnClick = [this](ui::Component&) { cxButton1Click(); };

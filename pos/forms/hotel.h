@@ -60,6 +60,9 @@ private:
 class TfrmReservas : public common::TForm {
 public:
     TfrmReservas(platform::ui::Component* owner, mesas::TServicoMesas& mesas, mesas::TServicoHotel& hotel);
+    // The pages go before the lists they show: removing a page changes the
+    // current one, which must not reload a list being destroyed.
+    ~TfrmReservas() override;
     static void ShowReservas(mesas::TServicoMesas& mesas, mesas::TServicoHotel& hotel);
 
     platform::ui::PageControl* cxPageControl1;

@@ -308,8 +308,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
             feito();
             AbreAdiantamentos();
         } else if (ctrl && (k == 'R' || k == 'O' || k == 'Q') && Modo == mesas::Modo::Hotel) {
+            const char tecla = static_cast<char>(k);  // read before the key is consumed
             feito();
-            AbreHotel(static_cast<char>(k));
+            AbreHotel(tecla);
         } else if (ctrl && k == 'F') {
             feito();
             BloqueiaMesa();

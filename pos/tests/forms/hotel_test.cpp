@@ -7,12 +7,14 @@
 #include "pos/mesas/demo_mesas.h"
 #include "pos/sale/venda.h"
 
+#include <common/dialog.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/report/prepared.h>
+#include <platform/report/preview/previewform.h>
 #include <platform/report/textoutput.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
@@ -181,6 +183,161 @@ TEST_F(JanelasHotel, EstadiasDoClienteSoAsFechadas) {
         e.Close();
     });
     TfrmConsEstadiasCliente::ShowEstadias(h, 1);
+}
+
+// Every text of a prepared report, in page order.
+std::string TextoDoRelatorio(const platform::report::PreparedReport& p) {
+    std::string t;
+    for (const auto& pg : p.pages)
+        for (const auto& it : pg.items)
+            for (const auto& l : it.lines) t += l + "\n";
+    return t;
+}
+
+TEST_F(JanelasHotel, ReservasPeloCtrlRReservaListaCancelaEImprime) {
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    std::string relatorio;
+    OnNextModal([&](ui::Form& form) {
+        auto& r = dynamic_cast<TfrmReservas&>(form);
+        EXPECT_EQ(r.Caption(), "Reservas");
+        EXPECT_EQ(r.cxPageControl1->ActivePageIndex(), 0);
+        EXPECT_EQ(r.cxReservas->RowCount(), 1);
+        EXPECT_FALSE(r.btnCancela->Enabled());
+        // A new reservation: tomorrow 14:00 to the day after, room 101 free.
+        r.cxPageControl1->SetActivePageIndex(1);
+        ProcessEvents();
+        r.edtEntrada->SetDate(sys::Date() + 1);
+        r.edtHoraEntrada->SetTime(sys::EncodeTime(14, 0, 0));
+        r.edtSaida->SetDate(sys::Date() + 3);
+        r.edtHoraSaida->SetTime(sys::EncodeTime(12, 0, 0));
+        r.btnVerifica->Click();
+        auto linhaDoQuarto = [&r] {
+            for (int i = 1; i < r.grdQuartos->RowCount(); ++i)
+                if (r.grdQuartos->Cells(0, i) == "000101") return i;
+            return 0;
+        };
+        const int linha = linhaDoQuarto();
+        ASSERT_GT(linha, 0);
+        EXPECT_EQ(r.grdQuartos->Cells(1, linha), pdb::QueryString(tdb.Db(), "SELECT NOME_PRO FROM PRODUTO WHERE COD_PRO = 2704"));
+        r.grdQuartos->SetRow(linha);
+        EXPECT_EQ(r.lblQuarto->Caption(), "Quarto Selecionado: 000101");
+        const int livres = r.grdQuartos->RowCount();
+        r.edtNome->SetText("joao");
+        r.edtAdultos->SetText("2");
+        r.edtAdiantamento->SetText("50,00");
+        OnNextModal([&](ui::Form& aviso) {
+            EXPECT_EQ(aviso.Caption(), "Reservas");
+            EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(aviso).Men->Caption(), "Reserva Gravada com sucesso!");
+            aviso.Close();
+        });
+        r.btnGravaReserva->Click();
+        // Booked: the room is no longer free over the same days.
+        r.edtEntrada->SetDate(sys::Date() + 2);
+        r.edtSaida->SetDate(sys::Date() + 4);
+        r.btnVerifica->Click();
+        EXPECT_EQ(r.grdQuartos->RowCount(), livres - 1);
+        EXPECT_EQ(linhaDoQuarto(), 0);
+        // The list: the booked reservation, cancelled after the question.
+        r.cxPageControl1->SetActivePageIndex(0);
+        ProcessEvents();
+        ASSERT_EQ(r.cxReservas->RowCount(), 2);
+        EXPECT_EQ(r.cxReservas->Cells(2, 1), "000101");
+        EXPECT_EQ(r.cxReservas->Cells(3, 1), "JOAO");
+        EXPECT_EQ(r.cxReservas->Cells(10, 1), "50,00");
+        EXPECT_EQ(r.cxReservas->Cells(11, 1), "RESERVADO");
+        EXPECT_TRUE(r.btnCancela->Enabled());
+        r.Pergunta = [](const std::string& t, const std::string& titulo) {
+            EXPECT_EQ(t, "Tem certeza que deseja cancelar a reserva de \nJOAO?");
+            EXPECT_EQ(titulo, "Cancelamento de reserva");
+            return true;
+        };
+        r.btnCancela->Click();
+        EXPECT_EQ(r.cxReservas->RowCount(), 1);  // only the booked ones
+        r.cxCheckReservados->SetChecked(false);
+        ASSERT_EQ(r.cxReservas->RowCount(), 2);
+        EXPECT_EQ(r.cxReservas->Cells(11, 1), "CANCELADA");
+        EXPECT_FALSE(r.btnCancela->Enabled());
+        // The list report, previewed in a window of its own.
+        OnNextModal([&](ui::Form& previa) {
+            auto* p = dynamic_cast<platform::report::PreviewForm*>(&previa);
+            ASSERT_NE(p, nullptr);
+            previa.Close();
+        });
+        r.Visualiza = [&, padrao = r.Visualiza](const platform::report::PreparedReport& p) {
+            relatorio = TextoDoRelatorio(p);
+            padrao(p);
+        };
+        r.cxButton1->Click();
+        PressKey(ui::VK_ESCAPE);
+    });
+    Focus(*f.EdtMesa);
+    PressKey('R', ui::ssCtrl);
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM HOTEL_RESERVAS WHERE STATUS = 2 AND NOME_RESERVA = 'JOAO' AND COD = 101"), 1);
+    EXPECT_NE(relatorio.find("Relatório de Reservas"), std::string::npos) << relatorio;
+    EXPECT_NE(relatorio.find("JOAO"), std::string::npos) << relatorio;
+    EXPECT_NE(relatorio.find("CANCELADA"), std::string::npos) << relatorio;
+    f.Hide();
+}
+
+TEST_F(JanelasHotel, ConfiguracaoPeloCtrlQGravaHorasEQuartoOuCancela) {
+    Sql("INSERT INTO FRIGOBAR (IDFRIGOBAR, COD_EMP, DESCRICAO) VALUES (7, 1, 'FRIGOBAR LUXO')");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    auto linhaDoQuarto = [](TfrmConfigHotel& c) {
+        for (int i = 1; i < c.grdQuartos->RowCount(); ++i)
+            if (c.grdQuartos->Cells(0, i) == "000101") return i;
+        return 0;
+    };
+    // Chosen as the user does: the room's row, then each list with the keyboard.
+    auto escolhe = [&](TfrmConfigHotel& c) {
+        const int linha = linhaDoQuarto(c);
+        ASSERT_GT(linha, 0);
+        c.grdQuartos->SetRow(linha);
+        EXPECT_EQ(c.cbProduto->Text(), "");  // AGUA MINERAL is no room product
+        Focus(*c.cbProduto);
+        PressKey(ui::VK_DOWN);
+        EXPECT_EQ(c.cbProduto->Text(), "QUEIJO MUSSARELA KG");
+        Focus(*c.cbFrigobar);
+        PressKey(ui::VK_DOWN);
+        EXPECT_EQ(c.grdQuartos->Cells(1, linha), "QUEIJO MUSSARELA KG");
+        EXPECT_EQ(c.grdQuartos->Cells(2, linha), "FRIGOBAR LUXO");
+        c.edtHoraEntra->SetTime(sys::EncodeTime(13, 30, 0));
+    };
+    // Cancelled: nothing written.
+    OnNextModal([&](ui::Form& form) {
+        auto& c = dynamic_cast<TfrmConfigHotel&>(form);
+        EXPECT_EQ(c.Caption(), "Configuração Hotel");
+        EXPECT_EQ(sys::FormatDateTime("hh:nn", c.edtHoraSai->Time()), "12:00");
+        escolhe(c);
+        c.cxButton1->Click();
+    });
+    Focus(*f.EdtMesa);
+    PressKey('Q', ui::ssCtrl);
+    EXPECT_EQ(Int("SELECT COD_PRO FROM MESAS_ADICIONAIS WHERE COD = 101"), 2704);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS WHERE DATA_HORA_ABASTECIMENTO IS NOT NULL"), 0);
+    EXPECT_EQ(f.Parametros.horaEntra, "14:00");
+    // Confirmed: the hours and the changed room only, and the screen reads them again.
+    OnNextModal([&](ui::Form& form) {
+        auto& c = dynamic_cast<TfrmConfigHotel&>(form);
+        escolhe(c);
+        c.cxButton2->Click();
+    });
+    Focus(*f.EdtMesa);
+    PressKey('Q', ui::ssCtrl);
+    EXPECT_EQ(Int("SELECT COD_PRO FROM MESAS_ADICIONAIS WHERE COD = 101"), 2703);
+    EXPECT_EQ(Int("SELECT IDFRIGOBAR FROM MESAS_ADICIONAIS WHERE COD = 101"), 7);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS WHERE DATA_HORA_ABASTECIMENTO IS NOT NULL"), 1);
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT REST_HORA_ENTRA FROM PARAMETROS WHERE COD_EMP = 1").substr(0, 5), "13:30");
+    EXPECT_EQ(f.Parametros.horaEntra, "13:30");
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
 }
 
 }  // namespace
