@@ -1,5 +1,6 @@
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
+#include "pos/core/dm.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -14,6 +15,7 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace pos {
@@ -652,6 +654,314 @@ void TfrmConfigHotel::cxButton1Click() { SetModalResult(ui::mrCancel); }
 void TfrmConfigHotel::ShowConfig(mesas::TServicoHotel& hotel) {
     TfrmConfigHotel f(nullptr, hotel);
     f.ShowModal();
+}
+
+}  // namespace pos
+
+namespace pos {
+
+// ---- the hotel data module and the closing report ----
+
+TDMHotel*& DMHotel() {
+    static TDMHotel* d = nullptr;
+    return d;
+}
+
+TDMHotel::TDMHotel(TDM& dm) : dm_(dm) {
+    Visualiza = [](const platform::report::PreparedReport& p) {
+        platform::report::PreviewOptions o;
+        o.maximized = true;
+        platform::report::showPreview(p, o);
+    };
+}
+
+TDMHotel::~TDMHotel() {
+    if (DMHotel() == this) DMHotel() = nullptr;
+}
+
+mesas::TServicoHotel TDMHotel::Servico() {
+    return mesas::TServicoHotel(dm_.IBDatabaseServer(), {dm_.sessao.CodEmp, dm_.sessao.CodCaixa, dm_.sessao.CodUsu});
+}
+
+platform::report::PreparedReport TDMHotel::PreparaFechamento(const mesas::TServicoHotel::RelatorioFechamento& r) {
+    const std::string modelo = sys::IncludeTrailingPathDelimiter(dm_.Pasta) + "Report/FechamentoHotel.rpt";
+    if (!sys::FileExists(modelo)) throw mesas::ErroMesas("Arquivo FechamentoHotel.rpt não encontrado!");
+    auto rel = platform::report::loadTemplate(modelo);
+    auto texto = [](pdb::MemDataSet& ds, std::initializer_list<const char*> campos) {
+        for (const char* c : campos) ds.AddFieldDef(c, pdb::DataType::String, 200);
+    };
+    auto dinheiro = [](pdb::MemDataSet& ds, std::initializer_list<const char*> campos) {
+        for (const char* c : campos) ds.AddFieldDef(c, pdb::DataType::Currency);
+    };
+    pdb::MemDataSet empresa, dados, itens, totais;
+    texto(empresa, {"FANTASIA_EMP", "RAZAO_EMP", "ENDERECO", "BAI_EMP", "CID_EMP", "EST_EMP", "CEP_EMP", "CNPJ_EMP"});
+    empresa.CreateDataSet();
+    empresa.Append();
+    const std::pair<const char*, const std::string*> campos[] = {{"FANTASIA_EMP", &r.fantasia}, {"RAZAO_EMP", &r.razao},
+                                                                 {"ENDERECO", &r.endereco},     {"BAI_EMP", &r.bairro},
+                                                                 {"CID_EMP", &r.cidade},        {"EST_EMP", &r.estado},
+                                                                 {"CEP_EMP", &r.cep},           {"CNPJ_EMP", &r.cnpj}};
+    for (const auto& [c, v] : campos) empresa.FieldByName(c).SetAsString(*v);
+    empresa.Post();
+
+    texto(dados, {"DESCRICAO", "NOME_PRO", "HORARIO", "NOME_CLI", "CNPJ_CLI", "ENTRADA_ANTES", "SAIDA_DEPOIS"});
+    dados.AddFieldDef("CODIGO", pdb::DataType::Integer);
+    dados.AddFieldDef("DIAS", pdb::DataType::Integer);
+    dados.AddFieldDef("DIARIAS_CORTESIA", pdb::DataType::Integer);
+    dados.AddFieldDef("ENTRADA", pdb::DataType::DateTime);
+    dados.AddFieldDef("SAIDA", pdb::DataType::DateTime);
+    dinheiro(dados, {"VALOR_DIARIA"});
+    dados.CreateDataSet();
+    dados.Append();
+    dados.FieldByName("CODIGO").SetAsInteger(r.conta);
+    dados.FieldByName("DESCRICAO").SetAsString(r.quarto);
+    dados.FieldByName("NOME_PRO").SetAsString(r.nomePro);
+    dados.FieldByName("HORARIO").SetAsString(r.horario);
+    dados.FieldByName("NOME_CLI").SetAsString(r.nomeCli);
+    dados.FieldByName("CNPJ_CLI").SetAsString(r.cnpjCli);
+    dados.FieldByName("ENTRADA_ANTES").SetAsString(r.entradaAntes);
+    dados.FieldByName("SAIDA_DEPOIS").SetAsString(r.saidaDepois);
+    dados.FieldByName("DIAS").SetAsInteger(r.dias);
+    dados.FieldByName("DIARIAS_CORTESIA").SetAsInteger(r.cortesia);
+    dados.FieldByName("ENTRADA").SetAsDateTime(r.entrada);
+    dados.FieldByName("SAIDA").SetAsDateTime(r.saida);
+    dados.FieldByName("VALOR_DIARIA").SetAsCurrency(r.valorDiaria);
+    dados.Post();
+
+    itens.AddFieldDef("ORDEM", pdb::DataType::Integer);
+    texto(itens, {"DESC_CUPOM"});
+    dinheiro(itens, {"QUANT", "VALOR", "TOTAL"});
+    itens.CreateDataSet();
+    for (const auto& i : r.itens) {
+        itens.Append();
+        itens.FieldByName("ORDEM").SetAsInteger(i.ordem);
+        itens.FieldByName("DESC_CUPOM").SetAsString(i.descricao);
+        itens.FieldByName("QUANT").SetAsCurrency(i.quant);
+        itens.FieldByName("VALOR").SetAsCurrency(i.valor);
+        itens.FieldByName("TOTAL").SetAsCurrency(i.total);
+        itens.Post();
+    }
+
+    dinheiro(totais, {"TOTAL_CONSUMO", "TOTAL_DIARIAS", "SUBTOTAL", "ADIANTAMENTOS", "DESCONTO", "TOTAL_PAGAR"});
+    totais.CreateDataSet();
+    totais.Append();
+    totais.FieldByName("TOTAL_CONSUMO").SetAsCurrency(r.totalConsumo);
+    totais.FieldByName("TOTAL_DIARIAS").SetAsCurrency(r.totalDiarias);
+    totais.FieldByName("SUBTOTAL").SetAsCurrency(r.subTotal);
+    totais.FieldByName("ADIANTAMENTOS").SetAsCurrency(r.adiantamentos);
+    totais.FieldByName("DESCONTO").SetAsCurrency(r.desconto);
+    totais.FieldByName("TOTAL_PAGAR").SetAsCurrency(r.totalPagar);
+    totais.Post();
+
+    for (auto* ds : {&empresa, &dados, &itens, &totais}) ds->First();
+    rel.bindDataSet("EMPRESA", empresa);
+    rel.bindDataSet("DADOS", dados);
+    rel.bindDataSet("ITENS", itens);
+    rel.bindDataSet("TOTAIS", totais);
+    return platform::report::prepare(rel);
+}
+
+void TDMHotel::ImprimeFechamentoHotel(int Codigo) {
+    auto h = Servico();
+    const auto pronto = PreparaFechamento(h.DadosRelatorioFechamento(Codigo));
+    if (Visualiza) Visualiza(pronto);
+}
+
+// ---- the room closing ----
+
+TfrmFechamentoHotel::TfrmFechamentoHotel(ui::Component* owner, mesas::TServicoMesas& mesas, TDMHotel& hotel)
+    : TForm(owner), m_(mesas), hotel_(hotel) {
+    SetName("frmFechamentoHotel");
+    SetCaption("Fechamento do Quarto de Hotel");
+    SetKeyPreview(true);
+    SetClientSize(560, 420);
+    SetPosition(ui::Position::ScreenCenter);
+    auto rotulo = [this](const char* nome, const std::string& t, int x, int y, int w = 260, int tam = 10, bool negrito = false) {
+        return mesas_ui::Rotulo(this, nome, t, x, y, w, 22, tam, negrito);
+    };
+    lblQuarto = rotulo("lblQuarto", "", 10, 10, 540, 12, true);
+    lblEntrada = rotulo("lblEntrada", "", 10, 40);
+    lblSaida = rotulo("lblSaida", "", 280, 40);
+    lblDias = rotulo("lblDias", "", 10, 66);
+    common::CriaRotulo(this, this, "Diárias Cortesia", 10, 96);
+    edtCortesia = Novo<common::TEdit>(this, "edtCortesia", 10, 114, 80, 26);
+    common::CriaRotulo(this, this, "Desconto", 140, 96);
+    edtDesconto = Novo<common::TEdit>(this, "edtDesconto", 140, 114, 110, 26);
+    common::SoDigitos(*edtCortesia);
+    lblConsumo = rotulo("lblConsumo", "", 10, 156);
+    lblDiariasCobradas = rotulo("lblDiariasCobradas", "", 10, 182);
+    lblTotalDiarias = rotulo("lblTotalDiarias", "", 10, 208);
+    lblSubtotal = rotulo("lblSubtotal", "", 10, 234);
+    lblAdiantamento = rotulo("lblAdiantamento", "", 10, 260);
+    lblTotalPagar = rotulo("lblTotalPagar", "", 10, 290, 400, 14, true);
+    btnImprimir = Botao(this, "btnImprimir", "[F5]\nImprimir", 160, 350);
+    btnFinalizar = Botao(this, "btnFinalizar", "[F6]\nFinalizar", 290, 350);
+    btnSair = Botao(this, "btnSair", "[ESC]\nSair", 420, 350);
+    Aviso = AvisoPadrao();
+    edtCortesia->OnChange = [this](ui::Component&) {
+        if (lido_) AtualizaInformacoes();
+    };
+    edtDesconto->OnExit = [this](ui::Component&) { Atualizadesconto(); };
+    edtDesconto->OnKeyPress = [this](ui::Component&, char32_t& c) {
+        if (c == U'\r') {
+            c = 0;
+            Atualizadesconto();
+        }
+    };
+    btnImprimir->OnClick = [this](ui::Component&) { btnImprimirClick(); };
+    btnFinalizar->OnClick = [this](ui::Component&) { btnFinalizarClick(); };
+    btnSair->OnClick = [this](ui::Component&) { btnSairClick(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            btnSairClick();
+        } else if (k == ui::VK_F5) {
+            k = 0;
+            btnImprimirClick();
+        } else if (k == ui::VK_F6) {
+            k = 0;
+            btnFinalizarClick();
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+}
+
+void TfrmFechamentoHotel::FormShow() {
+    lido_ = false;
+    AtualizaInformacoes();
+    if (edtCortesia->CanFocus()) edtCortesia->SetFocus();
+}
+
+void TfrmFechamentoHotel::AtualizaInformacoes() {
+    auto r = [](Currency c) { return "R$ " + Dinheiro(c); };
+    try {
+        dados_ = m_.DadosFechamentoQuarto(Conta);
+    } catch (const std::exception& e) {
+        Aviso(e.what(), "Fechamento do Quarto de Hotel", "ERRO");
+        return;
+    }
+    saida_ = sys::Now();
+    diarias_ = mesas::CalculaDiarias(dados_.entrada, saida_, dados_.horaEntra, dados_.horaSai);
+    Dias = diarias_.dias;
+    if (!lido_) {
+        // The stored courtesy and discount come back when the window opens again.
+        lido_ = true;
+        Desconto = dados_.desconto;
+        edtDesconto->SetText(Dinheiro(Desconto));
+        const int c = std::clamp(dados_.cortesia, 0, Dias);
+        if (mesas_ui::Inteiro(edtCortesia->Text(), -1) != c) {
+            lido_ = false;  // no recalculation from this change
+            edtCortesia->SetText(std::to_string(c));
+            lido_ = true;
+        }
+    }
+    // Courtesy days are 0..days: more is taken as all of them.
+    DiariasCortesia = std::clamp(mesas_ui::Inteiro(edtCortesia->Text()), 0, Dias);
+    const mesas::FechamentoHotel f =
+        mesas::CalculaFechamento(Dias, DiariasCortesia, dados_.valorDiaria, dados_.consumo, dados_.adiantamentos, Desconto);
+    DiariasCobradas = f.diariasCobradas;
+    TotalProdutos = dados_.consumo;
+    TotalDiarias = f.totalDiarias;
+    vTotalDiarias = TotalDiarias > Currency() && Desconto > Currency() ? TotalDiarias - Desconto : TotalDiarias;
+    SubTotal = f.subTotal;
+    TotalPagar = f.totalPagar;
+    lblQuarto->SetCaption("Quarto " + Quarto + "  " + dados_.nomeProQuarto + "  R$ " + Dinheiro(dados_.valorDiaria));
+    lblEntrada->SetCaption("Entrada: " + Quando(dados_.entrada));
+    lblSaida->SetCaption("Saida: " + Quando(saida_));
+    lblDias->SetCaption("Diárias: " + std::to_string(Dias) + "  Ent. antes: " + diarias_.entradaAntes +
+                        "  S. depois: " + diarias_.saidaDepois);
+    lblConsumo->SetCaption("Consumo: " + r(TotalProdutos));
+    lblDiariasCobradas->SetCaption("Diárias Cobradas: " + std::to_string(DiariasCobradas));
+    lblTotalDiarias->SetCaption("Total Diárias: " + r(vTotalDiarias));
+    lblSubtotal->SetCaption("Subtotal: " + r(SubTotal));
+    lblAdiantamento->SetCaption("(-)Adiant.: " + r(dados_.adiantamentos));
+    lblTotalPagar->SetCaption("Total à Pagar: " + r(TotalPagar));
+    try {
+        mesas::TServicoHotel(m_.Db(), m_.Ctx()).GravaDiarias(Conta, Dias, DiariasCortesia);
+    } catch (const std::exception& e) {
+        Aviso(std::string("Erro ao gravar as diárias: ") + e.what(), "Fechamento do Quarto de Hotel", "ERRO");
+    }
+}
+
+void TfrmFechamentoHotel::Atualizadesconto() {
+    const Currency d = mesas_ui::Valor(edtDesconto->Text());
+    if (d < Currency()) {
+        Aviso("Desconto inválido", "Fechamento do Quarto de Hotel", "INFO");
+        edtDesconto->SetText(Dinheiro(Desconto));
+        return;
+    }
+    if (d == Desconto) return;
+    try {
+        mesas::TServicoHotel(m_.Db(), m_.Ctx()).GravaDesconto(Conta, d);
+    } catch (const std::exception& e) {
+        Aviso(std::string("Erro ao gravar o desconto: ") + e.what(), "Fechamento do Quarto de Hotel", "ERRO");
+        edtDesconto->SetText(Dinheiro(Desconto));
+        return;
+    }
+    Desconto = d;
+    AtualizaInformacoes();
+}
+
+void TfrmFechamentoHotel::btnImprimirClick() {
+    Atualizadesconto();
+    try {
+        auto h = mesas::TServicoHotel(m_.Db(), m_.Ctx());
+        auto r = h.DadosRelatorioFechamento(Conta);
+        // What the window shows, at its exit moment.
+        r.saida = saida_;
+        r.entradaAntes = diarias_.entradaAntes;
+        r.saidaDepois = diarias_.saidaDepois;
+        r.dias = Dias;
+        r.cortesia = DiariasCortesia;
+        r.valorDiaria = dados_.valorDiaria;
+        r.totalDiarias = vTotalDiarias;
+        r.subTotal = SubTotal;
+        r.desconto = TotalDiarias > Currency() ? Desconto : Currency();
+        r.adiantamentos = dados_.adiantamentos;
+        r.totalPagar = TotalPagar;
+        const auto pronto = hotel_.PreparaFechamento(r);
+        if (hotel_.Visualiza) hotel_.Visualiza(pronto);
+    } catch (const std::exception& e) {
+        Aviso(e.what(), "Fechamento do Quarto de Hotel", "ERRO");
+    }
+}
+
+void TfrmFechamentoHotel::btnFinalizarClick() {
+    Atualizadesconto();
+    AtualizaInformacoes();
+    try {
+        const auto f = m_.FinalizaFechamento(dados_, Dias, DiariasCortesia, Desconto);
+        vTotalDiarias = f.totalDiarias > Currency() ? f.totalDiarias - Desconto : f.totalDiarias;
+    } catch (const std::exception& e) {
+        Aviso(std::string("Erro ao finalizar o fechamento: ") + e.what(), "Fechamento do Quarto de Hotel", "ERRO");
+        return;
+    }
+    SetModalResult(ui::mrOk);
+}
+
+void TfrmFechamentoHotel::btnSairClick() { Sai(); }
+
+void TfrmFechamentoHotel::Sai() {
+    // Esc and the button alike: leaving without finalizing keeps no discount.
+    try {
+        if (Desconto != Currency()) mesas::TServicoHotel(m_.Db(), m_.Ctx()).GravaDesconto(Conta, Currency());
+        Desconto = Currency();
+    } catch (const std::exception& e) {
+        Aviso(std::string("Erro ao gravar o desconto: ") + e.what(), "Fechamento do Quarto de Hotel", "ERRO");
+    }
+    vTotalDiarias = Currency();
+    SetModalResult(ui::mrCancel);
+}
+
+TfrmFechamentoHotelRet TfrmFechamentoHotel::FechaQuartoHotel(mesas::TServicoMesas& mesas, TDMHotel& hotel, int conta,
+                                                             const std::string& vQuarto) {
+    TfrmFechamentoHotel f(nullptr, mesas, hotel);
+    f.Quarto = Seis(vQuarto);
+    f.Conta = conta;
+    TfrmFechamentoHotelRet r;
+    r.Result = f.ShowModal() == ui::mrOk;
+    r.vTotalDiaria = r.Result ? f.vTotalDiarias : Currency();
+    return r;
 }
 
 }  // namespace pos

@@ -21,6 +21,31 @@ struct PreparedReport;
 
 namespace pos {
 
+class TDM;
+
+// The hotel data module of the start-up: the closing report of a stay from
+// Report/FechamentoHotel.rpt (the closing window previews the same one).
+class TDMHotel {
+public:
+    explicit TDMHotel(TDM& dm);
+    ~TDMHotel();  // no longer the start-up's
+    TDMHotel(const TDMHotel&) = delete;
+    TDMHotel& operator=(const TDMHotel&) = delete;
+    // Previews the closing report of the account `Codigo` as stored. A
+    // missing template or account raises ErroMesas.
+    void ImprimeFechamentoHotel(int Codigo);
+    // The report from the stay's data (the window passes what it shows).
+    platform::report::PreparedReport PreparaFechamento(const mesas::TServicoHotel::RelatorioFechamento& r);
+    // The preview (maximised); tests keep the prepared report.
+    std::function<void(const platform::report::PreparedReport&)> Visualiza;
+    mesas::TServicoHotel Servico();
+
+private:
+    TDM& dm_;
+};
+// The start-up's TDMHotel (null before it is created).
+TDMHotel*& DMHotel();
+
 // What the check-in answers: OK or not, the expected exit (the chosen date at
 // the check-out hour) and the reservation chosen (0: a guest without one).
 struct TfrmVerificaQuartoRet {
@@ -162,6 +187,49 @@ private:
     mesas::TServicoHotel::Config antes_, atual_;
     std::vector<std::pair<int, std::string>> produtos_, frigobares_;
     bool mostrando_ = false;
+};
+
+// The room closing: daily rates from the entry, now and the company's hours,
+// courtesy days (0..days) and a discount, the consumption and the advances.
+struct TfrmFechamentoHotelRet {
+    bool Result = false;
+    mesas::Currency vTotalDiaria;  // the daily total after the discount
+};
+
+class TfrmFechamentoHotel : public common::TForm {
+public:
+    TfrmFechamentoHotel(platform::ui::Component* owner, mesas::TServicoMesas& mesas, TDMHotel& hotel);
+    // For the account of the room `vQuarto` (padded to six digits); true when finalized.
+    static TfrmFechamentoHotelRet FechaQuartoHotel(mesas::TServicoMesas& mesas, TDMHotel& hotel, int conta,
+                                                   const std::string& vQuarto);
+
+    std::string Quarto;
+    int Conta = 0;
+    platform::ui::Label *lblQuarto, *lblEntrada, *lblSaida, *lblDias, *lblConsumo, *lblDiariasCobradas, *lblTotalDiarias,
+        *lblSubtotal, *lblAdiantamento, *lblTotalPagar;
+    common::TEdit *edtCortesia, *edtDesconto;
+    platform::ui::Button *btnImprimir, *btnFinalizar, *btnSair;
+
+    void FormShow();
+    void AtualizaInformacoes();
+    void Atualizadesconto();
+    void btnImprimirClick();
+    void btnFinalizarClick();
+    void btnSairClick();
+    std::function<void(const std::string& texto, const std::string& titulo, const std::string& icone)> Aviso;
+
+    // As computed by the last recalculation.
+    int Dias = 1, DiariasCortesia = 0, DiariasCobradas = 0;
+    mesas::Currency TotalProdutos, TotalDiarias, vTotalDiarias, SubTotal, Desconto, TotalPagar;
+
+private:
+    void Sai();
+    mesas::TServicoMesas& m_;
+    TDMHotel& hotel_;
+    mesas::TServicoMesas::DadosFechamento dados_;
+    mesas::Diarias diarias_;
+    mesas::TDateTime saida_ = 0;
+    bool lido_ = false;
 };
 
 }  // namespace pos

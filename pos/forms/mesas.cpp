@@ -818,6 +818,18 @@ void TFrmMesas::GeraComissao(bool forcar) {
 void TFrmMesas::BtnConferenciaClick() {
     if (CodContaAtual == 0) return;
     GeraComissao(false);
+    if (Modo == mesas::Modo::Hotel) {
+        // The room closing first; left without finalizing, nothing more.
+        vTotalDiaria = Currency();
+        TDMHotel local(dm_);
+        ativo_ = false;
+        const auto r = TfrmFechamentoHotel::FechaQuartoHotel(Servico, DMHotel() ? *DMHotel() : local, CodContaAtual,
+                                                             mesas::DescricaoMesa(iedtMesa));
+        ativo_ = true;
+        if (!r.Result) return;
+        vTotalDiaria = r.vTotalDiaria;
+        BuscaItens();
+    }
     // The data module matches the kind in capitals: a table's conference
     // prints under the register's INDICE_GER_MESA.
     const std::string indice = dm_.IndiceRelGerencial(mesas::TipoRelatorio(Modo));

@@ -4,6 +4,7 @@
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
@@ -13,6 +14,7 @@ namespace pos::mesas {
 
 namespace db = platform::db;
 namespace util = platform::util;
+namespace sys = platform::sys;
 using db::Binds;
 using db::Query;
 using db::Transaction;
@@ -244,6 +246,94 @@ void TServicoHotel::GravaConfig(const Config& antes, const Config& nova) {
                 {{"PRO", opcional(q.codPro)}, {"FRIGO", opcional(q.idFrigobar)}, {"COD", q.cod}, {"EMP", ctx_.CodEmp}});
     }
     s.Commit();
+}
+
+void TServicoHotel::GravaDiarias(int conta, int dias, int cortesia) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    if (Executa(tr, "UPDATE CONTA_CLIENTE SET DIARIAS_CORTESIA = :CORT, DIARIAS_CALC = :DIAS WHERE CODIGO = :C AND COD_EMP = :EMP",
+                {{"CORT", cortesia}, {"DIAS", dias}, {"C", conta}, {"EMP", ctx_.CodEmp}}) == 0)
+        throw ErroMesas("Conta do quarto inexistente!");
+    s.Commit();
+}
+
+void TServicoHotel::GravaDesconto(int conta, Currency desconto) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    if (Executa(tr, "UPDATE CONTA_CLIENTE SET DESCONTO = :DESCONTO WHERE CODIGO = :C AND COD_EMP = :EMP",
+                {{"DESCONTO", desconto}, {"C", conta}, {"EMP", ctx_.CodEmp}}) == 0)
+        throw ErroMesas("Conta do quarto inexistente!");
+    s.Commit();
+}
+
+TServicoHotel::RelatorioFechamento TServicoHotel::DadosRelatorioFechamento(int conta) {
+    RelatorioFechamento r;
+    bool achou = false;
+    TDateTime horaEntra = sys::EncodeTime(14, 0, 0), horaSai = sys::EncodeTime(12, 0, 0);
+    Linhas(db_,
+           "SELECT C.CODIGO, C.DATA_ABERTURA, C.HORA_ABERTURA, C.DATA_FECHAMENTO, C.HORA_FECHAMENTO, C.VALOR_DIARIA, "
+           "C.DESCONTO, C.DIARIAS_CORTESIA, C.DIARIAS_CALC, M.DESCRICAO, M.COD_PRO, P.NOME_PRO, P.VALOR_PRO, PA.REST_HORA_ENTRA, "
+           "PA.REST_HORA_SAI, CL.NOME_CLI, CL.CNPJ_CLI, E.FANTASIA_EMP, E.RAZAO_EMP, E.END_EMP, E.NUMERO_EMP, E.BAI_EMP, E.CID_EMP, "
+           "E.EST_EMP, E.CEP_EMP, E.CNPJ_EMP FROM CONTA_CLIENTE C "
+           "JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA AND M.COD_EMP = C.COD_EMP "
+           "LEFT JOIN PRODUTO P ON P.COD_PRO = M.COD_PRO LEFT JOIN PARAMETROS PA ON PA.COD_EMP = C.COD_EMP "
+           "LEFT JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI LEFT JOIN EMPRESA E ON E.COD_EMP = C.COD_EMP "
+           "WHERE C.CODIGO = :C AND C.COD_EMP = :EMP",
+           {{"C", conta}, {"EMP", ctx_.CodEmp}}, [&](Query& q) {
+               achou = true;
+               r.conta = conta;
+               r.fantasia = Tx(q, "FANTASIA_EMP");
+               r.razao = Tx(q, "RAZAO_EMP");
+               r.endereco = Tx(q, "END_EMP");
+               if (!Tx(q, "NUMERO_EMP").empty()) r.endereco += ", " + Tx(q, "NUMERO_EMP");
+               r.bairro = Tx(q, "BAI_EMP");
+               r.cidade = Tx(q, "CID_EMP");
+               r.estado = Tx(q, "EST_EMP");
+               r.cep = Tx(q, "CEP_EMP");
+               r.cnpj = Tx(q, "CNPJ_EMP");
+               r.quarto = Tx(q, "DESCRICAO");
+               r.codPro = In(q, "COD_PRO");
+               r.nomePro = Tx(q, "NOME_PRO");
+               // The rate agreed at check-in, else the room product's price.
+               r.valorDiaria = Cu(q, "VALOR_DIARIA") > Currency() ? Cu(q, "VALOR_DIARIA") : Cu(q, "VALOR_PRO");
+               r.desconto = Cu(q, "DESCONTO");
+               r.cortesia = In(q, "DIARIAS_CORTESIA");
+               r.dias = In(q, "DIARIAS_CALC");
+               r.nomeCli = Tx(q, "NOME_CLI");
+               r.cnpjCli = Tx(q, "CNPJ_CLI");
+               if (!q.FieldByName("REST_HORA_ENTRA").IsNull()) horaEntra = Dt(q, "REST_HORA_ENTRA");
+               if (!q.FieldByName("REST_HORA_SAI").IsNull()) horaSai = Dt(q, "REST_HORA_SAI");
+               auto momento = [&](const char* data, const char* hora) {
+                   const TDateTime h = Dt(q, hora);
+                   return std::floor(Dt(q, data)) + (h - std::floor(h));
+               };
+               r.entrada = momento("DATA_ABERTURA", "HORA_ABERTURA");
+               r.saida = q.FieldByName("DATA_FECHAMENTO").IsNull() ? sys::Now() : momento("DATA_FECHAMENTO", "HORA_FECHAMENTO");
+           });
+    if (!achou) throw ErroMesas("Conta do quarto inexistente!");
+    auto hhmm = [](TDateTime t) { return sys::FormatDateTime("hh:nn", t); };
+    r.horario = "Dás " + hhmm(horaEntra) + " até " + hhmm(horaSai);
+    const Diarias d = CalculaDiarias(r.entrada, r.saida, horaEntra, horaSai);
+    r.entradaAntes = d.entradaAntes;
+    r.saidaDepois = d.saidaDepois;
+    // The consumption and the advances as the table screen counts them.
+    TServicoMesas mesas(db_, ctx_);
+    for (const auto& it : mesas.Itens(conta)) {
+        if (it.cancelado || (r.codPro > 0 && it.codPro == r.codPro)) continue;
+        RelatorioFechamento::Item i;
+        i.ordem = it.ordem;
+        i.descricao = it.descCupom;
+        i.quant = it.quant;
+        i.valor = it.valor;
+        i.total = it.Total();
+        r.totalConsumo += i.total;
+        r.itens.push_back(std::move(i));
+    }
+    r.adiantamentos = mesas.TotalAdiantamentos(conta);
+    r.totalDiarias = r.valorDiaria * static_cast<std::int64_t>(r.dias - r.cortesia);
+    r.subTotal = r.totalDiarias + r.totalConsumo - r.desconto;
+    r.totalPagar = r.subTotal - r.adiantamentos;
+    return r;
 }
 
 }  // namespace pos::mesas

@@ -71,6 +71,31 @@ public:
     // a changed room gets its restocking moment too.
     void GravaConfig(const Config& antes, const Config& nova);
 
+    // The room closing's day counts, written as the closing window shows
+    // them, and the discount typed there; each one unit of work, errors raised.
+    void GravaDiarias(int conta, int dias, int cortesia);
+    void GravaDesconto(int conta, Currency desconto);
+
+    // What the closing report of a stay shows.
+    struct RelatorioFechamento {
+        int conta = 0, codPro = 0, dias = 0, cortesia = 0;
+        std::string fantasia, razao, endereco, bairro, cidade, estado, cep, cnpj;  // the company
+        std::string quarto, nomePro, horario, nomeCli, cnpjCli, entradaAntes, saidaDepois;
+        Currency valorDiaria, desconto, adiantamentos, totalConsumo, totalDiarias, subTotal, totalPagar;
+        TDateTime entrada = 0, saida = 0;
+        struct Item {
+            int ordem = 0;
+            std::string descricao;
+            Currency quant, valor, total;
+        };
+        std::vector<Item> itens;  // the consumption: valid items other than the daily rates
+    };
+    // The closing of the account as stored (any status): its day counts and
+    // discount, the exit at its closing moment (now while it is open), the
+    // daily total (charged days x rate), the subtotal less the discount and
+    // what is left to pay after the advances.
+    RelatorioFechamento DadosRelatorioFechamento(int conta);
+
 private:
     platform::db::Database& db_;
     Contexto ctx_;

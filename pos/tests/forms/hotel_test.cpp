@@ -41,7 +41,7 @@ protected:
         if (!fonte) GTEST_SKIP() << "MV_SOURCE_DIR is not set";
         std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
         std::filesystem::create_directories(pasta.File("Report"));
-        for (const char* r : {"VuzuDedovuv.rpt", "RelReservas.rpt"})
+        for (const char* r : {"VuzuDedovuv.rpt", "RelReservas.rpt", "FechamentoHotel.rpt"})
             std::filesystem::copy_file(std::filesystem::path(fonte) / "Report" / r, pasta.File(std::string("Report/") + r));
         dm.Pasta = pasta.Path();
         dm.config = CarregaConfiguracao(pasta.Path());
@@ -336,6 +336,114 @@ TEST_F(JanelasHotel, ConfiguracaoPeloCtrlQGravaHorasEQuartoOuCancela) {
     EXPECT_EQ(Int("SELECT COUNT(*) FROM MESAS_ADICIONAIS WHERE DATA_HORA_ABASTECIMENTO IS NOT NULL"), 1);
     EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT REST_HORA_ENTRA FROM PARAMETROS WHERE COD_EMP = 1").substr(0, 5), "13:30");
     EXPECT_EQ(f.Parametros.horaEntra, "13:30");
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
+}
+
+// The room closing from the conference (F5) of a room in HOTEL mode: entered
+// two days ago at 15:00, check-in 14:00 and check-out 23:59, so two daily
+// rates of 100,00; a 39,90 consumption and a 50,00 advance.
+TEST_F(JanelasHotel, FechamentoDoQuartoPelaConferenciaEOSeuRelatorio) {
+    Sql("UPDATE PARAMETROS SET REST_HORA_ENTRA = '14:00', REST_HORA_SAI = '23:59' WHERE COD_EMP = 1");
+    TDMHotel hotel(dm);
+    DMHotel() = &hotel;
+    std::vector<std::string> relatorios;
+    hotel.Visualiza = [&](const platform::report::PreparedReport& p) { relatorios.push_back(TextoDoRelatorio(p)); };
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    std::vector<int> vendas;
+    f.AbreVendas = [&](int tag) { vendas.push_back(tag); };
+    f.Show();
+    ProcessEvents();
+    OnNextModal([](ui::Form& form) { dynamic_cast<TfrmVerificaQuarto&>(form).btnConfirma->Click(); });
+    OnNextModal([](ui::Form& form) { form.Close(); });
+    Focus(*f.EdtMesa);
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    const int conta = f.CodContaAtual;
+    ASSERT_GT(conta, 0);
+    const std::string c = std::to_string(conta);
+    Sql("UPDATE CONTA_CLIENTE SET DATA_ABERTURA = CURRENT_DATE - 2, HORA_ABERTURA = '15:00', VALOR_DIARIA = 100 WHERE CODIGO = " + c);
+    mesas::Pedido pedido;
+    f.Servico.LancaItem(conta, {2703, 1, Currency::FromString("1"), Currency::FromString("39,90"), ""}, pedido);
+    f.Servico.InsereAdiantamento(conta, "sinal", "DINHEIRO", Currency::FromString("50"));
+    f.BuscaItens();
+
+    // Left with Esc: the typed discount does not stay, and nothing follows.
+    OnNextModal([&](ui::Form& form) {
+        auto& h = dynamic_cast<TfrmFechamentoHotel&>(form);
+        EXPECT_EQ(h.Caption(), "Fechamento do Quarto de Hotel");
+        EXPECT_EQ(h.btnFinalizar->Caption(), "[F6]\nFinalizar");
+        EXPECT_EQ(h.Dias, 2);
+        h.edtDesconto->SetText("10,00");
+        h.Atualizadesconto();
+        EXPECT_EQ(Int("SELECT CAST(DESCONTO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + c), 10);
+        Focus(*h.edtCortesia);
+        PressKey(ui::VK_ESCAPE);
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F5);
+    EXPECT_EQ(Int("SELECT CAST(DESCONTO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + c), 0);
+    EXPECT_TRUE(vendas.empty());
+
+    // One courtesy day and a discount of 10,00, previewed and finalized.
+    OnNextModal([&](ui::Form& form) {
+        auto& h = dynamic_cast<TfrmFechamentoHotel&>(form);
+        EXPECT_EQ(h.lblQuarto->Caption().substr(0, 13), "Quarto 000101");
+        h.edtCortesia->SetText("1");
+        h.edtDesconto->SetText("10,00");
+        h.Atualizadesconto();
+        EXPECT_EQ(h.lblConsumo->Caption(), "Consumo: R$ 39,90");
+        EXPECT_EQ(h.lblDiariasCobradas->Caption(), "Diárias Cobradas: 1");
+        EXPECT_EQ(h.lblTotalDiarias->Caption(), "Total Diárias: R$ 90,00");
+        EXPECT_EQ(h.lblSubtotal->Caption(), "Subtotal: R$ 139,90");
+        EXPECT_EQ(h.lblAdiantamento->Caption(), "(-)Adiant.: R$ 50,00");
+        EXPECT_EQ(h.lblTotalPagar->Caption(), "Total à Pagar: R$ 79,90");
+        // More courtesy than days: all of them, nothing charged.
+        h.edtCortesia->SetText("9");
+        EXPECT_EQ(h.DiariasCortesia, 2);
+        EXPECT_EQ(h.lblDiariasCobradas->Caption(), "Diárias Cobradas: 0");
+        h.edtCortesia->SetText("1");
+        EXPECT_EQ(Int("SELECT DIARIAS_CORTESIA * 10 + DIARIAS_CALC FROM CONTA_CLIENTE WHERE CODIGO = " + c), 12);
+        Focus(*h.edtCortesia);
+        PressKey(ui::VK_F5);
+        PressKey(ui::VK_F6);
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    ASSERT_EQ(relatorios.size(), 1u);
+    EXPECT_EQ(vendas, std::vector<int>{1});  // the receipt follows
+    EXPECT_EQ(f.vTotalDiaria, Currency::FromString("90"));
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT DESCONTO || ' ' || DIARIAS_CORTESIA || ' ' || DIARIAS_CALC || ' ' || TOTAL_DIARIA "
+                                         "FROM CONTA_CLIENTE WHERE CODIGO = " + c),
+              "10.00 1 2 90.00");
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CAST(QUANT AS INTEGER) || ' ' || TOTAL_DIARIA FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " + c +
+                                         " AND COD_PRO = 2704"),
+              "1 90.00");
+
+    // The window's preview and the reprint of the stored closing: the same
+    // template, the same figures.
+    hotel.ImprimeFechamentoHotel(conta);
+    ASSERT_EQ(relatorios.size(), 2u);
+    for (const auto& t : relatorios) {
+        for (const char* linha : {"FECHAMENTO DO QUARTO 000101", "Diária.....: AGUA MINERAL 500ML", "Valor......: 100,00",
+                                  "Horário....: Dás 14:00 até 23:59", "QUEIJO MUSSARELA", "39,90", "TOTAL CONSUMO.:",
+                                  "ENT. ANT..: NÃO", "S. DEPOIS.: NÃO", "TOTAL À PAGAR:", "79,90", "50,00", "10,00"})
+            EXPECT_NE(t.find(linha), std::string::npos) << linha << "\n" << t;
+    }
+    EXPECT_NE(relatorios[0].find("139,90"), std::string::npos);  // the window's subtotal before the discount
+    EXPECT_NE(relatorios[1].find("129,90"), std::string::npos);  // the reprint's, after it
+    EXPECT_NE(relatorios[1].find(pdb::QueryString(tdb.Db(), "SELECT FANTASIA_EMP FROM EMPRESA WHERE COD_EMP = 1")), std::string::npos);
+
+    std::filesystem::remove(pasta.File("Report/FechamentoHotel.rpt"));
+    try {
+        hotel.ImprimeFechamentoHotel(conta);
+        ADD_FAILURE() << "printed without its template";
+    } catch (const mesas::ErroMesas& e) {
+        EXPECT_STREQ(e.what(), "Arquivo FechamentoHotel.rpt não encontrado!");
+    }
     EXPECT_TRUE(avisos.empty()) << avisos.front();
     f.Hide();
 }
