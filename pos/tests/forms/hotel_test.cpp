@@ -1,7 +1,9 @@
 // The hotel windows offscreen from the table screen in HOTEL mode, on a
 // database made from db/: the check-in takes up a reservation and shows the
 // guests, a cancelled check-in opens nothing, and the stays of a customer.
+#include "pos/forms/historico_transf.h"
 #include "pos/forms/hotel.h"
+#include "pos/forms/transf_mesa.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
 #include "pos/mesas/demo_mesas.h"
@@ -25,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace pos {
 namespace {
@@ -444,6 +447,70 @@ TEST_F(JanelasHotel, FechamentoDoQuartoPelaConferenciaEOSeuRelatorio) {
     } catch (const mesas::ErroMesas& e) {
         EXPECT_STREQ(e.what(), "Arquivo FechamentoHotel.rpt não encontrado!");
     }
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
+}
+
+// The transfer history through the transfer window's "Histórico" (F8 of the
+// table screen, MESA mode): a whole account and a later single item moved
+// from table 1 to table 2 are listed, with every item moved into table 2.
+TEST_F(JanelasHotel, HistoricoDeTransferenciasPeloBotaoDaTransferencia) {
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'MESA' WHERE COD_EMP = 1");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int origem = s.AbreConta(1, 1, {}, std::nullopt, "N");
+    mesas::Pedido pedido;
+    s.LancaItem(origem, {2703, 1, Currency::FromString("2"), Currency::FromString("10"), ""}, pedido);
+    s.LancaItem(origem, {2704, 1, Currency::FromString("1"), Currency::FromString("2"), ""}, pedido);
+    s.CancelaItem(origem, 2);
+    const int destino = s.TransfereItens(origem, "2", {});
+    const int depois = s.LancaItem(origem, {2703, 1, Currency::FromString("1"), Currency::FromString("5"), ""}, pedido);
+    s.TransfereItens(origem, "2", {depois});
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    OnNextModal([&](ui::Form& form) {
+        auto& t = dynamic_cast<TFrmTransfMesa&>(form);
+        OnNextModal([&](ui::Form& h) {
+            auto& c = dynamic_cast<TFrmConsTransferencia&>(h);
+            EXPECT_EQ(c.Caption(), "Consulta de Transferências");
+            EXPECT_EQ(c.DBGrid1->Cells(1, 0), "MESA ORI");
+            EXPECT_EQ(c.DBGrid1->Cells(3, 0), "MESA DEST");
+            EXPECT_EQ(c.DBGrid1->RowCount(), 1);  // nothing until asked
+            c.btnConsultar->Click();
+            ASSERT_EQ(c.DBGrid1->RowCount(), 3);  // one line per kind
+            EXPECT_EQ(c.DBGrid1->Cells(0, 1), sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+            EXPECT_EQ(c.DBGrid1->Cells(1, 1), "000001");
+            EXPECT_EQ(c.DBGrid1->Cells(3, 1), "000002");
+            EXPECT_EQ(std::set<std::string>({c.DBGrid1->Cells(5, 1), c.DBGrid1->Cells(5, 2)}),
+                      std::set<std::string>({"COMPLETO", "PARCIAL"}));
+            EXPECT_EQ(c.DBGrid1->Cells(6, 1), pdb::QueryString(tdb.Db(), "SELECT DESC_CAI FROM CAIXA WHERE COD_CAI = 1"));
+            EXPECT_EQ(c.DBGrid1->Cells(7, 1), pdb::QueryString(tdb.Db(), "SELECT NOME_USU FROM USUARIO WHERE COD_USU = 1"));
+            // Every item moved into the destination, whichever line is chosen.
+            ASSERT_EQ(c.grdItens->RowCount(), 4);
+            // By their number on the origin: the later item was its first.
+            EXPECT_EQ(c.grdItens->Cells(0, 1) + c.grdItens->Cells(0, 2) + c.grdItens->Cells(0, 3), "112");
+            EXPECT_EQ(c.grdItens->Cells(5, 3), "CANCELADO");
+            EXPECT_EQ(std::set<std::string>({c.grdItens->Cells(6, 1), c.grdItens->Cells(6, 2)}), std::set<std::string>({"20,00", "5,00"}));
+            EXPECT_EQ(c.edtTotalItens->Text(), "27,00");  // 2 x 10 + 1 x 2 + 1 x 5, as moved
+            c.DBGrid1->SetRow(2);
+            EXPECT_EQ(c.grdItens->RowCount(), 4);
+            // Another day: nothing, and no items.
+            c.edtDataIni->SetDate(sys::Date() - 3);
+            c.edtDataFim->SetDate(sys::Date() - 2);
+            c.btnConsultar->Click();
+            EXPECT_EQ(c.DBGrid1->RowCount(), 1);
+            EXPECT_EQ(c.grdItens->RowCount(), 1);
+            Focus(*c.btnConsultar);
+            PressKey(ui::VK_ESCAPE);
+        });
+        t.btnConsultar->Click();
+        t.Close();
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F8);
+    ProcessEvents();
+    EXPECT_GT(destino, 0);
     EXPECT_TRUE(avisos.empty()) << avisos.front();
     f.Hide();
 }
