@@ -1,4 +1,5 @@
 #include "pos/forms/mesas.h"
+#include "pos/forms/cad_rapido.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
@@ -311,6 +312,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
             const char tecla = static_cast<char>(k);  // read before the key is consumed
             feito();
             AbreHotel(tecla);
+        } else if (k == ui::VK_F12 && !ctrl && !alt && CodContaAtual > 0 && (fLimiteConsumo || (pDelivery && MostraDelivery->Focused()))) {
+            feito();
+            AlteraClienteLimite();
         } else if (ctrl && k == 'F') {
             feito();
             BloqueiaMesa();
@@ -961,6 +965,25 @@ void TFrmMesas::AbreAdiantamentos() {
         ativo_ = true;
     }
     BuscaAdiantamentos();
+}
+
+void TFrmMesas::AlteraClienteLimite() {
+    ativo_ = false;
+    const auto r = SelecionaClienteLimite(Servico, Modo, Parametros.horaSai, mesas::DescricaoMesa(iedtMesa),
+                                          Modo == mesas::Modo::Hotel ? DiariaReservada : Currency(), &DiariaReservada);
+    ativo_ = true;
+    if (!r.Confirmado) return;
+    ValorLimite = Modo == mesas::Modo::Hotel ? Currency() : r.Valor;
+    iCodigoCliente = r.Cliente;
+    try {
+        Servico.AlteraCliente(CodContaAtual, r.Cliente > 0 ? std::optional<int>(r.Cliente) : std::nullopt, ValorLimite);
+    } catch (const std::exception&) {
+        Mostra("Erro ao atualizar a Conta do Cliente");
+        return;
+    }
+    BuscaItens();
+    BuscaAdiantamentos();
+    if (Modo == mesas::Modo::Hotel) AbreHotel('O');
 }
 
 void TFrmMesas::AbreHotel(char tecla) {

@@ -97,6 +97,8 @@ public:
     // HOTEL mode: Ctrl+R reservations, Ctrl+Q settings, Ctrl+O the guests of
     // the open stay (also shown after a check-in).
     void AbreHotel(char tecla);
+    // F12 (with the limit step): the customer and limit of the open account.
+    void AlteraClienteLimite();
     // F8: the transfer window, then the destination opened here.
     void AbreTransferencia();
     void BloqueiaMesa();

@@ -1,6 +1,7 @@
 // The hotel windows offscreen from the table screen in HOTEL mode, on a
 // database made from db/: the check-in takes up a reservation and shows the
 // guests, a cancelled check-in opens nothing, and the stays of a customer.
+#include "pos/forms/cad_rapido.h"
 #include "pos/forms/historico_transf.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/transf_mesa.h"
@@ -511,6 +512,104 @@ TEST_F(JanelasHotel, HistoricoDeTransferenciasPeloBotaoDaTransferencia) {
     PressKey(ui::VK_F8);
     ProcessEvents();
     EXPECT_GT(destino, 0);
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
+}
+
+// The customer and limit of an open table (F12 with REST_LIMITECONSUMO "S"):
+// a new customer through the quick register (its document checked, the
+// company's town proposed), then a change that keeps the customer's block
+// and registration date.
+TEST_F(JanelasHotel, ClienteELimitePeloF12ComCadastroRapido) {
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'MESA', REST_LIMITECONSUMO = 'S', REST_CONSUMOPADRAO = NULL WHERE COD_EMP = 1");
+    Sql("UPDATE EMPRESA SET CADASTRAR_CLIENTE_SEM_CPF = 'N', VALIDA_CPFCNPJ = 'S', CID_EMP = 'CAMPINAS', EST_EMP = 'SP', "
+        "CEP_EMP = '13010000', CODIGO_MUNICIPIO = '3509502' WHERE COD_EMP = 1");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Focus(*f.EdtMesa);
+    Type("1");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    const int conta = f.CodContaAtual;
+    ASSERT_GT(conta, 0);
+    std::vector<std::string> mensagens;
+    int novo = 0;
+    OnNextModal([&](ui::Form& form) {
+        auto& l = dynamic_cast<TfrmLimite&>(form);
+        EXPECT_EQ(l.Caption(), "Controle de Cliente e Limite");
+        EXPECT_EQ(l.lblValor->Caption(), "(F3)Limite :");
+        EXPECT_EQ(l.edtValor->Text(), "200,00");  // no default limit set
+        EXPECT_TRUE(l.edtValor->ReadOnly());
+        EXPECT_GT(l.QClientes->RowCount(), 1);
+        l.ConfiguraCadastro = [&](TfrmEditaCliente& e) {
+            e.Aviso = [&](const std::string& t, const std::string& titulo, const std::string&) { mensagens.push_back(titulo + ": " + t); };
+        };
+        OnNextModal([&](ui::Form& cad) {
+            auto& e = dynamic_cast<TfrmEditaCliente&>(cad);
+            EXPECT_EQ(e.Caption(), "Novo Cliente");
+            EXPECT_EQ(e.cbMunicipio->Text(), "CAMPINAS / SP - 3509502");
+            e.edtNome->SetText("MARIA RAPIDA");
+            e.edtTelefone->SetText("1932221111");
+            for (const char* doc : {"123", "1234567890123", "11111111112"}) {
+                e.dbedtCNPJ_CLI->SetText(doc);
+                e.btnConfirmar->Click();
+                EXPECT_EQ(e.ModalResult(), ui::mrNone);
+            }
+            e.dbedtCNPJ_CLI->SetText("52998224725");
+            EXPECT_TRUE(e.dbedtCNPJ_CLIExit());
+            EXPECT_EQ(e.dbedtCNPJ_CLI->Text(), "529.982.247-25");
+            e.btnConfirmar->Click();
+            novo = e.CodigoGravado;
+        });
+        Focus(*l.edtLozaliza);
+        PressKey(ui::VK_F2);
+        EXPECT_EQ(l.ClienteAtual(), novo);  // the list stands on the new customer
+        PressKey(ui::VK_F3);
+        EXPECT_FALSE(l.edtValor->ReadOnly());
+        l.edtValor->SetText("150,00");
+        PressKey(ui::VK_F5);
+    });
+    PressKey(ui::VK_F12);
+    ProcessEvents();
+    ASSERT_EQ(mensagens.size(), 3u);
+    EXPECT_EQ(mensagens[0], "Validação CPF/CNPJ: CPF Inválido! Deve possuir 11 dígitos.");
+    EXPECT_EQ(mensagens[1], "Validação CPF/CNPJ: CNPJ Inválido! Deve possuir 14 dígitos.");
+    EXPECT_EQ(mensagens[2], "Validação CPF/CNPJ: CPF Inválido! Verifique os números digitados.");
+    ASSERT_GT(novo, 0);
+    const std::string cli = std::to_string(novo);
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CNPJ_CLI || '|' || CIDRES_CLI || '|' || ESTRES_CLI || '|' || FJ_CLI || '|' || "
+                                         "BLOQUEADO_CLI || '|' || CODIGO_IBGE FROM CLIENTE WHERE COD_CLI = " + cli),
+              "529.982.247-25|CAMPINAS|SP|F|N|3509502");
+    EXPECT_EQ(Int("SELECT COD_CLI FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), novo);
+    EXPECT_EQ(Int("SELECT CAST(LIMITE_CONSUMO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 150);
+    EXPECT_EQ(f.ValorLimite, Currency::FromString("150"));
+
+    // A change (F7) writes only what the register edits; Esc leaves the account as it was.
+    Sql("UPDATE CLIENTE SET BLOQUEADO_CLI = 'S', DATACADASTRO_CLI = '2020-01-02' WHERE COD_CLI = " + cli);
+    OnNextModal([&](ui::Form& form) {
+        auto& l = dynamic_cast<TfrmLimite&>(form);
+        l.edtLozaliza->SetText("MARIA RAP");
+        l.Localiza();
+        ASSERT_EQ(l.QClientes->RowCount(), 2);
+        OnNextModal([&](ui::Form& cad) {
+            auto& e = dynamic_cast<TfrmEditaCliente&>(cad);
+            EXPECT_EQ(e.edtNome->Text(), "MARIA RAPIDA");
+            e.edtTelefone->SetText("1932229999");
+            e.btnConfirmar->Click();
+        });
+        Focus(*l.edtLozaliza);
+        PressKey(ui::VK_F7);
+        PressKey(ui::VK_ESCAPE);
+    });
+    Focus(*f.EdtCodGarcon);
+    PressKey(ui::VK_F12);
+    ProcessEvents();
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT TELRES_CLI || '|' || BLOQUEADO_CLI || '|' || EXTRACT(YEAR FROM DATACADASTRO_CLI) "
+                                         "FROM CLIENTE WHERE COD_CLI = " + cli),
+              "1932229999|S|2020");
+    EXPECT_EQ(Int("SELECT CAST(LIMITE_CONSUMO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 150);
     EXPECT_TRUE(avisos.empty()) << avisos.front();
     f.Hide();
 }
