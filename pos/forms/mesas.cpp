@@ -1,5 +1,6 @@
 #include "pos/forms/mesas.h"
 #include "pos/forms/cad_rapido.h"
+#include "pos/forms/delivery.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
@@ -944,6 +945,13 @@ void TFrmMesas::CancelaItemAtual() {
 }
 
 void TFrmMesas::AbreConsulta() {
+    if (pDelivery && MostraDelivery->Focused()) {
+        // On the delivery grid F7 consults the delivery orders.
+        ativo_ = false;
+        TFrmConsDelivery::ShowConsulta(Servico, rel_);
+        ativo_ = true;
+        return;
+    }
     {
         TFrmConsMesasAbertas c(nullptr, Servico, Modo);
         if (ConfiguraConsulta) ConfiguraConsulta(c);

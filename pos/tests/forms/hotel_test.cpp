@@ -2,6 +2,7 @@
 // database made from db/: the check-in takes up a reservation and shows the
 // guests, a cancelled check-in opens nothing, and the stays of a customer.
 #include "pos/forms/cad_rapido.h"
+#include "pos/forms/delivery.h"
 #include "pos/forms/historico_transf.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/transf_mesa.h"
@@ -611,6 +612,98 @@ TEST_F(JanelasHotel, ClienteELimitePeloF12ComCadastroRapido) {
               "1932229999|S|2020");
     EXPECT_EQ(Int("SELECT CAST(LIMITE_CONSUMO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 150);
     EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
+}
+
+// The delivery consult (F7 on the table screen's delivery grid): orders by
+// state, their items, and the address ticket of an open one.
+TEST_F(JanelasHotel, ConsultaDeDeliveryPeloF7EEnderecoDaEntrega) {
+    Sql("UPDATE PARAMETROS SET REST_TIPO = 'MESA', DELIVERY = 'S' WHERE COD_EMP = 1");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(201, 203, true);
+    mesas::TServicoMesas::ClienteRapido c;
+    c.nome = "ZEZINHO ENTREGA";
+    c.cnpj = "529.982.247-25";
+    c.endereco = "RUA DAS ACACIAS AMARELAS DO JARDIM BOTANICO";  // 43 characters: two lines
+    c.numero = "12";
+    c.bairro = "CENTRO";
+    c.telefone = "1932221111";
+    c.celular = "19999990000";
+    c.ibge = 3509502;
+    const int cli = s.GravaClienteRapido(c);
+    const int aberta = s.AbreConta(201, cli, {}, std::nullopt, "S");
+    mesas::Pedido pedido;
+    s.LancaItem(aberta, {2703, 1, Currency::FromString("2"), Currency::FromString("10"), ""}, pedido);
+    const int cancelado = s.LancaItem(aberta, {2704, 1, Currency::FromString("1"), Currency::FromString("5"), ""}, pedido);
+    s.CancelaItem(aberta, cancelado);
+    const int fechada = s.AbreConta(202, cli, {}, std::nullopt, "S");
+    Sql("UPDATE CONTA_CLIENTE SET STATUS = 1, DATA_FECHAMENTO = CURRENT_DATE, HORA_FECHAMENTO = CURRENT_TIME, TOTAL = 30 WHERE CODIGO = " +
+        std::to_string(fechada));
+    const int saiu = s.AbreConta(203, std::nullopt, {}, std::nullopt, "S");
+    s.SaiuParaEntrega(saiu);
+    const int mesa = s.AbreConta(1, cli, {}, std::nullopt, "N");  // not a delivery: never listed
+
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    std::vector<std::string> mensagens;
+    OnNextModal([&](ui::Form& form) {
+        auto& d = dynamic_cast<TFrmConsDelivery&>(form);
+        EXPECT_EQ(d.Caption(), "Consulta de Delivery");
+        d.Aviso = [&](const std::string& t, const std::string&, const std::string&) { mensagens.push_back(t); };
+        auto pedidos = [&d] {
+            std::string r;
+            for (int i = 1; i < d.DBGrid1->RowCount(); ++i) r += d.DBGrid1->Cells(0, i) + ":" + d.DBGrid1->Cells(8, i) + " ";
+            return r;
+        };
+        d.BtnAbertas->Click();
+        EXPECT_EQ(pedidos(), std::to_string(aberta) + ":ABERTA ");
+        EXPECT_EQ(d.DBGrid1->Cells(1, 1), "201");
+        EXPECT_EQ(d.DBGrid1->Cells(2, 1), "ZEZINHO ENTREGA");
+        ASSERT_EQ(d.grdItens->RowCount(), 3);
+        EXPECT_EQ(d.grdItens->Cells(7, 2), "CANCELADO");
+        EXPECT_EQ(d.edtTotalItens->Text(), "20,00");
+        d.BtnTodas->Click();
+        EXPECT_EQ(pedidos(), std::to_string(aberta) + ":ABERTA " + std::to_string(fechada) + ":FECHADA " + std::to_string(saiu) +
+                                 ":EM ENTREGA ");
+        d.BtnEmEntrega->Click();
+        EXPECT_EQ(pedidos(), std::to_string(saiu) + ":EM ENTREGA ");
+        d.menuImpCliente->Click();  // no customer: nothing printed
+        d.BtnFechadas->Click();
+        EXPECT_EQ(pedidos(), std::to_string(fechada) + ":FECHADA ");
+        EXPECT_EQ(d.edtTotal->Text(), "30,00");
+        d.menuImpCliente->Click();
+        d.edtLozaliza->SetText("ZEZ");
+        d.BtnTodas->Click();
+        EXPECT_EQ(d.DBGrid1->RowCount(), 3);  // the two orders with that customer
+        d.edtLozaliza->SetText("");
+        d.BtnAbertas->Click();
+        d.menuImpCliente->Click();
+        Focus(*d.edtLozaliza);
+        PressKey(ui::VK_ESCAPE);
+    });
+    Focus(*f.MostraDelivery);
+    PressKey(ui::VK_F7);
+    ProcessEvents();
+    EXPECT_EQ(mensagens, std::vector<std::string>{"Pedido já fechado ou cancelado!"});
+    const std::vector<std::string> esperado = {
+        "          INFORMAÇÕES DA ENTREGA          ",
+        std::string(40, ' '),
+        "Pedido: " + std::to_string(aberta) + "     Delivery: 201",
+        "Data: " + sys::FormatDateTime("dd/mm/yyyy", sys::Date()) + " Hora:" +
+            pdb::QueryString(tdb.Db(), "SELECT SUBSTRING(CAST(HORA_ABERTURA AS VARCHAR(20)) FROM 1 FOR 8) FROM CONTA_CLIENTE WHERE CODIGO = " +
+                                           std::to_string(aberta)),
+        std::string(40, '-'),
+        "Cliente: ZEZINHO ENTREGA",
+        "Endereço: RUA DAS ACACIAS AMARELAS DO JA",
+        "          RDIM BOTANICO, 12",
+        "Bairro: CENTRO",
+        "Cidade: CAMPINAS - SP",
+        "Telefone: 1932221111",
+        "Celular: 19999990000"};
+    EXPECT_EQ(rel.Ultimo(), esperado);
+    EXPECT_GT(mesa, 0);
     f.Hide();
 }
 
