@@ -707,5 +707,31 @@ TEST_F(JanelasHotel, ConsultaDeDeliveryPeloF7EEnderecoDaEntrega) {
     f.Hide();
 }
 
+// In HOTEL mode the room's availability comes first: cancelled, no chooser;
+// confirmed, the chooser asks the daily rate, the reservation's when handed over.
+TEST_F(JanelasHotel, ClienteDoQuartoPedeADisponibilidadeAntes) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    OnNextModal([](ui::Form& form) { dynamic_cast<TfrmVerificaQuarto&>(form).btnCancela->Click(); });
+    auto r = SelecionaClienteLimite(s, mesas::Modo::Hotel, "12:00", "101", Currency::FromString("80"));
+    EXPECT_FALSE(r.Confirmado);
+    EXPECT_EQ(r.Cliente, 0);
+    Currency reservada = Currency::FromString("95");
+    OnNextModal([](ui::Form& form) { dynamic_cast<TfrmVerificaQuarto&>(form).btnConfirma->Click(); });
+    OnNextModal([](ui::Form& form) {
+        auto& l = dynamic_cast<TfrmLimite&>(form);
+        EXPECT_EQ(l.lblValor->Caption(), "(F3)Diária :");
+        EXPECT_EQ(l.edtValor->Text(), "95,00");
+        l.btnConfirmar->Click();
+    });
+    r = SelecionaClienteLimite(s, mesas::Modo::Hotel, "12:00", "101", Currency::FromString("80"), &reservada);
+    EXPECT_TRUE(r.Confirmado);
+    EXPECT_EQ(r.Valor, Currency::FromString("95"));
+    EXPECT_EQ(reservada, Currency());  // used once
+    int a = 0, m = 0, d = 0, a2 = 0, m2 = 0, d2 = 0;
+    sys::DecodeDate(r.PrevSaida, a, m, d);
+    sys::DecodeDate(sys::Date() + 1, a2, m2, d2);
+    EXPECT_EQ(a * 10000 + m * 100 + d, a2 * 10000 + m2 * 100 + d2);
+}
+
 }  // namespace
 }  // namespace pos
