@@ -942,15 +942,17 @@ void TfrmFechamentoHotel::btnFinalizarClick() {
 void TfrmFechamentoHotel::btnSairClick() { Sai(); }
 
 void TfrmFechamentoHotel::Sai() {
-    // Esc and the button alike: leaving without finalizing keeps no discount.
+    vTotalDiarias = Currency();
+    SetModalResult(ui::mrCancel);
+}
+
+void TfrmFechamentoHotel::ZeraDesconto() {
     try {
         if (Desconto != Currency()) mesas::TServicoHotel(m_.Db(), m_.Ctx()).GravaDesconto(Conta, Currency());
         Desconto = Currency();
     } catch (const std::exception& e) {
         Aviso(std::string("Erro ao gravar o desconto: ") + e.what(), "Fechamento do Quarto de Hotel", "ERRO");
     }
-    vTotalDiarias = Currency();
-    SetModalResult(ui::mrCancel);
 }
 
 TfrmFechamentoHotelRet TfrmFechamentoHotel::FechaQuartoHotel(mesas::TServicoMesas& mesas, TDMHotel& hotel, int conta,
@@ -960,6 +962,8 @@ TfrmFechamentoHotelRet TfrmFechamentoHotel::FechaQuartoHotel(mesas::TServicoMesa
     f.Conta = conta;
     TfrmFechamentoHotelRet r;
     r.Result = f.ShowModal() == ui::mrOk;
+    // Esc, the button and the close box alike: left without finalizing, no discount stays.
+    if (!r.Result) f.ZeraDesconto();
     r.vTotalDiaria = r.Result ? f.vTotalDiarias : Currency();
     return r;
 }

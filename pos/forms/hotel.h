@@ -224,6 +224,7 @@ public:
 
 private:
     void Sai();
+    void ZeraDesconto();
     mesas::TServicoMesas& m_;
     TDMHotel& hotel_;
     mesas::TServicoMesas::DadosFechamento dados_;
