@@ -642,6 +642,9 @@ TEST_F(JanelasHotel, ConsultaDeDeliveryPeloF7EEnderecoDaEntrega) {
     const int saiu = s.AbreConta(203, std::nullopt, {}, std::nullopt, "S");
     s.SaiuParaEntrega(saiu);
     const int mesa = s.AbreConta(1, cli, {}, std::nullopt, "N");  // not a delivery: never listed
+    // Another company's delivery order: never listed here either.
+    Sql("INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP, STATUS, DELIVERY, DATA_ABERTURA, HORA_ABERTURA) "
+        "VALUES (99999, 201, 2, 0, 'S', CURRENT_DATE, CURRENT_TIME)");
 
     TFrmMesas f(nullptr, dm, ecf, &rel);
     Prepara(f);
