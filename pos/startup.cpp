@@ -281,7 +281,8 @@ void AbreTelaVendas(Programa& p) {
 }
 
 void CriaObjetosDaPartida(Programa& p) {
-    p.DMHotel = std::make_unique<TDMHotel>();
+    p.DMHotel = std::make_unique<TDMHotel>(*p.DM);
+    DMHotel() = p.DMHotel.get();
     p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>(*p.DM);
     MenuFiscal() = {p.DM.get(), p.Fiscal.get(), p.dmRegistrosdoPaf.get()};
     p.FrmDadosCliente = std::make_unique<TFrmDadosCliente>();

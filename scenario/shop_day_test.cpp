@@ -455,6 +455,27 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen after the sale");
         pdv->Keys("{Esc}");
     });
+    // ---- hotel58: the transfer history from the table screen (F8, "Histórico") ----
+    steps.Run("pdv: histórico de transferências", [&] {
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Atendimento Mesas");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
+        pdv->Keys("{F8}");
+        Espera(*pdv, R"(\| TFrmTransfMesa[^\n]*\[active\])", "the transfer window");
+        pdv->Click("btnConsultar");
+        Espera(*pdv, R"(window Consulta de Transferências \| TFrmConsTransferencia[^\n]*\[active\])", "the transfer history");
+        pdv->Click("btnConsultar");
+        const std::string m = Junta(Mensagens(*pdv, 2000));
+        Expect(m.empty(), "the day's transfers listed without a message:\n" + m);
+        pdv->Shot("pdv-13-historico-transferencias");
+        pdv->Keys("{Esc}");
+        Espera(*pdv, R"(\| TFrmTransfMesa[^\n]*\[active\])", "the transfer window again");
+        pdv->Keys("{Esc}");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen again");
+        pdv->Keys("{Esc}");
+    });
+    // ---- end hotel58 ----
     steps.Run("pdv: leitura X", [&] {
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");

@@ -1,4 +1,7 @@
 #include "pos/forms/mesas.h"
+#include "pos/forms/cad_rapido.h"
+#include "pos/forms/delivery.h"
+#include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
@@ -306,6 +309,13 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (ctrl && k == 'A') {
             feito();
             AbreAdiantamentos();
+        } else if (ctrl && (k == 'R' || k == 'O' || k == 'Q') && Modo == mesas::Modo::Hotel) {
+            const char tecla = static_cast<char>(k);  // read before the key is consumed
+            feito();
+            AbreHotel(tecla);
+        } else if (k == ui::VK_F12 && !ctrl && !alt && CodContaAtual > 0 && (fLimiteConsumo || (pDelivery && MostraDelivery->Focused()))) {
+            feito();
+            AlteraClienteLimite();
         } else if (ctrl && k == 'F') {
             feito();
             BloqueiaMesa();
@@ -605,9 +615,37 @@ void TFrmMesas::EdtMesaExit() {
         EdtMesa->SetText("");
         return;
     }
+    // A room asks its expected exit and offers the room's reservations; the
+    // chosen one is taken up with the account in one unit of work.
+    std::optional<mesas::TDateTime> prevSaida;
+    int reserva = 0;
+    if (Modo == mesas::Modo::Hotel) {
+        // The check-in window takes the focus: the exit it causes must not open a second one.
+        if (abrindoQuarto_) return;
+        abrindoQuarto_ = true;
+        mesas::TServicoHotel hotel(Servico.Db(), Servico.Ctx());
+        ativo_ = false;
+        TfrmVerificaQuartoRet ret;
+        try {
+            ret = TfrmVerificaQuarto::VerificaQuarto(hotel, Parametros.horaSai, mesas::DescricaoMesa(mesa->codServida));
+        } catch (...) {
+            ativo_ = true;
+            abrindoQuarto_ = false;
+            throw;
+        }
+        ativo_ = true;
+        abrindoQuarto_ = false;
+        if (!ret.Result) {
+            EdtMesa->SetText("");
+            return;
+        }
+        prevSaida = ret.DT_PREV;
+        reserva = ret.CodReserva;
+    }
     try {
-        const int codigo = Servico.AbreConta(mesa->codServida, std::nullopt, {}, std::nullopt,
-                                             pDelivery ? (mesa->delivery ? "S" : "N") : "N", AdiantamentoReserva);
+        const int codigo = reserva > 0 ? Servico.CheckIn(reserva, prevSaida)
+                                       : Servico.AbreConta(mesa->codServida, std::nullopt, {}, prevSaida,
+                                                           pDelivery ? (mesa->delivery ? "S" : "N") : "N", AdiantamentoReserva);
         AdiantamentoReserva = Currency();
         ValorLimite = Currency();
         iCodigoCliente = 0;
@@ -618,6 +656,7 @@ void TFrmMesas::EdtMesaExit() {
         edtNumMesa->SetText(mesas::DescricaoMesa(mesa->codServida));
         HabilitaConta(true);
         BuscaItens();
+        if (Modo == mesas::Modo::Hotel) AbreHotel('O');  // the guests of the stay just checked in
         if (EdtCodGarcon->CanFocus()) EdtCodGarcon->SetFocus();
     } catch (const std::exception& e) {
         Mostra(std::string(e.what()) + "\rErro ao Gravar o Registro " + artigo);
@@ -784,6 +823,18 @@ void TFrmMesas::GeraComissao(bool forcar) {
 void TFrmMesas::BtnConferenciaClick() {
     if (CodContaAtual == 0) return;
     GeraComissao(false);
+    if (Modo == mesas::Modo::Hotel) {
+        // The room closing first; left without finalizing, nothing more.
+        vTotalDiaria = Currency();
+        TDMHotel local(dm_);
+        ativo_ = false;
+        const auto r = TfrmFechamentoHotel::FechaQuartoHotel(Servico, DMHotel() ? *DMHotel() : local, CodContaAtual,
+                                                             mesas::DescricaoMesa(iedtMesa));
+        ativo_ = true;
+        if (!r.Result) return;
+        vTotalDiaria = r.vTotalDiaria;
+        BuscaItens();
+    }
     // The data module matches the kind in capitals: a table's conference
     // prints under the register's INDICE_GER_MESA.
     const std::string indice = dm_.IndiceRelGerencial(mesas::TipoRelatorio(Modo));
@@ -894,6 +945,13 @@ void TFrmMesas::CancelaItemAtual() {
 }
 
 void TFrmMesas::AbreConsulta() {
+    if (pDelivery && MostraDelivery->Focused()) {
+        // On the delivery grid F7 consults the delivery orders.
+        ativo_ = false;
+        TFrmConsDelivery::ShowConsulta(Servico, rel_);
+        ativo_ = true;
+        return;
+    }
     {
         TFrmConsMesasAbertas c(nullptr, Servico, Modo);
         if (ConfiguraConsulta) ConfiguraConsulta(c);
@@ -915,6 +973,40 @@ void TFrmMesas::AbreAdiantamentos() {
         ativo_ = true;
     }
     BuscaAdiantamentos();
+}
+
+void TFrmMesas::AlteraClienteLimite() {
+    ativo_ = false;
+    const auto r = SelecionaClienteLimite(Servico, Modo, Parametros.horaSai, mesas::DescricaoMesa(iedtMesa),
+                                          Modo == mesas::Modo::Hotel ? DiariaReservada : Currency(), &DiariaReservada);
+    ativo_ = true;
+    if (!r.Confirmado) return;
+    ValorLimite = Modo == mesas::Modo::Hotel ? Currency() : r.Valor;
+    iCodigoCliente = r.Cliente;
+    try {
+        Servico.AlteraCliente(CodContaAtual, r.Cliente > 0 ? std::optional<int>(r.Cliente) : std::nullopt, ValorLimite);
+    } catch (const std::exception&) {
+        Mostra("Erro ao atualizar a Conta do Cliente");
+        return;
+    }
+    BuscaItens();
+    BuscaAdiantamentos();
+    if (Modo == mesas::Modo::Hotel) AbreHotel('O');
+}
+
+void TFrmMesas::AbreHotel(char tecla) {
+    mesas::TServicoHotel hotel(Servico.Db(), Servico.Ctx());
+    ativo_ = false;
+    try {
+        if (tecla == 'R') TfrmReservas::ShowReservas(Servico, hotel);
+        else if (tecla == 'Q') TfrmConfigHotel::ShowConfig(hotel);
+        else if (CodContaAtual > 0) TfrmDadosHospedesAcompanhates::MostrarDados(hotel, CodContaAtual);
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "Atenção", "ERRO");
+    }
+    ativo_ = true;
+    if (tecla == 'Q') Parametros = Servico.LeParametros();
+    if (thAtualizaMesas) thAtualizaMesas->PassagemAgora();
 }
 
 void TFrmMesas::AbreTransferencia() {

@@ -94,6 +94,11 @@ public:
     void AbreConsulta();
     // Ctrl+A: the advances of the open account, then reloaded.
     void AbreAdiantamentos();
+    // HOTEL mode: Ctrl+R reservations, Ctrl+Q settings, Ctrl+O the guests of
+    // the open stay (also shown after a check-in).
+    void AbreHotel(char tecla);
+    // F12 (with the limit step): the customer and limit of the open account.
+    void AlteraClienteLimite();
     // F8: the transfer window, then the destination opened here.
     void AbreTransferencia();
     void BloqueiaMesa();
@@ -143,7 +148,7 @@ private:
     mutable std::mutex filtroMutex_;
     mesas::Filtro filtro_ = mesas::Filtro::Todos;
     std::atomic<bool> ativo_{false};
-    bool limpando_ = false;
+    bool limpando_ = false, abrindoQuarto_ = false;
     // Accounts whose order closing failed: closed again at the next clearing.
     std::set<int> pedidosPendentes_;
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;

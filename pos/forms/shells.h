@@ -2,6 +2,7 @@
 // Forms and data modules of later work, created where the start-up and the
 // menus expect them. Each is a stand-in until its own work completes it:
 // the menus open the not-yet-built ones as an empty window naming them.
+#include "pos/forms/hotel.h"
 #include "pos/forms/janelas.h"
 #include "pos/forms/leituras_mf.h"
 #include "pos/forms/menu_fiscal.h"
@@ -44,9 +45,9 @@ using paf::TdmRegistrosdoPaf;
 using gerenciador::TfEnvioPendentes;
 using gerenciador::TfrmGerenciador;
 
+// TDMHotel (the hotel's closing report) is in forms/hotel.h.
 // Long-lived objects of the start-up without behaviour yet.
 struct TDMConfigNFCe {};
-struct TDMHotel {};
 struct TFrmDadosCliente {};
 struct TFrmConsAdmCartaoCredito {};
 struct TFrmDadosAdm {};

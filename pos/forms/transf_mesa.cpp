@@ -1,4 +1,5 @@
 #include "pos/forms/transf_mesa.h"
+#include "pos/forms/historico_transf.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 
@@ -53,7 +54,7 @@ TFrmTransfMesa::TFrmTransfMesa(ui::Component* owner, mesas::TServicoMesas& servi
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnTransfItem->OnClick = [this](ui::Component&) { BtnTransfItemClick(); };
     BtnTransfTudo->OnClick = [this](ui::Component&) { BtnTransfTudoClick(); };
-    btnConsultar->OnClick = [](ui::Component&) { AbreEmConstrucao("TFrmConsTransferencia", "Consulta de Transferências"); };
+    btnConsultar->OnClick = [this](ui::Component&) { TFrmConsTransferencia::ShowHistorico(s_, modo_); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     EdtDestino->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused()) EdtDestinoExit();

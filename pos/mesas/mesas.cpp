@@ -1055,18 +1055,36 @@ int TServicoMesas::Reserva_(const Reserva& r) {
     return (*c)["COD_RESERVA"].AsInteger();
 }
 
-int TServicoMesas::CheckIn(int codReserva) {
+int TServicoMesas::CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida) {
     Transaction tr(db_);
     TransactionScope s(tr);
-    auto r = db::QueryRow(tr, "SELECT COD, ADIANTAMENTO, DT_SAIDA FROM HOTEL_RESERVAS WHERE COD_RESERVA = :R AND COD_EMP = :EMP "
-                              "AND STATUS = 0",
+    auto r = db::QueryRow(tr,
+                          "SELECT COD, ADIANTAMENTO, DT_SAIDA, COD_PROD, VALOR_QUARTO, NUMERO_ADULTOS, NUMERO_CRIANCAS, NUMERO_BEBES "
+                          "FROM HOTEL_RESERVAS WHERE COD_RESERVA = :R AND COD_EMP = :EMP AND STATUS = 0",
                           {{"R", codReserva}, {"EMP", ctx_.CodEmp}});
     if (!r) throw ErroMesas("Reserva inexistente!");
     auto c = db::QueryRow(tr,
                           "SELECT CODIGO FROM SP_INSERT_CONTA_CLIENTE(CURRENT_DATE, CURRENT_TIME, :CONTA, :CAI, :EMP, NULL, 0, "
                           "CAST(:PREV AS DATE), 'N')",
-                          {{"CONTA", (*r)["COD"]}, {"CAI", ctx_.CodCaixa}, {"EMP", ctx_.CodEmp}, {"PREV", (*r)["DT_SAIDA"]}});
+                          {{"CONTA", (*r)["COD"]},
+                           {"CAI", ctx_.CodCaixa},
+                           {"EMP", ctx_.CodEmp},
+                           {"PREV", dtPrevSaida ? Value::DateTime(*dtPrevSaida) : (*r)["DT_SAIDA"]}});
     const int codigo = (*c)["CODIGO"].AsInteger();
+    auto inteiro = [&](const char* campo) { return (*r)[campo].IsNull() ? 0 : (*r)[campo].AsInteger(); };
+    // A personalised room product stays the room's from now on.
+    if (inteiro("COD_PROD") > 0)
+        Executa(tr, "UPDATE MESAS_ADICIONAIS SET COD_PRO = :PRO WHERE COD = :COD AND COD_EMP = :EMP",
+                {{"PRO", inteiro("COD_PROD")}, {"COD", (*r)["COD"]}, {"EMP", ctx_.CodEmp}});
+    const Currency diaria = (*r)["VALOR_QUARTO"].IsNull() ? Currency() : (*r)["VALOR_QUARTO"].AsCurrency();
+    if (diaria > Currency())
+        Executa(tr, "UPDATE CONTA_CLIENTE SET VALOR_DIARIA = :V WHERE CODIGO = :COD", {{"V", diaria}, {"COD", codigo}});
+    // The reservation's guest counts; a count of 0 leaves the stay's field alone.
+    for (auto [origem, destino] : {std::pair{"NUMERO_ADULTOS", "HOTEL_ADULTOS"}, std::pair{"NUMERO_CRIANCAS", "HOTAL_CRIANCAS"},
+                                   std::pair{"NUMERO_BEBES", "HOTAL_BEBES"}})
+        if (inteiro(origem) > 0)
+            Executa(tr, std::string("UPDATE CONTA_CLIENTE SET ") + destino + " = :N WHERE CODIGO = :COD",
+                    {{"N", inteiro(origem)}, {"COD", codigo}});
     const Currency adiantamento = (*r)["ADIANTAMENTO"].IsNull() ? Currency() : (*r)["ADIANTAMENTO"].AsCurrency();
     if (adiantamento > Currency())
         Executa(tr,

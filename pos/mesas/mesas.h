@@ -236,8 +236,10 @@ public:
     int Reserva_(const Reserva& r);
     // Check-in of a booked reservation: the room's account opened with the
     // reservation's advance ("ADIANTAMENTO RESERVA") and the reservation taken
-    // up (status 1), together. The account.
-    int CheckIn(int codReserva);
+    // up (status 1), together, with its personalised room product (kept by
+    // the room), daily rate and guest counts. The expected exit is the one
+    // chosen at the check-in, else the reservation's. The account.
+    int CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida = std::nullopt);
 
     // The accounts consult: 0 open, 1 closed, 2 cancelled (closed in the
     // period), 3 open or closed in the period; delivery accounts left out;

@@ -31,6 +31,9 @@ void UiTest::SetUp() {
         auto step = std::move(modal_.front());
         modal_.pop_front();
         step(f);
+        // A step stopped by a failed assertion leaves its form open: cancel
+        // it, or the modal loop would wait for a user that never comes.
+        if (::testing::Test::HasFatalFailure() && f.Showing() && f.ModalResult() == mrNone) f.SetModalResult(mrCancel);
     });
     FileDialog::SetHook([this](const FileDialog&) -> std::optional<std::string> {
         if (files_.empty()) {

@@ -4,7 +4,9 @@
 #include "pos/demo_aux.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/hotel.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/venda.h"
@@ -15,6 +17,9 @@
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
 
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/stdctrls.h>
@@ -154,6 +159,48 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         std::ifstream recibos(p.DMRelatorios->Saida);
         const std::string impresso((std::istreambuf_iterator<char>(recibos)), std::istreambuf_iterator<char>());
         EXPECT_NE(impresso.find("LEITURA X"), std::string::npos);
+
+        // The hotel from the main form's table screen, as the start-up wires it: the
+        // closing report's module, reservations (Ctrl+R) and settings (Ctrl+Q) of a room.
+        EXPECT_EQ(DMHotel(), p.DMHotel.get());
+        {
+            auto sql = [&](const std::string& texto) {
+                platform::db::Transaction tr(p.DM->IBDatabaseServer());
+                platform::db::TransactionScope sc(tr);
+                platform::db::Query q(p.DM->IBDatabaseServer(), tr);
+                q.SetSQL(texto);
+                q.ExecSQL();
+                sc.Commit();
+            };
+            const std::string tipo = platform::db::QueryString(p.DM->IBDatabaseServer(),
+                                                               "SELECT COALESCE(REST_TIPO, 'MESA') FROM PARAMETROS WHERE COD_EMP = 1");
+            sql("UPDATE PARAMETROS SET REST_TIPO = 'HOTEL' WHERE COD_EMP = 1");
+            std::vector<std::string> janelas;
+            OnNextModal([&](ui::Form& m) {
+                janelas.push_back(m.Caption());
+                OnNextModal([&](ui::Form& r) {
+                    auto& res = dynamic_cast<TfrmReservas&>(r);
+                    janelas.push_back(res.Caption());
+                    res.cxPageControl1->SetActivePageIndex(1);
+                    bool quarto = false;
+                    for (int i = 1; i < res.grdQuartos->RowCount(); ++i) quarto = quarto || res.grdQuartos->Cells(0, i) == "000101";
+                    EXPECT_TRUE(quarto);
+                    res.Close();
+                });
+                OnNextModal([&](ui::Form& c) {
+                    janelas.push_back(c.Caption());
+                    dynamic_cast<TfrmConfigHotel&>(c).cxButton1->Click();
+                });
+                auto& mesas = dynamic_cast<TFrmMesas&>(m);
+                Focus(*mesas.EdtMesa);
+                PressKey('R', ui::ssCtrl);
+                PressKey('Q', ui::ssCtrl);
+                mesas.Close();
+            });
+            p.FrmPadraoPafECf->AbreMesas();
+            sql("UPDATE PARAMETROS SET REST_TIPO = '" + tipo + "' WHERE COD_EMP = 1");
+            EXPECT_EQ(janelas, (std::vector<std::string>{"Atendimento [Quartos]", "Reservas", "Configuração Hotel"}));
+        }
 
         // Then the program's own way: the register opened on the amount, then the sale screen.
         Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");

@@ -1,0 +1,166 @@
+#include "pos/forms/delivery.h"
+#include "pos/forms/mesas_comum.h"
+#include "pos/forms/shells.h"
+
+#include <common/dialog.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+
+#include <cmath>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+using mesas::Currency;
+using mesas_ui::Novo;
+
+namespace {
+
+void Titulos(ui::StringGrid& g, const std::vector<std::string>& t) {
+    g.SetColCount(static_cast<int>(t.size()));
+    g.SetRowCount(1);
+    for (std::size_t i = 0; i < t.size(); ++i) g.SetCells(static_cast<int>(i), 0, t[i]);
+}
+
+std::string Dinheiro(Currency c) { return sys::FormatCurr(",0.00", c); }
+
+}  // namespace
+
+TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& servico, TDMRelatorios* relatorios)
+    : TForm(owner), m_(servico), d_(servico.Db(), servico.Ctx()), rel_(relatorios) {
+    SetName("FrmConsDelivery");
+    SetCaption("Consulta de Delivery");
+    SetKeyPreview(true);
+    SetClientSize(940, 600);
+    SetPosition(ui::Position::ScreenCenter);
+    common::CriaRotulo(this, this, "Período ", 10, 8);
+    edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
+    edtDataFim = Novo<ui::DateTimePicker>(this, "edtDataFim", 126, 26, 110, 26);
+    common::CriaRotulo(this, this, "(F3) Localizar", 250, 8);
+    edtLozaliza = Novo<common::TEdit>(this, "edtLozaliza", 250, 26, 250, 26);
+    edtLozaliza->SetCharCase(ui::CharCase::UpperCase);
+    auto botao = [this](const char* nome, const char* texto, int x, int estado) {
+        auto* b = Novo<ui::Button>(this, nome, x, 60, 100, 34);
+        b->SetCaption(texto);
+        b->OnClick = [this, estado](ui::Component&) { BtnAbertasClick(estado); };
+        return b;
+    };
+    BtnAbertas = botao("BtnAbertas", "&Abertas", 10, 0);
+    BtnFechadas = botao("BtnFechadas", "&Fechadas", 115, 1);
+    BtnCanceladas = botao("BtnCanceladas", "&Canceladas", 220, 2);
+    BtnTodas = botao("BtnTodas", "&Todas", 325, 3);
+    BtnEmEntrega = botao("BtnEmEntrega", "&Em Entrega", 430, 5);
+    DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 102, 920, 250);
+    Titulos(*DBGrid1, {"PEDIDO", "DELIVERY", "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL", "STATUS"});
+    DBGrid1->SetColWidths(2, 220);
+    common::CriaRotulo(this, this, "Total", 740, 360);
+    edtTotal = Novo<common::TEdit>(this, "edtTotal", 790, 356, 140, 26);
+    edtTotal->SetReadOnly(true);
+    common::CriaRotulo(this, this, "Itens da conta", 10, 372);
+    grdItens = Novo<ui::StringGrid>(this, "grdItens", 10, 390, 920, 160);
+    Titulos(*grdItens, {"ITEM", "CÓD", "DESCRIÇÃO", "VEND.", "NOME", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"});
+    grdItens->SetColWidths(2, 260);
+    common::CriaRotulo(this, this, "Total dos Itens", 690, 564);
+    edtTotalItens = Novo<common::TEdit>(this, "edtTotalItens", 790, 560, 140, 26);
+    edtTotalItens->SetReadOnly(true);
+    PopupMenu1 = new ui::PopupMenu(this);
+    menuImpCliente = new ui::MenuItem(PopupMenu1->Items());
+    menuImpCliente->SetCaption("Imprimir Endereço do Cliente");
+    menuImpCliente->OnClick = [this](ui::Component&) { menuImpClienteClick(); };
+    DBGrid1->SetPopupMenu(PopupMenu1);
+    Aviso = [](const std::string& t, const std::string& titulo, const std::string& icone) { common::MensagemDialogo(t, titulo, icone); };
+    DBGrid1->OnSelectCell = [this](ui::Component&, int, int, bool&) { QConsContaAfterScroll(); };
+    edtLozaliza->OnKeyPress = [this](ui::Component&, char32_t& c) {
+        if (c == U'\r') {
+            c = 0;
+            BtnAbertasClick(Estado);
+        }
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        } else if (k == ui::VK_F3) {
+            k = 0;
+            edtLozaliza->SetText("");
+            if (edtLozaliza->CanFocus()) edtLozaliza->SetFocus();
+        } else if (k == ui::VK_F10) {
+            k = 0;
+            AbreShell<TFrmMenuFiscal>();
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+}
+
+void TFrmConsDelivery::FormShow() {
+    edtDataIni->SetDate(sys::Date());
+    edtDataFim->SetDate(sys::Date());
+    pedidos_.clear();
+    DBGrid1->SetRowCount(1);
+    grdItens->SetRowCount(1);
+    edtTotal->SetText("");
+    edtTotalItens->SetText("");
+    if (BtnAbertas->CanFocus()) BtnAbertas->SetFocus();
+}
+
+void TFrmConsDelivery::BtnAbertasClick(int estado) {
+    Estado = estado;
+    pedidos_ = d_.Pedidos(estado, edtDataIni->Date(), edtDataFim->Date(), edtLozaliza->Text());
+    const mesas::TDateTime agora = sys::Now();
+    DBGrid1->SetRowCount(static_cast<int>(pedidos_.size()) + 1);
+    Currency total;
+    for (std::size_t i = 0; i < pedidos_.size(); ++i) {
+        const auto& p = pedidos_[i];
+        const mesas::TDateTime tempo = mesas::TServicoDelivery::Tempo(p, agora);
+        const std::string c[] = {std::to_string(p.codigo), std::to_string(p.numeroDelivery), p.cliente, p.telefone,
+                                 sys::FormatDateTime("dd/mm/yyyy", p.abertura), sys::FormatDateTime("hh:nn:ss", p.abertura),
+                                 tempo > 0 ? sys::FormatDateTime("hh:nn:ss", tempo - std::floor(tempo)) : std::string(),
+                                 Dinheiro(p.total), mesas::TServicoDelivery::TextoStatus(p.status)};
+        for (int k = 0; k < 9; ++k) DBGrid1->SetCells(k, static_cast<int>(i) + 1, c[k]);
+        total += p.total;
+    }
+    edtTotal->SetText(Dinheiro(total));
+    if (!pedidos_.empty()) DBGrid1->SetRow(1);
+    QConsContaAfterScroll();
+}
+
+void TFrmConsDelivery::QConsContaAfterScroll() {
+    const int r = DBGrid1->Row();
+    std::vector<mesas::ItemConta> itens;
+    if (r >= 1 && static_cast<std::size_t>(r) <= pedidos_.size()) itens = m_.Itens(pedidos_[static_cast<std::size_t>(r) - 1].codigo);
+    grdItens->SetRowCount(static_cast<int>(itens.size()) + 1);
+    Currency total;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const auto& it = itens[i];
+        const std::string c[] = {std::to_string(it.ordem), std::to_string(it.codPro), it.descCupom, std::to_string(it.codVend),
+                                 it.nomeVend, Dinheiro(it.valor), sys::FormatCurr(",0.000", it.quant), it.cancelado ? "CANCELADO" : "",
+                                 Dinheiro(it.Total())};
+        for (int k = 0; k < 9; ++k) grdItens->SetCells(k, static_cast<int>(i) + 1, c[k]);
+        grdItens->SetRowColor(static_cast<int>(i) + 1, it.cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+        if (!it.cancelado) total += it.Total();
+    }
+    edtTotalItens->SetText(itens.empty() ? "" : Dinheiro(total));
+}
+
+void TFrmConsDelivery::menuImpClienteClick() {
+    const int r = DBGrid1->Row();
+    if (r < 1 || static_cast<std::size_t>(r) > pedidos_.size()) return;
+    const auto& p = pedidos_[static_cast<std::size_t>(r) - 1];
+    if (p.status != 0 && p.status != 5) {
+        Aviso("Pedido já fechado ou cancelado!", "Consulta de Delivery", "INFO");
+        return;
+    }
+    const auto dados = d_.Entrega(p.codigo);
+    if (!dados || !rel_) return;  // an order without a customer prints nothing
+    rel_->Abre_Simula();
+    for (const auto& l : mesas::LinhasEnderecoEntrega(*dados)) rel_->Imprime_Strings(l);
+    rel_->Fecha_Simula();
+}
+
+void TFrmConsDelivery::ShowConsulta(mesas::TServicoMesas& servico, TDMRelatorios* relatorios) {
+    TFrmConsDelivery f(nullptr, servico, relatorios);
+    f.ShowModal();
+}
+
+}  // namespace pos

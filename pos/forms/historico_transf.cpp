@@ -1,0 +1,107 @@
+#include "pos/forms/historico_transf.h"
+#include "pos/forms/mesas_comum.h"
+#include "pos/forms/shells.h"
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+using mesas::Currency;
+using mesas_ui::Novo;
+
+namespace {
+
+void Titulos(ui::StringGrid& g, const std::vector<std::string>& t) {
+    g.SetColCount(static_cast<int>(t.size()));
+    g.SetRowCount(1);
+    for (std::size_t i = 0; i < t.size(); ++i) g.SetCells(static_cast<int>(i), 0, t[i]);
+}
+
+std::string Dinheiro(Currency c) { return sys::FormatCurr(",0.00", c); }
+
+}  // namespace
+
+TFrmConsTransferencia::TFrmConsTransferencia(ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo)
+    : TForm(owner), h_(servico.Db(), servico.Ctx()), modo_(modo) {
+    SetName("FrmConsTransferencia");
+    SetCaption("Consulta de Transferências");
+    SetKeyPreview(true);
+    SetClientSize(900, 560);
+    SetPosition(ui::Position::ScreenCenter);
+    common::CriaRotulo(this, this, "Período", 10, 8);
+    edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
+    common::CriaRotulo(this, this, "a", 126, 30);
+    edtDataFim = Novo<ui::DateTimePicker>(this, "edtDataFim", 140, 26, 110, 26);
+    btnConsultar = Novo<ui::Button>(this, "btnConsultar", 270, 20, 120, 36);
+    btnConsultar->SetCaption("&Consultar");
+    DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 64, 880, 250);
+    const std::string palavra = mesas::Modo::Hotel == modo ? "QUARTO" : mesas::Modo::Comanda == modo ? "COMANDA" : "MESA";
+    Titulos(*DBGrid1, {"DATA", palavra + " ORI", "CLIENTE ORIGEM", palavra + " DEST", "CLIENTE DESTINO", "TIPO", "CAIXA", "USUÁRIO"});
+    DBGrid1->SetColWidths(2, 200);
+    DBGrid1->SetColWidths(4, 200);
+    common::CriaRotulo(this, this, "Itens da transferência", 10, 322);
+    grdItens = Novo<ui::StringGrid>(this, "grdItens", 10, 340, 880, 170);
+    Titulos(*grdItens, {"ITEM", "CÓD", "DESCRIÇÃO", "VALOR UN.", "QUANT.", "STATUS", "TOTAL"});
+    grdItens->SetColWidths(2, 300);
+    common::CriaRotulo(this, this, "Total dos Itens", 640, 522);
+    edtTotalItens = Novo<common::TEdit>(this, "edtTotalItens", 740, 518, 150, 26);
+    edtTotalItens->SetReadOnly(true);
+    btnConsultar->OnClick = [this](ui::Component&) { btnConsultarClick(); };
+    DBGrid1->OnSelectCell = [this](ui::Component&, int, int, bool&) { MostraItens(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            Close();
+        } else if (k == ui::VK_F10) {
+            k = 0;
+            AbreShell<TFrmMenuFiscal>();
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+}
+
+void TFrmConsTransferencia::FormShow() {
+    edtDataIni->SetDate(sys::Date());
+    edtDataFim->SetDate(sys::Date());
+}
+
+void TFrmConsTransferencia::btnConsultarClick() {
+    linhas_ = h_.Transferencias(edtDataIni->Date(), edtDataFim->Date());
+    DBGrid1->SetRowCount(static_cast<int>(linhas_.size()) + 1);
+    for (std::size_t i = 0; i < linhas_.size(); ++i) {
+        const auto& l = linhas_[i];
+        const std::string c[] = {sys::FormatDateTime("dd/mm/yyyy", l.data), l.mesaOrigem, l.clienteOrigem, l.mesaDestino,
+                                 l.clienteDestino, l.tipo, l.caixa, l.usuario};
+        for (int k = 0; k < 8; ++k) DBGrid1->SetCells(k, static_cast<int>(i) + 1, c[k]);
+    }
+    if (!linhas_.empty()) DBGrid1->SetRow(1);
+    MostraItens();
+}
+
+void TFrmConsTransferencia::MostraItens() {
+    const int r = DBGrid1->Row();
+    std::vector<mesas::TServicoHistoricoTransf::ItemTransferido> itens;
+    // With no row the items and their total close too.
+    if (r >= 1 && static_cast<std::size_t>(r) <= linhas_.size()) itens = h_.ItensTransferidos(linhas_[static_cast<std::size_t>(r) - 1].codigoDestino);
+    grdItens->SetRowCount(static_cast<int>(itens.size()) + 1);
+    Currency total;
+    for (std::size_t i = 0; i < itens.size(); ++i) {
+        const auto& it = itens[i];
+        const std::string c[] = {std::to_string(it.ordem), std::to_string(it.codPro), it.descricao, Dinheiro(it.valor),
+                                 sys::FormatCurr(",0.000", it.quantidade), it.cancelado ? "CANCELADO" : "", Dinheiro(it.Total())};
+        for (int k = 0; k < 7; ++k) grdItens->SetCells(k, static_cast<int>(i) + 1, c[k]);
+        grdItens->SetRowColor(static_cast<int>(i) + 1, it.cancelado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+        total += it.Total();
+    }
+    edtTotalItens->SetText(itens.empty() && linhas_.empty() ? "" : Dinheiro(total));
+}
+
+void TFrmConsTransferencia::ShowHistorico(mesas::TServicoMesas& servico, mesas::Modo modo) {
+    TFrmConsTransferencia f(nullptr, servico, modo);
+    f.ShowModal();
+}
+
+}  // namespace pos
