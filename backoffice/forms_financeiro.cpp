@@ -113,6 +113,8 @@ void RegistraFormsCartao() {
         return new f::TFrmRelContasReceberCartao(
             nullptr, db(), reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}, emp());
     });
+}
+
 // The agreement closing, the cash-flow, receivables and average-term reports, staff vouchers
 // and the accounting entries.
 void RegistraFormsConvenio() {
