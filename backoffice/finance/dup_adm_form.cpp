@@ -3,6 +3,7 @@
 #include "backoffice/finance/cartao_form.h"
 #include "backoffice/finance/cartao_form_util.h"
 #include "backoffice/finance/contas_corrente.h"
+#include "backoffice/finance/receber_form.h"
 
 #include <common/amount_words.h>
 #include <common/control_builder.h>
@@ -31,19 +32,6 @@ common::TEdit* Campo(ui::Component* dono, ui::Control* pai, const char* nome, co
     return e;
 }
 
-// The preview of the pages (the printer's port is not set up on this platform yet).
-void MostraPrevia(ui::Component* dono, const std::string& texto) {
-    common::TForm p(dono);
-    p.SetCaption("Duplicatas");
-    p.SetClientSize(1000, 560);
-    auto* memo = Cria<common::TMemo>(&p, &p, "MemoPrevia", 4, 4, 992, 552);
-    ui::Font fonte = memo->Font();
-    fonte.name = "Courier New";
-    memo->SetFont(fonte);
-    memo->Lines().SetText(texto);
-    memo->SetReadOnly(true);
-    p.ShowModal();
-}
 
 }  // namespace
 
@@ -245,7 +233,7 @@ void TFrmDuplicataADM::BtnImpressaoClick() {
     }
     if (!primeira) {
         if (imprime) imprime(m);
-        else MostraPrevia(this, m.Texto());
+        else SaidaMatriz(this, "Duplicatas", m);
     }
     BtnConfirmaClick();
 }

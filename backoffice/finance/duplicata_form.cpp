@@ -23,19 +23,6 @@ namespace {
 
 std::string Data(TDateTime d) { return d ? sys::FormatDateTime("dd/mm/yyyy", d) : ""; }
 
-// The preview of a matrix printout (the printer's port is not set up on this platform yet).
-void PreviaMatriz(ui::Component* dono, const std::string& texto) {
-    common::TForm p(dono);
-    p.SetCaption("Duplicatas");
-    p.SetClientSize(1000, 560);
-    auto* memo = Cria<common::TMemo>(&p, &p, "MemoPrevia", 4, 4, 992, 552);
-    ui::Font fonte = memo->Font();
-    fonte.name = "Courier New";
-    memo->SetFont(fonte);
-    memo->Lines().SetText(texto);
-    memo->SetReadOnly(true);
-    p.ShowModal();
-}
 
 void PreviaCarne(db::MemDataSet& parcelas, db::MemDataSet& itens) {
     auto r = platform::report::loadTemplate("carne.fr3");
@@ -171,7 +158,7 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
     BtnSairAvulsa->OnClick = [this](ui::Component&) { Close(); };
     BtnImprimeAvulsa->OnClick = [this](ui::Component&) { BtnImprimeAvulsaClick(); };
     BtnLancamento->OnClick = [this](ui::Component&) { BtnLancamentoClick(); };
-    mostraMatriz = [this](const std::string& t) { PreviaMatriz(this, t); };
+    mostraMatriz = [this](const std::string&) { SaidaMatriz(this, "Duplicatas", paginas_); };
     mostraCarne = PreviaCarne;
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k != ui::VK_ESCAPE) return;
@@ -355,7 +342,8 @@ void TFrmCTRDuplicata::BtnImprimeClick() {
     std::vector<PaginaDuplicata> paginas;
     for (std::size_t k = 0; k < escolhidas.size(); ++k)
         paginas.push_back(PaginaDaParcela(parcelas_[escolhidas[k]], *venda_, numeroParcelas_, numeros[k]));
-    impressao_ = MontaDuplicatas(paginas).Texto();
+    paginas_ = MontaDuplicatas(paginas);
+    impressao_ = paginas_.Texto();
     if (mostraMatriz) mostraMatriz(impressao_);
     BuscaParcelas();
 }
@@ -420,7 +408,8 @@ void TFrmCTRDuplicata::BtnImprimeAvulsaClick() {
     PaginaDuplicata g = PaginaDaParcela(*avulsa_, VendaDuplicata{}, 0, numero);
     g.valorTopo = avulsa_->valor;
     g.referencia = avulsa_->numDocumento;
-    impressao_ = MontaDuplicatas({g}).Texto();
+    paginas_ = MontaDuplicatas({g});
+    impressao_ = paginas_.Texto();
     if (mostraMatriz) mostraMatriz(impressao_);
 }
 

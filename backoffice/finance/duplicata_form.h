@@ -6,6 +6,7 @@
 #include "backoffice/finance/duplicata.h"
 
 #include <common/interposer.h>
+#include <common/matriz.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/ui/dbctrls.h>
@@ -79,6 +80,7 @@ private:
     std::optional<ParcelaDuplicata> avulsa_;
     int numeroParcelas_ = 0;
     std::string impressao_;
+    common::TMatriz paginas_{140, 17, 36};  // the last printout, for the matrix output
     platform::db::MemDataSet linhas_;
     ui::DataSource* ds_;
 };

@@ -14,6 +14,7 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <set>
 
 namespace backoffice::finance {
@@ -34,16 +35,18 @@ void Previa(ui::Component* dono, const char* titulo, const common::TMatriz& pagi
     common::TForm p(dono);
     p.SetName("FrmPreviaMatricial");
     p.SetCaption(titulo);
-    p.SetClientSize(560, 556);
-    auto* memo = common::Cria<common::TMemo>(&p, &p, "MemoPrevia", 4, 4, 552, 512);
+    // Wide enough for the page's columns (80 or 140) in the fixed font.
+    const int largura = std::max(560, pagina.Colunas() * 7 + 20);
+    p.SetClientSize(largura, 556);
+    auto* memo = common::Cria<common::TMemo>(&p, &p, "MemoPrevia", 4, 4, largura - 8, 512);
     ui::Font fonte = memo->Font();
     fonte.name = "Courier New";
     memo->SetFont(fonte);
     memo->Lines().SetText(pagina.Texto());
     memo->SetReadOnly(true);
-    auto* imprimir = common::Cria<ui::Button>(&p, &p, "BtnImprimir", 352, 522, 100, 26);
+    auto* imprimir = common::Cria<ui::Button>(&p, &p, "BtnImprimir", largura - 208, 522, 100, 26);
     imprimir->SetCaption("&Imprimir");
-    auto* fechar = common::Cria<ui::Button>(&p, &p, "BtnFechar", 456, 522, 100, 26);
+    auto* fechar = common::Cria<ui::Button>(&p, &p, "BtnFechar", largura - 104, 522, 100, 26);
     fechar->SetCaption("&Fechar");
     // From the preview the page ends where the printout does.
     imprimir->OnClick = [&](ui::Component&) {

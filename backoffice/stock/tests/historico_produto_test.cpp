@@ -43,7 +43,8 @@ protected:
         const char* fonte = std::getenv("MV_SOURCE_DIR");
         std::filesystem::create_directories(home.File("Report"));
         for (const auto& t : std::filesystem::directory_iterator(std::string(fonte ? fonte : ".") + "/Report"))
-            std::filesystem::copy_file(t.path(), home.File("Report/") + t.path().filename().string());
+            if (t.is_regular_file())  // the templates, not the folders of other programs' ones
+                std::filesystem::copy_file(t.path(), home.File("Report/") + t.path().filename().string());
         s::testing::SemeiaCadastros(tdb.Db());
         compras.Cadastros();
         for (const char* c :
