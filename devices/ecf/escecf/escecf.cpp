@@ -45,13 +45,17 @@ int ComparaVersao(const std::string& a, const std::string& b) {
   return 0;
 }
 
-// Memory numbers: "," and "." out, hundredths.
+}  // namespace
+
+// Memory numbers: "," and "." out, hundredths; 0 when not a number.
 double NumeroMemoria(const std::string& v) {
   std::string s;
   for (char c : util::Trim(v))
     if (c != ',' && c != '.') s += c;
-  return static_cast<double>(sys::StrToInt64(s)) / 100.0;
+  return static_cast<double>(sys::StrToInt64Def(s, 0)) / 100.0;
 }
+
+namespace {
 
 std::string Texto(double v) { return sys::FloatToStr(v, sys::InvariantFormatSettings()); }
 
@@ -864,6 +868,7 @@ std::unique_ptr<TOrviECFClass> TOrviECFEscECF::CriaECFMarca() {
 }
 
 void TOrviECFEscECF::DestroiECFMarca(std::unique_ptr<TOrviECFClass>& marca) {
+  if (marca && marca->Ativo()) marca->Desativar();
   marca.reset();
   if (!fsDeviceParams_.empty()) {
     Device()->Desativar();
@@ -877,18 +882,17 @@ void TOrviECFEscECF::DestroiECFMarca(std::unique_ptr<TOrviECFClass>& marca) {
 
 template <class F>
 void TOrviECFEscECF::ComMarca(F&& operacao) {
+  if (Marca() == TOrviECFEscECFMarca::Outra) {
+    operacao(static_cast<TOrviECFClass&>(*this), true);
+    return;
+  }
   Desativar();
   std::unique_ptr<TOrviECFClass> marca;
   try {
     marca = CriaECFMarca();
   } catch (...) {
-    Ativar();
+    DestroiECFMarca(marca);
     throw;
-  }
-  if (!marca) {
-    Ativar();
-    operacao(static_cast<TOrviECFClass&>(*this), true);
-    return;
   }
   try {
     operacao(*marca, false);

@@ -15,6 +15,9 @@
 
 namespace devices::ecf {
 
+// A response-memory number: "," and "." removed, in hundredths (0 when not a number).
+double NumeroMemoria(const std::string& valor);
+
 class TOrviECFEscECF : public TOrviECFClass {
  public:
   explicit TOrviECFEscECF(platform::device::TOrviDevice* device);

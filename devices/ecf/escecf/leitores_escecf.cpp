@@ -89,14 +89,14 @@ std::string TOrviECFEscECF::GetNumCRO() {
 
 double TOrviECFEscECF::GetSubtotal() {
   const auto it = RespostasComando.find("SubTotal");
-  return it == RespostasComando.end() ? 0 : Centavos(it->second);
+  return it == RespostasComando.end() ? 0 : NumeroMemoria(it->second);
 }
 
 double TOrviECFEscECF::GetTotalPago() {
   const auto tp = RespostasComando.find("TotalPago");
-  if (tp != RespostasComando.end() && Centavos(tp->second) >= 0) return Centavos(tp->second);
+  if (tp != RespostasComando.end() && NumeroMemoria(tp->second) >= 0) return NumeroMemoria(tp->second);
   const auto ap = RespostasComando.find("TotalAPagar");
-  const double aPagar = ap == RespostasComando.end() ? 0 : Centavos(ap->second);
+  const double aPagar = ap == RespostasComando.end() ? 0 : NumeroMemoria(ap->second);
   return aPagar > 0 ? GetSubtotal() - aPagar : 0;
 }
 

@@ -468,6 +468,28 @@ TEST(EscECFDLL, CancelAfterTwoLinkedReceiptsReversesThemFirst) {
   EXPECT_EQ(d.EstornaCCD(49, false), 1);
 }
 
+TEST(EscECFDLL, LibraryFilesRunOnTheMakersDriverAndThePortComesBack) {
+  EscECFDLL s;
+  TOrviECF ecf;
+  TOrviECFEscECF& d = s.Ativa(ecf);
+  const std::string params = ecf.Device().ParamsString();
+  s.Limpa();
+  d.EspelhoMFD_DLL(1, 2, s.pasta + "espelho.txt", {TOrviECFTipoDocumento::docTodos});
+  const std::string c = s.Chamadas();
+  EXPECT_NE(c.find("EPSON_Obter_Dados_MF_MFD|"), std::string::npos) << c;
+  EXPECT_TRUE(std::filesystem::exists(s.pasta + "espelho.txt"));
+  // This driver is back on its own port and active again.
+  EXPECT_TRUE(d.Ativo());
+  EXPECT_EQ(ecf.Device().Porta(), "DLL");
+  EXPECT_EQ(ecf.Device().ParamsString(), params);
+  EXPECT_NE(dynamic_cast<TOrviECFEscECFProtocoloEpsonDLL*>(&d.EscECFProtocolo()), nullptr);
+  // A library that writes nothing fails the operation, and the driver still comes back.
+  s.Roteiro("MVSIM_SEM_ARQUIVO", "1");
+  EXPECT_THROW(d.EspelhoMFD_DLL(1, 2, s.pasta + "outro.txt", {TOrviECFTipoDocumento::docTodos}), EOrviECFErro);
+  EXPECT_TRUE(d.Ativo());
+  EXPECT_EQ(ecf.Device().Porta(), "DLL");
+}
+
 TEST(EscECFDLL, TagsOfTheBrand) {
   EscECFDLL s;
   TOrviECF ecf;
