@@ -490,6 +490,71 @@ TEST(EscECFDLL, LibraryFilesRunOnTheMakersDriverAndThePortComesBack) {
   EXPECT_EQ(ecf.Device().Porta(), "DLL");
 }
 
+TEST(EscECFDLL, CouponNumberAndLastZOfAnEpsonPrinter) {
+  EscECFDLL s;
+  TOrviECF ecf;
+  TOrviECFEscECF& d = s.Ativa(ecf);
+  // Field 1 not "1": asked five times, then nothing.
+  s.Roteiro("MVSIM_ESCECF_1A_1_1", "0|1|0|0|0|2|000123|");
+  s.Limpa();
+  EXPECT_EQ(d.GetNumCupom(), "");
+  std::string c = s.Chamadas();
+  int n = 0;
+  for (std::size_t p = c.find("|1A|1|1|"); p != std::string::npos; p = c.find("|1A|1|1|", p + 1)) ++n;
+  EXPECT_EQ(n, 5);
+  s.Roteiro("MVSIM_ESCECF_1A_5_0", "0|1|0|0|0|01|T|1800|0|");
+  s.Roteiro("MVSIM_ESCECF_1A_1_4", "0|1|0|0|0|1|3|");
+  s.Roteiro("MVSIM_ESCECF_1A_17_3",
+            "0|1|0|0|0|3|27122026|27122026230000|1|000010|20|x|150000|100|0|0|0|0|0|T|1800|100000|F1|0|5000|F2|0|"
+            "2500|");
+  // No non-taxed totalisers in 99|30 (n = 0, m = 0): the counters and the grand total only.
+  std::string f;
+  const char* campos[] = {"x", "x", "x", "x", "0", "0", "x", "0", "x", "0", "x", "5",  "x", "x", "6",
+                          "7", "8", "9", "x", "10", "x", "x", "1500000"};
+  for (const char* v : campos) f += std::string(v) + "|";
+  for (int i = 23; i < 36; ++i) f += "x|";
+  f += "0|x|0|x|x|0|0|";
+  s.Roteiro("MVSIM_ESCECF_1A_99_30&3", "0|1|0|0|0|" + f);
+  d.GetDadosUltimaReducaoZ();
+  const TOrviECFDadosRZ& z = d.DadosReducaoZClass();
+  EXPECT_EQ(z.CRZ, 3);
+  EXPECT_EQ(z.COO, 20);
+  EXPECT_EQ(z.CRO, 1);
+  EXPECT_EQ(z.NumeroCOOInicial, "000010");
+  EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+  EXPECT_DOUBLE_EQ(z.ValorVendaBruta, 1500);
+  EXPECT_DOUBLE_EQ(z.DescontoICMS, 1);
+  EXPECT_DOUBLE_EQ(z.SubstituicaoTributariaICMS, 75);
+  ASSERT_EQ(z.TodasAliquotas().Count(), 1);
+  EXPECT_DOUBLE_EQ(z.TodasAliquotas()[0]->Total, 1000);
+  EXPECT_EQ(z.GNF, 5);
+  EXPECT_EQ(z.CCF, 6);
+  EXPECT_EQ(z.CFD, 7);
+  EXPECT_EQ(z.CCDC, 8);
+  EXPECT_EQ(z.GRG, 9);
+  EXPECT_EQ(z.CFC, 10);
+  EXPECT_DOUBLE_EQ(z.ValorGrandeTotal, 15000);
+  // The printer's own "ERRO:" text, and a CRZ that is not a number.
+  s.Roteiro("MVSIM_ESCECF_1A_17_3", "0|1|0|0|0|Erro: CRZ inexistente|");
+  try {
+    d.GetDadosUltimaReducaoZ();
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Erro: CRZ inexistente");
+  }
+  s.Roteiro("MVSIM_ESCECF_1A_1_4", "0|1|0|0|0|1|x|");
+  EXPECT_THROW(
+      {
+        try {
+          d.GetDadosUltimaReducaoZ();
+        } catch (const EOrviECFErro& e) {
+          EXPECT_STREQ(e.what(), "Erro ao obter CRZ atual");
+          throw;
+        }
+      },
+      EOrviECFErro);
+}
+
 TEST(EscECFDLL, TagsOfTheBrand) {
   EscECFDLL s;
   TOrviECF ecf;
