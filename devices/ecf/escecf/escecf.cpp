@@ -128,8 +128,9 @@ void TOrviECFEscECF::Ativar() {
   } else if (!dll && temDLL) {
     protocolo_ = std::make_unique<TOrviECFEscECFProtocolo>(this);
   }
-  protocolo_->Ativar();
   try {
+    // A printer that does not answer the SYN leaves the port closed again.
+    protocolo_->Ativar();
     if (RetornaInfoECF("15|0").empty())
       throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
     const auto campo = [this](std::size_t k) { return k <= resposta_.Params().size() ? Param(k) : std::string(); };

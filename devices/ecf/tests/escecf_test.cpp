@@ -14,6 +14,8 @@
 #include <vector>
 
 #include <platform/device/device.h>
+#include <platform/device/ptypeer.h>
+#include <platform/device/simpeer.h>
 #include <platform/lib/library.h>
 
 #include "devices/ecf/component/ecf.h"
@@ -163,6 +165,27 @@ TEST(EscECFDLL, LibraryTextOfACommand) {
 TEST(EscECFTexto, DescriptionsAndTags) {
   EXPECT_EQ(TOrviECFEscECF::AjustaDescricaoTabela("Cartão de Crédito à vista"), "Cartao de Credi");
   EXPECT_EQ(TOrviECFEscECF::AjustaDescricaoTabela(std::string("A\x01") + "B"), "A B");
+}
+
+TEST(EscECFSerial, APrinterThatNeverAnswersTheSynLeavesTheDriverInactive) {
+  auto peer = std::make_shared<platform::device::TSimulatedPeer>();
+  peer->Expect("\x16");
+  platform::device::TPtyPeer pty(peer);
+  TOrviECF ecf;
+  ecf.SetModelo(TOrviECFModelo::ecfEscECF);
+  ecf.Device().SetPorta(pty.SlavePath());
+  ecf.ECF().Retentar = false;
+  EXPECT_ANY_THROW(ecf.Ativar());
+  EXPECT_FALSE(ecf.ECF().Ativo());
+  EXPECT_FALSE(ecf.Device().Ativo());
+  // Not a serial port: refused before anything is opened.
+  ecf.Device().SetPorta("LPT1");
+  try {
+    ecf.Ativar();
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "A impressora: EscECF requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  }
 }
 
 // ---- the driver over the Epson library, against the simulator ---------------
