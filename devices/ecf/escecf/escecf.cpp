@@ -168,17 +168,17 @@ void TOrviECFEscECF::Ativar() {
 
 void TOrviECFEscECF::Desativar() {
   // The library's port is the library's own: it is closed with the driver, not left open.
+  // A refusal is logged: the driver is inactive all the same, and the next activation
+  // opens the library's port again.
   auto* dll = dynamic_cast<TOrviECFEscECFProtocoloEpsonDLL*>(protocolo_.get());
-  std::string erro;
   if (dll && dll->PortaAberta()) {
     try {
       dll->FechaPorta();
     } catch (const std::exception& e) {
-      erro = e.what();
+      GravaLog(std::string("   ") + e.what());
     }
   }
   TOrviECFClass::Desativar();
-  if (!erro.empty()) throw EOrviECFErro(erro);
 }
 
 // ---- response memory -------------------------------------------------------

@@ -632,14 +632,20 @@ void TOrviECFEscECFProtocoloEpsonDLL::FechaPorta() {
   TOrviECFEscECF& e = *fpECFEscECF_;
   e.GravaLog("   xEPSON_Serial_Fechar_Porta");
   const int r = xEPSON_Serial_Fechar_Porta();
+  // Whatever the answer, the port is not ours any more: the next activation opens it again.
+  portaAberta_ = false;
   if (r != 0)
     throw EOrviECFErro("Erro: " + std::to_string(r) + " ao Fechar a PortaPorta: " + e.Device()->Porta() +
                        ", usando: " + "InterfaceEpson.dll");
-  portaAberta_ = false;
 }
 
 void TOrviECFEscECFProtocoloEpsonDLL::Desativar() {
-  FechaPorta();
+  try {
+    FechaPorta();
+  } catch (...) {
+    TOrviECFEscECFProtocolo::Desativar();
+    throw;
+  }
   TOrviECFEscECFProtocolo::Desativar();
 }
 

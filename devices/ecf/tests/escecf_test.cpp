@@ -250,6 +250,20 @@ TEST(EscECFDLL, ActivationReadsTheBrandAndClosesThePortWithTheDriver) {
   s.Limpa();
   ecf.Desativar();
   EXPECT_EQ(s.Chamadas(), "EPSON_Serial_Fechar_Porta\n");
+  // A port the library will not close still leaves the driver inactive (the refusal is
+  // logged), and the next activation opens it again.
+  ecf.Ativar();
+  s.Roteiro("MVSIM_RET_EPSON_Serial_Fechar_Porta", "2");
+  const std::string arqLog = s.pasta + "ecf.log";
+  d.ArqLOG = arqLog;
+  EXPECT_NO_THROW(ecf.Desativar());
+  EXPECT_FALSE(d.Ativo());
+  std::ifstream f(arqLog, std::ios::binary);
+  const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texto.find("Erro: 2 ao Fechar a PortaPorta: DLL, usando: InterfaceEpson.dll"), std::string::npos) << texto;
+  s.Limpa();
+  ecf.Ativar();
+  EXPECT_EQ(s.Chamadas().substr(0, 33), "EPSON_Serial_Abrir_Porta|115200|0");
 }
 
 TEST(EscECFDLL, ActivationFailuresAndAnswerForms) {
