@@ -592,6 +592,43 @@ TEST(EscECFDLL, CouponNumberAndLastZOfAnEpsonPrinter) {
       EOrviECFErro);
 }
 
+TEST(EscECFDLL, CouponCycleThroughTheComponent) {
+  EscECFDLL s;
+  TOrviECF ecf;
+  s.Ativa(ecf);
+  s.Roteiro("MVSIM_ESCECF_1A_5_0", "0|1|0|0|0|01|T|1800|0|");
+  s.Roteiro("MVSIM_ESCECF_01", "0|1|0|0|0|000010|28122026231000|12345|EP01|");
+  s.Roteiro("MVSIM_ESCECF_02", "0|1|0|0|0|1|1248|1248|");
+  s.Roteiro("MVSIM_ESCECF_1A_14_0", "0|1|0|0|0|01|DINHEIRO|0|");
+  s.Roteiro("MVSIM_ESCECF_04", "0|1|0|0|0|0|");
+  s.Roteiro("MVSIM_ESCECF_05", "0|1|0|0|0|000010|28122026231100|13593|");
+  s.Limpa();
+  ecf.AbreCupom();
+  ecf.VendeItem("789", "ARROZ TIPO 1", "T1", 2.5, 4.99);
+  ecf.VendeItem("790", "FEIJAO", "18", 1, 1);
+  ecf.SubtotalizaCupom();
+  ecf.EfetuaPagamento("01", 12.48);
+  ecf.FechaCupom("Volte sempre");
+  // Rates, then the items with the index the text resolves to ("T1" and "18" both T01),
+  // the gross sale after each item for the memory's stamp, the forms before the first payment,
+  // and the closing text with CR LF on this brand over the library.
+  EXPECT_EQ(s.Chamadas(),
+            "EPSON_Send_From_FileEX|01||||\n"
+            "EPSON_Send_From_FileEX|1A|6|0|\n"
+            "EPSON_Send_From_FileEX|1A|5|0|\n"
+            "EPSON_Send_From_FileEX|02|789|ARROZ TIPO 1|T01|UN|2500|3|499|2|T|\n"
+            "EPSON_Send_From_FileEX|1A|4|2|\n"
+            "EPSON_Send_From_FileEX|02|790|FEIJAO|T01|UN|1000|3|100|2|T|\n"
+            "EPSON_Send_From_FileEX|1A|4|2|\n"
+            "EPSON_Send_From_FileEX|1A|14|0|\n"
+            "EPSON_Send_From_FileEX|04|01|1248|1||7|\n"
+            "EPSON_Send_From_FileEX|05|0|1|Volte sempre\r\n|\n");
+  auto& d = dynamic_cast<TOrviECFEscECF&>(ecf.ECF());
+  EXPECT_EQ(d.RespostasComando.at("COO"), "000010");
+  EXPECT_EQ(d.RespostasComando.at("VendaBruta"), "13593");
+  EXPECT_FALSE(d.EmPagamento());
+}
+
 TEST(EscECFDLL, TagsOfTheBrand) {
   EscECFDLL s;
   TOrviECF ecf;
