@@ -2141,6 +2141,21 @@ std::vector<Linha> LinhasEscECF() {
        {"SincronismoFalha", [](TOrviECF& e) { e.LeituraX(); }, troca(10, 20, {"0"}, "", 15, 1) + seisFalhas,
         typeid(EOrviECFSemResposta),
         "Falha de sincronismo com a Impressora: ACME\r\n6 respostas inválidas ao SYN"}},
+      // Daruma's own resynchronisation error (16 / 140): synchronised and sent again.
+      {esc,
+       {"Daruma140", [](TOrviECF& e) { e.LeituraX(); },
+        troca(10, 20, {"0"}, "", 16, 140) + R{}.Sincronismo(0x30).texto + troca(0x31, 20, {"0"}, ""), typeid(void),
+        "", AtivacaoEscECF("DARUMA")}},
+      // No answer to a status request within a second: an information register asks again,
+      // any other command is sent again.
+      {esc,
+       {"StatusSemRespostaRegistro", [](TOrviECF& e) { EXPECT_EQ(EscECF(e).RetornaInfoECF("9"), "28122026231000"); },
+        R::Tx(R::Pedido(10, 26, {"9|0"})) + "RX 06\nTX 05 00 05 00\n" +
+            R::Rx(R::Resposta(10, 26, 0, 1, "28122026231000|"))}},
+      {esc,
+       {"StatusSemRespostaComando", [](TOrviECF& e) { e.LeituraX(); },
+        x10 + "RX 06\n" + R::Tx(std::string("\x05\x00", 2) + R::Pedido(10, 20, {"0"})) + "RX 06\nTX 05 00\n" +
+            R::Rx(R::Resposta(10, 20, 0, 1, ""))}},
       // A Z refused for its date is repeated without it, three times at most.
       {esc,
        {"ReducaoZRecusada", [](TOrviECF& e) { EscECF(e).ReducaoZ(kDia); },
