@@ -675,11 +675,12 @@ void TOrviECFEscECF::LinhaRelatorioGerencial(const std::string& linha, int) {
 void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
                                         double valor) {
   int s = 1, i = 1;
-  bool achou = false;
+  bool achou = false, pesquisou = false;
   std::string registro;
   try {
     const int numPagtos = sys::StrToIntDef(util::Trim(RespostasComando.at("NumPagtos")), 0);
-    if (numPagtos > 1) {
+    pesquisou = numPagtos > 1;
+    if (pesquisou) {
       while (i <= numPagtos) {
         registro = RespostasComando.at("Pagto" + std::to_string(i));
         const std::string cod = registro.substr(0, registro.find('|'));
@@ -720,7 +721,11 @@ void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& c
   AddConsumidor();
   Envia();
   if (resposta_.Params().size() > 6) {
-    RespostasComando["Pagto" + std::to_string(achou ? i : 1)] = registro;
+    // A search that matched nothing leaves the payment records as they are.
+    if (achou)
+      RespostasComando["Pagto" + std::to_string(i)] = registro;
+    else if (!pesquisou)
+      RespostasComando["Pagto1"] = "";
     Guarda(6, {"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela", "NumParcelaFalta"});
   }
   Consumidor().SetEnviado(true);

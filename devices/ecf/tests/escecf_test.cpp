@@ -342,6 +342,10 @@ TEST(EscECFDLL, LinkedReceiptsOfTwoEqualPaymentsTakeTheirOwnSequence) {
   EXPECT_NE(c.find("EPSON_Send_From_FileEX|08|2|02|1|1|"), std::string::npos) << c;
   EXPECT_EQ(d.RespostasComando.at("Pagto1"), "*02|10|7");
   EXPECT_EQ(d.RespostasComando.at("Pagto2"), "*02|10|7");
+  // A third receipt for the same payment finds none left: the records stay as they are.
+  d.AbreCupomVinculado("", "02", "", 10);
+  EXPECT_EQ(d.RespostasComando.at("Pagto1"), "*02|10|7");
+  EXPECT_EQ(d.RespostasComando.at("Pagto2"), "*02|10|7");
   // The memory is on disk, as the printer's gross sale stamps it.
   std::ifstream f(d.ArqMemoria());
   const std::string arq((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
