@@ -289,6 +289,19 @@ TEST(EscECFDLL, ActivationFailuresAndAnswerForms) {
     EXPECT_NE(s.Chamadas().find("EPSON_Serial_Fechar_Porta"), std::string::npos);
     ::unsetenv("MVSIM_ESCECF_1A_15_0");
   }
+  {
+    // A library without the ESC/ECF export cannot carry the commands.
+    TOrviECF ecf;
+    platform::lib::LibraryNames().Set("InterfaceEpson.dll", s.pasta + "nenhuma.so");
+    try {
+      s.Ativa(ecf);
+      ADD_FAILURE();
+    } catch (const EOrviECFErro& e) {
+      EXPECT_STREQ(e.what(), "Erro ao carregar a função:EPSON_Serial_Abrir_Porta de: InterfaceEpson.dll");
+    }
+    EXPECT_FALSE(ecf.ECF().Ativo());
+    platform::lib::LibraryNames().Set("InterfaceEpson.dll", std::string(MVSIM_DIR) + "/libmvsim.so");
+  }
   TOrviECF ecf;
   TOrviECFEscECF& d = s.Ativa(ecf);
   struct Caso {
