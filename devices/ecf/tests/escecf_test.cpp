@@ -646,6 +646,42 @@ TEST(EscECFDLL, CouponCycleThroughTheComponent) {
   EXPECT_FALSE(d.EmPagamento());
 }
 
+TEST(EscECFDLL, BematechLastZFromTheFiscalMemoryReading) {
+  EscECFDLL s;
+  s.Roteiro("MVSIM_ESCECF_1A_15_0", "0|1|0|0|0|BEMATECH|MP-4000|x|x|1|x|x|x|x|x|x|2|3|01.00.01|");
+  TOrviECF ecf;
+  TOrviECFEscECF& d = s.Ativa(ecf);
+  s.Roteiro("MVSIM_ESCECF_1A_5_0", "0|1|0|0|0|01|T|1800|0|");
+  s.Roteiro("MVSIM_ESCECF_1A_1_4", "0|1|0|0|0|1|3|");
+  // Register 17 holds another reduction on this printer.
+  s.Roteiro("MVSIM_ESCECF_1A_17_3", "0|1|0|0|0|2|26122026|");
+  s.Roteiro("MVSIM_ESCECF_1A_8_0", "0|1|0|0|0|28122026|1|000001|1500000|");
+  auto metade = [](const std::string& t) { return t + std::string(24 - t.size(), ' '); };
+  const std::string leitura = "CRZ   CRO   COO   DATA\r\n"
+                              "0003       001  000000020  27/12/2026 23:00:00\r\n"
+                              "CFC   VENDA BRUTA\r\n"
+                              "000004 1.500,00\r\n" +
+                              metade("DT = 1,00") + metade("T18,00% = 1.000,00") + "\r\n" + metade("F1 = 50,00") +
+                              metade("F2 = 25,00") + "\r\n" + std::string(40, '-') + "\r\n" + metade("CT = 9,00") +
+                              "\r\n";
+  s.Roteiro("MVSIM_ESCECF_16_1_1_2_3_3", "0|1|0|0|0|" + leitura);
+  d.GetDadosUltimaReducaoZ();
+  const TOrviECFDadosRZ& z = d.DadosReducaoZClass();
+  EXPECT_EQ(z.CRZ, 3);
+  EXPECT_EQ(z.CRO, 1);
+  EXPECT_EQ(z.COO, 20);
+  EXPECT_EQ(z.CFC, 4);
+  EXPECT_EQ(z.DataDoMovimento(), platform::sys::EncodeDate(2026, 12, 27));
+  EXPECT_DOUBLE_EQ(z.ValorVendaBruta, 1500);
+  EXPECT_DOUBLE_EQ(z.DescontoICMS, 1);
+  EXPECT_DOUBLE_EQ(z.SubstituicaoTributariaICMS, 75);
+  ASSERT_EQ(z.TodasAliquotas().Count(), 1);
+  EXPECT_DOUBLE_EQ(z.TodasAliquotas()[0]->Total, 1000);
+  // Lines after the rule are not totalisers.
+  EXPECT_NE(z.CancelamentoICMS, 9);
+  EXPECT_DOUBLE_EQ(z.ValorGrandeTotal, 15000);
+}
+
 TEST(EscECFDLL, TagsOfTheBrand) {
   EscECFDLL s;
   TOrviECF ecf;
