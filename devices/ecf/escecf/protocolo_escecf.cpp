@@ -460,6 +460,9 @@ void TOrviECFEscECFProtocolo::EnviaComando_ECF(const std::string& cmd, std::stri
     } catch (const std::exception& x) {
       textoErro = std::string("Resposta do ECF inválida\r\n") + x.what();
     }
+  } else if (!r.Resposta().empty() && r.Resposta()[0] == NAK) {
+    // A refusal without a category is still a refusal: the command was not carried out.
+    throw EOrviECFSemResposta("Impressora " + e.ModeloStr() + " não reconheceu o Comando\r\n (NACK)");
   }
   if (!textoErro.empty()) {
     const bool resync = r.CAT() == 15 && r.RET().ECF() == 1;

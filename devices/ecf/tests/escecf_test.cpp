@@ -452,6 +452,14 @@ TEST(EscECFDLL, ReadersStateAndTables) {
   EXPECT_DOUBLE_EQ(d.Aliquotas()[0]->Aliquota, 18);
   EXPECT_DOUBLE_EQ(d.Aliquotas()[0]->Total, 10);
   EXPECT_EQ(d.Aliquotas()[1]->Tipo(), 'S');
+  // An Epson printer without rates refuses the register (2 / 1): an empty table.
+  s.Roteiro("MVSIM_ESCECF_1A_5_0", "2|1|0|0|0");
+  d.CarregaAliquotas();
+  EXPECT_EQ(d.Aliquotas().Count(), 0);
+  s.Roteiro("MVSIM_ESCECF_1A_5_0", "2|2|0|0|0");
+  EXPECT_THROW(d.CarregaAliquotas(), EOrviECFSemResposta);
+  s.Roteiro("MVSIM_ESCECF_1A_5_0", "0|1|0|0|0|01|T|1800|1000|02|S|500|0|x|");
+  d.CarregaAliquotas();
   std::string t = "T1";
   EXPECT_EQ(d.AchaICMSAliquota(t), d.Aliquotas()[0]);
   s.Limpa();

@@ -2141,6 +2141,15 @@ std::vector<Linha> LinhasEscECF() {
        {"SincronismoFalha", [](TOrviECF& e) { e.LeituraX(); }, troca(10, 20, {"0"}, "", 15, 1) + seisFalhas,
         typeid(EOrviECFSemResposta),
         "Falha de sincronismo com a Impressora: ACME\r\n6 respostas inválidas ao SYN"}},
+      // A refusal (NAK) ends the reading; without a category it is still an error.
+      {esc,
+       {"NAKSemCategoria", [](TOrviECF& e) { e.LeituraX(); }, x10 + R::Rx(R::Curta('\x15')),
+        typeid(EOrviECFSemResposta), "Impressora ACME não reconheceu o Comando\r\n (NACK)"}},
+      {esc,
+       {"NAKComCategoria", [](TOrviECF& e) { e.LeituraX(); }, x10 + R::Rx(R::Curta('\x15', 1, 1)),
+        typeid(EOrviECFSemResposta),
+        erroX + "Categoria: 1-Comando Inválido\r\nMotivo: 1-O comando enviado para a impressora não existe no "
+                "Software Básico"}},
       // Daruma's own resynchronisation error (16 / 140): synchronised and sent again.
       {esc,
        {"Daruma140", [](TOrviECF& e) { e.LeituraX(); },
