@@ -868,7 +868,8 @@ std::unique_ptr<TOrviECFClass> TOrviECFEscECF::CriaECFMarca() {
   if (m) {
     m->SetPathDLL(PathDLL());
     m->ArqLOG = ArqLOG;
-    m->Componente = Componente;
+    // Not linked to the component: its tables and defaults stay its own, and the
+    // component's calls keep reaching this driver.
   }
   return m;
 }
