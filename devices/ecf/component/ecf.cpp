@@ -7,6 +7,7 @@
 #include "devices/ecf/bematech/bematech.h"
 #include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/epson/epson.h"
+#include "devices/ecf/escecf/escecf.h"
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
@@ -68,6 +69,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfDaruma) return std::make_unique<TOrviECFDaruma>(device);
   if (modelo == TOrviECFModelo::ecfEpson) return std::make_unique<TOrviECFEpson>(device);
   if (modelo == TOrviECFModelo::ecfFiscNET) return std::make_unique<TOrviECFFiscNET>(device);
+  if (modelo == TOrviECFModelo::ecfEscECF) return std::make_unique<TOrviECFEscECF>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

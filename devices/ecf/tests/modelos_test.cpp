@@ -45,7 +45,7 @@ const Linha kLinhas[] = {
     {M::ecfEpson, H::hsDTR_DSR, 38400, P::pNone, -1, "Epson", "EP", true, true, true, 850, 3, 3},
     {M::ecfNCR, H::hsNenhum, 115200, P::pNone, 48, "NCR 7167/7197", "", true, true, true, 0, 3, 2},
     {M::ecfSwedaSTX, H::hsDTR_DSR, 9600, P::pNone, 48, "SWEDA", "SW", false, false, true, 1252, 3, 3},
-    {M::ecfEscECF, H::hsNenhum, 9600, P::pNone, 48, "ESC/ECF", "", false, false, false, 0, 3, 3},
+    {M::ecfEscECF, H::hsDTR_DSR, 9600, P::pNone, 48, "EscECF", "", true, true, true, 1252, 3, 3},
     {M::ecfECFVirtual, H::hsNenhum, 9600, P::pNone, 48, "ECF Virtual", "", false, false, false, 0, 3, 3},
 };
 

@@ -31,6 +31,7 @@
 #include "devices/ecf/bematech/bematech.h"
 #include "devices/ecf/daruma/daruma.h"
 #include "devices/ecf/epson/epson.h"
+#include "devices/ecf/escecf/escecf.h"
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 
@@ -135,12 +136,16 @@ void Roteiro(dev::TSimulatedPeer& peer, const std::string& transcricao) {
   }
 }
 
+// A model the generic driver serves, for the makers described here.
+constexpr TOrviECFModelo kModeloDescrito = TOrviECFModelo::ecfICash;
+
 struct Protocolo {
   const char* nome;
   std::function<std::shared_ptr<const TOrviECFProtocolo>()> descricao;
   std::string ativacao;  // the state read when the component activates
-  // A maker with a driver of its own in the factory is driven through its model.
-  TOrviECFModelo modelo = TOrviECFModelo::ecfEscECF;
+  // A maker with a driver of its own in the factory is driven through its model; a
+  // described maker (the generic driver) takes the place of the driver of kModeloDescrito.
+  TOrviECFModelo modelo = kModeloDescrito;
   // Port settings a pseudo-terminal cannot hold (it keeps no parity with RTS/CTS).
   std::function<void(TOrviECF&)> preparo{};
 };
@@ -170,6 +175,7 @@ std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
 std::vector<Linha> LinhasFiscNET();
+std::vector<Linha> LinhasEscECF();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -288,6 +294,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
   for (const Linha& l : LinhasFiscNET()) linhas.push_back(l);
+  for (const Linha& l : LinhasEscECF()) linhas.push_back(l);
   return linhas;
 }
 
@@ -2100,6 +2107,182 @@ RX "{7;0;ValorInteiro=2;25}"
   };
 }
 
+// ESC/ECF: SOH SEQ CMD EXT TBR BRS CHK; the printer acknowledges, the program asks for
+// each answer block with ENQ and the block number.
+struct RoteiroEscECF {
+  int seq;
+  std::string texto;
+  static std::string Tx(const std::string& b) { return "TX " + dev::BytesToNotation(b) + "\n"; }
+  static std::string Rx(const std::string& b) { return "RX " + dev::BytesToNotation(b) + "\n"; }
+  static std::string Pedido(int seq, int cmd, const std::vector<std::string>& params) {
+    TOrviECFEscECFComando c;
+    c.SetCMD(cmd);
+    c.SetSEQ(seq);
+    for (const std::string& p : params) c.AddParamString(p);
+    return c.Comando();
+  }
+  static std::string Resposta(int seq, int cmd, int cat, int ecf, const std::string& brs) {
+    std::string r{'\x01', static_cast<char>(seq), static_cast<char>(cmd), '\0', static_cast<char>(cat),
+                  static_cast<char>(ecf), '\0', '\0', '\0', static_cast<char>(brs.size() & 0xFF),
+                  static_cast<char>(brs.size() >> 8)};
+    r += brs;
+    unsigned soma = 0;
+    for (std::size_t i = 1; i < r.size(); ++i) soma += static_cast<unsigned char>(r[i]);
+    return r + static_cast<char>(soma & 0xFF);
+  }
+  static std::string Curta(char tipo, int cat = 0, int ecf = 0) {
+    return std::string{tipo, static_cast<char>(cat), static_cast<char>(ecf), '\0', '\0', '\0'};
+  }
+  // The command, its acknowledgement, the status request and the answer.
+  RoteiroEscECF& Troca(int cmd, const std::vector<std::string>& params, const std::string& brs, int cat = 0,
+                       int ecf = 1) {
+    texto += Tx(Pedido(seq, cmd, params)) + Rx("\x06") + Tx(std::string("\x05\x00", 2)) +
+             Rx(Resposta(seq, cmd, cat, ecf, brs));
+    seq = (seq + 1) & 0xFF;
+    return *this;
+  }
+  RoteiroEscECF& Sincronismo(int ultimo) {
+    texto += Tx("\x16") + Rx(std::string("\x16", 1) + static_cast<char>(ultimo));
+    seq = (ultimo + 1) & 0xFF;
+    return *this;
+  }
+};
+
+// Register 15 with the brand, then the component's state (16|5, 16|4, 8).
+std::string AtivacaoEscECF(const std::string& marca, int syn = 5) {
+  RoteiroEscECF r{};
+  r.Sincronismo(syn)
+      .Troca(26, {"15|0"}, marca + "|IF-9|x|x|002|x|x|x|x|x|x|2|3|01.00.00|x|x|x|x|x|01.00|")
+      .Troca(26, {"16|5"}, "0|")
+      .Troca(26, {"16|4"}, "0|")
+      .Troca(26, {"8|0"}, "28122026|1|000001|");
+  return r.texto;
+}
+
+TOrviECFEscECF& EscECF(TOrviECF& e) { return dynamic_cast<TOrviECFEscECF&>(e.ECF()); }
+
+std::vector<Linha> LinhasEscECF() {
+  using R = RoteiroEscECF;
+  const Protocolo esc{"EscECF", nullptr, AtivacaoEscECF("ACME"), TOrviECFModelo::ecfEscECF, [](TOrviECF& e) {
+                        // The response memory of each row starts empty.
+                        const std::string arq = Temporario() + "escecf_memoria.txt";
+                        std::filesystem::remove(arq);
+                        EscECF(e).NomeArqMemoria = arq;
+                      }};
+  auto troca = [](int seq, int cmd, const std::vector<std::string>& p, const std::string& brs, int cat = 0,
+                  int ecf = 1) { return R{seq, ""}.Troca(cmd, p, brs, cat, ecf).texto; };
+  const std::string x10 = R::Tx(R::Pedido(10, 20, {"0"}));
+  const std::string erroX = "Erro retornado pela Impressora: ACME\r\n\r\n";
+  std::string seisFalhas;
+  for (int i = 0; i < 6; ++i) seisFalhas += R::Tx("\x16") + R::Rx(std::string("\x15\x00", 2));
+  return {
+      {esc,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          TOrviECFEscECF& d = EscECF(e);
+          EXPECT_EQ(d.ModeloStr(), "ACME");
+          EXPECT_EQ(d.Colunas(), 48);
+          EXPECT_EQ(d.PaginaDeCodigo, 1252);
+          EXPECT_EQ(d.DecimaisPreco(), 2);
+          EXPECT_EQ(d.DecimaisQtd(), 3);
+          EXPECT_EQ(d.GetNumECF(), "002");
+          EXPECT_EQ(d.ArqMemoria(), Temporario() + "escecf_memoria.txt");
+          EXPECT_EQ(e.Estado(), TOrviECFEstado::estLivre);
+        },
+        troca(10, 26, {"16|5"}, "0|") + troca(11, 26, {"16|4"}, "0|") + troca(12, 26, {"8|0"}, "28122026|1|000001|")}},
+      {esc,
+       {"AtivacaoEpson",
+        [](TOrviECF& e) {
+          EXPECT_EQ(EscECF(e).Colunas(), 57);
+          EXPECT_EQ(EscECF(e).PaginaDeCodigo, 850);
+          EXPECT_TRUE(EscECF(e).IsEpson());
+        },
+        "", typeid(void), "", AtivacaoEscECF("Epson")}},
+      // CMD 2, EXT 0, SEQ 7 with "A" and "BC": the sum after SOH is 1CC.
+      {esc,
+       {"Quadro",
+        [](TOrviECF& e) {
+          TOrviECFEscECF& d = EscECF(e);
+          d.EscECFComando().SetCMD(2);
+          d.EscECFComando().AddParamString("A");
+          d.EscECFComando().AddParamString("BC");
+          d.Envia();
+        },
+        "TX 01 07 02 00 05 00 \"A|BC|\" CC\nRX 06\nTX 05 00\n" + R::Rx(R::Resposta(7, 2, 0, 1, "")), typeid(void), "",
+        AtivacaoEscECF("ACME", 2)}},
+      // A SYN answer 16 FF: the next frame carries 0.
+      {esc, {"SincronismoFF", [](TOrviECF&) {}, "", typeid(void), "", AtivacaoEscECF("ACME", 0xFF)}},
+      {esc,
+       {"WAKAntesDoACK", [](TOrviECF& e) { e.LeituraX(); },
+        x10 + R::Rx(R::Curta('\x11')) + x10 + "RX 06\nTX 05 00\n" + R::Rx(R::Resposta(10, 20, 0, 1, ""))}},
+      {esc,
+       {"WAKDepoisDoACK", [](TOrviECF& e) { e.LeituraX(); },
+        x10 + "RX 06\nTX 05 00\n" + R::Rx(R::Curta('\x11')) + "TX 05 00\n" + R::Rx(R::Resposta(10, 20, 0, 1, ""))}},
+      {esc,
+       {"MultiBloco",
+        [](TOrviECF& e) {
+          EXPECT_EQ(EscECF(e).RetornaInfoECF("5"), "1000");
+          EXPECT_EQ(EscECF(e).EscECFResposta().Params(), (std::vector<std::string>{"01", "T", "1800", "1000"}));
+        },
+        R::Tx(R::Pedido(10, 26, {"5|0"})) + "RX 06\nTX 05 00\n" + R::Rx(R::Resposta(10, 26, 0, 0, "01|T|1800|")) +
+            "TX 05 01\n" + R::Rx(R::Resposta(10, 26, 0, 1, "1000|"))}},
+      // An answer with the sequence of an earlier command is dropped and the status asked again.
+      {esc,
+       {"SequenciaErrada", [](TOrviECF& e) { e.LeituraX(); },
+        x10 + "RX 06\nTX 05 00\n" + R::Rx(R::Resposta(9, 20, 0, 1, "")) + "TX 05 00\n" +
+            R::Rx(R::Resposta(10, 20, 0, 1, ""))}},
+      {esc,
+       {"ErroCupomAberto", [](TOrviECF& e) { e.LeituraX(); }, troca(10, 20, {"0"}, "", 5, 1),
+        typeid(EOrviECFSemResposta),
+        erroX + "Categoria: 5-Erro em Cupom Fiscal\r\nMotivo: 1-Comando enviado não pode ser executado, pois existe "
+                "um Cupom Fiscal aberto."}},
+      {esc,
+       {"SemPapel", [](TOrviECF& e) { e.LeituraX(); }, troca(10, 20, {"0"}, "", 12, 0), typeid(EOrviECFSemPapel),
+        "FIM DE PAPEL"}},
+      // A control character refused (CAT 15, reason 1): synchronised again and sent again.
+      {esc,
+       {"Ressincroniza", [](TOrviECF& e) { e.LeituraX(); },
+        troca(10, 20, {"0"}, "", 15, 1) + R{}.Sincronismo(0x20).texto + troca(0x21, 20, {"0"}, "")}},
+      // Six wrong SYN answers: the command never goes out with a sequence the printer does not expect.
+      {esc,
+       {"SincronismoFalha", [](TOrviECF& e) { e.LeituraX(); }, troca(10, 20, {"0"}, "", 15, 1) + seisFalhas,
+        typeid(EOrviECFSemResposta),
+        "Falha de sincronismo com a Impressora: ACME\r\n6 respostas inválidas ao SYN"}},
+      // A refusal (NAK) ends the reading; without a category it is still an error.
+      {esc,
+       {"NAKSemCategoria", [](TOrviECF& e) { e.LeituraX(); }, x10 + R::Rx(R::Curta('\x15')),
+        typeid(EOrviECFSemResposta), "Impressora ACME não reconheceu o Comando\r\n (NACK)"}},
+      {esc,
+       {"NAKComCategoria", [](TOrviECF& e) { e.LeituraX(); }, x10 + R::Rx(R::Curta('\x15', 1, 1)),
+        typeid(EOrviECFSemResposta),
+        erroX + "Categoria: 1-Comando Inválido\r\nMotivo: 1-O comando enviado para a impressora não existe no "
+                "Software Básico"}},
+      // Daruma's own resynchronisation error (16 / 140): synchronised and sent again.
+      {esc,
+       {"Daruma140", [](TOrviECF& e) { e.LeituraX(); },
+        troca(10, 20, {"0"}, "", 16, 140) + R{}.Sincronismo(0x30).texto + troca(0x31, 20, {"0"}, ""), typeid(void),
+        "", AtivacaoEscECF("DARUMA")}},
+      // No answer to a status request within a second: an information register asks again,
+      // any other command is sent again.
+      {esc,
+       {"StatusSemRespostaRegistro", [](TOrviECF& e) { EXPECT_EQ(EscECF(e).RetornaInfoECF("9"), "28122026231000"); },
+        R::Tx(R::Pedido(10, 26, {"9|0"})) + "RX 06\nTX 05 00 05 00\n" +
+            R::Rx(R::Resposta(10, 26, 0, 1, "28122026231000|"))}},
+      {esc,
+       {"StatusSemRespostaComando", [](TOrviECF& e) { e.LeituraX(); },
+        x10 + "RX 06\n" + R::Tx(std::string("\x05\x00", 2) + R::Pedido(10, 20, {"0"})) + "RX 06\nTX 05 00\n" +
+            R::Rx(R::Resposta(10, 20, 0, 1, ""))}},
+      // A Z refused for its date is repeated without it, three times at most.
+      {esc,
+       {"ReducaoZRecusada", [](TOrviECF& e) { EscECF(e).ReducaoZ(kDia); },
+        troca(10, 21, {"28122026", "231000", "0"}, "", 13, 3) + troca(11, 21, {"", "", "0"}, "", 13, 3) +
+            troca(12, 21, {"", "", "0"}, "", 13, 3),
+        typeid(EOrviECFSemResposta),
+        erroX + "Categoria: 13-Relógio\r\nMotivo: 3-Relógio com data/hora anterior ao último documento gravado na "
+                "MFD."}},
+  };
+}
+
 void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
 
 class Transcricao : public ::testing::TestWithParam<Linha> {};
@@ -2118,7 +2301,7 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   ecf.Device().SetPorta(pty.SlavePath());
   if (l.protocolo.preparo) l.protocolo.preparo(ecf);
   // A described maker takes the place of a model's driver.
-  if (l.protocolo.modelo == TOrviECFModelo::ecfEscECF)
+  if (l.protocolo.modelo == kModeloDescrito)
     ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), l.protocolo.descricao()));
   ecf.ECF().Retentar = false;
   ecf.ECF().IntervaloAposComando = 0;

@@ -85,6 +85,39 @@ int EPSON_Send_From_FileEXX(const char* comando, char* status, char* dados) {
     return MvSimRetorno("EPSON_Send_From_FileEXX", 0);
 }
 
+// ESC/ECF through the library: "HH|p1|p2|" in, "CAT|ECF|Fisco|SPR|Fab|fields" out (65537
+// bytes). MVSIM_ESCECF_<HH>[_<p1>[_<p2>...]] scripts the answer of one command, the longest
+// match first; "|" of the parameters becomes "_" in the name.
+int EPSON_Send_From_FileEX(const char* comando, char* resposta) {
+    const std::string cmd = Texto(comando);
+    MvSimRegistra("EPSON_Send_From_FileEX|" + cmd);
+    std::string nome = "MVSIM_ESCECF_" + cmd;
+    while (!nome.empty() && nome.back() == '|') nome.pop_back();
+    for (char& c : nome)
+        if (c == '|') c = '_';
+    std::string r = "0|1|0|0|0";
+    static const std::map<std::string, std::string> padrao = {
+        {"MVSIM_ESCECF_1A_15_0", "0|1|0|0|0|EPSON|TM-T900F|x|x|001|x|x|x|x|x|x|2|3|01.00.00|x|x|x|x|x|01.00|"},
+        {"MVSIM_ESCECF_1A_4_2", "0|1|0|0|0|4|000000012345|"},
+    };
+    for (std::string n = nome;;) {
+        if (const char* v = std::getenv(n.c_str())) {
+            r = v;
+            break;
+        }
+        if (auto it = padrao.find(n); it != padrao.end()) {
+            r = it->second;
+            break;
+        }
+        const std::size_t p = n.rfind('_');
+        if (p == std::string::npos || p < std::strlen("MVSIM_ESCECF_")) break;
+        n.resize(p);
+    }
+    std::strncpy(resposta, r.c_str(), 65536);
+    resposta[r.size() < 65536 ? r.size() : 65536] = '\0';
+    return MvSimRetorno("EPSON_Send_From_FileEX", 0);
+}
+
 int EPSON_Obter_Dados_MF_MFD(const char* inicio, const char* fim, int faixa, int documentos, int tipo, int geracao,
                              const char* prefixo) {
     MvSimRegistra("EPSON_Obter_Dados_MF_MFD|" + Texto(inicio) + "|" + Texto(fim) + "|" + std::to_string(faixa) + "|" +

@@ -1,0 +1,995 @@
+#include "escecf.h"
+
+#include <platform/device/device.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "devices/ecf/bematech/bematech.h"
+#include "devices/ecf/bematech/tags.h"
+#include "devices/ecf/daruma/daruma.h"
+#include "devices/ecf/daruma/tags.h"
+#include "devices/ecf/epson/epson.h"
+#include "devices/ecf/protocol/descricao.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+namespace util = platform::util;
+namespace dev = platform::device;
+
+namespace {
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+bool Contem(const std::string& marca, const char* nome) {
+  return util::UpperCase(marca).find(nome) != std::string::npos;
+}
+
+// "01.00.02" against "01.00.02", part by part as numbers.
+int ComparaVersao(const std::string& a, const std::string& b) {
+  const auto pa = util::SplitString(a, "."), pb = util::SplitString(b, ".");
+  for (std::size_t i = 0; i < std::max(pa.size(), pb.size()); ++i) {
+    const int x = i < pa.size() ? sys::StrToIntDef(util::Trim(pa[i]), 0) : 0;
+    const int y = i < pb.size() ? sys::StrToIntDef(util::Trim(pb[i]), 0) : 0;
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+// Memory numbers: "," and "." out, hundredths; 0 when not a number.
+double NumeroMemoria(const std::string& v) {
+  std::string s;
+  for (char c : util::Trim(v))
+    if (c != ',' && c != '.') s += c;
+  return static_cast<double>(sys::StrToInt64Def(s, 0)) / 100.0;
+}
+
+namespace {
+
+std::string Texto(double v) { return sys::FloatToStr(v, sys::InvariantFormatSettings()); }
+
+}  // namespace
+
+TOrviECFEscECF::TOrviECFEscECF(dev::TOrviDevice* device)
+    : TOrviECFClass(device), protocolo_(std::make_unique<TOrviECFEscECFProtocolo>(this)) {
+  AplicaFichaModelo({.HandShake = dev::THandShake::hsDTR_DSR,
+                     .Colunas = 48,
+                     .ModeloStr = "EscECF",
+                     .MFD = true,
+                     .Termica = true,
+                     .ConsumidorRodape = true,
+                     .PaginaDeCodigo = 1252});
+}
+
+TOrviECFEscECF::~TOrviECFEscECF() = default;
+
+bool TOrviECFEscECF::IsBematech() const { return Contem(fsMarcaECF_, "BEMATECH"); }
+bool TOrviECFEscECF::IsDaruma() const { return Contem(fsMarcaECF_, "DARUMA"); }
+bool TOrviECFEscECF::IsEpson() const { return Contem(fsMarcaECF_, "EPSON"); }
+TOrviECFEscECFMarca TOrviECFEscECF::Marca() const {
+  if (IsBematech()) return TOrviECFEscECFMarca::Bematech;
+  if (IsDaruma()) return TOrviECFEscECFMarca::Daruma;
+  if (IsEpson()) return TOrviECFEscECFMarca::Epson;
+  return TOrviECFEscECFMarca::Outra;
+}
+
+std::string TOrviECFEscECF::GetModeloStr() const {
+  return util::Trim(fsMarcaECF_).empty() ? TOrviECFClass::GetModeloStr() : fsMarcaECF_;
+}
+
+std::string TOrviECFEscECF::DescreveErroRetorno(const TOrviECFEscECFResposta& r) const {
+  return DescreveErroEscECF(r.CAT(), r.RET().ECF(), r.RET().SPR(), Marca());
+}
+
+std::string TOrviECFEscECF::EnviaComando_ECF(const std::string& cmd) {
+  std::string resposta;
+  protocolo_->EnviaComando_ECF(cmd, resposta);
+  return resposta;
+}
+
+bool TOrviECFEscECF::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
+  return protocolo_->VerificaFimLeitura(retorno, tempoLimite);
+}
+
+void TOrviECFEscECF::Envia() { EnviaComando(""); }
+
+// ---- activation ------------------------------------------------------------
+
+void TOrviECFEscECF::Ativar() {
+  if (Ativo()) return;
+  fsNumVersao_.clear();
+  fsVersaoEscECF_.clear();
+  fsNumECF_.clear();
+  fsNumCRO_.clear();
+  fsNumLoja_.clear();
+  fsDataHoraSB_ = 0;
+  fsMarcaECF_.clear();
+  fsModeloECF_.clear();
+  fsDeviceParams_.clear();
+  mfd_ = true;
+  termica_ = true;
+  colunas_ = 48;
+  numMaxLinhasRodape_ = 8;
+  const bool dll = Device()->IsDLLPort();
+  const bool temDLL = dynamic_cast<TOrviECFEscECFProtocoloEpsonDLL*>(protocolo_.get()) != nullptr;
+  if (dll && !temDLL) {
+    protocolo_ = std::make_unique<TOrviECFEscECFProtocoloEpsonDLL>(this);
+  } else if (!dll && temDLL) {
+    protocolo_ = std::make_unique<TOrviECFEscECFProtocolo>(this);
+  }
+  try {
+    // A printer that does not answer the SYN leaves the port closed again.
+    protocolo_->Ativar();
+    if (RetornaInfoECF("15|0").empty())
+      throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    const auto campo = [this](std::size_t k) { return k <= resposta_.Params().size() ? Param(k) : std::string(); };
+    fsMarcaECF_ = campo(1);
+    fsModeloECF_ = campo(2);
+    fsNumECF_ = campo(5);
+    int dec = sys::StrToIntDef(util::Trim(campo(12)), 2);
+    SetDecimaisPreco(dec > 2 ? 3 : dec);
+    dec = sys::StrToIntDef(util::Trim(campo(13)), 3);
+    SetDecimaisQtd(dec > 2 ? 3 : dec);
+    fsNumVersao_ = campo(14);
+    fsVersaoEscECF_ = campo(20);
+    if (!NomeArqMemoria.empty()) {
+      fsArqMemoria_ = NomeArqMemoria;
+    } else {
+      std::string n = util::Trim(fsNumECF_);
+      n = n.size() > 3 ? n.substr(0, 3) : util::PadLeft(n, 3, '0');
+      fsArqMemoria_ = sys::ProgramFolder() + "OrviECFEscECF" + n + ".txt";
+    }
+    if (IsBematech()) {
+      if (MaxLinhasBuffer == 0) MaxLinhasBuffer = 5;
+      if (ComparaVersao(fsNumVersao_, "01.00.02") >= 0) numMaxLinhasRodape_ = 20;
+    } else if (IsEpson()) {
+      PaginaDeCodigo = 850;
+      colunas_ = 57;
+    } else if (IsDaruma()) {
+      ControlePorta = false;
+    }
+    LeRespostasMemoria();
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+void TOrviECFEscECF::Desativar() {
+  // The library's port is the library's own: it is closed with the driver, not left open.
+  // A refusal is logged: the driver is inactive all the same, and the next activation
+  // opens the library's port again.
+  auto* dll = dynamic_cast<TOrviECFEscECFProtocoloEpsonDLL*>(protocolo_.get());
+  if (dll && dll->PortaAberta()) {
+    try {
+      dll->FechaPorta();
+    } catch (const std::exception& e) {
+      GravaLog(std::string("   ") + e.what());
+    }
+  }
+  TOrviECFClass::Desativar();
+}
+
+// ---- response memory -------------------------------------------------------
+
+void TOrviECFEscECF::SalvaRespostasMemoria(bool forcar) {
+  if (forcar || !RespostasComando.contains("VendaBruta")) {
+    try {
+      RespostasComando["VendaBruta"] = std::to_string(std::llround(GetVendaBruta() * 100));
+    } catch (const std::exception&) {
+    }
+  }
+  if (fsArqMemoria_.empty()) return;
+  // Written beside and renamed over, so a failed write never leaves half a memory.
+  const std::string tmp = fsArqMemoria_ + ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    for (const auto& [nome, valor] : RespostasComando) f << nome << "=" << valor << "\r\n";
+    if (!f) return;
+  }
+  std::error_code ec;
+  std::filesystem::rename(tmp, fsArqMemoria_, ec);
+}
+
+void TOrviECFEscECF::LeRespostasMemoria() {
+  if (fsArqMemoria_.empty() || !std::filesystem::exists(fsArqMemoria_)) return;
+  RespostasComando.clear();
+  std::ifstream f(fsArqMemoria_, std::ios::binary);
+  std::string linha;
+  while (std::getline(f, linha)) {
+    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+    const std::size_t p = linha.find('=');
+    if (p != std::string::npos) RespostasComando[linha.substr(0, p)] = linha.substr(p + 1);
+  }
+  try {
+    const double vb = GetVendaBruta();
+    const auto it = RespostasComando.find("VendaBruta");
+    if (it == RespostasComando.end() || std::llround(vb * 100) != std::llround(NumeroMemoria(it->second) * 100))
+      RespostasComando.clear();
+  } catch (const std::exception&) {
+    RespostasComando.clear();
+  }
+}
+
+std::string TOrviECFEscECF::Param(std::size_t campo) const {
+  const auto& p = resposta_.Params();
+  if (campo < 1 || campo > p.size())
+    throw sys::Exception("List index out of bounds (" + std::to_string(campo - 1) + ")");
+  return p[campo - 1];
+}
+
+void TOrviECFEscECF::Guarda(std::size_t k, const std::vector<std::string>& nomes) {
+  if (resposta_.Params().size() <= k) return;
+  for (std::size_t i = 0; i < nomes.size() && i < resposta_.Params().size(); ++i)
+    if (!nomes[i].empty()) RespostasComando[nomes[i]] = resposta_.Params()[i];
+}
+
+// ---- text preparation ------------------------------------------------------
+
+std::string TOrviECFEscECF::AjustaQuebrasLinha(const std::string& texto) const {
+  if (IsDaruma() || (IsEpson() && !Device()->IsDLLPort())) return texto;
+  std::string out;
+  out.reserve(texto.size() + 16);
+  for (std::size_t i = 0; i < texto.size(); ++i) {
+    if (texto[i] == '\n') {
+      if (out.empty() || out.back() != '\x1B')
+        out += '\r';
+      else if (IsBematech())
+        out.pop_back();
+    }
+    out += texto[i];
+  }
+  return out;
+}
+
+std::string TOrviECFEscECF::AjustaLinhasColunas(const std::string& texto, int maxLinhas) const {
+  std::string r = AjustaLinhas(texto, Colunas(), maxLinhas);
+  if (IsBematech()) {
+    std::string cheio;
+    std::size_t i = 0;
+    for (std::size_t p = r.find('\n'); p != std::string::npos; p = r.find('\n', i)) {
+      cheio += util::PadRight(r.substr(i, p - i), static_cast<std::size_t>(Colunas())) + "\n";
+      i = p + 1;
+    }
+    cheio += r.substr(i);
+    r = cheio;
+  }
+  if (!r.empty() && r.back() == '\n') r.back() = '\0';
+  return r;
+}
+
+// ---- commands ----------------------------------------------------------------
+
+void TOrviECFEscECF::AddConsumidor() {
+  TOrviECFConsumidor& c = Consumidor();
+  comando_.AddParamString(util::LeftStr(util::OnlyNumbers(c.Documento()), 14));
+  comando_.AddParamString(util::LeftStr(c.Nome(), 30));
+  comando_.AddParamString(util::LeftStr(c.Endereco(), 79));
+}
+
+void TOrviECFEscECF::EnviaConsumidor() {
+  try {
+    Comando(149);
+    AddConsumidor();
+    Envia();
+    Consumidor().SetEnviado(true);
+  } catch (const std::exception&) {
+  }
+}
+
+void TOrviECFEscECF::AbreCupom() {
+  Comando(1);
+  AddConsumidor();
+  Envia();
+  RespostasComando.clear();
+  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  Consumidor().SetEnviado(true);
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
+                               double qtd, double valorUnitario, double valorDescontoAcrescimo,
+                               const std::string& unidade, const std::string& tipoDescontoAcrescimo,
+                               const std::string& descontoAcrescimo, int) {
+  Comando(2);
+  std::string cod = util::LeftStr(codigo, 14);
+  if (cod.size() < 3) cod = util::PadLeft(cod, 3, '0');
+  comando_.AddParamString(cod);
+  comando_.AddParamString(util::LeftStr(descricao, 233));
+  comando_.AddParamString(aliquotaECF);
+  std::string un;
+  for (char c : unidade)
+    if (std::isalnum(static_cast<unsigned char>(c))) un += c;
+  comando_.AddParamString(util::Trim(util::LeftStr(un, 3)));
+  comando_.AddParamDouble(qtd, DecimaisQtd());
+  comando_.AddParamInteger(DecimaisQtd());
+  comando_.AddParamDouble(valorUnitario, DecimaisPreco());
+  comando_.AddParamInteger(DecimaisPreco());
+  comando_.AddParamString(ArredondaItemMFD ? "A" : "T");
+  Envia();
+  Guarda(2, {"NumUltItem", "TotalItem", "SubTotal"});
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(true);
+  if (valorDescontoAcrescimo > 0)
+    DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
+}
+
+void TOrviECFEscECF::DescontoAcrescimoItemAnterior(double valor, const std::string& descontoAcrescimo,
+                                                   const std::string& tipoDescontoAcrescimo, int numItem) {
+  Comando(27);
+  comando_.AddParamInteger(descontoAcrescimo == "D" ? 0 : 1);
+  comando_.AddParamInteger(tipoDescontoAcrescimo == "%" ? 0 : 1);
+  comando_.AddParamDouble(valor, 2);
+  comando_.AddParamInteger(numItem);
+  Envia();
+  Guarda(1, {"TotalItem", "SubTotal"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::CancelaItemVendido(int numItem) {
+  Comando(3);
+  comando_.AddParamInteger(numItem);
+  Envia();
+  Guarda(0, {"SubTotal"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::CancelaItemVendidoParcial(int numItem, double quantidade) {
+  Comando(151);
+  comando_.AddParamInteger(numItem);
+  comando_.AddParamDouble(quantidade, 3);
+  Envia();
+  Guarda(1, {"TotalItem", "SubTotal"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipo) {
+  Comando(28);
+  comando_.AddParamInteger(tipo == "D" ? 0 : 1);
+  comando_.AddParamInteger(numItem);
+  Envia();
+  Guarda(1, {"TotalItem", "SubTotal"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  if (descontoAcrescimo != 0) {
+    Comando(29);
+    comando_.AddParamInteger(descontoAcrescimo > 0 ? 1 : 0);
+    comando_.AddParamInteger(1);
+    comando_.AddParamDouble(std::fabs(descontoAcrescimo), 2);
+    Envia();
+    Guarda(0, {"SubTotal"});
+    SalvaRespostasMemoria(false);
+  }
+  fsEmPagamento_ = true;
+}
+
+void TOrviECFEscECF::CancelaDescontoAcrescimoSubTotal(char tipo) {
+  Comando(30);
+  comando_.AddParamInteger(tipo == 'D' ? 0 : 1);
+  Envia();
+  Guarda(0, {"SubTotal"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                     bool, int codMeioPagamento) {
+  const int meio = codMeioPagamento < 1 || codMeioPagamento > 7 ? 7 : codMeioPagamento;
+  Comando(4);
+  comando_.AddParamString(codFormaPagto);
+  comando_.AddParamDouble(valor, 2);
+  comando_.AddParamInteger(1);
+  comando_.AddParamString(util::LeftStr(observacao, 84));
+  comando_.AddParamInteger(meio);
+  Envia();
+  const auto np = RespostasComando.find("NumPagtos");
+  const int numPagtos = (np == RespostasComando.end() ? 0 : sys::StrToIntDef(util::Trim(np->second), 0)) + 1;
+  const auto tp = RespostasComando.find("TotalPago");
+  const double totalPago = tp == RespostasComando.end() ? 0 : NumeroMemoria(tp->second);
+  RespostasComando["NumPagtos"] = std::to_string(numPagtos);
+  RespostasComando["Pagto" + std::to_string(numPagtos)] = codFormaPagto + "|" + Texto(valor) + "|" + std::to_string(meio);
+  RespostasComando["TotalAPagar"] = resposta_.Params().empty() ? "000" : resposta_.Params()[0];
+  RespostasComando["TotalPago"] = std::to_string(std::llround((totalPago + valor) * 100));
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::EstornaPagamento(const std::string& estornar, const std::string& efetivar, double valor,
+                                      const std::string& observacao) {
+  Comando(19);
+  comando_.AddParamString(estornar);
+  comando_.AddParamString(efetivar);
+  comando_.AddParamDouble(valor, 2);
+  comando_.AddParamInteger(1);
+  comando_.AddParamString(util::LeftStr(observacao, 84));
+  Envia();
+  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::FechaCupom(const std::string& observacao, int) {
+  if (!Consumidor().Enviado()) EnviaConsumidor();
+  Comando(5);
+  comando_.AddParamInteger(0);
+  comando_.AddParamInteger(1);
+  comando_.AddParamString(AjustaQuebrasLinha(observacao));
+  Envia();
+  Guarda(2, {"COO", "DataHora", "VendaBruta"});
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::CancelaCupom(int numCOOCancelar) {
+  RespostasComando.clear();
+  using E = TOrviECFEstado;
+  const E estado = Estado();
+  if (estado == E::estVenda || estado == E::estPagamento || estado == E::estNaoFiscal) {
+    try {
+      Comando(31);
+      Envia();
+    } catch (const std::exception&) {
+      if (!(fsEmPagamento_ && resposta_.CAT() == 11)) throw;
+      fsEmPagamento_ = false;
+      CancelaCupom(0);
+      return;
+    }
+  } else if (estado == E::estRelatorio) {
+    FechaRelatorio();
+  } else {
+    const int atual = sys::StrToIntDef(util::Trim(GetNumCupom()), 0);
+    int coo = numCOOCancelar, estornados = 0;
+    if (numCOOCancelar == 0 || numCOOCancelar == atual) {
+      coo = atual;
+      if (GetTipoUltimoDocumento() == TOrviECFTipoDocumento::docCCD) {
+        estornados = EstornaCCD(atual, false);
+        coo = atual - estornados;
+      }
+    }
+    try {
+      Comando(7);
+      comando_.AddParamInteger(coo);
+      Envia();
+    } catch (const std::exception&) {
+      const int cat = resposta_.CAT(), ecf = resposta_.RET().ECF();
+      const bool r1 = (cat == 5 && ecf == 10) || (IsEpson() && cat == 16 && ecf == 21);
+      const bool b = IsBematech() && cat == 2 && ecf == 2;
+      const bool r2 = !r1 && (b || (IsEpson() && cat == 16 && ecf == 18) || (IsDaruma() && cat == 16 && ecf == 146));
+      int n = 0;
+      if (r2) {
+        try {
+          n = EstornaCCD(coo, false);
+        } catch (const std::exception&) {
+        }
+        coo -= n;
+      } else if (r1) {
+        try {
+          n = EstornaCCD(coo + 1, true);
+        } catch (const std::exception&) {
+        }
+      }
+      if (n + estornados <= 0) {
+        if (b) throw EOrviECFErro("Cancelamento não permitido");
+        throw;
+      }
+      CancelaCupom(coo);
+      return;
+    }
+  }
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(false);
+}
+
+int TOrviECFEscECF::EstornaCCD(int numCupomFiscal, bool aDiante) {
+  int n = 0;
+  for (;;) {
+    try {
+      Comando(13);
+      comando_.AddParamInteger(numCupomFiscal);
+      AddConsumidor();
+      Envia();
+      RespostasComando.clear();
+      Guarda(5, {"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela"});
+      FechaRelatorio();
+    } catch (const std::exception&) {
+      if (n == 0) throw;
+      break;
+    }
+    ++n;
+    numCupomFiscal += aDiante ? 1 : -1;
+  }
+  return n;
+}
+
+int TOrviECFEscECF::EstornaCCD(bool) {
+  const int n = EstornaCCD(sys::StrToIntDef(util::Trim(GetNumCupom()), 0), false);
+  Consumidor().SetEnviado(true);
+  fsEmPagamento_ = false;
+  return n;
+}
+
+void TOrviECFEscECF::AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) {
+  if (!util::Trim(cpfCnpj).empty()) Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
+  Comando(16);
+  AddConsumidor();
+  Consumidor().Zera();
+  Envia();
+  RespostasComando.clear();
+  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
+  Comando(17);
+  comando_.AddParamString(codCNF);
+  comando_.AddParamDouble(valor, 2);
+  Envia();
+  Guarda(1, {"NumUltItem", "SubTotal"});
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(true);
+}
+
+void TOrviECFEscECF::FechaNaoFiscal(const std::string& observacao, int) {
+  if (!Consumidor().Enviado()) EnviaConsumidor();
+  Comando(18);
+  comando_.AddParamInteger(1);
+  comando_.AddParamString(AjustaLinhasColunas(observacao, 8));
+  Envia();
+  Guarda(2, {"COO", "DataHora", "VendaBruta"});
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::Sangria(double valor, const std::string& obs, const std::string&, const std::string&, int) {
+  Comando(23);
+  comando_.AddParamInteger(2);
+  comando_.AddParamDouble(valor, 2);
+  comando_.AddParamString(AjustaLinhasColunas(obs, 8));
+  Envia();
+  RespostasComando.clear();
+  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::Suprimento(double valor, const std::string& obs, const std::string&, const std::string&, int) {
+  Comando(23);
+  comando_.AddParamInteger(1);
+  comando_.AddParamDouble(valor, 2);
+  comando_.AddParamString(AjustaLinhasColunas(obs, 8));
+  Envia();
+  RespostasComando.clear();
+  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::AbreGaveta() {
+  Comando(6);
+  Envia();
+}
+
+void TOrviECFEscECF::LeituraX() {
+  Comando(20);
+  comando_.AddParamInteger(0);
+  Envia();
+}
+
+void TOrviECFEscECF::LeituraSerial(std::vector<std::string>& linhas) {
+  std::string tudo;
+  for (const std::string& p : resposta_.Params()) tudo += p;
+  linhas.clear();
+  for (std::string& l : util::SplitLines(tudo)) linhas.push_back(l);
+}
+
+void TOrviECFEscECF::LeituraXSerial(std::vector<std::string>& linhas) {
+  Comando(20);
+  comando_.AddParamInteger(1);
+  Envia();
+  LeituraSerial(linhas);
+}
+
+void TOrviECFEscECF::ReducaoZ(TDateTime dataHora) { ReducaoZTentativa(dataHora, 1); }
+
+void TOrviECFEscECF::ReducaoZTentativa(TDateTime dataHora, int tentativa) {
+  if (dataHora == 0) dataHora = -1;
+  Comando(21);
+  if (dataHora == -1) {
+    comando_.AddParamString("");
+    comando_.AddParamString("");
+  } else {
+    comando_.AddParamDateTime(dataHora, 'D');
+    comando_.AddParamDateTime(dataHora, 'H');
+  }
+  comando_.AddParamInteger(0);
+  comando_.TimeOut = std::max(TimeOut(), 120);
+  try {
+    Envia();
+  } catch (const std::exception&) {
+    const int cat = resposta_.CAT(), ecf = resposta_.RET().ECF();
+    if ((cat == 13 || cat == 16) && ecf == 3) {
+      if (tentativa >= kTentativasReducaoZ) throw;
+      ReducaoZTentativa(-1, tentativa + 1);
+      return;
+    }
+    // An open coupon (category 5, reason 1) is cancelled and the Z tried again, once.
+    if (cat == 5 && ecf == 1 && tentativa < kTentativasReducaoZ) {
+      Comando(31);
+      Envia();
+      ReducaoZTentativa(dataHora, tentativa + 1);
+      return;
+    }
+    throw;
+  }
+  Dorme(800);
+  RespostasComando.clear();
+  SalvaRespostasMemoria(true);
+}
+
+void TOrviECFEscECF::AbreRelatorioGerencial(int indice) {
+  Comando(12);
+  comando_.AddParamInteger(indice < 2 ? 1 : indice);
+  Envia();
+  RespostasComando.clear();
+  Guarda(3, {"COO", "DataHora", "VendaBruta", "NumSerie"});
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::LinhaRelatorioGerencial(const std::string& linha, int) {
+  std::string t = util::StringReplace(linha, "\x1B\r", "\x1B\xD5", util::rfReplaceAll);
+  t = util::StringReplace(t, "\x1B\n", "\x1B\xD2", util::rfReplaceAll);
+  t = AjustaLinhasColunas(t, 0);
+  t = util::StringReplace(t, "\x1B\xD5", "\x1B\r", util::rfReplaceAll);
+  t = util::StringReplace(t, "\x1B\xD2", "\x1B\n", util::rfReplaceAll);
+  t = AjustaQuebrasLinha(t);
+  const std::size_t col = static_cast<std::size_t>(std::max(Colunas(), 1));
+  while (!t.empty()) {
+    std::size_t n = t.size();
+    if (n > 512) {
+      const std::size_t lf = t.rfind('\n', 511);
+      n = lf == std::string::npos ? 0 : lf + 1;
+      if (n == 0) n = (512 / col) * col;
+    }
+    std::string bloco = t.substr(0, n);
+    if (bloco.size() == 512 && bloco.back() == '\n') bloco.pop_back();
+    Comando(9);
+    comando_.TimeOut = static_cast<int>(std::count(bloco.begin(), bloco.end(), '\n') / 4);
+    comando_.AddParamString(bloco);
+    Envia();
+    std::size_t consumido = n;
+    if (n == col && t[n - 1] != '\n' && n < t.size() && t[n] == '\n') ++consumido;
+    t.erase(0, consumido);
+  }
+}
+
+void TOrviECFEscECF::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
+                                        double valor) {
+  int s = 1, i = 1;
+  bool achou = false, pesquisou = false;
+  std::string registro;
+  try {
+    const int numPagtos = sys::StrToIntDef(util::Trim(RespostasComando.at("NumPagtos")), 0);
+    pesquisou = numPagtos > 1;
+    if (pesquisou) {
+      while (i <= numPagtos) {
+        registro = RespostasComando.at("Pagto" + std::to_string(i));
+        const std::string cod = registro.substr(0, registro.find('|'));
+        if (cod == codFormaPagto) {
+          double v = 0;
+          if (valor > 0) {
+            const std::size_t a = registro.find('|');
+            const std::size_t b = a == std::string::npos ? a : registro.find('|', a + 1);
+            if (a != std::string::npos)
+              v = sys::StrToFloatDef(registro.substr(a + 1, b == std::string::npos ? b : b - a - 1), 0,
+                                     sys::InvariantFormatSettings());
+          }
+          if (std::fabs(valor - v) < 0.005) {
+            registro = "*" + registro;
+            achou = true;
+            break;
+          }
+        }
+        ++i;
+        if (IsEpson()) {
+          std::string c = cod;
+          if (!c.empty() && c[0] == '*') c.erase(0, 1);
+          const TOrviECFFormaPagamento* fp = AchaFPGIndice(c);
+          if (fp && fp->PermiteVinculado) ++s;
+        } else {
+          ++s;
+        }
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  if (!achou) registro.clear();
+  Comando(8);
+  comando_.AddParamInteger(s);
+  comando_.AddParamString(codFormaPagto);
+  comando_.AddParamInteger(1);
+  comando_.AddParamInteger(1);
+  AddConsumidor();
+  Envia();
+  if (resposta_.Params().size() > 6) {
+    // A search that matched nothing leaves the payment records as they are.
+    if (achou)
+      RespostasComando["Pagto" + std::to_string(i)] = registro;
+    else if (!pesquisou)
+      RespostasComando["Pagto1"] = "";
+    Guarda(6, {"COO", "DataHora", "VendaBruta", "NumSerie", "SeqPagto", "NumParcela", "NumParcelaFalta"});
+  }
+  Consumidor().SetEnviado(true);
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::SegundaViaVinculado() {
+  Comando(14);
+  Envia();
+}
+
+void TOrviECFEscECF::ReimpressaoVinculado() {
+  Comando(15);
+  Envia();
+}
+
+void TOrviECFEscECF::FechaRelatorio() {
+  Comando(10);
+  comando_.AddParamInteger(1);
+  Envia();
+  Guarda(2, {"COO", "DataHora", "VendaBruta"});
+  fsEmPagamento_ = false;
+  SalvaRespostasMemoria(false);
+}
+
+void TOrviECFEscECF::CortaPapel(bool) {
+  Comando(11);
+  Envia();
+  Dorme(100);
+}
+
+void TOrviECFEscECF::MudaHorarioVerao(bool eHorarioVerao) {
+  Comando(80);
+  comando_.AddParamInteger(eHorarioVerao ? 1 : 0);
+  Envia();
+}
+
+void TOrviECFEscECF::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  Comando(22);
+  comando_.AddParamInteger(0);
+  comando_.AddParamInteger(simplificada ? 2 : 1);
+  comando_.AddParamInteger(1);
+  comando_.AddParamDateTime(dataInicial, 'D');
+  comando_.AddParamDateTime(dataFinal, 'D');
+  Envia();
+}
+
+void TOrviECFEscECF::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
+  Comando(22);
+  comando_.AddParamInteger(0);
+  comando_.AddParamInteger(simplificada ? 2 : 1);
+  comando_.AddParamInteger(2);
+  comando_.AddParamInteger(reducaoInicial);
+  comando_.AddParamInteger(reducaoFinal);
+  Envia();
+}
+
+void TOrviECFEscECF::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                                std::vector<std::string>& linhas, bool simplificada) {
+  Comando(22);
+  comando_.AddParamInteger(1);
+  comando_.AddParamInteger(simplificada ? 2 : 1);
+  comando_.AddParamInteger(1);
+  comando_.AddParamDateTime(dataInicial, 'D');
+  comando_.AddParamDateTime(dataFinal, 'D');
+  Envia();
+  LeituraSerial(linhas);
+}
+
+void TOrviECFEscECF::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                                bool simplificada) {
+  Comando(22);
+  comando_.AddParamInteger(1);
+  comando_.AddParamInteger(simplificada ? 2 : 1);
+  comando_.AddParamInteger(2);
+  comando_.AddParamInteger(reducaoInicial);
+  comando_.AddParamInteger(reducaoFinal);
+  Envia();
+  LeituraSerial(linhas);
+}
+
+void TOrviECFEscECF::IdentificaOperador(const std::string& nome) {
+  const std::string n = util::LeftStr(nome, 20);
+  std::string atual;
+  try {
+    if (IsBematech()) {
+      RetornaInfoECF("99|05");
+      atual = Param(3);
+    } else if (IsDaruma()) {
+      atual = RetornaInfoECF("130");
+    } else if (IsEpson()) {
+      atual = RetornaInfoECF("99|17");
+    }
+  } catch (const std::exception&) {
+  }
+  if (atual == n) return;
+  Comando(154);
+  comando_.AddParamString(n);
+  Envia();
+}
+
+void TOrviECFEscECF::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
+  const std::size_t col = static_cast<std::size_t>(std::max(Colunas(), 0));
+  std::string t = util::PadRight(util::LeftStr(md5, col), col) + (IsBematech() ? " " : "") + nomeVersao;
+  fsPAF_ = util::LeftStr(t, 84);
+  Comando(24);
+  comando_.AddParamString(fsPAF_);
+  Envia();
+}
+
+std::string TOrviECFEscECF::CapturaXMLCupom(const std::string& inicial, const std::string& final, int tipo) {
+  Comando(150);
+  comando_.AddParamInteger(tipo);
+  comando_.AddParamString(inicial);
+  comando_.AddParamString(final);
+  Envia();
+  std::string r;
+  for (const std::string& p : resposta_.Params()) r += p;
+  return r;
+}
+
+// ---- the maker's driver for the library files ---------------------------------
+
+std::unique_ptr<TOrviECFClass> TOrviECFEscECF::CriaECFMarca() {
+  fsDeviceParams_.clear();
+  std::unique_ptr<TOrviECFClass> m;
+  if (IsBematech()) {
+    m = std::make_unique<TOrviECFBematech>(Device());
+  } else if (IsDaruma()) {
+    m = std::make_unique<TOrviECFDaruma>(Device());
+    Device()->SetBaud(115200);
+  } else if (IsEpson()) {
+    Device()->Desativar();
+    fsDeviceParams_ = Device()->Porta() + ":" + Device()->ParamsString();
+    m = std::make_unique<TOrviECFEpson>(Device());
+    Device()->SetPorta("USB");
+    Device()->SetBaud(115200);
+  }
+  if (m) {
+    m->SetPathDLL(PathDLL());
+    m->ArqLOG = ArqLOG;
+    // Not linked to the component: its tables and defaults stay its own, and the
+    // component's calls keep reaching this driver.
+  }
+  return m;
+}
+
+void TOrviECFEscECF::DestroiECFMarca(std::unique_ptr<TOrviECFClass>& marca) {
+  if (marca && marca->Ativo()) marca->Desativar();
+  marca.reset();
+  if (!fsDeviceParams_.empty()) {
+    Device()->Desativar();
+    const std::size_t p = fsDeviceParams_.find(':');
+    Device()->SetPorta(fsDeviceParams_.substr(0, p));
+    Device()->SetParamsString(fsDeviceParams_.substr(p + 1));
+    fsDeviceParams_.clear();
+  }
+  Ativar();
+}
+
+template <class F>
+void TOrviECFEscECF::ComMarca(F&& operacao) {
+  if (Marca() == TOrviECFEscECFMarca::Outra) {
+    operacao(static_cast<TOrviECFClass&>(*this), true);
+    return;
+  }
+  Desativar();
+  std::unique_ptr<TOrviECFClass> marca;
+  try {
+    marca = CriaECFMarca();
+  } catch (...) {
+    DestroiECFMarca(marca);
+    throw;
+  }
+  try {
+    operacao(*marca, false);
+  } catch (...) {
+    DestroiECFMarca(marca);
+    throw;
+  }
+  DestroiECFMarca(marca);
+}
+
+void TOrviECFEscECF::EspelhoMFD_DLL(TDateTime di, TDateTime df, const std::string& arq,
+                                    const TOrviECFTipoDocumentoSet& docs) {
+  ComMarca([&](TOrviECFClass& m, bool base) {
+    if (base) return m.TOrviECFClass::EspelhoMFD_DLL(di, df, arq, docs);
+    m.EspelhoMFD_DLL(di, df, arq, docs);
+  });
+}
+
+void TOrviECFEscECF::EspelhoMFD_DLL(int ci, int cf, const std::string& arq, const TOrviECFTipoDocumentoSet& docs) {
+  ComMarca([&](TOrviECFClass& m, bool base) {
+    if (base) return m.TOrviECFClass::EspelhoMFD_DLL(ci, cf, arq, docs);
+    m.EspelhoMFD_DLL(ci, cf, arq, docs);
+  });
+}
+
+void TOrviECFEscECF::ArquivoMFD_DLL(TDateTime di, TDateTime df, const std::string& arq,
+                                    const TOrviECFTipoDocumentoSet& docs, TOrviECFFinalizaArqMFD fin) {
+  ComMarca([&](TOrviECFClass& m, bool base) {
+    if (base) return m.TOrviECFClass::ArquivoMFD_DLL(di, df, arq, docs, fin);
+    m.ArquivoMFD_DLL(di, df, arq, docs, fin);
+  });
+}
+
+void TOrviECFEscECF::ArquivoMFD_DLL(int ci, int cf, const std::string& arq, const TOrviECFTipoDocumentoSet& docs,
+                                    TOrviECFFinalizaArqMFD fin, TOrviECFTipoContador tipo) {
+  ComMarca([&](TOrviECFClass& m, bool base) {
+    if (base) return m.TOrviECFClass::ArquivoMFD_DLL(ci, cf, arq, docs, fin, tipo);
+    m.ArquivoMFD_DLL(ci, cf, arq, docs, fin, tipo);
+  });
+}
+
+void TOrviECFEscECF::ArquivoMF_Binario_DLL(const std::string& arq) {
+  ComMarca([&](TOrviECFClass& m, bool base) {
+    if (base) return m.TOrviECFClass::ArquivoMF_Binario_DLL(arq);
+    m.ArquivoMF_Binario_DLL(arq);
+  });
+}
+
+void TOrviECFEscECF::ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& arq,
+                                            const std::string& ini, const std::string& fim) {
+  ComMarca([&](TOrviECFClass& m, bool base) {
+    if (base) return m.TOrviECFClass::ArquivoMFD_Binario_DLL(tipo, arq, ini, fim);
+    m.ArquivoMFD_Binario_DLL(tipo, arq, ini, fim);
+  });
+}
+
+void TOrviECFEscECF::PafMF_GerarCAT52(TDateTime di, TDateTime df, const std::string& dir, const std::string& serie) {
+  const std::string numSerie = serie.empty() ? GetNumSerie() : serie;
+  ComMarca([&](TOrviECFClass& m, bool base) {
+    if (base) return m.TOrviECFClass::PafMF_GerarCAT52(di, df, dir, numSerie);
+    m.PafMF_GerarCAT52(di, df, dir, numSerie);
+  });
+}
+
+// ---- tags --------------------------------------------------------------------
+
+std::string TOrviECFEscECF::TraduzirTag(const std::string& tag) {
+  if (IsBematech()) return TraduzTagBematech(tag);
+  if (IsEpson()) return TraduzirTagEpson(tag, atributos_, Device() && Device()->IsDLLPort());
+  if (IsDaruma()) return TraduzTagDaruma(tag);
+  return TOrviECFClass::TraduzirTag(tag);
+}
+
+std::string TOrviECFEscECF::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  std::string r;
+  if (IsBematech())
+    r = TraduzTagBlocoBematech(tag, conteudo, *this);
+  else if (IsEpson())
+    r = TraduzirTagBlocoEpson(tag, conteudo, ConfigBarras, true);
+  else if (IsDaruma())
+    return TraduzTagBlocoDaruma(tag, conteudo, ConfigBarras, false);
+  else
+    r = TOrviECFClass::TraduzirTagBloco(tag, conteudo);
+  std::string out;
+  out.reserve(r.size() + 8);
+  for (char c : r) {
+    if (c == '\0' || c == '\n' || (c == '\r' && IsEpson())) out += '\x1B';
+    out += c;
+  }
+  return out;
+}
+
+}  // namespace devices::ecf

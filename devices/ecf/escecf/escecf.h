@@ -1,0 +1,253 @@
+#pragma once
+// TOrviECFEscECF: fiscal printers of several makers that speak ESC/ECF. The brand is read
+// at activation (register 15) and adapts a few behaviours (Bematech, Daruma, Epson). Every
+// operation fills the command object and sends it through the protocol object: the serial
+// one, or the Epson library one on a library port. Values the printer returned (counters,
+// subtotal, payments) are kept in a small response memory, saved to OrviECFEscECF<NNN>.txt.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/driver/ecfclass.h"
+#include "devices/ecf/epson/tags_epson.h"
+#include "devices/ecf/escecf/protocolo_escecf.h"
+
+namespace devices::ecf {
+
+// A response-memory number: "," and "." removed, in hundredths (0 when not a number).
+double NumeroMemoria(const std::string& valor);
+
+class TOrviECFEscECF : public TOrviECFClass {
+ public:
+  explicit TOrviECFEscECF(platform::device::TOrviDevice* device);
+  ~TOrviECFEscECF() override;
+
+  std::string NomeArqMemoria;
+  const std::string& ArqMemoria() const { return fsArqMemoria_; }
+  const std::string& MarcaECF() const { return fsMarcaECF_; }
+  TOrviECFEscECFComando& EscECFComando() { return comando_; }
+  TOrviECFEscECFResposta& EscECFResposta() { return resposta_; }
+  TOrviECFEscECFProtocolo& EscECFProtocolo() { return *protocolo_; }
+  bool IsBematech() const;
+  bool IsDaruma() const;
+  bool IsEpson() const;
+  TOrviECFEscECFMarca Marca() const;
+
+  // The response memory: name -> value as the printer sent it.
+  std::map<std::string, std::string> RespostasComando;
+  void SalvaRespostasMemoria(bool forcar);
+  void LeRespostasMemoria();
+  bool EmPagamento() const { return fsEmPagamento_; }
+  // Z reductions refused for the date (CAT 13 or 16, reason 3) are repeated without it at
+  // most this many times; then the printer's error stands.
+  static constexpr int kTentativasReducaoZ = 3;
+
+  void Ativar() override;
+  void Desativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  std::string GetModeloStr() const override;
+  // Sends the command object as it stands.
+  void Envia();
+  // The driver base's activation and deactivation (the protocols call them).
+  void AtivarBase() { TOrviECFClass::Ativar(); }
+  void DesativarBase() { TOrviECFClass::Desativar(); }
+  std::string DescreveErroRetorno(const TOrviECFEscECFResposta& r) const;
+
+  // Commands (escecf.cpp).
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void EstornaPagamento(const std::string& codFormaPagtoEstornar, const std::string& codFormaPagtoEfetivar,
+                        double valor, const std::string& observacao) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void CancelaItemVendidoParcial(int numItem, double quantidade) override;
+  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaItemNaoFiscal(int item) override { CancelaItemVendido(item); }
+  void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
+               int indiceBMP) override;
+  void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                  const std::string& descricaoFPG, int indiceBMP) override;
+  int EstornaCCD(bool todos) override;
+  int EstornaCCD(int numCupomFiscal, bool aDiante);
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void SegundaViaVinculado() override;
+  void ReimpressaoVinculado() override;
+  void FechaRelatorio() override;
+  void CortaPapel(bool corteParcial = false) override;
+  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
+  void MudaHorarioVerao(bool eHorarioVerao) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void IdentificaOperador(const std::string& nome) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string GetPAF() override { return fsPAF_; }
+  void EnviaConsumidor();
+  std::string CapturaXMLCupom(const std::string& inicial, const std::string& final, int tipo);
+
+  // The memory files through a driver of the printer's maker.
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
+                              const std::string& stringInicial, const std::string& stringFinal) override;
+  void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
+                        const std::string& numeroSerie = "") override;
+  // The maker's driver sharing this device (none for other brands).
+  std::unique_ptr<TOrviECFClass> CriaECFMarca();
+  void DestroiECFMarca(std::unique_ptr<TOrviECFClass>& marca);
+
+  // Registers, readers and tables (leitores_escecf.cpp).
+  std::string RetornaInfoECF(const std::string& registrador) override;
+  TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override { return fsNumECF_; }
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override { return RetornaInfoECF("15|4"); }
+  std::string GetNumVersao() override { return fsNumVersao_; }
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  std::string GetNumReducoesZRestantes() override { return Campo("1|15", 2); }
+  std::string GetCNPJ() override { return RetornaInfoECF("15|8"); }
+  std::string GetIE() override { return RetornaInfoECF("15|9"); }
+  std::string GetIM() override { return RetornaInfoECF("15|10"); }
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override { return "1"; }
+  TDateTime GetDataHoraSB() override;
+  std::string GetSubModeloECF() override { return fsModeloECF_; }
+  TDateTime GetDataMovimento() override;
+  double GetGrandeTotal() override { return Valor("4|1"); }
+  double GetVendaBruta() override { return Valor("4|2"); }
+  double GetTotalCancelamentos() override { return Valor("4|3"); }
+  double GetTotalDescontos() override { return Valor("4|4"); }
+  double GetTotalCancelamentosISSQN() override { return Valor("4|5"); }
+  double GetTotalDescontosISSQN() override { return Valor("4|6"); }
+  double GetTotalAcrescimos() override { return Valor("4|8"); }
+  double GetTotalAcrescimosISSQN() override { return Valor("4|9"); }
+  double GetTotalTroco() override { return Valor("7|21"); }
+  std::string GetNumGNF() override { return Campo("1|2", 2); }
+  std::string GetNumCRO() override;
+  std::string GetNumCRZ() override { return Campo("1|4", 2); }
+  std::string GetNumCCF() override { return Campo("1|5", 2); }
+  std::string GetNumCFD() override { return Campo("1|7", 2); }
+  std::string GetNumCDC() override { return Campo("1|8", 2); }
+  std::string GetNumGRG() override { return Campo("1|9", 2); }
+  std::string GetNumGNFC() override { return Campo("1|10", 2); }
+  std::string GetNumCFC() override { return Campo("1|11", 2); }
+  std::string GetNumNCN() override { return Campo("1|14", 2); }
+  std::string GetNumCOOInicial() override { return Campo("8", 3); }
+  int GetNumUltItem() override;
+  double GetTotalIsencao() override { return TotalNaoTributado("I"); }
+  double GetTotalNaoTributado() override { return TotalNaoTributado("N"); }
+  double GetTotalSubstituicaoTributaria() override { return TotalNaoTributado("F"); }
+  double GetTotalIsencaoISSQN() override { return TotalNaoTributado("IS"); }
+  double GetTotalNaoTributadoISSQN() override { return TotalNaoTributado("NS"); }
+  double GetTotalSubstituicaoTributariaISSQN() override { return TotalNaoTributado("FS"); }
+  bool GetGavetaAberta() override { return RetornaInfoECF("16|1") == "1"; }
+  bool GetPoucoPapel() override { return RetornaInfoECF("16|2") > "0"; }
+  bool GetHorarioVerao() override;
+  bool GetParamDescontoISSQN() override { return true; }
+  TOrviECFTipoDocumento GetTipoUltimoDocumento() override;
+  TOrviECFEstado GetEstado() override;
+  std::string GetDadosUltimaReducaoZ() override;
+
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override { CarregaAliquotas(); }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  using TOrviECFClass::AchaICMSAliquota;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void LerTotaisTotalizadoresNaoTributados() override { CarregaTotalizadoresNaoTributados(); }
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  TOrviECFFormaPagamento* AchaFPGDescricao(const std::string& descricao, bool buscaExata = false,
+                                           bool ignorarCase = true, bool ignorarAcentos = false) override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override;
+  TOrviECFRelatorioGerencial* AchaRGDescricao(const std::string& descricao, bool buscaExata = false,
+                                              bool ignorarCase = true) override;
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  TOrviECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& descricao, bool buscaExata = false,
+                                                 bool ignorarCase = true) override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo, const std::string& posicao) override;
+  // Accents off, other non-printable characters as blanks, 15 characters.
+  static std::string AjustaDescricaoTabela(const std::string& descricao);
+
+  // Tags (Part of the makers' routines).
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+
+  // Text preparation.
+  std::string AjustaQuebrasLinha(const std::string& texto) const;
+  std::string AjustaLinhasColunas(const std::string& texto, int maxLinhas) const;
+
+ private:
+  friend class TOrviECFEscECFProtocolo;
+  friend class TOrviECFEscECFProtocoloEpsonDLL;
+  void Comando(int cmd) { comando_.SetCMD(cmd); }
+  void AddConsumidor();
+  // Copies answer fields 1.. into the memory entries when the answer has more than `k` fields.
+  void Guarda(std::size_t k, const std::vector<std::string>& nomes);
+  std::string Param(std::size_t campo) const;  // answer field (from 1); list-index error when missing
+  std::string Campo(const std::string& registrador, std::size_t campo);
+  double Valor(const std::string& registrador);
+  double TotalNaoTributado(const std::string& prefixo);
+  void ReducaoZTentativa(TDateTime dataHora, int tentativa);
+  void LeituraSerial(std::vector<std::string>& linhas);
+  void AposFechamento();
+  template <class F>
+  void ComMarca(F&& operacao);
+  template <class F>
+  void CarregaTabela(TOrviECFTabela tabela, F&& carga);
+  int ProximaPosicao(int ultimoIndice, int quantidade, const std::string& posicao) const;
+  // The last Z from a serial fiscal-memory reading of that reduction (Bematech).
+  void LeDadosRZPorLMF(int crz);
+
+  std::string fsPAF_, fsNumVersao_, fsVersaoEscECF_, fsNumECF_, fsNumCRO_, fsNumLoja_;
+  TDateTime fsDataHoraSB_ = 0;
+  TOrviECFEscECFComando comando_;
+  TOrviECFEscECFResposta resposta_;
+  std::unique_ptr<TOrviECFEscECFProtocolo> protocolo_;
+  std::string fsMarcaECF_, fsModeloECF_;
+  bool fsEmPagamento_ = false;
+  std::string fsArqMemoria_, fsDeviceParams_;
+  TOrviEpsonAtributos atributos_;
+};
+
+}  // namespace devices::ecf
