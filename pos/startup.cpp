@@ -304,12 +304,13 @@ void CriaObjetosDaPartida(Programa& p) {
     f.AbreVendas = [&p] { AbreTelaVendas(p); };
     f.AbreMesas = [&p] {
         if (!p.Procedimentos) return;
-        AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag) {
-            // The account handed over in Venda() is received with Tag 1.
+        AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag, std::shared_ptr<mesas::TListaItens> selecao) {
+            // The account handed over in Venda() is received with Tag 1, the
+            // items chosen on the table screen with Tag 3.
             TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
             v.Venda_.AbrirCaixaSeFechado = [&p] { return p.FrmPadraoPafECf->AbrirCaixaSeFechado(); };
             v.Relatorios = p.DMRelatorios.get();
-            LigaContaDaMesa(v.Venda_, *p.DM);
+            LigaContaDaMesa(v.Venda_, *p.DM, std::move(selecao));
             v.SetTag(tag);
             v.ShowModal();
         });

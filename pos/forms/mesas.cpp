@@ -3,6 +3,7 @@
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
+#include "pos/forms/seleciona_itens.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/venda.h"
@@ -264,6 +265,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (k == ui::VK_F1) {
             feito();
             PanelAjuda->SetVisible(!PanelAjuda->Visible());
+        } else if (k == ui::VK_F3 && !EdtCodPro->Focused()) {
+            feito();
+            AbreTelaItens();
         } else if (k == ui::VK_F4) {
             feito();
             PressF4 = true;
@@ -810,14 +814,57 @@ void TFrmMesas::BtnConferenciaClick() {
     if (Modo == mesas::Modo::Hotel) BtnRecebimentoClick();
 }
 
-void TFrmMesas::BtnRecebimentoClick() {
-    // Every path to the receipt checks the right, the label's too.
-    if (vOperadorCaixa != "S") {
-        Mostra("Você não tem permissão para realizar recebimento. Somente operador de caixa!\rVerifique no Mirvanel > "
-               "Configurações > Usuários.",
-               "", "INFO");
+bool TFrmMesas::PodeReceber() {
+    if (vOperadorCaixa == "S") return true;
+    Mostra("Você não tem permissão para realizar recebimento. Somente operador de caixa!\rVerifique no Mirvanel > "
+           "Configurações > Usuários.",
+           "", "INFO");
+    return false;
+}
+
+void TFrmMesas::AbreTelaItens() {
+    if (CodContaAtual == 0) return;
+    if (itens_.empty()) {
+        Mostra("Não existe itens incluídos !");
         return;
     }
+    // A partial closing is a receipt: the same right on this path too.
+    if (!PodeReceber()) return;
+    auto lista = std::make_shared<mesas::TListaItens>();
+    mesas::PreencheLista(*lista, CodContaAtual, itens_);
+    if (lista->Count() == 0) {
+        Mostra("Não existe itens incluídos !");
+        return;
+    }
+    bool ok = false;
+    {
+        TfrmSelecionaItens sel(nullptr, dm_, lista);
+        if (ConfiguraSelecao) ConfiguraSelecao(sel);
+        ativo_ = false;
+        ok = sel.ShowModal() == ui::mrOk;
+        ativo_ = true;
+    }
+    if (!ok) return;
+    const std::string numero = edtNumMesa->Text();
+    EstadoVenda& v = Venda();
+    v.CodContaCliente = 0;
+    v.CooConta = v.CaixaConta = v.CerConta = 0;
+    v.CodMesasAdicionais = 0;
+    v.TaxaEntrega = Currency();
+    selecao_ = lista;
+    ativo_ = false;
+    if (AbreVendas) AbreVendas(3);
+    ativo_ = true;
+    selecao_.reset();
+    // The rest of the account stays on the table: shown again.
+    EdtMesa->SetText(numero);
+    if (CodContaAtual > 0) BuscaItens();
+    else EdtMesaExit();
+}
+
+void TFrmMesas::BtnRecebimentoClick() {
+    // Every path to the receipt checks the right, the label's too.
+    if (!PodeReceber()) return;
     Venda().TaxaEntrega = TaxaEntrega;
     if (CodContaAtual == 0) return;
     GeraComissao(false);
@@ -1019,36 +1066,68 @@ void TFrmMesas::AtualizaGrades(const mesas::TModeloMesas::Resultado& r) {
     if (pDelivery) AtualizaGrade(*MostraDelivery, r.delivery, true);
 }
 
-void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm) {
+namespace {
+// A document item into the sale at its own values (no discount, no promotion).
+int VendeItemConta(TVendasCaixa& vendas, int codPro, const std::string& barras, const std::string& descricao, int codIcms,
+                   const std::string& unidade, Currency valor, Currency quant) {
+    vendas.iCodProduto = codPro;
+    vendas.sCodigoBarra = barras.empty() ? std::to_string(codPro) : barras;
+    vendas.sDescricao = descricao;
+    vendas.iCodGrupo = codIcms;
+    vendas.sUnidade = util::Copy(util::Trim(unidade), 1, 2);
+    vendas.cUnitario = valor;
+    vendas.cQuantidade = quant;
+    vendas.cDesconto = vendas.cDescontoPromocao = Currency();
+    vendas.sTipoDesc = "$";
+    vendas.bPromocao = false;
+    return vendas.VendeItemDocumento();
+}
+}  // namespace
+
+void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TListaItens> selecao) {
     auto servico = [&dm] {
         return mesas::TServicoMesas(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu});
     };
     vendas.VendeItensContaCliente = [&vendas, servico](int conta) {
-        std::vector<TProdutos> produtos;
+        // Each item at the value the account holds (a service charge too).
         for (const auto& i : servico().Itens(conta)) {
             if (i.cancelado) continue;
-            TProdutos p;
-            p.CodigoProduto = i.codPro;
-            p.Quantidade = i.quant.ToDouble();
-            p.Valor = i.valor;
-            p.CodICMS = i.codIcms;
-            p.Unidade = i.unidade;
-            p.DescCupom = i.descCupom;
-            p.codigoBarras = i.codigoBarras.empty() ? std::to_string(i.codPro) : i.codigoBarras;
-            produtos.push_back(p);
+            VendeItemConta(vendas, i.codPro, i.codigoBarras, i.descCupom, i.codIcms, i.unidade, i.valor, i.quant);
         }
-        vendas.InsereItensGrupo(produtos);
     };
     vendas.AtualizaContaCliente = [&dm, servico](int conta) {
         // Only a paid sale closes the account; a cancelled one gives it back to the table.
         if (conta <= 0 || !Venda().PagamentosRegistrados) return;
         servico().FechaContaPaga(conta, mesas::ModoDe(dm.sessao.REST_TIPO) == mesas::Modo::Hotel, Venda().CooVenda);
     };
+    if (!selecao) return;
+    vendas.VendeItensSelecaoContaCliente = [&vendas, selecao] {
+        if (vendas.AbreVenda()) return;  // not opened
+        for (int n = 0; n < selecao->Count(); ++n) {
+            mesas::TItemConta& t = selecao->GetItensPedido(n);
+            if (!t.Selecionado) continue;
+            t.OrdemCupom = VendeItemConta(vendas, t.Cod_pro, t.CodigoBarras, t.Descricao, t.CodIcms, t.Unidade, t.Valor,
+                                          t.QauntEdit);
+        }
+    };
+    vendas.ItemCancelado = [selecao](int ordem) {
+        if (auto* t = selecao->BuscaItemOrdemCupom(ordem)) t->CanceladoNoCupom = true;
+    };
+    vendas.AtualizaItensSelecionados = [&vendas, servico, selecao] {
+        try {
+            servico().BaixaItensEscolhidos(selecao->CodigoConta, mesas::EscolhasVendidas(*selecao));
+            // Taken out once: a second call finds nothing chosen.
+            for (int n = 0; n < selecao->Count(); ++n) selecao->GetItensPedido(n).Selecionado = false;
+        } catch (const std::exception& e) {
+            if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao atualizar os itens da conta: ") + e.what());
+        }
+    };
 }
 
-void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel, const std::function<void(int tag)>& abreVendas) {
+void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel,
+                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas) {
     TFrmMesas f(nullptr, dm, ecf, rel);
-    f.AbreVendas = abreVendas;
+    f.AbreVendas = [&f, abreVendas](int tag) { abreVendas(tag, tag == 3 ? f.SelecaoAtual() : nullptr); };
     f.ShowModal();
 }
 

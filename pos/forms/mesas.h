@@ -8,6 +8,7 @@
 #include "pos/core/sessao.h"
 #include "pos/mesas/atualiza.h"
 #include "pos/mesas/mesas.h"
+#include "pos/mesas/selecao.h"
 #include "pos/sale/vendas_caixa.h"
 
 #include <common/interposer.h>
@@ -87,6 +88,8 @@ public:
     void BtnConferenciaClick();
     // F6 checks the receipt right; the label goes through the same check.
     void BtnRecebimentoClick();
+    // F3: the partial closing of the chosen items (the sale screen with Tag 3).
+    void AbreTelaItens();
     void lblCancelamentoClick();
     void CancelaItemAtual();
     void CriaMesas();
@@ -121,6 +124,9 @@ public:
     std::function<void(class TFrmTransfMesa&)> ConfiguraTransferencia;
     std::function<void(class TfrmAdiantamentosMesa&)> ConfiguraAdiantamentos;
     std::function<void(class TFrmConsMesasAbertas&)> ConfiguraConsulta;
+    std::function<void(class TfrmSelecionaItens&)> ConfiguraSelecao;
+    // The items chosen with F3 while the sale screen sells them (Tag 3).
+    std::shared_ptr<mesas::TListaItens> SelecaoAtual() const { return selecao_; }
 
     mesas::TServicoMesas Servico;
     mesas::Parametros Parametros;
@@ -147,14 +153,22 @@ private:
     // Accounts whose order closing failed: closed again at the next clearing.
     std::set<int> pedidosPendentes_;
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
+    std::shared_ptr<mesas::TListaItens> selecao_;
+    // The receipt right (USUARIO.OPERADOR_CAIXA), told when missing.
+    bool PodeReceber();
 };
 
 // The sale screen's account hooks: the account's valid items go into the
-// sale (Tag 1), and a paid sale closes the account and delivers its
-// kitchen lines; a cancelled sale leaves the account open.
-void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm);
+// sale at their account values (Tag 1), and a paid sale closes the account
+// and delivers its kitchen lines; a cancelled sale leaves the account open.
+// With `selecao` (Tag 3) the chosen items are sold with their chosen
+// quantities and, once paid, leave the account (an item cancelled on the
+// sale or never sold stays).
+void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TListaItens> selecao = nullptr);
 
-// Opens the table screen modally on the station's objects.
-void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel, const std::function<void(int tag)>& abreVendas);
+// Opens the table screen modally on the station's objects; `abreVendas`
+// gets the Tag and, for Tag 3, the chosen items.
+void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel,
+                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas);
 
 }  // namespace pos

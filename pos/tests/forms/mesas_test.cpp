@@ -6,6 +6,7 @@
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
 #include "pos/forms/self_service.h"
+#include "pos/forms/seleciona_itens.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
@@ -488,6 +489,115 @@ TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
     EXPECT_EQ(Int("SELECT CANCELADO * 10 + PEDIDO_FECHADO FROM COZINHA WHERE ORDEM = 1 AND CODIGO = " + std::to_string(conta)), 11);
     EXPECT_EQ(f.EdtTotal->Text(), "0,00");
     f.Hide();
+}
+
+// F3: of three items two are chosen (one of them in part) and sold with
+// Tag 3; once paid they leave the account, the third stays open with its
+// kitchen line, and the rest of the first keeps its kitchen line in step.
+TEST_F(TelaDeMesas, F3FechaParcialmenteOsItensEscolhidos) {
+    GravaDadosDemoVenda(tdb.Db());
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    const int conta = f.CodContaAtual;
+    const std::string c = std::to_string(conta);
+    for (const char* p : {"2702", "2704", "2702"}) {
+        Digita(*f.EdtCodPro, p);
+        f.EdtQuant->SetText(std::string(p) == "2704" ? "1" : "3");
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    ASSERT_EQ(f.DBGrid1->RowCount(), 4);
+    ASSERT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = " + c), 2);  // the soda has print places
+    const auto valor = [&](int ordem) {
+        return Currency::FromString(pdb::QueryString(
+            tdb.Db(), "SELECT VALOR FROM ITENS_CONTA_CLIENTE WHERE ORDEM = " + std::to_string(ordem) + " AND CODIGO = " + c));
+    };
+    const Currency esperado = valor(1) + valor(2);  // one of item 1, item 2 whole
+
+    std::vector<std::string> avisosSel;
+    f.ConfiguraSelecao = [&](TfrmSelecionaItens& s) {
+        s.Aviso = [&](const std::string& t, const std::string&, const std::string&) { avisosSel.push_back(t); };
+    };
+    OnNextModal([&](ui::Form& form) {
+        auto& s = dynamic_cast<TfrmSelecionaItens&>(form);
+        EXPECT_EQ(s.Caption(), "Selecione os itens");
+        ASSERT_EQ(s.Linhas.size(), 3u);
+        EXPECT_EQ(s.Linhas[0].check->Caption(), "1) 2702 - REFRIGERANTE COLA LATA 350ML");
+        EXPECT_EQ(s.Linhas[0].label->Caption(), "x 3,000");
+        EXPECT_FALSE(s.Linhas[0].check->Checked());  // nothing chosen at first
+        EXPECT_FALSE(s.Confirma());
+        s.Linhas[0].edit->SetText("5");
+        s.SaiQuantidade(0);
+        EXPECT_EQ(s.Linhas[0].edit->Text(), "3,000");
+        s.Linhas[0].edit->SetText("1");
+        s.Linhas[0].check->SetChecked(true);
+        s.Linhas[1].check->SetChecked(true);
+        EXPECT_TRUE(s.Confirma());
+    });
+    int tag = -1;
+    Currency vendido;
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    f.AbreVendas = [&](int t) {
+        tag = t;
+        TFrmVendasCaixa v(nullptr, dm, ecf, fiscal);
+        v.Venda_.AbrirCaixaSeFechado = [] { return true; };
+        v.Aviso = [this](const std::string& x) { avisos.push_back(x); };
+        LigaContaDaMesa(v.Venda_, dm, f.SelecaoAtual());
+        v.SetTag(t);
+        v.Show();
+        ProcessEvents();
+        vendido = Venda().TotalVenda;
+        // Before the payment the account is untouched.
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " + c), 3);
+        // What the paid checkout runs at its "ITENS" step.
+        Venda().PagamentosRegistrados = true;
+        v.Venda_.AtualizaItensSelecionados();
+        v.Venda_.AtualizaItensSelecionados();  // once only
+        v.Hide();
+    };
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F3);
+    ProcessEvents();
+    EXPECT_EQ(avisosSel, (std::vector<std::string>{"Nenhum Item Selecionado", "Quantidade Informada Maior que a quantidade real"}));
+    EXPECT_EQ(tag, 3);
+    EXPECT_EQ(vendido, esperado);
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    // Item 1 keeps 2, item 2 is gone, item 3 stays whole; the kitchen follows.
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT LIST(ORDEM || ':' || CAST(QUANT AS INTEGER), ' ') FROM "
+                                         "(SELECT ORDEM, QUANT FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " + c + " ORDER BY ORDEM)"),
+              "1:2 3:3");
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT LIST(ORDEM || ':' || CAST(QUANT AS INTEGER), ' ') FROM "
+                                         "(SELECT ORDEM, QUANT FROM COZINHA WHERE CODIGO = " + c + " ORDER BY ORDEM)"),
+              "1:2 3:3");
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + c), 0);
+    EXPECT_EQ(Currency::FromString(pdb::QueryString(tdb.Db(), "SELECT TOTAL FROM CONTA_CLIENTE WHERE CODIGO = " + c)),
+              valor(1) * Currency::FromString("2") + valor(3) * Currency::FromString("3"));
+    // The table is shown again with what is left.
+    EXPECT_EQ(f.CodContaAtual, conta);
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    f.Hide();
+}
+
+// An item the sale cancelled, or never sold, stays on the account whole.
+TEST(SelecaoDeItens, SoOQueAVendaLevouSaiDaConta) {
+    mesas::TListaItens l;
+    for (int o = 1; o <= 3; ++o) {
+        auto& t = l.Novo();
+        t.Ordem = o;
+        t.Quant = t.QauntEdit = Currency::FromString("2");
+        t.OrdemCupom = o == 3 ? 0 : o;  // item 3 refused by the sale
+    }
+    l.GetItensPedido(1).CanceladoNoCupom = true;
+    EXPECT_EQ(l.BuscaItemOrdemCupom(2), &l.GetItensPedido(1));
+    const auto e = mesas::EscolhasVendidas(l);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].ordem, 1);
+    EXPECT_EQ(l.QuantidadeSelecionada(), 3);
 }
 
 }  // namespace
