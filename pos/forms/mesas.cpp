@@ -4,6 +4,7 @@
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
 #include "pos/forms/seleciona_itens.h"
+#include "pos/mesas/inicio.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/venda.h"
@@ -221,6 +222,13 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
     tmHora = new ui::Timer(this);
     tmHora->SetInterval(1000);
     tmHora->OnTimer = [this](ui::Component&) { lblHora->SetCaption(sys::FormatDateTime("hh:nn:ss", sys::Now())); };
+    tmInicio = new ui::Timer(this);
+    tmInicio->SetEnabled(false);
+    tmInicio->SetInterval(2);
+    tmInicio->OnTimer = [this](ui::Component&) {
+        tmInicio->SetEnabled(false);
+        VerificacoesIniciais();
+    };
 
     for (auto* e : {EdtMesa, EdtCodPro, EdtCodGarcon}) common::SoDigitos(*e);
     EdtMesa->OnExit = [this](ui::Component&) { EdtMesaExit(); };
@@ -390,8 +398,36 @@ void TFrmMesas::FormShow() {
         thAtualizaMesas = std::make_unique<TAtualizaMesas>(*this, dm_.IBDatabaseServer().Settings(),
                                                            mesas::Contexto{dm_.sessao.CodEmp, dm_.sessao.CodCaixa, dm_.sessao.CodUsu});
         thAtualizaMesas->PassagemAgora();
+        tmInicio->SetEnabled(true);  // the start checks, once
     }
     ativo_ = true;
+}
+
+void TFrmMesas::VerificacoesIniciais() {
+    try {
+        if (mesas::IncluiFormaPagamentoPix(sys::FindFileNoCase(dm_.Pasta, "OrviECF001.INI")))
+            Mostra("Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !", "Atenção", "INFO");
+    } catch (const std::exception& e) {
+        dm_.TextoLog(e.what());
+    }
+    VerificaVendaAberta();
+}
+
+void TFrmMesas::VerificaVendaAberta() {
+    std::optional<mesas::TServicoMesas::VendaEmAberto> aberta;
+    try {
+        aberta = Servico.VendaInterrompida();
+    } catch (const std::exception& e) {
+        Mostra(std::string("Erro ao verificar se existe venda em aberto.\r\n") + e.what());
+        return;
+    }
+    if (!aberta) return;
+    Mostra("Existe venda em aberto! Clique em OK para fechar a venda.", "Fechar Venda", "INFO");
+    if (CodContaAtual > 0 && CodContaAtual != aberta->conta) LimpaTudo();
+    EdtMesa->SetText(std::to_string(aberta->mesa));
+    EdtMesaExit();
+    // The sale screen recovers the open sale and its checkout closes the account.
+    if (CodContaAtual == aberta->conta) BtnRecebimentoClick();
 }
 
 void TFrmMesas::AplicaPalavras() {
@@ -1089,10 +1125,27 @@ void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TList
         return mesas::TServicoMesas(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu});
     };
     vendas.VendeItensContaCliente = [&vendas, servico](int conta) {
-        // Each item at the value the account holds (a service charge too).
+        // Each item at the value the account holds (a service charge too);
+        // products kept off the point of sale stay out.
+        int vendidos = 0;
         for (const auto& i : servico().Itens(conta)) {
-            if (i.cancelado) continue;
-            VendeItemConta(vendas, i.codPro, i.codigoBarras, i.descCupom, i.codIcms, i.unidade, i.valor, i.quant);
+            if (i.cancelado || !i.enviaPdv) continue;
+            if (VendeItemConta(vendas, i.codPro, i.codigoBarras, i.descCupom, i.codIcms, i.unidade, i.valor, i.quant) > 0)
+                ++vendidos;
+        }
+        EstadoVenda& v = Venda();
+        if (v.CodVenda <= 0) return;
+        if (vendidos == 0) {
+            // Nothing could be sold: no empty sale is left open.
+            vendas.CancelaTudo(false);
+            vendas.FecharTela = true;
+            return;
+        }
+        try {
+            // The sale knows its account: an interrupted one is found again at the table screen's start.
+            servico().LigaVendaAConta(v.CodVenda, conta, v.TaxaEntrega);
+        } catch (const std::exception& e) {
+            if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao gravar a conta na venda: ") + e.what());
         }
     };
     vendas.AtualizaContaCliente = [&dm, servico](int conta) {

@@ -73,7 +73,7 @@ public:
     platform::ui::StringGrid *MostraMesas, *MostraDelivery, *DBGrid1;
     platform::ui::Panel *panel2, *panelGarcon, *PanelAjuda;
     platform::ui::Memo* MemoAjuda;
-    platform::ui::Timer* tmHora;
+    platform::ui::Timer *tmHora, *tmInicio;
 
     // The screen's operations.
     void FormShow();
@@ -88,6 +88,11 @@ public:
     void BtnConferenciaClick();
     // F6 checks the receipt right; the label goes through the same check.
     void BtnRecebimentoClick();
+    // The start checks (a one-shot timer after the first show): the PIX form
+    // in the printer state file, then an account sale left open on this
+    // register, finished in the sale screen.
+    void VerificacoesIniciais();
+    void VerificaVendaAberta();
     // F3: the partial closing of the chosen items (the sale screen with Tag 3).
     void AbreTelaItens();
     void lblCancelamentoClick();

@@ -240,8 +240,8 @@ std::vector<ItemConta> TServicoMesas::Itens(int conta) {
     Linhas(tr,
            "SELECT I.ORDEM, I.COD_PRO, I.COD_VEND, I.QUANT, I.VALOR, I.CANCELADO, I.OBSERVACAO, I.PEDIDO_NUMERO, "
            "I.PEDIDO_DATA_HORA, I.PEDIDO_FECHADO, I.CONTA_ORIGEM, P.NOME_PRO, P.DESC_CUPOM, P.OBS, P.ICMS_CF_EST, "
-           "P.CODIGO_BARRA_PRO, V.NOME_VEND, U.DESCRICAO AS UNIDADE, MO.DESCRICAO AS MESA_ORIGEM "
-           "FROM ITENS_CONTA_CLIENTE I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+           "P.CODIGO_BARRA_PRO, COALESCE(P.NAOENVIARPDV, '0') AS NAOENVIARPDV, V.NOME_VEND, U.DESCRICAO AS UNIDADE, "
+           "MO.DESCRICAO AS MESA_ORIGEM FROM ITENS_CONTA_CLIENTE I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
            "LEFT JOIN VENDEDOR V ON V.COD_VEND = I.COD_VEND "
            "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA "
            "LEFT JOIN MESAS_ADICIONAIS MO ON MO.COD = I.CONTA_ORIGEM AND MO.COD_EMP = I.COD_EMP "
@@ -269,6 +269,7 @@ std::vector<ItemConta> TServicoMesas::Itens(int conta) {
                i.nomeVend = Texto(q, "NOME_VEND");
                i.unidade = Texto(q, "UNIDADE");
                i.mesaOrigem = Texto(q, "MESA_ORIGEM");
+               i.enviaPdv = Texto(q, "NAOENVIARPDV") == "0";
                r.push_back(std::move(i));
            });
     s.Commit();
@@ -981,6 +982,37 @@ int TServicoMesas::TransfereItens(int contaOrigem, const std::string& mesaDestin
                 {{"COD", conta}});
     s.Commit();
     return contaDestino;
+}
+
+void TServicoMesas::LigaVendaAConta(int codVenda, int conta, Currency taxaEntrega) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE VENDAS SET COD_CONTA = :CONTA WHERE COD_VEN = :VEN", {{"CONTA", conta}, {"VEN", codVenda}});
+    if (taxaEntrega > Currency())
+        Executa(tr, "UPDATE VENDAS SET TAXA_ENTREGA = :TAXA WHERE COD_VEN = :VEN", {{"TAXA", taxaEntrega}, {"VEN", codVenda}});
+    s.Commit();
+}
+
+std::optional<TServicoMesas::VendaEmAberto> TServicoMesas::VendaInterrompida() {
+    Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
+    TransactionScope s(tr);
+    std::optional<VendaEmAberto> r;
+    // The register's last sale of today, as the sale screen recovers it; only
+    // one sold from an account that is still open sends the screen there.
+    Linhas(tr,
+           "SELECT FIRST 1 V.COD_VEN, V.TOTAL_VEN, V.CANCELADA_VEN, V.COD_CONTA, C.CONTA, C.STATUS FROM VENDAS V "
+           "LEFT JOIN CONTA_CLIENTE C ON C.CODIGO = V.COD_CONTA AND C.COD_EMP = V.COD_EMP "
+           "WHERE V.DATA_VEN = CURRENT_DATE AND V.COD_CAI = :CAI AND V.COD_EMP = :EMP ORDER BY V.COD_VEN DESC",
+           {{"CAI", ctx_.CodCaixa}, {"EMP", ctx_.CodEmp}}, [&](Query& q) {
+               const bool semTotal = q.FieldByName("TOTAL_VEN").IsNull() || q.FieldByName("TOTAL_VEN").AsCurrency() <= Currency();
+               const bool cancelada = !q.FieldByName("CANCELADA_VEN").IsNull() && q.FieldByName("CANCELADA_VEN").AsInteger() == 1;
+               const bool aberta = !q.FieldByName("CONTA").IsNull() && q.FieldByName("STATUS").AsInteger() == 0;
+               if (semTotal && !cancelada && aberta)
+                   r = VendaEmAberto{q.FieldByName("COD_VEN").AsInteger(), q.FieldByName("COD_CONTA").AsInteger(),
+                                     q.FieldByName("CONTA").AsInteger()};
+           });
+    s.Commit();
+    return r;
 }
 
 void TServicoMesas::BaixaItensEscolhidos(int conta, const std::vector<Escolha>& escolhas) {

@@ -66,6 +66,7 @@ struct ItemConta {
     std::string nomePro, descCupom, obsProduto, observacao, unidade, nomeVend, mesaOrigem, codigoBarras;
     Currency quant, valor;
     bool cancelado = false;
+    bool enviaPdv = true;  // PRODUTO.NAOENVIARPDV '0' (or not set): sold at the point of sale
     TDateTime pedidoDataHora = 0;
     // "PRODUTO" of the grid: the coupon text, with the origin of a transferred item.
     std::string Descricao(Modo m) const;
@@ -182,6 +183,15 @@ public:
     // its cleaning), the closing moment and the sale's coupon, and its
     // kitchen lines delivered, in one unit of work.
     void FechaContaPaga(int conta, bool hotel, int cooVenda);
+    // The sale screen sold an account: the sale's COD_CONTA, and its
+    // delivery fee when positive.
+    void LigaVendaAConta(int codVenda, int conta, Currency taxaEntrega);
+    // The start check: the last sale of today on this register, not
+    // cancelled and without a total, sold from an account still open (status 0).
+    struct VendaEmAberto {
+        int codVenda = 0, conta = 0, mesa = 0;
+    };
+    std::optional<VendaEmAberto> VendaInterrompida();
     // Ctrl+E: out for delivery (status 5) when open.
     void SaiuParaEntrega(int conta);
     std::string ObsEntrega(int conta);

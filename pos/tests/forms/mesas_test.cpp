@@ -243,6 +243,8 @@ TEST_F(TelaDeMesas, ContaEntregueAVendaComSeusItensEFechadaAoPagar) {
     v.Show();
     ProcessEvents();
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("7,98")) << v.MemoItens->Text();
+    // The sale knows its account (the table screen finds it again if interrupted).
+    EXPECT_EQ(Int("SELECT COD_CONTA FROM VENDAS WHERE COD_VEN = " + std::to_string(Venda().CodVenda)), conta);
     // A sale that is not paid leaves the account open; a paid one closes it.
     v.Venda_.AtualizaContaCliente(conta);
     EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 0);
@@ -488,6 +490,51 @@ TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
     EXPECT_EQ(Int("SELECT CANCELADO FROM ITENS_CONTA_CLIENTE WHERE ORDEM = 1 AND CODIGO = " + std::to_string(conta)), 1);
     EXPECT_EQ(Int("SELECT CANCELADO * 10 + PEDIDO_FECHADO FROM COZINHA WHERE ORDEM = 1 AND CODIGO = " + std::to_string(conta)), 11);
     EXPECT_EQ(f.EdtTotal->Text(), "0,00");
+    f.Hide();
+}
+
+// At the first show: the printer state file gets the PIX form once (told,
+// the program goes on), and an account sale left without a total on this
+// register opens its table and goes back to the sale screen with Tag 1.
+TEST_F(TelaDeMesas, InicioIncluiPixEVoltaAVendaDeContaInterrompida) {
+    std::ofstream(pasta.File("OrviECF001.INI"), std::ios::binary) << "[Forma_Pagamento00]\r\nIndice=01\r\n";
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(2, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    mesas::NovoItem i;
+    i.codPro = 2704;
+    i.quant = Currency::FromString("1");
+    i.valor = Currency::FromString("2");
+    s.LancaItem(conta, i, p);
+    // An older plain sale and the account's, both without a total; another register's is not this one's.
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN) VALUES (900, 1, 1, CURRENT_DATE, 0, 0)");
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN, COD_CONTA) VALUES (901, 1, 1, "
+        "CURRENT_DATE, 0, 0, " + std::to_string(conta) + ")");
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN) VALUES (902, 1, 2, CURRENT_DATE, 0, 0)");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    int tag = -1, entregue = 0;
+    f.AbreVendas = [&](int t) {
+        tag = t;
+        entregue = Venda().CodContaCliente;
+    };
+    f.Show();
+    ASSERT_TRUE(WaitUntil([&] { return tag >= 0; }, 5000));
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !",
+                                                "Existe venda em aberto! Clique em OK para fechar a venda."}));
+    EXPECT_EQ(tag, 1);
+    EXPECT_EQ(entregue, conta);
+    EXPECT_TRUE(f.Visible());
+    // Paid or not, the check runs again at the next start: the file is not touched twice.
+    f.VerificacoesIniciais();
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), avisos[0]), 1);
+    // A sale with its total, or cancelled, leaves the screen alone.
+    Sql("UPDATE VENDAS SET TOTAL_VEN = 2 WHERE COD_VEN = 901");
+    avisos.clear();
+    tag = -1;
+    f.VerificaVendaAberta();
+    EXPECT_EQ(tag, -1);
+    EXPECT_TRUE(avisos.empty());
     f.Hide();
 }
 

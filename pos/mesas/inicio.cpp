@@ -1,0 +1,36 @@
+#include "pos/mesas/inicio.h"
+#include "pos/mesas/mesas.h"
+
+#include <platform/util/text.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace pos::mesas {
+
+namespace util = platform::util;
+
+bool IncluiFormaPagamentoPix(const std::string& arquivo) {
+    std::string conteudo;
+    {
+        std::ifstream in(arquivo, std::ios::binary);
+        if (!in) return false;
+        conteudo.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    // Section names compare without case, as the INI reader does: never a second one.
+    std::istringstream linhas(conteudo);
+    for (std::string l; std::getline(linhas, l);)
+        if (util::UpperCase(util::Trim(l)) == "[FORMA_PAGAMENTO05]") return false;
+    const std::string fim = conteudo.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+    std::string novo;
+    if (!conteudo.empty() && conteudo.back() != '\n') novo += fim;
+    for (const char* l : {"[Forma_Pagamento05]", "Indice=05", "Descricao=PIX", "TotalDia=0"}) novo += l + fim;
+    std::ofstream out(arquivo, std::ios::binary | std::ios::app);
+    out << novo;
+    out.flush();
+    if (!out) throw ErroMesas("Não foi possível gravar " + arquivo);
+    return true;
+}
+
+}  // namespace pos::mesas
