@@ -3,6 +3,7 @@
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
+#include "pos/forms/detalhes_item_mesa.h"
 #include "pos/forms/seleciona_itens.h"
 #include "pos/mesas/inicio.h"
 #include "pos/forms/transf_mesa.h"
@@ -243,6 +244,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         }
         EdtTotalItem->SetText(Dinheiro((q * Valor(EdtValor->Text())).RoundTo(4)));
     };
+    DBGrid1->OnDblClick = [this](ui::Component&) { MostraDetalhesItem(); };
     MostraMesas->OnDblClick = [this](ui::Component&) {
         const int r = MostraMesas->Row();
         if (r < 1) return;
@@ -896,6 +898,14 @@ void TFrmMesas::AbreTelaItens() {
     EdtMesa->SetText(numero);
     if (CodContaAtual > 0) BuscaItens();
     else EdtMesaExit();
+}
+
+void TFrmMesas::MostraDetalhesItem() {
+    const int r = DBGrid1->Row();
+    if (r < 1 || static_cast<std::size_t>(r) > itens_.size()) return;
+    ativo_ = false;
+    TfrmDetalhesItemMesa::ShowForm(nullptr, itens_[static_cast<std::size_t>(r) - 1]);
+    ativo_ = true;
 }
 
 void TFrmMesas::BtnRecebimentoClick() {

@@ -93,6 +93,8 @@ public:
     // register, finished in the sale screen.
     void VerificacoesIniciais();
     void VerificaVendaAberta();
+    // A double click in the items: TfrmDetalhesItemMesa of the current item.
+    void MostraDetalhesItem();
     // F3: the partial closing of the chosen items (the sale screen with Tag 3).
     void AbreTelaItens();
     void lblCancelamentoClick();

@@ -239,7 +239,8 @@ std::vector<ItemConta> TServicoMesas::Itens(int conta) {
     TransactionScope s(tr);
     Linhas(tr,
            "SELECT I.ORDEM, I.COD_PRO, I.COD_VEND, I.QUANT, I.VALOR, I.CANCELADO, I.OBSERVACAO, I.PEDIDO_NUMERO, "
-           "I.PEDIDO_DATA_HORA, I.PEDIDO_FECHADO, I.CONTA_ORIGEM, P.NOME_PRO, P.DESC_CUPOM, P.OBS, P.ICMS_CF_EST, "
+           "I.PEDIDO_DATA_HORA, I.PEDIDO_FECHADO, I.CONTA_ORIGEM, I.INSERT_DH, I.INSERT_PC, I.INSERT_USER, I.CANCEL_DH, "
+           "I.CANCEL_PC, I.CANCEL_USER, P.NOME_PRO, P.DESC_CUPOM, P.OBS, P.ICMS_CF_EST, "
            "P.CODIGO_BARRA_PRO, COALESCE(P.NAOENVIARPDV, '0') AS NAOENVIARPDV, V.NOME_VEND, U.DESCRICAO AS UNIDADE, "
            "MO.DESCRICAO AS MESA_ORIGEM FROM ITENS_CONTA_CLIENTE I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
            "LEFT JOIN VENDEDOR V ON V.COD_VEND = I.COD_VEND "
@@ -270,6 +271,13 @@ std::vector<ItemConta> TServicoMesas::Itens(int conta) {
                i.unidade = Texto(q, "UNIDADE");
                i.mesaOrigem = Texto(q, "MESA_ORIGEM");
                i.enviaPdv = Texto(q, "NAOENVIARPDV") == "0";
+               auto momento = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsDateTime(); };
+               i.insertDh = momento("INSERT_DH");
+               i.cancelDh = momento("CANCEL_DH");
+               i.insertPc = Texto(q, "INSERT_PC");
+               i.insertUser = Texto(q, "INSERT_USER");
+               i.cancelPc = Texto(q, "CANCEL_PC");
+               i.cancelUser = Texto(q, "CANCEL_USER");
                r.push_back(std::move(i));
            });
     s.Commit();

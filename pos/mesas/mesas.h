@@ -68,6 +68,9 @@ struct ItemConta {
     bool cancelado = false;
     bool enviaPdv = true;  // PRODUTO.NAOENVIARPDV '0' (or not set): sold at the point of sale
     TDateTime pedidoDataHora = 0;
+    // Who posted and who cancelled it (the database fills them; 0/"" when not).
+    TDateTime insertDh = 0, cancelDh = 0;
+    std::string insertPc, insertUser, cancelPc, cancelUser;
     // "PRODUTO" of the grid: the coupon text, with the origin of a transferred item.
     std::string Descricao(Modo m) const;
     Currency Total() const;

@@ -5,6 +5,7 @@
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
+#include "pos/forms/detalhes_item_mesa.h"
 #include "pos/forms/self_service.h"
 #include "pos/forms/seleciona_itens.h"
 #include "pos/forms/transf_mesa.h"
@@ -535,6 +536,50 @@ TEST_F(TelaDeMesas, InicioIncluiPixEVoltaAVendaDeContaInterrompida) {
     f.VerificaVendaAberta();
     EXPECT_EQ(tag, -1);
     EXPECT_TRUE(avisos.empty());
+    f.Hide();
+}
+
+// A double click on an item: its details with who posted it and who
+// cancelled it, as the database recorded them.
+TEST_F(TelaDeMesas, DuploCliqueMostraOsDetalhesDoItem) {
+    dm.GravarDadosSessaoUsuario();
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "5");
+    const int conta = f.CodContaAtual;
+    Digita(*f.EdtCodPro, "2702");
+    f.EdtQuant->SetText("2");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    f.DBGrid1->SetRow(1);
+    Focus(*f.DBGrid1);
+    PressKey(ui::VK_DELETE);
+    ProcessEvents();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE INSERT_DH IS NOT NULL AND CANCEL_DH IS NOT NULL AND CODIGO = " +
+                  std::to_string(conta)),
+              1);
+    bool mostrou = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& d = dynamic_cast<TfrmDetalhesItemMesa&>(form);
+        mostrou = true;
+        EXPECT_EQ(d.Caption(), "Detalhes do Item");
+        EXPECT_EQ(d.edtOrdem->Text(), "1");
+        EXPECT_EQ(d.edtDescricao->Text(), "REFRIGERANTE COLA LATA 350ML");
+        EXPECT_EQ(d.edtQuantidade->Text(), "2,000");
+        EXPECT_EQ(d.edtTotal->Text(), "7,98");
+        EXPECT_EQ(d.edtInsertUser->Text(), "ADM");
+        EXPECT_EQ(d.edtCancelUser->Text(), "ADM");
+        EXPECT_EQ(d.edtInsertDh->Text().size(), 19u);
+        EXPECT_TRUE(d.edtInsertDh->ReadOnly());
+        d.btnFechar->Click();
+    });
+    f.DBGrid1->SetRow(1);
+    f.DBGrid1->OnDblClick(*f.DBGrid1);
+    ProcessEvents();
+    EXPECT_TRUE(mostrou);
     f.Hide();
 }
 
