@@ -16,6 +16,7 @@
 #include <platform/report/printing.h>
 #include <platform/report/render.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -317,6 +318,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
             ativo_ = false;
             AbreShell<TfrmGerenciador>();
             ativo_ = true;
+        } else if (ctrl && k == 'E') {
+            feito();
+            SaiuParaEntrega();
         } else if (ctrl && k == 'A') {
             feito();
             AbreAdiantamentos();
@@ -561,6 +565,7 @@ void TFrmMesas::LimpaTudo() {
     edtNumMesa->SetText("");
     EdtCodigo->SetText("");
     iedtMesa = 0;
+    mesaDelivery_ = false;
     TaxaEntrega = ValorLimite = Currency();
     LimpaCamposItem();
     HabilitaConta(false);
@@ -605,6 +610,7 @@ void TFrmMesas::EdtMesaExit() {
         return;
     }
     iedtMesa = mesa->codServida;
+    mesaDelivery_ = mesa->delivery;
     if (conta) {
         const int estado = Servico.EstadoDaMesa(mesa->codServida, Modo);
         if (estado == 4) {
@@ -898,6 +904,30 @@ void TFrmMesas::AbreTelaItens() {
     EdtMesa->SetText(numero);
     if (CodContaAtual > 0) BuscaItens();
     else EdtMesaExit();
+}
+
+void TFrmMesas::SaiuParaEntrega() {
+    if (!pDelivery || !mesaDelivery_ || CodContaAtual == 0) return;
+    try {
+        Servico.SaiuParaEntrega(CodContaAtual);  // only an open account changes
+    } catch (const std::exception&) {
+        Mostra("Erro ao atualizar status para Em Transporte");
+        return;
+    }
+    ImprimeDelivery();
+}
+
+void TFrmMesas::ImprimeDelivery() {
+    if (CodContaAtual == 0) return;
+    if (!Pergunta("Deseja imprimir as informações de entrega agora?", "Delivery")) return;
+    const bool obs = util::Trim(sys::TIniFile(sys::FindFileNoCase(dm_.Pasta, "dovuzazodav.ini"))
+                                    .ReadString("ConfiguracaoLocal", "CONFERENCIA_OBS", "")) == "1";
+    try {
+        Servico.ImprimeEntrega(CodContaAtual, Modo, TaxaEntrega, dm_.config.FRXTamanhoColuna, dm_.config.FRXMargemColuna, obs,
+                               dm_.config.FRXsImpressora);
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "Delivery", "ERRO");
+    }
 }
 
 void TFrmMesas::MostraDetalhesItem() {

@@ -93,6 +93,11 @@ public:
     // register, finished in the sale screen.
     void VerificacoesIniciais();
     void VerificaVendaAberta();
+    // Ctrl+E on a delivery slot's account: out for delivery, then its ticket.
+    void SaiuParaEntrega();
+    // The delivery ticket of the open account (after the question), framed
+    // by Report/TituloRodape35.rpt or 40 by the receipt width.
+    void ImprimeDelivery();
     // A double click in the items: TfrmDetalhesItemMesa of the current item.
     void MostraDetalhesItem();
     // F3: the partial closing of the chosen items (the sale screen with Tag 3).
@@ -161,6 +166,7 @@ private:
     std::set<int> pedidosPendentes_;
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
     std::shared_ptr<mesas::TListaItens> selecao_;
+    bool mesaDelivery_ = false;  // the shown table is a delivery slot
     // The receipt right (USUARIO.OPERADOR_CAIXA), told when missing.
     bool PodeReceber();
 };

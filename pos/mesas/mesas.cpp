@@ -1,4 +1,5 @@
 #include "pos/mesas/mesas.h"
+#include "pos/mesas/moldura.h"
 
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
@@ -827,6 +828,42 @@ std::vector<int> TServicoMesas::Desmembra(const std::vector<int>& cods) {
         }
     }
     return novas;
+}
+
+std::optional<DadosEntrega> TServicoMesas::DadosDaEntrega(int conta) {
+    auto r = db::QueryRow(db_,
+                          "SELECT C.CODIGO, M.DESCRICAO, C.DELIVERY_OBS, CLI.NOME_CLI, CLI.ENDRES_CLI, CLI.NUMRES_CLI, "
+                          "CLI.BAIRES_CLI, CLI.CIDRES_CLI, CLI.ESTRES_CLI, CLI.TELRES_CLI, CLI.CELULAR_CLI "
+                          "FROM CONTA_CLIENTE C JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA AND M.COD_EMP = C.COD_EMP "
+                          "JOIN CLIENTE CLI ON CLI.COD_CLI = C.COD_CLI "
+                          "WHERE C.CODIGO = :COD AND C.COD_EMP = :EMP AND M.DELIVERY = 'S'",
+                          {{"COD", conta}, {"EMP", ctx_.CodEmp}});
+    if (!r) return std::nullopt;
+    auto t = [&](const char* c) { return util::Trim((*r)[c].AsString()); };
+    DadosEntrega e;
+    e.pedido = static_cast<int>((*r)["CODIGO"].AsInt64());
+    e.slot = t("DESCRICAO");
+    e.observacoes = (*r)["DELIVERY_OBS"].AsString();
+    e.cliente = t("NOME_CLI");
+    e.endereco = t("ENDRES_CLI") + ", " + t("NUMRES_CLI");
+    e.bairro = t("BAIRES_CLI");
+    e.cidade = t("CIDRES_CLI");
+    e.uf = t("ESTRES_CLI");
+    e.telefone = t("TELRES_CLI");
+    e.celular = t("CELULAR_CLI");
+    return e;
+}
+
+bool TServicoMesas::ImprimeEntrega(int conta, Modo m, Currency taxaEntrega, int colunas, int margem, bool obsMinusculas,
+                                   const std::string& impressora) {
+    auto e = DadosDaEntrega(conta);
+    if (!e) return false;
+    e->obsMinusculas = obsMinusculas && colunas != 35;
+    const auto linhas = LinhasEntrega(Conferencia(conta, m, taxaEntrega), *e, colunas, margem);
+    const std::string empresa = db::QueryString(db_, "SELECT FANTASIA_EMP FROM EMPRESA WHERE COD_EMP = :EMP", {{"EMP", ctx_.CodEmp}});
+    const auto ticket = Emoldura(Pasta, colunas, util::Trim(empresa), "Delivery", linhas);
+    if (Imprime) Imprime(impressora, "Delivery", ticket);
+    return true;
 }
 
 DadosConferencia TServicoMesas::Conferencia(int conta, Modo m, Currency taxaEntrega, Currency limite) {

@@ -195,6 +195,14 @@ public:
         int codVenda = 0, conta = 0, mesa = 0;
     };
     std::optional<VendaEmAberto> VendaInterrompida();
+    // The delivery ticket's data: the account of the company whose table is
+    // a delivery slot, with its customer; none without a customer.
+    std::optional<DadosEntrega> DadosDaEntrega(int conta);
+    // ImprimeDelivery: the ticket (LinhasEntrega) framed by the template of
+    // its width and sent through Imprime to the receipt printer
+    // (`impressora`, "" the default); false when there was nothing to print.
+    bool ImprimeEntrega(int conta, Modo m, Currency taxaEntrega, int colunas, int margem, bool obsMinusculas,
+                        const std::string& impressora = "");
     // Ctrl+E: out for delivery (status 5) when open.
     void SaiuParaEntrega(int conta);
     std::string ObsEntrega(int conta);

@@ -583,6 +583,36 @@ TEST_F(TelaDeMesas, DuploCliqueMostraOsDetalhesDoItem) {
     f.Hide();
 }
 
+// Ctrl+E on a delivery slot's account: out for delivery and its ticket in
+// the frame of the receipt width; a table that is no delivery slot ignores it.
+TEST_F(TelaDeMesas, CtrlEEntregaEImprimeOTicketEmoldurado) {
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("MV_SOURCE_DIR")) / "Report" / "TituloRodape40.rpt",
+                               pasta.File("Report/TituloRodape40.rpt"));
+    Sql("UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(60, 60, true);
+    const int conta = s.AbreConta(60, 1, {}, std::nullopt, "S");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "3");
+    Focus(*f.EdtCodGarcon);
+    PressKey('E', ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_TRUE(impressos.empty());
+    Digita(*f.EdtMesa, "60");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    Focus(*f.EdtCodGarcon);
+    PressKey('E', ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(perguntas.back(), "Deseja imprimir as informações de entrega agora?");
+    EXPECT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE DATA_ENTREGA IS NOT NULL AND CODIGO = " + std::to_string(conta)), 5);
+    f.Hide();
+}
+
 // F3: of three items two are chosen (one of them in part) and sold with
 // Tag 3; once paid they leave the account, the third stays open with its
 // kitchen line, and the rest of the first keeps its kitchen line in step.
