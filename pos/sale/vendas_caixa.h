@@ -169,6 +169,9 @@ public:
     std::function<void(int codConta)> ImprimirSemConsumo;
     // A cancelled sale's pre-sale status (2) and account (Tag 1).
     std::function<void(int codPreVenda, int status)> AtualizaPreVenda;
+    // The paid sale's budget (its status) and service order (TDocumentosVenda).
+    std::function<void(int status)> AtualizaOrcamento;
+    std::function<void()> AtualizaOrdemServico;
     std::function<void(int codConta)> AtualizaContaCliente;
     // Tag 3: an item cancelled on the sale (its order), and the paid sale
     // taking the sold quantities out of the account.
