@@ -5,6 +5,7 @@
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/itens_venda.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/self_service.h"
 #include "pos/forms/vendas_caixa.h"
@@ -241,6 +242,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
                                    {}, [&p](int cod) {
                                        if (p.DMRelatorios) p.DMRelatorios->ImprimirCupom(cod, 1);
                                    }};
+        gerenciador::ItensVendaNFCe() = [&p](int cod) { TfrmItensVenda::Mostra(nullptr, *p.DM, cod); };
     } catch (const std::exception& e) {
         Mostra(e.what(), "MVPDV - NFC-e", "ERRO");
     }
@@ -372,6 +374,7 @@ public:
     void Stop() override {
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
+        gerenciador::ItensVendaNFCe() = nullptr;
         MenuFiscal() = {};
         SetDM(nullptr);
         p_.reset();

@@ -2,11 +2,13 @@
 // through its DAV panel, on a database made from db/: cancelled items sold
 // and cancelled, a budget item without stock skipped, other companies' and
 // closed documents not found, and the documents' status once sold.
+#include "pos/forms/itens_venda.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
 #include "pos/sale/venda.h"
 
 #include <db/testing/temp_database.h>
+#include <fiscal/dfe/dfeutil.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -143,6 +145,56 @@ TEST_F(DocumentosNaVenda, PreVendaOrcamentoEOrdemDeServico) {
     f.Venda_.AtualizaOrdemServico();
     EXPECT_EQ(Int("SELECT COUNT(*) FROM ORDEM_SERVICO WHERE DATA_FECHAMENTO IS NOT NULL AND CODIGO = 30"), 1);
     EXPECT_FALSE(f.Documentos.VendeOrdemServico(9));  // a sale is open
+    f.Hide();
+}
+
+TEST(NcmDigitado, SemAcentosEComBrancosNoLugarDoResto) {
+    EXPECT_EQ(LimpaNcm("2202.10.00"), "2202.10.00");
+    EXPECT_EQ(LimpaNcm("22ção"), "22cao");
+    EXPECT_EQ(LimpaNcm("22\t02\r\n"), "22 02\r\n");
+    EXPECT_EQ(LimpaNcm("22€1"), "22 1");
+}
+
+// "Dados da Venda/NFC-e": the NCM typed reaches the product; a key that is
+// not 44 digits with its check digit is refused with nothing written; empty
+// fields never blank what the sale holds.
+TEST_F(DocumentosNaVenda, ItensDaVendaGravaNcmEChaveValida) {
+    std::string chave43 = "3526121122233300018165001000000123100000012";
+    int dv = -1;
+    ASSERT_TRUE(fiscal::dfe::CalcularDigitoChaveAcesso(chave43, dv));
+    const std::string chave = chave43 + std::to_string(dv);
+    const std::string errada = chave43 + std::to_string((dv + 1) % 10);
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, CHAVE_NFCE, NFCE_PROTOCOLO) VALUES (500, 1, 1, 'ANTIGA', '999')");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO) VALUES (500, 1, " + P(a) + ")");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO) VALUES (500, 2, " + P(b) + ")");
+    Sql("UPDATE PRODUTO SET COD_NCM = '11111111' WHERE COD_PRO = " + P(b));
+    TfrmItensVenda f(nullptr, dm, 500);
+    std::vector<std::string> erros;
+    f.Aviso = [&](const std::string& t) { erros.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Dados da Venda/NFC-e");
+    ASSERT_EQ(f.cdsItens->RowCount(), 3);
+    EXPECT_EQ(f.edtchave->Text(), "ANTIGA");
+    f.edtNcm->SetText("2202.100");  // row 1
+    f.PostaNcm();
+    f.Itens[1].ncm = "";             // row 2 emptied: its product keeps its NCM
+    for (const std::string& k : {std::string("123"), errada}) {
+        f.edtchave->SetText(k);
+        EXPECT_FALSE(f.GravarEFechar());
+    }
+    EXPECT_EQ(erros, (std::vector<std::string>{"Chave de acesso inválida: 123", "Chave de acesso inválida: " + errada}));
+    EXPECT_NE(pdb::QueryString(tdb.Db(), "SELECT COALESCE(COD_NCM, '') FROM PRODUTO WHERE COD_PRO = " + P(a)), "2202.100");
+    f.edtchave->SetText("");
+    f.edtprotocolo->SetText("");
+    EXPECT_TRUE(f.GravarEFechar());
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = " + P(a)), "2202.100");
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT COD_NCM FROM PRODUTO WHERE COD_PRO = " + P(b)), "11111111");
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CHAVE_NFCE || '/' || NFCE_PROTOCOLO FROM VENDAS WHERE COD_VEN = 500"), "ANTIGA/999");
+    TItensVendaNFCe s(dm, 500);
+    s.Grava({}, "NFe" + chave, "135260000012345");
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT CHAVE_NFCE || '/' || NFCE_PROTOCOLO FROM VENDAS WHERE COD_VEN = 500"),
+              chave + "/135260000012345");
     f.Hide();
 }
 
