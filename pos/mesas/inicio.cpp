@@ -20,8 +20,17 @@ bool IncluiFormaPagamentoPix(const std::string& arquivo) {
     }
     // Section names compare without case, as the INI reader does: never a second one.
     std::istringstream linhas(conteudo);
-    for (std::string l; std::getline(linhas, l);)
-        if (util::UpperCase(util::Trim(l)) == "[FORMA_PAGAMENTO05]") return false;
+    bool antes[5] = {};
+    for (std::string l; std::getline(linhas, l);) {
+        const std::string t = util::UpperCase(util::Trim(l));
+        if (t == "[FORMA_PAGAMENTO05]") return false;
+        for (int i = 0; i < 5; ++i)
+            if (t == "[FORMA_PAGAMENTO0" + std::to_string(i) + "]") antes[i] = true;
+    }
+    // The printer reads its forms in a row from 00: after a gap the section
+    // would never be read (and its next save would drop it again).
+    for (bool b : antes)
+        if (!b) return false;
     const std::string fim = conteudo.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     std::string novo;
     if (!conteudo.empty() && conteudo.back() != '\n') novo += fim;

@@ -20,17 +20,24 @@ std::string Le(const std::string& f) {
 TEST(FormaPagamentoPix, AcrescentadaUmaVezSoQuandoFalta) {
     platform::sys::TempFolder pasta("pos-mesas-pix");
     const std::string pix = "[Forma_Pagamento05]\r\nIndice=05\r\nDescricao=PIX\r\nTotalDia=0\r\n";
+    std::string formas, formasLf;
+    for (int i = 0; i < 5; ++i) {
+        formas += "[Forma_Pagamento0" + std::to_string(i) + "]\r\nIndice=0" + std::to_string(i + 1) + "\r\nTotalDia=6,75\r\n";
+        formasLf += "[Forma_Pagamento0" + std::to_string(i) + "]\nIndice=0" + std::to_string(i + 1) + "\n";
+    }
+    const std::string semFim = formas.substr(0, formas.size() - 2);
     struct Caso {
         const char* nome;
         std::string antes, depois;
         bool acrescentou;
     } casos[] = {
-        {"crlf", "[Forma_Pagamento00]\r\nIndice=01\r\nTotalDia=6,75\r\n",
-         "[Forma_Pagamento00]\r\nIndice=01\r\nTotalDia=6,75\r\n" + pix, true},
-        {"sem fim de linha", "[Cabecalho]\r\nLIN000=LOJA", "[Cabecalho]\r\nLIN000=LOJA\r\n" + pix, true},
-        {"lf", "[Cabecalho]\nLIN000=LOJA\n", "[Cabecalho]\nLIN000=LOJA\n[Forma_Pagamento05]\nIndice=05\nDescricao=PIX\nTotalDia=0\n",
-         true},
-        {"ja tem, em minusculas", "[forma_pagamento05]\r\nIndice=05\r\n", "[forma_pagamento05]\r\nIndice=05\r\n", false},
+        {"crlf", formas, formas + pix, true},
+        {"sem fim de linha", semFim, semFim + "\r\n" + pix, true},
+        {"lf", formasLf, formasLf + "[Forma_Pagamento05]\nIndice=05\nDescricao=PIX\nTotalDia=0\n", true},
+        {"ja tem, em minusculas", formas + "[forma_pagamento05]\r\nIndice=05\r\n", formas + "[forma_pagamento05]\r\nIndice=05\r\n",
+         false},
+        // Forms 00 and 01 only: 05 would never be read.
+        {"lacuna", "[Forma_Pagamento00]\r\n[Forma_Pagamento01]\r\n", "[Forma_Pagamento00]\r\n[Forma_Pagamento01]\r\n", false},
     };
     for (const auto& c : casos) {
         const std::string f = pasta.File(std::string(c.nome) + ".INI");

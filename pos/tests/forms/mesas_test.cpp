@@ -498,7 +498,10 @@ TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
 // the program goes on), and an account sale left without a total on this
 // register opens its table and goes back to the sale screen with Tag 1.
 TEST_F(TelaDeMesas, InicioIncluiPixEVoltaAVendaDeContaInterrompida) {
-    std::ofstream(pasta.File("OrviECF001.INI"), std::ios::binary) << "[Forma_Pagamento00]\r\nIndice=01\r\n";
+    {
+        std::ofstream estado(pasta.File("OrviECF001.INI"), std::ios::binary);
+        for (int i = 0; i < 5; ++i) estado << "[Forma_Pagamento0" << i << "]\r\nIndice=0" << i + 1 << "\r\n";
+    }
     mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
     const int conta = s.AbreConta(2, std::nullopt, {}, std::nullopt, "N");
     mesas::Pedido p;
