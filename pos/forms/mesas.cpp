@@ -1199,8 +1199,9 @@ void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TList
         for (int n = 0; n < selecao->Count(); ++n) {
             mesas::TItemConta& t = selecao->GetItensPedido(n);
             if (!t.Selecionado) continue;
-            t.OrdemCupom = VendeItemConta(vendas, t.Cod_pro, t.CodigoBarras, t.Descricao, t.CodIcms, t.Unidade, t.Valor,
-                                          t.QauntEdit);
+            // The coupon prints the product's coupon text, as every other sale does.
+            t.OrdemCupom = VendeItemConta(vendas, t.Cod_pro, t.CodigoBarras, t.DescCupom.empty() ? t.Descricao : t.DescCupom,
+                                          t.CodIcms, t.Unidade, t.Valor, t.QauntEdit);
         }
     };
     vendas.ItemCancelado = [selecao](int ordem) {

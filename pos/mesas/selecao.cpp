@@ -42,6 +42,7 @@ void PreencheLista(TListaItens& lista, int conta, const std::vector<ItemConta>& 
         t.Unidade = i.unidade;
         t.Valor = i.valor;
         t.CodigoBarras = i.codigoBarras;
+        t.DescCupom = i.descCupom;
         t.Selecionado = true;
     }
 }

@@ -19,6 +19,7 @@ struct TItemConta {
     std::string Unidade;
     Currency Valor;
     std::string CodigoBarras;
+    std::string DescCupom;  // what the coupon prints (the chooser shows Descricao)
     bool CanceladoNoCupom = false;  // sold and then cancelled on the sale
     int OrdemCupom = 0;             // its order in the sale
 

@@ -677,6 +677,8 @@ TEST_F(TelaDeMesas, F3FechaParcialmenteOsItensEscolhidos) {
         v.Show();
         ProcessEvents();
         vendido = Venda().TotalVenda;
+        // The coupon prints the coupon text of the product, as any sale does.
+        EXPECT_NE(v.MemoItens->Text().find("REFRIGERANTE LATA 350ML"), std::string::npos) << v.MemoItens->Text();
         // Before the payment the account is untouched.
         EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " + c), 3);
         // What the paid checkout runs at its "ITENS" step.
