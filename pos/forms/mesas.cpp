@@ -506,6 +506,8 @@ bool TFrmMesas::bMesaBloqueada() {
 
 void TFrmMesas::FechaPedidoAberto(bool porLimpaTudo) {
     if (CodContaAtual == 0 || (Pedido.numero == 0 && !PressF4)) return;
+    // F4 on a delivery slot's order: its delivery ticket goes first.
+    if (porLimpaTudo && PressF4 && pDelivery && mesaDelivery_ && Pedido.numero > 0) ImprimeDelivery();
     std::string mesaPedido;
     if (Modo == mesas::Modo::Comanda && (!porLimpaTudo || PressF4)) {
         const auto r = PedeTexto ? PedeTexto("Mesa do pedido", "Informe a mesa para entrega do pedido", "N/A") : std::nullopt;

@@ -586,8 +586,8 @@ TEST_F(TelaDeMesas, DuploCliqueMostraOsDetalhesDoItem) {
     f.Hide();
 }
 
-// Ctrl+E on a delivery slot's account: out for delivery and its ticket in
-// the frame of the receipt width; a table that is no delivery slot ignores it.
+// F4 on a delivery slot's order and Ctrl+E (out for delivery): its ticket in
+// the frame of the receipt width; a table that is no delivery slot ignores Ctrl+E.
 TEST_F(TelaDeMesas, CtrlEEntregaEImprimeOTicketEmoldurado) {
     std::filesystem::copy_file(std::filesystem::path(std::getenv("MV_SOURCE_DIR")) / "Report" / "TituloRodape40.rpt",
                                pasta.File("Report/TituloRodape40.rpt"));
@@ -604,6 +604,19 @@ TEST_F(TelaDeMesas, CtrlEEntregaEImprimeOTicketEmoldurado) {
     PressKey('E', ui::ShiftState{ui::ssCtrl});
     ProcessEvents();
     EXPECT_TRUE(impressos.empty());
+    // F4 on the slot's new order prints its delivery ticket first.
+    Digita(*f.EdtMesa, "60");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    Digita(*f.EdtCodPro, "2704");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(f.CodContaAtual, 0);
+    impressos.clear();
     Digita(*f.EdtMesa, "60");
     ASSERT_EQ(f.CodContaAtual, conta);
     Focus(*f.EdtCodGarcon);
