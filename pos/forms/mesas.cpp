@@ -132,6 +132,13 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
     LogAtualizacao = [this](const std::string& l) { dm_.TextoLog(l); };
     // The supervisor's authorisation window (a supervisor signed in passes at once).
     Supervisor = [this](const std::string& titulo) { return TfrmAuthUser::Autenticar(dm_, titulo); };
+    InformaValores = [this](Currency& q, Currency& v) {
+        TfrmQuantidadePreco f(this, TVendasCaixa::TipoPQ::tPQ, q, v);
+        if (f.ShowModal() != ui::mrOk) return false;
+        q = f.Quantidade;
+        v = f.Valor;
+        return true;
+    };
 
     lblTitulo = Rotulo(this, "lblTitulo", "Atendimento Mesas", 8, 4, 400, 26, 14, true);
     lblHora = Rotulo(this, "lblHora", "", 880, 4, 136, 22, 12, true);
@@ -478,6 +485,7 @@ void TFrmMesas::HabilitaConta(bool sim) {
 }
 
 void TFrmMesas::LimpaCamposItem() {
+    valoresInformados_ = 0;
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtQuant->SetText("1");
@@ -709,8 +717,22 @@ void TFrmMesas::EdtCodProExit() {
     }
     EdtCodPro->SetText(std::to_string(p->cod));
     EdtNomePro->SetText(p->nome);
-    EdtValor->SetText(Dinheiro(p->valor));
+    if (valoresInformados_ != p->cod) EdtValor->SetText(Dinheiro(p->valor));
     if (util::Trim(EdtQuant->Text()).empty()) EdtQuant->SetText("1");
+    // Miscellaneous and unpriced products take their quantity and value here.
+    if ((p->nome.find("[DIVERSOS]") != std::string::npos || p->valor == Currency()) && InformaValores &&
+        valoresInformados_ != p->cod) {
+        Currency q = Currency::FromString("1"), v = p->valor;
+        ativo_ = false;
+        const bool ok = InformaValores(q, v);
+        ativo_ = true;
+        if (ok) {
+            // Asked once for the product shown (leaving the field again keeps them).
+            valoresInformados_ = p->cod;
+            EdtQuant->SetText(sys::FormatCurr("0.000", q));
+            EdtValor->SetText(Dinheiro(v));
+        }
+    }
     EdtTotalItem->SetText(Dinheiro((Valor(EdtQuant->Text()) * p->valor).RoundTo(4)));
 }
 
@@ -726,7 +748,9 @@ void TFrmMesas::BtnGravarClick() {
         EdtCodPro->SetFocus();
         return;
     }
-    const Currency quant = Valor(EdtQuant->Text()), valor = produto->valor;
+    // The value typed in "Informar Valores" for miscellaneous and unpriced products.
+    const bool informado = produto->valor == Currency() || produto->nome.find("[DIVERSOS]") != std::string::npos;
+    const Currency quant = Valor(EdtQuant->Text()), valor = informado ? Valor(EdtValor->Text()) : produto->valor;
     const Currency total = (quant * valor).RoundTo(4);
     if (ValorLimite > Currency() && Valor(edtLimiteRes->Text()) < total) {
         Mostra("Limite insuficiente!");

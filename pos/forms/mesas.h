@@ -127,6 +127,9 @@ public:
     std::function<std::optional<std::string>(const std::string& titulo, const std::string& prompt, const std::string& padrao)>
         PedeTexto;
     std::function<TAuthUser(const std::string& titulo)> Supervisor;
+    // TfrmQuantidadePreco ("Informar Valores") for a "[DIVERSOS]" or
+    // zero-priced product: true on OK with the quantity and value typed.
+    std::function<bool(Currency& quantidade, Currency& valor)> InformaValores;
     // Where the refresh thread's failures go (the data module's log).
     std::function<void(const std::string&)> LogAtualizacao;
     // The sale screen with the account handed over in Venda() (Tag 1: the
@@ -167,6 +170,7 @@ private:
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
     std::shared_ptr<mesas::TListaItens> selecao_;
     bool mesaDelivery_ = false;  // the shown table is a delivery slot
+    int valoresInformados_ = 0;  // the product whose quantity and value were typed
     // The receipt right (USUARIO.OPERADOR_CAIXA), told when missing.
     bool PodeReceber();
 };

@@ -629,6 +629,38 @@ TEST_F(TelaDeMesas, CtrlEEntregaEImprimeOTicketEmoldurado) {
     f.Hide();
 }
 
+// A product without a price asks its quantity and value ("Informar
+// Valores"); the item is posted with them.
+TEST_F(TelaDeMesas, ProdutoSemPrecoPedeQuantidadeEValor) {
+    Sql("UPDATE PRODUTO SET VALOR_PRO = 0, PROMOCAO_PRO = 0 WHERE COD_PRO = 2704");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    int pedidos = 0;
+    f.InformaValores = [&](Currency& q, Currency& v) {
+        ++pedidos;
+        EXPECT_EQ(q, Currency::FromString("1"));
+        EXPECT_EQ(v, Currency());
+        q = Currency::FromString("2");
+        v = Currency::FromString("4,5");
+        return true;
+    };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "6");
+    const int conta = f.CodContaAtual;
+    Digita(*f.EdtCodPro, "2704");
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(f.EdtValor->Text(), "4,50");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT QUANT || '/' || VALOR FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " +
+                                             std::to_string(conta)),
+              "2.000/4.50");
+    f.Hide();
+}
+
 // F3: of three items two are chosen (one of them in part) and sold with
 // Tag 3; once paid they leave the account, the third stays open with its
 // kitchen line, and the rest of the first keeps its kitchen line in step.
