@@ -5,6 +5,7 @@
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/login_form.h"
+#include "pos/forms/itens_venda.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/self_service.h"
 #include "pos/forms/vendas_caixa.h"
@@ -242,6 +243,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
                                    {}, [&p](int cod) {
                                        if (p.DMRelatorios) p.DMRelatorios->ImprimirCupom(cod, 1);
                                    }};
+        gerenciador::ItensVendaNFCe() = [&p](int cod) { TfrmItensVenda::Mostra(nullptr, *p.DM, cod); };
     } catch (const std::exception& e) {
         Mostra(e.what(), "MVPDV - NFC-e", "ERRO");
     }
@@ -306,12 +308,13 @@ void CriaObjetosDaPartida(Programa& p) {
     f.AbreVendas = [&p] { AbreTelaVendas(p); };
     f.AbreMesas = [&p] {
         if (!p.Procedimentos) return;
-        AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag) {
-            // The account handed over in Venda() is received with Tag 1.
+        AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag, std::shared_ptr<mesas::TListaItens> selecao) {
+            // The account handed over in Venda() is received with Tag 1, the
+            // items chosen on the table screen with Tag 3.
             TFrmVendasCaixa v(nullptr, *p.DM, *p.Fiscal, *p.Procedimentos);
             v.Venda_.AbrirCaixaSeFechado = [&p] { return p.FrmPadraoPafECf->AbrirCaixaSeFechado(); };
             v.Relatorios = p.DMRelatorios.get();
-            LigaContaDaMesa(v.Venda_, *p.DM);
+            LigaContaDaMesa(v.Venda_, *p.DM, std::move(selecao));
             v.SetTag(tag);
             v.ShowModal();
         });
@@ -373,6 +376,7 @@ public:
     void Stop() override {
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
         gerenciador::Ambiente() = {};
+        gerenciador::ItensVendaNFCe() = nullptr;
         MenuFiscal() = {};
         SetDM(nullptr);
         p_.reset();

@@ -455,8 +455,14 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen after the sale");
         pdv->Keys("{Esc}");
     });
-    // ---- hotel58: the transfer history from the table screen (F8, "Histórico") ----
+    // ---- the transfer history from the table screen (F8, "Histórico") ----
     steps.Run("pdv: histórico de transferências", [&] {
+    // ---- F3: the partial closing of a table (table-screen work) ----
+    // Two items on table 2, the first chosen with F3 and paid at the
+    // checkout; the second stays on the table.
+    steps.Run("pdv: mesa, fechamento parcial com F3", [&] {
+        const auto achado = std::find_if(produtos.begin(), produtos.end(), [](const Produto& x) { return x.codigo == "2702"; });
+        const Produto& p = achado != produtos.end() ? *achado : produtos[1];
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Mesas");
@@ -475,7 +481,41 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen again");
         pdv->Keys("{Esc}");
     });
-    // ---- end hotel58 ----
+    // ---- end of the transfer history ----
+        pdv->Click("EdtMesa");
+        pdv->Keys("2{Enter}");
+        Mensagens(*pdv, 5000);
+        Espera(*pdv, R"(EdtCodigo: \d+)", "table 2's account");
+        std::string um;
+        for (int i = 1; i <= 2; ++i) {
+            pdv->Click("EdtCodPro");
+            pdv->Keys(p.codigo + "{Enter}");
+            Espera(*pdv, "EdtNomePro: " + Re(p.nome), "the product's name");
+            pdv->Keys("{Enter}");
+            if (i == 1) {
+                Espera(*pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
+                um = Campo(pdv->Text(), "EdtTotal");
+            } else {
+                Espera(*pdv, "EdtTotal: " + Re(Valor(2 * Numero(um))), "the total of two items");
+            }
+        }
+        pdv->Click("EdtMesa");
+        pdv->Keys("{F3}");
+        Espera(*pdv, R"(\| TfrmSelecionaItens[^\n]*\[active\])", "the item chooser");
+        pdv->Shot("pdv-13-selecao-itens");
+        pdv->Click("Check0");
+        pdv->Keys("{F6}");
+        Espera(*pdv, kVendasAtiva, "the sale screen with the chosen item");
+        for (int i = 0; i < 50 && VezesNoCupom(pdv->Text(), p) < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        Expect(VezesNoCupom(pdv->Text(), p) == 1, "only the chosen item on the coupon");
+        PagaEmDinheiro(*pdv);
+        vendido[p.codigo] += 1;
+        pdv->Keys("{F1}");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen after the partial sale");
+        Espera(*pdv, "EdtTotal: " + Re(um), "the item left on the table");
+        pdv->Keys("{Esc}");
+    });
+    // ---- end of the partial closing ----
     steps.Run("pdv: leitura X", [&] {
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");

@@ -344,6 +344,9 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
     c.AtualizaDocumento = [&vendas](const std::string& documento) {
         if (documento == "PREVENDA" && vendas.AtualizaPreVenda) vendas.AtualizaPreVenda(Venda().CodPreVenda, 1);
         if (documento == "CONTA" && vendas.AtualizaContaCliente) vendas.AtualizaContaCliente(Venda().CodContaCliente);
+        if (documento == "ITENS" && vendas.AtualizaItensSelecionados) vendas.AtualizaItensSelecionados();
+        if (documento == "ORCAMENTO" && vendas.AtualizaOrcamento) vendas.AtualizaOrcamento(1);
+        if (documento == "OS" && vendas.AtualizaOrdemServico) vendas.AtualizaOrdemServico();
     };
     c.AutenticaSupervisor = [&dm](const std::string& titulo) {
         return TfrmAuthUser::Autenticar(dm, titulo).AUTORIZADO;

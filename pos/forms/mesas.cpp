@@ -6,6 +6,9 @@
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
+#include "pos/forms/detalhes_item_mesa.h"
+#include "pos/forms/seleciona_itens.h"
+#include "pos/mesas/inicio.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/venda.h"
@@ -16,6 +19,7 @@
 #include <platform/report/printing.h>
 #include <platform/report/render.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -131,6 +135,13 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
     LogAtualizacao = [this](const std::string& l) { dm_.TextoLog(l); };
     // The supervisor's authorisation window (a supervisor signed in passes at once).
     Supervisor = [this](const std::string& titulo) { return TfrmAuthUser::Autenticar(dm_, titulo); };
+    InformaValores = [this](Currency& q, Currency& v) {
+        TfrmQuantidadePreco f(this, TVendasCaixa::TipoPQ::tPQ, q, v);
+        if (f.ShowModal() != ui::mrOk) return false;
+        q = f.Quantidade;
+        v = f.Valor;
+        return true;
+    };
 
     lblTitulo = Rotulo(this, "lblTitulo", "Atendimento Mesas", 8, 4, 400, 26, 14, true);
     lblHora = Rotulo(this, "lblHora", "", 880, 4, 136, 22, 12, true);
@@ -223,6 +234,13 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
     tmHora = new ui::Timer(this);
     tmHora->SetInterval(1000);
     tmHora->OnTimer = [this](ui::Component&) { lblHora->SetCaption(sys::FormatDateTime("hh:nn:ss", sys::Now())); };
+    tmInicio = new ui::Timer(this);
+    tmInicio->SetEnabled(false);
+    tmInicio->SetInterval(2);
+    tmInicio->OnTimer = [this](ui::Component&) {
+        tmInicio->SetEnabled(false);
+        VerificacoesIniciais();
+    };
 
     for (auto* e : {EdtMesa, EdtCodPro, EdtCodGarcon}) common::SoDigitos(*e);
     EdtMesa->OnExit = [this](ui::Component&) { EdtMesaExit(); };
@@ -237,6 +255,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         }
         EdtTotalItem->SetText(Dinheiro((q * Valor(EdtValor->Text())).RoundTo(4)));
     };
+    DBGrid1->OnDblClick = [this](ui::Component&) { MostraDetalhesItem(); };
     MostraMesas->OnDblClick = [this](ui::Component&) {
         const int r = MostraMesas->Row();
         if (r < 1) return;
@@ -267,6 +286,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (k == ui::VK_F1) {
             feito();
             PanelAjuda->SetVisible(!PanelAjuda->Visible());
+        } else if (k == ui::VK_F3 && !EdtCodPro->Focused()) {
+            feito();
+            AbreTelaItens();
         } else if (k == ui::VK_F4) {
             feito();
             PressF4 = true;
@@ -306,6 +328,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
             ativo_ = false;
             AbreShell<TfrmGerenciador>();
             ativo_ = true;
+        } else if (ctrl && k == 'E') {
+            feito();
+            SaiuParaEntrega();
         } else if (ctrl && k == 'A') {
             feito();
             AbreAdiantamentos();
@@ -396,8 +421,36 @@ void TFrmMesas::FormShow() {
         thAtualizaMesas = std::make_unique<TAtualizaMesas>(*this, dm_.IBDatabaseServer().Settings(),
                                                            mesas::Contexto{dm_.sessao.CodEmp, dm_.sessao.CodCaixa, dm_.sessao.CodUsu});
         thAtualizaMesas->PassagemAgora();
+        tmInicio->SetEnabled(true);  // the start checks, once
     }
     ativo_ = true;
+}
+
+void TFrmMesas::VerificacoesIniciais() {
+    try {
+        if (mesas::IncluiFormaPagamentoPix(sys::FindFileNoCase(dm_.Pasta, "OrviECF001.INI")))
+            Mostra("Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !", "Atenção", "INFO");
+    } catch (const std::exception& e) {
+        dm_.TextoLog(e.what());
+    }
+    VerificaVendaAberta();
+}
+
+void TFrmMesas::VerificaVendaAberta() {
+    std::optional<mesas::TServicoMesas::VendaEmAberto> aberta;
+    try {
+        aberta = Servico.VendaInterrompida();
+    } catch (const std::exception& e) {
+        Mostra(std::string("Erro ao verificar se existe venda em aberto.\r\n") + e.what());
+        return;
+    }
+    if (!aberta) return;
+    Mostra("Existe venda em aberto! Clique em OK para fechar a venda.", "Fechar Venda", "INFO");
+    if (CodContaAtual > 0 && CodContaAtual != aberta->conta) LimpaTudo();
+    EdtMesa->SetText(std::to_string(aberta->mesa));
+    EdtMesaExit();
+    // The sale screen recovers the open sale and its checkout closes the account.
+    if (CodContaAtual == aberta->conta) BtnRecebimentoClick();
 }
 
 void TFrmMesas::AplicaPalavras() {
@@ -442,6 +495,7 @@ void TFrmMesas::HabilitaConta(bool sim) {
 }
 
 void TFrmMesas::LimpaCamposItem() {
+    valoresInformados_ = 0;
     EdtCodPro->SetText("");
     EdtNomePro->SetText("");
     EdtQuant->SetText("1");
@@ -470,6 +524,8 @@ bool TFrmMesas::bMesaBloqueada() {
 
 void TFrmMesas::FechaPedidoAberto(bool porLimpaTudo) {
     if (CodContaAtual == 0 || (Pedido.numero == 0 && !PressF4)) return;
+    // F4 on a delivery slot's order: its delivery ticket goes first.
+    if (porLimpaTudo && PressF4 && pDelivery && mesaDelivery_ && Pedido.numero > 0) ImprimeDelivery();
     std::string mesaPedido;
     if (Modo == mesas::Modo::Comanda && (!porLimpaTudo || PressF4)) {
         const auto r = PedeTexto ? PedeTexto("Mesa do pedido", "Informe a mesa para entrega do pedido", "N/A") : std::nullopt;
@@ -529,6 +585,7 @@ void TFrmMesas::LimpaTudo() {
     edtNumMesa->SetText("");
     EdtCodigo->SetText("");
     iedtMesa = 0;
+    mesaDelivery_ = false;
     TaxaEntrega = ValorLimite = Currency();
     LimpaCamposItem();
     HabilitaConta(false);
@@ -573,6 +630,7 @@ void TFrmMesas::EdtMesaExit() {
         return;
     }
     iedtMesa = mesa->codServida;
+    mesaDelivery_ = mesa->delivery;
     if (conta) {
         const int estado = Servico.EstadoDaMesa(mesa->codServida, Modo);
         if (estado == 4) {
@@ -698,8 +756,22 @@ void TFrmMesas::EdtCodProExit() {
     }
     EdtCodPro->SetText(std::to_string(p->cod));
     EdtNomePro->SetText(p->nome);
-    EdtValor->SetText(Dinheiro(p->valor));
+    if (valoresInformados_ != p->cod) EdtValor->SetText(Dinheiro(p->valor));
     if (util::Trim(EdtQuant->Text()).empty()) EdtQuant->SetText("1");
+    // Miscellaneous and unpriced products take their quantity and value here.
+    if ((p->nome.find("[DIVERSOS]") != std::string::npos || p->valor == Currency()) && InformaValores &&
+        valoresInformados_ != p->cod) {
+        Currency q = Currency::FromString("1"), v = p->valor;
+        ativo_ = false;
+        const bool ok = InformaValores(q, v);
+        ativo_ = true;
+        if (ok) {
+            // Asked once for the product shown (leaving the field again keeps them).
+            valoresInformados_ = p->cod;
+            EdtQuant->SetText(sys::FormatCurr("0.000", q));
+            EdtValor->SetText(Dinheiro(v));
+        }
+    }
     EdtTotalItem->SetText(Dinheiro((Valor(EdtQuant->Text()) * p->valor).RoundTo(4)));
 }
 
@@ -715,7 +787,9 @@ void TFrmMesas::BtnGravarClick() {
         EdtCodPro->SetFocus();
         return;
     }
-    const Currency quant = Valor(EdtQuant->Text()), valor = produto->valor;
+    // The value typed in "Informar Valores" for miscellaneous and unpriced products.
+    const bool informado = produto->valor == Currency() || produto->nome.find("[DIVERSOS]") != std::string::npos;
+    const Currency quant = Valor(EdtQuant->Text()), valor = informado ? Valor(EdtValor->Text()) : produto->valor;
     const Currency total = (quant * valor).RoundTo(4);
     if (ValorLimite > Currency() && Valor(edtLimiteRes->Text()) < total) {
         Mostra("Limite insuficiente!");
@@ -861,14 +935,89 @@ void TFrmMesas::BtnConferenciaClick() {
     if (Modo == mesas::Modo::Hotel) BtnRecebimentoClick();
 }
 
-void TFrmMesas::BtnRecebimentoClick() {
-    // Every path to the receipt checks the right, the label's too.
-    if (vOperadorCaixa != "S") {
-        Mostra("Você não tem permissão para realizar recebimento. Somente operador de caixa!\rVerifique no Mirvanel > "
-               "Configurações > Usuários.",
-               "", "INFO");
+bool TFrmMesas::PodeReceber() {
+    if (vOperadorCaixa == "S") return true;
+    Mostra("Você não tem permissão para realizar recebimento. Somente operador de caixa!\rVerifique no Mirvanel > "
+           "Configurações > Usuários.",
+           "", "INFO");
+    return false;
+}
+
+void TFrmMesas::AbreTelaItens() {
+    if (CodContaAtual == 0) return;
+    if (itens_.empty()) {
+        Mostra("Não existe itens incluídos !");
         return;
     }
+    // A partial closing is a receipt: the same right on this path too.
+    if (!PodeReceber()) return;
+    auto lista = std::make_shared<mesas::TListaItens>();
+    mesas::PreencheLista(*lista, CodContaAtual, itens_);
+    if (lista->Count() == 0) {
+        Mostra("Não existe itens incluídos !");
+        return;
+    }
+    bool ok = false;
+    {
+        TfrmSelecionaItens sel(nullptr, dm_, lista);
+        if (ConfiguraSelecao) ConfiguraSelecao(sel);
+        ativo_ = false;
+        ok = sel.ShowModal() == ui::mrOk;
+        ativo_ = true;
+    }
+    if (!ok) return;
+    const std::string numero = edtNumMesa->Text();
+    EstadoVenda& v = Venda();
+    v.CodContaCliente = 0;
+    v.CooConta = v.CaixaConta = v.CerConta = 0;
+    v.CodMesasAdicionais = 0;
+    v.TaxaEntrega = Currency();
+    selecao_ = lista;
+    ativo_ = false;
+    if (AbreVendas) AbreVendas(3);
+    ativo_ = true;
+    selecao_.reset();
+    // The rest of the account stays on the table: shown again.
+    EdtMesa->SetText(numero);
+    if (CodContaAtual > 0) BuscaItens();
+    else EdtMesaExit();
+}
+
+void TFrmMesas::SaiuParaEntrega() {
+    if (!pDelivery || !mesaDelivery_ || CodContaAtual == 0) return;
+    try {
+        Servico.SaiuParaEntrega(CodContaAtual);  // only an open account changes
+    } catch (const std::exception&) {
+        Mostra("Erro ao atualizar status para Em Transporte");
+        return;
+    }
+    ImprimeDelivery();
+}
+
+void TFrmMesas::ImprimeDelivery() {
+    if (CodContaAtual == 0) return;
+    if (!Pergunta("Deseja imprimir as informações de entrega agora?", "Delivery")) return;
+    const bool obs = util::Trim(sys::TIniFile(sys::FindFileNoCase(dm_.Pasta, "dovuzazodav.ini"))
+                                    .ReadString("ConfiguracaoLocal", "CONFERENCIA_OBS", "")) == "1";
+    try {
+        Servico.ImprimeEntrega(CodContaAtual, Modo, TaxaEntrega, dm_.config.FRXTamanhoColuna, dm_.config.FRXMargemColuna, obs,
+                               dm_.config.FRXsImpressora);
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "Delivery", "ERRO");
+    }
+}
+
+void TFrmMesas::MostraDetalhesItem() {
+    const int r = DBGrid1->Row();
+    if (r < 1 || static_cast<std::size_t>(r) > itens_.size()) return;
+    ativo_ = false;
+    TfrmDetalhesItemMesa::ShowForm(nullptr, itens_[static_cast<std::size_t>(r) - 1]);
+    ativo_ = true;
+}
+
+void TFrmMesas::BtnRecebimentoClick() {
+    // Every path to the receipt checks the right, the label's too.
+    if (!PodeReceber()) return;
     Venda().TaxaEntrega = TaxaEntrega;
     if (CodContaAtual == 0) return;
     GeraComissao(false);
@@ -1111,36 +1260,86 @@ void TFrmMesas::AtualizaGrades(const mesas::TModeloMesas::Resultado& r) {
     if (pDelivery) AtualizaGrade(*MostraDelivery, r.delivery, true);
 }
 
-void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm) {
+namespace {
+// A document item into the sale at its own values (no discount, no promotion).
+int VendeItemConta(TVendasCaixa& vendas, int codPro, const std::string& barras, const std::string& descricao, int codIcms,
+                   const std::string& unidade, Currency valor, Currency quant) {
+    vendas.iCodProduto = codPro;
+    vendas.sCodigoBarra = barras.empty() ? std::to_string(codPro) : barras;
+    vendas.sDescricao = descricao;
+    vendas.iCodGrupo = codIcms;
+    vendas.sUnidade = util::Copy(util::Trim(unidade), 1, 2);
+    vendas.cUnitario = valor;
+    vendas.cQuantidade = quant;
+    vendas.cDesconto = vendas.cDescontoPromocao = Currency();
+    vendas.sTipoDesc = "$";
+    vendas.bPromocao = false;
+    return vendas.VendeItemDocumento();
+}
+}  // namespace
+
+void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TListaItens> selecao) {
     auto servico = [&dm] {
         return mesas::TServicoMesas(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu});
     };
     vendas.VendeItensContaCliente = [&vendas, servico](int conta) {
-        std::vector<TProdutos> produtos;
+        // Each item at the value the account holds (a service charge too);
+        // products kept off the point of sale stay out.
+        int vendidos = 0;
         for (const auto& i : servico().Itens(conta)) {
-            if (i.cancelado) continue;
-            TProdutos p;
-            p.CodigoProduto = i.codPro;
-            p.Quantidade = i.quant.ToDouble();
-            p.Valor = i.valor;
-            p.CodICMS = i.codIcms;
-            p.Unidade = i.unidade;
-            p.DescCupom = i.descCupom;
-            p.codigoBarras = i.codigoBarras.empty() ? std::to_string(i.codPro) : i.codigoBarras;
-            produtos.push_back(p);
+            if (i.cancelado || !i.enviaPdv) continue;
+            if (VendeItemConta(vendas, i.codPro, i.codigoBarras, i.descCupom, i.codIcms, i.unidade, i.valor, i.quant) > 0)
+                ++vendidos;
         }
-        vendas.InsereItensGrupo(produtos);
+        EstadoVenda& v = Venda();
+        if (v.CodVenda <= 0) return;
+        if (vendidos == 0) {
+            // Nothing could be sold: no empty sale is left open.
+            vendas.CancelaTudo(false);
+            vendas.FecharTela = true;
+            return;
+        }
+        try {
+            // The sale knows its account: an interrupted one is found again at the table screen's start.
+            servico().LigaVendaAConta(v.CodVenda, conta, v.TaxaEntrega);
+        } catch (const std::exception& e) {
+            if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao gravar a conta na venda: ") + e.what());
+        }
     };
     vendas.AtualizaContaCliente = [&dm, servico](int conta) {
         // Only a paid sale closes the account; a cancelled one gives it back to the table.
         if (conta <= 0 || !Venda().PagamentosRegistrados) return;
         servico().FechaContaPaga(conta, mesas::ModoDe(dm.sessao.REST_TIPO) == mesas::Modo::Hotel, Venda().CooVenda);
     };
+    if (!selecao) return;
+    vendas.VendeItensSelecaoContaCliente = [&vendas, selecao] {
+        if (vendas.AbreVenda()) return;  // not opened
+        for (int n = 0; n < selecao->Count(); ++n) {
+            mesas::TItemConta& t = selecao->GetItensPedido(n);
+            if (!t.Selecionado) continue;
+            // The coupon prints the product's coupon text, as every other sale does.
+            t.OrdemCupom = VendeItemConta(vendas, t.Cod_pro, t.CodigoBarras, t.DescCupom.empty() ? t.Descricao : t.DescCupom,
+                                          t.CodIcms, t.Unidade, t.Valor, t.QauntEdit);
+        }
+    };
+    vendas.ItemCancelado = [selecao](int ordem) {
+        if (auto* t = selecao->BuscaItemOrdemCupom(ordem)) t->CanceladoNoCupom = true;
+    };
+    vendas.AtualizaItensSelecionados = [&vendas, servico, selecao] {
+        try {
+            servico().BaixaItensEscolhidos(selecao->CodigoConta, mesas::EscolhasVendidas(*selecao));
+            // Taken out once: a second call finds nothing chosen.
+            for (int n = 0; n < selecao->Count(); ++n) selecao->GetItensPedido(n).Selecionado = false;
+        } catch (const std::exception& e) {
+            if (vendas.Mensagem) vendas.Mensagem(std::string("Erro ao atualizar os itens da conta: ") + e.what());
+        }
+    };
 }
 
-void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel, const std::function<void(int tag)>& abreVendas) {
+void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel,
+                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas) {
     TFrmMesas f(nullptr, dm, ecf, rel);
-    f.AbreVendas = abreVendas;
+    f.AbreVendas = [&f, abreVendas](int tag) { abreVendas(tag, tag == 3 ? f.SelecaoAtual() : nullptr); };
     f.ShowModal();
 }
 

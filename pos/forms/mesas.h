@@ -8,6 +8,7 @@
 #include "pos/core/sessao.h"
 #include "pos/mesas/atualiza.h"
 #include "pos/mesas/mesas.h"
+#include "pos/mesas/selecao.h"
 #include "pos/sale/vendas_caixa.h"
 
 #include <common/interposer.h>
@@ -72,7 +73,7 @@ public:
     platform::ui::StringGrid *MostraMesas, *MostraDelivery, *DBGrid1;
     platform::ui::Panel *panel2, *panelGarcon, *PanelAjuda;
     platform::ui::Memo* MemoAjuda;
-    platform::ui::Timer* tmHora;
+    platform::ui::Timer *tmHora, *tmInicio;
 
     // The screen's operations.
     void FormShow();
@@ -87,6 +88,20 @@ public:
     void BtnConferenciaClick();
     // F6 checks the receipt right; the label goes through the same check.
     void BtnRecebimentoClick();
+    // The start checks (a one-shot timer after the first show): the PIX form
+    // in the printer state file, then an account sale left open on this
+    // register, finished in the sale screen.
+    void VerificacoesIniciais();
+    void VerificaVendaAberta();
+    // Ctrl+E on a delivery slot's account: out for delivery, then its ticket.
+    void SaiuParaEntrega();
+    // The delivery ticket of the open account (after the question), framed
+    // by Report/TituloRodape35.rpt or 40 by the receipt width.
+    void ImprimeDelivery();
+    // A double click in the items: TfrmDetalhesItemMesa of the current item.
+    void MostraDetalhesItem();
+    // F3: the partial closing of the chosen items (the sale screen with Tag 3).
+    void AbreTelaItens();
     void lblCancelamentoClick();
     void CancelaItemAtual();
     void CriaMesas();
@@ -117,6 +132,9 @@ public:
     std::function<std::optional<std::string>(const std::string& titulo, const std::string& prompt, const std::string& padrao)>
         PedeTexto;
     std::function<TAuthUser(const std::string& titulo)> Supervisor;
+    // TfrmQuantidadePreco ("Informar Valores") for a "[DIVERSOS]" or
+    // zero-priced product: true on OK with the quantity and value typed.
+    std::function<bool(Currency& quantidade, Currency& valor)> InformaValores;
     // Where the refresh thread's failures go (the data module's log).
     std::function<void(const std::string&)> LogAtualizacao;
     // The sale screen with the account handed over in Venda() (Tag 1: the
@@ -126,6 +144,9 @@ public:
     std::function<void(class TFrmTransfMesa&)> ConfiguraTransferencia;
     std::function<void(class TfrmAdiantamentosMesa&)> ConfiguraAdiantamentos;
     std::function<void(class TFrmConsMesasAbertas&)> ConfiguraConsulta;
+    std::function<void(class TfrmSelecionaItens&)> ConfiguraSelecao;
+    // The items chosen with F3 while the sale screen sells them (Tag 3).
+    std::shared_ptr<mesas::TListaItens> SelecaoAtual() const { return selecao_; }
 
     mesas::TServicoMesas Servico;
     mesas::Parametros Parametros;
@@ -152,14 +173,24 @@ private:
     // Accounts whose order closing failed: closed again at the next clearing.
     std::set<int> pedidosPendentes_;
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;
+    std::shared_ptr<mesas::TListaItens> selecao_;
+    bool mesaDelivery_ = false;  // the shown table is a delivery slot
+    int valoresInformados_ = 0;  // the product whose quantity and value were typed
+    // The receipt right (USUARIO.OPERADOR_CAIXA), told when missing.
+    bool PodeReceber();
 };
 
 // The sale screen's account hooks: the account's valid items go into the
-// sale (Tag 1), and a paid sale closes the account and delivers its
-// kitchen lines; a cancelled sale leaves the account open.
-void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm);
+// sale at their account values (Tag 1), and a paid sale closes the account
+// and delivers its kitchen lines; a cancelled sale leaves the account open.
+// With `selecao` (Tag 3) the chosen items are sold with their chosen
+// quantities and, once paid, leave the account (an item cancelled on the
+// sale or never sold stays).
+void LigaContaDaMesa(TVendasCaixa& vendas, TDM& dm, std::shared_ptr<mesas::TListaItens> selecao = nullptr);
 
-// Opens the table screen modally on the station's objects.
-void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel, const std::function<void(int tag)>& abreVendas);
+// Opens the table screen modally on the station's objects; `abreVendas`
+// gets the Tag and, for Tag 3, the chosen items.
+void AbreTelaMesas(TDM& dm, TFiscalECF& ecf, TDMRelatorios* rel,
+                   const std::function<void(int tag, std::shared_ptr<mesas::TListaItens> selecao)>& abreVendas);
 
 }  // namespace pos

@@ -719,6 +719,16 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     TVendasCaixa& v = Venda_;
     Aviso = Mostra;
     v.Mensagem = [this](const std::string& t) { Aviso(t); };
+    Documentos.Liga();
+    CarregaDAV = [this](int tag, const std::string& texto) {
+        if (Documentos.EdtAuxVendaEnter(tag, texto)) {
+            PanelAuxVenda->SetVisible(false);
+            if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+        } else if (EdtAuxVenda->CanFocus()) {
+            EdtAuxVenda->SelectAll();
+            EdtAuxVenda->SetFocus();
+        }
+    };
     v.ProdutoNaoCadastrado = [this](const std::string& codigo) {
         TFrmProdutoNaoCadastrado f(this, codigo);
         f.ShowModal();

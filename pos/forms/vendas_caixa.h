@@ -2,6 +2,7 @@
 // The sale screen and its small forms. The work is TVendasCaixa's
 // (pos/sale); these windows show its texts and answer its dialogs.
 #include "pos/sale/balanca.h"
+#include "pos/sale/documentos_venda.h"
 #include "pos/sale/vendas_caixa.h"
 
 #include <common/interposer.h>
@@ -163,6 +164,8 @@ public:
     TFrmVendasCaixa(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal);
 
     TVendasCaixa Venda_;
+    // Pre-sales, budgets and service orders sold whole (the DAV panel).
+    TDocumentosVenda Documentos{Venda_, Venda_.DM()};
     platform::ui::Label *Titulo, *Info1, *info2, *info3, *Atendido, *Caixa, *relogio, *MenGerente, *lblNFCe;
     platform::ui::Label *LblQuant, *LblUnitario, *LblDesconto, *LblTotalItem, *LblTotalVenda;
     platform::ui::Panel* PanelNomeProduto;

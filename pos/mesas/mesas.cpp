@@ -1,4 +1,5 @@
 #include "pos/mesas/mesas.h"
+#include "pos/mesas/moldura.h"
 
 #include <platform/db/database.h>
 #include <platform/db/dberror.h>
@@ -239,9 +240,10 @@ std::vector<ItemConta> TServicoMesas::Itens(int conta) {
     TransactionScope s(tr);
     Linhas(tr,
            "SELECT I.ORDEM, I.COD_PRO, I.COD_VEND, I.QUANT, I.VALOR, I.CANCELADO, I.OBSERVACAO, I.PEDIDO_NUMERO, "
-           "I.PEDIDO_DATA_HORA, I.PEDIDO_FECHADO, I.CONTA_ORIGEM, P.NOME_PRO, P.DESC_CUPOM, P.OBS, P.ICMS_CF_EST, "
-           "P.CODIGO_BARRA_PRO, V.NOME_VEND, U.DESCRICAO AS UNIDADE, MO.DESCRICAO AS MESA_ORIGEM "
-           "FROM ITENS_CONTA_CLIENTE I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+           "I.PEDIDO_DATA_HORA, I.PEDIDO_FECHADO, I.CONTA_ORIGEM, I.INSERT_DH, I.INSERT_PC, I.INSERT_USER, I.CANCEL_DH, "
+           "I.CANCEL_PC, I.CANCEL_USER, P.NOME_PRO, P.DESC_CUPOM, P.OBS, P.ICMS_CF_EST, "
+           "P.CODIGO_BARRA_PRO, COALESCE(P.NAOENVIARPDV, '0') AS NAOENVIARPDV, V.NOME_VEND, U.DESCRICAO AS UNIDADE, "
+           "MO.DESCRICAO AS MESA_ORIGEM FROM ITENS_CONTA_CLIENTE I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
            "LEFT JOIN VENDEDOR V ON V.COD_VEND = I.COD_VEND "
            "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA "
            "LEFT JOIN MESAS_ADICIONAIS MO ON MO.COD = I.CONTA_ORIGEM AND MO.COD_EMP = I.COD_EMP "
@@ -269,6 +271,14 @@ std::vector<ItemConta> TServicoMesas::Itens(int conta) {
                i.nomeVend = Texto(q, "NOME_VEND");
                i.unidade = Texto(q, "UNIDADE");
                i.mesaOrigem = Texto(q, "MESA_ORIGEM");
+               i.enviaPdv = Texto(q, "NAOENVIARPDV") == "0";
+               auto momento = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsDateTime(); };
+               i.insertDh = momento("INSERT_DH");
+               i.cancelDh = momento("CANCEL_DH");
+               i.insertPc = Texto(q, "INSERT_PC");
+               i.insertUser = Texto(q, "INSERT_USER");
+               i.cancelPc = Texto(q, "CANCEL_PC");
+               i.cancelUser = Texto(q, "CANCEL_USER");
                r.push_back(std::move(i));
            });
     s.Commit();
@@ -820,6 +830,42 @@ std::vector<int> TServicoMesas::Desmembra(const std::vector<int>& cods) {
     return novas;
 }
 
+std::optional<DadosEntrega> TServicoMesas::DadosDaEntrega(int conta) {
+    auto r = db::QueryRow(db_,
+                          "SELECT C.CODIGO, M.DESCRICAO, C.DELIVERY_OBS, CLI.NOME_CLI, CLI.ENDRES_CLI, CLI.NUMRES_CLI, "
+                          "CLI.BAIRES_CLI, CLI.CIDRES_CLI, CLI.ESTRES_CLI, CLI.TELRES_CLI, CLI.CELULAR_CLI "
+                          "FROM CONTA_CLIENTE C JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA AND M.COD_EMP = C.COD_EMP "
+                          "JOIN CLIENTE CLI ON CLI.COD_CLI = C.COD_CLI "
+                          "WHERE C.CODIGO = :COD AND C.COD_EMP = :EMP AND M.DELIVERY = 'S'",
+                          {{"COD", conta}, {"EMP", ctx_.CodEmp}});
+    if (!r) return std::nullopt;
+    auto t = [&](const char* c) { return util::Trim((*r)[c].AsString()); };
+    DadosEntrega e;
+    e.pedido = static_cast<int>((*r)["CODIGO"].AsInt64());
+    e.slot = t("DESCRICAO");
+    e.observacoes = (*r)["DELIVERY_OBS"].AsString();
+    e.cliente = t("NOME_CLI");
+    e.endereco = t("ENDRES_CLI") + ", " + t("NUMRES_CLI");
+    e.bairro = t("BAIRES_CLI");
+    e.cidade = t("CIDRES_CLI");
+    e.uf = t("ESTRES_CLI");
+    e.telefone = t("TELRES_CLI");
+    e.celular = t("CELULAR_CLI");
+    return e;
+}
+
+bool TServicoMesas::ImprimeEntrega(int conta, Modo m, Currency taxaEntrega, int colunas, int margem, bool obsMinusculas,
+                                   const std::string& impressora) {
+    auto e = DadosDaEntrega(conta);
+    if (!e) return false;
+    e->obsMinusculas = obsMinusculas && colunas != 35;
+    const auto linhas = LinhasEntrega(Conferencia(conta, m, taxaEntrega), *e, colunas, margem);
+    const std::string empresa = db::QueryString(db_, "SELECT FANTASIA_EMP FROM EMPRESA WHERE COD_EMP = :EMP", {{"EMP", ctx_.CodEmp}});
+    const auto ticket = Emoldura(Pasta, colunas, util::Trim(empresa), "Delivery", linhas);
+    if (Imprime) Imprime(impressora, "Delivery", ticket);
+    return true;
+}
+
 DadosConferencia TServicoMesas::Conferencia(int conta, Modo m, Currency taxaEntrega, Currency limite) {
     DadosConferencia d;
     d.modo = m;
@@ -981,6 +1027,37 @@ int TServicoMesas::TransfereItens(int contaOrigem, const std::string& mesaDestin
                 {{"COD", conta}});
     s.Commit();
     return contaDestino;
+}
+
+void TServicoMesas::LigaVendaAConta(int codVenda, int conta, Currency taxaEntrega) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE VENDAS SET COD_CONTA = :CONTA WHERE COD_VEN = :VEN", {{"CONTA", conta}, {"VEN", codVenda}});
+    if (taxaEntrega > Currency())
+        Executa(tr, "UPDATE VENDAS SET TAXA_ENTREGA = :TAXA WHERE COD_VEN = :VEN", {{"TAXA", taxaEntrega}, {"VEN", codVenda}});
+    s.Commit();
+}
+
+std::optional<TServicoMesas::VendaEmAberto> TServicoMesas::VendaInterrompida() {
+    Transaction tr(db_, db::Isolation::ReadOnlyCommitted);
+    TransactionScope s(tr);
+    std::optional<VendaEmAberto> r;
+    // The register's last sale of today, as the sale screen recovers it; only
+    // one sold from an account that is still open sends the screen there.
+    Linhas(tr,
+           "SELECT FIRST 1 V.COD_VEN, V.TOTAL_VEN, V.CANCELADA_VEN, V.COD_CONTA, C.CONTA, C.STATUS FROM VENDAS V "
+           "LEFT JOIN CONTA_CLIENTE C ON C.CODIGO = V.COD_CONTA AND C.COD_EMP = V.COD_EMP "
+           "WHERE V.DATA_VEN = CURRENT_DATE AND V.COD_CAI = :CAI AND V.COD_EMP = :EMP ORDER BY V.COD_VEN DESC",
+           {{"CAI", ctx_.CodCaixa}, {"EMP", ctx_.CodEmp}}, [&](Query& q) {
+               const bool semTotal = q.FieldByName("TOTAL_VEN").IsNull() || q.FieldByName("TOTAL_VEN").AsCurrency() <= Currency();
+               const bool cancelada = !q.FieldByName("CANCELADA_VEN").IsNull() && q.FieldByName("CANCELADA_VEN").AsInteger() == 1;
+               const bool aberta = !q.FieldByName("CONTA").IsNull() && q.FieldByName("STATUS").AsInteger() == 0;
+               if (semTotal && !cancelada && aberta)
+                   r = VendaEmAberto{q.FieldByName("COD_VEN").AsInteger(), q.FieldByName("COD_CONTA").AsInteger(),
+                                     q.FieldByName("CONTA").AsInteger()};
+           });
+    s.Commit();
+    return r;
 }
 
 void TServicoMesas::BaixaItensEscolhidos(int conta, const std::vector<Escolha>& escolhas) {

@@ -66,7 +66,11 @@ struct ItemConta {
     std::string nomePro, descCupom, obsProduto, observacao, unidade, nomeVend, mesaOrigem, codigoBarras;
     Currency quant, valor;
     bool cancelado = false;
+    bool enviaPdv = true;  // PRODUTO.NAOENVIARPDV '0' (or not set): sold at the point of sale
     TDateTime pedidoDataHora = 0;
+    // Who posted and who cancelled it (the database fills them; 0/"" when not).
+    TDateTime insertDh = 0, cancelDh = 0;
+    std::string insertPc, insertUser, cancelPc, cancelUser;
     // "PRODUTO" of the grid: the coupon text, with the origin of a transferred item.
     std::string Descricao(Modo m) const;
     Currency Total() const;
@@ -182,6 +186,23 @@ public:
     // its cleaning), the closing moment and the sale's coupon, and its
     // kitchen lines delivered, in one unit of work.
     void FechaContaPaga(int conta, bool hotel, int cooVenda);
+    // The sale screen sold an account: the sale's COD_CONTA, and its
+    // delivery fee when positive.
+    void LigaVendaAConta(int codVenda, int conta, Currency taxaEntrega);
+    // The start check: the last sale of today on this register, not
+    // cancelled and without a total, sold from an account still open (status 0).
+    struct VendaEmAberto {
+        int codVenda = 0, conta = 0, mesa = 0;
+    };
+    std::optional<VendaEmAberto> VendaInterrompida();
+    // The delivery ticket's data: the account of the company whose table is
+    // a delivery slot, with its customer; none without a customer.
+    std::optional<DadosEntrega> DadosDaEntrega(int conta);
+    // ImprimeDelivery: the ticket (LinhasEntrega) framed by the template of
+    // its width and sent through Imprime to the receipt printer
+    // (`impressora`, "" the default); false when there was nothing to print.
+    bool ImprimeEntrega(int conta, Modo m, Currency taxaEntrega, int colunas, int margem, bool obsMinusculas,
+                        const std::string& impressora = "");
     // Ctrl+E: out for delivery (status 5) when open.
     void SaiuParaEntrega(int conta);
     std::string ObsEntrega(int conta);

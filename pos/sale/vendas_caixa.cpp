@@ -748,6 +748,12 @@ void TVendasCaixa::BuscaIndice() {
     GravaProduto();
 }
 
+int TVendasCaixa::VendeItemDocumento() {
+    const std::size_t antes = liquidoItens_.size();
+    BuscaIndice();
+    return liquidoItens_.size() > antes ? iOrdemItens : 0;
+}
+
 bool TVendasCaixa::PreparaItem() {
     EstadoVenda& v = Venda();
     if (v.PedirPreco || v.PedirQuantidade) {
@@ -906,6 +912,7 @@ bool TVendasCaixa::CancelaItem(const std::string& numero, const std::function<TA
     v.TotalVenda = SubTotal();
     EdtTotalVenda = v.TotalVenda;
     PanelNomeProduto.clear();
+    if (ItemCancelado) ItemCancelado(ordem);
     return true;
 }
 

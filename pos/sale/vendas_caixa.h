@@ -84,6 +84,9 @@ public:
     void InsereItensGrupo(const std::vector<TProdutos>& produtos);
     // The item fields set by a loaded document go straight to the tax index.
     void BuscaIndice();
+    // A loaded document's item (the item fields set by the caller): its
+    // order in the sale, 0 when it was not sold.
+    int VendeItemDocumento();
 
     // F9: the refusal text, or nothing when the item-cancel form may open.
     std::optional<std::string> VerificaCancelaItem();
@@ -166,7 +169,14 @@ public:
     std::function<void(int codConta)> ImprimirSemConsumo;
     // A cancelled sale's pre-sale status (2) and account (Tag 1).
     std::function<void(int codPreVenda, int status)> AtualizaPreVenda;
+    // The paid sale's budget (its status) and service order (TDocumentosVenda).
+    std::function<void(int status)> AtualizaOrcamento;
+    std::function<void()> AtualizaOrdemServico;
     std::function<void(int codConta)> AtualizaContaCliente;
+    // Tag 3: an item cancelled on the sale (its order), and the paid sale
+    // taking the sold quantities out of the account.
+    std::function<void(int ordem)> ItemCancelado;
+    std::function<void()> AtualizaItensSelecionados;
     std::string lblTaxaEntrega;
     bool FecharTela = false;
 

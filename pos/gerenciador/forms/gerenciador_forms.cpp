@@ -64,6 +64,11 @@ Proprios& Feitos() {
 
 }  // namespace
 
+std::function<void(int codVenda)>& ItensVendaNFCe() {
+    static std::function<void(int)> f;
+    return f;
+}
+
 AmbienteNFCe& Ambiente() {
     static AmbienteNFCe a;
     return a;
@@ -300,6 +305,8 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         else if (util::Trim(l->NFCE_CANCELADA) == "S") Caixa("NFCe já Cancelada", "Gerenciamento de NFCe", "INFO");
         else if (l->OFFLINE == 0 && !util::Trim(l->NFCE_PROTOCOLO).empty())
             Caixa("NFCe já enviada", "Gerenciador de NFCe", "INFO");
+        else if (ItensVendaNFCe())
+            ItensVendaNFCe()(l->COD_VEN);
     });
     C2 = Item(*util_, "C2", "Copiar XMotivo", [this] {
         const LinhaNFCe* l = ger_->Linha();

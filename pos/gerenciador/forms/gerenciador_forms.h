@@ -38,6 +38,9 @@ struct AmbienteNFCe {
 AmbienteNFCe& Ambiente();
 // Ambiente() with every object present.
 AmbienteNFCe& AmbientePronto();
+// "Dados da Venda/NFC-e": the sale's items, NCM, key and protocol window
+// (set by the program's start-up).
+std::function<void(int codVenda)>& ItensVendaNFCe();
 
 // An input box: true when confirmed, with the text typed.
 bool InputQuery(const std::string& titulo, const std::string& prompt, std::string& valor, bool senha = false);

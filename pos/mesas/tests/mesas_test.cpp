@@ -12,6 +12,7 @@
 #include <platform/db/transaction.h>
 #include <platform/report/prepared.h>
 #include <platform/report/textoutput.h>
+#include <platform/sys/paths.h>
 
 #include <gtest/gtest.h>
 
@@ -476,6 +477,41 @@ TEST_F(Mesas, ComandaImprimeAMesaDoPedido) {
     }
     // The column holds 10 characters: a longer answer is cut.
     EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT FIRST 1 PEDIDO_MESA FROM COZINHA WHERE PEDIDO_MESA LIKE 'VARANDA%'"), "VARANDA DO");
+}
+
+// The delivery ticket framed by the template of its width: the slot's
+// customer, the items and the company's name; none without a customer; a
+// missing template is named.
+TEST_F(Mesas, EntregaEmolduradaPeloModeloDaLargura) {
+    s.CriaMesas(50, 50, true);
+    const int conta = s.AbreConta(50, 1, {}, std::nullopt, "S");
+    Pedido p;
+    NovoItem i;
+    i.codPro = 2704;
+    i.quant = C("2");
+    i.valor = C("2,5");
+    s.LancaItem(conta, i, p, false);
+    Sql("UPDATE EMPRESA SET FANTASIA_EMP = 'LOJA DEMO' WHERE COD_EMP = 1");
+    for (int colunas : {35, 40}) {
+        tickets.clear();
+        ASSERT_TRUE(s.ImprimeEntrega(conta, Modo::Mesa, C("3"), colunas, 0, false, "RECIBOS"));
+        ASSERT_EQ(tickets.size(), 1u);
+        EXPECT_EQ(tickets[0].impressora, "RECIBOS");
+        const std::string& t = tickets[0].texto;
+        for (const char* esperado : {"LOJA DEMO", "Delivery: 000050", "Cliente: CONSUMIDOR FINAL", "TAXA DE ENTREGA:", "8,00"})
+            EXPECT_NE(t.find(esperado), std::string::npos) << colunas << ": " << esperado << "\n" << t;
+    }
+    // An account of a slot without a customer prints nothing.
+    s.CriaMesas(51, 51, true);
+    EXPECT_FALSE(s.ImprimeEntrega(s.AbreConta(51, std::nullopt, {}, std::nullopt, "S"), Modo::Mesa, {}, 40, 0, false));
+    platform::sys::TempFolder vazia("pos-mesas-moldura");
+    s.Pasta = vazia.Path();
+    try {
+        s.ImprimeEntrega(conta, Modo::Mesa, {}, 35, 0, false);
+        ADD_FAILURE() << "no template";
+    } catch (const ErroMesas& e) {
+        EXPECT_STREQ(e.what(), "Arquivo TituloRodape35.rpt não encontrado!");
+    }
 }
 
 }  // namespace

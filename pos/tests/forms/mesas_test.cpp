@@ -5,7 +5,9 @@
 #include "pos/forms/shells.h"
 #include "pos/forms/adiantamentos_mesa.h"
 #include "pos/forms/cons_mesas.h"
+#include "pos/forms/detalhes_item_mesa.h"
 #include "pos/forms/self_service.h"
+#include "pos/forms/seleciona_itens.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
@@ -242,6 +244,8 @@ TEST_F(TelaDeMesas, ContaEntregueAVendaComSeusItensEFechadaAoPagar) {
     v.Show();
     ProcessEvents();
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("7,98")) << v.MemoItens->Text();
+    // The sale knows its account (the table screen finds it again if interrupted).
+    EXPECT_EQ(Int("SELECT COD_CONTA FROM VENDAS WHERE COD_VEN = " + std::to_string(Venda().CodVenda)), conta);
     // A sale that is not paid leaves the account open; a paid one closes it.
     v.Venda_.AtualizaContaCliente(conta);
     EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 0);
@@ -488,6 +492,284 @@ TEST_F(TelaDeMesas, DeleteNaGradeCancelaOItemEVoltaACozinha) {
     EXPECT_EQ(Int("SELECT CANCELADO * 10 + PEDIDO_FECHADO FROM COZINHA WHERE ORDEM = 1 AND CODIGO = " + std::to_string(conta)), 11);
     EXPECT_EQ(f.EdtTotal->Text(), "0,00");
     f.Hide();
+}
+
+// At the first show: the printer state file gets the PIX form once (told,
+// the program goes on), and an account sale left without a total on this
+// register opens its table and goes back to the sale screen with Tag 1.
+TEST_F(TelaDeMesas, InicioIncluiPixEVoltaAVendaDeContaInterrompida) {
+    {
+        std::ofstream estado(pasta.File("OrviECF001.INI"), std::ios::binary);
+        for (int i = 0; i < 5; ++i) estado << "[Forma_Pagamento0" << i << "]\r\nIndice=0" << i + 1 << "\r\n";
+    }
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int conta = s.AbreConta(2, std::nullopt, {}, std::nullopt, "N");
+    mesas::Pedido p;
+    mesas::NovoItem i;
+    i.codPro = 2704;
+    i.quant = Currency::FromString("1");
+    i.valor = Currency::FromString("2");
+    s.LancaItem(conta, i, p);
+    // An older plain sale and the account's, both without a total; another register's is not this one's.
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN) VALUES (900, 1, 1, CURRENT_DATE, 0, 0)");
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN, COD_CONTA) VALUES (901, 1, 1, "
+        "CURRENT_DATE, 0, 0, " + std::to_string(conta) + ")");
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, TOTAL_VEN, CANCELADA_VEN) VALUES (902, 1, 2, CURRENT_DATE, 0, 0)");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    int tag = -1, entregue = 0;
+    f.AbreVendas = [&](int t) {
+        tag = t;
+        entregue = Venda().CodContaCliente;
+    };
+    f.Show();
+    ASSERT_TRUE(WaitUntil([&] { return tag >= 0; }, 5000));
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Forma de Pagamento PIX incluída ! é necessário reiniciar o sistema !",
+                                                "Existe venda em aberto! Clique em OK para fechar a venda."}));
+    EXPECT_EQ(tag, 1);
+    EXPECT_EQ(entregue, conta);
+    EXPECT_TRUE(f.Visible());
+    // Paid or not, the check runs again at the next start: the file is not touched twice.
+    f.VerificacoesIniciais();
+    EXPECT_EQ(std::count(avisos.begin(), avisos.end(), avisos[0]), 1);
+    // A sale with its total, or cancelled, leaves the screen alone.
+    Sql("UPDATE VENDAS SET TOTAL_VEN = 2 WHERE COD_VEN = 901");
+    avisos.clear();
+    tag = -1;
+    f.VerificaVendaAberta();
+    EXPECT_EQ(tag, -1);
+    EXPECT_TRUE(avisos.empty());
+    f.Hide();
+}
+
+// A double click on an item: its details with who posted it and who
+// cancelled it, as the database recorded them.
+TEST_F(TelaDeMesas, DuploCliqueMostraOsDetalhesDoItem) {
+    dm.GravarDadosSessaoUsuario();
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "5");
+    const int conta = f.CodContaAtual;
+    Digita(*f.EdtCodPro, "2702");
+    f.EdtQuant->SetText("2");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    f.DBGrid1->SetRow(1);
+    Focus(*f.DBGrid1);
+    PressKey(ui::VK_DELETE);
+    ProcessEvents();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE INSERT_DH IS NOT NULL AND CANCEL_DH IS NOT NULL AND CODIGO = " +
+                  std::to_string(conta)),
+              1);
+    bool mostrou = false;
+    OnNextModal([&](ui::Form& form) {
+        auto& d = dynamic_cast<TfrmDetalhesItemMesa&>(form);
+        mostrou = true;
+        EXPECT_EQ(d.Caption(), "Detalhes do Item");
+        EXPECT_EQ(d.edtOrdem->Text(), "1");
+        EXPECT_EQ(d.edtDescricao->Text(), "REFRIGERANTE COLA LATA 350ML");
+        EXPECT_EQ(d.edtQuantidade->Text(), "2,000");
+        EXPECT_EQ(d.edtTotal->Text(), "7,98");
+        EXPECT_EQ(d.edtInsertUser->Text(), "ADM");
+        EXPECT_EQ(d.edtCancelUser->Text(), "ADM");
+        EXPECT_EQ(d.edtInsertDh->Text().size(), 19u);
+        EXPECT_TRUE(d.edtInsertDh->ReadOnly());
+        d.btnFechar->Click();
+    });
+    f.DBGrid1->SetRow(1);
+    f.DBGrid1->OnDblClick(*f.DBGrid1);
+    ProcessEvents();
+    EXPECT_TRUE(mostrou);
+    f.Hide();
+}
+
+// F4 on a delivery slot's order and Ctrl+E (out for delivery): its ticket in
+// the frame of the receipt width; a table that is no delivery slot ignores Ctrl+E.
+TEST_F(TelaDeMesas, CtrlEEntregaEImprimeOTicketEmoldurado) {
+    std::filesystem::copy_file(std::filesystem::path(std::getenv("MV_SOURCE_DIR")) / "Report" / "TituloRodape40.rpt",
+                               pasta.File("Report/TituloRodape40.rpt"));
+    Sql("UPDATE PARAMETROS SET DELIVERY = 'S' WHERE COD_EMP = 1");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(60, 60, true);
+    const int conta = s.AbreConta(60, 1, {}, std::nullopt, "S");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "3");
+    Focus(*f.EdtCodGarcon);
+    PressKey('E', ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_TRUE(impressos.empty());
+    // F4 on the slot's new order prints its delivery ticket first.
+    Digita(*f.EdtMesa, "60");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    Digita(*f.EdtCodPro, "2704");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F4);
+    ProcessEvents();
+    EXPECT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(f.CodContaAtual, 0);
+    impressos.clear();
+    Digita(*f.EdtMesa, "60");
+    ASSERT_EQ(f.CodContaAtual, conta);
+    Focus(*f.EdtCodGarcon);
+    PressKey('E', ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(perguntas.back(), "Deseja imprimir as informações de entrega agora?");
+    EXPECT_EQ(impressos.size(), 1u);
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE DATA_ENTREGA IS NOT NULL AND CODIGO = " + std::to_string(conta)), 5);
+    f.Hide();
+}
+
+// A product without a price asks its quantity and value ("Informar
+// Valores"); the item is posted with them.
+TEST_F(TelaDeMesas, ProdutoSemPrecoPedeQuantidadeEValor) {
+    Sql("UPDATE PRODUTO SET VALOR_PRO = 0, PROMOCAO_PRO = 0 WHERE COD_PRO = 2704");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    int pedidos = 0;
+    f.InformaValores = [&](Currency& q, Currency& v) {
+        ++pedidos;
+        EXPECT_EQ(q, Currency::FromString("1"));
+        EXPECT_EQ(v, Currency());
+        q = Currency::FromString("2");
+        v = Currency::FromString("4,5");
+        return true;
+    };
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "6");
+    const int conta = f.CodContaAtual;
+    Digita(*f.EdtCodPro, "2704");
+    EXPECT_EQ(pedidos, 1);
+    EXPECT_EQ(f.EdtValor->Text(), "4,50");
+    Focus(*f.EdtQuant);
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT QUANT || '/' || VALOR FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " +
+                                             std::to_string(conta)),
+              "2.000/4.50");
+    f.Hide();
+}
+
+// F3: of three items two are chosen (one of them in part) and sold with
+// Tag 3; once paid they leave the account, the third stays open with its
+// kitchen line, and the rest of the first keeps its kitchen line in step.
+TEST_F(TelaDeMesas, F3FechaParcialmenteOsItensEscolhidos) {
+    GravaDadosDemoVenda(tdb.Db());
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    Digita(*f.EdtMesa, "1");
+    const int conta = f.CodContaAtual;
+    const std::string c = std::to_string(conta);
+    for (const char* p : {"2702", "2704", "2702"}) {
+        Digita(*f.EdtCodPro, p);
+        f.EdtQuant->SetText(std::string(p) == "2704" ? "1" : "3");
+        Focus(*f.EdtQuant);
+        PressKey(ui::VK_RETURN);
+        ProcessEvents();
+    }
+    ASSERT_EQ(f.DBGrid1->RowCount(), 4);
+    ASSERT_EQ(Int("SELECT COUNT(*) FROM COZINHA WHERE CODIGO = " + c), 2);  // the soda has print places
+    const auto valor = [&](int ordem) {
+        return Currency::FromString(pdb::QueryString(
+            tdb.Db(), "SELECT VALOR FROM ITENS_CONTA_CLIENTE WHERE ORDEM = " + std::to_string(ordem) + " AND CODIGO = " + c));
+    };
+    const Currency esperado = valor(1) + valor(2);  // one of item 1, item 2 whole
+
+    std::vector<std::string> avisosSel;
+    f.ConfiguraSelecao = [&](TfrmSelecionaItens& s) {
+        s.Aviso = [&](const std::string& t, const std::string&, const std::string&) { avisosSel.push_back(t); };
+    };
+    OnNextModal([&](ui::Form& form) {
+        auto& s = dynamic_cast<TfrmSelecionaItens&>(form);
+        EXPECT_EQ(s.Caption(), "Selecione os itens");
+        ASSERT_EQ(s.Linhas.size(), 3u);
+        EXPECT_EQ(s.Linhas[0].check->Caption(), "1) 2702 - REFRIGERANTE COLA LATA 350ML");
+        EXPECT_EQ(s.Linhas[0].label->Caption(), "x 3,000");
+        EXPECT_FALSE(s.Linhas[0].check->Checked());  // nothing chosen at first
+        EXPECT_FALSE(s.Confirma());
+        s.Linhas[0].edit->SetText("5");
+        s.SaiQuantidade(0);
+        EXPECT_EQ(s.Linhas[0].edit->Text(), "3,000");
+        s.Linhas[0].edit->SetText("1");
+        s.Linhas[0].check->SetChecked(true);
+        s.Linhas[1].check->SetChecked(true);
+        EXPECT_TRUE(s.Confirma());
+    });
+    int tag = -1;
+    Currency vendido;
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    f.AbreVendas = [&](int t) {
+        tag = t;
+        TFrmVendasCaixa v(nullptr, dm, ecf, fiscal);
+        v.Venda_.AbrirCaixaSeFechado = [] { return true; };
+        v.Aviso = [this](const std::string& x) { avisos.push_back(x); };
+        LigaContaDaMesa(v.Venda_, dm, f.SelecaoAtual());
+        v.SetTag(t);
+        v.Show();
+        ProcessEvents();
+        vendido = Venda().TotalVenda;
+        // The coupon prints the coupon text of the product, as any sale does.
+        EXPECT_NE(v.MemoItens->Text().find("REFRIGERANTE LATA 350ML"), std::string::npos) << v.MemoItens->Text();
+        // Before the payment the account is untouched.
+        EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " + c), 3);
+        // What the paid checkout runs at its "ITENS" step.
+        Venda().PagamentosRegistrados = true;
+        v.Venda_.AtualizaItensSelecionados();
+        v.Venda_.AtualizaItensSelecionados();  // once only
+        v.Hide();
+    };
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F3);
+    ProcessEvents();
+    EXPECT_EQ(avisosSel, (std::vector<std::string>{"Nenhum Item Selecionado", "Quantidade Informada Maior que a quantidade real"}));
+    EXPECT_EQ(tag, 3);
+    EXPECT_EQ(vendido, esperado);
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    // Item 1 keeps 2, item 2 is gone, item 3 stays whole; the kitchen follows.
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT LIST(ORDEM || ':' || CAST(QUANT AS INTEGER), ' ') FROM "
+                                         "(SELECT ORDEM, QUANT FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " + c + " ORDER BY ORDEM)"),
+              "1:2 3:3");
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT LIST(ORDEM || ':' || CAST(QUANT AS INTEGER), ' ') FROM "
+                                         "(SELECT ORDEM, QUANT FROM COZINHA WHERE CODIGO = " + c + " ORDER BY ORDEM)"),
+              "1:2 3:3");
+    EXPECT_EQ(Int("SELECT STATUS FROM CONTA_CLIENTE WHERE CODIGO = " + c), 0);
+    EXPECT_EQ(Currency::FromString(pdb::QueryString(tdb.Db(), "SELECT TOTAL FROM CONTA_CLIENTE WHERE CODIGO = " + c)),
+              valor(1) * Currency::FromString("2") + valor(3) * Currency::FromString("3"));
+    // The table is shown again with what is left.
+    EXPECT_EQ(f.CodContaAtual, conta);
+    EXPECT_EQ(f.DBGrid1->RowCount(), 3);
+    f.Hide();
+}
+
+// An item the sale cancelled, or never sold, stays on the account whole.
+TEST(SelecaoDeItens, SoOQueAVendaLevouSaiDaConta) {
+    mesas::TListaItens l;
+    for (int o = 1; o <= 3; ++o) {
+        auto& t = l.Novo();
+        t.Ordem = o;
+        t.Quant = t.QauntEdit = Currency::FromString("2");
+        t.OrdemCupom = o == 3 ? 0 : o;  // item 3 refused by the sale
+    }
+    l.GetItensPedido(1).CanceladoNoCupom = true;
+    EXPECT_EQ(l.BuscaItemOrdemCupom(2), &l.GetItensPedido(1));
+    const auto e = mesas::EscolhasVendidas(l);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].ordem, 1);
+    EXPECT_EQ(l.QuantidadeSelecionada(), 3);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ protected:
     }
     void TearDown() override {
         gerenciador::Ambiente() = {};  // the start filled it with this test's objects
+        gerenciador::ItensVendaNFCe() = nullptr;
         unsetenv("MV_HOME");
         unsetenv("MV_DATA");
         UiTest::TearDown();
@@ -160,6 +161,7 @@ TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
         EXPECT_EQ(&g.Logica().Fiscal(), p.Procedimentos.get());
         EXPECT_EQ(gerenciador::Ambiente().ecf, p.Fiscal.get());
         EXPECT_TRUE(gerenciador::Ambiente().ImprimeDANFCe);
+        EXPECT_TRUE(gerenciador::ItensVendaNFCe());  // "Dados da Venda/NFC-e" opens TfrmItensVenda
         abriu = true;
         form.Close();
     });

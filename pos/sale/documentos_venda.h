@@ -1,0 +1,56 @@
+#pragma once
+// The documents the sale screen sells whole: a pre-sale (by its closing
+// password), a budget (by its DAV number) and a service order, read from
+// PRE_VENDA/ITENS_PRE_VENDA, ORCAMENTO/ITENS_ORCAMENTO and
+// ORDEM_SERVICO/ITENS_ORDEM_SERVICO of the station's company; each item
+// goes through the screen's own item path at the document's values, and
+// the document's status is written once the sale is paid (or cancelled).
+#include "pos/sale/vendas_caixa.h"
+
+#include <string>
+
+namespace pos {
+
+class TDocumentosVenda {
+public:
+    TDocumentosVenda(TVendasCaixa& vendas, TDM& dm) : v_(vendas), dm_(dm) {}
+    // Sets the screen's document hooks (AtualizaPreVenda, AtualizaOrcamento,
+    // AtualizaOrdemServico).
+    void Liga();
+
+    // The open document's code (0 when none); each fills the sale state
+    // (customer, sale type, sequence, seller, payment form).
+    int BuscaCodigoPreVenda(const std::string& senha);
+    int BuscaCodigoOrcamento(long long sequencia);
+    int BuscaCodigoOrdemServico(long long sequencia);
+    // The open account (status 0) of a table code, its conference values set.
+    int BuscaCodigoContaCliente(int conta);
+
+    // Enter in the DAV panel: 0 pre-sale password, 1 budget number. True
+    // when the document was found and its sale opened.
+    bool EdtAuxVendaEnter(int tag, const std::string& texto);
+    // The sale-file import's budget (its DAV number).
+    bool ImprimeOrcamento(long long sequencia);
+    bool VendeOrdemServico(long long sequencia);
+
+    void VendeItensPreVenda();
+    void VendeItensOrcamento();
+    void VendeItensOrdemServico();
+
+    void AtualizaPreVenda(int status);
+    void AtualizaOrcamento(int status);
+    void AtualizaOrdemServico();
+
+private:
+    struct Item;
+    void Vende(const std::string& sql, long long codigo, bool porVendedorDoItem, bool confereEstoque);
+    void MostraClienteETipo();
+    int FormaPagamento(int parcelas);
+    void Mostra(const std::string& t) {
+        if (v_.Mensagem) v_.Mensagem(t);
+    }
+    TVendasCaixa& v_;
+    TDM& dm_;
+};
+
+}  // namespace pos
