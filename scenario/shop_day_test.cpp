@@ -457,12 +457,6 @@ TEST_F(ShopDay, PontoDeVenda) {
     });
     // ---- the transfer history from the table screen (F8, "Histórico") ----
     steps.Run("pdv: histórico de transferências", [&] {
-    // ---- F3: the partial closing of a table (table-screen work) ----
-    // Two items on table 2, the first chosen with F3 and paid at the
-    // checkout; the second stays on the table.
-    steps.Run("pdv: mesa, fechamento parcial com F3", [&] {
-        const auto achado = std::find_if(produtos.begin(), produtos.end(), [](const Produto& x) { return x.codigo == "2702"; });
-        const Produto& p = achado != produtos.end() ? *achado : produtos[1];
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Mesas");
@@ -482,6 +476,16 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Keys("{Esc}");
     });
     // ---- end of the transfer history ----
+    // ---- F3: the partial closing of a table (table-screen work) ----
+    // Two items on table 2, the first chosen with F3 and paid at the
+    // checkout; the second stays on the table.
+    steps.Run("pdv: mesa, fechamento parcial com F3", [&] {
+        const auto achado = std::find_if(produtos.begin(), produtos.end(), [](const Produto& x) { return x.codigo == "2702"; });
+        const Produto& p = achado != produtos.end() ? *achado : produtos[1];
+        Espera(*pdv, kPrincipalAtiva, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Atendimento Mesas");
+        Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("2{Enter}");
         Mensagens(*pdv, 5000);
