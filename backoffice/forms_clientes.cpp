@@ -8,6 +8,7 @@
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/registros_form.h>
+#include <backoffice/sales/venda_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
 #include <platform/sys/format.h>
@@ -25,6 +26,22 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmCadVend", [db] { return new v::TFrmCadVend(nullptr, db()); });
     RegistraForm("TfrmCadRegiao", [db] { return new v::TfrmCadRegiao(nullptr, db()); });
     v::RegistraReceptoresClientes(db, ctx);
+    // The back-office sale entry, with what it opens of the other modules.
+    RegistraForm("TFrmVenda", [db] {
+        const auto& s = DM()->sessao;
+        return new v::TFrmVenda(nullptr, db(), {s.CodEmp, s.CodUsu, s.CodCaixa});
+    });
+    auto& g = v::GanchosDaVenda();
+    g.consultaProduto = [](int tag) -> platform::ui::Form* {
+        auto* f = new products::TFrmConsProd(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        f->SetTag(tag);
+        return f;
+    };
+    g.cadastroProduto = [] { AbreForm({"TFrmCadProduto", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C007"}); };
+    g.consultaVendas = [] { AbreForm({"TFrmConsVendas", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C203"}); };
+    g.fechamento = [](v::TFrmVenda& venda) {
+        AbreForm({"TFrmFechaVenda", Modo::Modal, venda.Tag(), "", Ajuste::Nenhum, "Fechamento da Venda", ""});
+    };
     // The price table's product button: the product lookup under Tag 100.
     v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {
         std::optional<int> escolhido;

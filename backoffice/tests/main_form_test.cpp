@@ -110,7 +110,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRepasseCheque",
     "TFrmSintegra",
     "TFrmValesBaixa",
-    "TFrmVenda",
     "TfrmCadFrigobar",
     "TfrmComissoesVendedores",
     "TfrmGerenciaRemessas",
