@@ -378,4 +378,49 @@ TEST_F(VendaJanela, AnOverdueCustomerBlocksSavingUntilTheSupervisorReleasesTheSa
     EXPECT_TRUE(f.LiberacoesPendentes().empty());
 }
 
+TEST_F(VendaJanela, CtrlZPullsAPreSaleInOnceAndExcluirTakesTheSaleAway) {
+    Sql("INSERT INTO PRE_VENDA (COD_PRE, COD_CLI, COD_TPV, COD_VEND, COD_EMP, STATUS_PRE, SENHA_FECHAR_VENDA) "
+        "VALUES (8, 1, 2, 1, 1, 0, '4455')");
+    Sql("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
+        "CANCELADO) VALUES (8, 1, 2704, 0.4, 1, 2, 2.2, 'N', 0)");
+    // Without "A001" the unit value is not typed.
+    negado = "A001/I";
+    v::TFrmVenda f(nullptr, tdb.Db(), {1, 1, 1});
+    f.SetTag(0);
+    f.Show();
+    EXPECT_TRUE(f.EdtValorUnit->ReadOnly());
+    negado.clear();
+    auto ctrlZ = [&f] {
+        ui::Word z = 90;
+        f.OnKeyDown(f, z, ui::ssCtrl);
+    };
+    ctrlZ();
+    EXPECT_TRUE(f.PanelAuxVenda->Visible());
+    f.EdtAuxVenda->SetText("0000");
+    f.EdtAuxVendaEnter();
+    EXPECT_EQ(Messages().Last().text, "Pré-Venda não encontrada");
+    ctrlZ();
+    EXPECT_TRUE(f.PanelAuxVenda->Visible());
+    f.EdtAuxVenda->SetText("4455");
+    f.EdtAuxVendaEnter();
+    EXPECT_FALSE(f.PanelAuxVenda->Visible());
+    const int cod = std::atoi(f.EdtCod->Text().c_str());
+    ASSERT_GT(cod, 0);
+    EXPECT_EQ(f.EdtNomeTPV->Text(), "A PRAZO 30 DIAS");
+    EXPECT_EQ(f.CodPreVenda, 8);
+    EXPECT_EQ(f.EdtTotalLiquido->Value(), 4);
+    EXPECT_EQ(Int("SELECT COD_VENDA FROM PRE_VENDA WHERE COD_PRE = 8"), cod);
+    ctrlZ();
+    EXPECT_EQ(Messages().Last().text, "Somente uma pre-venda por venda!");
+    // Excluir: asked, then the sale and its item are gone and the window may close.
+    Messages().Answer(ui::IDYES);
+    f.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão da Venda?");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM VENDAS WHERE COD_VEN = " + std::to_string(cod)), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = " + std::to_string(cod)), 0);
+    EXPECT_FALSE(f.VendaAberta);
+    EXPECT_EQ(f.CodPreVenda, 0);
+    EXPECT_EQ(f.EdtCod->Text(), "");
+}
+
 }  // namespace
