@@ -8,6 +8,7 @@
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/registros_form.h>
+#include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
@@ -39,8 +40,12 @@ void RegistraFormsClientes() {
     };
     g.cadastroProduto = [] { AbreForm({"TFrmCadProduto", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C007"}); };
     g.consultaVendas = [] { AbreForm({"TFrmConsVendas", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C203"}); };
-    g.fechamento = [](v::TFrmVenda& venda) {
-        AbreForm({"TFrmFechaVenda", Modo::Modal, venda.Tag(), "", Ajuste::Nenhum, "Fechamento da Venda", ""});
+    // The closing's cheques and invoice data open through the registry (their stand-ins until built).
+    v::TFrmFechaVenda::LancaCheques() = [](v::TFrmFechaVenda&) {
+        AbreForm({"TFrmLancCheques", Modo::Modal, 2, "", Ajuste::Nenhum, "Lançamento de Cheques", ""});
+    };
+    v::TFrmFechaVenda::GeraNF() = [](v::TFrmFechaVenda&) {
+        AbreForm({"TFrmDadosNotaFiscal", Modo::Modal, 0, "", Ajuste::Nenhum, "Dados da Nota Fiscal", ""});
     };
     // The price table's product button: the product lookup under Tag 100.
     v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {

@@ -576,7 +576,7 @@ TEST_F(ShopDay, RetaguardaClientes) {
 
 // ---- The back-office sale entry (TFrmVenda) ----------------------------------
 // A sale opened through SP_INICIA_VENDA for the default customer, an item of
-// two waters at the term price and the sale's totals; F12 hands it to the closing.
+// two waters at the term price and the sale's totals; F12 closes it in cash.
 TEST_F(ShopDay, RetaguardaVenda) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -610,9 +610,14 @@ TEST_F(ShopDay, RetaguardaVenda) {
         Espera(*ret, R"(EdtTotalLiquido: 4,40)", "the sale's net total");
         ret->Shot("ret-venda-01-itens");
         ret->Keys("{F12}");
-        Espera(*ret, R"(\| TFrmEmConstrucao [^\n]*\[active\])", "the closing's stand-in");
+        Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
+        Espera(*ret, R"(EdtSubTotal: 4,40)", "the closing's subtotal");
+        ret->Click("BtnOk");
+        const std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + m);
+        ret->Shot("ret-venda-02-fechamento");
         ret->Keys("{Esc}");
-        EsperaSumir(*ret, R"(\| TFrmEmConstrucao)", "the closing's stand-in");
+        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
     });
@@ -623,6 +628,10 @@ TEST_F(ShopDay, RetaguardaVenda) {
                                "GROUP BY 1, 2, 3, 4", {});
         Expect(v.size() == 1 && v[0][0] == "1" && v[0][1] == "1" && v[0][2] == "1" && v[0][3] == "N" && v[0][4] == "1",
                "the sale's row with its one item");
+        const Rows p = Sql(st, "SELECT F.TIPO, P.VALOR FROM VENDAS_FORMAS_PAGAMENTO P JOIN FORMAS_PAGAMENTO F ON F.CODIGO = "
+                               "P.COD_FORMA JOIN VENDAS V ON V.COD_VEN = P.COD_VENDA WHERE V.CUPOM_FISCAL_VEN = 0 "
+                               "AND V.TOTAL_VEN = 4.4 ORDER BY F.TIPO", {});
+        Expect(p.size() == 2 && p[0][0] == "DN" && p[1][0] == "TR", "the cash row and the change row");
     });
     if (ret) ret->Stop();
 }

@@ -2,6 +2,7 @@
 
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/registros_form.h"
+#include "backoffice/sales/venda_fechamento_form.h"
 #include "backoffice/sales/vendedores_form.h"
 
 #include <common/control_builder.h>
@@ -625,7 +626,9 @@ void TFrmVenda::BtnFinalizaClick() {
     if (!PedeLiberacoes()) return;
     VendaAberta = false;
     if (OPConsignada->ItemIndex() == 0) {
-        if (GanchosDaVenda().fechamento) GanchosDaVenda().fechamento(*this);
+        TFrmFechaVenda f(this, db_, *this);
+        f.SetTag(Tag());
+        f.ShowModal();
         return;
     }
     ui::MessageBox("Fenda finalizada como consignada... Finalizar venda posteriormente como normal!",

@@ -29,7 +29,6 @@ struct GanchosVenda {
     std::function<ui::Form*(int tag)> consultaProduto;  // "FrmConsProd" under the Tag
     std::function<void()> cadastroProduto;
     std::function<void()> consultaVendas;               // Tag 0
-    std::function<void(TFrmVenda&)> fechamento;        // a NORMAL sale's closing, shown modally
 };
 GanchosVenda& GanchosDaVenda();
 
@@ -72,6 +71,7 @@ public:
     bool VendaLiberada = false;
 
     VendaService& Logica() { return venda_; }
+    const ContextoVenda& Contexto() const { return ctx_; }
     bool VendaVista();
     TotaisVenda Totais() const { return totais_; }
     void BtnConsultarClick() override;
