@@ -102,7 +102,13 @@ std::vector<MotivoLiberacao> MotivosLiberacao(int atrasoMaximo, int diasAtraso, 
 // ---- the service -------------------------------------------------------------
 
 VendaService::VendaService(db::Database& banco, int codEmp, int codUsu, int codCaixa)
-    : db_(banco), codEmp_(codEmp), codUsu_(codUsu), codCaixa_(codCaixa) {}
+    : db_(banco), codEmp_(codEmp), codUsu_(codUsu), codCaixa_(codCaixa),
+      trItem_(std::make_unique<db::Transaction>(banco)), cache_(std::make_unique<db::QueryCache>(banco)) {}
+
+VendaService::~VendaService() {
+    cache_->Clear();
+    if (trItem_->InTransaction()) trItem_->Rollback();
+}
 
 ParametrosVenda VendaService::LeParametros() {
     const auto r = db::QueryRow(db_,
@@ -265,26 +271,29 @@ void VendaService::ExcluiVenda(int codVen) {
 }
 
 int VendaService::InsereItem(int codVen, const ItemVenda& i) {
-    int ordem = 0;
-    EmUmaTransacao(db_, [&](db::Transaction& t) {
-        ordem = static_cast<int>(
-                    db::QueryInt(t, "SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_VENDA WHERE COD_VEN = :V", {{"V", codVen}})) +
-                1;
-        Executa(db_, t,
-                "INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, "
-                "PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND) VALUES (:V, :P, :O, :D, :E, :Q, :U, :C, :PR, 0, "
-                "0, :VD)",
-                {{"V", codVen},
-                 {"P", i.codPro},
-                 {"O", ordem},
-                 {"D", i.desconto.RoundHalfEven(2)},
-                 {"E", codEmp_},
-                 {"Q", i.quant.RoundHalfEven(3)},
-                 {"U", i.valor.RoundHalfEven(3)},
-                 {"C", i.custo},
-                 {"PR", i.promocao ? "S" : "N"},
-                 {"VD", CodigoOuNulo(i.codVend)}});
-    });
+    db::TransactionScope s(*trItem_);
+    auto& m = cache_->Get(*trItem_, "SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_VENDA WHERE COD_VEN = :V");
+    m.ParamByName("V").SetAsInteger(codVen);
+    m.Open();
+    const int ordem = m.Fields(0).AsInteger() + 1;
+    m.Close();
+    auto& q = cache_->Get(*trItem_,
+                          "INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, "
+                          "PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND) VALUES (:V, :P, :O, :D, :E, :Q, :U, :C, "
+                          ":PR, 0, 0, :VD)");
+    const db::Binds b{{"V", codVen},
+                      {"P", i.codPro},
+                      {"O", ordem},
+                      {"D", i.desconto.RoundHalfEven(2)},
+                      {"E", codEmp_},
+                      {"Q", i.quant.RoundHalfEven(3)},
+                      {"U", i.valor.RoundHalfEven(3)},
+                      {"C", i.custo},
+                      {"PR", i.promocao ? "S" : "N"},
+                      {"VD", CodigoOuNulo(i.codVend)}};
+    for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
+    q.ExecSQL();
+    s.Commit();
     return ordem;
 }
 

@@ -4,10 +4,13 @@
 // service that opens a sale through SP_INICIA_VENDA, writes its items and
 // pulls a pre-sale in. Every write asks its right and runs in one transaction.
 #include <platform/db/database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -134,6 +137,7 @@ struct PreVendaAchada {
 class VendaService {
 public:
     VendaService(platform::db::Database& db, int codEmp, int codUsu, int codCaixa);
+    ~VendaService();
 
     // Read when the form is made (also sets Programa().SaidasEstoqueNegativo).
     ParametrosVenda LeParametros();
@@ -176,6 +180,9 @@ private:
     platform::db::Database& db_;
     int codEmp_, codUsu_, codCaixa_;
     ParametrosVenda par_;
+    // The item writes, prepared once: a sale's items come one by one.
+    std::unique_ptr<platform::db::Transaction> trItem_;
+    std::unique_ptr<platform::db::QueryCache> cache_;
 };
 
 }  // namespace backoffice::sales
