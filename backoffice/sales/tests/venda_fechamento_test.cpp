@@ -6,19 +6,10 @@
 #include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
 
-#include <common/register_forms.h>
-#include <db/create_database.h>
-#include <db/testing/temp_database.h>
-#include <platform/db/lookup.h>
-#include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
-#include <platform/sys/paths.h>
-#include <platform/ui/testing/uitest.h>
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include "venda_fixture.h"
 
 namespace {
 
@@ -26,6 +17,7 @@ namespace v = backoffice::sales;
 namespace ui = platform::ui;
 namespace pdb = platform::db;
 using platform::sys::Currency;
+using venda_teste::BaseVenda;
 
 Currency C(const char* s) { return Currency::FromString(s); }
 
@@ -73,12 +65,9 @@ TEST(FechamentoRegras, FormsOfferedCoverageAndDiscount) {
     EXPECT_EQ(n.size(), 1u);
 }
 
-class FechamentoBase {
+class FechamentoBase : public BaseVenda {
 protected:
-    FechamentoBase() {
-        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0020_produtos.sql", "demo/0021_estoque_precos.sql",
-                                      "demo/0052_clientes_vendedores.sql", "demo/0068_venda_retaguarda.sql"});
+    FechamentoBase() : BaseVenda({"demo/0068_venda_retaguarda.sql"}) {
         Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, CONCEDER_DESCONTO) VALUES (2, 'PROMISSORIA', 'PR', 'N')");
         Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, CONCEDER_DESCONTO) VALUES (3, 'CARTAO', 'CA', 'N')");
         Sql("INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
@@ -89,14 +78,6 @@ protected:
             "30, 30, 'S', 10, 1)");
         Sql("UPDATE CLIENTE SET TIPO_CREDITO_CLI = 'PR' WHERE COD_CLI = 1");
     }
-    ~FechamentoBase() { common::DefineVerificaAcesso({}); }
-    void Sql(const std::string& sql) {
-        pdb::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
     // "PARC VALOR VENCTO PAGO" of each receivable of the sale.
     std::vector<std::string> Parcelas(int cod) {
         std::vector<std::string> r;
@@ -133,7 +114,6 @@ protected:
         d.troco = v::TotalPago(d.formas) - d.liquido;
         return d;
     }
-    db::testing::TempDatabase tdb;
 };
 
 class FechamentoServico : public FechamentoBase, public ::testing::Test {};
@@ -209,18 +189,7 @@ TEST_F(FechamentoServico, ADeletedInstalmentMovesOntoTheFirstUnpaidRow) {
 
 // ---- the window -----------------------------------------------------------------
 
-class FechamentoJanela : public FechamentoBase, public ui::testing::UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
-    }
-    platform::sys::TempFolder home{"mvfecha"};
-};
+class FechamentoJanela : public venda_teste::JanelaVenda<FechamentoBase> {};
 
 TEST_F(FechamentoJanela, TheFinalisationClosesANormalSaleWithItsPaymentsAndChange) {
     v::TFrmVenda f(nullptr, tdb.Db(), {1, 1, 1});

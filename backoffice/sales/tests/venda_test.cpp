@@ -6,25 +6,15 @@
 #include <backoffice/sales/venda_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
-#include <common/register_forms.h>
-#include <db/create_database.h>
-#include <db/testing/temp_database.h>
-#include <platform/db/lookup.h>
-#include <platform/db/query.h>
 #include <platform/sys/datetime.h>
-#include <platform/sys/paths.h>
-#include <platform/ui/testing/uitest.h>
 #include <platform/util/password.h>
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
+#include "venda_fixture.h"
 
 namespace {
 
 namespace v = backoffice::sales;
 namespace ui = platform::ui;
-namespace pdb = platform::db;
 using platform::sys::Currency;
 
 Currency C(const char* s) { return Currency::FromString(s); }
@@ -76,27 +66,13 @@ TEST(VendaRegras, CreditReleaseAskedPastTheMaximumOverdueAndBelowTheLimit) {
               "Cliente sem Saldo, verifique o Limite do Cliente");
 }
 
-class VendaBase {
+class VendaBase : public venda_teste::BaseVenda {
 protected:
     VendaBase() {
-        common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) {
-            return negado.empty() || negado != std::string(f) + "/" + std::string(t);
-        });
-        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0020_produtos.sql", "demo/0021_estoque_precos.sql",
-                                      "demo/0052_clientes_vendedores.sql"});
         Sql("UPDATE PARAMETROS SET SAIDAS_ESTOQUE_NEGATIVO = 'N', ATRASO_MAXIMO = 30, CLIENTE_PADRAO_VENDA = 1, "
             "DESCONTO_ITEM_VENDA = 'S', SENHA_EXCLUIR_VENDA = '" +
             platform::util::HashPassword("LIBERA") + "' WHERE COD_EMP = 1");
     }
-    ~VendaBase() { common::DefineVerificaAcesso({}); }
-    void Sql(const std::string& sql) {
-        pdb::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
-    std::int64_t Int(const std::string& sql) { return pdb::QueryInt(tdb.Db(), sql); }
-    std::string Texto(const std::string& sql) { return pdb::QueryString(tdb.Db(), sql); }
     v::CabecalhoVenda Cab(const char* consignada = "N") {
         v::CabecalhoVenda c;
         c.data = platform::sys::EncodeDate(2027, 3, 1);
@@ -110,8 +86,6 @@ protected:
     v::ItemVenda Item(int codPro, const char* quant, const char* valor, const char* desconto = "0") {
         return {codPro, C(quant), C(valor), C(desconto), C("0,9"), false, 1};
     }
-    std::string negado;
-    db::testing::TempDatabase tdb;
 };
 
 class VendaServico : public VendaBase, public ::testing::Test {};
@@ -245,16 +219,8 @@ TEST_F(VendaServico, TheLargestOverdueDaysAndTheBalanceLeft) {
 
 // ---- the window -----------------------------------------------------------------
 
-class VendaJanela : public VendaBase, public ui::testing::UiTest {
+class VendaJanela : public venda_teste::JanelaVenda<VendaBase> {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
-    }
     // Header typed and saved for a customer; the sale's code.
     int AbreCabecalho(v::TFrmVenda& f, const char* cli = "1") {
         f.EdtCodcli->SetText(cli);
@@ -282,7 +248,6 @@ protected:
         const char* dir = std::getenv("MV_UI_PNG_DIR");
         return std::string(dir ? dir : home.Path().c_str()) + "/" + nome;
     }
-    platform::sys::TempFolder home{"mvvenda"};
 };
 
 TEST_F(VendaJanela, ASaleWithThreeItemsShowsItsTotalsAndRefusesAnItemWithoutStock) {
