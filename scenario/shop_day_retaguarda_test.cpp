@@ -840,5 +840,69 @@ TEST_F(ShopDay, RetaguardaConvenio) {
 }
 // ---- end of the agreement receipt ----
 
+
+// ---- The back-office sale entry (TFrmVenda) ----------------------------------
+// A sale opened through SP_INICIA_VENDA for the default customer, an item of
+// two waters at the term price and the sale's totals; F12 closes it in cash.
+TEST_F(ShopDay, RetaguardaVenda) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+
+    steps.Run("venda: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("venda: cabeçalho gravado, item lançado e os totais", [&] {
+        ret->Click("Controle de Estoque > Vendas");
+        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
+        Digita(*ret, "EdtCodcli", "1{Tab}");
+        Espera(*ret, R"(EdtNomecli: CONSUMIDOR FINAL)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: A VISTA)", "the sale type's name");
+        Digita(*ret, "EdtCodVend", "1{Tab}");
+        Espera(*ret, R"(EdtNomeVend: CAIXA)", "the seller's name");
+        ret->Click("BtnGravar");
+        Espera(*ret, R"(EdtCod: \d+)", "the sale's code");
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
+        Digita(*ret, "EdtQuant", "2{Tab}");
+        ret->Click("BtnGrava");
+        Espera(*ret, R"(EdtTotalLiquido: 4,40)", "the sale's net total");
+        ret->Shot("ret-venda-01-itens");
+        ret->Keys("{F12}");
+        Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
+        Espera(*ret, R"(EdtSubTotal: 4,40)", "the closing's subtotal");
+        ret->Click("BtnOk");
+        const std::string m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + m);
+        ret->Shot("ret-venda-02-fechamento");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+    });
+    steps.Run("venda: gravada no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows v = Sql(st, "SELECT V.COD_CLI, V.COD_TPV, V.COD_VEND, V.CONSIGNADA, COUNT(I.ORDEM) FROM VENDAS V "
+                               "JOIN ITENS_VENDA I ON I.COD_VEN = V.COD_VEN WHERE I.COD_PRO = 2704 AND V.CUPOM_FISCAL_VEN = 0 "
+                               "GROUP BY 1, 2, 3, 4", {});
+        Expect(v.size() == 1 && v[0][0] == "1" && v[0][1] == "1" && v[0][2] == "1" && v[0][3] == "N" && v[0][4] == "1",
+               "the sale's row with its one item");
+        const Rows p = Sql(st, "SELECT F.TIPO, P.VALOR FROM VENDAS_FORMAS_PAGAMENTO P JOIN FORMAS_PAGAMENTO F ON F.CODIGO = "
+                               "P.COD_FORMA JOIN VENDAS V ON V.COD_VEN = P.COD_VENDA WHERE V.CUPOM_FISCAL_VEN = 0 "
+                               "AND V.TOTAL_VEN = 4.4 ORDER BY F.TIPO", {});
+        Expect(p.size() == 2 && p[0][0] == "DN" && p[1][0] == "TR", "the cash row and the change row");
+    });
+    if (ret) ret->Stop();
+}
+
+// ---- end of the back-office sale entry ----
 }  // namespace
 }  // namespace scenario

@@ -13,6 +13,7 @@
 #include <backoffice/dm.h>
 #include <backoffice/main_form.h>
 #include <backoffice/menu_registry.h>
+#include <backoffice/sales/venda_form.h>
 
 #include <common/register_forms.h>
 #include <db/demo_station.h>
@@ -85,7 +86,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelVendasLucro",
     "TFrmRelVendasSecao",
     "TFrmSintegra",
-    "TFrmVenda",
     "TfrmCadFrigobar",
 };
 
@@ -939,6 +939,44 @@ TEST_F(MainWindow, CashRegisterMessagesOfTheCompany) {
     EXPECT_EQ(Messages().Last().text, kSemPermissao);
     EXPECT_EQ(g->DBGrid1->RowCount(), 0);
     g->Close();
+    ProcessEvents();
+}
+
+// "Vendas" (M002) from the menu: a sale typed on the demo station and its
+// finalisation handing the sale to the closing.
+TEST_F(MainWindow, TheSaleEntryOpensFromTheMenuAndRecordsASale) {
+    menu_->Show();
+    abertos_.clear();
+    menu_->Item("M002")->Click();
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* f = dynamic_cast<sales::TFrmVenda*>(abertos_[0].first);
+    ASSERT_NE(f, nullptr);
+    abertos_.clear();
+    EXPECT_EQ(f->Caption(), "Vendas");
+    f->EdtCodcli->SetText("1");
+    f->EdtCodcliExit();
+    f->EdtCodTPV->SetText("1");
+    f->EdtCodTPVExit();
+    f->EdtCodVend->SetText("1");
+    f->EdtCodVendExit();
+    ASSERT_TRUE(f->BtnGravarClick());
+    const auto cod = f->EdtCod->Text();
+    f->EdtCodPro->SetText("2704");
+    f->EdtCodProExit();
+    f->EdtQuant->SetValue(2);
+    f->BtnGrava->Click();
+    EXPECT_EQ(f->EdtTotalLiquido->Value(), 4.4);
+    EXPECT_EQ(dm_->RetornaStringTabela("COD_CAI", "VENDAS", "COD_VEN", std::stoi(cod)),
+              std::to_string(dm_->sessao.CodCaixa));
+    std::string fechamento;
+    OnNextModal([&](ui::Form& m) {
+        fechamento = ClasseDe(m);
+        m.Close();
+    });
+    f->BtnFinalizaClick();
+    EXPECT_EQ(fechamento, "TFrmFechaVenda");
+    EXPECT_FALSE(f->VendaAberta);
+    f->Close();
     ProcessEvents();
 }
 

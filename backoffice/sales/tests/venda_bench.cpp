@@ -1,0 +1,59 @@
+// A back-office sale of 200 items recorded and closed in 3 instalments on the
+// embedded engine: the sale opened, each item written as the entry writes it,
+// then the closing's one transaction.
+#include <benchmark/benchmark.h>
+
+#include "backoffice/sales/venda.h"
+#include "backoffice/sales/venda_fechamento.h"
+
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/sys/datetime.h>
+
+namespace {
+
+namespace v = backoffice::sales;
+using platform::sys::Currency;
+
+void Sql(platform::db::Database& db, const char* sql) {
+    platform::db::Query q(db);
+    q.SetSQL(sql);
+    q.ExecSQL();
+    db.DefaultTransaction().Commit();
+}
+
+void VendaDe200Itens(benchmark::State& state) {
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    db::testing::TempDatabase tdb;
+    db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0020_produtos.sql", "demo/0021_estoque_precos.sql",
+                                  "demo/0068_venda_retaguarda.sql"});
+    Sql(tdb.Db(), "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (2, 'PROMISSORIA', 'PR')");
+    Sql(tdb.Db(), "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, "
+                  "DIASENTREPARC_TPV, CODIGO_CLASSIFICACAO) VALUES (3, 'TRES VEZES', 'P', 3, 30, 30, 1)");
+    v::VendaService venda(tdb.Db(), 1, 1, 1);
+    v::FechamentoService fecha(tdb.Db(), 1, 1);
+    const v::ItemVenda item{2704, Currency::FromString("1"), Currency::FromString("2"), {}, Currency::FromString("0,9"),
+                            false, 1};
+    for (auto _ : state) {
+        v::CabecalhoVenda c;
+        c.data = platform::sys::Date();
+        c.codCli = c.codTpv = c.codVend = 1;
+        c.codTpv = 3;
+        const int cod = venda.AbreVenda(c, platform::sys::Now());
+        for (int i = 0; i < 200; ++i) venda.InsereItem(cod, item);
+        v::DadosFechamento d;
+        d.codVen = cod;
+        d.codCli = 1;
+        d.codTpv = 3;
+        d.data = c.data;
+        d.liquido = d.subtotal = venda.Totais(cod).liquido;
+        d.formas = {{2, "PROMISSORIA", d.liquido, "PR", "N"}};
+        fecha.Grava(d);
+    }
+    common::DefineVerificaAcesso({});
+}
+BENCHMARK(VendaDe200Itens)->Unit(benchmark::kMillisecond);
+
+}  // namespace
