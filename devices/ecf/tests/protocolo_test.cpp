@@ -33,6 +33,7 @@
 #include "devices/ecf/epson/epson.h"
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
+#include "devices/ecf/sweda/sweda.h"
 
 namespace devices::ecf {
 namespace {
@@ -170,6 +171,7 @@ std::vector<Linha> LinhasBemafi();
 std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
 std::vector<Linha> LinhasFiscNET();
+std::vector<Linha> LinhasSweda();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -288,6 +290,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasDarumaFW()) linhas.push_back(l);
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
   for (const Linha& l : LinhasFiscNET()) linhas.push_back(l);
+  for (const Linha& l : LinhasSweda()) linhas.push_back(l);
   return linhas;
 }
 
@@ -2097,6 +2100,208 @@ RX "{6;0;ValorTexto=" 22 "x" 22 ";19}{7;0;ValorTexto=" 22 "a{b}c" 22 ";23}"
 RX "{7;0;ValorInteiro=2;25}"
 )",
         typeid(EOrviECFTimeOut), "Impressora FiscNET: ELGIN - ELGIN K não está respondendo", "", 1}},
+  };
+}
+
+// ---- Sweda (ESC "." text protocol): answers are cut at fixed places, so they are built
+// here from their fields (1-based places) rather than written out.
+std::string SwedaTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x1B." + cmd + "}") + "\n"; }
+std::string SwedaRX(const std::string& texto) { return "RX " + dev::BytesToNotation(texto) + "\n"; }
+std::string SwedaCampos(const std::string& inicio, int tamanho, const std::vector<std::pair<int, std::string>>& campos) {
+  std::string r(tamanho, '0');
+  r.replace(0, inicio.size(), inicio);
+  for (const auto& [pos, texto] : campos) r.replace(pos - 1, texto.size(), texto);
+  return r + "}";
+}
+std::string AtivacaoSweda(char letra, const std::string& versao, const std::string& versaoST = "") {
+  std::string t = SwedaTX("271") + SwedaRX(SwedaCampos(".+C", 125, {{7, "1"}, {125, std::string(1, letra)}})) +
+                  SwedaTX("27G");
+  t += versao.empty() ? SwedaRX(".+T0000}") : SwedaRX(SwedaCampos(".+C", 30, {{7, "G"}, {28, versao}}));
+  if (!versaoST.empty()) t += SwedaTX("27H") + SwedaRX(SwedaCampos(".+C", 39, {{7, "H"}, {28, versaoST}}));
+  return t + SwedaTX("28") + SwedaRX(".+C000}");  // the component reads the state
+}
+// A "28" answer of a generation-B printer: the document letter at 10, its name after it,
+// the "!" at 60 and the fields counted from it.
+std::string SwedaEstado(char letra, const std::string& nome, const std::string& subtotal, const std::string& saldo,
+                        const std::string& naoFiscal = "000000000000", char requerX = ' ', char diaFechado = ' ') {
+  std::string nome8 = nome;
+  nome8.resize(8, ' ');
+  return SwedaCampos(".+0000", 137,
+                     {{10, std::string(1, letra)}, {11, nome8}, {36, subtotal}, {60, "!"}, {112, saldo},
+                      {124, naoFiscal}, {136, std::string(1, requerX)}, {137, std::string(1, diaFechado)}});
+}
+
+TOrviECFSweda& SW(TOrviECF& e) { return dynamic_cast<TOrviECFSweda&>(e.ECF()); }
+
+std::vector<Linha> LinhasSweda() {
+  using E = TOrviECFEstado;
+  using SV = TOrviECFSwedaVersao;
+  const Protocolo sweda{"Sweda", ProtocoloSweda, AtivacaoSweda('C', "1.1"), TOrviECFModelo::ecfSweda};
+  auto geracao = [](SV v, bool arredonda, const std::string& modelo) {
+    return [=](TOrviECF& e) {
+      EXPECT_EQ(SW(e).VersaoSweda(), v);
+      EXPECT_EQ(SW(e).GetArredonda(), arredonda);
+      EXPECT_EQ(SW(e).ModeloStr(), modelo);
+      EXPECT_EQ(SW(e).MFD(), v == SV::swdST);
+      EXPECT_EQ(SW(e).Termica(), v == SV::swdST);
+    };
+  };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto comando = [](const char* cmd) { return [cmd](TOrviECF& e) { e.ECF().EnviaComando(cmd); }; };
+  const std::string prefixo = "Erro retornado pela Impressora: Sweda 7000-II / 9000-IIE (B)\r\n\r\n";
+  const std::string checklist =
+      "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";
+  return {
+      {sweda,
+       {"GeracaoB",
+        [&](TOrviECF& e) {
+          geracao(SV::swdB, false, "Sweda 7000-II / 9000-IIE (B)")(e);
+          EXPECT_EQ(e.ECF().GetNumVersao(), "1.1");  // cached: nothing sent
+          EXPECT_EQ(e.ECF().GetSubModeloECF(), "7000-II / 9000-IIE");
+          EXPECT_EQ(SW(e).ModeloSweda(), 'C');
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsDTR_DSR);
+          EXPECT_EQ(e.ECF().Colunas(), 40);
+        },
+        ""}},
+      // Without a ".+C" answer to "27G" the version is "0.3".
+      {sweda, {"GeracaoA", geracao(SV::swdA, true, "Sweda 7000-III (A)"), "", typeid(void), "", AtivacaoSweda('A', "")}},
+      {sweda,
+       {"Geracao1A", geracao(SV::swdB, true, "Sweda 7000-II / 9000-IIE (B)"), "", typeid(void), "",
+        AtivacaoSweda('C', "1.A")}},
+      {sweda,
+       {"Geracao10", geracao(SV::swdB, true, "Sweda 7000-II / 9000-IIE (B)"), "", typeid(void), "",
+        AtivacaoSweda('C', "1.0")}},
+      {sweda,
+       {"GeracaoC", geracao(SV::swdC, false, "Sweda 7000-IEE / 9000-II (C)"), "", typeid(void), "",
+        AtivacaoSweda('E', "1.2")}},
+      {sweda, {"GeracaoD", geracao(SV::swdD, false, "Sweda 9000-IIIE (D)"), "", typeid(void), "", AtivacaoSweda('F', "0.3")}},
+      {sweda,
+       {"GeracaoST",
+        [&](TOrviECF& e) {
+          geracao(SV::swdST, false, "Sweda ST100 (ST)")(e);
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.050000");  // characters 28 to 39
+        },
+        "", typeid(void), "", AtivacaoSweda('H', "1.0", "01.00.05")}},
+      {sweda, {"EstadoSemExclamacao", estado(E::estDesconhecido), SwedaTX("28") + SwedaRX(".+0000}")}},
+      {sweda, {"EstadoLivre", estado(E::estLivre), SwedaTX("28") + SwedaRX(SwedaEstado('C', "", "000000000000", "000000000000"))}},
+      {sweda,
+       {"EstadoRequerZ", estado(E::estRequerZ),
+        SwedaTX("28") + SwedaRX(SwedaEstado('E', "", "000000000000", "000000000000", "000000000000", 'F', 'F'))}},
+      {sweda,
+       {"EstadoBloqueada", estado(E::estBloqueada),
+        SwedaTX("28") + SwedaRX(SwedaEstado('C', "", "000000000000", "000000000000", "000000000000", ' ', 'S'))}},
+      {sweda,
+       {"EstadoVenda", estado(E::estVenda),
+        SwedaTX("28") + SwedaRX(SwedaEstado('V', "vendas", "000000001248", "000000001248"))}},
+      {sweda,
+       {"EstadoPagamento", estado(E::estPagamento),
+        SwedaTX("28") + SwedaRX(SwedaEstado('V', "VENDAS", "000000001248", "000000000500"))}},
+      {sweda,
+       {"EstadoNaoFiscal", estado(E::estNaoFiscal),
+        SwedaTX("28") + SwedaRX(SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000000100"))}},
+      {sweda,
+       {"EstadoRelatorio", estado(E::estRelatorio),
+        SwedaTX("28") + SwedaRX(SwedaEstado('V', "LEIT. X", "000000000000", "000000000000"))}},
+      {sweda,
+       {"ErroDaImpressora", comando("08"), SwedaTX("08") + SwedaRX(".-0003PARAMETRO INVALIDO}"),
+        typeid(EOrviECFSemResposta), prefixo + "PARAMETRO INVALIDO"}},
+      {sweda,
+       {"NaoEnviado", comando("08"), SwedaTX("08") + SwedaRX(".-P002}"), typeid(EOrviECFSemResposta),
+        prefixo + "Comando não foi enviado a Impressora." + checklist}},
+      {sweda,
+       {"SemResposta", comando("08"), SwedaTX("08") + SwedaRX(".-P006}"), typeid(EOrviECFSemResposta),
+        prefixo + "Não foi recebida a resposta da Impressora." + checklist}},
+      {sweda,
+       {"ForaDeLinha", comando("08"), SwedaTX("08") + SwedaRX(".-P010C000}"), typeid(EOrviECFSemResposta),
+        prefixo + "Impressora fora de linha\r\n" + checklist}},
+      // Model B keeps something else in the fifth place: the same answer is no error there.
+      {sweda,
+       {"ForaDeLinhaModeloB", comando("08"), SwedaTX("08") + SwedaRX(".-P010C000}"), typeid(void), "",
+        AtivacaoSweda('B', "1.1")}},
+      {sweda,
+       {"NaoPronta", comando("08"), SwedaTX("08") + SwedaRX(".-P600C000}"), typeid(EOrviECFSemResposta),
+        prefixo + "Impressora não está pronta para aceitar novo comando\r\n" + checklist}},
+      // Paper end with the token of the last good answer ("C000" of the activation's "27G").
+      {sweda, {"FimDePapel", comando("08"), SwedaTX("08") + SwedaRX(".-P00500C000}"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {sweda,
+       {"PapelAcabando",
+        [](TOrviECF& e) {
+          int avisos = 0;
+          e.ECF().OnMsgPoucoPapel = [&avisos] { ++avisos; };
+          EXPECT_EQ(e.ECF().EnviaComando("08"), ".-P00500C999}");
+          EXPECT_EQ(avisos, 1);
+        },
+        SwedaTX("08") + SwedaRX(".-P00500C999}")}},
+      // The token of a good answer is what the next paper-end answer is compared with.
+      {sweda,
+       {"TokenDaUltimaResposta",
+        [](TOrviECF& e) {
+          e.ECF().EnviaComando("08");
+          EXPECT_EQ(SW(e).OldSeq(), "C999");
+          e.ECF().EnviaComando("08");
+        },
+        SwedaTX("08") + SwedaRX(".+C999}") + SwedaTX("08") + SwedaRX(".-P00500C999}"), typeid(EOrviECFSemPapel),
+        "FIM DE PAPEL"}},
+      {sweda,
+       {"RelatorioSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> l{"velha"};
+          SW(e).LeRelatorioSerial("15", l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LINHA UM", "LINHA DOIS"}));
+        },
+        SwedaTX("15") + SwedaRX(".+0001LINHA UM}") + SwedaTX("++") + SwedaRX(".+0002LINHA DOIS}") + SwedaTX("++") +
+            SwedaRX(".]}")}},
+      // A failing "++" ends the report with "41".
+      {sweda,
+       {"RelatorioSerialInterrompido",
+        [](TOrviECF& e) {
+          std::vector<std::string> l;
+          SW(e).LeRelatorioSerial("15", l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LINHA UM"}));
+        },
+        SwedaTX("15") + SwedaRX(".+0001LINHA UM}") + SwedaTX("++") + SwedaRX(".-0099FALHA}") + SwedaTX("41") +
+            SwedaRX(".+0000}")}},
+      // The end of printing: the status "23" is asked until the printer is ready.
+      {sweda,
+       {"FimDeImpressao",
+        [](TOrviECF& e) {
+          e.ECF().AguardaImpressao = true;
+          e.ECF().EnviaComando("08");
+          EXPECT_FALSE(e.ECF().AguardaImpressao);
+        },
+        SwedaTX("08") + SwedaRX(".+C000}") + SwedaTX("23") + SwedaRX(".+0060}") + SwedaTX("23") + SwedaRX(".+0000}"),
+        typeid(void), "", AtivacaoSweda('H', "1.0", "01.00.05")}},
+      // An error answer asks no status.
+      {sweda,
+       {"ErroSemEsperaDeImpressao",
+        [](TOrviECF& e) {
+          e.ECF().AguardaImpressao = true;
+          e.ECF().EnviaComando("08");
+        },
+        SwedaTX("08") + SwedaRX(".-0001X}"), typeid(EOrviECFSemResposta), "Erro retornado pela Impressora: Sweda ST100 (ST)\r\n\r\nX",
+        AtivacaoSweda('H', "1.0", "01.00.05")}},
+      // A 7000 with a 6-second time-out waits at least 1 second, and no wait is left after.
+      {sweda,
+       {"EsperaMinima",
+        [](TOrviECF& e) {
+          e.ECF().AguardaImpressao = true;
+          const auto inicio = std::chrono::steady_clock::now();
+          e.ECF().EnviaComando("08");
+          EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(1000));
+          EXPECT_EQ(SW(e).EsperaMinima(), 0);
+        },
+        SwedaTX("08") + SwedaRX(".+C000}") + SwedaTX("23") + SwedaRX(".+0000}"), typeid(void), "", "", 6}},
+      {sweda,
+       {"SemEsperaAposErro",
+        [](TOrviECF& e) {
+          e.ECF().AguardaImpressao = true;
+          try {
+            e.ECF().EnviaComando("08");
+          } catch (const EOrviECFErro&) {
+          }
+          EXPECT_EQ(SW(e).EsperaMinima(), 0);
+        },
+        SwedaTX("08") + SwedaRX(".-0001X}"), typeid(void), "", "", 6}},
   };
 }
 
