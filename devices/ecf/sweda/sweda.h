@@ -5,6 +5,7 @@
 // "}". The status answers ".-P" and the waits for the end of printing do not fit the
 // byte frames of the generic engine, so only the model row is a description.
 #include <memory>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +44,70 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   std::string GetSubModeloECF() override { return fsSubModeloECF; }
   bool GetArredonda() override { return fsArredonda; }
 
+  // Counters, identification, totals, dates and flags (leituras_sweda.cpp).
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumSerie() override;
+  std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCOOInicial() override;
+  int GetNumUltItem() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetTotalTroco() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  TDateTime GetDataHora() override;
+  TDateTime GetDataHoraSB() override;
+  TDateTime GetDataMovimento() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetChequePronto() override;
+
+  // The tables (leituras_sweda.cpp).
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
+    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
+  }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  TOrviECFComprovanteNaoFiscal* AchaCNFDescricao(const std::string& descricao, bool buscaExata = false,
+                                                 bool ignorarCase = true) override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                    const std::string& posicao) override;
+
   // Waits up to milliseconds for one of the states; ends silently on time-out.
   void AguardaEstado(const std::set<TOrviECFEstado>& estados, int milissegundos);
   // A report the printer sends to the computer: the command, then "++" until ".]}".
@@ -64,6 +129,19 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
 
  private:
   void Linha(bool alta);
+  // The answer when it starts with the prefix, else "".
+  std::string Le(const std::string& cmd, const char* prefixo);
+  // A counter read up to 3 times while the printer gives none.
+  std::string Contador(const std::string& cmd, int pos, int tamanho, int largura);
+  // The "28" answer and the place of its first "!" (0: none).
+  std::string Le28(int& p);
+  std::string BlocoUsuario(int pos, int tamanho, std::string* usuario = nullptr);
+  struct Elo {
+    const char* cmd;
+    int de, ate;
+  };
+  // Each command only after the one before answered with the prefix; false when the chain broke.
+  bool Cadeia(std::initializer_list<Elo> elos, const char* prefixo, std::string& texto);
 };
 
 }  // namespace devices::ecf

@@ -172,6 +172,7 @@ std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
 std::vector<Linha> LinhasFiscNET();
 std::vector<Linha> LinhasSweda();
+std::vector<Linha> LinhasSwedaLeituras();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -291,6 +292,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
   for (const Linha& l : LinhasFiscNET()) linhas.push_back(l);
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   return linhas;
 }
 
@@ -2302,6 +2304,175 @@ std::vector<Linha> LinhasSweda() {
           EXPECT_EQ(SW(e).EsperaMinima(), 0);
         },
         SwedaTX("08") + SwedaRX(".-0001X}"), typeid(void), "", "", 6}},
+  };
+}
+
+// Sweda readings and tables: answers of blanks with fields in place.
+std::string SwedaBranco(const std::string& inicio, int tamanho, const std::vector<std::pair<int, std::string>>& campos) {
+  std::string r(tamanho, ' ');
+  r.replace(0, inicio.size(), inicio);
+  for (const auto& [pos, texto] : campos) r.replace(pos - 1, texto.size(), texto);
+  return r + "}";
+}
+std::string SwedaTroca(const std::string& cmd, const std::string& resposta) { return SwedaTX(cmd) + SwedaRX(resposta); }
+// The tax-rate chain of a generation above A: 4, 7 and 4 entries of 7 characters.
+std::string SwedaAliquotas(const std::vector<std::string>& entradas) {
+  std::string t;
+  for (const std::string& e : entradas) t += e;
+  t.resize(105, '0');
+  return SwedaTroca("293", SwedaBranco(".+T", 76, {{49, t.substr(0, 28)}})) +
+         SwedaTroca("294", SwedaBranco(".+T", 56, {{8, t.substr(28, 49)}})) +
+         SwedaTroca("295", SwedaBranco(".+T", 35, {{8, t.substr(77, 28)}}));
+}
+std::string SwedaUsuarios(int preenchidos) {
+  std::string t;
+  for (int i = 0; i < 5; ++i) {
+    const std::string letra(1, static_cast<char>('H' + i));
+    t += SwedaTroca("29" + letra, i < preenchidos ? SwedaBranco(".+T", 66, {{7, letra}, {8, "CNPJ " + letra}, {30, "IE " + letra}, {51, "IM " + letra}})
+                                                : SwedaBranco(".+T", 66, {{7, letra}}));
+  }
+  return t;
+}
+std::string SwedaCNF(bool quebra) {
+  std::string nomes(120, ' ');
+  nomes.replace(0, 7, "SANGRIA");
+  nomes.replace(15, 10, "SUPRIMENTO");
+  nomes.replace(30, 12, "+RECEBIMENTO");
+  nomes.replace(45, 9, "ABRECEBER");
+  std::string t = SwedaTroca("297", SwedaBranco(".+T", 127, {{8, nomes}}));
+  for (const char* c : {"298", "299", "29A", "29B", "29C"}) {
+    if (quebra && std::string(c) == "29B") return t + SwedaTroca(c, ".+C0000}");
+    t += SwedaTroca(c, SwedaBranco(".+T", 127, {}));
+  }
+  return t + SwedaTroca("29D", SwedaBranco(".+T", 67, {}));
+}
+
+std::vector<Linha> LinhasSwedaLeituras() {
+  const Protocolo sweda{"Sweda", ProtocoloSweda, AtivacaoSweda('C', "1.1"), TOrviECFModelo::ecfSweda};
+  const std::string st = AtivacaoSweda('H', "1.0", "01.00.05");
+  auto dado = [](const std::function<void(TOrviECFClass&)>& f) { return [f](TOrviECF& e) { f(e.ECF()); }; };
+  return {
+      {sweda,
+       {"NumCupom", dado([](TOrviECFClass& d) { EXPECT_EQ(d.GetNumCupom(), "000123"); }),
+        SwedaTroca("271", SwedaCampos(".+C", 124, {{7, "1"}, {14, "0123"}}))}},
+      // No ".+C" answer: asked again, at most 3 times.
+      {sweda,
+       {"NumCupomSemResposta", dado([](TOrviECFClass& d) { EXPECT_EQ(d.GetNumCupom(), ""); }),
+        SwedaTroca("271", ".+T0000}") + SwedaTroca("271", ".+T0000}") + SwedaTroca("271", ".+T0000}")}},
+      {sweda,
+       {"UsuarioAtual",
+        dado([](TOrviECFClass& d) {
+          EXPECT_EQ(d.GetUsuarioAtual(), "0003");
+          EXPECT_EQ(d.GetCNPJ(), "CNPJ J                ");
+        }),
+        SwedaUsuarios(3) + SwedaUsuarios(3)}},
+      {sweda,
+       {"ReducoesRestantes", dado([](TOrviECFClass& d) { EXPECT_EQ(d.GetNumReducoesZRestantes(), "3600"); }),
+        SwedaTroca("271", SwedaCampos(".+C", 124, {{7, "1"}, {41, "0093"}}))}},
+      {sweda,
+       {"TotalIsencao", dado([](TOrviECFClass& d) { EXPECT_EQ(d.GetTotalIsencao(), 0.0); }),
+        SwedaTroca("273", SwedaCampos(".+C", 108, {{7, "3"}}))}},
+      {sweda,
+       {"SubtotalETotalPago",
+        dado([](TOrviECFClass& d) {
+          EXPECT_DOUBLE_EQ(d.GetSubtotal(), 12.48);
+          EXPECT_DOUBLE_EQ(d.GetTotalPago(), 7.48);
+        }),
+        SwedaTroca("28", SwedaEstado('P', "VENDAS", "000000001248", "000000000500")) +
+            SwedaTroca("28", SwedaEstado('P', "VENDAS", "000000001248", "000000000500"))}},
+      // S01 at 12.00 is ISS; index 00 and the letter X are no rates.
+      {sweda,
+       {"Aliquotas",
+        dado([](TOrviECFClass& d) {
+          d.CarregaAliquotas();
+          TOrviECFAliquotas& a = d.Aliquotas();
+          ASSERT_EQ(a.Count(), 2);
+          EXPECT_EQ(a[0]->Indice, "S01");
+          EXPECT_DOUBLE_EQ(a[0]->Aliquota, 12.0);
+          EXPECT_EQ(a[0]->Tipo(), 'S');
+          EXPECT_EQ(a[1]->Indice, "T03");
+          EXPECT_EQ(a[1]->Tipo(), 'T');
+        }),
+        SwedaAliquotas({"S011200", "T001800", "X021700", "T031800"})}},
+      // T01 takes the number 1 for both letters.
+      {sweda,
+       {"ProgramaAliquotaSemPosicao",
+        dado([](TOrviECFClass& d) {
+          d.ProgramaAliquota(5, 's', "");
+          EXPECT_NE(d.AchaICMSIndice("S02"), nullptr);
+        }),
+        SwedaAliquotas({"T011800"}) + SwedaTroca("33S020500", ".+C000}")}},
+      {sweda,
+       {"ProgramaAliquotaSemEspaco", dado([](TOrviECFClass& d) { d.ProgramaAliquota(5, 'T', ""); }),
+        SwedaAliquotas({"T011800", "T021800", "T031800", "T041800", "T051800", "T061800", "T071800", "T081800",
+                        "T091800", "T101800", "T111800", "T121800", "T131800", "T141800", "T151800"}),
+        typeid(EOrviECFErro), "Não há espaço para programar novas Aliquotas"}},
+      // Below C the table has no flags: the new form is put in position 1.
+      {sweda,
+       {"ProgramaFormaPagamento",
+        dado([](TOrviECFClass& d) {
+          std::string descricao = "CHEQUE";
+          d.ProgramaFormaPagamento(descricao, false, "1");
+          EXPECT_EQ(d.FormasPagamento().Count(), 3);
+        }),
+        SwedaTroca("295", SwedaBranco(".+T", 83, {{36, "DINHEIRO"}, {51, "CARTAO"}, {81, "NSS"}})) +
+            SwedaTroca("296", SwedaBranco(".+T", 119, {})) +
+            SwedaTroca("39CHEQUE         DINHEIRO       CARTAO         ", ".+C000}")}},
+      {sweda,
+       {"FormasPagamentoSemEspaco",
+        dado([](TOrviECFClass& d) {
+          std::string descricao = "CHEQUE";
+          d.ProgramaFormaPagamento(descricao, true, "");
+        }),
+        SwedaTroca("295", SwedaBranco(".+T", 83, {{36, "F1"}, {51, "F2"}, {66, "F3"}, {81, "SSS"}})) +
+            SwedaTroca("296", SwedaBranco(".+T", 119, {{8, "F4"}, {23, "F5"}, {38, "F6"}, {53, "F7"}, {68, "F8"},
+                                                       {83, "F9"}, {98, "F10"}, {113, "SSSSSSS"}})),
+        typeid(EOrviECFErro), "Não há espaço para programar novas Formas de Pagamento"}},
+      {sweda,
+       {"RelatorioGerencialPosicao2",
+        dado([](TOrviECFClass& d) {
+          d.CarregaRelatoriosGerenciais();
+          ASSERT_EQ(d.RelatoriosGerenciais().Count(), 1);
+          EXPECT_EQ(d.RelatoriosGerenciais()[0]->Indice, "02");
+          EXPECT_EQ(d.RelatoriosGerenciais()[0]->Descricao, "TEF");
+          EXPECT_EQ(d.RelatoriosGerenciais()[0]->Contador, 7);
+        }),
+        SwedaTroca("29M", SwedaBranco(".+T", 127, {{23, "TEF"}})) + SwedaTroca("29N", SwedaBranco(".+T", 127, {})) +
+            SwedaTroca("29O", SwedaBranco(".+T", 127, {})) + SwedaTroca("29P", SwedaBranco(".+T", 97, {})) +
+            SwedaTroca("27K", SwedaCampos(".+C", 127, {{12, "0007"}})),
+        typeid(void), "", st}},
+      {sweda,
+       {"RelatorioGerencialSemMFD",
+        dado([](TOrviECFClass& d) {
+          std::string descricao = "TEF";
+          d.ProgramaRelatorioGerencial(descricao, "");
+        }),
+        "", typeid(EOrviECFErro), "Impressoras sem MFD não suportam Programação de Relatórios Gerenciais"}},
+      // A broken chain keeps the table; a description is found after its sign, not further in.
+      {sweda,
+       {"ComprovantesNaoFiscais",
+        dado([](TOrviECFClass& d) {
+          d.CarregaComprovantesNaoFiscais();
+          d.CarregaComprovantesNaoFiscais();
+          TOrviECFComprovantesNaoFiscais& c = d.ComprovantesNaoFiscais();
+          ASSERT_EQ(c.Count(), 4);
+          EXPECT_EQ(c[0]->Indice, "A ");
+          EXPECT_EQ(c[1]->Indice, "B ");
+          EXPECT_EQ(c[2]->Indice, "01");
+          EXPECT_EQ(d.AchaCNFDescricao("recebimento", false, true), c[2]);
+          EXPECT_EQ(d.AchaCNFDescricao("RECEBER", false, true), nullptr);
+          EXPECT_EQ(d.AchaCNFDescricao("RECEB", true, true), nullptr);
+        }),
+        SwedaCNF(false) + SwedaCNF(true)}},
+      {sweda,
+       {"TipoDeCNFInvalido",
+        dado([](TOrviECFClass& d) {
+          std::string descricao = "VALE";
+          d.ProgramaComprovanteNaoFiscal(descricao, "*", "");
+        }),
+        "", typeid(EOrviECFErro),
+        "Os Tipos válidos para Sweda são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  Saida "
+        "de Recursos\r\n\r\nDentro de um Grupo (titulo) deve ter\r\napenas legendas de mesmo sinal"}},
   };
 }
 
