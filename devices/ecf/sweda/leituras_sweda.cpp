@@ -460,8 +460,9 @@ void TOrviECFSweda::CarregaRelatoriosGerenciais() {
     TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
     if (!MFD()) return;
     std::string nomes, contadores;
-    Cadeia({{"29M", 8, 127}, {"29N", 8, 127}, {"29O", 8, 127}, {"29P", 8, 97}}, ".+T", nomes);
-    Cadeia({{"27K", 8, 127}}, ".+C", contadores);
+    // The counters continue the chain of the names.
+    if (Cadeia({{"29M", 8, 127}, {"29N", 8, 127}, {"29O", 8, 127}, {"29P", 8, 97}}, ".+T", nomes))
+      Cadeia({{"27K", 8, 127}}, ".+C", contadores);
     for (int i = 1; i <= 30; ++i) {
       const std::string nome = Apara(Copia(nomes, 15 * (i - 1) + 1, 15));
       if (nome.empty() || Car(nome, 2) == '\xFF') continue;

@@ -108,6 +108,58 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
                                     const std::string& posicao) override;
 
+  // Documents, reports, readings and cheques (documentos_sweda.cpp).
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void CancelaDescontoAcrescimoSubTotal(char tipoAcrescimoDesconto) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void AbreNaoFiscal(const std::string&, const std::string&, const std::string&) override {}
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                         const std::string& obs, int indiceBMP) override;
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void FechaRelatorio() override;
+  void PulaLinhas(int numLinhas = 0) override;
+  void CortaPapel(bool corteParcial = false) override;
+  void ListaRelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int indice) override;
+  void ListaCupomVinculado(const std::vector<std::string>& relatorio, int vias) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void CancelaImpressaoCheque() override;
+  std::string LeituraCMC7() override;
+  void AbreGaveta() override;
+  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
+  void MudaHorarioVerao(bool entrando) override;
+  void CorrigeEstadoErro(bool reducao = true) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+
   // Waits up to milliseconds for one of the states; ends silently on time-out.
   void AguardaEstado(const std::set<TOrviECFEstado>& estados, int milissegundos);
   // A report the printer sends to the computer: the command, then "++" until ".]}".
@@ -129,6 +181,9 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
 
  private:
   void Linha(bool alta);
+  // Sends with the end-of-print wait and at least the seconds given.
+  std::string Imprime(const std::string& cmd, int timeOut);
+  int BaseMemoriaFiscal();
   // The answer when it starts with the prefix, else "".
   std::string Le(const std::string& cmd, const char* prefixo);
   // A counter read up to 3 times while the printer gives none.

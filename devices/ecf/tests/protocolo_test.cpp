@@ -26,6 +26,7 @@
 #include <platform/sys/ini.h>
 #include <platform/device/transcript.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/bematech/bematech.h"
@@ -173,6 +174,7 @@ std::vector<Linha> LinhasEpson();
 std::vector<Linha> LinhasFiscNET();
 std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
+std::vector<Linha> LinhasSwedaDocumentos();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -293,6 +295,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasFiscNET()) linhas.push_back(l);
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
   return linhas;
 }
 
@@ -2473,6 +2476,129 @@ std::vector<Linha> LinhasSwedaLeituras() {
         "", typeid(EOrviECFErro),
         "Os Tipos válidos para Sweda são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  Saida "
         "de Recursos\r\n\r\nDentro de um Grupo (titulo) deve ter\r\napenas legendas de mesmo sinal"}},
+  };
+}
+
+// Sweda documents. A printed command is followed by the status "23" until the printer is
+// ready; the state waits read "28".
+std::string SwedaImpresso(const std::string& cmd) { return SwedaTroca(cmd, ".+C000}") + SwedaTroca("23", ".+0000}"); }
+std::string SwedaLivre() { return SwedaTroca("28", SwedaEstado('C', "", "000000000000", "000000000000")); }
+
+std::vector<Linha> LinhasSwedaDocumentos() {
+  const std::string st = AtivacaoSweda('H', "1.0", "01.00.05");
+  const Protocolo sweda{"Sweda", ProtocoloSweda, st, TOrviECFModelo::ecfSweda};
+  auto dado = [](const std::function<void(TOrviECFSweda&)>& f) { return [f](TOrviECF& e) { f(SW(e)); }; };
+  auto item = [](TOrviECFSweda& d, double desconto = 0, const char* tipo = "$") {
+    d.VendeItem("789", "ARROZ", "F", 1.5, 2.333, desconto, "UN", tipo, "D", 0);
+  };
+  const std::string venda = SwedaTroca("01789          0001500000002333000000000349~ARROZ UN               F", ".+C000}");
+  const std::string vendaArredondada =
+      SwedaTroca("01789          0001500000002333000000000350~ARROZ UN               F", ".+C000}");
+  const std::string emVenda = SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000000349", "000000000349"));
+  return {
+      // The coupon cycle: subtotal 0 sends only "10" and the payment asks nothing more.
+      {sweda,
+       {"Cupom",
+        dado([&](TOrviECFSweda& d) {
+          d.AbreCupom();
+          item(d);
+          d.SubtotalizaCupom(0, "");
+          EXPECT_EQ(d.GetEstado(), TOrviECFEstado::estPagamento);
+          d.EfetuaPagamento("01", 20, "", false, 0);
+          EXPECT_DOUBLE_EQ(d.GetTotalPago(), 20.0);
+          d.FechaCupom("Volte sempre", 0);
+          EXPECT_DOUBLE_EQ(d.GetTotalPago(), 0.0);
+        }),
+        SwedaImpresso("17") + emVenda + venda + SwedaTroca("10", ".+C000}") +
+            SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000000349", "000000000349")) +
+            SwedaTroca("1001000000002000", ".+C000}") +
+            SwedaImpresso("12NN0Volte sempre                            ") + SwedaLivre() +
+            SwedaTroca("28", SwedaEstado('C', "", "000000000000", "000000000000"))}},
+      // A rounding printer (1.0) totals 1.5 x 2.333 as 3.50.
+      {sweda,
+       {"ItemArredondado", dado([&](TOrviECFSweda& d) { item(d); }), vendaArredondada, typeid(void), "",
+        AtivacaoSweda('C', "1.0")}},
+      // 10 % of 3.49 is 0.35.
+      {sweda,
+       {"DescontoPercentual", dado([&](TOrviECFSweda& d) { item(d, 10, "%"); }),
+        venda + SwedaTroca("02" + platform::sys::FormatFloat("00.00", 10) + "     000000000035", ".+C000}"), typeid(void),
+        "", AtivacaoSweda('C', "1.1")}},
+      {sweda,
+       {"QuantidadeDemais", dado([](TOrviECFSweda& d) { d.VendeItem("1", "X", "F", 10000, 1, 0, "", "$", "D", 0); }),
+        "", typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+      {sweda,
+       {"AcrescimoNoItem", dado([](TOrviECFSweda& d) { d.VendeItem("1", "X", "F", 1, 1, 1, "", "$", "A", 0); }), "",
+        typeid(EOrviECFCMDInvalido), "ECF Sweda ST100 (ST) não permite Acréscimo por Item"}},
+      // Generation C takes one linked receipt per coupon.
+      {sweda,
+       {"DoisVinculadosNaC",
+        dado([](TOrviECFSweda& d) {
+          d.SubtotalizaCupom(0, "");
+          d.EfetuaPagamento("02", 5, "", true, 0);
+          d.EfetuaPagamento("03", 5, "", true, 0);
+        }),
+        SwedaTroca("10", ".+C000}") + SwedaTroca("1002000000000500", ".+C000}"), typeid(EOrviECFErro),
+        "Já existe Forma de Pagamento com \r\ncomprovante NAO fiscal vinculado pendente. \r\nImpressora: Sweda "
+        "7000-IEE / 9000-II (C) Modelo: E\r\n aceita apenas 1 Compr.NAO Fiscal Viculado por Cupom.",
+        AtivacaoSweda('E', "1.2")}},
+      {sweda,
+       {"DoisVinculadosNaST",
+        dado([](TOrviECFSweda& d) {
+          d.SubtotalizaCupom(-1.5, "");
+          d.EfetuaPagamento("02", 5, "", true, 0);
+          d.EfetuaPagamento("03", 5, "", true, 0);
+        }),
+        SwedaTroca("030000000000000150", ".+C000}") + SwedaTroca("10", ".+C000}") +
+            SwedaTroca("1002000000000500", ".+C000}") + SwedaTroca("1003000000000500", ".+C000}")}},
+      // A 7000 refusing the cancellation in a sale: the subtotal is paid with form 01, closed, cancelled.
+      {sweda,
+       {"CancelaComRecuperacao", dado([](TOrviECFSweda& d) { d.CancelaCupom(0); }),
+        SwedaTroca("05", ".-0001CUPOM EM VENDA}") +
+            SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000001248", "000000001248")) +
+            SwedaTroca("1001000000001248", ".+C000}") + SwedaImpresso("12NN") + SwedaImpresso("05") +
+            SwedaTroca("28", ".+C000}"),
+        typeid(void), "", AtivacaoSweda('C', "1.1")}},
+      {sweda,
+       {"CancelaEstornandoCCD", dado([](TOrviECFSweda& d) { d.CancelaCupom(0); }),
+        SwedaTroca("05", ".-0001ESTORNAR CCD}") + SwedaTroca("53", ".+C000}") + SwedaTroca("12", ".+C000}") +
+            SwedaTroca("05", ".-0001ESTORNAR CCD}") + SwedaTroca("53", ".+C000}") + SwedaTroca("12", ".+C000}") +
+            SwedaImpresso("05") + SwedaTroca("28", ".+C000}")}},
+      {sweda,
+       {"CancelaRecusado", dado([](TOrviECFSweda& d) { d.CancelaCupom(0); }), SwedaTroca("05", ".-0001SEM CUPOM}"),
+        typeid(EOrviECFErro), "Erro retornado pela Impressora: Sweda ST100 (ST)\r\n\r\nSEM CUPOM"}},
+      {sweda, {"PulaLinhas", dado([](TOrviECFSweda& d) { d.PulaLinhas(12); }), SwedaTroca("0899", ".+C000}")}},
+      // A COO that is not a number goes as 4 blanks.
+      {sweda,
+       {"VinculadoSemCOO",
+        dado([](TOrviECFSweda& d) {
+          d.AbreCupomVinculado("ABC", "02", "", 10);
+          d.LinhaCupomVinculado("LINHA");
+          d.FechaRelatorio();
+        }),
+        SwedaImpresso("1900    02                    01") +
+            SwedaTroca("28", SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000001000")) +
+            SwedaTroca("080LINHA                                   ", ".+C000}") +
+            SwedaTroca("28", SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000001000")) +
+            SwedaImpresso("12N") + SwedaLivre()}},
+      {sweda,
+       {"LeiturasSeriais",
+        dado([](TOrviECFSweda& d) {
+          std::vector<std::string> l;
+          d.LeituraMemoriaFiscalSerial(1, 10, l, true);
+          EXPECT_EQ(l, (std::vector<std::string>{"MF"}));
+          d.LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"X"}));
+        }),
+        SwedaTroca("1500010010|S", ".+0001MF}") + SwedaTroca("++", ".]}") + SwedaTroca("13|", ".+0001X}") +
+            SwedaTroca("++", ".]}")}},
+      {sweda,
+       {"ReducaoZ", dado([](TOrviECFSweda& d) { d.ReducaoZ(kDia); }), SwedaImpresso("14N281226") + SwedaLivre()}},
+      {sweda,
+       {"IdentificaPAF", dado([](TOrviECFSweda& d) { d.IdentificaPAF("MVNFCe 1.0", "ABC"); }),
+        SwedaTroca("57ABC                                       MVNFCe 1.0                                ", ".+C000}")}},
+      {sweda,
+       {"RelatorioNaoCadastrado", dado([](TOrviECFSweda& d) { d.AbreRelatorioGerencial(3); }),
+        SwedaTroca("29M", ".+C}"), typeid(EOrviECFErro), "Relatório Gerencial: 3 não foi cadastrado."}},
   };
 }
 
