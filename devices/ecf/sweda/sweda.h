@@ -5,6 +5,7 @@
 // "}". The status answers ".-P" and the waits for the end of printing do not fit the
 // byte frames of the generic engine, so only the model row is a description.
 #include <memory>
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -160,6 +161,18 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   void CorrigeEstadoErro(bool reducao = true) override;
   void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
 
+  // Memory files through CONVECF.DLL (arquivos_sweda.cpp).
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+
   // Waits up to milliseconds for one of the states; ends silently on time-out.
   void AguardaEstado(const std::set<TOrviECFEstado>& estados, int milissegundos);
   // A report the printer sends to the computer: the command, then "++" until ".]}".
@@ -184,6 +197,14 @@ class TOrviECFSweda : public TOrviECFProtocoloClass {
   // Sends with the end-of-print wait and at least the seconds given.
   std::string Imprime(const std::string& cmd, int timeOut);
   int BaseMemoriaFiscal();
+  // The maker's library, bound once per driver.
+  struct Biblioteca;
+  std::shared_ptr<Biblioteca> dll_;
+  void CarregaFuncoesDLL();
+  void AbrePortaDLL();
+  // Hands the port to the library for the work and takes it back, also on failure.
+  void ComPortaDaDLL(const std::function<void()>& trabalho, bool ignoraReativacao = false);
+  void ArquivoMFD(const std::string& inicio, const std::string& fim, const std::string& nomeArquivo);
   // The answer when it starts with the prefix, else "".
   std::string Le(const std::string& cmd, const char* prefixo);
   // A counter read up to 3 times while the printer gives none.

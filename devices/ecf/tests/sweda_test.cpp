@@ -3,11 +3,19 @@
 // sees DTR). The exchanges themselves are rows of protocolo_test.cpp.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <functional>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include <platform/device/simpeer.h>
 #include <platform/device/transcript.h>
+#include <platform/lib/library.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/sweda/sweda.h"
@@ -131,6 +139,134 @@ TEST(SwedaAtivacao, RefusesAPortThatIsNotSerialAndAPrinterThatGivesNoGeneration)
   }
   EXPECT_FALSE(ecf.Ativo());
   EXPECT_FALSE(ecf.Device().Ativo());
+}
+
+// CONVECF.DLL through the simulator library, on an ST printer of the in-process port that
+// answers every activation: each library run shows as one more "271".
+class SwedaArquivos : public ::testing::Test {
+ protected:
+  std::string pasta = ::testing::TempDir() + "mvsweda" + std::to_string(::getpid()) + "/";
+  std::string log = pasta + "chamadas.log";
+  std::shared_ptr<dev::TSimulatedPeer> peer = std::make_shared<dev::TSimulatedPeer>();
+  int ativacoes = 0;
+  TOrviECF ecf;
+
+  void SetUp() override {
+    std::filesystem::remove_all(pasta);
+    std::filesystem::create_directories(pasta);
+    std::ofstream(pasta + "Swmfd.dll") << "";
+    platform::lib::LibraryNames().Set("CONVECF.DLL", std::string(MVSIM_DIR) + "/libmvsim.so");
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+    peer->SetDSR(true).SetCTS(true);
+    peer->SetResponder([this](std::string_view b) -> std::string {
+      if (b == "\x1B.271}") {
+        ++ativacoes;
+        return Campos(".+C", 125, {{7, "1"}, {125, "H"}});
+      }
+      if (b == "\x1B.27G}") return Campos(".+C", 30, {{7, "G"}, {28, "1.0"}});
+      if (b == "\x1B.27H}") return Campos(".+C", 39, {{7, "H"}, {28, "01.00.05"}});
+      return ".+C000}";
+    });
+    const std::string nome = "sweda-dll-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dev::RegisterSimulatedPeer(nome, peer);
+    ecf.SetModelo(TOrviECFModelo::ecfSweda);
+    ecf.Device().SetPorta("SIM:" + nome);
+    ecf.ECF().Retentar = false;
+    ecf.ECF().IntervaloAposComando = 0;
+    ecf.ECF().SetPathDLL(pasta);
+    ecf.Ativar();
+    ASSERT_EQ(ativacoes, 1);
+  }
+  void TearDown() override {
+    for (const char* v : {"MVSIM_LOG", "MVSIM_SEM_ARQUIVO", "MVSIM_RET_ECF_DownloadMFD"}) ::unsetenv(v);
+    ecf.Desativar();
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
+  }
+  std::string Chamadas() const {
+    std::ifstream f(log, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+  std::string Erro(const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const EOrviECFErro& e) {
+      return e.what();
+    }
+    return "";
+  }
+};
+
+TEST_F(SwedaArquivos, MirrorByDatesAndCooWithTheDriverBackAfterwards) {
+  std::ofstream(pasta + "SWC.INI") << "[SWEDA]\n";
+  const std::string arquivo = pasta + "espelho.txt";
+  ecf.ECF().EspelhoMFD_DLL(platform::sys::EncodeDate(2026, 3, 1), platform::sys::EncodeDate(2026, 3, 3), arquivo, {});
+  EXPECT_FALSE(std::filesystem::exists(pasta + "SWC.INI"));
+  ecf.ECF().EspelhoMFD_DLL(1, 12, arquivo, {});
+  EXPECT_TRUE(std::filesystem::exists(arquivo));
+  EXPECT_TRUE(ecf.ECF().Ativo());
+  EXPECT_EQ(ativacoes, 3);
+  EXPECT_EQ(Chamadas(), "ECF_AbrePortaSerial\nECF_DownloadMFD|" + arquivo + "|1|01/03/26|03/03/26|0\nECF_FechaPortaSerial\n"
+                        "ECF_AbrePortaSerial\nECF_DownloadMFD|" + arquivo + "|2|000001|000012|0\nECF_FechaPortaSerial\n");
+}
+
+TEST_F(SwedaArquivos, DetailFileCountersAreFourOrSevenDigits) {
+  const std::string arquivo = pasta + "cotepe.txt";
+  ecf.ECF().ArquivoMFD_DLL(1, 12, arquivo, {}, TOrviECFFinalizaArqMFD::finMFD, TOrviECFTipoContador::tpcCRZ);
+  ecf.ECF().ArquivoMFD_DLL(1, 12, arquivo, {}, TOrviECFFinalizaArqMFD::finMFD, TOrviECFTipoContador::tpcCOO);
+  const std::string c = Chamadas();
+  EXPECT_NE(c.find("ECF_DownloadMF|" + pasta + "MF.BIN\nECF_ReproduzirMemoriaFiscalMFD|2|0001|0012|" + arquivo + "|" +
+                   pasta + "MF.BIN\n"),
+            std::string::npos)
+      << c;
+  EXPECT_NE(c.find("ECF_ReproduzirMemoriaFiscalMFD|2|0000001|0000012|"), std::string::npos) << c;
+}
+
+TEST_F(SwedaArquivos, FailuresLeaveThePortAndTheDriverAsTheyWere) {
+  std::filesystem::remove(pasta + "Swmfd.dll");
+  EXPECT_EQ(Erro([&] { ecf.ECF().EspelhoMFD_DLL(1, 2, pasta + "e.txt", {}); }),
+            "Não foi encontrada a dll auxiliar Swmfd.dll.");
+  EXPECT_EQ(Chamadas(), "");  // nothing called, nothing changed
+  EXPECT_EQ(ativacoes, 1);
+  std::ofstream(pasta + "Swmfd.dll") << "";
+
+  ::setenv("MVSIM_RET_ECF_DownloadMFD", "0", 1);
+  EXPECT_EQ(Erro([&] { ecf.ECF().EspelhoMFD_DLL(1, 2, pasta + "e.txt", {}); }),
+            "Erro ao executar ECF_DownloadMFD.\r\nCod.: 0");
+  EXPECT_TRUE(ecf.ECF().Ativo());
+  EXPECT_EQ(ativacoes, 2);
+  EXPECT_NE(Chamadas().find("ECF_FechaPortaSerial"), std::string::npos);
+  ::unsetenv("MVSIM_RET_ECF_DownloadMFD");
+
+  // The library says done but wrote nothing.
+  ::setenv("MVSIM_SEM_ARQUIVO", "1", 1);
+  EXPECT_EQ(Erro([&] { ecf.ECF().ArquivoMF_Binario_DLL(pasta + "mf.bin"); }),
+            "Erro na execução de ECF_DownloadMF.\r\nArquivo: \"" + pasta + "mf.bin\" não gerado");
+  ::unsetenv("MVSIM_SEM_ARQUIVO");
+  EXPECT_TRUE(ecf.ECF().Ativo());
+}
+
+// The binary download is given the full path its existence check uses.
+TEST_F(SwedaArquivos, BinaryFiscalMemoryGoesToTheNamedPath) {
+  ecf.ECF().ArquivoMF_Binario_DLL(pasta + "mf.bin");
+  EXPECT_TRUE(std::filesystem::exists(pasta + "mf.bin"));
+  EXPECT_NE(Chamadas().find("ECF_DownloadMF|" + pasta + "mf.bin\n"), std::string::npos);
+}
+
+TEST(SwedaBiblioteca, AMissingFunctionIsNamed) {
+  platform::sys::TempFolder dir("sweda-sem-dll");
+  std::ofstream(dir.File("Swmfd.dll")) << "";
+  platform::lib::LibraryNames().Set("CONVECF.DLL", dir.File("nao-existe.so"));
+  TOrviECF ecf;
+  ecf.SetModelo(TOrviECFModelo::ecfSweda);
+  ecf.ECF().SetPathDLL(dir.File(""));
+  try {
+    ecf.ECF().ArquivoMF_Binario_DLL(dir.File("mf.bin"));
+    FAIL();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Erro ao carregar a função:ECF_AbrePortaSerial de: CONVECF.DLL");
+  }
+  platform::lib::LibraryNames().Set("CONVECF.DLL", std::string(MVSIM_DIR) + "/libmvsim.so");
 }
 
 }  // namespace
