@@ -2597,6 +2597,23 @@ std::vector<Linha> LinhasSwedaDocumentos() {
        {"IdentificaPAF", dado([](TOrviECFSweda& d) { d.IdentificaPAF("MVNFCe 1.0", "ABC"); }),
         SwedaTroca("57ABC                                       MVNFCe 1.0                                ", ".+C000}")}},
       {sweda,
+       {"ChequeForaDoLugar",
+        dado([](TOrviECFSweda& d) { d.ImprimeCheque("001", 150.5, "JOSE", "CAMPINAS", kDia, "REF"); }),
+        SwedaTroca("23", ".+0010}"), typeid(EOrviECFErro), "Cheque não está posicionado"}},
+      // Printed, then polled until the cheque has left the printer.
+      {sweda,
+       {"Cheque",
+        dado([](TOrviECFSweda& d) {
+          d.ImprimeCheque("1", 150.5, "JOSE DA SILVA", "CAMPINAS", kDia, "REF. NF 1");
+          EXPECT_TRUE(d.Retentar == false);  // the transcript's setting, given back
+        }),
+        SwedaTroca("23", ".+0000}") +
+            SwedaTroca("44" + std::string("JOSE DA SILVA") + std::string(67, ' ') + "CAMPINAS" + std::string(22, ' ') +
+                           "Real" + std::string(16, ' ') + "Reais" + std::string(15, ' '),
+                       ".+C000}") +
+            SwedaImpresso("24001000000015050 REF. NF 1" + std::string(111, ' ') + "428122026") +
+            SwedaTroca("23", ".+0010}")}},
+      {sweda,
        {"RelatorioNaoCadastrado", dado([](TOrviECFSweda& d) { d.AbreRelatorioGerencial(3); }),
         SwedaTroca("29M", ".+C}"), typeid(EOrviECFErro), "Relatório Gerencial: 3 não foi cadastrado."}},
   };
