@@ -2596,6 +2596,25 @@ std::vector<Linha> LinhasSwedaDocumentos() {
       {sweda,
        {"IdentificaPAF", dado([](TOrviECFSweda& d) { d.IdentificaPAF("MVNFCe 1.0", "ABC"); }),
         SwedaTroca("57ABC                                       MVNFCe 1.0                                ", ".+C000}")}},
+      // Below C the copies of a linked receipt are opened again with "1900" and closed one by one.
+      {sweda,
+       {"VinculadoTresVias",
+        dado([](TOrviECFSweda& d) {
+          d.PausaRelatorio = 0;
+          d.AbreCupomVinculado("123", "02", "", 10);
+          d.ListaCupomVinculado({"LINHA"}, 3);
+        }),
+        [] {
+          const std::string n =
+              SwedaTroca("28", SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000001000"));
+          const std::string linha = SwedaTroca("080LINHA" + std::string(35, ' '), ".+C000}");
+          const std::string fecha = n + SwedaImpresso("12");
+          return SwedaImpresso("1900012302" + std::string(20, ' ') + "01") + n + linha + SwedaTroca("0897", ".+C000}") +
+                 SwedaImpresso("1900012302") + linha + SwedaTroca("0897", ".+C000}") + SwedaImpresso("1900012302") +
+                 linha + fecha + SwedaTroca("13N", ".+C000}") + n + SwedaLivre() + fecha + SwedaLivre() + fecha +
+                 SwedaLivre();
+        }(),
+        typeid(void), "", AtivacaoSweda('C', "1.1")}},
       {sweda,
        {"ChequeForaDoLugar",
         dado([](TOrviECFSweda& d) { d.ImprimeCheque("001", 150.5, "JOSE", "CAMPINAS", kDia, "REF"); }),
