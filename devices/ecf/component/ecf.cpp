@@ -9,6 +9,7 @@
 #include "devices/ecf/epson/epson.h"
 #include "devices/ecf/escecf/escecf.h"
 #include "devices/ecf/fiscnet/fiscnet.h"
+#include "devices/ecf/sweda/sweda.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -32,7 +33,6 @@ struct LinhaModelo {
 // The port and printer settings of the models whose makers have no description yet; a
 // maker's description brings its own rows.
 const LinhaModelo kModelos[] = {
-    {M::ecfSweda, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Sweda", .RFDID = "SW"}},
     {M::ecfSchalter, {.HandShake = H::hsRTS_CTS, .Paridade = P::pEven, .ModeloStr = "Schalter", .RFDID = "SC"}},
     {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
@@ -56,6 +56,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfDaruma) return ProtocoloDaruma();
   if (modelo == TOrviECFModelo::ecfEpson) return ProtocoloEpson();
   if (modelo == TOrviECFModelo::ecfFiscNET) return ProtocoloFiscNET();
+  if (modelo == TOrviECFModelo::ecfSweda) return ProtocoloSweda();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -70,6 +71,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfEpson) return std::make_unique<TOrviECFEpson>(device);
   if (modelo == TOrviECFModelo::ecfFiscNET) return std::make_unique<TOrviECFFiscNET>(device);
   if (modelo == TOrviECFModelo::ecfEscECF) return std::make_unique<TOrviECFEscECF>(device);
+  if (modelo == TOrviECFModelo::ecfSweda) return std::make_unique<TOrviECFSweda>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

@@ -488,6 +488,8 @@ class TOrviECFClass : public TOrviECFConfiguracao {
   void GravaLog(const std::string& texto, bool traduz = false);
   [[noreturn]] void ErroNaoImplementado(const std::string& nome) const;
   void DoOnMsgPoucoPapel(const std::string& mensagem = "");
+  // Lets the next low-paper warning show at once (a driver does it when a coupon opens).
+  void ZeraUltimaMsgPoucoPapel() { ultimaMsgPoucoPapel_ = 0; }
   void DoOnErrorSemPapel();
   void DoOnChequeEstado(TOrviECFCHQEstado estado, bool& continuar);
   bool DoOnMsgRetentar(const std::string& mensagem, const std::string& situacao);

@@ -80,6 +80,16 @@ TEST(Componente, ActivationAndState) {
     EXPECT_STREQ(e.what(), "Modelo não definido");
   }
   auto peer = std::make_shared<dev::TSimulatedPeer>();
+  // The Sweda driver's start-up: model letter, version, then the state the component reads.
+  std::string modelo(125, '0'), versao(30, '0');
+  modelo.replace(0, 3, ".+C");
+  modelo[6] = '1';
+  modelo[124] = 'C';
+  versao.replace(0, 3, ".+C");
+  versao[6] = 'G';
+  versao.replace(27, 3, "1.1");
+  peer->Expect("\x1B.271}").Answer(modelo + "}").Expect("\x1B.27G}").Answer(versao + "}");
+  peer->Expect("\x1B.28}").Answer(".+C000}").Expect("\x1B.28}").Answer(".+C000}");
   dev::TPtyPeer pty(peer);
   platform::sys::TempFolder dir("ecf-comp");
   ecf.SetModelo(TOrviECFModelo::ecfSweda);
@@ -107,6 +117,7 @@ TEST(Componente, ActivationAndState) {
   ss << in.rdbuf();
   EXPECT_NE(ss.str().find("   estDesconhecido\r\n"), std::string::npos);
   EXPECT_NE(ss.str().find(" - Modelo: Sweda - Porta: "), std::string::npos);
+  EXPECT_TRUE(peer->ScriptDone());
 }
 
 }  // namespace

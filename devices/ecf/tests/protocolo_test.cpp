@@ -26,6 +26,7 @@
 #include <platform/sys/ini.h>
 #include <platform/device/transcript.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/bematech/bematech.h"
@@ -34,6 +35,7 @@
 #include "devices/ecf/escecf/escecf.h"
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
+#include "devices/ecf/sweda/sweda.h"
 
 namespace devices::ecf {
 namespace {
@@ -176,6 +178,9 @@ std::vector<Linha> LinhasDarumaFW();
 std::vector<Linha> LinhasEpson();
 std::vector<Linha> LinhasFiscNET();
 std::vector<Linha> LinhasEscECF();
+std::vector<Linha> LinhasSweda();
+std::vector<Linha> LinhasSwedaLeituras();
+std::vector<Linha> LinhasSwedaDocumentos();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -295,6 +300,9 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasEpson()) linhas.push_back(l);
   for (const Linha& l : LinhasFiscNET()) linhas.push_back(l);
   for (const Linha& l : LinhasEscECF()) linhas.push_back(l);
+  for (const Linha& l : LinhasSweda()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
   return linhas;
 }
 
@@ -2280,6 +2288,533 @@ std::vector<Linha> LinhasEscECF() {
         typeid(EOrviECFSemResposta),
         erroX + "Categoria: 13-Relógio\r\nMotivo: 3-Relógio com data/hora anterior ao último documento gravado na "
                 "MFD."}},
+// ---- Sweda (ESC "." text protocol): answers are cut at fixed places, so they are built
+// here from their fields (1-based places) rather than written out.
+std::string SwedaTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x1B." + cmd + "}") + "\n"; }
+std::string SwedaRX(const std::string& texto) { return "RX " + dev::BytesToNotation(texto) + "\n"; }
+std::string SwedaCampos(const std::string& inicio, int tamanho, const std::vector<std::pair<int, std::string>>& campos) {
+  std::string r(tamanho, '0');
+  r.replace(0, inicio.size(), inicio);
+  for (const auto& [pos, texto] : campos) r.replace(pos - 1, texto.size(), texto);
+  return r + "}";
+}
+std::string AtivacaoSweda(char letra, const std::string& versao, const std::string& versaoST = "") {
+  std::string t = SwedaTX("271") + SwedaRX(SwedaCampos(".+C", 125, {{7, "1"}, {125, std::string(1, letra)}})) +
+                  SwedaTX("27G");
+  t += versao.empty() ? SwedaRX(".+T0000}") : SwedaRX(SwedaCampos(".+C", 30, {{7, "G"}, {28, versao}}));
+  if (!versaoST.empty()) t += SwedaTX("27H") + SwedaRX(SwedaCampos(".+C", 39, {{7, "H"}, {28, versaoST}}));
+  return t + SwedaTX("28") + SwedaRX(".+C000}");  // the component reads the state
+}
+// A "28" answer of a generation-B printer: the document letter at 10, its name after it,
+// the "!" at 60 and the fields counted from it.
+std::string SwedaEstado(char letra, const std::string& nome, const std::string& subtotal, const std::string& saldo,
+                        const std::string& naoFiscal = "000000000000", char requerX = ' ', char diaFechado = ' ') {
+  std::string nome8 = nome;
+  nome8.resize(8, ' ');
+  return SwedaCampos(".+0000", 137,
+                     {{10, std::string(1, letra)}, {11, nome8}, {36, subtotal}, {60, "!"}, {112, saldo},
+                      {124, naoFiscal}, {136, std::string(1, requerX)}, {137, std::string(1, diaFechado)}});
+}
+
+TOrviECFSweda& SW(TOrviECF& e) { return dynamic_cast<TOrviECFSweda&>(e.ECF()); }
+
+std::vector<Linha> LinhasSweda() {
+  using E = TOrviECFEstado;
+  using SV = TOrviECFSwedaVersao;
+  const Protocolo sweda{"Sweda", ProtocoloSweda, AtivacaoSweda('C', "1.1"), TOrviECFModelo::ecfSweda};
+  auto geracao = [](SV v, bool arredonda, const std::string& modelo) {
+    return [=](TOrviECF& e) {
+      EXPECT_EQ(SW(e).VersaoSweda(), v);
+      EXPECT_EQ(SW(e).GetArredonda(), arredonda);
+      EXPECT_EQ(SW(e).ModeloStr(), modelo);
+      EXPECT_EQ(SW(e).MFD(), v == SV::swdST);
+      EXPECT_EQ(SW(e).Termica(), v == SV::swdST);
+    };
+  };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto comando = [](const char* cmd) { return [cmd](TOrviECF& e) { e.ECF().EnviaComando(cmd); }; };
+  const std::string prefixo = "Erro retornado pela Impressora: Sweda 7000-II / 9000-IIE (B)\r\n\r\n";
+  const std::string checklist =
+      "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";
+  return {
+      {sweda,
+       {"GeracaoB",
+        [&](TOrviECF& e) {
+          geracao(SV::swdB, false, "Sweda 7000-II / 9000-IIE (B)")(e);
+          EXPECT_EQ(e.ECF().GetNumVersao(), "1.1");  // cached: nothing sent
+          EXPECT_EQ(e.ECF().GetSubModeloECF(), "7000-II / 9000-IIE");
+          EXPECT_EQ(SW(e).ModeloSweda(), 'C');
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsDTR_DSR);
+          EXPECT_EQ(e.ECF().Colunas(), 40);
+        },
+        ""}},
+      // Without a ".+C" answer to "27G" the version is "0.3".
+      {sweda, {"GeracaoA", geracao(SV::swdA, true, "Sweda 7000-III (A)"), "", typeid(void), "", AtivacaoSweda('A', "")}},
+      {sweda,
+       {"Geracao1A", geracao(SV::swdB, true, "Sweda 7000-II / 9000-IIE (B)"), "", typeid(void), "",
+        AtivacaoSweda('C', "1.A")}},
+      {sweda,
+       {"Geracao10", geracao(SV::swdB, true, "Sweda 7000-II / 9000-IIE (B)"), "", typeid(void), "",
+        AtivacaoSweda('C', "1.0")}},
+      {sweda,
+       {"GeracaoC", geracao(SV::swdC, false, "Sweda 7000-IEE / 9000-II (C)"), "", typeid(void), "",
+        AtivacaoSweda('E', "1.2")}},
+      {sweda, {"GeracaoD", geracao(SV::swdD, false, "Sweda 9000-IIIE (D)"), "", typeid(void), "", AtivacaoSweda('F', "0.3")}},
+      {sweda,
+       {"GeracaoST",
+        [&](TOrviECF& e) {
+          geracao(SV::swdST, false, "Sweda ST100 (ST)")(e);
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.050000");  // characters 28 to 39
+        },
+        "", typeid(void), "", AtivacaoSweda('H', "1.0", "01.00.05")}},
+      {sweda, {"EstadoSemExclamacao", estado(E::estDesconhecido), SwedaTX("28") + SwedaRX(".+0000}")}},
+      {sweda, {"EstadoLivre", estado(E::estLivre), SwedaTX("28") + SwedaRX(SwedaEstado('C', "", "000000000000", "000000000000"))}},
+      {sweda,
+       {"EstadoRequerZ", estado(E::estRequerZ),
+        SwedaTX("28") + SwedaRX(SwedaEstado('E', "", "000000000000", "000000000000", "000000000000", 'F', 'F'))}},
+      {sweda,
+       {"EstadoBloqueada", estado(E::estBloqueada),
+        SwedaTX("28") + SwedaRX(SwedaEstado('C', "", "000000000000", "000000000000", "000000000000", ' ', 'S'))}},
+      {sweda,
+       {"EstadoVenda", estado(E::estVenda),
+        SwedaTX("28") + SwedaRX(SwedaEstado('V', "vendas", "000000001248", "000000001248"))}},
+      {sweda,
+       {"EstadoPagamento", estado(E::estPagamento),
+        SwedaTX("28") + SwedaRX(SwedaEstado('V', "VENDAS", "000000001248", "000000000500"))}},
+      {sweda,
+       {"EstadoNaoFiscal", estado(E::estNaoFiscal),
+        SwedaTX("28") + SwedaRX(SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000000100"))}},
+      {sweda,
+       {"EstadoRelatorio", estado(E::estRelatorio),
+        SwedaTX("28") + SwedaRX(SwedaEstado('V', "LEIT. X", "000000000000", "000000000000"))}},
+      {sweda,
+       {"ErroDaImpressora", comando("08"), SwedaTX("08") + SwedaRX(".-0003PARAMETRO INVALIDO}"),
+        typeid(EOrviECFSemResposta), prefixo + "PARAMETRO INVALIDO"}},
+      {sweda,
+       {"NaoEnviado", comando("08"), SwedaTX("08") + SwedaRX(".-P002}"), typeid(EOrviECFSemResposta),
+        prefixo + "Comando não foi enviado a Impressora." + checklist}},
+      {sweda,
+       {"SemResposta", comando("08"), SwedaTX("08") + SwedaRX(".-P006}"), typeid(EOrviECFSemResposta),
+        prefixo + "Não foi recebida a resposta da Impressora." + checklist}},
+      {sweda,
+       {"ForaDeLinha", comando("08"), SwedaTX("08") + SwedaRX(".-P010C000}"), typeid(EOrviECFSemResposta),
+        prefixo + "Impressora fora de linha\r\n" + checklist}},
+      // Model B keeps something else in the fifth place: the same answer is no error there.
+      {sweda,
+       {"ForaDeLinhaModeloB", comando("08"), SwedaTX("08") + SwedaRX(".-P010C000}"), typeid(void), "",
+        AtivacaoSweda('B', "1.1")}},
+      {sweda,
+       {"NaoPronta", comando("08"), SwedaTX("08") + SwedaRX(".-P600C000}"), typeid(EOrviECFSemResposta),
+        prefixo + "Impressora não está pronta para aceitar novo comando\r\n" + checklist}},
+      // Paper end with the token of the last good answer ("C000" of the activation's "27G").
+      {sweda, {"FimDePapel", comando("08"), SwedaTX("08") + SwedaRX(".-P00500C000}"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {sweda,
+       {"PapelAcabando",
+        [](TOrviECF& e) {
+          int avisos = 0;
+          e.ECF().OnMsgPoucoPapel = [&avisos] { ++avisos; };
+          EXPECT_EQ(e.ECF().EnviaComando("08"), ".-P00500C999}");
+          EXPECT_EQ(avisos, 1);
+        },
+        SwedaTX("08") + SwedaRX(".-P00500C999}")}},
+      // The token of a good answer is what the next paper-end answer is compared with.
+      {sweda,
+       {"TokenDaUltimaResposta",
+        [](TOrviECF& e) {
+          e.ECF().EnviaComando("08");
+          EXPECT_EQ(SW(e).OldSeq(), "C999");
+          e.ECF().EnviaComando("08");
+        },
+        SwedaTX("08") + SwedaRX(".+C999}") + SwedaTX("08") + SwedaRX(".-P00500C999}"), typeid(EOrviECFSemPapel),
+        "FIM DE PAPEL"}},
+      {sweda,
+       {"RelatorioSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> l{"velha"};
+          SW(e).LeRelatorioSerial("15", l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LINHA UM", "LINHA DOIS"}));
+        },
+        SwedaTX("15") + SwedaRX(".+0001LINHA UM}") + SwedaTX("++") + SwedaRX(".+0002LINHA DOIS}") + SwedaTX("++") +
+            SwedaRX(".]}")}},
+      // A failing "++" ends the report with "41".
+      {sweda,
+       {"RelatorioSerialInterrompido",
+        [](TOrviECF& e) {
+          std::vector<std::string> l;
+          SW(e).LeRelatorioSerial("15", l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LINHA UM"}));
+        },
+        SwedaTX("15") + SwedaRX(".+0001LINHA UM}") + SwedaTX("++") + SwedaRX(".-0099FALHA}") + SwedaTX("41") +
+            SwedaRX(".+0000}")}},
+      // The end of printing: the status "23" is asked until the printer is ready.
+      {sweda,
+       {"FimDeImpressao",
+        [](TOrviECF& e) {
+          e.ECF().AguardaImpressao = true;
+          e.ECF().EnviaComando("08");
+          EXPECT_FALSE(e.ECF().AguardaImpressao);
+        },
+        SwedaTX("08") + SwedaRX(".+C000}") + SwedaTX("23") + SwedaRX(".+0060}") + SwedaTX("23") + SwedaRX(".+0000}"),
+        typeid(void), "", AtivacaoSweda('H', "1.0", "01.00.05")}},
+      // An error answer asks no status.
+      {sweda,
+       {"ErroSemEsperaDeImpressao",
+        [](TOrviECF& e) {
+          e.ECF().AguardaImpressao = true;
+          e.ECF().EnviaComando("08");
+        },
+        SwedaTX("08") + SwedaRX(".-0001X}"), typeid(EOrviECFSemResposta), "Erro retornado pela Impressora: Sweda ST100 (ST)\r\n\r\nX",
+        AtivacaoSweda('H', "1.0", "01.00.05")}},
+      // A 7000 with a 6-second time-out waits at least 1 second, and no wait is left after.
+      {sweda,
+       {"EsperaMinima",
+        [](TOrviECF& e) {
+          e.ECF().AguardaImpressao = true;
+          const auto inicio = std::chrono::steady_clock::now();
+          e.ECF().EnviaComando("08");
+          EXPECT_GE(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(1000));
+          EXPECT_EQ(SW(e).EsperaMinima(), 0);
+        },
+        SwedaTX("08") + SwedaRX(".+C000}") + SwedaTX("23") + SwedaRX(".+0000}"), typeid(void), "", "", 6}},
+      {sweda,
+       {"SemEsperaAposErro",
+        [](TOrviECF& e) {
+          e.ECF().AguardaImpressao = true;
+          try {
+            e.ECF().EnviaComando("08");
+          } catch (const EOrviECFErro&) {
+          }
+          EXPECT_EQ(SW(e).EsperaMinima(), 0);
+        },
+        SwedaTX("08") + SwedaRX(".-0001X}"), typeid(void), "", "", 6}},
+  };
+}
+
+// Sweda readings and tables: answers of blanks with fields in place.
+std::string SwedaBranco(const std::string& inicio, int tamanho, const std::vector<std::pair<int, std::string>>& campos) {
+  std::string r(tamanho, ' ');
+  r.replace(0, inicio.size(), inicio);
+  for (const auto& [pos, texto] : campos) r.replace(pos - 1, texto.size(), texto);
+  return r + "}";
+}
+std::string SwedaTroca(const std::string& cmd, const std::string& resposta) { return SwedaTX(cmd) + SwedaRX(resposta); }
+// The tax-rate chain of a generation above A: 4, 7 and 4 entries of 7 characters.
+std::string SwedaAliquotas(const std::vector<std::string>& entradas) {
+  std::string t;
+  for (const std::string& e : entradas) t += e;
+  t.resize(105, '0');
+  return SwedaTroca("293", SwedaBranco(".+T", 76, {{49, t.substr(0, 28)}})) +
+         SwedaTroca("294", SwedaBranco(".+T", 56, {{8, t.substr(28, 49)}})) +
+         SwedaTroca("295", SwedaBranco(".+T", 35, {{8, t.substr(77, 28)}}));
+}
+std::string SwedaUsuarios(int preenchidos) {
+  std::string t;
+  for (int i = 0; i < 5; ++i) {
+    const std::string letra(1, static_cast<char>('H' + i));
+    t += SwedaTroca("29" + letra, i < preenchidos ? SwedaBranco(".+T", 66, {{7, letra}, {8, "CNPJ " + letra}, {30, "IE " + letra}, {51, "IM " + letra}})
+                                                : SwedaBranco(".+T", 66, {{7, letra}}));
+  }
+  return t;
+}
+std::string SwedaCNF(bool quebra) {
+  std::string nomes(120, ' ');
+  nomes.replace(0, 7, "SANGRIA");
+  nomes.replace(15, 10, "SUPRIMENTO");
+  nomes.replace(30, 12, "+RECEBIMENTO");
+  nomes.replace(45, 9, "ABRECEBER");
+  std::string t = SwedaTroca("297", SwedaBranco(".+T", 127, {{8, nomes}}));
+  for (const char* c : {"298", "299", "29A", "29B", "29C"}) {
+    if (quebra && std::string(c) == "29B") return t + SwedaTroca(c, ".+C0000}");
+    t += SwedaTroca(c, SwedaBranco(".+T", 127, {}));
+  }
+  return t + SwedaTroca("29D", SwedaBranco(".+T", 67, {}));
+}
+
+std::vector<Linha> LinhasSwedaLeituras() {
+  const Protocolo sweda{"Sweda", ProtocoloSweda, AtivacaoSweda('C', "1.1"), TOrviECFModelo::ecfSweda};
+  const std::string st = AtivacaoSweda('H', "1.0", "01.00.05");
+  auto dado = [](const std::function<void(TOrviECFClass&)>& f) { return [f](TOrviECF& e) { f(e.ECF()); }; };
+  return {
+      {sweda,
+       {"NumCupom", dado([](TOrviECFClass& d) { EXPECT_EQ(d.GetNumCupom(), "000123"); }),
+        SwedaTroca("271", SwedaCampos(".+C", 124, {{7, "1"}, {14, "0123"}}))}},
+      // No ".+C" answer: asked again, at most 3 times.
+      {sweda,
+       {"NumCupomSemResposta", dado([](TOrviECFClass& d) { EXPECT_EQ(d.GetNumCupom(), ""); }),
+        SwedaTroca("271", ".+T0000}") + SwedaTroca("271", ".+T0000}") + SwedaTroca("271", ".+T0000}")}},
+      {sweda,
+       {"UsuarioAtual",
+        dado([](TOrviECFClass& d) {
+          EXPECT_EQ(d.GetUsuarioAtual(), "0003");
+          EXPECT_EQ(d.GetCNPJ(), "CNPJ J                ");
+        }),
+        SwedaUsuarios(3) + SwedaUsuarios(3)}},
+      {sweda,
+       {"ReducoesRestantes", dado([](TOrviECFClass& d) { EXPECT_EQ(d.GetNumReducoesZRestantes(), "3600"); }),
+        SwedaTroca("271", SwedaCampos(".+C", 124, {{7, "1"}, {41, "0093"}}))}},
+      {sweda,
+       {"TotalIsencao", dado([](TOrviECFClass& d) { EXPECT_EQ(d.GetTotalIsencao(), 0.0); }),
+        SwedaTroca("273", SwedaCampos(".+C", 108, {{7, "3"}}))}},
+      {sweda,
+       {"SubtotalETotalPago",
+        dado([](TOrviECFClass& d) {
+          EXPECT_DOUBLE_EQ(d.GetSubtotal(), 12.48);
+          EXPECT_DOUBLE_EQ(d.GetTotalPago(), 7.48);
+        }),
+        SwedaTroca("28", SwedaEstado('P', "VENDAS", "000000001248", "000000000500")) +
+            SwedaTroca("28", SwedaEstado('P', "VENDAS", "000000001248", "000000000500"))}},
+      // S01 at 12.00 is ISS; index 00 and the letter X are no rates.
+      {sweda,
+       {"Aliquotas",
+        dado([](TOrviECFClass& d) {
+          d.CarregaAliquotas();
+          TOrviECFAliquotas& a = d.Aliquotas();
+          ASSERT_EQ(a.Count(), 2);
+          EXPECT_EQ(a[0]->Indice, "S01");
+          EXPECT_DOUBLE_EQ(a[0]->Aliquota, 12.0);
+          EXPECT_EQ(a[0]->Tipo(), 'S');
+          EXPECT_EQ(a[1]->Indice, "T03");
+          EXPECT_EQ(a[1]->Tipo(), 'T');
+        }),
+        SwedaAliquotas({"S011200", "T001800", "X021700", "T031800"})}},
+      // T01 takes the number 1 for both letters.
+      {sweda,
+       {"ProgramaAliquotaSemPosicao",
+        dado([](TOrviECFClass& d) {
+          d.ProgramaAliquota(5, 's', "");
+          EXPECT_NE(d.AchaICMSIndice("S02"), nullptr);
+        }),
+        SwedaAliquotas({"T011800"}) + SwedaTroca("33S020500", ".+C000}")}},
+      {sweda,
+       {"ProgramaAliquotaSemEspaco", dado([](TOrviECFClass& d) { d.ProgramaAliquota(5, 'T', ""); }),
+        SwedaAliquotas({"T011800", "T021800", "T031800", "T041800", "T051800", "T061800", "T071800", "T081800",
+                        "T091800", "T101800", "T111800", "T121800", "T131800", "T141800", "T151800"}),
+        typeid(EOrviECFErro), "Não há espaço para programar novas Aliquotas"}},
+      // Below C the table has no flags: the new form is put in position 1.
+      {sweda,
+       {"ProgramaFormaPagamento",
+        dado([](TOrviECFClass& d) {
+          std::string descricao = "CHEQUE";
+          d.ProgramaFormaPagamento(descricao, false, "1");
+          EXPECT_EQ(d.FormasPagamento().Count(), 3);
+        }),
+        SwedaTroca("295", SwedaBranco(".+T", 83, {{36, "DINHEIRO"}, {51, "CARTAO"}, {81, "NSS"}})) +
+            SwedaTroca("296", SwedaBranco(".+T", 119, {})) +
+            SwedaTroca("39CHEQUE         DINHEIRO       CARTAO         ", ".+C000}")}},
+      {sweda,
+       {"FormasPagamentoSemEspaco",
+        dado([](TOrviECFClass& d) {
+          std::string descricao = "CHEQUE";
+          d.ProgramaFormaPagamento(descricao, true, "");
+        }),
+        SwedaTroca("295", SwedaBranco(".+T", 83, {{36, "F1"}, {51, "F2"}, {66, "F3"}, {81, "SSS"}})) +
+            SwedaTroca("296", SwedaBranco(".+T", 119, {{8, "F4"}, {23, "F5"}, {38, "F6"}, {53, "F7"}, {68, "F8"},
+                                                       {83, "F9"}, {98, "F10"}, {113, "SSSSSSS"}})),
+        typeid(EOrviECFErro), "Não há espaço para programar novas Formas de Pagamento"}},
+      {sweda,
+       {"RelatorioGerencialPosicao2",
+        dado([](TOrviECFClass& d) {
+          d.CarregaRelatoriosGerenciais();
+          ASSERT_EQ(d.RelatoriosGerenciais().Count(), 1);
+          EXPECT_EQ(d.RelatoriosGerenciais()[0]->Indice, "02");
+          EXPECT_EQ(d.RelatoriosGerenciais()[0]->Descricao, "TEF");
+          EXPECT_EQ(d.RelatoriosGerenciais()[0]->Contador, 7);
+        }),
+        SwedaTroca("29M", SwedaBranco(".+T", 127, {{23, "TEF"}})) + SwedaTroca("29N", SwedaBranco(".+T", 127, {})) +
+            SwedaTroca("29O", SwedaBranco(".+T", 127, {})) + SwedaTroca("29P", SwedaBranco(".+T", 97, {})) +
+            SwedaTroca("27K", SwedaCampos(".+C", 127, {{12, "0007"}})),
+        typeid(void), "", st}},
+      {sweda,
+       {"RelatorioGerencialSemMFD",
+        dado([](TOrviECFClass& d) {
+          std::string descricao = "TEF";
+          d.ProgramaRelatorioGerencial(descricao, "");
+        }),
+        "", typeid(EOrviECFErro), "Impressoras sem MFD não suportam Programação de Relatórios Gerenciais"}},
+      // A broken chain keeps the table; a description is found after its sign, not further in.
+      {sweda,
+       {"ComprovantesNaoFiscais",
+        dado([](TOrviECFClass& d) {
+          d.CarregaComprovantesNaoFiscais();
+          d.CarregaComprovantesNaoFiscais();
+          TOrviECFComprovantesNaoFiscais& c = d.ComprovantesNaoFiscais();
+          ASSERT_EQ(c.Count(), 4);
+          EXPECT_EQ(c[0]->Indice, "A ");
+          EXPECT_EQ(c[1]->Indice, "B ");
+          EXPECT_EQ(c[2]->Indice, "01");
+          EXPECT_EQ(d.AchaCNFDescricao("recebimento", false, true), c[2]);
+          EXPECT_EQ(d.AchaCNFDescricao("RECEBER", false, true), nullptr);
+          EXPECT_EQ(d.AchaCNFDescricao("RECEB", true, true), nullptr);
+        }),
+        SwedaCNF(false) + SwedaCNF(true)}},
+      {sweda,
+       {"TipoDeCNFInvalido",
+        dado([](TOrviECFClass& d) {
+          std::string descricao = "VALE";
+          d.ProgramaComprovanteNaoFiscal(descricao, "*", "");
+        }),
+        "", typeid(EOrviECFErro),
+        "Os Tipos válidos para Sweda são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  Saida "
+        "de Recursos\r\n\r\nDentro de um Grupo (titulo) deve ter\r\napenas legendas de mesmo sinal"}},
+  };
+}
+
+// Sweda documents. A printed command is followed by the status "23" until the printer is
+// ready; the state waits read "28".
+std::string SwedaImpresso(const std::string& cmd) { return SwedaTroca(cmd, ".+C000}") + SwedaTroca("23", ".+0000}"); }
+std::string SwedaLivre() { return SwedaTroca("28", SwedaEstado('C', "", "000000000000", "000000000000")); }
+
+std::vector<Linha> LinhasSwedaDocumentos() {
+  const std::string st = AtivacaoSweda('H', "1.0", "01.00.05");
+  const Protocolo sweda{"Sweda", ProtocoloSweda, st, TOrviECFModelo::ecfSweda};
+  auto dado = [](const std::function<void(TOrviECFSweda&)>& f) { return [f](TOrviECF& e) { f(SW(e)); }; };
+  auto item = [](TOrviECFSweda& d, double desconto = 0, const char* tipo = "$") {
+    d.VendeItem("789", "ARROZ", "F", 1.5, 2.333, desconto, "UN", tipo, "D", 0);
+  };
+  const std::string venda = SwedaTroca("01789          0001500000002333000000000349~ARROZ UN               F", ".+C000}");
+  const std::string vendaArredondada =
+      SwedaTroca("01789          0001500000002333000000000350~ARROZ UN               F", ".+C000}");
+  const std::string emVenda = SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000000349", "000000000349"));
+  return {
+      // The coupon cycle: subtotal 0 sends only "10" and the payment asks nothing more.
+      {sweda,
+       {"Cupom",
+        dado([&](TOrviECFSweda& d) {
+          d.AbreCupom();
+          item(d);
+          d.SubtotalizaCupom(0, "");
+          EXPECT_EQ(d.GetEstado(), TOrviECFEstado::estPagamento);
+          d.EfetuaPagamento("01", 20, "", false, 0);
+          EXPECT_DOUBLE_EQ(d.GetTotalPago(), 20.0);
+          d.FechaCupom("Volte sempre", 0);
+          EXPECT_DOUBLE_EQ(d.GetTotalPago(), 0.0);
+        }),
+        SwedaImpresso("17") + emVenda + venda + SwedaTroca("10", ".+C000}") +
+            SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000000349", "000000000349")) +
+            SwedaTroca("1001000000002000", ".+C000}") +
+            SwedaImpresso("12NN0Volte sempre                            ") + SwedaLivre() +
+            SwedaTroca("28", SwedaEstado('C', "", "000000000000", "000000000000"))}},
+      // A rounding printer (1.0) totals 1.5 x 2.333 as 3.50.
+      {sweda,
+       {"ItemArredondado", dado([&](TOrviECFSweda& d) { item(d); }), vendaArredondada, typeid(void), "",
+        AtivacaoSweda('C', "1.0")}},
+      // 10 % of 3.49 is 0.35.
+      {sweda,
+       {"DescontoPercentual", dado([&](TOrviECFSweda& d) { item(d, 10, "%"); }),
+        venda + SwedaTroca("02" + platform::sys::FormatFloat("00.00", 10) + "     000000000035", ".+C000}"), typeid(void),
+        "", AtivacaoSweda('C', "1.1")}},
+      {sweda,
+       {"QuantidadeDemais", dado([](TOrviECFSweda& d) { d.VendeItem("1", "X", "F", 10000, 1, 0, "", "$", "D", 0); }),
+        "", typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+      {sweda,
+       {"AcrescimoNoItem", dado([](TOrviECFSweda& d) { d.VendeItem("1", "X", "F", 1, 1, 1, "", "$", "A", 0); }), "",
+        typeid(EOrviECFCMDInvalido), "ECF Sweda ST100 (ST) não permite Acréscimo por Item"}},
+      // Generation C takes one linked receipt per coupon.
+      {sweda,
+       {"DoisVinculadosNaC",
+        dado([](TOrviECFSweda& d) {
+          d.SubtotalizaCupom(0, "");
+          d.EfetuaPagamento("02", 5, "", true, 0);
+          d.EfetuaPagamento("03", 5, "", true, 0);
+        }),
+        SwedaTroca("10", ".+C000}") + SwedaTroca("1002000000000500", ".+C000}"), typeid(EOrviECFErro),
+        "Já existe Forma de Pagamento com \r\ncomprovante NAO fiscal vinculado pendente. \r\nImpressora: Sweda "
+        "7000-IEE / 9000-II (C) Modelo: E\r\n aceita apenas 1 Compr.NAO Fiscal Viculado por Cupom.",
+        AtivacaoSweda('E', "1.2")}},
+      {sweda,
+       {"DoisVinculadosNaST",
+        dado([](TOrviECFSweda& d) {
+          d.SubtotalizaCupom(-1.5, "");
+          d.EfetuaPagamento("02", 5, "", true, 0);
+          d.EfetuaPagamento("03", 5, "", true, 0);
+        }),
+        SwedaTroca("030000000000000150", ".+C000}") + SwedaTroca("10", ".+C000}") +
+            SwedaTroca("1002000000000500", ".+C000}") + SwedaTroca("1003000000000500", ".+C000}")}},
+      // A 7000 refusing the cancellation in a sale: the subtotal is paid with form 01, closed, cancelled.
+      {sweda,
+       {"CancelaComRecuperacao", dado([](TOrviECFSweda& d) { d.CancelaCupom(0); }),
+        SwedaTroca("05", ".-0001CUPOM EM VENDA}") +
+            SwedaTroca("28", SwedaEstado('V', "VENDAS", "000000001248", "000000001248")) +
+            SwedaTroca("1001000000001248", ".+C000}") + SwedaImpresso("12NN") + SwedaImpresso("05") +
+            SwedaTroca("28", ".+C000}"),
+        typeid(void), "", AtivacaoSweda('C', "1.1")}},
+      {sweda,
+       {"CancelaEstornandoCCD", dado([](TOrviECFSweda& d) { d.CancelaCupom(0); }),
+        SwedaTroca("05", ".-0001ESTORNAR CCD}") + SwedaTroca("53", ".+C000}") + SwedaTroca("12", ".+C000}") +
+            SwedaTroca("05", ".-0001ESTORNAR CCD}") + SwedaTroca("53", ".+C000}") + SwedaTroca("12", ".+C000}") +
+            SwedaImpresso("05") + SwedaTroca("28", ".+C000}")}},
+      {sweda,
+       {"CancelaRecusado", dado([](TOrviECFSweda& d) { d.CancelaCupom(0); }), SwedaTroca("05", ".-0001SEM CUPOM}"),
+        typeid(EOrviECFErro), "Erro retornado pela Impressora: Sweda ST100 (ST)\r\n\r\nSEM CUPOM"}},
+      {sweda, {"PulaLinhas", dado([](TOrviECFSweda& d) { d.PulaLinhas(12); }), SwedaTroca("0899", ".+C000}")}},
+      // A COO that is not a number goes as 4 blanks.
+      {sweda,
+       {"VinculadoSemCOO",
+        dado([](TOrviECFSweda& d) {
+          d.AbreCupomVinculado("ABC", "02", "", 10);
+          d.LinhaCupomVinculado("LINHA");
+          d.FechaRelatorio();
+        }),
+        SwedaImpresso("1900    02                    01") +
+            SwedaTroca("28", SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000001000")) +
+            SwedaTroca("080LINHA                                   ", ".+C000}") +
+            SwedaTroca("28", SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000001000")) +
+            SwedaImpresso("12N") + SwedaLivre()}},
+      {sweda,
+       {"LeiturasSeriais",
+        dado([](TOrviECFSweda& d) {
+          std::vector<std::string> l;
+          d.LeituraMemoriaFiscalSerial(1, 10, l, true);
+          EXPECT_EQ(l, (std::vector<std::string>{"MF"}));
+          d.LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"X"}));
+        }),
+        SwedaTroca("1500010010|S", ".+0001MF}") + SwedaTroca("++", ".]}") + SwedaTroca("13|", ".+0001X}") +
+            SwedaTroca("++", ".]}")}},
+      {sweda,
+       {"ReducaoZ", dado([](TOrviECFSweda& d) { d.ReducaoZ(kDia); }), SwedaImpresso("14N281226") + SwedaLivre()}},
+      {sweda,
+       {"IdentificaPAF", dado([](TOrviECFSweda& d) { d.IdentificaPAF("MVNFCe 1.0", "ABC"); }),
+        SwedaTroca("57ABC                                       MVNFCe 1.0                                ", ".+C000}")}},
+      // Below C the copies of a linked receipt are opened again with "1900" and closed one by one.
+      {sweda,
+       {"VinculadoTresVias",
+        dado([](TOrviECFSweda& d) {
+          d.PausaRelatorio = 0;
+          d.AbreCupomVinculado("123", "02", "", 10);
+          d.ListaCupomVinculado({"LINHA"}, 3);
+        }),
+        [] {
+          const std::string n =
+              SwedaTroca("28", SwedaEstado('V', "N.FISCAL", "000000000000", "000000000000", "000000001000"));
+          const std::string linha = SwedaTroca("080LINHA" + std::string(35, ' '), ".+C000}");
+          const std::string fecha = n + SwedaImpresso("12");
+          return SwedaImpresso("1900012302" + std::string(20, ' ') + "01") + n + linha + SwedaTroca("0897", ".+C000}") +
+                 SwedaImpresso("1900012302") + linha + SwedaTroca("0897", ".+C000}") + SwedaImpresso("1900012302") +
+                 linha + fecha + SwedaTroca("13N", ".+C000}") + n + SwedaLivre() + fecha + SwedaLivre() + fecha +
+                 SwedaLivre();
+        }(),
+        typeid(void), "", AtivacaoSweda('C', "1.1")}},
+      {sweda,
+       {"ChequeForaDoLugar",
+        dado([](TOrviECFSweda& d) { d.ImprimeCheque("001", 150.5, "JOSE", "CAMPINAS", kDia, "REF"); }),
+        SwedaTroca("23", ".+0010}"), typeid(EOrviECFErro), "Cheque não está posicionado"}},
+      // Printed, then polled until the cheque has left the printer.
+      {sweda,
+       {"Cheque",
+        dado([](TOrviECFSweda& d) {
+          d.ImprimeCheque("1", 150.5, "JOSE DA SILVA", "CAMPINAS", kDia, "REF. NF 1");
+          EXPECT_TRUE(d.Retentar == false);  // the transcript's setting, given back
+        }),
+        SwedaTroca("23", ".+0000}") +
+            SwedaTroca("44" + std::string("JOSE DA SILVA") + std::string(67, ' ') + "CAMPINAS" + std::string(22, ' ') +
+                           "Real" + std::string(16, ' ') + "Reais" + std::string(15, ' '),
+                       ".+C000}") +
+            SwedaImpresso("24001000000015050 REF. NF 1" + std::string(111, ' ') + "428122026") +
+            SwedaTroca("23", ".+0010}")}},
+      {sweda,
+       {"RelatorioNaoCadastrado", dado([](TOrviECFSweda& d) { d.AbreRelatorioGerencial(3); }),
+        SwedaTroca("29M", ".+C}"), typeid(EOrviECFErro), "Relatório Gerencial: 3 não foi cadastrado."}},
   };
 }
 

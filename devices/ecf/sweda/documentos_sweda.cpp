@@ -1,0 +1,543 @@
+// The Sweda operations that print or change the printer's state: coupon, non-fiscal
+// receipt, readings, reports, linked receipts, cheques and the small switches.
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/format_settings.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "devices/ecf/sweda/sweda.h"
+#include "devices/ecf/sweda/sweda_texto.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+using V = TOrviECFSwedaVersao;
+using E = TOrviECFEstado;
+using sweda::Apara;
+using sweda::Car;
+using sweda::Copia;
+
+namespace {
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string Zeros(long long n, int largura) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*lld", largura, n);
+  return b;
+}
+// Whole hundredths (or thousandths), halves to the even neighbour.
+std::string Inteiros(double v, double escala, int largura) {
+  return Zeros(static_cast<long long>(std::nearbyint(v * escala)), largura);
+}
+std::string Dinheiro(double v, int largura = 12) { return Inteiros(v, 100, largura); }
+std::string Preenche(const std::string& s, std::size_t n) {
+  std::string r = s.substr(0, std::min(s.size(), n));
+  r.resize(n, ' ');
+  return r;
+}
+std::string AparaDireita(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) s.pop_back();
+  return s;
+}
+std::string DDMMYY(TDateTime d) { return sys::FormatDateTime("ddmmyy", d); }
+int NumeroOu(const std::string& s, int padrao) {
+  const std::string t = Apara(s);
+  if (t.empty() || t.size() > 9) return padrao;
+  int n = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return padrao;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+template <class F>
+void Tenta(F f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+std::string TOrviECFSweda::Imprime(const std::string& cmd, int timeOut) {
+  AguardaImpressao = true;
+  return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
+}
+
+// ---- coupon
+
+void TOrviECFSweda::AbreCupom() {
+  ZeraUltimaMsgPoucoPapel();
+  const V v = GetVersaoSweda();
+  std::string cmd = "17";
+  const std::string documento = Apara(Consumidor().Documento());
+  const bool comDocumento = v >= V::swdB && !documento.empty();
+  if (comDocumento) cmd += Preenche(documento, 20);
+  Imprime(cmd, v == V::swdST ? 5 : 10);
+  fsTotalPago = -1;
+  if (comDocumento && Apara(Consumidor().Nome()).empty() && Apara(Consumidor().Endereco()).empty())
+    Consumidor().SetEnviado(true);
+  AguardaEstado({E::estVenda}, 2000);
+}
+
+void TOrviECFSweda::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
+                              double qtd, double valorUnitario, double valorDescontoAcrescimo,
+                              const std::string& unidade, const std::string& tipoDescontoAcrescimo,
+                              const std::string& descontoAcrescimo, int) {
+  if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (valorDescontoAcrescimo > 0 && descontoAcrescimo == "A")
+    throw EOrviECFCMDInvalido("ECF " + ModeloStr() + " não permite Acréscimo por Item");
+  const V v = GetVersaoSweda();
+  std::string desc = descricao;
+  if (!unidade.empty()) desc += " " + Preenche(unidade, 2);
+  std::string longa;
+  if (DescricaoGrande) {
+    longa = Apara(desc.size() > 23 ? desc.substr(23, v == V::swdST ? 209 : 40) : std::string());
+    if (!longa.empty()) longa = v == V::swdST ? AparaDireita(longa) : Preenche(longa, 40);
+  }
+  const std::string curta = Preenche(desc, 23);
+  const double total = GetArredonda() ? sys::RoundABNT(qtd * valorUnitario, 2)
+                                      : std::trunc(sys::SimpleRoundTo(qtd * valorUnitario * 100, -9)) / 100.0;
+  struct Pausa {
+    TOrviECFSweda* d;
+    int antes;
+    ~Pausa() { d->IntervaloAposComando = antes; }
+  } pausa{this, IntervaloAposComando};
+  if (!MFD()) IntervaloAposComando = std::max(IntervaloAposComando, 200);
+  EnviaComando("01" + Preenche(codigo, 13) + Inteiros(qtd, 1000, 7) + Inteiros(valorUnitario, 1000, 9) +
+                   Dinheiro(total) + "~" + curta + aliquotaECF + longa,
+               5, 5);
+  fsTotalPago = -1;
+  if (valorDescontoAcrescimo > 0) {
+    const double valor =
+        tipoDescontoAcrescimo == "%" ? sys::SimpleRoundTo(valorDescontoAcrescimo / 100.0 * total, -2) : valorDescontoAcrescimo;
+    if (v < V::swdD) {
+      const std::string texto = sys::FormatFloat("00.00", valorDescontoAcrescimo);
+      EnviaComando("02" + Preenche(texto, 10) + Dinheiro(valor));
+    } else {
+      EnviaComando("020000" + Dinheiro(valor));
+    }
+  }
+}
+
+void TOrviECFSweda::DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string&,
+                                                  const std::string&, int) {
+  if (GetVersaoSweda() < V::swdD)
+    EnviaComando("02" + Preenche(sys::FormatFloat("00.00", valorDescontoAcrescimo), 10) +
+                 Dinheiro(valorDescontoAcrescimo));
+  else
+    EnviaComando("020000" + Dinheiro(valorDescontoAcrescimo));
+}
+
+void TOrviECFSweda::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  const V v = GetVersaoSweda();
+  if (descontoAcrescimo < 0) {
+    const std::string valor = Dinheiro(-descontoAcrescimo);
+    std::string cmd;
+    if (v == V::swdA)
+      cmd = "03        R$" + valor;
+    else if (v == V::swdB)
+      cmd = Apara(fsNumVersao) != "1.1" ? "03        R$" + valor + "S" : "030000" + valor + "S";
+    else if (v == V::swdC)
+      cmd = "03        R$" + valor + "S";
+    else if (v == V::swdD)
+      cmd = "030000" + valor + "S";
+    else
+      cmd = "030000" + valor;
+    EnviaComando(cmd, 10);
+  } else if (descontoAcrescimo > 0) {
+    const std::string valor = Dinheiro(descontoAcrescimo, 11);
+    if (v > V::swdA)
+      EnviaComando("11510000" + valor + (v == V::swdD ? "" : "S"), 3);
+    else
+      EnviaComando("11530000" + valor + "   N", 3);
+  }
+  if (v > V::swdA) EnviaComando("10");
+  fsVinculado = 0;
+  fsTotalPago = 0;
+}
+
+void TOrviECFSweda::CancelaDescontoAcrescimoSubTotal(char) { EnviaComando("630"); }
+
+void TOrviECFSweda::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                    bool imprimeVinculado, int) {
+  const V v = GetVersaoSweda();
+  if (imprimeVinculado) {
+    if (v < V::swdD && fsVinculado > 0)
+      throw EOrviECFErro("Já existe Forma de Pagamento com \r\ncomprovante NAO fiscal vinculado pendente. \r\n"
+                         "Impressora: " + ModeloStr() + " Modelo: " + std::string(1, fsModeloSweda) +
+                         "\r\n aceita apenas 1 Compr.NAO Fiscal Viculado por Cupom.");
+    ++fsVinculado;
+  }
+  std::string obs;
+  if (v >= V::swdB && !Apara(observacao).empty()) obs = "{" + observacao.substr(0, std::min<std::size_t>(80, observacao.size()));
+  AguardaImpressao = fsModeloSweda == 'B' || fsModeloSweda == 'C';
+  EnviaComando("10" + codFormaPagto + Dinheiro(valor) + obs);
+  // Only a coupon whose paid amount the driver does not track asks the printer (after
+  // the subtotal the amount is known: 0), so a payment costs no 2-second poll.
+  if (fsTotalPago < 0) {
+    if (v < V::swdST) {
+      try {
+        for (int i = 0; i < 10 && GetTotalPago() == 0; ++i) Dorme(200);
+      } catch (const std::exception&) {
+      }
+    }
+    fsTotalPago = 0;
+  }
+  fsTotalPago += valor;
+}
+
+void TOrviECFSweda::FechaCupom(const std::string& observacao, int) {
+  const V v = GetVersaoSweda();
+  std::string linhas;
+  std::vector<std::string> l = observacao.empty() ? std::vector<std::string>{} : QuebraLinhas(observacao, 40);
+  if (l.size() > 8) l.resize(8);
+  for (const std::string& s : l) linhas += "0" + Preenche(s, 40);
+  std::string flags;
+  if (v > V::swdA) {
+    if (Apara(fsNumVersao) != "1.1" && v != V::swdD) flags += fsVinculado >= 1 ? "S" : "N";
+    flags += "N";
+  }
+  if (v < V::swdST) Dorme(1000);
+  Imprime("12" + flags + linhas, v == V::swdST ? 5 : 20);
+  fsVinculado = 0;
+  fsTotalPago = -1;
+  AguardaEstado({E::estLivre}, 5000);
+}
+
+void TOrviECFSweda::CancelaCupom(int) {
+  const V v = GetVersaoSweda();
+  const int t = v == V::swdST ? 10 : 25;
+  fsTotalPago = -1;
+  std::string erro;
+  try {
+    Imprime("05", t);
+  } catch (const EOrviECFErro& e) {
+    erro = e.what();
+  }
+  if (!erro.empty() && v < V::swdST) {
+    // Finish the coupon, then cancel it.
+    erro.clear();
+    try {
+      EnviaComando("1001" + Dinheiro(GetSubtotal()));
+      Imprime(std::string("12") + (v > V::swdA ? "N" : "") + (v == V::swdB || v == V::swdC ? "N" : ""), 10);
+      Imprime("05", t);
+    } catch (const EOrviECFErro& e) {
+      erro = e.what();
+    }
+  }
+  // Linked receipts after the coupon are reversed first; the printer says so each time.
+  while (v == V::swdST && erro.find("ESTORNAR CCD") != std::string::npos) {
+    erro.clear();
+    try {
+      EnviaComando("53");
+      EnviaComando("12");
+      Imprime("05", t);
+    } catch (const EOrviECFErro& e) {
+      erro = e.what();
+    }
+  }
+  if (!erro.empty()) throw EOrviECFErro(erro);
+  FechaRelatorio();
+}
+
+void TOrviECFSweda::CancelaItemVendido(int numItem) { EnviaComando("04" + Zeros(numItem, 3)); }
+
+// ---- non-fiscal receipts
+
+void TOrviECFSweda::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
+  if (GetEstado() != E::estNaoFiscal) {
+    std::string grupo = codCNF;
+    for (int i = NumeroOu(codCNF, 0) - 1; i >= 0; --i) {
+      TOrviECFComprovanteNaoFiscal* c = AchaCNFIndice(Zeros(i, 2));
+      if (!c) break;
+      if (c->Descricao.substr(0, std::min<std::size_t>(3, c->Descricao.size())).find('&') != std::string::npos) {
+        grupo = c->Indice;
+        break;
+      }
+    }
+    Imprime("19" + grupo, GetVersaoSweda() == V::swdST ? 5 : 15);
+    fsTotalPago = -1;
+  }
+  EnviaComando("07" + codCNF + Dinheiro(valor) + (GetVersaoSweda() > V::swdA ? std::string(40, ' ') : ""));
+}
+
+void TOrviECFSweda::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                                      const std::string& obs, int indiceBMP) {
+  TOrviECFComponente* c = Componente;
+  auto abre = [&] { c ? c->AbreNaoFiscal("", "", "") : AbreNaoFiscal("", "", ""); };
+  abre();
+  try {
+    c ? c->RegistraItemNaoFiscal(codCNF, valor, "") : RegistraItemNaoFiscal(codCNF, valor, "");
+    Tenta([&] { c ? c->SubtotalizaNaoFiscal(0, "") : SubtotalizaNaoFiscal(0, ""); });
+    Tenta([&] {
+      c ? c->EfetuaPagamentoNaoFiscal(codFormaPagto, valor, "", false)
+        : EfetuaPagamentoNaoFiscal(codFormaPagto, valor, "", false);
+    });
+    c ? c->FechaNaoFiscal(obs, indiceBMP) : FechaNaoFiscal(obs, indiceBMP);
+  } catch (...) {
+    Tenta([&] { c ? c->CancelaNaoFiscal() : CancelaNaoFiscal(); });
+    throw;
+  }
+}
+
+// ---- readings and reports
+
+void TOrviECFSweda::LeituraX() { Imprime("13N", GetVersaoSweda() == V::swdST ? 20 : 120); }
+
+void TOrviECFSweda::LeituraXSerial(std::vector<std::string>& linhas) {
+  linhas.clear();
+  if (GetVersaoSweda() == V::swdST) LeRelatorioSerial("13|", linhas);
+}
+
+void TOrviECFSweda::ReducaoZ(TDateTime dataHora) {
+  const V v = GetVersaoSweda();
+  std::string cmd = std::string("14") + (v > V::swdA ? "N" : "");
+  if (dataHora != 0) cmd += DDMMYY(dataHora);
+  if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
+  Imprime(cmd, 180);
+  AguardaEstado({E::estLivre, E::estRequerX}, 5000);
+}
+
+void TOrviECFSweda::AbreRelatorioGerencial(int indice) {
+  const V v = GetVersaoSweda();
+  std::string cmd = "13S";
+  if (indice > 0) {
+    TOrviECFRelatorioGerencial* rg = AchaRGIndice(Zeros(indice, 2));
+    if (!rg) throw EOrviECFErro("Relatório Gerencial: " + std::to_string(indice) + " não foi cadastrado.");
+    cmd += Preenche(rg->Descricao, 15);
+  }
+  if (v <= V::swdD) fsEsperaMinima = sys::Now() + 30.0 / 86400.0;
+  Imprime(cmd, v == V::swdST ? 10 : 50);
+}
+
+void TOrviECFSweda::LinhaRelatorioGerencial(const std::string& linha, int) {
+  std::vector<std::string> l = QuebraLinhas(linha, Colunas());
+  if (l.empty()) l.emplace_back();
+  for (const std::string& s : l) EnviaComando("080" + Preenche(s, static_cast<std::size_t>(Colunas())), 6);
+}
+
+void TOrviECFSweda::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
+                                       double) {
+  const V v = GetVersaoSweda();
+  const int n = NumeroOu(coo, -1);
+  fsCMDVinculado = (n < 0 ? std::string(4, ' ') : Zeros(n, 4)) + codFormaPagto;
+  std::string cmd = "1900" + fsCMDVinculado;
+  if (v == V::swdB || v == V::swdD || v == V::swdST) cmd += std::string(20, ' ') + "01";
+  Imprime(cmd, v == V::swdST ? 5 : 10);
+  AguardaEstado({E::estNaoFiscal}, 2000);
+  fsEmVinculado = true;
+}
+
+void TOrviECFSweda::FechaRelatorio() {
+  const V v = GetVersaoSweda();
+  const std::string r = EnviaComando("28");
+  if (r.find('!') == std::string::npos) return;
+  const int posLetra = v <= V::swdA ? 7 : 10;
+  const char letra = Car(r, posLetra);
+  const std::string nome = sweda::Maiusculas(Apara(Copia(r, posLetra + 1, 8)));
+  const std::string codigo = Apara(Copia(r, posLetra + 9, 2));
+  const bool v11 = Apara(fsNumVersao) == "1.1";
+  std::string flags;
+  if (v == V::swdST)
+    flags = "N";
+  else if ((v == V::swdB && !v11) || v == V::swdC)
+    flags = "NN";
+  bool espera = false;
+  if ((nome == "N.FISCAL" && letra != 'C') || (nome == "VENDAS" && codigo == "08")) {
+    Imprime("12" + flags, 10);
+    if (v == V::swdD) Imprime("12N", 10);
+    espera = true;
+  } else if (letra != 'C' && nome == "LEIT. X") {
+    Imprime("08", 10);
+    espera = true;
+  }
+  if (v == V::swdB && v11 && fsEmVinculado) {
+    fsEmVinculado = false;
+    Tenta([&] {
+      EnviaComando("13N");
+      GetDataHora();
+    });
+  }
+  if (espera) AguardaEstado({E::estLivre}, 2000);
+}
+
+void TOrviECFSweda::PulaLinhas(int numLinhas) {
+  if (numLinhas == 0) numLinhas = LinhasEntreCupons;
+  numLinhas = std::min(std::max(numLinhas, 0), 9);
+  EnviaComando((GetVersaoSweda() == V::swdA ? "089D" : "089") + std::to_string(numLinhas));
+}
+
+void TOrviECFSweda::CortaPapel(bool corteParcial) {
+  if (MFD())
+    EnviaComando("087");
+  else
+    TOrviECFClass::CortaPapel(corteParcial);
+}
+
+void TOrviECFSweda::ListaRelatorioGerencial(const std::vector<std::string>& relatorio, int vias, int indice) {
+  const V v = GetVersaoSweda();
+  if (v >= V::swdC) {
+    TOrviECFClass::ListaRelatorioGerencial(relatorio, vias, indice);
+    return;
+  }
+  TOrviECFComponente* c = Componente;
+  for (int i = 1; i <= vias; ++i) {
+    FormMsgPinta(FormataMsg("Enviando %s  %dª Via ", {"Relatório Gerencial", std::to_string(i)}));
+    for (const std::string& l : relatorio) {
+      const std::string linha = l.substr(0, std::min<std::size_t>(l.size(), static_cast<std::size_t>(Colunas())));
+      c ? c->LinhaRelatorioGerencial(linha, 0) : LinhaRelatorioGerencial(linha, 0);
+    }
+    if (i < vias) {
+      c ? c->PulaLinhas(0) : PulaLinhas(0);
+      c ? c->CortaPapel(false) : CortaPapel(false);
+    }
+  }
+  FormMsgPinta("Imprimindo Relatório Gerencial");
+  c ? c->FechaRelatorio() : FechaRelatorio();
+}
+
+void TOrviECFSweda::ListaCupomVinculado(const std::vector<std::string>& relatorio, int vias) {
+  if (GetVersaoSweda() >= V::swdC) {
+    TOrviECFClass::ListaCupomVinculado(relatorio, vias);
+    return;
+  }
+  for (int i = 1; i <= vias; ++i) {
+    FormMsgPinta(FormataMsg("Enviando %s  %dª Via ", {"Cupom Vinculado", std::to_string(i)}));
+    for (const std::string& l : relatorio)
+      LinhaCupomVinculado(l.substr(0, std::min<std::size_t>(l.size(), static_cast<std::size_t>(Colunas()))));
+    if (i < vias) {
+      PulaLinhas(0);
+      Imprime("1900" + fsCMDVinculado, 10);
+    }
+  }
+  for (int i = 1; i <= vias; ++i) {
+    FechaRelatorio();
+    if (i < vias) AguardaPausaRelatorio(i);
+  }
+}
+
+int TOrviECFSweda::BaseMemoriaFiscal() {
+  const V v = GetVersaoSweda();
+  return v == V::swdST ? 40 : v == V::swdB ? 400 : 180;
+}
+
+void TOrviECFSweda::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  const int dias = static_cast<int>(std::abs(std::trunc(dataFinal) - std::trunc(dataInicial)));
+  std::string cmd = "16" + DDMMYY(dataInicial) + DDMMYY(dataFinal);
+  if (GetVersaoSweda() == V::swdST && simplificada) cmd += "NS";
+  Imprime(cmd, BaseMemoriaFiscal() + dias);
+}
+
+void TOrviECFSweda::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
+  std::string cmd = "15" + Zeros(reducaoInicial, 4) + Zeros(reducaoFinal, 4);
+  if (GetVersaoSweda() == V::swdST && simplificada) cmd += "NS";
+  Imprime(cmd, BaseMemoriaFiscal() + std::abs(reducaoFinal - reducaoInicial));
+}
+
+void TOrviECFSweda::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                               std::vector<std::string>& linhas, bool simplificada) {
+  LeRelatorioSerial("16" + DDMMYY(dataInicial) + DDMMYY(dataFinal) + "|" +
+                        (GetVersaoSweda() == V::swdST && simplificada ? "S" : ""),
+                    linhas);
+}
+
+void TOrviECFSweda::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                               bool simplificada) {
+  LeRelatorioSerial("15" + Zeros(reducaoInicial, 4) + Zeros(reducaoFinal, 4) + "|" +
+                        (GetVersaoSweda() == V::swdST && simplificada ? "S" : ""),
+                    linhas);
+}
+
+void TOrviECFSweda::LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                     const TOrviECFTipoDocumentoSet&) {
+  linhas.clear();
+  if (GetVersaoSweda() != V::swdST) return;
+  LeRelatorioSerial("56" + DDMMYY(dataInicial) + DDMMYY(dataFinal) + "#", linhas);
+  Dorme(300);
+}
+
+void TOrviECFSweda::LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                                     const TOrviECFTipoDocumentoSet&) {
+  linhas.clear();
+  if (GetVersaoSweda() != V::swdST) return;
+  LeRelatorioSerial("55" + Zeros(cooInicial, 6) + Zeros(cooFinal, 6) + "#", linhas);
+  Dorme(300);
+}
+
+// ---- cheque, drawer and the rest
+
+void TOrviECFSweda::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                                  const std::string& cidade, TDateTime data, const std::string& observacao) {
+  if (!GetChequePronto()) throw EOrviECFErro("Cheque não está posicionado");
+  const std::string b = Zeros(NumeroOu(banco, 1), 3);
+  EnviaComando("44" + Preenche(favorecido, 80) + Preenche(cidade, 30) + Preenche("Real", 20) + Preenche("Reais", 20));
+  Dorme(300);
+  struct Restaura {
+    TOrviECFSweda* d;
+    bool r;
+    ~Restaura() { d->Retentar = r; }
+  } restaura{this, Retentar};
+  Retentar = false;
+  const std::string cmd =
+      "24" + b + Dinheiro(valor) + " " + Preenche(observacao, 120) + "4" + sys::FormatDateTime("ddmmyyyy", data);
+  Imprime(cmd, 25);
+  if (GetVersaoSweda() == V::swdB) Imprime(cmd, 25);
+  // The cheque must leave the printer before anything else is printed.
+  auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(25);
+  while (true) {
+    bool pronto = true;
+    try {
+      pronto = GetChequePronto();
+    } catch (const std::exception&) {
+      Dorme(100);
+    }
+    if (!pronto) return;
+    if (std::chrono::steady_clock::now() < limite) continue;
+    if (!Mensagens || !Mensagens->Pergunta("Favor remover o cheque e pressionar OK")) return;
+    limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  }
+}
+
+void TOrviECFSweda::CancelaImpressaoCheque() { EnviaComando("25"); }
+
+std::string TOrviECFSweda::LeituraCMC7() {
+  std::string r;
+  if (MFD() && GetVersaoSweda() == V::swdST) {
+    const std::string a = EnviaComando("492", 13);
+    if (a.starts_with(".{") && a.size() >= 3) r = a.substr(2, a.size() - 3);
+  }
+  Dorme(100);
+  return r;
+}
+
+void TOrviECFSweda::AbreGaveta() {
+  GetVersaoSweda();
+  const char m = fsModeloSweda;
+  try {
+    EnviaComando(m == 'B' || m == 'C' || m == 'E' || m == 'H' ? "21" : "42");
+  } catch (const std::exception&) {
+    Dorme(300);
+  }
+}
+
+void TOrviECFSweda::MudaHorarioVerao(bool entrando) { EnviaComando(std::string("36") + (entrando ? "S" : "N"), 3); }
+
+void TOrviECFSweda::CorrigeEstadoErro(bool reducao) {
+  TOrviECFClass::CorrigeEstadoErro(reducao);
+  Tenta([&] { EnviaComando("35" + sys::FormatDateTime("hhnnssddmmyy", sys::Now())); });
+}
+
+void TOrviECFSweda::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
+  EnviaComando("57" + Preenche(md5, 42) + Preenche(nomeVersao, 42));
+}
+
+}  // namespace devices::ecf
