@@ -103,7 +103,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelRegSaidas",
     "TFrmRelResumoMapa",
     "TFrmRelResumoVendas",
-    "TFrmRelVendas",
     "TFrmRelVendasGrupoICMS",
     "TFrmRelVendasLucro",
     "TFrmRelVendasSecao",
