@@ -8,6 +8,7 @@
 #include <backoffice/sales/comissoes_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
+#include <backoffice/sales/rel_conferencia_form.h>
 #include <backoffice/sales/rel_vendas_form.h>
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/vendedores_form.h>
@@ -77,6 +78,14 @@ void RegistraFormsClientes() {
                  [db] { return new v::TfrmComissoesVendedores(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TfrmRelComissoes", [db] { return new v::TfrmRelComissoes(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmRelVendas", [db] { return CriaTFrmRelVendas(db); });
+    RegistraForm("TFrmRelConferencia", [db] {
+        const int emp = DM()->sessao.CodEmp;
+        return new v::TFrmRelConferencia(
+            nullptr, db(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp}, emp,
+            platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"),
+            [db, emp]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 48, emp); });
+    });
+    RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
     // The price table's product button: the product lookup under Tag 100.
     v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {
