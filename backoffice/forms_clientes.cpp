@@ -9,6 +9,7 @@
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
+#include <backoffice/sales/rel_lucro.h>
 #include <backoffice/sales/rel_vendas_form.h>
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/vendedores_form.h>
@@ -85,6 +86,15 @@ void RegistraFormsClientes() {
             platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"),
             [db, emp]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 48, emp); });
     });
+    const auto rel = [] { return backoffice::reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
+    RegistraForm("TFrmRelVendasLucro",
+                 [db, rel] { return new v::TFrmRelVendasLucro(nullptr, db(), rel(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelResumoVendas", [db, rel] {
+        const std::string impressora = TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL");
+        return new v::TFrmRelResumoVendas(nullptr, db(), rel(), DM()->sessao.CodEmp, platform::util::Trim(impressora));
+    });
+    RegistraForm("TFrmRelVendasSecao",
+                 [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
     // The price table's product button: the product lookup under Tag 100.
