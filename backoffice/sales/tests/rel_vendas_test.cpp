@@ -6,6 +6,7 @@
 #include <backoffice/sales/rel_vendas.h>
 #include <backoffice/sales/rel_vendas_form.h>
 #include <common/register_forms.h>
+#include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -67,6 +68,26 @@ TEST(RelVendasRegras, DocumentoSubtotalEValores) {
     EXPECT_EQ(v::ModuloRelVendas("HOTEL  "), "Quarto");
     EXPECT_EQ(v::ModuloRelVendas("COMANDA"), "Comanda");
     EXPECT_EQ(v::ModuloRelVendas(""), "Mesa");
+}
+
+// The demo database: the demo seller's sale of yesterday is listed and totalled.
+TEST(RelVendasDemo, VendaDeOntemListada) {
+    db::testing::TempDatabase tdb;
+    db::RunDemoScripts(tdb.Db(), {"demo/0013_fornecedores_clientes.sql", "demo/0014_venda.sql",
+                                  "demo/0059_comissoes.sql", "demo/0069_relatorio_vendas.sql"});
+    v::OpcoesRelVendas o;
+    o.inicio = o.fim = platform::sys::IncDay(platform::sys::Date(), -1);
+    o.codEmp = 1;
+    const auto rel = v::MontaRelVendas(o);
+    pdb::Transaction t(tdb.Db());
+    t.StartTransaction();
+    pdb::Query q(tdb.Db(), t);
+    rel.formas.Aplica(q);
+    q.Open();
+    ASSERT_FALSE(q.Eof());
+    EXPECT_EQ(q.FieldByName("FORMA").AsString(), "A VISTA");
+    EXPECT_EQ(q.FieldByName("VALOR").AsCurrency(), Currency(93));
+    t.Commit();
 }
 
 class RelVendasDb : public ui::testing::UiTest {
