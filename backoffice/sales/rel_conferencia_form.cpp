@@ -36,43 +36,17 @@ TFrmRelConferencia::TFrmRelConferencia(ui::Component* owner, db::Database& db, r
     EdtDataFim->SetName("EdtDataFim");
     CheckEmp->SetVisible(false);  // always the signed-in company
 
-    auto* grpCli = Cria<ui::GroupBox>(this, this, "GrpCliente", 276, 8, 336, 56);
-    grpCli->SetCaption("Cliente");
-    EdtCodCli = Cria<common::TAlignedit>(this, grpCli, "EdtCodCli", 8, 22, 60);
-    BtnConsCli = Cria<ui::Button>(this, grpCli, "BtnConsCli", 70, 21, 28, 24);
-    BtnConsCli->SetCaption("...");
-    EdtNomeCli = Cria<common::TEdit>(this, grpCli, "EdtNomeCli", 102, 22, 226);
-    EdtNomeCli->SetReadOnly(true);
-    auto combo = [this](const char* nome, const char* rotulo, int x, int y, ComboCodigosRelVendas& c) {
-        CriaRotulo(this, this, rotulo, x, y);
-        c.combo = Cria<common::TComboBox>(this, this, nome, x, y + 16, 190);
-        c.combo->SetStyle(ui::ComboStyle::DropDownList);
-        return c.combo;
-    };
-    ComboTipoVenda = combo("ComboTipoVenda", "Tipo de Venda", 8, 116, tpv_);
-    ComboCaixa = combo("ComboCaixa", "Caixa", 206, 116, caixa_);
-    Operador = combo("Operador", "Operador", 404, 116, operador_);
-    cbVendedor = combo("cbVendedor", "Vendedor", 8, 160, vendedor_);
+    filtros_.Cria(*this, db_, 48, std::move(consultaCliente));
+    EdtCodCli = filtros_.codCli;
+    EdtNomeCli = filtros_.nomeCli;
+    BtnConsCli = filtros_.consCli;
+    ComboTipoVenda = filtros_.tpv.combo;
+    ComboCaixa = filtros_.caixa.combo;
+    Operador = filtros_.operador.combo;
+    cbVendedor = filtros_.vendedor.combo;
     chkAdiantamento = Cria<ui::CheckBox>(this, this, "chkAdiantamento", 206, 178, 200);
     chkAdiantamento->SetCaption("Mostrar Adiantamento");
 
-    common::DefinicaoCampoCodigo d;
-    auto busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "cliente", "cod_cli", "nome_cli"));
-    d.busca = [busca](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        if (platform::util::Trim(codigo) == "0") return common::CodigoAchado{};
-        return busca(codigo);
-    };
-    d.aoAchar = [this](const common::CodigoAchado& a) {
-        if (a.codigo.empty()) EdtCodCli->SetText("");
-    };
-    d.mensagem = "Cliente não Cadastrado";
-    d.consulta = "FrmConsCli";
-    d.tag = 48;
-    d.criaConsulta = std::move(consultaCliente);
-    d.focoAposConsulta = BtnVis;
-    d.semVerificar = [this] { return Fechando() || BtnSair->Focused(); };
-    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
-    EdtCodCli->OnEnter = [this](ui::Component&) { EdtCodCli->SelectAll(); };
 
     auto show = OnShow;
     OnShow = [this, show](ui::Component& c) {
@@ -101,13 +75,7 @@ void TFrmRelConferencia::FormShow() {
     EdtDataIni->SetDate(platform::sys::Date());
     EdtDataFim->SetDate(platform::sys::Date());
     try {
-        db::Transaction tr(db_);
-        tr.StartTransaction();
-        tpv_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::TipoVenda, codEmp_));
-        caixa_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Caixa, codEmp_));
-        operador_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Operador, codEmp_));
-        vendedor_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Vendedor, codEmp_));
-        tr.Commit();
+        filtros_.Carrega(db_, codEmp_);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
@@ -125,11 +93,11 @@ OpcoesRelConferencia TFrmRelConferencia::Opcoes() const {
     o.inicio = EdtDataIni->Date();
     o.fim = EdtDataFim->Date();
     o.codEmp = codEmp_;
-    o.codCli = campoCli_->Inteiro();
-    o.caixa = caixa_.Codigo();
-    o.codTpv = tpv_.Codigo();
-    o.codUsu = operador_.Codigo();
-    o.vendedor = vendedor_.Codigo();
+    o.codCli = filtros_.campoCli->Inteiro();
+    o.caixa = filtros_.caixa.Codigo();
+    o.codTpv = filtros_.tpv.Codigo();
+    o.codUsu = filtros_.operador.Codigo();
+    o.vendedor = filtros_.vendedor.Codigo();
     o.adiantamento = chkAdiantamento->Checked();
     return o;
 }
@@ -171,10 +139,10 @@ void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
         r.setVariable("EMPRESA", Contexto().nomeEmpresa);
         r.setVariable("DATAINI", platform::sys::FormatDateTime("dd/mm/yyyy", o.inicio));
         r.setVariable("DATAFIM", platform::sys::FormatDateTime("dd/mm/yyyy", o.fim));
-        r.setVariable("CAIXA", caixa_.TextoOuTodos());
-        r.setVariable("OPERADOR", operador_.TextoOuTodos());
-        r.setVariable("TIPO_VENDA", tpv_.TextoOuTodos());
-        r.setVariable("VENDEDOR", vendedor_.TextoOuTodos());
+        r.setVariable("CAIXA", filtros_.caixa.TextoOuTodos());
+        r.setVariable("OPERADOR", filtros_.operador.TextoOuTodos());
+        r.setVariable("TIPO_VENDA", filtros_.tpv.TextoOuTodos());
+        r.setVariable("VENDEDOR", filtros_.vendedor.TextoOuTodos());
         r.setVariable("CLIENTE", o.codCli ? std::to_string(o.codCli) + " - " + EdtNomeCli->Text() : "Todos");
         r.setVariable("SUBTOTAL", ReaisRelVendas(subtotal));
         if (!o.adiantamento)

@@ -40,9 +40,8 @@ private:
     platform::db::Database& db_;
     int codEmp_;
     std::string ini_;
-    ComboCodigosRelVendas tpv_, caixa_, operador_, vendedor_;
+    FiltrosRelVendas filtros_;
     platform::db::Query vendas_, pagamentos_, adiantamento_, formas_, formasPagto_, totAdiantamento_;
-    std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
 class TFrmConsAcrescimos : public common::TForm {

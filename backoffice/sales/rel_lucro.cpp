@@ -127,6 +127,23 @@ void Inicio(reports::TFrmSelecaoRelatorio& f) {
     };
 }
 
+reports::ExecucaoRelatorio ExecucaoDe(const RelLucro& r) {
+    reports::ExecucaoRelatorio e;
+    e.modelo = r.modelo;
+    e.titulo = r.titulo;
+    return e;
+}
+
+// A failed run shows its cause; nothing is shown as printed.
+void Roda(const reports::ContextoRelatorio& ctx, db::Query& q, const RelLucro& r, const reports::ExecucaoRelatorio& e,
+          reports::SaidaRelatorio saida) {
+    try {
+        reports::ExecutaRelatorio(ctx, q, r.consulta, e, saida);
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(ex.what());
+    }
+}
+
 // A text object's value from the current row (or, in the summary, the sums).
 void Texto(platform::report::ReportObject& obj, const std::string& texto) {
     auto& t = static_cast<platform::report::TextObject&>(obj);
@@ -170,9 +187,7 @@ void TFrmRelVendasLucro::Executa(reports::SaidaRelatorio saida) {
         return;
     }
     const RelLucro r = MontaRelVendasLucro(OpcoesDe(*this, codEmp_), opcao);
-    reports::ExecucaoRelatorio e;
-    e.modelo = r.modelo;
-    e.titulo = r.titulo;
+    reports::ExecucaoRelatorio e = ExecucaoDe(r);
     const char* valor = opcao == 2 ? "RECEITA" : "TOTAL";
     const char* base = opcao == 2 ? "DESPESA" : "TOTALCUSTO";
     e.prepara = [this, valor, base](platform::report::Report& rep) {
@@ -189,11 +204,7 @@ void TFrmRelVendasLucro::Executa(reports::SaidaRelatorio saida) {
                 Texto(obj, PercentualLucro(v, b));
         };
     };
-    try {
-        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
-    } catch (const std::exception& ex) {
-        ui::ShowMessage(ex.what());
-    }
+    Roda(Contexto(), q_, r, e, saida);
 }
 
 TFrmRelResumoVendas::TFrmRelResumoVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
@@ -211,15 +222,9 @@ TFrmRelResumoVendas::~TFrmRelResumoVendas() { q_.Close(); }
 void TFrmRelResumoVendas::Executa(reports::SaidaRelatorio saida) {
     if (!Pode(kAcessoRelResumoVendas)) return;
     const RelLucro r = MontaRelResumoVendas(OpcoesDe(*this, codEmp_));
-    reports::ExecucaoRelatorio e;
-    e.modelo = r.modelo;
-    e.titulo = r.titulo;
+    reports::ExecucaoRelatorio e = ExecucaoDe(r);
     e.impressora = impressora_;
-    try {
-        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
-    } catch (const std::exception& ex) {
-        ui::ShowMessage(ex.what());
-    }
+    Roda(Contexto(), q_, r, e, saida);
 }
 
 TFrmRelVendasSecao::TFrmRelVendasSecao(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
@@ -237,9 +242,7 @@ TFrmRelVendasSecao::~TFrmRelVendasSecao() { q_.Close(); }
 void TFrmRelVendasSecao::Executa(reports::SaidaRelatorio saida) {
     if (!Pode(kAcessoRelVendasSecao)) return;
     const RelLucro r = MontaRelVendasSecao(OpcoesDe(*this, codEmp_));
-    reports::ExecucaoRelatorio e;
-    e.modelo = r.modelo;
-    e.titulo = r.titulo;
+    reports::ExecucaoRelatorio e = ExecucaoDe(r);
     e.prepara = [this](platform::report::Report& rep) {
         Currency geral;
         for (q_.First(); !q_.Eof(); q_.Next()) geral += q_.FieldByName("TOTAL").AsCurrency();
@@ -248,11 +251,7 @@ void TFrmRelVendasSecao::Executa(reports::SaidaRelatorio saida) {
             if (obj.name == "QRPercentual") Texto(obj, PercentualSecao(q_.FieldByName("TOTAL").AsCurrency(), geral));
         };
     };
-    try {
-        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
-    } catch (const std::exception& ex) {
-        ui::ShowMessage(ex.what());
-    }
+    Roda(Contexto(), q_, r, e, saida);
 }
 
 }  // namespace backoffice::sales

@@ -36,6 +36,56 @@ int ComboCodigosRelVendas::Codigo() const {
 
 std::string ComboCodigosRelVendas::TextoOuTodos() const { return combo->ItemIndex() <= 0 ? "Todos" : combo->Text(); }
 
+void FiltrosRelVendas::Cria(reports::TFrmSelecaoRelatorio& f, db::Database& db, int tag,
+                            std::function<ui::Form*()> consultaCliente) {
+    auto* grpCli = common::Cria<ui::GroupBox>(&f, &f, "GrpCliente", 276, 8, 336, 56);
+    grpCli->SetCaption("Cliente");
+    codCli = common::Cria<common::TAlignedit>(&f, grpCli, "EdtCodCli", 8, 22, 60);
+    consCli = common::Cria<ui::Button>(&f, grpCli, "BtnConsCli", 70, 21, 28, 24);
+    consCli->SetCaption("...");
+    nomeCli = common::Cria<common::TEdit>(&f, grpCli, "EdtNomeCli", 102, 22, 226);
+    nomeCli->SetReadOnly(true);
+    auto combo = [&f](const char* nome, const char* rotulo, int x, int y, ComboCodigosRelVendas& c) {
+        CriaRotulo(&f, &f, rotulo, x, y);
+        c.combo = common::Cria<common::TComboBox>(&f, &f, nome, x, y + 16, 190);
+        c.combo->SetStyle(ui::ComboStyle::DropDownList);
+    };
+    combo("ComboTipoVenda", "Tipo de Venda", 8, 116, tpv);
+    combo("ComboCaixa", "Caixa", 206, 116, caixa);
+    combo("Operador", "Operador", 404, 116, operador);
+    combo("cbVendedor", "Vendedor", 8, 160, vendedor);
+
+    common::DefinicaoCampoCodigo d;
+    auto busca = common::MantendoCodigo(common::BuscaNaTabela(db, "cliente", "cod_cli", "nome_cli"));
+    // "0" is no customer: code and name cleared, nothing asked.
+    d.busca = [busca](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+        if (platform::util::Trim(codigo) == "0") return common::CodigoAchado{};
+        return busca(codigo);
+    };
+    auto* cod = codCli;
+    d.aoAchar = [cod](const common::CodigoAchado& a) {
+        if (a.codigo.empty()) cod->SetText("");
+    };
+    d.mensagem = "Cliente não Cadastrado";
+    d.consulta = "FrmConsCli";
+    d.tag = tag;
+    d.criaConsulta = std::move(consultaCliente);
+    d.focoAposConsulta = f.BtnVis;
+    d.semVerificar = [&f] { return f.Fechando() || f.BtnSair->Focused(); };
+    campoCli = std::make_unique<common::CampoCodigo>(*codCli, *nomeCli, std::move(d), consCli);
+    codCli->OnEnter = [cod](ui::Component&) { cod->SelectAll(); };
+}
+
+void FiltrosRelVendas::Carrega(db::Database& db, int codEmp) {
+    db::Transaction tr(db);
+    tr.StartTransaction();
+    tpv.Carrega(ItensComboRelVendas(tr, ComboRelVendas::TipoVenda, codEmp));
+    caixa.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Caixa, codEmp));
+    operador.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Operador, codEmp));
+    vendedor.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Vendedor, codEmp));
+    tr.Commit();
+}
+
 TfrmSelVendasRel::TfrmSelVendasRel(ui::Component* owner, db::MemDataSet& lista,
                                    std::function<std::optional<int>()> escolhe)
     : common::TForm(owner), lista_(lista), escolhe_(std::move(escolhe)) {
@@ -83,24 +133,14 @@ TFrmRelVendas::TFrmRelVendas(ui::Component* owner, db::Database& db, reports::Co
     lista_.AddFieldDef("cod_venda", db::DataType::Integer);
     lista_.CreateDataSet();
 
-    auto* grpCli = Cria<ui::GroupBox>(this, this, "GrpCliente", 276, 8, 336, 56);
-    grpCli->SetCaption("Cliente");
-    EdtCodCli = Cria<common::TAlignedit>(this, grpCli, "EdtCodCli", 8, 22, 60);
-    BtnConsCli = Cria<ui::Button>(this, grpCli, "BtnConsCli", 70, 21, 28, 24);
-    BtnConsCli->SetCaption("...");
-    EdtNomeCli = Cria<common::TEdit>(this, grpCli, "EdtNomeCli", 102, 22, 226);
-    EdtNomeCli->SetReadOnly(true);
-
-    auto combo = [this](const char* nome, const char* rotulo, int x, int y, ComboCodigosRelVendas& c) {
-        CriaRotulo(this, this, rotulo, x, y);
-        c.combo = Cria<common::TComboBox>(this, this, nome, x, y + 16, 190);
-        c.combo->SetStyle(ui::ComboStyle::DropDownList);
-        return c.combo;
-    };
-    ComboTipoVenda = combo("ComboTipoVenda", "Tipo de Venda", 8, 116, tpv_);
-    ComboCaixa = combo("ComboCaixa", "Caixa", 206, 116, caixa_);
-    Operador = combo("Operador", "Operador", 404, 116, operador_);
-    cbVendedor = combo("cbVendedor", "Vendedor", 8, 160, vendedor_);
+    filtros_.Cria(*this, db_, 14, contexto_.consultaCliente);
+    EdtCodCli = filtros_.codCli;
+    EdtNomeCli = filtros_.nomeCli;
+    BtnConsCli = filtros_.consCli;
+    ComboTipoVenda = filtros_.tpv.combo;
+    ComboCaixa = filtros_.caixa.combo;
+    Operador = filtros_.operador.combo;
+    cbVendedor = filtros_.vendedor.combo;
 
     auto* grpDoc = Cria<ui::GroupBox>(this, this, "GrpDocumento", 206, 160, 406, 48);
     grpDoc->SetCaption("Documento");
@@ -139,25 +179,6 @@ TFrmRelVendas::TFrmRelVendas(ui::Component* owner, db::Database& db, reports::Co
     Button3->OnClick = [this](ui::Component&) { Romaneio(TipoRomaneio::Regiao); };
     Button4->OnClick = [this](ui::Component&) { Romaneio(TipoRomaneio::Vendas); };
 
-    common::DefinicaoCampoCodigo d;
-    auto busca = common::MantendoCodigo(common::BuscaNaTabela(db_, "cliente", "cod_cli", "nome_cli"));
-    // "0" is no customer: code and name cleared, nothing asked.
-    d.busca = [busca](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        if (platform::util::Trim(codigo) == "0") return common::CodigoAchado{};
-        return busca(codigo);
-    };
-    d.aoAchar = [this](const common::CodigoAchado& a) {
-        if (a.codigo.empty()) EdtCodCli->SetText("");
-    };
-    d.mensagem = "Cliente não Cadastrado";
-    d.consulta = "FrmConsCli";
-    d.tag = 14;
-    d.criaConsulta = contexto_.consultaCliente;
-    d.focoAposConsulta = BtnVis;
-    d.semVerificar = [this] { return Fechando() || BtnSair->Focused(); };
-    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
-    EdtCodCli->OnEnter = [this](ui::Component&) { EdtCodCli->SelectAll(); };
-
     auto show = OnShow;
     OnShow = [this, show](ui::Component& c) {
         if (show) show(c);
@@ -175,12 +196,9 @@ void TFrmRelVendas::FormShow() {
     EdtDataIni->SetDate(platform::sys::Date());
     EdtDataFin->SetDate(platform::sys::Date());
     try {
+        filtros_.Carrega(db_, contexto_.codEmp);
         db::Transaction tr(db_);
         tr.StartTransaction();
-        tpv_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::TipoVenda, contexto_.codEmp));
-        caixa_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Caixa, contexto_.codEmp));
-        operador_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Operador, contexto_.codEmp));
-        vendedor_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Vendedor, contexto_.codEmp));
         modulo_.Carrega(ItensComboRelVendas(tr, ComboRelVendas::Modulo, contexto_.codEmp));
         modulo_texto_ = ModuloRelVendas(RestTipoRelVendas(tr, contexto_.codEmp));
         tr.Commit();
@@ -199,11 +217,11 @@ OpcoesRelVendas TFrmRelVendas::Opcoes() const {
     OpcoesRelVendas o;
     o.inicio = EdtDataIni->Date();
     o.fim = EdtDataFin->Date();
-    o.codCli = campoCli_ ? campoCli_->Inteiro() : 0;
-    o.codTpv = tpv_.Codigo();
-    o.caixa = caixa_.Codigo();
-    o.codUsu = operador_.Codigo();
-    o.vendedor = vendedor_.Codigo();
+    o.codCli = filtros_.campoCli->Inteiro();
+    o.codTpv = filtros_.tpv.Codigo();
+    o.caixa = filtros_.caixa.Codigo();
+    o.codUsu = filtros_.operador.Codigo();
+    o.vendedor = filtros_.vendedor.Codigo();
     o.conta = chkModulo->Checked() ? modulo_.Codigo() : 0;
     o.codEmp = CheckEmp->Checked() ? 0 : contexto_.codEmp;
     o.nfce = chkNFCE->Checked();
@@ -273,10 +291,10 @@ void TFrmRelVendas::Relatorio(Modelo m, reports::SaidaRelatorio saida) {
         r.setVariable("EMPRESA", Contexto().nomeEmpresa);
         r.setVariable("DATAINI", platform::sys::FormatDateTime("dd/mm/yyyy", o.inicio));
         r.setVariable("DATAFIM", platform::sys::FormatDateTime("dd/mm/yyyy", o.fim));
-        r.setVariable("CAIXA", caixa_.TextoOuTodos());
-        r.setVariable("OPERADOR", operador_.TextoOuTodos());
-        r.setVariable("TIPO_VENDA", tpv_.TextoOuTodos());
-        r.setVariable("VENDEDOR", vendedor_.TextoOuTodos());
+        r.setVariable("CAIXA", filtros_.caixa.TextoOuTodos());
+        r.setVariable("OPERADOR", filtros_.operador.TextoOuTodos());
+        r.setVariable("TIPO_VENDA", filtros_.tpv.TextoOuTodos());
+        r.setVariable("VENDEDOR", filtros_.vendedor.TextoOuTodos());
         r.setVariable("CLIENTE", cliente);
         r.setVariable("DOCUMENTO", DocumentoRelVendas(o));
         r.setVariable("SUBTOTAL", ReaisRelVendas(SubtotalRelVendas(totais)));

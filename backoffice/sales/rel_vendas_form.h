@@ -41,6 +41,22 @@ struct ComboCodigosRelVendas {
     std::string TextoOuTodos() const;
 };
 
+// The filters the sales reports share, built on a report form: the customer
+// group (EdtCodCli, BtnConsCli, EdtNomeCli; "0" is no customer; the lookup
+// under `tag` hands the focus to "&Visualizar") and the combos ComboTipoVenda,
+// ComboCaixa, Operador and cbVendedor.
+struct FiltrosRelVendas {
+    common::TAlignedit* codCli = nullptr;
+    common::TEdit* nomeCli = nullptr;
+    ui::Button* consCli = nullptr;
+    std::unique_ptr<common::CampoCodigo> campoCli;
+    ComboCodigosRelVendas tpv, caixa, operador, vendedor;
+    void Cria(reports::TFrmSelecaoRelatorio& f, platform::db::Database& db, int tag,
+              std::function<ui::Form*()> consultaCliente);
+    // The combos' items from the database.
+    void Carrega(platform::db::Database& db, int codEmp);
+};
+
 class TfrmSelVendasRel : public common::TForm {
 public:
     TfrmSelVendasRel(ui::Component* owner, platform::db::MemDataSet& lista, std::function<std::optional<int>()> escolhe);
@@ -89,11 +105,11 @@ private:
 
     platform::db::Database& db_;
     ContextoRelVendas contexto_;
-    ComboCodigosRelVendas tpv_, caixa_, operador_, vendedor_, modulo_;
+    FiltrosRelVendas filtros_;
+    ComboCodigosRelVendas modulo_;
     std::string modulo_texto_ = "Mesa";
     platform::db::Query vendas_, formas_, itens_, formasVendas_, romaneio_;
     platform::db::MemDataSet lista_;
-    std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
 }  // namespace backoffice::sales

@@ -16,6 +16,8 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include "rel_fixture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,22 +31,14 @@ namespace pdb = platform::db;
 namespace r = backoffice::reports;
 using platform::sys::Currency;
 using platform::sys::EncodeDate;
+using backoffice::sales::testing::Comando;
+using backoffice::sales::testing::RelatorioBanco;
 
-std::string Executa(const std::string& cmd) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(cmd.c_str(), "r"), ::pclose);
-    char buf[4096];
-    for (size_t n; p && (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
-    return out;
-}
-
-class ConferenciaDb : public ui::testing::UiTest {
+class ConferenciaDb : public RelatorioBanco {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home.Path().c_str(), 1);
-        common::DefineVerificaAcesso([this](std::string_view, std::string_view) { return permite; });
-        for (const char* sql : {
+        RelatorioBanco::SetUp();
+        Sql({
                  "INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (1, 'MARIA')",
                  "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV) VALUES (1, 'A VISTA')",
                  "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV) VALUES (2, 'HOSPEDAGEM')",
@@ -71,37 +65,7 @@ protected:
                  " (9, 1, 25, 'SINAL', 'CARTAO', '2026-12-01')",
                  "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, FORMASPAGTO, DATA) VALUES"
                  " (9, 2, 5, 'EXTRA', NULL, '2026-12-02')",
-             })
-            Sql(sql);
-    }
-    void TearDown() override {
-        r::DefineApresentacao({});
-        common::DefineVerificaAcesso({});
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& s) {
-        pdb::Transaction t(tdb.Db());
-        t.StartTransaction();
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(s);
-        q.ExecSQL();
-        t.Commit();
-    }
-    std::vector<std::string> Linhas(const r::ConsultaRelatorio& c, std::vector<const char*> colunas) {
-        pdb::Transaction t(tdb.Db());
-        t.StartTransaction();
-        pdb::Query q(tdb.Db(), t);
-        c.Aplica(q);
-        q.Open();
-        std::vector<std::string> out;
-        for (; !q.Eof(); q.Next()) {
-            std::string l;
-            for (const char* col : colunas) l += (l.empty() ? "" : " ") + q.FieldByName(col).DisplayText();
-            out.push_back(l);
-        }
-        t.Commit();
-        return out;
+        });
     }
     v::OpcoesRelConferencia Dezembro() const {
         v::OpcoesRelConferencia o;
@@ -110,9 +74,6 @@ protected:
         o.codEmp = 1;
         return o;
     }
-    bool permite = true;
-    platform::sys::TempFolder home{"mvconferencia"};
-    db::testing::TempDatabase tdb{false};
 };
 
 TEST_F(ConferenciaDb, TrocoNegativoEAdiantamentos) {
@@ -160,25 +121,20 @@ TEST_F(ConferenciaDb, AcrescimosContamACancelada) {
 }
 
 TEST_F(ConferenciaDb, FormularioImprimeEGuardaACaixa) {
-    if (Executa("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+    if (!ModelosEmPdf({})) GTEST_SKIP() << "pdftotext is not installed";
     const std::filesystem::path src = std::string(std::getenv("MV_SOURCE_DIR")) + "/Report/Hotel";
     std::filesystem::create_directories(home.File("Report/Hotel"));
-    int mostrados = 0;
-    r::DefineApresentacao([&](const platform::report::PreparedReport& p, r::SaidaRelatorio, const std::string&) {
-        platform::report::exportPdf(p, home.File("rel.pdf"));
-        ++mostrados;
-    });
     const std::string ini = home.File("dovuzazodav.ini");
     auto roda = [&](bool adiantamento) {
         auto f = std::make_unique<v::TFrmRelConferencia>(
-            nullptr, tdb.Db(), r::ContextoRelatorio{tdb.Db().DefaultTransaction(), "HOTEL DEMO"}, 1, ini);
+            nullptr, tdb.Db(), Ctx("HOTEL DEMO"), 1, ini);
         f->Show();
         f->EdtDataIni->SetDate(EncodeDate(2026, 12, 1));
         f->EdtDataFim->SetDate(EncodeDate(2026, 12, 31));
         f->chkAdiantamento->SetChecked(adiantamento);
         f->BtnVis->Click();
         f->Close();
-        return Executa("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null");
+        return Pdf();
     };
     std::string aviso;
     OnNextModal([&aviso](ui::Form& m) {
@@ -202,7 +158,7 @@ TEST_F(ConferenciaDb, FormularioImprimeEGuardaACaixa) {
     EXPECT_NE(t.find("* Adiantamento no valor de R$ 25.00 em CARTAO"), std::string::npos) << t;
     EXPECT_EQ(platform::sys::TIniFile(ini).ReadString("PosicaoCombobox", "FrmRelConferencia.chkAdiantamento"), "-1");
     // The next show reads it back.
-    v::TFrmRelConferencia g(nullptr, tdb.Db(), r::ContextoRelatorio{tdb.Db().DefaultTransaction(), "HOTEL DEMO"}, 1,
+    v::TFrmRelConferencia g(nullptr, tdb.Db(), Ctx("HOTEL DEMO"), 1,
                             ini);
     g.Show();
     EXPECT_TRUE(g.chkAdiantamento->Checked());

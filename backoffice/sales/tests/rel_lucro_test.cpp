@@ -12,6 +12,8 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include "rel_fixture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -25,14 +27,8 @@ namespace pdb = platform::db;
 namespace r = backoffice::reports;
 using platform::sys::Currency;
 using platform::sys::EncodeDate;
-
-std::string Executa(const std::string& cmd) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(cmd.c_str(), "r"), ::pclose);
-    char buf[4096];
-    for (size_t n; p && (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
-    return out;
-}
+using backoffice::sales::testing::Comando;
+using backoffice::sales::testing::RelatorioBanco;
 
 TEST(RelLucroRegras, Percentuais) {
     const auto C = [](const char* t) { return Currency::FromString(t); };
@@ -47,13 +43,11 @@ TEST(RelLucroRegras, Percentuais) {
     for (const auto& c : secao) EXPECT_EQ(v::PercentualSecao(C(c.total), C(c.geral)), c.texto) << c.total;
 }
 
-class RelLucroDb : public ui::testing::UiTest {
+class RelLucroDb : public RelatorioBanco {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home.Path().c_str(), 1);
-        common::DefineVerificaAcesso([this](std::string_view, std::string_view) { return permite; });
-        for (const char* sql : {
+        RelatorioBanco::SetUp();
+        Sql({
                  "INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (1, 'MERCEARIA')",
                  "INSERT INTO SECAO (COD_SEC, NOME_SEC) VALUES (2, 'BEBIDAS')",
                  "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_SEC) VALUES (10, 'ARROZ', 1)",
@@ -91,46 +85,8 @@ protected:
                  "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (4, 3, 500)",
                  "INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, VALOR_PAGO_CTP, DTPAGTO_CTP)"
                  " VALUES (1, 1, 1, 45, 40, '2026-12-07')",
-             })
-            Sql(sql);
-        if (Executa("command -v pdftotext").empty()) return;
-        const std::filesystem::path src = std::string(std::getenv("MV_SOURCE_DIR")) + "/Report";
-        std::filesystem::create_directories(home.File("Report"));
-        for (const char* t : {"RelVendasLucro.rpt", "RelDespesaReceita.rpt", "RelResumoVendas.rpt", "RelVendasSecao.rpt"})
-            std::filesystem::copy_file(src / t, home.File("Report/") + t);
-        r::DefineApresentacao([this](const platform::report::PreparedReport& p, r::SaidaRelatorio, const std::string&) {
-            platform::report::exportPdf(p, home.File("rel.pdf"));
-            ++mostrados;
         });
-    }
-    void TearDown() override {
-        r::DefineApresentacao({});
-        common::DefineVerificaAcesso({});
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& s) {
-        pdb::Transaction t(tdb.Db());
-        t.StartTransaction();
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(s);
-        q.ExecSQL();
-        t.Commit();
-    }
-    std::vector<std::string> Linhas(const r::ConsultaRelatorio& c, std::vector<const char*> colunas) {
-        pdb::Transaction t(tdb.Db());
-        t.StartTransaction();
-        pdb::Query q(tdb.Db(), t);
-        c.Aplica(q);
-        q.Open();
-        std::vector<std::string> out;
-        for (; !q.Eof(); q.Next()) {
-            std::string l;
-            for (const char* col : colunas) l += (l.empty() ? "" : " ") + q.FieldByName(col).DisplayText();
-            out.push_back(l);
-        }
-        t.Commit();
-        return out;
+        comPdf = ModelosEmPdf({"RelVendasLucro.rpt", "RelDespesaReceita.rpt", "RelResumoVendas.rpt", "RelVendasSecao.rpt"});
     }
     v::OpcoesRelLucro Dezembro(bool todas = false) const {
         v::OpcoesRelLucro o;
@@ -146,13 +102,10 @@ protected:
         f.EdtDataFin->SetDate(EncodeDate(2026, 12, 31));
         f.CheckEmp->SetChecked(todas);
         f.BtnVis->Click();
-        return Executa("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null");
+        return Pdf();
     }
-    r::ContextoRelatorio Ctx() { return {tdb.Db().DefaultTransaction(), "MERCADO DEMO"}; }
-    bool permite = true;
-    int mostrados = 0;
-    platform::sys::TempFolder home{"mvrellucro"};
-    db::testing::TempDatabase tdb{false};
+    r::ContextoRelatorio Ctx() { return RelatorioBanco::Ctx("MERCADO DEMO"); }
+    bool comPdf = false;
 };
 
 TEST_F(RelLucroDb, Consultas) {
@@ -170,7 +123,7 @@ TEST_F(RelLucroDb, Consultas) {
 }
 
 TEST_F(RelLucroDb, Formularios) {
-    if (Executa("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
+    if (!comPdf) GTEST_SKIP() << "pdftotext is not installed";
     {
         v::TFrmRelVendasLucro f(nullptr, tdb.Db(), Ctx(), 1);
         std::string t = Roda(f);
@@ -184,7 +137,7 @@ TEST_F(RelLucroDb, Formularios) {
         EXPECT_EQ(mostrados, 1);
         f.EdtDataFin->SetDate(EncodeDate(2026, 12, 31));
         f.BtnVis->Click();
-        t = Executa("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null");
+        t = Pdf();
         EXPECT_NE(t.find("Relatório de Receita/Despesa no Período"), std::string::npos) << t;
         EXPECT_NE(t.find("125,00"), std::string::npos) << t;  // 50 over 40 on the day; 70 over 40 in all: 175,00
         EXPECT_NE(t.find("175,00"), std::string::npos) << t;

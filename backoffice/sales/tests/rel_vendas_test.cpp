@@ -15,6 +15,8 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include "rel_fixture.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,14 +32,8 @@ namespace pdb = platform::db;
 namespace r = backoffice::reports;
 using platform::sys::Currency;
 using platform::sys::EncodeDate;
-
-std::string Executa(const std::string& cmd) {
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE*)> p(::popen(cmd.c_str(), "r"), ::pclose);
-    char buf[4096];
-    for (size_t n; p && (n = fread(buf, 1, sizeof buf, p.get())) > 0;) out.append(buf, n);
-    return out;
-}
+using backoffice::sales::testing::Comando;
+using backoffice::sales::testing::RelatorioBanco;
 
 TEST(RelVendasRegras, DocumentoSubtotalEValores) {
     struct {
@@ -90,13 +86,11 @@ TEST(RelVendasDemo, VendaDeOntemListada) {
     t.Commit();
 }
 
-class RelVendasDb : public ui::testing::UiTest {
+class RelVendasDb : public RelatorioBanco {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home.Path().c_str(), 1);
-        common::DefineVerificaAcesso([this](std::string_view, std::string_view) { return permite; });
-        for (const char* sql : {
+        RelatorioBanco::SetUp();
+        Sql({
                  "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, CIDRES_CLI) VALUES (1, 'MARIA', 'ITU')",
                  "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, CIDRES_CLI) VALUES (2, 'JOSE', 'SALTO')",
                  "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV) VALUES (1, 'A VISTA')",
@@ -150,22 +144,7 @@ protected:
                  " (202, 1, 1, 10, 1, 15, 15)",
                  "INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, QUANT, UNIT, VALOR_TOTAL) VALUES"
                  " (203, 1, 2, 10, 1, 700, 700)",
-             })
-            Sql(sql);
-    }
-    void TearDown() override {
-        r::DefineApresentacao({});
-        common::DefineVerificaAcesso({});
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
-    }
-    void Sql(const std::string& s) {
-        pdb::Transaction t(tdb.Db());
-        t.StartTransaction();
-        pdb::Query q(tdb.Db(), t);
-        q.SetSQL(s);
-        q.ExecSQL();
-        t.Commit();
+        });
     }
     v::OpcoesRelVendas Dezembro() const {
         v::OpcoesRelVendas o;
@@ -174,25 +153,6 @@ protected:
         o.codEmp = 1;
         return o;
     }
-    // The rows of a statement as "code kind name total" lines.
-    std::vector<std::string> Linhas(const r::ConsultaRelatorio& c, std::vector<const char*> colunas) {
-        pdb::Transaction t(tdb.Db());
-        t.StartTransaction();
-        pdb::Query q(tdb.Db(), t);
-        c.Aplica(q);
-        q.Open();
-        std::vector<std::string> out;
-        for (; !q.Eof(); q.Next()) {
-            std::string l;
-            for (const char* col : colunas) l += (l.empty() ? "" : " ") + q.FieldByName(col).DisplayText();
-            out.push_back(l);
-        }
-        t.Commit();
-        return out;
-    }
-    bool permite = true;
-    platform::sys::TempFolder home{"mvrelvendas"};
-    db::testing::TempDatabase tdb{false};
 };
 
 TEST_F(RelVendasDb, ListaTotaisECancelada) {
@@ -329,15 +289,8 @@ class RelVendasForm : public RelVendasDb {
 protected:
     void SetUp() override {
         RelVendasDb::SetUp();
-        if (Executa("command -v pdftotext").empty()) GTEST_SKIP() << "pdftotext is not installed";
-        const std::filesystem::path src = std::string(std::getenv("MV_SOURCE_DIR")) + "/Report";
-        std::filesystem::create_directories(home.File("Report"));
-        for (const char* t : {"VendasSimples.fr3", "VendasDetalhadas.fr3", "VendasDetalhadasModulo.fr3", "Romaneio.fr3"})
-            std::filesystem::copy_file(src / t, home.File("Report/") + t);
-        r::DefineApresentacao([this](const platform::report::PreparedReport& p, r::SaidaRelatorio, const std::string&) {
-            platform::report::exportPdf(p, home.File("rel.pdf"));
-            ++mostrados;
-        });
+        if (!ModelosEmPdf({"VendasSimples.fr3", "VendasDetalhadas.fr3", "VendasDetalhadasModulo.fr3", "Romaneio.fr3"}))
+            GTEST_SKIP() << "pdftotext is not installed";
     }
     std::unique_ptr<v::TFrmRelVendas> Form() {
         v::ContextoRelVendas c;
@@ -345,14 +298,12 @@ protected:
         c.pastaExportacao = home.File("exporta");
         c.escolheVenda = [this]() -> std::optional<int> { return proxima; };
         auto f = std::make_unique<v::TFrmRelVendas>(nullptr, tdb.Db(),
-                                                    r::ContextoRelatorio{tdb.Db().DefaultTransaction(), "MERCADO DEMO"}, c);
+                                                    Ctx("MERCADO DEMO"), c);
         f->Show();
         f->EdtDataIni->SetDate(EncodeDate(2026, 12, 1));
         f->EdtDataFin->SetDate(EncodeDate(2026, 12, 31));
         return f;
     }
-    std::string Pdf() { return Executa("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null"); }
-    int mostrados = 0;
     int proxima = 0;
 };
 
