@@ -328,6 +328,17 @@ TEST_F(RelVendasForm, SimplesDetalhadoERomaneio) {
     EXPECT_NE(t.find("ARROZ 5KG"), std::string::npos) << t;
     EXPECT_NE(t.find("DINHEIRO"), std::string::npos) << t;
 
+    // The module report of table 5: only the sale closed from it.
+    f->chkModulo->SetChecked(true);
+    ASSERT_EQ(f->cbModulo->Items().Count(), 3);
+    f->cbModulo->SetItemIndex(1);
+    f->btnDetalhado->Click();
+    t = Pdf();
+    EXPECT_NE(t.find("Mesa 5"), std::string::npos) << t;
+    EXPECT_EQ(t.find("PRAZO - DEVOLUCAO"), std::string::npos) << t;
+    f->chkModulo->SetChecked(false);
+    EXPECT_EQ(f->cbModulo->ItemIndex(), 0);
+
     // Chosen sales: none in the list does nothing; one gives its products.
     const int antes = mostrados;
     OnNextModal([](ui::Form& sel) { sel.SetModalResult(ui::mrOk); });
