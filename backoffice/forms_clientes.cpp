@@ -9,15 +9,65 @@
 #include <backoffice/sales/comissoes_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
+#include <backoffice/sales/rel_conferencia_form.h>
+#include <backoffice/sales/rel_lucro.h>
+#include <backoffice/sales/rel_vendas_form.h>
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
+#include <common/input_mascara.h>
 #include <platform/sys/format.h>
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 namespace backoffice {
+
+namespace {
+
+// The sales report with the program's lookups; the text export goes to
+// [ConfiguracaoLocal] PastaExportacao (the program's Exporta folder when unset).
+platform::ui::Form* CriaTFrmRelVendas(const common::Banco& db) {
+    namespace v = sales;
+    v::ContextoRelVendas c;
+    c.codEmp = DM()->sessao.CodEmp;
+    c.pastaExportacao = platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "PastaExportacao"));
+    if (c.pastaExportacao.empty()) c.pastaExportacao = platform::sys::ProgramFolder() + "Exporta";
+    const int emp = c.codEmp;
+    c.consultaCliente = [db, emp]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 14, emp); };
+    c.escolheMunicipio = [db]() -> std::optional<std::string> {
+        std::optional<std::string> escolhido;
+        std::unique_ptr<common::TFrmConsTabela> f(v::CriaTFrmConsMunicipios(nullptr, db()));
+        common::ReceptorTemporario r(f->Definicao().nome, 4, [&](const common::Escolha& e) { escolhido = e.nome; });
+        f->SetTag(4);
+        f->ShowModal();
+        return escolhido;
+    };
+    c.escolheRegiao = [db]() -> std::optional<std::pair<int, std::string>> {
+        std::optional<std::pair<int, std::string>> escolhido;
+        v::TfrmConsRegiao f(nullptr, db());
+        common::ReceptorTemporario r("frmConsRegiao", 3, [&](const common::Escolha& e) {
+            int n = 0;
+            if (platform::sys::TryStrToInt(platform::util::Trim(e.codigo), n)) escolhido.emplace(n, e.nome);
+        });
+        f.SetTag(3);
+        if (f.ShowModal() != platform::ui::mrOk) return std::nullopt;
+        return escolhido;
+    };
+    // Until the sales consult is built, the sale's code is typed.
+    c.escolheVenda = []() -> std::optional<int> {
+        std::string codigo;
+        int n = 0;
+        if (!common::InputBoxMascara("Relatório de Vendas", "Código da Venda", "", codigo) ||
+            !platform::sys::TryStrToInt(platform::util::Trim(codigo), n))
+            return std::nullopt;
+        return n;
+    };
+    return new v::TFrmRelVendas(nullptr, db(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp}, std::move(c));
+}
+
+}  // namespace
 
 void RegistraFormsClientes() {
     namespace v = sales;
@@ -31,6 +81,24 @@ void RegistraFormsClientes() {
     RegistraForm("TfrmComissoesVendedores",
                  [db] { return new v::TfrmComissoesVendedores(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TfrmRelComissoes", [db] { return new v::TfrmRelComissoes(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelVendas", [db] { return CriaTFrmRelVendas(db); });
+    RegistraForm("TFrmRelConferencia", [db] {
+        const int emp = DM()->sessao.CodEmp;
+        return new v::TFrmRelConferencia(
+            nullptr, db(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp}, emp,
+            platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"),
+            [db, emp]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 48, emp); });
+    });
+    const auto rel = [] { return backoffice::reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
+    RegistraForm("TFrmRelVendasLucro",
+                 [db, rel] { return new v::TFrmRelVendasLucro(nullptr, db(), rel(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelResumoVendas", [db, rel] {
+        const std::string impressora = TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL");
+        return new v::TFrmRelResumoVendas(nullptr, db(), rel(), DM()->sessao.CodEmp, platform::util::Trim(impressora));
+    });
+    RegistraForm("TFrmRelVendasSecao",
+                 [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
     // The back-office sale entry, with what it opens of the other modules.
     RegistraForm("TFrmVenda", [db] {

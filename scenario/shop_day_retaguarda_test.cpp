@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -904,5 +905,53 @@ TEST_F(ShopDay, RetaguardaVenda) {
 }
 
 // ---- end of the back-office sale entry ----
+
+// ---- Sales report ----
+// The demo seller's sale of yesterday exported from the sales report's "Gerar
+// TXT" into the station's export folder: its line starts with its code twice
+// and holds the 25 values.
+TEST_F(ShopDay, RetaguardaRelatorioVendas) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    std::string arquivo;
+    steps.Run("relatório de vendas: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("relatório de vendas: gerar o texto de ontem", [&] {
+        ret->Click("Relatórios > Movimento > Vendas > Vendas");
+        Espera(*ret, R"(\| TFrmRelVendas [^\n]*\[active\])", "the sales report");
+        const std::string ontem = platform::sys::DateToStr(platform::sys::IncDay(platform::sys::Date(), -1));
+        Digita(*ret, "EdtDataIni", Digitos(ontem));
+        Espera(*ret, "EdtDataIni: " + Re(ontem), "yesterday as the first date");
+        ret->Shot("ret-relvendas-01-filtros");
+        ret->Click("Button1");
+        const std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Arquivos gerados :") != std::string::npos, "the files written:\n" + m);
+        std::smatch achado;
+        if (std::regex_search(m, achado, std::regex(R"((/\S*?Vendas_\d{2}_\d{2}_\d{4}\.txt))"))) arquivo = achado[1];
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmRelVendas)", "the sales report");
+    });
+    steps.Run("relatório de vendas: a venda no arquivo", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows v = Sql(st, "SELECT COD_VEN FROM VENDAS WHERE COD_VEND = 2");
+        std::ifstream in(arquivo, std::ios::binary);
+        std::string linha;
+        std::getline(in, linha);
+        Expect(!v.empty() && linha.rfind(v[0][0] + "|" + v[0][0] + "|", 0) == 0 &&
+                   std::count(linha.begin(), linha.end(), '|') == 24,
+               "the sale's line in " + arquivo + ": " + linha);
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of sales report ----
 }  // namespace
 }  // namespace scenario

@@ -1,0 +1,223 @@
+#include "backoffice/sales/rel_conferencia_form.h"
+
+#include <common/control_builder.h>
+#include <common/dialog.h>
+#include <common/register_forms.h>
+#include <platform/report/engine.h>
+#include <platform/report/template.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+namespace db = platform::db;
+namespace rp = platform::report;
+using common::Cria;
+using common::CriaRotulo;
+using platform::sys::Currency;
+
+namespace {
+constexpr const char* kSecaoIni = "PosicaoCombobox";
+constexpr const char* kChaveAdiantamento = "FrmRelConferencia.chkAdiantamento";
+}  // namespace
+
+TFrmRelConferencia::TFrmRelConferencia(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                       int codEmp, std::string ini, std::function<ui::Form*()> consultaCliente)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo),
+      db_(db), codEmp_(codEmp), ini_(std::move(ini)), vendas_(db, Contexto().transacao),
+      pagamentos_(db, Contexto().transacao), adiantamento_(db, Contexto().transacao), formas_(db, Contexto().transacao),
+      formasPagto_(db, Contexto().transacao), totAdiantamento_(db, Contexto().transacao) {
+    SetName("FrmRelConferencia");
+    SetClientSize(620, 300);
+    EdtDataFim = EdtDataFin;
+    EdtDataFim->SetName("EdtDataFim");
+    CheckEmp->SetVisible(false);  // always the signed-in company
+
+    filtros_.Cria(*this, db_, 48, std::move(consultaCliente));
+    EdtCodCli = filtros_.codCli;
+    EdtNomeCli = filtros_.nomeCli;
+    BtnConsCli = filtros_.consCli;
+    ComboTipoVenda = filtros_.tpv.combo;
+    ComboCaixa = filtros_.caixa.combo;
+    Operador = filtros_.operador.combo;
+    cbVendedor = filtros_.vendedor.combo;
+    chkAdiantamento = Cria<ui::CheckBox>(this, this, "chkAdiantamento", 206, 178, 200);
+    chkAdiantamento->SetCaption("Mostrar Adiantamento");
+
+
+    auto show = OnShow;
+    OnShow = [this, show](ui::Component& c) {
+        if (show) show(c);
+        FormShow();
+    };
+    auto close = OnClose;
+    OnClose = [this, close](ui::Component& c, ui::CloseAction& a) {
+        try {
+            platform::sys::TIniFile(ini_).WriteString(kSecaoIni, kChaveAdiantamento,
+                                                      chkAdiantamento->Checked() ? "-1" : "0");
+        } catch (const std::exception&) {
+            // A read-only settings file only loses the box's state.
+        }
+        if (close) close(c, a);
+    };
+    Termina("Relatório de Conferência", 220);
+}
+
+TFrmRelConferencia::~TFrmRelConferencia() {
+    for (db::Query* q : {&vendas_, &pagamentos_, &adiantamento_, &formas_, &formasPagto_, &totAdiantamento_})
+        q->Close();
+}
+
+void TFrmRelConferencia::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFim->SetDate(platform::sys::Date());
+    try {
+        filtros_.Carrega(db_, codEmp_);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    bool marcado = false;
+    try {
+        marcado = platform::util::Trim(platform::sys::TIniFile(ini_).ReadString(kSecaoIni, kChaveAdiantamento)) == "-1";
+    } catch (const std::exception&) {
+        marcado = false;
+    }
+    chkAdiantamento->SetChecked(marcado);
+}
+
+OpcoesRelConferencia TFrmRelConferencia::Opcoes() const {
+    OpcoesRelConferencia o;
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFim->Date();
+    o.codEmp = codEmp_;
+    o.codCli = filtros_.campoCli->Inteiro();
+    o.caixa = filtros_.caixa.Codigo();
+    o.codTpv = filtros_.tpv.Codigo();
+    o.codUsu = filtros_.operador.Codigo();
+    o.vendedor = filtros_.vendedor.Codigo();
+    o.adiantamento = chkAdiantamento->Checked();
+    return o;
+}
+
+void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
+    if (!common::Acesso(kAcessoRelConferencia, "C")) return common::MostraSemPermissao();
+    rp::Report r;
+    try {
+        r = rp::loadTemplate(rp::reportFolder() + "Hotel/Conferencia.fr3", "Arquivo Conferencia.fr3 não encontrado!");
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "", "INFO");
+        return;
+    }
+    const OpcoesRelConferencia o = Opcoes();
+    const RelConferencia sql = MontaRelConferencia(o);
+    auto& tr = Contexto().transacao;
+    try {
+        if (tr.InTransaction()) tr.Commit();
+        tr.StartTransaction();
+        auto abre = [](const reports::ConsultaRelatorio& c, db::Query& q) {
+            c.Aplica(q);
+            q.Open();
+        };
+        abre(sql.vendas, vendas_);
+        abre(sql.pagamentos, pagamentos_);
+        abre(sql.formasPagto, formasPagto_);
+        abre(sql.formas, formas_);
+        abre(sql.adiantamento, adiantamento_);
+        abre(sql.totAdiantamento, totAdiantamento_);
+        Currency subtotal;
+        for (formas_.First(); !formas_.Eof(); formas_.Next()) subtotal += formas_.FieldByName("TOTAL").AsCurrency();
+        formas_.First();
+        r.bindDataSet("VENDAS", vendas_);
+        r.bindDataSet("Pagamentos", pagamentos_);
+        r.bindDataSet("Adiantamento", adiantamento_);
+        r.bindDataSet("FORMAS", formas_);
+        r.bindDataSet("FormasPagto", formasPagto_);
+        r.bindDataSet("TotAdiantamento", totAdiantamento_);
+        r.setVariable("EMPRESA", Contexto().nomeEmpresa);
+        r.setVariable("DATAINI", platform::sys::FormatDateTime("dd/mm/yyyy", o.inicio));
+        r.setVariable("DATAFIM", platform::sys::FormatDateTime("dd/mm/yyyy", o.fim));
+        r.setVariable("CAIXA", filtros_.caixa.TextoOuTodos());
+        r.setVariable("OPERADOR", filtros_.operador.TextoOuTodos());
+        r.setVariable("TIPO_VENDA", filtros_.tpv.TextoOuTodos());
+        r.setVariable("VENDEDOR", filtros_.vendedor.TextoOuTodos());
+        r.setVariable("CLIENTE", o.codCli ? std::to_string(o.codCli) + " - " + EdtNomeCli->Text() : "Todos");
+        r.setVariable("SUBTOTAL", ReaisRelVendas(subtotal));
+        if (!o.adiantamento)
+            for (const char* b : {"FilhaDetalhePagamento", "Header3", "MasterData4"})
+                if (auto* band = r.findBand(b)) band->visible = false;
+        auto paginas = rp::prepare(r);
+        reports::Apresenta(paginas, saida, "Relatório de Conferência");
+        if (tr.InTransaction()) tr.Commit();
+    } catch (const std::exception& e) {
+        if (tr.InTransaction()) tr.Rollback();
+        common::MensagemDialogo(e.what(), "", "INFO");
+    }
+    for (db::Query* q : {&vendas_, &pagamentos_, &adiantamento_, &formas_, &formasPagto_, &totAdiantamento_})
+        q->Close();
+}
+
+TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, int codEmp)
+    : common::TForm(owner), codEmp_(codEmp), tr_(db), q_(db, tr_) {
+    SetName("FrmConsAcrescimos");
+    SetCaption("Consulta de Acréscimos nas Vendas");
+    SetClientSize(620, 420);
+    auto* grp = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 300, 56);
+    grp->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, grp, "EdtDataIni", 8, 22, 120);
+    CriaRotulo(this, grp, "A", 136, 26);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, grp, "EdtDataFin", 160, 22, 120);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 320, 30, 160);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 490, 12, 120, 26);
+    BtnOK->SetCaption("&Ok");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 490, 40, 120, 26);
+    BtnSair->SetCaption("&Sair");
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 72, 604, 300);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("COD_VEN", "COD.", 70);
+    DBGrid1->AddColumn("DATA_VEN", "DATA", 90);
+    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 250);
+    DBGrid1->AddColumn("ACRESCIMO_VEN", "ACRÉSCIMO", 90);
+    DBGrid1->AddColumn("TOTAL_VEN", "VL.VENDA", 90);
+    CriaRotulo(this, this, "Total dos Acréscimos", 330, 386);
+    LblTotal = Cria<ui::Label>(this, this, "LblTotal", 480, 386, 130, 16);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (tr_.InTransaction()) tr_.Commit();
+        q_.Close();
+    };
+}
+
+TFrmConsAcrescimos::~TFrmConsAcrescimos() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+    q_.Close();
+}
+
+void TFrmConsAcrescimos::FormShow() {
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+    LblTotal->SetCaption("");
+}
+
+void TFrmConsAcrescimos::BtnOKClick() {
+    if (!common::Acesso(kAcessoConsAcrescimos, "C")) return common::MostraSemPermissao();
+    try {
+        if (tr_.InTransaction()) tr_.Commit();
+        tr_.StartTransaction();
+        AbreAcrescimos(q_, EdtDataIni->Date(), EdtDataFin->Date(), CheckEmp->Checked() ? 0 : codEmp_);
+        LblTotal->SetCaption(platform::sys::FormatFloat(",#0.00", TotalAcrescimos(q_).ToDouble()));
+    } catch (const std::exception& e) {
+        if (tr_.InTransaction()) tr_.Rollback();
+        ui::ShowMessage(e.what());
+    }
+}
+
+}  // namespace backoffice::sales

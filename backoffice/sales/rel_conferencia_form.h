@@ -1,0 +1,69 @@
+#pragma once
+// TFrmRelConferencia ("Relatório de Conferência", menu R401) and
+// TFrmConsAcrescimos ("Consulta de Acréscimos nas Vendas", menu C227).
+#include "backoffice/sales/rel_conferencia.h"
+#include "backoffice/sales/rel_vendas_form.h"
+
+#include <backoffice/reports/selecao.h>
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+#include <platform/db/query.h>
+#include <platform/ui/dbctrls.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace backoffice::sales {
+
+namespace ui = platform::ui;
+
+class TFrmRelConferencia : public reports::TFrmSelecaoRelatorio {
+public:
+    // `ini`: the program's dovuzazodav.ini, where "Mostrar Adiantamento" is kept.
+    TFrmRelConferencia(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
+                       std::string ini, std::function<ui::Form*()> consultaCliente = {});
+    ~TFrmRelConferencia() override;
+
+    common::TAlignedit* EdtCodCli;
+    common::TEdit* EdtNomeCli;
+    ui::Button* BtnConsCli;
+    common::TComboBox *ComboTipoVenda, *ComboCaixa, *Operador, *cbVendedor;
+    ui::CheckBox* chkAdiantamento;
+    ui::DateTimePicker* EdtDataFim;  // the period's end (the base's EdtDataFin under this form's name)
+
+    void FormShow();
+    void Executa(reports::SaidaRelatorio saida) override;
+    OpcoesRelConferencia Opcoes() const;
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+    std::string ini_;
+    FiltrosRelVendas filtros_;
+    platform::db::Query vendas_, pagamentos_, adiantamento_, formas_, formasPagto_, totAdiantamento_;
+};
+
+class TFrmConsAcrescimos : public common::TForm {
+public:
+    TFrmConsAcrescimos(ui::Component* owner, platform::db::Database& db, int codEmp);
+    ~TFrmConsAcrescimos() override;
+
+    ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    ui::CheckBox* CheckEmp;
+    ui::Button *BtnOK, *BtnSair;
+    ui::DBGrid* DBGrid1;
+    ui::Label* LblTotal;
+
+    void FormShow();
+    void BtnOKClick();
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    int codEmp_;
+    platform::db::Transaction tr_;
+    platform::db::Query q_;
+    ui::DataSource* ds_;
+};
+
+}  // namespace backoffice::sales

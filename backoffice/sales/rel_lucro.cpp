@@ -1,0 +1,257 @@
+#include "backoffice/sales/rel_lucro.h"
+
+#include <common/register_forms.h>
+#include <platform/report/model.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+
+namespace backoffice::sales {
+
+namespace db = platform::db;
+using platform::sys::Currency;
+
+namespace {
+
+constexpr const char* kDiaDaSemana =
+    "CASE EXTRACT(WEEKDAY FROM %s) WHEN 0 THEN 'DOMINGO' WHEN 1 THEN 'SEGUNDA-FEIRA' WHEN 2 THEN 'TERÇA-FEIRA' WHEN 3"
+    " THEN 'QUARTA-FEIRA' WHEN 4 THEN 'QUINTA-FEIRA' WHEN 5 THEN 'SEXTA-FEIRA' ELSE 'SÁBADO' END";
+
+std::string DiaDaSemana(const std::string& coluna, const std::string& nome) {
+    std::string s = kDiaDaSemana;
+    s.replace(s.find("%s"), 2, coluna);
+    return "CAST(" + s + " AS VARCHAR(20)) " + nome;
+}
+
+void Periodo(reports::ConsultaRelatorio& c, const OpcoesRelLucro& o) {
+    c.Parametro("DATAINI", db::Value::Date(o.inicio)).Parametro("DATAFIN", db::Value::Date(o.fim));
+}
+void Empresa(reports::ConsultaRelatorio& c, const OpcoesRelLucro& o) {
+    if (!o.todasEmpresas) c.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+}
+
+// Each run asks its right; the percentage hooks name objects of the templates.
+bool Pode(const char* acesso) {
+    if (common::Acesso(acesso, "C")) return true;
+    common::MostraSemPermissao();
+    return false;
+}
+
+}  // namespace
+
+RelLucro MontaRelVendasLucro(const OpcoesRelLucro& o, int opcao) {
+    RelLucro r;
+    if (opcao == 2) {
+        r.consulta = reports::ConsultaRelatorio(
+            "SELECT S.DATA, S.RECEITA, S.DESPESA, S.DIASEMANA, " + DiaDaSemana("S.DATA", "STRINGDIA") +
+            ", S.RECEITA - S.DESPESA LUCRO FROM SP_REL_DESPESA_RECEITA(:DATAINI, :DATAFIN, :CODEMP) S ORDER BY S.DATA");
+        Periodo(r.consulta, o);
+        r.consulta.Parametro("CODEMP", o.todasEmpresas ? 0 : o.codEmp);
+        r.titulo = reports::TituloComPeriodo("Relatório de Receita/Despesa no Período: ", o.inicio, o.fim);
+        r.modelo = "RelDespesaReceita.rpt";
+        return r;
+    }
+    // Cancelled sales are counted, as the day's cost was recorded with them.
+    r.consulta = reports::ConsultaRelatorio(
+        "SELECT V.DATA_VEN, SUM(V.TOTAL_VEN) TOTAL, SUM(V.TOTAL_CUSTO_VEN) TOTALCUSTO, SUM(V.TOTAL_VEN) -"
+        " SUM(V.TOTAL_CUSTO_VEN) LUCRO, EXTRACT(WEEKDAY FROM V.DATA_VEN) DIASEMANA, " +
+        DiaDaSemana("V.DATA_VEN", "DIASTRING") + " FROM VENDAS V WHERE V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN");
+    Periodo(r.consulta, o);
+    Empresa(r.consulta, o);
+    r.consulta.Acrescenta(" GROUP BY V.DATA_VEN ORDER BY V.DATA_VEN");
+    r.titulo = reports::TituloComPeriodo("Relatório de Vendas/Lucro no Período: ", o.inicio, o.fim);
+    r.modelo = "RelVendasLucro.rpt";
+    return r;
+}
+
+RelLucro MontaRelResumoVendas(const OpcoesRelLucro& o) {
+    RelLucro r;
+    r.consulta = reports::ConsultaRelatorio(
+        "SELECT P.CODIGO, P.DESCRICAO, SUM(F.VALOR) TOTAL FROM VENDAS_FORMAS_PAGAMENTO F INNER JOIN VENDAS V ON"
+        " (V.COD_VEN = F.COD_VENDA) INNER JOIN FORMAS_PAGAMENTO P ON (P.CODIGO = F.COD_FORMA) WHERE V.CANCELADA_VEN = 0"
+        " AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND P.DESCRICAO <> 'TROCO'");
+    Periodo(r.consulta, o);
+    Empresa(r.consulta, o);
+    r.consulta.Acrescenta(" GROUP BY P.CODIGO, P.DESCRICAO HAVING SUM(F.VALOR) > 0 ORDER BY P.CODIGO");
+    r.titulo = reports::TituloComPeriodo("Relatório de Vendas no período: ", o.inicio, o.fim);
+    r.modelo = "RelResumoVendas.rpt";
+    return r;
+}
+
+RelLucro MontaRelVendasSecao(const OpcoesRelLucro& o) {
+    RelLucro r;
+    // The sale's discount rate on the gross item value; a sale of total plus
+    // discount 0 has no rate to divide out.
+    r.consulta = reports::ConsultaRelatorio(
+        "SELECT S.COD_SEC, S.NOME_SEC, CAST(SUM((I.QUANT * I.VALOR - COALESCE(I.DESCONTO, 0)) - CASE WHEN"
+        " COALESCE(V.TOTAL_VEN, 0) + COALESCE(V.DESCONTO_VEN, 0) = 0 THEN 0 ELSE CAST(COALESCE(V.DESCONTO_VEN, 0) AS"
+        " DOUBLE PRECISION) * 100 / (V.TOTAL_VEN + V.DESCONTO_VEN) * CAST(I.QUANT * I.VALOR AS DOUBLE PRECISION) / 100"
+        " END) AS NUMERIC(18,2)) TOTAL FROM ITENS_VENDA I INNER JOIN VENDAS V ON (V.COD_VEN = I.COD_VEN) INNER JOIN"
+        " PRODUTO P ON (P.COD_PRO = I.COD_PRO) INNER JOIN SECAO S ON (S.COD_SEC = P.COD_SEC) WHERE I.CANCELADO = 0 AND"
+        " I.VENDA_CANCELADA = 0 AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN");
+    Periodo(r.consulta, o);
+    Empresa(r.consulta, o);
+    r.consulta.Acrescenta(" GROUP BY S.COD_SEC, S.NOME_SEC ORDER BY S.COD_SEC");
+    r.titulo = reports::TituloComPeriodo("Relatório do Resumo das Vendas por Seção no Período: ", o.inicio, o.fim);
+    r.modelo = "RelVendasSecao.rpt";
+    return r;
+}
+
+std::string PercentualLucro(Currency valor, Currency base) {
+    if (base == Currency()) return "100,00";
+    return platform::sys::FormatFloat(",#0.00", ((valor - base) / base * Currency(100)).ToDouble());
+}
+
+std::string PercentualSecao(Currency total, Currency geral) {
+    if (total <= Currency() || geral <= Currency()) return "0,00";
+    return platform::sys::FormatFloat("#,##0.00", (total * Currency(100) / geral).ToDouble());
+}
+
+namespace {
+
+OpcoesRelLucro OpcoesDe(const reports::TFrmSelecaoRelatorio& f, int codEmp) {
+    OpcoesRelLucro o;
+    o.inicio = f.EdtDataIni->Date();
+    o.fim = f.EdtDataFin->Date();
+    o.todasEmpresas = f.CheckEmp->Checked();
+    o.codEmp = codEmp;
+    return o;
+}
+
+void Inicio(reports::TFrmSelecaoRelatorio& f) {
+    auto show = f.OnShow;
+    f.OnShow = [&f, show](ui::Component& c) {
+        if (show) show(c);
+        f.EdtDataIni->SetDate(platform::sys::Date());
+        f.EdtDataFin->SetDate(platform::sys::Date());
+        if (f.EdtDataIni->CanFocus()) f.EdtDataIni->SetFocus();
+    };
+}
+
+reports::ExecucaoRelatorio ExecucaoDe(const RelLucro& r) {
+    reports::ExecucaoRelatorio e;
+    e.modelo = r.modelo;
+    e.titulo = r.titulo;
+    return e;
+}
+
+// A failed run shows its cause; nothing is shown as printed.
+void Roda(const reports::ContextoRelatorio& ctx, db::Query& q, const RelLucro& r, const reports::ExecucaoRelatorio& e,
+          reports::SaidaRelatorio saida) {
+    try {
+        reports::ExecutaRelatorio(ctx, q, r.consulta, e, saida);
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(ex.what());
+    }
+}
+
+// A text object's value from the current row (or, in the summary, the sums).
+void Texto(platform::report::ReportObject& obj, const std::string& texto) {
+    auto& t = static_cast<platform::report::TextObject&>(obj);
+    t.literal = true;
+    t.text = texto;
+}
+
+}  // namespace
+
+TFrmRelVendasLucro::TFrmRelVendasLucro(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                       int codEmp)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo),
+      codEmp_(codEmp), q_(db, Contexto().transacao) {
+    SetName("FrmRelVendasLucro");
+    SetClientSize(320, 200);
+    RDG = new ui::RadioGroup(this);
+    RDG->SetName("RDG");
+    RDG->SetParent(this);
+    RDG->SetBounds(8, 96, 300, 44);
+    RDG->SetColumns(2);
+    RDG->Items().Add("1");
+    RDG->Items().Add("2");
+    RDG->SetItemIndex(0);
+    Inicio(*this);
+    auto show = OnShow;
+    OnShow = [this, show](ui::Component& c) {
+        if (show) show(c);
+        RDG->SetItemIndex(0);
+    };
+    Termina("Relatório de Vendas/Lucro", 152);
+}
+
+TFrmRelVendasLucro::~TFrmRelVendasLucro() { q_.Close(); }
+
+void TFrmRelVendasLucro::Executa(reports::SaidaRelatorio saida) {
+    if (!Pode(kAcessoRelVendasLucro)) return;
+    const int opcao = RDG->ItemIndex() == 1 ? 2 : 1;
+    if (opcao == 2 && EdtDataFin->Date() < EdtDataIni->Date()) {
+        ui::ShowMessage("A data final não pode ser menor que a data inicial");
+        if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
+        return;
+    }
+    const RelLucro r = MontaRelVendasLucro(OpcoesDe(*this, codEmp_), opcao);
+    reports::ExecucaoRelatorio e = ExecucaoDe(r);
+    const char* valor = opcao == 2 ? "RECEITA" : "TOTAL";
+    const char* base = opcao == 2 ? "DESPESA" : "TOTALCUSTO";
+    e.prepara = [this, valor, base](platform::report::Report& rep) {
+        Currency v, b;
+        for (q_.First(); !q_.Eof(); q_.Next()) {
+            v += q_.FieldByName(valor).AsCurrency();
+            b += q_.FieldByName(base).AsCurrency();
+        }
+        q_.First();
+        rep.beforeObjectPrint = [this, valor, base, v, b](platform::report::ReportObject& obj) {
+            if (obj.name == "QRPercentual")
+                Texto(obj, PercentualLucro(q_.FieldByName(valor).AsCurrency(), q_.FieldByName(base).AsCurrency()));
+            else if (obj.name == "QRPercentualTotal")
+                Texto(obj, PercentualLucro(v, b));
+        };
+    };
+    Roda(Contexto(), q_, r, e, saida);
+}
+
+TFrmRelResumoVendas::TFrmRelResumoVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                         int codEmp, std::string impressora)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo),
+      codEmp_(codEmp), impressora_(std::move(impressora)), q_(db, Contexto().transacao) {
+    SetName("FrmRelResumoVendas");
+    SetClientSize(320, 150);
+    Inicio(*this);
+    Termina("Resumo das Vendas", 104);
+}
+
+TFrmRelResumoVendas::~TFrmRelResumoVendas() { q_.Close(); }
+
+void TFrmRelResumoVendas::Executa(reports::SaidaRelatorio saida) {
+    if (!Pode(kAcessoRelResumoVendas)) return;
+    const RelLucro r = MontaRelResumoVendas(OpcoesDe(*this, codEmp_));
+    reports::ExecucaoRelatorio e = ExecucaoDe(r);
+    e.impressora = impressora_;
+    Roda(Contexto(), q_, r, e, saida);
+}
+
+TFrmRelVendasSecao::TFrmRelVendasSecao(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                       int codEmp)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo),
+      codEmp_(codEmp), q_(db, Contexto().transacao) {
+    SetName("FrmRelVendasSecao");
+    SetClientSize(320, 150);
+    Inicio(*this);
+    Termina("Resumo das Vendas por Seção", 104);
+}
+
+TFrmRelVendasSecao::~TFrmRelVendasSecao() { q_.Close(); }
+
+void TFrmRelVendasSecao::Executa(reports::SaidaRelatorio saida) {
+    if (!Pode(kAcessoRelVendasSecao)) return;
+    const RelLucro r = MontaRelVendasSecao(OpcoesDe(*this, codEmp_));
+    reports::ExecucaoRelatorio e = ExecucaoDe(r);
+    e.prepara = [this](platform::report::Report& rep) {
+        Currency geral;
+        for (q_.First(); !q_.Eof(); q_.Next()) geral += q_.FieldByName("TOTAL").AsCurrency();
+        q_.First();
+        rep.beforeObjectPrint = [this, geral](platform::report::ReportObject& obj) {
+            if (obj.name == "QRPercentual") Texto(obj, PercentualSecao(q_.FieldByName("TOTAL").AsCurrency(), geral));
+        };
+    };
+    Roda(Contexto(), q_, r, e, saida);
+}
+
+}  // namespace backoffice::sales
