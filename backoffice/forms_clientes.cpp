@@ -111,20 +111,21 @@ void RegistraFormsClientes() {
         f->SetTag(tag);
         return f;
     };
-    g.cadastroProduto = [] { AbreForm({"TFrmCadProduto", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C007"}); };
-    g.consultaVendas = [] { AbreForm({"TFrmConsVendas", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C203"}); };
+    g.cadastroProduto = [] { AbreForm({"TFrmCadProduto", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C007", {}}); };
+    g.consultaVendas = [] { AbreForm({"TFrmConsVendas", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C203", {}}); };
     // The closing's cheques of the sale and its customer; the invoice data through the registry (its
     // stand-in until built).
     v::TFrmFechaVenda::LancaCheques() = [db](v::TFrmFechaVenda& f) {
         v::TFrmVenda& venda = f.Venda();
-        finance::VendaDosCheques dados{venda.Codigo(), platform::sys::StrToIntDef(platform::util::Trim(venda.EdtCodcli->Text()), 0),
+        auto numero = [](const std::string& t) { return platform::sys::StrToIntDef(platform::util::Trim(t), 0); };
+        finance::VendaDosCheques dados{numero(venda.EdtCod->Text()), numero(venda.EdtCodcli->Text()),
                                        venda.EdtNomecli->Text()};
         finance::TFrmLancCheques l(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodUsu, dados);
         l.SetTag(2);
         l.ShowModal();
     };
     v::TFrmFechaVenda::GeraNF() = [](v::TFrmFechaVenda&) {
-        AbreForm({"TFrmDadosNotaFiscal", Modo::Modal, 0, "", Ajuste::Nenhum, "Dados da Nota Fiscal", ""});
+        AbreForm({"TFrmDadosNotaFiscal", Modo::Modal, 0, "", Ajuste::Nenhum, "Dados da Nota Fiscal", "", {}});
     };
     // The price table's product button: the product lookup under Tag 100.
     v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {

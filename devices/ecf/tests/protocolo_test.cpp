@@ -2288,6 +2288,9 @@ std::vector<Linha> LinhasEscECF() {
         typeid(EOrviECFSemResposta),
         erroX + "Categoria: 13-Relógio\r\nMotivo: 3-Relógio com data/hora anterior ao último documento gravado na "
                 "MFD."}},
+  };
+}
+
 // ---- Sweda (ESC "." text protocol): answers are cut at fixed places, so they are built
 // here from their fields (1-based places) rather than written out.
 std::string SwedaTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x1B." + cmd + "}") + "\n"; }
