@@ -3,6 +3,7 @@
 // parameters in one text line "{counter;Name;params;L}", the answer comes back in the
 // same shape with a return code; nothing of it fits the byte frames of the generic
 // engine, so only the model row is a description.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,24 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
   // The printer's document codes of a set ("" for all documents).
   static std::string ListaTiposDocumento(const TOrviECFTipoDocumentoSet& documentos);
 
+  // The memory files through the makers' libraries (arquivos_fiscnet.cpp): DataRegis and
+  // Termoprinter printers use DLLG2_Gerador.dll, Elgin ones Elgin.dll, the others
+  // Leitura.dll with ATO17.dll; the port is lent to the library for each call.
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo,
+                              const std::string& stringInicial, const std::string& stringFinal) override;
+  // The text of a DLLG2_Gerador.dll, Leitura.dll or ATO17.dll result (-1 to -17; else empty).
+  static std::string DescricaoErroDLL(int codigo);
+
   int LeRegistradorInteiro(const std::string& nome);
   double LeRegistradorMoeda(const std::string& nome);
   std::string LeRegistradorTexto(const std::string& nome);
@@ -227,6 +246,20 @@ class TOrviECFFiscNET : public TOrviECFProtocoloClass {
                  int reducaoFinal);
   // Collects what a reading sent to the computer: "LeImpressao" until it comes back empty.
   std::string ColetaImpressao(int pausaInicial);
+  // Makers' libraries: bound on first use, kept bound for the driver's life.
+  struct BibliotecasFiscNET;
+  void CarregaFuncoesDLL();
+  void AbrePortaSerialDLL(const std::string& porta, const std::string& pasta);
+  // Runs `chamada` with the port handed over; the activity is restored on every path.
+  void EntregaPortaDLL(const std::function<void()>& chamada);
+  // Elgin.dll's port opened around `chamada` and closed again on every path.
+  void ComPortaElgin(const std::string& porta, const std::string& pasta, const std::function<void()>& chamada);
+  void EspelhoElginDLL(const std::string& inicio, const std::string& fim, bool porCOO, const std::string& nomeArquivo);
+  // By dates, or by counters when `porContador`.
+  void ArquivoCotepeDLL(bool porContador, TDateTime dataInicial, TDateTime dataFinal, int contInicial, int contFinal,
+                        const std::string& nomeArquivo, TOrviECFFinalizaArqMFD finalidade);
+  void BinarioDLL(bool mfd, const std::string& nomeArquivo, const std::string& inicio, const std::string& fim);
+  std::shared_ptr<BibliotecasFiscNET> dll_;
   TOrviECFFiscNETComando fsFiscNETComando_;
   TOrviECFFiscNETResposta fsFiscNETResposta_;
   bool descartou_ = false;

@@ -10,8 +10,16 @@
 #include <platform/sys/datetime.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
+
+#include <platform/lib/library.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 
 #include "devices/ecf/component/ecf.h"
 #include "devices/ecf/driver/erros.h"
@@ -126,16 +134,21 @@ TEST(FiscNET, CleansPrinterTextToItsRulerWidth) {
 // driver must send and the printer's answer, numbered as the counter runs.
 class Impressora {
  public:
-  explicit Impressora(const std::string& versao = "01.00.02")
-      : peer_(std::make_shared<platform::device::TSimulatedPeer>()), pty_(peer_) {
-    Ok("LeTexto", "NomeTexto=\"VersaoSW\"", "ValorTexto=\"" + versao + "\"");
-    Ok("LeTexto", "NomeTexto=\"TextoLivre\"", "");
-    Ok("LeTexto", "NomeTexto=\"Marca\"", "ValorTexto=\"ELGIN\"");
-    Ok("LeTexto", "NomeTexto=\"Modelo\"", "ValorTexto=\"FIT\"");
+  explicit Impressora(const std::string& versao = "01.00.02", const std::string& marca = "ELGIN")
+      : peer_(std::make_shared<platform::device::TSimulatedPeer>()), pty_(peer_), versao_(versao), marca_(marca) {
+    Reativa();
     Ok("LeInteiro", "NomeInteiro=\"EstadoFiscal\"", "ValorInteiro=1");
     Ok("LeInteiro", "NomeInteiro=\"Indicadores\"", "ValorInteiro=0");
   }
   ~Impressora() { ecf.Desativar(); }
+  // What the driver's own activation reads (also when it takes the port back).
+  void Reativa() {
+    Ok("LeTexto", "NomeTexto=\"VersaoSW\"", "ValorTexto=\"" + versao_ + "\"");
+    Ok("LeTexto", "NomeTexto=\"TextoLivre\"", "");
+    Ok("LeTexto", "NomeTexto=\"Marca\"", "ValorTexto=\"" + marca_ + "\"");
+    Ok("LeTexto", "NomeTexto=\"Modelo\"", "ValorTexto=\"FIT\"");
+  }
+  const std::string& Porta() const { return pty_.SlavePath(); }
   static std::string Quadro(int cont, const std::string& nome, const std::string& params) {
     std::string corpo = "{" + std::to_string(cont) + ";" + nome + ";" + params;
     std::string aparado = corpo;
@@ -173,6 +186,7 @@ class Impressora {
  private:
   std::shared_ptr<platform::device::TSimulatedPeer> peer_;
   platform::device::TPtyPeer pty_;
+  std::string versao_, marca_;
   int cont_ = 0;
 };
 
@@ -412,6 +426,368 @@ TEST(FiscNETDocumentos, ItemCommandLearntFromTheFirstRefusal) {
   EXPECT_THROW(d.VendeItem("1", "PAO", "T1", 3, 0.5, 0, "UN", "$", "D", -1), EOrviECFCMDInvalido);
   d.VendeItem("1", "PAO", "0", 3, 0.5, 0, "UNIDADE", "$", "D", -1);
   d.VendeItem("1", "PAO", "0", 3, 0.5, 0, "U", "$", "D", -1);  // "U " loses its blank
+  p.Fim();
+}
+
+
+// ---- memory files through the makers' libraries ---------------------------------------------
+
+// The simulator library stands for the four makers' libraries; the program folder (where
+// ELGIN.ini goes) is a folder of the test's own.
+struct BibliotecasFiscNET {
+  platform::sys::TempFolder temp{"fiscnet_dll"};
+  std::string pasta = temp.Path(), log = pasta + "chamadas.log";
+  std::string homeAntes;
+  bool tinhaHome = false;
+  BibliotecasFiscNET() {
+    for (const char* n : {"DLLG2_Gerador.dll", "Elgin.dll", "Leitura.dll", "ATO17.dll"})
+      platform::lib::LibraryNames().Set(n, std::string(MVSIM_DIR) + "/libmvsim.so");
+    ::setenv("MVSIM_LOG", log.c_str(), 1);
+    if (const char* h = std::getenv("MV_HOME")) tinhaHome = true, homeAntes = h;
+    ::setenv("MV_HOME", pasta.c_str(), 1);
+  }
+  ~BibliotecasFiscNET() {
+    for (const char* v : {"MVSIM_LOG", "MVSIM_SEM_ARQUIVO", "MVSIM_RET_Elgin_AbrePortaSerial",
+                          "MVSIM_RET_Elgin_LeMemoriasBinario", "MVSIM_RET_Gera_AtoCotepe1704_Periodo_MF",
+                          "MVSIM_RET_DLLReadLeMemorias"})
+      ::unsetenv(v);
+    if (tinhaHome)
+      ::setenv("MV_HOME", homeAntes.c_str(), 1);
+    else
+      ::unsetenv("MV_HOME");
+    // Back to the names' own resolution.
+    for (const auto& [n, so] : {std::pair<const char*, const char*>{"DLLG2_Gerador.dll", "libdllg2_gerador.so"},
+                                {"Elgin.dll", "libelgin.so"}, {"Leitura.dll", "libleitura.so"}, {"ATO17.dll", "libato17.so"}})
+      platform::lib::LibraryNames().Set(n, so);
+  }
+  std::string Chamadas() const { return Le(log); }
+  void LimpaChamadas() const { std::filesystem::remove(log); }
+  static std::string Le(const std::string& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  }
+  // "{P}" is the folder, "{porta}" the printer's port; one call a line.
+  std::string Expande(const std::vector<std::string>& linhas, const std::string& porta) const {
+    std::string r;
+    for (std::string l : linhas) {
+      for (const auto& [de, para] : {std::pair<std::string, std::string>{"{P}", pasta}, {"{porta}", porta}})
+        for (std::size_t i = l.find(de); i != std::string::npos; i = l.find(de, i + para.size())) l.replace(i, de.size(), para);
+      r += l + "\n";
+    }
+    return r;
+  }
+};
+
+// The printer values read before the port is handed over, then the activation that
+// takes it back.
+void RoteiroSerie(Impressora& p) { p.Ok("LeTexto", "NomeTexto=\"NumeroSerieECF\"", "ValorTexto=\"EL0101 \""); }
+void RoteiroUsuario(Impressora& p) { p.Ok("LeInteiro", "NomeInteiro=\"ContadorProprietarios\"", "ValorInteiro=2"); }
+
+TEST(FiscNETArquivos, ResultTextsOfTheGeneratorLibraries) {
+  const std::vector<std::pair<int, std::string>> casos = {{-1, "Erro ao executar comando EmiteLeituraX."},
+                                                          {-7, "Erro ao executar comando.Data inválida."},
+                                                          {-13, "Nome do arquivo inválido"},
+                                                          {-17, "Erro Desconhecido."},
+                                                          {0, ""},
+                                                          {1, ""},
+                                                          {-18, ""}};
+  for (const auto& [codigo, texto] : casos) EXPECT_EQ(TOrviECFFiscNET::DescricaoErroDLL(codigo), texto) << codigo;
+}
+
+const TDateTime kMar1 = platform::sys::EncodeDate(2026, 3, 1), kMar31 = platform::sys::EncodeDate(2026, 3, 31);
+
+// The Cotepe/ATO 17 files: the brand picks the library, the range its text form.
+TEST(FiscNETArquivos, CotepeFilesByBrandAndRange) {
+  using F = TOrviECFFinalizaArqMFD;
+  struct Caso {
+    const char* nome;
+    std::string marca;
+    bool porContador;
+    F finalidade;
+    std::string arquivo;  // under the folder; empty: the folder alone
+    std::vector<std::string> chamadas;
+    std::string gerado;  // the file expected afterwards, under the folder
+  };
+  const std::string cat52 = NomeArqCAT52("", "EL0101", kMar1);
+  const std::vector<Caso> casos = {
+      {"DataRegisNFPTDMNaPasta", "DATAREGIS", false, F::finNFPTDM, "",
+       {"Gera_AtoCotepe1704_Periodo_MFD|{porta}|FIT|{P}" + cat52 + "|01/03/2026|01/03/2026"}, cat52},
+      {"TermoprinterMF", "Termoprinter", false, F::finMF, "cotepe.txt",
+       {"Gera_AtoCotepe1704_Periodo_MF|{porta}|FIT|{P}cotepe.txt|01/03/2026|31/03/2026"}, "cotepe.txt"},
+      {"ElginNFPTDMNaPasta", "ELGIN", false, F::finNFPTDM, "",
+       {"Elgin_AbrePortaSerial", "Elgin_LeMemoriasBinario|{P}Memoria.tdm|EL0101|1",
+        "Elgin_GeraArquivoATO17Binario|{P}Memoria.tdm|{P}|20260301|20260301|D|2|TDM", "Elgin_FechaPortaSerial"},
+       "Memoria.tdm"},
+      {"OutraMFD", "URANO", false, F::finMFD, "cotepe.txt",
+       {"DLLReadLeMemorias|{porta}|{P}Orvi.TDM|EL0101|1",
+        "DLLATO17GeraArquivo|{P}Orvi.TDM|{P}cotepe.txt|20260301|20260331|M|1|MFD"},
+       "cotepe.txt"},
+      {"DataRegisContadores", "dataregis", true, F::finMFD, "cotepe.txt",
+       {"Gera_PAF|{porta}|FIT|{P}cotepe.txt|000001|000025"}, "cotepe.txt"},
+      {"ElginContadores", "Elgin", true, F::finMF, "cotepe.txt",
+       {"Elgin_AbrePortaSerial", "Elgin_LeMemoriasBinario|{P}Memoria.tdm|EL0101|1",
+        "Elgin_GeraArquivoATO17Binario|{P}Memoria.tdm|{P}cotepe.txt|000001|000025|C|2|MF", "Elgin_FechaPortaSerial"},
+       "cotepe.txt"},
+      // An empty brand is no DataRegis; by counters finNFPTDM reads the detail memory.
+      {"SemMarcaContadoresNFPTDM", "", true, F::finNFPTDM, "cotepe.txt",
+       {"DLLReadLeMemorias|{porta}|{P}Orvi.TDM|EL0101|1",
+        "DLLATO17GeraArquivo|{P}Orvi.TDM|{P}cotepe.txt|000001|000025|C|1|MFD"},
+       "cotepe.txt"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    BibliotecasFiscNET b;
+    Impressora p("01.00.02", k.marca);
+    RoteiroSerie(p);
+    RoteiroUsuario(p);
+    p.Reativa();
+    p.Ativa();
+    {
+      std::ofstream velho(b.pasta + "cotepe.txt");
+      velho << "VELHO";
+    }
+    const std::string arquivo = b.pasta + k.arquivo;
+    if (k.porContador)
+      p.ecf.ArquivoMFD_DLL(1, 25, arquivo, {}, k.finalidade, TOrviECFTipoContador::tpcCOO);
+    else
+      p.ecf.ArquivoMFD_DLL(kMar1, k.finalidade == F::finNFPTDM ? kMar1 : kMar31, arquivo, {}, k.finalidade);
+    EXPECT_EQ(b.Chamadas(), b.Expande(k.chamadas, p.Porta()));
+    EXPECT_TRUE(std::filesystem::exists(b.pasta + k.gerado));
+    if (k.gerado == "cotepe.txt") {
+      EXPECT_NE(BibliotecasFiscNET::Le(b.pasta + k.gerado), "VELHO");
+    }
+    EXPECT_TRUE(p.ecf.ECF().Ativo());
+    p.Fim();
+  }
+}
+
+// The binary downloads go to a work file beside the one asked for and are copied onto it.
+TEST(FiscNETArquivos, BinaryDownloadsAreCopiedOntoTheNameAskedFor) {
+  struct Caso {
+    const char* nome;
+    std::string marca;
+    bool mfd;
+    std::string arquivo;
+    std::vector<std::string> chamadas;
+    std::string conteudo;
+  };
+  const std::vector<Caso> casos = {
+      {"OutraMFD", "URANO", true, "mfd.bin", {"DLLReadLeMemorias|{porta}|{P}OrviMFD.MFD|EL0101|1"},
+       std::string("MEM\0\5", 5)},
+      {"DataRegisMF", "DATAREGIS", false, "mf.bin", {"Gera_PAF|{porta}|FIT|{P}OrviMF.MF|000001|999999"},
+       std::string("PAF\0\4", 5)},
+      {"ElginMF", "ELGIN", false, "mf.bin",
+       {"Elgin_AbrePortaSerial", "Elgin_LeMemoriasBinario|{P}OrviMF.MF|EL0101|1", "Elgin_FechaPortaSerial"},
+       std::string("TDM\0\3", 5)},
+      {"OMesmoArquivo", "URANO", false, "OrviMF.MF", {"DLLReadLeMemorias|{porta}|{P}OrviMF.MF|EL0101|1"},
+       std::string("MEM\0\5", 5)},
+      // Other letters name another file on this file system: it gets the copy.
+      {"OutraCaixa", "URANO", false, "orvimf.mf", {"DLLReadLeMemorias|{porta}|{P}OrviMF.MF|EL0101|1"},
+       std::string("MEM\0\5", 5)},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    BibliotecasFiscNET b;
+    Impressora p("01.00.02", k.marca);
+    RoteiroSerie(p);
+    p.Reativa();
+    p.Ativa();
+    const std::string arquivo = b.pasta + k.arquivo;
+    if (k.mfd)
+      p.ecf.ArquivoMFD_Binario_DLL(arquivo, 1, 10);
+    else
+      p.ecf.ArquivoMF_Binario_DLL(arquivo);
+    EXPECT_EQ(b.Chamadas(), b.Expande(k.chamadas, p.Porta()));
+    EXPECT_EQ(BibliotecasFiscNET::Le(arquivo), k.conteudo);
+    EXPECT_TRUE(p.ecf.ECF().Ativo());
+    p.Fim();
+  }
+}
+
+// Elgin.dll without its settings answers -4: the driver writes ELGIN.ini in the program's
+// folder and tries once more; a second failure raises with the second result.
+TEST(FiscNETArquivos, ElginWritesItsSettingsAndTriesOnceMore) {
+  BibliotecasFiscNET b;
+  Impressora p;
+  RoteiroSerie(p);
+  p.Reativa();
+  RoteiroSerie(p);
+  p.Reativa();
+  p.Ativa();
+  ::setenv("MVSIM_RET_Elgin_AbrePortaSerial", "-4,1", 1);
+  p.ecf.ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+  EXPECT_EQ(b.Chamadas(), "Elgin_AbrePortaSerial\nElgin_AbrePortaSerial\nElgin_LeMemoriasBinario|" + b.pasta +
+                              "OrviMF.MF|EL0101|1\nElgin_FechaPortaSerial\n");
+  platform::sys::TIniFile ini(b.pasta + "ELGIN.ini");
+  EXPECT_EQ(ini.ReadString("Sistema", "Porta"), p.Porta());
+  EXPECT_EQ(ini.ReadString("Sistema", "Path"), b.pasta);
+  EXPECT_EQ(ini.ReadString("Sistema", "PathRFD"), b.pasta);
+  EXPECT_EQ(ini.ReadString("Sistema", "Gera_RFD_REDZ"), "1");
+  EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin"));
+
+  b.LimpaChamadas();
+  ::setenv("MVSIM_RET_Elgin_AbrePortaSerial", "-4,-5", 1);
+  try {
+    p.ecf.ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Erro: -5 ao abrir a Porta com:\r\nElgin_AbrePortaSerial()");
+  }
+  EXPECT_EQ(b.Chamadas(), "Elgin_AbrePortaSerial\nElgin_AbrePortaSerial\n");
+  EXPECT_TRUE(p.ecf.ECF().Ativo());
+  p.Fim();
+}
+
+// Every library failure leaves the driver active again; a library that holds the port
+// lets go of it first.
+TEST(FiscNETArquivos, FailuresRestoreTheDriver) {
+  struct Caso {
+    const char* nome;
+    std::string marca;
+    const char* variavel;
+    const char* valor;
+    std::string mensagem;  // "{P}" is the folder
+    bool binario;  // ArquivoMF_Binario_DLL, else the Cotepe file by dates
+    bool fechaElgin;
+  };
+  const std::vector<Caso> casos = {
+      {"ElginCodigo", "ELGIN", "MVSIM_RET_Elgin_LeMemoriasBinario", "0",
+       "Erro ao executar Elgin_LeMemoriasBinario.\r\nCod.: 0", false, true},
+      {"ElginSemArquivo", "ELGIN", "MVSIM_SEM_ARQUIVO", "1",
+       "Erro na execução de Elgin_LeMemoriasBinario.\r\nArquivo binário não gerado!", true, true},
+      {"PeriodoMF", "DATAREGIS", "MVSIM_RET_Gera_AtoCotepe1704_Periodo_MF", "-9",
+       "Erro ao executar Gera_AtoCotepe1704_Periodo_MFD.\r\nCod.: -9 - Modelo não permitido.", false, false},
+      {"PeriodoSemArquivo", "DATAREGIS", "MVSIM_SEM_ARQUIVO", "1",
+       "Erro na execução de Gera_AtoCotepe1704_Periodo_MFD.\r\nArquivo: \"{P}cotepe.txt\" não gerado", false, false},
+      {"GeraPAFSemArquivo", "DATAREGIS", "MVSIM_SEM_ARQUIVO", "1",
+       "Erro na execução de Gera_PAF.\r\n: \"{P}OrviMF.MF\" não gerado", true, false},
+      {"LeituraCodigo", "URANO", "MVSIM_RET_DLLReadLeMemorias", "-12",
+       "Erro ao executar DLLReadLeMemorias.\r\nCod.: -12 - Sem Sinal de CTS.", false, false},
+      // Success without the work file is no success: nothing would reach the name asked for.
+      {"LeituraSemArquivo", "URANO", "MVSIM_SEM_ARQUIVO", "1",
+       "Erro na execução de DLLReadLeMemorias.\r\nArquivo: \"{P}OrviMF.MF\" não gerado", true, false},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.nome);
+    BibliotecasFiscNET b;
+    Impressora p("01.00.02", k.marca);
+    RoteiroSerie(p);
+    if (!k.binario) RoteiroUsuario(p);
+    p.Reativa();
+    p.Ativa();
+    ::setenv(k.variavel, k.valor, 1);
+    try {
+      if (k.binario)
+        p.ecf.ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+      else
+        p.ecf.ArquivoMFD_DLL(kMar1, kMar31, b.pasta + "cotepe.txt", {}, TOrviECFFinalizaArqMFD::finMF);
+      ADD_FAILURE();
+    } catch (const EOrviECFErro& e) {
+      std::string esperado = b.Expande({k.mensagem}, p.Porta());
+      esperado.pop_back();
+      EXPECT_EQ(e.what(), esperado);
+    }
+    const std::string c = b.Chamadas();
+    EXPECT_EQ(c.ends_with("Elgin_FechaPortaSerial\n"), k.fechaElgin) << c;
+    EXPECT_TRUE(p.ecf.ECF().Ativo());
+    EXPECT_FALSE(std::filesystem::exists(b.pasta + "mf.bin"));
+    p.Fim();
+  }
+}
+
+// The mirror: Elgin.dll downloads to ".mfd" and formats it; other brands read the detail
+// memory over the serial port and load no library.
+TEST(FiscNETArquivos, DetailMirror) {
+  BibliotecasFiscNET b;
+  {
+    Impressora p;
+    RoteiroUsuario(p);
+    p.Reativa();
+    p.Reativa();
+    p.Reativa();
+    p.Ativa();
+    const std::string espelho = b.pasta + "espelho.txt";
+    p.ecf.EspelhoMFD_DLL(1, 20, espelho, {});
+    p.ecf.EspelhoMFD_DLL(kMar1, kMar31, espelho, {});
+    const std::string mfd = b.pasta + ".mfd";
+    EXPECT_EQ(b.Chamadas(), b.Expande({"Elgin_AbrePortaSerial", "Elgin_DownloadMFD|{P}.mfd|2|000001|000020|2",
+                                       "Elgin_FormatoDadosMFD|{P}.mfd|{P}espelho.txt|0|2|000001|000020|2",
+                                       "Elgin_FechaPortaSerial", "Elgin_AbrePortaSerial",
+                                       "Elgin_DownloadMFD|{P}.mfd|1|010326|310326|(null)",
+                                       "Elgin_FormatoDadosMFD|{P}.mfd|{P}espelho.txt|0|1|010326|310326|(null)",
+                                       "Elgin_FechaPortaSerial"},
+                                      p.Porta()));
+    EXPECT_EQ(BibliotecasFiscNET::Le(espelho), "ESPELHO MFD\r\n");
+    EXPECT_FALSE(std::filesystem::exists(mfd));
+    ::setenv("MVSIM_SEM_ARQUIVO", "1", 1);
+    try {
+      p.ecf.EspelhoMFD_DLL(kMar1, kMar31, espelho, {});
+      ADD_FAILURE();
+    } catch (const EOrviECFErro& e) {
+      EXPECT_EQ(std::string(e.what()), "Erro na execução de Elgin_DownloadMFD.\r\nArquivo: \"" + mfd + "\" não gerado");
+    }
+    EXPECT_TRUE(p.ecf.ECF().Ativo());
+    p.Fim();
+  }
+  b.LimpaChamadas();
+  platform::lib::LibraryNames().Set("Elgin.dll", b.pasta + "ausente.so");
+  platform::lib::LibraryNames().Set("DLLG2_Gerador.dll", b.pasta + "ausente.so");
+  Impressora p("01.00.02", "DATAREGIS");
+  p.Ok("EmiteLeituraFitaDetalhe", "COOFinal=20 COOInicial=1 Destino=\"S\"", "");
+  p.Ok("LeImpressao", "", "TextoImpressao=\"COO 1\\x0D\\x0ACOO 2\"");
+  p.Ok("LeImpressao", "", "");
+  p.Ativa();
+  const std::string espelho = b.pasta + "serial.txt";
+  p.ecf.EspelhoMFD_DLL(1, 20, espelho, {});
+  EXPECT_EQ(BibliotecasFiscNET::Le(espelho), "COO 1\r\nCOO 2\r\n");
+  EXPECT_EQ(b.Chamadas(), "");
+  p.Fim();
+}
+
+// A library or function missing raises before the port is handed over and is bound
+// again on the next use; a mapped name without a folder is taken from PathDLL.
+TEST(FiscNETArquivos, BindingFailsWithTheFunctionAndItsLibrary) {
+  BibliotecasFiscNET b;
+  platform::lib::LibraryNames().Set("Leitura.dll", "libmvsim.so");
+  platform::lib::LibraryNames().Set("ATO17.dll", b.pasta + "ausente.so");
+  Impressora p("01.00.02", "URANO");
+  RoteiroSerie(p);
+  RoteiroSerie(p);
+  p.Reativa();
+  p.Ativa();
+  p.ecf.ECF().SetPathDLL(MVSIM_DIR);
+  try {
+    p.ecf.ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+    ADD_FAILURE();
+  } catch (const EOrviECFErro& e) {
+    EXPECT_STREQ(e.what(), "Erro ao carregar a função:DLLATO17GeraArquivo de: ATO17.dll");
+  }
+  EXPECT_TRUE(p.ecf.ECF().Ativo());
+  EXPECT_EQ(b.Chamadas(), "");
+  platform::lib::LibraryNames().Set("ATO17.dll", "libmvsim.so");
+  p.ecf.ArquivoMF_Binario_DLL(b.pasta + "mf.bin");
+  EXPECT_TRUE(std::filesystem::exists(b.pasta + "mf.bin"));
+  p.Fim();
+}
+
+// The CAT52 files of a period, one per day, each named for its day in the folder.
+TEST(FiscNETArquivos, CAT52PerDayThroughTheComponent) {
+  BibliotecasFiscNET b;
+  Impressora p("01.00.02", "DATAREGIS");
+  RoteiroSerie(p);
+  for (int i = 0; i < 2; ++i) {
+    RoteiroSerie(p);
+    RoteiroUsuario(p);
+    p.Reativa();
+  }
+  p.Ativa();
+  p.ecf.PafMF_GerarCAT52(kMar1, kMar1 + 1, b.pasta);
+  const std::string d1 = NomeArqCAT52("", "EL0101", kMar1), d2 = NomeArqCAT52("", "EL0101", kMar1 + 1);
+  EXPECT_EQ(b.Chamadas(), b.Expande({"Gera_AtoCotepe1704_Periodo_MFD|{porta}|FIT|{P}" + d1 + "|01/03/2026|01/03/2026",
+                                     "Gera_AtoCotepe1704_Periodo_MFD|{porta}|FIT|{P}" + d2 + "|02/03/2026|02/03/2026"},
+                                    p.Porta()));
+  EXPECT_TRUE(std::filesystem::exists(b.pasta + d1));
+  EXPECT_TRUE(std::filesystem::exists(b.pasta + d2));
   p.Fim();
 }
 
