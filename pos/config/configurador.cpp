@@ -27,6 +27,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -200,6 +201,36 @@ std::string TCatalogoImpressoras::CodigoNacional(const std::string& marca, const
                       {marca, modelo, versaoSB});
     if (l.empty()) return "";
     return util::Trim(l[0][0] + l[0][1] + l[0][2]);
+}
+
+void GravaCatalogoPadrao(const std::string& arquivo) {
+    if (sys::FileExists(arquivo)) return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(arquivo.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const std::string erro = db ? sqlite3_errmsg(db) : "sem memória";
+        sqlite3_close(db);
+        throw std::runtime_error(erro);
+    }
+    char* erro = nullptr;
+    const int rc = sqlite3_exec(
+        db,
+        "begin;"
+        "create table impressoras (codigo integer primary key, marca varchar(40));"
+        "create table impressoras_modelo (codigo integer primary key, codigo_impressora integer, modelo varchar(80), "
+        "nacional varchar(10));"
+        "create table cniee (marca varchar(2), modelo varchar(2), versao varchar(2), tipo varchar(10), "
+        "marcadesc varchar(40), modelodesc varchar(80), versaosb varchar(20));"
+        "insert into impressoras values (1, 'NAO FISCAL');"
+        "insert into impressoras_modelo values (1, 1, 'GENERICA', 'N');"
+        "commit;",
+        nullptr, nullptr, &erro);
+    const std::string texto = erro ? erro : "";
+    sqlite3_free(erro);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) {
+        std::remove(arquivo.c_str());
+        throw std::runtime_error(texto);
+    }
 }
 
 // ---- settings ----

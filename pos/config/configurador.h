@@ -76,6 +76,10 @@ private:
     sqlite3* db_ = nullptr;
 };
 
+// A catalogue holding only the non-fiscal printer ("NAO FISCAL", model
+// "GENERICA"), written when `arquivo` does not exist (a new station's).
+void GravaCatalogoPadrao(const std::string& arquivo);
+
 // ---- settings of the station ----
 
 // The software-house identification of the auxiliary file and of MVPDvGen.txt

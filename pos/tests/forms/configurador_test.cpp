@@ -2,10 +2,13 @@
 // without config_paf.mvpdv, a database made from db/ named as the server's,
 // the printer catalogue and the non-fiscal printer writing to ArquivoECF.txt.
 #include "pos/config/configurador.h"
+#include "pos/demo_aux.h"
+#include "pos/forms/main_form.h"
 #include "pos/forms/configurador.h"
 #include "pos/startup.h"
 
 #include <common/dialog.h>
+#include <db/demo_station.h>
 #include <db/testing/temp_database.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
@@ -157,6 +160,52 @@ TEST_F(ConfiguradorPartida, SemArquivoAuxiliarOsPassosConfiguramAEstacao) {
     EXPECT_EQ(sys::TIniFile(home.File("dovuzazodav.ini")).ReadString("ConfiguracaoLocal", "CaminhoBanco"),
               ":" + tdb.Path());
     EXPECT_EQ(sys::TIniFile(home.File("PafEcf.ini")).ReadString("ConfiguracaoLocal", "Caixa"), "7");
+}
+
+// On the demo station the main form's options open the configurator, which
+// its set-up made usable: the catalogue, the password and the local database.
+class ConfiguradorNaEstacaoDemo : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        setenv("MV_HOME", home.Path().c_str(), 1);
+        setenv("MV_DATA", dados.Path().c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("MV_HOME");
+        unsetenv("MV_DATA");
+        UiTest::TearDown();
+    }
+    sys::TempFolder home{"cfg-demo-home"}, dados{"cfg-demo-dados"};
+};
+
+TEST_F(ConfiguradorNaEstacaoDemo, OpcoesDoMenuPrincipalAbremOConfigurador) {
+    db::PrepareDemoStation(home.Path(), dados.Path());
+    PreparaArquivoAuxiliarDemo(home.Path());
+    PreparaConfiguradorDemo(home.Path());
+    TFrmPadraoPafECf principal;
+    bool aberto = false;
+    OnNextModal([&](ui::Form& f) {
+        auto& c = dynamic_cast<TfrmPrincipal&>(f);
+        struct Fecha {
+            ui::Form& f;
+            ~Fecha() {
+                if (f.Visible()) f.Close();
+            }
+        } fecha{f};
+        c.edtSenha->SetText("1234");
+        c.sSpeedButton1->Click();
+        ASSERT_EQ(c.Paginas->ActivePage(), c.ConfigServidor);
+        EXPECT_EQ(c.edtMarcas->Items()[0], "NAO FISCAL");
+        c.edtNomeServidor->SetText(".");
+        c.btnConectar->Click();
+        ASSERT_TRUE(c.pnlEmpresa->Visible());
+        EXPECT_GE(c.edtEmpresa->Items().Count(), 1);
+        aberto = true;
+    });
+    principal.CFG1->Click();
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(principal.CFG1->Caption(), "Configurador da Estação");
 }
 
 }  // namespace
