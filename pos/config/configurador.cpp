@@ -379,11 +379,12 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
     q.SetSQL("UPDATE PARAMETROS SET CAMINHO_CERTIFICADO = '' WHERE COD_EMP = :E");
     q.ParamByName("E").SetAsInteger(codEmp);
     q.ExecSQL();
-    if (ConfiguraNFCe) ConfiguraNFCe(db, codEmp, codCai);
     CodigoCaixa = codCai;
     CodigoEmpresa = codEmp;
     GravaInis(Servidor, codEmp, codCai);
     scope.Commit();
+    // The NFC-e data go on the saved rows, in their own unit of work.
+    if (ConfiguraNFCe) ConfiguraNFCe(db, codEmp, codCai);
     return true;
 }
 

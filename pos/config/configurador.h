@@ -128,8 +128,8 @@ public:
 
     // "Caixa já existe deseja prosseguir?": true goes on.
     std::function<bool(const std::string& texto)> Pergunta;
-    // The NFC-e data of the company and register, edited on the open rows
-    // (TfrmConfigNFCe.ConfigurarNFCe); not set: skipped.
+    // The NFC-e data of the company and register, edited once the register's
+    // row is saved (TfrmConfigNFCe.ConfigurarNFCe); not set: skipped.
     std::function<void(platform::db::Database&, int codEmp, int codCai)> ConfiguraNFCe;
     // The printer driver's questions (the non-fiscal printer's legal warning).
     devices::ecf::TOrviECFMensagens* Mensagens = nullptr;

@@ -135,8 +135,14 @@ TEST_F(ConfiguradorPartida, SemArquivoAuxiliarOsPassosConfiguramAEstacao) {
         Type("7x");
         EXPECT_EQ(c.edtNumCaixa->Text(), "7");
 
+        std::string nfce;
+        OnNextModal([&](ui::Form& n) {
+            nfce = n.Caption();
+            n.Close();
+        });
         caixa();  // the non-fiscal printer's legal warning, accepted
         c.btnGravaCaixa->Click();
+        EXPECT_EQ(nfce, "Configuração NFCe");
         ASSERT_EQ(c.Paginas->ActivePage(), c.Adicionais);
 
         c.chkTruncar->SetChecked(true);
