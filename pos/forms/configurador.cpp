@@ -404,6 +404,7 @@ void TfrmPrincipal::btnGravaCaixaClick() {
     if (i < 0 || i >= static_cast<int>(codigosEmpresas_.size()) || numero.empty()) return;
     try {
         const int caixa = std::stoi(numero);
+        if (caixa <= 0) return;
         if (!cfg_->GravaCaixa(codigosEmpresas_[static_cast<std::size_t>(i)], caixa)) {
             edtNumCaixa->SetFocus();
             return;
