@@ -1,5 +1,6 @@
 #include "pos/demo_aux.h"
 
+#include "pos/config/configurador.h"
 #include "pos/startup.h"
 
 #include <fiscal/paf/aac.h>
@@ -175,6 +176,20 @@ void PreparaImpressoraDemo(const std::string& home, platform::db::Database& db) 
         a->SetValorGT(gt);
         a->DtHrAtualizado = sys::Now();
         aac.SalvarArquivo();
+    }
+}
+
+void PreparaConfiguradorDemo(const std::string& home) {
+    const std::string pasta = sys::IncludeTrailingPathDelimiter(home);
+    config::GravaCatalogoPadrao(sys::FindFileNoCase(pasta, "dadosconfig.s3db"));
+    sys::TIniFile paf(sys::FindFileNoCase(pasta, "PafEcf.ini"));
+    if (!paf.ValueExists("CONFIGURADOR", "SENHA_ADMIN1")) config::GravaSenhaAdmin(pasta, 1, "1234");
+    WriteIfMissing(paf, "SOFTWARE_HOUSE", "RAZAO_SOCIAL", "DEMONSTRACAO");
+    WriteIfMissing(paf, "SOFTWARE_HOUSE", "CNPJ", "11222333000181");
+    if (!paf.ValueExists("CONFIGURADOR", "BANCO_SERVIDOR")) {
+        const std::string banco = util::Trim(
+            sys::TIniFile(sys::FindFileNoCase(pasta, "dovuzazodav.ini")).ReadString("ConfiguracaoLocal", "CaminhoBanco"));
+        if (!banco.empty()) paf.WriteString("CONFIGURADOR", "BANCO_SERVIDOR", platform::db::ParseDatabaseName(banco).path);
     }
 }
 

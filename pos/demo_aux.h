@@ -19,4 +19,10 @@ void PreparaArquivoAuxiliarDemo(const std::string& home);
 // authorised in the auxiliary file. Run after the demo's sale data.
 void PreparaImpressoraDemo(const std::string& home, platform::db::Database& db);
 
+// What the station configurator needs on the demo station, where missing:
+// the printer catalogue dadosconfig.s3db, the demo's administrator password
+// (the ADM user's "1234", as a salted hash), the software house of the demo's
+// auxiliary file and the database's path for the server "." (this machine).
+void PreparaConfiguradorDemo(const std::string& home);
+
 }  // namespace pos

@@ -4,6 +4,7 @@
 #include "pos/core/nfce.h"
 #include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/configurador.h"
 #include "pos/forms/login_form.h"
 #include "pos/forms/itens_venda.h"
 #include "pos/forms/mesas.h"
@@ -345,11 +346,8 @@ public:
         Programa& p = *p_;
         // The configurator's instance; it lives to the end when the gate passes.
         p.DMConfigNFCeConfigurador = std::make_unique<TDMConfigNFCe>();
-        if (!sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), kArquivoAuxiliar))) {
-            // Unconfigured station: the configurator, then the end, always.
-            AbreShell<TfrmPrincipal>();
-            return 0;
-        }
+        // Unconfigured station: the configurator, then the end, always.
+        if (!TfrmPrincipal::VerificaConfiguracaoInicial()) return 0;
         // The title is set once the station is known to be configured.
         ui::Application::SetTitle(kTituloPrograma);
         // The engine loads and the database opens while the windows are made;

@@ -3,6 +3,7 @@
 #include "pos/cash/caixa.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/caixa_forms.h"
+#include "pos/forms/configurador.h"
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
 #include "pos/forms/pre_venda.h"
@@ -211,6 +212,13 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     };
     C2 = Item(PopOpcoes->Items(), "C2", "Configurar Certificado",
               AbreShell<gerenciador::Tfconfiguracertificado>);
+    // The station configurator (its administrator password guards it); its
+    // settings take effect at the next start.
+    CFG1 = Item(PopOpcoes->Items(), "CFG1", "Configurador da Estação", [] {
+        TfrmPrincipal f;
+        if (f.ShowModal() == ui::mrOk)
+            common::MensagemDialogo("Reinicie o programa para usar a nova configuração.", "MVPDV - Aviso", "INFO");
+    });
 
     auto abre = [](ui::SpeedButton* b, ui::PopupMenu* p, std::function<void()> antes = {}) {
         b->OnClick = [b, p, antes](ui::Component&) {

@@ -42,7 +42,7 @@ public:
     platform::ui::StatusBar* SB;
     platform::ui::PopupMenu *PopLeiturasECF, *popMovimentos, *PopConsultas, *PopProcessos, *PopOpcoes;
     platform::ui::MenuItem *L001, *L002, *L005, *L013, *L014, *L007, *RelatrioporUsurio1, *AdministraoTEF1;
-    platform::ui::MenuItem *M001, *A1, *M002, *G1, *M012, *M013, *C001, *C1, *AtualizaEstoque2, *PRO2, *SelCli, *C2;
+    platform::ui::MenuItem *M001, *A1, *M002, *G1, *M012, *M013, *C001, *C1, *AtualizaEstoque2, *PRO2, *SelCli, *C2, *CFG1;
     // The pre-sale's entry and consult.
     platform::ui::MenuItem *M006 = nullptr, *M007 = nullptr;
     // The service order's entry and consult.

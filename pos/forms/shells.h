@@ -35,7 +35,6 @@ using common::TFrmEmConstrucao;
         explicit Classe(platform::ui::Component* owner = nullptr) : TFrmEmConstrucao(owner, #Classe, Titulo) {} \
     };
 MV_POS_SHELL(TfrmReabastecimento, "Reabastecimento do Frigobar")
-MV_POS_SHELL(TfrmPrincipal, "Configurador da Estação")
 #undef MV_POS_SHELL
 
 // The PAF-ECF register data (pos/paf).

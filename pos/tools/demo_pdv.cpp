@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     }
     try {
         pos::PreparaArquivoAuxiliarDemo(home);
+        pos::PreparaConfiguradorDemo(home);
         // The products, customer and seller the demo sale uses.
         platform::db::Database db;
         db.Settings() = pos::Conexao(home);

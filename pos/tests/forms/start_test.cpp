@@ -231,7 +231,7 @@ TEST_F(Partida, SemArquivoAuxiliarOConfiguradorAbreEOProgramaTermina) {
     char nome[] = "MVNFCe";
     char* argv[] = {nome, nullptr};
     EXPECT_EQ(RunMVNFCe(1, argv), 0);
-    EXPECT_EQ(titulo, "Configurador da Estação");
+    EXPECT_EQ(titulo, "Configurador MVPDV");
 }
 
 TEST_F(Partida, SegundaCopiaTerminaEmSilencio) {
