@@ -34,6 +34,18 @@ std::string Digitos(const std::string& data) {
     return d;
 }
 
+// The back office started and signed in as the demo's ADM on its company; `ret` holds the
+// program from the start, so a step that fails shows its windows.
+void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
+    ret = std::make_unique<Program>(st, "Mirvanel");
+    Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    ret->Click("Edtusu");
+    ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+    Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+    ret->Keys("{Enter}{Enter}");
+    Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+}
+
 TEST_F(ShopDay, Retaguarda) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -488,13 +500,7 @@ TEST_F(ShopDay, RetaguardaEstacoes) {
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
 
     steps.Run("estações: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("estações: cadastrar um caixa com o índice da forma de pagamento", [&] {
         ret->Click("Cadastros > Caixa");
@@ -563,13 +569,7 @@ TEST_F(ShopDay, RetaguardaClientes) {
     const std::string nome = "CLIENTE CENARIO DA SILVA";
 
     steps.Run("clientes: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("clientes: CPF inválido recusado, válido gravado e achado na consulta com a situação", [&] {
         ret->Click("Cadastros > Cliente > Cliente");
@@ -621,13 +621,7 @@ TEST_F(ShopDay, RetaguardaExtrato) {
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
     steps.Run("extrato: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("extrato: 40 colunas da cliente em atraso na visualização", [&] {
         ret->Click("Financeiro > Contas a Receber > Recebimento");
@@ -655,13 +649,7 @@ TEST_F(ShopDay, RetaguardaComissoes) {
     std::unique_ptr<Program> ret;
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
     steps.Run("comissões: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("comissões: gerar as de ontem duas vezes", [&] {
         ret->Click("Utilitários > Gerar Comissão de Vendedores");
@@ -697,13 +685,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
 
     std::string nomeRemessa;
     steps.Run("remessas: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("remessas: a aberta recebe o boleto livre da cliente", [&] {
         ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
@@ -804,13 +786,7 @@ TEST_F(ShopDay, RetaguardaConvenio) {
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
 
     steps.Run("convênio: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("convênio: listar o associado e receber antes do recibo", [&] {
         ret->Click("Financeiro > Contas a Receber > Convênio");
@@ -852,13 +828,7 @@ TEST_F(ShopDay, RetaguardaVenda) {
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
 
     steps.Run("venda: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("venda: cabeçalho gravado, item lançado e os totais", [&] {
         ret->Click("Controle de Estoque > Vendas");
@@ -917,13 +887,7 @@ TEST_F(ShopDay, RetaguardaRelatorioVendas) {
     steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
     std::string arquivo;
     steps.Run("relatório de vendas: entrar", [&] {
-        ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
-        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        EntraNaRetaguarda(st, ret);
     });
     steps.Run("relatório de vendas: gerar o texto de ontem", [&] {
         ret->Click("Relatórios > Movimento > Vendas > Vendas");
