@@ -1,4 +1,5 @@
 #include "pos/forms/os_ordem_servico.h"
+#include "pos/forms/dav_campos.h"
 
 #include "pos/forms/checkout_forms.h"
 #include "pos/forms/menu_fiscal.h"
@@ -25,46 +26,7 @@ namespace util = platform::util;
 using platform::db::Query;
 using platform::db::TransactionScope;
 
-namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome, int x, int y, int w,
-                           int h = 24) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    c->SetBounds(x, y, w, h);
-    return c;
-}
-ui::Label* Rotulo(ui::Component* owner, ui::Control* parent, const std::string& t, int x, int y, int w = 90) {
-    auto* l = new ui::Label(owner);
-    l->SetParent(parent);
-    l->SetCaption(t);
-    l->SetBounds(x, y, w, 18);
-    return l;
-}
-void Aviso(const std::string& t) { common::MensagemDialogo(t, "", "INFO"); }
-int Codigo(const ui::Edit* e) {
-    const std::string t = util::Trim(e->Text());
-    if (t.empty() || t.size() > 9 || t.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::stoi(t);
-}
-Currency Valor(const ui::Edit* e) {
-    Currency v;
-    std::string t = util::Trim(e->Text());
-    t.erase(std::remove(t.begin(), t.end(), '.'), t.end());
-    return Currency::TryFromString(t, v) ? v : Currency();
-}
-std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
-void SoDigitos(ui::Edit* e) {
-    e->OnKeyPress = [](ui::Component&, char32_t& c) {
-        if (!(c >= U'0' && c <= U'9') && c != 8 && c != 13) c = 0;
-    };
-}
-std::string Texto(Query& q, const char* c) {
-    return q.FieldByName(c).IsNull() ? std::string() : util::Trim(q.FieldByName(c).AsString());
-}
-
-}  // namespace
+using namespace dav_campos;
 
 TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
     : TForm(owner), dm_(dm), ecf_(ecf), os_(dm) {
