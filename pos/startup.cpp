@@ -10,6 +10,8 @@
 #include "pos/forms/mesas.h"
 #include "pos/forms/self_service.h"
 #include "pos/forms/vendas_caixa.h"
+#include "pos/forms/janelas.h"
+#include "pos/paf/movimento.h"
 
 #include <common/dialog.h>
 #include <common/program_shell.h>
@@ -125,13 +127,18 @@ void ConfiguraArquivosFiscais(TDM& dm, devices::ecf::TOrviECFClass& ecf) {
     ecf.ChaveMFD2 = util::Trim(chaves.ReadString("PAF", "ChaveMFD2"));
 }
 
-void IniciaImpressora(Programa& p) {
+void IniciaImpressora(Programa& p, bool linhaDeComando) {
     TDM& dm = *p.DM;
     dm.sessao.SemECF = true;
     dm.sessao.ModeloECF = 99;
-    if (p.ErroArquivoAuxiliar) return;
+    if (p.ErroArquivoAuxiliar && !linhaDeComando) return;
     sys::TIniFile paf(sys::FindFileNoCase(dm.Pasta, "PafEcf.ini"));
     const int modelo = paf.ReadInteger("ECF", "MODELO", 0);
+    // Signed in from the command line, the program runs only on a fiscal printer.
+    if (linhaDeComando && modelo < 2) {
+        Mostra("Proibido o uso de impressora não fiscal!", "MVPDV - restrição", "ERRO");
+        return;
+    }
     if (modelo <= 0) return;
     try {
         const auto m = static_cast<devices::ecf::TOrviECFModelo>(modelo);
@@ -155,6 +162,29 @@ void IniciaImpressora(Programa& p) {
         Mostra(e.what(), "Erro ao inicializar a impressora", "ERRO");
         dm.sessao.SemECF = true;
         dm.sessao.ModeloECF = 99;
+    }
+}
+
+// The command-line sign-in rebuilds the list of the authenticated files
+// (MVPDvGen.txt) and puts its digest on the coupons; a failure leaves the
+// program without the printer, as a failed printer start does.
+void GeraListaAutenticados(Programa& p) {
+    TDM& dm = *p.DM;
+    try {
+        TfrmCarrega c;
+        c.Show();
+        c.Passo("Gerando MD5");
+        paf::TMovimentoPAF m(dm, *p.dmRegistrosdoPaf, p.OrviAAC1.get(), p.EAD1.get());
+        m.Identidade = paf::LeIdentidadePAF(dm.Pasta);
+        m.ECF = p.ECF.get();
+        m.Gera_RegistroN(dm.Pasta);
+        c.Passo("MD5 gerado com sucesso");
+        c.Close();
+    } catch (const std::exception& e) {
+        Mostra(e.what(), "Erro ao inicializar a impressora", "ERRO");
+        dm.sessao.SemECF = true;
+        dm.sessao.ModeloECF = 99;
+        if (p.ECF && p.ECF->Ativo()) p.ECF->Desativar();
     }
 }
 
@@ -253,7 +283,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     } catch (const std::exception& e) {
         Mostra(e.what(), "MVPDV - Aviso", "ERRO");
     }
-    IniciaImpressora(p);
+    IniciaImpressora(p, !args.ParamUsuario.empty() && !args.ParamSenha.empty());
     return true;
 }
 
@@ -367,6 +397,7 @@ public:
         p.Fiscal->LigaEventos();
         if (!CriaDataModule(p, args)) return ui::Application::Terminated() ? 0 : 1;
         CriaObjetosDaPartida(p);
+        if (!args.ParamUsuario.empty() && !args.ParamSenha.empty()) GeraListaAutenticados(p);
         if (aoExecutar_) aoExecutar_(p);
         return std::nullopt;
     }

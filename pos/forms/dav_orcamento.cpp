@@ -1,5 +1,7 @@
 #include "pos/forms/dav_orcamento.h"
 
+#include "pos/consultas/consultas_dav.h"
+
 #include "pos/forms/dav_relatorio.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
@@ -119,6 +121,17 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
         } else if (key == ui::VK_F10) {
             key = 0;
             if (!Aberto()) AbreShell<TFrmMenuFiscal>();
+        } else if (key == ui::VK_F2 && EdtCodVend->Focused()) {
+            key = 0;
+            consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 3, EdtCodVend, nullptr,
+                                     EdtCodTpv);
+        } else if (key == ui::VK_F2 && EdtCodTpv->Focused()) {
+            key = 0;
+            consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, dm_.IBDatabaseServer(),
+                                                                      [this] {
+                                                                          if (!Aberto()) AbreShell<TFrmMenuFiscal>();
+                                                                      }),
+                                     2, EdtCodTpv, nullptr);
         } else if (key == ui::VK_ESCAPE) {
             key = 0;
             if (Aberto()) Aviso("Orçamento Aberto");

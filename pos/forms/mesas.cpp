@@ -1,4 +1,6 @@
 #include "pos/forms/mesas.h"
+
+#include "pos/consultas/consultas_dav.h"
 #include "pos/forms/cad_rapido.h"
 #include "pos/forms/delivery.h"
 #include "pos/forms/hotel.h"
@@ -314,6 +316,17 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (k == ui::VK_F11) {
             feito();
             if (edtObs->CanFocus()) edtObs->SetFocus();
+        } else if (k == ui::VK_F2 && !ctrl && EdtCodGarcon->Focused()) {
+            feito();
+            if (consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 2, EdtCodGarcon,
+                                         EdtNomeGarcon, EdtCodPro))
+                EdtCodGarconExit();
+        } else if (k == ui::VK_F2 && !ctrl && EdtCodPro->Focused()) {
+            feito();
+            TFrmConsProd c(this, dm_);
+            c.SetTag(5);
+            c.AoEscolherCodigo = [this](int codigo, const std::string&) { EdtCodPro->SetText(std::to_string(codigo)); };
+            c.ShowModal();
         } else if (k == ui::VK_DELETE && DBGrid1->Focused() && !alt) {
             feito();
             CancelaItemAtual();

@@ -1,4 +1,6 @@
 #include "pos/forms/os_ordem_servico.h"
+
+#include "pos/consultas/consultas_dav.h"
 #include "pos/forms/dav_campos.h"
 
 #include "pos/forms/checkout_forms.h"
@@ -152,8 +154,23 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, TDM& dm, TFiscalE
             EdtCodPro->SetFocus();
         } else if (key == ui::VK_F2) {
             key = 0;
+            auto& db = dm_.IBDatabaseServer();
+            auto menu = [this] {
+                if (!aberta_) AbreShell<TFrmMenuFiscal>();
+            };
             if (EdtCodcli->Focused()) {
                 fechamento::TFrmConsCli::Abre(this, dm_, 8, EdtCodcli, EdtNomecli);
+            } else if (EdtCodVend->Focused()) {
+                consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, db), 5, EdtCodVend, EdtNomeVend, EdtQuant);
+            } else if (EdtCodTPV->Focused()) {
+                consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, db, menu), 4, EdtCodTPV, EdtNomeTPV,
+                                         EdtCodMarca);
+            } else if (EdtCodMarca->Focused()) {
+                consultas::EscolheCodigo(consultas::CriaTFrmConsMarcas(this, db, menu), 0, EdtCodMarca, EdtNomeMarca,
+                                         EdtCodModelo);
+            } else if (EdtCodModelo->Focused()) {
+                consultas::EscolheCodigo(consultas::CriaTFrmConsModelos(this, db, menu), 0, EdtCodModelo, EdtNomeModelo,
+                                         EdtAnoFabricacao);
             } else if (EdtCodPro->Focused()) {
                 TFrmConsProd f(this, dm_);
                 f.SetTag(4);

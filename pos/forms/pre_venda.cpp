@@ -1,6 +1,8 @@
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/dav_campos.h"
 
+#include "pos/consultas/consultas_dav.h"
+
 #include "pos/forms/checkout_forms.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
@@ -175,6 +177,16 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
             key = 0;
             if (EdtCodcli->Focused()) {
                 fechamento::TFrmConsCli::Abre(this, dm_, 1, EdtCodcli, EdtNomecli);
+            } else if (EdtCodVend->Focused()) {
+                consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 1, EdtCodVend,
+                                         EdtNomeVend, EdtCodTPV);
+            } else if (EdtCodTPV->Focused()) {
+                consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, dm_.IBDatabaseServer(),
+                                                                           [this] {
+                                                                               if (!aberta_) AbreShell<TFrmMenuFiscal>();
+                                                                           }),
+                                         1, EdtCodTPV,
+                                         EdtNomeTPV);
             } else if (EdtCodPro->Focused()) {
                 TFrmConsProd f(this, dm_);
                 f.SetTag(1);

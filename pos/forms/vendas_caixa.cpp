@@ -1,5 +1,7 @@
 #include "pos/forms/vendas_caixa.h"
 
+#include "pos/consultas/consultas_dav.h"
+
 #include "pos/forms/checkout_forms.h"
 #include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/escala.h"
@@ -1012,8 +1014,21 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     }
     if (alt && k == 'V') {
         k = 0;
-        if (e.CodVenda == 0 && e.TotalVenda == Currency()) AbreEmConstrucao("TfrmSelVend", "Selecionar vendedor");
-        else Aviso("Venda aberta");
+        if (e.CodVenda == 0 && e.TotalVenda == Currency()) {
+            consultas::TfrmSelVend sel(this, dm_.IBDatabaseServer(), [&v] {
+                if (v.SemDocumento()) AbreShell<TFrmMenuFiscal>();
+            });
+            sel.cod_vendi = e.VendedorAtual;
+            sel.ShowModal();
+            try {
+                v.TrocaVendedor(sel.Vendedor());
+            } catch (const std::exception& erro) {
+                Aviso(erro.what());
+            }
+            Atualiza();
+        } else {
+            Aviso("Venda aberta");
+        }
     }
     if (alt && k == 'M') {
         k = 0;

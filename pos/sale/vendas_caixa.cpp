@@ -706,6 +706,20 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
     BuscaIndice();
 }
 
+void TVendasCaixa::TrocaVendedor(int codigo) {
+    Venda().VendedorAtual = codigo;
+    if (codigo <= 0) return;
+    iCodVendedor = codigo;
+    TransactionScope scope(dm_.IBTRLeitura());
+    Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
+    q.SetSQL("SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = :C");
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    Atendido = "Atendido por : \r" + (q.Eof() ? std::string() : q.Fields(0).AsString());
+    q.Close();
+    scope.Commit();
+}
+
 void TVendasCaixa::BuscaIndice() {
     std::string indice;
     bool nulo = true;

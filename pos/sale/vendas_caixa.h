@@ -84,6 +84,8 @@ public:
     void InsereItensGrupo(const std::vector<TProdutos>& produtos);
     // The item fields set by a loaded document go straight to the tax index.
     void BuscaIndice();
+    // After the seller choice: a seller above 0 becomes the sale's and the "Atendido" line.
+    void TrocaVendedor(int codigo);
     // A loaded document's item (the item fields set by the caller): its
     // order in the sale, 0 when it was not sold.
     int VendeItemDocumento();

@@ -1,5 +1,7 @@
 #include "pos/gerenciador/forms/ped_forms.h"
 
+#include "pos/consultas/consultas_dav.h"
+
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
@@ -104,7 +106,15 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
     BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, 30, [this] { BtnFecharClick(); });
     BtnSair = Botao(this, this, "BtnSair", "Sair [ESC]", 244, 4, 110, 30, [this] { Close(); });
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_F5) BtnFecharClick();
+        if (k == ui::VK_F2 && EdtCodVend->Focused()) {
+            k = 0;
+            consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, AmbientePronto().dm->IBDatabaseServer()), 4,
+                                     EdtCodVend, EdtNomeVend, EdtCodTPV);
+        } else if (k == ui::VK_F2 && EdtCodTPV->Focused()) {
+            k = 0;
+            consultas::EscolheCodigo(consultas::CriaTFrmConsTipoVenda(this, AmbientePronto().dm->IBDatabaseServer()), 3,
+                                     EdtCodTPV, EdtNomeTPV);
+        } else if (k == ui::VK_F5) BtnFecharClick();
         else if (k == ui::VK_F6) BtnGravarClick();
         else if (k == ui::VK_ESCAPE) Close();
     };

@@ -3,6 +3,8 @@
 // entered, closed with its password and cancelled from the consult through
 // its registration on the printer; a service order entered, printed, consulted.
 #include "pos/forms/main_form.h"
+#include "pos/consultas/consultas_dav.h"
+#include "pos/core/sessao.h"
 #include "pos/forms/abertura_caixa.h"
 #include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/dav_orcamento.h"
@@ -350,6 +352,152 @@ TEST_F(PreVendaPrograma, BudgetPrintedAsTheA5ReportOnTheNonFiscalSwitch) {
         Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
     });
     EXPECT_EQ(rc, 0) << textos;
+}
+
+namespace {
+// Searches a lookup by code (empty: every row) and chooses its first row.
+void EscolhePorCodigo(common::TFrmConsTabela& c, const std::string& codigo) {
+    c.ComboCons->SetItemIndex(2);
+    c.ComboConsChange();
+    c.EdtCons->SetText(codigo);
+    c.BtnOKClick();
+    c.BtnLocalizarClick();
+}
+}  // namespace
+
+// F2 in the service order's seller, sale type, brand and model fields hands the
+// lookup's row back; an inactive seller is refused there. Alt+V on the sale
+// screen takes any seller and Esc keeps the one it was given.
+TEST_F(PreVendaPrograma, SmallLookupsHandTheirRowBackToTheDavWindowAndTheSaleScreen) {
+    OnNextModal([](ui::Form& f) {
+        auto& login = dynamic_cast<TFrmSenha&>(f);
+        login.Edtusu->SetText("ADM");
+        login.Edtsenha->SetText("1234");
+        login.BtnOKClick();
+    });
+    int escolhas = 0;
+    std::string atendido, atendidoAposEsc;
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    const int rc = RunMVNFCe(1, argv, [&](Programa& p) {
+        Executa(p, "UPDATE VENDEDOR SET ATIVO_VEND = 'N' WHERE COD_VEND = 2");
+        OnNextModal([&](ui::Form& m) {
+            auto& f = dynamic_cast<TFrmDAVOrdemServico&>(m);
+            auto lookup = [&](ui::Edit& campo, std::function<void(common::TFrmConsTabela&)> passo) {
+                OnNextModal([&, passo](ui::Form& c) {
+                    passo(dynamic_cast<common::TFrmConsTabela&>(c));
+                    ++escolhas;
+                });
+                Focus(campo);
+                PressKey(ui::VK_F2);
+            };
+            // The header's lookups first: the item part opens once the header is saved.
+            lookup(*f.EdtCodTPV, [&](common::TFrmConsTabela& c) {
+                EXPECT_EQ(c.StatusBar1->SimpleText(), "  [ALT + M] Menu Fiscal");
+                EscolhePorCodigo(c, "1");
+            });
+            EXPECT_EQ(f.EdtCodTPV->Text(), "1");
+            EXPECT_TRUE(f.EdtCodMarca->Focused());
+            lookup(*f.EdtCodMarca, [&](common::TFrmConsTabela& c) {
+                EXPECT_EQ(c.Caption(), "Consulta de Marcas");
+                EscolhePorCodigo(c, "");
+            });
+            EXPECT_EQ(f.EdtNomeMarca->Text(), "FIAT");
+            EXPECT_TRUE(f.EdtCodModelo->Focused());
+            lookup(*f.EdtCodModelo, [&](common::TFrmConsTabela& c) { EscolhePorCodigo(c, "1"); });
+            EXPECT_EQ(f.EdtNomeModelo->Text(), "UNO");
+            EXPECT_TRUE(f.EdtAnoFabricacao->Focused());
+            f.EdtPlaca->SetText("ABC-1234");
+            f.EdtCodcli->SetText("1");
+            ASSERT_TRUE(f.BtnGravarClick()) << textos;
+            lookup(*f.EdtCodVend, [&](common::TFrmConsTabela& c) {
+                EXPECT_EQ(c.Caption(), "Consulta de Vendedor");
+                EscolhePorCodigo(c, "2");
+                EXPECT_EQ(Messages().Last().text, "Vendedor não ativo");
+                EXPECT_TRUE(c.Showing());
+                EscolhePorCodigo(c, "1");
+                EXPECT_FALSE(c.Showing());
+            });
+            EXPECT_EQ(f.EdtCodVend->Text(), "1");
+            EXPECT_EQ(f.EdtNomeVend->Text(), "CAIXA");
+            EXPECT_TRUE(f.EdtQuant->Focused());
+            f.EdtCodPro->SetText("2701");
+            ASSERT_TRUE(f.BtnGravaClick()) << textos;
+            PressKey(ui::VK_F5);
+            EXPECT_FALSE(f.bOSAberta()) << textos;
+            f.Close();
+        });
+        p.FrmPadraoPafECf->M009->Click();
+        EXPECT_EQ(escolhas, 4) << textos;
+        // The lookups keep their search kind.
+        EXPECT_EQ(sys::TIniFile(sys::FindFileNoCase(p.DM->Pasta, "dovuzazodav.ini"))
+                      .ReadString("PosicaoCombobox", "FrmConsVend.ComboCons"),
+                  "2");
+
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?");
+        OnNextModal([&](ui::Form& f) {
+            auto& a = dynamic_cast<TFrmAberturaCaixa&>(f);
+            a.EdtSuprimento->SetValue(50);
+            a.BtnOkClick();
+        });
+        Dialogo("Deseja abrir o Caixa?");
+        Dialogo("Caixa aberto com sucesso!");
+        OnNextModal([&](ui::Form& f) {
+            auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
+            // The inactive seller through the choice's own lookup, then OK.
+            OnNextModal([&](ui::Form& m) {
+                auto& s = dynamic_cast<consultas::TfrmSelVend&>(m);
+                EXPECT_EQ(s.Caption(), "Selecionar vendedor");
+                OnNextModal([&](ui::Form& c) { EscolhePorCodigo(dynamic_cast<common::TFrmConsTabela&>(c), "2"); });
+                s.BtnConsVendClick();
+                EXPECT_EQ(s.vend->Caption(), "JOANA VENDEDORA");
+                s.Button1Click();
+            });
+            Focus(*v.EdtCodBarra);
+            PressKey('V', ui::ssAlt);
+            atendido = v.Atendido->Caption();
+            // Esc gives back the seller the window was given.
+            OnNextModal([&](ui::Form& m) {
+                auto& s = dynamic_cast<consultas::TfrmSelVend&>(m);
+                EXPECT_EQ(s.cod_vend->Text(), "2");
+                s.cod_vend->SetText("1");
+                PressKey(ui::VK_ESCAPE);
+            });
+            PressKey('V', ui::ssAlt);
+            atendidoAposEsc = v.Atendido->Caption();
+            CloseBox(v);
+        });
+    });
+    EXPECT_EQ(rc, 0) << textos;
+    EXPECT_EQ(atendido, "Atendido por :  JOANA VENDEDORA");
+    EXPECT_EQ(atendidoAposEsc, atendido);
+}
+// Signed in from the command line, the program rebuilds the list of its
+// authenticated files before the day starts and puts its digest on the coupons.
+TEST_F(PreVendaPrograma, CommandLineSignInRebuildsTheAuthenticatedFilesList) {
+    std::ofstream(home.Path() + "MVNFCe.exe") << "programa";
+    sys::TIniFile paf(sys::FindFileNoCase(home.Path(), "PafEcf.ini"));
+    paf.WriteString("PAF", "ARQUIVOS_AUTENTICADOS", "MVNFCe.exe");
+    paf.WriteString("PAF", "PRINCIPAL_EXE", "MVNFCe.exe");
+    const std::string lista = home.Path() + "MVPDvGen.txt";
+    std::filesystem::remove(lista);
+    std::string token = CriaTokenEntrada(home.Path(), "ADM");
+    Dialogo("Arquivo auxiliar MD5 :\n" + lista);
+    bool rodou = false;
+    char nome[] = "MVNFCe";
+    char usuario[] = "ADM";
+    char* argv[] = {nome, usuario, token.data(), nullptr};
+    const int rc = RunMVNFCe(3, argv, [&](Programa& p) {
+        rodou = true;
+        EXPECT_EQ(p.DM->sessao.CodUsu, 1);
+        EXPECT_FALSE(p.DM->sessao.SemECF) << textos;
+        Dialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", false, [&p] { p.FrmPadraoPafECf->Close(); });
+    });
+    EXPECT_EQ(rc, 0) << textos;
+    EXPECT_TRUE(rodou) << textos;
+    std::ifstream in(lista);
+    const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find("\nN3MVNFCE.EXE"), std::string::npos) << texto;
 }
 
 }  // namespace
