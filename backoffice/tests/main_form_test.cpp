@@ -80,7 +80,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelResumoMapa",
     "TFrmRelVendasGrupoICMS",
     "TFrmSintegra",
-    "TfrmCadFrigobar",
 };
 
 class MainWindow : public ui::testing::UiTest {
