@@ -8,6 +8,7 @@
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
 #include <backoffice/sales/frigobar_form.h>
+#include <backoffice/sales/frigobar_rel_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
@@ -102,6 +103,8 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     // The hotel minibar models, with the product lookup (Tag 105) and register.
     RegistraForm("TfrmCadFrigobar", [db] { return new v::TfrmCadFrigobar(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelFrigobar",
+                 [db, rel] { return new v::TFrmRelFrigobar(nullptr, db(), rel(), DM()->sessao.CodEmp); });
     v::GanchosDoFrigobar().consultaProduto = [](int tag) -> platform::ui::Form* {
         auto* f = new products::TFrmConsProd(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
         f->SetTag(tag);

@@ -70,7 +70,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelEnvelope",
     "TFrmRelEstadia",
     "TFrmRelExtratoCliente",
-    "TFrmRelFrigobar",
     "TFrmRelMapaDetalhado",
     "TFrmRelMapaResumo",
     "TFrmRelNF",
