@@ -36,7 +36,8 @@ std::string NumeroDoQuarto(const std::string& texto) {
     for (char c : t)
         if (c < '0' || c > '9') return {};
     const auto p = t.find_first_not_of('0');
-    return p == std::string::npos ? std::string() : t.substr(p);
+    // Longer than any room number can be: kept to the bound's width, still matching none.
+    return p == std::string::npos ? std::string() : t.substr(p, 255);
 }
 
 ConsultaRelatorio MontaQuartosFrigobar(int codEmp, const std::string& numero) {
@@ -45,7 +46,8 @@ ConsultaRelatorio MontaQuartosFrigobar(int codEmp, const std::string& numero) {
         " FROM MESAS_ADICIONAIS M LEFT JOIN PRODUTO P ON P.COD_PRO = M.COD_PRO"
         " WHERE M.COD_EMP = :EMP AND M.IDFRIGOBAR > 0");
     c.Parametro("EMP", codEmp);
-    if (!numero.empty()) c.Acrescenta(std::string(" AND ") + kNumeroSql + " = :NUMERO", "NUMERO", numero);
+    if (!numero.empty())
+        c.Acrescenta(std::string(" AND ") + kNumeroSql + " = CAST(:NUMERO AS VARCHAR(255))", "NUMERO", numero);
     c.Acrescenta(" ORDER BY M.DESCRICAO");
     return c;
 }
@@ -84,7 +86,8 @@ ConsultaRelatorio MontaRelFrigobar(int codEmp, const std::string& numero) {
         " WHERE M.COD_EMP = :EMP AND M.IDFRIGOBAR > 0 AND EXISTS (SELECT 1 FROM CONTA_CLIENTE C"
         " WHERE C.CONTA = M.COD AND C.COD_EMP = M.COD_EMP AND C.STATUS IN (0, 4))");
     c.Parametro("EMP", codEmp);
-    if (!numero.empty()) c.Acrescenta(std::string(" AND ") + kNumeroSql + " = :NUMERO", "NUMERO", numero);
+    if (!numero.empty())
+        c.Acrescenta(std::string(" AND ") + kNumeroSql + " = CAST(:NUMERO AS VARCHAR(255))", "NUMERO", numero);
     c.Acrescenta(" ORDER BY M.DESCRICAO");
     return c;
 }
@@ -108,7 +111,7 @@ std::optional<QuartoFrigobar> ReabastecimentoService::BuscaQuarto(const std::str
     auto r = db::QueryRow(db_,
                           std::string("SELECT FIRST 1 M.COD, M.DESCRICAO, P.NOME_PRO FROM MESAS_ADICIONAIS M"
                                       " LEFT JOIN PRODUTO P ON P.COD_PRO = M.COD_PRO WHERE M.COD_EMP = :EMP AND ") +
-                              kNumeroSql + " = :NUMERO ORDER BY M.COD",
+                              kNumeroSql + " = CAST(:NUMERO AS VARCHAR(255)) ORDER BY M.COD",
                           {{"EMP", codEmp_}, {"NUMERO", n}});
     if (!r) return std::nullopt;
     return QuartoFrigobar{(*r)["COD"].AsInteger(), platform::util::Trim((*r)["DESCRICAO"].AsString()),

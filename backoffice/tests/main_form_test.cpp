@@ -68,7 +68,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelClienteNeg",
     "TFrmRelEntradaSaida",
     "TFrmRelEnvelope",
-    "TFrmRelEstadia",
     "TFrmRelExtratoCliente",
     "TFrmRelMapaDetalhado",
     "TFrmRelMapaResumo",

@@ -102,6 +102,7 @@ TEST_F(FrigobarRelDb, SaldoDeCadaVariante) {
         {"0", "", {"000101 - SUITE LUXO", "000102 - STANDARD"}},
         {"1' OR '1'='1", "", {"000101 - SUITE LUXO", "000102 - STANDARD"}},
         {"103", "103", {}},
+        {"1234567890123", "1234567890123", {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
