@@ -210,6 +210,9 @@ void TfrmCadFrigobar::PaginasChange() {
 void TfrmCadFrigobar::BtnNovoClick() {
     TfrmCadNovoNew::BtnNovoClick();
     if (modelos_.State() != db::DataSetState::Insert) return;
+    // The edits show the new row, not the one the list was on.
+    DBEdtDescricao->DataChanged();
+    DBEdtObs->DataChanged();
     ItemPronto(false);
     itens_.Close();
     GrpItens->SetEnabled(false);
@@ -221,7 +224,8 @@ bool TfrmCadFrigobar::Grava() {
     const int id = inserindo ? 0 : modelos_.FieldByName("IDFRIGOBAR").AsInteger();
     int gravado = 0;
     try {
-        gravado = servico_.GravaModelo(inserindo, id, DBEdtDescricao->Text(), DBEdtObs->Text());
+        gravado = servico_.GravaModelo(inserindo, id, modelos_.FieldByName("DESCRICAO").AsString(),
+                                       modelos_.FieldByName("OBS").AsString());
     } catch (const RecusaFrigobar& r) {
         Mostra(r);
         return false;

@@ -191,15 +191,21 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
     EXPECT_TRUE(f->BtnNovo->Enabled());
     negado.clear();
 
+    Sql({"INSERT INTO FRIGOBAR (IDFRIGOBAR, COD_EMP, DESCRICAO, OBS) VALUES (7, 1, 'ANTIGO', 'NOTA ANTIGA')"});
+    f->BtnAtualizar->Click();
+    ASSERT_EQ(f->VisualizaConsulta->RowCount(), 1);
+    EXPECT_EQ(f->DBEdtObs->Text(), "NOTA ANTIGA");
     f->BtnNovo->Click();
     EXPECT_EQ(f->Paginas->ActivePage(), f->TabManutencao);
+    EXPECT_EQ(f->DBEdtObs->Text(), "") << "the new row shown, not the one the list was on";
     EXPECT_FALSE(f->GrpItens->Enabled());
     EXPECT_TRUE(f->BtnSalvar->Enabled());
     Focus(*f->DBEdtDescricao);
     Type("luxo");
     f->BtnSalvar->Click();
     EXPECT_EQ(f->Modelos().State(), DataSetState::Browse);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM FRIGOBAR WHERE DESCRICAO = 'LUXO' AND COD_EMP = 1"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM FRIGOBAR WHERE DESCRICAO = 'LUXO' AND COD_EMP = 1 AND OBS IS NULL"), 1);
+    EXPECT_EQ(Conta("SELECT IDFRIGOBAR FROM FRIGOBAR WHERE DESCRICAO = 'LUXO'"), 8);
     EXPECT_TRUE(f->GrpItens->Enabled());
     EXPECT_TRUE(f->InserindoItem()) << "a new item is started after the save";
 
@@ -233,8 +239,9 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
     f->BtnCancelar->Click();
 
     // In use by a room: not deleted.
-    Sql({"UPDATE MESAS_ADICIONAIS SET IDFRIGOBAR = 1 WHERE COD = 101"});
+    Sql({"UPDATE MESAS_ADICIONAIS SET IDFRIGOBAR = 8 WHERE COD = 101"});
     f->Paginas->SetActivePage(f->TabConsulta);
+    ASSERT_EQ(f->Modelos().FieldByName("IDFRIGOBAR").AsInteger(), 8);
     Caixa();
     f->BtnExcluir->Click();
     EXPECT_EQ(caixas.back(), "Frigobar está sendo utilizado!\nPara excluí-lo é necessário deletar este frigobar dos"
@@ -243,7 +250,7 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
     Caixa(true);
     f->BtnExcluir->Click();
     EXPECT_EQ(caixas.back(), "Tem certeza que deseja excluir este registro?");
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM FRIGOBAR"), 0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM FRIGOBAR WHERE IDFRIGOBAR = 8"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ITENS_FRIGOBAR"), 0);
     f->Close();
 }
