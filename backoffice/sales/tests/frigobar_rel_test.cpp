@@ -10,7 +10,7 @@
 #include <platform/db/lookup.h>
 #include <platform/sys/datetime.h>
 
-#include "rel_fixture.h"
+#include "hotel_fixture.h"
 
 #include <filesystem>
 #include <string>
@@ -22,14 +22,10 @@ namespace v = backoffice::sales;
 namespace ui = platform::ui;
 namespace pdb = platform::db;
 
-class FrigobarRelDb : public backoffice::sales::testing::RelatorioBanco {
+class FrigobarRelDb : public backoffice::sales::testing::HotelBanco {
 protected:
     void SetUp() override {
-        RelatorioBanco::SetUp();
-        common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) {
-            pedidos.push_back(std::string(f) + "/" + std::string(t));
-            return permite;
-        });
+        HotelBanco::SetUp();
         Sql({"INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (10, 'AGUA', 'AGUA')",
              "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (11, 'REFRIGERANTE', 'REFRI')",
              "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (50, 'SUITE LUXO', 'SUITE')",
@@ -62,17 +58,6 @@ protected:
              "INSERT INTO ITENS_CONTA_CLIENTE (CODIGO, ORDEM, COD_EMP, COD_PRO, QUANT, CANCELADO, PEDIDO_DATA_HORA)"
              " VALUES (3, 1, 1, 10, 1, 0, '2026-12-11 10:00:00')"});
     }
-    void Caixa(bool sim = true) {
-        OnNextModal([this, sim](ui::Form& m) {
-            auto& d = static_cast<common::TfrmDialog&>(m);
-            caixas.push_back(d.Men->Caption());
-            if (sim)
-                d.SimClick();
-            else
-                d.NaoClick();
-        });
-    }
-    std::vector<std::string> pedidos, caixas;
 };
 
 TEST_F(FrigobarRelDb, SaldoDeCadaVariante) {

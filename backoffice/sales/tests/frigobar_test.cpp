@@ -9,7 +9,7 @@
 #include <common/dialog.h>
 #include <platform/db/lookup.h>
 
-#include "rel_fixture.h"
+#include "hotel_fixture.h"
 
 #include <string>
 #include <vector>
@@ -41,35 +41,18 @@ TEST(CadastroGrade, PadraoEBotoes) {
     }
 }
 
-class FrigobarDb : public backoffice::sales::testing::RelatorioBanco {
+class FrigobarDb : public backoffice::sales::testing::HotelBanco {
 protected:
     void SetUp() override {
-        RelatorioBanco::SetUp();
-        common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) {
-            pedidos.push_back(std::string(f) + "/" + std::string(t));
-            return permite && std::string(t) != negado;
-        });
+        HotelBanco::SetUp();
         Sql({"INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'FILIAL')",
              "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (10, 'AGUA', 'AGUA')",
              "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM) VALUES (11, 'REFRIGERANTE', 'REFRI')",
              "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DESCRICAO) VALUES (101, 1, '000101')"});
     }
-    // The next common box: its text kept, answered yes or no.
-    void Caixa(bool sim = true) {
-        OnNextModal([this, sim](ui::Form& m) {
-            auto& d = static_cast<common::TfrmDialog&>(m);
-            caixas.push_back(d.Men->Caption());
-            if (sim)
-                d.SimClick();
-            else
-                d.NaoClick();
-        });
-    }
     long long Conta(const std::string& sql) {
         return pdb::QueryInt(tdb.Db(), sql);
     }
-    std::vector<std::string> pedidos, caixas;
-    std::string negado;
 };
 
 TEST_F(FrigobarDb, ModelosPorEmpresa) {

@@ -7,7 +7,7 @@
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
 
-#include "rel_fixture.h"
+#include "hotel_fixture.h"
 
 #include <filesystem>
 #include <string>
@@ -19,10 +19,10 @@ namespace v = backoffice::sales;
 namespace ui = platform::ui;
 using platform::sys::EncodeDate;
 
-class EstadiaDb : public backoffice::sales::testing::RelatorioBanco {
+class EstadiaDb : public backoffice::sales::testing::HotelBanco {
 protected:
     void SetUp() override {
-        RelatorioBanco::SetUp();
+        HotelBanco::SetUp();
         Sql({"INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP) VALUES (2, 'FILIAL')",
              "INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (1, 'MARIA')",
              "INSERT INTO CLIENTE (COD_CLI, NOME_CLI) VALUES (2, 'JOAO')",
@@ -62,14 +62,6 @@ protected:
         o.codEmp = 1;
         return o;
     }
-    void Caixa() {
-        OnNextModal([this](ui::Form& m) {
-            auto& d = static_cast<common::TfrmDialog&>(m);
-            caixas.push_back(d.Men->Caption());
-            d.SimClick();
-        });
-    }
-    std::vector<std::string> caixas;
 };
 
 TEST(Estadia, Dias) {
