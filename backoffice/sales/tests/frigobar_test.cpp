@@ -210,8 +210,24 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
     ASSERT_EQ(f->DBGridItens->RowCount(), 1);
     EXPECT_EQ(f->DBGridItens->CellText(1, 0), "AGUA");
 
-    // The second model's name may not repeat.
+    // The list: the fine search on the clicked column, the filter on Enter.
     f->Paginas->SetActivePage(f->TabConsulta);
+    f->TituloClicado(1);
+    EXPECT_EQ(f->Busca_campo, "DESCRICAO");
+    f->Modelos().First();
+    f->Localizar->SetText("lu");
+    EXPECT_EQ(f->Modelos().FieldByName("IDFRIGOBAR").AsInteger(), 8);
+    Focus(*f->edtFiltro);
+    Type("TIG");
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(f->VisualizaConsulta->RowCount(), 1);
+    EXPECT_EQ(f->StringSearch(), "%TIG%");
+    f->edtFiltro->SetText("");
+    f->btnFiltrar->Click();
+    ASSERT_EQ(f->VisualizaConsulta->RowCount(), 2);
+    f->Localizar->SetText("LUXO");
+
+    // The second model's name may not repeat.
     f->BtnNovo->Click();
     Focus(*f->DBEdtDescricao);
     Type("LUXO");
@@ -235,7 +251,17 @@ TEST_F(FrigobarDb, CadastroPelaTela) {
     EXPECT_EQ(caixas.back(), "Tem certeza que deseja excluir este registro?");
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM FRIGOBAR WHERE IDFRIGOBAR = 8"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ITENS_FRIGOBAR"), 0);
+
+    // Closing while a row is being inserted asks first; "no" keeps the form.
+    f->BtnNovo->Click();
+    Caixa(false);
     f->Close();
+    EXPECT_EQ(caixas.back(), "Registro está sendo editado e será cancelado.");
+    EXPECT_TRUE(f->Showing());
+    EXPECT_EQ(f->Modelos().State(), DataSetState::Insert);
+    Caixa(true);
+    f->Close();
+    EXPECT_FALSE(f->Showing());
 }
 
 }  // namespace
