@@ -112,14 +112,13 @@ TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int cod
         if (Editando()) BtnSalvarClick();
     };
     Paginas->OnChange = [this](ui::Component&) { PaginasChange(); };
-    auto tecla = OnKeyPress;
+    // Enter moves to the next control, but in the filter, where it filters.
     OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key == 13 && ActiveControl() != edtFiltro) {
             key = 0;
             SelectNext(ActiveControl());
         }
     };
-    (void)tecla;
 
     Le();
     DBEdtDescricao->SetDataSource(DSPadrao);
