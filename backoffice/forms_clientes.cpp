@@ -7,6 +7,9 @@
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
+#include <backoffice/sales/frigobar_form.h>
+#include <backoffice/sales/frigobar_rel_form.h>
+#include <backoffice/sales/hospedagem_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
@@ -99,6 +102,24 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmRelVendasSecao",
                  [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
+    // The hotel minibar models, with the product lookup (Tag 105) and register.
+    RegistraForm("TfrmCadFrigobar", [db] { return new v::TfrmCadFrigobar(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelEstadia", [db, rel] {
+        const int emp = DM()->sessao.CodEmp;
+        return new v::TFrmRelEstadia(nullptr, db(), rel(), emp, [db, emp]() -> platform::ui::Form* {
+            return v::CriaTFrmConsCli(nullptr, db(), 47, emp);
+        });
+    });
+    RegistraForm("TFrmRelFrigobar",
+                 [db, rel] { return new v::TFrmRelFrigobar(nullptr, db(), rel(), DM()->sessao.CodEmp); });
+    v::GanchosDoFrigobar().consultaProduto = [](int tag) -> platform::ui::Form* {
+        auto* f = new products::TFrmConsProd(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        f->SetTag(tag);
+        return f;
+    };
+    v::GanchosDoFrigobar().cadastroProduto = [] {
+        AbreForm({"TFrmCadProduto", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C007", {}});
+    };
     v::RegistraReceptoresClientes(db, ctx);
     // The back-office sale entry, with what it opens of the other modules.
     RegistraForm("TFrmVenda", [db] {

@@ -917,5 +917,45 @@ TEST_F(ShopDay, RetaguardaRelatorioVendas) {
     if (ret) ret->Stop();
 }
 // ---- end of sales report ----
+
+// ---- Hotel minibar models ----
+// A minibar model registered from "Cadastros > Frigobar" on the grid register
+// base, then a product of its standard contents typed in its items panel.
+TEST_F(ShopDay, RetaguardaFrigobar) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("frigobar: entrar", [&] {
+        EntraNaRetaguarda(st, ret);
+    });
+    steps.Run("frigobar: modelo e item gravados", [&] {
+        ret->Click("Cadastros > Frigobar");
+        Espera(*ret, R"(\| TfrmCadFrigobar [^\n]*\[active\])", "the minibar register");
+        Espera(*ret, R"(FRIGOBAR PADRAO)", "the demo's model in the list");
+        ret->Click("BtnNovo");
+        Digita(*ret, "DBEdtDescricao", "suite master");
+        ret->Click("BtnSalvar");
+        Espera(*ret, R"(DBEdtDescricao: SUITE MASTER)", "the model saved in upper case");
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
+        Digita(*ret, "EdtQuantidade", "3");
+        ret->Click("BtnSalvarItem");
+        Espera(*ret, R"(AGUA MINERAL 500ML)", "the item in the model's grid");
+        ret->Shot("ret-frigobar-01-itens");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TfrmCadFrigobar)", "the minibar register");
+    });
+    steps.Run("frigobar: gravado no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows m = Sql(st, "SELECT F.IDFRIGOBAR, I.COD_PRO, I.QUANTIDADE, I.ORDEM FROM FRIGOBAR F JOIN ITENS_FRIGOBAR I"
+                               " ON I.IDFRIGOBAR = F.IDFRIGOBAR AND I.COD_EMP = F.COD_EMP WHERE F.COD_EMP = 1 AND"
+                               " F.DESCRICAO = 'SUITE MASTER'");
+        Expect(m.size() == 1 && m[0][0] == "2" && m[0][1] == "2704" && m[0][2] == "3" && m[0][3] == "1",
+               "the model after the demo's with its one item: " + std::to_string(m.size()) + " rows");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of hotel minibar models ----
 }  // namespace
 }  // namespace scenario

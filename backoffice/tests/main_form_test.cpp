@@ -68,9 +68,7 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelClienteNeg",
     "TFrmRelEntradaSaida",
     "TFrmRelEnvelope",
-    "TFrmRelEstadia",
     "TFrmRelExtratoCliente",
-    "TFrmRelFrigobar",
     "TFrmRelMapaDetalhado",
     "TFrmRelMapaResumo",
     "TFrmRelNF",
@@ -80,7 +78,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelResumoMapa",
     "TFrmRelVendasGrupoICMS",
     "TFrmSintegra",
-    "TfrmCadFrigobar",
 };
 
 class MainWindow : public ui::testing::UiTest {

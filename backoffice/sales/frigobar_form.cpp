@@ -1,0 +1,335 @@
+#include "backoffice/sales/frigobar_form.h"
+
+#include <common/control_builder.h>
+#include <common/dialog.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+using platform::sys::Currency;
+
+GanchosFrigobar& GanchosDoFrigobar() {
+    static GanchosFrigobar g;
+    return g;
+}
+
+namespace {
+
+void Mostra(const RecusaFrigobar& r) { common::MensagemDialogo(r.what(), r.titulo, r.icone); }
+void MostraSemDireito() { common::MensagemDialogo(kSemPermissaoGrade, kTituloPermissoesGrade, "INFO"); }
+
+}  // namespace
+
+TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int codEmp)
+    : TfrmCadNovoNew(owner), servico_(db, codEmp), trItens_(db), itens_(db, trItens_) {
+    SetName("frmCadFrigobar");
+    SetCaption("Cadastro do Frigobar");
+    Funcao = kAcessoFrigobar;
+
+    CriaRotulo(this, TabManutencao, "Frigobar", 8, 10);
+    DBEdtDescricao = Cria<ui::DBEdit>(this, TabManutencao, "DBEdtDescricao", 8, 28, 300);
+    DBEdtDescricao->SetCharCase(ui::CharCase::UpperCase);
+    DBEdtDescricao->SetMaxLength(30);
+    CriaRotulo(this, TabManutencao, "Observação", 8, 56);
+    DBEdtObs = Cria<ui::DBEdit>(this, TabManutencao, "DBEdtObs", 8, 74, 616);
+    DBEdtObs->SetMaxLength(200);
+
+    GrpItens = Cria<ui::GroupBox>(this, TabManutencao, "GrpItens", 8, 104, 616, 300);
+    GrpItens->SetCaption("Lançamento dos Itens");
+    CriaRotulo(this, GrpItens, "Produto", 8, 18);
+    EdtCodPro = Cria<common::TAlignedit>(this, GrpItens, "EdtCodPro", 8, 36, 80);
+    BtnPesqProduto = Cria<ui::Button>(this, GrpItens, "BtnPesqProduto", 92, 34, 28, 26);
+    BtnPesqProduto->SetCaption("...");
+    BtnIncluirProduto = Cria<ui::Button>(this, GrpItens, "BtnIncluirProduto", 124, 34, 60, 26);
+    BtnIncluirProduto->SetCaption("Incluir");
+    EdtNomePro = Cria<common::TEdit>(this, GrpItens, "EdtNomePro", 188, 36, 300);
+    EdtNomePro->SetReadOnly(true);
+    CriaRotulo(this, GrpItens, "Quantidade", 496, 18);
+    EdtQuantidade = Cria<common::TCurrencyEdit>(this, GrpItens, "EdtQuantidade", 496, 36, 110);
+    EdtQuantidade->SetDecimalPlaces(2);
+    BtnNovoItem = Cria<ui::Button>(this, GrpItens, "BtnNovoItem", 8, 66, 80, 26);
+    BtnNovoItem->SetCaption("Novo");
+    BtnExcluirItem = Cria<ui::Button>(this, GrpItens, "BtnExcluirItem", 92, 66, 80, 26);
+    BtnExcluirItem->SetCaption("Excluir");
+    BtnSalvarItem = Cria<ui::Button>(this, GrpItens, "BtnSalvarItem", 176, 66, 80, 26);
+    BtnSalvarItem->SetCaption("Salvar");
+    BtnCancelarItem = Cria<ui::Button>(this, GrpItens, "BtnCancelarItem", 260, 66, 80, 26);
+    BtnCancelarItem->SetCaption("Cancelar");
+    dsItens_ = new ui::DataSource(this);
+    dsItens_->SetDataSet(&itens_);
+    DBGridItens = Cria<ui::DBGrid>(this, GrpItens, "DBGridItens", 8, 98, 600, 192);
+    DBGridItens->SetDataSource(dsItens_);
+    DBGridItens->AddColumn("COD_PRO", "Código", 80);
+    DBGridItens->AddColumn("NOME_PRO", "Produto", 380);
+    DBGridItens->AddColumn("QUANTIDADE", "Quantidade", 100).displayFormat = ",0.00";
+
+    VisualizaConsulta->AddColumn("IDFRIGOBAR", "Código", 70);
+    VisualizaConsulta->AddColumn("DESCRICAO", "Frigobar", 240);
+    VisualizaConsulta->AddColumn("DATA_CADASTRO", "Data Cadastro", 100).displayFormat = "dd/mm/yyyy";
+    VisualizaConsulta->AddColumn("OBS", "Observação", 200);
+
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& texto) -> std::optional<common::CodigoAchado> {
+            int cod = 0;
+            if (!platform::sys::TryStrToInt(texto, cod)) return std::nullopt;
+            auto nome = servico_.NomeProduto(cod);
+            if (!nome) return std::nullopt;
+            return common::CodigoAchado{std::to_string(cod), *nome, {}};
+        };
+        d.mensagem = "Produto não cadastrado";
+        d.limpaCodigo = true;
+        d.consulta = "FrmConsProd";
+        d.tag = 105;
+        d.criaConsulta = [] {
+            return GanchosDoFrigobar().consultaProduto ? GanchosDoFrigobar().consultaProduto(105) : nullptr;
+        };
+        d.abreCadastro = [this] {
+            if (inserindoItem_ && GanchosDoFrigobar().cadastroProduto) GanchosDoFrigobar().cadastroProduto();
+        };
+        d.semVerificar = [this] { return !inserindoItem_ || platform::util::Trim(EdtCodPro->Text()) == "0"; };
+        d.focoAposConsulta = EdtQuantidade;
+        produto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(d), BtnPesqProduto);
+    }
+    EdtCodPro->OnExit = [this, anterior = EdtCodPro->OnExit](ui::Component& c) {
+        // An empty code or "0" only clears it.
+        if (platform::util::Trim(EdtCodPro->Text()) == "0") produto_->Limpa();
+        if (anterior) anterior(c);
+    };
+    BtnIncluirProduto->OnClick = [this](ui::Component&) {
+        if (inserindoItem_ && GanchosDoFrigobar().cadastroProduto) GanchosDoFrigobar().cadastroProduto();
+    };
+    BtnNovoItem->OnClick = [this](ui::Component&) { BtnNovoItemClick(); };
+    BtnSalvarItem->OnClick = [this](ui::Component&) { BtnSalvarItemClick(); };
+    BtnExcluirItem->OnClick = [this](ui::Component&) { BtnExcluirItemClick(); };
+    BtnCancelarItem->OnClick = [this](ui::Component&) { BtnCancelarItemClick(); };
+    DBEdtObs->OnExit = [this](ui::Component&) {
+        if (Editando()) BtnSalvarClick();
+    };
+    Paginas->OnChange = [this](ui::Component&) { PaginasChange(); };
+    // Enter moves to the next control, but in the filter, where it filters.
+    OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key == 13 && ActiveControl() != edtFiltro) {
+            key = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+
+    Le();
+    DBEdtDescricao->SetDataSource(DSPadrao);
+    DBEdtDescricao->SetDataField("DESCRICAO");
+    DBEdtObs->SetDataSource(DSPadrao);
+    DBEdtObs->SetDataField("OBS");
+    ItemPronto(false);
+    EstadoMudou();
+}
+
+TfrmCadFrigobar::~TfrmCadFrigobar() {
+    Paginas->OnChange = nullptr;  // the pages removed while the form goes would fire it
+    produto_.reset();
+    DBEdtDescricao->SetDataSource(nullptr);
+    DBEdtObs->SetDataSource(nullptr);
+    DSPadrao->SetDataSet(nullptr);
+    DBGridItens->SetDataSource(nullptr);
+    dsItens_->SetDataSet(nullptr);
+    itens_.Close();
+}
+
+int TfrmCadFrigobar::ModeloAtual() const {
+    if (!modelos_.Active() || modelos_.IsEmpty() || modelos_.State() == db::DataSetState::Insert) return 0;
+    return modelos_.FieldByName("IDFRIGOBAR").AsInteger();
+}
+
+void TfrmCadFrigobar::FormShow() {
+    TfrmCadNovoNew::FormShow();
+    Paginas->SetActivePage(TabConsulta);
+}
+
+void TfrmCadFrigobar::Le(const std::string& coluna, const std::string& padrao) {
+    // Read with the data set let go of: the rows appended while reading are no insert of the user's.
+    DSPadrao->SetDataSet(nullptr);
+    try {
+        servico_.LeModelos(modelos_, coluna, padrao);
+    } catch (...) {
+        DSPadrao->SetDataSet(&modelos_);
+        throw;
+    }
+    DSPadrao->SetDataSet(&modelos_);
+    RegistroMudou();
+}
+
+void TfrmCadFrigobar::Atualiza() { Le(); }
+
+void TfrmCadFrigobar::FiltrarClick() {
+    try {
+        Le(Busca_campo, StringSearch());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TfrmCadFrigobar::Localiza(int id) {
+    if (id > 0) modelos_.Locate("IDFRIGOBAR", db::Value(id));
+    RegistroMudou();
+}
+
+void TfrmCadFrigobar::RegistroMudou() { AbreItens(); }
+
+void TfrmCadFrigobar::AbreItens() {
+    const int id = ModeloAtual();
+    try {
+        if (trItens_.InTransaction()) trItens_.Commit();
+        if (id == 0) {
+            itens_.Close();
+            return;
+        }
+        trItens_.StartTransaction();
+        servico_.AbreItens(itens_, id);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TfrmCadFrigobar::PaginasChange() {
+    if (Paginas->ActivePage() == TabConsulta) {
+        if (Editando()) modelos_.Cancel();
+        const int id = ModeloAtual();
+        Atualiza();
+        Localiza(id);
+    } else if (!Editando()) {
+        BtnAlterarClick();
+    }
+}
+
+void TfrmCadFrigobar::BtnNovoClick() {
+    TfrmCadNovoNew::BtnNovoClick();
+    if (modelos_.State() != db::DataSetState::Insert) return;
+    // The edits show the new row, not the one the list was on.
+    DBEdtDescricao->DataChanged();
+    DBEdtObs->DataChanged();
+    ItemPronto(false);
+    itens_.Close();
+    GrpItens->SetEnabled(false);
+    DBEdtDescricao->SetFocus();
+}
+
+bool TfrmCadFrigobar::Grava() {
+    const bool inserindo = modelos_.State() == db::DataSetState::Insert;
+    const int id = inserindo ? 0 : modelos_.FieldByName("IDFRIGOBAR").AsInteger();
+    int gravado = 0;
+    try {
+        gravado = servico_.GravaModelo(inserindo, id, modelos_.FieldByName("DESCRICAO").AsString(),
+                                       modelos_.FieldByName("OBS").AsString());
+    } catch (const RecusaFrigobar& r) {
+        Mostra(r);
+        return false;
+    } catch (const SemDireitoFrigobar&) {
+        MostraSemDireito();
+        return false;
+    }
+    modelos_.Cancel();
+    Atualiza();
+    Localiza(gravado);
+    GrpItens->SetEnabled(true);
+    BtnNovoItemClick();
+    return true;
+}
+
+void TfrmCadFrigobar::BtnExcluirClick() {
+    const int id = ModeloAtual();
+    if (id == 0) return;
+    try {
+        if (servico_.ModeloEmUso(id)) {
+            Mostra(RecusaFrigobar(kFrigobarEmUso));
+            return;
+        }
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    TfrmCadNovoNew::BtnExcluirClick();
+}
+
+void TfrmCadFrigobar::Exclui() {
+    try {
+        servico_.ExcluiModelo(ModeloAtual());
+    } catch (const RecusaFrigobar& r) {
+        Mostra(r);
+        return;
+    } catch (const SemDireitoFrigobar&) {
+        MostraSemDireito();
+        return;
+    }
+    Atualiza();
+}
+
+void TfrmCadFrigobar::ItemPronto(bool inserindo) {
+    inserindoItem_ = inserindo;
+    produto_->Limpa();
+    EdtQuantidade->SetValue(0);
+    produto_->SomenteLeitura(!inserindo);
+    EdtQuantidade->SetReadOnly(!inserindo);
+    DBGridItens->SetEnabled(!inserindo);
+}
+
+void TfrmCadFrigobar::BtnNovoItemClick() {
+    if (inserindoItem_ || ModeloAtual() == 0) return;
+    ItemPronto(true);
+    EdtCodPro->SetFocus();
+}
+
+void TfrmCadFrigobar::InsereProduto(int codPro) {
+    if (!inserindoItem_) return;
+    produto_->Define(std::to_string(codPro), "");
+    if (!produto_->Verifica()) return;
+    EdtQuantidade->SetFocus();
+}
+
+void TfrmCadFrigobar::BtnSalvarItemClick() {
+    if (!inserindoItem_) return;
+    const int codPro = produto_->Inteiro();
+    const Currency quantidade = Currency::FromDouble(EdtQuantidade->Value());
+    try {
+        servico_.InsereItem(ModeloAtual(), codPro, quantidade);
+    } catch (const RecusaFrigobar& r) {
+        Mostra(r);
+        if (codPro <= 0)
+            EdtCodPro->SetFocus();
+        else
+            EdtQuantidade->SetFocus();
+        return;
+    } catch (const SemDireitoFrigobar&) {
+        MostraSemDireito();
+        return;
+    } catch (const std::exception& e) {
+        ui::MessageBox(std::string("Erro ao Gravar Itens: ") + e.what(), "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    }
+    ItemPronto(false);
+    AbreItens();
+    BtnNovoItem->SetFocus();
+}
+
+void TfrmCadFrigobar::BtnExcluirItemClick() {
+    if (!itens_.Active() || itens_.IsEmpty() || inserindoItem_) return;
+    const int item = itens_.FieldByName("IDITENSFRIGOBAR").AsInteger();
+    if (common::MensagemDialogo("Deseja excluir este registro?", "Itens do Frigobar", "PERGUNTA")) {
+        try {
+            servico_.ExcluiItem(item);
+        } catch (const SemDireitoFrigobar&) {
+            MostraSemDireito();
+        } catch (const std::exception& e) {
+            ui::MessageBox(std::string("Erro ao deletar Item: ") + e.what(), "Atenção",
+                           ui::MB_OK | ui::MB_ICONWARNING);
+        }
+    }
+    AbreItens();
+}
+
+void TfrmCadFrigobar::BtnCancelarItemClick() { ItemPronto(false); }
+
+}  // namespace backoffice::sales
