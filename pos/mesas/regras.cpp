@@ -1,6 +1,7 @@
 #include "pos/mesas/regras.h"
 
 #include <platform/sys/format.h>
+#include <platform/util/text.h>
 #include <platform/util/validators.h>
 
 #include <algorithm>
@@ -134,8 +135,10 @@ void Itens(std::vector<std::string>& l, const DadosConferencia& d, const Largura
                 for (const auto& o : LinhasDe(i.notaProduto)) l.push_back(margem + "    " + Corta(o, cortaObs));
             if (obsMinusculas && !i.observacao.empty()) {
                 std::string m = Corta(i.observacao, std::min<std::size_t>(30, w.linha - margem.size() - 9));
-                for (auto& c : m) c = c == '\n' || c == '\r' ? ' ' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                l.push_back(margem + "    OBS: " + m);
+                for (auto& c : m)
+                    if (c == '\n' || c == '\r') c = ' ';
+                // Accented capitals too: the byte-wise lower case left "LIMÃO" as "limÃo".
+                l.push_back(margem + "    OBS: " + platform::util::LowerCase(m));
             }
         }
         l.push_back(std::string(w.espacos, ' ') + Esq(Qtd(i.quantidade), w.qtd) + Esq(Dinheiro(i.valor), w.valor) +
