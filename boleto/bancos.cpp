@@ -14,6 +14,7 @@
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
+#include "boleto/banks/safrabradesco/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -70,8 +71,9 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "Bradesco", .nossoNumero = 6, .conta = 7, .carteira = 2, .correspondente = 756},
     {.tipo = cobBancoSafra, .nomeClasse = "TOrviBancoSafra", .numero = 422, .digito = 7, .nome = "Banco Safra",
      .nossoNumero = 9, .agencia = 5, .conta = 8, .carteira = 1},
-    {.tipo = cobSafraBradesco, .nomeClasse = "TOrviBancoSafraBradesco", .numero = 237, .digito = 2,
-     .nome = "Banco Safra", .nossoNumero = 9, .conta = 7, .carteira = 2, .correspondente = 422},
+    {.tipo = cobSafraBradesco, .nomeClasse = "TOrviBancoSafraBradesco", .classe = TOrviClasseLayout::SafraBradesco,
+     .numero = 237, .digito = 2, .nome = "Banco Safra", .nossoNumero = 9, .conta = 7, .carteira = 2,
+     .correspondente = 422, .moduloFinal = 7},
     {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .numero = 85, .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .numero = 3, .digito = 5,
@@ -268,6 +270,11 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::bancobrasil400::kRetornoHeader,
         &detail::bancobrasil400::kRetorno7,
         &detail::bancobrasil400::kRetorno1,
+        &detail::safrabradesco400::kHeader,
+        &detail::safrabradesco400::kDetalhe,
+        &detail::safrabradesco400::kTrailer,
+        &detail::safrabradesco400::kRetornoHeader,
+        &detail::safrabradesco400::kRetornoDetalhe,
     };
     return kRegistros;
 }

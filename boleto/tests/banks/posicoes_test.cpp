@@ -641,6 +641,36 @@ constexpr CampoPublicado kBB599[] = {
 constexpr CampoPublicado kBB508[] = {
     {1, 3, Fixo, "tipo", "508"}, {4, 2, Numero, "órgão"}, {6, 395, Brancos, "brancos"},
 };
+// ---- Safra-Bradesco CNAB 400: Safra's header, detail and trailer ----
+constexpr CampoPublicado kSafraBradescoH400[] = {
+    {1, 19, Fixo, "identificação", "01REMESSA01COBRANCA"}, {20, 7, Brancos, "brancos"},
+    {27, 14, Numero, "código da empresa"},                  {41, 6, Brancos, "brancos"},
+    {47, 30, Texto, "nome da empresa"},                     {77, 3, Fixo, "banco", "422"},
+    {80, 11, Fixo, "nome do banco", "BANCO SAFRA"},         {91, 4, Brancos, "brancos"},
+    {95, 6, Data6, "data de gravação"},                     {101, 291, Brancos, "brancos"},
+    {392, 3, Numero, "número da remessa"},                  {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSafraBradesco1[] = {
+    {1, 1, Fixo, "tipo", "1"},               {2, 2, Numero, "inscrição da empresa"}, {4, 14, Numero, "CNPJ/CPF"},
+    {18, 14, Numero, "código da empresa"},   {32, 31, Brancos, "brancos"},           {63, 9, Numero, "nosso número"},
+    {72, 30, Brancos, "brancos"},            {102, 1, Fixo, "IOF", "0"},             {103, 2, Fixo, "moeda", "00"},
+    {105, 1, Brancos, "branco"},             {106, 2, Numero, "dias de protesto"},   {108, 1, Numero, "carteira"},
+    {109, 2, Numero, "ocorrência"},          {111, 10, Texto, "seu número"},         {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},              {140, 3, Fixo, "banco", "237"},         {143, 5, Numero, "agência"},
+    {148, 2, Numero, "espécie"},             {150, 1, Texto, "aceite"},              {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},         {159, 2, Numero, "instrução 2"},        {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},        {180, 13, Numero, "desconto"},          {193, 13, Zeros, "zeros"},
+    {206, 6, Numero, "data da multa"},       {212, 4, Numero, "multa"},              {216, 3, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"},   {221, 14, Numero, "CPF/CNPJ"},          {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},            {315, 10, Texto, "bairro"},             {325, 2, Brancos, "brancos"},
+    {327, 8, Numero, "CEP"},                 {335, 15, Texto, "cidade"},             {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},            {382, 7, Brancos, "brancos"},           {389, 3, Fixo, "banco", "422"},
+    {392, 3, Numero, "número da remessa"},   {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSafraBradescoT400[] = {
+    {1, 1, Fixo, "tipo", "9"},            {2, 367, Brancos, "brancos"},       {369, 8, Numero, "quantidade"},
+    {377, 15, Numero, "valor total"},     {392, 3, Numero, "número da remessa"}, {395, 6, Numero, "sequência"},
+};
 #undef MV_INICIO_SEGMENTO
 
 struct Tabela {
@@ -648,6 +678,11 @@ struct Tabela {
     Registro r;
 };
 
+const Tabela kSafraBradesco400[] = {
+    {"0", {"header", kSafraBradescoH400, 400}},
+    {"1", {"registro 1", kSafraBradesco1, 400}},
+    {"9", {"trailer", kSafraBradescoT400, 400}},
+};
 const Tabela kBradesco400[] = {
     {"0", {"header", kH400, 400}},
     {"1", {"tipo 1", kBradesco1, 400, 444}},
@@ -838,6 +873,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"bb_remessa400_convenio6.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"bb_remessa400_convenio7.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},
+                                           Golden{"safrabradesco_remessa400.rem", kSafraBradesco400, 400, "422"},
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},

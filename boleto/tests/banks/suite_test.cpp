@@ -46,6 +46,7 @@ struct Completo {
     const char* carteira;
     bool c240;  // writes CNAB 240 (every complete layout writes CNAB 400)
     Retorno400 r400;
+    const char* banco400 = "";  // the bank the CNAB 400 header names, when not the row's
 };
 
 const Completo kCompletos[] = {
@@ -65,6 +66,8 @@ const Completo kCompletos[] = {
     {cobCaixaEconomica, "Caixa", "RG", true, {"", "1234004567          ", '1', 59, 15, 294}},
     // SICOB: agency, digit, account and digit in 27-40; the number in 63-72; the credit date counts with 176-181.
     {cobCaixaSicob, "CaixaSicob", "DE", true, {"", "12345001234566      ", '1', 63, 10, 294, 176}},
+    // Safra's files on Bradesco's bar code: 422 in the headers; the number in 63-71.
+    {cobSafraBradesco, "SafraBradesco", "09", false, {"422", "12340001234506      ", '1', 63, 9, 296}, "422"},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -94,7 +97,9 @@ TEST_P(BancoCompleto, Remessa400RecordsAndSequence) {
     const TOrviIdentidadeBanco& id = IdentidadeDoBanco(GetParam().tipo);
     EXPECT_EQ(Campo(l.front(), 1, 9), "01REMESSA");
     // Athena's header carries "000" in place of the bank's number.
-    if (GetParam().tipo != cobBancoAthenaBradesco) {
+    if (*GetParam().banco400) {
+        EXPECT_EQ(Campo(l.front(), 77, 3), GetParam().banco400);
+    } else if (GetParam().tipo != cobBancoAthenaBradesco) {
         EXPECT_EQ(Campo(l.front(), 77, 3), Zeros(static_cast<std::size_t>(id.numero), 3));
     }
     EXPECT_EQ(l.back()[0], '9');
