@@ -17,6 +17,7 @@
 #include "boleto/banks/itau/bancoitau.h"
 #include "boleto/banks/sofisaitau/bancosofisaitau.h"
 #include "boleto/banks/safrabradesco/bancosafrabradesco.h"
+#include "boleto/banks/citibank/bancocitibank.h"
 
 namespace boleto {
 
@@ -50,6 +51,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviCaixaEconomicaSICOB>(owner);
         case TOrviClasseLayout::SafraBradesco:
             return std::make_unique<TOrviBancoSafraBradesco>(owner);
+        case TOrviClasseLayout::CitiBank:
+            return std::make_unique<TOrviBancoCitiBank>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -10,6 +10,7 @@
 #include "boleto/banks/caixa/registros240.h"
 #include "boleto/banks/caixa/registros400.h"
 #include "boleto/banks/caixasicob/registros.h"
+#include "boleto/banks/citibank/registros240.h"
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
@@ -93,7 +94,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .codParametroMovimento = "000", .moduloFinal = 9},
     {.tipo = cobBancoCresolSCRS, .nomeClasse = "TOrviBancoCresolSCRS", .numero = 237, .digito = 2, .nome = "Bradesco",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .correspondente = 133},
-    {.tipo = cobCitiBank, .nomeClasse = "TOrviBancoCitiBank", .numero = 745, .digito = 5, .nome = "CITIBANK",
+    {.tipo = cobCitiBank, .nomeClasse = "TOrviBancoCitiBank", .classe = TOrviClasseLayout::CitiBank, .numero = 745, .digito = 5, .nome = "CITIBANK",
      .nossoNumero = 11, .agencia = 5, .conta = 12, .carteira = 3},
     {.tipo = cobBancoABCBrasil, .nomeClasse = "TOrviBancoABCBrasil", .numero = 246, .digito = 2, .nome = "ABC Brasil",
      .conta = 8, .carteira = 3},
@@ -275,6 +276,10 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::safrabradesco400::kTrailer,
         &detail::safrabradesco400::kRetornoHeader,
         &detail::safrabradesco400::kRetornoDetalhe,
+        &detail::citibank240::kHeaderArquivo,
+        &detail::citibank240::kHeaderLote,
+        &detail::citibank240::kSegmentoP,
+        &detail::citibank240::kSegmentoQ,
     };
     return kRegistros;
 }

@@ -671,6 +671,49 @@ constexpr CampoPublicado kSafraBradescoT400[] = {
     {1, 1, Fixo, "tipo", "9"},            {2, 367, Brancos, "brancos"},       {369, 8, Numero, "quantidade"},
     {377, 15, Numero, "valor total"},     {392, 3, Numero, "número da remessa"}, {395, 6, Numero, "sequência"},
 };
+// ---- Citibank CNAB 240: headers and segments P and Q ----
+constexpr CampoPublicado kCitiArquivo240[] = {
+    {1, 3, Fixo, "banco", "745"},   {4, 4, Fixo, "lote", "0000"},     {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},     {18, 1, Numero, "inscrição"},     {19, 14, Numero, "CNPJ"},
+    {33, 20, Texto, "código"},      {53, 5, Zeros, "zeros"},          {58, 1, Brancos, "branco"},
+    {59, 12, Numero, "conta"},      {71, 2, Brancos, "brancos"},      {73, 30, Texto, "empresa"},
+    {103, 30, Fixo, "banco", "CITIBANK                      "},      {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"}, {144, 8, Data8, "data"},          {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},  {164, 3, Fixo, "versão", "040"},  {167, 5, Fixo, "densidade", "01600"},
+    {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCitiLote240[] = {
+    {1, 3, Fixo, "banco", "745"},   {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},  {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "030"}, {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},       {34, 20, Texto, "código"},       {54, 5, Zeros, "zeros"},
+    {59, 1, Brancos, "branco"},     {60, 12, Numero, "conta"},       {72, 2, Brancos, "brancos"},
+    {74, 30, Texto, "empresa"},     {104, 80, Brancos, "brancos"},   {184, 8, Zeros, "zeros"},
+    {192, 8, Data8, "data"},        {200, 8, Zeros, "zeros"},        {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCitiP[] = {
+    MV_INICIO_SEGMENTO("P"),
+    {18, 5, Zeros, "zeros"},           {23, 1, Brancos, "branco"},           {24, 12, Numero, "conta"},
+    {36, 2, Brancos, "brancos"},       {38, 12, Numero, "nosso número"},     {50, 8, Brancos, "brancos"},
+    {58, 1, Texto, "modalidade"},      {59, 1, Fixo, "cadastramento", "1"},  {60, 1, Brancos, "branco"},
+    {61, 1, Numero, "emissão"},        {62, 1, Numero, "distribuição"},      {63, 10, Texto, "documento"},
+    {73, 5, Brancos, "brancos"},       {78, 8, Data8, "vencimento"},         {86, 15, Numero, "valor"},
+    {101, 5, Zeros, "zeros"},          {106, 1, Brancos, "branco"},          {107, 2, Numero, "espécie"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},           {118, 1, Fixo, "juros", "1"},
+    {119, 8, Zeros, "data de juros"},  {127, 15, Numero, "juros"},           {142, 1, Fixo, "desconto", "1"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},     {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "documento"},        {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},         {225, 3, Brancos, "brancos"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Zeros, "zeros"},            {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kCitiQ[] = {
+    MV_INICIO_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},    {19, 15, Numero, "CNPJ/CPF"},  {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},     {114, 15, Texto, "bairro"},    {129, 5, Numero, "CEP"},
+    {134, 3, Numero, "sufixo"},      {137, 15, Texto, "cidade"},    {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Numero, "CNPJ/CPF do avalista"},
+    {170, 40, Texto, "avalista"},    {210, 9, Zeros, "zeros"},      {219, 22, Brancos, "brancos"},
+};
 #undef MV_INICIO_SEGMENTO
 
 struct Tabela {
@@ -678,6 +721,11 @@ struct Tabela {
     Registro r;
 };
 
+const Tabela kCitiBank240[] = {
+    {"0", {"header do arquivo", kCitiArquivo240, 240}}, {"1", {"header do lote", kCitiLote240, 240}},
+    {"3P", {"segmento P", kCitiP, 240}},                 {"3Q", {"segmento Q", kCitiQ, 240}},
+    {"5", {"trailer do lote", kTLote240, 240}},          {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
 const Tabela kSafraBradesco400[] = {
     {"0", {"header", kSafraBradescoH400, 400}},
     {"1", {"registro 1", kSafraBradesco1, 400}},
@@ -875,6 +923,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"safrabradesco_remessa400.rem", kSafraBradesco400, 400, "422"},
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
+                                           Golden{"citibank_remessa240.rem", kCitiBank240, 240, "745"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
