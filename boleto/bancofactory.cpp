@@ -18,6 +18,7 @@
 #include "boleto/banks/sofisaitau/bancosofisaitau.h"
 #include "boleto/banks/safrabradesco/bancosafrabradesco.h"
 #include "boleto/banks/citibank/bancocitibank.h"
+#include "boleto/banks/santander/bancosantander.h"
 
 namespace boleto {
 
@@ -53,6 +54,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSafraBradesco>(owner);
         case TOrviClasseLayout::CitiBank:
             return std::make_unique<TOrviBancoCitiBank>(owner);
+        case TOrviClasseLayout::Santander:
+            return std::make_unique<TOrviBancoSantander>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

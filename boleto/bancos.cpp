@@ -16,6 +16,8 @@
 #include "boleto/banks/sofisaitau/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/banks/safrabradesco/registros400.h"
+#include "boleto/banks/santander/registros240.h"
+#include "boleto/banks/santander/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -27,8 +29,9 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobNenhum},
     {.tipo = cobBancoDoBrasil, .nomeClasse = "TOrviBancoBrasil", .classe = TOrviClasseLayout::Brasil, .numero = 1,
      .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
-    {.tipo = cobSantander, .nomeClasse = "TOrviBancoSantander", .numero = 33, .digito = 7, .nome = "BANCO SANTANDER",
-     .nossoNumero = 12, .conta = 11, .carteira = 3},
+    {.tipo = cobSantander, .nomeClasse = "TOrviBancoSantander", .classe = TOrviClasseLayout::Santander, .numero = 33,
+     .digito = 7, .nome = "BANCO SANTANDER", .nossoNumero = 12, .conta = 11, .carteira = 3, .versaoArquivo = 40,
+     .versaoLote = 30, .moraAceitos = "123456", .moduloFinal = 9, .densidade = "0"},
     {.tipo = cobCaixaEconomica, .nomeClasse = "TOrviCaixaEconomica", .classe = TOrviClasseLayout::Caixa, .numero = 104,
      .nome = "Caixa Economica Federal", .nossoNumero = 15, .agencia = 5, .carteira = 2, .versaoArquivo = 50,
      .versaoLote = 30, .moraAceitos = "123",
@@ -280,6 +283,20 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::citibank240::kHeaderLote,
         &detail::citibank240::kSegmentoP,
         &detail::citibank240::kSegmentoQ,
+        &detail::santander240::kHeaderArquivo,
+        &detail::santander240::kHeaderLote,
+        &detail::santander240::kSegmentoP,
+        &detail::santander240::kSegmentoQ,
+        &detail::santander240::kSegmentoR,
+        &detail::santander240::kSegmentoY03,
+        &detail::santander240::kSegmentoS,
+        &detail::santander240::kTrailerLote,
+        &detail::santander240::kTrailerArquivo,
+        &detail::santander400::kHeader,
+        &detail::santander400::kDetalhe,
+        &detail::santander400::kPix,
+        &detail::santander400::kMensagens,
+        &detail::santander400::kTrailer,
     };
     return kRegistros;
 }

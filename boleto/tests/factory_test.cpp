@@ -27,7 +27,7 @@ struct Kind {
 const Kind kKinds[] = {
     {cobNenhum, "TOrviBancoClass", 0, 0, "Não definido", 10, 4, 10, 0, 0, 0, "12", 0},
     {cobBancoDoBrasil, "TOrviBancoBrasil", 1, 9, "Banco do Brasil", 0, 4, 12, 2, 0, 0, "123", 0},
-    {cobSantander, "TOrviBancoSantander", 33, 7, "BANCO SANTANDER", 12, 4, 11, 3, 0, 0, "12", 0},
+    {cobSantander, "TOrviBancoSantander", 33, 7, "BANCO SANTANDER", 12, 4, 11, 3, 40, 30, "123456", 0},
     {cobCaixaEconomica, "TOrviCaixaEconomica", 104, 0, "Caixa Economica Federal", 15, 5, 10, 2, 50, 30, "123", 0},
     {cobCaixaSicob, "TOrviCaixaEconomicaSICOB", 104, 0, "Caixa Economica Federal", 0, 5, 8, 0, 0, 0, "12", 0},
     {cobBradesco, "TOrviBancoBradesco", 237, 2, "BRADESCO", 11, 4, 7, 2, 84, 42, "123", 0},

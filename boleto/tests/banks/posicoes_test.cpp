@@ -671,6 +671,121 @@ constexpr CampoPublicado kSafraBradescoT400[] = {
     {1, 1, Fixo, "tipo", "9"},            {2, 367, Brancos, "brancos"},       {369, 8, Numero, "quantidade"},
     {377, 15, Numero, "valor total"},     {392, 3, Numero, "número da remessa"}, {395, 6, Numero, "sequência"},
 };
+// ---- Santander CNAB 240: headers, segments P, Q, R, Y-03, S and trailers ----
+constexpr CampoPublicado kSantanderArquivo240[] = {
+    {1, 3, Fixo, "banco", "033"},  {4, 4, Fixo, "lote", "0000"},    {8, 1, Fixo, "registro", "0"},
+    {9, 8, Brancos, "brancos"},    {17, 1, Numero, "inscrição"},    {18, 15, Numero, "CNPJ"},
+    {33, 15, Texto, "transmissão"}, {48, 25, Brancos, "brancos"},   {73, 30, Texto, "empresa"},
+    {103, 30, Fixo, "banco", "BANCO SANTANDER               "},     {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"}, {144, 8, Data8, "data"},        {152, 6, Brancos, "brancos"},
+    {158, 6, Numero, "sequência"}, {164, 3, Fixo, "versão", "040"}, {167, 74, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderLote240[] = {
+    {1, 3, Fixo, "banco", "033"},   {4, 4, Fixo, "lote", "0001"},   {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},  {10, 2, Fixo, "serviço", "01"}, {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "030"}, {17, 1, Brancos, "branco"},     {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},       {34, 20, Brancos, "brancos"},   {54, 15, Texto, "transmissão"},
+    {69, 5, Brancos, "brancos"},    {74, 30, Texto, "empresa"},     {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},    {192, 8, Data8, "data"},        {200, 41, Brancos, "brancos"},
+};
+#define MV_SANTANDER_SEGMENTO(letra)                                                                     \
+    {1, 3, Fixo, "banco", "033"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},           \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kSantanderP[] = {
+    MV_SANTANDER_SEGMENTO("P"),
+    {18, 4, Numero, "agência"},        {22, 1, Numero, "dígito da agência"}, {23, 9, Numero, "conta"},
+    {32, 1, Numero, "dígito da conta"}, {33, 9, Numero, "conta cobrança"},   {42, 1, Numero, "dígito"},
+    {43, 2, Brancos, "brancos"},       {45, 13, Numero, "nosso número"},     {58, 1, Numero, "tipo de cobrança"},
+    {59, 1, Numero, "cadastramento"},  {60, 1, Numero, "documento"},         {61, 2, Brancos, "brancos"},
+    {63, 15, Texto, "seu número"},     {78, 8, Data8, "vencimento"},         {86, 15, Numero, "valor"},
+    {101, 5, Zeros, "agência cobradora"}, {106, 1, Brancos, "branco"},       {107, 2, Numero, "espécie"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},           {118, 1, Numero, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "valor de juros"},  {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "valor do desconto"}, {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "uso da empresa"},   {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},         {225, 1, Fixo, "zero", "0"},
+    {226, 2, Numero, "dias de baixa"}, {228, 2, Fixo, "moeda", "00"},        {230, 11, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderQ[] = {
+    MV_SANTANDER_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},   {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},    {114, 15, Texto, "bairro"},     {129, 5, Numero, "CEP"},
+    {134, 3, Numero, "sufixo"},     {137, 15, Texto, "cidade"},     {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Numero, "CNPJ/CPF do avalista"},
+    {170, 40, Texto, "avalista"},   {210, 12, Zeros, "correspondente"}, {222, 19, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderR[] = {
+    MV_SANTANDER_SEGMENTO("R"),
+    {18, 1, Numero, "desconto 2"},  {19, 8, Numero, "data 2"},      {27, 15, Numero, "valor 2"},
+    {42, 1, Numero, "desconto 3"},  {43, 8, Numero, "data 3"},      {51, 15, Numero, "valor 3"},
+    {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"}, {75, 15, Numero, "valor da multa"},
+    {90, 10, Brancos, "brancos"},   {100, 80, Texto, "mensagens"},  {180, 61, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderY[] = {
+    MV_SANTANDER_SEGMENTO("Y"),
+    {18, 2, Fixo, "registro opcional", "03"}, {20, 61, Brancos, "brancos"}, {81, 1, Numero, "tipo da chave"},
+    {82, 77, Texto, "chave"},       {159, 35, Texto, "txId"},       {194, 47, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderS[] = {
+    MV_SANTANDER_SEGMENTO("S"),
+    {18, 1, Fixo, "impressão", "2"}, {19, 200, Texto, "mensagens"}, {219, 22, Brancos, "brancos"},
+};
+#undef MV_SANTANDER_SEGMENTO
+constexpr CampoPublicado kSantanderTLote240[] = {
+    {1, 3, Fixo, "banco", "033"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"}, {24, 217, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderTArquivo240[] = {
+    {1, 3, Fixo, "banco", "033"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 211, Brancos, "brancos"},
+};
+
+// ---- Santander CNAB 400: header, types 1, 8 and 2, trailer ----
+constexpr CampoPublicado kSantanderH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Numero, "transmissão"},                {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "033"},                  {80, 15, Fixo, "nome", "SANTANDER      "},
+    {95, 6, Data6, "data"},                         {101, 16, Zeros, "zeros"},
+    {117, 275, Brancos, "brancos"},                 {392, 3, Fixo, "versão", "000"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSantander1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},        {4, 14, Numero, "CNPJ"},
+    {18, 20, Numero, "transmissão"},      {38, 25, Texto, "controle"},        {63, 8, Numero, "nosso número"},
+    {71, 6, Numero, "data do desconto 2"}, {77, 1, Brancos, "branco"},        {78, 1, Numero, "multa"},
+    {79, 4, Numero, "percentual"},        {83, 15, Zeros, "moeda"},           {98, 4, Brancos, "brancos"},
+    {102, 6, Numero, "data da multa"},    {108, 1, Numero, "carteira"},       {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "seu número"},       {121, 6, Data6, "vencimento"},      {127, 13, Numero, "valor"},
+    {140, 3, Fixo, "banco", "033"},       {143, 5, Numero, "agência"},        {148, 2, Texto, "espécie"},
+    {150, 1, Fixo, "aceite", "N"},        {151, 6, Data6, "emissão"},         {157, 2, Numero, "instrução 1"},
+    {159, 2, Numero, "instrução 2"},      {161, 13, Numero, "juros"},         {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},        {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},     {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},         {315, 12, Texto, "bairro"},         {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},           {350, 2, Texto, "UF"},              {352, 30, Brancos, "brancos"},
+    {382, 2, Fixo, "complemento", " I"},  {384, 2, Numero, "conta e dígito"}, {386, 6, Brancos, "brancos"},
+    {392, 2, Numero, "dias de protesto"}, {394, 1, Brancos, "branco"},        {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSantander8[] = {
+    {1, 1, Fixo, "tipo", "8"},     {2, 2, Numero, "pagamento"},     {4, 2, Numero, "parcelas"},
+    {6, 1, Fixo, "valor", "2"},    {7, 13, Numero, "máximo"},       {20, 5, Zeros, "percentual"},
+    {25, 13, Numero, "mínimo"},    {38, 5, Zeros, "percentual"},    {43, 1, Numero, "tipo da chave"},
+    {44, 77, Texto, "chave"},      {121, 35, Texto, "txId"},        {156, 239, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSantander2[] = {
+    {1, 1, Fixo, "tipo", "2"},        {2, 16, Brancos, "brancos"},    {18, 20, Numero, "transmissão"},
+    {38, 10, Brancos, "brancos"},     {48, 2, Fixo, "código", "01"},  {50, 50, Texto, "mensagem 1"},
+    {100, 2, Fixo, "código", "02"},   {102, 50, Texto, "mensagem 2"}, {152, 2, Fixo, "código", "02"},
+    {154, 50, Texto, "mensagem 3"},   {204, 179, Brancos, "brancos"}, {383, 1, Fixo, "complemento", "I"},
+    {384, 2, Numero, "conta e dígito"}, {386, 9, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSantanderT400[] = {
+    {1, 1, Fixo, "tipo", "9"}, {2, 6, Numero, "registros"}, {8, 13, Numero, "valor total"},
+    {21, 374, Zeros, "zeros"}, {395, 6, Numero, "sequência"},
+};
 // ---- Citibank CNAB 240: headers and segments P and Q ----
 constexpr CampoPublicado kCitiArquivo240[] = {
     {1, 3, Fixo, "banco", "745"},   {4, 4, Fixo, "lote", "0000"},     {8, 1, Fixo, "registro", "0"},
@@ -721,6 +836,18 @@ struct Tabela {
     Registro r;
 };
 
+const Tabela kSantander240[] = {
+    {"0", {"header do arquivo", kSantanderArquivo240, 240}}, {"1", {"header do lote", kSantanderLote240, 240}},
+    {"3P", {"segmento P", kSantanderP, 240}},                 {"3Q", {"segmento Q", kSantanderQ, 240}},
+    {"3R", {"segmento R", kSantanderR, 240}},                 {"3Y", {"segmento Y-03", kSantanderY, 240}},
+    {"3S", {"segmento S", kSantanderS, 240}},                 {"5", {"trailer do lote", kSantanderTLote240, 240}},
+    {"9", {"trailer do arquivo", kSantanderTArquivo240, 240}},
+};
+const Tabela kSantander400[] = {
+    {"0", {"header", kSantanderH400, 400}},  {"1", {"registro 1", kSantander1, 400}},
+    {"8", {"registro 8", kSantander8, 400}}, {"2", {"registro 2", kSantander2, 400}},
+    {"9", {"trailer", kSantanderT400, 400}},
+};
 const Tabela kCitiBank240[] = {
     {"0", {"header do arquivo", kCitiArquivo240, 240}}, {"1", {"header do lote", kCitiLote240, 240}},
     {"3P", {"segmento P", kCitiP, 240}},                 {"3Q", {"segmento Q", kCitiQ, 240}},
@@ -924,6 +1051,9 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"safrabradesco_remessa400.rem", kSafraBradesco400, 400, "422"},
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
                                            Golden{"citibank_remessa240.rem", kCitiBank240, 240, "745"},
+                                           Golden{"santander_remessa240.rem", kSantander240, 240, "033"},
+                                           Golden{"santander_remessa400.rem", kSantander400, 400, "033"},
+                                           Golden{"santander_remessa400_pix.rem", kSantander400, 400, "033"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},

@@ -1,0 +1,258 @@
+// Santander: nosso número digit by layout, free field and printed fields,
+// species and protest codes, the CNAB 240 segments on one running counter and
+// the CNAB 400 lines with the PIX key kept as given.
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "boleto/banks/santander/bancosantander.h"
+#include "harness.h"
+
+namespace boleto {
+namespace {
+
+using namespace banks_testing;
+
+class Santander : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(cobSantander);
+        Conta c;
+        c.codigoCedente = "1234567";
+        Beneficiario(b, c);
+        b.Cedente().CodigoTransmissao = "123400001234567";
+        b.Cedente().Modalidade = "101";
+    }
+    TOrviBancoSantander& Layout() { return dynamic_cast<TOrviBancoSantander&>(b.Banco().BancoClass()); }
+    TOrviTitulo& Novo(const char* documento, const char* nosso, const char* valor) {
+        return Titulo(b, "101", documento, nosso, valor, EncodeDate(2027, 3, 10));
+    }
+    std::string Gerar(TOrviLayoutRemessa layout) {
+        b.LayoutRemessa = layout;
+        std::ostringstream out;
+        b.GerarRemessaStream(5, out);
+        return out.str();
+    }
+    void ChavePix() {
+        b.Cedente().PIX.TipoChavePIX = tchEmail;
+        b.Cedente().PIX.Chave = "Cobranca@Padaria.com.br";
+    }
+    RelogioFixo relogio;
+    TOrviBoleto b;
+};
+
+TEST_F(Santander, CheckDigitByLayout) {
+    struct Caso {
+        TOrviLayoutRemessa layout;
+        const char* nosso;
+        const char* digito;
+    };
+    const Caso casos[] = {
+        {c240, "123456789012", "3"},  // sum 272, remainder 8
+        {c400, "1234567", "9"},       // sum 112, remainder 2
+        {c400, "6", "0"},             // sum 12, remainder 1
+        {c400, "99991234567", "9"},   // only the last 7 characters count
+    };
+    for (const Caso& c : casos) {
+        b.LayoutRemessa = c.layout;
+        TOrviTitulo& t = Novo("NF-1", c.nosso, "100,00");
+        EXPECT_EQ(b.Banco().BancoClass().CalcularDigitoVerificador(t), c.digito) << c.nosso;
+    }
+    b.LayoutRemessa = c240;
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), "123456789012 3");
+    EXPECT_EQ(b.Banco().MontarCampoCodigoCedente(t), "1234-5/1234567");
+    const std::string barras = CodigoDeBarras(b, t, "Santander 240 123456789012");
+    EXPECT_EQ(barras.substr(0, 4), "0339");
+    EXPECT_EQ(barras.substr(19), "9" "1234567" "1234567890123" "0" "101");
+    b.Configuracoes().WebService.VersaoDF = "V1";
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), "123456789012");
+    EXPECT_EQ(CodigoDeBarras(b, t, "Santander V1").substr(27, 13), "0123456789012");
+    b.Configuracoes().WebService.VersaoDF = "1.2";
+    b.LayoutRemessa = c400;
+    CodigoDeBarras(b, b.ListadeBoletos()[1], "Santander 400 1234567");
+    b.Cedente().CodigoCedente = "12345678";
+    EXPECT_THROW(b.Banco().MontarCodigoBarras(t), EOrviBoleto) << "a payee code of 8 has no place";
+
+    // The carteira as printed; the title keeps its own.
+    const std::pair<const char*, const char*> carteiras[] = {{"5", "101"}, {"4", "102"}, {"6", "201"}, {"101", "101"}};
+    for (const auto& [dada, impressa] : carteiras) {
+        TOrviTitulo& c = Novo("NF-9", "9", "1,00");
+        c.SetCarteira(dada);
+        const std::string antes = c.Carteira();
+        EXPECT_EQ(b.Banco().MontarCampoCarteira(c), impressa) << dada;
+        b.Banco().MontarCampoNossoNumero(c);
+        EXPECT_EQ(c.Carteira(), antes);
+    }
+}
+
+TEST_F(Santander, SpeciesAndProtestCodes) {
+    TOrviTitulo& t = Novo("NF-1", "1", "100,00");
+    TOrviBancoSantander& l = Layout();
+    b.LayoutRemessa = c240;
+    t.EspecieDoc = "dm";
+    try {
+        l.DefineEspecieDoc(t);
+        ADD_FAILURE() << "\"dm\" was accepted in CNAB 240";
+    } catch (const EOrviBoleto&) {
+        ADD_FAILURE() << "the generic exception is expected";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "Espécie de documento informada incorretamente!");
+    }
+    t.EspecieDoc = "BCC";
+    EXPECT_EQ(l.DefineEspecieDoc(t), "31");
+    t.EspecieDoc = "97";
+    EXPECT_EQ(l.DefineEspecieDoc(t), "97");
+    b.LayoutRemessa = c400;
+    t.EspecieDoc = "dm";
+    EXPECT_EQ(l.DefineEspecieDoc(t), "dm");
+    t.EspecieDoc = "BDP";
+    EXPECT_EQ(l.DefineEspecieDoc(t), "08");
+
+    // CNAB 240: instruction, days and write-off code, on copies.
+    b.LayoutRemessa = c240;
+    t.SetDataProtesto(EncodeDate(2027, 3, 15));
+    t.SetDiasDeProtesto(5);
+    t.SetTipoDiasProtesto(diUteis);
+    t.Instrucao1() = "7";
+    EXPECT_EQ(l.DefineInstrucoesProtesto(t), "2052");
+    EXPECT_EQ(t.Instrucao1(), "7");
+    EXPECT_EQ(t.Instrucao2(), "");
+    t.Instrucao2() = "4";
+    EXPECT_THROW(l.DefineInstrucoesProtesto(t), platform::sys::Exception);
+    // CNAB 400: the day count, and "06" in the first free instruction.
+    b.LayoutRemessa = c400;
+    t.SetTipoDiasProtesto(diCorridos);
+    t.Instrucao1() = "";
+    t.Instrucao2() = "";
+    t.SetDataProtesto(EncodeDate(2027, 3, 20));
+    const TOrviBancoSantander::Instrucoes i = l.InstrucoesProtesto(t);
+    EXPECT_EQ(i.texto, "10");
+    EXPECT_EQ(i.instrucao1, "06");
+    EXPECT_EQ(t.Instrucao1(), "");
+    t.SetDataProtesto(EncodeDate(2027, 7, 1));
+    EXPECT_THROW(l.DefineInstrucoesProtesto(t), EOrviBoleto) << "113 days have no place in 2 digits";
+
+    EXPECT_EQ(l.TipoOcorrenciaToCodRemessa(toRemessaConcederDesconto), "01");
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.TipoOcorrenciaToCodRemessa(toRemessaConcederDesconto), "10");
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(98), toRemessaNaoProtestar);
+}
+
+TEST_F(Santander, Remessa240CountsEveryRecordOnce) {
+    Novo("NF-1", "101", "150,00");
+    Novo("NF-2", "102", "2500,75");
+    auto l = Linhas(Gerar(c240));
+    ASSERT_EQ(l.size(), 10u);
+    const char* letras = "PQSPQS";
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(Campo(l[i + 2], 9, 6), "0000" + std::to_string(i + 1) + letras[i]) << i;
+    }
+    EXPECT_EQ(Campo(l[8], 18, 6), "000008");
+    EXPECT_EQ(Campo(l[9], 18, 12), "000001000010");
+
+    // A mixed pair: the first with a fine and a PIX key (P Q R Y S), the
+    // second a write-off (P only), then an entry again.
+    b.ListadeBoletos().Clear();
+    ChavePix();
+    TOrviTitulo& t1 = Novo("NF-1", "101", "150,00");
+    t1.PercentualMulta = 2;
+    t1.QrCode().emv = "00020126";
+    t1.QrCode().txId = "TxIdSantander0001";
+    t1.Mensagem() = {"Primeira linha", "Segunda linha", "Terceira linha"};
+    Avalista(t1);
+    TOrviTitulo& t2 = Novo("NF-2", "102", "2500,75");
+    t2.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+    TOrviTitulo& t3 = Novo("NF-3", "103", "10,00");
+    t3.DataBaixa = EncodeDate(2027, 2, 28);
+    t3.SetDataProtesto(EncodeDate(2027, 3, 15));
+    t3.SetDiasDeProtesto(5);
+    const std::string arquivo = Gerar(c240);
+    ExpectRegistrosCnab(arquivo, 240);
+    l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 14u);
+    const char* mistas = "PQRYSPPQYS";
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(Campo(l[i + 2], 9, 6), (i + 1 < 10 ? "0000" : "000") + std::to_string(i + 1) + mistas[i]) << i;
+    }
+    EXPECT_EQ(Campo(l[12], 18, 6), "000012");
+    EXPECT_EQ(Campo(l[13], 24, 6), "000014");
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "00000000" "000000000000200") << "an unset fine date is zeros";
+    EXPECT_EQ(Campo(l[4], 100, 80), std::string("Primeira linha") + std::string(26, ' ') + "Segunda linha" +
+                                       std::string(27, ' '));
+    EXPECT_EQ(Campo(l[5], 81, 78), "4Cobranca@Padaria.com.br" + std::string(54, ' '));
+    EXPECT_EQ(Campo(l[5], 159, 17), "TxIdSantander0001");
+    EXPECT_EQ(Campo(l[6], 19, 14), "Terceira linha");
+    EXPECT_EQ(Campo(l[3], 154, 16), "2012345678000195");
+    EXPECT_EQ(Campo(l[7], 16, 2), "02");
+    EXPECT_EQ(Campo(l[8], 221, 7), "1052010") << "protest in 5 days, write-off distance 10 days";
+    EXPECT_EQ(Campo(l[2], 18, 27), "1234" "5" "000012345" "6" "000012345" "6" "  ");
+    EXPECT_EQ(Campo(l[2], 45, 13), "0000000001015");
+    ExpectGolden(arquivo, "santander_remessa240.rem");
+    EXPECT_EQ(Gerar(c240), arquivo) << "the next file counts from its header again";
+    EXPECT_EQ(t3.Instrucao1(), "");
+}
+
+TEST_F(Santander, Remessa400) {
+    TOrviTitulo& t1 = Novo("NF-1", "1234567", "100,00");
+    t1.PercentualMulta = 2.5;
+    t1.DataMulta = EncodeDate(2027, 3, 11);
+    t1.SetDataProtesto(EncodeDate(2027, 3, 20));
+    t1.Mensagem() = {"Não receber após o vencimento", "", "", "Quarta linha"};
+    TOrviTitulo& t2 = Novo("NF-2", "6", "50,50");
+    t2.SetCarteira("102");
+    t2.EspecieDoc = "dm";
+    auto l = Linhas(Gerar(c400));
+    ASSERT_EQ(l.size(), 7u);
+    EXPECT_EQ(Campo(l[6], 2, 6), "000007");
+    ASSERT_EQ(l[2][0], '2');
+    ASSERT_EQ(l[3][0], '2');
+    EXPECT_EQ(Campo(l[2], 50, 29), "NAO RECEBER APOS O VENCIMENTO");
+    EXPECT_EQ(Campo(l[3], 50, 12), "QUARTA LINHA");
+
+    // Header, two titles with one message line each, trailer.
+    t1.Mensagem().clear();
+    const std::string arquivo = Gerar(c400);
+    ExpectRegistrosCnab(arquivo, 400);
+    l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 6u);
+    EXPECT_EQ(Campo(l[0], 27, 20), "00000123400001234567");
+    EXPECT_EQ(Campo(l[0], 77, 18), "033SANTANDER      ");
+    EXPECT_EQ(Campo(l[1], 63, 8), "12345679");
+    EXPECT_EQ(Campo(l[1], 78, 5), "40250");
+    EXPECT_EQ(Campo(l[1], 102, 9), "110327" "5" "01");
+    EXPECT_EQ(Campo(l[1], 143, 5), "12345");
+    EXPECT_EQ(Campo(l[1], 157, 4), "0600");
+    EXPECT_EQ(Campo(l[1], 382, 13), " I56      10 ");
+    EXPECT_EQ(Campo(l[3], 63, 8), "00000060");
+    EXPECT_EQ(Campo(l[3], 108, 1), "4");
+    EXPECT_EQ(Campo(l[3], 143, 7), "00000DM");
+    EXPECT_EQ(Campo(l[2], 48, 2), "01");
+    EXPECT_EQ(Campo(l[2], 100, 2), "02");
+    EXPECT_EQ(Campo(l[2], 152, 2), "02");
+    EXPECT_EQ(Campo(l[5], 1, 20), "9000006" "0000000015050");
+    EXPECT_EQ(Campo(l[5], 395, 6), "000006");
+    ExpectGolden(arquivo, "santander_remessa400.rem");
+    EXPECT_EQ(t1.Instrucao1(), "") << "the title keeps its instructions";
+    EXPECT_EQ(t2.EspecieDoc, "dm");
+
+    // With a PIX key: the type 8 line keeps the key's and txId's letters.
+    ChavePix();
+    t1.QrCode().emv = "00020126";
+    t1.QrCode().txId = "TxIdSantander0001";
+    const std::string comPix = Gerar(c400);
+    ExpectGolden(comPix, "santander_remessa400_pix.rem");
+    l = Linhas(comPix);
+    ASSERT_EQ(l.size(), 8u);
+    EXPECT_EQ(Campo(l[2], 1, 19), "803002" "0000000010000");
+    EXPECT_EQ(Campo(l[2], 43, 24), "4Cobranca@Padaria.com.br");
+    EXPECT_EQ(Campo(l[2], 121, 17), "TxIdSantander0001");
+    EXPECT_EQ(Campo(l[7], 2, 6), "000008");
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    EXPECT_EQ(Layout().DefineCodigoCarteira(t1), "1");
+    EXPECT_EQ(Layout().DefineCodigoCarteira(t2), "4");
+}
+
+}  // namespace
+}  // namespace boleto
