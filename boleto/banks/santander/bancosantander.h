@@ -37,6 +37,18 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     void GerarRegistroTrailler400(TStringList& remessa) override;
+    std::string DefineNossoNumeroRetorno(std::string_view linha) override;
+    int DefinePosicaoNossoNumeroRetorno() override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
+    // The species of a CNAB 400 return code; empty when unknown.
+    static std::string CodEspecieDocToTipo(std::string_view codigo);
 
     // The instructions of a title after the protest and write-off rules of
     // the layout in force, with the text the record carries.
@@ -48,6 +60,9 @@ public:
     std::string DefineCodigoCarteira(const TOrviTitulo& t);
 
 private:
+    // The kind of a CNAB 240 occurrence, with its reasons for the codes that carry them.
+    void DefineOcorrenciaRetorno240(std::string_view linha, TOrviTitulo& t);
+
     // The batch (CNAB 240) or file (CNAB 400) being written: started by its
     // header, read by its trailer.
     int fRegistrosLote = 0;

@@ -254,5 +254,182 @@ TEST_F(Santander, Remessa400) {
     EXPECT_EQ(Layout().DefineCodigoCarteira(t2), "4");
 }
 
+
+std::vector<std::string> Retorno240() {
+    const std::string banco = "033";
+    return Linhas(Arquivo({
+        Linha(240).at(1, "03300000").at(17, "2").at(19, "11222333000181").at(33, "1234" "5" "000012345" "6")
+            .at(53, "123456789").at(73, "PADARIA ESTRELA LTDA").at(143, "2").at(144, "18122026").at(158, "000007"),
+        Linha(240).at(1, "03300011T01"),
+        Linha(240).at(1, "0330001300001T 03").at(41, "0000000001015").at(54, "5").at(55, "NF-1")
+            .at(70, "15012027").at(78, "000000000015000").at(101, "NF-1").at(128, "1").at(133, "52998224725")
+            .at(144, "MARIA DA CONCEICAO").at(194, "000000000000250").at(209, "0807660000"),
+        Linha(240).at(1, "0330001300002U 03").at(78, "000000000015000").at(93, "000000000014750")
+            .at(138, "16012027").at(146, "00000000"),
+        Linha(240).at(1, "0330001300003Y 0303").at(82, "pix.example.com/qr/v2/abc").at(159, "TxIdSantander0001"),
+        Linha(240).at(1, "0330001300004T 06").at(41, "000000000102").at(70, "20022027").at(209, "0300000000"),
+        Linha(240).at(1, "0330001300005T 02").at(41, "000000000103").at(209, "0808080808"),
+        Linha(240).at(1, "0330001300006T 51").at(41, "000000000104"),
+        Linha(240).at(1, "03300015").at(18, "000008"),
+        Linha(240).at(1, "03399999").at(18, "000001000010"),
+    }));
+}
+
+TEST_F(Santander, Retorno240) {
+    b.LayoutRemessa = c240;
+    const auto linhas = Retorno240();
+    b.Banco().BancoClass().LerRetorno240(TLinhasRetorno(linhas.begin(), linhas.end()));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 4);
+    EXPECT_EQ(b.NumeroArquivo, 7);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.Cedente().CodigoCedente, "1234567") << "the payee is not taken without LeCedenteRetorno";
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "000000000101");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "03");
+    ASSERT_EQ(t.MotivoRejeicaoComando.size(), 3u);
+    auto texto = t.DescricaoMotivoRejeicaoComando.begin();
+    EXPECT_EQ(*texto, "Nosso numero invalido");
+    EXPECT_EQ(*++texto, "Rejeicao (motivo 07)");
+    EXPECT_EQ(*++texto, "") << "66 is no listed refusal";
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(t.ValorRecebido, Money("147,50"));
+    EXPECT_EQ(t.DataOcorrencia, EncodeDate(2027, 1, 16));
+    EXPECT_EQ(t.DataCredito, 0);
+    EXPECT_EQ(t.Sacado().CNPJCPF, "52998224725");
+    EXPECT_EQ(t.Sacado().Pessoa, pFisica);
+    EXPECT_EQ(t.ValorDespesaCobranca, Money("2,50"));
+    // The Y-03 segment gives the title its PIX data.
+    TOrviTitulo& pix = b.ListadeBoletos()[0];
+    EXPECT_EQ(pix.QrCode().txId, "TxIdSantander0001");
+    EXPECT_EQ(pix.QrCode().url, "pix.example.com/qr/v2/abc");
+    EXPECT_NE(pix.QrCode().emv.find("pix.example.com/qr/v2/abc"), std::string::npos);
+    const TOrviTitulo& liquidado = b.ListadeBoletos()[1];
+    EXPECT_EQ(liquidado.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    ASSERT_EQ(liquidado.DescricaoMotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(*liquidado.DescricaoMotivoRejeicaoComando.begin(), "03-No próprio banco");
+    EXPECT_EQ(b.ListadeBoletos()[2].MotivoRejeicaoComando.size(), 0u) << "code 02 carries no reasons";
+    EXPECT_EQ(b.ListadeBoletos()[3].OcorrenciaOriginal.Tipo, toRetornoTituloDDAReconhecidoPagador);
+    EXPECT_EQ(b.ListadeBoletos()[3].OcorrenciaOriginal.Descricao(), "51-Título DDA Reconhecido Pelo Sacado");
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 12);
+
+    // With LeCedenteRetorno the payee comes from the file.
+    b.LeCedenteRetorno = true;
+    b.LerNossoNumeroCompleto = true;
+    b.Banco().BancoClass().LerRetorno240(TLinhasRetorno(linhas.begin(), linhas.end()));
+    EXPECT_EQ(b.Cedente().CodigoCedente, "123456789");
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "0000000001015");
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 12) << "the width is given back";
+
+    b.NomeArqRetorno = "r.ret";
+    auto outro = linhas;
+    outro[0].replace(0, 3, "341");
+    try {
+        b.Banco().BancoClass().LerRetorno240(TLinhasRetorno(outro.begin(), outro.end()));
+        ADD_FAILURE() << "an Itaú file was read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "r.retnão é um arquivo de retorno do banco\nBANCO SANTANDER");
+    }
+}
+
+std::vector<std::string> Retorno400(const char* banco) {
+    return Linhas(Arquivo({
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(47, "PADARIA ESTRELA LTDA").at(77, banco).at(95, "181226")
+            .at(109, "123456789").at(392, "007").at(395, "000001"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(18, "1234").at(22, "00001234").at(38, "NF-1")
+            .at(63, "12345679").at(108, "5").at(109, "03").at(111, "161226").at(117, "NF-1").at(135, "01")
+            .at(137, "001022   ").at(147, "150127").at(153, "0000000015000").at(174, "07")
+            .at(202, "0000000000150").at(254, "0000000014750").at(267, "0000000000050").at(294, "N")
+            .at(296, "170127").at(302, "MARIA DA CONCEICAO").at(384, "56").at(395, "000002"),
+        Linha(400).at(1, "2").at(3, "pix.example.com/qr/v2/abc").at(80, "TxIdSantander0001").at(395, "000003"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(63, "0000006").at(109, "17").at(135, "00")
+            .at(137, "001").at(174, "04").at(395, "000004"),
+        Linha(400).at(1, "9").at(395, "000005"),
+    }));
+}
+
+TEST_F(Santander, Retorno400) {
+    b.LayoutRemessa = c400;
+    for (const char* banco : {"033", "353"}) {
+        SCOPED_TRACE(banco);
+        const auto linhas = Retorno400(banco);
+        b.Banco().BancoClass().LerRetorno400(TLinhasRetorno(linhas.begin(), linhas.end()));
+        ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+        TOrviTitulo& t = b.ListadeBoletos()[0];
+        EXPECT_EQ(t.NossoNumero(), "000001234567");
+        EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+        ASSERT_EQ(t.MotivoRejeicaoComando.size(), 2u);
+        EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "001-NOSSO NUMERO NAO NUMERICO");
+        EXPECT_EQ(*++t.DescricaoMotivoRejeicaoComando.begin(), "022-CODIGO OCORRENCIA INVALIDO");
+        EXPECT_EQ(t.EspecieDoc, "LS");
+        EXPECT_DOUBLE_EQ(t.ValorMoraJuros, 2.0);
+        EXPECT_EQ(t.ValorRecebido, Money("147,50"));
+        EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+        EXPECT_EQ(t.Aceite, atNao);
+        EXPECT_EQ(t.QrCode().txId, "TxIdSantander0001");
+        const TOrviTitulo& u = b.ListadeBoletos()[1];
+        EXPECT_EQ(u.OcorrenciaOriginal.Tipo, toRetornoLiquidadoEmCartorio);
+        EXPECT_EQ(u.MotivoRejeicaoComando.size(), 0u) << "135-136 of 00: no reasons";
+        EXPECT_EQ(u.EspecieDoc, "");
+        EXPECT_EQ(b.NumeroArquivo, 7);
+        EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    }
+    EXPECT_EQ(b.Cedente().CodigoCedente, "1234567");
+
+    // Through the component with the payee from the file.
+    TOrviBoleto c;
+    c.Banco().SetTipoCobranca(cobSantander);
+    c.LeCedenteRetorno = true;
+    c.LerNossoNumeroCompleto = true;
+    std::istringstream in(Arquivo(Retorno400("353")));
+    c.LerRetorno(&in);
+    EXPECT_EQ(c.Banco().TipoCobranca(), cobSantander);
+    ASSERT_EQ(c.ListadeBoletos().Count(), 2);
+    EXPECT_EQ(c.ListadeBoletos()[0].NossoNumero(), "000012345679");
+    EXPECT_EQ(c.Cedente().CodigoCedente, "123456789");
+    EXPECT_EQ(c.Cedente().Conta(), "00000012345");
+    EXPECT_EQ(c.Cedente().ContaDigito, "6");
+
+    b.NomeArqRetorno = "r.ret";
+    const auto outro = Retorno400("341");
+    try {
+        b.Banco().BancoClass().LerRetorno400(TLinhasRetorno(outro.begin(), outro.end()));
+        ADD_FAILURE() << "an Itaú file was read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "r.retnão é um arquivo de retorno do BANCO SANTANDER");
+    }
+}
+
+TEST_F(Santander, OccurrenceAndReasonTables) {
+    TOrviBancoSantander& l = Layout();
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(17), toRetornoLiquidadoAposBaixaOuNaoRegistro);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoTituloDDARecusadoCIP), "53");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoTituloDDARecusadoCIP), "53-Título DDA Recusado Pela CIP");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoRetiradoDeCartorio), "24-Retirada de Cartório/Manutenção em Carteira");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), "02-Entrada Tít.Confirmada");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 29),
+              "Valor do desconto maior ou igual ao valor do titulo ");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 66), "");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 10), "");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoInstrucaoRejeitada, 5), "05 - Outros Motivos");
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(17), toRetornoLiquidadoEmCartorio);
+    EXPECT_EQ(l.CodOcorrenciaToTipo(35), toRetornoTituloDDAReconhecidoPagador);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoTituloDDARecusadoCIP), "37");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoTituloDDANaoReconhecidoPagador),
+              "36-Título DDA Não Reconhecido Pelo Sacado");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoRecebimentoInstrucaoProtestar), "25-Protestar Título");
+    const std::pair<int, const char*> motivos[] = {
+        {0, "000 - Outros Motivos"},   {23, "023 - Outros Motivos"},
+        {99, "099-REGISTRO DUPLICADO NO MOVIMENTO DIÁRIO"}, {220, "220-CAMPO REJEITADO (D3Q)"},
+        {229, "229-CAMPO REJEITADO (D3R)"}, {250, "250-CAMPO REJEITADO (D3S)"},
+        {260, "260-VL.TIT(REAL).INV.P.COD.MORA = 1(DEP)"}, {125, "125 - Outros Motivos"},
+    };
+    for (const auto& [codigo, texto] : motivos) EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, codigo), texto);
+    EXPECT_EQ(TOrviBancoSantander::CodEspecieDocToTipo("19"), "BCC");
+}
+
 }  // namespace
 }  // namespace boleto

@@ -47,6 +47,7 @@ struct Completo {
     bool c240;  // writes CNAB 240 (every complete layout writes CNAB 400)
     Retorno400 r400;
     const char* banco400 = "";  // the bank the CNAB 400 header names, when not the row's
+    bool retorno240Febraban = true;  // false: segments T and U of its own columns (read in the bank's test)
 };
 
 const Completo kCompletos[] = {
@@ -68,6 +69,8 @@ const Completo kCompletos[] = {
     {cobCaixaSicob, "CaixaSicob", "DE", true, {"", "12345001234566      ", '1', 63, 10, 294, 176}},
     // Safra's files on Bradesco's bar code: 422 in the headers; the number in 63-71.
     {cobSafraBradesco, "SafraBradesco", "09", false, {"422", "12340001234506      ", '1', 63, 9, 296}, "422"},
+    // The number in 63-69 without its digit.
+    {cobSantander, "Santander", "101", true, {"", "00000000000000004567", '1', 63, 7, 296}, "", false},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -167,6 +170,7 @@ TEST_P(BancoCompleto, Retorno240ReadBack) {
         Linha(240).at(1, banco + "0001" + "5").at(18, "000004"),
         Linha(240).at(1, banco + "9999" + "9").at(18, "000001000006"),
     };
+    if (!GetParam().retorno240Febraban) GTEST_SKIP() << "its CNAB 240 return is read in the bank's own test";
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
     std::istringstream in(Arquivo(linhas));
