@@ -19,6 +19,7 @@
 #include "boleto/banks/safrabradesco/bancosafrabradesco.h"
 #include "boleto/banks/citibank/bancocitibank.h"
 #include "boleto/banks/santander/bancosantander.h"
+#include "boleto/banks/sofisasantander/bancosofisasantander.h"
 
 namespace boleto {
 
@@ -56,6 +57,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoCitiBank>(owner);
         case TOrviClasseLayout::Santander:
             return std::make_unique<TOrviBancoSantander>(owner);
+        case TOrviClasseLayout::SofisaSantander:
+            return std::make_unique<TOrviBancoSofisaSantander>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

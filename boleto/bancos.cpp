@@ -18,6 +18,7 @@
 #include "boleto/banks/safrabradesco/registros400.h"
 #include "boleto/banks/santander/registros240.h"
 #include "boleto/banks/santander/registros400.h"
+#include "boleto/banks/sofisasantander/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -130,7 +131,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "RENDIMENTO", .nossoNumero = 11, .conta = 7, .carteira = 2},
     {.tipo = cobBancoInter, .nomeClasse = "TOrviBancoInter", .numero = 77, .digito = 9, .nome = "INTER",
      .nossoNumero = 11, .conta = 9, .carteira = 3, .moraAceitos = "012"},
-    {.tipo = cobBancoSofisaSantander, .nomeClasse = "TOrviBancoSofisaSantander", .numero = 33, .digito = 7,
+    {.tipo = cobBancoSofisaSantander, .nomeClasse = "TOrviBancoSofisaSantander",
+     .classe = TOrviClasseLayout::SofisaSantander, .numero = 33, .digito = 7,
      .nome = "Banco Sofisa", .nossoNumero = 12, .carteira = 4, .correspondente = 637},
     {.tipo = cobBS2, .nomeClasse = "TOrviBancoBS2", .numero = 218, .digito = 6, .nome = "Banco Bs2", .nossoNumero = 11,
      .conta = 8, .carteira = 2, .versaoArquivo = 1, .moraAceitos = "012"},
@@ -297,6 +299,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::santander400::kPix,
         &detail::santander400::kMensagens,
         &detail::santander400::kTrailer,
+        &detail::sofisasantander400::kHeader,
+        &detail::sofisasantander400::kDetalhe,
+        &detail::sofisasantander400::kMensagens,
     };
     return kRegistros;
 }

@@ -125,6 +125,25 @@ constexpr CampoPublicado kSofisa2[] = {
     {279, 69, Texto, "mensagem 5"},  {348, 47, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
 };
 
+// ---- Sofisa on Santander CNAB 400: Sofisa's header, its detail on 033 ----
+constexpr CampoPublicado kSofisaSantander1[] = {
+    {1, 1, Fixo, "tipo", "1"},             {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ/CPF"},
+    {18, 20, Texto, "transmissão"},        {38, 25, Texto, "uso da empresa"},    {63, 11, Zeros, "zeros"},
+    {74, 13, Numero, "nosso número"},      {87, 3, Brancos, "brancos"},          {90, 1, Numero, "multa"},
+    {91, 13, Numero, "valor da multa"},    {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Numero, "carteira"},          {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "033"},
+    {143, 5, Numero, "agência"},           {148, 2, Texto, "espécie"},           {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"},            {157, 2, Numero, "instrução 1"},      {159, 2, Fixo, "instrução 2", "00"},
+    {161, 13, Numero, "juros"},            {174, 6, Numero, "desconto até"},     {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},              {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CNPJ/CPF pagador"}, {235, 30, Texto, "nome"},             {265, 10, Brancos, "brancos"},
+    {275, 40, Texto, "logradouro"},        {315, 12, Texto, "bairro"},           {327, 8, Texto, "CEP"},
+    {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},                {352, 30, Texto, "avalista"},
+    {382, 10, Brancos, "brancos"},         {392, 2, Numero, "prazo"},            {394, 1, Fixo, "zero", "0"},
+    {395, 6, Numero, "sequência"},         {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+
 // ---- Caixa CNAB 400: header, detail (1) and messages (2) ----
 constexpr CampoPublicado kCaixaH400[] = {
     {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
@@ -836,6 +855,10 @@ struct Tabela {
     Registro r;
 };
 
+const Tabela kSofisaSantander400[] = {
+    {"0", {"header", kSofisaH400, 400}},       {"1", {"registro 1", kSofisaSantander1, 400, 444}},
+    {"2", {"registro 2", kSofisa2, 400}},      {"9", {"trailer", kT400, 400}},
+};
 const Tabela kSantander240[] = {
     {"0", {"header do arquivo", kSantanderArquivo240, 240}}, {"1", {"header do lote", kSantanderLote240, 240}},
     {"3P", {"segmento P", kSantanderP, 240}},                 {"3Q", {"segmento Q", kSantanderQ, 240}},
@@ -1054,6 +1077,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"santander_remessa240.rem", kSantander240, 240, "033"},
                                            Golden{"santander_remessa400.rem", kSantander400, 400, "033"},
                                            Golden{"santander_remessa400_pix.rem", kSantander400, 400, "033"},
+                                           Golden{"sofisasantander_remessa400.rem", kSofisaSantander400, 400, "637"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
