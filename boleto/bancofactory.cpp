@@ -20,6 +20,7 @@
 #include "boleto/banks/citibank/bancocitibank.h"
 #include "boleto/banks/santander/bancosantander.h"
 #include "boleto/banks/sofisasantander/bancosofisasantander.h"
+#include "boleto/banks/hsbc/bancohsbc.h"
 
 namespace boleto {
 
@@ -59,6 +60,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSantander>(owner);
         case TOrviClasseLayout::SofisaSantander:
             return std::make_unique<TOrviBancoSofisaSantander>(owner);
+        case TOrviClasseLayout::HSBC:
+            return std::make_unique<TOrviBancoHSBC>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -11,6 +11,7 @@
 #include "boleto/banks/caixa/registros400.h"
 #include "boleto/banks/caixasicob/registros.h"
 #include "boleto/banks/citibank/registros240.h"
+#include "boleto/banks/hsbc/registros400.h"
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
@@ -64,7 +65,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBanestes, .nomeClasse = "TOrviBancoBanestes", .classe = TOrviClasseLayout::Banestes, .numero = 21,
      .digito = 3, .nome = "Banestes", .nossoNumero = 8, .agencia = 3, .conta = 11, .carteira = 2, .versaoArquivo = 40,
      .versaoLote = 40, .moraAceitos = "01239"},
-    {.tipo = cobHSBC, .nomeClasse = "TOrviBancoHSBC", .numero = 399, .digito = 9, .nome = "HSBC", .nossoNumero = 13,
+    {.tipo = cobHSBC, .nomeClasse = "TOrviBancoHSBC", .classe = TOrviClasseLayout::HSBC, .numero = 399, .digito = 9, .nome = "HSBC", .nossoNumero = 13,
      .conta = 5, .carteira = 3},
     {.tipo = cobBancoDoNordeste, .nomeClasse = "TOrviBancoNordeste", .numero = 4, .digito = 3,
      .nome = "Banco do Nordeste", .nossoNumero = 7, .conta = 7, .carteira = 2},
@@ -302,6 +303,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sofisasantander400::kHeader,
         &detail::sofisasantander400::kDetalhe,
         &detail::sofisasantander400::kMensagens,
+        &detail::hsbc400::kHeader,
+        &detail::hsbc400::kDetalhe,
     };
     return kRegistros;
 }

@@ -144,6 +144,37 @@ constexpr CampoPublicado kSofisaSantander1[] = {
     {395, 6, Numero, "sequência"},         {401, 44, Numero, "chave da NF-e", nullptr, true},
 };
 
+// ---- HSBC CNAB 400: header and detail ----
+constexpr CampoPublicado kHsbcH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 1, Fixo, "zero", "0"},                     {28, 4, Numero, "agência"},
+    {32, 2, Fixo, "sub-conta", "55"},               {34, 4, Numero, "agência"},
+    {38, 7, Numero, "conta"},                       {45, 2, Brancos, "brancos"},
+    {47, 30, Texto, "empresa"},                     {77, 3, Fixo, "banco", "399"},
+    {80, 15, Fixo, "nome", "HSBC           "},      {95, 6, Data6, "data"},
+    {101, 5, Fixo, "densidade", "01600"},           {106, 3, Fixo, "unidade", "BPI"},
+    {109, 2, Brancos, "brancos"},                   {111, 7, Fixo, "layout", "LANCV08"},
+    {118, 277, Brancos, "brancos"},                 {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kHsbc1[] = {
+    {1, 1, Fixo, "tipo", "1"},             {2, 2, Fixo, "inscrição", "02"},      {4, 14, Numero, "CNPJ"},
+    {18, 1, Fixo, "zero", "0"},            {19, 4, Numero, "agência"},           {23, 2, Fixo, "sub-conta", "55"},
+    {25, 4, Numero, "agência"},            {29, 7, Numero, "conta"},             {36, 2, Brancos, "brancos"},
+    {38, 25, Texto, "controle"},           {63, 11, Numero, "nosso número"},     {74, 6, Numero, "desconto 1"},
+    {80, 11, Numero, "valor 1"},           {91, 6, Numero, "desconto 2"},        {97, 11, Numero, "valor 2"},
+    {108, 1, Fixo, "carteira", "1"},       {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "399"},
+    {143, 5, Zeros, "agência cobradora"},  {148, 2, Texto, "espécie"},           {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"},            {157, 2, Numero, "instrução 1"},      {159, 2, Numero, "instrução 2"},
+    {161, 13, Numero, "juros"},            {174, 6, Numero, "desconto 3"},       {180, 13, Numero, "valor 3"},
+    {193, 13, Numero, "IOF"},              {206, 13, Texto, "abatimento/multa"}, {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},         {235, 40, Texto, "nome"},             {275, 38, Texto, "endereço"},
+    {313, 2, Brancos, "brancos"},          {315, 12, Texto, "bairro"},           {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},                {352, 39, Texto, "avalista"},
+    {391, 1, Texto, "bloqueto"},           {392, 2, Texto, "protesto"},          {394, 1, Fixo, "moeda", "9"},
+    {395, 6, Numero, "sequência"},
+};
+
 // ---- Caixa CNAB 400: header, detail (1) and messages (2) ----
 constexpr CampoPublicado kCaixaH400[] = {
     {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
@@ -855,6 +886,9 @@ struct Tabela {
     Registro r;
 };
 
+const Tabela kHsbc400[] = {
+    {"0", {"header", kHsbcH400, 400}}, {"1", {"registro 1", kHsbc1, 400}}, {"9", {"trailer", kT400, 400}},
+};
 const Tabela kSofisaSantander400[] = {
     {"0", {"header", kSofisaH400, 400}},       {"1", {"registro 1", kSofisaSantander1, 400, 444}},
     {"2", {"registro 2", kSofisa2, 400}},      {"9", {"trailer", kT400, 400}},
@@ -1078,6 +1112,7 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"santander_remessa400.rem", kSantander400, 400, "033"},
                                            Golden{"santander_remessa400_pix.rem", kSantander400, 400, "033"},
                                            Golden{"sofisasantander_remessa400.rem", kSofisaSantander400, 400, "637"},
+                                           Golden{"hsbc_remessa400.rem", kHsbc400, 400, "399"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
