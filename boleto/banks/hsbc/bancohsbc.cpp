@@ -28,7 +28,7 @@ int TOrviBancoHSBC::CalcularTamMaximoNossoNumero(const std::string& carteira, co
     if (util::Trim(carteira).empty())
         throw platform::sys::Exception("Banco HSBC requer que a carteira seja informada antes do Nosso Número.");
     // Per title: a CSB title does not narrow the CNR titles after it.
-    return ProdutoDaCarteira(carteira) == Produto::CSB ? 5 : fpTamanhoMaximoNossoNum;
+    return ProdutoDaCarteira(carteira) == Produto::CSB && !fLendoRetorno ? 5 : fpTamanhoMaximoNossoNum;
 }
 
 std::string TOrviBancoHSBC::Digito(const std::string& documento) {

@@ -28,11 +28,24 @@ public:
     void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
 
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
+
     // Day of the year (3 digits) and the last digit of the year; "0000" for no date.
     static std::string DataJuliana(TDateTime data);
     static std::string CodigoOcorrenciaRemessa(TOrviTipoOcorrencia tipo);
 
 private:
+    // While a return is read every title takes the full width (a CSB
+    // return carries its number with the digit).
+    bool fLendoRetorno = false;
     // The digit of the weights 2-9 (0 for remainders 0 and 1).
     std::string Digito(const std::string& documento);
 };

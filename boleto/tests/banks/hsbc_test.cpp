@@ -157,5 +157,124 @@ TEST_F(HSBC, RefusesCnab240AndCnrNumbersTooLongForTheRecord) {
     }
 }
 
+
+std::vector<std::string> Retorno400(const char* servico) {
+    return Linhas(Arquivo({
+        Linha(400).at(1, "02RETORNO01").at(12, servico).at(28, "1234").at(38, "1234507").at(47, "PADARIA ESTRELA LTDA")
+            .at(77, "399").at(95, "181226").at(109, "00001234567").at(120, "191226").at(389, "00007").at(395, "000001"),
+        Linha(400).at(1, "114").at(4, "11222333000181").at(38, "NF-1").at(63, "0000000012345").at(83, "170127")
+            .at(108, "2").at(109, "06").at(111, "161226").at(117, "NF-1").at(127, "00000123455").at(147, "100327")
+            .at(153, "0000000010000").at(254, "0000000009950").at(319, "15").at(395, "000002"),
+        Linha(400).at(1, "114").at(63, "0000000012346").at(108, "2").at(109, "03").at(127, "00000123464")
+            .at(395, "000003"),
+        Linha(400).at(1, "114").at(63, "0000000012347").at(108, "2").at(109, "19").at(127, "00000123473")
+            .at(295, "A").at(395, "000004"),
+        Linha(400).at(1, "9").at(395, "000005"),
+    }));
+}
+
+TEST_F(HSBC, Retorno400OfEitherProduct) {
+    const auto cnr = Retorno400("COBRANCA CNR");
+    Layout().LerRetorno400(TLinhasRetorno(cnr.begin(), cnr.end()));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "0000000012345") << "CNR: 63-75";
+    EXPECT_EQ(t.SeuNumero.str(), "NF-1  ");
+    EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    ASSERT_EQ(t.DescricaoMotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "15-Titulo pago com cheque");
+    EXPECT_EQ(t.ValorRecebido, Money("99,50"));
+    const TOrviTitulo& recusado = b.ListadeBoletos()[1];
+    ASSERT_EQ(recusado.MotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(*recusado.MotivoRejeicaoComando.begin(), "00");
+    EXPECT_EQ(*recusado.DescricaoMotivoRejeicaoComando.begin(), "Sem Motivo");
+    EXPECT_EQ(*b.ListadeBoletos()[2].DescricaoMotivoRejeicaoComando.begin(), "A - Aceito");
+    EXPECT_EQ(b.NumeroArquivo, 7);
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda") << "the payee is not taken without LeCedenteRetorno";
+
+    const auto csb = Retorno400("COBRANCA");
+    Layout().LerRetorno400(TLinhasRetorno(csb.begin(), csb.end()));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "0000000123455") << "CSB: 127-137";
+    EXPECT_EQ(b.ListadeBoletos()[0].SeuNumero.str(), std::string("NF-1") + std::string(21, ' '));
+    EXPECT_EQ(b.ListadeBoletos()[0].DataCredito, 0);
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 19));
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 13);
+
+    b.Cedente().CodigoCedente = "7654321";
+    try {
+        Layout().LerRetorno400(TLinhasRetorno(csb.begin(), csb.end()));
+        ADD_FAILURE() << "another payee's file was read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "Cedente do arquivo inválido\n\nInformado = 7654321\nEsperado = 00001234567");
+    }
+    b.LeCedenteRetorno = true;
+    Layout().LerRetorno400(TLinhasRetorno(csb.begin(), csb.end()));
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA LTDA");
+    EXPECT_EQ(b.Cedente().ContaDigito, "07");
+}
+
+TEST_F(HSBC, Retorno240) {
+    const auto linhas = Linhas(Arquivo({
+        Linha(240).at(1, "39900000").at(53, "01234").at(59, "000000123457").at(73, "PADARIA ESTRELA LTDA")
+            .at(143, "2").at(144, "18122026").at(158, "000007"),
+        Linha(240).at(1, "39900011T").at(18, "2").at(19, "011222333000181").at(200, "19122026"),
+        Linha(240).at(1, "3990001300001T 06").at(38, "0000000012345").at(58, "2").at(59, "NF-1")
+            .at(74, "15012027").at(82, "000000000015000").at(97, "000").at(214, "15"),
+        Linha(240).at(1, "3990001300002U 06").at(78, "000000000015000").at(93, "000000000014750")
+            .at(138, "16012027").at(146, "00000000"),
+        Linha(240).at(1, "39900015"),
+        Linha(240).at(1, "39999999"),
+    }));
+    b.Cedente().CodigoCedente = "123457";
+    b.LayoutRemessa = c240;
+    Layout().LerRetorno240(TLinhasRetorno(linhas.begin(), linhas.end()));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "0000000012345");
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t.Liquidacao.Banco, 399);
+    EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "15-Titulo pago com cheque");
+    EXPECT_EQ(t.ValorRecebido, Money("147,50"));
+    EXPECT_EQ(t.DataOcorrencia, EncodeDate(2027, 1, 16));
+    EXPECT_EQ(t.DataCredito, 0);
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 19));
+}
+
+TEST_F(HSBC, OccurrenceAndReasonTables) {
+    TOrviBancoHSBC& l = Layout();
+    EXPECT_EQ(l.CodOcorrenciaToTipo(16), toRetornoLiquidado);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoLiquidado), "06");
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoTituloPagoEmCheque), "16");
+    EXPECT_EQ(l.CodOcorrenciaToTipo(99), toRetornoRegistroRecusado);
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), "02-Entrada Confirmada");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoRecebimentoInstrucaoAlterarDados), "22-Titulo com Pagamento Cancelado");
+    EXPECT_EQ(l.CodOcorrenciaToDescricao(33), "22-Titulo com Pagamento Cancelado");
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(31), toRemessaOutrasOcorrencias);
+    const struct {
+        TOrviTipoOcorrencia tipo;
+        int codigo;
+        const char* texto;
+    } casos[] = {
+        {toRetornoBaixadoViaArquivo, 10, "10=Baixa comandada pelo cliente"},
+        {toRetornoBaixaRejeitada, 70, "70 - Outros Motivos"},
+        {toRetornoBaixaRejeitada, 77, "70-Transferencia para desconto nao permitido para a carteira"},
+        {toRetornoTituloEmSer, 7, "07 - Outros Motivos"},
+        {toRetornoRegistroConfirmado, 0, "00-Ocorrencia aceita"},
+        {toRetornoLiquidado, 0, "00-Titulo pago com dinheiro"},
+        {toRetornoComandoRecusado, 94, "94-Título Penhorado – Instrução Não Liberada pela Agência"},
+        {toRetornoComandoRecusado, 41, "41-Pedido cancelamento/sustação para Título sem instrução de protesto"},
+        {toRetornoRegistroRecusado, 9, "Nosso numero duplicado"},
+        {toRetornoRegistroRecusado, 3, "03-Entrada rejeitada (motivo 03)"},
+        {toRetornoRegistroRecusado, 10, "Entrada rejeitada (motivo 10)"},
+        {toRetornoDebitoTarifas, 100, "100-Arquivo Retorno Antecipado"},
+        {toRetornoDebitoTarifas, 50, "50-Tarifa (motivo 50)"},
+        {toRetornoDebitoTarifas, 9, "09 - Outros Motivos"},
+        {toRetornoOcorrenciasDoSacado, 116, "116-Sacado aceita/reconhece o faturamento"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(c.tipo, c.codigo), c.texto) << c.codigo;
+}
+
 }  // namespace
 }  // namespace boleto
