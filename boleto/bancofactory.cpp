@@ -21,6 +21,7 @@
 #include "boleto/banks/santander/bancosantander.h"
 #include "boleto/banks/sofisasantander/bancosofisasantander.h"
 #include "boleto/banks/hsbc/bancohsbc.h"
+#include "boleto/banks/safra/bancosafra.h"
 
 namespace boleto {
 
@@ -62,6 +63,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSofisaSantander>(owner);
         case TOrviClasseLayout::HSBC:
             return std::make_unique<TOrviBancoHSBC>(owner);
+        case TOrviClasseLayout::Safra:
+            return std::make_unique<TOrviBancoSafra>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

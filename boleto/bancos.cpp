@@ -16,6 +16,8 @@
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
+#include "boleto/banks/safra/registros240.h"
+#include "boleto/banks/safra/registros400.h"
 #include "boleto/banks/safrabradesco/registros400.h"
 #include "boleto/banks/santander/registros240.h"
 #include "boleto/banks/santander/registros400.h"
@@ -75,8 +77,9 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nossoNumero = 6, .conta = 7, .carteira = 2},
     {.tipo = cobBradescoSICOOB, .nomeClasse = "TOrviBancoBradescoSICOOB", .numero = 237, .digito = 2,
      .nome = "Bradesco", .nossoNumero = 6, .conta = 7, .carteira = 2, .correspondente = 756},
-    {.tipo = cobBancoSafra, .nomeClasse = "TOrviBancoSafra", .numero = 422, .digito = 7, .nome = "Banco Safra",
-     .nossoNumero = 9, .agencia = 5, .conta = 8, .carteira = 1},
+    {.tipo = cobBancoSafra, .nomeClasse = "TOrviBancoSafra", .classe = TOrviClasseLayout::Safra, .numero = 422,
+     .digito = 7, .nome = "Banco Safra", .nossoNumero = 9, .agencia = 5, .conta = 8, .carteira = 1,
+     .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobSafraBradesco, .nomeClasse = "TOrviBancoSafraBradesco", .classe = TOrviClasseLayout::SafraBradesco,
      .numero = 237, .digito = 2, .nome = "Banco Safra", .nossoNumero = 9, .conta = 7, .carteira = 2,
      .correspondente = 422, .moduloFinal = 7},
@@ -305,6 +308,15 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sofisasantander400::kMensagens,
         &detail::hsbc400::kHeader,
         &detail::hsbc400::kDetalhe,
+        &detail::safra240::kHeaderArquivo,
+        &detail::safra240::kHeaderLote,
+        &detail::safra240::kSegmentoP,
+        &detail::safra240::kSegmentoQ,
+        &detail::safra240::kSegmentoR,
+        &detail::safra240::kTrailerLote,
+        &detail::safra400::kHeader,
+        &detail::safra400::kDetalhe,
+        &detail::safra400::kTrailer,
     };
     return kRegistros;
 }

@@ -42,7 +42,7 @@ const Kind kKinds[] = {
     {cobBRB, "TOrviBancoBRB", 70, 1, "BRB", 12, 3, 6, 3, 75, 0, "12", 0},
     {cobBicBanco, "TOrviBancoBic", 237, 2, "Bradesco", 6, 4, 7, 2, 0, 0, "12", 0},
     {cobBradescoSICOOB, "TOrviBancoBradescoSICOOB", 237, 2, "Bradesco", 6, 4, 7, 2, 0, 0, "12", 756},
-    {cobBancoSafra, "TOrviBancoSafra", 422, 7, "Banco Safra", 9, 5, 8, 1, 0, 0, "12", 0},
+    {cobBancoSafra, "TOrviBancoSafra", 422, 7, "Banco Safra", 9, 5, 8, 1, 87, 45, "12", 0},
     {cobSafraBradesco, "TOrviBancoSafraBradesco", 237, 2, "Banco Safra", 9, 4, 7, 2, 0, 0, "12", 422},
     {cobBancoCECRED, "TOrviBancoAilos", 85, 0, "AILOS", 17, 4, 8, 2, 87, 45, "12", 0},
     {cobBancoDaAmazonia, "TOrviBancoAmazonia", 3, 5, "Banco da Amazônia", 16, 3, 7, 3, 0, 0, "123", 0},

@@ -175,6 +175,101 @@ constexpr CampoPublicado kHsbc1[] = {
     {395, 6, Numero, "sequência"},
 };
 
+// ---- Safra CNAB 240: headers, segments P, Q, R, trailers ----
+constexpr CampoPublicado kSafraArquivo240[] = {
+    {1, 3, Fixo, "banco", "422"},   {4, 4, Fixo, "lote", "0000"},    {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},     {18, 1, Numero, "inscrição"},    {19, 14, Numero, "CNPJ"},
+    {33, 20, Brancos, "brancos"},   {53, 5, Numero, "agência"},      {58, 1, Brancos, "branco"},
+    {59, 12, Numero, "conta"},      {71, 1, Numero, "dígito"},       {72, 1, Brancos, "branco"},
+    {73, 30, Texto, "empresa"},     {103, 30, Fixo, "banco", "BANCO SAFRA S/A               "},
+    {133, 10, Brancos, "brancos"},  {143, 1, Fixo, "remessa", "1"},  {144, 8, Data8, "data"},
+    {152, 6, Numero, "hora"},       {158, 6, Numero, "sequência"},   {164, 3, Fixo, "versão", "087"},
+    {167, 5, Fixo, "densidade", "01600"}, {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSafraLote240[] = {
+    {1, 3, Fixo, "banco", "422"},   {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},  {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "045"}, {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},       {34, 20, Brancos, "brancos"},    {54, 5, Numero, "agência"},
+    {59, 1, Brancos, "branco"},     {60, 12, Numero, "conta"},       {72, 1, Numero, "dígito"},
+    {73, 1, Brancos, "branco"},     {74, 30, Texto, "empresa"},      {104, 80, Brancos, "brancos"},
+    {184, 8, Numero, "remessa"},    {192, 8, Data8, "data"},         {200, 8, Numero, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+#define MV_SAFRA_SEGMENTO(letra)                                                                         \
+    {1, 3, Fixo, "banco", "422"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},           \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kSafraP[] = {
+    MV_SAFRA_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},         {23, 1, Texto, "dígito da agência"}, {24, 12, Numero, "conta"},
+    {36, 1, Numero, "dígito"},          {37, 1, Brancos, "branco"},          {38, 20, Texto, "nosso número"},
+    {58, 1, Texto, "carteira"},         {59, 1, Numero, "cadastramento"},    {60, 1, Numero, "documento"},
+    {61, 1, Numero, "tipo"},            {62, 1, Numero, "distribuição"},     {63, 15, Texto, "documento"},
+    {78, 8, Data8, "vencimento"},       {86, 15, Numero, "valor"},           {101, 5, Numero, "agência"},
+    {106, 1, Brancos, "branco"},        {107, 2, Numero, "espécie"},         {109, 1, Texto, "aceite"},
+    {110, 8, Data8, "emissão"},         {118, 1, Numero, "juros"},           {119, 8, Numero, "data de juros"},
+    {127, 15, Numero, "valor de juros"}, {142, 1, Numero, "desconto"},       {143, 8, Numero, "data de desconto"},
+    {151, 15, Numero, "desconto"},      {166, 15, Numero, "IOF"},            {181, 15, Numero, "abatimento"},
+    {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},        {222, 2, Numero, "dias de protesto"},
+    {224, 1, Texto, "baixa"},           {225, 3, Numero, "dias de baixa"},   {228, 2, Fixo, "moeda", "09"},
+    {230, 10, Zeros, "contrato"},       {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kSafraQ[] = {
+    MV_SAFRA_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},    {19, 15, Numero, "CNPJ/CPF"},  {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},     {114, 15, Texto, "bairro"},    {129, 5, Numero, "CEP"},
+    {134, 3, Numero, "sufixo"},      {137, 15, Texto, "cidade"},    {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Numero, "CNPJ/CPF do avalista"},
+    {170, 40, Texto, "avalista"},    {210, 3, Fixo, "banco", "422"}, {213, 20, Texto, "nosso número"},
+    {233, 8, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSafraR[] = {
+    MV_SAFRA_SEGMENTO("R"),
+    {18, 1, Fixo, "desconto 2", "0"}, {19, 23, Zeros, "zeros"},        {42, 1, Fixo, "desconto 3", "0"},
+    {43, 23, Zeros, "zeros"},         {66, 1, Numero, "multa"},        {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 10, Brancos, "brancos"},  {100, 80, Texto, "mensagens"},
+    {180, 61, Brancos, "brancos"},
+};
+#undef MV_SAFRA_SEGMENTO
+constexpr CampoPublicado kSafraTLote240[] = {
+    {1, 3, Fixo, "banco", "422"}, {4, 4, Fixo, "lote", "0001"},   {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"},   {24, 92, Numero, "carteiras"},
+    {116, 125, Brancos, "brancos"},
+};
+
+// ---- Safra CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kSafraH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 5, Numero, "agência"},                     {32, 9, Numero, "conta"},
+    {41, 6, Brancos, "brancos"},                    {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "422"},                  {80, 15, Fixo, "nome", "BANCO SAFRA    "},
+    {95, 6, Data6, "data"},                         {101, 291, Brancos, "brancos"},
+    {392, 3, Numero, "remessa"},                    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSafra1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},       {4, 14, Numero, "CNPJ"},
+    {18, 5, Numero, "agência"},           {23, 9, Numero, "conta"},          {32, 6, Brancos, "brancos"},
+    {38, 25, Texto, "controle"},          {63, 9, Numero, "nosso número"},   {72, 14, Brancos, "brancos"},
+    {86, 6, Texto, "data de juros"},      {92, 10, Brancos, "brancos"},      {102, 1, Fixo, "IOF", "0"},
+    {103, 2, Fixo, "moeda", "00"},        {105, 1, Brancos, "branco"},       {106, 2, Numero, "terceira instrução"},
+    {108, 1, Texto, "carteira"},          {109, 2, Numero, "ocorrência"},    {111, 10, Texto, "seu número"},
+    {121, 6, Data6, "vencimento"},        {127, 13, Numero, "valor"},        {140, 3, Fixo, "banco", "422"},
+    {143, 5, Zeros, "agência cobradora"}, {148, 2, Texto, "espécie"},        {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},           {157, 2, Numero, "instrução 1"},   {159, 2, Numero, "instrução 2"},
+    {161, 13, Numero, "juros"},           {174, 6, Numero, "desconto até"},  {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},             {206, 13, Texto, "abatimento/multa"}, {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},        {235, 40, Texto, "nome"},          {275, 40, Texto, "endereço"},
+    {315, 10, Texto, "bairro"},           {325, 2, Brancos, "brancos"},      {327, 8, Texto, "CEP"},
+    {335, 15, Texto, "cidade"},           {350, 2, Texto, "UF"},             {352, 30, Texto, "avalista"},
+    {382, 3, Numero, "dias de baixa"},    {385, 3, Brancos, "brancos"},      {388, 1, Numero, "tipo de desconto"},
+    {389, 3, Fixo, "banco", "422"},       {392, 3, Numero, "remessa"},       {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSafraT400[] = {
+    {1, 1, Fixo, "tipo", "9"},       {2, 367, Brancos, "brancos"}, {369, 8, Numero, "quantidade"},
+    {377, 15, Numero, "valor total"}, {392, 3, Numero, "remessa"}, {395, 6, Numero, "sequência"},
+};
+
 // ---- Caixa CNAB 400: header, detail (1) and messages (2) ----
 constexpr CampoPublicado kCaixaH400[] = {
     {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
@@ -886,6 +981,15 @@ struct Tabela {
     Registro r;
 };
 
+const Tabela kSafra240[] = {
+    {"0", {"header do arquivo", kSafraArquivo240, 240}}, {"1", {"header do lote", kSafraLote240, 240}},
+    {"3P", {"segmento P", kSafraP, 240}},                 {"3Q", {"segmento Q", kSafraQ, 240}},
+    {"3R", {"segmento R", kSafraR, 240}},                 {"5", {"trailer do lote", kSafraTLote240, 240}},
+    {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+const Tabela kSafra400[] = {
+    {"0", {"header", kSafraH400, 400}}, {"1", {"registro 1", kSafra1, 400}}, {"9", {"trailer", kSafraT400, 400}},
+};
 const Tabela kHsbc400[] = {
     {"0", {"header", kHsbcH400, 400}}, {"1", {"registro 1", kHsbc1, 400}}, {"9", {"trailer", kT400, 400}},
 };
@@ -1113,6 +1217,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"santander_remessa400_pix.rem", kSantander400, 400, "033"},
                                            Golden{"sofisasantander_remessa400.rem", kSofisaSantander400, 400, "637"},
                                            Golden{"hsbc_remessa400.rem", kHsbc400, 400, "399"},
+                                           Golden{"safra_remessa240.rem", kSafra240, 240, "422"},
+                                           Golden{"safra_remessa400.rem", kSafra400, 400, "422"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
