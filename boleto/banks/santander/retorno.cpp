@@ -135,8 +135,10 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);
             t->ValorIOF = Valor(l, 63, 15);
+            // Paid and received: what the payer paid; credited: the net amount.
             t->ValorPago = Valor(l, 78, 15);
-            t->ValorRecebido = Valor(l, 93, 15);
+            t->ValorRecebido = t->ValorPago;
+            t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrasDespesas = Valor(l, 108, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
             t->DataOcorrencia = Data(l, 138, true);

@@ -236,7 +236,8 @@ TEST_F(HSBC, Retorno240) {
     EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
     EXPECT_EQ(t.Liquidacao.Banco, 399);
     EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "15-Titulo pago com cheque");
-    EXPECT_EQ(t.ValorRecebido, Money("147,50"));
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("147,50"));
     EXPECT_EQ(t.DataOcorrencia, EncodeDate(2027, 1, 16));
     EXPECT_EQ(t.DataCredito, 0);
     EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 19));

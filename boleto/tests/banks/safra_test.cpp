@@ -146,5 +146,112 @@ TEST_F(Safra, Remessa400CountsEachRemittance) {
     EXPECT_THROW(Gerar(c400, 1234), EOrviBoleto) << "a remittance number of 4 digits";
 }
 
+
+std::vector<std::string> Retorno400(const char* banco) {
+    return Linhas(Arquivo({
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "00000123456789").at(47, "PADARIA ESTRELA LTDA").at(77, banco)
+            .at(95, "181226").at(392, "007").at(395, "000001"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(18, "01234").at(23, "004567890").at(38, "NF-1")
+            .at(63, "000012345").at(105, "028").at(108, "1").at(109, "03").at(111, "161226").at(117, "NF-1")
+            .at(147, "100327").at(153, "0000000010000").at(174, "01").at(254, "0000000009950").at(296, "170127")
+            .at(395, "000002"),
+        Linha(400).at(1, "102").at(63, "000012346").at(105, "028").at(109, "06").at(147, "000000").at(296, "000000")
+            .at(395, "000003"),
+        Linha(400).at(1, "9").at(395, "000004"),
+    }));
+}
+
+TEST_F(Safra, Retorno400) {
+    const auto linhas = Retorno400("422");
+    Layout().LerRetorno400(TLinhasRetorno(linhas.begin(), linhas.end()));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "000012345");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    ASSERT_EQ(t.MotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(*t.MotivoRejeicaoComando.begin(), "028");
+    EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "028 - NOSSO NÚMERO NÃO NUMÉRICO OU ZERADO");
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 3, 10));
+    EXPECT_EQ(t.ValorRecebido, Money("99,50"));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+    const TOrviTitulo& u = b.ListadeBoletos()[1];
+    EXPECT_EQ(u.MotivoRejeicaoComando.size(), 0u) << "only a refused entry carries its reason";
+    EXPECT_EQ(u.Vencimento(), 0);
+    EXPECT_EQ(u.DataCredito, 0);
+    EXPECT_EQ(b.NumeroArquivo, 7);
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");
+
+    b.Cedente().CodigoCedente = "999";
+    try {
+        Layout().LerRetorno400(TLinhasRetorno(linhas.begin(), linhas.end()));
+        ADD_FAILURE() << "another company's file was read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "Código da Empresa do arquivo inválido");
+    }
+    b.NomeArqRetorno = "r.ret";
+    const auto outro = Retorno400("237");
+    try {
+        Layout().LerRetorno400(TLinhasRetorno(outro.begin(), outro.end()));
+        ADD_FAILURE() << "a Bradesco file was read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "r.retnão é um arquivo de retorno do Banco Safra");
+    }
+}
+
+TEST_F(Safra, Retorno240) {
+    const auto linhas = Linhas(Arquivo({
+        Linha(240).at(1, "42200000").at(18, "211222333000181").at(33, "000001234").at(53, "01234")
+            .at(59, "000000456789").at(71, "0").at(73, "PADARIA ESTRELA LTDA").at(143, "2").at(144, "18122026")
+            .at(158, "000007"),
+        Linha(240).at(1, "42200011R01"),
+        Linha(240).at(1, "4220001300001T 03").at(38, "000012345").at(58, "1").at(59, "NF-1").at(74, "15012027")
+            .at(82, "000000000015000").at(106, "NF-1").at(214, "2800  "),
+        Linha(240).at(1, "4220001300002U 03").at(78, "000000000015000").at(93, "000000000014750")
+            .at(138, "00000000").at(146, "17012027"),
+        Linha(240).at(1, "4220001200003T 06").at(38, "000099999"),
+        Linha(240).at(1, "42200015"),
+        Linha(240).at(1, "42299999"),
+    }));
+    b.LayoutRemessa = c240;
+    Layout().LerRetorno240(TLinhasRetorno(linhas.begin(), linhas.end()));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1) << "a line whose position 8 is not 3 is skipped";
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "000012345");
+    ASSERT_EQ(t.MotivoRejeicaoComando.size(), 2u);
+    EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "028 - NOSSO NÚMERO NÃO NUMÉRICO OU ZERADO");
+    EXPECT_EQ(*++t.DescricaoMotivoRejeicaoComando.begin(), "000 - Outros Motivos");
+    EXPECT_EQ(t.DataOcorrencia, 0);
+    EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("147,50"));
+    EXPECT_EQ(b.Cedente().Convenio, "1234567") << "the payee is not taken without LeCedenteRetorno";
+    b.LeCedenteRetorno = true;
+    Layout().LerRetorno240(TLinhasRetorno(linhas.begin(), linhas.end()));
+    EXPECT_EQ(b.Cedente().Convenio, "1234");
+}
+
+TEST_F(Safra, OccurrenceAndReasonTables) {
+    TOrviBancoSafra& l = Layout();
+    EXPECT_EQ(l.CodOcorrenciaToTipo(77), toRetornoRecebimentoInstrucaoAlterarJuros);
+    EXPECT_EQ(l.CodOcorrenciaToTipo(99), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoOutrasOcorrencias), "02-ENTRADA CONFIRMADA");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoDebitoDiretoNaoAutorizado), "45-NÃO ACEITE DO TÍTULO DDA PELO SACADO");
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(16), toRemessaCobrarJurosMora);
+    const std::pair<int, const char*> motivos[] = {
+        {7, "007-CEP NÃO CORRESPONDE UF"},
+        {12, "012-CEP DE CIDADE INEXISTENTE"},
+        {13, "013 - CEP FORA DE FAIXA DA CIDADE"},
+        {2, "002-REJEIÇÃO (MOTIVO 002)"},
+        {30, "030 - REJEIÇÃO (MOTIVO 030)"},
+        {100, "115 - ESPÉCIE DOC INVÁLIDO PARA MODAL/RAMO DE ATIVIDADE (RESERVADO CTO)"},
+        {115, "115 - Outros Motivos"},
+        {0, "000 - Outros Motivos"},
+    };
+    for (const auto& [codigo, texto] : motivos)
+        EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, codigo), texto) << codigo;
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 7), "");
+    EXPECT_NE(l.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, 50).find("\"01\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace boleto

@@ -294,7 +294,8 @@ TEST_F(Santander, Retorno240) {
     EXPECT_EQ(*++texto, "") << "66 is no listed refusal";
     EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
     EXPECT_EQ(t.ValorDocumento(), Money("150,00"));
-    EXPECT_EQ(t.ValorRecebido, Money("147,50"));
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("147,50"));
     EXPECT_EQ(t.DataOcorrencia, EncodeDate(2027, 1, 16));
     EXPECT_EQ(t.DataCredito, 0);
     EXPECT_EQ(t.Sacado().CNPJCPF, "52998224725");

@@ -71,6 +71,8 @@ const Completo kCompletos[] = {
     {cobSafraBradesco, "SafraBradesco", "09", false, {"422", "12340001234506      ", '1', 63, 9, 296}, "422"},
     // The number in 63-69 without its digit.
     {cobSantander, "Santander", "101", true, {"", "00000000000000004567", '1', 63, 7, 296}, "", false},
+    // Agency and account in 27-40, read from the first detail; the number in 63-71.
+    {cobBancoSafra, "Safra", "1", true, {"", "00000000000000004567", '1', 63, 9, 296}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
