@@ -16,6 +16,12 @@
 #include "boleto/banks/caixasicob/bancocaixasicob.h"
 #include "boleto/banks/itau/bancoitau.h"
 #include "boleto/banks/sofisaitau/bancosofisaitau.h"
+#include "boleto/banks/safrabradesco/bancosafrabradesco.h"
+#include "boleto/banks/citibank/bancocitibank.h"
+#include "boleto/banks/santander/bancosantander.h"
+#include "boleto/banks/sofisasantander/bancosofisasantander.h"
+#include "boleto/banks/hsbc/bancohsbc.h"
+#include "boleto/banks/safra/bancosafra.h"
 
 namespace boleto {
 
@@ -47,6 +53,18 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviCaixaEconomica>(owner);
         case TOrviClasseLayout::CaixaSicob:
             return std::make_unique<TOrviCaixaEconomicaSICOB>(owner);
+        case TOrviClasseLayout::SafraBradesco:
+            return std::make_unique<TOrviBancoSafraBradesco>(owner);
+        case TOrviClasseLayout::CitiBank:
+            return std::make_unique<TOrviBancoCitiBank>(owner);
+        case TOrviClasseLayout::Santander:
+            return std::make_unique<TOrviBancoSantander>(owner);
+        case TOrviClasseLayout::SofisaSantander:
+            return std::make_unique<TOrviBancoSofisaSantander>(owner);
+        case TOrviClasseLayout::HSBC:
+            return std::make_unique<TOrviBancoHSBC>(owner);
+        case TOrviClasseLayout::Safra:
+            return std::make_unique<TOrviBancoSafra>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -10,10 +10,18 @@
 #include "boleto/banks/caixa/registros240.h"
 #include "boleto/banks/caixa/registros400.h"
 #include "boleto/banks/caixasicob/registros.h"
+#include "boleto/banks/citibank/registros240.h"
+#include "boleto/banks/hsbc/registros400.h"
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
+#include "boleto/banks/safra/registros240.h"
+#include "boleto/banks/safra/registros400.h"
+#include "boleto/banks/safrabradesco/registros400.h"
+#include "boleto/banks/santander/registros240.h"
+#include "boleto/banks/santander/registros400.h"
+#include "boleto/banks/sofisasantander/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -25,8 +33,9 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobNenhum},
     {.tipo = cobBancoDoBrasil, .nomeClasse = "TOrviBancoBrasil", .classe = TOrviClasseLayout::Brasil, .numero = 1,
      .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
-    {.tipo = cobSantander, .nomeClasse = "TOrviBancoSantander", .numero = 33, .digito = 7, .nome = "BANCO SANTANDER",
-     .nossoNumero = 12, .conta = 11, .carteira = 3},
+    {.tipo = cobSantander, .nomeClasse = "TOrviBancoSantander", .classe = TOrviClasseLayout::Santander, .numero = 33,
+     .digito = 7, .nome = "BANCO SANTANDER", .nossoNumero = 12, .conta = 11, .carteira = 3, .versaoArquivo = 40,
+     .versaoLote = 30, .moraAceitos = "123456", .moduloFinal = 9, .densidade = "0"},
     {.tipo = cobCaixaEconomica, .nomeClasse = "TOrviCaixaEconomica", .classe = TOrviClasseLayout::Caixa, .numero = 104,
      .nome = "Caixa Economica Federal", .nossoNumero = 15, .agencia = 5, .carteira = 2, .versaoArquivo = 50,
      .versaoLote = 30, .moraAceitos = "123",
@@ -58,7 +67,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBanestes, .nomeClasse = "TOrviBancoBanestes", .classe = TOrviClasseLayout::Banestes, .numero = 21,
      .digito = 3, .nome = "Banestes", .nossoNumero = 8, .agencia = 3, .conta = 11, .carteira = 2, .versaoArquivo = 40,
      .versaoLote = 40, .moraAceitos = "01239"},
-    {.tipo = cobHSBC, .nomeClasse = "TOrviBancoHSBC", .numero = 399, .digito = 9, .nome = "HSBC", .nossoNumero = 13,
+    {.tipo = cobHSBC, .nomeClasse = "TOrviBancoHSBC", .classe = TOrviClasseLayout::HSBC, .numero = 399, .digito = 9, .nome = "HSBC", .nossoNumero = 13,
      .conta = 5, .carteira = 3},
     {.tipo = cobBancoDoNordeste, .nomeClasse = "TOrviBancoNordeste", .numero = 4, .digito = 3,
      .nome = "Banco do Nordeste", .nossoNumero = 7, .conta = 7, .carteira = 2},
@@ -68,10 +77,12 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nossoNumero = 6, .conta = 7, .carteira = 2},
     {.tipo = cobBradescoSICOOB, .nomeClasse = "TOrviBancoBradescoSICOOB", .numero = 237, .digito = 2,
      .nome = "Bradesco", .nossoNumero = 6, .conta = 7, .carteira = 2, .correspondente = 756},
-    {.tipo = cobBancoSafra, .nomeClasse = "TOrviBancoSafra", .numero = 422, .digito = 7, .nome = "Banco Safra",
-     .nossoNumero = 9, .agencia = 5, .conta = 8, .carteira = 1},
-    {.tipo = cobSafraBradesco, .nomeClasse = "TOrviBancoSafraBradesco", .numero = 237, .digito = 2,
-     .nome = "Banco Safra", .nossoNumero = 9, .conta = 7, .carteira = 2, .correspondente = 422},
+    {.tipo = cobBancoSafra, .nomeClasse = "TOrviBancoSafra", .classe = TOrviClasseLayout::Safra, .numero = 422,
+     .digito = 7, .nome = "Banco Safra", .nossoNumero = 9, .agencia = 5, .conta = 8, .carteira = 1,
+     .versaoArquivo = 87, .versaoLote = 45},
+    {.tipo = cobSafraBradesco, .nomeClasse = "TOrviBancoSafraBradesco", .classe = TOrviClasseLayout::SafraBradesco,
+     .numero = 237, .digito = 2, .nome = "Banco Safra", .nossoNumero = 9, .conta = 7, .carteira = 2,
+     .correspondente = 422, .moduloFinal = 7},
     {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .numero = 85, .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .numero = 3, .digito = 5,
@@ -91,7 +102,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .codParametroMovimento = "000", .moduloFinal = 9},
     {.tipo = cobBancoCresolSCRS, .nomeClasse = "TOrviBancoCresolSCRS", .numero = 237, .digito = 2, .nome = "Bradesco",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .correspondente = 133},
-    {.tipo = cobCitiBank, .nomeClasse = "TOrviBancoCitiBank", .numero = 745, .digito = 5, .nome = "CITIBANK",
+    {.tipo = cobCitiBank, .nomeClasse = "TOrviBancoCitiBank", .classe = TOrviClasseLayout::CitiBank, .numero = 745, .digito = 5, .nome = "CITIBANK",
      .nossoNumero = 11, .agencia = 5, .conta = 12, .carteira = 3},
     {.tipo = cobBancoABCBrasil, .nomeClasse = "TOrviBancoABCBrasil", .numero = 246, .digito = 2, .nome = "ABC Brasil",
      .conta = 8, .carteira = 3},
@@ -124,7 +135,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "RENDIMENTO", .nossoNumero = 11, .conta = 7, .carteira = 2},
     {.tipo = cobBancoInter, .nomeClasse = "TOrviBancoInter", .numero = 77, .digito = 9, .nome = "INTER",
      .nossoNumero = 11, .conta = 9, .carteira = 3, .moraAceitos = "012"},
-    {.tipo = cobBancoSofisaSantander, .nomeClasse = "TOrviBancoSofisaSantander", .numero = 33, .digito = 7,
+    {.tipo = cobBancoSofisaSantander, .nomeClasse = "TOrviBancoSofisaSantander",
+     .classe = TOrviClasseLayout::SofisaSantander, .numero = 33, .digito = 7,
      .nome = "Banco Sofisa", .nossoNumero = 12, .carteira = 4, .correspondente = 637},
     {.tipo = cobBS2, .nomeClasse = "TOrviBancoBS2", .numero = 218, .digito = 6, .nome = "Banco Bs2", .nossoNumero = 11,
      .conta = 8, .carteira = 2, .versaoArquivo = 1, .moraAceitos = "012"},
@@ -268,6 +280,43 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::bancobrasil400::kRetornoHeader,
         &detail::bancobrasil400::kRetorno7,
         &detail::bancobrasil400::kRetorno1,
+        &detail::safrabradesco400::kHeader,
+        &detail::safrabradesco400::kDetalhe,
+        &detail::safrabradesco400::kTrailer,
+        &detail::safrabradesco400::kRetornoHeader,
+        &detail::safrabradesco400::kRetornoDetalhe,
+        &detail::citibank240::kHeaderArquivo,
+        &detail::citibank240::kHeaderLote,
+        &detail::citibank240::kSegmentoP,
+        &detail::citibank240::kSegmentoQ,
+        &detail::santander240::kHeaderArquivo,
+        &detail::santander240::kHeaderLote,
+        &detail::santander240::kSegmentoP,
+        &detail::santander240::kSegmentoQ,
+        &detail::santander240::kSegmentoR,
+        &detail::santander240::kSegmentoY03,
+        &detail::santander240::kSegmentoS,
+        &detail::santander240::kTrailerLote,
+        &detail::santander240::kTrailerArquivo,
+        &detail::santander400::kHeader,
+        &detail::santander400::kDetalhe,
+        &detail::santander400::kPix,
+        &detail::santander400::kMensagens,
+        &detail::santander400::kTrailer,
+        &detail::sofisasantander400::kHeader,
+        &detail::sofisasantander400::kDetalhe,
+        &detail::sofisasantander400::kMensagens,
+        &detail::hsbc400::kHeader,
+        &detail::hsbc400::kDetalhe,
+        &detail::safra240::kHeaderArquivo,
+        &detail::safra240::kHeaderLote,
+        &detail::safra240::kSegmentoP,
+        &detail::safra240::kSegmentoQ,
+        &detail::safra240::kSegmentoR,
+        &detail::safra240::kTrailerLote,
+        &detail::safra400::kHeader,
+        &detail::safra400::kDetalhe,
+        &detail::safra400::kTrailer,
     };
     return kRegistros;
 }

@@ -325,7 +325,13 @@ void TOrviBoleto::ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::s
     }
     if (codigo == IntDigits(banco_->Numero(), 3) || codigo == IntDigits(banco_->NumeroCorrespondente(), 3)) return;
     if (!LeCedenteRetorno) throw EOrviBoleto("Arquivo de retorno de banco diferente do Cedente");
-    const std::string carteira = (codigo == "637" && linhas.size() > 1) ? Copy(linhas[1], 83, 3) : "0";
+    // Sofisa on Itaú (109) and Banco Sofisa (121) carry the carteira at 83-85;
+    // Sofisa on Santander has no number there (its carteira is one digit at 108).
+    std::string carteira = "0";
+    if (codigo == "637" && linhas.size() > 1) {
+        const std::string c = util::Trim(Copy(linhas[1], 83, 3));
+        if (IsPositiveInteger(c)) carteira = c;
+    }
     banco_->SetTipoCobranca(GetTipoCobranca(static_cast<int>(ToInt(codigo, -1)), carteira));
 }
 

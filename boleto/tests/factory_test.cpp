@@ -27,7 +27,7 @@ struct Kind {
 const Kind kKinds[] = {
     {cobNenhum, "TOrviBancoClass", 0, 0, "Não definido", 10, 4, 10, 0, 0, 0, "12", 0},
     {cobBancoDoBrasil, "TOrviBancoBrasil", 1, 9, "Banco do Brasil", 0, 4, 12, 2, 0, 0, "123", 0},
-    {cobSantander, "TOrviBancoSantander", 33, 7, "BANCO SANTANDER", 12, 4, 11, 3, 0, 0, "12", 0},
+    {cobSantander, "TOrviBancoSantander", 33, 7, "BANCO SANTANDER", 12, 4, 11, 3, 40, 30, "123456", 0},
     {cobCaixaEconomica, "TOrviCaixaEconomica", 104, 0, "Caixa Economica Federal", 15, 5, 10, 2, 50, 30, "123", 0},
     {cobCaixaSicob, "TOrviCaixaEconomicaSICOB", 104, 0, "Caixa Economica Federal", 0, 5, 8, 0, 0, 0, "12", 0},
     {cobBradesco, "TOrviBancoBradesco", 237, 2, "BRADESCO", 11, 4, 7, 2, 84, 42, "123", 0},
@@ -42,7 +42,7 @@ const Kind kKinds[] = {
     {cobBRB, "TOrviBancoBRB", 70, 1, "BRB", 12, 3, 6, 3, 75, 0, "12", 0},
     {cobBicBanco, "TOrviBancoBic", 237, 2, "Bradesco", 6, 4, 7, 2, 0, 0, "12", 0},
     {cobBradescoSICOOB, "TOrviBancoBradescoSICOOB", 237, 2, "Bradesco", 6, 4, 7, 2, 0, 0, "12", 756},
-    {cobBancoSafra, "TOrviBancoSafra", 422, 7, "Banco Safra", 9, 5, 8, 1, 0, 0, "12", 0},
+    {cobBancoSafra, "TOrviBancoSafra", 422, 7, "Banco Safra", 9, 5, 8, 1, 87, 45, "12", 0},
     {cobSafraBradesco, "TOrviBancoSafraBradesco", 237, 2, "Banco Safra", 9, 4, 7, 2, 0, 0, "12", 422},
     {cobBancoCECRED, "TOrviBancoAilos", 85, 0, "AILOS", 17, 4, 8, 2, 87, 45, "12", 0},
     {cobBancoDaAmazonia, "TOrviBancoAmazonia", 3, 5, "Banco da Amazônia", 16, 3, 7, 3, 0, 0, "123", 0},

@@ -125,6 +125,151 @@ constexpr CampoPublicado kSofisa2[] = {
     {279, 69, Texto, "mensagem 5"},  {348, 47, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
 };
 
+// ---- Sofisa on Santander CNAB 400: Sofisa's header, its detail on 033 ----
+constexpr CampoPublicado kSofisaSantander1[] = {
+    {1, 1, Fixo, "tipo", "1"},             {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ/CPF"},
+    {18, 20, Texto, "transmissão"},        {38, 25, Texto, "uso da empresa"},    {63, 11, Zeros, "zeros"},
+    {74, 13, Numero, "nosso número"},      {87, 3, Brancos, "brancos"},          {90, 1, Numero, "multa"},
+    {91, 13, Numero, "valor da multa"},    {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Numero, "carteira"},          {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "033"},
+    {143, 5, Numero, "agência"},           {148, 2, Texto, "espécie"},           {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"},            {157, 2, Numero, "instrução 1"},      {159, 2, Fixo, "instrução 2", "00"},
+    {161, 13, Numero, "juros"},            {174, 6, Numero, "desconto até"},     {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},              {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CNPJ/CPF pagador"}, {235, 30, Texto, "nome"},             {265, 10, Brancos, "brancos"},
+    {275, 40, Texto, "logradouro"},        {315, 12, Texto, "bairro"},           {327, 8, Texto, "CEP"},
+    {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},                {352, 30, Texto, "avalista"},
+    {382, 10, Brancos, "brancos"},         {392, 2, Numero, "prazo"},            {394, 1, Fixo, "zero", "0"},
+    {395, 6, Numero, "sequência"},         {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+
+// ---- HSBC CNAB 400: header and detail ----
+constexpr CampoPublicado kHsbcH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 1, Fixo, "zero", "0"},                     {28, 4, Numero, "agência"},
+    {32, 2, Fixo, "sub-conta", "55"},               {34, 4, Numero, "agência"},
+    {38, 7, Numero, "conta"},                       {45, 2, Brancos, "brancos"},
+    {47, 30, Texto, "empresa"},                     {77, 3, Fixo, "banco", "399"},
+    {80, 15, Fixo, "nome", "HSBC           "},      {95, 6, Data6, "data"},
+    {101, 5, Fixo, "densidade", "01600"},           {106, 3, Fixo, "unidade", "BPI"},
+    {109, 2, Brancos, "brancos"},                   {111, 7, Fixo, "layout", "LANCV08"},
+    {118, 277, Brancos, "brancos"},                 {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kHsbc1[] = {
+    {1, 1, Fixo, "tipo", "1"},             {2, 2, Fixo, "inscrição", "02"},      {4, 14, Numero, "CNPJ"},
+    {18, 1, Fixo, "zero", "0"},            {19, 4, Numero, "agência"},           {23, 2, Fixo, "sub-conta", "55"},
+    {25, 4, Numero, "agência"},            {29, 7, Numero, "conta"},             {36, 2, Brancos, "brancos"},
+    {38, 25, Texto, "controle"},           {63, 11, Numero, "nosso número"},     {74, 6, Numero, "desconto 1"},
+    {80, 11, Numero, "valor 1"},           {91, 6, Numero, "desconto 2"},        {97, 11, Numero, "valor 2"},
+    {108, 1, Fixo, "carteira", "1"},       {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "399"},
+    {143, 5, Zeros, "agência cobradora"},  {148, 2, Texto, "espécie"},           {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"},            {157, 2, Numero, "instrução 1"},      {159, 2, Numero, "instrução 2"},
+    {161, 13, Numero, "juros"},            {174, 6, Numero, "desconto 3"},       {180, 13, Numero, "valor 3"},
+    {193, 13, Numero, "IOF"},              {206, 13, Texto, "abatimento/multa"}, {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},         {235, 40, Texto, "nome"},             {275, 38, Texto, "endereço"},
+    {313, 2, Brancos, "brancos"},          {315, 12, Texto, "bairro"},           {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},                {352, 39, Texto, "avalista"},
+    {391, 1, Texto, "bloqueto"},           {392, 2, Texto, "protesto"},          {394, 1, Fixo, "moeda", "9"},
+    {395, 6, Numero, "sequência"},
+};
+
+// ---- Safra CNAB 240: headers, segments P, Q, R, trailers ----
+constexpr CampoPublicado kSafraArquivo240[] = {
+    {1, 3, Fixo, "banco", "422"},   {4, 4, Fixo, "lote", "0000"},    {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},     {18, 1, Numero, "inscrição"},    {19, 14, Numero, "CNPJ"},
+    {33, 20, Brancos, "brancos"},   {53, 5, Numero, "agência"},      {58, 1, Brancos, "branco"},
+    {59, 12, Numero, "conta"},      {71, 1, Numero, "dígito"},       {72, 1, Brancos, "branco"},
+    {73, 30, Texto, "empresa"},     {103, 30, Fixo, "banco", "BANCO SAFRA S/A               "},
+    {133, 10, Brancos, "brancos"},  {143, 1, Fixo, "remessa", "1"},  {144, 8, Data8, "data"},
+    {152, 6, Numero, "hora"},       {158, 6, Numero, "sequência"},   {164, 3, Fixo, "versão", "087"},
+    {167, 5, Fixo, "densidade", "01600"}, {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSafraLote240[] = {
+    {1, 3, Fixo, "banco", "422"},   {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},  {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "045"}, {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},       {34, 20, Brancos, "brancos"},    {54, 5, Numero, "agência"},
+    {59, 1, Brancos, "branco"},     {60, 12, Numero, "conta"},       {72, 1, Numero, "dígito"},
+    {73, 1, Brancos, "branco"},     {74, 30, Texto, "empresa"},      {104, 80, Brancos, "brancos"},
+    {184, 8, Numero, "remessa"},    {192, 8, Data8, "data"},         {200, 8, Numero, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+#define MV_SAFRA_SEGMENTO(letra)                                                                         \
+    {1, 3, Fixo, "banco", "422"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},           \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kSafraP[] = {
+    MV_SAFRA_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},         {23, 1, Texto, "dígito da agência"}, {24, 12, Numero, "conta"},
+    {36, 1, Numero, "dígito"},          {37, 1, Brancos, "branco"},          {38, 20, Texto, "nosso número"},
+    {58, 1, Texto, "carteira"},         {59, 1, Numero, "cadastramento"},    {60, 1, Numero, "documento"},
+    {61, 1, Numero, "tipo"},            {62, 1, Numero, "distribuição"},     {63, 15, Texto, "documento"},
+    {78, 8, Data8, "vencimento"},       {86, 15, Numero, "valor"},           {101, 5, Numero, "agência"},
+    {106, 1, Brancos, "branco"},        {107, 2, Numero, "espécie"},         {109, 1, Texto, "aceite"},
+    {110, 8, Data8, "emissão"},         {118, 1, Numero, "juros"},           {119, 8, Numero, "data de juros"},
+    {127, 15, Numero, "valor de juros"}, {142, 1, Numero, "desconto"},       {143, 8, Numero, "data de desconto"},
+    {151, 15, Numero, "desconto"},      {166, 15, Numero, "IOF"},            {181, 15, Numero, "abatimento"},
+    {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},        {222, 2, Numero, "dias de protesto"},
+    {224, 1, Texto, "baixa"},           {225, 3, Numero, "dias de baixa"},   {228, 2, Fixo, "moeda", "09"},
+    {230, 10, Zeros, "contrato"},       {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kSafraQ[] = {
+    MV_SAFRA_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},    {19, 15, Numero, "CNPJ/CPF"},  {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},     {114, 15, Texto, "bairro"},    {129, 5, Numero, "CEP"},
+    {134, 3, Numero, "sufixo"},      {137, 15, Texto, "cidade"},    {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Numero, "CNPJ/CPF do avalista"},
+    {170, 40, Texto, "avalista"},    {210, 3, Fixo, "banco", "422"}, {213, 20, Texto, "nosso número"},
+    {233, 8, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSafraR[] = {
+    MV_SAFRA_SEGMENTO("R"),
+    {18, 1, Fixo, "desconto 2", "0"}, {19, 23, Zeros, "zeros"},        {42, 1, Fixo, "desconto 3", "0"},
+    {43, 23, Zeros, "zeros"},         {66, 1, Numero, "multa"},        {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 10, Brancos, "brancos"},  {100, 80, Texto, "mensagens"},
+    {180, 61, Brancos, "brancos"},
+};
+#undef MV_SAFRA_SEGMENTO
+constexpr CampoPublicado kSafraTLote240[] = {
+    {1, 3, Fixo, "banco", "422"}, {4, 4, Fixo, "lote", "0001"},   {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"},   {24, 92, Numero, "carteiras"},
+    {116, 125, Brancos, "brancos"},
+};
+
+// ---- Safra CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kSafraH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 5, Numero, "agência"},                     {32, 9, Numero, "conta"},
+    {41, 6, Brancos, "brancos"},                    {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "422"},                  {80, 15, Fixo, "nome", "BANCO SAFRA    "},
+    {95, 6, Data6, "data"},                         {101, 291, Brancos, "brancos"},
+    {392, 3, Numero, "remessa"},                    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSafra1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},       {4, 14, Numero, "CNPJ"},
+    {18, 5, Numero, "agência"},           {23, 9, Numero, "conta"},          {32, 6, Brancos, "brancos"},
+    {38, 25, Texto, "controle"},          {63, 9, Numero, "nosso número"},   {72, 14, Brancos, "brancos"},
+    {86, 6, Texto, "data de juros"},      {92, 10, Brancos, "brancos"},      {102, 1, Fixo, "IOF", "0"},
+    {103, 2, Fixo, "moeda", "00"},        {105, 1, Brancos, "branco"},       {106, 2, Numero, "terceira instrução"},
+    {108, 1, Texto, "carteira"},          {109, 2, Numero, "ocorrência"},    {111, 10, Texto, "seu número"},
+    {121, 6, Data6, "vencimento"},        {127, 13, Numero, "valor"},        {140, 3, Fixo, "banco", "422"},
+    {143, 5, Zeros, "agência cobradora"}, {148, 2, Texto, "espécie"},        {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},           {157, 2, Numero, "instrução 1"},   {159, 2, Numero, "instrução 2"},
+    {161, 13, Numero, "juros"},           {174, 6, Numero, "desconto até"},  {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},             {206, 13, Texto, "abatimento/multa"}, {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},        {235, 40, Texto, "nome"},          {275, 40, Texto, "endereço"},
+    {315, 10, Texto, "bairro"},           {325, 2, Brancos, "brancos"},      {327, 8, Texto, "CEP"},
+    {335, 15, Texto, "cidade"},           {350, 2, Texto, "UF"},             {352, 30, Texto, "avalista"},
+    {382, 3, Numero, "dias de baixa"},    {385, 3, Brancos, "brancos"},      {388, 1, Numero, "tipo de desconto"},
+    {389, 3, Fixo, "banco", "422"},       {392, 3, Numero, "remessa"},       {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSafraT400[] = {
+    {1, 1, Fixo, "tipo", "9"},       {2, 367, Brancos, "brancos"}, {369, 8, Numero, "quantidade"},
+    {377, 15, Numero, "valor total"}, {392, 3, Numero, "remessa"}, {395, 6, Numero, "sequência"},
+};
+
 // ---- Caixa CNAB 400: header, detail (1) and messages (2) ----
 constexpr CampoPublicado kCaixaH400[] = {
     {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
@@ -641,6 +786,194 @@ constexpr CampoPublicado kBB599[] = {
 constexpr CampoPublicado kBB508[] = {
     {1, 3, Fixo, "tipo", "508"}, {4, 2, Numero, "órgão"}, {6, 395, Brancos, "brancos"},
 };
+// ---- Safra-Bradesco CNAB 400: Safra's header, detail and trailer ----
+constexpr CampoPublicado kSafraBradescoH400[] = {
+    {1, 19, Fixo, "identificação", "01REMESSA01COBRANCA"}, {20, 7, Brancos, "brancos"},
+    {27, 14, Numero, "código da empresa"},                  {41, 6, Brancos, "brancos"},
+    {47, 30, Texto, "nome da empresa"},                     {77, 3, Fixo, "banco", "422"},
+    {80, 11, Fixo, "nome do banco", "BANCO SAFRA"},         {91, 4, Brancos, "brancos"},
+    {95, 6, Data6, "data de gravação"},                     {101, 291, Brancos, "brancos"},
+    {392, 3, Numero, "número da remessa"},                  {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSafraBradesco1[] = {
+    {1, 1, Fixo, "tipo", "1"},               {2, 2, Numero, "inscrição da empresa"}, {4, 14, Numero, "CNPJ/CPF"},
+    {18, 14, Numero, "código da empresa"},   {32, 31, Brancos, "brancos"},           {63, 9, Numero, "nosso número"},
+    {72, 30, Brancos, "brancos"},            {102, 1, Fixo, "IOF", "0"},             {103, 2, Fixo, "moeda", "00"},
+    {105, 1, Brancos, "branco"},             {106, 2, Numero, "dias de protesto"},   {108, 1, Numero, "carteira"},
+    {109, 2, Numero, "ocorrência"},          {111, 10, Texto, "seu número"},         {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},              {140, 3, Fixo, "banco", "237"},         {143, 5, Numero, "agência"},
+    {148, 2, Numero, "espécie"},             {150, 1, Texto, "aceite"},              {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},         {159, 2, Numero, "instrução 2"},        {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},        {180, 13, Numero, "desconto"},          {193, 13, Zeros, "zeros"},
+    {206, 6, Numero, "data da multa"},       {212, 4, Numero, "multa"},              {216, 3, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"},   {221, 14, Numero, "CPF/CNPJ"},          {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},            {315, 10, Texto, "bairro"},             {325, 2, Brancos, "brancos"},
+    {327, 8, Numero, "CEP"},                 {335, 15, Texto, "cidade"},             {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},            {382, 7, Brancos, "brancos"},           {389, 3, Fixo, "banco", "422"},
+    {392, 3, Numero, "número da remessa"},   {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSafraBradescoT400[] = {
+    {1, 1, Fixo, "tipo", "9"},            {2, 367, Brancos, "brancos"},       {369, 8, Numero, "quantidade"},
+    {377, 15, Numero, "valor total"},     {392, 3, Numero, "número da remessa"}, {395, 6, Numero, "sequência"},
+};
+// ---- Santander CNAB 240: headers, segments P, Q, R, Y-03, S and trailers ----
+constexpr CampoPublicado kSantanderArquivo240[] = {
+    {1, 3, Fixo, "banco", "033"},  {4, 4, Fixo, "lote", "0000"},    {8, 1, Fixo, "registro", "0"},
+    {9, 8, Brancos, "brancos"},    {17, 1, Numero, "inscrição"},    {18, 15, Numero, "CNPJ"},
+    {33, 15, Texto, "transmissão"}, {48, 25, Brancos, "brancos"},   {73, 30, Texto, "empresa"},
+    {103, 30, Fixo, "banco", "BANCO SANTANDER               "},     {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"}, {144, 8, Data8, "data"},        {152, 6, Brancos, "brancos"},
+    {158, 6, Numero, "sequência"}, {164, 3, Fixo, "versão", "040"}, {167, 74, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderLote240[] = {
+    {1, 3, Fixo, "banco", "033"},   {4, 4, Fixo, "lote", "0001"},   {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},  {10, 2, Fixo, "serviço", "01"}, {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "030"}, {17, 1, Brancos, "branco"},     {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},       {34, 20, Brancos, "brancos"},   {54, 15, Texto, "transmissão"},
+    {69, 5, Brancos, "brancos"},    {74, 30, Texto, "empresa"},     {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},    {192, 8, Data8, "data"},        {200, 41, Brancos, "brancos"},
+};
+#define MV_SANTANDER_SEGMENTO(letra)                                                                     \
+    {1, 3, Fixo, "banco", "033"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},           \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kSantanderP[] = {
+    MV_SANTANDER_SEGMENTO("P"),
+    {18, 4, Numero, "agência"},        {22, 1, Numero, "dígito da agência"}, {23, 9, Numero, "conta"},
+    {32, 1, Numero, "dígito da conta"}, {33, 9, Numero, "conta cobrança"},   {42, 1, Numero, "dígito"},
+    {43, 2, Brancos, "brancos"},       {45, 13, Numero, "nosso número"},     {58, 1, Numero, "tipo de cobrança"},
+    {59, 1, Numero, "cadastramento"},  {60, 1, Numero, "documento"},         {61, 2, Brancos, "brancos"},
+    {63, 15, Texto, "seu número"},     {78, 8, Data8, "vencimento"},         {86, 15, Numero, "valor"},
+    {101, 5, Zeros, "agência cobradora"}, {106, 1, Brancos, "branco"},       {107, 2, Numero, "espécie"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},           {118, 1, Numero, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "valor de juros"},  {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "valor do desconto"}, {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "uso da empresa"},   {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},         {225, 1, Fixo, "zero", "0"},
+    {226, 2, Numero, "dias de baixa"}, {228, 2, Fixo, "moeda", "00"},        {230, 11, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderQ[] = {
+    MV_SANTANDER_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},   {19, 15, Numero, "CNPJ/CPF"},   {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},    {114, 15, Texto, "bairro"},     {129, 5, Numero, "CEP"},
+    {134, 3, Numero, "sufixo"},     {137, 15, Texto, "cidade"},     {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Numero, "CNPJ/CPF do avalista"},
+    {170, 40, Texto, "avalista"},   {210, 12, Zeros, "correspondente"}, {222, 19, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderR[] = {
+    MV_SANTANDER_SEGMENTO("R"),
+    {18, 1, Numero, "desconto 2"},  {19, 8, Numero, "data 2"},      {27, 15, Numero, "valor 2"},
+    {42, 1, Numero, "desconto 3"},  {43, 8, Numero, "data 3"},      {51, 15, Numero, "valor 3"},
+    {66, 1, Numero, "multa"},       {67, 8, Numero, "data da multa"}, {75, 15, Numero, "valor da multa"},
+    {90, 10, Brancos, "brancos"},   {100, 80, Texto, "mensagens"},  {180, 61, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderY[] = {
+    MV_SANTANDER_SEGMENTO("Y"),
+    {18, 2, Fixo, "registro opcional", "03"}, {20, 61, Brancos, "brancos"}, {81, 1, Numero, "tipo da chave"},
+    {82, 77, Texto, "chave"},       {159, 35, Texto, "txId"},       {194, 47, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderS[] = {
+    MV_SANTANDER_SEGMENTO("S"),
+    {18, 1, Fixo, "impressão", "2"}, {19, 200, Texto, "mensagens"}, {219, 22, Brancos, "brancos"},
+};
+#undef MV_SANTANDER_SEGMENTO
+constexpr CampoPublicado kSantanderTLote240[] = {
+    {1, 3, Fixo, "banco", "033"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Numero, "registros"}, {24, 217, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSantanderTArquivo240[] = {
+    {1, 3, Fixo, "banco", "033"}, {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},   {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 211, Brancos, "brancos"},
+};
+
+// ---- Santander CNAB 400: header, types 1, 8 and 2, trailer ----
+constexpr CampoPublicado kSantanderH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Numero, "transmissão"},                {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "033"},                  {80, 15, Fixo, "nome", "SANTANDER      "},
+    {95, 6, Data6, "data"},                         {101, 16, Zeros, "zeros"},
+    {117, 275, Brancos, "brancos"},                 {392, 3, Fixo, "versão", "000"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSantander1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},        {4, 14, Numero, "CNPJ"},
+    {18, 20, Numero, "transmissão"},      {38, 25, Texto, "controle"},        {63, 8, Numero, "nosso número"},
+    {71, 6, Numero, "data do desconto 2"}, {77, 1, Brancos, "branco"},        {78, 1, Numero, "multa"},
+    {79, 4, Numero, "percentual"},        {83, 15, Zeros, "moeda"},           {98, 4, Brancos, "brancos"},
+    {102, 6, Numero, "data da multa"},    {108, 1, Numero, "carteira"},       {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "seu número"},       {121, 6, Data6, "vencimento"},      {127, 13, Numero, "valor"},
+    {140, 3, Fixo, "banco", "033"},       {143, 5, Numero, "agência"},        {148, 2, Texto, "espécie"},
+    {150, 1, Fixo, "aceite", "N"},        {151, 6, Data6, "emissão"},         {157, 2, Numero, "instrução 1"},
+    {159, 2, Numero, "instrução 2"},      {161, 13, Numero, "juros"},         {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},        {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},     {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},         {315, 12, Texto, "bairro"},         {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},           {350, 2, Texto, "UF"},              {352, 30, Brancos, "brancos"},
+    {382, 2, Fixo, "complemento", " I"},  {384, 2, Numero, "conta e dígito"}, {386, 6, Brancos, "brancos"},
+    {392, 2, Numero, "dias de protesto"}, {394, 1, Brancos, "branco"},        {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSantander8[] = {
+    {1, 1, Fixo, "tipo", "8"},     {2, 2, Numero, "pagamento"},     {4, 2, Numero, "parcelas"},
+    {6, 1, Fixo, "valor", "2"},    {7, 13, Numero, "máximo"},       {20, 5, Zeros, "percentual"},
+    {25, 13, Numero, "mínimo"},    {38, 5, Zeros, "percentual"},    {43, 1, Numero, "tipo da chave"},
+    {44, 77, Texto, "chave"},      {121, 35, Texto, "txId"},        {156, 239, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSantander2[] = {
+    {1, 1, Fixo, "tipo", "2"},        {2, 16, Brancos, "brancos"},    {18, 20, Numero, "transmissão"},
+    {38, 10, Brancos, "brancos"},     {48, 2, Fixo, "código", "01"},  {50, 50, Texto, "mensagem 1"},
+    {100, 2, Fixo, "código", "02"},   {102, 50, Texto, "mensagem 2"}, {152, 2, Fixo, "código", "02"},
+    {154, 50, Texto, "mensagem 3"},   {204, 179, Brancos, "brancos"}, {383, 1, Fixo, "complemento", "I"},
+    {384, 2, Numero, "conta e dígito"}, {386, 9, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSantanderT400[] = {
+    {1, 1, Fixo, "tipo", "9"}, {2, 6, Numero, "registros"}, {8, 13, Numero, "valor total"},
+    {21, 374, Zeros, "zeros"}, {395, 6, Numero, "sequência"},
+};
+// ---- Citibank CNAB 240: headers and segments P and Q ----
+constexpr CampoPublicado kCitiArquivo240[] = {
+    {1, 3, Fixo, "banco", "745"},   {4, 4, Fixo, "lote", "0000"},     {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},     {18, 1, Numero, "inscrição"},     {19, 14, Numero, "CNPJ"},
+    {33, 20, Texto, "código"},      {53, 5, Zeros, "zeros"},          {58, 1, Brancos, "branco"},
+    {59, 12, Numero, "conta"},      {71, 2, Brancos, "brancos"},      {73, 30, Texto, "empresa"},
+    {103, 30, Fixo, "banco", "CITIBANK                      "},      {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"}, {144, 8, Data8, "data"},          {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},  {164, 3, Fixo, "versão", "040"},  {167, 5, Fixo, "densidade", "01600"},
+    {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCitiLote240[] = {
+    {1, 3, Fixo, "banco", "745"},   {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},  {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "030"}, {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},       {34, 20, Texto, "código"},       {54, 5, Zeros, "zeros"},
+    {59, 1, Brancos, "branco"},     {60, 12, Numero, "conta"},       {72, 2, Brancos, "brancos"},
+    {74, 30, Texto, "empresa"},     {104, 80, Brancos, "brancos"},   {184, 8, Zeros, "zeros"},
+    {192, 8, Data8, "data"},        {200, 8, Zeros, "zeros"},        {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCitiP[] = {
+    MV_INICIO_SEGMENTO("P"),
+    {18, 5, Zeros, "zeros"},           {23, 1, Brancos, "branco"},           {24, 12, Numero, "conta"},
+    {36, 2, Brancos, "brancos"},       {38, 12, Numero, "nosso número"},     {50, 8, Brancos, "brancos"},
+    {58, 1, Texto, "modalidade"},      {59, 1, Fixo, "cadastramento", "1"},  {60, 1, Brancos, "branco"},
+    {61, 1, Numero, "emissão"},        {62, 1, Numero, "distribuição"},      {63, 10, Texto, "documento"},
+    {73, 5, Brancos, "brancos"},       {78, 8, Data8, "vencimento"},         {86, 15, Numero, "valor"},
+    {101, 5, Zeros, "zeros"},          {106, 1, Brancos, "branco"},          {107, 2, Numero, "espécie"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},           {118, 1, Fixo, "juros", "1"},
+    {119, 8, Zeros, "data de juros"},  {127, 15, Numero, "juros"},           {142, 1, Fixo, "desconto", "1"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},     {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "documento"},        {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},         {225, 3, Brancos, "brancos"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Zeros, "zeros"},            {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kCitiQ[] = {
+    MV_INICIO_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},    {19, 15, Numero, "CNPJ/CPF"},  {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},     {114, 15, Texto, "bairro"},    {129, 5, Numero, "CEP"},
+    {134, 3, Numero, "sufixo"},      {137, 15, Texto, "cidade"},    {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Numero, "CNPJ/CPF do avalista"},
+    {170, 40, Texto, "avalista"},    {210, 9, Zeros, "zeros"},      {219, 22, Brancos, "brancos"},
+};
 #undef MV_INICIO_SEGMENTO
 
 struct Tabela {
@@ -648,6 +981,44 @@ struct Tabela {
     Registro r;
 };
 
+const Tabela kSafra240[] = {
+    {"0", {"header do arquivo", kSafraArquivo240, 240}}, {"1", {"header do lote", kSafraLote240, 240}},
+    {"3P", {"segmento P", kSafraP, 240}},                 {"3Q", {"segmento Q", kSafraQ, 240}},
+    {"3R", {"segmento R", kSafraR, 240}},                 {"5", {"trailer do lote", kSafraTLote240, 240}},
+    {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+const Tabela kSafra400[] = {
+    {"0", {"header", kSafraH400, 400}}, {"1", {"registro 1", kSafra1, 400}}, {"9", {"trailer", kSafraT400, 400}},
+};
+const Tabela kHsbc400[] = {
+    {"0", {"header", kHsbcH400, 400}}, {"1", {"registro 1", kHsbc1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kSofisaSantander400[] = {
+    {"0", {"header", kSofisaH400, 400}},       {"1", {"registro 1", kSofisaSantander1, 400, 444}},
+    {"2", {"registro 2", kSofisa2, 400}},      {"9", {"trailer", kT400, 400}},
+};
+const Tabela kSantander240[] = {
+    {"0", {"header do arquivo", kSantanderArquivo240, 240}}, {"1", {"header do lote", kSantanderLote240, 240}},
+    {"3P", {"segmento P", kSantanderP, 240}},                 {"3Q", {"segmento Q", kSantanderQ, 240}},
+    {"3R", {"segmento R", kSantanderR, 240}},                 {"3Y", {"segmento Y-03", kSantanderY, 240}},
+    {"3S", {"segmento S", kSantanderS, 240}},                 {"5", {"trailer do lote", kSantanderTLote240, 240}},
+    {"9", {"trailer do arquivo", kSantanderTArquivo240, 240}},
+};
+const Tabela kSantander400[] = {
+    {"0", {"header", kSantanderH400, 400}},  {"1", {"registro 1", kSantander1, 400}},
+    {"8", {"registro 8", kSantander8, 400}}, {"2", {"registro 2", kSantander2, 400}},
+    {"9", {"trailer", kSantanderT400, 400}},
+};
+const Tabela kCitiBank240[] = {
+    {"0", {"header do arquivo", kCitiArquivo240, 240}}, {"1", {"header do lote", kCitiLote240, 240}},
+    {"3P", {"segmento P", kCitiP, 240}},                 {"3Q", {"segmento Q", kCitiQ, 240}},
+    {"5", {"trailer do lote", kTLote240, 240}},          {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+const Tabela kSafraBradesco400[] = {
+    {"0", {"header", kSafraBradescoH400, 400}},
+    {"1", {"registro 1", kSafraBradesco1, 400}},
+    {"9", {"trailer", kSafraBradescoT400, 400}},
+};
 const Tabela kBradesco400[] = {
     {"0", {"header", kH400, 400}},
     {"1", {"tipo 1", kBradesco1, 400, 444}},
@@ -838,7 +1209,16 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"bb_remessa400_convenio6.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"bb_remessa400_convenio7.rem", kBancoBrasil400, 400, "001"},
                                            Golden{"pensebank_remessa400.rem", kBancoBrasil400, 400, "001"},
+                                           Golden{"safrabradesco_remessa400.rem", kSafraBradesco400, 400, "422"},
                                            Golden{"bradesco_remessa240.rem", kBradesco240, 240, "237"},
+                                           Golden{"citibank_remessa240.rem", kCitiBank240, 240, "745"},
+                                           Golden{"santander_remessa240.rem", kSantander240, 240, "033"},
+                                           Golden{"santander_remessa400.rem", kSantander400, 400, "033"},
+                                           Golden{"santander_remessa400_pix.rem", kSantander400, 400, "033"},
+                                           Golden{"sofisasantander_remessa400.rem", kSofisaSantander400, 400, "637"},
+                                           Golden{"hsbc_remessa400.rem", kHsbc400, 400, "399"},
+                                           Golden{"safra_remessa240.rem", kSafra240, 240, "422"},
+                                           Golden{"safra_remessa400.rem", kSafra400, 400, "422"},
                                            Golden{"itau_remessa240.rem", kItau240, 240, "341"},
                                            Golden{"caixa_remessa240.rem", kCaixa240, 240, "104"},
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},

@@ -46,6 +46,8 @@ struct Completo {
     const char* carteira;
     bool c240;  // writes CNAB 240 (every complete layout writes CNAB 400)
     Retorno400 r400;
+    const char* banco400 = "";  // the bank the CNAB 400 header names, when not the row's
+    bool retorno240Febraban = true;  // false: segments T and U of its own columns (read in the bank's test)
 };
 
 const Completo kCompletos[] = {
@@ -65,6 +67,12 @@ const Completo kCompletos[] = {
     {cobCaixaEconomica, "Caixa", "RG", true, {"", "1234004567          ", '1', 59, 15, 294}},
     // SICOB: agency, digit, account and digit in 27-40; the number in 63-72; the credit date counts with 176-181.
     {cobCaixaSicob, "CaixaSicob", "DE", true, {"", "12345001234566      ", '1', 63, 10, 294, 176}},
+    // Safra's files on Bradesco's bar code: 422 in the headers; the number in 63-71.
+    {cobSafraBradesco, "SafraBradesco", "09", false, {"422", "12340001234506      ", '1', 63, 9, 296}, "422"},
+    // The number in 63-69 without its digit.
+    {cobSantander, "Santander", "101", true, {"", "00000000000000004567", '1', 63, 7, 296}, "", false},
+    // Agency and account in 27-40, read from the first detail; the number in 63-71.
+    {cobBancoSafra, "Safra", "1", true, {"", "00000000000000004567", '1', 63, 9, 296}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -94,7 +102,9 @@ TEST_P(BancoCompleto, Remessa400RecordsAndSequence) {
     const TOrviIdentidadeBanco& id = IdentidadeDoBanco(GetParam().tipo);
     EXPECT_EQ(Campo(l.front(), 1, 9), "01REMESSA");
     // Athena's header carries "000" in place of the bank's number.
-    if (GetParam().tipo != cobBancoAthenaBradesco) {
+    if (*GetParam().banco400) {
+        EXPECT_EQ(Campo(l.front(), 77, 3), GetParam().banco400);
+    } else if (GetParam().tipo != cobBancoAthenaBradesco) {
         EXPECT_EQ(Campo(l.front(), 77, 3), Zeros(static_cast<std::size_t>(id.numero), 3));
     }
     EXPECT_EQ(l.back()[0], '9');
@@ -162,6 +172,7 @@ TEST_P(BancoCompleto, Retorno240ReadBack) {
         Linha(240).at(1, banco + "0001" + "5").at(18, "000004"),
         Linha(240).at(1, banco + "9999" + "9").at(18, "000001000006"),
     };
+    if (!GetParam().retorno240Febraban) GTEST_SKIP() << "its CNAB 240 return is read in the bank's own test";
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
     std::istringstream in(Arquivo(linhas));
