@@ -179,8 +179,8 @@ TEST(RegrasMesas, EntregaCabeNoPapelEstreitoETroco) {
             const std::string m(margem + 1, ' ');
             EXPECT_TRUE(ComecaCom(l, m + "Endereço: RUA DAS FLORES")) << colunas;
             EXPECT_TRUE(Contem(l, m + "           1234 APTO 5")) << colunas;
-            // CONFERENCIA_OBS: the first 30 characters of the observation in lower case, on 40 columns only.
-            EXPECT_EQ(Contem(l, m + "    OBS: sem gelo com limão e uma obser"), colunas == 40) << colunas;
+            // CONFERENCIA_OBS: the observation's start in lower case (cut to the paper), on 40 columns only.
+            EXPECT_EQ(ComecaCom(l, m + "    OBS: sem gelo com limão e uma ob"), colunas == 40) << colunas;
         }
     auto d = Conta();
     d.adiantamentos = {{"PAGO", C("30"), 1, ""}};
