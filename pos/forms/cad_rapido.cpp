@@ -324,6 +324,7 @@ SelecionaClienteLimiteRet SelecionaClienteLimite(mesas::TServicoMesas& mesas, me
         const auto v = TfrmVerificaQuarto::VerificaQuarto(h, horaSai, numero);
         if (!v.Result) return r;  // no chooser without the room
         r.PrevSaida = v.DT_PREV;
+        r.CodReserva = v.CodReserva;
     }
     TfrmLimite f(nullptr, mesas, hotel);
     f.edtValor->SetText(Dinheiro(valor));

@@ -20,6 +20,7 @@ struct SelecionaClienteLimiteRet {
     int Cliente = 0;
     mesas::Currency Valor;
     mesas::TDateTime PrevSaida = 0;  // hotel mode: the availability window's
+    int CodReserva = 0;              // hotel mode: the reservation chosen there
     bool Confirmado = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "pos/consultas/consultas_dav.h"
 #include "pos/forms/cad_rapido.h"
+#include "pos/forms/caixa_forms.h"
 #include "pos/forms/delivery.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
@@ -347,6 +348,12 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (ctrl && k == 'A') {
             feito();
             AbreAdiantamentos();
+        } else if (ctrl && k == 'O' && pDelivery && mesaDelivery_ && CodContaAtual > 0) {
+            feito();
+            ObservacoesEntrega();
+        } else if (ctrl && k == ui::VK_F12 && pDelivery) {
+            feito();
+            AlteraTaxaEntrega();
         } else if (ctrl && (k == 'R' || k == 'O' || k == 'Q') && Modo == mesas::Modo::Hotel) {
             const char tecla = static_cast<char>(k);  // read before the key is consumed
             feito();
@@ -658,7 +665,7 @@ void TFrmMesas::EdtMesaExit() {
             return;
         }
         CodContaAtual = conta->codigo;
-        iCodigoCliente = conta->codCli;
+        DefineCliente(conta->codCli);
         EdtCodigo->SetText(std::to_string(conta->codigo));
         LData->SetCaption(sys::FormatDateTime("dd/mm/yyyy", conta->dataAbertura));
         LHora->SetCaption(sys::FormatDateTime("hh:nn:ss", conta->horaAbertura));
@@ -690,7 +697,43 @@ void TFrmMesas::EdtMesaExit() {
     // chosen one is taken up with the account in one unit of work.
     std::optional<mesas::TDateTime> prevSaida;
     int reserva = 0;
-    if (Modo == mesas::Modo::Hotel) {
+    std::optional<int> cliente;
+    Currency limite;
+    // The customer-and-limit step (in hotel mode it asks the room's availability first);
+    // a delivery slot needs its customer, whichever control has the focus.
+    const bool passoLimite = fLimiteConsumo || (pDelivery && mesa->delivery);
+    if (passoLimite) {
+        if (abrindoQuarto_) return;
+        abrindoQuarto_ = true;
+        Currency proposto;
+        if (Modo == mesas::Modo::Hotel) {
+            proposto = DiariaReservada;
+            if (proposto <= Currency() && mesa->codPro > 0)
+                if (const auto p = Servico.BuscaProduto(std::to_string(mesa->codPro))) proposto = p->valor;
+        }
+        ativo_ = false;
+        SelecionaClienteLimiteRet r;
+        try {
+            r = SelecionaClienteLimite(Servico, Modo, Parametros.horaSai, mesas::DescricaoMesa(mesa->codServida),
+                                       proposto, &DiariaReservada);
+        } catch (...) {
+            ativo_ = true;
+            abrindoQuarto_ = false;
+            throw;
+        }
+        ativo_ = true;
+        abrindoQuarto_ = false;
+        if (!r.Confirmado) {
+            if (EdtMesa->CanFocus()) EdtMesa->SetFocus();
+            return;
+        }
+        if (r.Cliente > 0) cliente = r.Cliente;
+        limite = r.Valor;
+        if (Modo == mesas::Modo::Hotel) {
+            prevSaida = r.PrevSaida;
+            reserva = r.CodReserva;
+        }
+    } else if (Modo == mesas::Modo::Hotel) {
         // The check-in window takes the focus: the exit it causes must not open a second one.
         if (abrindoQuarto_) return;
         abrindoQuarto_ = true;
@@ -715,11 +758,11 @@ void TFrmMesas::EdtMesaExit() {
     }
     try {
         const int codigo = reserva > 0 ? Servico.CheckIn(reserva, prevSaida)
-                                       : Servico.AbreConta(mesa->codServida, std::nullopt, {}, prevSaida,
+                                       : Servico.AbreConta(mesa->codServida, cliente, limite, prevSaida,
                                                            pDelivery ? (mesa->delivery ? "S" : "N") : "N", AdiantamentoReserva);
         AdiantamentoReserva = Currency();
-        ValorLimite = Currency();
-        iCodigoCliente = 0;
+        ValorLimite = Modo == mesas::Modo::Hotel ? Currency() : limite;
+        DefineCliente(cliente.value_or(0));
         CodContaAtual = codigo;
         EdtCodigo->SetText(std::to_string(codigo));
         LData->SetCaption(sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
@@ -729,6 +772,9 @@ void TFrmMesas::EdtMesaExit() {
         BuscaItens();
         if (Modo == mesas::Modo::Hotel) AbreHotel('O');  // the guests of the stay just checked in
         if (EdtCodGarcon->CanFocus()) EdtCodGarcon->SetFocus();
+        if (passoLimite) BuscaAdiantamentos();
+        // A delivery account asks its delivery observations at once.
+        if (pDelivery && mesa->delivery) ObservacoesEntrega();
     } catch (const std::exception& e) {
         Mostra(std::string(e.what()) + "\rErro ao Gravar o Registro " + artigo);
         HabilitaConta(false);
@@ -1007,6 +1053,55 @@ void TFrmMesas::SaiuParaEntrega() {
     ImprimeDelivery();
 }
 
+void TFrmMesas::ObservacoesEntrega() {
+    if (!pDelivery || !mesaDelivery_ || CodContaAtual == 0) return;
+    try {
+        std::string obs = Servico.ObsEntrega(CodContaAtual);
+        ativo_ = false;
+        const bool ok = TfrmEntradaValoresDiversos::ValorMemo(obs, "Observações da entrega");
+        ativo_ = true;
+        if (ok) Servico.GravaObsEntrega(CodContaAtual, obs);
+    } catch (const std::exception&) {
+        ativo_ = true;  // the observations are optional: a failure leaves them as they were
+    }
+}
+
+void TFrmMesas::AlteraTaxaEntrega() {
+    if (!mesaDelivery_ || CodContaAtual == 0 || iCodigoCliente <= 0) return;
+    double valor = TaxaEntrega.ToDouble();
+    ativo_ = false;
+    const bool ok = TfrmEntradaValoresDiversos::ValorEmReais(valor, "Nova taxa de entrega");
+    ativo_ = true;
+    if (!ok) return;
+    try {
+        Servico.GravaTaxaEntregaCliente(iCodigoCliente, Currency::FromDouble(valor));
+    } catch (const std::exception&) {
+        Mostra("Erro ao atualizar a a taxa do cliente");
+        return;
+    }
+    DefineCliente(iCodigoCliente);
+    BuscaItens();
+    BuscaAdiantamentos();
+}
+
+void TFrmMesas::DefineCliente(int codigo) {
+    iCodigoCliente = codigo;
+    TaxaEntrega = Currency();
+    std::string linha;
+    if (codigo > 0) {
+        try {
+            if (const auto c = Servico.ClienteDaEntrega(codigo)) {
+                if (pDelivery && mesaDelivery_) TaxaEntrega = c->taxa;
+                linha = " Cliente ( F12 - Alterar ): " + std::to_string(codigo) + " - " + c->nome;
+                if (TaxaEntrega > Currency()) linha += "   (CTRL + F12 ) TAXA ENTREGA: " + sys::FormatCurr("R$ ,0.00", TaxaEntrega);
+            }
+        } catch (const std::exception& e) {
+            Mostra(e.what(), "Delivery", "ERRO");
+        }
+    }
+    lblCliente->SetCaption(linha);
+}
+
 void TFrmMesas::ImprimeDelivery() {
     if (CodContaAtual == 0) return;
     if (!Pergunta("Deseja imprimir as informações de entrega agora?", "Delivery")) return;
@@ -1144,7 +1239,7 @@ void TFrmMesas::AlteraClienteLimite() {
     ativo_ = true;
     if (!r.Confirmado) return;
     ValorLimite = Modo == mesas::Modo::Hotel ? Currency() : r.Valor;
-    iCodigoCliente = r.Cliente;
+    DefineCliente(r.Cliente);
     try {
         Servico.AlteraCliente(CodContaAtual, r.Cliente > 0 ? std::optional<int>(r.Cliente) : std::nullopt, ValorLimite);
     } catch (const std::exception&) {

@@ -95,6 +95,11 @@ public:
     void VerificaVendaAberta();
     // Ctrl+E on a delivery slot's account: out for delivery, then its ticket.
     void SaiuParaEntrega();
+    // Ctrl+O and Ctrl+F12 on a delivery account: its observations, the customer's fee.
+    void ObservacoesEntrega();
+    void AlteraTaxaEntrega();
+    // The account's customer: the delivery fee reloaded and the customer line shown.
+    void DefineCliente(int codigo);
     // The delivery ticket of the open account (after the question), framed
     // by Report/TituloRodape35.rpt or 40 by the receipt width.
     void ImprimeDelivery();

@@ -955,6 +955,22 @@ void TServicoMesas::GravaObsEntrega(int conta, const std::string& obs) {
     s.Commit();
 }
 
+std::optional<TServicoMesas::ClienteEntrega> TServicoMesas::ClienteDaEntrega(int codCli) {
+    auto r = db::QueryRow(db_,
+                          "SELECT C.NOME_CLI, COALESCE(C.DELIVERY_TAXA_ENTREGA, P.DELIVERY_TAXA_ENTREGA, 0) TAXA "
+                          "FROM CLIENTE C LEFT JOIN PARAMETROS P ON P.COD_EMP = :EMP WHERE C.COD_CLI = :CLI",
+                          {{"EMP", ctx_.CodEmp}, {"CLI", codCli}});
+    if (!r) return std::nullopt;
+    return ClienteEntrega{util::Trim((*r)["NOME_CLI"].AsString()), (*r)["TAXA"].AsCurrency()};
+}
+
+void TServicoMesas::GravaTaxaEntregaCliente(int codCli, Currency taxa) {
+    Transaction tr(db_);
+    TransactionScope s(tr);
+    Executa(tr, "UPDATE CLIENTE SET DELIVERY_TAXA_ENTREGA = :T WHERE COD_CLI = :CLI", {{"T", taxa}, {"CLI", codCli}});
+    s.Commit();
+}
+
 int TServicoMesas::TransfereItens(int contaOrigem, const std::string& mesaDestino, const std::vector<int>& ordens) {
     const auto destino = BuscaMesa(mesaDestino);
     if (!destino) throw ErroMesas(mesaDestino + " inexistente!");

@@ -207,6 +207,14 @@ public:
     void SaiuParaEntrega(int conta);
     std::string ObsEntrega(int conta);
     void GravaObsEntrega(int conta, const std::string& obs);
+    // The customer of an account: name and delivery fee (the customer's own,
+    // else the company's default); nullopt when there is no such customer.
+    struct ClienteEntrega {
+        std::string nome;
+        Currency taxa;
+    };
+    std::optional<ClienteEntrega> ClienteDaEntrega(int codCli);
+    void GravaTaxaEntregaCliente(int codCli, Currency taxa);
 
     // Transfer of items (all when `ordens` is empty) to another table: one
     // unit of work that copies the rows, logs them and deletes exactly the

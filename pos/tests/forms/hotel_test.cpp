@@ -529,12 +529,19 @@ TEST_F(JanelasHotel, ClienteELimitePeloF12ComCadastroRapido) {
     Prepara(f);
     f.Show();
     ProcessEvents();
+    // With the limit on, opening the table asks its customer and limit first.
+    OnNextModal([](ui::Form& form) {
+        auto& l = dynamic_cast<TfrmLimite&>(form);
+        l.edtValor->SetText("150,00");
+        l.btnConfirmarClick();
+    });
     Focus(*f.EdtMesa);
     Type("1");
     PressKey(ui::VK_RETURN);
     ProcessEvents();
     const int conta = f.CodContaAtual;
     ASSERT_GT(conta, 0);
+    EXPECT_EQ(Int("SELECT CAST(LIMITE_CONSUMO AS INTEGER) FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 150);
     std::vector<std::string> mensagens;
     int novo = 0;
     OnNextModal([&](ui::Form& form) {
@@ -572,6 +579,7 @@ TEST_F(JanelasHotel, ClienteELimitePeloF12ComCadastroRapido) {
         l.edtValor->SetText("150,00");
         PressKey(ui::VK_F5);
     });
+    Focus(*f.EdtCodGarcon);
     PressKey(ui::VK_F12);
     ProcessEvents();
     ASSERT_EQ(mensagens.size(), 3u);

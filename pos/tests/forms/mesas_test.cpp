@@ -17,6 +17,9 @@
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
+#include "pos/forms/caixa_forms.h"
+#include "pos/forms/cad_rapido.h"
+
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/report/prepared.h>
@@ -770,6 +773,69 @@ TEST(SelecaoDeItens, SoOQueAVendaLevouSaiDaConta) {
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].ordem, 1);
     EXPECT_EQ(l.QuantidadeSelecionada(), 3);
+}
+
+// A delivery slot asks its customer before the account opens, then its
+// delivery observations; Ctrl+F12 stores the customer's own fee, which the
+// customer line and the account's total show.
+TEST_F(TelaDeMesas, DeliveryPedeClienteObservacoesETaxaDoCliente) {
+    Sql("UPDATE PARAMETROS SET DELIVERY = 'S', DELIVERY_TAXA_ENTREGA = 4 WHERE COD_EMP = 1");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(61, 61, true);
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    // Refusing the customer leaves the slot without an account.
+    OnNextModal([](ui::Form& form) { dynamic_cast<TfrmLimite&>(form).btnCancelarClick(); });
+    Digita(*f.EdtMesa, "61");
+    EXPECT_EQ(f.CodContaAtual, 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTA_CLIENTE"), 0);
+    int cliente = 0;
+    OnNextModal([&](ui::Form& form) {
+        auto& l = dynamic_cast<TfrmLimite&>(form);
+        ASSERT_GT(l.QClientes->RowCount(), 1);
+        l.QClientes->SetRow(1);
+        cliente = l.ClienteAtual();
+        l.btnConfirmarClick();
+    });
+    OnNextModal([](ui::Form& form) {
+        auto& d = dynamic_cast<TfrmEntradaValoresDiversos&>(form);
+        EXPECT_EQ(d.pnlCaption->Caption(), "Observações da entrega");
+        d.edtMemo->SetText("portão azul");
+        PressKey(ui::VK_RETURN, ui::ssCtrl);
+    });
+    Digita(*f.EdtMesa, "61");
+    const int conta = f.CodContaAtual;
+    ASSERT_GT(conta, 0);
+    ASSERT_GT(cliente, 0);
+    EXPECT_EQ(Int("SELECT COD_CLI FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), cliente);
+    EXPECT_EQ(s.ObsEntrega(conta), "PORTÃO AZUL");
+    // The company's default fee until the customer has one.
+    EXPECT_NE(f.lblCliente->Caption().find("(CTRL + F12 ) TAXA ENTREGA: R$ 4,00"), std::string::npos) << f.lblCliente->Caption();
+    OnNextModal([](ui::Form& form) {
+        auto& d = dynamic_cast<TfrmEntradaValoresDiversos&>(form);
+        EXPECT_EQ(d.pnlCaption->Caption(), "Nova taxa de entrega");
+        d.edtValor->SetValue(6.5);
+        d.btnConfirma->Click();
+    });
+    Focus(*f.EdtCodGarcon);
+    PressKey(ui::VK_F12, ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_EQ(Int("SELECT CAST(DELIVERY_TAXA_ENTREGA * 100 AS INTEGER) FROM CLIENTE WHERE COD_CLI = " + std::to_string(cliente)), 650);
+    EXPECT_NE(f.lblCliente->Caption().find("TAXA ENTREGA: R$ 6,50"), std::string::npos) << f.lblCliente->Caption();
+    EXPECT_EQ(f.EdtTotal->Text(), "6,50");
+    // Ctrl+O shows the stored observations again.
+    OnNextModal([](ui::Form& form) {
+        auto& d = dynamic_cast<TfrmEntradaValoresDiversos&>(form);
+        EXPECT_EQ(d.edtMemo->Text(), "PORTÃO AZUL");
+        d.btnCancela->Click();
+    });
+    Focus(*f.EdtCodGarcon);
+    PressKey('O', ui::ShiftState{ui::ssCtrl});
+    ProcessEvents();
+    EXPECT_EQ(s.ObsEntrega(conta), "PORTÃO AZUL");
+    f.Hide();
 }
 
 }  // namespace
