@@ -7,6 +7,7 @@
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
+#include <backoffice/sales/ficha_cliente_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
@@ -99,6 +100,8 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmRelVendasSecao",
                  [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmFichaCliente", [db] { return new v::TFrmFichaCliente(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmConsFicha", [db] { return new v::TFrmConsFicha(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
     // The back-office sale entry, with what it opens of the other modules.
     RegistraForm("TFrmVenda", [db] {

@@ -56,7 +56,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsVendaCaixa",
     "TFrmConsVendas",
     "TFrmExportCli",
-    "TFrmFichaCliente",
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
     "TFrmIsentasPisEntradas",
