@@ -101,7 +101,6 @@ void RegistraFormsClientes() {
                  [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmFichaCliente", [db] { return new v::TFrmFichaCliente(nullptr, db(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmConsFicha", [db] { return new v::TFrmConsFicha(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
     // The back-office sale entry, with what it opens of the other modules.
     RegistraForm("TFrmVenda", [db] {
