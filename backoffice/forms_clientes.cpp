@@ -16,6 +16,7 @@
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
+#include <backoffice/sales/vendas_caixa_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
 #include <common/input_mascara.h>
@@ -101,6 +102,12 @@ void RegistraFormsClientes() {
                  [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmFichaCliente", [db] { return new v::TFrmFichaCliente(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmConsVendaCaixa", [db] { return new v::TFrmConsVendaCaixa(nullptr, db(), DM()->sessao.CodEmp); });
+    // The items of a sale: the sales consult's items view (its stand-in until built; the sale and Tag
+    // are handed here for it).
+    v::TFrmConsVendaCaixa::AbreItensVenda() = [](int, int tag) {
+        AbreForm({"TFrmItensVenda", Modo::Modal, tag, "", Ajuste::Nenhum, "Itens da Venda", "", {}});
+    };
     v::RegistraReceptoresClientes(db, ctx);
     // The back-office sale entry, with what it opens of the other modules.
     RegistraForm("TFrmVenda", [db] {

@@ -53,7 +53,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsOrcamento",
     "TFrmConsOrdemServico",
     "TFrmConsPreVenda",
-    "TFrmConsVendaCaixa",
     "TFrmConsVendas",
     "TFrmExportCli",
     "TFrmGerarRegSaidas",
