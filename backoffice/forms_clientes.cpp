@@ -7,6 +7,7 @@
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
+#include <backoffice/sales/extrato_cliente_form.h>
 #include <backoffice/sales/ficha_cliente_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
@@ -102,6 +103,11 @@ void RegistraFormsClientes() {
                  [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmFichaCliente", [db] { return new v::TFrmFichaCliente(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelExtratoCliente", [db, rel] {
+        return new v::TFrmRelExtratoCliente(nullptr, db(), rel(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmProdutoCliente", [db] { return new v::TFrmProdutoCliente(nullptr, db(), DM()->sessao.CodEmp); });
+    v::RegistraReceptorProdutosXClientes(db, rel);
     RegistraForm("TFrmConsVendaCaixa", [db] { return new v::TFrmConsVendaCaixa(nullptr, db(), DM()->sessao.CodEmp); });
     // The items of a sale: the sales consult's items view (its stand-in until built; the sale and Tag
     // are handed here for it).
