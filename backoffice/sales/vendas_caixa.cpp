@@ -195,32 +195,29 @@ common::TMatriz MontaSegundaVia(const SegundaVia& s) {
     return m;
 }
 
-std::vector<ItemVendasCaixa> VendasCaixaService::Caixas() {
+namespace {
+// "TODOS" (0), then one item per row of `sql` (code, text): the code padded to two digits, "-", the text.
+std::vector<ItemVendasCaixa> ItensDoCombo(pdb::Database& db, const char* sql) {
     ExigeConsulta();
     std::vector<ItemVendasCaixa> out{{0, "TODOS"}};
-    pdb::Transaction tr(db_);
+    pdb::Transaction tr(db);
     pdb::TransactionScope scope(tr);
-    pdb::Query q(db_, tr);
-    q.SetSQL("SELECT COD_CAI, DESC_CAI FROM CAIXA ORDER BY COD_CAI");
+    pdb::Query q(db, tr);
+    q.SetSQL(sql);
     for (q.Open(); !q.Eof(); q.Next())
         out.push_back({q.Fields(0).AsInteger(), Zeros(q.Fields(0).AsInteger(), 2) + "-" + q.Fields(1).AsString()});
     q.Close();
     scope.Commit();
     return out;
 }
+}  // namespace
+
+std::vector<ItemVendasCaixa> VendasCaixaService::Caixas() {
+    return ItensDoCombo(db_, "SELECT COD_CAI, DESC_CAI FROM CAIXA ORDER BY COD_CAI");
+}
 
 std::vector<ItemVendasCaixa> VendasCaixaService::Operadores() {
-    ExigeConsulta();
-    std::vector<ItemVendasCaixa> out{{0, "TODOS"}};
-    pdb::Transaction tr(db_);
-    pdb::TransactionScope scope(tr);
-    pdb::Query q(db_, tr);
-    q.SetSQL("SELECT COD_USU, NOME_USU FROM USUARIO WHERE OPERADOR_CAIXA = 'S' ORDER BY NOME_USU");
-    for (q.Open(); !q.Eof(); q.Next())
-        out.push_back({q.Fields(0).AsInteger(), Zeros(q.Fields(0).AsInteger(), 2) + "-" + q.Fields(1).AsString()});
-    q.Close();
-    scope.Commit();
-    return out;
+    return ItensDoCombo(db_, "SELECT COD_USU, NOME_USU FROM USUARIO WHERE OPERADOR_CAIXA = 'S' ORDER BY NOME_USU");
 }
 
 void VendasCaixaService::AbreFormas(pdb::Query& q, const FiltroVendasCaixa& f) {
