@@ -31,7 +31,7 @@ struct Coluna {
 const std::array<std::vector<Coluna>, 6>& ColunasDasPaginas() {
     static const std::array<std::vector<Coluna>, 6> c = {{
         {{"COD_VEN", "CÓD.", 60, ""}, {"DATA_VEN", "DATA", 80, ""}, {"COD_EMP", "EMP", 40, ""},
-         {"COD_CAI", "CAIXA", 50, ""}, {"CUPOM_FISCAL_VEN", "CUPOM", 60, ""}, {"TOTAL_VEN", "TOTAL VENDA", 90, ",#0.00"},
+         {"COD_CAI", "CAIXA", 50, ""}, {"CUPOM_FISCAL_VEN", "CUPOM", 60, ""}, {"TOTAL_VEN", "TOTAL VENDA", 100, ",#0.00"},
          {"VALOR", "", 90, ",#0.00"}, {"NOME_CLI", "CLIENTE", 200, ""}, {"NOME_USU", "OPERADOR", 120, ""},
          {"HORA", "HORA", 70, ""}},
         {{"COD_CTR", "CÓD.", 60, ""}, {"SEQUENCIA_CTR", "SEQ.", 40, ""}, {"COD_CAI", "CAIXA", 50, ""},
@@ -42,11 +42,11 @@ const std::array<std::vector<Coluna>, 6>& ColunasDasPaginas() {
          {"ACRESCIMO_CTR", "ACRESC.", 70, ",#0.00"}, {"DESCONTO_CTR", "DESC.", 70, ",#0.00"}, {"COD_VENDA", "VENDA", 60, ""}},
         {{"COD_VEN", "CÓD.", 60, ""}, {"DATA_VEN", "DATA", 80, ""}, {"COD_CAI", "CAIXA", 50, ""},
          {"COD_EMP", "EMP", 40, ""}, {"VL_BRUTO", "VL.BRUTO", 90, ",#0.00"}, {"DESCONTO_VEN", "DESCONTO", 80, ",#0.00"},
-         {"DESC_PERC", "DESC.(%)", 70, ",#0.00"}, {"TOTAL_VEN", "TOTAL VENDA", 90, ",#0.00"}, {"HORA", "HORA", 70, ""},
+         {"DESC_PERC", "DESC.(%)", 70, ",#0.00"}, {"TOTAL_VEN", "TOTAL VENDA", 100, ",#0.00"}, {"HORA", "HORA", 70, ""},
          {"NOME_CLI", "CLIENTE", 200, ""}, {"NOME_USU", "OPERADOR", 120, ""}},
         {{"COD_VEN", "CÓD.", 60, ""}, {"DATA_VEN", "DATA", 80, ""}, {"COD_CAI", "CAIXA", 50, ""},
          {"COD_EMP", "EMP", 40, ""}, {"CUPOM_FISCAL_VEN", "CUPOM", 60, ""}, {"DESCONTO_VEN", "DESCONTO", 80, ",#0.00"},
-         {"TOTAL_VEN", "TOTAL VENDA", 90, ",#0.00"}, {"HORA", "HORA", 70, ""}, {"NOME_CLI", "CLIENTE", 200, ""},
+         {"TOTAL_VEN", "TOTAL VENDA", 100, ",#0.00"}, {"HORA", "HORA", 70, ""}, {"NOME_CLI", "CLIENTE", 200, ""},
          {"NOME_USU", "OPERADOR", 120, ""}},
         {{"COD_VEN", "VENDA", 60, ""}, {"ORDEM", "ITEM", 40, ""}, {"COD_PRO", "COD.", 60, ""},
          {"NOME_PRO", "PRODUTO", 200, ""}, {"QUANT", "QUANT.", 70, ",#0.000"}, {"VALOR", "VALOR", 80, ",#0.00"},
@@ -88,7 +88,7 @@ TFrmConsVendaCaixa::TFrmConsVendaCaixa(ui::Component* owner, pdb::Database& db, 
     SetClientSize(900, 600);
     SetKeyPreview(true);
 
-    auto* grpPer = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 300, 84);
+    auto* grpPer = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 330, 84);
     grpPer->SetCaption("Período");
     EdtDataIni = Cria<common::TMaskEdit>(this, grpPer, "EdtDataIni", 8, 20, 100);
     CriaRotulo(this, grpPer, "A", 116, 24);
@@ -97,14 +97,14 @@ TFrmConsVendaCaixa::TFrmConsVendaCaixa(ui::Component* owner, pdb::Database& db, 
     EdtHoraFin = Cria<common::TMaskEdit>(this, grpPer, "EdtHoraFin", 136, 50, 100);
     for (auto* e : {EdtDataIni, EdtDataFin}) e->SetEditMask("00/00/0000;1;_");
     for (auto* e : {EdtHoraIni, EdtHoraFin}) e->SetEditMask("!90:00:00;1;_");
-    CheckHora = Cria<ui::CheckBox>(this, grpPer, "CheckHora", 244, 52, 52);
+    CheckHora = Cria<ui::CheckBox>(this, grpPer, "CheckHora", 244, 52, 80);
     CheckHora->SetCaption("Usar Hora");
-    CriaRotulo(this, this, "Caixa", 316, 8);
-    ComboCaixa = Cria<common::TComboBox>(this, this, "ComboCaixa", 316, 26, 180);
-    CriaRotulo(this, this, "Operador", 316, 52);
-    ComboOperador = Cria<common::TComboBox>(this, this, "ComboOperador", 316, 70, 180);
+    CriaRotulo(this, this, "Caixa", 346, 8);
+    ComboCaixa = Cria<common::TComboBox>(this, this, "ComboCaixa", 346, 26, 180);
+    CriaRotulo(this, this, "Operador", 346, 52);
+    ComboOperador = Cria<common::TComboBox>(this, this, "ComboOperador", 346, 70, 180);
     for (auto* c : {ComboCaixa, ComboOperador}) c->SetStyle(ui::ComboStyle::DropDownList);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 504, 24, 90, 28);
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 534, 24, 90, 28);
     BtnOK->SetCaption("&OK");
 
     dsFormas_ = new ui::DataSource(this);

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <iostream>
 
 namespace {
 
@@ -145,7 +144,6 @@ TEST_F(ExtratoBanco, TheStatementWithInterestRenderedAndReadBack) {
     EXPECT_NEAR(t.aReceber.acrescimo, 2.0, 1e-9);  // 10 days at 6 % a month
     EXPECT_NEAR(t.recebido.liquido, 46.0, 1e-9);
     const std::string pdf = Pdf();
-    if (std::getenv("F56_DUMP")) std::cout << pdf;
     EXPECT_NE(pdf.find("MERCADO DO TESTE LTDA"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Relatório de Extrato de Cliente no Período: " + Data(-30) + " a " + Data(0)), std::string::npos)
         << pdf;
@@ -208,7 +206,6 @@ TEST_F(ExtratoBanco, ProductsByCustomerListIncludesCancelledItems) {
     f.BtnVisualizarClick();
     ASSERT_EQ(mostrados, 1);
     const std::string pdf = Pdf();
-    if (std::getenv("F56_DUMP")) std::cout << pdf;
     EXPECT_NE(pdf.find("Relatório de Produtos X Clientes"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("Nome do Cliente : MARIA DO EXTRATO"), std::string::npos) << pdf;
     EXPECT_NE(pdf.find("de " + Data(-7) + " à " + Data(0)), std::string::npos) << pdf;
