@@ -117,6 +117,7 @@ protected:
         db::RunDemoScripts(tdb.Db(), {"demo/0050_financeiro.sql", "demo/0068_venda_retaguarda.sql"});
         Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (7, 1, 'CAIXA SETE')");
         Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (8, 1, 'CAIXA OITO')");
+        Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (105, 1, 'CAIXA CENTO E CINCO')");
         Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, OPERADOR_CAIXA) VALUES (71, 'ANA', 'S')");
         Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, OPERADOR_CAIXA) VALUES (72, 'BETO', 'S')");
         Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, OPERADOR_CAIXA) VALUES (73, 'CARLA', 'N')");
@@ -131,12 +132,14 @@ protected:
         venda(9101, 7, 71, "100", "10", 0, "09:00:00");
         venda(9102, 8, 72, "50", "0", 0, "20:00:00");
         venda(9103, 7, 71, "40", "0", 1, "10:00:00");
-        for (const char* p : {"(9101, 1, 70)", "(9101, 91, 30)", "(9101, 68, 5)", "(9102, 1, 50)", "(9103, 1, 40)"})
+        venda(9104, 105, 71, "12", "0", 0, "11:00:00");
+        for (const char* p : {"(9101, 1, 70)", "(9101, 91, 30)", "(9101, 68, 5)", "(9102, 1, 50)", "(9103, 1, 40)",
+                          "(9104, 1, 12)"})
             Sql(std::string("INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES ") + p);
         Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO) "
             "VALUES (9101, 1, 1, 1, 2, 30, 5, 0)");
         Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO) "
-            "VALUES (9101, 2, 1, 1, 1, 45, 0, 1)");
+            "VALUES (9101, 2, 1, 1, 1, 45, NULL, 1)");  // a cancelled item without a discount still counts
         Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
             "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, DTPAGTO_CTR, VLRPAGO_CTR, COD_CAI, COD_VENDA) VALUES "
             "(950, 1, 1, CURRENT_DATE - 30, 1, CURRENT_DATE, 25, 1, 1, 2, CURRENT_DATE, 25, 7, 9102)");
@@ -169,15 +172,15 @@ TEST_F(VendasCaixaBanco, TotalsOfThePeriodWithAndWithoutTheTimes) {
 
     f.BtnOKClick();
     EXPECT_TRUE(f.BtnImp->Enabled());
-    EXPECT_EQ(f.LblTotalVendas->Caption(), "145,00");  // 70 + 30 + 50 less 5 of change
+    EXPECT_EQ(f.LblTotalVendas->Caption(), "157,00");  // 70 + 30 + 50 + 12 less 5 of change
     EXPECT_EQ(f.LblSubTotal->Caption(), "10,00");
     EXPECT_EQ(f.LblDescItens->Caption(), "5,00");      // cancelled items count too
     EXPECT_EQ(f.LblRecebimento->Caption(), "25,00");
-    EXPECT_EQ(f.LblTotal->Caption(), "170,00");
+    EXPECT_EQ(f.LblTotal->Caption(), "182,00");
     EXPECT_EQ(f.LblVendasCanc->Caption(), "40,00");
     EXPECT_EQ(f.LblItensCanc->Caption(), "45,00");
 
-    f.EdtHoraFin->SetText("12:00:00");
+    f.EdtHoraFin->SetText("10:30:00");
     f.BtnOKClick();
     EXPECT_EQ(f.LblTotalVendas->Caption(), "95,00");
     EXPECT_EQ(f.LblRecebimento->Caption(), "25,00");  // receivables never take the times
@@ -185,9 +188,13 @@ TEST_F(VendasCaixaBanco, TotalsOfThePeriodWithAndWithoutTheTimes) {
     f.CheckHoraClick();
     EXPECT_FALSE(f.EdtHoraIni->Enabled());
     f.BtnOKClick();
-    EXPECT_EQ(f.LblTotalVendas->Caption(), "145,00");
+    EXPECT_EQ(f.LblTotalVendas->Caption(), "157,00");
 
-    // The station and operator are the codes the items carry.
+    // The station and operator are the codes the items carry: a code of three
+    // digits is itself, not its first two.
+    f.ComboCaixa->SetItemIndex(Indice(f.ComboCaixa, "105-CAIXA CENTO E CINCO"));
+    f.BtnOKClick();
+    EXPECT_EQ(f.LblTotalVendas->Caption(), "12,00");
     f.ComboCaixa->SetItemIndex(Indice(f.ComboCaixa, "08-CAIXA OITO"));
     f.BtnOKClick();
     EXPECT_EQ(f.LblTotalVendas->Caption(), "50,00");
@@ -239,7 +246,7 @@ TEST_F(VendasCaixaBanco, PageListsFollowTheSummaryAndHandTheirSaleOn) {
         EXPECT_FALSE(f.Lista(v::PaginaVendasCaixa::Vendas).Active());
         EXPECT_EQ(f.Grades[0]->Columns()[6].title, "DINHEIRO");
         Pagina(f, v::PaginaVendasCaixa::Vendas);
-        EXPECT_EQ(f.Lista(v::PaginaVendasCaixa::Vendas).RecordCount(), 2u);
+        EXPECT_EQ(f.Lista(v::PaginaVendasCaixa::Vendas).RecordCount(), 3u);
         EXPECT_TRUE(f.BtnSegundaVia->Enabled());
 
         // The second copy of the current sale, after the question.
@@ -250,7 +257,7 @@ TEST_F(VendasCaixaBanco, PageListsFollowTheSummaryAndHandTheirSaleOn) {
         EXPECT_NE(paginas[0].find("CCF:000012  COO:000345  ECF:007"), std::string::npos);
         f.BtnImpClick();
         ASSERT_EQ(paginas.size(), 2u);
-        EXPECT_NE(paginas[1].find("Total Vendas:                            145,00"), std::string::npos);
+        EXPECT_NE(paginas[1].find("Total Vendas:                            157,00"), std::string::npos) << paginas[1];
 
         Pagina(f, v::PaginaVendasCaixa::ComDesconto);
         EXPECT_FALSE(f.BtnSegundaVia->Enabled());
