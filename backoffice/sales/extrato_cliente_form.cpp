@@ -1,6 +1,7 @@
 #include "backoffice/sales/extrato_cliente_form.h"
 
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/ficha_cliente_form.h"
 
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -162,16 +163,7 @@ TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, 
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     BtnVendas->OnClick = [this](ui::Component&) { BtnVendasClick(); };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k != 13) return;
-        k = 0;
-        SelectNext(ActiveControl());
-    };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_ESCAPE) return;
-        k = 0;
-        BtnSair->Click();
-    };
+    TeclasDaConsultaCliente(*this, [this] { BtnSair->Click(); });
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (tr_.InTransaction()) tr_.Commit();

@@ -35,6 +35,20 @@ ui::DBGrid* Grade(ui::Component* dono, ui::Control* pai, const char* nome, int y
 
 }  // namespace
 
+void TeclasDaConsultaCliente(common::TForm& f, std::function<void()> esc) {
+    f.SetKeyPreview(true);
+    f.OnKeyPress = [&f](ui::Component&, char32_t& k) {
+        if (k != 13) return;
+        k = 0;
+        f.SelectNext(f.ActiveControl());
+    };
+    f.OnKeyDown = [esc = std::move(esc)](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k != ui::VK_ESCAPE) return;
+        k = 0;
+        esc();
+    };
+}
+
 TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int codEmp)
     : common::TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp), IBTRVendas(db), compras_(db, IBTRVendas) {
     SetName("FrmFichaCliente");
@@ -159,16 +173,7 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
     BtnCheques->OnClick = [this](ui::Component&) { BtnChequesClick(); };
     BtnCadastro->OnClick = [this](ui::Component&) { BtnCadastroClick(); };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k != 13) return;
-        k = 0;
-        SelectNext(ActiveControl());
-    };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k != ui::VK_ESCAPE) return;
-        k = 0;
-        Esc();
-    };
+    TeclasDaConsultaCliente(*this, [this] { Esc(); });
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         EscondeDetalhes();

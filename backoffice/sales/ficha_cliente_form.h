@@ -11,11 +11,15 @@
 #include <platform/db/query.h>
 #include <platform/ui/dbctrls.h>
 
+#include <functional>
 #include <memory>
 
 namespace backoffice::sales {
 
 namespace ui = platform::ui;
+
+// The keys of the customer consults: Enter moves to the next control, Esc runs `esc`.
+void TeclasDaConsultaCliente(common::TForm& f, std::function<void()> esc);
 
 class TFrmFichaCliente : public common::TForm {
 public:

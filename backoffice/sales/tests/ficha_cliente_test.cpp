@@ -135,7 +135,8 @@ TEST_F(FichaBanco, TheSheetShowsTheCreditPictureOfOneCompanyOrAll) {
     f.BtnChequesClick();
     EXPECT_FALSE(f.DBGridItens->Visible());
     EXPECT_EQ(f.Cheques().RecordCount(), 1u);
-    f.Esc();
+    Focus(*f.BtnOK);
+    PressKey(platform::ui::VK_ESCAPE);  // the visible detail grid hides; the sheet stays
     EXPECT_FALSE(f.DBGridCheques->Visible());
     EXPECT_TRUE(f.Visible());
 
