@@ -10,6 +10,8 @@
 #include <backoffice/sales/frigobar_form.h>
 #include <backoffice/sales/frigobar_rel_form.h>
 #include <backoffice/sales/hospedagem_form.h>
+#include <backoffice/sales/extrato_cliente_form.h>
+#include <backoffice/sales/ficha_cliente_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
@@ -18,6 +20,7 @@
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/venda_fechamento_form.h>
 #include <backoffice/sales/venda_form.h>
+#include <backoffice/sales/vendas_caixa_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
 #include <common/input_mascara.h>
@@ -119,6 +122,18 @@ void RegistraFormsClientes() {
     };
     v::GanchosDoFrigobar().cadastroProduto = [] {
         AbreForm({"TFrmCadProduto", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C007", {}});
+    };
+    RegistraForm("TFrmFichaCliente", [db] { return new v::TFrmFichaCliente(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelExtratoCliente", [db, rel] {
+        return new v::TFrmRelExtratoCliente(nullptr, db(), rel(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmProdutoCliente", [db] { return new v::TFrmProdutoCliente(nullptr, db(), DM()->sessao.CodEmp); });
+    v::RegistraReceptorProdutosXClientes(db, rel);
+    RegistraForm("TFrmConsVendaCaixa", [db] { return new v::TFrmConsVendaCaixa(nullptr, db(), DM()->sessao.CodEmp); });
+    // The items of a sale: the sales consult's items view (its stand-in until built; the sale and Tag
+    // are handed here for it).
+    v::TFrmConsVendaCaixa::AbreItensVenda() = [](int, int tag) {
+        AbreForm({"TFrmItensVenda", Modo::Modal, tag, "", Ajuste::Nenhum, "Itens da Venda", "", {}});
     };
     v::RegistraReceptoresClientes(db, ctx);
     // The back-office sale entry, with what it opens of the other modules.

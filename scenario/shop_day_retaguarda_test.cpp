@@ -639,6 +639,35 @@ TEST_F(ShopDay, RetaguardaExtrato) {
 }
 // ---- end of customer statement ----
 
+// ---- Customer sheet ----
+// "Ficha do Cliente" on the demo's overdue customer: her open instalments 45
+// and 15 days late and one not due, with 2,5 % a month past 5 grace days,
+// give 305,00 pending, an average delay of 20 days and "NEGATIVADO".
+TEST_F(ShopDay, RetaguardaFichaCliente) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("ficha: entrar", [&] {
+        EntraNaRetaguarda(st, ret);
+    });
+    steps.Run("ficha: pendências com juros, atraso médio e situação da cliente em atraso", [&] {
+        ret->Click("Consultas > Movimento > Ficha do Cliente");
+        Espera(*ret, R"(\| TFrmFichaCliente[^\n]*\[active\])", "the customer sheet");
+        Digita(*ret, "EdtCodCli", "53{Tab}");
+        Espera(*ret, "EdtNomeCli: MARIA DAS GRA", "her name");
+        ret->Click("BtnOK");
+        Espera(*ret, "LblPendencias: 305,00", "the pending total with the late interest");
+        Espera(*ret, "LblAtrasoMedio: 20", "the average delay");
+        Espera(*ret, "LblSituacao: NEGATIVADO", "her situation");
+        ret->Shot("ret-ficha-01-cliente");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmFichaCliente)", "the customer sheet");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of customer sheet ----
+
 // ---- Seller commissions ----
 // The demo seller's sale of yesterday commissioned from the menu's generation:
 // 2 x 25,00 without discount at her base 4 % and 50,00 less 7,00 (14 %, above
