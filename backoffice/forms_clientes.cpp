@@ -9,6 +9,7 @@
 #include <backoffice/sales/comissoes_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
+#include <backoffice/sales/rel_clientes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
 #include <backoffice/sales/rel_lucro.h>
 #include <backoffice/sales/rel_vendas_form.h>
@@ -98,6 +99,9 @@ void RegistraFormsClientes() {
     });
     RegistraForm("TFrmRelVendasSecao",
                  [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmConsAniversario", [db, rel] { return new v::TFrmConsAniversario(nullptr, db(), rel()); });
+    RegistraForm("TFrmRelClienteGeral", [db, rel] { return new v::TFrmRelClienteGeral(nullptr, db(), rel()); });
+    RegistraForm("TFrmRelClienteNeg", [db, rel] { return new v::TFrmRelClienteNeg(nullptr, db(), rel()); });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
     // The back-office sale entry, with what it opens of the other modules.

@@ -1,0 +1,75 @@
+// The customer lists and the vCard export as the program opens them: their
+// menu rows open the real windows through the registry the program's start-up
+// fills, and a report runs on the signed-in company's name.
+#include <backoffice/sales/rel_clientes_form.h>
+
+#include "form_station.h"
+
+#include <backoffice/reports/relatorio.h>
+#include <common/register_forms.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace v = backoffice::sales;
+
+class ClientesPrograma : public backoffice::testing::FormStation {
+protected:
+    void SetUp() override {
+        FormStation::SetUp();
+        common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) { return dm_->Acesso(f, t); });
+    }
+    void TearDown() override {
+        backoffice::reports::DefineApresentacao({});
+        common::DefineVerificaAcesso({});
+        FormStation::TearDown();
+    }
+    ui::Form* Abre(const char* item) {
+        const auto* linha = backoffice::LinhaDoItem(item);
+        EXPECT_NE(linha, nullptr) << item;
+        return linha ? backoffice::AbreForm(backoffice::AberturaDaLinha(*linha)) : nullptr;
+    }
+};
+
+TEST_F(ClientesPrograma, TheCustomerListRowsOpenTheirRealForms) {
+    using Confere = bool (*)(ui::Form*);
+    const std::pair<const char*, Confere> casos[] = {
+        {"C212", [](ui::Form* f) { return dynamic_cast<v::TFrmConsAniversario*>(f) != nullptr; }},
+        {"R007", [](ui::Form* f) { return dynamic_cast<v::TFrmRelClienteGeral*>(f) != nullptr; }},
+        {"R117", [](ui::Form* f) { return dynamic_cast<v::TFrmRelClienteNeg*>(f) != nullptr; }}};
+    for (const auto& [item, confere] : casos) {
+        ui::Form* f = Abre(item);
+        EXPECT_TRUE(confere(f)) << item;
+        if (f) f->Close();
+        ProcessEvents();
+    }
+}
+
+TEST_F(ClientesPrograma, TheBlockedCustomerListRunsOnTheSignedInCompany) {
+    const std::string src = std::string(std::getenv("MV_SOURCE_DIR")) + "/Report/RelNegRes.rpt";
+    std::filesystem::copy_file(src, home_.File("Report/RelNegRes.rpt"), std::filesystem::copy_options::overwrite_existing);
+    Sql("UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, BLOQUEADO_CLI) VALUES (951, 'BLOQUEADO DE TESTE', 'S')"
+        " MATCHING (COD_CLI)");
+    dm_->sessao.RazaoEmp = "EMPRESA DO TESTE LTDA";
+    const platform::report::PreparedReport* visto = nullptr;
+    std::string titulo;
+    int linhas = 0;
+    backoffice::reports::DefineApresentacao(
+        [&](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string& t) {
+            visto = &p;
+            titulo = t;
+            ++linhas;
+        });
+    auto* f = dynamic_cast<v::TFrmRelClienteNeg*>(Abre("R117"));
+    ASSERT_NE(f, nullptr);
+    f->BtnVis->Click();
+    EXPECT_EQ(linhas, 1);
+    EXPECT_NE(visto, nullptr);
+    EXPECT_EQ(titulo, "Relatório de Clientes Negativados - Resumido");
+    f->Close();
+    ProcessEvents();
+}
+
+}  // namespace
