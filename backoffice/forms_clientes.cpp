@@ -5,8 +5,10 @@
 
 #include <backoffice/finance/lanc_cheques_form.h>
 #include <backoffice/products/consulta_produto_form.h>
+#include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
+#include <backoffice/sales/mala_direta_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_clientes_form.h>
@@ -102,6 +104,28 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmConsAniversario", [db, rel] { return new v::TFrmConsAniversario(nullptr, db(), rel()); });
     RegistraForm("TFrmRelClienteGeral", [db, rel] { return new v::TFrmRelClienteGeral(nullptr, db(), rel()); });
     RegistraForm("TFrmRelClienteNeg", [db, rel] { return new v::TFrmRelClienteNeg(nullptr, db(), rel()); });
+    // The mailing: the letters, each user's selection and the envelope on the station's matrix printer.
+    RegistraForm("TFrmCadCarta", [db] { return new v::TFrmCadCarta(nullptr, db()); });
+    RegistraForm("TFrmMalaDireta", [db, rel] {
+        const auto& s = DM()->sessao;
+        v::ContextoMalaDireta c{s.CodUsu, s.CodEmp, {}};
+        c.consultaCliente = [db, emp = s.CodEmp](int tag) -> platform::ui::Form* {
+            return v::CriaTFrmConsCli(nullptr, db(), tag, emp);
+        };
+        return new v::TFrmMalaDireta(nullptr, db(), rel(), std::move(c));
+    });
+    RegistraForm("TFrmRelEnvelope", [db] {
+        v::ContextoEnvelope c;
+        c.porta = platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CaminhoImpressora"));
+        const int emp = DM()->sessao.CodEmp;
+        c.consultaCliente = [db, emp](int tag) -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), tag, emp); };
+        c.consultaFornecedor = [db](int tag) -> platform::ui::Form* {
+            auto* f = new products::TFrmConsFor(nullptr, db());
+            f->SetTag(tag);
+            return f;
+        };
+        return new v::TFrmRelEnvelope(nullptr, db(), std::move(c));
+    });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
     // The back-office sale entry, with what it opens of the other modules.

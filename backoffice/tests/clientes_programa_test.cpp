@@ -1,6 +1,7 @@
 // The customer lists and the vCard export as the program opens them: their
 // menu rows open the real windows through the registry the program's start-up
 // fills, and a report runs on the signed-in company's name.
+#include <backoffice/sales/mala_direta_form.h>
 #include <backoffice/sales/rel_clientes_form.h>
 
 #include "form_station.h"
@@ -9,6 +10,10 @@
 #include <common/register_forms.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <platform/sys/ini.h>
 
 namespace {
 
@@ -38,7 +43,10 @@ TEST_F(ClientesPrograma, TheCustomerListRowsOpenTheirRealForms) {
     const std::pair<const char*, Confere> casos[] = {
         {"C212", [](ui::Form* f) { return dynamic_cast<v::TFrmConsAniversario*>(f) != nullptr; }},
         {"R007", [](ui::Form* f) { return dynamic_cast<v::TFrmRelClienteGeral*>(f) != nullptr; }},
-        {"R117", [](ui::Form* f) { return dynamic_cast<v::TFrmRelClienteNeg*>(f) != nullptr; }}};
+        {"R117", [](ui::Form* f) { return dynamic_cast<v::TFrmRelClienteNeg*>(f) != nullptr; }},
+        {"R135", [](ui::Form* f) { return dynamic_cast<v::TFrmCadCarta*>(f) != nullptr; }},
+        {"R136", [](ui::Form* f) { return dynamic_cast<v::TFrmMalaDireta*>(f) != nullptr; }},
+        {"R028", [](ui::Form* f) { return dynamic_cast<v::TFrmRelEnvelope*>(f) != nullptr; }}};
     for (const auto& [item, confere] : casos) {
         ui::Form* f = Abre(item);
         EXPECT_TRUE(confere(f)) << item;
@@ -68,6 +76,27 @@ TEST_F(ClientesPrograma, TheBlockedCustomerListRunsOnTheSignedInCompany) {
     EXPECT_EQ(linhas, 1);
     EXPECT_NE(visto, nullptr);
     EXPECT_EQ(titulo, "Relatório de Clientes Negativados - Resumido");
+    f->Close();
+    ProcessEvents();
+}
+
+// The envelope goes to the station's [ConfiguracaoLocal] CaminhoImpressora.
+TEST_F(ClientesPrograma, TheEnvelopeGoesToTheStationsPrinterPath) {
+    const std::string porta = home_.File("envelope.prn");
+    platform::sys::TIniFile(home_.Path() + "dovuzazodav.ini").WriteString("ConfiguracaoLocal", "CaminhoImpressora", porta);
+    Sql("UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ENDRES_CLI, CONTATO_CLI) VALUES (952, 'CLIENTE DO"
+        " ENVELOPE', 'RUA TRES', 'SR JOSE') MATCHING (COD_CLI)");
+    auto* f = dynamic_cast<v::TFrmRelEnvelope*>(Abre("R028"));
+    ASSERT_NE(f, nullptr);
+    f->EdtCod->SetText("952");
+    f->BtnOk->Click();
+    EXPECT_EQ(f->EdtEndereco->Text(), "RUA TRES");
+    f->BtnImprimir->Click();
+    std::ifstream in(porta, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_NE(bytes.str().find("CLIENTE DO ENVELOPE"), std::string::npos) << bytes.str();
+    EXPECT_NE(bytes.str().find("SR JOSE"), std::string::npos) << bytes.str();
     f->Close();
     ProcessEvents();
 }

@@ -46,7 +46,6 @@ const std::vector<std::string> kSubstitutosAtalhos = {
 // The form classes of the menu that open the stand-in (not built yet).
 const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
-    "TFrmCadCarta",
     "TFrmCancNotaFiscal",
     "TFrmConsNFCFOP",
     "TFrmConsOrcamento",
@@ -59,12 +58,10 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
     "TFrmIsentasPisEntradas",
-    "TFrmMalaDireta",
     "TFrmProdutoCliente",
     "TFrmRelApuracaoICMS",
     "TFrmRelBebidasFumo",
     "TFrmRelEntradaSaida",
-    "TFrmRelEnvelope",
     "TFrmRelEstadia",
     "TFrmRelExtratoCliente",
     "TFrmRelFrigobar",
