@@ -17,6 +17,7 @@
 #include <backoffice/sales/rel_vendas_form.h>
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/venda_fechamento_form.h>
+#include <backoffice/sales/vcard_form.h>
 #include <backoffice/sales/venda_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
@@ -29,14 +30,18 @@ namespace backoffice {
 
 namespace {
 
-// The sales report with the program's lookups; the text export goes to
-// [ConfiguracaoLocal] PastaExportacao (the program's Exporta folder when unset).
+// [ConfiguracaoLocal] PastaExportacao, the program's Exporta folder when unset.
+std::string PastaExportacao() {
+    std::string p = platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "PastaExportacao"));
+    return p.empty() ? platform::sys::ProgramFolder() + "Exporta" : p;
+}
+
+// The sales report with the program's lookups; the text export goes to the export folder.
 platform::ui::Form* CriaTFrmRelVendas(const common::Banco& db) {
     namespace v = sales;
     v::ContextoRelVendas c;
     c.codEmp = DM()->sessao.CodEmp;
-    c.pastaExportacao = platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "PastaExportacao"));
-    if (c.pastaExportacao.empty()) c.pastaExportacao = platform::sys::ProgramFolder() + "Exporta";
+    c.pastaExportacao = PastaExportacao();
     const int emp = c.codEmp;
     c.consultaCliente = [db, emp]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 14, emp); };
     c.escolheMunicipio = [db]() -> std::optional<std::string> {
@@ -104,6 +109,8 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmConsAniversario", [db, rel] { return new v::TFrmConsAniversario(nullptr, db(), rel()); });
     RegistraForm("TFrmRelClienteGeral", [db, rel] { return new v::TFrmRelClienteGeral(nullptr, db(), rel()); });
     RegistraForm("TFrmRelClienteNeg", [db, rel] { return new v::TFrmRelClienteNeg(nullptr, db(), rel()); });
+    // The vCard export's save dialog opens in the export folder.
+    RegistraForm("TFrmExportCli", [db] { return new v::TFrmExportCli(nullptr, db(), PastaExportacao()); });
     // The mailing: the letters, each user's selection and the envelope on the station's matrix printer.
     RegistraForm("TFrmCadCarta", [db] { return new v::TFrmCadCarta(nullptr, db()); });
     RegistraForm("TFrmMalaDireta", [db, rel] {

@@ -3,6 +3,7 @@
 // fills, and a report runs on the signed-in company's name.
 #include <backoffice/sales/mala_direta_form.h>
 #include <backoffice/sales/rel_clientes_form.h>
+#include <backoffice/sales/vcard_form.h>
 
 #include "form_station.h"
 
@@ -14,6 +15,7 @@
 #include <sstream>
 
 #include <platform/sys/ini.h>
+#include <platform/ui/dialogs.h>
 
 namespace {
 
@@ -46,7 +48,8 @@ TEST_F(ClientesPrograma, TheCustomerListRowsOpenTheirRealForms) {
         {"R117", [](ui::Form* f) { return dynamic_cast<v::TFrmRelClienteNeg*>(f) != nullptr; }},
         {"R135", [](ui::Form* f) { return dynamic_cast<v::TFrmCadCarta*>(f) != nullptr; }},
         {"R136", [](ui::Form* f) { return dynamic_cast<v::TFrmMalaDireta*>(f) != nullptr; }},
-        {"R028", [](ui::Form* f) { return dynamic_cast<v::TFrmRelEnvelope*>(f) != nullptr; }}};
+        {"R028", [](ui::Form* f) { return dynamic_cast<v::TFrmRelEnvelope*>(f) != nullptr; }},
+        {"C050", [](ui::Form* f) { return dynamic_cast<v::TFrmExportCli*>(f) != nullptr; }}};
     for (const auto& [item, confere] : casos) {
         ui::Form* f = Abre(item);
         EXPECT_TRUE(confere(f)) << item;
@@ -97,6 +100,34 @@ TEST_F(ClientesPrograma, TheEnvelopeGoesToTheStationsPrinterPath) {
     bytes << in.rdbuf();
     EXPECT_NE(bytes.str().find("CLIENTE DO ENVELOPE"), std::string::npos) << bytes.str();
     EXPECT_NE(bytes.str().find("SR JOSE"), std::string::npos) << bytes.str();
+    f->Close();
+    ProcessEvents();
+}
+
+// The vCard export's dialog opens in the station's export folder and the
+// active demo customers are written there.
+TEST_F(ClientesPrograma, TheVcardExportOpensInTheExportFolder) {
+    const std::string pasta = home_.File("Exportados");
+    platform::sys::TIniFile(home_.Path() + "dovuzazodav.ini").WriteString("ConfiguracaoLocal", "PastaExportacao", pasta);
+    Sql("UPDATE OR INSERT INTO CLIENTE (COD_CLI, NOME_CLI, ATIVO_CLI, TELRES_CLI) VALUES (953, 'CONTATO VCARD', 'S',"
+        " '(27)3333-0000') MATCHING (COD_CLI)");
+    auto* f = dynamic_cast<v::TFrmExportCli*>(Abre("C050"));
+    ASSERT_NE(f, nullptr);
+    std::string inicial;
+    ui::FileDialog::SetHook([&](const ui::FileDialog& d) -> std::optional<std::string> {
+        inicial = d.InitialDir();
+        return home_.File("contatos");
+    });
+    OnNextModal([](ui::Form& m) { m.Close(); });
+    f->BtnPesquisar->Click();
+    f->BtnExportar->Click();
+    ui::FileDialog::SetHook({});
+    EXPECT_EQ(inicial, pasta);
+    std::ifstream in(home_.File("contatos.vcf"), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_NE(bytes.str().find("FN:CONTATO VCARD\r\n"), std::string::npos);
+    EXPECT_NE(bytes.str().find("TEL;TYPE=VOICE:2733330000\r\n"), std::string::npos);
     f->Close();
     ProcessEvents();
 }

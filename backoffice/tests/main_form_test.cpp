@@ -53,7 +53,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsPreVenda",
     "TFrmConsVendaCaixa",
     "TFrmConsVendas",
-    "TFrmExportCli",
     "TFrmFichaCliente",
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
