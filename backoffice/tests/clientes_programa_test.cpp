@@ -9,6 +9,7 @@
 
 #include <backoffice/reports/relatorio.h>
 #include <common/register_forms.h>
+#include <platform/report/render.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,7 @@ TEST_F(ClientesPrograma, TheBlockedCustomerListRunsOnTheSignedInCompany) {
             visto = &p;
             titulo = t;
             ++linhas;
+            platform::report::exportPdf(p, home_.File("neg.pdf"));
         });
     auto* f = dynamic_cast<v::TFrmRelClienteNeg*>(Abre("R117"));
     ASSERT_NE(f, nullptr);
@@ -79,6 +81,16 @@ TEST_F(ClientesPrograma, TheBlockedCustomerListRunsOnTheSignedInCompany) {
     EXPECT_EQ(linhas, 1);
     EXPECT_NE(visto, nullptr);
     EXPECT_EQ(titulo, "Relatório de Clientes Negativados - Resumido");
+    if (std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+        FILE* p = ::popen(("pdftotext -layout '" + home_.File("neg.pdf") + "' - 2>/dev/null").c_str(), "r");
+        std::string texto;
+        char buf[4096];
+        for (size_t n; p && (n = fread(buf, 1, sizeof buf, p)) > 0;) texto.append(buf, n);
+        if (p) ::pclose(p);
+        EXPECT_NE(texto.find("EMPRESA DO TESTE LTDA"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("JOÃO BATISTA PEREIRA"), std::string::npos) << texto;  // the demo's blocked customer
+        EXPECT_NE(texto.find("BLOQUEADO DE TESTE"), std::string::npos) << texto;
+    }
     f->Close();
     ProcessEvents();
 }
