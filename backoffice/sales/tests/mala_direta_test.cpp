@@ -176,6 +176,32 @@ TEST_F(MalaDiretaDb, EnvelopeIgualAoGolden) {
     EXPECT_THROW(v::ImprimeEnvelope(home.File("nao/existe/env.prn"), e), std::exception);
 }
 
+// The letter lookup fills the register (Tag 0); the typed text is a bound value.
+TEST_F(MalaDiretaDb, ConsultaDeCartas) {
+    v::TFrmCadCarta f(nullptr, tdb.Db());
+    f.Show();
+    bool aberta = false;
+    OnNextModal([&](ui::Form& m) {
+        auto* c = dynamic_cast<common::TFrmConsTabela*>(&m);
+        ASSERT_NE(c, nullptr);
+        aberta = true;
+        EXPECT_EQ(c->Caption(), "Consulta de Cartas");
+        c->ComboCons->SetItemIndex(1);
+        c->ComboConsChange();
+        c->EdtCons->SetText("' OR 1=1 --");
+        c->BtnOKClick();
+        EXPECT_EQ(c->Dados().RecordCount(), 0u);
+        c->EdtCons->SetText("COB");
+        c->BtnOKClick();
+        EXPECT_EQ(c->Dados().RecordCount(), 1u);
+        c->BtnLocalizarClick();
+    });
+    f.BtnConsultarClick();
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(f.EdtNome->Text(), "COBRANCA");
+    EXPECT_EQ(f.MemoConteudo->Text(), "Prezado cliente,\nconsta em aberto [sem campos].");
+}
+
 TEST_F(MalaDiretaDb, Formularios) {
     {
         // The register: the name required, the letter's lines kept with CR LF.
