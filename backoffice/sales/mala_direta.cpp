@@ -129,11 +129,17 @@ void MalaDireta::AbreSelecionados(db::Query& q, bool porNome) const {
 }
 
 EmpresaCarta MalaDireta::Empresa(platform::sys::TDateTime hoje) const {
-    const auto r = db::QueryRow(db_,
-                                "SELECT FANTASIA_EMP, END_EMP, BAI_EMP, CID_EMP, EST_EMP, CEP_EMP FROM EMPRESA"
-                                " WHERE COD_EMP = :EMP",
-                                {{"EMP", codEmp_}});
-    if (!r) throw platform::sys::Exception("Erro ao buscar os dados da empresa");
+    const char* erro = "Erro ao buscar os dados da empresa";
+    std::optional<db::Row> r;
+    try {
+        r = db::QueryRow(db_,
+                         "SELECT FANTASIA_EMP, END_EMP, BAI_EMP, CID_EMP, EST_EMP, CEP_EMP FROM EMPRESA"
+                         " WHERE COD_EMP = :EMP",
+                         {{"EMP", codEmp_}});
+    } catch (const std::exception& e) {
+        throw platform::sys::Exception(std::string(erro) + ": " + e.what());
+    }
+    if (!r) throw platform::sys::Exception(erro);
     EmpresaCarta e;
     e.nome = Texto(*r, "FANTASIA_EMP");
     e.endereco = Texto(*r, "END_EMP") + " - " + Texto(*r, "BAI_EMP");
@@ -143,8 +149,14 @@ EmpresaCarta MalaDireta::Empresa(platform::sys::TDateTime hoje) const {
 }
 
 std::string MalaDireta::Conteudo(int codCarta) const {
-    const auto v = db::QueryValue(db_, "SELECT CONTEUDO_CARTA FROM CARTAS WHERE COD_CARTA = :COD", {{"COD", codCarta}});
-    if (!v) throw platform::sys::Exception("Erro ao buscar o conteúdo da carta");
+    const char* erro = "Erro ao buscar o conteúdo da carta";
+    std::optional<db::Value> v;
+    try {
+        v = db::QueryValue(db_, "SELECT CONTEUDO_CARTA FROM CARTAS WHERE COD_CARTA = :COD", {{"COD", codCarta}});
+    } catch (const std::exception& e) {
+        throw platform::sys::Exception(std::string(erro) + ": " + e.what());
+    }
+    if (!v) throw platform::sys::Exception(erro);
     return v->IsNull() ? "" : v->AsString();
 }
 

@@ -176,6 +176,36 @@ TEST_F(MalaDiretaDb, EnvelopeIgualAoGolden) {
     EXPECT_THROW(v::ImprimeEnvelope(home.File("nao/existe/env.prn"), e), std::exception);
 }
 
+// The envelope window: the customer's or the supplier's address, editable, to the port.
+TEST_F(MalaDiretaDb, JanelaDoEnvelope) {
+    Sql({"INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, END_FOR, BAI_FOR, CID_FOR, CEP_FOR, EST_FOR, CONTATO_FOR) VALUES"
+         " (7, 'DISTRIBUIDORA SUL', 'AV. TRES', 'PORTO', 'VILA VELHA', '29101-000', 'ES', 'CARLA')"});
+    v::TFrmRelEnvelope f(nullptr, tdb.Db(), {home.File("env.prn"), {}, {}});
+    f.Show();
+    EXPECT_EQ(f.GrpDados->Caption(), "Dados do Cliente");
+    f.EdtCod->SetText("1");
+    f.BtnOk->Click();
+    EXPECT_EQ(f.EdtNomeDest->Text(), "CARLOS");
+    EXPECT_EQ(f.EdtCidade->Text(), "SERRA - ES");
+    EXPECT_EQ(f.EdtContato->Text(), "DONA MARIA");
+    f.ComboTipo->SetItemIndex(1);
+    f.ComboTipoChange();
+    EXPECT_EQ(f.GrpCodigo->Caption(), "Fornecedor");
+    EXPECT_EQ(f.GrpDados->Caption(), "Dados do Fornecedor");
+    EXPECT_EQ(f.EdtNomeDest->Text(), "");
+    f.EdtCod->SetText("99");
+    f.BtnOk->Click();
+    EXPECT_EQ(Messages().Last().text, "Fornecedor não Cadastrado");
+    f.EdtCod->SetText("7");
+    f.BtnOk->Click();
+    EXPECT_EQ(f.EdtNomeDest->Text(), "DISTRIBUIDORA SUL");
+    f.EdtContato->SetText("SRA. CARLA");  // edited before printing
+    f.BtnImprimir->Click();
+    const std::string bytes = Le(home.File("env.prn"));
+    EXPECT_NE(bytes.find("  DISTRIBUIDORA SUL\r\n  A/C Sr(a).\r\n  SRA. CARLA\r\n  AV. TRES"), std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("29101-000\x1b" "F\f"), std::string::npos) << bytes;
+}
+
 // The letter lookup fills the register (Tag 0); the typed text is a bound value.
 TEST_F(MalaDiretaDb, ConsultaDeCartas) {
     v::TFrmCadCarta f(nullptr, tdb.Db());
