@@ -269,6 +269,12 @@ TEST_F(MalaDiretaDb, Formularios) {
         s->EdtCodCli->SetText("1");
         s->BtnOK->Click();
         s->BtnVolta->Click();
+        s->CheckParcelas->SetChecked(false);
+        s->BtnVisualizar->Click();
+        const std::string sem = Pdf();
+        EXPECT_EQ(sem.find("Documento:"), std::string::npos) << sem;  // the instalment band hidden
+        EXPECT_NE(sem.find("244,80"), std::string::npos) << sem;      // the totals still printed
+        s->CheckParcelas->SetChecked(true);
         s->BtnVisualizar->Click();
         s->Close();
     });
@@ -283,9 +289,10 @@ TEST_F(MalaDiretaDb, Formularios) {
     EXPECT_NE(t.find("Ao(a) Cliente"), std::string::npos) << t;
     EXPECT_NE(t.find("consta em aberto [sem campos]."), std::string::npos) << t;
     EXPECT_NE(t.find("104,00"), std::string::npos) << t;
+    EXPECT_NE(t.find("Documento:"), std::string::npos) << t;
     EXPECT_NE(t.find("244,80"), std::string::npos) << t;  // 104 + 100 + 40,80
     EXPECT_NE(t.find("RUA DOIS"), std::string::npos) << t;
-    EXPECT_EQ(mostrados, 2);
+    EXPECT_EQ(mostrados, 3);
 }
 
 }  // namespace
