@@ -5,6 +5,7 @@
 
 #include <backoffice/finance/lanc_cheques_form.h>
 #include <backoffice/products/consulta_produto_form.h>
+#include <backoffice/products/forms_fornecedor.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
 #include <backoffice/sales/frigobar_form.h>
@@ -12,13 +13,16 @@
 #include <backoffice/sales/hospedagem_form.h>
 #include <backoffice/sales/extrato_cliente_form.h>
 #include <backoffice/sales/ficha_cliente_form.h>
+#include <backoffice/sales/mala_direta_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
+#include <backoffice/sales/rel_clientes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
 #include <backoffice/sales/rel_lucro.h>
 #include <backoffice/sales/rel_vendas_form.h>
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/venda_fechamento_form.h>
+#include <backoffice/sales/vcard_form.h>
 #include <backoffice/sales/venda_form.h>
 #include <backoffice/sales/vendas_caixa_form.h>
 #include <backoffice/sales/vendedores_form.h>
@@ -32,14 +36,18 @@ namespace backoffice {
 
 namespace {
 
-// The sales report with the program's lookups; the text export goes to
-// [ConfiguracaoLocal] PastaExportacao (the program's Exporta folder when unset).
+// [ConfiguracaoLocal] PastaExportacao, the program's Exporta folder when unset.
+std::string PastaExportacao() {
+    std::string p = platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "PastaExportacao"));
+    return p.empty() ? platform::sys::ProgramFolder() + "Exporta" : p;
+}
+
+// The sales report with the program's lookups; the text export goes to the export folder.
 platform::ui::Form* CriaTFrmRelVendas(const common::Banco& db) {
     namespace v = sales;
     v::ContextoRelVendas c;
     c.codEmp = DM()->sessao.CodEmp;
-    c.pastaExportacao = platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "PastaExportacao"));
-    if (c.pastaExportacao.empty()) c.pastaExportacao = platform::sys::ProgramFolder() + "Exporta";
+    c.pastaExportacao = PastaExportacao();
     const int emp = c.codEmp;
     c.consultaCliente = [db, emp]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 14, emp); };
     c.escolheMunicipio = [db]() -> std::optional<std::string> {
@@ -104,6 +112,33 @@ void RegistraFormsClientes() {
     });
     RegistraForm("TFrmRelVendasSecao",
                  [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmConsAniversario", [db, rel] { return new v::TFrmConsAniversario(nullptr, db(), rel()); });
+    RegistraForm("TFrmRelClienteGeral", [db, rel] { return new v::TFrmRelClienteGeral(nullptr, db(), rel()); });
+    RegistraForm("TFrmRelClienteNeg", [db, rel] { return new v::TFrmRelClienteNeg(nullptr, db(), rel()); });
+    // The vCard export's save dialog opens in the export folder.
+    RegistraForm("TFrmExportCli", [db] { return new v::TFrmExportCli(nullptr, db(), PastaExportacao()); });
+    // The mailing: the letters, each user's selection and the envelope on the station's matrix printer.
+    RegistraForm("TFrmCadCarta", [db] { return new v::TFrmCadCarta(nullptr, db()); });
+    RegistraForm("TFrmMalaDireta", [db, rel] {
+        const auto& s = DM()->sessao;
+        v::ContextoMalaDireta c{s.CodUsu, s.CodEmp, {}};
+        c.consultaCliente = [db, emp = s.CodEmp](int tag) -> platform::ui::Form* {
+            return v::CriaTFrmConsCli(nullptr, db(), tag, emp);
+        };
+        return new v::TFrmMalaDireta(nullptr, db(), rel(), std::move(c));
+    });
+    RegistraForm("TFrmRelEnvelope", [db] {
+        v::ContextoEnvelope c;
+        c.porta = platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CaminhoImpressora"));
+        const int emp = DM()->sessao.CodEmp;
+        c.consultaCliente = [db, emp](int tag) -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), tag, emp); };
+        c.consultaFornecedor = [db](int tag) -> platform::ui::Form* {
+            auto* f = new products::TFrmConsFor(nullptr, db());
+            f->SetTag(tag);
+            return f;
+        };
+        return new v::TFrmRelEnvelope(nullptr, db(), std::move(c));
+    });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     // The hotel minibar models, with the product lookup (Tag 105) and register.
     RegistraForm("TfrmCadFrigobar", [db] { return new v::TfrmCadFrigobar(nullptr, db(), DM()->sessao.CodEmp); });

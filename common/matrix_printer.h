@@ -35,6 +35,7 @@ public:
     void InitializePrinter();  // ESC "@"
     void Normal();             // ESC "P": 10 characters per inch
     void BoldOn();             // ESC "E"
+    void BoldOff();            // ESC "F"
 
     // Text at a line and column, after at least one blank. A line or column
     // behind the cursor throws platform::sys::Exception.

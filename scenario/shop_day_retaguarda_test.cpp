@@ -986,5 +986,29 @@ TEST_F(ShopDay, RetaguardaFrigobar) {
     if (ret) ret->Stop();
 }
 // ---- end of hotel minibar models ----
+
+// ---- Customer lists ----
+// The demo's customer whose birthday is the day the demo was made, found by
+// "Consultas > Diversas > Aniversariantes" on its first period (today).
+TEST_F(ShopDay, RetaguardaAniversariantes) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("aniversariantes: entrar", [&] {
+        EntraNaRetaguarda(st, ret);
+    });
+    steps.Run("aniversariantes: os de hoje", [&] {
+        ret->Click("Consultas > Diversas > Aniversariantes");
+        Espera(*ret, R"(\| TFrmConsAniversario [^\n]*\[active\])", "the birthday consult");
+        ret->Click("BtnOK");
+        Espera(*ret, "DBGridCli \\[\\d+\\*?\\]: [^\\n]*JOÃO BATISTA PEREIRA", "the demo customer born on this day");
+        ret->Shot("ret-aniversariantes-01");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsAniversario)", "the birthday consult");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of customer lists ----
 }  // namespace
 }  // namespace scenario

@@ -1,0 +1,205 @@
+#include "backoffice/sales/rel_clientes_form.h"
+
+#include <common/control_builder.h>
+#include <platform/ui/messages.h>
+
+namespace backoffice::sales {
+
+namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+
+namespace {
+
+bool Pode(const char* acesso) {
+    if (common::Acesso(acesso, "C")) return true;
+    common::MostraSemPermissao();
+    return false;
+}
+
+// A failed run shows its cause; nothing is shown as printed.
+void Roda(const reports::ContextoRelatorio& ctx, db::Query& q, const RelClientes& r, reports::SaidaRelatorio saida) {
+    reports::ExecucaoRelatorio e;
+    e.modelo = r.modelo;
+    e.titulo = r.titulo;
+    try {
+        reports::ExecutaRelatorio(ctx, q, r.consulta, e, saida);
+    } catch (const std::exception& ex) {
+        if (ctx.transacao.InTransaction()) ctx.transacao.Rollback();
+        ui::ShowMessage(ex.what());
+    }
+}
+
+ui::Button* Botao(common::TForm* f, const char* nome, const char* caption, int x, int y) {
+    auto* b = Cria<ui::Button>(f, f, nome, x, y, 88, 28);
+    b->SetCaption(caption);
+    return b;
+}
+
+}  // namespace
+
+TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx)
+    : common::TForm(owner), ctx_(std::move(ctx)), tr_(db), q_(db, tr_), rel_(db, ctx_.transacao) {
+    SetName("FrmConsAniversario");
+    SetCaption("Consulta de Aniversariantes");
+    SetClientSize(640, 440);
+    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 280, 56);
+    GrpPeriodo->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 22, 116);
+    CriaRotulo(this, GrpPeriodo, "A", 132, 26);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 22, 116);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 296, 8, 236, 56);
+    RdgOrdem->SetCaption("Ordenado por");
+    RdgOrdem->SetColumns(3);
+    for (const char* s : {"NOME", "CODIGO", "DATA"}) RdgOrdem->Items().Add(s);
+    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 8, 70, 280, 44);
+    RdgTipo->SetColumns(2);
+    RdgTipo->Items().Add("Clientes");
+    RdgTipo->Items().Add("Filhos");
+    BtnOK = Botao(this, "BtnOK", "&OK", 296, 80);
+    BtnImp = Botao(this, "BtnImp", "&Imprimir", 392, 80);
+    BtnSair = Botao(this, "BtnSair", "&Sair", 540, 80);
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGridCli = Cria<ui::DBGrid>(this, this, "DBGridCli", 8, 122, 624, 310);
+    DBGridCli->AddColumn("COD_CLI", "CÓD.", 60);
+    DBGridCli->AddColumn("NOME_CLI", "DESCRIÇÃO DO CLIENTE", 260);
+    DBGridCli->AddColumn("NASCIMENTO_CLI", "NASCIMENTO", 90);
+    DBGridCli->AddColumn("TELRES_CLI", "TEL.RES.", 100);
+    DBGridCli->AddColumn("TELCOM_CLI", "TEL.COM.", 100);
+    DBGridFilho = Cria<ui::DBGrid>(this, this, "DBGridFilho", 8, 122, 624, 310);
+    DBGridFilho->AddColumn("NOME", "FILHO", 200);
+    DBGridFilho->AddColumn("DATA_NASCIMENTO", "NASCIMENTO", 90);
+    DBGridFilho->AddColumn("NOME_CLI", "CLIENTE", 200);
+    DBGridFilho->AddColumn("TELRES_CLI", "TEL. RES.", 100);
+    DBGridFilho->AddColumn("TELCOM_CLI", "TEL.COM.", 100);
+    // Only the chosen kind's grid shows; a change of kind empties it.
+    RdgTipo->OnClick = [this](ui::Component&) {
+        const bool filhos = RdgTipo->ItemIndex() == 1;
+        q_.Close();
+        DBGridCli->SetDataSource(filhos ? nullptr : ds_);
+        DBGridFilho->SetDataSource(filhos ? ds_ : nullptr);
+        DBGridCli->SetVisible(!filhos);
+        DBGridFilho->SetVisible(filhos);
+    };
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (tr_.InTransaction()) tr_.Commit();
+        q_.Close();
+    };
+    TeclasDeNavegacao(true, true);
+    RdgTipo->SetItemIndex(0);
+    Criado();
+}
+
+TFrmConsAniversario::~TFrmConsAniversario() {
+    DBGridCli->SetDataSource(nullptr);
+    DBGridFilho->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+    q_.Close();
+    rel_.Close();
+}
+
+void TFrmConsAniversario::FormShow() {
+    RdgTipo->SetItemIndex(0);
+    RdgOrdem->SetItemIndex(0);
+    EdtDataIni->SetDate(platform::sys::Date());
+    EdtDataFin->SetDate(platform::sys::Date());
+}
+
+OpcoesAniversario TFrmConsAniversario::Opcoes() const {
+    OpcoesAniversario o;
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    o.filhos = RdgTipo->ItemIndex() == 1;
+    o.ordem = RdgOrdem->ItemIndex() == 1   ? OrdemAniversario::Codigo
+              : RdgOrdem->ItemIndex() == 2 ? OrdemAniversario::Data
+                                           : OrdemAniversario::Nome;
+    return o;
+}
+
+void TFrmConsAniversario::BtnOKClick() {
+    if (!Pode(kAcessoAniversario)) return;
+    if (EdtDataIni->Date() > EdtDataFin->Date()) {
+        ui::ShowMessage("A data final não pode ser menor que a data inicial");
+        if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
+        return;
+    }
+    try {
+        if (tr_.InTransaction()) tr_.Commit();
+        tr_.StartTransaction();
+        q_.Close();
+        MontaAniversario(Opcoes()).consulta.Aplica(q_);
+        q_.Open();
+        const bool vazio = q_.Eof();
+        tr_.CommitRetaining();
+        if (vazio) ui::ShowMessage("Nenhum aniversariante neste período !");
+    } catch (const std::exception& e) {
+        if (tr_.InTransaction()) tr_.Rollback();
+        ui::ShowMessage(e.what());
+    }
+}
+
+// The report of the kind shown, over the same selection as the grid.
+void TFrmConsAniversario::BtnImpClick() {
+    if (!Pode(kAcessoAniversario)) return;
+    Roda(ctx_, rel_, MontaAniversario(Opcoes()), reports::SaidaRelatorio::Visualizar);
+}
+
+TFrmRelClienteGeral::TFrmRelClienteGeral(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx)
+    : TFrmRelatorio(owner), ctx_(std::move(ctx)), q_(db, ctx_.transacao) {
+    SetName("FrmRelClienteGeral");
+    SetCaption("Relatório de Cliente - Geral");
+    BtnVis->OnClick = [this](ui::Component&) { Executa(reports::SaidaRelatorio::Visualizar); };
+    BtnImp->OnClick = [this](ui::Component&) { Executa(reports::SaidaRelatorio::Imprimir); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (ctx_.transacao.InTransaction()) ctx_.transacao.Commit();
+        q_.Close();
+    };
+    Rdg->SetItemIndex(0);
+    Criado();
+}
+
+TFrmRelClienteGeral::~TFrmRelClienteGeral() { q_.Close(); }
+
+void TFrmRelClienteGeral::Executa(reports::SaidaRelatorio saida) {
+    if (!Pode(kAcessoRelClienteGeral)) return;
+    Roda(ctx_, q_, MontaRelClienteGeral(Rdg->ItemIndex() == 1), saida);
+}
+
+TFrmRelClienteNeg::TFrmRelClienteNeg(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx)
+    : common::TForm(owner), ctx_(std::move(ctx)), q_(db, ctx_.transacao) {
+    SetName("FrmRelClienteNeg");
+    SetCaption("Relatório de Clientes Negativados");
+    SetClientSize(300, 110);
+    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 8, 8, 284, 50);
+    RdgTipo->SetColumns(2);
+    RdgTipo->Items().Add("Resumido");
+    RdgTipo->Items().Add("Detalhado");
+    BtnVis = Botao(this, "BtnVis", "&Visualizar", 8, 70);
+    BtnImp = Botao(this, "BtnImp", "&Imprimir", 104, 70);
+    BtnSair = Botao(this, "BtnSair", "&Sair", 200, 70);
+    BtnVis->OnClick = [this](ui::Component&) { Executa(reports::SaidaRelatorio::Visualizar); };
+    BtnImp->OnClick = [this](ui::Component&) { Executa(reports::SaidaRelatorio::Imprimir); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnShow = [this](ui::Component&) { RdgTipo->SetItemIndex(0); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (ctx_.transacao.InTransaction()) ctx_.transacao.Commit();
+        q_.Close();
+    };
+    TeclasDeNavegacao(true, true);
+    RdgTipo->SetItemIndex(0);
+    Criado();
+}
+
+TFrmRelClienteNeg::~TFrmRelClienteNeg() { q_.Close(); }
+
+void TFrmRelClienteNeg::Executa(reports::SaidaRelatorio saida) {
+    if (!Pode(kAcessoRelClienteNeg)) return;
+    Roda(ctx_, q_, MontaRelClienteNeg(RdgTipo->ItemIndex() == 1), saida);
+}
+
+}  // namespace backoffice::sales
