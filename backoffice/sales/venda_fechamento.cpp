@@ -51,10 +51,14 @@ void Equilibra(db::Database& banco, db::Transaction& t, int codVen, Currency tot
             soma += linhas.back().valor;
         }
     }
-    if (soma <= Currency() || soma == totalPrazo) return;
+    // Without an instalment amount in the split the rows belong to an earlier
+    // split (the recording writes them again): leave them as they are.
+    if (soma <= Currency() || totalPrazo <= Currency() || soma == totalPrazo) return;
     const Currency d = soma - totalPrazo;
     const Linha* alvo = &linhas.back();
     if (d < Currency()) alvo = linhas.front().paga && linhas.size() > 1 ? &linhas[1] : &linhas.front();
+    // Never a row of zero or less: the recording computes the rows from the split anyway.
+    if (alvo->valor - d <= Currency()) return;
     Executa(banco, t, "UPDATE CONTAS_RECEBER SET VALOR_CTR = :VL WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
             {{"VL", alvo->valor - d}, {"C", alvo->cod}, {"S", alvo->seq}});
 }

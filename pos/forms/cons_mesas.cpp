@@ -1,8 +1,10 @@
 #include "pos/forms/cons_mesas.h"
 #include "pos/forms/mesas_comum.h"
+#include "pos/forms/hotel.h"
 #include "pos/forms/shells.h"
 
 #include <common/control_builder.h>
+#include <common/dialog.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 
@@ -65,6 +67,34 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
     for (int i = 0; i < 9; ++i) DBGridItens->SetCells(i, 0, itens[i]);
     DBGridItens->SetColWidths(2, 220);
     lblValorTotal = common::CriaRotulo(this, this, "Valor Total: ", 10, 528, 300);
+    lblValorDiaria = common::CriaRotulo(this, this, "", 330, 528, 300);
+    lblValorDiaria->SetName("lblValorDiaria");
+    if (modo == mesas::Modo::Hotel) {
+        btnImprimir = Novo<ui::Button>(this, "btnImprimir", 740, 10, 110, 30);
+        btnImprimir->SetCaption("Imprimir");
+        btnImprimir->SetEnabled(false);
+        btnImprimir->OnClick = [this](ui::Component&) { I1Click(); };
+        PopupQuartos = new ui::PopupMenu(this);
+        I1 = new ui::MenuItem(PopupQuartos->Items());
+        I1->SetName("I1");
+        I1->SetCaption("Imprimir 2º Via do Fechamento");
+        I1->OnClick = [this](ui::Component&) { I1Click(); };
+        DBGrid1->SetPopupMenu(PopupQuartos);
+        // Only a super group sees what the stays were worth.
+        bool super = false;
+        try {
+            super = s_.SuperGrupoUsuario();
+        } catch (const std::exception&) {
+        }
+        if (!super) {
+            DBGrid1->SetColWidths(6, 0);
+            lblTotal->SetVisible(false);
+        }
+    }
+    ImprimeFechamento = [](int conta) {
+        if (!DMHotel()) throw mesas::ErroMesas("Hotel não iniciado");
+        DMHotel()->ImprimeFechamentoHotel(conta);
+    };
     // The row being selected: the grid's own Row() moves after this handler.
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) { MostraItens(row); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
@@ -94,6 +124,7 @@ void TFrmConsMesasAbertas::FormShow() {
 }
 
 void TFrmConsMesasAbertas::BtnAbertasClick(int status) {
+    if (btnImprimir) btnImprimir->SetEnabled(status == 1 || (status < 0 && StatusConsulta == 1));
     if (status >= 0) StatusConsulta = status;
     linhas_ = s_.ContasConsulta(StatusConsulta, edtDataIni->Date(), edtDataFin->Date(), edtLozaliza->Text());
     DBGrid1->SetRowCount(static_cast<int>(linhas_.size()) + 1);
@@ -129,6 +160,27 @@ void TFrmConsMesasAbertas::MostraItens(int r) {
         if (!it.cancelado) valido += it.Total();
     }
     lblValorTotal->SetCaption("Valor Total: " + sys::FormatCurr(",#0.00", valido));
+    if (modo_ == mesas::Modo::Hotel) {
+        const bool tem = r >= 1 && static_cast<std::size_t>(r) <= linhas_.size();
+        lblValorDiaria->SetCaption(
+            "Valor Diária: " +
+            sys::FormatCurr(",#0.00", tem ? linhas_[static_cast<std::size_t>(r) - 1].totalDiaria : Currency()));
+    }
+}
+
+void TFrmConsMesasAbertas::I1Click() {
+    const int r = DBGrid1->Row();
+    if (r < 1 || static_cast<std::size_t>(r) > linhas_.size()) return;
+    const auto& l = linhas_[static_cast<std::size_t>(r) - 1];
+    if (l.status != 1 && l.status != 4) {
+        common::MensagemDialogo("Impressão da 2º via apenas para os quartos que foram fechados!", "Atenção", "INFO");
+        return;
+    }
+    try {
+        ImprimeFechamento(l.codigo);
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(e.what(), "Atenção", "INFO");
+    }
 }
 
 }  // namespace pos

@@ -955,6 +955,13 @@ void TServicoMesas::GravaObsEntrega(int conta, const std::string& obs) {
     s.Commit();
 }
 
+bool TServicoMesas::SuperGrupoUsuario() {
+    return util::Trim(db::QueryString(db_,
+                                      "SELECT (SELECT SUPER_GRUPO FROM GRUPO_USUARIO XX WHERE USU.COD_GRUPO = XX.COD_GRUPO) SUPER "
+                                      "FROM USUARIO USU WHERE COD_USU = :COD_USU",
+                                      {{"COD_USU", ctx_.CodUsu}})) == "S";
+}
+
 std::optional<TServicoMesas::ClienteEntrega> TServicoMesas::ClienteDaEntrega(int codCli) {
     auto r = db::QueryRow(db_,
                           "SELECT C.NOME_CLI, COALESCE(C.DELIVERY_TAXA_ENTREGA, P.DELIVERY_TAXA_ENTREGA, 0) TAXA "

@@ -281,6 +281,8 @@ public:
         Currency total, totalDiaria;
     };
     std::vector<LinhaConsulta> ContasConsulta(int status, TDateTime de, TDateTime ate, const std::string& busca);
+    // SUPER_GRUPO "S" of the signed-in user's group.
+    bool SuperGrupoUsuario();
 
     // The room closing: what the stay costs, and its finalizing.
     struct DadosFechamento {

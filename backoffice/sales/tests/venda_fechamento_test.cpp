@@ -185,6 +185,10 @@ TEST_F(FechamentoServico, ADeletedInstalmentMovesOntoTheFirstUnpaidRow) {
         Int("SELECT COD_CTR FROM CONTAS_RECEBER WHERE PARCELA_CTR = 4 AND COD_VENDA = " + std::to_string(e)));
     s.ExcluiParcela(ultima, 1, e, C("100"));
     EXPECT_EQ(Parcelas(e), (std::vector<std::string>{"1 10,00 01/03 10,00", "2 60,00 31/03 0,00", "3 30,00 30/04 0,00"}));
+    // A split without an instalment amount, or a gap larger than the last row, never turns a row negative.
+    s.EquilibraParcelas(cod, C("0"));
+    s.EquilibraParcelas(cod, C("20"));
+    EXPECT_EQ(Parcelas(cod), (std::vector<std::string>{"1 60,00 31/03 0,00", "3 30,00 30/05 0,00"}));
 }
 
 // ---- the window -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "pos/forms/delivery.h"
 #include "pos/forms/historico_transf.h"
 #include "pos/forms/hotel.h"
+#include "pos/forms/cons_mesas.h"
 #include "pos/forms/transf_mesa.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
@@ -742,6 +743,48 @@ TEST_F(JanelasHotel, ClienteDoQuartoPedeADisponibilidadeAntes) {
     sys::DecodeDate(r.PrevSaida, a, m, d);
     sys::DecodeDate(sys::Date() + 1, a2, m2, d2);
     EXPECT_EQ(a * 10000 + m * 100 + d, a2 * 10000 + m2 * 100 + d2);
+}
+
+// F7's consult of a hotel: the closed room's closing reprinted from the
+// list's pop-up item or "Imprimir"; an open room is refused. A user outside
+// a super group does not see what the stays were worth.
+TEST_F(JanelasHotel, ConsultaReimprimeOFechamentoSoDoQuartoFechado) {
+    TDMHotel hotel(dm);
+    DMHotel() = &hotel;
+    std::vector<std::string> relatorios;
+    hotel.Visualiza = [&](const platform::report::PreparedReport& p) { relatorios.push_back(TextoDoRelatorio(p)); };
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    const int fechada = s.AbreConta(101, 1, {}, std::nullopt, "N");
+    Sql("UPDATE CONTA_CLIENTE SET STATUS = 1, TOTAL = 250, TOTAL_DIARIA = 200, DIARIAS_CALC = 2, DATA_FECHAMENTO = CURRENT_DATE, "
+        "HORA_FECHAMENTO = CURRENT_TIME WHERE CODIGO = " + std::to_string(fechada));
+    s.AbreConta(101, 1, {}, std::nullopt, "N");
+    Sql("UPDATE GRUPO_USUARIO SET SUPER_GRUPO = 'N' WHERE COD_GRUPO = (SELECT COD_GRUPO FROM USUARIO WHERE COD_USU = 1)");
+    TFrmConsMesasAbertas c(nullptr, s, mesas::Modo::Hotel);
+    c.Show();
+    ProcessEvents();
+    EXPECT_EQ(c.Caption(), "Consulta de quartos abertos");
+    EXPECT_FALSE(c.lblTotal->Visible());
+    ASSERT_TRUE(c.I1 && c.btnImprimir);
+    EXPECT_EQ(c.I1->Caption(), "Imprimir 2º Via do Fechamento");
+    c.BtnAbertasClick(0);
+    EXPECT_FALSE(c.btnImprimir->Enabled());
+    ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+    OnNextModal([](ui::Form& f) {
+        auto& d = dynamic_cast<common::TfrmDialog&>(f);
+        EXPECT_EQ(d.Men->Caption(), "Impressão da 2º via apenas para os quartos que foram fechados!");
+        d.Close();
+    });
+    c.I1->Click();
+    EXPECT_TRUE(relatorios.empty());
+    c.BtnAbertasClick(1);
+    EXPECT_TRUE(c.btnImprimir->Enabled());
+    ASSERT_EQ(c.DBGrid1->RowCount(), 2);
+    EXPECT_EQ(c.lblValorDiaria->Caption(), "Valor Diária: 200,00");
+    c.btnImprimir->Click();
+    ASSERT_EQ(relatorios.size(), 1u);
+    EXPECT_NE(relatorios[0].find("000101"), std::string::npos) << relatorios[0];
+    c.Close();
+    DMHotel() = nullptr;
 }
 
 }  // namespace
