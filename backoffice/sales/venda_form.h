@@ -53,7 +53,7 @@ public:
     common::TComboBox* OPConsignada;
     common::TCurrencyEdit *EdtTotalBruto, *EdtTotalDesconto, *EdtTotalLiquido;
     common::TEdit *EdtCodPro, *EdtNomePro;
-    ui::Button *BtnConsPro, *BtnAddPro, *BtnFinaliza;
+    ui::Button *BtnConsPro, *BtnAddPro, *BtnFinaliza, *btnPedido;
     common::TCurrencyEdit *EdtQuant, *EdtValorUnit, *EdtDescPerc, *EdtDescVr, *EdtTotalProd, *EdtEstoque;
     ui::Panel* PanelAuxVenda;
     ui::Label* LabelAuxVenda;
@@ -71,6 +71,7 @@ public:
     bool VendaLiberada = false;
 
     VendaService& Logica() { return venda_; }
+    platform::db::Database& Banco() { return db_; }
     const ContextoVenda& Contexto() const { return ctx_; }
     bool VendaVista();
     TotaisVenda Totais() const { return totais_; }
