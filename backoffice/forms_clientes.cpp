@@ -7,6 +7,7 @@
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
+#include <backoffice/sales/cons_prevenda_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
@@ -100,6 +101,13 @@ void RegistraFormsClientes() {
                  [db, rel] { return new v::TFrmRelVendasSecao(nullptr, db(), rel(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmConsAcrescimos", [db] { return new v::TFrmConsAcrescimos(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptoresClientes(db, ctx);
+    // The point of sale's pre-sales and budgets, with the company of the status bar on their listings.
+    RegistraForm("TFrmConsPreVenda", [db] {
+        return new v::TFrmConsPreVenda(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.RazaoEmp);
+    });
+    RegistraForm("TFrmConsOrcamento", [db] {
+        return new v::TFrmConsOrcamento(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.RazaoEmp);
+    });
     // The back-office sale entry, with what it opens of the other modules.
     RegistraForm("TFrmVenda", [db] {
         const auto& s = DM()->sessao;
