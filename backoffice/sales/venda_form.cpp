@@ -1,6 +1,7 @@
 #include "backoffice/sales/venda_form.h"
 
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/cons_vendas_form.h"
 #include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/registros_form.h"
 #include "backoffice/sales/venda_fechamento_form.h"
@@ -511,7 +512,10 @@ void TFrmVenda::BtnCancelarClick() {
 }
 
 void TFrmVenda::BtnConsultarClick() {
-    if (GanchosDaVenda().consultaVendas) GanchosDaVenda().consultaVendas();
+    // Tag 0: the sale chosen comes back into this form.
+    TFrmConsVendas c(this, db_, {ctx_.codEmp, {}, {}}, this);
+    c.SetTag(0);
+    c.ShowModal();
 }
 
 void TFrmVenda::ItensLidos() {

@@ -28,7 +28,6 @@ class TFrmVenda;
 struct GanchosVenda {
     std::function<ui::Form*(int tag)> consultaProduto;  // "FrmConsProd" under the Tag
     std::function<void()> cadastroProduto;
-    std::function<void()> consultaVendas;               // Tag 0
 };
 GanchosVenda& GanchosDaVenda();
 
