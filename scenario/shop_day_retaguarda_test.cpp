@@ -859,6 +859,35 @@ TEST_F(ShopDay, RetaguardaVenda) {
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
     });
+    // ---- The sales consult (TFrmConsVendas) and the items of a sale (TFrmItensVenda): the day's
+    // sale found by date, its items shown; the pre-sale consult (TFrmConsPreVenda) with the day's totals.
+    steps.Run("venda: consulta de vendas e os itens da venda", [&] {
+        ret->Click("Consultas > Movimento > Vendas > Vendas");
+        Espera(*ret, R"(\| TFrmConsVendas [^\n]*\[active\])", "the sales consult");
+        Espera(*ret, "ComboCons: DATA", "the search by date");
+        ret->Click("BtnOK");
+        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: [^\n]*CONSUMIDOR FINAL[^\n]*4,40)", "the day's sale listed");
+        ret->Shot("ret-venda-03-consulta");
+        ret->Click("BtnItens");
+        Espera(*ret, R"(\| TFrmItensVenda [^\n]*\[active\])", "the items of the sale");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: [^\n]*AGUA MINERAL[^\n]*4,40)", "its item with its total");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmItensVenda)", "the items of the sale");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsVendas)", "the sales consult");
+        ret->Click("Consultas > Movimento > Pre-Vendas Emitidas");
+        Espera(*ret, R"(\| TFrmConsPreVenda [^\n]*\[active\])", "the pre-sale consult");
+        ret->Click("ComboCons");
+        ret->Keys("{Home}{Down}{Enter}");
+        Espera(*ret, "ComboCons: DATA", "the search by date");
+        ret->Click("BtnOK");
+        Espera(*ret, "LblTotal4: 31,50", "the day's pre-sales totalled");
+        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: [^\n]*CANCELADA)", "the cancelled one listed");
+        ret->Shot("ret-venda-04-pre-vendas");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsPreVenda)", "the pre-sale consult");
+    });
+    // ---- end of the sales consult ----
     steps.Run("venda: gravada no banco", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows v = Sql(st, "SELECT V.COD_CLI, V.COD_TPV, V.COD_VEND, V.CONSIGNADA, COUNT(I.ORDEM) FROM VENDAS V "

@@ -116,7 +116,7 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     SetName(t.nome);
     SetCaption(t.caption);
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(760, 470);
+    SetClientSize(800, 470);
     CriaRotulo(this, this, "Consultar por", 8, 8, 160);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 26, 200);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
@@ -128,22 +128,22 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     EdtDataIni = Cria<ui::DateTimePicker>(this, GrpChave, "EdtDataIni", 8, 22, 120);
     LblA = CriaRotulo(this, GrpChave, "A", 136, 26);
     EdtDataFin = Cria<ui::DateTimePicker>(this, GrpChave, "EdtDataFin", 156, 22, 120);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 528, 12, 70, 28);
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 568, 12, 70, 28);
     BtnOK->SetCaption("&OK");
-    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 604, 12, 70, 28);
+    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 644, 12, 70, 28);
     BtnImprimir->SetCaption("&Imprimir");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 680, 12, 70, 28);
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 720, 12, 70, 28);
     BtnSair->SetCaption("&Sair");
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 744, 330);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 784, 330);
     DBGrid1->SetDataSource(ds_);
     DBGrid1->AddColumn(pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", "SEQUÊNCIA", 80);
-    DBGrid1->AddColumn("CALC_STATUS", "STATUS", 80);
+    DBGrid1->AddColumn("CALC_STATUS", "STATUS", 90);
     DBGrid1->AddColumn(pre ? "DATA_PRE" : "DATA", "DATA", 80).displayFormat = "dd/mm/yyyy";
     if (pre) DBGrid1->AddColumn("HORA_PRE", "HORA", 70).displayFormat = "hh:nn:ss";
     DBGrid1->AddColumn(pre ? "TOTAL_PRE" : "TOTAL", "TOTAL", 80).displayFormat = ",0.00";
-    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 180);
+    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 160);
     DBGrid1->AddColumn("NOME_TPV", "TIPO VENDA", 100);
     DBGrid1->AddColumn("NOME_VEND", "VENDEDOR", 100);
     if (!pre) DBGrid1->AddColumn("COO_VENDA", "COO VENDA", 80);
@@ -155,9 +155,9 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
             return std::nullopt;
         };
     for (std::size_t i = 0; i < t.totais.size(); ++i) {
-        const int x = 8 + static_cast<int>(i) * 186;
-        CriaRotulo(this, this, t.totais[i], x, 404, 110);
-        auto* l = Cria<ui::Label>(this, this, "LblTotal" + std::to_string(i + 1), x + 110, 404, 74, 16);
+        const int x = 8 + static_cast<int>(i) * 196;
+        CriaRotulo(this, this, t.totais[i], x, 404, 124);
+        auto* l = Cria<ui::Label>(this, this, "LblTotal" + std::to_string(i + 1), x + 124, 404, 70, 16);
         l->SetCaption("0,00");
         Totais.push_back(l);
     }

@@ -42,7 +42,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     SetName("FrmConsVendas");
     SetCaption("Consulta de Vendas");
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(900, 520);
+    SetClientSize(940, 520);
     CriaRotulo(this, this, "Consultar por", 8, 4, 120);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 22, 140);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
@@ -60,11 +60,11 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 120);
     CriaRotulo(this, GrpPeriodo, "A", 134, 24);
     EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 20, 120);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 790, 24, 106);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 792, 24, 144);
     CheckEmp->SetCaption("Todas as Empresas");
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 64, 884, 380);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 64, 924, 380);
     DBGrid1->SetDataSource(ds_);
     DBGrid1->AddColumn("COD_VEN", "CÓD.", 60);
     DBGrid1->AddColumn("DATA_VEN", "DATA", 80).displayFormat = "dd/mm/yyyy";
@@ -104,7 +104,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     auto* forca = CriaRotulo(this, this, "Força de Vendas", 264, 450, 110);
     forca->SetName("LblForcaVendas");
     forca->SetColor(ui::RGB(0, 255, 0));
-    int x = 380;
+    int x = 420;
     auto botao = [this, &x](const char* nome, const char* texto, int w) {
         auto* b = Cria<ui::Button>(this, this, nome, x, 476, w, 32);
         b->SetCaption(texto);
