@@ -45,67 +45,43 @@ Textos TextosDe(DocumentoDav d) {
             {"Total Abertos>>>", "Total Fechados>>>", "Total Geral>>>"}};
 }
 
-// The listings (one per consult), over the consult's query "Q".
-constexpr const char* kListagemPreVenda = R"(report title="Pré-Vendas Emitidas"
-page size=a4 orientation=portrait margins=10,10,10,10
-variable name=TOT_ABERTAS value=""
-variable name=TOT_FECHADAS value=""
-variable name=TOT_CANCELADAS value=""
-variable name=TOT_GERAL value=""
-band kind=ColumnHeader name=Colunas height=6
-  text x=0 y=0 w=20 h=5 bold=yes text="Cód."
-  text x=21 y=0 w=24 h=5 bold=yes text="Data"
-  text x=46 y=0 w=26 h=5 bold=yes align=right text="Total"
-  text x=75 y=0 w=70 h=5 bold=yes text="Cliente"
-  text x=146 y=0 w=22 h=5 bold=yes text="Status"
-  text x=169 y=0 w=21 h=5 bold=yes align=right text="COO da Venda"
-band kind=MasterData name=Linhas dataset=Q height=5
-  text x=0 y=0 w=20 h=5 text="[Q.SEQUENCIA_PAF]"
-  text x=21 y=0 w=24 h=5 text="[Q.DATA_PRE|dd/mm/yyyy]"
-  text x=46 y=0 w=26 h=5 align=right text="[Q.TOTAL_PRE|,0.00]"
-  text x=75 y=0 w=70 h=5 wrap=no text="[Q.NOME_CLI]"
-  text x=146 y=0 w=22 h=5 text="[Q.CALC_STATUS]"
-  text x=169 y=0 w=21 h=5 align=right text="[Q.COD_VENDA]"
-band kind=Summary name=Totais height=24
-  line x=0 y=1 w=190 h=0
-  text x=100 y=3 w=50 h=5 text="Total Abertos:"
-  text x=150 y=3 w=40 h=5 align=right text="[TOT_ABERTAS]"
-  text x=100 y=8 w=50 h=5 text="Total Fechados"
-  text x=150 y=8 w=40 h=5 align=right text="[TOT_FECHADAS]"
-  text x=100 y=13 w=50 h=5 text="Total Canceladas"
-  text x=150 y=13 w=40 h=5 align=right text="[TOT_CANCELADAS]"
-  text x=100 y=18 w=50 h=5 bold=yes text="Total Geral"
-  text x=150 y=18 w=40 h=5 bold=yes align=right text="[TOT_GERAL]"
-)";
-
-constexpr const char* kListagemOrcamento = R"(report title="Orcamentos Emitidos"
-page size=a4 orientation=portrait margins=10,10,10,10
-variable name=TOT_ABERTAS value=""
-variable name=TOT_FECHADAS value=""
-variable name=TOT_GERAL value=""
-band kind=ColumnHeader name=Colunas height=6
-  text x=0 y=0 w=20 h=5 bold=yes text="Cód."
-  text x=21 y=0 w=24 h=5 bold=yes text="Data"
-  text x=46 y=0 w=26 h=5 bold=yes align=right text="Total"
-  text x=75 y=0 w=70 h=5 bold=yes text="Cliente"
-  text x=146 y=0 w=22 h=5 bold=yes text="Status"
-  text x=169 y=0 w=21 h=5 bold=yes align=right text="COO da Venda"
-band kind=MasterData name=Linhas dataset=Q height=5
-  text x=0 y=0 w=20 h=5 text="[Q.SEQUENCIA_DAV]"
-  text x=21 y=0 w=24 h=5 text="[Q.DATA|dd/mm/yyyy]"
-  text x=46 y=0 w=26 h=5 align=right text="[Q.TOTAL|,0.00]"
-  text x=75 y=0 w=70 h=5 wrap=no text="[Q.NOME_CLI]"
-  text x=146 y=0 w=22 h=5 text="[Q.CALC_STATUS]"
-  text x=169 y=0 w=21 h=5 align=right text="[Q.COO_VENDA]"
-band kind=Summary name=Totais height=19
-  line x=0 y=1 w=190 h=0
-  text x=100 y=3 w=50 h=5 text="Total Abertos:"
-  text x=150 y=3 w=40 h=5 align=right text="[TOT_ABERTAS]"
-  text x=100 y=8 w=50 h=5 text="Total Fechados"
-  text x=150 y=8 w=40 h=5 align=right text="[TOT_FECHADAS]"
-  text x=100 y=13 w=50 h=5 bold=yes text="Total Geral"
-  text x=150 y=13 w=40 h=5 bold=yes align=right text="[TOT_GERAL]"
-)";
+// The listing over the consult's query "Q": the pre-sales' or the budgets'
+// columns and their totals (budgets have no cancelled ones).
+std::string Listagem(DocumentoDav d) {
+    const bool pre = d == DocumentoDav::PreVenda;
+    const std::string seq = pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", data = pre ? "DATA_PRE" : "DATA",
+                      total = pre ? "TOTAL_PRE" : "TOTAL", venda = pre ? "COD_VENDA" : "COO_VENDA";
+    std::vector<std::pair<std::string, std::string>> totais{{"Total Abertos:", "TOT_ABERTAS"},
+                                                            {"Total Fechados", "TOT_FECHADAS"}};
+    if (pre) totais.emplace_back("Total Canceladas", "TOT_CANCELADAS");
+    totais.emplace_back("Total Geral", "TOT_GERAL");
+    std::string t = std::string("report title=\"") + (pre ? "Pré-Vendas Emitidas" : "Orcamentos Emitidos") +
+                    "\"\npage size=a4 orientation=portrait margins=10,10,10,10\n";
+    for (const auto& [rotulo, var] : totais) t += "variable name=" + var + " value=\"\"\n";
+    t += "band kind=ColumnHeader name=Colunas height=6\n"
+         "  text x=0 y=0 w=20 h=5 bold=yes text=\"Cód.\"\n"
+         "  text x=21 y=0 w=24 h=5 bold=yes text=\"Data\"\n"
+         "  text x=46 y=0 w=26 h=5 bold=yes align=right text=\"Total\"\n"
+         "  text x=75 y=0 w=70 h=5 bold=yes text=\"Cliente\"\n"
+         "  text x=146 y=0 w=22 h=5 bold=yes text=\"Status\"\n"
+         "  text x=169 y=0 w=21 h=5 bold=yes align=right text=\"COO da Venda\"\n"
+         "band kind=MasterData name=Linhas dataset=Q height=5\n"
+         "  text x=0 y=0 w=20 h=5 text=\"[Q." + seq + "]\"\n"
+         "  text x=21 y=0 w=24 h=5 text=\"[Q." + data + "|dd/mm/yyyy]\"\n"
+         "  text x=46 y=0 w=26 h=5 align=right text=\"[Q." + total + "|,0.00]\"\n"
+         "  text x=75 y=0 w=70 h=5 wrap=no text=\"[Q.NOME_CLI]\"\n"
+         "  text x=146 y=0 w=22 h=5 text=\"[Q.CALC_STATUS]\"\n"
+         "  text x=169 y=0 w=21 h=5 align=right text=\"[Q." + venda + "]\"\n";
+    t += "band kind=Summary name=Totais height=" + std::to_string(4 + 5 * totais.size()) + "\n  line x=0 y=1 w=190 h=0\n";
+    int y = 3;
+    for (const auto& [rotulo, var] : totais) {
+        const std::string negrito = var == "TOT_GERAL" ? " bold=yes" : "";
+        t += "  text x=100 y=" + std::to_string(y) + " w=50 h=5" + negrito + " text=\"" + rotulo + "\"\n";
+        t += "  text x=150 y=" + std::to_string(y) + " w=40 h=5" + negrito + " align=right text=\"[" + var + "]\"\n";
+        y += 5;
+    }
+    return t;
+}
 
 }  // namespace
 
@@ -171,13 +147,7 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    SetKeyPreview(true);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         q_.Close();
@@ -251,7 +221,7 @@ void TFrmConsDav::BtnImprimirClick() {
     if (!q_.Active()) return;
     const bool pre = doc_ == DocumentoDav::PreVenda;
     try {
-        rp::Report r = rp::parseTemplate(pre ? kListagemPreVenda : kListagemOrcamento, Name());
+        rp::Report r = rp::parseTemplate(Listagem(doc_), Name());
         reports::MontaCabecalho(r);
         r.bindDataSet("Q", q_);
         r.setVariable("EMPRESA", empresa_);

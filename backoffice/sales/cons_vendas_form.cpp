@@ -135,13 +135,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
     BtnSegundaVia->OnClick = [this](ui::Component&) { BtnSegundaViaClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    SetKeyPreview(true);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         q_.Close();

@@ -37,13 +37,7 @@ TFrmItensVenda::TFrmItensVenda(ui::Component* owner, db::Database& db) : common:
     StatusBar1->SetParent(this);
     StatusBar1->SetAlign(ui::Align::Bottom);
     StatusBar1->SetSimpleText("ESC para sair");
-    SetKeyPreview(true);
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    TeclasDeNavegacao(false, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         q_.Close();

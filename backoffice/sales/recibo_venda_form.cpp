@@ -4,10 +4,9 @@
 #include "backoffice/sales/venda_fechamento_form.h"
 #include "backoffice/sales/venda_form.h"
 
+#include <backoffice/finance/receber_form.h>
 #include <backoffice/reports/relatorio.h>
 
-#include <common/control_builder.h>
-#include <common/dialog.h>
 #include <common/matrix_printer.h>
 #include <common/register_forms.h>
 
@@ -20,7 +19,6 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
-#include <algorithm>
 #include <cstdlib>
 
 namespace backoffice::sales {
@@ -38,40 +36,6 @@ bool PodeImprimir() {
     if (common::Acesso(kAcessoVenda, "C")) return true;
     common::MostraSemPermissao();
     return false;
-}
-
-void Imprime(const common::TMatriz& pagina, const std::string& porta, bool continuo) {
-    try {
-        common::TMatrixPrinter::Imprime(pagina, porta, continuo);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
-}
-
-// The receipt as it prints, in the fixed font; "&Imprimir" sends it.
-void Previa(ui::Component* dono, const char* titulo, const common::TMatriz& pagina, const std::string& porta,
-            bool continuo) {
-    common::TForm p(dono);
-    p.SetName("FrmPreviaRecibo");
-    p.SetCaption(titulo);
-    const int largura = std::max(560, pagina.Colunas() * 7 + 20);
-    p.SetClientSize(largura, 556);
-    auto* memo = common::Cria<common::TMemo>(&p, &p, "MemoPrevia", 4, 4, largura - 8, 512);
-    ui::Font fonte = memo->Font();
-    fonte.name = "Courier New";
-    memo->SetFont(fonte);
-    memo->Lines().SetText(pagina.Texto());
-    memo->SetReadOnly(true);
-    auto* imprimir = common::Cria<ui::Button>(&p, &p, "BtnImprimir", largura - 208, 522, 100, 26);
-    imprimir->SetCaption("&Imprimir");
-    auto* fechar = common::Cria<ui::Button>(&p, &p, "BtnFechar", largura - 104, 522, 100, 26);
-    fechar->SetCaption("&Fechar");
-    imprimir->OnClick = [&](ui::Component&) {
-        Imprime(pagina, porta, continuo);
-        p.Close();
-    };
-    fechar->OnClick = [&p](ui::Component&) { p.Close(); };
-    p.ShowModal();
 }
 
 // What the receipts and templates read of the sale entry and the database.
@@ -167,10 +131,10 @@ band kind=MasterData name=Parcela dataset=Q height=30
 
 void SaidaReciboVenda(ui::Component* owner, const char* titulo, const common::TMatriz& pagina, bool continuo) {
     platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
-    const bool tela = Trim(ini.ReadString("ConfiguracaoLocal", "NAO_FISCAL_TELA")) == "S";
-    const std::string porta = Trim(ini.ReadString("ConfiguracaoLocal", "CaminhoImpressora"));
-    if (tela) return Previa(owner, titulo, pagina, porta, continuo);
-    Imprime(pagina, porta, continuo);
+    common::SaidaMatricial saida;
+    saida.visualizar = Trim(ini.ReadString("ConfiguracaoLocal", "NAO_FISCAL_TELA")) == "S";
+    saida.porta = Trim(ini.ReadString("ConfiguracaoLocal", "CaminhoImpressora"));
+    finance::SaidaMatriz(owner, titulo, pagina, saida, continuo);
 }
 
 void ImprimePedido(TFrmVenda& venda) {
