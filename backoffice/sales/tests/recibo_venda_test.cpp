@@ -286,3 +286,33 @@ TEST_F(ReciboJanela, TheOrderTakesTheItemDiscountsOffOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sale with receivables: the booklet's blocks, "PAGO" on the paid one only.
+TEST_F(ReciboJanela, TheBookletListsTheReceivablesOfTheSale) {
+    auto f = Entrada();
+    const std::string cod = f->EdtCod->Text();
+    // Written once the closing is shown (its showing balances the sale's receivables against its list).
+    OnNextModal([&](ui::Form& m) {
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "PARCELA_CTR, COD_VENDA, DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, CODIGO_CLASSIFICACAO) VALUES (8001, 1, 1, "
+            "'2026-03-01', 1, '2026-03-01', 10, 1, " + cod + ", '2026-03-01', 10, 1, 1)");
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "PARCELA_CTR, COD_VENDA, VLRPAGO_CTR, COD_COB, CODIGO_CLASSIFICACAO) VALUES (8002, 1, 1, '2026-03-01', 1, "
+            "'2026-03-31', 13, 2, " + cod + ", 0, 1, 1)");
+        static_cast<v::TFrmFechaVenda&>(m).SpeedButton1->Click();
+        m.Close();
+    });
+    f->BtnFinalizaClick();
+    EXPECT_EQ(titulo, "PARCELAMENTO");
+    EXPECT_NE(texto.find("Parc. 1\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Data Venc. 31/03/2026\n"), std::string::npos);
+    EXPECT_NE(texto.find("Valor Parc. 13,00\n"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Cód. Venda : " + cod + "\n"), std::string::npos);
+    std::size_t pagos = 0;
+    for (std::size_t p = texto.find("PAGO\n"); p != std::string::npos; p = texto.find("PAGO\n", p + 1)) ++pagos;
+    EXPECT_EQ(pagos, 1u);
+}
+
+}  // namespace
