@@ -280,6 +280,11 @@ TEST_F(ReciboJanela, TheOrderTakesTheItemDiscountsOffOnce) {
     Modelos();
     f->btnPedido->Click();
     EXPECT_EQ(titulo, "Pedido.fr3");
+    // A logo file that is not there: the order prints without it.
+    Sql("UPDATE PARAMETROS SET CAMINHO_LOGOMARCA_DANFE = '/nao/existe/logo.bmp' WHERE COD_EMP = 1");
+    titulo.clear();
+    f->btnPedido->Click();
+    EXPECT_EQ(titulo, "Pedido.fr3") << Messages().Last().text;
     // 18,00 + 5,00 net of the 2,00: the total, no further discount, the same to pay.
     EXPECT_NE(texto.find("Total Geral\n23,00\n(-) Desconto\n-0,00\nVALOR A PAGAR R$\n23,00\n"), std::string::npos)
         << texto;
