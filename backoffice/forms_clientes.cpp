@@ -3,11 +3,11 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/finance/cartao_form.h>
 #include <backoffice/finance/lanc_cheques_form.h>
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
-#include <backoffice/finance/cartao_form.h>
 #include <backoffice/sales/cons_prevenda_form.h>
 #include <backoffice/sales/cons_vendas_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
