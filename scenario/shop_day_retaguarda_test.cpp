@@ -860,7 +860,7 @@ TEST_F(ShopDay, RetaguardaVenda) {
         EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
     });
     // ---- The sales consult (TFrmConsVendas) and the items of a sale (TFrmItensVenda): the day's
-    // sale found by date, its items shown; the pre-sale consult (TFrmConsPreVenda) with the day's totals.
+    // sale found by date, its items shown; the budget consult (TFrmConsOrcamento) with the demo's open budget.
     steps.Run("venda: consulta de vendas e os itens da venda", [&] {
         ret->Click("Consultas > Movimento > Vendas > Vendas");
         Espera(*ret, R"(\| TFrmConsVendas [^\n]*\[active\])", "the sales consult");
@@ -875,17 +875,16 @@ TEST_F(ShopDay, RetaguardaVenda) {
         EsperaSumir(*ret, R"(\| TFrmItensVenda)", "the items of the sale");
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmConsVendas)", "the sales consult");
-        ret->Click("Consultas > Movimento > Pre-Vendas Emitidas");
-        Espera(*ret, R"(\| TFrmConsPreVenda [^\n]*\[active\])", "the pre-sale consult");
+        ret->Click("Consultas > Movimento > Orcamentos Emitidos");
+        Espera(*ret, R"(\| TFrmConsOrcamento [^\n]*\[active\])", "the budget consult");
         ret->Click("ComboCons");
-        ret->Keys("{Home}{Down}{Enter}");
-        Espera(*ret, "ComboCons: DATA", "the search by date");
+        ret->Keys("{Home}{Down}{Down}{Enter}");
+        Espera(*ret, "ComboCons: ORÇAMENTO EM ABERTO", "the open budgets");
         ret->Click("BtnOK");
-        Espera(*ret, "LblTotal4: 31,50", "the day's pre-sales totalled");
-        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: [^\n]*CANCELADA)", "the cancelled one listed");
-        ret->Shot("ret-venda-04-pre-vendas");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: [^\n]*ABERTO[^\n]*CONSUMIDOR FINAL)", "the demo's open budget of the day");
+        ret->Shot("ret-venda-04-orcamentos");
         ret->Click("BtnSair");
-        EsperaSumir(*ret, R"(\| TFrmConsPreVenda)", "the pre-sale consult");
+        EsperaSumir(*ret, R"(\| TFrmConsOrcamento)", "the budget consult");
     });
     // ---- end of the sales consult ----
     steps.Run("venda: gravada no banco", [&] {
