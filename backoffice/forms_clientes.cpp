@@ -3,6 +3,7 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/finance/cartao_form.h>
 #include <backoffice/finance/lanc_cheques_form.h>
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/products/forms_fornecedor.h>
@@ -14,6 +15,8 @@
 #include <backoffice/sales/extrato_cliente_form.h>
 #include <backoffice/sales/ficha_cliente_form.h>
 #include <backoffice/sales/mala_direta_form.h>
+#include <backoffice/sales/cons_prevenda_form.h>
+#include <backoffice/sales/cons_vendas_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_clientes_form.h>
@@ -69,14 +72,13 @@ platform::ui::Form* CriaTFrmRelVendas(const common::Banco& db) {
         if (f.ShowModal() != platform::ui::mrOk) return std::nullopt;
         return escolhido;
     };
-    // Until the sales consult is built, the sale's code is typed.
-    c.escolheVenda = []() -> std::optional<int> {
-        std::string codigo;
-        int n = 0;
-        if (!common::InputBoxMascara("Relatório de Vendas", "Código da Venda", "", codigo) ||
-            !platform::sys::TryStrToInt(platform::util::Trim(codigo), n))
-            return std::nullopt;
-        return n;
+    // The sales consult under Tag 6: the sale chosen, or none.
+    c.escolheVenda = [db]() -> std::optional<int> {
+        std::optional<int> escolhida;
+        v::TFrmConsVendas f(nullptr, db(), {DM()->sessao.CodEmp, {}, [&](int codVen, int) { escolhida = codVen; }});
+        f.SetTag(6);
+        if (f.ShowModal() != platform::ui::mrOk) return std::nullopt;
+        return escolhida;
     };
     return new v::TFrmRelVendas(nullptr, db(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp}, std::move(c));
 }
@@ -171,6 +173,13 @@ void RegistraFormsClientes() {
         AbreForm({"TFrmItensVenda", Modo::Modal, tag, "", Ajuste::Nenhum, "Itens da Venda", "", {}});
     };
     v::RegistraReceptoresClientes(db, ctx);
+    // The point of sale's pre-sales and budgets, with the company of the status bar on their listings.
+    RegistraForm("TFrmConsPreVenda", [db] {
+        return new v::TFrmConsPreVenda(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.RazaoEmp);
+    });
+    RegistraForm("TFrmConsOrcamento", [db] {
+        return new v::TFrmConsOrcamento(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.RazaoEmp);
+    });
     // The back-office sale entry, with what it opens of the other modules.
     RegistraForm("TFrmVenda", [db] {
         const auto& s = DM()->sessao;
@@ -183,7 +192,23 @@ void RegistraFormsClientes() {
         return f;
     };
     g.cadastroProduto = [] { AbreForm({"TFrmCadProduto", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C007", {}}); };
-    g.consultaVendas = [] { AbreForm({"TFrmConsVendas", Modo::Modal, 0, "", Ajuste::Nenhum, "", "C203", {}}); };
+    // The sales consult: from the menu (Tag 1) a chosen sale opens in a new sale entry; the card
+    // entry (Tag 5) and the duplicates (Tags 3, 4) get the sale chosen.
+    RegistraForm("TFrmConsVendas", [db] {
+        v::ContextoConsVendas c;
+        c.codEmp = DM()->sessao.CodEmp;
+        c.abreVenda = [](const std::function<void(v::TFrmVenda&)>& carrega) {
+            AbreForm({"TFrmVenda", Modo::Mostrado, 1, "", Ajuste::Nenhum, "Vendas", "M002",
+                      [carrega](platform::ui::Form& f) { carrega(static_cast<v::TFrmVenda&>(f)); }});
+        };
+        return new v::TFrmConsVendas(nullptr, db(), std::move(c));
+    });
+    finance::GanchosDoCartao().consultaVenda = [db](platform::ui::Form& dono, int tag,
+                                                    const std::function<void(int, int)>& escolhe) {
+        v::TFrmConsVendas f(&dono, db(), {DM()->sessao.CodEmp, {}, escolhe});
+        f.SetTag(tag);
+        f.ShowModal();
+    };
     // The closing's cheques of the sale and its customer; the invoice data through the registry (its
     // stand-in until built).
     v::TFrmFechaVenda::LancaCheques() = [db](v::TFrmFechaVenda& f) {

@@ -104,6 +104,8 @@ void TMatrixPrinter::InitializePrinter() { Send("\x1b@"); }
 void TMatrixPrinter::Normal() { Send("\x1bP"); }
 void TMatrixPrinter::BoldOn() { Send("\x1b" "E"); }
 void TMatrixPrinter::BoldOff() { Send("\x1b" "F"); }
+void TMatrixPrinter::Comp12() { Send("\x1bM\x12"); }
+void TMatrixPrinter::Comp17() { Send("\x1bP\x0f"); }
 
 void TMatrixPrinter::PutIntoPrinter(int line, int column, std::string_view text) {
     if (line < linha_)

@@ -36,6 +36,8 @@ public:
     void Normal();             // ESC "P": 10 characters per inch
     void BoldOn();             // ESC "E"
     void BoldOff();            // ESC "F"
+    void Comp12();             // ESC "M" DC2: 12 characters per inch
+    void Comp17();             // ESC "P" SI: 17 characters per inch (condensed)
 
     // Text at a line and column, after at least one blank. A line or column
     // behind the cursor throws platform::sys::Exception.

@@ -11,6 +11,10 @@
 
 namespace common {
 
+// The print styles of the receipts: bold, the 12 and 17 cpi compressions and
+// bold with either; Normal and Nenhum print in the page's own pitch.
+enum class EstiloMatriz { Nenhum, Normal, Negrito, Comp12, Comp17, NegritoComp12, NegritoComp17 };
+
 class TMatriz {
 public:
     // `linhasPorPagina` 0: continuous paper (one page as long as its text).
@@ -22,6 +26,10 @@ public:
     void ImpF(int linha, int coluna, std::string_view texto);
     // Centred on the column.
     void ImpC(int linha, int coluna, std::string_view texto);
+    // The same three in a print style (Negrito is ImpF's bold).
+    void ImpF(int linha, int coluna, std::string_view texto, EstiloMatriz estilo);
+    void ImpC(int linha, int coluna, std::string_view texto, EstiloMatriz estilo);
+    void ImpVal(int linha, int coluna, std::string_view mascara, double valor, EstiloMatriz estilo);
     // The value in the FormatFloat mask ("#,##0.00"), right-aligned to end at
     // the column + the mask's width − 1.
     void ImpVal(int linha, int coluna, std::string_view mascara, double valor);
@@ -34,6 +42,9 @@ public:
     // Pages as text: lines without trailing blanks, "\n" between lines and
     // "\f" between pages.
     std::string Texto() const;
+    // Texto() with each styled span marked for golden files: "<N>" bold,
+    // "<C12>"/"<C17>" compressed, "<N12>"/"<N17>" bold compressed, "</>" its end.
+    std::string TextoComEstilos() const;
     // ESC @, the pitch, the lines with CR LF, a form feed after each page.
     std::string EscP() const;
 
@@ -41,12 +52,20 @@ public:
     static std::string Translitera(std::string_view texto);
 
 private:
+    struct Trecho {
+        int de, ate;
+        EstiloMatriz estilo;
+    };
     struct Linha {
         std::string texto;                       // ASCII, one byte a column
         std::vector<std::pair<int, int>> negrito;  // column spans in bold
+        std::vector<Trecho> estilos;             // spans in a pitch of their own
     };
     Linha& Em(int linha);
     void Poe(int linha, int coluna, const std::string& texto, bool negrito);
+    void Poe(int linha, int coluna, const std::string& texto, EstiloMatriz estilo);
+    // Every styled span of a line, by column (bold ones as Negrito).
+    static std::vector<Trecho> Trechos(const Linha& l);
 
     int colunas_, cpi_, linhasPorPagina_;
     std::vector<std::vector<Linha>> paginas_;

@@ -888,6 +888,34 @@ TEST_F(ShopDay, RetaguardaVenda) {
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
     });
+    // ---- The sales consult (TFrmConsVendas) and the items of a sale (TFrmItensVenda): the day's
+    // sale found by date, its items shown; the budget consult (TFrmConsOrcamento) with the demo's open budget.
+    steps.Run("venda: consulta de vendas e os itens da venda", [&] {
+        ret->Click("Consultas > Movimento > Vendas > Vendas");
+        Espera(*ret, R"(\| TFrmConsVendas [^\n]*\[active\])", "the sales consult");
+        Espera(*ret, "ComboCons: DATA", "the search by date");
+        ret->Click("BtnOK");
+        Espera(*ret, R"(DBGrid1 \[\d+\*?\]: [^\n]*CONSUMIDOR FINAL[^\n]*4,40)", "the day's sale listed");
+        ret->Shot("ret-venda-03-consulta");
+        ret->Click("BtnItens");
+        Espera(*ret, R"(\| TFrmItensVenda [^\n]*\[active\])", "the items of the sale");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: [^\n]*AGUA MINERAL[^\n]*4,40)", "its item with its total");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmItensVenda)", "the items of the sale");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsVendas)", "the sales consult");
+        ret->Click("Consultas > Movimento > Orcamentos Emitidos");
+        Espera(*ret, R"(\| TFrmConsOrcamento [^\n]*\[active\])", "the budget consult");
+        ret->Click("ComboCons");
+        ret->Keys("{Home}{Down}{Down}{Enter}");
+        Espera(*ret, "ComboCons: ORÇAMENTO EM ABERTO", "the open budgets");
+        ret->Click("BtnOK");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: [^\n]*ABERTO[^\n]*CONSUMIDOR FINAL)", "the demo's open budget of the day");
+        ret->Shot("ret-venda-04-orcamentos");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmConsOrcamento)", "the budget consult");
+    });
+    // ---- end of the sales consult ----
     steps.Run("venda: gravada no banco", [&] {
         Expect(ret->Stop(), "the back office ended on SIGTERM");
         const Rows v = Sql(st, "SELECT V.COD_CLI, V.COD_TPV, V.COD_VEND, V.CONSIGNADA, COUNT(I.ORDEM) FROM VENDAS V "

@@ -1,4 +1,5 @@
 #include "backoffice/finance/duplicata_form.h"
+#include "backoffice/finance/cartao_form.h"
 #include "backoffice/finance/receber_form.h"
 
 #include <common/control_builder.h>
@@ -68,6 +69,14 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
     common::SoDigitos(*EdtVenda);
     BtnConsVenda = Cria<ui::SpeedButton>(this, TabVendas, "BtnConsVenda", 90, 24, 24, 22);
     BtnConsVenda->SetCaption("...");
+    // The sales consult under Tag 3 hands the chosen sale back.
+    BtnConsVenda->OnClick = [this](ui::Component&) {
+        if (!GanchosDoCartao().consultaVenda) return;
+        GanchosDoCartao().consultaVenda(*this, 3, [this](int codVen, int) {
+            EdtVenda->SetText(std::to_string(codVen));
+            if (EdtVenda->CanFocus()) EdtVenda->SetFocus();
+        });
+    };
     BtnOk = botao(TabVendas, "BtnOk", "&OK", 120, 22, 60, 26);
     BtnSair = botao(TabVendas, "BtnSair", "&Sair", 186, 22, 60, 26);
     EdtDataVenda = leitura(TabVendas, "EdtDataVenda", "Data Venda", 260, 24, 90);

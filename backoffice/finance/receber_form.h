@@ -9,6 +9,7 @@
 #include <boleto/boleto.h>
 
 #include <common/matriz.h>
+#include <common/matrix_printer.h>
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -55,6 +56,10 @@ GanchosReceber& Ganchos();
 // the preview, whose "&Imprimir" sends the page to the printer's port, or
 // straight to the port on continuous paper. Failures are shown.
 void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina);
+// The same with the way out given (the preview or straight to the port);
+// `continuo` leaves out the form feeds from either.
+void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina,
+                 const common::SaidaMatricial& saida, bool continuo);
 
 class TFrmParcelaPendente : public common::TForm {
 public:

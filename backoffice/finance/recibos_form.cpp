@@ -31,7 +31,8 @@ void Imprime(const common::TMatriz& pagina, const std::string& porta, bool conti
     }
 }
 
-void Previa(ui::Component* dono, const char* titulo, const common::TMatriz& pagina, const std::string& porta) {
+void Previa(ui::Component* dono, const char* titulo, const common::TMatriz& pagina, const std::string& porta,
+            bool continuo) {
     common::TForm p(dono);
     p.SetName("FrmPreviaMatricial");
     p.SetCaption(titulo);
@@ -50,7 +51,7 @@ void Previa(ui::Component* dono, const char* titulo, const common::TMatriz& pagi
     fechar->SetCaption("&Fechar");
     // From the preview the page ends where the printout does.
     imprimir->OnClick = [&](ui::Component&) {
-        Imprime(pagina, porta, false);
+        Imprime(pagina, porta, continuo);
         p.Close();
     };
     fechar->OnClick = [&p](ui::Component&) { p.Close(); };
@@ -61,8 +62,14 @@ void Previa(ui::Component* dono, const char* titulo, const common::TMatriz& pagi
 
 void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina) {
     const auto saida = common::LeSaidaMatricial();
-    if (saida.visualizar) return Previa(owner, titulo, pagina, saida.porta);
+    if (saida.visualizar) return Previa(owner, titulo, pagina, saida.porta, false);
     Imprime(pagina, saida.porta, true);
+}
+
+void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina,
+                 const common::SaidaMatricial& saida, bool continuo) {
+    if (saida.visualizar) return Previa(owner, titulo, pagina, saida.porta, continuo);
+    Imprime(pagina, saida.porta, continuo);
 }
 
 std::vector<ParcelaRecebida> TFrmContasRecRec::LinhasRecebidas() {
@@ -155,7 +162,7 @@ void TFrmContasRecRec::ExtratoMatriz() {
         const auto m = MontaExtratoMatriz(e);
         extratoMatriz_ = m.Texto();
         // The statement always shows in the preview first.
-        Previa(this, "Extrato", m, common::LeSaidaMatricial().porta);
+        Previa(this, "Extrato", m, common::LeSaidaMatricial().porta, false);
     } catch (const std::exception& ex) {
         ui::ShowMessage(ex.what());
     }

@@ -1,5 +1,6 @@
 #include "backoffice/sales/venda_fechamento_form.h"
 
+#include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/venda_form.h"
 
 #include <backoffice/finance/cartao_form.h>
@@ -93,6 +94,12 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
     BtnGeraNF = Cria<ui::Button>(this, this, "BtnGeraNF", 116, 390, 100, 30);
     BtnGeraNF->SetCaption("Gerar NF");
     BtnGeraNF->SetEnabled(false);
+    SpeedButton1 = Cria<ui::Button>(this, this, "SpeedButton1", 224, 390, 110, 30);
+    SpeedButton1->SetCaption("Imprimir Carnê");
+    Button1 = Cria<ui::Button>(this, this, "Button1", 352, 390, 120, 30);
+    Button1->SetCaption("Imprimir Matricial");
+    Button2 = Cria<ui::Button>(this, this, "Button2", 480, 390, 110, 30);
+    Button2->SetCaption("Imprimir Laser");
 
     EdtPercentualDesconto->OnExit = [this](ui::Component&) { EdtPercentualDescontoExit(); };
     EdtValorDesconto->OnExit = [this](ui::Component&) { EdtValorDescontoExit(); };
@@ -126,6 +133,9 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnAlteraParcela->OnClick = [this](ui::Component&) { BtnAlteraParcelaClick(); };
     BtnExcluirParcela->OnClick = [this](ui::Component&) { BtnExcluirParcelaClick(); };
+    SpeedButton1->OnClick = [this](ui::Component&) { ImprimeCarne(*this); };
+    Button1->OnClick = [this](ui::Component&) { ImprimeRecibo80(*this); };
+    Button2->OnClick = [this](ui::Component&) { ImprimeReciboA4(*this); };
     BtnGeraNF->OnClick = [this](ui::Component&) {
         if (GeraNF()) GeraNF()(*this);
     };
@@ -319,6 +329,9 @@ void TFrmFechaVenda::BtnOkClick() {
         f.ShowModal();
     }
     BtnGeraNF->SetEnabled(true);
+    if (ui::MessageBox("Deseja imprimir comprovante não fiscal?", "Fechando Venda", ui::MB_YESNO | ui::MB_ICONQUESTION) ==
+        ui::IDYES)
+        ImprimeRecibo55(*this);
 }
 
 void TFrmFechaVenda::BuscaParcelas() {

@@ -35,6 +35,8 @@ public:
     common::TCurrencyEdit* EdtValorForma;  // the amount editor over the grid's value cell
     ui::DBGrid* DBGridParcelasCTR;
     ui::Button *BtnOk, *BtnAlteraParcela, *BtnExcluirParcela, *BtnGeraNF;
+    // The receipts: "Imprimir Carnê", "Imprimir Matricial", "Imprimir Laser".
+    ui::Button *SpeedButton1, *Button1, *Button2;
 
     Currency TotalVenda, DescontoVenda;
     int FormaPadrao = 0;
@@ -51,6 +53,7 @@ public:
     const std::vector<FormaFechamento>& Formas() const { return formas_; }
     platform::db::Query& Parcelas() { return parcelas_; }
     TFrmVenda& Venda() { return venda_; }
+    platform::db::Database& Banco() { return db_; }
 
     // What the closing opens of other modules (cheques, the invoice data).
     static std::function<void(TFrmFechaVenda&)>& LancaCheques();

@@ -1,6 +1,8 @@
 #include "backoffice/sales/venda_form.h"
 
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/cons_vendas_form.h"
+#include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/registros_form.h"
 #include "backoffice/sales/venda_fechamento_form.h"
 #include "backoffice/sales/vendedores_form.h"
@@ -171,6 +173,8 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     for (auto* e : {EdtTotalBruto, EdtTotalDesconto, EdtTotalLiquido}) e->SetReadOnly(true);
     BtnFinaliza = Cria<ui::Button>(this, Panel1, "BtnFinaliza", 664, 492, 120, 32);
     BtnFinaliza->SetCaption("&Finaliza");
+    btnPedido = Cria<ui::Button>(this, Panel1, "btnPedido", 536, 492, 120, 32);
+    btnPedido->SetCaption("Pedido");
     SB->AddPanel(200, "CTRL + P [Consulta Produtos]");
     SB->AddPanel(200, "CTRL + Z [Busca Pre-Venda]");
 
@@ -302,6 +306,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     EdtDescVr->OnExit = [this](ui::Component&) { EdtDescVrExit(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
     BtnFinaliza->OnClick = [this](ui::Component&) { BtnFinalizaClick(); };
+    btnPedido->OnClick = [this](ui::Component&) { ImprimePedido(*this); };
     BtnAddPro->OnClick = [](ui::Component&) {
         if (GanchosDaVenda().cadastroProduto) GanchosDaVenda().cadastroProduto();
     };
@@ -507,7 +512,10 @@ void TFrmVenda::BtnCancelarClick() {
 }
 
 void TFrmVenda::BtnConsultarClick() {
-    if (GanchosDaVenda().consultaVendas) GanchosDaVenda().consultaVendas();
+    // Tag 0: the sale chosen comes back into this form.
+    TFrmConsVendas c(this, db_, {ctx_.codEmp, {}, {}}, this);
+    c.SetTag(0);
+    c.ShowModal();
 }
 
 void TFrmVenda::ItensLidos() {

@@ -28,7 +28,6 @@ class TFrmVenda;
 struct GanchosVenda {
     std::function<ui::Form*(int tag)> consultaProduto;  // "FrmConsProd" under the Tag
     std::function<void()> cadastroProduto;
-    std::function<void()> consultaVendas;               // Tag 0
 };
 GanchosVenda& GanchosDaVenda();
 
@@ -53,7 +52,7 @@ public:
     common::TComboBox* OPConsignada;
     common::TCurrencyEdit *EdtTotalBruto, *EdtTotalDesconto, *EdtTotalLiquido;
     common::TEdit *EdtCodPro, *EdtNomePro;
-    ui::Button *BtnConsPro, *BtnAddPro, *BtnFinaliza;
+    ui::Button *BtnConsPro, *BtnAddPro, *BtnFinaliza, *btnPedido;
     common::TCurrencyEdit *EdtQuant, *EdtValorUnit, *EdtDescPerc, *EdtDescVr, *EdtTotalProd, *EdtEstoque;
     ui::Panel* PanelAuxVenda;
     ui::Label* LabelAuxVenda;
@@ -71,6 +70,7 @@ public:
     bool VendaLiberada = false;
 
     VendaService& Logica() { return venda_; }
+    platform::db::Database& Banco() { return db_; }
     const ContextoVenda& Contexto() const { return ctx_; }
     bool VendaVista();
     TotaisVenda Totais() const { return totais_; }

@@ -13,6 +13,8 @@
 #include <backoffice/dm.h>
 #include <backoffice/main_form.h>
 #include <backoffice/menu_registry.h>
+#include <backoffice/finance/duplicata_form.h>
+#include <backoffice/sales/cons_vendas_form.h>
 #include <backoffice/sales/venda_form.h>
 
 #include <common/register_forms.h>
@@ -48,10 +50,7 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
     "TFrmCancNotaFiscal",
     "TFrmConsNFCFOP",
-    "TFrmConsOrcamento",
     "TFrmConsOrdemServico",
-    "TFrmConsPreVenda",
-    "TFrmConsVendas",
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
     "TFrmIsentasPisEntradas",
@@ -961,3 +960,53 @@ TEST_F(MainWindow, TheSaleEntryOpensFromTheMenuAndRecordsASale) {
 }
 
 }  // namespace
+
+// "&Vendas" (C203) from the menu: a sale found by its code opens in a new sale
+// entry (Tag 1); the duplicates' sale button (M037) opens the consult under
+// Tag 3 and gets the sale chosen.
+TEST_F(MainWindow, TheSalesConsultHandsTheSaleToTheSaleEntryAndTheDuplicates) {
+    Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, DATA_HORA_VEN, COD_CLI, COD_TPV, COD_USU, COD_VEND, "
+        "TOTAL_VEN, DESCONTO_VEN, CUPOM_FISCAL_VEN, CANCELADA_VEN, CONSIGNADA) VALUES (99001, 1, 1, CURRENT_DATE, "
+        "CURRENT_TIMESTAMP, 1, 1, 1, 1, 10, 0, 0, 0, 'N')");
+    menu_->Show();
+    abertos_.clear();
+    menu_->Item("C203")->Click();
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* c = dynamic_cast<sales::TFrmConsVendas*>(abertos_[0].first);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Tag(), 1);
+    abertos_.clear();
+    auto escolhe = [](sales::TFrmConsVendas& f) {
+        f.ComboCons->SetItemIndex(0);
+        f.ComboConsChange();
+        f.EdtCodigo->SetText("99001");
+        f.BtnOKClick();
+        f.BtnLocalizarClick();
+    };
+    escolhe(*c);
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* venda = dynamic_cast<sales::TFrmVenda*>(abertos_[0].first);
+    ASSERT_NE(venda, nullptr);
+    EXPECT_EQ(venda->Tag(), 1);
+    EXPECT_EQ(venda->EdtCod->Text(), "99001");
+    EXPECT_EQ(venda->EdtNomecli->Text(), "CONSUMIDOR FINAL");
+    abertos_.clear();
+    venda->Close();
+    ProcessEvents();
+    menu_->Item("M037")->Click();
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* dup = dynamic_cast<finance::TFrmCTRDuplicata*>(abertos_[0].first);
+    ASSERT_NE(dup, nullptr);
+    abertos_.clear();
+    int tag = -1;
+    OnNextModal([&](ui::Form& m) {
+        auto& f = dynamic_cast<sales::TFrmConsVendas&>(m);
+        tag = f.Tag();
+        escolhe(f);
+    });
+    dup->BtnConsVenda->Click();
+    EXPECT_EQ(tag, 3);
+    EXPECT_EQ(dup->EdtVenda->Text(), "99001");
+    dup->Close();
+    ProcessEvents();
+}

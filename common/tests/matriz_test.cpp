@@ -34,3 +34,34 @@ TEST(Matriz, PagesAndTheGridsItAccepts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The receipts' styles: marked in the golden text, their pitch around the
+// span in the bytes, and a page without them prints as it always did.
+TEST(Matriz, PrintStylesMarkedInTheTextAndSentAroundTheirSpan) {
+    using common::EstiloMatriz;
+    common::TMatriz m(55, 20);
+    m.ImpC(1, 28, "EMPRESA", EstiloMatriz::NegritoComp12);
+    m.ImpF(2, 1, "Fone ", EstiloMatriz::Comp12);  // the blank at the end is trimmed
+    m.ImpVal(3, 33, "##0.00", 5, EstiloMatriz::NegritoComp17);
+    m.ImpF(4, 1, "B", EstiloMatriz::Negrito);
+    m.ImpC(5, 28, "VOLTE", EstiloMatriz::Normal);
+    m.Imp(6, 1, "plain");
+    EXPECT_EQ(m.TextoComEstilos(), std::string(24, ' ') + "<N12>EMPRESA</>\n<C12>Fone</>\n" + std::string(32, ' ') +
+                                       "<N17>  5,00</>\n<N>B</>\n" + std::string(25, ' ') + "VOLTE\nplain\n");
+    EXPECT_EQ(m.Texto().substr(0, 32), std::string(24, ' ') + "EMPRESA\n");
+    const std::string b = m.EscP();
+    EXPECT_NE(b.find("\x1b" "E\x1bM\x12" "EMPRESA\x1b" "F\x1bM\x0f\r\n"), std::string::npos);
+    EXPECT_NE(b.find("\x1bM\x12" "Fone\x1bM\x0f\r\n"), std::string::npos);
+    EXPECT_NE(b.find("\x1b" "E\x1bP\x0f  5,00\x1b" "F\x1bM\x0f\r\n"), std::string::npos);
+    EXPECT_NE(b.find("\x1b" "EB\x1b" "F\r\n"), std::string::npos);
+
+    common::TMatriz antigo(80, 10);
+    antigo.ImpF(1, 3, "NEGRITO");
+    antigo.ImpF(1, 3, "NEG");
+    antigo.Imp(2, 1, "x");
+    EXPECT_EQ(antigo.EscP(), "\x1b@\x1bP\x12  \x1b" "ENEG\x1b" "FRITO\r\nx\r\n\f");
+}
+
+}  // namespace

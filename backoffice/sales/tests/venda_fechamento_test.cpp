@@ -233,8 +233,13 @@ TEST_F(FechamentoJanela, TheFinalisationClosesANormalSaleWithItsPaymentsAndChang
         c.DefineValor(0, C("30"));
         c.DefineValor(1, C("70"));
         EXPECT_EQ(c.EdtTroco->Value(), 0);
+        // The receipt question after the recording: not printed here.
+        Messages().Answer(ui::IDOK);
+        Messages().Answer(ui::IDNO);
         c.BtnOkClick();
-        EXPECT_EQ(Messages().Last().text, "Venda atualizada com sucesso.");
+        ASSERT_GE(Messages().Shown().size(), 2u);
+        EXPECT_EQ(Messages().Shown()[Messages().Shown().size() - 2].text, "Venda atualizada com sucesso.");
+        EXPECT_EQ(Messages().Last().text, "Deseja imprimir comprovante não fiscal?");
         EXPECT_TRUE(c.BtnGeraNF->Enabled());
         EXPECT_EQ(c.DBGridParcelasCTR->RowCount(), 3);
         EXPECT_EQ(c.DBGridParcelasCTR->CellText(2, 0), "23,34");

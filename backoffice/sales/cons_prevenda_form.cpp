@@ -1,0 +1,242 @@
+#include "backoffice/sales/cons_prevenda_form.h"
+
+#include <backoffice/reports/relatorio.h>
+
+#include <common/control_builder.h>
+#include <common/register_forms.h>
+
+#include <platform/report/engine.h>
+#include <platform/report/template.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+namespace db = platform::db;
+namespace rp = platform::report;
+namespace sys = platform::sys;
+using common::Cria;
+using common::CriaRotulo;
+
+namespace {
+
+sys::TIniFile IniPosicao() {
+    return sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"));
+}
+
+void Foca(ui::Control* c) {
+    if (c->CanFocus()) c->SetFocus();
+}
+
+// What the two consults differ in.
+struct Textos {
+    const char *nome, *caption, *aberto, *titulo;
+    std::vector<const char*> totais;
+};
+Textos TextosDe(DocumentoDav d) {
+    if (d == DocumentoDav::PreVenda)
+        return {"FrmConsPreVenda", "Consulta de Pré-Venda", "PRE-VENDA EM ABERTO", "Código da Pré-Venda",
+                {"Total Abertas>>", "Total Fechadas>>", "Total Canceladas>>", "Total Geral>>"}};
+    return {"FrmConsOrcamento", "Consulta de Orçamento", "ORÇAMENTO EM ABERTO", "Código do Orçamento",
+            {"Total Abertos>>>", "Total Fechados>>>", "Total Geral>>>"}};
+}
+
+// The listing over the consult's query "Q": the pre-sales' or the budgets'
+// columns and their totals (budgets have no cancelled ones).
+std::string Listagem(DocumentoDav d) {
+    const bool pre = d == DocumentoDav::PreVenda;
+    const std::string seq = pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", data = pre ? "DATA_PRE" : "DATA",
+                      total = pre ? "TOTAL_PRE" : "TOTAL", venda = pre ? "COD_VENDA" : "COO_VENDA";
+    std::vector<std::pair<std::string, std::string>> totais{{"Total Abertos:", "TOT_ABERTAS"},
+                                                            {"Total Fechados", "TOT_FECHADAS"}};
+    if (pre) totais.emplace_back("Total Canceladas", "TOT_CANCELADAS");
+    totais.emplace_back("Total Geral", "TOT_GERAL");
+    std::string t = std::string("report title=\"") + (pre ? "Pré-Vendas Emitidas" : "Orcamentos Emitidos") +
+                    "\"\npage size=a4 orientation=portrait margins=10,10,10,10\n";
+    for (const auto& [rotulo, var] : totais) t += "variable name=" + var + " value=\"\"\n";
+    t += "band kind=ColumnHeader name=Colunas height=6\n"
+         "  text x=0 y=0 w=20 h=5 bold=yes text=\"Cód.\"\n"
+         "  text x=21 y=0 w=24 h=5 bold=yes text=\"Data\"\n"
+         "  text x=46 y=0 w=26 h=5 bold=yes align=right text=\"Total\"\n"
+         "  text x=75 y=0 w=70 h=5 bold=yes text=\"Cliente\"\n"
+         "  text x=146 y=0 w=22 h=5 bold=yes text=\"Status\"\n"
+         "  text x=169 y=0 w=21 h=5 bold=yes align=right text=\"COO da Venda\"\n"
+         "band kind=MasterData name=Linhas dataset=Q height=5\n"
+         "  text x=0 y=0 w=20 h=5 text=\"[Q." + seq + "]\"\n"
+         "  text x=21 y=0 w=24 h=5 text=\"[Q." + data + "|dd/mm/yyyy]\"\n"
+         "  text x=46 y=0 w=26 h=5 align=right text=\"[Q." + total + "|,0.00]\"\n"
+         "  text x=75 y=0 w=70 h=5 wrap=no text=\"[Q.NOME_CLI]\"\n"
+         "  text x=146 y=0 w=22 h=5 text=\"[Q.CALC_STATUS]\"\n"
+         "  text x=169 y=0 w=21 h=5 align=right text=\"[Q." + venda + "]\"\n";
+    t += "band kind=Summary name=Totais height=" + std::to_string(4 + 5 * totais.size()) + "\n  line x=0 y=1 w=190 h=0\n";
+    int y = 3;
+    for (const auto& [rotulo, var] : totais) {
+        const std::string negrito = var == "TOT_GERAL" ? " bold=yes" : "";
+        t += "  text x=100 y=" + std::to_string(y) + " w=50 h=5" + negrito + " text=\"" + rotulo + "\"\n";
+        t += "  text x=150 y=" + std::to_string(y) + " w=40 h=5" + negrito + " align=right text=\"[" + var + "]\"\n";
+        y += 5;
+    }
+    return t;
+}
+
+}  // namespace
+
+TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d, int codEmp, std::string empresa)
+    : common::TForm(owner), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)), tr_(db), q_(db, tr_) {
+    const auto t = TextosDe(d);
+    const bool pre = d == DocumentoDav::PreVenda;
+    SetName(t.nome);
+    SetCaption(t.caption);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(800, 470);
+    CriaRotulo(this, this, "Consultar por", 8, 8, 160);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 26, 200);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* i : {"CÓDIGO", "DATA", t.aberto}) ComboCons->Items().Add(i);
+    GrpChave = Cria<ui::GroupBox>(this, this, "GrpChave", 216, 4, 300, 54);
+    GrpChave->SetCaption("Chave da Consulta");
+    EdtCons = Cria<common::TEdit>(this, GrpChave, "EdtCons", 8, 22, 150);
+    common::SoDigitos(*EdtCons);
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpChave, "EdtDataIni", 8, 22, 120);
+    LblA = CriaRotulo(this, GrpChave, "A", 136, 26);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpChave, "EdtDataFin", 156, 22, 120);
+    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 568, 12, 70, 28);
+    BtnOK->SetCaption("&OK");
+    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 644, 12, 70, 28);
+    BtnImprimir->SetCaption("&Imprimir");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 720, 12, 70, 28);
+    BtnSair->SetCaption("&Sair");
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 784, 330);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn(pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", "SEQUÊNCIA", 80);
+    DBGrid1->AddColumn("CALC_STATUS", "STATUS", 90);
+    DBGrid1->AddColumn(pre ? "DATA_PRE" : "DATA", "DATA", 80).displayFormat = "dd/mm/yyyy";
+    if (pre) DBGrid1->AddColumn("HORA_PRE", "HORA", 70).displayFormat = "hh:nn:ss";
+    DBGrid1->AddColumn(pre ? "TOTAL_PRE" : "TOTAL", "TOTAL", 80).displayFormat = ",0.00";
+    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 160);
+    DBGrid1->AddColumn("NOME_TPV", "TIPO VENDA", 100);
+    DBGrid1->AddColumn("NOME_VEND", "VENDEDOR", 100);
+    if (!pre) DBGrid1->AddColumn("COO_VENDA", "COO VENDA", 80);
+    DBGrid1->ApplyColumns();
+    // Cancelled pre-sales in red.
+    if (pre)
+        DBGrid1->OnRowColor = [](db::DataSet& q) -> std::optional<ui::TColor> {
+            if (q.FieldByName("STATUS_PRE").AsInteger() == 2) return ui::clRed;
+            return std::nullopt;
+        };
+    for (std::size_t i = 0; i < t.totais.size(); ++i) {
+        const int x = 8 + static_cast<int>(i) * 196;
+        CriaRotulo(this, this, t.totais[i], x, 404, 124);
+        auto* l = Cria<ui::Label>(this, this, "LblTotal" + std::to_string(i + 1), x + 124, 404, 70, 16);
+        l->SetCaption("0,00");
+        Totais.push_back(l);
+    }
+    StatusBar1 = new ui::StatusBar(this);
+    StatusBar1->SetName("StatusBar1");
+    StatusBar1->SetParent(this);
+    StatusBar1->SetAlign(ui::Align::Bottom);
+    StatusBar1->SetSimpleText("ESC p/Sair");
+
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+        IniPosicao().WriteString("PosicaoCombobox", Name() + ".ComboCons", sys::IntToStr(ComboCons->ItemIndex()));
+    };
+}
+
+TFrmConsDav::~TFrmConsDav() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+    q_.Close();
+}
+
+void TFrmConsDav::FormShow() {
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+    const int i = sys::StrToIntDef(IniPosicao().ReadString("PosicaoCombobox", Name() + ".ComboCons"), 0);
+    ComboCons->SetItemIndex(i >= 0 && i < 3 ? i : 0);
+    ComboConsChange();
+}
+
+void TFrmConsDav::ComboConsChange() {
+    EdtCons->SetText("");
+    const auto modo = static_cast<ModoConsDav>(ComboCons->ItemIndex());
+    const bool data = modo == ModoConsDav::Data;
+    EdtCons->SetVisible(!data);
+    for (ui::Control* c : {static_cast<ui::Control*>(EdtDataIni), static_cast<ui::Control*>(EdtDataFin),
+                           static_cast<ui::Control*>(LblA)})
+        c->SetVisible(data);
+    GrpChave->SetEnabled(modo != ModoConsDav::EmAberto);
+    if (modo == ModoConsDav::Codigo) {
+        GrpChave->SetCaption(TextosDe(doc_).titulo);
+        Foca(EdtCons);
+    } else if (data) {
+        GrpChave->SetCaption("Data");
+        Foca(EdtDataIni);
+    } else {
+        GrpChave->SetCaption("");
+    }
+}
+
+void TFrmConsDav::BtnOKClick() {
+    if (!common::Acesso(AcessoConsDav(doc_), "C")) return common::MostraSemPermissao();
+    FiltroConsDav f;
+    f.modo = static_cast<ModoConsDav>(std::max(0, ComboCons->ItemIndex()));
+    f.chave = platform::util::Trim(EdtCons->Text());
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.codEmp = codEmp_;
+    if (f.modo == ModoConsDav::Codigo && f.chave.empty()) return Foca(EdtCons);
+    try {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+        tr_.StartTransaction();
+        AbreConsDav(q_, doc_, f);
+        const auto t = TotaisDaConsDav(doc_, q_);
+        std::vector<sys::Currency> v{t.abertas, t.fechadas};
+        if (doc_ == DocumentoDav::PreVenda) v.push_back(t.canceladas);
+        v.push_back(t.geral);
+        for (std::size_t i = 0; i < Totais.size(); ++i) Totais[i]->SetCaption(sys::FormatCurr(",0.00", v[i]));
+    } catch (const std::exception& e) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Rollback();
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TFrmConsDav::BtnImprimirClick() {
+    if (!common::Acesso(AcessoConsDav(doc_), "C")) return common::MostraSemPermissao();
+    if (!q_.Active()) return;
+    const bool pre = doc_ == DocumentoDav::PreVenda;
+    try {
+        rp::Report r = rp::parseTemplate(Listagem(doc_), Name());
+        reports::MontaCabecalho(r);
+        r.bindDataSet("Q", q_);
+        r.setVariable("EMPRESA", empresa_);
+        r.setVariable("TITULO", TituloListagemDav(doc_, static_cast<ModoConsDav>(std::max(0, ComboCons->ItemIndex())),
+                                                  EdtDataIni->Date(), EdtDataFin->Date()));
+        std::vector<const char*> nomes{"TOT_ABERTAS", "TOT_FECHADAS"};
+        if (pre) nomes.push_back("TOT_CANCELADAS");
+        nomes.push_back("TOT_GERAL");
+        for (std::size_t i = 0; i < nomes.size(); ++i) r.setVariable(nomes[i], Totais[i]->Caption());
+        auto paginas = rp::prepare(r);
+        q_.First();
+        reports::Apresenta(paginas, reports::SaidaRelatorio::Visualizar, Caption());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+}  // namespace backoffice::sales

@@ -1,0 +1,295 @@
+#include "backoffice/sales/cons_vendas_form.h"
+
+#include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/itens_venda_form.h"
+#include "backoffice/sales/venda.h"
+#include "backoffice/sales/venda_form.h"
+
+#include <backoffice/finance/receber_form.h>
+
+#include <common/control_builder.h>
+#include <common/register_forms.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+namespace db = platform::db;
+namespace sys = platform::sys;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+namespace {
+
+void Foca(ui::Control* c) {
+    if (c->CanFocus()) c->SetFocus();
+}
+
+sys::TIniFile IniPosicao() {
+    return sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"));
+}
+
+}  // namespace
+
+TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoConsVendas ctx, TFrmVenda* destino)
+    : common::TForm(owner), db_(db), ctx_(std::move(ctx)), destino_(destino), tr_(db), q_(db, tr_) {
+    SetName("FrmConsVendas");
+    SetCaption("Consulta de Vendas");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(940, 520);
+    CriaRotulo(this, this, "Consultar por", 8, 4, 120);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 22, 140);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* i : {"CÓDIGO", "DATA", "CLIENTE", "COO", "CCF", "NOTA FISCAL"}) ComboCons->Items().Add(i);
+    GrpBusca = Cria<ui::GroupBox>(this, this, "GrpBusca", 156, 4, 340, 52);
+    EdtCodigo = Cria<common::TEdit>(this, GrpBusca, "EdtCodigo", 8, 20, 120);
+    common::SoDigitos(*EdtCodigo);
+    EdtCodCli = Cria<common::TEdit>(this, GrpBusca, "EdtCodCli", 8, 20, 70);
+    BtnConsCli = Cria<ui::Button>(this, GrpBusca, "BtnConsCli", 80, 20, 26, 22);
+    BtnConsCli->SetCaption("...");
+    EdtNomeCli = Cria<common::TEdit>(this, GrpBusca, "EdtNomeCli", 110, 20, 222);
+    EdtNomeCli->SetReadOnly(true);
+    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 504, 4, 280, 52);
+    GrpPeriodo->SetCaption("Período");
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 120);
+    CriaRotulo(this, GrpPeriodo, "A", 134, 24);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 20, 120);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 792, 24, 144);
+    CheckEmp->SetCaption("Todas as Empresas");
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 64, 924, 380);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("COD_VEN", "CÓD.", 60);
+    DBGrid1->AddColumn("DATA_VEN", "DATA", 80).displayFormat = "dd/mm/yyyy";
+    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 180);
+    DBGrid1->AddColumn("TOTAL_VEN", "TOTAL", 80).displayFormat = ",0.00";
+    DBGrid1->AddColumn("CUPOM_FISCAL_VEN", "COO", 60);
+    DBGrid1->AddColumn("R04_CCF", "CCF", 60);
+    DBGrid1->AddColumn("NOME_TPV", "TIPO VENDA", 100);
+    DBGrid1->AddColumn("NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80);
+    DBGrid1->AddColumn("COD_CAI", "CAIXA", 50);
+    DBGrid1->AddColumn("HORA", "HORA", 70).displayFormat = "hh:nn:ss";
+    DBGrid1->AddColumn("COD_EMP", "EMP", 40);
+    DBGrid1->AddColumn("NOME_VEND", "VENDEDOR", 100);
+    DBGrid1->AddColumn("NOME_USU", "USUÁRIO", 100);
+    DBGrid1->ApplyColumns();
+    // Cancelled sales in red; consigned ones on their red, sales force on lime, both in white.
+    DBGrid1->OnRowColor = [](db::DataSet& q) -> std::optional<ui::TColor> {
+        const std::string k = Trim(q.FieldByName("CONSIGNADA").AsString());
+        if (k == "S" || k == "F") return ui::clWhite;
+        if (q.FieldByName("CANCELADA_VEN").AsInteger() == 1) return ui::clRed;
+        return std::nullopt;
+    };
+    DBGrid1->OnRowBackground = [](db::DataSet& q) -> std::optional<ui::TColor> {
+        const std::string k = Trim(q.FieldByName("CONSIGNADA").AsString());
+        if (k == "F") return ui::RGB(0, 255, 0);
+        if (k == "S") return ui::RGB(255, 94, 94);
+        return std::nullopt;
+    };
+    auto* legenda = CriaRotulo(this, this, "Vendas Canceladas", 8, 450, 140);
+    legenda->SetName("LblCanceladas");
+    ui::Font f = legenda->Font();
+    f.color = ui::clRed;
+    legenda->SetFont(f);
+    auto* consignada = CriaRotulo(this, this, "Consignadas", 156, 450, 100);
+    consignada->SetName("LblConsignadas");
+    consignada->SetColor(ui::RGB(255, 94, 94));
+    auto* forca = CriaRotulo(this, this, "Força de Vendas", 264, 450, 110);
+    forca->SetName("LblForcaVendas");
+    forca->SetColor(ui::RGB(0, 255, 0));
+    int x = 420;
+    auto botao = [this, &x](const char* nome, const char* texto, int w) {
+        auto* b = Cria<ui::Button>(this, this, nome, x, 476, w, 32);
+        b->SetCaption(texto);
+        x += w + 6;
+        return b;
+    };
+    BtnOK = botao("BtnOK", "&Ok", 80);
+    BtnLocalizar = botao("BtnLocalizar", "&Localizar", 90);
+    BtnItens = botao("BtnItens", "&Itens", 80);
+    BtnSegundaVia = botao("BtnSegundaVia", "2ª &Via Cupom", 120);
+    BtnSair = botao("BtnSair", "&Sair", 80);
+
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db_, "CLIENTE", "COD_CLI", "NOME_CLI");
+    d.mensagem = "Cliente não Cadastrado";
+    d.consulta = "FrmConsCli";
+    d.tag = 11;
+    d.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 11, ctx_.codEmp); };
+    d.semVerificar = [this] { return ComboCons->Focused() || BtnSair->Focused() || BtnConsCli->Focused(); };
+    d.focoAposConsulta = EdtDataIni;
+    cliente_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
+    EdtCodCli->OnEnter = [this](ui::Component&) { EdtCodCli->SelectAll(); };
+
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
+    BtnSegundaVia->OnClick = [this](ui::Component&) { BtnSegundaViaClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+        IniPosicao().WriteString("PosicaoCombobox", "FrmConsVendas.ComboCons", sys::IntToStr(ComboCons->ItemIndex()));
+    };
+}
+
+TFrmConsVendas::~TFrmConsVendas() {
+    cliente_.reset();
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+    q_.Close();
+}
+
+bool TFrmConsVendas::Pode() {
+    if (common::Acesso(kAcessoConsVendas, "C")) return true;
+    common::MostraSemPermissao();
+    return false;
+}
+
+void TFrmConsVendas::FormShow() {
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+    CheckEmp->SetChecked(false);
+    ComboCons->SetItemIndex(static_cast<int>(ModoConsVendas::Data));
+    ComboConsChange();
+}
+
+void TFrmConsVendas::ComboConsChange() {
+    const auto modo = static_cast<ModoConsVendas>(std::max(0, ComboCons->ItemIndex()));
+    const bool cliente = modo == ModoConsVendas::Cliente;
+    const bool numero = modo != ModoConsVendas::Data && !cliente;
+    EdtCodigo->SetVisible(numero);
+    for (ui::Control* c : {static_cast<ui::Control*>(EdtCodCli), static_cast<ui::Control*>(BtnConsCli),
+                           static_cast<ui::Control*>(EdtNomeCli)})
+        c->SetVisible(cliente);
+    GrpBusca->SetEnabled(modo != ModoConsVendas::Data);
+    GrpPeriodo->SetEnabled(modo == ModoConsVendas::Data || cliente);
+    switch (modo) {
+        case ModoConsVendas::Codigo: GrpBusca->SetCaption("Código"); break;
+        case ModoConsVendas::Cliente: GrpBusca->SetCaption("Cliente"); break;
+        case ModoConsVendas::Coo: GrpBusca->SetCaption("Cupom Fiscal"); break;
+        case ModoConsVendas::Ccf: GrpBusca->SetCaption("CCF"); break;
+        case ModoConsVendas::NotaFiscal: GrpBusca->SetCaption("Nota Fiscal"); break;
+        case ModoConsVendas::Data: break;
+    }
+    if (numero) {
+        EdtCodigo->SetText("");
+        Foca(EdtCodigo);
+    } else if (cliente) {
+        EdtCodCli->SetText("");
+        EdtNomeCli->SetText("");
+        Foca(EdtCodCli);
+    } else {
+        Foca(EdtDataIni);
+    }
+}
+
+void TFrmConsVendas::BtnOKClick() {
+    if (!Pode()) return;
+    FiltroConsVendas f;
+    f.modo = static_cast<ModoConsVendas>(std::max(0, ComboCons->ItemIndex()));
+    f.numero = EdtCodigo->Text();
+    f.codCli = EdtCodCli->Text();
+    f.inicio = EdtDataIni->Date();
+    f.fim = EdtDataFin->Date();
+    f.todasEmpresas = CheckEmp->Checked();
+    f.codEmp = ctx_.codEmp;
+    if (const auto m = ConsVendasSemChave(f); !m.empty()) {
+        ui::ShowMessage(m);
+        return;
+    }
+    try {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+        tr_.StartTransaction();
+        AbreConsVendas(q_, f);
+    } catch (const std::exception& e) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Rollback();
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TFrmConsVendas::CarregaNaVenda(TFrmVenda& v) {
+    auto texto = [this](const char* campo) { return Trim(q_.FieldByName(campo).AsString()); };
+    v.SetTag(1);
+    v.edtobs->SetText(texto("OBS"));
+    v.EdtCod->SetText(texto("COD_VEN"));
+    v.EdtData->SetText(sys::FormatDateTime("dd/mm/yyyy", q_.FieldByName("DATA_VEN").AsDateTime()));
+    v.EdtCodcli->SetText(texto("COD_CLI"));
+    v.EdtNomecli->SetText(texto("NOME_CLI"));
+    v.LConv->SetCaption(texto("NOME_CON"));
+    v.EdtCodTPV->SetText(texto("COD_TPV"));
+    v.EdtNomeTPV->SetText(texto("NOME_TPV"));
+    v.EdtCodVend->SetText(texto("COD_VEND"));
+    v.EdtNomeVend->SetText(texto("NOME_VEND"));
+    v.EdtTotalLiquido->SetValue(q_.FieldByName("TOTAL_VEN").AsCurrency().ToDouble());
+    v.OPConsignada->SetItemIndex(IndiceConsignada(texto("CONSIGNADA")));
+    v.BuscaItens();
+}
+
+void TFrmConsVendas::BtnLocalizarClick() {
+    if (!q_.Active() || q_.IsEmpty() || !Pode()) return;
+    if (const auto m = VendaDeOutraEmpresa(ctx_.codEmp, q_.FieldByName("COD_EMP").AsInteger()); !m.empty()) {
+        ui::ShowMessage(m);
+        return;
+    }
+    const int codVen = q_.FieldByName("COD_VEN").AsInteger();
+    const int coo = q_.FieldByName("CUPOM_FISCAL_VEN").AsInteger();
+    const int tag = Tag();
+    if (tag >= 3 && tag <= 6) {
+        if (ctx_.aoEscolher) ctx_.aoEscolher(codVen, coo);
+        if (tag == 6) SetModalResult(ui::mrOk);
+        else Close();
+        return;
+    }
+    if (tag != 0 && tag != 1) return;
+    const auto recusa = RecusaAlterarVenda(coo, q_.FieldByName("COD_NF").AsInteger(),
+                                           q_.FieldByName("NUMERO_NOTA_FISCAL").AsInteger());
+    if (!recusa.empty()) {
+        ui::ShowMessage(recusa);
+        return;
+    }
+    if (tag == 0) {
+        if (!destino_) return;
+        CarregaNaVenda(*destino_);
+        destino_->FormShow();
+    } else if (ctx_.abreVenda) {
+        ctx_.abreVenda([this](TFrmVenda& v) { CarregaNaVenda(v); });
+    }
+    Close();
+}
+
+void TFrmConsVendas::BtnItensClick() {
+    if (!q_.Active() || q_.IsEmpty()) return;
+    TFrmItensVenda f(this, db_);
+    f.SetTag(0);
+    f.DefineVenda(q_.FieldByName("COD_VEN").AsInteger());
+    f.ShowModal();
+}
+
+void TFrmConsVendas::BtnSegundaViaClick() {
+    if (!q_.Active() || q_.IsEmpty() || !Pode()) return;
+    if (ui::MessageBox("Confirma a Impressão da Segunda Via?", "Impressão de Comprovante de Venda",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        const auto copia = LeSegundaVia(db_, ctx_.codEmp, q_.FieldByName("COD_VEN").AsInteger());
+        finance::SaidaMatriz(this, "Comprovante", MatrizSegundaVia(copia));
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+}  // namespace backoffice::sales
