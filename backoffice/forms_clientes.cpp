@@ -7,6 +7,7 @@
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
+#include <backoffice/sales/os_mma_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_conferencia_form.h>
@@ -127,6 +128,15 @@ void RegistraFormsClientes() {
     v::TFrmFechaVenda::GeraNF() = [](v::TFrmFechaVenda&) {
         AbreForm({"TFrmDadosNotaFiscal", Modo::Modal, 0, "", Ajuste::Nenhum, "Dados da Nota Fiscal", "", {}});
     };
+    // The workshop and laundry service orders, shaped by the station's switches.
+    RegistraForm("TFrmMMA_OS", [db] {
+        const auto& s = DM()->sessao;
+        return new v::TFrmMMA_OS(nullptr, db(),
+                                 {s.CodEmp, s.CodUsu, s.CodCaixa, {s.Lavanderia, s.Conserto, s.OsBaixaEstoque}});
+    });
+    auto& os = v::GanchosDaOS();
+    os.consultaProduto = g.consultaProduto;
+    os.cadastroProduto = g.cadastroProduto;
     // The price table's product button: the product lookup under Tag 100.
     v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {
         std::optional<int> escolhido;
