@@ -467,6 +467,9 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
 }
 
 TFrmMMA_OS::~TFrmMMA_OS() {
+    // The pages are taken down with their controls: nothing may follow them then.
+    PgPrincipal->OnChange = {};
+    PgManutencao->OnChange = {};
     seguidor_.reset();
     for (auto* g : {DBGridOS, DBGridItens, DBGridHistorico}) g->SetDataSource(nullptr);
     for (auto* d : {dsLista_, dsItens_, dsHist_}) d->SetDataSet(nullptr);
