@@ -7,6 +7,7 @@
 #include <backoffice/products/consulta_produto_form.h>
 #include <backoffice/sales/clientes_form.h>
 #include <backoffice/sales/comissoes_form.h>
+#include <backoffice/sales/os_consulta.h>
 #include <backoffice/sales/os_mma_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
@@ -133,6 +134,11 @@ void RegistraFormsClientes() {
         const auto& s = DM()->sessao;
         return new v::TFrmMMA_OS(nullptr, db(),
                                  {s.CodEmp, s.CodUsu, s.CodCaixa, {s.Lavanderia, s.Conserto, s.OsBaixaEstoque}});
+    });
+    // The point of sale's DAV service orders ("OS &Emitidas").
+    RegistraForm("TFrmConsOrdemServico", [db, rel] {
+        return new v::TFrmConsOrdemServico(nullptr, db(), rel(), DM()->sessao.CodEmp,
+                                           platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
     });
     auto& os = v::GanchosDaOS();
     os.consultaProduto = g.consultaProduto;

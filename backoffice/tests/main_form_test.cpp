@@ -52,7 +52,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmConsAniversario",
     "TFrmConsNFCFOP",
     "TFrmConsOrcamento",
-    "TFrmConsOrdemServico",
     "TFrmConsPreVenda",
     "TFrmConsVendaCaixa",
     "TFrmConsVendas",
