@@ -98,13 +98,13 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         b->SetCaption(texto);
         return b;
     };
-    BtnNovo = botao(this, "BtnNovo", "Nova ordem de serviço", 4, 4, 150);
-    BtnEditar = botao(this, "BtnEditar", "Editar", 158, 4, 80);
-    BtnExcluir = botao(this, "BtnExcluir", "Excluir ordem de serviço", 242, 4, 160);
+    BtnNovo = botao(this, "BtnNovo", "Nova ordem de serviço", 4, 4, 170);
+    BtnEditar = botao(this, "BtnEditar", "Editar", 178, 4, 80);
+    BtnExcluir = botao(this, "BtnExcluir", "Excluir ordem de serviço", 262, 4, 180);
     BtnSalvar = botao(this, "BtnSalvar", "Salvar alterações", 4, 4, 150);
     BtnCancelar = botao(this, "BtnCancelar", "Cancelar alterações", 158, 4, 150);
-    BtnImprimir = botao(this, "BtnImprimir", "Imprimir", 406, 4, 90);
-    BtnConfig = botao(this, "BtnConfig", "Configurações", 500, 4, 110);
+    BtnImprimir = botao(this, "BtnImprimir", "Imprimir", 446, 4, 90);
+    BtnConfig = botao(this, "BtnConfig", "Configurações", 540, 4, 110);
     BtnConfig->SetHint("Configurações da Ordem de Serviço");
 
     PgPrincipal = Cria<ui::PageControl>(this, this, "PgPrincipal", 4, 38, 892, 558);
@@ -201,7 +201,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtDataEntrega = Cria<common::TMaskEdit>(this, TabOS, "EdtDataEntrega", 392, 104, 90);
     EdtDataEntrega->SetEditMask("!99/99/9999;1;_");
     EdtDataEntrega->SetReadOnly(true);
-    RgRetorno = Cria<ui::RadioGroup>(this, TabOS, "RgRetorno", 500, 96, 160, 40);
+    RgRetorno = Cria<ui::RadioGroup>(this, TabOS, "RgRetorno", 500, 92, 160, 50);
     RgRetorno->SetCaption("  Retorno  ");
     RgRetorno->Items().Add("Sim");
     RgRetorno->Items().Add("Não");
@@ -306,22 +306,21 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     // The opening and return panels.
     PnlAbertura = Cria<ui::Panel>(this, this, "PnlAbertura", 250, 180, 420, 170);
     CriaRotulo(this, PnlAbertura, "Abertura de OS", 8, 6);
-    EdtAbCodCli = campo(PnlAbertura, "EdtAbCodCli", "Cliente :", 8, 34, 60, 70);
-    BtnAbConsCli = Cria<ui::Button>(this, PnlAbertura, "BtnAbConsCli", 142, 34, 24, 22);
-    BtnAbConsCli->SetCaption("...");
-    EdtAbNomeCli = Cria<common::TEdit>(this, PnlAbertura, "EdtAbNomeCli", 170, 34, 240);
-    EdtAbCodVend = campo(PnlAbertura, "EdtAbCodVend", "Vendedor :", 8, 66, 60, 70);
-    BtnAbConsVend = Cria<ui::Button>(this, PnlAbertura, "BtnAbConsVend", 142, 66, 24, 22);
-    BtnAbConsVend->SetCaption("...");
-    EdtAbNomeVend = Cria<common::TEdit>(this, PnlAbertura, "EdtAbNomeVend", 170, 66, 240);
+    // A code, its lookup button and its name on a panel line.
+    auto par = [&](ui::Panel* p, const std::string& nome, const char* rotulo, int y, common::TEdit*& cod,
+                   ui::Button*& btn, common::TEdit*& descricao) {
+        cod = campo(p, ("Edt" + nome).c_str(), rotulo, 8, y, 60, 70);
+        btn = Cria<ui::Button>(this, p, "Btn" + std::string(nome).replace(nome.find("Cod"), 3, "Cons"), 142, y, 24, 22);
+        btn->SetCaption("...");
+        descricao = Cria<common::TEdit>(this, p, "Edt" + std::string(nome).replace(nome.find("Cod"), 3, "Nome"), 170, y, 240);
+    };
+    par(PnlAbertura, "AbCodCli", "Cliente :", 34, EdtAbCodCli, BtnAbConsCli, EdtAbNomeCli);
+    par(PnlAbertura, "AbCodVend", "Vendedor :", 66, EdtAbCodVend, BtnAbConsVend, EdtAbNomeVend);
     BtnAbConfirmar = botao(PnlAbertura, "BtnAbConfirmar", "Confirmar", 160, 120, 120);
     BtnAbCancelar = botao(PnlAbertura, "BtnAbCancelar", "Cancelar", 290, 120, 120);
     PnlRetorno = Cria<ui::Panel>(this, this, "PnlRetorno", 250, 180, 420, 140);
     CriaRotulo(this, PnlRetorno, "Ordem de retorno", 8, 6);
-    EdtRetCodVend = campo(PnlRetorno, "EdtRetCodVend", "Vendedor :", 8, 40, 60, 70);
-    BtnRetConsVend = Cria<ui::Button>(this, PnlRetorno, "BtnRetConsVend", 142, 40, 24, 22);
-    BtnRetConsVend->SetCaption("...");
-    EdtRetNomeVend = Cria<common::TEdit>(this, PnlRetorno, "EdtRetNomeVend", 170, 40, 240);
+    par(PnlRetorno, "RetCodVend", "Vendedor :", 40, EdtRetCodVend, BtnRetConsVend, EdtRetNomeVend);
     BtnRetConfirmar = botao(PnlRetorno, "BtnRetConfirmar", "Confirmar", 160, 96, 120);
     BtnRetCancelar = botao(PnlRetorno, "BtnRetCancelar", "Cancelar", 290, 96, 120);
     PnlAbertura->Hide();
