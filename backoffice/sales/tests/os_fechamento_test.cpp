@@ -9,6 +9,7 @@
 
 #include <backoffice/reports/relatorio.h>
 #include <platform/sys/datetime.h>
+#include <platform/util/password.h>
 
 #include "venda_fixture.h"
 
@@ -224,6 +225,62 @@ TEST_F(JanelaFechamentoOS, DeliveringFromTheOrderWindow) {
     EXPECT_EQ(Messages().Last().text, "Entrega efetuada com sucesso!");
     EXPECT_EQ(Contas(os), 3);
     EXPECT_EQ(w.Lista().FieldByName("STATUS").AsString(), "ENTREGUE PRONTO");
+    w.Close();
+}
+
+// The order window's own rules: a delivered order refuses editing with its
+// message, a status asking a name reverts the whole pending edit when none
+// is typed, and the deletion asks the deletion password ("Senha inválida!").
+TEST_F(JanelaFechamentoOS, EditingStatusesAndDeletionInTheWindow) {
+    Sql("UPDATE PARAMETROS SET SENHA_EXCLUIR_VENDA = '" + platform::util::HashPassword("SEGREDO") + "' WHERE COD_EMP = 1");
+    const int entregue = Ordem("10", "PRONTO");
+    v::FechamentoOSService(tdb.Db(), Ctx()).Fecha(entregue, {C("10"), C("10"), 0, 0});
+    const int os = Ordem("20", "ORÇAMENTO");
+    v::TFrmMMA_OS w(nullptr, tdb.Db(), Ctx());
+    w.Show();
+    ASSERT_TRUE(w.Lista().Locate("COD", entregue));
+    w.BtnEditarClick();
+    EXPECT_EQ(Messages().Last().text, "OS não pode ser editada gerou contas a receber!");
+    EXPECT_FALSE(w.Editando());
+    ASSERT_TRUE(w.Lista().Locate("COD", os));
+    w.BtnEditarClick();
+    ASSERT_TRUE(w.Editando());
+    w.MemoObs->SetText("pendente");
+    OnNextModal([](ui::Form& m) {
+        EXPECT_EQ(m.Caption(), "Autorizarção de conserto");
+        PressKey(ui::VK_ESCAPE);
+    });
+    w.CbStatus->SetItemIndex(3);  // "AUTORIZADO"
+    w.CbStatusChange();
+    EXPECT_FALSE(w.Editando());
+    EXPECT_EQ(w.MemoObs->Text(), "");
+    EXPECT_EQ(w.CbStatus->Text(), "ORÇAMENTO");
+    // Deletion: a wrong password refuses, the right one deletes; an order with receivables stays.
+    OnNextModal([os](ui::Form& m) {
+        auto& d = dynamic_cast<v::TfrmDeletaOS&>(m);
+        EXPECT_EQ(d.PnlCabecalho->Caption(), "Excluir OS " + std::to_string(os));
+        d.EdtSenha->SetText("ERRADA");
+        d.BtnConfirmar->Click();
+    });
+    w.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Senha inválida!");
+    OnNextModal([](ui::Form& m) {
+        auto& d = dynamic_cast<v::TfrmDeletaOS&>(m);
+        d.EdtSenha->SetText("SEGREDO");
+        d.BtnConfirmar->Click();
+    });
+    w.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, "Ordem de serviço excluída com sucesso!");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM MMA_ORDEM_SERVICO WHERE COD = " + std::to_string(os)), 0);
+    ASSERT_TRUE(w.Lista().Locate("COD", entregue));
+    OnNextModal([](ui::Form& m) {
+        auto& d = dynamic_cast<v::TfrmDeletaOS&>(m);
+        d.EdtSenha->SetText("SEGREDO");
+        d.BtnConfirmar->Click();
+    });
+    w.BtnExcluirClick();
+    EXPECT_EQ(Messages().Last().text, v::kOSComContas);
+    EXPECT_EQ(Contas(entregue), 1);
     w.Close();
 }
 
