@@ -284,4 +284,30 @@ TEST_F(JanelaFechamentoOS, EditingStatusesAndDeletionInTheWindow) {
     w.Close();
 }
 
+// Laundry mode: no "Defeito / OS" page, no settings, the forecast label, and
+// the print button previews the entry receipt of a budget from "Manutenção".
+TEST_F(JanelaFechamentoOS, LaundryModeShapesTheWindowAndPrintsTheReceipt) {
+    const int os = Ordem("15", "ORÇAMENTO");
+    v::TFrmMMA_OS w(nullptr, tdb.Db(), {1, 1, 1, {true, false, false}});
+    w.Show();
+    EXPECT_FALSE(w.TabDefeito->TabVisible());
+    EXPECT_FALSE(w.BtnConfig->Visible());
+    EXPECT_EQ(w.LblDataOrcamento->Caption(), "Previsão de entrega :");
+    EXPECT_FALSE(w.BtnEntregarPronto->Visible());
+    ASSERT_TRUE(w.Lista().Locate("COD", os));
+    w.BtnImprimirClick();  // from "Consulta": nothing
+    w.PgPrincipal->SetActivePage(w.TabManutencao);
+    std::string recibo;
+    OnNextModal([&](ui::Form& m) {
+        EXPECT_EQ(m.Caption(), "Visualização Ordem de Serviço");
+        for (std::size_t i = 0; i < m.ComponentCount(); ++i)
+            if (m.Components(i)->Name() == "MemoPrevia") recibo = dynamic_cast<common::TMemo&>(*m.Components(i)).Text();
+        m.Close();
+    });
+    w.BtnImprimirClick();
+    EXPECT_NE(recibo.find("OS: " + std::to_string(os) + "  DATA :"), std::string::npos) << recibo;
+    EXPECT_NE(recibo.find("SOLICITADOS"), std::string::npos);
+    w.Close();
+}
+
 }  // namespace
