@@ -6,6 +6,7 @@
 
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
+#include <backoffice/sales/deleta_os.h>
 #include <backoffice/finance/cartao_form.h>
 #include <backoffice/finance/cons_caixa_form.h>
 #include <backoffice/finance/cons_pagar_form.h>
@@ -66,7 +67,10 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmLancCC", [db, emp] { return new f::TFrmLancCC(nullptr, db(), emp()); });
     RegistraForm("TFrmSaldoCC", [db] { return new f::TFrmSaldoCC(nullptr, db()); });
     RegistraForm("TfrmAbreFecha_Caixa", [db, emp] { return new f::TfrmAbreFecha_Caixa(nullptr, db(), emp()); });
-    RegistraForm("TFrm_LancaFluxo", [db, emp] { return new f::TFrm_LancaFluxo(nullptr, db(), emp(), {}, DM()->sessao.CodUsu); });
+    // The cash book's deletions ask through the program's deletion-password prompt.
+    RegistraForm("TFrm_LancaFluxo", [db, emp] {
+        return new f::TFrm_LancaFluxo(nullptr, db(), emp(), sales::PedeSenhaDeExclusao, DM()->sessao.CodUsu);
+    });
     RegistraForm("TFrmContasPagar",
                  [db, emp, janelas] { return new f::TFrmContasPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmContasPagarPag",

@@ -4,7 +4,6 @@
 #include "backoffice/nfe_setup.h"
 #include "backoffice/session.h"
 #include "backoffice/status_nfe_form.h"
-#include "backoffice/sales/os_mma_form.h"
 
 #include <common/program_shell.h>
 #include <common/register_forms.h>
@@ -85,13 +84,13 @@ public:
         case Partida::Saiu: return 0;
         }
         objetos_ = std::make_unique<ObjetosDaPartida>(CriaObjetosDaPartida());
-        // The service orders ask their deletions through the prompt kept from here.
-        sales::GanchosDaOS().senhaExclusao = [this] { return objetos_ ? objetos_->frmDeletaOS.get() : nullptr; };
+        // Deletions ask the deletion password through the prompt kept from here.
+        sales::PromptDeExclusao() = [this] { return objetos_ ? objetos_->frmDeletaOS.get() : nullptr; };
         return std::nullopt;
     }
     platform::ui::Form& MainWindow() override { return *menu_; }
     void Stop() override {
-        sales::GanchosDaOS().senhaExclusao = {};
+        sales::PromptDeExclusao() = {};
         objetos_.reset();
         SetFrmMenu(nullptr);
         SetDMFiscal(nullptr);

@@ -109,7 +109,10 @@ int FechamentoOSService::ExportaParaVenda(int codOS) {
     Pede("A");
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    auto o = db::QueryRow(t, "SELECT STATUS, COD_CLI, COD_CAI, OBS FROM MMA_ORDEM_SERVICO WHERE COD = :C AND COD_EMP = :E",
+    // Locked: a second station's export of the same order waits, then finds it exported.
+    auto o = db::QueryRow(t,
+                          "SELECT STATUS, COD_CLI, COD_CAI, OBS FROM MMA_ORDEM_SERVICO WHERE COD = :C AND COD_EMP = :E "
+                          "WITH LOCK",
                           {{"C", codOS}, {"E", ctx_.codEmp}});
     if (!o || Trim((*o)["STATUS"].AsString()) != "PRONTO FINALIZAR") return 0;
     int codVen = 0;

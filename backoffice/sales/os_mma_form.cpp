@@ -647,17 +647,9 @@ bool TFrmMMA_OS::Pergunta(const std::string& titulo, const std::string& prompt, 
 }
 
 bool TFrmMMA_OS::PedeSenha(const std::string& cabecalho) {
-    TfrmDeletaOS* d = GanchosDaOS().senhaExclusao ? GanchosDaOS().senhaExclusao() : nullptr;
-    if (!d) {
-        if (!senhaPropria_) senhaPropria_ = std::make_unique<TfrmDeletaOS>(this);
-        d = senhaPropria_.get();
-    }
-    d->PnlCabecalho->SetCaption(cabecalho);
-    d->ShowModal();
-    const std::string resposta = d->Resposta;
-    d->Resposta.clear();
-    if (resposta.empty()) return false;
-    if (!SenhaExclusaoConfere(db_, ctx_.codEmp, ctx_.codUsu, resposta, cabecalho)) {
+    const auto resposta = PedeSenhaDeExclusao(cabecalho);
+    if (!resposta) return false;
+    if (!SenhaExclusaoConfere(db_, ctx_.codEmp, ctx_.codUsu, *resposta, cabecalho)) {
         ui::ShowMessage("Senha inválida!");
         return false;
     }

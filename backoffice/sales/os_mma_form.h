@@ -31,8 +31,6 @@ namespace ui = platform::ui;
 struct GanchosOS {
     std::function<ui::Form*(int tag)> consultaProduto;  // "FrmConsProd" under the Tag (33)
     std::function<void()> cadastroProduto;
-    // The deletion-password prompt kept from start-up (none: one of the form's own).
-    std::function<TfrmDeletaOS*()> senhaExclusao;
 };
 GanchosOS& GanchosDaOS();
 
@@ -158,7 +156,6 @@ private:
     platform::db::Query lista_, itens_, hist_;
     ui::DataSource *dsLista_, *dsItens_, *dsHist_;
     std::unique_ptr<common::CampoCodigo> cliente_, abCliente_, abVendedor_, retVendedor_, produto_;
-    std::unique_ptr<TfrmDeletaOS> senhaPropria_;
     std::unique_ptr<ui::DataLink> seguidor_;
     std::string colunaBusca_ = "COD";
     bool inserindo_ = false, editando_ = false, mudandoStatus_ = false;
