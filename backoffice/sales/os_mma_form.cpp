@@ -48,6 +48,20 @@ Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.V
 
 std::optional<TColor> Cor(TColor c) { return c ? std::optional<TColor>(c) : std::nullopt; }
 
+// An order's lines: charged ones in green (#D7FFE1), free ones white.
+ui::DBGrid* GradeItens(ui::Component* dono, ui::Control* pai, ui::DataSource* ds, int x, int y, int w, int h) {
+    auto* g = Cria<ui::DBGrid>(dono, pai, "DBGridItens", x, y, w, h);
+    g->SetDataSource(ds);
+    for (auto [f, t, l] : {std::tuple{"COD_PROD", "Código", 60}, {"DESCRICAO", "Descrição", 260}, {"UNID", "Unid", 40},
+                           {"QUANT", "Quant.", 60}, {"VALOR_UNID", "V. unid", 80}, {"DESCONTO", "Desc.", 70},
+                           {"VALOR_TOTAL", "V. total", 80}, {"COBRAR", "Cobrar", 50}})
+        g->AddColumn(f, t, l);
+    g->OnRowBackground = [](db::DataSet& d) -> std::optional<TColor> {
+        return Trim(d.FieldByName("COBRAR").AsString()) == "S" ? 0xE1FFD7 : ui::clWhite;
+    };
+    return g;
+}
+
 }  // namespace
 
 GanchosOS& GanchosDaOS() {
@@ -64,15 +78,7 @@ TfrmMMA_ITENS::TfrmMMA_ITENS(ui::Component* owner, db::Database& db, OrdemServic
     SetClientSize(640, 300);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
-    DBGridItens = Cria<ui::DBGrid>(this, this, "DBGridItens", 4, 4, 632, 292);
-    DBGridItens->SetDataSource(ds_);
-    for (auto [f, t, w] : {std::tuple{"COD_PROD", "Código", 60}, {"DESCRICAO", "Descrição", 200}, {"UNID", "Unid", 40},
-                           {"QUANT", "Quant.", 60}, {"VALOR_UNID", "V. unid", 70}, {"DESCONTO", "Desc.", 60},
-                           {"VALOR_TOTAL", "V. total", 70}, {"COBRAR", "Cobrar", 50}})
-        DBGridItens->AddColumn(f, t, w);
-    DBGridItens->OnRowBackground = [](db::DataSet& d) -> std::optional<TColor> {
-        return Trim(d.FieldByName("COBRAR").AsString()) == "S" ? 0xE1FFD7 : ui::clWhite;
-    };
+    DBGridItens = GradeItens(this, this, ds_, 4, 4, 632, 292);
     tr_.StartTransaction();
     os.AbreItens(q_, codOS);
     Criado();
@@ -258,15 +264,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     BtnItensAnteriores = botao(TabItens, "BtnItensAnteriores", "Visualizar itens da OS anterior", 388, 70, 220);
     dsItens_ = new ui::DataSource(this);
     dsItens_->SetDataSet(&itens_);
-    DBGridItens = Cria<ui::DBGrid>(this, TabItens, "DBGridItens", 8, 104, 852, 340);
-    DBGridItens->SetDataSource(dsItens_);
-    for (auto [f, t, w] : {std::tuple{"COD_PROD", "Código", 60}, {"DESCRICAO", "Descrição", 260}, {"UNID", "Unid", 40},
-                           {"QUANT", "Quant.", 60}, {"VALOR_UNID", "V. unid", 80}, {"DESCONTO", "Desc.", 70},
-                           {"VALOR_TOTAL", "V. total", 80}, {"COBRAR", "Cobrar", 50}})
-        DBGridItens->AddColumn(f, t, w);
-    DBGridItens->OnRowBackground = [](db::DataSet& d) -> std::optional<TColor> {
-        return Trim(d.FieldByName("COBRAR").AsString()) == "S" ? 0xE1FFD7 : ui::clWhite;
-    };
+    DBGridItens = GradeItens(this, TabItens, dsItens_, 8, 104, 852, 340);
     CriaRotulo(this, TabItens, "Itens que serão cobrados", 30, 454);
     CriaRotulo(this, TabItens, "Itens que não serão cobrados", 250, 454);
 
