@@ -310,4 +310,41 @@ TEST_F(JanelaFechamentoOS, LaundryModeShapesTheWindowAndPrintsTheReceipt) {
     w.Close();
 }
 
+// A return order from the list's menu: offered only for a delivered order,
+// opened with the seller asked, showing the returned order's lines, and
+// dropped again by a cancel right after.
+TEST_F(JanelaFechamentoOS, AReturnOrderShowsThePreviousLinesAndACancelDropsIt) {
+    const int os = Ordem("40", "PRONTO");
+    v::FechamentoOSService(tdb.Db(), Ctx()).Fecha(os, {C("40"), C("40"), 0, 0});
+    const int aberta = Ordem("10", "ABERTA");
+    v::TFrmMMA_OS w(nullptr, tdb.Db(), Ctx());
+    w.Show();
+    ASSERT_TRUE(w.Lista().Locate("COD", aberta));
+    w.PopupOS->OnPopup(*w.PopupOS);
+    EXPECT_FALSE(w.MnRetorno->Enabled());
+    EXPECT_TRUE(w.MnCancelar->Enabled());
+    ASSERT_TRUE(w.Lista().Locate("COD", os));
+    w.PopupOS->OnPopup(*w.PopupOS);
+    EXPECT_TRUE(w.MnRetorno->Enabled());
+    w.MnRetornoClick();
+    ASSERT_TRUE(w.PnlRetorno->Visible());
+    w.EdtRetCodVend->SetText("1");
+    w.BtnRetConfirmarClick();
+    EXPECT_TRUE(w.Inserindo());
+    EXPECT_EQ(w.EdtCodRetorno->Text(), std::to_string(os));
+    EXPECT_EQ(w.CbStatus->Text(), "RETORNO");
+    std::size_t linhas = 0;
+    OnNextModal([&](ui::Form& m) {
+        linhas = dynamic_cast<v::TfrmMMA_ITENS&>(m).DBGridItens->RowCount();
+        m.Close();
+    });
+    w.BtnItensAnterioresClick();
+    EXPECT_EQ(linhas, 1u);
+    const int retorno = std::stoi(w.EdtCodigo->Text());
+    w.BtnCancelarClick();
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM MMA_ORDEM_SERVICO WHERE COD = " + std::to_string(retorno)), 0);
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM MMA_ORDEM_SERVICO"), 2);
+    w.Close();
+}
+
 }  // namespace
