@@ -347,4 +347,23 @@ TEST_F(JanelaFechamentoOS, AReturnOrderShowsThePreviousLinesAndACancelDropsIt) {
     w.Close();
 }
 
+// The gear button: the settings under right "A", the terms saved.
+TEST_F(JanelaFechamentoOS, TheSettingsWindowKeepsTheTerms) {
+    v::TFrmMMA_OS w(nullptr, tdb.Db(), Ctx());
+    w.Show();
+    OnNextModal([](ui::Form& m) {
+        auto& c = dynamic_cast<v::TfrmMMA_ConfigT&>(m);
+        EXPECT_EQ(c.Caption(), "Configuração da OS");
+        EXPECT_EQ(c.MemoSaida->Text(), "Garantia de 90 dias para o serviço realizado.");
+        c.MemoEntrada->SetText("Retirar em 30 dias.");
+        c.BtnSalvarClick();
+    });
+    w.BtnConfigClick();
+    EXPECT_EQ(v::FechamentoOSService(tdb.Db(), Ctx()).LeConfig().termoEntrada, "Retirar em 30 dias.");
+    negado = "M301/A";
+    w.BtnConfigClick();
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    w.Close();
+}
+
 }  // namespace

@@ -206,4 +206,17 @@ TEST_F(OrdemServico, DeletionTakesLinesAndHistoryOrIsRefusedWithReceivables) {
               0);
 }
 
+TEST_F(OrdemServico, DeliveryWithoutRepairOnlyForANotAuthorisedOrder) {
+    auto s = Os();
+    const int os = Abre(s);
+    EXPECT_THROW(s.EntregaSemConserto(os), v::ErroOS);
+    s.MudaStatus(os, "NÃO AUT.", "Rejeitado por: ANA");
+    s.EntregaSemConserto(os);
+    const auto o = s.Le(os);
+    EXPECT_EQ(o.status, "ENTREGUE SEM CONS.");
+    EXPECT_EQ(*o.dataFechamento, platform::sys::Date());
+    EXPECT_EQ(Texto("SELECT LIST(DESCRICAO, '|') FROM (SELECT DESCRICAO FROM MMA_ORDEM_HISTORICO ORDER BY COD)"),
+              "Rejeitado por: ANA|ENTREGUE SEM CONSERTO");
+}
+
 }  // namespace
