@@ -6,7 +6,6 @@
 
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
-#include <backoffice/sales/deleta_os.h>
 #include <backoffice/finance/cartao_form.h>
 #include <backoffice/finance/cons_caixa_form.h>
 #include <backoffice/finance/cons_pagar_form.h>
@@ -33,6 +32,7 @@
 #include <backoffice/purchases/consulta_entradas.h>
 #include <backoffice/purchases/livro.h>
 #include <backoffice/sales/clientes_form.h>
+#include <backoffice/sales/deleta_os.h>
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
