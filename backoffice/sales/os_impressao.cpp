@@ -21,6 +21,9 @@
 #include <platform/ui/stdctrls.h>
 #include <platform/util/text.h>
 
+#include <fstream>
+#include <stdexcept>
+
 namespace backoffice::sales {
 
 namespace db = platform::db;
@@ -208,6 +211,46 @@ common::TMatriz ReciboEntregaLavanderia(const DadosReciboOS& d) {
     return m;
 }
 
+std::map<int, int> PitchesReciboOS(const DadosReciboOS& d, bool entrega) {
+    std::map<int, int> p;
+    p[2] = PitchDoNomeOS(d.razao);
+    const int telefone = entrega ? 16 : 15;
+    for (int l = 3; l <= telefone; ++l) p[l] = 12;
+    const int n = static_cast<int>(d.itens.size());
+    if (!entrega) {
+        p[23 + n] = p[24 + n] = 12;
+        return p;
+    }
+    const int L = 20 + n;
+    p[L + 4] = 12;
+    const bool aVista = d.parcelas.size() == 1 && d.parcelas[0].temPagamento;
+    const int P = aVista ? L + 6 : L + 6 + static_cast<int>(d.parcelas.size());
+    for (int l = P + 2; l <= P + 4; ++l) p[l] = 12;
+    return p;
+}
+
+std::string EscPReciboOS(const common::TMatriz& recibo, const std::map<int, int>& pitches) {
+    const auto pitch = [](int cpi) -> std::string {
+        return cpi == 12 ? "\x1bM\x12" : cpi == 17 ? "\x1bP\x0f" : "\x1bM\x0f";
+    };
+    std::string bytes = recibo.EscP();
+    std::erase(bytes, '\f');
+    // The grid's own start (ESC @ and its pitch), then one line per CR LF.
+    const std::size_t inicio = bytes.find("\x1b@") + 2;
+    std::string r = bytes.substr(0, inicio);
+    std::size_t de = inicio;
+    for (std::size_t i = 0; i < 2 && de < bytes.size() && bytes[de] != '\r'; ++i)
+        de += bytes[de] == '\x1b' ? 2 : 1;  // the page's pitch, replaced line by line
+    int linha = 1;
+    for (std::size_t fim; (fim = bytes.find("\r\n", de)) != std::string::npos; de = fim + 2, ++linha) {
+        const std::string texto = bytes.substr(de, fim - de);
+        const bool traco = !texto.empty() && texto.find_first_not_of('-') == std::string::npos;
+        const auto it = pitches.find(linha);
+        r += pitch(traco || it == pitches.end() ? 20 : it->second) + texto + "\r\n";
+    }
+    return r;
+}
+
 void ImprimeRelatorioOS(db::Database& banco, int codEmp, int codOS, ImpressaoOS tipo, bool entrega) {
     db::Transaction t(banco);
     db::TransactionScope s(t);
@@ -278,7 +321,7 @@ void ImprimeEntregaOS(ui::Component*, db::Database& banco, const ContextoOS& ctx
     ImprimeRelatorioOS(banco, ctx.codEmp, codOS, ImpressaoOS::Conserto, true);
 }
 
-void VisualizaReciboOS(ui::Component* owner, const common::TMatriz& recibo) {
+void VisualizaReciboOS(ui::Component* owner, const common::TMatriz& recibo, const std::string& bytes) {
     common::TForm p(owner);
     p.SetName("FrmVisualizaOS");
     p.SetCaption("Visualização Ordem de Serviço");
@@ -295,7 +338,11 @@ void VisualizaReciboOS(ui::Component* owner, const common::TMatriz& recibo) {
     fechar->SetCaption("&Fechar");
     imprimir->OnClick = [&](ui::Component&) {
         try {
-            common::TMatrixPrinter::Imprime(recibo, common::LeSaidaMatricial().porta, true);
+            const std::string porta = common::LeSaidaMatricial().porta;
+            if (porta.empty()) throw std::runtime_error("Impressora matricial não configurada (CaminhoImpressora)");
+            std::ofstream f(porta, std::ios::binary);
+            if (!f || !f.write(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !(f.close(), !f.fail()))
+                throw std::runtime_error("Não foi possível imprimir em \"" + porta + "\"");
         } catch (const std::exception& e) {
             ui::ShowMessage(e.what());
         }
@@ -321,9 +368,12 @@ void TFrmMMA_OS::BtnImprimirClick() {
         switch (tipo) {
         case ImpressaoOS::Nenhuma: return;
         case ImpressaoOS::EntradaLavanderia:
-            return VisualizaReciboOS(this, ReciboEntradaLavanderia(LeDadosReciboOS(db_, ctx_.codEmp, atual_.cod, false)));
-        case ImpressaoOS::EntregaLavanderia:
-            return VisualizaReciboOS(this, ReciboEntregaLavanderia(LeDadosReciboOS(db_, ctx_.codEmp, atual_.cod, true)));
+        case ImpressaoOS::EntregaLavanderia: {
+            const bool entrega = tipo == ImpressaoOS::EntregaLavanderia;
+            const auto d = LeDadosReciboOS(db_, ctx_.codEmp, atual_.cod, entrega);
+            const auto m = entrega ? ReciboEntregaLavanderia(d) : ReciboEntradaLavanderia(d);
+            return VisualizaReciboOS(this, m, EscPReciboOS(m, PitchesReciboOS(d, entrega)));
+        }
         default: return ImprimeRelatorioOS(db_, ctx_.codEmp, atual_.cod, tipo);
         }
     } catch (const std::exception& e) {

@@ -10,6 +10,7 @@
 
 #include <platform/ui/form.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ DadosReciboOS LeDadosReciboOS(platform::db::Database& db, int codEmp, int codOS,
 int PitchDoNomeOS(const std::string& razao);
 common::TMatriz ReciboEntradaLavanderia(const DadosReciboOS& d);
 common::TMatriz ReciboEntregaLavanderia(const DadosReciboOS& d);
+// The pitch of a receipt's lines that leave the page's 20 cpi: the company
+// name at its pitch (bold on the page), the text of lines 3 to the phone
+// line, "Formas de pagamento" and the centred closing lines at 12 cpi.
+std::map<int, int> PitchesReciboOS(const DadosReciboOS& d, bool entrega);
+// The receipt's bytes (continuous paper): each line after its pitch command,
+// dash lines always at 20 cpi.
+std::string EscPReciboOS(const common::TMatriz& recibo, const std::map<int, int>& pitches);
 
 // The A4 report of an order (`tipo` Orcamento, Conserto or Servico; the
 // delivery from the closing is Conserto with every band) and the opening
@@ -52,6 +60,6 @@ void ImprimeRelatorioOS(platform::db::Database& db, int codEmp, int codOS, Impre
 // The delivery report the closing prints outside laundry mode.
 void ImprimeEntregaOS(platform::ui::Component* owner, platform::db::Database& db, const ContextoOS& ctx, int codOS);
 // The laundry receipt's preview ("Visualização Ordem de Serviço"), printed from there.
-void VisualizaReciboOS(platform::ui::Component* owner, const common::TMatriz& recibo);
+void VisualizaReciboOS(platform::ui::Component* owner, const common::TMatriz& recibo, const std::string& bytes);
 
 }  // namespace backoffice::sales

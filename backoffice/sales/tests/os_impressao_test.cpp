@@ -80,6 +80,21 @@ TEST(ImpressaoOS, LaundryReceiptsEqualTheirGoldenText) {
     d.parcelas = {{1, platform::sys::EncodeDate(2026, 3, 5), C("20"), C("20"), true},
                   {2, platform::sys::EncodeDate(2026, 4, 4), C("40"), C("0"), false}};
     EXPECT_EQ(v::ReciboEntregaLavanderia(d).Texto(), Golden("os_entrega_lavanderia.txt"));
+    // The bytes: each line after its pitch; the name bold at 12 cpi, 17 cpi from 33 characters.
+    const auto bytes = v::EscPReciboOS(v::ReciboEntregaLavanderia(d), v::PitchesReciboOS(d, true));
+    const std::string doze = "\x1bM\x12", vinte = "\x1bM\x0f";
+    for (const std::string& trecho :
+         {doze + std::string(14, ' ') + "\x1b" "ELAVANDERIA BOA LIMPEZA LTDA\x1b" "F\r\n", doze + std::string(18, ' ') + "RUA DAS FLORES,100",
+          vinte + std::string(55, '-'), vinte + "  2 CAMISA SOCIAL", doze + "\x1b" "EFormas de pagamento",
+          doze + std::string(23, ' ') + "ENTREGUES", vinte + "Pac.: 2"})
+        EXPECT_NE(bytes.find(trecho), std::string::npos) << trecho;
+    EXPECT_EQ(bytes.rfind("\x1b@", 0), 0u);
+    EXPECT_EQ(bytes.find('\f'), std::string::npos);
+    auto longo = d;
+    longo.razao = std::string(33, 'L');
+    EXPECT_NE(v::EscPReciboOS(v::ReciboEntradaLavanderia(longo), v::PitchesReciboOS(longo, false))
+                  .find("\x1bP\x0f" + std::string(11, ' ') + "\x1b" "E" + std::string(33, 'L')),
+              std::string::npos);
     // Paid in full: the one cash line, then the closing lines.
     d.parcelas = {{1, platform::sys::EncodeDate(2026, 3, 5), C("60"), C("60"), true}};
     const auto m = v::ReciboEntregaLavanderia(d);
