@@ -729,12 +729,19 @@ void TFrmMMA_OS::BtnAbConfirmarClick() {
         return Mostra(e);
     }
     MostraPainel(PnlAbertura, false);
+    AbriuOrdem(cod);
+}
+
+// A new or return order just inserted: shown and put in edit as being
+// inserted; dropped again when it may not be edited.
+void TFrmMMA_OS::AbriuOrdem(int cod) {
     Recarrega();
     Posiciona(cod);
     novaOrdem_ = cod;
     if (!EntraEmEdicao()) {
         os_.DescartaNova(cod);
-        return Recarrega();
+        Recarrega();
+        return Botoes();
     }
     inserindo_ = true;
     Botoes();
@@ -765,14 +772,7 @@ void TFrmMMA_OS::BtnRetConfirmarClick() {
         return Mostra(e);
     }
     MostraPainel(PnlRetorno, false);
-    Recarrega();
-    Posiciona(cod);
-    novaOrdem_ = cod;
-    if (!EntraEmEdicao()) return Botoes();
-    inserindo_ = true;
-    Botoes();
-    PgPrincipal->SetActivePage(TabManutencao);
-    PgManutencao->SetActivePage(TabOS);
+    AbriuOrdem(cod);
 }
 
 void TFrmMMA_OS::BtnEditarClick() {

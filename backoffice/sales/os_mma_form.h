@@ -139,6 +139,7 @@ private:
     void MostraAtual();
     void CarregaDetalhes();
     bool EntraEmEdicao();
+    void AbriuOrdem(int cod);
     void SaiDaEdicao();
     void HabilitaCampos(bool on);
     OrdemMMA LeCampos() const;
