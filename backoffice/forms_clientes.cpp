@@ -17,6 +17,8 @@
 #include <backoffice/sales/mala_direta_form.h>
 #include <backoffice/sales/cons_prevenda_form.h>
 #include <backoffice/sales/cons_vendas_form.h>
+#include <backoffice/sales/os_consulta.h>
+#include <backoffice/sales/os_mma_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/rel_clientes_form.h>
@@ -223,6 +225,20 @@ void RegistraFormsClientes() {
     v::TFrmFechaVenda::GeraNF() = [](v::TFrmFechaVenda&) {
         AbreForm({"TFrmDadosNotaFiscal", Modo::Modal, 0, "", Ajuste::Nenhum, "Dados da Nota Fiscal", "", {}});
     };
+    // The workshop and laundry service orders, shaped by the station's switches.
+    RegistraForm("TFrmMMA_OS", [db] {
+        const auto& s = DM()->sessao;
+        return new v::TFrmMMA_OS(nullptr, db(),
+                                 {s.CodEmp, s.CodUsu, s.CodCaixa, {s.Lavanderia, s.Conserto, s.OsBaixaEstoque}});
+    });
+    // The point of sale's DAV service orders ("OS &Emitidas").
+    RegistraForm("TFrmConsOrdemServico", [db, rel] {
+        return new v::TFrmConsOrdemServico(nullptr, db(), rel(), DM()->sessao.CodEmp,
+                                           platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
+    });
+    auto& os = v::GanchosDaOS();
+    os.consultaProduto = g.consultaProduto;
+    os.cadastroProduto = g.cadastroProduto;
     // The price table's product button: the product lookup under Tag 100.
     v::TFrmCadTabPreco::ConsultaProduto() = []() -> std::optional<int> {
         std::optional<int> escolhido;

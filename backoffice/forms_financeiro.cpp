@@ -32,6 +32,7 @@
 #include <backoffice/purchases/consulta_entradas.h>
 #include <backoffice/purchases/livro.h>
 #include <backoffice/sales/clientes_form.h>
+#include <backoffice/sales/deleta_os.h>
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
@@ -66,7 +67,10 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmLancCC", [db, emp] { return new f::TFrmLancCC(nullptr, db(), emp()); });
     RegistraForm("TFrmSaldoCC", [db] { return new f::TFrmSaldoCC(nullptr, db()); });
     RegistraForm("TfrmAbreFecha_Caixa", [db, emp] { return new f::TfrmAbreFecha_Caixa(nullptr, db(), emp()); });
-    RegistraForm("TFrm_LancaFluxo", [db, emp] { return new f::TFrm_LancaFluxo(nullptr, db(), emp(), {}, DM()->sessao.CodUsu); });
+    // The cash book's deletions ask through the program's deletion-password prompt.
+    RegistraForm("TFrm_LancaFluxo", [db, emp] {
+        return new f::TFrm_LancaFluxo(nullptr, db(), emp(), sales::PedeSenhaDeExclusao, DM()->sessao.CodUsu);
+    });
     RegistraForm("TFrmContasPagar",
                  [db, emp, janelas] { return new f::TFrmContasPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmContasPagarPag",

@@ -84,10 +84,13 @@ public:
         case Partida::Saiu: return 0;
         }
         objetos_ = std::make_unique<ObjetosDaPartida>(CriaObjetosDaPartida());
+        // Deletions ask the deletion password through the prompt kept from here.
+        sales::PromptDeExclusao() = [this] { return objetos_ ? objetos_->frmDeletaOS.get() : nullptr; };
         return std::nullopt;
     }
     platform::ui::Form& MainWindow() override { return *menu_; }
     void Stop() override {
+        sales::PromptDeExclusao() = {};
         objetos_.reset();
         SetFrmMenu(nullptr);
         SetDMFiscal(nullptr);

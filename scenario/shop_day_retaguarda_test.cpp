@@ -1038,5 +1038,43 @@ TEST_F(ShopDay, RetaguardaAniversariantes) {
     if (ret) ret->Stop();
 }
 // ---- end of customer lists ----
+
+// ---- Workshop service orders (TFrmMMA_OS) ----
+// The ribbon's "Ordem de Serviço": the first number asked once (100), an
+// order opened for the default customer and seller and saved.
+TEST_F(ShopDay, RetaguardaOrdemServico) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+
+    steps.Run("ordem de serviço: entrar", [&] {
+        EntraNaRetaguarda(st, ret);
+    });
+    steps.Run("ordem de serviço: aberta e gravada", [&] {
+        ret->Click("AdvGlowButton4");
+        Espera(*ret, R"(\| TFrmMMA_OS [^\n]*\[active\])", "the service orders");
+        ret->Click("BtnNovo");
+        Espera(*ret, R"(Sua primeira O\.S come)", "the first number's question");
+        ret->Keys("100{Enter}");
+        Digita(*ret, "EdtAbCodCli", "1{Tab}");
+        Espera(*ret, R"(EdtAbNomeCli: CONSUMIDOR FINAL)", "the customer's name");
+        Digita(*ret, "EdtAbCodVend", "1{Tab}");
+        Espera(*ret, R"(EdtAbNomeVend: CAIXA)", "the seller's name");
+        ret->Click("BtnAbConfirmar");
+        Espera(*ret, R"(EdtCodigo: 100)", "the new order's number");
+        ret->Shot("ret-os-01-aberta");
+        ret->Click("BtnSalvar");
+        Espera(*ret, R"(BtnNovo)", "the toolbar browsing again");
+    });
+    steps.Run("ordem de serviço: no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows o = Sql(st, "SELECT STATUS, COD_CAI, CLIENTE, VENDEDOR FROM MMA_ORDEM_SERVICO WHERE COD = 100", {});
+        Expect(o.size() == 1 && o[0][0] == "ABERTA" && o[0][1] == "1" && o[0][2] == "CONSUMIDOR FINAL" && o[0][3] == "CAIXA",
+               "the order 100 of the default customer and seller");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of workshop service orders ----
 }  // namespace
 }  // namespace scenario

@@ -4,6 +4,8 @@
 
 #include <common/control_builder.h>
 
+#include <memory>
+
 namespace backoffice::sales {
 
 namespace ui = platform::ui;
@@ -43,6 +45,26 @@ void TfrmDeletaOS::FormShow() {
     Resposta.clear();
     EdtSenha->SetText("");
     if (EdtSenha->CanFocus()) EdtSenha->SetFocus();
+}
+
+std::function<TfrmDeletaOS*()>& PromptDeExclusao() {
+    static std::function<TfrmDeletaOS*()> f;
+    return f;
+}
+
+std::optional<std::string> PedeSenhaDeExclusao(const std::string& cabecalho) {
+    TfrmDeletaOS* d = PromptDeExclusao() ? PromptDeExclusao()() : nullptr;
+    std::unique_ptr<TfrmDeletaOS> proprio;
+    if (!d) {
+        proprio = std::make_unique<TfrmDeletaOS>();
+        d = proprio.get();
+    }
+    d->PnlCabecalho->SetCaption(cabecalho);
+    d->ShowModal();
+    std::string resposta = d->Resposta;
+    d->Resposta.clear();
+    if (resposta.empty()) return std::nullopt;
+    return resposta;
 }
 
 bool SenhaExclusaoConfere(platform::db::Database& db, int codEmp, int codUsu, const std::string& resposta,

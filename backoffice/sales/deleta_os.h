@@ -9,6 +9,8 @@
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace backoffice::sales {
@@ -26,6 +28,12 @@ public:
 // The answer of the prompt against the signed-in company's deletion password
 // (a salted hash); a match is logged as `acao`. False also for a cancelled
 // prompt; "Senha inválida!" is the caller's to show for a wrong answer.
+// The program's prompt kept from start-up; the start-up sets it (none: a
+// prompt is made for each question).
+std::function<TfrmDeletaOS*()>& PromptDeExclusao();
+// Shows the prompt with `cabecalho`; the answer, nullopt when cancelled or empty.
+std::optional<std::string> PedeSenhaDeExclusao(const std::string& cabecalho);
+
 bool SenhaExclusaoConfere(platform::db::Database& db, int codEmp, int codUsu, const std::string& resposta,
                           const std::string& acao);
 

@@ -15,6 +15,7 @@
 #include <backoffice/menu_registry.h>
 #include <backoffice/finance/duplicata_form.h>
 #include <backoffice/sales/cons_vendas_form.h>
+#include <backoffice/sales/os_mma_form.h>
 #include <backoffice/sales/venda_form.h>
 
 #include <common/register_forms.h>
@@ -42,7 +43,7 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton4", "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Cancelamento1",
+    "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Cancelamento1",
 };
 
 // The form classes of the menu that open the stand-in (not built yet).
@@ -50,7 +51,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
     "TFrmCancNotaFiscal",
     "TFrmConsNFCFOP",
-    "TFrmConsOrdemServico",
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
     "TFrmIsentasPisEntradas",
@@ -955,6 +955,60 @@ TEST_F(MainWindow, TheSaleEntryOpensFromTheMenuAndRecordsASale) {
     f->BtnFinalizaClick();
     EXPECT_EQ(fechamento, "TFrmFechaVenda");
     EXPECT_FALSE(f->VendaAberta);
+    f->Close();
+    ProcessEvents();
+}
+
+// "Ordem de Serviço" (the ribbon's button, M301) on the demo station: the
+// first number asked once ("abc" refused), an order opened for the default
+// customer and seller, a service line and the status "PRONTO" saved with its
+// history line.
+TEST_F(MainWindow, TheServiceOrdersOpenFromTheRibbonAndKeepAnOrder) {
+    menu_->Show();
+    abertos_.clear();
+    menu_->Botao("AdvGlowButton4")->Click();
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* f = dynamic_cast<sales::TFrmMMA_OS*>(abertos_[0].first);
+    ASSERT_NE(f, nullptr);
+    abertos_.clear();
+    EXPECT_EQ(f->Caption(), "Ordem de Serviço");
+    EXPECT_EQ(f->ColunaBusca(), "COD");
+    OnNextModal([](ui::Form& m) {
+        EXPECT_EQ(m.Caption(), "Parametrização");
+        Type("abc");
+        PressKey(ui::VK_RETURN);
+    });
+    f->BtnNovoClick();
+    EXPECT_EQ(Messages().Last().text, "Valor informado é inválido");
+    EXPECT_FALSE(f->PnlAbertura->Visible());
+    OnNextModal([](ui::Form&) {
+        Type("100");
+        PressKey(ui::VK_RETURN);
+    });
+    f->BtnNovoClick();
+    ASSERT_TRUE(f->PnlAbertura->Visible());
+    f->EdtAbCodCli->SetText("1");
+    f->EdtAbCodVend->SetText("1");
+    f->BtnAbConfirmarClick();
+    EXPECT_FALSE(f->PnlAbertura->Visible());
+    EXPECT_TRUE(f->Inserindo());
+    EXPECT_EQ(f->EdtCodigo->Text(), "100");
+    EXPECT_EQ(f->EdtNomeResp->Text(), "CAIXA");
+    EXPECT_EQ(f->PgPrincipal->ActivePage(), f->TabManutencao);
+    f->EdtCodPro->SetText("2705");
+    f->EdtCodProExit();
+    EXPECT_EQ(f->EdtDescricao->Text(), "MAO DE OBRA REVISAO");
+    f->BtnAdicionarItemClick();
+    EXPECT_EQ(f->EdtTotalServ->Value(), 120.0);
+    EXPECT_EQ(f->Itens().RecordCount(), 1u);
+    f->CbStatus->SetItemIndex(5);
+    f->CbStatusChange();
+    f->BtnSalvarClick();
+    EXPECT_FALSE(f->Editando());
+    EXPECT_EQ(dm_->RetornaStringTabela("STATUS", "MMA_ORDEM_SERVICO", "COD", 100), "PRONTO");
+    EXPECT_EQ(dm_->RetornaStringTabela("DESCRICAO", "MMA_ORDEM_HISTORICO", "COD_OS", 100), "PRONTO");
+    EXPECT_EQ(f->Lista().RecordCount(), 1u);
+    EXPECT_EQ(f->DBGridOS->RowBackground(0), std::optional<ui::TColor>(0x008000));
     f->Close();
     ProcessEvents();
 }

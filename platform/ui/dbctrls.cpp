@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QComboBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -96,6 +97,12 @@ public:
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
         if (o == Qt::Horizontal && role == Qt::DisplayRole && section < static_cast<int>(columns.size()))
             return Q(columns[static_cast<std::size_t>(section)].title);
+        if (o == Qt::Horizontal && role == Qt::FontRole && section < static_cast<int>(columns.size()) &&
+            columns[static_cast<std::size_t>(section)].titleBold) {
+            QFont f;
+            f.setBold(true);
+            return f;
+        }
         return {};
     }
     void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r, std::vector<std::optional<TColor>> k,
@@ -137,6 +144,18 @@ DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_ca
         if (moving_ || !cur.isValid() || !Source() || !Source()->DataSet()) return;
         Guard([&] { Source()->DataSet()->SetRecNo(static_cast<std::size_t>(cur.row()) + 1); });
     });
+    QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, [this](int col) { ClickTitle(col); });
+}
+
+void DBGrid::ClickTitle(int col) {
+    if (OnTitleClick) Guard([&] { OnTitleClick(col); });
+}
+
+bool DBGrid::TitleBold(int col) const {
+    int i = 0;
+    for (const auto& c : columns_)
+        if (c.visible && i++ == col) return c.titleBold;
+    return false;
 }
 
 DBGrid::~DBGrid() {

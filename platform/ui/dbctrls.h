@@ -62,6 +62,7 @@ struct Column {
     ui::Alignment alignment = ui::Alignment::LeftJustify;
     std::string displayFormat;   // FormatFloat/FormatDateTime mask; "" = the field's own
     bool visible = true;
+    bool titleBold = false;      // the title drawn in bold (a grid's search column)
 };
 
 class DBGrid : public Control, public DataLink {
@@ -100,6 +101,10 @@ public:
     // The background of each record's cells, asked the same way.
     std::function<std::optional<TColor>(platform::db::DataSet&)> OnRowBackground;
     std::optional<TColor> RowBackground(int row) const;
+    // A click on a column's title (its index among the shown columns).
+    std::function<void(int col)> OnTitleClick;
+    void ClickTitle(int col);  // as a click on that title would
+    bool TitleBold(int col) const;
 
     void DataChanged() override;
     void RecordMoved() override;

@@ -142,6 +142,38 @@ TEST_F(DbControlsTest, EditPostsTheFieldAndQuestionAnsweredNoChangesNothing) {
     }
 }
 
+// A click on a title names its column; a column marked bold keeps its mark
+// through a reload (a list's search column).
+TEST_F(DbControlsTest, TitleClicksNameTheColumnAndBoldTitlesStay) {
+    db::MemDataSet m;
+    m.AddFieldDef("COD", db::DataType::Integer);
+    m.AddFieldDef("NOME", db::DataType::String, 10);
+    m.CreateDataSet();
+    Form f;
+    auto* ds = new DataSource(&f);
+    auto* grid = new DBGrid(&f);
+    grid->AddColumn("COD", "Código");
+    grid->AddColumn("NOME", "Nome");
+    ds->SetDataSet(&m);
+    grid->SetDataSource(ds);
+    std::vector<int> clicadas;
+    grid->OnTitleClick = [&](int c) {
+        clicadas.push_back(c);
+        for (std::size_t i = 0; i < grid->Columns().size(); ++i) grid->Columns()[i].titleBold = static_cast<int>(i) == c;
+        grid->ApplyColumns();
+    };
+    f.Show();
+    grid->ClickTitle(1);
+    EXPECT_EQ(clicadas, std::vector<int>{1});
+    EXPECT_TRUE(grid->TitleBold(1));
+    EXPECT_FALSE(grid->TitleBold(0));
+    EXPECT_FALSE(grid->TitleBold(5));
+    m.Close();
+    m.Open();
+    EXPECT_TRUE(grid->TitleBold(1));
+    EXPECT_EQ(grid->ColumnTitle(1), "Nome");
+}
+
 TEST_F(DbControlsTest, MultiSelectChoosesRowsOnPurposeAndReloadDropsThem) {
     db::MemDataSet m;
     m.AddFieldDef("COD", db::DataType::Integer);

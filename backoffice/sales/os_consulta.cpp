@@ -1,0 +1,224 @@
+#include "backoffice/sales/os_consulta.h"
+
+#include <common/control_builder.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace backoffice::sales {
+
+namespace db = platform::db;
+namespace sys = platform::sys;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+
+reports::ConsultaRelatorio MontaConsultaOS(const OpcoesConsOS& o) {
+    reports::ConsultaRelatorio c(
+        "SELECT O.*, C.NOME_CLI, T.NOME_TPV, CASE WHEN O.FLAG_TRANSFERIDA = 1 THEN 'TRANSFERIDO' ELSE '' END AS "
+        "CALC_STATUS FROM ORDEM_SERVICO O INNER JOIN CLIENTE C ON C.COD_CLI = O.COD_CLI INNER JOIN TIPO_VENDA T ON "
+        "T.COD_TPV = O.COD_TPV");
+    switch (o.tipo) {
+    case TipoConsOS::Codigo:
+        c.Acrescenta(" WHERE O.SEQUENCIA_DAV = :SEQ AND O.COD_EMP = :CODEMP AND FLAG_TRANSFERIDA = 0", "SEQ",
+                     db::Value(o.sequencia));
+        break;
+    case TipoConsOS::DataAbertura:
+    case TipoConsOS::DataFechamento:
+        c.Acrescenta(o.tipo == TipoConsOS::DataAbertura ? " WHERE O.DATA_ABERTURA BETWEEN :DATAINI AND :DATAFIN"
+                                                        : " WHERE O.DATA_FECHAMENTO BETWEEN :DATAINI AND :DATAFIN",
+                     "DATAINI", db::Value::Date(o.inicio));
+        c.Parametro("DATAFIN", db::Value::Date(o.fim));
+        c.Acrescenta(" AND FLAG_TRANSFERIDA = 0  AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO");
+        break;
+    }
+    c.Parametro("CODEMP", o.codEmp);
+    return c;
+}
+
+std::string TituloConsOS(const OpcoesConsOS& o) {
+    switch (o.tipo) {
+    case TipoConsOS::DataAbertura: return reports::TituloComPeriodo("OS Abertas no Período : ", o.inicio, o.fim);
+    case TipoConsOS::DataFechamento: return reports::TituloComPeriodo("OS Fechadas no Período: ", o.inicio, o.fim);
+    default: return "OS Emitidas";
+    }
+}
+
+TotaisConsOS TotaisDaConsultaOS(db::DataSet& q) {
+    TotaisConsOS t;
+    if (!q.Active()) return t;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const auto& f = q.FieldByName("FLAG_TRANSFERIDA");
+        if (!f.IsNull() && f.AsInteger() != 0) continue;
+        const Currency v = q.FieldByName("TOTAL").IsNull() ? Currency() : q.FieldByName("TOTAL").AsCurrency();
+        (q.FieldByName("DATA_FECHAMENTO").IsNull() ? t.abertas : t.fechadas) += v;
+    }
+    t.geral = t.abertas;
+    t.geral += t.fechadas;
+    q.First();
+    return t;
+}
+
+std::string ValorConsOS(Currency v) { return sys::FormatCurr(",0.00", v); }
+
+TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                           int codEmp, std::string ini)
+    : common::TForm(owner), db_(db), ctx_(ctx), codEmp_(codEmp), ini_(std::move(ini)), tr_(db), q_(db, tr_) {
+    SetName("FrmConsOrdemServico");
+    SetCaption("Consulta de Ordem de Serviço");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(780, 500);
+    CriaRotulo(this, this, "Consultar por", 12, 8, 120);
+    ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 12, 28, 200);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* t : {"CÓDIGO", "DATA ABERTURA", "DATA FECHAMENTO"}) ComboCons->Items().Add(t);
+    GB2 = Cria<ui::GroupBox>(this, this, "GB2", 224, 4, 330, 60);
+    EdtCons = Cria<common::TEdit>(this, GB2, "EdtCons", 10, 24, 150);
+    common::SoDigitos(*EdtCons);
+    EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 10, 24, 130);
+    LblA = CriaRotulo(this, GB2, "A", 148, 28, 14);
+    EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 168, 24, 130);
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 566, 8, 100, 26);
+    BtnOk->SetCaption("&OK");
+    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 566, 38, 100, 26);
+    BtnImprimir->SetCaption("&Imprimir");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 672, 8, 100, 26);
+    BtnSair->SetCaption("&Sair");
+    ds_ = new ui::DataSource(this);
+    ds_->SetDataSet(&q_);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 12, 72, 756, 340);
+    DBGrid1->SetDataSource(ds_);
+    DBGrid1->AddColumn("SEQUENCIA_DAV", "SEQUÊNCIA", 100);
+    DBGrid1->AddColumn("CALC_STATUS", "STATUS", 90);
+    DBGrid1->AddColumn("DATA_ABERTURA", "DATA ABERTURA", 100);
+    DBGrid1->AddColumn("DATA_FECHAMENTO", "DATA FECHAMENTO", 110);
+    DBGrid1->AddColumn("TOTAL", "TOTAL", 80).displayFormat = ",0.00";
+    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 160);
+    DBGrid1->AddColumn("NOME_TPV", "TIPO VENDA", 100);
+    DBGrid1->AddColumn("COO_VENDA", "COO VENDA", 80);
+    auto total = [this](const char* nome, const char* rotulo, int x) {
+        CriaRotulo(this, this, rotulo, x, 424, 120);
+        auto* l = Cria<ui::Label>(this, this, nome, x + 120, 424, 110, 16);
+        l->SetCaption("0,00");
+        return l;
+    };
+    LblAbertas = total("LblAbertas", "Total Abertas>>>", 12);
+    LblFechadas = total("LblFechadas", "Total Fechadas>>>", 262);
+    LblGeral = total("LblGeral", "Total Geral>>>", 512);
+    StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 476, 780, 24);
+    StatusBar1->SetSimpleText("ESC p/Sair");
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
+    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        } else if (key == ui::VK_RETURN && !BtnOk->Focused() && !BtnImprimir->Focused() && !BtnSair->Focused()) {
+            key = 0;
+            SelectNext(ActiveControl());
+        }
+    };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        if (tr_.InTransaction()) tr_.Commit();
+        q_.Close();
+        if (!ini_.empty())
+            sys::TIniFile(ini_).WriteString("PosicaoCombobox", "FrmConsOrdemServico.ComboCons",
+                                            std::to_string(ComboCons->ItemIndex()));
+    };
+    Criado();
+}
+
+TFrmConsOrdemServico::~TFrmConsOrdemServico() {
+    DBGrid1->SetDataSource(nullptr);
+    ds_->SetDataSet(nullptr);
+    q_.Close();
+    if (tr_.InTransaction()) tr_.Commit();
+}
+
+void TFrmConsOrdemServico::FormShow() {
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+    int indice = ini_.empty() ? 0
+                              : sys::StrToIntDef(sys::TIniFile(ini_).ReadString("PosicaoCombobox",
+                                                                                 "FrmConsOrdemServico.ComboCons"),
+                                                 0);
+    if (indice < 0 || indice > 2) indice = 0;
+    ComboCons->SetItemIndex(indice);
+    ComboConsChange();
+}
+
+void TFrmConsOrdemServico::ComboConsChange() {
+    EdtCons->SetText("");
+    const int i = ComboCons->ItemIndex();
+    GB2->SetCaption(i == 0 ? "Código do Orçamento" : i == 1 ? "Data Abertura" : "Data Fechamento");
+    EdtCons->SetVisible(i == 0);
+    for (ui::Control* c : {static_cast<ui::Control*>(EdtDataIni), static_cast<ui::Control*>(LblA),
+                           static_cast<ui::Control*>(EdtDataFin)})
+        c->SetVisible(i != 0);
+    ui::Control* foco = i == 0 ? static_cast<ui::Control*>(EdtCons) : EdtDataIni;
+    if (foco->CanFocus()) foco->SetFocus();
+}
+
+OpcoesConsOS TFrmConsOrdemServico::Opcoes() const {
+    OpcoesConsOS o;
+    o.tipo = static_cast<TipoConsOS>(std::max(0, ComboCons->ItemIndex()));
+    std::int64_t n = 0;
+    sys::TryStrToInt64(Trim(EdtCons->Text()), n);
+    o.sequencia = n;
+    o.inicio = EdtDataIni->Date();
+    o.fim = EdtDataFin->Date();
+    o.codEmp = codEmp_;
+    return o;
+}
+
+void TFrmConsOrdemServico::BtnOkClick() {
+    const auto o = Opcoes();
+    if (o.tipo == TipoConsOS::Codigo && Trim(EdtCons->Text()).empty()) {
+        if (EdtCons->CanFocus()) EdtCons->SetFocus();
+        return;
+    }
+    try {
+        if (tr_.InTransaction()) tr_.Commit();
+        tr_.StartTransaction();
+        q_.Close();
+        MontaConsultaOS(o).Aplica(q_);
+        q_.Open();
+        totais_ = TotaisDaConsultaOS(q_);
+        ultima_ = o;
+    } catch (const std::exception& e) {
+        if (tr_.InTransaction()) tr_.Rollback();
+        totais_ = {};
+        ui::ShowMessage(e.what());
+    }
+    LblAbertas->SetCaption(ValorConsOS(totais_.abertas));
+    LblFechadas->SetCaption(ValorConsOS(totais_.fechadas));
+    LblGeral->SetCaption(ValorConsOS(totais_.geral));
+}
+
+void TFrmConsOrdemServico::BtnImprimirClick() {
+    const auto o = ultima_;
+    const auto totais = totais_;
+    db::Query q(db_, ctx_.transacao);
+    reports::ExecucaoRelatorio e;
+    e.modelo = "OsEmitidas.rpt";
+    e.titulo = TituloConsOS(o);
+    e.prepara = [totais](platform::report::Report& r) {
+        r.setVariable("TOTAL_ABERTAS", platform::report::Value(ValorConsOS(totais.abertas)));
+        r.setVariable("TOTAL_FECHADAS", platform::report::Value(ValorConsOS(totais.fechadas)));
+        r.setVariable("TOTAL_GERAL", platform::report::Value(ValorConsOS(totais.geral)));
+    };
+    try {
+        reports::ExecutaRelatorio(ctx_, q, MontaConsultaOS(o), e, reports::SaidaRelatorio::Visualizar);
+    } catch (const std::exception& ex) {
+        ui::ShowMessage(ex.what());
+    }
+}
+
+}  // namespace backoffice::sales

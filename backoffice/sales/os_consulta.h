@@ -1,0 +1,87 @@
+#pragma once
+// The point of sale's DAV service orders seen from the back office
+// ("Consulta de Ordem de Serviço", menu "OS &Emitidas"): the search by DAV
+// number or by opening or closing dates, the open, closed and overall
+// totals, and the printed list (Report/OsEmitidas.rpt). Not the workshop
+// orders of os_mma.h.
+#include <backoffice/reports/relatorio.h>
+#include <common/interposer.h>
+
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/currency.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <cstdint>
+#include <string>
+
+namespace backoffice::sales {
+
+namespace ui = platform::ui;
+using platform::sys::Currency;
+
+enum class TipoConsOS { Codigo = 0, DataAbertura = 1, DataFechamento = 2 };
+
+struct OpcoesConsOS {
+    TipoConsOS tipo = TipoConsOS::Codigo;
+    std::int64_t sequencia = 0;
+    platform::sys::TDateTime inicio = 0, fim = 0;
+    int codEmp = 1;
+};
+
+// The list's query: orders of a known customer and sale type, never the
+// transferred ones, every value a parameter.
+reports::ConsultaRelatorio MontaConsultaOS(const OpcoesConsOS& o);
+// The printed list's title: "OS Abertas no Período : " / "OS Fechadas no
+// Período: " with the dates joined by " a ", or "OS Emitidas".
+std::string TituloConsOS(const OpcoesConsOS& o);
+
+struct TotaisConsOS {
+    Currency abertas, fechadas, geral;
+};
+// Walks the list: untransferred rows add TOTAL to the open total while
+// DATA_FECHAMENTO is empty, else to the closed one; the list goes back to
+// its first row.
+TotaisConsOS TotaisDaConsultaOS(platform::db::DataSet& q);
+std::string ValorConsOS(Currency v);  // two decimals with thousands separators
+
+class TFrmConsOrdemServico : public common::TForm {
+public:
+    // `ini`: the program's dovuzazodav.ini, where the search kind is kept.
+    TFrmConsOrdemServico(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
+                         std::string ini);
+    ~TFrmConsOrdemServico() override;
+
+    common::TComboBox* ComboCons;
+    ui::GroupBox* GB2;
+    common::TEdit* EdtCons;
+    ui::DateTimePicker *EdtDataIni, *EdtDataFin;
+    ui::Label *LblA, *LblAbertas, *LblFechadas, *LblGeral;
+    ui::Button *BtnOk, *BtnImprimir, *BtnSair;
+    ui::DBGrid* DBGrid1;
+    ui::StatusBar* StatusBar1;
+
+    void FormShow();
+    void ComboConsChange();
+    void BtnOkClick();
+    void BtnImprimirClick();
+    platform::db::Query& Lista() { return q_; }
+    const TotaisConsOS& Totais() const { return totais_; }
+
+private:
+    OpcoesConsOS Opcoes() const;
+    platform::db::Database& db_;
+    reports::ContextoRelatorio ctx_;
+    int codEmp_;
+    std::string ini_;
+    platform::db::Transaction tr_;
+    platform::db::Query q_;
+    ui::DataSource* ds_;
+    TotaisConsOS totais_;
+    OpcoesConsOS ultima_;
+};
+
+}  // namespace backoffice::sales

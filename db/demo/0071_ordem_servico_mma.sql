@@ -1,0 +1,14 @@
+/* The workshop service orders of the demo station: a labour service (type
+   "SERVIÇOS", so it counts in the services total) and the settings row with
+   the entry and warranty terms the printouts carry. */
+INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, PROMOCAO_PRO, PRECO_PRAZO_PRO, PRECO_CUSTO,
+  MARGEM_LUCRO_PRO, COD_SEC, COD_LAB, CODIGO_SETOR_ESTOQUE, CODIGO_UNIDADE_ENTRADA, QUANT_UNIDADE_ENTRADA,
+  CODIGO_UNIDADE_SAIDA, UNIDADE_SAIDA_PRO, ICMS_CONT_EST, ICMS_CF_EST, ICMS_CONT_FORA, ICMS_CF_FORA, CST_CONT_EST,
+  CST_CF_EST, CST_CONT_FORA, CST_CF_FORA, CFOP_VENDAS_CONT_EST, CFOP_VENDAS_CF_EST, CFOP_VENDAS_CONT_FORA,
+  CFOP_VENDAS_CF_FORA, PRODUTO_PESADO_PRO, COD_NCM, CSOSN, ORIG, ATIVO_PRO, ALIQ_IBPT_NAC, CODIGO_TIPO)
+VALUES (2705, 'MAO DE OBRA REVISAO', 'MAO DE OBRA REVISAO', 120.00, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 'UN', 1, 1, 1, 1,
+  '000', '000', '000', '000', 5102, 5102, 6102, 6102, 'N', '00000000', '102', 0, 'S', 0, 2);
+INSERT INTO MMA_CONFIG (COD, TERMO_ENTRADA, TERMO_SAIDA) VALUES (1,
+  'O aparelho não retirado em 90 dias será considerado abandonado.',
+  'Garantia de 90 dias para o serviço realizado.');
+COMMIT;
