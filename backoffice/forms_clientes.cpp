@@ -17,6 +17,7 @@
 #include <backoffice/sales/mala_direta_form.h>
 #include <backoffice/sales/cons_prevenda_form.h>
 #include <backoffice/sales/cons_vendas_form.h>
+#include <backoffice/sales/itens_venda_form.h>
 #include <backoffice/sales/os_consulta.h>
 #include <backoffice/sales/os_mma_form.h>
 #include <backoffice/sales/precos_cliente_form.h>
@@ -169,10 +170,12 @@ void RegistraFormsClientes() {
     RegistraForm("TFrmProdutoCliente", [db] { return new v::TFrmProdutoCliente(nullptr, db(), DM()->sessao.CodEmp); });
     v::RegistraReceptorProdutosXClientes(db, rel);
     RegistraForm("TFrmConsVendaCaixa", [db] { return new v::TFrmConsVendaCaixa(nullptr, db(), DM()->sessao.CodEmp); });
-    // The items of a sale: the sales consult's items view (its stand-in until built; the sale and Tag
-    // are handed here for it).
-    v::TFrmConsVendaCaixa::AbreItensVenda() = [](int, int tag) {
-        AbreForm({"TFrmItensVenda", Modo::Modal, tag, "", Ajuste::Nenhum, "Itens da Venda", "", {}});
+    // The items of a sale: the sales consult's items view, given its sale and the page's Tag.
+    v::TFrmConsVendaCaixa::AbreItensVenda() = [db](int venda, int tag) {
+        v::TFrmItensVenda f(nullptr, db());
+        f.DefineVenda(venda);
+        f.SetTag(tag);
+        f.ShowModal();
     };
     v::RegistraReceptoresClientes(db, ctx);
     // The point of sale's pre-sales and budgets, with the company of the status bar on their listings.

@@ -1,5 +1,7 @@
 #include "backoffice/admin/configuracoes_form.h"
 
+#include <backoffice/sales/ficha_cliente_form.h>
+
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/products/formularios.h>
@@ -603,12 +605,14 @@ void TFrmConfiguracoes::Monta() {
                            ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) == ui::IDYES)
             CarregaCaminhoPadrao();
     };
-    ao_lado("edtCodigoFicha", "btnCVFicha", "Consultar Código")->OnClick = [](ui::Component&) {
-        AberturaForm a;
-        a.classe = "TFrmConsFicha";
-        a.modo = Modo::Modal;
-        a.titulo = "Consultar Código";
-        AbreForm(a);
+    // The latest customer sheets (no menu row of its own: built here).
+    ao_lado("edtCodigoFicha", "btnCVFicha", "Consultar Código")->OnClick = [this](ui::Component&) {
+        try {
+            sales::TFrmConsFicha f(this, DM()->IBDatabase(), DM()->sessao.CodEmp);
+            f.ShowModal();
+        } catch (const std::exception& e) {
+            ui::MessageBox(e.what(), "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
+        }
     };
     // The printer of 80-column reports, kept on this station.
     {

@@ -97,15 +97,6 @@ void AbreItensDaVenda(db::Query& q, int codVen) {
     q.Open();
 }
 
-Currency TotalDasVendas(const std::vector<std::pair<std::string, Currency>>& formas) {
-    Currency t;
-    for (const auto& [tipo, total] : formas) {
-        if (Trim(tipo) == "TR") t -= total;
-        else t += total;
-    }
-    return t;
-}
-
 SegundaViaVenda LeSegundaVia(db::Database& base, int codEmp, int codVen) {
     db::Transaction tr(base);
     db::TransactionScope escopo(tr);

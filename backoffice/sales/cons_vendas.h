@@ -51,10 +51,6 @@ std::string VendaDeOutraEmpresa(int codEmp, int codEmpVenda);
 // (QUANT × VALOR − DESCONTO), open in the query's transaction.
 void AbreItensDaVenda(platform::db::Query& q, int codVen);
 
-// "Total das Vendas" of the payment-form sums (TIPO, total): every form but
-// the change ("TR", trimmed) added, the change taken off.
-platform::sys::Currency TotalDasVendas(const std::vector<std::pair<std::string, platform::sys::Currency>>& formas);
-
 // ---- the coupon's second copy ("2ª Via Cupom") ----
 struct ItemSegundaVia {
     int ordem = 0;

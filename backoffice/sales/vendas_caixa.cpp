@@ -152,7 +152,7 @@ common::TMatriz MontaSegundaVia(const SegundaVia& s) {
     Currency subtotal;
     for (const auto& i : s.itens) {
         m.Imp(l, 1, Zeros(i.ordem, 3));
-        m.Imp(l, 6, ZerosTexto(i.codigoBarra, 14));
+        m.Imp(l, 6, ZerosTexto(i.barras, 14));
         m.Imp(l, 21, Trim(i.nome).substr(0, 30));
         m.ImpVal(l + 1, 27, mascara, i.quant.ToDouble());
         m.ImpVal(l + 1, 36, mascara, i.valor.ToDouble());

@@ -5,6 +5,8 @@
 // printouts (the period summary and a sale's second coupon copy). Station
 // and operator are codes the combos carry beside their items; every value is
 // bound; each read asks "C" of the consult's menu item.
+#include "backoffice/sales/cons_vendas.h"
+
 #include <common/matriz.h>
 #include <platform/db/database.h>
 #include <platform/db/query.h>
@@ -68,12 +70,7 @@ struct ResumoVendasCaixa {
 common::TMatriz MontaResumoVendasCaixa(const ResumoVendasCaixa& r);
 
 // What the second coupon copy prints.
-struct ItemSegundaVia {
-    int ordem = 0;
-    std::string codigoBarra, nome;
-    Currency quant, valor, desconto;
-    bool cancelado = false;
-};
+// The items: ItemSegundaVia of cons_vendas.h (the sales consult prints the same items).
 struct PagamentoSegundaVia {
     std::string descricao;
     Currency valor;

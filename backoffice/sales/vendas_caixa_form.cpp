@@ -77,7 +77,9 @@ std::function<void(int, int)>& TFrmConsVendaCaixa::AbreItensVenda() {
 }
 
 std::function<void(ui::Component*, const char*, const common::TMatriz&)>& TFrmConsVendaCaixa::SaidaMatricial() {
-    static std::function<void(ui::Component*, const char*, const common::TMatriz&)> f = finance::SaidaMatriz;
+    // The overload of the station's own output (preview or printer).
+    static std::function<void(ui::Component*, const char*, const common::TMatriz&)> f =
+        [](ui::Component* o, const char* t, const common::TMatriz& m) { finance::SaidaMatriz(o, t, m); };
     return f;
 }
 

@@ -53,10 +53,6 @@ TEST(ConsVendasRegras, EmptyBoxesRefusalsAndTheChangeOffTheTotal) {
         EXPECT_EQ(v::RecusaAlterarVenda(r.coo, r.codNf, r.numeroNf), r.mensagem) << r.coo << "/" << r.codNf;
     EXPECT_EQ(v::VendaDeOutraEmpresa(1, 1), "");
     EXPECT_EQ(v::VendaDeOutraEmpresa(1, 2), "Você está logado na empresa 1\rEsta Venda pertence à empresa 2");
-    // The change given back lowers the total; only change rows give a negative one.
-    EXPECT_EQ(v::TotalDasVendas({{"DN", C("100")}, {"CA", C("50")}, {"TR ", C("7.5")}}), C("142.5"));
-    EXPECT_EQ(v::TotalDasVendas({{"TR", C("3")}}), C("-3"));
-    EXPECT_EQ(v::TotalDasVendas({}), C("0"));
 }
 
 TEST(ConsVendasRegras, TheSecondCopyNetsEachItem) {
