@@ -36,6 +36,7 @@
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 #include "devices/ecf/sweda/sweda.h"
+#include "devices/ecf/swedastx/swedastx.h"
 
 namespace devices::ecf {
 namespace {
@@ -181,6 +182,7 @@ std::vector<Linha> LinhasEscECF();
 std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
+std::vector<Linha> LinhasSwedaSTX();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -303,6 +305,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
   return linhas;
 }
 
@@ -2819,6 +2822,250 @@ std::vector<Linha> LinhasSwedaDocumentos() {
        {"RelatorioNaoCadastrado", dado([](TOrviECFSweda& d) { d.AbreRelatorioGerencial(3); }),
         SwedaTroca("29M", ".+C}"), typeid(EOrviECFErro), "Relatório Gerencial: 3 não foi cadastrado."}},
   };
+}
+
+// ---- Sweda STX: every command is acknowledged, every answer block is acknowledged by the
+// host; the sequence byte runs from 43 on the first command after the driver is made.
+std::string StxBloco(unsigned char seq, const std::string& corpo) {
+  std::string b = "\x02";
+  b += static_cast<char>(seq);
+  b += corpo + "\x03";
+  b += static_cast<char>(TOrviECFSwedaSTX::CalcCheckSum(b));
+  return b;
+}
+// A run in one direction joins a line, so the host's acknowledgement of a block opens the
+// line of its next frame; it waits in `pendente` until then.
+struct Stx {
+  unsigned char seq = 42;
+  std::string t, pendente;
+  Stx& Tx(const std::string& cmd) {
+    seq = seq == 254 ? 43 : static_cast<unsigned char>(seq + 1);
+    t += "TX " + (pendente.empty() ? "" : pendente + " ") + dev::BytesToNotation(StxBloco(seq, cmd)) + "\n";
+    pendente.clear();
+    return *this;
+  }
+  Stx& Rx(const std::string& bytes) {
+    if (!pendente.empty()) t += "TX " + pendente + "\n";
+    pendente.clear();
+    t += "RX " + dev::BytesToNotation(bytes) + "\n";
+    return *this;
+  }
+  Stx& Ack(const char* byte = "06") {
+    pendente = byte;
+    return *this;
+  }
+  // The exchange so far, the next case to open with the acknowledgement still due.
+  Stx Continua() const {
+    Stx s;
+    s.seq = seq;
+    s.pendente = pendente;
+    return s;
+  }
+  // A block of this command: task, type, error code and data.
+  std::string Bloco(const std::string& tarefa, char tipo, const std::string& erro, const std::string& dados) const {
+    return StxBloco(seq, tarefa + tipo + erro + dados);
+  }
+  // The command, its acknowledgement and one final block.
+  Stx& Troca(const std::string& cmd, const std::string& dados = "", const std::string& erro = "0000", char tipo = '+') {
+    Tx(cmd);
+    Rx("\x06" + Bloco(cmd.substr(0, 2), tipo, erro, dados));
+    return Ack();
+  }
+  Stx& Secao(const std::string& secao, const std::string& dados) { return Troca("34|" + secao, dados); }
+  // The bare status: operation, document, flags and phase bytes.
+  Stx& Status(char op = 'A', char doc = 'A', char flags = '\x80', char fase = '\x80') {
+    return Troca("34", std::string{op, doc, flags, fase} + "0000");
+  }
+  operator std::string() const { return t + (pendente.empty() ? "" : "TX " + pendente + "\n"); }
+};
+// Fixed-position section data (1-based places) in a field of blanks.
+std::string StxCampos(int tamanho, const std::vector<std::pair<int, std::string>>& campos) {
+  std::string r(static_cast<std::size_t>(tamanho), ' ');
+  for (const auto& [pos, texto] : campos) {
+    if (r.size() < pos - 1 + texto.size()) r.resize(pos - 1 + texto.size(), ' ');
+    r.replace(static_cast<std::size_t>(pos - 1), texto.size(), texto);
+  }
+  return r;
+}
+// Activation: protocol letter, price decimals, quantity decimals, columns; then the component
+// reads the state. Cases start on the sequence it leaves.
+Stx AtivacaoSTX(char letra = 'F') {
+  Stx s;
+  s.Secao("I1", StxCampos(82, {{22, "ST120"}, {51, "SW031300000000012345"}, {73, "01.00.05"}, {82, {letra}}}))
+      .Secao("H2", StxCampos(13, {{1, "00001"}, {6, "0007"}, {10, "S"}, {11, "N"}, {13, "S"}}))
+      .Secao("U2", "3")
+      .Secao("R2", StxCampos(48, {{36, "A"}, {37, "12"}, {45, "0576"}}))
+      .Status();
+  return s;
+}
+TOrviECFSwedaSTX& STXd(TOrviECF& e) { return dynamic_cast<TOrviECFSwedaSTX&>(e.ECF()); }
+
+std::vector<Linha> LinhasSwedaSTX() {
+  using E = TOrviECFEstado;
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto comando = [](const char* cmd) { return [cmd](TOrviECF& e) { e.ECF().EnviaComando(cmd); }; };
+  const std::string erro = "Erro retornado pela Impressora: SWEDA\r\n\r\n";
+  auto c = [&] { return ativ.Continua(); };  // a case's exchange, on from the activation's
+  std::vector<Linha> linhas = {
+      {stx, {"Ativacao", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.VerProtocolo(), "F");
+               EXPECT_EQ(d.Colunas(), 48);
+               EXPECT_TRUE(d.MFD());
+               EXPECT_TRUE(d.Termica());
+               EXPECT_EQ(d.DecimaisPreco(), 2);
+               EXPECT_EQ(d.DecimaisQtd(), 3);
+               EXPECT_EQ(d.ModeloStr(), "SWEDA");
+             }), c()}},
+      // Without a protocol letter the printer is not taken.
+      {stx, {"SemVersao",
+             [](TOrviECF& e) {
+               e.Desativar();
+               struct Fim {
+                 TOrviECF& e;
+                 ~Fim() { EXPECT_FALSE(e.Ativo()); }
+               } fim{e};
+               e.Ativar();
+             },
+             Stx(c()).Secao("I1", StxCampos(82, {})), typeid(EOrviECFNaoInicializado),
+             "Erro inicializando a impressora SWEDA"}},
+      {stx, {"EstadoLivre", estado(E::estLivre), Stx(c()).Status()}},
+      {stx, {"EstadoVenda", estado(E::estVenda), Stx(c()).Status('A', 'C', '\x80', '\x90')}},
+      {stx, {"EstadoPagamento", estado(E::estPagamento), Stx(c()).Status('A', 'C', '\x80', '\xB0')}},
+      {stx, {"EstadoCupomSemFase", estado(E::estDesconhecido), Stx(c()).Status('A', 'C')}},
+      {stx, {"EstadoNaoFiscal", estado(E::estNaoFiscal), Stx(c()).Status('A', 'D')}},
+      {stx, {"EstadoRelatorio", estado(E::estRelatorio), Stx(c()).Status('A', 'G')}},
+      {stx, {"EstadoOutro", estado(E::estDesconhecido), Stx(c()).Status('A', 'B')}},
+      {stx, {"EstadoBloqueada", estado(E::estBloqueada), Stx(c()).Status('B')}},
+      {stx, {"EstadoRequerZ", estado(E::estRequerZ), Stx(c()).Status('C')}},
+      {stx, {"EstadoCurto", estado(E::estDesconhecido), Stx(c()).Troca("34", std::string{'A', 'A', '\x80', '\x80'} + "00")}},
+      {stx, {"ErroDaImpressora", comando("02"), Stx(c()).Troca("02", "", "0021"), typeid(EOrviECFSemResposta),
+             erro + "Erro (0021) Alíquota de Imposto não programada"}},
+      {stx, {"ErroForaDaTabela", comando("02"), Stx(c()).Troca("02", "", "0001"), typeid(EOrviECFSemResposta),
+             erro + "Erro (0001) Consulte o manual"}},
+      {stx, {"ErroNaoNumerico", comando("02"), Stx(c()).Troca("02", "", "00X1"), typeid(EOrviECFSemResposta),
+             erro + "Erro (00X1) Erro na Interpretação da Resposta do ECF"}},
+      {stx, {"SemPapelNoStatus", comando("34"), Stx(c()).Status('A', 'A', '\xC0'), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+  };
+  {
+    // An answer of an earlier command is acknowledged and dropped.
+    Stx s = c();
+    s.Tx("34|A4");
+    const unsigned char velho = static_cast<unsigned char>(s.seq - 1);
+    s.Rx("\x06" + StxBloco(velho, "34+0000VELHO")).Ack().Rx(s.Bloco("34", '+', "0000", "NOVO")).Ack();
+    linhas.push_back({stx, {"SequenciaVelha", dado([](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.RetornaInfoECF("A4"), "NOVO"); }), s}});
+  }
+  {
+    // Progress messages in "!" blocks of their own sequence: acknowledged, the reading goes on.
+    Stx s = c();
+    s.Tx("11");
+    s.Rx("\x06" + StxBloco(200, "11!0098")).Ack().Rx(s.Bloco("11", '+', "0000", "")).Ack();
+    linhas.push_back({stx, {"MensagemDeProgresso", comando("11"), s}});
+  }
+  {
+    // A "!" block of no paper ends the reading and goes to the paper-out handling.
+    Stx s = c();
+    s.Tx("11");
+    s.Rx("\x06" + StxBloco(200, "11!0125"));
+    s.Ack();
+    linhas.push_back({stx, {"SemPapel", comando("11"), s, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}});
+  }
+  {
+    // Four bad checksums are refused; the fifth raises.
+    Stx s = c();
+    s.Tx("11");
+    std::string ruim = s.Bloco("11", '+', "0000", "");
+    ruim.back() = static_cast<char>(ruim.back() + 1);
+    s.Rx("\x06" + ruim);
+    for (int i = 0; i < 4; ++i) s.Ack("15").Rx(ruim);
+    linhas.push_back({stx, {"ChecksumErrado", comando("11"), s, typeid(EOrviECFSemResposta),
+                            "Erro no digito Verificador da Resposta.\r\nFalha: 4"}});
+  }
+  {
+    // A bad checksum, then the block again.
+    Stx s = c();
+    s.Tx("11");
+    std::string ruim = s.Bloco("11", '+', "0000", "");
+    ruim.back() = static_cast<char>(ruim.back() + 1);
+    s.Rx("\x06" + ruim).Ack("15").Rx(s.Bloco("11", '+', "0000", "")).Ack();
+    linhas.push_back({stx, {"ChecksumRefeito", comando("11"), s}});
+  }
+  {
+    // A refused frame is sent again with the same sequence; the third refusal raises.
+    Stx s = c();
+    s.Tx("11");
+    const std::string quadro = "TX " + dev::BytesToNotation(StxBloco(s.seq, "11")) + "\n";
+    s.Rx("\x15");
+    s.t += quadro;
+    s.Rx("\x15");
+    s.t += quadro;
+    s.Rx("\x15");
+    linhas.push_back({stx, {"ComandoRecusado", comando("11"), s, typeid(EOrviECFSemResposta),
+                            "Impressora SWEDA não reconheceu o Comando\r\n (ACK = 21). Falha: 2"}});
+  }
+  {
+    Stx s = c();
+    s.Tx("11");
+    const std::string quadro = "TX " + dev::BytesToNotation(StxBloco(s.seq, "11")) + "\n";
+    s.Rx("\x07");
+    s.t += quadro;
+    s.Rx("\x06" + s.Bloco("11", '+', "0000", "")).Ack();
+    linhas.push_back({stx, {"AckInvalidoUmaVez", comando("11"), s}});
+  }
+  {
+    // Sections are kept until a command that is not a query; the clock never.
+    Stx s = c();
+    s.Secao("A4", "0001").Secao("I8", "relogio1").Secao("I8", "relogio2").Troca("11").Secao("A4", "0002");
+    linhas.push_back({stx, {"CacheDeSecoes", dado([](TOrviECFSwedaSTX& d) {
+                              EXPECT_EQ(d.RetornaInfoECF("A4"), "0001");
+                              EXPECT_EQ(d.RetornaInfoECF("A4"), "0001");
+                              EXPECT_EQ(d.RetornaInfoECF("I8"), "relogio1");
+                              EXPECT_EQ(d.RetornaInfoECF("I8"), "relogio2");
+                              d.EnviaComando("11");
+                              EXPECT_EQ(d.RetornaInfoECF("A4"), "0002");
+                            }), s}});
+  }
+  {
+    // Intermediate blocks are gathered; the answer is every block, expanded.
+    Stx s = c();
+    s.Tx("34|A1");
+    s.Rx("\x06" + s.Bloco("34", '0', "0000", "P1")).Ack().Rx(s.Bloco("34", '+', "0000", std::string("9\x1B\x22", 3))).Ack();
+    linhas.push_back({stx, {"BlocosIntermediarios", dado([](TOrviECFSwedaSTX& d) {
+                              const std::string r = d.EnviaComando("34|A1");
+                              EXPECT_NE(r.find("P1"), std::string::npos);
+                              EXPECT_NE(r.find("9999"), std::string::npos);
+                            }), s}});
+  }
+  {
+    // With the wait for the end of printing the status is asked until the document ends.
+    Stx s = c();
+    s.Troca("01").Status('A', 'B').Status('A', 'C', '\x80', '\x90');
+    linhas.push_back({stx, {"FimDeImpressao", dado([](TOrviECFSwedaSTX& d) {
+                              d.AguardaImpressao = true;
+                              d.EnviaComando("01");
+                            }), s}});
+  }
+  {
+    // A "-" answer waits for nothing.
+    Stx s = c();
+    s.Troca("01", "", "0000", '-');
+    linhas.push_back({stx, {"SemEsperaDeImpressao", dado([](TOrviECFSwedaSTX& d) {
+                              d.AguardaImpressao = true;
+                              d.EnviaComando("01");
+                            }), s}});
+  }
+  {
+    // An error in the status read while waiting is the command's error.
+    Stx s = c();
+    s.Troca("01").Troca("34", std::string{'A', 'A', '\x80', '\x80'} + "0000", "0124");
+    linhas.push_back({stx, {"ErroNaEspera", dado([](TOrviECFSwedaSTX& d) {
+                              d.AguardaImpressao = true;
+                              d.EnviaComando("01");
+                            }), s, typeid(EOrviECFSemResposta), erro + "Erro (0124) Tampa Aberta"}});
+  }
+  return linhas;
 }
 
 void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
