@@ -61,6 +61,121 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   TOrviECFEstado GetEstado() override;
   std::string RetornaInfoECF(const std::string& registrador) override;
 
+  // Readers (leituras_swedastx.cpp).
+  TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumVersao() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  TDateTime GetDataHoraSB() override;
+  std::string GetSubModeloECF() override;
+  std::string GetPAF() override;
+  TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  double GetGrandeTotal() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCFC() override;
+  std::string GetNumGNFC() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCFD() override;
+  std::string GetNumNCN() override;
+  double GetVendaBruta() override;
+  double GetTotalTroco() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
+  int GetNumUltItem() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetChequePronto() override { return true; }
+  bool GetParamDescontoISSQN() override;
+
+  // Tables (leituras_swedastx.cpp).
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
+    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
+  }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void LerTotaisTotalizadoresNaoTributados() override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                    const std::string& posicao) override;
+
+  // Documents, reports, cheque, identification and tags (documentos_swedastx.cpp).
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
+  void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                         const std::string& obs, int indiceBMP) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void AbreGaveta() override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void FechaRelatorio() override;
+  void CortaPapel(bool corteParcial = false) override;
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void CancelaImpressaoCheque() override;
+  std::string LeituraCMC7() override;
+  void IdentificaOperador(const std::string& nome) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+  // A bar-code command block to travel inside a report's text.
+  std::string MontaCodBarras(char tipo, const std::string& conteudo, int tamanhoFixo);
+
  protected:
   unsigned char fsSEQ = 42;
   std::string fsVerProtocolo;
@@ -75,6 +190,10 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   bool ProtocoloApos(char letra) const { return !fsVerProtocolo.empty() && fsVerProtocolo[0] > letra; }
   // The section's data cleaned of NUL bytes and cut at its first ETX.
   std::string Secao(const std::string& secao) { return LimpaRetorno(RetornaInfoECF(secao)); }
+
+ private:
+  // The consumer command, "0" at the opening or "1" at the closing.
+  void EnviaConsumidor(const char* momento);
 };
 
 }  // namespace devices::ecf

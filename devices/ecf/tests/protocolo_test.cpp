@@ -37,6 +37,7 @@
 #include "devices/ecf/protocol/ecfprotocolo.h"
 #include "devices/ecf/sweda/sweda.h"
 #include "devices/ecf/swedastx/swedastx.h"
+#include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
 namespace {
@@ -183,6 +184,7 @@ std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
 std::vector<Linha> LinhasSwedaSTX();
+std::vector<Linha> LinhasSwedaSTXDocumentos();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -306,6 +308,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3064,6 +3067,192 @@ std::vector<Linha> LinhasSwedaSTX() {
                               d.AguardaImpressao = true;
                               d.EnviaComando("01");
                             }), s, typeid(EOrviECFSemResposta), erro + "Erro (0124) Tampa Aberta"}});
+  }
+  return linhas;
+}
+
+// Sweda STX readers, tables and documents. A printed command is followed by the status
+// until the document letter says printing is over.
+std::vector<Linha> LinhasSwedaSTXDocumentos() {
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  const Stx ativD = AtivacaoSTX('D'), ativE = AtivacaoSTX('E');
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto c = [&] { return ativ.Continua(); };
+  const std::string a4 = "00020012000001000002000003000004000123000300040005" "0007";
+  std::vector<Linha> linhas = {
+      {stx, {"Contadores", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetNumCRO(), "0002");
+               EXPECT_EQ(d.GetNumCRZ(), "0012");
+               EXPECT_EQ(d.GetNumCupom(), "000123");
+               EXPECT_EQ(d.GetNumCCF(), "000003");
+               EXPECT_EQ(d.GetNumCDC(), "0003");
+               EXPECT_EQ(d.GetNumCFC(), "0007");
+               EXPECT_EQ(d.GetNumReducoesZRestantes(), "3681");
+               EXPECT_EQ(d.GetNumECF(), "0007");
+               EXPECT_EQ(d.GetNumLoja(), "00001");
+               EXPECT_EQ(d.GetNumSerie(), "SW031300000000012345");
+               EXPECT_EQ(d.GetSubModeloECF(), "ST120");
+               EXPECT_TRUE(d.GetParamDescontoISSQN());
+             }),
+             Stx(c()).Secao("A4", a4)}},
+      {stx, {"ReducoesSemCRZ", dado([](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.GetNumReducoesZRestantes(), "3693"); }),
+             Stx(c()).Secao("A4", "0002XXXX")}},
+      {stx, {"Datas", dado([](TOrviECFSwedaSTX& d) {
+               using platform::sys::EncodeDateTime;
+               EXPECT_EQ(d.GetDataHoraUltimaReducaoZ(), EncodeDateTime(2026, 12, 27, 23, 55, 1));
+               EXPECT_EQ(d.GetDataMovimento(), EncodeDateTime(2026, 12, 28, 0, 0, 0));
+               EXPECT_EQ(d.GetDataHora(), EncodeDateTime(2026, 12, 28, 23, 10, 0));
+               EXPECT_TRUE(d.GetHorarioVerao());
+             }),
+             Stx(c()).Secao("A2", " 27/12/2026 23:55:01  28/12/2026").Secao("I8", "28/12/2026 23:10:00v")
+                 .Secao("I8", "28/12/2026 23:10:00v")}},
+      {stx, {"Totais", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetGrandeTotal(), 1234.56);
+               EXPECT_DOUBLE_EQ(d.GetVendaBruta(), 99.5);
+               EXPECT_DOUBLE_EQ(d.GetSubtotal(), 12.48);
+               EXPECT_DOUBLE_EQ(d.GetTotalPago(), 5);
+             }),
+             Stx(c()).Secao("A1", StxCampos(46, {{1, "000000000000123456"}, {33, "00000000009950"}}))
+                 .Secao("L1", StxCampos(64, {{26, "0000000001248"}, {52, "0000000000500"}}))}},
+      {stx, {"Aliquotas", dado([](TOrviECFSwedaSTX& d) {
+               auto& l = d.Aliquotas();
+               ASSERT_EQ(l.Count(), 3);
+               EXPECT_EQ(l[1]->Indice, "T02");
+               EXPECT_DOUBLE_EQ(l[1]->Aliquota, 7);
+               EXPECT_EQ(l[2]->Indice, "S01");
+               EXPECT_EQ(l[2]->Tipo(), 'S');
+               EXPECT_EQ(l[2]->Sequencia, 1);
+               d.LerTotaisAliquota();
+               EXPECT_DOUBLE_EQ(l[2]->Total, 1.5);
+               std::string t = "T2";
+               ASSERT_NE(d.AchaICMSAliquota(t), nullptr);
+               EXPECT_DOUBLE_EQ(d.AchaICMSAliquota(t)->Aliquota, 7);
+               d.ProgramaAliquota(18, 'T', "");
+             }),
+             Stx(c()).Secao("D4", "18000700").Secao("E4", "0500").Secao("D2", std::string(13, '0') + "0000000000100")
+                 .Secao("E2", "0000000000150").Secao("H8", "").Troca("32|T18,00")}},
+      {stx, {"FormasPagamento", dado([](TOrviECFSwedaSTX& d) {
+               auto& l = d.FormasPagamento();
+               ASSERT_EQ(l.Count(), 2);
+               EXPECT_EQ(l[1]->Indice, "02");
+               EXPECT_EQ(l[1]->Descricao, "CARTAO");
+               EXPECT_TRUE(l[1]->PermiteVinculado);
+               EXPECT_FALSE(l[0]->PermiteVinculado);
+             }),
+             Stx(c()).Secao("B4", StxCampos(42, {{1, "DINHEIRO"}, {22, "CARTAO"}})).Secao("B2", "02")}},
+      {stx, {"Totalizadores", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalSubstituicaoTributaria(), 3);
+               EXPECT_EQ(d.TotalizadoresNaoTributados().Count(), 5);
+             }),
+             Stx(c()).Secao("H8", "211100")
+                 .Secao("D1", std::string(39, '0') + "0000000000100" + "0000000000200" + std::string(91, '0'))
+                 .Secao("E1", std::string(143, '0'))}},
+      {stx, {"ItemLimite", dado([](TOrviECFSwedaSTX& d) {
+               try {
+                 d.VendeItem("1", "X", "F1", 9999.5, 1, 0, "UN", "$", "D", 0);
+                 ADD_FAILURE();
+               } catch (const EOrviECFCMDInvalido& e) {
+                 EXPECT_STREQ(e.what(), "Quantidade deve ser inferior a 9999.");
+               }
+               d.VendeItem("1", "X", "F1", 9999, 1, 0, "UN", "$", "D", 0);
+               d.ArredondaItemMFD = true;
+               d.VendeItem("1", "X", "F1", 1, 1, 0, "UN", "$", "D", 0);
+               d.CortaPapel(true);
+               d.CortaPapel(false);
+             }),
+             Stx(c()).Troca("02|9999,000|1|1,00|UN|F1|X|T").Troca("02|1,000|1|1,00|UN|F1|X|A").Troca("62|1")
+                 .Troca("62|2")}},
+      {stx, {"ItemProtocoloD", dado([](TOrviECFSwedaSTX& d) {
+               d.ArredondaItemMFD = true;
+               d.VendeItem("1", "X", "F1", 1, 1, 0, "UN", "$", "D", 0);
+               EXPECT_FALSE(d.ArredondaItemMFD);
+               d.CortaPapel(true);
+             }),
+             Stx(ativD.Continua()).Troca("02|1,000|1|1,00|UN|F1|X").Troca("62"), typeid(void), "", ativD.t}},
+      {stx, {"ItemComDesconto", dado([](TOrviECFSwedaSTX& d) {
+               d.VendeItem("789", "ARROZ", "T01", 2, 4.99, 10, "UN", "%", "D", 0);
+               EXPECT_THROW(d.VendeItem("789", "ARROZ", "T09", 2, 4.99, 0, "UN", "$", "D", 0), EOrviECFCMDInvalido);
+             }),
+             Stx(c()).Secao("D4", "1800").Secao("E4", "").Troca("02|2,000|789|4,99|UN|T18,00%|ARROZ|T")
+                 .Troca("04|10,00%")}},
+      {stx, {"RelatorioIndiceBaixo", dado([](TOrviECFSwedaSTX& d) {
+               d.AbreRelatorioGerencial(0);
+               d.AbreRelatorioGerencial(1);
+             }),
+             Stx(c()).Secao("F1", StxCampos(52, {{1, "GERAL"}, {27, "TEF"}})).Secao("F2", "00010002").Troca("43|TEF")
+                 .Status('A', 'G').Troca("43|TEF").Status('A', 'G')}},
+      {stx, {"RelatorioNaoCadastrado", dado([](TOrviECFSwedaSTX& d) { d.AbreRelatorioGerencial(5); }),
+             Stx(c()).Secao("F1", StxCampos(26, {{1, "GERAL"}})).Secao("F2", "0001"), typeid(EOrviECFErro),
+             "Relatório Gerencial: 5 não foi cadastrado."}},
+      {stx, {"CancelaComVinculados", dado([](TOrviECFSwedaSTX& d) { d.CancelaCupom(0); }),
+             Stx(c()).Status('A', 'C', '\x80', '\xA0').Secao("L8", "0002").Troca("07|").Status('A', 'C', '\x80', '\xA0')
+                 .Troca("52").Troca("07|").Status('A', 'C', '\x80', '\xA0').Troca("07|").Status('A', 'C', '\x80', '\xA0')
+                 .Troca("52").Troca("07|").Status('A', 'C', '\x80', '\xA0').Troca("08")}},
+      {stx, {"IdentificaOperador", dado([](TOrviECFSwedaSTX& d) { d.IdentificaOperador("MARIA DA SILVA SAURO XAVIER"); }),
+             Stx(c()).Troca("56|MARIA DA SILVA SAURO")}},
+      {stx, {"NaoFiscalSemIndice", dado([](TOrviECFSwedaSTX& d) { d.RegistraItemNaoFiscal("07", 10, ""); }),
+             Stx(c()).Secao("C4", StxCampos(20, {{2, "SANGRIA"}})), typeid(EOrviECFErro), "Indice não encontrado!"}},
+  };
+  {
+    // A report of 2000 bytes with a line feed every 48: pieces end at the last one before 1190.
+    Stx s = c();
+    std::string linha = std::string(47, 'X') + "\n", texto;
+    while (texto.size() < 2000) texto += linha;
+    texto.resize(2000);
+    const std::string ajustado = AjustaLinhas(texto, 48);
+    std::string resto = ajustado;
+    while (!resto.empty()) {
+      std::string peca = resto.substr(0, std::min<std::size_t>(resto.size(), 1190));
+      if (resto.size() > 1190) peca = peca.substr(0, peca.rfind('\n') + 1);
+      s.Troca("25|" + peca);
+      if (peca.size() / 48 / 4 > 3) s.Status('A', 'G');
+      resto.erase(0, peca.size());
+    }
+    linhas.push_back({stx, {"RelatorioEmPecas", dado([texto](TOrviECFSwedaSTX& d) { d.LinhaRelatorioGerencial(texto, 0); }), s}});
+  }
+  {
+    // Bar codes: the block travels inside the report's text.
+    Stx s = c();
+    s.Troca("10|C|000000000123|1|3|5|2|A|0").Troca("25|\n");  // the line feed the wrapping ends the text with
+    linhas.push_back({stx, {"CodigoDeBarras", [](TOrviECF& e) {
+                              auto& d = STXd(e);
+                              TOrviECFConfigBarras b;
+                              b.Altura = 2;
+                              b.LarguraLinha = 7;
+                              d.ConfigBarras = &b;
+                              EXPECT_EQ(d.TraduzirTagBloco("<ean13>", "123"), "\x02" "10|C|000000000123|1|3|5|2|A|0\x03");
+                              d.LinhaRelatorioGerencial(d.TraduzirTagBloco("<ean13>", "123"), 0);
+                              b.Altura = 0;
+                              b.LarguraLinha = 0;
+                              EXPECT_EQ(d.MontaCodBarras('E', "AB", 0), "\x02" "10|E|AB|1|16|2|2|A|0\x03");
+                              b.Altura = 40;
+                              b.MostrarCodigo = false;
+                              EXPECT_EQ(d.MontaCodBarras('E', "AB", 0), "\x02" "10|E|AB|1|32|2|0|A|0\x03");
+                              EXPECT_EQ(d.TraduzirTagBloco("<code93>", "AB").substr(0, 6), "\x02" "10|I|");
+                              EXPECT_EQ(d.TraduzirTag("<e>"), "\x16\xAB");
+                              EXPECT_EQ(d.TraduzirTag("</n>"), "\x16\xAF");
+                              EXPECT_EQ(d.TraduzirTag("<i>"), "");
+                              d.ConfigBarras = nullptr;
+                            }, s}});
+    linhas.push_back({stx, {"Code93Antigo", dado([](TOrviECFSwedaSTX& d) {
+                              EXPECT_EQ(d.TraduzirTagBloco("<code93>", "AB"), "");
+                              EXPECT_EQ(d.TraduzirTagBloco("<code128>", "AB"), "");
+                            }), ativE.Continua(), typeid(void), "", ativE.t}});
+  }
+  {
+    // The coupon through the component, with the consumer at the opening.
+    Stx s = c();
+    s.Troca("12|12345678909|JOSE|RUA A, 1|0").Troca("01").Status('A', 'C', '\x80', '\x90').Secao("H8", "").Secao("D4", "1800")
+        .Secao("E4", "").Troca("02|2,500|789|4,99|UN|T18,00%|ARROZ TIPO 1|T").Troca("64")
+        .Secao("B4", StxCampos(21, {{1, "DINHEIRO"}})).Secao("B2", "0").Troca("06|01|12,48|").Troca("07|Volte sempre\n").Status();
+    linhas.push_back({stx, {"Cupom", [](TOrviECF& e) {
+                              e.AbreCupom("12345678909", "JOSE", "RUA A, 1");
+                              e.VendeItem("789", "ARROZ TIPO 1", "T01", 2.5, 4.99);
+                              e.SubtotalizaCupom();
+                              e.EfetuaPagamento("01", 12.48);
+                              e.FechaCupom("Volte sempre");
+                            }, s}});
   }
   return linhas;
 }
