@@ -1,6 +1,7 @@
 // Sweda STX documents: the coupon, non-fiscal and linked receipts, reports (with the bar-code
 // blocks that travel inside their text), the cheque, identification and tags.
 #include <platform/sys/datetime.h>
+#include <platform/sys/format_settings.h>
 
 #include <chrono>
 #include <cmath>
@@ -40,6 +41,13 @@ int Inteiro(const std::string& s) {
   for (char c : t)
     if (c < '0' || c > '9') return 0;
   return std::stoi(t);
+}
+
+// The printer's dates whatever the station's separator.
+sys::FormatSettings Barras() {
+  sys::FormatSettings f = sys::DefaultFormatSettings();
+  f.DateSeparator = '/';
+  return f;
 }
 
 template <class F>
@@ -238,7 +246,7 @@ void TOrviECFSwedaSTX::ImprimeCheque(const std::string& banco, double valor, con
   const bool numero = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos && t.size() < 10;
   EnviaComando("14|" + Zeros(numero ? std::stoi(t) : 1, 3) +
                "|" + FormataValor(2, valor) + "|" + Ajusta("Real", 20) + "|" + Ajusta("Reais", 20) + "|" +
-               Ajusta(favorecido, 80) + "|" + Ajusta(cidade, 30) + "|" + sys::FormatDateTime("dd/mm/yyyy", data) +
+               Ajusta(favorecido, 80) + "|" + Ajusta(cidade, 30) + "|" + sys::FormatDateTime("dd/mm/yyyy", data, Barras()) +
                "|N|N|" + observacao);
 }
 

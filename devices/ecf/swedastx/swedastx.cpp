@@ -76,7 +76,9 @@ int TOrviECFSwedaCache::AchaSecao(const std::string& secao) const {
   return -1;
 }
 
-TOrviECFSwedaSTX::TOrviECFSwedaSTX(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSwedaSTX()) {}
+TOrviECFSwedaSTX::TOrviECFSwedaSTX(dev::TOrviDevice* device)
+    : TOrviECFProtocoloClass(device, ProtocoloSwedaSTX()),
+      fsApplicationPath(sys::IncludeTrailingPathDelimiter(sys::ProgramFolder())) {}
 
 unsigned char TOrviECFSwedaSTX::CalcCheckSum(std::string_view bytes) {
   unsigned int soma = 0;

@@ -5,6 +5,7 @@
 // blocks that report a change of state, ">" blocks of a reading sent to the port and runs
 // compressed as byte, ESC, count. The block cycle does not fit the generic engine, so only
 // the model row is a description.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +177,47 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
   // A bar-code command block to travel inside a report's text.
   std::string MontaCodBarras(char tipo, const std::string& conteudo, int tamanhoFixo);
 
+  // Readings, the Z reduction and its data (reducao_swedastx.cpp).
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void ReducaoZ(TDateTime dataHora) override;
+  std::string GetNumCOOInicial() override;
+  std::string GetDadosUltimaReducaoZ() override;
+  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
+  void MudaHorarioVerao(bool entrando) override;
+  void CorrigeEstadoErro(bool reducao = true) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  // The total behind a label of the reduction record (0 when missing).
+  static double ValorTotalizador(const std::string& registro, const std::string& rotulo);
+  // How many times a Z refused for an open document is issued at most.
+  static constexpr int kTentativasReducaoZ = 3;
+
+  // Files through CONVECF.DLL (arquivos_swedastx.cpp).
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo, const std::string& inicial,
+                              const std::string& final) override;
+  void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
+                        const std::string& numeroSerie = "") override;
+  static std::string DescricaoErroDLL(int codigo);
+
  protected:
   unsigned char fsSEQ = 42;
   std::string fsVerProtocolo;
@@ -194,6 +236,18 @@ class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
  private:
   // The consumer command, "0" at the opening or "1" at the closing.
   void EnviaConsumidor(const char* momento);
+  // The reduction record of "65|9999" or "65|0000".
+  std::string RegistroReducao(const char* qual);
+  // The lines of a reading sent to the port.
+  std::vector<std::string> LinhasRelatorio(const std::string& resposta);
+  // The maker's library, bound once per driver.
+  struct Biblioteca;
+  std::shared_ptr<Biblioteca> dll_;
+  void CarregaFuncoesDLL();
+  void AbrePortaDLL();
+  // One library run: the port handed over, SWC.INI written, the work, the port closed and
+  // the driver as active as it was, also on failure.
+  void ExecutaDLL(const std::function<void()>& trabalho, bool ignoraRestauracao = false);
 };
 
 }  // namespace devices::ecf

@@ -185,6 +185,7 @@ std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
 std::vector<Linha> LinhasSwedaSTX();
 std::vector<Linha> LinhasSwedaSTXDocumentos();
+std::vector<Linha> LinhasSwedaSTXReducao();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -309,6 +310,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTXReducao()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3253,6 +3255,86 @@ std::vector<Linha> LinhasSwedaSTXDocumentos() {
                               e.EfetuaPagamento("01", 12.48);
                               e.FechaCupom("Volte sempre");
                             }, s}});
+  }
+  return linhas;
+}
+
+// Sweda STX readings, the Z and its data.
+std::vector<Linha> LinhasSwedaSTXReducao() {
+  using platform::sys::EncodeDateTime;
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto c = [&] { return ativ.Continua(); };
+  const std::string erro = "Erro retornado pela Impressora: SWEDA\r\n\r\n";
+  // The reduction record starts at the answer's 17th byte: seven bytes of the data before it.
+  auto registro = [](const std::vector<std::pair<int, std::string>>& campos, const std::string& totais) {
+    return "1234567" + StxCampos(361, campos) + totais;
+  };
+  const std::string reg = registro({{51, "SW031300000000012345"}, {73, "007"}, {76, "MFD0001"}, {168, "0012"},
+                                    {172, "27/12/2026"}, {183, "23:55:01"}, {193, "000130"}, {199, "27/12/2026"},
+                                    {210, "000100"}, {216, "0002"}, {272, "000000000000009000"}, {344, "000000000000000500"}},
+                                   "GT   000000000000123456VB   000000000000010000T1800000000000000001000"
+                                   "F1   000000000000000250F2   000000000000000100DT   000000000000000100");
+  // A Z refused for an open document: the coupon is cancelled and the Z sent again.
+  auto recusaZ = [](Stx& s) {
+    // The refusal still waits for the end of printing, then the cancel reads the state.
+    s.Troca("16", "", "0058").Status().Status().Secao("L8", "0000").Troca("08");
+  };
+  std::vector<Linha> linhas = {
+      {stx, {"ZComRelogio", dado([](TOrviECFSwedaSTX& d) { d.ReducaoZ(EncodeDateTime(2026, 12, 28, 23, 20, 0)); }),
+             Stx(c()).Secao("I8", "28/12/2026 23:10:00 ").Troca("16|28/12/2026|23:15:00").Status('B')}},
+      {stx, {"ZSemMomento", dado([](TOrviECFSwedaSTX& d) { d.ReducaoZ(0); }), Stx(c()).Troca("16").Status('B')}},
+      {stx, {"LeituraXSerial", dado([](TOrviECFSwedaSTX& d) {
+               std::vector<std::string> linhas;
+               d.LeituraXSerial(linhas);
+               EXPECT_EQ(linhas, (std::vector<std::string>{"LEITURA X", "TOTAL - 1,00"}));
+             }),
+             [&] {
+               Stx s = c();
+               s.Tx("15|TXT|CPWIN");
+               s.Rx("\x06" + s.Bloco("15", '>', "x", "LEITURA X\r\n")).Ack();
+               s.Rx(s.Bloco("15", '>', "x", "TOTAL \x97 1,00\r\n")).Ack();
+               s.Rx(s.Bloco("15", '+', "0000", "")).Ack();
+               return s;
+             }()}},
+      {stx, {"DadosUltimaReducaoZ", dado([](TOrviECFSwedaSTX& d) {
+               const std::string t = d.GetDadosUltimaReducaoZ();
+               const TOrviECFDadosRZ& z = d.DadosReducaoZClass();
+               EXPECT_EQ(z.CRZ, 12);
+               EXPECT_EQ(z.COO, 130);
+               EXPECT_EQ(z.CRO, 2);
+               EXPECT_EQ(z.NumeroDoECF, "007");
+               EXPECT_EQ(z.NumeroCOOInicial, "000100");
+               EXPECT_EQ(z.DataHoraEmissao, EncodeDateTime(2026, 12, 27, 23, 55, 1));
+               EXPECT_DOUBLE_EQ(z.ValorGrandeTotal, 1234.56);
+               EXPECT_DOUBLE_EQ(z.SubstituicaoTributariaICMS, 3.5);
+               EXPECT_DOUBLE_EQ(z.TotalOperacaoNaoFiscal, 5);
+               ASSERT_EQ(z.ICMS().size(), 1u);
+               EXPECT_DOUBLE_EQ(z.ICMS()[0]->Total, 10);
+               EXPECT_NE(t.find("NumCRZ"), std::string::npos);
+             }),
+             Stx(c()).Secao("D4", "1800").Secao("E4", "").Secao("D2", "0000000001000").Secao("E2", "")
+                 .Troca("65|9999", reg)}},
+      {stx, {"COOInicial", dado([reg](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.GetNumCOOInicial(), "000100"); }),
+             Stx(c()).Troca("65|0000", reg)}},
+      {stx, {"HorarioVerao", dado([](TOrviECFSwedaSTX& d) { d.MudaHorarioVerao(); }),
+             Stx(c()).Secao("I8", "28/12/2026 23:10:00V").Troca("35|N")}},
+  };
+  {
+    Stx s = c();
+    recusaZ(s);
+    s.Troca("16").Status('B');
+    linhas.push_back({stx, {"ZComDocumentoAberto", dado([](TOrviECFSwedaSTX& d) { d.ReducaoZ(0); }), s}});
+  }
+  {
+    // Bounded: the third refusal stands.
+    Stx s = c();
+    recusaZ(s);
+    recusaZ(s);
+    s.Troca("16", "", "0058").Status();
+    linhas.push_back({stx, {"ZSempreRecusada", dado([](TOrviECFSwedaSTX& d) { d.ReducaoZ(0); }), s,
+                            typeid(EOrviECFSemResposta), erro + "Erro (0058) Comando ou operação inválida!"}});
   }
   return linhas;
 }
