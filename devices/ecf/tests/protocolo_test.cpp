@@ -37,6 +37,7 @@
 #include "devices/ecf/protocol/ecfprotocolo.h"
 #include "devices/ecf/sweda/sweda.h"
 #include "devices/ecf/swedastx/swedastx.h"
+#include "devices/ecf/urano/urano.h"
 #include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
@@ -186,6 +187,7 @@ std::vector<Linha> LinhasSwedaDocumentos();
 std::vector<Linha> LinhasSwedaSTX();
 std::vector<Linha> LinhasSwedaSTXDocumentos();
 std::vector<Linha> LinhasSwedaSTXReducao();
+std::vector<Linha> LinhasUrano();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -311,6 +313,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXReducao()) linhas.push_back(l);
+  for (const Linha& l : LinhasUrano()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3337,6 +3340,94 @@ std::vector<Linha> LinhasSwedaSTXReducao() {
                             typeid(EOrviECFSemResposta), erro + "Erro (0058) Comando ou operação inválida!"}});
   }
   return linhas;
+}
+
+// ---- Urano (ESC "f"): one status byte and a known length; the state query answers alone.
+std::string UrTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x1B" "f" + cmd) + "\n"; }
+std::string UrRX(const std::string& bytes) { return "RX " + dev::BytesToNotation(bytes) + "\n"; }
+std::string UrTroca(const std::string& cmd, const std::string& resposta = "!") { return UrTX(cmd) + UrRX(resposta); }
+std::string UrCampo(std::string s, std::size_t n) {
+  s.resize(n, ' ');
+  return s;
+}
+std::string UrRegistro(const std::string& reg, const std::string& valor) {
+  return UrTroca("24" + reg + "XXXXX", "!" + UrCampo(valor, 21));
+}
+TOrviECFUrano& UR(TOrviECF& e) { return dynamic_cast<TOrviECFUrano&>(e.ECF()); }
+
+std::vector<Linha> LinhasUrano() {
+  using E = TOrviECFEstado;
+  const std::string ativ = UrRegistro("97", "01.00.00") + UrTroca("23XXXXX", "v");
+  const Protocolo urano{"Urano", ProtocoloUrano, ativ, TOrviECFModelo::ecfUrano};
+  auto dado = [](const std::function<void(TOrviECFUrano&)>& f) { return [f](TOrviECF& e) { f(UR(e)); }; };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  const std::string prefixo = "Erro retornado pela Impressora: Urano\n\n";
+  std::string relatorio, blocos;
+  for (int i = 1; i <= 25; ++i) relatorio += "LINHA " + std::to_string(i) + "\n";
+  {
+    std::string b;
+    for (int i = 1; i <= 25; ++i) {
+      b += UrCampo("LINHA " + std::to_string(i), 48);
+      if (i % 10 == 0 || i == 25) {
+        b.resize(480, '\0');
+        blocos += UrTroca("06" + b + "XXXXX");
+        b.clear();
+      }
+    }
+  }
+  return {
+      {urano, {"Ativacao", dado([](TOrviECFUrano& d) {
+                 EXPECT_EQ(d.GetNumVersao(), "01.00.00");
+                 EXPECT_TRUE(d.IdentificaConsumidorRodape());
+                 EXPECT_EQ(d.Device()->HandShake(), dev::THandShake::hsRTS_CTS);
+               }),
+               ""}},
+      {urano, {"EstadoLivre", estado(E::estLivre), UrTroca("23XXXXX", "v")}},
+      {urano, {"EstadoRelatorio", estado(E::estRelatorio), UrTroca("23XXXXX", "~")}},
+      {urano, {"EstadoDesconhecido", estado(E::estDesconhecido), UrTroca("23XXXXX", "z")}},
+      {urano, {"ItemInteiro", dado([](TOrviECFUrano& d) { d.VendeItem("789", "ARROZ", "01", 2, 1.99, 0, "UN", "$", "D", 0); }),
+               UrTroca("01" + UrCampo("789", 13) + UrCampo("ARROZ", 66) + "0000002" + "000000199" + "01UN0XXXXX")}},
+      {urano, {"ItemFracionado", dado([](TOrviECFUrano& d) { d.VendeItem("789", "ARROZ", "01", 0.25, 1.99, 0, "KG", "$", "D", 0); }),
+               UrTroca("01" + UrCampo("789", 13) + UrCampo("ARROZ", 66) + "000,250" + "000001990" + "01KG2XXXXX")}},
+      {urano, {"ItemComDesconto", dado([](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 2, 5, 10, "UN", "%", "D", 0); }),
+               UrTroca("01" + UrCampo("1", 13) + UrCampo("X", 66) + "0000002" + "000000500" + "01UN0XXXXX") +
+                   UrTroca("030" + UrCampo("Desconto Aplicado", 26) + "00000000100XXXXX")}},
+      {urano, {"AcrescimoNoItem", dado([](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 2, 5, 1, "UN", "$", "A", 0); }),
+               "", typeid(EOrviECFCMDInvalido), "ECF Urano não permite Acréscimo por Item"}},
+      {urano, {"SemPapel", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("110XXXXX", "W"), typeid(EOrviECFSemPapel),
+               "FIM DE PAPEL"}},
+      {urano, {"CabecalhoJaImpresso", dado([](TOrviECFUrano& d) { d.AbreCupom(); }), UrTroca("00XXXXX", "I")}},
+      {urano, {"ErroDaImpressora", dado([](TOrviECFUrano& d) { d.AbreCupom(); }), UrTroca("00XXXXX", "5"),
+               typeid(EOrviECFSemResposta), prefixo + "Venda não iniciada (Abra o Cupom)"}},
+      {urano, {"ErroForaDaTabela", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("110XXXXX", "q"),
+               typeid(EOrviECFSemResposta), prefixo + "Erro retornado pelo ECF: 113"}},
+      {urano, {"Pagamentos", dado([](TOrviECFUrano& d) {
+                 d.AbreCupom();
+                 d.EfetuaPagamento("01", 12.34, "", false, 0);
+                 d.EfetuaPagamento("02", 0.66, "", true, 0);
+                 EXPECT_DOUBLE_EQ(d.GetTotalPago(), 13);
+               }),
+               UrTroca("00XXXXX") + UrTroca("0401" + std::string(17, ' ') + "000000012340XXXXX") +
+                   UrTroca("0402" + std::string(17, ' ') + "000000000661XXXXX")}},
+      {urano, {"RelatorioDe25Linhas", dado([relatorio](TOrviECFUrano& d) { d.LinhaRelatorioGerencial(relatorio, 0); }),
+               blocos}},
+      {urano, {"PulaLinhas", dado([](TOrviECFUrano& d) { d.PulaLinhas(0); }), UrTroca("20007XXXXX")}},
+      {urano, {"Aliquotas", dado([](TOrviECFUrano& d) {
+                 auto& l = d.Aliquotas();
+                 ASSERT_EQ(l.Count(), 2);
+                 EXPECT_EQ(l[0]->Indice, "00");
+                 EXPECT_DOUBLE_EQ(l[0]->Aliquota, 18);
+                 EXPECT_EQ(l[1]->Indice, "02");
+                 EXPECT_EQ(l[1]->Tipo(), 'S');
+               }),
+               UrRegistro("34", "18,00") + UrRegistro("35", "0,00") + UrRegistro("36", "05,S") + UrRegistro("37", "") +
+                   UrRegistro("38", "") + UrRegistro("39", "") + UrRegistro("40", "")}},
+      {urano, {"CancelaLivre", dado([](TOrviECFUrano& d) {
+                 d.Operador = "MARIA";
+                 d.CancelaCupom(0);
+               }),
+               UrTroca("23XXXXX", "v") + UrTroca("081MARIA   XXXXX") + UrTroca("23XXXXX", "v")}},
+  };
 }
 
 void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
