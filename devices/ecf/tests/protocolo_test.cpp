@@ -3200,6 +3200,16 @@ std::vector<Linha> LinhasSwedaSTXDocumentos() {
              Stx(c()).Secao("C4", StxCampos(20, {{2, "SANGRIA"}})), typeid(EOrviECFErro), "Indice não encontrado!"}},
   };
   {
+    // The CMC-7 reading comes after the command's answer, as a "!" block of code 110.
+    Stx s = c();
+    s.Troca("24|1|0|1000").Rx(StxBloco(200, "24!0110" "xxxxxxx" "<12345678<" "Z")).Ack();
+    linhas.push_back({stx, {"LeituraCMC7", dado([](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.LeituraCMC7(), "<12345678<"); }), s}});
+  }
+  linhas.push_back(
+      {stx, {"Cheque", dado([](TOrviECFSwedaSTX& d) { d.ImprimeCheque("1", 150.5, "JOSE", "CAMPINAS", kDia, "REF"); }),
+             Stx(c()).Troca("14|001|150,50|" + StxCampos(20, {{1, "Real"}}) + "|" + StxCampos(20, {{1, "Reais"}}) + "|" +
+                            StxCampos(80, {{1, "JOSE"}}) + "|" + StxCampos(30, {{1, "CAMPINAS"}}) + "|28/12/2026|N|N|REF")}});
+  {
     // A report of 2000 bytes with a line feed every 48: pieces end at the last one before 1190.
     Stx s = c();
     std::string linha = std::string(47, 'X') + "\n", texto;
