@@ -3200,6 +3200,21 @@ std::vector<Linha> LinhasSwedaSTXDocumentos() {
              Stx(c()).Secao("C4", StxCampos(20, {{2, "SANGRIA"}})), typeid(EOrviECFErro), "Indice não encontrado!"}},
   };
   {
+    // A columns section that cannot be read leaves the default width (no division by a width of 0).
+    Stx s;
+    s.Secao("I1", StxCampos(82, {{82, "F"}})).Secao("H2", "").Secao("U2", "").Secao("R2", "").Status();
+    linhas.push_back({stx, {"ColunasIlegiveis", dado([](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.Colunas(), 56); }),
+                            s.Continua(), typeid(void), "", s.t}});
+  }
+  {
+    // A receipt that did not open is not cancelled: the cancel would reach the last coupon.
+    Stx s = c();
+    s.Troca("20", "", "0058");
+    linhas.push_back({stx, {"NaoFiscalNaoAberto", [](TOrviECF& e) { e.NaoFiscalCompleto("01", 10, "01", "", 0); }, s,
+                            typeid(EOrviECFSemResposta), "Erro retornado pela Impressora: SWEDA\r\n\r\nErro (0058) "
+                                                         "Comando ou operação inválida!"}});
+  }
+  {
     // The CMC-7 reading comes after the command's answer, as a "!" block of code 110.
     Stx s = c();
     s.Troca("24|1|0|1000").Rx(StxBloco(200, "24!0110" "xxxxxxx" "<12345678<" "Z")).Ack();
