@@ -3447,6 +3447,22 @@ std::vector<Linha> LinhasUrano() {
                }),
                UrRegistro("34", "18,00") + UrRegistro("35", "0,00") + UrRegistro("36", "05,S") + UrRegistro("37", "") +
                    UrRegistro("38", "") + UrRegistro("39", "") + UrRegistro("40", "")}},
+      // The coupon cycle through the component (the golden transcript of this driver).
+      {urano, {"Cupom",
+               [](TOrviECF& e) {
+                 e.AbreCupom();
+                 e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99);
+                 e.SubtotalizaCupom();
+                 e.EfetuaPagamento("00", 12.48);
+                 e.FechaCupom("Volte sempre");
+               },
+               UrTroca("00XXXXX") +
+                   UrTroca("01" + UrCampo("789", 13) + UrCampo("ARROZ TIPO 1", 66) + "002,500" + "000004990" + "16UN2XXXXX") +
+                   UrRegistro("42", "DINHEIRO") + UrRegistro("43", "CARTAO") + UrRegistro("44", "") + UrRegistro("45", "") +
+                   UrRegistro("46", "") + UrRegistro("47", "") + UrRegistro("48", "") + UrRegistro("49", "") +
+                   UrRegistro("50", "") + UrRegistro("51", "") +
+                   UrTroca("0400" + std::string(17, ' ') + "000000012480XXXXX") +
+                   UrTroca("170" + UrCampo("Volte sempre\n", 192) + "XXXXX") + UrTroca("050" + std::string(8, ' ') + "XXXXX")}},
       {urano, {"CancelaLivre", dado([](TOrviECFUrano& d) {
                  d.Operador = "MARIA";
                  d.CancelaCupom(0);
