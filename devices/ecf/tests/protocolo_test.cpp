@@ -3350,6 +3350,21 @@ std::vector<Linha> LinhasSwedaSTXReducao() {
              Stx(c()).Secao("I8", "28/12/2026 23:10:00V").Troca("35|N")}},
   };
   {
+    // In an unknown state an X is issued; a clock far ahead (216) is set and the repair run again.
+    Stx s = c();
+    // The framework's repair reads the state four times (free after the first here).
+    s.Status('A', 'B').Status().Status().Status().Status('A', 'B').Troca("15", "", "0216").Status()
+        .Troca("23|28/12/2026|23:10:00").Status().Status().Status().Status();
+    linhas.push_back({stx, {"CorrigeRelogio", dado([](TOrviECFSwedaSTX& d) {
+                              platform::sys::SetFixedNow(kDia);
+                              struct Fim {
+                                ~Fim() { platform::sys::ClearFixedNow(); }
+                              } fim;
+                              d.CorrigeEstadoErro(true);
+                            }),
+                            s}});
+  }
+  {
     Stx s = c();
     recusaZ(s);
     s.Troca("16").Status('B');
