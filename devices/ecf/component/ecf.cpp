@@ -10,6 +10,8 @@
 #include "devices/ecf/escecf/escecf.h"
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/sweda/sweda.h"
+#include "devices/ecf/swedastx/swedastx.h"
+#include "devices/ecf/urano/urano.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -37,14 +39,11 @@ const LinhaModelo kModelos[] = {
     {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
     {M::ecfDataRegis, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "DataRegis", .RFDID = "DT"}},
-    {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
     {M::ecfICash, {.ModeloStr = "ICash", .RFDID = "IC", .ConsumidorRodape = true}},
     {M::ecfQuattro, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"}},
     {M::ecfNCR,
      {.Baud = 115200, .Paridade = P::pNone, .ModeloStr = "NCR 7167/7197", .MFD = true, .Termica = true,
       .ConsumidorRodape = true, .DecimaisQtd = 3, .DecimaisPreco = 2}},
-    {M::ecfSwedaSTX,
-     {.HandShake = H::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW", .ConsumidorRodape = true, .PaginaDeCodigo = 1252}},
     {M::ecfEscECF, {.ModeloStr = "ESC/ECF"}},
     {M::ecfECFVirtual, {.ModeloStr = "ECF Virtual"}},
 };
@@ -57,6 +56,8 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfEpson) return ProtocoloEpson();
   if (modelo == TOrviECFModelo::ecfFiscNET) return ProtocoloFiscNET();
   if (modelo == TOrviECFModelo::ecfSweda) return ProtocoloSweda();
+  if (modelo == TOrviECFModelo::ecfSwedaSTX) return ProtocoloSwedaSTX();
+  if (modelo == TOrviECFModelo::ecfUrano) return ProtocoloUrano();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -72,6 +73,8 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfFiscNET) return std::make_unique<TOrviECFFiscNET>(device);
   if (modelo == TOrviECFModelo::ecfEscECF) return std::make_unique<TOrviECFEscECF>(device);
   if (modelo == TOrviECFModelo::ecfSweda) return std::make_unique<TOrviECFSweda>(device);
+  if (modelo == TOrviECFModelo::ecfSwedaSTX) return std::make_unique<TOrviECFSwedaSTX>(device);
+  if (modelo == TOrviECFModelo::ecfUrano) return std::make_unique<TOrviECFUrano>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

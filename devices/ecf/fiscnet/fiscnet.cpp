@@ -19,6 +19,30 @@ namespace sys = platform::sys;
 
 namespace {
 
+// AjustaLinhas for text in the printer's code page: the lines are cut by bytes, as the
+// text-mode wrapping would read accented bytes as parts of characters and rewrite them.
+std::string AjustaLinhasBytes(std::string t, int colunas) {
+  for (std::size_t p; (p = t.find("\r\n")) != std::string::npos;) t.replace(p, 2, "\n");
+  const std::size_t n = colunas > 0 ? static_cast<std::size_t>(colunas) : 1;
+  std::string out;
+  std::size_t i = 0;
+  while (true) {
+    const std::size_t f = t.find('\n', i);
+    std::string resto = t.substr(i, f == std::string::npos ? std::string::npos : f - i);
+    do {
+      std::size_t usados = std::min(n, resto.size());
+      const std::string_view pedaco(resto.data(), usados);
+      // A short tag stays whole, as in AjustaLinhas.
+      if (pedaco.ends_with("<") || pedaco.ends_with("</")) usados = std::min(n + 2, resto.size());
+      out += resto.substr(0, usados) + "\n";
+      resto.erase(0, usados);
+    } while (!resto.empty());
+    if (f == std::string::npos) break;
+    i = f + 1;
+  }
+  return out.empty() ? "\n" : out;
+}
+
 std::string Apara(const std::string& s) {
   const char* b = " \t\r\n";
   std::size_t i = s.find_first_not_of(b), f = s.find_last_not_of(b);
@@ -448,7 +472,7 @@ std::string TOrviECFFiscNET::LimpaTextoImpressao(const std::string& texto) const
   }
   std::string t = texto;
   for (const char* s : kComandosImpressao) Troca(t, s, "");
-  return AjustaLinhas(t, largura);
+  return AjustaLinhasBytes(t, largura);
 }
 
 }  // namespace devices::ecf

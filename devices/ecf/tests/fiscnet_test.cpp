@@ -130,6 +130,19 @@ TEST(FiscNET, CleansPrinterTextToItsRulerWidth) {
             "AB\n" + regua + "\n" + std::string(40, 'x') + "\n" + std::string(5, 'x') + "\n");
 }
 
+// The readings come in the printer's code page (850): the wrapping counts bytes and keeps
+// every accented byte as it came, for the component to decode afterwards.
+TEST(FiscNET, CleansCodePageTextWithoutTouchingItsBytes) {
+  TOrviECF ecf;
+  ecf.SetModelo(TOrviECFModelo::ecfFiscNET);
+  auto& d = dynamic_cast<TOrviECFFiscNET&>(ecf.ECF());
+  const std::string regua(40, '-');
+  const std::string acentos = "CONCILIA\x80\xC7O N\xC6O \x90 \xA2 \x87\xC6";  // "CONCILIAÇÃO NÃO É ó çã"
+  const std::string linha = acentos + std::string(40 - acentos.size(), '.') + "\xE9\xC6\xB5\xC7\x85";
+  EXPECT_EQ(d.LimpaTextoImpressao(regua + "\r\n" + linha + "\n" + acentos),
+            regua + "\n" + linha.substr(0, 40) + "\n" + linha.substr(40) + "\n" + acentos + "\n");
+}
+
 // A FiscNET printer on a pseudo-terminal: each exchange is scripted as the command the
 // driver must send and the printer's answer, numbered as the counter runs.
 class Impressora {

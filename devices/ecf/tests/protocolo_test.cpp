@@ -36,6 +36,9 @@
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 #include "devices/ecf/sweda/sweda.h"
+#include "devices/ecf/swedastx/swedastx.h"
+#include "devices/ecf/urano/urano.h"
+#include "devices/ecf/util/texto.h"
 
 namespace devices::ecf {
 namespace {
@@ -181,6 +184,10 @@ std::vector<Linha> LinhasEscECF();
 std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
+std::vector<Linha> LinhasSwedaSTX();
+std::vector<Linha> LinhasSwedaSTXDocumentos();
+std::vector<Linha> LinhasSwedaSTXReducao();
+std::vector<Linha> LinhasUrano();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -303,6 +310,10 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTX()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
+  for (const Linha& l : LinhasSwedaSTXReducao()) linhas.push_back(l);
+  for (const Linha& l : LinhasUrano()) linhas.push_back(l);
   return linhas;
 }
 
@@ -2818,6 +2829,660 @@ std::vector<Linha> LinhasSwedaDocumentos() {
       {sweda,
        {"RelatorioNaoCadastrado", dado([](TOrviECFSweda& d) { d.AbreRelatorioGerencial(3); }),
         SwedaTroca("29M", ".+C}"), typeid(EOrviECFErro), "Relatório Gerencial: 3 não foi cadastrado."}},
+  };
+}
+
+// ---- Sweda STX: every command is acknowledged, every answer block is acknowledged by the
+// host; the sequence byte runs from 43 on the first command after the driver is made.
+std::string StxBloco(unsigned char seq, const std::string& corpo) {
+  std::string b = "\x02";
+  b += static_cast<char>(seq);
+  b += corpo + "\x03";
+  b += static_cast<char>(TOrviECFSwedaSTX::CalcCheckSum(b));
+  return b;
+}
+// A run in one direction joins a line, so the host's acknowledgement of a block opens the
+// line of its next frame; it waits in `pendente` until then.
+struct Stx {
+  unsigned char seq = 42;
+  std::string t, pendente;
+  Stx& Tx(const std::string& cmd) {
+    seq = seq == 254 ? 43 : static_cast<unsigned char>(seq + 1);
+    t += "TX " + (pendente.empty() ? "" : pendente + " ") + dev::BytesToNotation(StxBloco(seq, cmd)) + "\n";
+    pendente.clear();
+    return *this;
+  }
+  Stx& Rx(const std::string& bytes) {
+    if (!pendente.empty()) t += "TX " + pendente + "\n";
+    pendente.clear();
+    t += "RX " + dev::BytesToNotation(bytes) + "\n";
+    return *this;
+  }
+  Stx& Ack(const char* byte = "06") {
+    pendente = byte;
+    return *this;
+  }
+  // The exchange so far, the next case to open with the acknowledgement still due.
+  Stx Continua() const {
+    Stx s;
+    s.seq = seq;
+    s.pendente = pendente;
+    return s;
+  }
+  // A block of this command: task, type, error code and data.
+  std::string Bloco(const std::string& tarefa, char tipo, const std::string& erro, const std::string& dados) const {
+    return StxBloco(seq, tarefa + tipo + erro + dados);
+  }
+  // The command, its acknowledgement and one final block.
+  Stx& Troca(const std::string& cmd, const std::string& dados = "", const std::string& erro = "0000", char tipo = '+') {
+    Tx(cmd);
+    Rx("\x06" + Bloco(cmd.substr(0, 2), tipo, erro, dados));
+    return Ack();
+  }
+  Stx& Secao(const std::string& secao, const std::string& dados) { return Troca("34|" + secao, dados); }
+  // The bare status: operation, document, flags and phase bytes.
+  Stx& Status(char op = 'A', char doc = 'A', char flags = '\x80', char fase = '\x80') {
+    return Troca("34", std::string{op, doc, flags, fase} + "0000");
+  }
+  operator std::string() const { return t + (pendente.empty() ? "" : "TX " + pendente + "\n"); }
+};
+// Fixed-position section data (1-based places) in a field of blanks.
+std::string StxCampos(int tamanho, const std::vector<std::pair<int, std::string>>& campos) {
+  std::string r(static_cast<std::size_t>(tamanho), ' ');
+  for (const auto& [pos, texto] : campos) {
+    if (r.size() < pos - 1 + texto.size()) r.resize(pos - 1 + texto.size(), ' ');
+    r.replace(static_cast<std::size_t>(pos - 1), texto.size(), texto);
+  }
+  return r;
+}
+// Activation: protocol letter, price decimals, quantity decimals, columns; then the component
+// reads the state. Cases start on the sequence it leaves.
+Stx AtivacaoSTX(char letra = 'F') {
+  Stx s;
+  s.Secao("I1", StxCampos(82, {{22, "ST120"}, {51, "SW031300000000012345"}, {73, "01.00.05"}, {82, {letra}}}))
+      .Secao("H2", StxCampos(13, {{1, "00001"}, {6, "0007"}, {10, "S"}, {11, "N"}, {13, "S"}}))
+      .Secao("U2", "3")
+      .Secao("R2", StxCampos(48, {{36, "A"}, {37, "12"}, {45, "0576"}}))
+      .Status();
+  return s;
+}
+TOrviECFSwedaSTX& STXd(TOrviECF& e) { return dynamic_cast<TOrviECFSwedaSTX&>(e.ECF()); }
+
+std::vector<Linha> LinhasSwedaSTX() {
+  using E = TOrviECFEstado;
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto comando = [](const char* cmd) { return [cmd](TOrviECF& e) { e.ECF().EnviaComando(cmd); }; };
+  const std::string erro = "Erro retornado pela Impressora: SWEDA\r\n\r\n";
+  auto c = [&] { return ativ.Continua(); };  // a case's exchange, on from the activation's
+  std::vector<Linha> linhas = {
+      {stx, {"Ativacao", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.VerProtocolo(), "F");
+               EXPECT_EQ(d.Colunas(), 48);
+               EXPECT_TRUE(d.MFD());
+               EXPECT_TRUE(d.Termica());
+               EXPECT_EQ(d.DecimaisPreco(), 2);
+               EXPECT_EQ(d.DecimaisQtd(), 3);
+               EXPECT_EQ(d.ModeloStr(), "SWEDA");
+             }), c()}},
+      // Without a protocol letter the printer is not taken.
+      {stx, {"SemVersao",
+             [](TOrviECF& e) {
+               e.Desativar();
+               struct Fim {
+                 TOrviECF& e;
+                 ~Fim() { EXPECT_FALSE(e.Ativo()); }
+               } fim{e};
+               e.Ativar();
+             },
+             Stx(c()).Secao("I1", StxCampos(82, {})), typeid(EOrviECFNaoInicializado),
+             "Erro inicializando a impressora SWEDA"}},
+      {stx, {"EstadoLivre", estado(E::estLivre), Stx(c()).Status()}},
+      {stx, {"EstadoVenda", estado(E::estVenda), Stx(c()).Status('A', 'C', '\x80', '\x90')}},
+      {stx, {"EstadoPagamento", estado(E::estPagamento), Stx(c()).Status('A', 'C', '\x80', '\xB0')}},
+      {stx, {"EstadoCupomSemFase", estado(E::estDesconhecido), Stx(c()).Status('A', 'C')}},
+      {stx, {"EstadoNaoFiscal", estado(E::estNaoFiscal), Stx(c()).Status('A', 'D')}},
+      {stx, {"EstadoRelatorio", estado(E::estRelatorio), Stx(c()).Status('A', 'G')}},
+      {stx, {"EstadoOutro", estado(E::estDesconhecido), Stx(c()).Status('A', 'B')}},
+      {stx, {"EstadoBloqueada", estado(E::estBloqueada), Stx(c()).Status('B')}},
+      {stx, {"EstadoRequerZ", estado(E::estRequerZ), Stx(c()).Status('C')}},
+      {stx, {"EstadoCurto", estado(E::estDesconhecido), Stx(c()).Troca("34", std::string{'A', 'A', '\x80', '\x80'} + "00")}},
+      {stx, {"ErroDaImpressora", comando("02"), Stx(c()).Troca("02", "", "0021"), typeid(EOrviECFSemResposta),
+             erro + "Erro (0021) Alíquota de Imposto não programada"}},
+      {stx, {"ErroForaDaTabela", comando("02"), Stx(c()).Troca("02", "", "0001"), typeid(EOrviECFSemResposta),
+             erro + "Erro (0001) Consulte o manual"}},
+      {stx, {"ErroNaoNumerico", comando("02"), Stx(c()).Troca("02", "", "00X1"), typeid(EOrviECFSemResposta),
+             erro + "Erro (00X1) Erro na Interpretação da Resposta do ECF"}},
+      {stx, {"SemPapelNoStatus", comando("34"), Stx(c()).Status('A', 'A', '\xC0'), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+  };
+  {
+    // An answer of an earlier command is acknowledged and dropped.
+    Stx s = c();
+    s.Tx("34|A4");
+    const unsigned char velho = static_cast<unsigned char>(s.seq - 1);
+    s.Rx("\x06" + StxBloco(velho, "34+0000VELHO")).Ack().Rx(s.Bloco("34", '+', "0000", "NOVO")).Ack();
+    linhas.push_back({stx, {"SequenciaVelha", dado([](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.RetornaInfoECF("A4"), "NOVO"); }), s}});
+  }
+  {
+    // Progress messages in "!" blocks of their own sequence: acknowledged, the reading goes on.
+    Stx s = c();
+    s.Tx("11");
+    s.Rx("\x06" + StxBloco(200, "11!0098")).Ack().Rx(s.Bloco("11", '+', "0000", "")).Ack();
+    linhas.push_back({stx, {"MensagemDeProgresso", comando("11"), s}});
+  }
+  {
+    // A "!" block of no paper ends the reading and goes to the paper-out handling.
+    Stx s = c();
+    s.Tx("11");
+    s.Rx("\x06" + StxBloco(200, "11!0125"));
+    s.Ack();
+    linhas.push_back({stx, {"SemPapel", comando("11"), s, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}});
+  }
+  {
+    // Four bad checksums are refused; the fifth raises.
+    Stx s = c();
+    s.Tx("11");
+    std::string ruim = s.Bloco("11", '+', "0000", "");
+    ruim.back() = static_cast<char>(ruim.back() + 1);
+    s.Rx("\x06" + ruim);
+    for (int i = 0; i < 4; ++i) s.Ack("15").Rx(ruim);
+    linhas.push_back({stx, {"ChecksumErrado", comando("11"), s, typeid(EOrviECFSemResposta),
+                            "Erro no digito Verificador da Resposta.\r\nFalha: 4"}});
+  }
+  {
+    // A bad checksum, then the block again.
+    Stx s = c();
+    s.Tx("11");
+    std::string ruim = s.Bloco("11", '+', "0000", "");
+    ruim.back() = static_cast<char>(ruim.back() + 1);
+    s.Rx("\x06" + ruim).Ack("15").Rx(s.Bloco("11", '+', "0000", "")).Ack();
+    linhas.push_back({stx, {"ChecksumRefeito", comando("11"), s}});
+  }
+  {
+    // A refused frame is sent again with the same sequence; the third refusal raises.
+    Stx s = c();
+    s.Tx("11");
+    const std::string quadro = "TX " + dev::BytesToNotation(StxBloco(s.seq, "11")) + "\n";
+    s.Rx("\x15");
+    s.t += quadro;
+    s.Rx("\x15");
+    s.t += quadro;
+    s.Rx("\x15");
+    linhas.push_back({stx, {"ComandoRecusado", comando("11"), s, typeid(EOrviECFSemResposta),
+                            "Impressora SWEDA não reconheceu o Comando\r\n (ACK = 21). Falha: 2"}});
+  }
+  {
+    Stx s = c();
+    s.Tx("11");
+    const std::string quadro = "TX " + dev::BytesToNotation(StxBloco(s.seq, "11")) + "\n";
+    s.Rx("\x07");
+    s.t += quadro;
+    s.Rx("\x06" + s.Bloco("11", '+', "0000", "")).Ack();
+    linhas.push_back({stx, {"AckInvalidoUmaVez", comando("11"), s}});
+  }
+  {
+    // Sections are kept until a command that is not a query; the clock never.
+    Stx s = c();
+    s.Secao("A4", "0001").Secao("I8", "relogio1").Secao("I8", "relogio2").Troca("11").Secao("A4", "0002");
+    linhas.push_back({stx, {"CacheDeSecoes", dado([](TOrviECFSwedaSTX& d) {
+                              EXPECT_EQ(d.RetornaInfoECF("A4"), "0001");
+                              EXPECT_EQ(d.RetornaInfoECF("A4"), "0001");
+                              EXPECT_EQ(d.RetornaInfoECF("I8"), "relogio1");
+                              EXPECT_EQ(d.RetornaInfoECF("I8"), "relogio2");
+                              d.EnviaComando("11");
+                              EXPECT_EQ(d.RetornaInfoECF("A4"), "0002");
+                            }), s}});
+  }
+  {
+    // Intermediate blocks are gathered; the answer is every block, expanded.
+    Stx s = c();
+    s.Tx("34|A1");
+    s.Rx("\x06" + s.Bloco("34", '0', "0000", "P1")).Ack().Rx(s.Bloco("34", '+', "0000", std::string("9\x1B\x22", 3))).Ack();
+    linhas.push_back({stx, {"BlocosIntermediarios", dado([](TOrviECFSwedaSTX& d) {
+                              const std::string r = d.EnviaComando("34|A1");
+                              EXPECT_NE(r.find("P1"), std::string::npos);
+                              EXPECT_NE(r.find("9999"), std::string::npos);
+                            }), s}});
+  }
+  {
+    // With the wait for the end of printing the status is asked until the document ends.
+    Stx s = c();
+    s.Troca("01").Status('A', 'B').Status('A', 'C', '\x80', '\x90');
+    linhas.push_back({stx, {"FimDeImpressao", dado([](TOrviECFSwedaSTX& d) {
+                              d.AguardaImpressao = true;
+                              d.EnviaComando("01");
+                            }), s}});
+  }
+  {
+    // A "-" answer waits for nothing.
+    Stx s = c();
+    s.Troca("01", "", "0000", '-');
+    linhas.push_back({stx, {"SemEsperaDeImpressao", dado([](TOrviECFSwedaSTX& d) {
+                              d.AguardaImpressao = true;
+                              d.EnviaComando("01");
+                            }), s}});
+  }
+  {
+    // An error in the status read while waiting is the command's error.
+    Stx s = c();
+    s.Troca("01").Troca("34", std::string{'A', 'A', '\x80', '\x80'} + "0000", "0124");
+    linhas.push_back({stx, {"ErroNaEspera", dado([](TOrviECFSwedaSTX& d) {
+                              d.AguardaImpressao = true;
+                              d.EnviaComando("01");
+                            }), s, typeid(EOrviECFSemResposta), erro + "Erro (0124) Tampa Aberta"}});
+  }
+  return linhas;
+}
+
+// Sweda STX readers, tables and documents. A printed command is followed by the status
+// until the document letter says printing is over.
+std::vector<Linha> LinhasSwedaSTXDocumentos() {
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  const Stx ativD = AtivacaoSTX('D'), ativE = AtivacaoSTX('E');
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto c = [&] { return ativ.Continua(); };
+  const std::string a4 = "00020012000001000002000003000004000123000300040005" "0007";
+  std::vector<Linha> linhas = {
+      {stx, {"Contadores", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_EQ(d.GetNumCRO(), "0002");
+               EXPECT_EQ(d.GetNumCRZ(), "0012");
+               EXPECT_EQ(d.GetNumCupom(), "000123");
+               EXPECT_EQ(d.GetNumCCF(), "000003");
+               EXPECT_EQ(d.GetNumCDC(), "0003");
+               EXPECT_EQ(d.GetNumCFC(), "0007");
+               EXPECT_EQ(d.GetNumReducoesZRestantes(), "3681");
+               EXPECT_EQ(d.GetNumECF(), "0007");
+               EXPECT_EQ(d.GetNumLoja(), "00001");
+               EXPECT_EQ(d.GetNumSerie(), "SW031300000000012345");
+               EXPECT_EQ(d.GetSubModeloECF(), "ST120");
+               EXPECT_TRUE(d.GetParamDescontoISSQN());
+             }),
+             Stx(c()).Secao("A4", a4)}},
+      {stx, {"ReducoesSemCRZ", dado([](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.GetNumReducoesZRestantes(), "3693"); }),
+             Stx(c()).Secao("A4", "0002XXXX")}},
+      {stx, {"Datas", dado([](TOrviECFSwedaSTX& d) {
+               using platform::sys::EncodeDateTime;
+               EXPECT_EQ(d.GetDataHoraUltimaReducaoZ(), EncodeDateTime(2026, 12, 27, 23, 55, 1));
+               EXPECT_EQ(d.GetDataMovimento(), EncodeDateTime(2026, 12, 28, 0, 0, 0));
+               EXPECT_EQ(d.GetDataHora(), EncodeDateTime(2026, 12, 28, 23, 10, 0));
+               EXPECT_TRUE(d.GetHorarioVerao());
+             }),
+             Stx(c()).Secao("A2", " 27/12/2026 23:55:01  28/12/2026").Secao("I8", "28/12/2026 23:10:00v")
+                 .Secao("I8", "28/12/2026 23:10:00v")}},
+      {stx, {"Totais", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetGrandeTotal(), 1234.56);
+               EXPECT_DOUBLE_EQ(d.GetVendaBruta(), 99.5);
+               EXPECT_DOUBLE_EQ(d.GetSubtotal(), 12.48);
+               EXPECT_DOUBLE_EQ(d.GetTotalPago(), 5);
+             }),
+             Stx(c()).Secao("A1", StxCampos(46, {{1, "000000000000123456"}, {33, "00000000009950"}}))
+                 .Secao("L1", StxCampos(64, {{26, "0000000001248"}, {52, "0000000000500"}}))}},
+      {stx, {"Aliquotas", dado([](TOrviECFSwedaSTX& d) {
+               auto& l = d.Aliquotas();
+               ASSERT_EQ(l.Count(), 3);
+               EXPECT_EQ(l[1]->Indice, "T02");
+               EXPECT_DOUBLE_EQ(l[1]->Aliquota, 7);
+               EXPECT_EQ(l[2]->Indice, "S01");
+               EXPECT_EQ(l[2]->Tipo(), 'S');
+               EXPECT_EQ(l[2]->Sequencia, 1);
+               d.LerTotaisAliquota();
+               EXPECT_DOUBLE_EQ(l[2]->Total, 1.5);
+               std::string t = "T2";
+               ASSERT_NE(d.AchaICMSAliquota(t), nullptr);
+               EXPECT_DOUBLE_EQ(d.AchaICMSAliquota(t)->Aliquota, 7);
+               d.ProgramaAliquota(18, 'T', "");
+             }),
+             Stx(c()).Secao("D4", "18000700").Secao("E4", "0500").Secao("D2", std::string(13, '0') + "0000000000100")
+                 .Secao("E2", "0000000000150").Secao("H8", "").Troca("32|T18,00")}},
+      {stx, {"FormasPagamento", dado([](TOrviECFSwedaSTX& d) {
+               auto& l = d.FormasPagamento();
+               ASSERT_EQ(l.Count(), 2);
+               EXPECT_EQ(l[1]->Indice, "02");
+               EXPECT_EQ(l[1]->Descricao, "CARTAO");
+               EXPECT_TRUE(l[1]->PermiteVinculado);
+               EXPECT_FALSE(l[0]->PermiteVinculado);
+             }),
+             Stx(c()).Secao("B4", StxCampos(42, {{1, "DINHEIRO"}, {22, "CARTAO"}})).Secao("B2", "02")}},
+      {stx, {"Totalizadores", dado([](TOrviECFSwedaSTX& d) {
+               EXPECT_DOUBLE_EQ(d.GetTotalSubstituicaoTributaria(), 3);
+               EXPECT_EQ(d.TotalizadoresNaoTributados().Count(), 5);
+             }),
+             Stx(c()).Secao("H8", "211100")
+                 .Secao("D1", std::string(39, '0') + "0000000000100" + "0000000000200" + std::string(91, '0'))
+                 .Secao("E1", std::string(143, '0'))}},
+      {stx, {"ItemLimite", dado([](TOrviECFSwedaSTX& d) {
+               try {
+                 d.VendeItem("1", "X", "F1", 9999.5, 1, 0, "UN", "$", "D", 0);
+                 ADD_FAILURE();
+               } catch (const EOrviECFCMDInvalido& e) {
+                 EXPECT_STREQ(e.what(), "Quantidade deve ser inferior a 9999.");
+               }
+               d.VendeItem("1", "X", "F1", 9999, 1, 0, "UN", "$", "D", 0);
+               d.ArredondaItemMFD = true;
+               d.VendeItem("1", "X", "F1", 1, 1, 0, "UN", "$", "D", 0);
+               d.CortaPapel(true);
+               d.CortaPapel(false);
+             }),
+             Stx(c()).Troca("02|9999,000|1|1,00|UN|F1|X|T").Troca("02|1,000|1|1,00|UN|F1|X|A").Troca("62|1")
+                 .Troca("62|2")}},
+      {stx, {"ItemProtocoloD", dado([](TOrviECFSwedaSTX& d) {
+               d.ArredondaItemMFD = true;
+               d.VendeItem("1", "X", "F1", 1, 1, 0, "UN", "$", "D", 0);
+               EXPECT_FALSE(d.ArredondaItemMFD);
+               d.CortaPapel(true);
+             }),
+             Stx(ativD.Continua()).Troca("02|1,000|1|1,00|UN|F1|X").Troca("62"), typeid(void), "", ativD.t}},
+      {stx, {"ItemComDesconto", dado([](TOrviECFSwedaSTX& d) {
+               d.VendeItem("789", "ARROZ", "T01", 2, 4.99, 10, "UN", "%", "D", 0);
+               EXPECT_THROW(d.VendeItem("789", "ARROZ", "T09", 2, 4.99, 0, "UN", "$", "D", 0), EOrviECFCMDInvalido);
+             }),
+             Stx(c()).Secao("D4", "1800").Secao("E4", "").Troca("02|2,000|789|4,99|UN|T18,00%|ARROZ|T")
+                 .Troca("04|10,00%")}},
+      {stx, {"RelatorioIndiceBaixo", dado([](TOrviECFSwedaSTX& d) {
+               d.AbreRelatorioGerencial(0);
+               d.AbreRelatorioGerencial(1);
+             }),
+             Stx(c()).Secao("F1", StxCampos(52, {{1, "GERAL"}, {27, "TEF"}})).Secao("F2", "00010002").Troca("43|TEF")
+                 .Status('A', 'G').Troca("43|TEF").Status('A', 'G')}},
+      {stx, {"RelatorioNaoCadastrado", dado([](TOrviECFSwedaSTX& d) { d.AbreRelatorioGerencial(5); }),
+             Stx(c()).Secao("F1", StxCampos(26, {{1, "GERAL"}})).Secao("F2", "0001"), typeid(EOrviECFErro),
+             "Relatório Gerencial: 5 não foi cadastrado."}},
+      {stx, {"CancelaComVinculados", dado([](TOrviECFSwedaSTX& d) { d.CancelaCupom(0); }),
+             Stx(c()).Status('A', 'C', '\x80', '\xA0').Secao("L8", "0002").Troca("07|").Status('A', 'C', '\x80', '\xA0')
+                 .Troca("52").Troca("07|").Status('A', 'C', '\x80', '\xA0').Troca("07|").Status('A', 'C', '\x80', '\xA0')
+                 .Troca("52").Troca("07|").Status('A', 'C', '\x80', '\xA0').Troca("08")}},
+      {stx, {"IdentificaOperador", dado([](TOrviECFSwedaSTX& d) { d.IdentificaOperador("MARIA DA SILVA SAURO XAVIER"); }),
+             Stx(c()).Troca("56|MARIA DA SILVA SAURO")}},
+      {stx, {"NaoFiscalSemIndice", dado([](TOrviECFSwedaSTX& d) { d.RegistraItemNaoFiscal("07", 10, ""); }),
+             Stx(c()).Secao("C4", StxCampos(20, {{2, "SANGRIA"}})), typeid(EOrviECFErro), "Indice não encontrado!"}},
+  };
+  {
+    // A columns section that cannot be read leaves the default width (no division by a width of 0).
+    Stx s;
+    s.Secao("I1", StxCampos(82, {{82, "F"}})).Secao("H2", "").Secao("U2", "").Secao("R2", "").Status();
+    linhas.push_back({stx, {"ColunasIlegiveis", dado([](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.Colunas(), 56); }),
+                            s.Continua(), typeid(void), "", s.t}});
+  }
+  {
+    // A receipt that did not open is not cancelled: the cancel would reach the last coupon.
+    Stx s = c();
+    s.Troca("20", "", "0058");
+    linhas.push_back({stx, {"NaoFiscalNaoAberto", [](TOrviECF& e) { e.NaoFiscalCompleto("01", 10, "01", "", 0); }, s,
+                            typeid(EOrviECFSemResposta), "Erro retornado pela Impressora: SWEDA\r\n\r\nErro (0058) "
+                                                         "Comando ou operação inválida!"}});
+  }
+  {
+    // The CMC-7 reading comes after the command's answer, as a "!" block of code 110.
+    Stx s = c();
+    s.Troca("24|1|0|1000").Rx(StxBloco(200, "24!0110" "xxxxxxx" "<12345678<" "Z")).Ack();
+    linhas.push_back({stx, {"LeituraCMC7", dado([](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.LeituraCMC7(), "<12345678<"); }), s}});
+  }
+  linhas.push_back(
+      {stx, {"Cheque", dado([](TOrviECFSwedaSTX& d) { d.ImprimeCheque("1", 150.5, "JOSE", "CAMPINAS", kDia, "REF"); }),
+             Stx(c()).Troca("14|001|150,50|" + StxCampos(20, {{1, "Real"}}) + "|" + StxCampos(20, {{1, "Reais"}}) + "|" +
+                            StxCampos(80, {{1, "JOSE"}}) + "|" + StxCampos(30, {{1, "CAMPINAS"}}) + "|28/12/2026|N|N|REF")}});
+  {
+    // A report of 2000 bytes with a line feed every 48: pieces end at the last one before 1190.
+    Stx s = c();
+    std::string linha = std::string(47, 'X') + "\n", texto;
+    while (texto.size() < 2000) texto += linha;
+    texto.resize(2000);
+    const std::string ajustado = AjustaLinhas(texto, 48);
+    std::string resto = ajustado;
+    while (!resto.empty()) {
+      std::string peca = resto.substr(0, std::min<std::size_t>(resto.size(), 1190));
+      if (resto.size() > 1190) peca = peca.substr(0, peca.rfind('\n') + 1);
+      s.Troca("25|" + peca);
+      if (peca.size() / 48 / 4 > 3) s.Status('A', 'G');
+      resto.erase(0, peca.size());
+    }
+    linhas.push_back({stx, {"RelatorioEmPecas", dado([texto](TOrviECFSwedaSTX& d) { d.LinhaRelatorioGerencial(texto, 0); }), s}});
+  }
+  {
+    // Bar codes: the block travels inside the report's text.
+    Stx s = c();
+    s.Troca("10|C|000000000123|1|3|5|2|A|0").Troca("25|\n");  // the line feed the wrapping ends the text with
+    linhas.push_back({stx, {"CodigoDeBarras", [](TOrviECF& e) {
+                              auto& d = STXd(e);
+                              TOrviECFConfigBarras b;
+                              b.Altura = 2;
+                              b.LarguraLinha = 7;
+                              d.ConfigBarras = &b;
+                              EXPECT_EQ(d.TraduzirTagBloco("<ean13>", "123"), "\x02" "10|C|000000000123|1|3|5|2|A|0\x03");
+                              d.LinhaRelatorioGerencial(d.TraduzirTagBloco("<ean13>", "123"), 0);
+                              b.Altura = 0;
+                              b.LarguraLinha = 0;
+                              EXPECT_EQ(d.MontaCodBarras('E', "AB", 0), "\x02" "10|E|AB|1|16|2|2|A|0\x03");
+                              b.Altura = 40;
+                              b.MostrarCodigo = false;
+                              EXPECT_EQ(d.MontaCodBarras('E', "AB", 0), "\x02" "10|E|AB|1|32|2|0|A|0\x03");
+                              EXPECT_EQ(d.TraduzirTagBloco("<code93>", "AB").substr(0, 6), "\x02" "10|I|");
+                              EXPECT_EQ(d.TraduzirTag("<e>"), "\x16\xAB");
+                              EXPECT_EQ(d.TraduzirTag("</n>"), "\x16\xAF");
+                              EXPECT_EQ(d.TraduzirTag("<i>"), "");
+                              d.ConfigBarras = nullptr;
+                            }, s}});
+    linhas.push_back({stx, {"Code93Antigo", dado([](TOrviECFSwedaSTX& d) {
+                              EXPECT_EQ(d.TraduzirTagBloco("<code93>", "AB"), "");
+                              EXPECT_EQ(d.TraduzirTagBloco("<code128>", "AB"), "");
+                            }), ativE.Continua(), typeid(void), "", ativE.t}});
+  }
+  {
+    // The coupon through the component, with the consumer at the opening.
+    Stx s = c();
+    s.Troca("12|12345678909|JOSE|RUA A, 1|0").Troca("01").Status('A', 'C', '\x80', '\x90').Secao("H8", "").Secao("D4", "1800")
+        .Secao("E4", "").Troca("02|2,500|789|4,99|UN|T18,00%|ARROZ TIPO 1|T").Troca("64")
+        .Secao("B4", StxCampos(21, {{1, "DINHEIRO"}})).Secao("B2", "0").Troca("06|01|12,48|").Troca("07|Volte sempre\n").Status();
+    linhas.push_back({stx, {"Cupom", [](TOrviECF& e) {
+                              e.AbreCupom("12345678909", "JOSE", "RUA A, 1");
+                              e.VendeItem("789", "ARROZ TIPO 1", "T01", 2.5, 4.99);
+                              e.SubtotalizaCupom();
+                              e.EfetuaPagamento("01", 12.48);
+                              e.FechaCupom("Volte sempre");
+                            }, s}});
+  }
+  return linhas;
+}
+
+// Sweda STX readings, the Z and its data.
+std::vector<Linha> LinhasSwedaSTXReducao() {
+  using platform::sys::EncodeDateTime;
+  const Stx ativ = AtivacaoSTX();
+  const Protocolo stx{"SwedaSTX", ProtocoloSwedaSTX, ativ.t, TOrviECFModelo::ecfSwedaSTX};
+  auto dado = [](const std::function<void(TOrviECFSwedaSTX&)>& f) { return [f](TOrviECF& e) { f(STXd(e)); }; };
+  auto c = [&] { return ativ.Continua(); };
+  const std::string erro = "Erro retornado pela Impressora: SWEDA\r\n\r\n";
+  // The reduction record starts at the answer's 17th byte: seven bytes of the data before it.
+  auto registro = [](const std::vector<std::pair<int, std::string>>& campos, const std::string& totais) {
+    return "1234567" + StxCampos(361, campos) + totais;
+  };
+  const std::string reg = registro({{51, "SW031300000000012345"}, {73, "007"}, {76, "MFD0001"}, {168, "0012"},
+                                    {172, "27/12/2026"}, {183, "23:55:01"}, {193, "000130"}, {199, "27/12/2026"},
+                                    {210, "000100"}, {216, "0002"}, {272, "000000000000009000"}, {344, "000000000000000500"}},
+                                   "GT   000000000000123456VB   000000000000010000T1800000000000000001000"
+                                   "F1   000000000000000250F2   000000000000000100DT   000000000000000100");
+  // A Z refused for an open document: the coupon is cancelled and the Z sent again.
+  auto recusaZ = [](Stx& s) {
+    // The refusal still waits for the end of printing, then the cancel reads the state.
+    s.Troca("16", "", "0058").Status().Status().Secao("L8", "0000").Troca("08");
+  };
+  std::vector<Linha> linhas = {
+      {stx, {"ZComRelogio", dado([](TOrviECFSwedaSTX& d) { d.ReducaoZ(EncodeDateTime(2026, 12, 28, 23, 20, 0)); }),
+             Stx(c()).Secao("I8", "28/12/2026 23:10:00 ").Troca("16|28/12/2026|23:15:00").Status('B')}},
+      {stx, {"ZSemMomento", dado([](TOrviECFSwedaSTX& d) { d.ReducaoZ(0); }), Stx(c()).Troca("16").Status('B')}},
+      {stx, {"LeituraXSerial", dado([](TOrviECFSwedaSTX& d) {
+               std::vector<std::string> linhas;
+               d.LeituraXSerial(linhas);
+               EXPECT_EQ(linhas, (std::vector<std::string>{"LEITURA X", "TOTAL - 1,00"}));
+             }),
+             [&] {
+               Stx s = c();
+               s.Tx("15|TXT|CPWIN");
+               s.Rx("\x06" + s.Bloco("15", '>', "x", "LEITURA X\r\n")).Ack();
+               s.Rx(s.Bloco("15", '>', "x", "TOTAL \x97 1,00\r\n")).Ack();
+               s.Rx(s.Bloco("15", '+', "0000", "")).Ack();
+               return s;
+             }()}},
+      {stx, {"DadosUltimaReducaoZ", dado([](TOrviECFSwedaSTX& d) {
+               const std::string t = d.GetDadosUltimaReducaoZ();
+               const TOrviECFDadosRZ& z = d.DadosReducaoZClass();
+               EXPECT_EQ(z.CRZ, 12);
+               EXPECT_EQ(z.COO, 130);
+               EXPECT_EQ(z.CRO, 2);
+               EXPECT_EQ(z.NumeroDoECF, "007");
+               EXPECT_EQ(z.NumeroCOOInicial, "000100");
+               EXPECT_EQ(z.DataHoraEmissao, EncodeDateTime(2026, 12, 27, 23, 55, 1));
+               EXPECT_DOUBLE_EQ(z.ValorGrandeTotal, 1234.56);
+               EXPECT_DOUBLE_EQ(z.SubstituicaoTributariaICMS, 3.5);
+               EXPECT_DOUBLE_EQ(z.TotalOperacaoNaoFiscal, 5);
+               ASSERT_EQ(z.ICMS().size(), 1u);
+               EXPECT_DOUBLE_EQ(z.ICMS()[0]->Total, 10);
+               EXPECT_NE(t.find("NumCRZ"), std::string::npos);
+             }),
+             Stx(c()).Secao("D4", "1800").Secao("E4", "").Secao("D2", "0000000001000").Secao("E2", "")
+                 .Troca("65|9999", reg)}},
+      {stx, {"COOInicial", dado([reg](TOrviECFSwedaSTX& d) { EXPECT_EQ(d.GetNumCOOInicial(), "000100"); }),
+             Stx(c()).Troca("65|0000", reg)}},
+      {stx, {"HorarioVerao", dado([](TOrviECFSwedaSTX& d) { d.MudaHorarioVerao(); }),
+             Stx(c()).Secao("I8", "28/12/2026 23:10:00V").Troca("35|N")}},
+  };
+  {
+    // In an unknown state an X is issued; a clock far ahead (216) is set and the repair run again.
+    Stx s = c();
+    // The framework's repair reads the state four times (free after the first here).
+    s.Status('A', 'B').Status().Status().Status().Status('A', 'B').Troca("15", "", "0216").Status()
+        .Troca("23|28/12/2026|23:10:00").Status().Status().Status().Status();
+    linhas.push_back({stx, {"CorrigeRelogio", dado([](TOrviECFSwedaSTX& d) {
+                              platform::sys::SetFixedNow(kDia);
+                              struct Fim {
+                                ~Fim() { platform::sys::ClearFixedNow(); }
+                              } fim;
+                              d.CorrigeEstadoErro(true);
+                            }),
+                            s}});
+  }
+  {
+    Stx s = c();
+    recusaZ(s);
+    s.Troca("16").Status('B');
+    linhas.push_back({stx, {"ZComDocumentoAberto", dado([](TOrviECFSwedaSTX& d) { d.ReducaoZ(0); }), s}});
+  }
+  {
+    // Bounded: the third refusal stands.
+    Stx s = c();
+    recusaZ(s);
+    recusaZ(s);
+    s.Troca("16", "", "0058").Status();
+    linhas.push_back({stx, {"ZSempreRecusada", dado([](TOrviECFSwedaSTX& d) { d.ReducaoZ(0); }), s,
+                            typeid(EOrviECFSemResposta), erro + "Erro (0058) Comando ou operação inválida!"}});
+  }
+  return linhas;
+}
+
+// ---- Urano (ESC "f"): one status byte and a known length; the state query answers alone.
+std::string UrTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x1B" "f" + cmd) + "\n"; }
+std::string UrRX(const std::string& bytes) { return "RX " + dev::BytesToNotation(bytes) + "\n"; }
+std::string UrTroca(const std::string& cmd, const std::string& resposta = "!") { return UrTX(cmd) + UrRX(resposta); }
+std::string UrCampo(std::string s, std::size_t n) {
+  s.resize(n, ' ');
+  return s;
+}
+std::string UrRegistro(const std::string& reg, const std::string& valor) {
+  return UrTroca("24" + reg + "XXXXX", "!" + UrCampo(valor, 21));
+}
+TOrviECFUrano& UR(TOrviECF& e) { return dynamic_cast<TOrviECFUrano&>(e.ECF()); }
+
+std::vector<Linha> LinhasUrano() {
+  using E = TOrviECFEstado;
+  const std::string ativ = UrRegistro("97", "01.00.00") + UrTroca("23XXXXX", "v");
+  const Protocolo urano{"Urano", ProtocoloUrano, ativ, TOrviECFModelo::ecfUrano};
+  auto dado = [](const std::function<void(TOrviECFUrano&)>& f) { return [f](TOrviECF& e) { f(UR(e)); }; };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  const std::string prefixo = "Erro retornado pela Impressora: Urano\n\n";
+  std::string relatorio, blocos;
+  for (int i = 1; i <= 25; ++i) relatorio += "LINHA " + std::to_string(i) + "\n";
+  {
+    std::string b;
+    for (int i = 1; i <= 25; ++i) {
+      b += UrCampo("LINHA " + std::to_string(i), 48);
+      if (i % 10 == 0 || i == 25) {
+        b.resize(480, '\0');
+        blocos += UrTroca("06" + b + "XXXXX");
+        b.clear();
+      }
+    }
+  }
+  return {
+      {urano, {"Ativacao", dado([](TOrviECFUrano& d) {
+                 EXPECT_EQ(d.GetNumVersao(), "01.00.00");
+                 EXPECT_TRUE(d.IdentificaConsumidorRodape());
+                 EXPECT_EQ(d.Device()->HandShake(), dev::THandShake::hsRTS_CTS);
+               }),
+               ""}},
+      {urano, {"EstadoLivre", estado(E::estLivre), UrTroca("23XXXXX", "v")}},
+      {urano, {"EstadoRelatorio", estado(E::estRelatorio), UrTroca("23XXXXX", "~")}},
+      {urano, {"EstadoDesconhecido", estado(E::estDesconhecido), UrTroca("23XXXXX", "z")}},
+      {urano, {"ItemInteiro", dado([](TOrviECFUrano& d) { d.VendeItem("789", "ARROZ", "01", 2, 1.99, 0, "UN", "$", "D", 0); }),
+               UrTroca("01" + UrCampo("789", 13) + UrCampo("ARROZ", 66) + "0000002" + "000000199" + "01UN0XXXXX")}},
+      {urano, {"ItemFracionado", dado([](TOrviECFUrano& d) { d.VendeItem("789", "ARROZ", "01", 0.25, 1.99, 0, "KG", "$", "D", 0); }),
+               UrTroca("01" + UrCampo("789", 13) + UrCampo("ARROZ", 66) + "000,250" + "000001990" + "01KG2XXXXX")}},
+      {urano, {"ItemComDesconto", dado([](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 2, 5, 10, "UN", "%", "D", 0); }),
+               UrTroca("01" + UrCampo("1", 13) + UrCampo("X", 66) + "0000002" + "000000500" + "01UN0XXXXX") +
+                   UrTroca("030" + UrCampo("Desconto Aplicado", 26) + "00000000100XXXXX")}},
+      {urano, {"AcrescimoNoItem", dado([](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 2, 5, 1, "UN", "$", "A", 0); }),
+               "", typeid(EOrviECFCMDInvalido), "ECF Urano não permite Acréscimo por Item"}},
+      {urano, {"SemPapel", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("110XXXXX", "W"), typeid(EOrviECFSemPapel),
+               "FIM DE PAPEL"}},
+      {urano, {"CabecalhoJaImpresso", dado([](TOrviECFUrano& d) { d.AbreCupom(); }), UrTroca("00XXXXX", "I")}},
+      {urano, {"ErroDaImpressora", dado([](TOrviECFUrano& d) { d.AbreCupom(); }), UrTroca("00XXXXX", "5"),
+               typeid(EOrviECFSemResposta), prefixo + "Venda não iniciada (Abra o Cupom)"}},
+      {urano, {"ErroForaDaTabela", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("110XXXXX", "q"),
+               typeid(EOrviECFSemResposta), prefixo + "Erro retornado pelo ECF: 113"}},
+      {urano, {"Pagamentos", dado([](TOrviECFUrano& d) {
+                 d.AbreCupom();
+                 d.EfetuaPagamento("01", 12.34, "", false, 0);
+                 d.EfetuaPagamento("02", 0.66, "", true, 0);
+                 EXPECT_DOUBLE_EQ(d.GetTotalPago(), 13);
+               }),
+               UrTroca("00XXXXX") + UrTroca("0401" + std::string(17, ' ') + "000000012340XXXXX") +
+                   UrTroca("0402" + std::string(17, ' ') + "000000000661XXXXX")}},
+      {urano, {"RelatorioDe25Linhas", dado([relatorio](TOrviECFUrano& d) { d.LinhaRelatorioGerencial(relatorio, 0); }),
+               blocos}},
+      {urano, {"PulaLinhas", dado([](TOrviECFUrano& d) { d.PulaLinhas(0); }), UrTroca("20007XXXXX")}},
+      {urano, {"Aliquotas", dado([](TOrviECFUrano& d) {
+                 auto& l = d.Aliquotas();
+                 ASSERT_EQ(l.Count(), 2);
+                 EXPECT_EQ(l[0]->Indice, "00");
+                 EXPECT_DOUBLE_EQ(l[0]->Aliquota, 18);
+                 EXPECT_EQ(l[1]->Indice, "02");
+                 EXPECT_EQ(l[1]->Tipo(), 'S');
+               }),
+               UrRegistro("34", "18,00") + UrRegistro("35", "0,00") + UrRegistro("36", "05,S") + UrRegistro("37", "") +
+                   UrRegistro("38", "") + UrRegistro("39", "") + UrRegistro("40", "")}},
+      // The coupon cycle through the component (the golden transcript of this driver).
+      {urano, {"Cupom",
+               [](TOrviECF& e) {
+                 e.AbreCupom();
+                 e.VendeItem("789", "ARROZ TIPO 1", "F", 2.5, 4.99);
+                 e.SubtotalizaCupom();
+                 e.EfetuaPagamento("00", 12.48);
+                 e.FechaCupom("Volte sempre");
+               },
+               UrTroca("00XXXXX") +
+                   UrTroca("01" + UrCampo("789", 13) + UrCampo("ARROZ TIPO 1", 66) + "002,500" + "000004990" + "16UN2XXXXX") +
+                   UrRegistro("42", "DINHEIRO") + UrRegistro("43", "CARTAO") + UrRegistro("44", "") + UrRegistro("45", "") +
+                   UrRegistro("46", "") + UrRegistro("47", "") + UrRegistro("48", "") + UrRegistro("49", "") +
+                   UrRegistro("50", "") + UrRegistro("51", "") +
+                   UrTroca("0400" + std::string(17, ' ') + "000000012480XXXXX") +
+                   UrTroca("170" + UrCampo("Volte sempre\n", 192) + "XXXXX") + UrTroca("050" + std::string(8, ' ') + "XXXXX")}},
+      {urano, {"CancelaLivre", dado([](TOrviECFUrano& d) {
+                 d.Operador = "MARIA";
+                 d.CancelaCupom(0);
+               }),
+               UrTroca("23XXXXX", "v") + UrTroca("081MARIA   XXXXX") + UrTroca("23XXXXX", "v")}},
   };
 }
 

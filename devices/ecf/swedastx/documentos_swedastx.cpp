@@ -1,0 +1,336 @@
+// Sweda STX documents: the coupon, non-fiscal and linked receipts, reports (with the bar-code
+// blocks that travel inside their text), the cheque, identification and tags.
+#include <platform/sys/datetime.h>
+#include <platform/sys/format_settings.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "devices/ecf/sweda/sweda_texto.h"
+#include "devices/ecf/swedastx/swedastx.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+using sweda::Apara;
+using sweda::Car;
+using sweda::Copia;
+
+namespace {
+
+constexpr char STX = 0x02, ETX = 0x03;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string Zeros(long long n, int largura) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*lld", largura, n);
+  return b;
+}
+std::string Corta(const std::string& s, std::size_t n) { return s.substr(0, n); }
+std::string Ajusta(std::string s, std::size_t n) {
+  s.resize(n, ' ');
+  return s;
+}
+int Inteiro(const std::string& s) {
+  const std::string t = Apara(s);
+  if (t.empty()) return 0;
+  for (char c : t)
+    if (c < '0' || c > '9') return 0;
+  return std::stoi(t);
+}
+
+// The printer's dates whatever the station's separator.
+sys::FormatSettings Barras() {
+  sys::FormatSettings f = sys::DefaultFormatSettings();
+  f.DateSeparator = '/';
+  return f;
+}
+
+template <class F>
+void Tenta(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+// ---- coupon
+
+void TOrviECFSwedaSTX::EnviaConsumidor(const char* momento) {
+  TOrviECFConsumidor& c = Consumidor();
+  EnviaComando("12|" + Corta(c.Documento(), 20) + "|" + Corta(c.Nome(), 30) + "|" + Corta(c.Endereco(), 79) + "|" +
+               momento);
+  c.SetEnviado(true);
+}
+
+void TOrviECFSwedaSTX::AbreCupom() {
+  if (!Consumidor().Documento().empty()) EnviaConsumidor("0");
+  ZeraUltimaMsgPoucoPapel();
+  AguardaImpressao = true;
+  EnviaComando("01");
+}
+
+void TOrviECFSwedaSTX::VendeItem(const std::string& codigo, const std::string& descricao,
+                                 const std::string& aliquotaECF, double qtd, double valorUnitario,
+                                 double valorDescontoAcrescimo, const std::string& unidade,
+                                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                 int) {
+  if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  std::string arredonda;
+  if (ProtocoloApos('D'))
+    arredonda = ArredondaItemMFD ? "|A" : "|T";
+  else
+    ArredondaItemMFD = false;
+  std::string aliquota = aliquotaECF;
+  const char c = Car(aliquotaECF, 1);
+  if (c != 'F' && c != 'I' && c != 'N') {
+    TOrviECFAliquota* a = AchaICMSIndice(aliquotaECF);
+    if (!a) throw EOrviECFCMDInvalido("Aliquota não encontrada: " + aliquotaECF);
+    char b[32];
+    std::snprintf(b, sizeof b, "%c%05.2f%%", a->Tipo(), a->Aliquota);
+    aliquota = b;
+    for (char& ch : aliquota)
+      if (ch == '.') ch = ',';
+  }
+  EnviaComando("02|" + FormataValor(DecimaisQtd(), qtd) + "|" + Apara(Corta(codigo, 14)) + "|" +
+               FormataValor(DecimaisPreco(), valorUnitario) + "|" + Apara(Corta(unidade, 2)) + "|" + aliquota + "|" +
+               Apara(Corta(descricao, DescricaoGrande ? 233 : 33)) + arredonda);
+  if (valorDescontoAcrescimo > 0)
+    DescontoAcrescimoItemAnterior(valorDescontoAcrescimo, descontoAcrescimo, tipoDescontoAcrescimo, 0);
+}
+
+void TOrviECFSwedaSTX::DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                                     const std::string& tipoDescontoAcrescimo, int numItem) {
+  std::string cmd = descontoAcrescimo == "A" ? "03" : "04";
+  cmd += "|" + FormataValor(2, valorDescontoAcrescimo) + (tipoDescontoAcrescimo == "%" ? "%" : "");
+  if (numItem > 0) cmd += "|" + std::to_string(numItem);
+  EnviaComando(cmd);
+}
+
+void TOrviECFSwedaSTX::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  if (descontoAcrescimo < 0)
+    EnviaComando("55|" + FormataValor(2, -descontoAcrescimo));
+  else if (descontoAcrescimo > 0)
+    EnviaComando("54|" + FormataValor(2, descontoAcrescimo));
+  EnviaComando("64");
+}
+
+void TOrviECFSwedaSTX::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                       bool, int) {
+  EnviaComando("06|" + codFormaPagto + "|" + FormataValor(2, valor) + "|" + Corta(observacao, 84));
+}
+
+void TOrviECFSwedaSTX::FechaCupom(const std::string& observacao, int) {
+  if (!Consumidor().Documento().empty() && !Consumidor().Enviado()) EnviaConsumidor("1");
+  AguardaImpressao = true;
+  EnviaComando("07|" + Corta(observacao, 800));
+}
+
+void TOrviECFSwedaSTX::CancelaCupom(int) {
+  Tenta([&] { FechaRelatorio(); });
+  const int vinculados = Inteiro(Copia(RetornaInfoECF("L8"), 3, 2));
+  for (int i = 0; i < vinculados; ++i) {
+    Tenta([&] { FechaCupom("", 0); });
+    EnviaComando("52", 30);
+    FechaCupom("", 0);
+  }
+  EnviaComando("08");
+}
+
+void TOrviECFSwedaSTX::CancelaItemVendido(int numItem) { EnviaComando("05|" + std::to_string(numItem)); }
+
+void TOrviECFSwedaSTX::CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) {
+  std::string cmd = "69";
+  if (numItem > 0) cmd += "|" + std::to_string(numItem) + "|" + (tipoAcrescimoDesconto == "D" ? "2" : "1");
+  EnviaComando(cmd);
+}
+
+// ---- non-fiscal receipts
+
+void TOrviECFSwedaSTX::NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                                         const std::string& obs, int indiceBMP) {
+  TOrviECFComponente* c = Componente;
+  // A receipt that did not open is not cancelled: that would cancel the last document.
+  c ? c->AbreNaoFiscal("", "", "") : AbreNaoFiscal("", "", "");
+  try {
+    c ? c->RegistraItemNaoFiscal(codCNF, valor, "") : RegistraItemNaoFiscal(codCNF, valor, "");
+    Tenta([&] { c ? c->SubtotalizaNaoFiscal(0, "") : SubtotalizaNaoFiscal(0, ""); });
+    Tenta([&] {
+      c ? c->EfetuaPagamentoNaoFiscal(codFormaPagto, valor, "", false)
+        : EfetuaPagamentoNaoFiscal(codFormaPagto, valor, "", false);
+    });
+    c ? c->FechaNaoFiscal(obs, indiceBMP) : FechaNaoFiscal(obs, indiceBMP);
+  } catch (...) {
+    Tenta([&] { c ? c->CancelaNaoFiscal() : CancelaNaoFiscal(); });
+    throw;
+  }
+}
+
+void TOrviECFSwedaSTX::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { EnviaComando("20"); }
+
+void TOrviECFSwedaSTX::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
+  TOrviECFComprovanteNaoFiscal* cnf = AchaCNFIndice(Zeros(Inteiro(codCNF), 2));
+  if (!cnf) throw EOrviECFErro("Indice não encontrado!");
+  EnviaComando("21|" + Apara(CodificarPaginaDeCodigoECF(cnf->Descricao)) + "|" + FormataValor(2, valor));
+}
+
+// ---- reports, linked receipts, cheque
+
+void TOrviECFSwedaSTX::AbreGaveta() {
+  EnviaComando("11");
+  Dorme(200);
+}
+
+void TOrviECFSwedaSTX::AbreRelatorioGerencial(int indice) {
+  if (indice < 3) indice = 2;
+  TOrviECFRelatorioGerencial* rg = AchaRGIndice(Zeros(indice, 2));
+  if (!rg) throw EOrviECFErro("Relatório Gerencial: " + std::to_string(indice) + " não foi cadastrado.");
+  AguardaImpressao = true;
+  EnviaComando("43|" + Corta(CodificarPaginaDeCodigoECF(rg->Descricao), 15));
+}
+
+void TOrviECFSwedaSTX::LinhaRelatorioGerencial(const std::string& linha, int) {
+  std::string texto = AjustaLinhas(linha, Colunas());
+  if (!Termica()) {
+    ImprimirLinhaALinha(texto, "25|");
+    return;
+  }
+  const std::size_t colunas = static_cast<std::size_t>(std::max(Colunas(), 1));
+  while (!texto.empty()) {
+    std::string peca;
+    if (texto[0] == STX) {
+      const std::size_t fim = texto.find(ETX);
+      peca = fim == std::string::npos ? texto : texto.substr(0, fim + 1);
+    } else {
+      peca = texto.substr(0, texto.find(STX));
+    }
+    if (peca.size() > 1190) {
+      const std::size_t lf = peca.rfind('\n', 1189);
+      peca = lf != std::string::npos ? peca.substr(0, lf + 1) : peca.substr(0, colunas);
+    }
+    int linhas = 0;
+    for (char c : peca) linhas += c == '\n';
+    const int tempo = linhas / 4;
+    if (tempo > 3) AguardaImpressao = true;
+    if (peca[0] == STX)
+      EnviaComando(peca.substr(1, peca.size() >= 2 && peca.back() == ETX ? peca.size() - 2 : peca.size() - 1), tempo);
+    else
+      EnviaComando("25|" + peca, tempo);
+    texto.erase(0, peca.size());
+    if (peca.size() == colunas && peca.back() != '\n' && !texto.empty() && texto[0] == '\n') texto.erase(0, 1);
+  }
+}
+
+void TOrviECFSwedaSTX::AbreCupomVinculado(const std::string&, const std::string& codFormaPagto, const std::string&,
+                                          double valor) {
+  EnviaComando("50|" + codFormaPagto + "|" + FormataValor(2, valor));
+}
+
+void TOrviECFSwedaSTX::FechaRelatorio() {
+  if (GetEstado() == TOrviECFEstado::estRelatorio) FechaCupom("", 0);
+}
+
+void TOrviECFSwedaSTX::CortaPapel(bool corteParcial) {
+  EnviaComando(ProtocoloApos('D') ? (corteParcial ? "62|1" : "62|2") : "62");
+}
+
+void TOrviECFSwedaSTX::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                                     const std::string& cidade, TDateTime data, const std::string& observacao) {
+  const std::string t = Apara(banco);
+  const bool numero = !t.empty() && t.find_first_not_of("0123456789") == std::string::npos && t.size() < 10;
+  EnviaComando("14|" + Zeros(numero ? std::stoi(t) : 1, 3) +
+               "|" + FormataValor(2, valor) + "|" + Ajusta("Real", 20) + "|" + Ajusta("Reais", 20) + "|" +
+               Ajusta(favorecido, 80) + "|" + Ajusta(cidade, 30) + "|" + sys::FormatDateTime("dd/mm/yyyy", data, Barras()) +
+               "|N|N|" + observacao);
+}
+
+void TOrviECFSwedaSTX::CancelaImpressaoCheque() { EnviaComando("47"); }
+
+std::string TOrviECFSwedaSTX::LeituraCMC7() {
+  EnviaComando("24|1|0|1000");
+  const int timeOut = TimeOut();
+  struct Restaura {
+    TOrviECFSwedaSTX* d;
+    int t;
+    ~Restaura() { d->SetTimeOut(t); }
+  } restaura{this, timeOut};
+  SetTimeOut(std::max(timeOut, 10));
+  GravaLog("         Aguardando Resposta CMC7");
+  // The reading comes as a "!" block of code 110, which ends the wait.
+  LeResposta();
+  RespostaComando = RemoveBlocosStatus(fsRespostasComando);
+  const std::size_t p = RespostaComando.find("!0110");
+  if (p == std::string::npos) return "";
+  const std::size_t ini = p + 12, fim = RespostaComando.find(ETX, ini);
+  if (ini >= RespostaComando.size() || fim == std::string::npos || fim < ini + 1) return "";
+  return RespostaComando.substr(ini, fim - ini - 1);
+}
+
+// ---- identification and tags
+
+void TOrviECFSwedaSTX::IdentificaOperador(const std::string& nome) {
+  // Through the frame like every command: busy guard, on-line test and log.
+  EnviaComando("56|" + Corta(nome, 20));
+}
+
+void TOrviECFSwedaSTX::IdentificaPAF(const std::string& nomeVersao, const std::string& md5) {
+  const std::size_t n = static_cast<std::size_t>(std::max(Colunas(), 0));
+  EnviaComando("39|D|" + Ajusta(md5, n) + Ajusta(nomeVersao, n));
+}
+
+std::string TOrviECFSwedaSTX::TraduzirTag(const std::string& tag) {
+  const char syn = 0x16;
+  auto dois = [&](unsigned char b) { return std::string{syn, static_cast<char>(b)}; };
+  if (tag == "<e>") return dois(0xAB);
+  if (tag == "<n>") return dois(0xA7);
+  if (tag == "<s>") return dois(0xA3);
+  if (tag == "<c>") return dois(0x41);
+  if (tag == "</e>" || tag == "</n>" || tag == "</s>" || tag == "</c>") return dois(0xAF);
+  return "";
+}
+
+std::string TOrviECFSwedaSTX::TraduzirTagBloco(const std::string& tag, const std::string& conteudo) {
+  if (tag == "<ean8>") return MontaCodBarras('D', conteudo, 7);
+  if (tag == "<ean13>") return MontaCodBarras('C', conteudo, 12);
+  if (tag == "<inter>") return MontaCodBarras('F', conteudo, 0);
+  if (tag == "<code39>") return MontaCodBarras('E', conteudo, 0);
+  if (tag == "<code93>") return ProtocoloApos('E') ? MontaCodBarras('I', conteudo, 0) : "";
+  if (tag == "<code128>") return ProtocoloApos('E') ? MontaCodBarras('J', conteudo, 0) : "";
+  if (tag == "<upca>") return MontaCodBarras('A', conteudo, 11);
+  if (tag == "<codabar>") return MontaCodBarras('G', conteudo, 0);
+  return conteudo;
+}
+
+std::string TOrviECFSwedaSTX::MontaCodBarras(char tipo, const std::string& conteudo, int tamanhoFixo) {
+  std::string codigo = Apara(conteudo);
+  if (tamanhoFixo > 0) {
+    const std::size_t n = static_cast<std::size_t>(tamanhoFixo);
+    codigo = codigo.size() >= n ? codigo.substr(0, n) : std::string(n - codigo.size(), '0') + codigo;
+  }
+  const TOrviECFConfigBarras padrao;
+  const TOrviECFConfigBarras& cfg = ConfigBarras ? *ConfigBarras : padrao;
+  int altura = cfg.Altura;
+  if (altura == 0)
+    altura = 16;
+  else if (altura >= 1 && altura <= 3)
+    altura = 3;
+  else if (altura >= 32)
+    altura = 32;
+  int largura = cfg.LarguraLinha;
+  if (largura == 0)
+    largura = 2;
+  else if (largura <= 1)
+    largura = 1;
+  else if (largura >= 5)
+    largura = 5;
+  return std::string(1, STX) + "10|" + tipo + "|" + codigo + "|1|" + std::to_string(altura) + "|" +
+         std::to_string(largura) + "|" + (cfg.MostrarCodigo ? "2" : "0") + "|A|0" + ETX;
+}
+
+}  // namespace devices::ecf

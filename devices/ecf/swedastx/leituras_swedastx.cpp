@@ -1,0 +1,303 @@
+// Sweda STX readers and tables: every value comes from an information section (through the
+// cache) at a fixed place; amounts are whole hundredths.
+#include <platform/sys/datetime.h>
+
+#include <cstdio>
+
+#include "devices/ecf/sweda/sweda_texto.h"
+#include "devices/ecf/swedastx/swedastx.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+using sweda::Apara;
+using sweda::Car;
+using sweda::Copia;
+
+namespace {
+
+double Centavos(const std::string& s, int pos, int n) { return sweda::Numero(Apara(Copia(s, pos, n))) / 100.0; }
+
+int Inteiro(const std::string& s) {
+  const std::string t = Apara(s);
+  if (t.empty()) return 0;
+  for (char c : t)
+    if (c < '0' || c > '9') return 0;
+  return std::stoi(t);
+}
+
+std::string Zeros(long long n, int largura) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%0*lld", largura, n);
+  return b;
+}
+
+// "dd?mm?yyyy?hh?nn?ss" from the place given; 0 when it is no moment.
+TDateTime Momento(const std::string& s, int pos, bool comHora) {
+  TDateTime data = 0, hora = 0;
+  if (!sys::TryEncodeDate(Inteiro(Copia(s, pos + 6, 4)), Inteiro(Copia(s, pos + 3, 2)), Inteiro(Copia(s, pos, 2)), data))
+    return 0;
+  if (comHora &&
+      !sys::TryEncodeTime(Inteiro(Copia(s, pos + 11, 2)), Inteiro(Copia(s, pos + 14, 2)), Inteiro(Copia(s, pos + 17, 2)),
+                          0, hora))
+    return 0;
+  return data + hora;
+}
+
+}  // namespace
+
+// ---- readers
+
+TDateTime TOrviECFSwedaSTX::GetDataHora() { return Momento(Apara(RetornaInfoECF("I8")), 1, true); }
+std::string TOrviECFSwedaSTX::GetNumCupom() { return Apara(Copia(RetornaInfoECF("A4"), 33, 6)); }
+std::string TOrviECFSwedaSTX::GetNumECF() { return Apara(Copia(RetornaInfoECF("H2"), 6, 4)); }
+std::string TOrviECFSwedaSTX::GetNumLoja() { return Apara(Copia(RetornaInfoECF("H2"), 1, 5)); }
+std::string TOrviECFSwedaSTX::GetNumSerie() { return Apara(Copia(RetornaInfoECF("I1"), 51, 22)); }
+std::string TOrviECFSwedaSTX::GetNumSerieMFD() {
+  if (!MFD()) return "";
+  return Apara(Copia(RetornaInfoECF("I32"), 3, 21));
+}
+std::string TOrviECFSwedaSTX::GetNumVersao() { return Apara(Copia(RetornaInfoECF("I1"), 73, 9)); }
+double TOrviECFSwedaSTX::GetSubtotal() { return Centavos(RetornaInfoECF("L1"), 26, 13); }
+double TOrviECFSwedaSTX::GetTotalPago() { return Centavos(RetornaInfoECF("L1"), 52, 13); }
+std::string TOrviECFSwedaSTX::GetNumReducoesZRestantes() { return Zeros(3693 - Inteiro(GetNumCRZ()), 4); }
+std::string TOrviECFSwedaSTX::GetCNPJ() { return Copia(Secao("G64"), 3, 21); }
+std::string TOrviECFSwedaSTX::GetIE() { return Copia(Secao("G64"), 21, 21); }
+std::string TOrviECFSwedaSTX::GetIM() { return Copia(Secao("G64"), 42, 21); }
+std::string TOrviECFSwedaSTX::GetCliche() { return Secao("H4"); }
+std::string TOrviECFSwedaSTX::GetUsuarioAtual() { return Copia(Secao("I32"), 1, 2); }
+TDateTime TOrviECFSwedaSTX::GetDataHoraSB() { return Momento(Apara(RetornaInfoECF("J1")), 10, true); }
+std::string TOrviECFSwedaSTX::GetSubModeloECF() {
+  if (fsSubModelo.empty()) fsSubModelo = Apara(Copia(RetornaInfoECF("I1"), 22, 21));
+  return fsSubModelo;
+}
+std::string TOrviECFSwedaSTX::GetPAF() { return Secao("N2"); }
+TDateTime TOrviECFSwedaSTX::GetDataMovimento() { return Momento(Apara(RetornaInfoECF("A2")), 22, false); }
+TDateTime TOrviECFSwedaSTX::GetDataHoraUltimaReducaoZ() { return Momento(Apara(RetornaInfoECF("A2")), 1, true); }
+double TOrviECFSwedaSTX::GetGrandeTotal() { return Centavos(Apara(RetornaInfoECF("A1")), 1, 18); }
+double TOrviECFSwedaSTX::GetVendaBruta() { return Centavos(Apara(RetornaInfoECF("A1")), 33, 14); }
+std::string TOrviECFSwedaSTX::GetNumCRO() { return Apara(Copia(RetornaInfoECF("A4"), 1, 4)); }
+std::string TOrviECFSwedaSTX::GetNumCRZ() { return Apara(Copia(RetornaInfoECF("A4"), 5, 4)); }
+std::string TOrviECFSwedaSTX::GetNumGNF() { return Apara(Copia(RetornaInfoECF("A4"), 9, 6)); }
+std::string TOrviECFSwedaSTX::GetNumGRG() { return Apara(Copia(RetornaInfoECF("A4"), 15, 6)); }
+std::string TOrviECFSwedaSTX::GetNumCCF() { return Apara(Copia(RetornaInfoECF("A4"), 21, 6)); }
+std::string TOrviECFSwedaSTX::GetNumCFD() { return Apara(Copia(RetornaInfoECF("A4"), 27, 6)); }
+std::string TOrviECFSwedaSTX::GetNumCDC() { return Apara(Copia(RetornaInfoECF("A4"), 39, 4)); }
+std::string TOrviECFSwedaSTX::GetNumNCN() { return Apara(Copia(RetornaInfoECF("A4"), 43, 4)); }
+std::string TOrviECFSwedaSTX::GetNumGNFC() { return Apara(Copia(RetornaInfoECF("A4"), 47, 4)); }
+std::string TOrviECFSwedaSTX::GetNumCFC() { return Apara(Copia(RetornaInfoECF("A4"), 51, 4)); }
+double TOrviECFSwedaSTX::GetTotalTroco() { return Centavos(Apara(RetornaInfoECF("B1")), 1, 14); }
+double TOrviECFSwedaSTX::GetTotalAcrescimos() { return Centavos(Apara(RetornaInfoECF("D1")), 1, 13); }
+double TOrviECFSwedaSTX::GetTotalDescontos() { return Centavos(Apara(RetornaInfoECF("D1")), 14, 13); }
+double TOrviECFSwedaSTX::GetTotalCancelamentos() { return Centavos(Apara(RetornaInfoECF("D1")), 27, 13); }
+double TOrviECFSwedaSTX::GetTotalAcrescimosISSQN() { return Centavos(Apara(RetornaInfoECF("E1")), 1, 13); }
+double TOrviECFSwedaSTX::GetTotalDescontosISSQN() { return Centavos(Apara(RetornaInfoECF("E1")), 14, 13); }
+double TOrviECFSwedaSTX::GetTotalCancelamentosISSQN() { return Centavos(Apara(RetornaInfoECF("E1")), 27, 13); }
+double TOrviECFSwedaSTX::GetTotalAcrescimosOPNF() { return Centavos(Apara(RetornaInfoECF("C1")), 1, 13); }
+double TOrviECFSwedaSTX::GetTotalDescontosOPNF() { return Centavos(Apara(RetornaInfoECF("C1")), 14, 13); }
+double TOrviECFSwedaSTX::GetTotalCancelamentosOPNF() { return Centavos(Apara(RetornaInfoECF("C1")), 27, 13); }
+
+double TOrviECFSwedaSTX::GetTotalSubstituicaoTributaria() {
+  LerTotaisTotalizadoresNaoTributados();
+  return SomaTotalizadorNaoTributadoIndice("F");
+}
+double TOrviECFSwedaSTX::GetTotalNaoTributado() {
+  LerTotaisTotalizadoresNaoTributados();
+  return SomaTotalizadorNaoTributadoIndice("N");
+}
+double TOrviECFSwedaSTX::GetTotalIsencao() {
+  LerTotaisTotalizadoresNaoTributados();
+  return SomaTotalizadorNaoTributadoIndice("I");
+}
+double TOrviECFSwedaSTX::GetTotalSubstituicaoTributariaISSQN() {
+  LerTotaisTotalizadoresNaoTributados();
+  return SomaTotalizadorNaoTributadoIndice("FS");
+}
+double TOrviECFSwedaSTX::GetTotalNaoTributadoISSQN() {
+  LerTotaisTotalizadoresNaoTributados();
+  return SomaTotalizadorNaoTributadoIndice("NS");
+}
+double TOrviECFSwedaSTX::GetTotalIsencaoISSQN() {
+  LerTotaisTotalizadoresNaoTributados();
+  return SomaTotalizadorNaoTributadoIndice("IS");
+}
+
+int TOrviECFSwedaSTX::GetNumUltItem() { return Inteiro(Copia(Apara(RetornaInfoECF("L2")), 1, 4)); }
+
+bool TOrviECFSwedaSTX::GetGavetaAberta() {
+  const std::string r = EnviaComando("34");
+  return Copia(r, 3, 2) == "34" && r.size() >= 12 && (static_cast<unsigned char>(r[11]) & 0x04) != 0;
+}
+bool TOrviECFSwedaSTX::GetPoucoPapel() {
+  const std::string r = EnviaComando("34");
+  return Copia(r, 3, 2) == "34" && r.size() >= 12 && (static_cast<unsigned char>(r[11]) & 0x20) != 0;
+}
+bool TOrviECFSwedaSTX::GetHorarioVerao() {
+  const char v = Car(Apara(RetornaInfoECF("I8")), 20);
+  return v == 'V' || v == 'v';
+}
+bool TOrviECFSwedaSTX::GetParamDescontoISSQN() { return Car(RetornaInfoECF("H2"), 13) == 'S'; }
+
+// ---- tables
+
+void TOrviECFSwedaSTX::CarregaAliquotas() {
+  try {
+    const std::string icms = Secao("D4"), iss = Secao("E4");
+    TOrviECFClass::CarregaAliquotas();
+    TOrviECFAliquotas& lista = Aliquotas();
+    auto carrega = [&](const std::string& t, char tipo) {
+      for (int i = 1; i <= static_cast<int>(t.size()) / 4; ++i) {
+        auto a = std::make_unique<TOrviECFAliquota>();
+        a->Indice = std::string(1, tipo) + Zeros(i, 2);
+        a->Aliquota = sweda::Numero(Copia(t, 4 * i - 3, 4)) / 100.0;
+        a->SetTipo(tipo);
+        TOrviECFAliquota* p = a.get();
+        lista.Add(std::move(a));
+        p->Sequencia = static_cast<std::uint8_t>(i);
+      }
+    };
+    carrega(icms, 'T');
+    carrega(iss, 'S');
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::Aliquotas);
+    throw;
+  }
+}
+
+void TOrviECFSwedaSTX::LerTotaisAliquota() {
+  TOrviECFAliquotas& lista = Aliquotas();
+  std::string t = Secao("D2");
+  t += Secao("E2");
+  for (int k = 0; k < lista.Count(); ++k) lista[k]->Total = sweda::Numero(Copia(t, 13 * k + 1, 13)) / 100.0;
+}
+
+TOrviECFAliquota* TOrviECFSwedaSTX::AchaICMSAliquota(std::string& aliquotaICMS) {
+  const char c = Car(aliquotaICMS, 1);
+  if (c == 'T' || c == 't' || c == 'S' || c == 's') {
+    const char letra = static_cast<char>(c == 't' || c == 's' ? c - 'a' + 'A' : c);
+    std::string n = Copia(aliquotaICMS, 2, 2);
+    if (n.size() < 2) n.insert(0, 2 - n.size(), '0');
+    aliquotaICMS = std::string(2, letra) + n;
+  }
+  return TOrviECFClass::AchaICMSAliquota(aliquotaICMS);
+}
+
+void TOrviECFSwedaSTX::ProgramaAliquota(double aliquota, char tipo, const std::string&) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%c%05.2f", tipo == 'S' || tipo == 's' ? 'S' : 'T', aliquota);
+  std::string t = b;
+  for (char& ch : t)
+    if (ch == '.') ch = ',';
+  EnviaComando("32|" + t);
+}
+
+void TOrviECFSwedaSTX::CarregaTotalizadoresNaoTributados() {
+  TOrviECFClass::CarregaTotalizadoresNaoTributados();
+  TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
+  l.Clear();
+  const std::string h8 = RetornaInfoECF("H8");
+  const int padrao[] = {1, 1, 1, 0, 0, 0};
+  const char* const nomes[] = {"F", "I", "N", "FS", "IS", "NS"};
+  for (int k = 0; k < 6; ++k) {
+    const char d = Car(h8, k + 1);
+    const int n = d >= '0' && d <= '9' ? d - '0' : padrao[k];
+    for (int i = 1; i <= n; ++i) {
+      TOrviECFTotalizadorNaoTributado* t = l.New();
+      t->Indice = nomes[k] + std::to_string(i);
+      if (k >= 3) t->SetTipo('S');
+    }
+  }
+}
+
+void TOrviECFSwedaSTX::LerTotaisTotalizadoresNaoTributados() {
+  TOrviECFTotalizadoresNaoTributados& l = TotalizadoresNaoTributados();
+  const std::string d1 = Apara(RetornaInfoECF("D1")), e1 = Apara(RetornaInfoECF("E1"));
+  const char* const icms[] = {"F1", "F2", "F3", "N1", "N2", "N3", "I1", "I2", "I3"};
+  const char* const iss[] = {"FS1", "FS2", "FS3", "NS1", "NS2", "NS3", "IS1", "IS2", "IS3"};
+  for (int k = 0; k < 9; ++k) {
+    if (TOrviECFTotalizadorNaoTributado* t = l.AchaTotalizadorNaoTributadoIndice(icms[k]))
+      t->Total = Centavos(d1, 40 + 13 * k, 13);
+    if (TOrviECFTotalizadorNaoTributado* t = l.AchaTotalizadorNaoTributadoIndice(iss[k]))
+      t->Total = Centavos(e1, 40 + 13 * k, 13);
+  }
+}
+
+void TOrviECFSwedaSTX::CarregaFormasPagamento() {
+  try {
+    TOrviECFClass::CarregaFormasPagamento();
+    TOrviECFFormasPagamento& lista = FormasPagamento();
+    const std::string b4 = Secao("B4"), b2 = RetornaInfoECF("B2");
+    for (int i = 1; i <= static_cast<int>(b4.size()) / 21; ++i) {
+      TOrviECFFormaPagamento* f = lista.New();
+      f->Indice = Zeros(i, 2);
+      f->Descricao = Apara(Copia(b4, 21 * (i - 1) + 1, 21));
+      f->PermiteVinculado = Car(b2, i) == '2';
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::FormasPagamento);
+    throw;
+  }
+}
+
+void TOrviECFSwedaSTX::LerTotaisFormaPagamento() {
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  const std::string b8 = Secao("B8");
+  for (int k = 0; k < lista.Count(); ++k) lista[k]->Total = sweda::Numero(Copia(b8, 13 * k + 1, 13)) / 100.0;
+}
+
+void TOrviECFSwedaSTX::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
+  EnviaComando(std::string("36|") + (permiteVinculado ? "2" : "0") + "|" + descricao);
+}
+
+void TOrviECFSwedaSTX::CarregaRelatoriosGerenciais() {
+  try {
+    TOrviECFClass::CarregaRelatoriosGerenciais();
+    TOrviECFRelatoriosGerenciais& lista = RelatoriosGerenciais();
+    const std::string f1 = Secao("F1"), f2 = Secao("F2");
+    for (int i = 1; i <= static_cast<int>(f1.size()) / 26; ++i) {
+      TOrviECFRelatorioGerencial* r = lista.New();
+      r->Indice = Zeros(i, 2);
+      r->Descricao = Apara(Copia(f1, 26 * (i - 1) + 1, 25));
+      r->Contador = Inteiro(Copia(f2, 4 * (i - 1) + 1, 4));
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::RelatoriosGerenciais);
+    throw;
+  }
+}
+
+void TOrviECFSwedaSTX::ProgramaRelatorioGerencial(std::string& descricao, const std::string&) {
+  EnviaComando("42|" + descricao);
+}
+
+void TOrviECFSwedaSTX::CarregaComprovantesNaoFiscais() {
+  try {
+    const std::string c4 = Secao("C4");
+    TOrviECFClass::CarregaComprovantesNaoFiscais();
+    TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+    for (int i = 1; i <= static_cast<int>(c4.size()) / 20; ++i) {
+      TOrviECFComprovanteNaoFiscal* c = lista.New();
+      c->Indice = Zeros(i, 2);
+      c->Descricao = Apara(Copia(c4, 20 * (i - 1) + 2, 19));
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
+    throw;
+  }
+}
+
+void TOrviECFSwedaSTX::LerTotaisComprovanteNaoFiscal() {
+  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+  const std::string c2 = RetornaInfoECF("C2"), c8 = RetornaInfoECF("C8");
+  for (int k = 0; k < lista.Count(); ++k) {
+    lista[k]->Total = sweda::Numero(Copia(c2, 13 * k + 1, 13)) / 100.0;
+    lista[k]->Contador = Inteiro(Copia(c8, 4 * k + 1, 4));
+  }
+}
+
+void TOrviECFSwedaSTX::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                                    const std::string&) {
+  EnviaComando("37|" + tipo + descricao);
+}
+
+}  // namespace devices::ecf

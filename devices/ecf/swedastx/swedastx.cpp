@@ -1,0 +1,425 @@
+#include "swedastx.h"
+
+#include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
+#include <platform/device/portmap.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+
+#include "devices/ecf/sweda/sweda_texto.h"
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+using sweda::Car;
+using sweda::Copia;
+using E = TOrviECFEstado;
+
+namespace {
+
+constexpr char STX = 0x02, ETX = 0x03, ESC = 0x1B;
+constexpr unsigned char ACK = 0x06, NAK = 0x15;
+constexpr double kSeg = 1.0 / 86400.0;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+std::string Hora() { return sys::FormatDateTime("hh:nn:ss:zzz", sys::Now()); }
+unsigned char Byte(const std::string& s, int pos) { return static_cast<unsigned char>(Car(s, pos)); }
+
+// A four-digit code; not a number reads as def.
+int Codigo(const std::string& texto, int def) {
+  if (texto.empty()) return def;
+  for (char c : texto)
+    if (c < '0' || c > '9') return def;
+  return std::stoi(texto);
+}
+
+// One byte within the time-out; 0 when none came.
+unsigned char LeUmByte(dev::TOrviDevice* d, int segundos) {
+  try {
+    return d->LeByte(segundos * 1000);
+  } catch (const dev::EOrviDevice&) {
+    return 0;
+  }
+}
+
+// The purge before a frame drops only the input waiting: a purge of the output could drop
+// the acknowledgement just written for the last block before it left the port.
+void DescartaEntrada(dev::TOrviDevice* d) {
+  try {
+    // Bounded: a line that never stops talking must not hold the sender for ever.
+    for (int i = 0, n = d->BytesParaLer(); n > 0 && i < 64; ++i, n = d->BytesParaLer()) d->LeString(10, n);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW",
+                 .ConsumidorRodape = true, .PaginaDeCodigo = 1252};
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+int TOrviECFSwedaCache::AchaSecao(const std::string& secao) const {
+  for (std::size_t i = 0; i < itens_.size(); ++i)
+    if (itens_[i].Secao == secao) return static_cast<int>(i);
+  return -1;
+}
+
+TOrviECFSwedaSTX::TOrviECFSwedaSTX(dev::TOrviDevice* device)
+    : TOrviECFProtocoloClass(device, ProtocoloSwedaSTX()),
+      fsApplicationPath(sys::IncludeTrailingPathDelimiter(sys::ProgramFolder())) {}
+
+unsigned char TOrviECFSwedaSTX::CalcCheckSum(std::string_view bytes) {
+  unsigned int soma = 0;
+  for (char c : bytes) soma += static_cast<unsigned char>(c);
+  return static_cast<unsigned char>(soma & 0xFF);
+}
+
+std::string TOrviECFSwedaSTX::PreparaCmd(const std::string& cmd) {
+  if (cmd.empty()) return "";
+  ++fsSEQ;
+  if (fsSEQ == 255) fsSEQ = 43;
+  std::string q;
+  q += STX;
+  q += static_cast<char>(fsSEQ);
+  q += cmd;
+  q += ETX;
+  q += static_cast<char>(CalcCheckSum(q));
+  return q;
+}
+
+std::string TOrviECFSwedaSTX::RemoveBlocosStatus(const std::string& resposta) {
+  if (resposta.size() <= 4) return resposta;
+  std::size_t p = resposta.find(STX);
+  if (p == std::string::npos) return "";
+  std::string r = resposta.substr(p);
+  std::size_t i = 0;
+  while (i < r.size()) {
+    const std::size_t ini = r.find(STX, i);
+    if (ini == std::string::npos) break;
+    const std::size_t fim = r.find(ETX, ini);
+    if (fim == std::string::npos) break;
+    const std::size_t tam = std::min(fim + 2, r.size()) - ini;
+    const std::string bloco = r.substr(ini, tam);
+    if (Car(bloco, 5) == '!' && Codigo(Copia(bloco, 6, 4), 0) != 110) {
+      r.erase(ini, tam);
+      i = ini >= 2 ? ini - 2 : 0;
+    } else {
+      i = ini + tam;
+    }
+  }
+  return r;
+}
+
+std::string TOrviECFSwedaSTX::DescompactaResposta(const std::string& resposta) {
+  std::string r;
+  r.reserve(resposta.size());
+  for (std::size_t i = 0; i < resposta.size(); ++i) {
+    const char c = resposta[i];
+    // After an ETX the ESC is the block's checksum byte.
+    if (c == ESC && !r.empty() && r.back() != ETX && i + 1 < resposta.size()) {
+      const int n = (static_cast<unsigned char>(resposta[i + 1]) - 31 + 256) % 256;
+      r.append(static_cast<std::size_t>(n), r.back());
+      ++i;
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
+std::string TOrviECFSwedaSTX::ExtraiTextoRelatorio(const std::string& resposta) {
+  std::string texto;
+  std::size_t i = 0;
+  while (true) {
+    const std::size_t ini = resposta.find(STX, i);
+    if (ini == std::string::npos) break;
+    const std::size_t fim = resposta.find(ETX, ini);
+    if (fim == std::string::npos) break;
+    if (fim > ini + 5 && resposta[ini + 4] == '>') texto += resposta.substr(ini + 6, fim - ini - 6);
+    i = fim + 2;
+  }
+  for (char& c : texto)
+    if (static_cast<unsigned char>(c) == 0x97) c = '-';
+  return texto;
+}
+
+std::string TOrviECFSwedaSTX::LimpaRetorno(const std::string& texto) {
+  std::string r = texto.substr(0, texto.find(ETX));
+  for (char& c : r)
+    if (c == '\0') c = ' ';
+  return r;
+}
+
+std::string TOrviECFSwedaSTX::FormataValor(int decimais, double valor) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%.*f", std::max(decimais, 0), valor);
+  std::string s = b;
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return sweda::Apara(s);
+}
+
+std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  fsRespostasComando.clear();
+  fsFalhasRX = 0;
+  fsPoucoPapel = false;
+  const bool status = cmd == "34";
+  // Anything but an information query may change what the printer reports.
+  if (cmd.substr(0, 2) != "34") fsCache34.Clear();
+  const std::string quadro = PreparaCmd(cmd);
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  int falhas = 0;
+  unsigned char ack = 0;
+  while (ack != ACK) {
+    try {
+      DescartaEntrada(d);
+      if (!TransmiteComando(quadro)) continue;
+      ack = LeUmByte(d, TimeOut());
+      GravaLog("   " + Hora() + " RX <- ACK = " + std::to_string(ack) + " Falha: " + std::to_string(falhas));
+      if (ack == 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (ACK = 0)");
+      if (ack == NAK)
+        throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (ACK = 21). Falha: " +
+                                  std::to_string(falhas));
+      if (ack != ACK)
+        throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
+                                  std::to_string(ack) + ")");
+    } catch (const EOrviECFSemResposta& e) {
+      ack = 0;
+      DescartaEntrada(d);
+      ++falhas;
+      if (falhas < 3) {
+        Dorme(100);
+        continue;
+      }
+      if (!DoOnMsgRetentar(std::string(e.what()) +
+                               "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\n"
+                               "experimente desligar a impressora durante 5 seg,\r\n"
+                               "liga-la novamente, e repetir a operação...",
+                           "LerACK"))
+        throw;
+    }
+  }
+  ComandoEnviado = quadro;
+  LeResposta();
+  const std::string erro = Copia(RespostaComando, 6, 4);
+  RespostaComando = RemoveBlocosStatus(fsRespostasComando);
+  const std::string texto = DescricaoErro(Codigo(erro, -1));
+  if (!texto.empty()) {
+    const std::string msg =
+        "Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro (" + erro + ") " + texto;
+    if (erro != "0125") throw EOrviECFSemResposta(msg);
+    DoOnErrorSemPapel();
+    return DescompactaResposta(RespostaComando);
+  }
+  if (status) {
+    const unsigned char b = Byte(RespostaComando, 12);
+    if (b & 0x40)
+      DoOnErrorSemPapel();
+    else
+      fsPoucoPapel = (b & 0x20) != 0;
+  }
+  if (fsPoucoPapel) DoOnMsgPoucoPapel();
+  if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  return DescompactaResposta(RespostaComando);
+}
+
+bool TOrviECFSwedaSTX::VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) {
+  if (retorno.size() < 5) return false;
+  const std::size_t ini = retorno.find(STX);
+  if (ini == std::string::npos) return false;
+  retorno.erase(0, ini);
+  const std::size_t fim = retorno.find(ETX);
+  if (fim == std::string::npos || fim + 1 >= retorno.size()) return false;
+  const std::string bloco = retorno.substr(0, fim + 2);
+  const unsigned char seq = Byte(bloco, 2);
+  const std::string tarefa = Copia(bloco, 3, 2);
+  const char tipo = Car(bloco, 5);
+  const int erro = Codigo(Copia(bloco, 6, 4), 0);
+  tempoLimite = sys::Now() + TimeOut() * kSeg;
+  GravaLog("                TimeOut estendido");
+  std::string nota;
+  bool tomado = true, final = tipo == '+' || tipo == '-';
+  if (seq != fsSEQ && tipo != '!') {
+    tomado = false;
+    nota = "Sequencia diferente da enviada (" + std::to_string(fsSEQ) + ")";
+  }
+  if (tomado && tipo == '!') {
+    // Progress and prompt messages: the answer is still to come.
+    static const int kMensagens[] = {0,   40,  54,  74,  98,  99,  103, 104, 105, 109,
+                                     127, 159, 172, 198, 200, 207, 217, 220, 228};
+    bool mensagem = false;
+    for (int c : kMensagens) mensagem = mensagem || c == erro;
+    tomado = !mensagem;
+    final = tomado;
+    if (erro == 217) fsPoucoPapel = true;
+    GravaLog("                Alteração de Estado: " + std::to_string(erro) + "-" + DescricaoErro(erro));
+  }
+  unsigned char resposta = ACK;
+  if (tomado && CalcCheckSum(std::string_view(bloco).substr(0, bloco.size() - 1)) != Byte(bloco, bloco.size())) {
+    if (fsFalhasRX > 3)
+      throw EOrviECFSemResposta("Erro no digito Verificador da Resposta.\r\nFalha: " + std::to_string(fsFalhasRX));
+    resposta = NAK;
+    tomado = false;
+    nota = "Erro no CheckSum, NACK retornado";
+    ++fsFalhasRX;
+  }
+  Device()->EnviaByte(resposta);
+  GravaLog("   " + Hora() + " RX <- (Bloco) = " + bloco, true);
+  GravaLog("                TX -> ACK = " + std::to_string(resposta) + " Falha: " + std::to_string(fsFalhasRX));
+  if (tomado) fsRespostasComando += bloco;
+  if (resposta == ACK) {
+    if (tipo == '-') AguardaImpressao = false;
+    if (tomado && tipo == '!') nota = "Bloco \"!\" considerado";
+  }
+  final = final && tomado && resposta == ACK;
+  if (!final) {
+    retorno.erase(0, bloco.size());
+    if (tipo == '+' || tipo == '-') nota += " - Bloco removido:";
+  }
+  if (!nota.empty())
+    GravaLog("         VerificaFimLeitura, " + nota + " Seq:" + std::to_string(seq) + " Tipo:" + std::string(1, tipo) +
+                 " Tarefa:" + tarefa + " Erro:" + std::to_string(erro) + " - Bloco:" + bloco,
+             true);
+  return final;
+}
+
+bool TOrviECFSwedaSTX::VerificaFimImpressao(TDateTime& tempoLimite) {
+  if (!EmLinha(1)) {
+    Dorme(100);
+    GravaLog("         VerificaFimImpressao: ECF fora de linha");
+    return false;
+  }
+  dev::TOrviDevice* d = Device();
+  try {
+    const std::string quadro = PreparaCmd("34");
+    DescartaEntrada(d);
+    d->EnviaString(quadro);
+    GravaLog("   " + Hora() + " TX -> (Status) " + quadro, true);
+    const unsigned char ack = LeUmByte(d, TimeOut());
+    GravaLog("   " + Hora() + " RX <- ACK = " + std::to_string(ack));
+    if (ack != ACK) return false;
+    GravaLog("                OK... Aguardando Bloco");
+    std::string buffer;
+    bool completo = false;
+    for (int vazios = 0; vazios < 30 && !completo;) {
+      tempoLimite = sys::Now() + TimeOut() * kSeg;
+      std::string pacote;
+      try {
+        pacote = d->LeString(200);
+      } catch (const dev::EOrviDeviceTimeOut&) {
+      }
+      if (!pacote.empty()) {
+        buffer += pacote;
+        vazios = 0;
+      } else {
+        ++vazios;
+      }
+      completo = VerificaFimLeitura(buffer, tempoLimite);
+    }
+    if (!completo) return false;
+    fsPoucoPapel = (Byte(buffer, 12) & 0x20) != 0;
+    if (Codigo(Copia(buffer, 6, 4), 0) != 0) {
+      RespostaComando = buffer;
+      return true;
+    }
+    const char doc = Car(buffer, 11);
+    return doc == 'A' || doc == 'C' || doc == 'D' || doc == 'G' || doc == 'I';
+  } catch (const std::exception& e) {
+    GravaLog(std::string("         VerificaFimImpressao: Exception:") + e.what());
+    return false;
+  }
+}
+
+TOrviECFEstado TOrviECFSwedaSTX::GetEstado() {
+  if (!Ativo()) {
+    estado_ = E::estNaoInicializada;
+    return estado_;
+  }
+  estado_ = E::estDesconhecido;
+  const std::string r = EnviaComando("34");
+  E e = E::estDesconhecido;
+  if (Copia(r, 3, 2) == "34" && r.size() >= 18) {
+    const char op = Car(r, 10), doc = Car(r, 11);
+    const unsigned char fase = Byte(r, 13);
+    if (op == 'B') {
+      e = E::estBloqueada;
+    } else if (op == 'C') {
+      e = E::estRequerZ;
+    } else if (op == 'A') {
+      if (doc == 'A')
+        e = E::estLivre;
+      else if (doc == 'C')
+        e = (fase & 0x20) ? E::estPagamento : (fase & 0x10) ? E::estVenda : E::estDesconhecido;
+      else if (doc == 'D')
+        e = E::estNaoFiscal;
+      else if (doc == 'E' || doc == 'G' || doc == 'I')
+        e = E::estRelatorio;
+    }
+  }
+  estado_ = e;
+  return e;
+}
+
+std::string TOrviECFSwedaSTX::RetornaInfoECF(const std::string& registrador) {
+  const int i = fsCache34.AchaSecao(registrador);
+  if (i >= 0) return fsCache34.Objects(i).Dados;
+  const std::string r = EnviaComando(registrador.empty() ? "34" : "34|" + registrador);
+  std::string dados;
+  if (Copia(r, 3, 2) == "34" && r.size() > 11) dados = r.substr(9, r.size() - 11);
+  GravaLog("   Registrador: " + registrador + " Retorno: " + dados, true);
+  // The clock changes every second.
+  if (registrador.find("I8") == std::string::npos) fsCache34.Add(registrador, dados);
+  return dados;
+}
+
+void TOrviECFSwedaSTX::Ativar() {
+  // A simulated port stands in for a serial one (tests, training).
+  if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  TOrviECFClass::Ativar();
+  fsVerProtocolo.clear();
+  fsSubModelo.clear();
+  fsApplicationPath = sys::IncludeTrailingPathDelimiter(sys::ProgramFolder());
+  fsCache34.Clear();
+  fsRespostasComando.clear();
+  fsFalhasRX = 0;
+  fsPoucoPapel = false;
+  colunas_ = 56;
+  mfd_ = true;
+  termica_ = true;
+  try {
+    fsVerProtocolo = sweda::Apara(std::string(1, Car(RetornaInfoECF("I1"), 82)));
+    if (fsVerProtocolo.empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    const std::string h2 = RetornaInfoECF("H2");
+    SetDecimaisPreco((Car(h2, 10) == 'S' ? 2 : 0) + (Car(h2, 11) == 'S' ? 1 : 0));
+    const std::string u2 = RetornaInfoECF("U2");
+    if (Car(u2, 1) >= '0' && Car(u2, 1) <= '9') SetDecimaisQtd(Car(u2, 1) - '0');
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+  try {
+    const std::string r2 = RetornaInfoECF("R2");
+    const int largura = Codigo(Copia(r2, Car(r2, 36) == 'A' ? 37 : 41, 2), 0);
+    const int pontos = Codigo(Copia(r2, 45, 4), 0);
+    if (largura > 0 && pontos > 0) colunas_ = pontos / largura;
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace devices::ecf

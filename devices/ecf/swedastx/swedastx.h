@@ -1,0 +1,253 @@
+#pragma once
+// TOrviECFSwedaSTX: Sweda printers of the STX block protocol. A command is STX, a sequence
+// byte (43-254), the text ("34|A4"), ETX and the byte sum; the printer acknowledges the
+// frame, then answers in blocks, each acknowledged or refused by the host, among them "!"
+// blocks that report a change of state, ">" blocks of a reading sent to the port and runs
+// compressed as byte, ESC, count. The block cycle does not fit the generic engine, so only
+// the model row is a description.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloSwedaSTX();
+
+// One answered information section.
+struct TOrviECFSwedaInfo34 {
+  std::string Secao;
+  std::string Dados;
+};
+
+// The sections answered since the last command that may change them.
+class TOrviECFSwedaCache {
+ public:
+  void Add(const std::string& secao, const std::string& dados) { itens_.push_back({secao, dados}); }
+  int Count() const { return static_cast<int>(itens_.size()); }
+  const TOrviECFSwedaInfo34& Objects(int i) const { return itens_.at(static_cast<std::size_t>(i)); }
+  // Index of the first entry of exactly that section, or -1.
+  int AchaSecao(const std::string& secao) const;
+  void Clear() { itens_.clear(); }
+
+ private:
+  std::vector<TOrviECFSwedaInfo34> itens_;
+};
+
+class TOrviECFSwedaSTX : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFSwedaSTX(platform::device::TOrviDevice* device);
+
+  // Frame of a command with the next sequence byte ("" for an empty command).
+  std::string PreparaCmd(const std::string& cmd);
+  static unsigned char CalcCheckSum(std::string_view bytes);
+  static std::string DescricaoErro(int codigo);
+  static std::string RemoveBlocosStatus(const std::string& resposta);
+  static std::string DescompactaResposta(const std::string& resposta);
+  static std::string ExtraiTextoRelatorio(const std::string& resposta);
+  static std::string LimpaRetorno(const std::string& texto);
+  static std::string FormataValor(int decimais, double valor);
+
+  unsigned char SEQ() const { return fsSEQ; }
+  void SetSEQ(unsigned char seq) { fsSEQ = seq; }
+  const std::string& VerProtocolo() const { return fsVerProtocolo; }
+  const TOrviECFSwedaCache& Cache() const { return fsCache34; }
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  bool VerificaFimImpressao(TDateTime& tempoLimite) override;
+  TOrviECFEstado GetEstado() override;
+  std::string RetornaInfoECF(const std::string& registrador) override;
+
+  // Readers (leituras_swedastx.cpp).
+  TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override;
+  std::string GetNumSerieMFD() override;
+  std::string GetNumVersao() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  std::string GetNumReducoesZRestantes() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  std::string GetIM() override;
+  std::string GetCliche() override;
+  std::string GetUsuarioAtual() override;
+  TDateTime GetDataHoraSB() override;
+  std::string GetSubModeloECF() override;
+  std::string GetPAF() override;
+  TDateTime GetDataMovimento() override;
+  TDateTime GetDataHoraUltimaReducaoZ() override;
+  double GetGrandeTotal() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetNumCFC() override;
+  std::string GetNumGNFC() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumCFD() override;
+  std::string GetNumNCN() override;
+  double GetVendaBruta() override;
+  double GetTotalTroco() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  double GetTotalIsencaoISSQN() override;
+  double GetTotalNaoTributadoISSQN() override;
+  double GetTotalSubstituicaoTributariaISSQN() override;
+  double GetTotalAcrescimosOPNF() override;
+  double GetTotalCancelamentosOPNF() override;
+  double GetTotalDescontosOPNF() override;
+  int GetNumUltItem() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetChequePronto() override { return true; }
+  bool GetParamDescontoISSQN() override;
+
+  // Tables (leituras_swedastx.cpp).
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
+    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
+  }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaTotalizadoresNaoTributados() override;
+  void LerTotaisTotalizadoresNaoTributados() override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override;
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaRelatoriosGerenciais() override;
+  void LerTotaisRelatoriosGerenciais() override { CarregaRelatoriosGerenciais(); }
+  void ProgramaRelatorioGerencial(std::string& descricao, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override;
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                    const std::string& posicao) override;
+
+  // Documents, reports, cheque, identification and tags (documentos_swedastx.cpp).
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void DescontoAcrescimoItemAnterior(double valorDescontoAcrescimo, const std::string& descontoAcrescimo,
+                                     const std::string& tipoDescontoAcrescimo, int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void CancelaDescontoAcrescimoItem(int numItem, const std::string& tipoAcrescimoDesconto) override;
+  void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
+                         const std::string& obs, int indiceBMP) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void AbreGaveta() override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void FechaRelatorio() override;
+  void CortaPapel(bool corteParcial = false) override;
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void CancelaImpressaoCheque() override;
+  std::string LeituraCMC7() override;
+  void IdentificaOperador(const std::string& nome) override;
+  void IdentificaPAF(const std::string& nomeVersao, const std::string& md5) override;
+  std::string TraduzirTag(const std::string& tag) override;
+  std::string TraduzirTagBloco(const std::string& tag, const std::string& conteudo) override;
+  // A bar-code command block to travel inside a report's text.
+  std::string MontaCodBarras(char tipo, const std::string& conteudo, int tamanhoFixo);
+
+  // Readings, the Z reduction and its data (reducao_swedastx.cpp).
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void ReducaoZ(TDateTime dataHora) override;
+  std::string GetNumCOOInicial() override;
+  std::string GetDadosUltimaReducaoZ() override;
+  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
+  void MudaHorarioVerao(bool entrando) override;
+  void CorrigeEstadoErro(bool reducao = true) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMFDSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  void LeituraMFDSerial(int cooInicial, int cooFinal, std::vector<std::string>& linhas,
+                        const TOrviECFTipoDocumentoSet& documentos) override;
+  // The total behind a label of the reduction record (0 when missing).
+  static double ValorTotalizador(const std::string& registro, const std::string& rotulo);
+  // How many times a Z refused for an open document is issued at most.
+  static constexpr int kTentativasReducaoZ = 3;
+
+  // Files through CONVECF.DLL (arquivos_swedastx.cpp).
+  void EspelhoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void EspelhoMFD_DLL(int cooInicial, int cooFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos) override;
+  void ArquivoMFD_DLL(TDateTime dataInicial, TDateTime dataFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade) override;
+  void ArquivoMFD_DLL(int contInicial, int contFinal, const std::string& nomeArquivo,
+                      const TOrviECFTipoDocumentoSet& documentos, TOrviECFFinalizaArqMFD finalidade,
+                      TOrviECFTipoContador tipoContador) override;
+  void ArquivoMF_Binario_DLL(const std::string& nomeArquivo) override;
+  void ArquivoMFD_Binario_DLL(TOrviECFTipoDownloadMFD tipo, const std::string& nomeArquivo, const std::string& inicial,
+                              const std::string& final) override;
+  void PafMF_GerarCAT52(TDateTime dataInicial, TDateTime dataFinal, const std::string& dirArquivos,
+                        const std::string& numeroSerie = "") override;
+  static std::string DescricaoErroDLL(int codigo);
+
+ protected:
+  unsigned char fsSEQ = 42;
+  std::string fsVerProtocolo;
+  TOrviECFSwedaCache fsCache34;
+  std::string fsRespostasComando;
+  int fsFalhasRX = 0;
+  bool fsPoucoPapel = false;
+  std::string fsSubModelo;
+  std::string fsApplicationPath;
+
+  // The protocol letter is after the given one (features of newer firmware).
+  bool ProtocoloApos(char letra) const { return !fsVerProtocolo.empty() && fsVerProtocolo[0] > letra; }
+  // The section's data cleaned of NUL bytes and cut at its first ETX.
+  std::string Secao(const std::string& secao) { return LimpaRetorno(RetornaInfoECF(secao)); }
+
+ private:
+  // The consumer command, "0" at the opening or "1" at the closing.
+  void EnviaConsumidor(const char* momento);
+  // The reduction record of "65|9999" or "65|0000".
+  std::string RegistroReducao(const char* qual);
+  // The lines of a reading sent to the port.
+  std::vector<std::string> LinhasRelatorio(const std::string& resposta);
+  // The maker's library, bound once per driver.
+  struct Biblioteca;
+  std::shared_ptr<Biblioteca> dll_;
+  void CarregaFuncoesDLL();
+  void AbrePortaDLL();
+  // One library run: the port handed over, SWC.INI written, the work, the port closed and
+  // the driver as active as it was, also on failure.
+  void ExecutaDLL(const std::function<void()>& trabalho, bool ignoraRestauracao = false);
+};
+
+}  // namespace devices::ecf
