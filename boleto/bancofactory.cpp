@@ -16,6 +16,7 @@
 #include "boleto/banks/caixasicob/bancocaixasicob.h"
 #include "boleto/banks/itau/bancoitau.h"
 #include "boleto/banks/sofisaitau/bancosofisaitau.h"
+#include "boleto/banks/sicredi/bancosicredi.h"
 
 namespace boleto {
 
@@ -47,6 +48,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviCaixaEconomica>(owner);
         case TOrviClasseLayout::CaixaSicob:
             return std::make_unique<TOrviCaixaEconomicaSICOB>(owner);
+        case TOrviClasseLayout::Sicredi:
+            return std::make_unique<TOrviBancoSicredi>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -13,6 +13,7 @@
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
+#include "boleto/banks/sicredi/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -47,7 +48,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .versaoLote = 30, .moraAceitos = "123590919305", .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
     {.tipo = cobBancoMercantil, .nomeClasse = "TOrviBancoMercantil", .numero = 389, .digito = 1,
      .nome = "Banco Mercantil", .nossoNumero = 6, .carteira = 2},
-    {.tipo = cobSicred, .nomeClasse = "TOrviBancoSicredi", .numero = 748, .digito = 10, .nome = "Sicredi",
+    {.tipo = cobSicred, .nomeClasse = "TOrviBancoSicredi", .classe = TOrviClasseLayout::Sicredi,
+     .numero = 748, .digito = 10, .nome = "Sicredi",
      .nossoNumero = 5, .conta = 5, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "AB0123",
      .geracaoAceitos = "023456789"},
     {.tipo = cobBancoob, .nomeClasse = "TOrviBancoSicoob", .numero = 756, .nome = "SICOOB", .nossoNumero = 9,
@@ -239,6 +241,15 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sofisaitau400::kHeader,
         &detail::sofisaitau400::kDetalhe,
         &detail::sofisaitau400::kMensagens,
+        &detail::sicredi400::kHeader,
+        &detail::sicredi400::kDetalheA,
+        &detail::sicredi400::kDetalheC,
+        &detail::sicredi400::kMensagens,
+        &detail::sicredi400::kInformativo,
+        &detail::sicredi400::kAvalista,
+        &detail::sicredi400::kDesconto2,
+        &detail::sicredi400::kPix,
+        &detail::sicredi400::kTrailer,
         &detail::caixa400::kHeader,
         &detail::caixa400::kDetalhe,
         &detail::caixa400::kMensagens,
