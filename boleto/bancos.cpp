@@ -13,6 +13,7 @@
 #include "boleto/banks/itau/registros240.h"
 #include "boleto/banks/itau/registros400.h"
 #include "boleto/banks/sofisaitau/registros400.h"
+#include "boleto/banks/sicredi/registros240.h"
 #include "boleto/banks/sicredi/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -250,6 +251,14 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sicredi400::kDesconto2,
         &detail::sicredi400::kPix,
         &detail::sicredi400::kTrailer,
+        &detail::sicredi240::kHeaderArquivo,
+        &detail::sicredi240::kHeaderLote,
+        &detail::sicredi240::kSegmentoP,
+        &detail::sicredi240::kSegmentoQ,
+        &detail::sicredi240::kSegmentoR,
+        &detail::sicredi240::kSegmentoY,
+        &detail::sicredi240::kTrailerLote,
+        &detail::sicredi240::kTrailerArquivo,
         &detail::caixa400::kHeader,
         &detail::caixa400::kDetalhe,
         &detail::caixa400::kMensagens,

@@ -3,7 +3,8 @@
 // número of year, generation and sequence with a modulo-11 digit over agency,
 // agency digit and payee code; printed "yy/Gsssss-d". CNAB 400 remittance
 // (header, detail of charge type A or C, records 2, 5E, 6, 7, 8, trailer
-// "91748") and its reader; occurrence, complement and motive tables by the
+// "91748") and its reader; CNAB 240 (P, Q, R and Y with a PIX key) and its
+// reader; occurrence, complement and motive tables by the
 // layout in force.
 #include <string>
 
@@ -38,6 +39,10 @@ public:
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     void GerarRegistroTrailler400(TStringList& remessa) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
+    std::string GerarRegistroHeader240(int numeroRemessa) override;
+    std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
+    std::string GerarRegistroTrailler240(TStringList& remessa) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
     std::string CalcularNomeArquivoRemessa() override;
 
     // The agency digit of the calculations: "00" when it holds a letter.
@@ -50,6 +55,8 @@ public:
     static std::string EspecieLetra(const std::string& especie);
     // The remittance code of the detail (109-110).
     static std::string CodigoRemessa(TOrviTipoOcorrencia tipo);
+    // The movement code of segments P, Q and R.
+    static std::string CodigoMovimento240(TOrviTipoOcorrencia tipo);
 
 private:
     // Year (or the bank's two generation characters), generation and the five
@@ -57,6 +64,9 @@ private:
     std::string Ano(const TOrviTitulo& t) const;
     std::string Geracao(const TOrviTitulo& t) const;
     static std::string Sequencia(const TOrviTitulo& t);
+    // Records per title of the CNAB 240 remittance (4 with a PIX key), left by
+    // the last title for the trailers.
+    int fpQtdRegsCobranca = 3;
 };
 
 }  // namespace boleto

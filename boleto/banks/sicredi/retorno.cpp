@@ -1,5 +1,6 @@
-// Sicredi CNAB 400 return: header, details "1" and their PIX lines "8". The
-// file is checked whole before anything changes; the payee is taken from the
+// Sicredi returns: CNAB 400 (header, details "1" and their PIX lines "8") and
+// CNAB 240 (segments T, U and the optional Y). A file is checked whole before
+// anything changes; the payee is taken from the
 // file only with LeCedenteRetorno, and last, so a refused file leaves it as
 // it was. The selector's nosso-número width is given back after the read.
 #include <platform/util/text.h>
@@ -144,6 +145,108 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
             throw;
         }
         c.CodigoCedente = codigo;
+    }
+}
+
+void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    if (retorno.size() < 2)
+        throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem o header do lote");
+    const std::string_view h = retorno[0];
+    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+        throw EOrviBoleto("\"" + b.NomeArqRetorno + "\" não é um arquivo de retorno do(a) " + UpperAscii(fpNome));
+    const Largura largura(*fpAOwner);
+    const std::string nome = util::Trim(Copy(h, 73, 30));
+    // The type the header states also chooses the inscription's width, and is kept.
+    const TOrviPessoa tipo =
+        b.LeCedenteRetorno ? (ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica) : c.TipoInscricao;
+    const std::string inscricao = tipo == pJuridica ? Copy(h, 19, 14) : Copy(h, 22, 11);
+    const std::string codigo = Copy(h, 33, 5);
+    const std::string agencia = Copy(h, 54, 4);
+    const std::string agenciaDigito = DigitsOnly(Copy(h, 58, 1));
+    const std::string conta = Copy(h, 59, 12);
+    const std::string contaDigito = Copy(h, 71, 1);
+    const std::string_view lote = retorno[1];
+    const std::string credito = Copy(lote, 200, 2);
+    ValidarDadosRetorno(agencia, codigo, true, "");
+    // Each T must be followed by its U: a U is never taken from another kind of line.
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        if (Copy(retorno[i], 14, 1) != "T") continue;
+        if (i + 2 >= retorno.size() || Copy(retorno[i + 1], 14, 1) != "U")
+            throw EOrviBoleto(b.NomeArqRetorno + ": o segmento T da linha " + std::to_string(i + 1) +
+                              " não é seguido de um segmento U");
+    }
+
+    b.ListadeBoletos().Clear();
+    fpAOwner->SetTamanhoMaximoNossoNum(9);
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        if (Copy(l, 14, 1) != "T") continue;
+        TOrviTitulo& t = b.CriarTituloNaLista();
+        TOrviSacado& s = t.Sacado();
+        const std::string pessoa = Copy(l, 133, 1);
+        s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+        s.CNPJCPF = util::Trim(s.Pessoa == pFisica ? Copy(l, 138, 11) : s.Pessoa == pJuridica ? Copy(l, 135, 14)
+                                                                                                : Copy(l, 134, 15));
+        s.NomeSacado = util::Trim(Copy(l, 149, 40));
+        t.NumeroDocumento = util::Trim(Copy(l, 59, 15));
+        t.SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
+        t.SetCarteira(Copy(l, 58, 1));
+        t.SetNossoNumero(util::Trim(Copy(l, 38, b.LerNossoNumeroCompleto ? 9 : 8)));
+        t.SetVencimento(ReadDate(Copy(l, 74, 8), DateForm::ddmmyyyy));
+        t.SetValorDocumento(Valor(l, 82, 15));
+        t.ValorDespesaCobranca = Valor(l, 199, 15);
+        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+        t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
+        for (long pos = 214; pos <= 222; pos += 2) {
+            const std::string motivo = Copy(l, pos, 2);
+            if (util::Trim(motivo).empty()) continue;
+            t.MotivoRejeicaoComando.push_back(motivo);
+            t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
+        }
+        const std::string_view u = retorno[++i];
+        t.ValorMoraJuros = Valor(u, 18, 15).ToDouble();
+        t.ValorDesconto = Valor(u, 33, 15);
+        t.ValorAbatimento = Valor(u, 48, 15);
+        t.ValorIOF = Valor(u, 63, 15);
+        // As in every layout: the amount the payer paid, and the net amount credited.
+        t.ValorPago = Valor(u, 78, 15);
+        t.ValorRecebido = t.ValorPago;
+        t.ValorCreditado = Valor(u, 93, 15);
+        t.ValorOutrasDespesas = Valor(u, 108, 15);
+        t.ValorOutrosCreditos = Valor(u, 123, 15);
+        t.DataOcorrencia = ReadDate(Copy(u, 138, 8), DateForm::ddmmyyyy);
+        t.DataCredito = util::Trim(Copy(u, 146, 2)).empty() ? t.DataOcorrencia
+                                                              : ReadDate(Copy(u, 146, 8), DateForm::ddmmyyyy);
+        if (i + 2 < retorno.size() && Copy(retorno[i + 1], 14, 1) == "Y") {
+            const std::string_view y = retorno[++i];
+            const std::string url = util::Trim(Copy(y, 82, 77));
+            const std::string txid = util::Trim(Copy(y, 159, 35));
+            if (!url.empty() && !txid.empty()) t.QrCode().PIXQRCodeDinamico(url, txid, t);
+        }
+    }
+
+    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.DataArquivo = ReadDate(Copy(h, 144, 8), DateForm::ddmmyyyy);
+    if (!util::Trim(credito).empty() && credito != "00")
+        b.DataCreditoLanc = ReadDate(Copy(lote, 200, 8), DateForm::ddmmyyyy);
+    if (b.LeCedenteRetorno) {
+        const TOrviPessoa antes = c.TipoInscricao;
+        c.TipoInscricao = tipo;
+        try {
+            if (inscricao.substr(0, 10) != "0000000000") c.SetCNPJCPF(inscricao);
+        } catch (...) {
+            c.TipoInscricao = antes;
+            throw;
+        }
+        c.Nome = nome;
+        c.CodigoCedente = codigo;
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = agenciaDigito;
+        c.SetConta(conta);
+        c.ContaDigito = contaDigito;
     }
 }
 

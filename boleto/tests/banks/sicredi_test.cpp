@@ -17,6 +17,11 @@ namespace {
 using namespace banks_testing;
 namespace fs = std::filesystem;
 
+std::string BlankRightPad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
 class Sicredi : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -438,6 +443,203 @@ TEST_F(Sicredi, MotiveTexts) {
         b.LayoutRemessa = c.layout;
         EXPECT_EQ(b.Banco().BancoClass().CodMotivoRejeicaoToDescricao(c.tipo, std::string(c.motivo)), c.texto)
             << c.motivo;
+    }
+}
+
+// ---- CNAB 240 ----
+
+class Sicredi240 : public Sicredi {
+protected:
+    std::vector<std::string> Gerar240() {
+        b.LayoutRemessa = c240;
+        std::ostringstream out;
+        b.GerarRemessaStream(42, out);
+        ExpectRegistrosCnab(out.str(), 240);
+        return Linhas(out.str());
+    }
+};
+
+TEST_F(Sicredi240, WithAPixKeyFourSegmentsPerTitleKeptAsBuilt) {
+    b.Cedente().PIX.Chave = "pix@padaria.example";
+    TOrviTitulo& t1 = Novo("NF-1", "101");
+    Avalista(t1);
+    t1.QrCode().emv = "000201";
+    t1.QrCode().txId = "TxId0001";
+    t1.ValorDesconto2() = Money("3,00");
+    t1.DataDesconto2() = EncodeDate(2027, 1, 12);
+    t1.TipoDesconto2() = tdValorFixoAteDataInformada;
+    t1.PercentualMulta = 2;
+    t1.DataMulta = EncodeDate(2027, 1, 16);
+    TOrviTitulo& t2 = Novo("NF-2", "102");
+    t2.DataDesconto2() = EncodeDate(2027, 1, 12);  // no value: no date
+    const auto l = Gerar240();
+    ASSERT_EQ(l.size(), 12u);
+    const char* segmentos = "PQRYPQRY";
+    for (int i = 0; i < 8; ++i) {
+        ExpectRegistro(l[2 + i], 240, 8, '3', segmentos[i]);
+        EXPECT_EQ(Campo(l[2 + i], 9, 5), "0000" + std::to_string(i + 1));
+    }
+    EXPECT_EQ(Campo(l[0], 1, 32), "74800000         211222333000181");
+    EXPECT_EQ(Campo(l[0], 53, 50), "01234 000000012345" "6 " "PADARIA ESTRELA LTDA          ");
+    EXPECT_EQ(Campo(l[0], 143, 29), "11912202609301500004208101600");
+    EXPECT_EQ(Campo(l[1], 1, 17), "74800011R01  040 ");
+    EXPECT_EQ(Campo(l[1], 184, 24), "00000042" "19122026" "00000000");
+    EXPECT_EQ(Campo(l[2], 38, 20), "262001018" + std::string(11, '0'));
+    EXPECT_EQ(Campo(l[2], 61, 2), "22");
+    EXPECT_EQ(Campo(l[2], 221, 3), "300");
+    EXPECT_EQ(Campo(l[3], 34, 40), "Maria da Conceicao                      ");  // lower case kept
+    EXPECT_EQ(Campo(l[3], 74, 40), "Rua das Flores, 10                      ");
+    EXPECT_EQ(Campo(l[3], 129, 8), "59000000");
+    EXPECT_EQ(Campo(l[3], 154, 16), "2012345678000195");
+    EXPECT_EQ(Campo(l[4], 18, 24), "112012027000000000000300");
+    EXPECT_EQ(Campo(l[4], 66, 24), "216012027000000000000200");
+    EXPECT_EQ(Campo(l[5], 82, 77), BlankRightPad("pix@padaria.example", 77));
+    EXPECT_EQ(Campo(l[5], 159, 35), BlankRightPad("TxId0001", 35));
+    EXPECT_EQ(Campo(l[8], 18, 9), "000000000");  // second discount without value: no date
+    EXPECT_EQ(Campo(l[10], 18, 6), "000010");        // 2 x 4 + 2
+    EXPECT_EQ(Campo(l[11], 18, 12), "000001000012");  // 2 x 4 + 4
+    ExpectGolden(Arquivo(l), "sicredi_remessa240_pix.rem");
+}
+
+TEST_F(Sicredi240, WithoutAPixKeyThreeSegmentsUpperCased) {
+    for (const char* d : {"NF-1", "NF-2", "NF-3"}) Novo(d, "101");
+    const auto l = Gerar240();
+    ASSERT_EQ(l.size(), 13u);
+    for (int i = 0; i < 9; ++i) {
+        ExpectRegistro(l[2 + i], 240, 8, '3', "PQR"[i % 3]);
+        EXPECT_EQ(Campo(l[2 + i], 9, 5), (i + 1 < 10 ? "0000" : "000") + std::to_string(i + 1));
+    }
+    EXPECT_EQ(Campo(l[3], 34, 18), "MARIA DA CONCEICAO");
+    EXPECT_EQ(Campo(l[11], 18, 6), "000011");
+    EXPECT_EQ(Campo(l[12], 24, 6), "000013");
+}
+
+TEST_F(Sicredi240, ProtestAndNegativationCodes) {
+    struct Caso {
+        const char* nome;
+        int protesto, negativacao;
+        TOrviTipoOcorrencia tipo;
+        const char* campo;  // 221-223
+    };
+    const Caso casos[] = {
+        {"protest one day after", 1, 0, toRemessaRegistrar, "101"},
+        {"negativation three days after", 0, 3, toRemessaRegistrar, "803"},
+        {"negativation two days after", 0, 2, toRemessaRegistrar, "300"},
+        {"exclusion of negativation", 0, 5, toRemessaExcluirNegativacaoSerasa, "905"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        b.ListadeBoletos().Clear();
+        TOrviTitulo& t = Novo("NF-1", "101");
+        if (c.protesto) t.SetDataProtesto(t.Vencimento() + c.protesto);
+        if (c.negativacao) t.SetDataNegativacao(t.Vencimento() + c.negativacao);
+        t.OcorrenciaOriginal.Tipo = c.tipo;
+        EXPECT_EQ(Campo(Gerar240()[2], 221, 3), c.campo);
+    }
+}
+
+class SicrediRetorno240 : public Sicredi {
+protected:
+    std::vector<std::string> Fixture() {
+        const std::string c = "7480001" "3";
+        return {
+            Linha(240).at(1, "7480000" "0").at(18, "211222333000181").at(33, "04567").at(54, "12345")
+                .at(59, "000000012345").at(71, "6").at(73, "PADARIA ESTRELA LTDA").at(143, "2")
+                .at(144, "18122026").at(158, "000042"),
+            Linha(240).at(1, "7480001" "1" "T01").at(200, "21122026"),
+            Linha(240).at(1, c + "00001T 06").at(38, "262001018").at(58, "1").at(59, "NF-1").at(74, "15012027")
+                .at(82, "000000000015000").at(106, "NF-1").at(133, "1").at(138, "52998224725")
+                .at(149, "MARIA DA CONCEICAO").at(199, "000000000000250").at(214, "00  61"),
+            Linha(240).at(1, c + "00002U 06").at(78, "000000000015000").at(93, "000000000014750")
+                .at(138, "18122026").at(146, "20122026"),
+            Linha(240).at(1, c + "00003Y 01").at(82, "qr.example/v2/abc").at(159, "TxId0001"),
+            Linha(240).at(1, c + "00004T 02").at(38, "262001026").at(58, "1").at(59, "NF-2").at(133, "2")
+                .at(135, "12345678000195"),
+            Linha(240).at(1, c + "00005U 02").at(138, "18122026"),
+            Linha(240).at(1, "7480001" "5").at(18, "000007"),
+            Linha(240).at(1, "7489999" "9").at(18, "000001000009"),
+        };
+    }
+    void Ler(const std::vector<std::string>& linhas) {
+        b.NomeArqRetorno = "sicredi.ret";
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    }
+};
+
+TEST_F(SicrediRetorno240, ReadsSegmentsTUAndY) {
+    b.LerNossoNumeroCompleto = true;
+    Ler(Fixture());
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "262001018");
+    EXPECT_EQ(t.NumeroDocumento, "NF-1");
+    EXPECT_EQ(t.Sacado().Pessoa, pFisica);
+    EXPECT_EQ(t.Sacado().CNPJCPF, "52998224725");
+    EXPECT_EQ(t.Sacado().NomeSacado, "MARIA DA CONCEICAO");
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(t.ValorDespesaCobranca, Money("2,50"));
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("147,50"));
+    EXPECT_EQ(t.DataOcorrencia, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2026, 12, 20));
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    ASSERT_EQ(t.MotivoRejeicaoComando.size(), 2u);  // "00" and "61"; the blank pairs are none
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando[1], "61 - Liquidação PIX ");
+    EXPECT_EQ(t.QrCode().txId, "TxId0001");
+    EXPECT_FALSE(t.QrCode().emv.empty());
+    const TOrviTitulo& t2 = b.ListadeBoletos()[1];
+    EXPECT_EQ(t2.Sacado().CNPJCPF, "12345678000195");
+    EXPECT_EQ(t2.DataCredito, t2.DataOcorrencia);  // no credit date: the occurrence's
+    EXPECT_EQ(t2.OcorrenciaOriginal.Tipo, toRetornoRegistroConfirmado);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 21));
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");  // LeCedenteRetorno off: as configured
+    b.LeCedenteRetorno = true;
+    Ler(Fixture());
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA LTDA");
+    EXPECT_EQ(b.Cedente().CodigoCedente, "04567");
+    EXPECT_EQ(b.Cedente().TipoInscricao, pJuridica);
+}
+
+TEST_F(SicrediRetorno240, MalformedFilesAreRefusedWhole) {
+    Ler(Fixture());
+    std::vector<std::string> semU = Fixture();
+    semU.erase(semU.begin() + 6);
+    std::vector<std::string> outroBanco = Fixture();
+    outroBanco[0].replace(0, 3, "001");
+    std::vector<std::string> outraConta = Fixture();
+    outraConta[0].replace(32, 5, "09999");
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> linhas;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"T without its U", semU, "sicredi.ret: o segmento T da linha 6 não é seguido de um segmento U"},
+        {"header only", {Fixture()[0]}, "sicredi.ret: arquivo de retorno incompleto, sem o header do lote"},
+        {"another payee", outraConta, "Agencia: 1234 \\ Conta: 09999 do arquivo não correspondem aos dados do Cedente!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            Ler(c.linhas);
+            ADD_FAILURE() << "read";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+        EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
+    }
+    TLinhasRetorno linhas(outroBanco.begin(), outroBanco.end());
+    b.LayoutRemessa = c240;
+    try {
+        b.Banco().BancoClass().LerRetorno240(linhas);
+        ADD_FAILURE() << "read";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "\"sicredi.ret\" não é um arquivo de retorno do(a) SICREDI");
     }
 }
 
