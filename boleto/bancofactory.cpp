@@ -17,6 +17,7 @@
 #include "boleto/banks/itau/bancoitau.h"
 #include "boleto/banks/sofisaitau/bancosofisaitau.h"
 #include "boleto/banks/sicredi/bancosicredi.h"
+#include "boleto/banks/sisprime/bancosisprime.h"
 
 namespace boleto {
 
@@ -50,6 +51,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviCaixaEconomicaSICOB>(owner);
         case TOrviClasseLayout::Sicredi:
             return std::make_unique<TOrviBancoSicredi>(owner);
+        case TOrviClasseLayout::Sisprime:
+            return std::make_unique<TOrviBancoSisprime>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

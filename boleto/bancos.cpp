@@ -15,6 +15,7 @@
 #include "boleto/banks/sofisaitau/registros400.h"
 #include "boleto/banks/sicredi/registros240.h"
 #include "boleto/banks/sicredi/registros400.h"
+#include "boleto/banks/sisprime/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -100,7 +101,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 8, .carteira = 3},
     {.tipo = cobDaycoval, .nomeClasse = "TOrviBancoDaycoval", .numero = 707, .digito = 2, .nome = "Banco Daycoval",
      .conta = 7, .carteira = 3, .numeroDocumento = 10},
-    {.tipo = cobUniprimeNortePR, .nomeClasse = "TOrviBancoSisprime", .numero = 84, .digito = 1, .nome = "SISPRIME",
+    {.tipo = cobUniprimeNortePR, .nomeClasse = "TOrviBancoSisprime", .classe = TOrviClasseLayout::Sisprime,
+     .numero = 84, .digito = 1, .nome = "SISPRIME",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
     {.tipo = cobBancoPine, .nomeClasse = "TOrviBancoPine", .numero = 643, .digito = 2, .nome = "Pine", .conta = 6,
      .carteira = 3},
@@ -167,7 +169,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .orientacao = "Crédito cedido ao BANCO BOCOM BBM S/A. Pagamento somente por este boleto."},
     {.tipo = cobBancoSicoob, .nomeClasse = "TOrviBancoSicoob", .numero = 756, .nome = "SICOOB", .nossoNumero = 9,
      .conta = 12, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "0123"},
-    {.tipo = cobBancoSisprime, .nomeClasse = "TOrviBancoSisprime", .numero = 84, .digito = 1, .nome = "SISPRIME",
+    {.tipo = cobBancoSisprime, .nomeClasse = "TOrviBancoSisprime", .classe = TOrviClasseLayout::Sisprime,
+     .numero = 84, .digito = 1, .nome = "SISPRIME",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
     {.tipo = cobBancoAilos, .nomeClasse = "TOrviBancoAilos", .numero = 85, .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
@@ -259,6 +262,10 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sicredi240::kSegmentoY,
         &detail::sicredi240::kTrailerLote,
         &detail::sicredi240::kTrailerArquivo,
+        &detail::sisprime400::kHeader,
+        &detail::sisprime400::kDetalhe,
+        &detail::sisprime400::kMensagens,
+        &detail::sisprime400::kTrailer,
         &detail::caixa400::kHeader,
         &detail::caixa400::kDetalhe,
         &detail::caixa400::kMensagens,
