@@ -18,6 +18,7 @@
 #include "boleto/banks/sofisaitau/bancosofisaitau.h"
 #include "boleto/banks/sicredi/bancosicredi.h"
 #include "boleto/banks/sisprime/bancosisprime.h"
+#include "boleto/banks/sicoob/bancosicoob.h"
 
 namespace boleto {
 
@@ -53,6 +54,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSicredi>(owner);
         case TOrviClasseLayout::Sisprime:
             return std::make_unique<TOrviBancoSisprime>(owner);
+        case TOrviClasseLayout::Sicoob:
+            return std::make_unique<TOrviBancoSicoob>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -1,0 +1,38 @@
+#pragma once
+// TOrviBancoSicoob: bank 756 (cobBancoob and cobBancoSicoob). Nosso número
+// digit by the bank's weights "3197..." over agency, payee code and number;
+// layout versions 81 (digit), 810 (number taken whole) and -81 (digit over
+// the first six characters); width by carteira; bar code for carteiras 1, 3
+// and 9; occurrence and motive tables (code to kind and kind to code are
+// deliberately not inverse). The remittances and returns are not built yet:
+// they raise as the base does.
+#include <string>
+
+#include "boleto/bancoclass.h"
+
+namespace boleto {
+
+class TOrviBancoSicoob : public TOrviBancoClass {
+public:
+    explicit TOrviBancoSicoob(TOrviBanco& owner);
+
+    std::string CalcularDigitoVerificador(const TOrviTitulo& t) override;
+    // Stores the width in TamanhoMaximoNossoNum as well.
+    int CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string& nossoNumero,
+                                     const std::string& convenio) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    std::string MontarCodigoBarras(const TOrviTitulo& t) override;
+    std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
+    std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;
+
+    // The 21 characters the digit weighs.
+    std::string TextoDoDigito(const TOrviTitulo& t) const;
+};
+
+}  // namespace boleto
