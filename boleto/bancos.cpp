@@ -16,6 +16,7 @@
 #include "boleto/banks/sicredi/registros240.h"
 #include "boleto/banks/sicredi/registros400.h"
 #include "boleto/banks/sisprime/registros400.h"
+#include "boleto/banks/sicoob/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -268,6 +269,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sisprime400::kDetalhe,
         &detail::sisprime400::kMensagens,
         &detail::sisprime400::kTrailer,
+        &detail::sicoob400::kHeader,
+        &detail::sicoob400::kDetalhe,
+        &detail::sicoob400::kTrailer,
         &detail::caixa400::kHeader,
         &detail::caixa400::kDetalhe,
         &detail::caixa400::kMensagens,

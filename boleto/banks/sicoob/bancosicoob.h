@@ -4,8 +4,8 @@
 // layout versions 81 (digit), 810 (number taken whole) and -81 (digit over
 // the first six characters); width by carteira; bar code for carteiras 1, 3
 // and 9; occurrence and motive tables (code to kind and kind to code are
-// deliberately not inverse). The remittances and returns are not built yet:
-// they raise as the base does.
+// deliberately not inverse); CNAB 400 remittance and reader. CNAB 240 is not
+// built yet: it raises as the base does.
 #include <string>
 
 #include "boleto/bancoclass.h"
@@ -30,6 +30,13 @@ public:
     std::string MontarCodigoBarras(const TOrviTitulo& t) override;
     std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
     std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;
+    void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
+    void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
+    void GerarRegistroTrailler400(TStringList& remessa) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+
+    // The remittance code of the CNAB 400 detail (109-110).
+    static std::string CodigoRemessa400(TOrviTipoOcorrencia tipo);
 
     // The 21 characters the digit weighs.
     std::string TextoDoDigito(const TOrviTitulo& t) const;

@@ -1,7 +1,9 @@
 // Sicoob (756, also Bancoob): the nosso-número digit by the bank's weights
 // under layout versions 81, 810 and -81, widths by carteira, bar codes of
 // carteiras 1, 3 and 9, printed fields and the code tables.
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +140,143 @@ TEST_F(Sicoob, CodeTablesAreNotInverse) {
         {toRetornoProtestado, 1, ""},
     };
     for (const Motivo& m : motivos) EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(m.tipo, m.motivo), m.texto) << m.motivo;
+}
+
+// ---- CNAB 400 ----
+
+TEST_F(Sicoob, Remessa400) {
+    b.Cedente().Nome = "Padaria X";
+    TOrviTitulo& t1 = Novo("1", "1");
+    t1.EspecieDoc = "DMI";
+    t1.ValorMoraJuros = 0.0333;
+    t1.PercentualMulta = 2;
+    t1.ValorDesconto = Money("5,00");  // no date: zeros, the value still written
+    t1.Mensagem() = {"Nao receber apos o vencimento ", "Multa de dois por cento apos"};
+    t1.SetDiasDeProtesto(10);
+    TOrviTitulo& t2 = Novo("1", "2");
+    t2.EspecieDoc = "X";
+    t2.NumeroDocumento = "NF-2";
+    b.LayoutRemessa = c400;
+    std::ostringstream out;
+    b.GerarRemessaStream(42, out);
+    const std::string arquivo = out.str();
+    ExpectRegistrosCnab(arquivo, 400);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(Campo(l[0], 27, 20), "30695000000123      ");
+    EXPECT_EQ(Campo(l[0], 47, 30), std::string(21, ' ') + "PADARIA X");
+    EXPECT_EQ(Campo(l[0], 77, 31), "756BANCOOBCED     1912260000042");
+    const std::string& d = l[1];
+    EXPECT_EQ(Campo(d, 1, 37), "10211222333000181306950001234" "56" "000000");
+    EXPECT_EQ(Campo(d, 63, 14), "000000000019" "01");
+    EXPECT_EQ(Campo(d, 106, 5), "20101");
+    EXPECT_EQ(Campo(d, 140, 11), "75630695DM0");
+    EXPECT_EQ(Campo(d, 157, 17), "0000" "000333" "020000" "2");
+    EXPECT_EQ(Campo(d, 174, 19), "000000" "0000000000500");
+    EXPECT_EQ(Campo(d, 352, 42), "NAO RECEBER APOS O VENCIMENTOMULTA DE DO10");
+    EXPECT_EQ(Campo(l[2], 148, 2), "X ");
+    EXPECT_EQ(Campo(l[3], 1, 1), "9");
+    EXPECT_EQ(Campo(l[3], 395, 6), "000004");
+    ExpectGolden(arquivo, "sicoob_remessa400.rem");
+    EXPECT_EQ(t1.EspecieDoc, "DMI");
+    // A carteira is required; 100 protest days do not fit in two columns.
+    t2.SetCarteira("");
+    std::ostringstream again;
+    try {
+        b.GerarRemessaStream(43, again);
+        ADD_FAILURE() << "written";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Carteira Inválida.\r\n");
+    }
+    t2.SetCarteira("1");
+    t2.SetDiasDeProtesto(100);
+    EXPECT_THROW(b.GerarRemessaStream(43, again), EOrviBoleto);
+    EXPECT_TRUE(again.str().empty());
+}
+
+class SicoobRetorno : public Sicoob {
+protected:
+    std::vector<std::string> Fixture(const char* conta = "00012345") {
+        return {
+            Linha(400).at(1, "02RETORNO01COBRANÇA").at(32, "00000123").at(47, "PADARIA ESTRELA").at(77, "756")
+                .at(95, "181226").at(101, "0000042").at(395, "000001"),
+            Linha(400).at(1, "10211222333000181").at(18, "3069").at(22, "5").at(23, conta).at(31, "6")
+                .at(38, "NF-1").at(67, "00000019").at(107, "01").at(109, "06").at(111, "201226").at(117, "NF-1")
+                .at(147, "150127").at(153, "0000000015000").at(176, "211226").at(182, "0000250")
+                .at(254, "0000000014750").at(395, "000002"),
+            Linha(400).at(1, "10211222333000181").at(67, "00000027").at(107, "01").at(109, "02").at(395, "000003"),
+            Linha(400).at(1, "9").at(395, "000004"),
+        };
+    }
+    void Ler(const std::vector<std::string>& linhas) {
+        b.NomeArqRetorno = "sicoob.ret";
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    }
+};
+
+TEST_F(SicoobRetorno, Reads400) {
+    Ler(Fixture());
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "0000001");  // 67-73: without the digit
+    EXPECT_EQ(t.Carteira(), "1");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(t.OcorrenciaOriginal.Descricao(), "06-LIQUIDAÇÃO NORMAL");
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2026, 12, 21));
+    EXPECT_EQ(t.ValorDespesaCobranca, Money("2,50"));
+    EXPECT_EQ(t.ValorRecebido, Money("147,50"));
+    EXPECT_TRUE(t.MotivoRejeicaoComando.empty());
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 20));
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");
+    // The whole number: eight digits kept, and layout version 81 again after.
+    b.LerNossoNumeroCompleto = true;
+    Ler(Fixture());
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00000019");
+    EXPECT_EQ(b.Banco().BancoClass().LayoutVersaoArquivo(), 81);
+    b.LeCedenteRetorno = true;
+    Ler(Fixture());
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA");
+    EXPECT_EQ(b.Cedente().CodigoCedente, "00000123");
+    // Header and trailer only: no title, the header still read.
+    Ler({Fixture()[0], Fixture()[3]});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 0);
+    EXPECT_EQ(b.NumeroArquivo, 42);
+}
+
+TEST_F(SicoobRetorno, ChecksThePayeeAndRefusesWhole) {
+    Ler(Fixture());
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> linhas;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"another account", Fixture("00099999"),
+         "Agencia: 3069 \\ Conta: 00099999 do arquivo não correspondem aos dados do Cedente!"},
+        {"header only", {Fixture()[0]}, "sicoob.ret: arquivo de retorno incompleto, sem registros após o header"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            Ler(c.linhas);
+            ADD_FAILURE() << "read";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    }
+    std::vector<std::string> outro = Fixture();
+    outro[0].replace(76, 3, "001");
+    TLinhasRetorno linhas(outro.begin(), outro.end());
+    try {
+        b.Banco().BancoClass().LerRetorno400(linhas);
+        ADD_FAILURE() << "read";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "sicoob.retnão é um arquivo de retorno do SICOOB");
+    }
 }
 
 }  // namespace
