@@ -16,6 +16,7 @@
 #include "boleto/banks/sicredi/registros240.h"
 #include "boleto/banks/sicredi/registros400.h"
 #include "boleto/banks/sisprime/registros400.h"
+#include "boleto/banks/sicoob/registros240.h"
 #include "boleto/banks/sicoob/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -272,6 +273,14 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sicoob400::kHeader,
         &detail::sicoob400::kDetalhe,
         &detail::sicoob400::kTrailer,
+        &detail::sicoob240::kHeaderArquivo,
+        &detail::sicoob240::kHeaderLote,
+        &detail::sicoob240::kSegmentoP,
+        &detail::sicoob240::kSegmentoQ,
+        &detail::sicoob240::kSegmentoR,
+        &detail::sicoob240::kSegmentoS,
+        &detail::sicoob240::kTrailerLote,
+        &detail::sicoob240::kTrailerArquivo,
         &detail::caixa400::kHeader,
         &detail::caixa400::kDetalhe,
         &detail::caixa400::kMensagens,

@@ -279,5 +279,141 @@ TEST_F(SicoobRetorno, ChecksThePayeeAndRefusesWhole) {
     }
 }
 
+// ---- CNAB 240 ----
+
+TEST_F(Sicoob, Remessa240CountsTotalsAndKeepsTheTitle) {
+    b.Cedente().Convenio = "998877";
+    TOrviTitulo& t1 = Novo("1", "1");
+    t1.ValorMoraJuros = 1.5;
+    t1.CodigoMoraJuros = cjTaxaMensal;
+    t1.Sacado().CNPJCPF = "12.345.678/0001-95";  // a company's document: written as such
+    t1.Mensagem() = {std::string(50, 'a'), std::string(40, 'b')};
+    t1.CodigoNegativacao = cnProtestarCorrido;
+    TOrviTitulo& t2 = Novo("1", "0");
+    t2.SetValorDocumento(Money("2500,75"));
+    t2.SetDiasDeProtesto(5);
+    TOrviTitulo& t3 = Novo("9", "3");
+    t3.SetValorDocumento(Money("10,10"));
+    t3.PercentualMulta = 2;
+    t3.DataMulta = EncodeDate(2027, 1, 16);
+    Avalista(t3);
+    b.LayoutRemessa = c240;
+    std::ostringstream out;
+    b.GerarRemessaStream(42, out);
+    const std::string arquivo = out.str();
+    ExpectRegistrosCnab(arquivo, 240);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 16u);
+    for (int i = 0; i < 12; ++i) {
+        ExpectRegistro(l[2 + i], 240, 8, '3', "PQRS"[i % 4]);
+        EXPECT_EQ(Campo(l[2 + i], 9, 5), (i + 1 < 10 ? "0000" : "000") + std::to_string(i + 1));
+    }
+    EXPECT_EQ(Campo(l[0], 164, 3), "081");
+    EXPECT_EQ(Campo(l[2], 38, 14), "00000000190101");
+    EXPECT_EQ(Campo(l[2], 118, 24), "2" "00000000" "000000000000150");
+    EXPECT_EQ(Campo(l[2], 221, 3), "300");  // protest kind chosen, no days
+    EXPECT_EQ(Campo(l[3], 18, 1), "2");
+    EXPECT_EQ(Campo(l[5], 19, 120), std::string(50, 'a') + std::string(40, 'b') + std::string(30, ' '));
+    EXPECT_EQ(Campo(l[6], 38, 10), "0000000000");  // zeros: written unchanged
+    EXPECT_EQ(Campo(l[6], 221, 3), "105");
+    EXPECT_EQ(Campo(l[10], 58, 1), "1");  // carteira 9 is sent as 1
+    EXPECT_EQ(Campo(l[12], 66, 24), "2" "16012027" "000000000000200");
+    EXPECT_EQ(Campo(l[12], 1, 14), "7560001300011R");
+    EXPECT_EQ(Campo(l[11], 154, 16), "2012345678000195");  // the guarantor on t3's Q
+    EXPECT_EQ(Campo(l[14], 18, 29), "000014" "000003" "00000000000266085");
+    EXPECT_EQ(Campo(l[15], 18, 12), "000001000016");
+    ExpectGolden(arquivo, "sicoob_remessa240.rem");
+    // The title keeps its own codes.
+    EXPECT_EQ(t1.CodigoMora(), "");
+    EXPECT_EQ(t1.Sacado().Pessoa, pFisica);
+    // A second file starts its total again.
+    b.ListadeBoletos().Delete(2);
+    b.ListadeBoletos().Delete(1);
+    std::ostringstream segundo;
+    b.GerarRemessaStream(43, segundo);
+    const auto l2 = Linhas(segundo.str());
+    EXPECT_EQ(Campo(l2[l2.size() - 2], 18, 29), "000006" "000001" "00000000000015000");
+}
+
+class SicoobRetorno240 : public Sicoob {
+protected:
+    std::vector<std::string> Fixture(const char* documento = "211222333000181") {
+        const std::string c = "7560001" "3";
+        return {
+            Linha(240).at(1, "7560000" "0").at(53, "03069").at(59, "000000012345").at(71, "6")
+                .at(73, "PADARIA ESTRELA").at(143, "2").at(144, "18122026").at(158, "000042"),
+            Linha(240).at(1, "7560001" "1" "R01").at(18, documento).at(200, "00000000"),
+            Linha(240).at(1, c + "00001U 06").at(78, "000000000099999"),  // before any T: ignored
+            Linha(240).at(1, c + "00002T 06").at(40, "00000019").at(58, "1").at(59, "NF-1").at(74, "15012027")
+                .at(82, "000000000015000").at(106, "NF-1").at(133, "1").at(138, "52998224725")
+                .at(149, "MARIA").at(199, "000000000000250").at(214, "04000000"),
+            Linha(240).at(1, c + "00003U 06").at(78, "000000000015000").at(93, "000000000014750")
+                .at(138, "18122026").at(146, "20122026"),
+            Linha(240).at(1, c + "00004W 03").at(29, "48"),
+            Linha(240).at(1, "7560001" "5"),
+            Linha(240).at(1, "7569999" "9"),
+        };
+    }
+    void Ler(const std::vector<std::string>& linhas) {
+        b.NomeArqRetorno = "sicoob.ret";
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    }
+};
+
+TEST_F(SicoobRetorno240, ReadsTUW) {
+    b.DataCreditoLanc = EncodeDate(2026, 1, 1);
+    Ler(Fixture());
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "0000001");
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
+    EXPECT_EQ(t.Sacado().CNPJCPF, "52998224725");
+    EXPECT_EQ(t.CodigoLiquidacao, "04");
+    ASSERT_EQ(t.MotivoRejeicaoComando.size(), 2u);
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando[0], "Compensação Eletrônica");
+    EXPECT_EQ(t.MotivoRejeicaoComando[1], "48");
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando[1], "CEP Inválido");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);  // a W does not change it
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("147,50"));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2026, 12, 20));
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 1, 1));  // zeros leave it
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.Banco().BancoClass().LayoutVersaoArquivo(), 81);
+}
+
+TEST_F(SicoobRetorno240, ChecksThePayeeInOrderAndRefusesWhole) {
+    Ler(Fixture());
+    std::vector<std::string> agencia = Fixture();
+    agencia[0].replace(52, 5, "09999");
+    std::vector<std::string> conta = Fixture();
+    conta[0].replace(58, 12, "000000099999");
+    std::vector<std::string> motivo = Fixture();
+    motivo[5].replace(28, 2, "4X");
+    struct Caso {
+        const char* nome;
+        std::vector<std::string> linhas;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"another document", Fixture("211111111000191"), "CNPJ\\CPF do arquivo inválido"},
+        {"another agency", agencia, "Agencia do arquivo 09999 inválida, config 3069"},
+        {"another account", conta, "Conta do arquivo 000000099999 inválida, config 0000000123456"},
+        {"W motive not a number", motivo, "sicoob.ret: linha 6, motivo \"4X\" do segmento W não é numérico"},
+        {"header only", {Fixture()[0]}, "sicoob.ret: arquivo de retorno incompleto, sem o header do lote"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            Ler(c.linhas);
+            ADD_FAILURE() << "read";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(b.ListadeBoletos().Count(), 1);
+    }
+}
+
 }  // namespace
 }  // namespace boleto

@@ -65,6 +65,8 @@ const Completo kCompletos[] = {
     {cobCaixaEconomica, "Caixa", "RG", true, {"", "1234004567          ", '1', 59, 15, 294}},
     // SICOB: agency, digit, account and digit in 27-40; the number in 63-72; the credit date counts with 176-181.
     {cobCaixaSicob, "CaixaSicob", "DE", true, {"", "12345001234566      ", '1', 63, 10, 294, 176}},
+    // Sicoob: the number without its digit in 67-73; the credit date in 176-181.
+    {cobBancoSicoob, "Sicoob", "1", true, {"", "00000000000000004567", '1', 67, 7, 176}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
