@@ -19,6 +19,7 @@
 #include "boleto/banks/sicredi/bancosicredi.h"
 #include "boleto/banks/sisprime/bancosisprime.h"
 #include "boleto/banks/sicoob/bancosicoob.h"
+#include "boleto/banks/bradescosicoob/bancobradescosicoob.h"
 
 namespace boleto {
 
@@ -56,6 +57,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSisprime>(owner);
         case TOrviClasseLayout::Sicoob:
             return std::make_unique<TOrviBancoSicoob>(owner);
+        case TOrviClasseLayout::BradescoSICOOB:
+            return std::make_unique<TOrviBancoBradescoSICOOB>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -16,6 +16,7 @@
 #include "boleto/banks/sicredi/registros240.h"
 #include "boleto/banks/sicredi/registros400.h"
 #include "boleto/banks/sisprime/registros400.h"
+#include "boleto/banks/bradescosicoob/registros400.h"
 #include "boleto/banks/sicoob/registros240.h"
 #include "boleto/banks/sicoob/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
@@ -73,7 +74,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .agencia = 3, .conta = 6, .carteira = 3, .versaoArquivo = 75},
     {.tipo = cobBicBanco, .nomeClasse = "TOrviBancoBic", .numero = 237, .digito = 2, .nome = "Bradesco",
      .nossoNumero = 6, .conta = 7, .carteira = 2},
-    {.tipo = cobBradescoSICOOB, .nomeClasse = "TOrviBancoBradescoSICOOB", .numero = 237, .digito = 2,
+    {.tipo = cobBradescoSICOOB, .nomeClasse = "TOrviBancoBradescoSICOOB",
+     .classe = TOrviClasseLayout::BradescoSICOOB, .numero = 237, .digito = 2,
      .nome = "Bradesco", .nossoNumero = 6, .conta = 7, .carteira = 2, .correspondente = 756},
     {.tipo = cobBancoSafra, .nomeClasse = "TOrviBancoSafra", .numero = 422, .digito = 7, .nome = "Banco Safra",
      .nossoNumero = 9, .agencia = 5, .conta = 8, .carteira = 1},
@@ -281,6 +283,10 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sicoob240::kSegmentoS,
         &detail::sicoob240::kTrailerLote,
         &detail::sicoob240::kTrailerArquivo,
+        &detail::bradescosicoob400::kHeader,
+        &detail::bradescosicoob400::kDetalhe,
+        &detail::bradescosicoob400::kMensagens,
+        &detail::bradescosicoob400::kTrailer,
         &detail::caixa400::kHeader,
         &detail::caixa400::kDetalhe,
         &detail::caixa400::kMensagens,
