@@ -20,6 +20,7 @@
 #include "boleto/banks/sisprime/bancosisprime.h"
 #include "boleto/banks/sicoob/bancosicoob.h"
 #include "boleto/banks/bradescosicoob/bancobradescosicoob.h"
+#include "boleto/banks/brasilsicoob/bancobrasilsicoob.h"
 
 namespace boleto {
 
@@ -59,6 +60,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSicoob>(owner);
         case TOrviClasseLayout::BradescoSICOOB:
             return std::make_unique<TOrviBancoBradescoSICOOB>(owner);
+        case TOrviClasseLayout::BrasilSICOOB:
+            return std::make_unique<TOrviBancoBrasilSICOOB>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -17,6 +17,7 @@
 #include "boleto/banks/sicredi/registros400.h"
 #include "boleto/banks/sisprime/registros400.h"
 #include "boleto/banks/bradescosicoob/registros400.h"
+#include "boleto/banks/brasilsicoob/registros240.h"
 #include "boleto/banks/sicoob/registros240.h"
 #include "boleto/banks/sicoob/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
@@ -85,7 +86,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .numero = 3, .digito = 5,
      .nome = "Banco da Amazônia", .nossoNumero = 16, .agencia = 3, .conta = 7, .carteira = 3, .moraAceitos = "123"},
-    {.tipo = cobBancoDoBrasilSICOOB, .nomeClasse = "TOrviBancoBrasilSICOOB", .numero = 1, .digito = 9,
+    {.tipo = cobBancoDoBrasilSICOOB, .nomeClasse = "TOrviBancoBrasilSICOOB",
+     .classe = TOrviClasseLayout::BrasilSICOOB, .numero = 1, .digito = 9,
      .nome = "Banco do Brasil", .nossoNumero = 7, .conta = 8, .carteira = 2, .correspondente = 756},
     {.tipo = cobUniprime, .nomeClasse = "TOrviBancoUniprime", .numero = 99, .digito = 10, .nome = "Uniprime",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
@@ -287,6 +289,10 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::bradescosicoob400::kDetalhe,
         &detail::bradescosicoob400::kMensagens,
         &detail::bradescosicoob400::kTrailer,
+        &detail::brasilsicoob240::kHeader,
+        &detail::brasilsicoob240::kSegmentoP,
+        &detail::brasilsicoob240::kSegmentoQ,
+        &detail::brasilsicoob240::kTrailer,
         &detail::caixa400::kHeader,
         &detail::caixa400::kDetalhe,
         &detail::caixa400::kMensagens,
