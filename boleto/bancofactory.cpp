@@ -21,6 +21,7 @@
 #include "boleto/banks/sicoob/bancosicoob.h"
 #include "boleto/banks/bradescosicoob/bancobradescosicoob.h"
 #include "boleto/banks/brasilsicoob/bancobrasilsicoob.h"
+#include "boleto/banks/credisan/bancocredisan.h"
 
 namespace boleto {
 
@@ -62,6 +63,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBradescoSICOOB>(owner);
         case TOrviClasseLayout::BrasilSICOOB:
             return std::make_unique<TOrviBancoBrasilSICOOB>(owner);
+        case TOrviClasseLayout::Credisan:
+            return std::make_unique<TOrviBancoCredisan>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -18,6 +18,7 @@
 #include "boleto/banks/sisprime/registros400.h"
 #include "boleto/banks/bradescosicoob/registros400.h"
 #include "boleto/banks/brasilsicoob/registros240.h"
+#include "boleto/banks/credisan/registros400.h"
 #include "boleto/banks/sicoob/registros240.h"
 #include "boleto/banks/sicoob/registros400.h"
 #include "boleto/banks/moneyplus/registros400.h"
@@ -185,7 +186,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
     {.tipo = cobBancoSulcredi, .nomeClasse = "TOrviBancoSulcredi", .numero = 322, .nome = "SULCREDI",
      .nossoNumero = 11, .conta = 5, .carteira = 2, .versaoArquivo = 103, .versaoLote = 60},
-    {.tipo = cobBancoCredisan, .nomeClasse = "TOrviBancoCredisan", .numero = 89, .digito = 2, .nome = "CREDISANCED",
+    {.tipo = cobBancoCredisan, .nomeClasse = "TOrviBancoCredisan", .classe = TOrviClasseLayout::Credisan,
+     .numero = 89, .digito = 2, .nome = "CREDISANCED",
      .nossoNumero = 7, .conta = 7, .carteira = 1, .moraAceitos = "2"},
     {.tipo = cobBancoSofisa, .nomeClasse = "TOrviBancoSofisa", .numero = 637, .digito = 9, .nome = "Banco Sofisa",
      .carteira = 3},
@@ -293,6 +295,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::brasilsicoob240::kSegmentoP,
         &detail::brasilsicoob240::kSegmentoQ,
         &detail::brasilsicoob240::kTrailer,
+        &detail::credisan400::kHeader,
+        &detail::credisan400::kDetalhe,
+        &detail::credisan400::kTrailer,
         &detail::caixa400::kHeader,
         &detail::caixa400::kDetalhe,
         &detail::caixa400::kMensagens,

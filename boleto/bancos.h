@@ -17,7 +17,7 @@ struct Registro;
 // The class that carries a kind's behaviour.
 enum class TOrviClasseLayout {
     Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes, Itau, SofisaItau, Caixa, CaixaSicob,
-    Sicredi, Sisprime, Sicoob, BradescoSICOOB, BrasilSICOOB
+    Sicredi, Sisprime, Sicoob, BradescoSICOOB, BrasilSICOOB, Credisan
 };
 
 // Defaults are the base class's answers; a row states only where it departs.
