@@ -737,6 +737,117 @@ const Tabela kCaixa400[] = {
     {"2", {"registro 2", kCaixa2, 400}},  {"9", {"trailer", kT400, 400}},
 };
 
+// ---- credit cooperatives (and their correspondents), CNAB 400 ----
+constexpr CampoPublicado kSisprimeH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Numero, "código da empresa"}, {47, 30, Texto, "nome da empresa"}, {77, 3, Fixo, "banco", "084"},
+    {80, 15, Fixo, "nome do banco", "SISPRIME       "}, {95, 6, Data6, "data"}, {101, 8, Brancos, "brancos"},
+    {109, 2, Fixo, "sistema", "MX"}, {111, 7, Numero, "remessa"}, {118, 277, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSisprime1[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 19, Brancos, "brancos"}, {21, 1, Fixo, "zero", "0"}, {22, 3, Numero, "carteira"},
+    {25, 5, Numero, "agência"}, {30, 7, Numero, "conta"}, {37, 1, Texto, "dígito"}, {38, 25, Texto, "participante"},
+    {63, 3, Fixo, "banco", "084"}, {66, 1, Numero, "multa"}, {67, 4, Numero, "percentual"},
+    {71, 11, Numero, "nosso número"}, {82, 1, Texto, "dígito"}, {83, 10, Brancos, "brancos"},
+    {93, 1, Numero, "emissão"}, {94, 15, Brancos, "brancos"}, {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"}, {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"},
+    {140, 8, Brancos, "brancos"}, {148, 2, Texto, "espécie"}, {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"}, {157, 4, Numero, "instrução"}, {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"}, {193, 13, Brancos, "brancos"},
+    {206, 13, Numero, "abatimento"}, {219, 2, Numero, "inscrição"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"}, {275, 40, Texto, "endereço"}, {315, 12, Brancos, "brancos"}, {327, 8, Texto, "CEP"},
+    {335, 20, Texto, "bairro"}, {355, 38, Texto, "cidade"}, {393, 2, Texto, "UF"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kMensagem80x4[] = {
+    {1, 1, Fixo, "tipo", "2"}, {2, 320, Texto, "mensagens"}, {322, 73, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kCredisanH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 8, Texto, "serviço"}, {20, 7, Brancos, "brancos"},
+    {27, 4, Numero, "agência"}, {31, 1, Numero, "dígito"}, {32, 8, Numero, "conta"}, {40, 1, Numero, "dígito"},
+    {41, 6, Numero, "convênio"}, {47, 30, Texto, "nome"}, {77, 3, Fixo, "banco", "089"},
+    {80, 15, Fixo, "nome do banco", "CREDISANCED    "}, {95, 6, Data6, "data"}, {101, 7, Numero, "remessa"},
+    {108, 287, Brancos, "brancos"}, {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kCredisan1[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 2, Numero, "inscrição"}, {4, 14, Numero, "CNPJ"}, {18, 4, Numero, "agência"},
+    {22, 1, Texto, "dígito"}, {23, 8, Numero, "conta"}, {31, 1, Texto, "dígito"}, {32, 6, Numero, "convênio"},
+    {38, 25, Texto, "seu número"}, {63, 11, Numero, "nosso número"}, {74, 1, Texto, "dígito"},
+    {75, 2, Numero, "parcela"}, {77, 2, Fixo, "grupo", "00"}, {79, 3, Brancos, "brancos"}, {82, 1, Texto, "avalista"},
+    {83, 3, Numero, "carteira"}, {86, 16, Fixo, "zeros", "0000000000000000"}, {102, 5, Brancos, "brancos"},
+    {107, 2, Numero, "carteira"}, {109, 2, Numero, "ocorrência"}, {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"}, {140, 3, Fixo, "banco", "089"},
+    {143, 4, Numero, "agência"}, {147, 1, Fixo, "zero", "0"}, {148, 2, Numero, "espécie"}, {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"}, {157, 4, Numero, "instruções"}, {161, 6, Numero, "juros"}, {167, 6, Numero, "multa"},
+    {173, 1, Brancos, "branco"}, {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"}, {206, 13, Numero, "abatimento"}, {219, 2, Numero, "inscrição"},
+    {221, 14, Numero, "CPF/CNPJ"}, {235, 40, Texto, "nome"}, {275, 37, Texto, "endereço"}, {312, 15, Texto, "bairro"},
+    {327, 8, Numero, "CEP"}, {335, 15, Texto, "cidade"}, {350, 2, Texto, "UF"}, {352, 40, Texto, "mensagem"},
+    {392, 2, Numero, "protesto"}, {394, 1, Brancos, "branco"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBradescoSicoobH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 13, Numero, "agência e dígito"}, {40, 7, Numero, "código"}, {47, 30, Texto, "nome"},
+    {77, 3, Fixo, "banco", "756"}, {80, 15, Fixo, "nome do banco", "BANCOOB        "}, {95, 6, Data6, "data"},
+    {101, 8, Brancos, "brancos"}, {109, 2, Fixo, "sistema", "SX"}, {111, 7, Numero, "remessa"},
+    {118, 277, Brancos, "brancos"}, {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBradescoSicoob1[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 19, Zeros, "zeros"}, {21, 10, Numero, "agência"}, {31, 7, Numero, "código"},
+    {38, 25, Texto, "seu número"}, {63, 8, Zeros, "zeros"}, {71, 11, Numero, "nosso número"},
+    {82, 1, Texto, "dígito"}, {83, 10, Numero, "desconto por dia"}, {93, 1, Numero, "emissão"},
+    {94, 1, Fixo, "débito", "N"}, {95, 14, Brancos, "brancos"}, {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"}, {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"},
+    {140, 8, Zeros, "zeros"}, {148, 2, Texto, "espécie"}, {150, 1, Fixo, "aceite", "N"}, {151, 6, Data6, "emissão"},
+    {157, 4, Numero, "instruções"}, {161, 13, Numero, "juros"}, {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"}, {193, 13, Zeros, "zeros"}, {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição"}, {221, 14, Numero, "CPF/CNPJ"}, {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"}, {315, 12, Texto, "mensagem"}, {327, 8, Numero, "CEP"}, {335, 1, Brancos, "branco"},
+    {336, 14, Numero, "avalista"}, {350, 2, Numero, "inscrição do avalista"}, {352, 43, Texto, "nome do avalista"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBradescoSicoob2[] = {
+    {1, 1, Fixo, "tipo", "2"}, {2, 320, Texto, "mensagens"}, {322, 45, Brancos, "brancos"},
+    {367, 3, Numero, "carteira"}, {370, 25, Zeros, "zeros"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicoobH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 8, Texto, "serviço"}, {20, 7, Brancos, "brancos"},
+    {27, 4, Numero, "agência"}, {31, 1, Texto, "dígito"}, {32, 9, Numero, "código"}, {41, 6, Brancos, "brancos"},
+    {47, 30, Texto, "nome"}, {77, 18, Fixo, "banco", "756BANCOOBCED     "}, {95, 6, Data6, "data"},
+    {101, 7, Numero, "remessa"}, {108, 287, Brancos, "brancos"}, {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSicoob1[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 2, Numero, "inscrição"}, {4, 14, Texto, "CNPJ"}, {18, 4, Numero, "agência"},
+    {22, 1, Numero, "dígito"}, {23, 8, Numero, "conta"}, {31, 1, Texto, "dígito"}, {32, 6, Zeros, "convênio"},
+    {38, 25, Texto, "seu número"}, {63, 12, Numero, "nosso número"}, {75, 2, Numero, "parcela"},
+    {77, 2, Zeros, "grupo"}, {79, 7, Brancos, "brancos"}, {86, 16, Zeros, "zeros"}, {102, 4, Brancos, "brancos"},
+    {106, 1, Numero, "emissão"}, {107, 2, Numero, "modalidade"}, {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"}, {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"},
+    {140, 3, Fixo, "banco", "756"}, {143, 4, Numero, "agência"}, {147, 1, Texto, "dígito"},
+    {148, 2, Texto, "espécie"}, {150, 1, Numero, "aceite"}, {151, 6, Data6, "emissão"},
+    {157, 4, Numero, "instruções"}, {161, 6, Numero, "mora"}, {167, 6, Numero, "multa"},
+    {173, 1, Numero, "distribuição"}, {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"},
+    {193, 1, Fixo, "moeda", "9"}, {194, 25, Zeros, "zeros"}, {219, 2, Numero, "inscrição"},
+    {221, 14, Numero, "CPF/CNPJ"}, {235, 40, Texto, "nome"}, {275, 37, Texto, "endereço"}, {312, 15, Texto, "bairro"},
+    {327, 8, Numero, "CEP"}, {335, 15, Texto, "cidade"}, {350, 2, Texto, "UF"}, {352, 40, Texto, "observações"},
+    {392, 2, Numero, "protesto"}, {394, 1, Brancos, "branco"}, {395, 6, Numero, "sequência"},
+};
+
+const Tabela kSisprime400[] = {
+    {"0", {"header", kSisprimeH400, 400}}, {"1", {"registro 1", kSisprime1, 400}},
+    {"2", {"registro 2", kMensagem80x4, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kCredisan400[] = {
+    {"0", {"header", kCredisanH400, 400}}, {"1", {"registro 1", kCredisan1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kBradescoSicoob400[] = {
+    {"0", {"header", kBradescoSicoobH400, 400}}, {"1", {"registro 1", kBradescoSicoob1, 400}},
+    {"2", {"registro 2", kBradescoSicoob2, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kSicoob400[] = {
+    {"0", {"header", kSicoobH400, 400}}, {"1", {"registro 1", kSicoob1, 400}}, {"9", {"trailer", kT400, 400}},
+};
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -844,7 +955,11 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
-                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),
+                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"},
+                                           Golden{"sisprime_remessa400.rem", kSisprime400, 400, "084"},
+                                           Golden{"credisan_remessa400.rem", kCredisan400, 400, "089"},
+                                           Golden{"bradescosicoob_remessa400.rem", kBradescoSicoob400, 400, "756"},
+                                           Golden{"sicoob_remessa400.rem", kSicoob400, 400, "756"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
