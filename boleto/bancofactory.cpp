@@ -22,6 +22,12 @@
 #include "boleto/banks/sofisasantander/bancosofisasantander.h"
 #include "boleto/banks/hsbc/bancohsbc.h"
 #include "boleto/banks/safra/bancosafra.h"
+#include "boleto/banks/sicredi/bancosicredi.h"
+#include "boleto/banks/sisprime/bancosisprime.h"
+#include "boleto/banks/sicoob/bancosicoob.h"
+#include "boleto/banks/bradescosicoob/bancobradescosicoob.h"
+#include "boleto/banks/brasilsicoob/bancobrasilsicoob.h"
+#include "boleto/banks/credisan/bancocredisan.h"
 
 namespace boleto {
 
@@ -65,6 +71,18 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoHSBC>(owner);
         case TOrviClasseLayout::Safra:
             return std::make_unique<TOrviBancoSafra>(owner);
+        case TOrviClasseLayout::Sicredi:
+            return std::make_unique<TOrviBancoSicredi>(owner);
+        case TOrviClasseLayout::Sisprime:
+            return std::make_unique<TOrviBancoSisprime>(owner);
+        case TOrviClasseLayout::Sicoob:
+            return std::make_unique<TOrviBancoSicoob>(owner);
+        case TOrviClasseLayout::BradescoSICOOB:
+            return std::make_unique<TOrviBancoBradescoSICOOB>(owner);
+        case TOrviClasseLayout::BrasilSICOOB:
+            return std::make_unique<TOrviBancoBrasilSICOOB>(owner);
+        case TOrviClasseLayout::Credisan:
+            return std::make_unique<TOrviBancoCredisan>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

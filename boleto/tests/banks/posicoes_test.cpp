@@ -1108,6 +1108,333 @@ const Tabela kCaixa400[] = {
     {"2", {"registro 2", kCaixa2, 400}},  {"9", {"trailer", kT400, 400}},
 };
 
+// ---- credit cooperatives (and their correspondents), CNAB 400 ----
+constexpr CampoPublicado kSisprimeH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Numero, "código da empresa"}, {47, 30, Texto, "nome da empresa"}, {77, 3, Fixo, "banco", "084"},
+    {80, 15, Fixo, "nome do banco", "SISPRIME       "}, {95, 6, Data6, "data"}, {101, 8, Brancos, "brancos"},
+    {109, 2, Fixo, "sistema", "MX"}, {111, 7, Numero, "remessa"}, {118, 277, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSisprime1[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 19, Brancos, "brancos"}, {21, 1, Fixo, "zero", "0"}, {22, 3, Numero, "carteira"},
+    {25, 5, Numero, "agência"}, {30, 7, Numero, "conta"}, {37, 1, Texto, "dígito"}, {38, 25, Texto, "participante"},
+    {63, 3, Fixo, "banco", "084"}, {66, 1, Numero, "multa"}, {67, 4, Numero, "percentual"},
+    {71, 11, Numero, "nosso número"}, {82, 1, Texto, "dígito"}, {83, 10, Brancos, "brancos"},
+    {93, 1, Numero, "emissão"}, {94, 15, Brancos, "brancos"}, {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"}, {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"},
+    {140, 8, Brancos, "brancos"}, {148, 2, Texto, "espécie"}, {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"}, {157, 4, Numero, "instrução"}, {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"}, {193, 13, Brancos, "brancos"},
+    {206, 13, Numero, "abatimento"}, {219, 2, Numero, "inscrição"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"}, {275, 40, Texto, "endereço"}, {315, 12, Brancos, "brancos"}, {327, 8, Texto, "CEP"},
+    {335, 20, Texto, "bairro"}, {355, 38, Texto, "cidade"}, {393, 2, Texto, "UF"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kMensagem80x4[] = {
+    {1, 1, Fixo, "tipo", "2"}, {2, 320, Texto, "mensagens"}, {322, 73, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kCredisanH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 8, Texto, "serviço"}, {20, 7, Brancos, "brancos"},
+    {27, 4, Numero, "agência"}, {31, 1, Numero, "dígito"}, {32, 8, Numero, "conta"}, {40, 1, Numero, "dígito"},
+    {41, 6, Numero, "convênio"}, {47, 30, Texto, "nome"}, {77, 3, Fixo, "banco", "089"},
+    {80, 15, Fixo, "nome do banco", "CREDISANCED    "}, {95, 6, Data6, "data"}, {101, 7, Numero, "remessa"},
+    {108, 287, Brancos, "brancos"}, {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kCredisan1[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 2, Numero, "inscrição"}, {4, 14, Numero, "CNPJ"}, {18, 4, Numero, "agência"},
+    {22, 1, Texto, "dígito"}, {23, 8, Numero, "conta"}, {31, 1, Texto, "dígito"}, {32, 6, Numero, "convênio"},
+    {38, 25, Texto, "seu número"}, {63, 11, Numero, "nosso número"}, {74, 1, Texto, "dígito"},
+    {75, 2, Numero, "parcela"}, {77, 2, Fixo, "grupo", "00"}, {79, 3, Brancos, "brancos"}, {82, 1, Texto, "avalista"},
+    {83, 3, Numero, "carteira"}, {86, 16, Fixo, "zeros", "0000000000000000"}, {102, 5, Brancos, "brancos"},
+    {107, 2, Numero, "carteira"}, {109, 2, Numero, "ocorrência"}, {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"}, {140, 3, Fixo, "banco", "089"},
+    {143, 4, Numero, "agência"}, {147, 1, Fixo, "zero", "0"}, {148, 2, Numero, "espécie"}, {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"}, {157, 4, Numero, "instruções"}, {161, 6, Numero, "juros"}, {167, 6, Numero, "multa"},
+    {173, 1, Brancos, "branco"}, {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"}, {206, 13, Numero, "abatimento"}, {219, 2, Numero, "inscrição"},
+    {221, 14, Numero, "CPF/CNPJ"}, {235, 40, Texto, "nome"}, {275, 37, Texto, "endereço"}, {312, 15, Texto, "bairro"},
+    {327, 8, Numero, "CEP"}, {335, 15, Texto, "cidade"}, {350, 2, Texto, "UF"}, {352, 40, Texto, "mensagem"},
+    {392, 2, Numero, "protesto"}, {394, 1, Brancos, "branco"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBradescoSicoobH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 13, Numero, "agência e dígito"}, {40, 7, Numero, "código"}, {47, 30, Texto, "nome"},
+    {77, 3, Fixo, "banco", "756"}, {80, 15, Fixo, "nome do banco", "BANCOOB        "}, {95, 6, Data6, "data"},
+    {101, 8, Brancos, "brancos"}, {109, 2, Fixo, "sistema", "SX"}, {111, 7, Numero, "remessa"},
+    {118, 277, Brancos, "brancos"}, {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBradescoSicoob1[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 19, Zeros, "zeros"}, {21, 10, Numero, "agência"}, {31, 7, Numero, "código"},
+    {38, 25, Texto, "seu número"}, {63, 8, Zeros, "zeros"}, {71, 11, Numero, "nosso número"},
+    {82, 1, Texto, "dígito"}, {83, 10, Numero, "desconto por dia"}, {93, 1, Numero, "emissão"},
+    {94, 1, Fixo, "débito", "N"}, {95, 14, Brancos, "brancos"}, {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"}, {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"},
+    {140, 8, Zeros, "zeros"}, {148, 2, Texto, "espécie"}, {150, 1, Fixo, "aceite", "N"}, {151, 6, Data6, "emissão"},
+    {157, 4, Numero, "instruções"}, {161, 13, Numero, "juros"}, {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"}, {193, 13, Zeros, "zeros"}, {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição"}, {221, 14, Numero, "CPF/CNPJ"}, {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"}, {315, 12, Texto, "mensagem"}, {327, 8, Numero, "CEP"}, {335, 1, Brancos, "branco"},
+    {336, 14, Numero, "avalista"}, {350, 2, Numero, "inscrição do avalista"}, {352, 43, Texto, "nome do avalista"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBradescoSicoob2[] = {
+    {1, 1, Fixo, "tipo", "2"}, {2, 320, Texto, "mensagens"}, {322, 45, Brancos, "brancos"},
+    {367, 3, Numero, "carteira"}, {370, 25, Zeros, "zeros"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicoobH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 8, Texto, "serviço"}, {20, 7, Brancos, "brancos"},
+    {27, 4, Numero, "agência"}, {31, 1, Texto, "dígito"}, {32, 9, Numero, "código"}, {41, 6, Brancos, "brancos"},
+    {47, 30, Texto, "nome"}, {77, 18, Fixo, "banco", "756BANCOOBCED     "}, {95, 6, Data6, "data"},
+    {101, 7, Numero, "remessa"}, {108, 287, Brancos, "brancos"}, {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSicoob1[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 2, Numero, "inscrição"}, {4, 14, Texto, "CNPJ"}, {18, 4, Numero, "agência"},
+    {22, 1, Numero, "dígito"}, {23, 8, Numero, "conta"}, {31, 1, Texto, "dígito"}, {32, 6, Zeros, "convênio"},
+    {38, 25, Texto, "seu número"}, {63, 12, Numero, "nosso número"}, {75, 2, Numero, "parcela"},
+    {77, 2, Zeros, "grupo"}, {79, 7, Brancos, "brancos"}, {86, 16, Zeros, "zeros"}, {102, 4, Brancos, "brancos"},
+    {106, 1, Numero, "emissão"}, {107, 2, Numero, "modalidade"}, {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"}, {121, 6, Data6, "vencimento"}, {127, 13, Numero, "valor"},
+    {140, 3, Fixo, "banco", "756"}, {143, 4, Numero, "agência"}, {147, 1, Texto, "dígito"},
+    {148, 2, Texto, "espécie"}, {150, 1, Numero, "aceite"}, {151, 6, Data6, "emissão"},
+    {157, 4, Numero, "instruções"}, {161, 6, Numero, "mora"}, {167, 6, Numero, "multa"},
+    {173, 1, Numero, "distribuição"}, {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"},
+    {193, 1, Fixo, "moeda", "9"}, {194, 25, Zeros, "zeros"}, {219, 2, Numero, "inscrição"},
+    {221, 14, Numero, "CPF/CNPJ"}, {235, 40, Texto, "nome"}, {275, 37, Texto, "endereço"}, {312, 15, Texto, "bairro"},
+    {327, 8, Numero, "CEP"}, {335, 15, Texto, "cidade"}, {350, 2, Texto, "UF"}, {352, 40, Texto, "observações"},
+    {392, 2, Numero, "protesto"}, {394, 1, Brancos, "branco"}, {395, 6, Numero, "sequência"},
+};
+
+// ---- Sicredi, CNAB 400 (charge types A and C and the companion records) ----
+constexpr CampoPublicado kSicrediH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 5, Numero, "código"}, {32, 14, Numero, "CNPJ"}, {46, 31, Brancos, "brancos"}, {77, 3, Fixo, "banco", "748"},
+    {80, 15, Fixo, "nome do banco", "SICREDI        "}, {95, 8, Numero, "data"}, {103, 8, Brancos, "brancos"},
+    {111, 7, Numero, "remessa"}, {118, 273, Brancos, "brancos"}, {391, 4, Fixo, "versão", "2.00"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSicredi1A[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 4, Texto, "cobrança, carteira, impressão"}, {6, 1, Texto, "PIX"},
+    {7, 10, Brancos, "brancos"}, {17, 1, Fixo, "moeda", "A"}, {18, 2, Texto, "desconto e juros"},
+    {20, 28, Brancos, "brancos"}, {48, 9, Numero, "nosso número"}, {57, 6, Brancos, "brancos"},
+    {63, 8, Numero, "data da instrução"}, {71, 1, Texto, "campo alterado"}, {72, 1, Texto, "postagem"},
+    {73, 1, Brancos, "branco"}, {74, 1, Texto, "emissão"}, {75, 4, Texto, "parcelas"}, {79, 4, Brancos, "brancos"},
+    {83, 10, Numero, "desconto por dia"}, {93, 4, Numero, "multa"}, {97, 12, Brancos, "brancos"},
+    {109, 2, Numero, "instrução"}, {111, 10, Texto, "seu número"}, {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"}, {140, 9, Brancos, "brancos"}, {149, 1, Texto, "espécie"}, {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"}, {157, 4, Numero, "protesto"}, {161, 13, Numero, "juros por dia"},
+    {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"}, {193, 4, Numero, "negativação"},
+    {197, 9, Zeros, "zeros"}, {206, 13, Numero, "abatimento"}, {219, 1, Numero, "pessoa"}, {220, 1, Fixo, "zero", "0"},
+    {221, 14, Numero, "CPF/CNPJ"}, {235, 40, Texto, "nome"}, {275, 40, Texto, "endereço"}, {315, 11, Zeros, "zeros"},
+    {326, 1, Brancos, "branco"}, {327, 8, Texto, "CEP"}, {335, 5, Zeros, "zeros"}, {340, 14, Texto, "avalista"},
+    {354, 41, Texto, "nome do avalista"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicredi1C[] = {
+    {1, 1, Fixo, "tipo", "1"}, {2, 4, Texto, "cobrança, carteira, impressão"}, {6, 1, Texto, "PIX"},
+    {7, 10, Brancos, "brancos"}, {17, 1, Fixo, "moeda", "A"}, {18, 2, Texto, "desconto e juros"},
+    {20, 28, Brancos, "brancos"}, {48, 9, Numero, "nosso número"}, {57, 1, Brancos, "branco"},
+    {58, 1, Fixo, "tipo C", "B"}, {59, 13, Brancos, "brancos"}, {72, 1, Texto, "postagem"},
+    {73, 2, Brancos, "brancos"}, {75, 4, Texto, "parcelas"}, {79, 4, Brancos, "brancos"},
+    {83, 10, Numero, "desconto por dia"}, {93, 4, Numero, "multa"}, {97, 12, Brancos, "brancos"},
+    {109, 2, Numero, "instrução"}, {111, 10, Texto, "seu número"}, {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"}, {140, 9, Brancos, "brancos"}, {149, 1, Texto, "espécie"}, {150, 1, Brancos, "branco"},
+    {151, 6, Data6, "emissão"}, {157, 4, Brancos, "brancos"}, {161, 13, Numero, "juros por dia"},
+    {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"}, {193, 4, Brancos, "brancos"},
+    {197, 22, Zeros, "zeros"}, {219, 1, Numero, "pessoa"}, {220, 1, Brancos, "branco"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"}, {275, 40, Texto, "endereço"}, {315, 11, Zeros, "zeros"}, {326, 1, Brancos, "branco"},
+    {327, 8, Texto, "CEP"}, {335, 25, Texto, "cidade"}, {360, 2, Texto, "UF"}, {362, 5, Zeros, "zeros"},
+    {367, 28, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicredi2[] = {
+    {1, 1, Fixo, "tipo", "2"}, {2, 11, Brancos, "brancos"}, {13, 9, Numero, "nosso número"},
+    {22, 320, Texto, "mensagens"}, {342, 10, Texto, "seu número"}, {352, 43, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicredi5E[] = {
+    {1, 2, Fixo, "tipo", "5E"}, {3, 5, Numero, "código"}, {8, 10, Texto, "identificação"}, {18, 1, Brancos, "branco"},
+    {19, 1, Texto, "cobrança"}, {20, 2, Numero, "linha"}, {22, 80, Texto, "informativo"}, {102, 2, Numero, "linha"},
+    {104, 80, Texto, "informativo"}, {184, 2, Numero, "linha"}, {186, 80, Texto, "informativo"},
+    {266, 2, Numero, "linha"}, {268, 80, Texto, "informativo"}, {348, 47, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicredi6[] = {
+    {1, 1, Fixo, "tipo", "6"}, {2, 15, Texto, "nosso número"}, {17, 10, Texto, "seu número"}, {27, 5, Zeros, "zeros"},
+    {32, 14, Numero, "CPF/CNPJ"}, {46, 41, Texto, "nome"}, {87, 45, Texto, "endereço"}, {132, 20, Texto, "cidade"},
+    {152, 8, Numero, "CEP"}, {160, 2, Texto, "UF"}, {162, 233, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicredi7[] = {
+    {1, 1, Fixo, "tipo", "7"}, {2, 15, Texto, "nosso número"}, {17, 10, Texto, "seu número"},
+    {27, 14, Numero, "pagador"}, {41, 14, Numero, "avalista"}, {55, 6, Data6, "data do desconto 2"},
+    {61, 13, Numero, "desconto 2"}, {74, 19, Zeros, "desconto 3"}, {93, 302, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicredi8[] = {
+    {1, 1, Fixo, "tipo", "8"}, {2, 15, Texto, "nosso número"}, {17, 1, Brancos, "branco"},
+    {18, 1, Fixo, "PIX", "H"}, {19, 12, Brancos, "brancos"}, {31, 10, Texto, "seu número"},
+    {41, 35, Texto, "txid"}, {76, 319, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kSicrediT400[] = {
+    {1, 5, Fixo, "tipo", "91748"}, {6, 5, Numero, "código"}, {11, 384, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kSicredi400A[] = {
+    {"0", {"header", kSicrediH400, 400}}, {"1", {"registro 1 (A)", kSicredi1A, 400}},
+    {"2", {"registro 2", kSicredi2, 400}}, {"5E", {"registro 5E", kSicredi5E, 400}},
+    {"6", {"registro 6", kSicredi6, 400}}, {"7", {"registro 7", kSicredi7, 400}},
+    {"8", {"registro 8", kSicredi8, 400}}, {"9", {"trailer", kSicrediT400, 400}},
+};
+const Tabela kSicredi400C[] = {
+    {"0", {"header", kSicrediH400, 400}}, {"1", {"registro 1 (C)", kSicredi1C, 400}},
+    {"9", {"trailer", kSicrediT400, 400}},
+};
+
+// ---- Sicredi and Sicoob, CNAB 240 ----
+#define MV_INICIO_COOP(banco, letra)                                                                     \
+    {1, 3, Fixo, "banco", banco}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},            \
+        {9, 5, Numero, "número do registro"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kSicrediArquivo240[] = {
+    {1, 3, Fixo, "banco", "748"}, {4, 4, Fixo, "lote", "0000"}, {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"}, {18, 1, Numero, "inscrição"}, {19, 14, Numero, "CNPJ"}, {33, 20, Brancos, "brancos"},
+    {53, 5, Numero, "agência"}, {58, 1, Brancos, "branco"}, {59, 12, Numero, "conta"}, {71, 1, Numero, "dígito"},
+    {72, 1, Texto, "dígito agência/conta"}, {73, 30, Texto, "nome"}, {103, 30, Fixo, "banco",
+    "SICREDI                       "}, {133, 10, Brancos, "brancos"}, {143, 1, Fixo, "remessa", "1"},
+    {144, 8, Data8, "data"}, {152, 6, Numero, "hora"}, {158, 6, Numero, "remessa"}, {164, 3, Fixo, "versão", "081"},
+    {167, 5, Fixo, "densidade", "01600"}, {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicrediLote240[] = {
+    {1, 3, Fixo, "banco", "748"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"}, {10, 2, Fixo, "serviço", "01"}, {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "040"}, {17, 1, Brancos, "branco"}, {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"}, {34, 20, Brancos, "brancos"}, {54, 5, Numero, "agência"}, {59, 1, Brancos, "branco"},
+    {60, 12, Numero, "conta"}, {72, 2, Texto, "dígitos"}, {74, 30, Texto, "nome"}, {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"}, {192, 8, Data8, "data"}, {200, 8, Zeros, "crédito"}, {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicrediP[] = {
+    MV_INICIO_COOP("748", "P"), {18, 5, Numero, "agência"}, {23, 1, Brancos, "branco"}, {24, 12, Numero, "conta"},
+    {36, 1, Texto, "dígito"}, {37, 1, Brancos, "branco"}, {38, 20, Numero, "nosso número"},
+    {58, 2, Fixo, "carteira e cadastramento", "11"}, {60, 1, Numero, "documento"}, {61, 2, Numero, "emissão"},
+    {63, 15, Texto, "documento"}, {78, 8, Data8, "vencimento"}, {86, 15, Numero, "valor"},
+    {101, 5, Zeros, "agência cobradora"}, {106, 1, Brancos, "branco"}, {107, 2, Numero, "espécie"},
+    {109, 1, Texto, "aceite"}, {110, 8, Data8, "emissão"}, {118, 1, Numero, "juros"}, {119, 8, Numero, "data de juros"},
+    {127, 15, Numero, "juros"}, {142, 1, Numero, "desconto"}, {143, 8, Numero, "data do desconto"},
+    {151, 45, Numero, "desconto, IOF e abatimento"}, {196, 25, Texto, "uso da empresa"}, {221, 3, Numero, "protesto"},
+    {224, 4, Fixo, "baixa", "1000"}, {228, 2, Fixo, "moeda", "09"}, {230, 10, Zeros, "contrato"},
+    {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kSicrediQ[] = {
+    MV_INICIO_COOP("748", "Q"), {18, 1, Numero, "inscrição"}, {19, 15, Numero, "CPF/CNPJ"}, {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"}, {114, 15, Texto, "bairro"}, {129, 8, Numero, "CEP"}, {137, 15, Texto, "cidade"},
+    {152, 2, Texto, "UF"}, {154, 1, Numero, "avalista"}, {155, 15, Texto, "inscrição do avalista"},
+    {170, 40, Texto, "nome do avalista"}, {210, 3, Fixo, "correspondente", "000"}, {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicrediR[] = {
+    MV_INICIO_COOP("748", "R"), {18, 48, Numero, "descontos 2 e 3"}, {66, 1, Fixo, "multa", "2"},
+    {67, 8, Numero, "data da multa"}, {75, 15, Numero, "multa"}, {90, 110, Brancos, "brancos"},
+    {200, 16, Zeros, "débito"}, {216, 1, Fixo, "zero", "0"}, {217, 12, Zeros, "conta do débito"},
+    {229, 2, Brancos, "brancos"}, {231, 1, Fixo, "aviso", "0"}, {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicrediY[] = {
+    MV_INICIO_COOP("748", "Y"), {18, 2, Fixo, "opcional", "04"}, {20, 62, Brancos, "brancos"},
+    {82, 77, Texto, "chave PIX"}, {159, 35, Texto, "txid"}, {194, 47, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicrediTLote240[] = {
+    {1, 3, Fixo, "banco", "748"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"}, {18, 6, Numero, "registros"}, {24, 92, Zeros, "totais"}, {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicrediTArquivo240[] = {
+    {1, 3, Fixo, "banco", "748"}, {4, 4, Fixo, "lote", "9999"}, {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"}, {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 6, Zeros, "contas"}, {36, 205, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicoobArquivo240[] = {
+    {1, 3, Fixo, "banco", "756"}, {4, 4, Fixo, "lote", "0000"}, {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"}, {18, 1, Numero, "inscrição"}, {19, 14, Numero, "CNPJ"}, {33, 20, Texto, "convênio"},
+    {53, 1, Fixo, "zero", "0"}, {54, 4, Numero, "agência"}, {58, 1, Numero, "dígito"}, {59, 12, Numero, "conta"},
+    {71, 2, Numero, "dígitos"}, {73, 30, Texto, "nome"}, {103, 30, Fixo, "banco", "SICOOB                        "},
+    {133, 10, Brancos, "brancos"}, {143, 1, Fixo, "remessa", "1"}, {144, 8, Data8, "data"}, {152, 6, Numero, "hora"},
+    {158, 6, Numero, "remessa"}, {164, 3, Fixo, "versão", "081"}, {167, 5, Zeros, "densidade"},
+    {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicoobLote240[] = {
+    {1, 3, Fixo, "banco", "756"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"}, {10, 2, Fixo, "serviço", "01"}, {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "040"}, {17, 1, Brancos, "branco"}, {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"}, {34, 20, Brancos, "brancos"}, {54, 1, Fixo, "zero", "0"}, {55, 4, Numero, "agência"},
+    {59, 1, Numero, "dígito"}, {60, 12, Numero, "conta"}, {72, 1, Numero, "dígito"}, {73, 1, Brancos, "branco"},
+    {74, 30, Texto, "nome"}, {104, 80, Brancos, "mensagens"}, {184, 8, Numero, "remessa"}, {192, 8, Data8, "data"},
+    {200, 8, Zeros, "crédito"}, {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicoobP240[] = {
+    MV_INICIO_COOP("756", "P"), {18, 1, Fixo, "zero", "0"}, {19, 4, Numero, "agência"}, {23, 1, Numero, "dígito"},
+    {24, 12, Numero, "conta"}, {36, 1, Numero, "dígito"}, {37, 1, Brancos, "branco"}, {38, 10, Numero, "nosso número"},
+    {48, 2, Numero, "parcela"}, {50, 2, Numero, "modalidade"}, {52, 1, Fixo, "formulário", "4"},
+    {53, 5, Brancos, "brancos"}, {58, 1, Numero, "carteira"}, {59, 1, Fixo, "zero", "0"}, {60, 1, Brancos, "branco"},
+    {61, 2, Numero, "emissão e distribuição"}, {63, 15, Texto, "documento"}, {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"}, {101, 5, Zeros, "agência cobradora"}, {106, 1, Brancos, "branco"},
+    {107, 2, Numero, "espécie"}, {109, 1, Texto, "aceite"}, {110, 8, Data8, "emissão"}, {118, 1, Numero, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"}, {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data do desconto"}, {151, 45, Numero, "desconto, IOF e abatimento"},
+    {196, 25, Texto, "uso da empresa"}, {221, 3, Numero, "protesto"}, {224, 1, Fixo, "baixa", "0"},
+    {225, 3, Brancos, "brancos"}, {228, 2, Fixo, "moeda", "09"}, {230, 10, Numero, "contrato"},
+    {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kSicoobQ240[] = {
+    MV_INICIO_COOP("756", "Q"), {18, 1, Numero, "inscrição"}, {19, 15, Numero, "CPF/CNPJ"}, {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"}, {114, 15, Texto, "bairro"}, {129, 8, Numero, "CEP"}, {137, 15, Texto, "cidade"},
+    {152, 2, Texto, "UF"}, {154, 1, Numero, "avalista"}, {155, 15, Numero, "inscrição do avalista"},
+    {170, 30, Texto, "nome do avalista"}, {200, 10, Brancos, "brancos"}, {210, 3, Fixo, "correspondente", "000"},
+    {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicoobR240[] = {
+    MV_INICIO_COOP("756", "R"), {18, 1, Numero, "desconto 2"}, {19, 23, Numero, "data e valor"},
+    {42, 24, Zeros, "desconto 3"}, {66, 1, Numero, "multa"}, {67, 23, Numero, "data e valor"},
+    {90, 110, Brancos, "brancos"}, {200, 8, Numero, "data limite"}, {208, 8, Zeros, "débito"},
+    {216, 1, Brancos, "branco"}, {217, 12, Zeros, "conta do débito"}, {229, 2, Brancos, "brancos"},
+    {231, 1, Fixo, "aviso", "0"}, {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicoobS240[] = {
+    MV_INICIO_COOP("756", "S"), {18, 1, Fixo, "impressão", "3"}, {19, 200, Texto, "mensagens"},
+    {219, 22, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicoobTLote240[] = {
+    {1, 3, Fixo, "banco", "756"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"}, {18, 6, Numero, "registros"}, {24, 6, Numero, "títulos"}, {30, 17, Numero, "valor"},
+    {47, 69, Zeros, "outras carteiras"}, {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kSicoobTArquivo240[] = {
+    {1, 3, Fixo, "banco", "756"}, {4, 4, Fixo, "lote", "9999"}, {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"}, {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 6, Zeros, "contas"}, {36, 205, Brancos, "brancos"},
+};
+#undef MV_INICIO_COOP
+const Tabela kSicredi240[] = {
+    {"0", {"header do arquivo", kSicrediArquivo240, 240}}, {"1", {"header do lote", kSicrediLote240, 240}},
+    {"3P", {"segmento P", kSicrediP, 240}}, {"3Q", {"segmento Q", kSicrediQ, 240}},
+    {"3R", {"segmento R", kSicrediR, 240}}, {"3Y", {"segmento Y", kSicrediY, 240}},
+    {"5", {"trailer do lote", kSicrediTLote240, 240}}, {"9", {"trailer do arquivo", kSicrediTArquivo240, 240}},
+};
+const Tabela kSicoob240[] = {
+    {"0", {"header do arquivo", kSicoobArquivo240, 240}}, {"1", {"header do lote", kSicoobLote240, 240}},
+    {"3P", {"segmento P", kSicoobP240, 240}}, {"3Q", {"segmento Q", kSicoobQ240, 240}},
+    {"3R", {"segmento R", kSicoobR240, 240}}, {"3S", {"segmento S", kSicoobS240, 240}},
+    {"5", {"trailer do lote", kSicoobTLote240, 240}}, {"9", {"trailer do arquivo", kSicoobTArquivo240, 240}},
+};
+
+const Tabela kSisprime400[] = {
+    {"0", {"header", kSisprimeH400, 400}}, {"1", {"registro 1", kSisprime1, 400}},
+    {"2", {"registro 2", kMensagem80x4, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kCredisan400[] = {
+    {"0", {"header", kCredisanH400, 400}}, {"1", {"registro 1", kCredisan1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kBradescoSicoob400[] = {
+    {"0", {"header", kBradescoSicoobH400, 400}}, {"1", {"registro 1", kBradescoSicoob1, 400}},
+    {"2", {"registro 2", kBradescoSicoob2, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kSicoob400[] = {
+    {"0", {"header", kSicoobH400, 400}}, {"1", {"registro 1", kSicoob1, 400}}, {"9", {"trailer", kT400, 400}},
+};
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1224,7 +1551,15 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
-                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),
+                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"},
+                                           Golden{"sisprime_remessa400.rem", kSisprime400, 400, "084"},
+                                           Golden{"credisan_remessa400.rem", kCredisan400, 400, "089"},
+                                           Golden{"bradescosicoob_remessa400.rem", kBradescoSicoob400, 400, "756"},
+                                           Golden{"sicoob_remessa400.rem", kSicoob400, 400, "756"},
+                                           Golden{"sicredi_remessa400.rem", kSicredi400A, 400, "748"},
+                                           Golden{"sicredi_remessa400_c.rem", kSicredi400C, 400, "748"},
+                                           Golden{"sicredi_remessa240_pix.rem", kSicredi240, 240, "748"},
+                                           Golden{"sicoob_remessa240.rem", kSicoob240, 240, "756"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

@@ -1,0 +1,220 @@
+// Sicoob return readers. The bank and the payee are checked (in CNAB 400 as
+// the base reader checks them), the payee is taken from the file only with
+// LeCedenteRetorno, a file is checked whole before anything changes, and the
+// layout version a line sets for its nosso número is given back after it
+// (also on failure).
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include "boleto/banco.h"
+#include "boleto/banks/sicoob/bancosicoob.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+using namespace detail;
+
+namespace {
+
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+
+struct Versao {
+    TOrviBanco& banco;
+    int antes;
+    explicit Versao(TOrviBanco& b) : banco(b), antes(b.BancoClass().LayoutVersaoArquivo()) {}
+    ~Versao() { banco.SetLayoutVersaoArquivo(antes); }
+    Versao(const Versao&) = delete;
+    Versao& operator=(const Versao&) = delete;
+};
+
+}  // namespace
+
+void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
+    if (Copy(h, 1, 9) != "02RETORNO" || ToInt(Copy(h, 77, 3), -1) != fpNumero)
+        throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    if (retorno.size() < 2)
+        throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
+    const std::string_view d = retorno[1];
+    const bool detalhe = !d.empty() && d[0] == '1';
+    const std::string agencia = util::Trim(Copy(d, 18, 4));
+    const std::string conta = util::Trim(Copy(d, 23, 8));
+    if (detalhe) ValidarDadosRetorno(agencia, conta, false, "");
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        if (!l.empty() && l[0] == '1' && Length(l) != 400)
+            throw EOrviBoleto(b.NomeArqRetorno + ": o registro da linha " + std::to_string(i + 1) + " tem " +
+                              std::to_string(Length(l)) + " posições em vez de 400");
+    }
+
+    b.ListadeBoletos().Clear();
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        if (l.empty() || l[0] != '1') continue;
+        TOrviTitulo& t = b.CriarTituloNaLista();
+        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SetCarteira(Copy(l, 107, 2));
+        {
+            const Versao versao(*fpAOwner);
+            const bool completo = b.LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810;
+            fpAOwner->SetLayoutVersaoArquivo(completo ? 810 : 81);
+            t.SetNossoNumero(Copy(l, 67, completo ? 8 : 7));
+        }
+        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+        t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
+        t.DataOcorrencia = Data6(l, 111);
+        t.NumeroDocumento = Copy(l, 117, 10);
+        t.SetVencimento(Data6(l, 147));
+        t.SetValorDocumento(Valor(l, 153, 13));
+        if (ToInt(Copy(l, 176, 6), 0) != 0) t.DataCredito = Data6(l, 176);
+        t.ValorDespesaCobranca = Valor(l, 182, 7);
+        t.ValorOutrasDespesas = Valor(l, 189, 13);
+        t.ValorIOF = Valor(l, 215, 13);
+        t.ValorAbatimento = Valor(l, 228, 13);
+        t.ValorDesconto = Valor(l, 241, 13);
+        t.ValorRecebido = Valor(l, 254, 13);
+        t.ValorPago = t.ValorRecebido;
+        t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
+        t.ValorOutrosCreditos = Valor(l, 280, 13);
+    }
+
+    b.DataArquivo = Data6(h, 95);
+    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 101, 7), 0));
+    b.DataCreditoLanc = Data6(d, 111);
+    if (b.LeCedenteRetorno && detalhe) {
+        const TOrviPessoa antes = c.TipoInscricao;
+        c.TipoInscricao = ToInt(Copy(d, 2, 2), 0) == 11 ? pFisica : pJuridica;
+        try {
+            c.SetCNPJCPF(util::Trim(Copy(d, 4, 14)));
+        } catch (...) {
+            c.TipoInscricao = antes;
+            throw;
+        }
+        c.CodigoCedente = util::Trim(Copy(h, 32, 8));
+        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = Copy(d, 22, 1);
+        c.SetConta(conta);
+        c.ContaDigito = Copy(d, 31, 1);
+    }
+}
+
+void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
+    if (Copy(h, 1, 3) != "756") throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    if (retorno.size() < 2)
+        throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem o header do lote");
+    const std::string_view lote = retorno[1];
+    const TOrviPessoa tipo =
+        b.LeCedenteRetorno ? (ToInt(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica) : c.TipoInscricao;
+    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string agencia = util::Trim(Copy(h, 53, 5));
+    const std::string conta = util::Trim(Copy(h, 59, 12));
+    const std::string contaDigito = Copy(h, 71, 1);
+    const std::string documento = tipo == pJuridica ? util::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
+                                                    : util::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    if (!b.LeCedenteRetorno) {
+        if (documento != LettersDigitsUpper(c.CNPJCPF())) throw EOrviBoleto("CNPJ\\CPF do arquivo inválido");
+        // An agency that is not a number matches none.
+        if (ToInt(agencia, -1) < 0 || ToInt(agencia, -1) != ToInt(DigitsOnly(c.Agencia()), -2))
+            throw EOrviBoleto("Agencia do arquivo " + agencia + " inválida, config " + DigitsOnly(c.Agencia()));
+        if (conta + contaDigito != DigitsOnly(c.Conta()) + c.ContaDigito)
+            throw EOrviBoleto("Conta do arquivo " + conta + " inválida, config " + DigitsOnly(c.Conta()) +
+                              c.ContaDigito);
+    }
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        if (Copy(l, 14, 1) != "W") continue;
+        std::int64_t n = 0;
+        if (!platform::sys::TryStrToInt64(Copy(l, 29, 2), n))
+            throw EOrviBoleto(b.NomeArqRetorno + ": linha " + std::to_string(i + 1) + ", motivo \"" + Copy(l, 29, 2) +
+                              "\" do segmento W não é numérico");
+    }
+
+    b.ListadeBoletos().Clear();
+    TOrviTitulo* t = nullptr;
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        const std::string segmento = Copy(l, 14, 1);
+        if (segmento == "T") {
+            t = &b.CriarTituloNaLista();
+            const std::string codigo = Copy(l, 16, 2);
+            const int ocorrencia = static_cast<int>(ToInt(codigo, 0));
+            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+            t->OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
+            t->SetCarteira(Copy(l, 58, 1));
+            {
+                const Versao versao(*fpAOwner);
+                const bool completo = b.LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810;
+                fpAOwner->SetLayoutVersaoArquivo(completo ? 810 : 81);
+                t->SetNossoNumero(Copy(l, 40, completo ? 8 : 7));
+            }
+            t->NumeroDocumento = Copy(l, 59, 15);
+            t->SetVencimento(ReadDate(Copy(l, 74, 4) + Copy(l, 80, 2), DateForm::ddmmyy));
+            t->SetValorDocumento(Valor(l, 82, 15));
+            t->SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
+            TOrviSacado& s = t->Sacado();
+            const std::string pessoa = Copy(l, 133, 1);
+            s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+            if (s.Pessoa == pFisica) s.CNPJCPF = Copy(l, 138, 11);
+            if (s.Pessoa == pJuridica) s.CNPJCPF = Copy(l, 135, 14);
+            s.NomeSacado = util::Trim(Copy(l, 149, 40));
+            t->ValorDespesaCobranca = Valor(l, 199, 15);
+            if (codigo == "06" || codigo == "09" || codigo == "17") t->CodigoLiquidacao = Copy(l, 214, 2);
+            for (long pos = 214; pos <= 222; pos += 2) {
+                const int motivo = static_cast<int>(ToInt(Copy(l, pos, 2), 0));
+                if (motivo == 0) continue;
+                t->MotivoRejeicaoComando.push_back(IntDigits(motivo, 2));
+                t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
+            }
+        } else if (segmento == "U" && t) {
+            t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
+            t->ValorDesconto = Valor(l, 33, 15);
+            t->ValorAbatimento = Valor(l, 48, 15);
+            t->ValorIOF = Valor(l, 63, 15);
+            // As in every layout: the amount the payer paid, and the net amount credited.
+            t->ValorPago = Valor(l, 78, 15);
+            t->ValorRecebido = t->ValorPago;
+            t->ValorCreditado = Valor(l, 93, 15);
+            t->ValorOutrasDespesas = Valor(l, 108, 15);
+            t->ValorOutrosCreditos = Valor(l, 123, 15);
+            if (ToInt(Copy(l, 138, 6), 0) != 0) t->DataOcorrencia = ReadDate(Copy(l, 138, 8), DateForm::ddmmyyyy);
+            if (ToInt(Copy(l, 146, 6), 0) != 0) t->DataCredito = ReadDate(Copy(l, 146, 8), DateForm::ddmmyyyy);
+        } else if (segmento == "W" && t) {
+            const std::string motivo = Copy(l, 29, 2);
+            t->MotivoRejeicaoComando.push_back(motivo);
+            t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
+                CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(l, 16, 2), 0))), static_cast<int>(ToInt(motivo, 0))));
+        }
+    }
+
+    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.DataArquivo = ReadDate(Copy(h, 144, 8), DateForm::ddmmyyyy);
+    if (ToInt(Copy(lote, 200, 6), 0) != 0) b.DataCreditoLanc = ReadDate(Copy(lote, 200, 8), DateForm::ddmmyyyy);
+    if (b.LeCedenteRetorno) {
+        const TOrviPessoa antes = c.TipoInscricao;
+        c.TipoInscricao = tipo;
+        try {
+            c.SetCNPJCPF(documento);
+        } catch (...) {
+            c.TipoInscricao = antes;
+            throw;
+        }
+        c.Nome = nome;
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = "0";
+        c.SetConta(conta);
+        c.ContaDigito = contaDigito;
+    }
+}
+
+}  // namespace boleto
