@@ -62,7 +62,7 @@ TEST_F(DiaDaLoja, UmProdutoNovoPeloMenuEAchadoNaConsulta) {
     if (const char* pasta = std::getenv("MV_UI_PNG_DIR")) SavePng(*cons, std::string(pasta) + "/backoffice_produto_achado.png");
     cons->EdtCons->SetText("");
     cons->BtnOkClick();
-    EXPECT_EQ(cons->StatusBar1->SimpleText(), "5 produto(s)");
+    EXPECT_EQ(cons->StatusBar1->SimpleText(), "6 produto(s)");
     cons->Close();
     ProcessEvents();
     backoffice::DefineAoAbrirForm({});

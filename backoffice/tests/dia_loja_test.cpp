@@ -32,7 +32,7 @@ TEST_F(DiaDaLoja, ProdutoCompraNotaEstoqueEPrecos) {
         int n = 0;
         for (; !q.Eof(); q.Next()) ++n;
         q.Close();
-        EXPECT_EQ(n, 4) << "step: product lookup of the demo products";
+        EXPECT_EQ(n, 5) << "step: product lookup of the demo products (four goods and a labour service)";
     }
     auto v = NovoProduto();
     const auto gravado = pr::GravacaoProduto(banco, 1).Gravar(true, v, [](const std::string&) { return true; });
