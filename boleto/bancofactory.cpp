@@ -22,6 +22,7 @@
 #include "boleto/banks/sofisasantander/bancosofisasantander.h"
 #include "boleto/banks/hsbc/bancohsbc.h"
 #include "boleto/banks/safra/bancosafra.h"
+#include "boleto/banks/ailos/bancoailos.h"
 
 namespace boleto {
 
@@ -65,6 +66,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoHSBC>(owner);
         case TOrviClasseLayout::Safra:
             return std::make_unique<TOrviBancoSafra>(owner);
+        case TOrviClasseLayout::Ailos:
+            return std::make_unique<TOrviBancoAilos>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

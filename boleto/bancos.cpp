@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "boleto/banks/ailos/registros240.h"
+#include "boleto/banks/ailos/registros400.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -83,7 +85,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobSafraBradesco, .nomeClasse = "TOrviBancoSafraBradesco", .classe = TOrviClasseLayout::SafraBradesco,
      .numero = 237, .digito = 2, .nome = "Banco Safra", .nossoNumero = 9, .conta = 7, .carteira = 2,
      .correspondente = 422, .moduloFinal = 7},
-    {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .numero = 85, .nome = "AILOS", .nossoNumero = 17,
+    {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85, .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .numero = 3, .digito = 5,
      .nome = "Banco da Amazônia", .nossoNumero = 16, .agencia = 3, .conta = 7, .carteira = 3, .moraAceitos = "123"},
@@ -178,7 +180,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 12, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "0123"},
     {.tipo = cobBancoSisprime, .nomeClasse = "TOrviBancoSisprime", .numero = 84, .digito = 1, .nome = "SISPRIME",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
-    {.tipo = cobBancoAilos, .nomeClasse = "TOrviBancoAilos", .numero = 85, .nome = "AILOS", .nossoNumero = 17,
+    {.tipo = cobBancoAilos, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85, .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
     {.tipo = cobBancoSulcredi, .nomeClasse = "TOrviBancoSulcredi", .numero = 322, .nome = "SULCREDI",
@@ -224,6 +226,20 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::cnab240::kSegmentoU,
         &detail::cnab400::kHeader,
         &detail::cnab400::kTrailer,
+        &detail::ailos400::kHeader,
+        &detail::ailos400::kDetalhe,
+        &detail::ailos400::kMulta,
+        &detail::ailos400::kTrailer,
+        &detail::ailos400::kRetornoHeader,
+        &detail::ailos400::kRetornoDetalhe,
+        &detail::ailos240::kHeaderArquivo,
+        &detail::ailos240::kHeaderLote,
+        &detail::ailos240::kSegmentoP,
+        &detail::ailos240::kSegmentoQ,
+        &detail::ailos240::kSegmentoR,
+        &detail::ailos240::kSegmentoS,
+        &detail::ailos240::kTrailerLote,
+        &detail::ailos240::kTrailerArquivo,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,

@@ -48,6 +48,7 @@ struct Completo {
     Retorno400 r400;
     const char* banco400 = "";  // the bank the CNAB 400 header names, when not the row's
     bool retorno240Febraban = true;  // false: segments T and U of its own columns (read in the bank's test)
+    const char* convenio = nullptr;  // the payee's convênio, when the common one has no place in the bank's codes
 };
 
 const Completo kCompletos[] = {
@@ -73,6 +74,9 @@ const Completo kCompletos[] = {
     {cobSantander, "Santander", "101", true, {"", "00000000000000004567", '1', 63, 7, 296}, "", false},
     // Agency and account in 27-40, read from the first detail; the number in 63-71.
     {cobBancoSafra, "Safra", "1", true, {"", "00000000000000004567", '1', 63, 9, 296}},
+    // Ailos: detail type 7, the composite number in 64-80; a convênio of 6 digits in the bar code.
+    {cobBancoAilos, "Ailos", "01", true, kRetornoBB7, "", true, "101002"},
+    {cobBancoCECRED, "AilosCECRED", "01", true, kRetornoBB7, "", true, "101002"},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -80,6 +84,7 @@ protected:
     void SetUp() override {
         b.Banco().SetTipoCobranca(GetParam().tipo);
         Beneficiario(b);
+        if (GetParam().convenio) b.Cedente().Convenio = GetParam().convenio;
         Titulo(b, GetParam().carteira, "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
         TOrviTitulo& t = Titulo(b, GetParam().carteira, "NF-2", "102", "2500,75", EncodeDate(2027, 2, 20));
         Avalista(t);
