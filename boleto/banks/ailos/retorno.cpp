@@ -8,6 +8,7 @@
 #include "boleto/banco.h"
 #include "boleto/banks/ailos/bancoailos.h"
 #include "boleto/banks/ailos/registros400.h"
+#include "boleto/banks/cooperativas/conferencia.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/registro.h"
@@ -17,6 +18,7 @@ namespace boleto {
 
 namespace util = platform::util;
 using namespace detail;
+using namespace cooperativas;
 
 namespace {
 
@@ -24,23 +26,6 @@ Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l,
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
     return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
-}
-
-bool Digitos(std::string_view s) { return !s.empty() && DigitsOnly(s) == s; }
-
-struct RestauraLargura {
-    TOrviBanco& banco;
-    int largura;
-    ~RestauraLargura() { banco.SetTamanhoMaximoNossoNum(largura); }
-};
-
-std::string Linha(const TOrviBoleto& b, std::size_t i) {
-    return "Arquivo de retorno " + b.NomeArqRetorno + ", linha " + std::to_string(i + 1);
-}
-
-void UmaLinhaSo(const TOrviBoleto& b, const TLinhasRetorno& retorno) {
-    if (retorno.size() < 2)
-        throw EOrviBoleto("Arquivo de retorno " + b.NomeArqRetorno + " sem registros: só tem o header");
 }
 
 constexpr auto kNosso = Pos(ailos400::kRetornoDetalhe, "nosso número");
@@ -55,7 +40,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    UmaLinhaSo(b, retorno);
+    ExigeDetalhes(b, retorno);
     const std::string nome = util::Trim(Copy(h, 47, 30));
     const std::string agencia = util::Trim(Copy(h, 27, 4));
     const std::string agenciaDigito = Copy(h, 31, 1);
@@ -67,12 +52,9 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (Copy(l, 1, 1) != "7") continue;
         const std::string ocorrencia = Copy(l, kOcorrencia.inicio, kOcorrencia.tamanho);
-        if (!Digitos(ocorrencia))
-            throw EOrviBoleto(Linha(b, i) + ": a ocorrência \"" + ocorrencia + "\" não é um número");
+        ExigeOcorrencia(b, i, ocorrencia);
         const std::int64_t codigo = ToInt(ocorrencia, 0);
-        const std::string motivo = Copy(l, kMotivo.inicio, kMotivo.tamanho);
-        if (codigo >= 2 && codigo <= 10 && !util::Trim(motivo).empty() && !Digitos(motivo))
-            throw EOrviBoleto(Linha(b, i) + ": o motivo \"" + motivo + "\" não é um número");
+        if (codigo >= 2 && codigo <= 10) ExigeMotivo(b, i, Copy(l, kMotivo.inicio, kMotivo.tamanho));
     }
     // The base check compares the account's last digits: no leading zeros.
     ValidarDadosRetorno(agencia, std::to_string(ToInt(conta, 0)), false, "");
@@ -138,23 +120,8 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    UmaLinhaSo(b, retorno);
-    // Every segment T has its U before anything changes.
-    bool esperaU = false;
-    std::size_t linhaT = 0;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
-        const bool t = Copy(l, 14, 1) == "T";
-        if (t && esperaU) break;
-        if (t) {
-            esperaU = true;
-            linhaT = i;
-        } else {
-            esperaU = false;
-        }
-    }
-    if (esperaU) throw EOrviBoleto(Linha(b, linhaT) + ": segmento T sem o seu segmento U");
+    ExigeDetalhes(b, retorno);
+    ExigeSegmentoU(b, retorno);
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
     ValidarDadosRetorno("", "", false, documento);
     b.DataArquivo = Data(h, 144, true);
