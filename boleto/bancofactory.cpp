@@ -23,6 +23,7 @@
 #include "boleto/banks/hsbc/bancohsbc.h"
 #include "boleto/banks/safra/bancosafra.h"
 #include "boleto/banks/ailos/bancoailos.h"
+#include "boleto/banks/credisis/bancocredisis.h"
 
 namespace boleto {
 
@@ -68,6 +69,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSafra>(owner);
         case TOrviClasseLayout::Ailos:
             return std::make_unique<TOrviBancoAilos>(owner);
+        case TOrviClasseLayout::Credisis:
+            return std::make_unique<TOrviBancoCredisis>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

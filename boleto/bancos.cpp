@@ -5,6 +5,8 @@
 
 #include "boleto/banks/ailos/registros240.h"
 #include "boleto/banks/ailos/registros400.h"
+#include "boleto/banks/credisis/registros240.h"
+#include "boleto/banks/credisis/registros400.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -85,7 +87,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobSafraBradesco, .nomeClasse = "TOrviBancoSafraBradesco", .classe = TOrviClasseLayout::SafraBradesco,
      .numero = 237, .digito = 2, .nome = "Banco Safra", .nossoNumero = 9, .conta = 7, .carteira = 2,
      .correspondente = 422, .moduloFinal = 7},
-    {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85, .nome = "AILOS", .nossoNumero = 17,
+    {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85,
+     .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .numero = 3, .digito = 5,
      .nome = "Banco da Amazônia", .nossoNumero = 16, .agencia = 3, .conta = 7, .carteira = 3, .moraAceitos = "123"},
@@ -97,8 +100,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 7, .carteira = 3, .codParametroMovimento = "113", .moduloFinal = 7},
     {.tipo = cobBanese, .nomeClasse = "TOrviBancoBanese", .numero = 47, .digito = 7, .nome = "Banese",
      .nossoNumero = 9, .agencia = 2, .conta = 9, .carteira = 2},
-    {.tipo = cobCrediSIS, .nomeClasse = "TOrviBancoCredisis", .numero = 97, .digito = 3, .nome = "CrediSIS",
-     .nossoNumero = 6, .conta = 12, .carteira = 2, .moraAceitos = "123"},
+    {.tipo = cobCrediSIS, .nomeClasse = "TOrviBancoCredisis", .classe = TOrviClasseLayout::Credisis, .numero = 97,
+     .digito = 3, .nome = "CrediSIS", .nossoNumero = 6, .conta = 12, .carteira = 2, .moraAceitos = "123"},
     {.tipo = cobUnicredES, .nomeClasse = "TOrviBancoUnicredES", .numero = 136, .digito = 8,
      .nome = "UNICRED DO BRASIL", .carteira = 2, .versaoArquivo = 85, .versaoLote = 44, .moraAceitos = "125",
      .codParametroMovimento = "000", .moduloFinal = 9},
@@ -180,7 +183,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 12, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "0123"},
     {.tipo = cobBancoSisprime, .nomeClasse = "TOrviBancoSisprime", .numero = 84, .digito = 1, .nome = "SISPRIME",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
-    {.tipo = cobBancoAilos, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85, .nome = "AILOS", .nossoNumero = 17,
+    {.tipo = cobBancoAilos, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85,
+     .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
     {.tipo = cobBancoSulcredi, .nomeClasse = "TOrviBancoSulcredi", .numero = 322, .nome = "SULCREDI",
@@ -240,6 +244,19 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::ailos240::kSegmentoS,
         &detail::ailos240::kTrailerLote,
         &detail::ailos240::kTrailerArquivo,
+        &detail::credisis400::kHeader,
+        &detail::credisis400::kHeader7,
+        &detail::credisis400::kDetalhe7,
+        &detail::credisis400::kDetalhe1,
+        &detail::credisis400::kMulta,
+        &detail::credisis400::kTrailer,
+        &detail::credisis240::kHeaderArquivo,
+        &detail::credisis240::kHeaderLote,
+        &detail::credisis240::kSegmentoP,
+        &detail::credisis240::kSegmentoQ,
+        &detail::credisis240::kSegmentoR,
+        &detail::credisis240::kTrailerLote,
+        &detail::credisis240::kTrailerArquivo,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,

@@ -77,6 +77,8 @@ const Completo kCompletos[] = {
     // Ailos: detail type 7, the composite number in 64-80; a convênio of 6 digits in the bar code.
     {cobBancoAilos, "Ailos", "01", true, kRetornoBB7, "", true, "101002"},
     {cobBancoCECRED, "AilosCECRED", "01", true, kRetornoBB7, "", true, "101002"},
+    // CrediSIS with a convênio of 6: record 1, the number in 63-73; the credit date in 176-181.
+    {cobCrediSIS, "CrediSIS", "2", true, {"", "12345000123456123456", '1', 63, 11, 176}, "", true, "123456"},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
