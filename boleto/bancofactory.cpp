@@ -24,6 +24,7 @@
 #include "boleto/banks/safra/bancosafra.h"
 #include "boleto/banks/ailos/bancoailos.h"
 #include "boleto/banks/credisis/bancocredisis.h"
+#include "boleto/banks/unicredrs/bancounicredrs.h"
 
 namespace boleto {
 
@@ -71,6 +72,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoAilos>(owner);
         case TOrviClasseLayout::Credisis:
             return std::make_unique<TOrviBancoCredisis>(owner);
+        case TOrviClasseLayout::UnicredRS:
+            return std::make_unique<TOrviBancoUnicredRS>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

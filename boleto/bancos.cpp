@@ -7,6 +7,7 @@
 #include "boleto/banks/ailos/registros400.h"
 #include "boleto/banks/credisis/registros240.h"
 #include "boleto/banks/credisis/registros400.h"
+#include "boleto/banks/unicredrs/registros.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -96,7 +97,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "Banco do Brasil", .nossoNumero = 7, .conta = 8, .carteira = 2, .correspondente = 756},
     {.tipo = cobUniprime, .nomeClasse = "TOrviBancoUniprime", .numero = 99, .digito = 10, .nome = "Uniprime",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
-    {.tipo = cobUnicredRS, .nomeClasse = "TOrviBancoUnicredRS", .numero = 91, .digito = 4, .nome = "UNICRED",
+    {.tipo = cobUnicredRS, .nomeClasse = "TOrviBancoUnicredRS", .classe = TOrviClasseLayout::UnicredRS,
+     .numero = 91, .digito = 4, .nome = "UNICRED",
      .conta = 7, .carteira = 3, .codParametroMovimento = "113", .moduloFinal = 7},
     {.tipo = cobBanese, .nomeClasse = "TOrviBancoBanese", .numero = 47, .digito = 7, .nome = "Banese",
      .nossoNumero = 9, .agencia = 2, .conta = 9, .carteira = 2},
@@ -257,6 +259,11 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::credisis240::kSegmentoR,
         &detail::credisis240::kTrailerLote,
         &detail::credisis240::kTrailerArquivo,
+        &detail::unicredrs240::kSegmentoP,
+        &detail::unicredrs240::kSegmentoQ,
+        &detail::unicredrs240::kSegmentoR,
+        &detail::unicredrs400::kDetalhe,
+        &detail::unicredrs400::kMensagens,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,

@@ -79,6 +79,8 @@ const Completo kCompletos[] = {
     {cobBancoCECRED, "AilosCECRED", "01", true, kRetornoBB7, "", true, "101002"},
     // CrediSIS with a convênio of 6: record 1, the number in 63-73; the credit date in 176-181.
     {cobCrediSIS, "CrediSIS", "2", true, {"", "12345000123456123456", '1', 63, 11, 176}, "", true, "123456"},
+    // Unicred RS on the base readers: the 10-digit number in 71-80.
+    {cobUnicredRS, "UnicredRS", "1", true, {"", "00000000000000004567", '1', 71, 10, 296}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
