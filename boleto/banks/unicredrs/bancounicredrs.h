@@ -5,6 +5,7 @@
 // agency + account and digit + number + digit; CNAB 240 segments P, Q and R
 // (with a fine) and the CNAB 400 detail between the base headers and
 // trailers; the base readers with its code tables.
+#include <cstdint>
 #include <string>
 
 #include "boleto/bancoclass.h"
@@ -40,6 +41,11 @@ public:
 protected:
     // Characters 2 and 3 of the carteira zero-filled to 3.
     static std::string CarteiraDoDigito(const TOrviTitulo& t);
+    // Segments Q and R of a title at the batch record given (shared by the
+    // layouts derived from this one).
+    std::string SegmentoQ240(const TOrviTitulo& t, int registro, const std::string& movimento);
+    std::string SegmentoR240(const TOrviTitulo& t, int registro, const std::string& movimento,
+                             std::int64_t valorMulta);
 };
 
 }  // namespace boleto

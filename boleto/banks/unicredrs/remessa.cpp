@@ -19,7 +19,7 @@ namespace util = platform::util;
 namespace sys = platform::sys;
 using namespace detail;
 
-namespace {
+namespace unicredrs {
 
 // Zero-filled on the left; a longer text is refused.
 std::string Zeros(const TOrviTitulo& t, const std::string& s, std::size_t n, const char* campo) {
@@ -30,7 +30,10 @@ std::string Zeros(const TOrviTitulo& t, const std::string& s, std::size_t n, con
 
 std::string Um(const std::string& s) { return s.empty() ? std::string(" ") : s.substr(0, 1); }
 
-}  // namespace
+}  // namespace unicredrs
+
+using unicredrs::Um;
+using unicredrs::Zeros;
 
 std::string TOrviBancoUnicredRS::GerarRegistroHeader240(int numeroRemessa) {
     // A remittance that failed half-way leaves no count behind.
@@ -40,11 +43,30 @@ std::string TOrviBancoUnicredRS::GerarRegistroHeader240(int numeroRemessa) {
     return TOrviBancoClass::GerarRegistroHeader240(numeroRemessa);
 }
 
+std::string TOrviBancoUnicredRS::SegmentoQ240(const TOrviTitulo& t, int registro, const std::string& movimento) {
+    const TOrviSacado& s = t.Sacado();
+    const TOrviSacadoAvalista& a = s.SacadoAvalista;
+    const char* tipoAvalista = a.Pessoa == pJuridica ? "2" : !a.CNPJCPF.empty() ? "1" : "0";
+    return Escrever(unicredrs240::kSegmentoQ,
+                    {fpNumero, registro, movimento, s.Pessoa == pJuridica ? "2" : "1",
+                     Zeros(t, LettersDigitsUpper(s.CNPJCPF), 15, "inscrição do pagador"), s.NomeSacado,
+                     s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro,
+                     Zeros(t, DigitsOnly(s.CEP), 8, "CEP do pagador"), s.Cidade, s.UF, tipoAvalista,
+                     Zeros(t, LettersDigitsUpper(a.CNPJCPF), 15, "inscrição do avalista"), a.NomeAvalista},
+                    &t);
+}
+
+std::string TOrviBancoUnicredRS::SegmentoR240(const TOrviTitulo& t, int registro, const std::string& movimento,
+                                              std::int64_t valorMulta) {
+    return Escrever(unicredrs240::kSegmentoR,
+                    {fpNumero, registro, movimento, DefineCodigoMulta(t),
+                     NumeroCampo(valorMulta, 15, TituloCampo(t, "valor da multa"))},
+                    &t);
+}
+
 std::string TOrviBancoUnicredRS::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     const TOrviTitulo& t = titulo;
     const TOrviCedente& c = Cedente();
-    const TOrviSacado& s = t.Sacado();
-    const TOrviSacadoAvalista& a = s.SacadoAvalista;
     std::string nosso, digito;
     DefineNossoNumeroRemessa(t, nosso, digito);
     const std::string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
@@ -62,25 +84,18 @@ std::string TOrviBancoUnicredRS::GerarRegistroTransacao240(TOrviTitulo& titulo) 
                                      : std::string(15, '0');
     const std::string protesto =
         t.DataProtesto() > 0 && t.DiasDeProtesto() >= 1 ? DefineTipoDiasProtesto(t) : std::string("3");
-    const std::string documentoAvalista = LettersDigitsUpper(a.CNPJCPF);
-    const char* tipoAvalista = a.Pessoa == pJuridica ? "2" : !a.CNPJCPF.empty() ? "1" : "0";
     int registro = QtdRegsLote;
     std::string out = Escrever(
         unicredrs240::kSegmentoP,
         {fpNumero, ++registro, movimento, Zeros(t, c.Agencia(), 5, "agência"), Um(c.AgenciaDigito),
          Zeros(t, c.Conta(), 12, "conta"), c.ContaDigito.empty() ? std::string("0") : c.ContaDigito.substr(0, 1),
-         nossoDigito + std::string(11 - nossoDigito.size(), '0'), NumeroCampo(ToInt(util::Trim(t.Carteira()), 0), 2, TituloCampo(t, "carteira")),
+         nossoDigito + std::string(11 - nossoDigito.size(), '0'),
+         NumeroCampo(ToInt(util::Trim(t.Carteira()), 0), 2, TituloCampo(t, "carteira")),
          t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), DefineAceite(t), t.DataDocumento,
          DefineCodigoMoraJuros(t), juros, DefineCodigoDesconto(t), dataDesconto, desconto, t.ValorAbatimento,
          t.SeuNumero.view(), protesto, t.DiasDeProtesto()},
         &t);
-    out += "\r\n" + Escrever(unicredrs240::kSegmentoQ,
-                             {fpNumero, ++registro, movimento, s.Pessoa == pJuridica ? "2" : "1",
-                              Zeros(t, LettersDigitsUpper(s.CNPJCPF), 15, "inscrição do pagador"), s.NomeSacado,
-                              s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro,
-                              Zeros(t, DigitsOnly(s.CEP), 8, "CEP do pagador"), s.Cidade, s.UF, tipoAvalista,
-                              Zeros(t, documentoAvalista, 15, "inscrição do avalista"), a.NomeAvalista},
-                             &t);
+    out += "\r\n" + SegmentoQ240(t, ++registro, movimento);
     if (t.PercentualMulta > 0) {
         const std::string codigo = DefineCodigoMulta(t);
         std::int64_t valor = 0;
@@ -88,10 +103,7 @@ std::string TOrviBancoUnicredRS::GerarRegistroTransacao240(TOrviTitulo& titulo) 
         if (n == 1 && t.MultaValorFixo) valor = Cents(t.PercentualMulta);
         else if (n == 1) valor = Cents(t.ValorDocumento().ToDouble() * t.PercentualMulta / 100.0);
         else if (n == 2) valor = Cents(t.PercentualMulta);
-        out += "\r\n" + Escrever(unicredrs240::kSegmentoR,
-                                 {fpNumero, ++registro, movimento, codigo,
-                                  NumeroCampo(valor, 15, TituloCampo(t, "valor da multa"))},
-                                 &t);
+        out += "\r\n" + SegmentoR240(t, ++registro, movimento, valor);
     }
     QtdRegsLote = registro;
     return out;
