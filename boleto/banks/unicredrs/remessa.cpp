@@ -128,7 +128,7 @@ void TOrviBancoUnicredRS::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
          t.DataDesconto > 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"),
          t.ValorDesconto, nosso, digito, t.ValorAbatimento, DefineTipoSacado(t),
          Zeros(t, LettersDigitsUpper(s.CNPJCPF), 14, "inscrição do pagador"),
-         s.NomeSacado, s.Logradouro + " " + s.Numero, s.Bairro, s.CEP, s.Cidade, s.UF,
+         s.NomeSacado, s.Logradouro + " " + s.Numero, s.Bairro, DigitsOnly(s.CEP), s.Cidade, s.UF,
          static_cast<std::int64_t>(remessa.size()) + 1},
         &t));
     const std::string mensagem = MontaInstrucoesCNAB400(t, static_cast<int>(remessa.size()) + 1);

@@ -121,6 +121,7 @@ TEST_F(UnicredRS, Remessa400) {
     EXPECT_EQ(Campo(l[1], 157, 4), "0605");
     EXPECT_EQ(Campo(l[1], 174, 6), "000000");
     EXPECT_EQ(Campo(l[1], 193, 13), "0000000123" "0" "00");
+    EXPECT_EQ(Campo(l[1], 327, 8), "59000000") << "the CEP's 8 digits, not its first 8 characters";
     EXPECT_EQ(Campo(l[2], 1, 14), "2SEGUNDA LINHA");
     EXPECT_EQ(Campo(l[2], 367, 34), "001" "00101" "0012345" "6" "00000000123" "0" "000003");
     EXPECT_EQ(Campo(l[3], 109, 2), "18");
