@@ -25,6 +25,7 @@
 #include "boleto/banks/ailos/bancoailos.h"
 #include "boleto/banks/credisis/bancocredisis.h"
 #include "boleto/banks/unicredrs/bancounicredrs.h"
+#include "boleto/banks/unicredes/bancounicredes.h"
 
 namespace boleto {
 
@@ -74,6 +75,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoCredisis>(owner);
         case TOrviClasseLayout::UnicredRS:
             return std::make_unique<TOrviBancoUnicredRS>(owner);
+        case TOrviClasseLayout::UnicredES:
+            return std::make_unique<TOrviBancoUnicredES>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -8,6 +8,7 @@
 #include "boleto/banks/credisis/registros240.h"
 #include "boleto/banks/credisis/registros400.h"
 #include "boleto/banks/unicredrs/registros.h"
+#include "boleto/banks/unicredes/registros.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -104,7 +105,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nossoNumero = 9, .agencia = 2, .conta = 9, .carteira = 2},
     {.tipo = cobCrediSIS, .nomeClasse = "TOrviBancoCredisis", .classe = TOrviClasseLayout::Credisis, .numero = 97,
      .digito = 3, .nome = "CrediSIS", .nossoNumero = 6, .conta = 12, .carteira = 2, .moraAceitos = "123"},
-    {.tipo = cobUnicredES, .nomeClasse = "TOrviBancoUnicredES", .numero = 136, .digito = 8,
+    {.tipo = cobUnicredES, .nomeClasse = "TOrviBancoUnicredES", .classe = TOrviClasseLayout::UnicredES,
+     .numero = 136, .digito = 8,
      .nome = "UNICRED DO BRASIL", .carteira = 2, .versaoArquivo = 85, .versaoLote = 44, .moraAceitos = "125",
      .codParametroMovimento = "000", .moduloFinal = 9},
     {.tipo = cobBancoCresolSCRS, .nomeClasse = "TOrviBancoCresolSCRS", .numero = 237, .digito = 2, .nome = "Bradesco",
@@ -264,6 +266,10 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::unicredrs240::kSegmentoR,
         &detail::unicredrs400::kDetalhe,
         &detail::unicredrs400::kMensagens,
+        &detail::unicredes240::kHeaderArquivo,
+        &detail::unicredes240::kHeaderLote,
+        &detail::unicredes240::kSegmentoP,
+        &detail::unicredes400::kDetalhe,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,
