@@ -81,6 +81,8 @@ const Completo kCompletos[] = {
     {cobCrediSIS, "CrediSIS", "2", true, {"", "12345000123456123456", '1', 63, 11, 176}, "", true, "123456"},
     // Unicred RS on the base readers: the 10-digit number in 71-80.
     {cobUnicredRS, "UnicredRS", "1", true, {"", "00000000000000004567", '1', 71, 10, 296}},
+    // Unicred ES: its own reader, the number in 46-61, the credit date in 176-181.
+    {cobUnicredES, "UnicredES", "1", true, {"", "00000000000000004567", '1', 46, 16, 176}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {

@@ -164,5 +164,117 @@ TEST_F(UnicredES, Remessa400) {
     EXPECT_EQ(Gerar(c400), arquivo);
 }
 
+TEST_F(UnicredES, CodeTables) {
+    TOrviBancoUnicredES& l = Layout();
+    // The three answers of the complement codes.
+    EXPECT_EQ(l.CodComplementoMovimento("00"), "00 - Sem Complemento a informar");
+    EXPECT_EQ(l.CodComplementoMovimento("0"), "");
+    EXPECT_EQ(l.CodComplementoMovimento("C2"), "");
+    EXPECT_EQ(l.CodComplementoMovimento("37"), "37 - Código para Protesto Inválido; (Protesto via SGR, não é CRA)");
+    EXPECT_EQ(l.CodComplementoMovimento("27"), "27 \u2013 Complemento (motivo 27)");
+    EXPECT_EQ(l.CodComplementoMovimento("120"), "120 - Complemento (motivo 120)");
+    EXPECT_EQ(l.CodComplementoMovimento("171"), "");
+    EXPECT_EQ(l.CodComplementoMovimento("C0"), "C0 \u2013 Sistema Intermitente \u2013 Entre em contato com sua Cooperativa");
+    EXPECT_EQ(l.CodComplementoMovimento("E24"), "E24 - Complemento (motivo E24)");
+    EXPECT_EQ(TOrviBancoUnicredES::CodigoLiquidacaoDescricao(333), "333 Pix");
+    EXPECT_EQ(TOrviBancoUnicredES::CodigoLiquidacaoDescricao(1), "");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 9), "09 \u2013 Protestar");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoLiquidado, 3), "03 \u2013 Evento Não Mapeado");
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRemessaAlterarSeuNumero), "22-Alteração do seu número");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoLiquidado), "06-Liquidação Normal");
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.TipoOcorrenciaToCodRemessa(toRemessaAlterarSeuNumero), "01");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRemessaAlterarSeuNumero), "") << "a kind without a row has no text";
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(26), toRemessaProtestoAutomatico);
+}
+
+std::vector<std::string> RetornoES400() {
+    return {
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(47, "PADARIA ESTRELA LTDA").at(77, "136").at(95, "181226")
+            .at(101, "0000017").at(108, "00000000987654"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(18, "0101").at(22, "5").at(23, "00012345").at(31, "6")
+            .at(46, "00000000000001236").at(109, "06").at(111, "160127").at(117, "NF-1").at(147, "150127")
+            .at(153, "0000000015000").at(166, "1360101").at(176, "170127").at(182, "0000250")
+            .at(254, "0000000015000").at(280, "NF-1").at(306, "0000000014750").at(319, "01  C0  ").at(327, "06"),
+        Linha(400).at(1, "102").at(46, "00000000000001247").at(109, "03").at(147, "000000").at(327, "02"),
+        Linha(400).at(1, "9"),
+    };
+}
+
+TEST_F(UnicredES, Retorno400) {
+    b.LayoutRemessa = c400;
+    b.NomeArqRetorno = "es.ret";
+    {
+        std::istringstream in(Arquivo(RetornoES400()));
+        b.LerRetorno(&in);
+    }
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 10);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "00000000000000123") << "16 characters (no digit) without LerNossoNumeroCompleto";
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    ASSERT_EQ(t.MotivoRejeicaoComando.size(), 4u);
+    EXPECT_EQ(t.MotivoRejeicaoComando[1], "00") << "two blanks count as 00";
+    ASSERT_EQ(t.DescricaoMotivoRejeicaoComando.size(), 2u) << "no text for 00";
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando[0], "01 - Código do Banco Inválido");
+    EXPECT_EQ(t.ValorPago, Money("150,00"));
+    EXPECT_EQ(t.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("147,50"));
+    EXPECT_EQ(t.Liquidacao.Banco, 136);
+    EXPECT_EQ(t.Liquidacao.Agencia, "0101");
+    EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+    EXPECT_EQ(b.ListadeBoletos()[1].OcorrenciaOriginal.Tipo, toRemessaBaixar) << "origin instruction 02";
+    EXPECT_EQ(b.ListadeBoletos()[1].Vencimento(), 0);
+
+    // Another company code, without LeCedenteRetorno: refused, the list kept.
+    b.Cedente().CodigoCedente = "111";
+    std::istringstream in(Arquivo(RetornoES400()));
+    try {
+        b.LerRetorno(&in);
+        ADD_FAILURE() << "read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "Código da Empresa do arquivo inválido");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+}
+
+TEST_F(UnicredES, Retorno240) {
+    const std::string c = "13600013";
+    std::vector<std::string> linhas = {
+        Linha(240).at(1, "13600000").at(18, "211222333000181").at(53, "00101").at(143, "2")
+            .at(144, "18122026093015000017"),
+        Linha(240).at(1, "13600011T01"),
+        Linha(240).at(1, c + "00001T 06").at(39, "0000000000000001236").at(58, "1").at(59, "NF-1")
+            .at(74, "15012027").at(82, "000000000015000").at(214, "A5"),
+        Linha(240).at(1, c + "00002U 06").at(78, "000000000015000").at(108, "333000000000099")
+            .at(146, "17012027"),
+        Linha(240).at(1, "13600015"),
+        Linha(240).at(1, "13699999"),
+    };
+    b.LayoutRemessa = c240;
+    b.NomeArqRetorno = "es.ret";
+    {
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    }
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 10);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "0000000000000001236");
+    EXPECT_EQ(t.SeuNumero.str(), "NF-1           ");
+    ASSERT_EQ(t.DescricaoMotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando[0], "A5 - Título Liquidado");
+    EXPECT_EQ(t.CodigoLiquidacao, "333");
+    EXPECT_EQ(t.CodigoLiquidacaoDescricao, "333 Pix");
+    EXPECT_EQ(t.ValorOutrasDespesas, Currency()) << "those columns hold the channel";
+    // A segment T without its U: refused before anything changes, the width restored.
+    linhas.erase(linhas.begin() + 3);
+    std::istringstream in(Arquivo(linhas));
+    EXPECT_THROW(b.LerRetorno(&in), EOrviBoleto);
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 10);
+}
+
 }  // namespace
 }  // namespace boleto
