@@ -26,6 +26,7 @@
 #include "boleto/banks/credisis/bancocredisis.h"
 #include "boleto/banks/unicredrs/bancounicredrs.h"
 #include "boleto/banks/unicredes/bancounicredes.h"
+#include "boleto/banks/unicredsc/bancounicredsc.h"
 
 namespace boleto {
 
@@ -77,6 +78,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoUnicredRS>(owner);
         case TOrviClasseLayout::UnicredES:
             return std::make_unique<TOrviBancoUnicredES>(owner);
+        case TOrviClasseLayout::UnicredSC:
+            return std::make_unique<TOrviBancoUnicredSC>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -9,6 +9,7 @@
 #include "boleto/banks/credisis/registros400.h"
 #include "boleto/banks/unicredrs/registros.h"
 #include "boleto/banks/unicredes/registros.h"
+#include "boleto/banks/unicredsc/registros400.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -123,7 +124,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .carteira = 3},
     {.tipo = cobBancoPineBradesco, .nomeClasse = "TOrviBancoPineBradesco", .numero = 237, .digito = 2,
      .nome = "Bradesco", .nossoNumero = 11, .conta = 6, .carteira = 2, .correspondente = 643},
-    {.tipo = cobUnicredSC, .nomeClasse = "TOrviBancoUnicredSC", .numero = 237, .digito = 2, .nome = "BRADESCO",
+    {.tipo = cobUnicredSC, .nomeClasse = "TOrviBancoUnicredSC", .classe = TOrviClasseLayout::UnicredSC,
+     .numero = 237, .digito = 2, .nome = "BRADESCO",
      .nossoNumero = 11, .conta = 7, .carteira = 3, .codParametroMovimento = "MX", .moduloFinal = 7},
     {.tipo = cobBancoAlfa, .nomeClasse = "TOrviBancoAlfa", .numero = 25, .digito = 2, .nome = "BANCO ALFA S.A.",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .codParametroMovimento = "32", .moduloFinal = 7},
@@ -270,6 +272,7 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::unicredes240::kHeaderLote,
         &detail::unicredes240::kSegmentoP,
         &detail::unicredes400::kDetalhe,
+        &detail::unicredsc400::kDetalhe,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,
