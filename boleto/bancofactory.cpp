@@ -27,6 +27,7 @@
 #include "boleto/banks/unicredrs/bancounicredrs.h"
 #include "boleto/banks/unicredes/bancounicredes.h"
 #include "boleto/banks/unicredsc/bancounicredsc.h"
+#include "boleto/banks/cresolscrs/bancocresolscrs.h"
 
 namespace boleto {
 
@@ -80,6 +81,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoUnicredES>(owner);
         case TOrviClasseLayout::UnicredSC:
             return std::make_unique<TOrviBancoUnicredSC>(owner);
+        case TOrviClasseLayout::CresolSCRS:
+            return std::make_unique<TOrviBancoCresolSCRS>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

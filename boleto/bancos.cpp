@@ -10,6 +10,7 @@
 #include "boleto/banks/unicredrs/registros.h"
 #include "boleto/banks/unicredes/registros.h"
 #include "boleto/banks/unicredsc/registros400.h"
+#include "boleto/banks/cresolscrs/registros400.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -110,7 +111,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .numero = 136, .digito = 8,
      .nome = "UNICRED DO BRASIL", .carteira = 2, .versaoArquivo = 85, .versaoLote = 44, .moraAceitos = "125",
      .codParametroMovimento = "000", .moduloFinal = 9},
-    {.tipo = cobBancoCresolSCRS, .nomeClasse = "TOrviBancoCresolSCRS", .numero = 237, .digito = 2, .nome = "Bradesco",
+    {.tipo = cobBancoCresolSCRS, .nomeClasse = "TOrviBancoCresolSCRS", .classe = TOrviClasseLayout::CresolSCRS,
+     .numero = 237, .digito = 2, .nome = "Bradesco",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .correspondente = 133},
     {.tipo = cobCitiBank, .nomeClasse = "TOrviBancoCitiBank", .classe = TOrviClasseLayout::CitiBank, .numero = 745, .digito = 5, .nome = "CITIBANK",
      .nossoNumero = 11, .agencia = 5, .conta = 12, .carteira = 3},
@@ -273,6 +275,10 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::unicredes240::kSegmentoP,
         &detail::unicredes400::kDetalhe,
         &detail::unicredsc400::kDetalhe,
+        &detail::cresolscrs400::kHeader,
+        &detail::cresolscrs400::kDetalhe,
+        &detail::cresolscrs400::kMensagem,
+        &detail::cresolscrs400::kTrailer,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,

@@ -1,0 +1,29 @@
+#pragma once
+// TOrviBancoCresolSCRS: Cresol boletos issued under Bradesco's number (237)
+// with Cresol (133) as correspondent, created by the selector for
+// cobBancoCresolSCRS. Bradesco's "P" digit over carteira and number, the
+// free field agency + carteira + number + account + "0", and its CNAB 400
+// remittance (header, detail, message record, trailer); no CNAB 240.
+#include <string>
+
+#include "boleto/bancoclass.h"
+
+namespace boleto {
+
+class TOrviBancoCresolSCRS : public TOrviBancoClass {
+public:
+    explicit TOrviBancoCresolSCRS(TOrviBanco& owner);
+
+    std::string CalcularDigitoVerificador(const TOrviTitulo& t) override;
+    std::string MontarCodigoBarras(const TOrviTitulo& t) override;
+    std::string MontarCampoNossoNumero(const TOrviTitulo& t) override;
+    std::string MontarCampoCodigoCedente(const TOrviTitulo& t) override;
+    void GerarRegistroHeader400(int numeroRemessa, TStringList& remessa) override;
+    void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
+    std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
+    void GerarRegistroTrailler400(TStringList& remessa) override;
+
+    static std::string CodigoMovimento400(TOrviTipoOcorrencia tipo);
+};
+
+}  // namespace boleto
