@@ -33,7 +33,7 @@ std::string Especie(const std::string& especie) {
 
 }  // namespace
 
-TOrviBancoCresolSCRS::TOrviBancoCresolSCRS(TOrviBanco& owner) : TOrviBancoClass(owner) {}
+TOrviBancoCresolSCRS::TOrviBancoCresolSCRS(TOrviBanco& owner) : TOrviBancoClass(owner) { fpLeRetorno = true; }
 
 std::string TOrviBancoCresolSCRS::CalcularDigitoVerificador(const TOrviTitulo& t) {
     fpModulo.CalculoPadrao();

@@ -24,6 +24,16 @@ public:
     void GerarRegistroTrailler400(TStringList& remessa) override;
 
     static std::string CodigoMovimento400(TOrviTipoOcorrencia tipo);
+
+    // Returns: the CNAB 400 reader; CNAB 240 goes through the base reader.
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, const std::string& motivo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
 };
 
 }  // namespace boleto

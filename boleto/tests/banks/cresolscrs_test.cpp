@@ -99,5 +99,89 @@ TEST_F(CresolSCRS, Remessa400) {
     }
 }
 
+std::vector<std::string> RetornoCresol(const char* empresa = "00000000000000004455") {
+    return {
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(27, empresa).at(47, "PADARIA ESTRELA LTDA").at(77, "237")
+            .at(95, "181226").at(109, "00017").at(380, "191226"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(22, "009").at(25, "00101").at(30, "0012345").at(37, "6")
+            .at(38, "NF-1").at(71, "00000000123").at(109, "02160127").at(117, "NF-1").at(147, "150127")
+            .at(153, "0000000015000").at(319, "00"),
+        Linha(400).at(1, "1").at(71, "00000000124").at(109, "03160127").at(147, "000000").at(319, "00XY  A4"),
+        Linha(400).at(1, "1").at(71, "00000000125").at(109, "19160127").at(147, "150127").at(295, "A"),
+        Linha(400).at(1, "1").at(71, "00000000126").at(109, "06160127").at(147, "150127").at(254, "0000000015000")
+            .at(296, "170127").at(319, "03"),
+        Linha(400).at(1, "9"),
+    };
+}
+
+TEST_F(CresolSCRS, Retorno400) {
+    b.LayoutRemessa = c400;
+    b.NomeArqRetorno = "cresol.ret";
+    {
+        std::istringstream in(Arquivo(RetornoCresol()));
+        b.LerRetorno(&in);
+    }
+    ASSERT_EQ(b.ListadeBoletos().Count(), 4);
+    EXPECT_EQ(b.NumeroArquivo, 17);
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 19));
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "00000000123");
+    EXPECT_EQ(t.Carteira(), "09");
+    ASSERT_EQ(t.DescricaoMotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(t.DescricaoMotivoRejeicaoComando[0], "00-Ocorrência aceita, entrada confirmada");
+    const TOrviTitulo& r = b.ListadeBoletos()[1];
+    EXPECT_EQ(r.Vencimento(), 0);
+    ASSERT_EQ(r.DescricaoMotivoRejeicaoComando.size(), 3u);
+    EXPECT_EQ(r.DescricaoMotivoRejeicaoComando[0], "Sem Motivo");
+    EXPECT_EQ(r.DescricaoMotivoRejeicaoComando[1], "XY - Outros Motivos");
+    EXPECT_EQ(r.DescricaoMotivoRejeicaoComando[2], "A4-Sacado DDA");
+    const TOrviTitulo& p = b.ListadeBoletos()[2];
+    ASSERT_EQ(p.MotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(p.MotivoRejeicaoComando[0], "A");
+    EXPECT_EQ(p.DescricaoMotivoRejeicaoComando[0], "A - Aceito");
+    const TOrviTitulo& l = b.ListadeBoletos()[3];
+    EXPECT_EQ(l.DescricaoMotivoRejeicaoComando[0], "03-Liquidação no Guichê de Caixa em Dinheiro");
+    EXPECT_EQ(l.ValorRecebido, Money("150,00"));
+    EXPECT_EQ(l.DataCredito, EncodeDate(2027, 1, 17));
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda") << "the payee is read only with LeCedenteRetorno";
+
+    // Another company code, without LeCedenteRetorno: refused, the list kept.
+    std::istringstream in(Arquivo(RetornoCresol("00000000000000009999")));
+    try {
+        b.LerRetorno(&in);
+        ADD_FAILURE() << "read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "Código da Empresa do arquivo inválido");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 4);
+}
+
+TEST_F(CresolSCRS, TablesByLayout) {
+    TOrviBancoClass& l = b.Banco().BancoClass();
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(15), toRetornoBaixadoFrancoPagamento);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoRecebimentoInstrucaoSustarProtesto), "46");
+    EXPECT_EQ(l.CodOcorrenciaToTipo(20), toRetornoRecebimentoInstrucaoSustarProtesto);
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(15), toRetornoLiquidadoEmCartorio);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoRecebimentoInstrucaoSustarProtesto), "20");
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRetornoConfirmacaoPedidoExclNegativacao),
+              "74-Confirmação Pedido de Exclusão de Negatativação");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoBaixadoInstAgencia, std::string("7")), "07 - Outros Motivos");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoBaixaRejeitada, std::string("77")),
+              "70-Transferencia para desconto nao permitido para a carteira");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoBaixaRejeitada, std::string("04")),
+              "04-Baixa rejeitada (motivo 04)");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, std::string("19")),
+              "19-Título a Cargo de Bancos Correspondentes com Vencimento Inferior a XX Dias");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoRegistroRecusado, std::string("45")),
+              "45-Rejeição (motivo 45)");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoEntradaNegativacaoRejeitada, std::string("S2")),
+              "S2 - Motivos não identificados");
+    EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoOcorrenciasDoSacado, std::string("116")),
+              "116-Sacado aceita/reconhece o faturamento");
+    EXPECT_EQ(l.CodOcorrenciaToTipoRemessa(68), toRemessaAcertarRateioCredito);
+}
+
 }  // namespace
 }  // namespace boleto
