@@ -28,6 +28,7 @@
 #include "boleto/banks/unicredes/bancounicredes.h"
 #include "boleto/banks/unicredsc/bancounicredsc.h"
 #include "boleto/banks/cresolscrs/bancocresolscrs.h"
+#include "boleto/banks/cresol/bancocresol.h"
 
 namespace boleto {
 
@@ -83,6 +84,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoUnicredSC>(owner);
         case TOrviClasseLayout::CresolSCRS:
             return std::make_unique<TOrviBancoCresolSCRS>(owner);
+        case TOrviClasseLayout::Cresol:
+            return std::make_unique<TOrviBancoCresol>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

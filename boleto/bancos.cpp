@@ -11,6 +11,7 @@
 #include "boleto/banks/unicredes/registros.h"
 #include "boleto/banks/unicredsc/registros400.h"
 #include "boleto/banks/cresolscrs/registros400.h"
+#include "boleto/banks/cresol/registros240.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -135,7 +136,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
     {.tipo = cobBancoDoBrasilWS, .nomeClasse = "TOrviBancoBrasil", .classe = TOrviClasseLayout::Brasil, .numero = 1,
      .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
-    {.tipo = cobBancoCresol, .nomeClasse = "TOrviBancoCresol", .numero = 133, .digito = 3, .nome = "Cresol",
+    {.tipo = cobBancoCresol, .nomeClasse = "TOrviBancoCresol", .classe = TOrviClasseLayout::Cresol,
+     .numero = 133, .digito = 3, .nome = "Cresol",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .versaoArquivo = 84, .versaoLote = 42,
      .moraAceitos = "012"},
     {.tipo = cobMoneyPlus, .nomeClasse = "TOrviBancoBradescoMoneyPlus", .classe = TOrviClasseLayout::MoneyPlus,
@@ -279,6 +281,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::cresolscrs400::kDetalhe,
         &detail::cresolscrs400::kMensagem,
         &detail::cresolscrs400::kTrailer,
+        &detail::cresol240::kSegmentoP,
+        &detail::cresol240::kSegmentoQ,
+        &detail::cresol240::kSegmentoR,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,

@@ -83,6 +83,8 @@ const Completo kCompletos[] = {
     {cobUnicredRS, "UnicredRS", "1", true, {"", "00000000000000004567", '1', 71, 10, 296}},
     // Unicred ES: its own reader, the number in 46-61, the credit date in 176-181.
     {cobUnicredES, "UnicredES", "1", true, {"", "00000000000000004567", '1', 46, 16, 176}},
+    // Cresol 133: Cresol SC/RS's CNAB 400 reader (the number in 71-81), its own CNAB 240.
+    {cobBancoCresol, "Cresol", "09", true, kRetornoComum},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
