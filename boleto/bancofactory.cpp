@@ -29,6 +29,7 @@
 #include "boleto/banks/unicredsc/bancounicredsc.h"
 #include "boleto/banks/cresolscrs/bancocresolscrs.h"
 #include "boleto/banks/cresol/bancocresol.h"
+#include "boleto/banks/uniprime/bancouniprime.h"
 
 namespace boleto {
 
@@ -86,6 +87,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoCresolSCRS>(owner);
         case TOrviClasseLayout::Cresol:
             return std::make_unique<TOrviBancoCresol>(owner);
+        case TOrviClasseLayout::Uniprime:
+            return std::make_unique<TOrviBancoUniprime>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

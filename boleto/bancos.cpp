@@ -12,6 +12,7 @@
 #include "boleto/banks/unicredsc/registros400.h"
 #include "boleto/banks/cresolscrs/registros400.h"
 #include "boleto/banks/cresol/registros240.h"
+#include "boleto/banks/uniprime/registros400.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -99,7 +100,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "Banco da Amazônia", .nossoNumero = 16, .agencia = 3, .conta = 7, .carteira = 3, .moraAceitos = "123"},
     {.tipo = cobBancoDoBrasilSICOOB, .nomeClasse = "TOrviBancoBrasilSICOOB", .numero = 1, .digito = 9,
      .nome = "Banco do Brasil", .nossoNumero = 7, .conta = 8, .carteira = 2, .correspondente = 756},
-    {.tipo = cobUniprime, .nomeClasse = "TOrviBancoUniprime", .numero = 99, .digito = 10, .nome = "Uniprime",
+    {.tipo = cobUniprime, .nomeClasse = "TOrviBancoUniprime", .classe = TOrviClasseLayout::Uniprime,
+     .numero = 99, .digito = 10, .nome = "Uniprime",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
     {.tipo = cobUnicredRS, .nomeClasse = "TOrviBancoUnicredRS", .classe = TOrviClasseLayout::UnicredRS,
      .numero = 91, .digito = 4, .nome = "UNICRED",
@@ -284,6 +286,10 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::cresol240::kSegmentoP,
         &detail::cresol240::kSegmentoQ,
         &detail::cresol240::kSegmentoR,
+        &detail::uniprime400::kHeader,
+        &detail::uniprime400::kDetalhe,
+        &detail::uniprime400::kMensagem,
+        &detail::uniprime400::kTrailer,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,
