@@ -10,6 +10,14 @@
 
 namespace boleto {
 
+// The occurrence tables Cresol publishes for its own files and Uniprime's:
+// the rows of the layout in force before the common ones.
+namespace cresolscrs {
+TOrviTipoOcorrencia CodOcorrenciaToTipo(TOrviLayoutRemessa layout, int codigo);
+std::string TipoOcorrenciaToCod(TOrviLayoutRemessa layout, TOrviTipoOcorrencia tipo);
+std::string CodOcorrenciaToDescricao(TOrviLayoutRemessa layout, int codigo);
+}  // namespace cresolscrs
+
 class TOrviBancoCresolSCRS : public TOrviBancoClass {
 public:
     explicit TOrviBancoCresolSCRS(TOrviBanco& owner);

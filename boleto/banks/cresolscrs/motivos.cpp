@@ -228,28 +228,44 @@ std::string Texto(std::span<const Motivo> tabela, const std::string& motivo, boo
 
 }  // namespace
 
-TOrviTipoOcorrencia TOrviBancoCresolSCRS::CodOcorrenciaToTipo(int codigo) {
-    for (const Ocorrencia& o : DoLayout(Boleto().LayoutRemessa))
+namespace cresolscrs {
+
+TOrviTipoOcorrencia CodOcorrenciaToTipo(TOrviLayoutRemessa layout, int codigo) {
+    for (const Ocorrencia& o : DoLayout(layout))
         if (o.codigo == codigo) return o.tipo;
     for (const Ocorrencia& o : kAmbos)
         if (o.codigo == codigo) return o.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
-std::string TOrviBancoCresolSCRS::TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) {
-    for (const Ocorrencia& o : DoLayout(Boleto().LayoutRemessa))
+std::string TipoOcorrenciaToCod(TOrviLayoutRemessa layout, TOrviTipoOcorrencia tipo) {
+    for (const Ocorrencia& o : DoLayout(layout))
         if (o.tipo == tipo) return Dois(o.codigo);
     for (const Ocorrencia& o : kAmbos)
         if (o.tipo == tipo) return Dois(o.codigo);
     return {};
 }
 
-std::string TOrviBancoCresolSCRS::CodOcorrenciaToDescricao(int codigo) {
-    for (const Ocorrencia& o : DoLayout(Boleto().LayoutRemessa))
+std::string CodOcorrenciaToDescricao(TOrviLayoutRemessa layout, int codigo) {
+    for (const Ocorrencia& o : DoLayout(layout))
         if (o.codigo == codigo) return o.texto;
     for (const Ocorrencia& o : kAmbos)
         if (o.codigo == codigo) return o.texto;
     return {};
+}
+
+}  // namespace cresolscrs
+
+TOrviTipoOcorrencia TOrviBancoCresolSCRS::CodOcorrenciaToTipo(int codigo) {
+    return cresolscrs::CodOcorrenciaToTipo(Boleto().LayoutRemessa, codigo);
+}
+
+std::string TOrviBancoCresolSCRS::TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) {
+    return cresolscrs::TipoOcorrenciaToCod(Boleto().LayoutRemessa, tipo);
+}
+
+std::string TOrviBancoCresolSCRS::CodOcorrenciaToDescricao(int codigo) {
+    return cresolscrs::CodOcorrenciaToDescricao(Boleto().LayoutRemessa, codigo);
 }
 
 std::string TOrviBancoCresolSCRS::TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) {
