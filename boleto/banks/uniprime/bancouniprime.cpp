@@ -18,7 +18,7 @@ namespace util = platform::util;
 namespace sys = platform::sys;
 using namespace detail;
 
-TOrviBancoUniprime::TOrviBancoUniprime(TOrviBanco& owner) : TOrviBancoClass(owner) {}
+TOrviBancoUniprime::TOrviBancoUniprime(TOrviBanco& owner) : TOrviBancoClass(owner) { fpLeRetorno = true; }
 
 std::string TOrviBancoUniprime::CalcularDigitoVerificador(const TOrviTitulo& t) {
     fpModulo.CalculoPadrao();

@@ -9,6 +9,11 @@
 
 namespace boleto {
 
+namespace uniprime {
+// The reason text of a numeric code by kind (Sulcredi shares it).
+std::string Motivo(TOrviTipoOcorrencia tipo, int codigo);
+}  // namespace uniprime
+
 class TOrviBancoUniprime : public TOrviBancoClass {
 public:
     explicit TOrviBancoUniprime(TOrviBanco& owner);
@@ -22,6 +27,17 @@ public:
     void GerarRegistroTrailler400(TStringList& remessa) override;
 
     static std::string CodigoMovimento400(TOrviTipoOcorrencia tipo);
+
+    // Returns: both readers and the tables (occurrences as Cresol's).
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    using TOrviBancoClass::CodMotivoRejeicaoToDescricao;
+    TOrviTipoOcorrencia CodOcorrenciaToTipoRemessa(int codigo) override;
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
 };
 
 }  // namespace boleto
