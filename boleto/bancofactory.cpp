@@ -30,6 +30,7 @@
 #include "boleto/banks/cresolscrs/bancocresolscrs.h"
 #include "boleto/banks/cresol/bancocresol.h"
 #include "boleto/banks/uniprime/bancouniprime.h"
+#include "boleto/banks/sulcredi/bancosulcredi.h"
 
 namespace boleto {
 
@@ -89,6 +90,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoCresol>(owner);
         case TOrviClasseLayout::Uniprime:
             return std::make_unique<TOrviBancoUniprime>(owner);
+        case TOrviClasseLayout::Sulcredi:
+            return std::make_unique<TOrviBancoSulcredi>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

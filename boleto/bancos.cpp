@@ -13,6 +13,7 @@
 #include "boleto/banks/cresolscrs/registros400.h"
 #include "boleto/banks/cresol/registros240.h"
 #include "boleto/banks/uniprime/registros400.h"
+#include "boleto/banks/sulcredi/registros240.h"
 #include "boleto/banks/bancobrasil/registros240.h"
 #include "boleto/banks/bancobrasil/registros400.h"
 #include "boleto/banks/bradesco/registros240.h"
@@ -199,7 +200,8 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
-    {.tipo = cobBancoSulcredi, .nomeClasse = "TOrviBancoSulcredi", .numero = 322, .nome = "SULCREDI",
+    {.tipo = cobBancoSulcredi, .nomeClasse = "TOrviBancoSulcredi", .classe = TOrviClasseLayout::Sulcredi,
+     .numero = 322, .nome = "SULCREDI",
      .nossoNumero = 11, .conta = 5, .carteira = 2, .versaoArquivo = 103, .versaoLote = 60},
     {.tipo = cobBancoCredisan, .nomeClasse = "TOrviBancoCredisan", .numero = 89, .digito = 2, .nome = "CREDISANCED",
      .nossoNumero = 7, .conta = 7, .carteira = 1, .moraAceitos = "2"},
@@ -290,6 +292,13 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::uniprime400::kDetalhe,
         &detail::uniprime400::kMensagem,
         &detail::uniprime400::kTrailer,
+        &detail::sulcredi240::kHeaderArquivo,
+        &detail::sulcredi240::kHeaderLote,
+        &detail::sulcredi240::kSegmentoP,
+        &detail::sulcredi240::kSegmentoQ,
+        &detail::sulcredi240::kSegmentoR,
+        &detail::sulcredi240::kTrailerLote,
+        &detail::sulcredi240::kTrailerArquivo,
         &detail::bancobrasil240::kTrailerArquivo,
         &detail::bancobrasil240::kSegmentoS,
         &detail::bancobrasil400::kHeader,
