@@ -28,6 +28,15 @@
 #include "boleto/banks/bradescosicoob/bancobradescosicoob.h"
 #include "boleto/banks/brasilsicoob/bancobrasilsicoob.h"
 #include "boleto/banks/credisan/bancocredisan.h"
+#include "boleto/banks/ailos/bancoailos.h"
+#include "boleto/banks/credisis/bancocredisis.h"
+#include "boleto/banks/unicredrs/bancounicredrs.h"
+#include "boleto/banks/unicredes/bancounicredes.h"
+#include "boleto/banks/unicredsc/bancounicredsc.h"
+#include "boleto/banks/cresolscrs/bancocresolscrs.h"
+#include "boleto/banks/cresol/bancocresol.h"
+#include "boleto/banks/uniprime/bancouniprime.h"
+#include "boleto/banks/sulcredi/bancosulcredi.h"
 
 namespace boleto {
 
@@ -83,6 +92,24 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBrasilSICOOB>(owner);
         case TOrviClasseLayout::Credisan:
             return std::make_unique<TOrviBancoCredisan>(owner);
+        case TOrviClasseLayout::Ailos:
+            return std::make_unique<TOrviBancoAilos>(owner);
+        case TOrviClasseLayout::Credisis:
+            return std::make_unique<TOrviBancoCredisis>(owner);
+        case TOrviClasseLayout::UnicredRS:
+            return std::make_unique<TOrviBancoUnicredRS>(owner);
+        case TOrviClasseLayout::UnicredES:
+            return std::make_unique<TOrviBancoUnicredES>(owner);
+        case TOrviClasseLayout::UnicredSC:
+            return std::make_unique<TOrviBancoUnicredSC>(owner);
+        case TOrviClasseLayout::CresolSCRS:
+            return std::make_unique<TOrviBancoCresolSCRS>(owner);
+        case TOrviClasseLayout::Cresol:
+            return std::make_unique<TOrviBancoCresol>(owner);
+        case TOrviClasseLayout::Uniprime:
+            return std::make_unique<TOrviBancoUniprime>(owner);
+        case TOrviClasseLayout::Sulcredi:
+            return std::make_unique<TOrviBancoSulcredi>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -18,7 +18,8 @@ struct Registro;
 enum class TOrviClasseLayout {
     Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes, Itau, SofisaItau, Caixa, CaixaSicob,
     SafraBradesco, CitiBank, Santander, SofisaSantander, HSBC, Safra,
-    Sicredi, Sisprime, Sicoob, BradescoSICOOB, BrasilSICOOB, Credisan
+    Sicredi, Sisprime, Sicoob, BradescoSICOOB, BrasilSICOOB, Credisan,
+    Ailos, Credisis, UnicredRS, UnicredES, UnicredSC, CresolSCRS, Cresol, Uniprime, Sulcredi
 };
 
 // Defaults are the base class's answers; a row states only where it departs.

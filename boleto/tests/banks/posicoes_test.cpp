@@ -1435,6 +1435,221 @@ const Tabela kBradescoSicoob400[] = {
 const Tabela kSicoob400[] = {
     {"0", {"header", kSicoobH400, 400}}, {"1", {"registro 1", kSicoob1, 400}}, {"9", {"trailer", kT400, 400}},
 };
+
+// ---- Ailos CNAB 400: header, detail 7, fine 5/99; CNAB 240 087/045 ----
+constexpr CampoPublicado kAilosH400[] = {
+    {1, 19, Fixo, "identificação", "01REMESSA01COBRANCA"}, {20, 7, Brancos, "brancos"},
+    {27, 4, Numero, "agência"},  {31, 1, Numero, "dígito da agência"}, {32, 8, Numero, "conta"},
+    {40, 1, Numero, "dígito da conta"}, {41, 6, Zeros, "zeros"}, {47, 30, Texto, "nome da empresa"},
+    {77, 18, Texto, "banco"}, {95, 6, Data6, "data de gravação"}, {101, 7, Numero, "remessa"},
+    {108, 22, Brancos, "brancos"}, {130, 7, Numero, "convênio"}, {137, 258, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kAilos7[] = {
+    {1, 1, Fixo, "tipo", "7"},            {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ"},
+    {18, 4, Numero, "agência"},           {22, 1, Numero, "DV agência"},        {23, 8, Numero, "conta"},
+    {31, 1, Numero, "DV conta"},          {32, 7, Numero, "convênio"},          {39, 25, Texto, "seu número"},
+    {64, 17, Numero, "nosso número"},     {81, 4, Zeros, "zeros"},              {85, 7, Brancos, "brancos"},
+    {92, 3, Numero, "modalidade"},        {95, 7, Zeros, "zeros"},              {102, 5, Texto, "característica"},
+    {107, 2, Numero, "carteira"},         {109, 2, Numero, "comando"},          {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},        {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "085"},
+    {143, 4, Zeros, "agência cobradora"}, {147, 1, Brancos, "branco"},          {148, 2, Numero, "espécie"},
+    {150, 1, Texto, "aceite"},            {151, 6, Data6, "emissão"},           {157, 2, Numero, "instrução"},
+    {159, 2, Zeros, "instrução 2"},       {161, 13, Numero, "juros"},           {174, 6, Zeros, "zeros"},
+    {180, 13, Numero, "desconto"},        {193, 13, Zeros, "zeros"},            {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "tipo do pagador"},  {221, 14, Numero, "CPF/CNPJ"},        {235, 37, Texto, "nome"},
+    {272, 3, Brancos, "brancos"},         {275, 40, Texto, "endereço"},         {315, 12, Texto, "bairro"},
+    {327, 8, Texto, "CEP"},               {335, 15, Texto, "cidade"},           {350, 2, Texto, "UF"},
+    {352, 40, Texto, "mensagem"},         {392, 2, Texto, "dias de protesto"},  {394, 1, Brancos, "branco"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kAilos5[] = {
+    {1, 3, Fixo, "tipo", "599"}, {4, 1, Fixo, "percentual", "2"}, {5, 6, Data6, "data da multa"},
+    {11, 12, Numero, "multa"},   {23, 372, Brancos, "brancos"},   {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kAilosArquivo240[] = {
+    {1, 3, Numero, "banco"},          {4, 4, Zeros, "lote"},            {8, 1, Fixo, "tipo", "0"},
+    {9, 9, Brancos, "brancos"},       {18, 1, Numero, "inscrição"},     {19, 14, Numero, "CNPJ"},
+    {33, 20, Texto, "convênio"},      {53, 5, Numero, "agência"},       {58, 1, Numero, "DV agência"},
+    {59, 12, Numero, "conta"},        {71, 1, Numero, "DV conta"},      {72, 1, Texto, "DV agência/conta"},
+    {73, 30, Texto, "nome"},          {103, 30, Texto, "banco"},        {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},   {144, 8, Data8, "geração"},       {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequencial"},   {164, 3, Fixo, "versão", "087"},  {167, 5, Zeros, "densidade"},
+    {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAilosLote240[] = {
+    {1, 3, Numero, "banco"},          {4, 4, Fixo, "lote", "0001"},     {8, 1, Fixo, "tipo", "1"},
+    {9, 1, Fixo, "operação", "R"},    {10, 2, Fixo, "serviço", "01"},   {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "045"},   {17, 1, Brancos, "branco"},       {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},         {34, 20, Texto, "convênio"},      {54, 5, Numero, "agência"},
+    {59, 1, Numero, "DV agência"},    {60, 12, Numero, "conta"},        {72, 1, Numero, "DV conta"},
+    {73, 1, Texto, "DV agência/conta"}, {74, 30, Texto, "nome"},        {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},      {192, 8, Data8, "gravação"},      {200, 8, Zeros, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+#define MV_AILOS_PUB(letra)                                                                      \
+    {1, 3, Numero, "banco"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "3"},            \
+        {9, 5, Numero, "registro"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kAilosP[] = {
+    MV_AILOS_PUB("P"),
+    {18, 5, Numero, "agência"},       {23, 1, Numero, "DV agência"},    {24, 12, Numero, "conta"},
+    {36, 1, Numero, "DV conta"},      {37, 1, Brancos, "DV"},           {38, 20, Texto, "nosso número"},
+    {58, 1, Numero, "carteira"},      {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Fixo, "documento", "1"},
+    {61, 2, Numero, "emissão/distribuição"}, {63, 15, Texto, "número do documento"}, {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},        {101, 5, Zeros, "agência cobradora"}, {106, 1, Brancos, "DV"},
+    {107, 2, Numero, "espécie"},      {109, 1, Texto, "aceite"},        {110, 8, Data8, "emissão"},
+    {118, 1, Numero, "código de juros"}, {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},
+    {142, 1, Numero, "código de desconto"}, {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},
+    {166, 15, Numero, "IOF"},         {181, 15, Numero, "abatimento"},  {196, 25, Texto, "uso da empresa"},
+    {221, 1, Numero, "protesto"},     {222, 2, Numero, "prazo"},        {224, 1, Fixo, "baixa", "2"},
+    {225, 3, Brancos, "prazo de baixa"}, {228, 2, Fixo, "moeda", "09"}, {230, 10, Zeros, "contrato"},
+    {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kAilosQ[] = {
+    MV_AILOS_PUB("Q"),
+    {18, 1, Numero, "inscrição"},     {19, 15, Numero, "CPF/CNPJ"},     {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},      {114, 15, Texto, "bairro"},       {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},       {152, 2, Texto, "UF"},            {154, 16, Zeros, "avalista"},
+    {170, 40, Brancos, "nome do avalista"}, {210, 3, Zeros, "correspondente"}, {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAilosR[] = {
+    MV_AILOS_PUB("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "código da multa"}, {67, 8, Data8, "data da multa"},
+    {75, 15, Numero, "multa"},        {90, 110, Brancos, "brancos"},    {200, 16, Zeros, "débito"},
+    {216, 1, Brancos, "branco"},      {217, 12, Zeros, "conta do débito"}, {229, 2, Brancos, "brancos"},
+    {231, 1, Zeros, "aviso"},         {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAilosS[] = {
+    MV_AILOS_PUB("S"), {18, 1, Fixo, "impressão", "3"}, {19, 200, Texto, "mensagens"}, {219, 22, Brancos, "brancos"},
+};
+#undef MV_AILOS_PUB
+constexpr CampoPublicado kAilosTLote240[] = {
+    {1, 3, Numero, "banco"},          {4, 4, Fixo, "lote", "0001"},     {8, 1, Fixo, "tipo", "5"},
+    {9, 9, Brancos, "brancos"},       {18, 6, Numero, "registros"},     {24, 6, Numero, "títulos"},
+    {30, 17, Numero, "valor"},        {47, 69, Zeros, "zeros"},         {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAilosTArquivo240[] = {
+    {1, 3, Numero, "banco"},          {4, 4, Fixo, "lote", "9999"},     {8, 1, Fixo, "tipo", "9"},
+    {9, 9, Brancos, "brancos"},       {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 6, Zeros, "zeros"},          {36, 205, Brancos, "brancos"},
+};
+
+const Tabela kAilos400[] = {
+    {"0", {"header", kAilosH400, 400}}, {"7", {"registro 7", kAilos7, 400}},
+    {"599", {"registro 5", kAilos5, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kAilos240[] = {
+    {"0", {"header do arquivo", kAilosArquivo240, 240}}, {"1", {"header do lote", kAilosLote240, 240}},
+    {"3P", {"segmento P", kAilosP, 240}},                 {"3Q", {"segmento Q", kAilosQ, 240}},
+    {"3R", {"segmento R", kAilosR, 240}},                 {"3S", {"segmento S", kAilosS, 240}},
+    {"5", {"trailer do lote", kAilosTLote240, 240}},      {"9", {"trailer do arquivo", kAilosTArquivo240, 240}},
+};
+
+// ---- CrediSIS CNAB 400 (record 1 and 7, fine 5/99) and CNAB 240 101/060 ----
+constexpr CampoPublicado kCredisisH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"}, {31, 1, Numero, "DV agência"}, {32, 8, Numero, "conta"}, {40, 1, Numero, "DV conta"},
+    {41, 6, Numero, "convênio"}, {47, 30, Texto, "nome"}, {77, 3, Fixo, "banco", "097"},
+    {80, 15, Fixo, "nome do banco", "097CENTRALCRED "}, {95, 6, Data6, "gravação"}, {101, 7, Numero, "remessa"},
+    {108, 287, Brancos, "brancos"}, {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kCredisis1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},        {4, 14, Numero, "CNPJ"},
+    {18, 4, Numero, "agência"},           {22, 1, Numero, "DV agência"},      {23, 8, Numero, "conta"},
+    {31, 1, Numero, "DV conta"},          {32, 6, Texto, "convênio"},         {38, 25, Texto, "seu número"},
+    {63, 11, Texto, "nosso número"},      {74, 1, Texto, "DV nosso número"},  {75, 4, Zeros, "zeros"},
+    {79, 7, Brancos, "brancos"},          {86, 3, Numero, "modalidade"},      {89, 13, Zeros, "zeros"},
+    {102, 5, Texto, "característica"},    {107, 2, Numero, "carteira"},       {109, 2, Numero, "comando"},
+    {111, 10, Texto, "documento"},        {121, 6, Data6, "vencimento"},      {127, 13, Numero, "valor"},
+    {140, 3, Fixo, "banco", "001"},       {143, 4, Zeros, "agência cobradora"}, {147, 1, Brancos, "branco"},
+    {148, 2, Texto, "espécie"},           {150, 1, Texto, "aceite"},          {151, 6, Data6, "emissão"},
+    {157, 4, Numero, "instrução"},        {161, 13, Numero, "juros"},         {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},        {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "tipo do pagador"},  {221, 14, Numero, "CPF/CNPJ"},      {235, 37, Texto, "nome"},
+    {272, 3, Brancos, "brancos"},         {275, 40, Texto, "endereço"},       {315, 12, Texto, "bairro"},
+    {327, 8, Texto, "CEP"},               {335, 15, Texto, "cidade"},         {350, 2, Texto, "UF"},
+    {352, 40, Texto, "mensagem"},         {392, 2, Texto, "dias de protesto"}, {394, 1, Brancos, "branco"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kCredisis5[] = {
+    {1, 3, Fixo, "tipo", "599"}, {4, 1, Numero, "tipo de multa"}, {5, 6, Numero, "data da multa"},
+    {11, 12, Numero, "multa"},   {23, 372, Brancos, "brancos"},   {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kCredisisArquivo240[] = {
+    {1, 3, Fixo, "banco", "097"},      {4, 4, Zeros, "lote"},           {8, 1, Fixo, "tipo", "0"},
+    {9, 9, Brancos, "brancos"},        {18, 1, Numero, "inscrição"},    {19, 14, Numero, "CNPJ"},
+    {33, 20, Numero, "convênio"},      {53, 5, Numero, "agência"},      {58, 1, Brancos, "DV agência"},
+    {59, 12, Numero, "conta"},         {71, 1, Numero, "DV conta"},     {72, 1, Brancos, "DV agência/conta"},
+    {73, 30, Texto, "nome"},           {103, 30, Texto, "banco"},       {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},    {144, 8, Data8, "geração"},      {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequencial"},    {164, 3, Fixo, "versão", "101"}, {167, 56, Brancos, "brancos"},
+    {223, 3, Fixo, "identificação", "CSP"}, {226, 15, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCredisisLote240[] = {
+    {1, 3, Fixo, "banco", "097"},      {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "tipo", "1"},
+    {9, 1, Fixo, "operação", "R"},     {10, 2, Fixo, "serviço", "01"},  {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "060"},    {17, 1, Brancos, "branco"},      {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},          {34, 20, Numero, "convênio"},    {54, 5, Numero, "agência"},
+    {59, 1, Brancos, "DV agência"},    {60, 12, Numero, "conta"},       {72, 1, Numero, "DV conta"},
+    {73, 1, Brancos, "DV"},            {74, 30, Texto, "nome"},         {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},       {192, 8, Data8, "gravação"},     {200, 41, Brancos, "brancos"},
+};
+#define MV_CREDISIS_PUB(letra)                                                                   \
+    {1, 3, Fixo, "banco", "097"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "3"},      \
+        {9, 5, Numero, "registro"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kCredisisP[] = {
+    MV_CREDISIS_PUB("P"),
+    {18, 5, Numero, "agência"},        {23, 1, Brancos, "DV agência"},  {24, 12, Numero, "conta"},
+    {36, 1, Numero, "DV conta"},       {37, 1, Brancos, "DV"},          {38, 20, Numero, "nosso número"},
+    {58, 1, Fixo, "carteira", "1"},    {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Brancos, "documento"},
+    {61, 2, Numero, "emissão/distribuição"}, {63, 15, Texto, "número do documento"}, {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},         {101, 5, Numero, "agência cobradora"}, {106, 1, Brancos, "DV"},
+    {107, 2, Texto, "espécie"},        {109, 1, Texto, "aceite"},       {110, 8, Data8, "emissão"},
+    {118, 1, Numero, "código de juros"}, {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},
+    {142, 1, Numero, "código de desconto"}, {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},
+    {166, 30, Brancos, "IOF e abatimento"}, {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "prazo"},         {224, 4, Brancos, "baixa"},      {228, 2, Fixo, "moeda", "09"},
+    {230, 11, Brancos, "contrato"},
+};
+constexpr CampoPublicado kCredisisQ[] = {
+    MV_CREDISIS_PUB("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CPF/CNPJ"},    {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},      {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},           {154, 56, Brancos, "avalista"},
+    {210, 3, Fixo, "correspondente", "097"}, {213, 20, Numero, "nosso número"}, {233, 8, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCredisisR[] = {
+    MV_CREDISIS_PUB("R"),
+    {18, 1, Numero, "código do desconto 2"}, {19, 8, Numero, "data do desconto 2"}, {27, 15, Texto, "desconto 2"},
+    {42, 1, Fixo, "desconto 3", "0"},  {43, 23, Brancos, "desconto 3"}, {66, 1, Numero, "código da multa"},
+    {67, 8, Texto, "data da multa"},   {75, 15, Numero, "multa"},       {90, 10, Brancos, "brancos"},
+    {100, 80, Texto, "mensagens"},     {180, 61, Brancos, "brancos"},
+};
+#undef MV_CREDISIS_PUB
+constexpr CampoPublicado kCredisisTLote240[] = {
+    {1, 3, Fixo, "banco", "097"},      {4, 4, Fixo, "lote", "0001"},    {8, 1, Fixo, "tipo", "5"},
+    {9, 9, Brancos, "brancos"},        {18, 6, Numero, "registros"},    {24, 23, Zeros, "zeros"},
+    {47, 194, Brancos, "brancos"},
+};
+constexpr CampoPublicado kCredisisTArquivo240[] = {
+    {1, 3, Fixo, "banco", "097"},      {4, 4, Fixo, "lote", "9999"},    {8, 1, Fixo, "tipo", "9"},
+    {9, 9, Brancos, "brancos"},        {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 211, Brancos, "brancos"},
+};
+
+const Tabela kCredisis400[] = {
+    {"0", {"header", kCredisisH400, 400}}, {"1", {"registro 1", kCredisis1, 400}},
+    {"599", {"registro 5", kCredisis5, 400}}, {"9", {"trailer", kT400, 400}},
+};
+const Tabela kCredisis240[] = {
+    {"0", {"header do arquivo", kCredisisArquivo240, 240}}, {"1", {"header do lote", kCredisisLote240, 240}},
+    {"3P", {"segmento P", kCredisisP, 240}},                 {"3Q", {"segmento Q", kCredisisQ, 240}},
+    {"3R", {"segmento R", kCredisisR, 240}},                 {"5", {"trailer do lote", kCredisisTLote240, 240}},
+    {"9", {"trailer do arquivo", kCredisisTArquivo240, 240}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1559,7 +1774,11 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"sicredi_remessa400.rem", kSicredi400A, 400, "748"},
                                            Golden{"sicredi_remessa400_c.rem", kSicredi400C, 400, "748"},
                                            Golden{"sicredi_remessa240_pix.rem", kSicredi240, 240, "748"},
-                                           Golden{"sicoob_remessa240.rem", kSicoob240, 240, "756"}),
+                                           Golden{"sicoob_remessa240.rem", kSicoob240, 240, "756"},
+                                           Golden{"ailos_remessa400.rem", kAilos400, 400, "085"},
+                                           Golden{"ailos_remessa240.rem", kAilos240, 240, "085"},
+                                           Golden{"credisis_remessa400_convenio6.rem", kCredisis400, 400, "097"},
+                                           Golden{"credisis_remessa240.rem", kCredisis240, 240, "097"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

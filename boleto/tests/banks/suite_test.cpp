@@ -48,6 +48,7 @@ struct Completo {
     Retorno400 r400;
     const char* banco400 = "";  // the bank the CNAB 400 header names, when not the row's
     bool retorno240Febraban = true;  // false: segments T and U of its own columns (read in the bank's test)
+    const char* convenio = nullptr;  // the payee's convênio, when the common one has no place in the bank's codes
 };
 
 const Completo kCompletos[] = {
@@ -75,6 +76,17 @@ const Completo kCompletos[] = {
     {cobBancoSafra, "Safra", "1", true, {"", "00000000000000004567", '1', 63, 9, 296}},
     // Sicoob: the number without its digit in 67-73; the credit date in 176-181.
     {cobBancoSicoob, "Sicoob", "1", true, {"", "00000000000000004567", '1', 67, 7, 176}},
+    // Ailos: detail type 7, the composite number in 64-80; a convênio of 6 digits in the bar code.
+    {cobBancoAilos, "Ailos", "01", true, kRetornoBB7, "", true, "101002"},
+    {cobBancoCECRED, "AilosCECRED", "01", true, kRetornoBB7, "", true, "101002"},
+    // CrediSIS with a convênio of 6: record 1, the number in 63-73; the credit date in 176-181.
+    {cobCrediSIS, "CrediSIS", "2", true, {"", "12345000123456123456", '1', 63, 11, 176}, "", true, "123456"},
+    // Unicred RS on the base readers: the 10-digit number in 71-80.
+    {cobUnicredRS, "UnicredRS", "1", true, {"", "00000000000000004567", '1', 71, 10, 296}},
+    // Unicred ES: its own reader, the number in 46-61, the credit date in 176-181.
+    {cobUnicredES, "UnicredES", "1", true, {"", "00000000000000004567", '1', 46, 16, 176}},
+    // Cresol 133: Cresol SC/RS's CNAB 400 reader (the number in 71-81), its own CNAB 240.
+    {cobBancoCresol, "Cresol", "09", true, kRetornoComum},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -82,6 +94,7 @@ protected:
     void SetUp() override {
         b.Banco().SetTipoCobranca(GetParam().tipo);
         Beneficiario(b);
+        if (GetParam().convenio) b.Cedente().Convenio = GetParam().convenio;
         Titulo(b, GetParam().carteira, "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
         TOrviTitulo& t = Titulo(b, GetParam().carteira, "NF-2", "102", "2500,75", EncodeDate(2027, 2, 20));
         Avalista(t);
