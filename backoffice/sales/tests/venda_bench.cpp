@@ -11,6 +11,10 @@
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,5 +59,20 @@ void VendaDe200Itens(benchmark::State& state) {
     common::DefineVerificaAcesso({});
 }
 BENCHMARK(VendaDe200Itens)->Unit(benchmark::kMillisecond);
+
+// The floor of a sale whose every item is durable when entered: 200 durable
+// 4 KiB writes (write + fsync) on the same disk, in the same run.
+void DuzentasEscritasDuraveis(benchmark::State& state) {
+    platform::sys::TempFolder pasta{"backoffice-bench-fsync"};
+    const std::string arquivo = pasta.File("piso.bin");
+    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT, 0600);
+    const std::string bloco(4096, 'z');
+    for (auto _ : state)
+        for (int i = 0; i < 200; ++i)
+            if (::pwrite(fd, bloco.data(), bloco.size(), static_cast<off_t>(i) * 4096) < 0 || ::fsync(fd) != 0)
+                state.SkipWithError("write failed");
+    ::close(fd);
+}
+BENCHMARK(DuzentasEscritasDuraveis)->Unit(benchmark::kMillisecond);
 
 }  // namespace
