@@ -273,6 +273,10 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
                                    [&p](const fiscal::nfe::NotaFiscal& n, bool) { p.DANFCe->ImprimirDANFEPDF(&n.NFe); },
                                    {}, [&p](int cod) {
                                        if (p.DMRelatorios) p.DMRelatorios->ImprimirCupom(cod, 1);
+                                   },
+                                   [&p](int conta) {
+                                       if (!p.DMHotel) throw std::runtime_error("Hotel não iniciado");
+                                       p.DMHotel->ImprimeFechamentoHotel(conta);
                                    }};
         gerenciador::ItensVendaNFCe() = [&p](int cod) { TfrmItensVenda::Mostra(nullptr, *p.DM, cod); };
     } catch (const std::exception& e) {

@@ -769,7 +769,14 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     AmbienteNFCe& a = AmbientePronto();
     cons_ = std::make_unique<TConsVendas>(*a.dm, *a.ecf, *a.fiscal);
     cons_->ImprimirCupom = a.ImprimirCupom;
-    cons_->ImprimeFechamentoHotel = [](int) { ui::ShowMessage("Relatório do fechamento do hotel não disponível"); };
+    cons_->ImprimeFechamentoHotel = [f = a.ImprimeFechamentoHotel](int conta) {
+        try {
+            if (!f) throw std::runtime_error("Relatório do fechamento do hotel não disponível");
+            f(conta);
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+    };
     cons_->Supervisor = [dm = a.dm] {
         std::string usuario, senha;
         TAuthUser r;

@@ -34,6 +34,8 @@ struct AmbienteNFCe {
     std::function<void(const fiscal::nfe::NotaFiscal&, bool visualizar)> ImprimeDANFCe;
     std::function<void(const std::string& evento, bool visualizar)> ImprimeEvento;
     std::function<void(int codVenda)> ImprimirCupom;
+    // The second copy of a room's closing (the hotel data module's report).
+    std::function<void(int conta)> ImprimeFechamentoHotel;
 };
 AmbienteNFCe& Ambiente();
 // Ambiente() with every object present.
