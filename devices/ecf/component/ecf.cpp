@@ -10,6 +10,7 @@
 #include "devices/ecf/escecf/escecf.h"
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/sweda/sweda.h"
+#include "devices/ecf/ncr/ncr.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -40,9 +41,6 @@ const LinhaModelo kModelos[] = {
     {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
     {M::ecfICash, {.ModeloStr = "ICash", .RFDID = "IC", .ConsumidorRodape = true}},
     {M::ecfQuattro, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"}},
-    {M::ecfNCR,
-     {.Baud = 115200, .Paridade = P::pNone, .ModeloStr = "NCR 7167/7197", .MFD = true, .Termica = true,
-      .ConsumidorRodape = true, .DecimaisQtd = 3, .DecimaisPreco = 2}},
     {M::ecfSwedaSTX,
      {.HandShake = H::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW", .ConsumidorRodape = true, .PaginaDeCodigo = 1252}},
     {M::ecfEscECF, {.ModeloStr = "ESC/ECF"}},
@@ -57,6 +55,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfEpson) return ProtocoloEpson();
   if (modelo == TOrviECFModelo::ecfFiscNET) return ProtocoloFiscNET();
   if (modelo == TOrviECFModelo::ecfSweda) return ProtocoloSweda();
+  if (modelo == TOrviECFModelo::ecfNCR) return ProtocoloNCR();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -72,6 +71,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfFiscNET) return std::make_unique<TOrviECFFiscNET>(device);
   if (modelo == TOrviECFModelo::ecfEscECF) return std::make_unique<TOrviECFEscECF>(device);
   if (modelo == TOrviECFModelo::ecfSweda) return std::make_unique<TOrviECFSweda>(device);
+  if (modelo == TOrviECFModelo::ecfNCR) return std::make_unique<TOrviECFNCR>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

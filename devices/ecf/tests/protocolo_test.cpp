@@ -36,6 +36,7 @@
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
 #include "devices/ecf/sweda/sweda.h"
+#include "devices/ecf/ncr/ncr.h"
 
 namespace devices::ecf {
 namespace {
@@ -181,6 +182,7 @@ std::vector<Linha> LinhasEscECF();
 std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
+std::vector<Linha> LinhasNCR();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -303,6 +305,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSweda()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
+  for (const Linha& l : LinhasNCR()) linhas.push_back(l);
   return linhas;
 }
 
@@ -2818,6 +2821,335 @@ std::vector<Linha> LinhasSwedaDocumentos() {
       {sweda,
        {"RelatorioNaoCadastrado", dado([](TOrviECFSweda& d) { d.AbreRelatorioGerencial(3); }),
         SwedaTroca("29M", ".+C}"), typeid(EOrviECFErro), "Relatório Gerencial: 3 não foi cadastrado."}},
+  };
+}
+
+// NCR 7167/7197: SOH, sequence, code, length, parameters each ended by "\" and an 8-bit sum;
+// the printer acknowledges the frame and the answer is asked for with ENQ. The builder
+// numbers the frames as the printer does, from the number the synchronisation gave.
+struct NcrRoteiro {
+  int seq;
+  int cmd = 0;
+  std::string t{};
+  static std::string Soma(std::string_view b) {
+    unsigned s = 0;
+    for (char c : b) s += static_cast<unsigned char>(c);
+    return std::string(1, static_cast<char>(s & 0xFF));
+  }
+  static int Proxima(int s) { return s >= 255 ? 1 : s + 1; }
+  NcrRoteiro& Quadro(int c, const std::vector<std::string>& params) {
+    cmd = c;
+    std::string bloco;
+    for (const std::string& p : params) bloco += p + "\\";
+    std::string q{static_cast<char>(seq), static_cast<char>(c), static_cast<char>(bloco.size() & 0xFF)};
+    q += bloco;
+    t += "TX " + dev::BytesToNotation("\x01" + q + Soma(q)) + "\n";
+    return *this;
+  }
+  // The frame taken (ACK) and the answer asked for (ENQ).
+  NcrRoteiro& Envio(int c, const std::vector<std::string>& params = {}) {
+    Quadro(c, params);
+    t += "RX 06\nTX 05\n";
+    return *this;
+  }
+  NcrRoteiro& Dados(const std::string& dados, int seqResposta = -1) {
+    std::string q{static_cast<char>(seqResposta < 0 ? seq : seqResposta), static_cast<char>(cmd),
+                  static_cast<char>(dados.size() & 0xFF), static_cast<char>(dados.size() >> 8)};
+    q += dados;
+    t += "RX " + dev::BytesToNotation("\x01" + q + Soma(q)) + "\n";
+    seq = Proxima(seq);
+    return *this;
+  }
+  NcrRoteiro& Cmd(int c, const std::vector<std::string>& params, const std::string& dados) {
+    return Envio(c, params).Dados(dados);
+  }
+  NcrRoteiro& Erro(int grupo, int numero) {
+    t += "RX " +
+         dev::BytesToNotation(std::string{0x18, static_cast<char>(seq), static_cast<char>(cmd),
+                                          static_cast<char>(grupo), static_cast<char>(numero)}) +
+         "\n";
+    seq = Proxima(seq);
+    return *this;
+  }
+  NcrRoteiro& Linha(const std::string& linha) {
+    t += linha + "\n";
+    return *this;
+  }
+  // 65 (day) and 64 (document) of a printer at rest.
+  NcrRoteiro& Livre() { return Cmd(65, {}, "0281226").Cmd(64, {}, "1500000000"); }
+};
+
+// Command 187: columns at field 12, cheque at 3 and CMC-7 at 6.
+std::string Ncr187(bool cheque, bool cmc7, const std::string& colunas) {
+  return std::string("001") + "0" + (cheque ? "1" : "0") + "00" + (cmc7 ? "1" : "0") + "000" + "000" + "0" + colunas +
+         "0000";
+}
+
+// The printer's counter is 2, so that the first command after activation carries 7.
+std::string NcrAtivacao(bool cheque = false, bool cmc7 = false, const std::string& colunas = "42") {
+  return NcrRoteiro{3, 0, "TX 16\nRX 16 02\n"}.Cmd(63, {}, "0").Cmd(187, {}, Ncr187(cheque, cmc7, colunas)).Livre().t;
+}
+
+// Command 60 with the last movement date; 12 with the printer's clock.
+std::string Ncr60(const std::string& data) {
+  return "0" + data + "000000000000" + "0" + "0000" + "000000" + "000" + std::string(18, '0') + "000000";
+}
+
+std::vector<Linha> LinhasNCR() {
+  using E = TOrviECFEstado;
+  const Protocolo ncr{"NCR", ProtocoloNCR, NcrAtivacao(), TOrviECFModelo::ecfNCR};
+  auto rot = [] { return NcrRoteiro{7}; };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto numCupom = [](TOrviECF& e) { EXPECT_EQ(e.NumCupom(), "000123"); };
+  const std::string prefixo = "Erro retornado pela Impressora: NCR 7167/7197\n\n";
+  auto dia = [](const std::string& d65) { return NcrRoteiro{7}.Cmd(65, {}, d65); };
+  return {
+      {ncr,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          auto& d = dynamic_cast<TOrviECFNCR&>(e.ECF());
+          EXPECT_EQ(d.Colunas(), 42);
+          EXPECT_EQ(d.ModeloStr(), "NCR 7167/7197");
+          EXPECT_TRUE(d.MFD());
+          EXPECT_FALSE(d.ImprimeChequeDisponivel());
+          EXPECT_FALSE(d.LeituraCMC7Disponivel());
+          EXPECT_EQ(e.Device().Baud(), 115200);
+        },
+        ""}},
+      // Columns that do not read as a number are 48; the cheque and CMC-7 options.
+      {ncr,
+       {"AtivacaoOpcoes",
+        [](TOrviECF& e) {
+          auto& d = dynamic_cast<TOrviECFNCR&>(e.ECF());
+          EXPECT_EQ(d.Colunas(), 48);
+          EXPECT_TRUE(d.ImprimeChequeDisponivel());
+          EXPECT_TRUE(d.LeituraCMC7Disponivel());
+        },
+        "", typeid(void), "", NcrAtivacao(true, true, "4x")}},
+      // Command 220 "02" with sequence 7.
+      {ncr, {"Quadro220", numCupom, "TX 01 07 DC 03 \"02\\\" A4\nRX 06\nTX 05\n" +
+                                        NcrRoteiro{7, 220}.Dados("000123").t}},
+      {ncr,
+       {"ErroCAN", numCupom, rot().Envio(220, {"02"}).Erro(0x0C, 0x0F).t, typeid(EOrviECFSemResposta),
+        prefixo + "Erro: 012/015 - O comando enviado não pode ser executado pois o ECF está em repouso."}},
+      {ncr,
+       {"ErroForaDaTabela", numCupom, rot().Envio(220, {"02"}).Erro(14, 0).t, typeid(EOrviECFSemResposta),
+        prefixo + "Erro: 014/000 - "}},
+      {ncr,
+       {"SequenciaDiferente", numCupom, rot().Envio(220, {"02"}).Dados("000123", 8).t, typeid(EOrviECFSemResposta),
+        prefixo + "Sequencia de Resposta diferente da enviada"}},
+      // DC1: busy; the answer is asked for again, or the frame sent again.
+      {ncr, {"OcupadaNaResposta", numCupom, rot().Envio(220, {"02"}).Linha("RX 11\nTX 05").Dados("000123").t}},
+      {ncr,
+       {"OcupadaNoACK", numCupom, rot().Quadro(220, {"02"}).Linha("RX 11").Envio(220, {"02"}).Dados("000123").t}},
+      {ncr,
+       {"NAK", numCupom, rot().Quadro(220, {"02"}).Linha("RX 15").t, typeid(EOrviECFSemResposta),
+        "Impressora NCR 7167/7197 não reconheceu o Comando\r\n (NAK)"}},
+      {ncr,
+       {"ACKInvalido", numCupom, rot().Quadro(220, {"02"}).Linha("RX \"A\"").t, typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora NCR 7167/7197 inválida\r\n (ACK = 65)"}},
+      {ncr,
+       {"SOHInvalido", numCupom, rot().Envio(220, {"02"}).Linha("RX \"ABCDE\"").t, typeid(EOrviECFSemResposta),
+        prefixo + "Erro. Resposta da Impressora NCR 7167/7197 inválida\r\n (SOH = 65)"}},
+      // At rest (012/015) the subtotal and the amount paid are 0.
+      {ncr,
+       {"SubtotalEmRepouso",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetSubtotal(), 0.0);
+          EXPECT_EQ(e.ECF().GetTotalPago(), 0.0);
+        },
+        rot().Envio(70, {"95"}).Erro(12, 15).Envio(70, {"98"}).Erro(12, 15).t}},
+      {ncr,
+       {"Subtotal", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetSubtotal(), 1234.56); },
+        rot().Cmd(70, {"95"}, "000000000000123456").t}},
+      // The day may be worked until 02:00 of the day after its movement date.
+      {ncr,
+       {"EstadoBloqueada", estado(E::estBloqueada),
+        dia("1000000").Cmd(60, {}, Ncr60("150324")).Cmd(12, {}, "1603240159000").t}},
+      {ncr,
+       {"EstadoRequerX", estado(E::estRequerX),
+        dia("1000000").Cmd(60, {}, Ncr60("150324")).Cmd(12, {}, "1603240201000").t}},
+      {ncr, {"EstadoRequerZ", estado(E::estRequerZ), dia("9281226").t}},
+      {ncr, {"EstadoPagamento", estado(E::estPagamento), dia("0281226").Cmd(64, {}, "0405000000").t}},
+      {ncr, {"EstadoVenda", estado(E::estVenda), dia("0281226").Cmd(64, {}, "0401000000").t}},
+      {ncr, {"EstadoRelatorio", estado(E::estRelatorio), dia("0281226").Cmd(64, {}, "1400000000").t}},
+      {ncr, {"EstadoNaoFiscal", estado(E::estNaoFiscal), dia("0281226").Cmd(64, {}, "0900000000").t}},
+      // Without the cheque option nothing is sent.
+      {ncr, {"ChequeSemOpcao", [](TOrviECF& e) { e.ECF().ImprimeCheque("001", 10, "FULANO", "SAO PAULO", kDia, ""); }, ""}},
+      // The CMC-7 answer is not in the width table: its whole data block is the text.
+      {ncr,
+       {"CMC7", [](TOrviECF& e) { EXPECT_EQ(e.ECF().LeituraCMC7(), "<00100014<0180000035>000001234567:"); },
+        rot().Cmd(216, {"0", ""}, "<00100014<0180000035>000001234567:").t, typeid(void), "",
+        NcrAtivacao(true, true)}},
+      // The golden coupon: truncated item totals (3 x 0,333 is 0,99; 1,15 x 100 is 115,00
+      // though the product lies just below), the rate pair of a loaded rate, the item
+      // discount in per cent, the subtotal discount and two lines of the observation.
+      {ncr,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("789", "ARROZ", "F", 3, 0.333);
+          e.VendeItem("790", "FEIJAO", "12", 1.15, 100, 0, "KG");
+          e.VendeItem("791", "OLEO", "I", 1, 15.50, 10, "UN", "%", "D");
+          e.VendeItem("792", "SAL", "N", 1, 2, 0.5, "UN", "$", "A");
+          e.SubtotalizaCupom(-2.5);
+          e.EfetuaPagamento("01", 150);
+          e.FechaCupom("Linha um\nLinha dois\nLinha tres");
+        },
+        rot()
+            .Cmd(21, {"4"}, "")
+            .Cmd(160, {"1"}, "02")
+            .Cmd(161, {"1", "01"}, "1800000000000")
+            .Cmd(72, {"1", "18"}, std::string(18, '0') + "000000000000001000")
+            .Cmd(161, {"1", "02"}, "1200000000000")
+            .Cmd(72, {"1", "12"}, std::string(18, '0') + "000000000000000500")
+            .Cmd(30, {"789", "ARROZ", "3", "UN", "0,333", "0,99", "3", "0,00"}, "")
+            .Cmd(30, {"790", "FEIJAO", "1,15", "KG", "100", "115", "1", "12,00"}, "")
+            .Cmd(30, {"791", "OLEO", "1", "UN", "15,5", "15,5", "2", "0,00"}, "")
+            .Cmd(31, {"0", "1,55"}, "")
+            .Cmd(30, {"792", "SAL", "1", "UN", "2", "2", "4", "0,00"}, "")
+            .Cmd(33, {"0", "0,5"}, "")
+            .Cmd(38, {"2,5"}, "")
+            .Cmd(36, {}, "")
+            .Cmd(167, {}, "02")
+            .Cmd(168, {}, "")
+            .Cmd(169, {}, "01")
+            .Cmd(166, {"01"}, "0DINHEIRO       0000000000000")
+            .Cmd(169, {}, "02")
+            .Cmd(166, {"02"}, "1CARTAO         0000000000000")
+            .Cmd(42, {"01", "1", "150", ""}, "")
+            .Cmd(233, {"Linha um", "Linha dois"}, "")
+            .Cmd(22, {}, "")
+            .t}},
+      // The linked receipt issued for a payment is reversed before the coupon is cancelled.
+      {ncr,
+       {"CancelaCupom", [](TOrviECF& e) { e.CancelaCupom(); },
+        rot()
+            .Cmd(68, {}, "1")
+            .Cmd(224, {}, "000200000002")
+            .Cmd(225, {"1"}, "01000" "01" + std::string(18, '0'))
+            .Cmd(225, {"2"}, "02002" "02" + std::string(18, '0'))
+            .Cmd(211, {"02", "1", "0"}, "")
+            .Cmd(22, {}, "")
+            .Cmd(37, {}, "")
+            .t}},
+      {ncr,
+       {"CancelaSemDocumento", [](TOrviECF& e) { e.CancelaCupom(); }, rot().Cmd(68, {}, "0").t, typeid(EOrviECFErro),
+        "Não existe documento para ser cancelado."}},
+      {ncr,
+       {"Vinculado", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("", "02", "", 10); },
+        rot()
+            .Cmd(224, {}, "000200000002")
+            .Cmd(225, {"1"}, "01000" "01" + std::string(18, '0'))
+            .Cmd(225, {"2"}, "02000" "02" + std::string(18, '0'))
+            .Cmd(210, {"02", "1", "0"}, "")
+            .t}},
+      {ncr,
+       {"VinculadoSemPagamento", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("", "03", "", 10); },
+        rot().Cmd(224, {}, "000100000001").Cmd(225, {"1"}, "01000" "01" + std::string(18, '0')).t,
+        typeid(EOrviECFErro), "Não registrado nenhum pagamento para comprovante vinculado."}},
+      // A position out of 1-20 searches 2 to 20 among the indices the printer gives.
+      {ncr,
+       {"FormaPagamentoSemEspaco",
+        [](TOrviECF& e) {
+          std::string d = "VALE";
+          e.ECF().ProgramaFormaPagamento(d, true, "25");
+        },
+        [] {
+          NcrRoteiro r{7};
+          r.Cmd(167, {}, "19").Cmd(168, {}, "");
+          for (int i = 2; i <= 20; ++i) {
+            const std::string indice = (i < 10 ? "0" : "") + std::to_string(i);
+            r.Cmd(169, {}, indice).Cmd(166, {indice}, "1FORMA " + indice + "       0000000000000");
+          }
+          return r.t;
+        }(),
+        typeid(EOrviECFErro), "Não há espaço para programar novas Formas de Pagamento"}},
+      {ncr,
+       {"FormaPagamento",
+        [](TOrviECF& e) {
+          std::string d = "VALE REFEICAO DA EMPRESA";
+          e.ECF().ProgramaFormaPagamento(d, false, "");
+          ASSERT_EQ(e.ECF().FormasPagamento().Count(), 3);
+          EXPECT_EQ(e.ECF().FormasPagamento()[2]->Indice, "3");
+          EXPECT_EQ(e.ECF().FormasPagamento()[2]->Descricao, "VALE REFEICAO D");
+        },
+        rot()
+            .Cmd(167, {}, "02")
+            .Cmd(168, {}, "")
+            .Cmd(169, {}, "01")
+            .Cmd(166, {"01"}, "0DINHEIRO       0000000000000")
+            .Cmd(169, {}, "02")
+            .Cmd(166, {"02"}, "1CARTAO         0000000000000")
+            .Cmd(109, {"3", "0", "VALE REFEICAO D"}, "")
+            .t}},
+      // X with the day open (19) and with no day open (18, the state read before).
+      {ncr, {"LeituraX", [](TOrviECF& e) { e.LeituraX(); }, rot().Cmd(19, {}, "").t}},
+      {ncr,
+       {"LeituraXAbreDia",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetEstado(), TOrviECFEstado::estRequerX);
+          e.LeituraX();
+        },
+        dia("1000000").Cmd(60, {}, Ncr60("150324")).Cmd(12, {}, "1603240201000").Cmd(18, {}, "").t}},
+      {ncr,
+       {"FechaRelatorioEmRepouso", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+        rot().Envio(22, {}).Erro(12, 15).t}},
+      {ncr,
+       {"FechaRelatorioErro", [](TOrviECF& e) { e.ECF().FechaRelatorio(); }, rot().Envio(22, {}).Erro(21, 64).t,
+        typeid(EOrviECFSemResposta), prefixo + "Erro: 021/064 - Fim de bobina."}},
+      {ncr,
+       {"Relatorio",
+        [](TOrviECF& e) {
+          e.ECF().AbreRelatorioGerencial(0);
+          e.ECF().LinhaRelatorioGerencial("PRIMEIRA\nUMA LINHA LONGA QUE PASSA DAS QUARENTA E DUAS COLUNAS", 0);
+        },
+        rot()
+            .Cmd(28, {"1"}, "")
+            .Cmd(204, {"PRIMEIRA"}, "")
+            .Cmd(204, {"UMA LINHA LONGA QUE PASSA DAS QUARENTA E"}, "")
+            .Cmd(204, {"DUAS COLUNAS"}, "")
+            .t}},
+      // Store, CNPJ and IE come in one answer, read once.
+      {ncr,
+       {"Loja",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetCNPJ(), "12345678000195      ");
+          EXPECT_EQ(e.ECF().GetIE(), "123456789           ");
+          EXPECT_EQ(e.ECF().GetNumLoja(), "001");
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.02.03");
+          EXPECT_EQ(e.ECF().GetVendaBruta(), 50.0);
+        },
+        rot()
+            .Cmd(3, {"0"}, "00112345678000195      123456789           ")
+            .Cmd(189, {"0"}, "010203000000000000")
+            .Cmd(71, {"10"}, "000000000000015000")
+            .Cmd(69, {"10"}, "000000000000010000")
+            .t}},
+      {ncr,
+       {"HorarioVerao",
+        [](TOrviECF& e) {
+          EXPECT_TRUE(e.ECF().GetHorarioVerao());
+          e.ECF().MudaHorarioVerao();
+        },
+        rot().Cmd(12, {}, "2812262310001").Cmd(11, {"0"}, "").t}},
+      // A printer that stays busy stops the wait at the time-out, in either phase.
+      {ncr,
+       {"OcupadaAteOTimeOut", numCupom, rot().Quadro(220, {"02"}).Linha("RX 11").Quadro(220, {"02"}).Linha("RX 11").t,
+        typeid(EOrviECFTimeOut), "Impressora NCR 7167/7197 não está respondendo", "", 1}},
+      {ncr,
+       {"OcupadaNaRespostaAteOTimeOut", numCupom, rot().Envio(220, {"02"}).Linha("RX 11\nTX 05\nRX 11").t,
+        typeid(EOrviECFTimeOut), "Impressora NCR 7167/7197 não está respondendo", "", 1}},
+      // An answer without the field asked for is the driver's clear error.
+      {ncr,
+       {"CampoAusente", numCupom,
+        [] {
+          NcrRoteiro r{7};
+          r.Envio(220, {"02"}).cmd = 99;  // a code outside the width table
+          return r.Dados("000123").t;
+        }(),
+        typeid(EOrviECFErro),
+        "Resposta da Impressora NCR 7167/7197 ao comando 220 não tem o campo 1"}},
   };
 }
 
