@@ -11,6 +11,7 @@
 #include "devices/ecf/fiscnet/fiscnet.h"
 #include "devices/ecf/sweda/sweda.h"
 #include "devices/ecf/ncr/ncr.h"
+#include "devices/ecf/icash/icash.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -39,7 +40,6 @@ const LinhaModelo kModelos[] = {
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
     {M::ecfDataRegis, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "DataRegis", .RFDID = "DT"}},
     {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
-    {M::ecfICash, {.ModeloStr = "ICash", .RFDID = "IC", .ConsumidorRodape = true}},
     {M::ecfQuattro, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"}},
     {M::ecfSwedaSTX,
      {.HandShake = H::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW", .ConsumidorRodape = true, .PaginaDeCodigo = 1252}},
@@ -56,6 +56,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfFiscNET) return ProtocoloFiscNET();
   if (modelo == TOrviECFModelo::ecfSweda) return ProtocoloSweda();
   if (modelo == TOrviECFModelo::ecfNCR) return ProtocoloNCR();
+  if (modelo == TOrviECFModelo::ecfICash) return ProtocoloICash();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -72,6 +73,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfEscECF) return std::make_unique<TOrviECFEscECF>(device);
   if (modelo == TOrviECFModelo::ecfSweda) return std::make_unique<TOrviECFSweda>(device);
   if (modelo == TOrviECFModelo::ecfNCR) return std::make_unique<TOrviECFNCR>(device);
+  if (modelo == TOrviECFModelo::ecfICash) return std::make_unique<TOrviECFICash>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

@@ -37,6 +37,7 @@
 #include "devices/ecf/protocol/ecfprotocolo.h"
 #include "devices/ecf/sweda/sweda.h"
 #include "devices/ecf/ncr/ncr.h"
+#include "devices/ecf/icash/icash.h"
 
 namespace devices::ecf {
 namespace {
@@ -140,7 +141,7 @@ void Roteiro(dev::TSimulatedPeer& peer, const std::string& transcricao) {
 }
 
 // A model the generic driver serves, for the makers described here.
-constexpr TOrviECFModelo kModeloDescrito = TOrviECFModelo::ecfICash;
+constexpr TOrviECFModelo kModeloDescrito = TOrviECFModelo::ecfYanco;
 
 struct Protocolo {
   const char* nome;
@@ -183,6 +184,7 @@ std::vector<Linha> LinhasSweda();
 std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
 std::vector<Linha> LinhasNCR();
+std::vector<Linha> LinhasICash();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -306,6 +308,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSwedaLeituras()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasNCR()) linhas.push_back(l);
+  for (const Linha& l : LinhasICash()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3151,6 +3154,206 @@ std::vector<Linha> LinhasNCR() {
         typeid(EOrviECFErro),
         "Resposta da Impressora NCR 7167/7197 ao comando 220 não tem o campo 1"}},
   };
+}
+
+// ICash: STX text ETX and the 16-bit sum high byte first; one acknowledgement byte, then ST1,
+// ST2 and the data framed the same way (the program acknowledges it), or ST1 ST2 alone.
+struct IcRoteiro {
+  std::string t{};
+  // Bytes in one direction after bytes in the same direction join their line, as recorded.
+  IcRoteiro& Add(const std::string& dir, const std::string& bytes) {
+    const std::size_t inicio = t.empty() ? std::string::npos : t.rfind('\n', t.size() - 2);
+    const std::string ultima = t.substr(inicio == std::string::npos ? 0 : inicio + 1);
+    if (ultima.starts_with(dir + " "))
+      t.insert(t.size() - 1, " " + dev::BytesToNotation(bytes));
+    else
+      t += dir + " " + dev::BytesToNotation(bytes) + "\n";
+    return *this;
+  }
+  static std::string Quadro(const std::string& texto) {
+    const std::string q = "\x02" + texto + "\x03";
+    unsigned s = 0;
+    for (char c : q) s += static_cast<unsigned char>(c);
+    return q + static_cast<char>((s / 256) % 256) + static_cast<char>(s % 256);
+  }
+  IcRoteiro& Tx(const std::string& cmd) { return Add("TX", Quadro(cmd)); }
+  // The result is the data block without its first two bytes; the program acknowledges it.
+  IcRoteiro& Cmd(const std::string& cmd, const std::string& resultado, char st1 = '0') {
+    return Tx(cmd).Add("RX", std::string("\x06") + st1 + " " + Quadro("00" + resultado)).Add("TX", "\x06");
+  }
+  IcRoteiro& Curto(const std::string& cmd, char st1 = '0', char st2 = ' ') {
+    return Tx(cmd).Add("RX", std::string("\x06") + st1 + st2);
+  }
+  // The 17 rate registers: 18 % at 1 and 12 % at 2, ISS 5 % at 5.
+  IcRoteiro& Aliquotas() {
+    for (int p = 1; p <= 17; ++p) {
+      const std::string reg = "67" + std::string(p + 18 < 100 ? "0" : "") + std::to_string(p + 18);
+      Cmd(reg, p == 1   ? "T18,00 0000000001000"
+               : p == 2 ? "T12.00 0000000000500"
+               : p == 5 ? "S05,00 0000000000000"
+                        : "                    ");
+    }
+    return *this;
+  }
+  IcRoteiro& Formas() {
+    for (int p = 1; p <= 10; ++p) {
+      const std::string reg = "670" + std::to_string(64 + p);
+      Cmd(reg, p == 1 ? "00000000012345 DINHEIRO       0"
+               : p == 2 ? "00000000000000 CARTAO         1"
+                        : std::string(31, ' '));
+    }
+    return *this;
+  }
+};
+
+std::string IcAtivacao() { return IcRoteiro{}.Cmd("67089", "01.00.05").Curto("10").t; }
+
+std::vector<Linha> LinhasICash() {
+  using E = TOrviECFEstado;
+  const Protocolo icash{"ICash", ProtocoloICash, IcAtivacao(), TOrviECFModelo::ecfICash};
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  const std::string prefixo = "Erro retornado pela Impressora: ICash\r\n\r\nErro..: ";
+  std::vector<Linha> linhas = {
+      {icash,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.05");  // read at activation
+          EXPECT_EQ(e.ECF().ModeloStr(), "ICash");
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsNenhum);
+          EXPECT_TRUE(e.ECF().GetArredonda());
+        },
+        ""}},
+      // The status command "10".
+      {icash, {"Quadro10", estado(E::estLivre), "TX 02 \"10\" 03 00 \"f\"\nRX 06 \"0 \"\n"}},
+      {icash,
+       {"ErroST2", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Curto("45", '0', '$').t,
+        typeid(EOrviECFSemResposta), prefixo + "Comando Inválido\r\nStatus: Em período de vendas"}},
+      {icash,
+       {"ErroST2ForaDaTabela", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Curto("45", 'Z', 'Q').t,
+        typeid(EOrviECFSemResposta), prefixo + "Erro retornado pelo ECF ICash: 81\r\nStatus: Status retornado pelo ECF ICash: 90"}},
+      // Two silent resends, then the retry question (refused here).
+      {icash,
+       {"SemACK", [](TOrviECF& e) { e.ECF().AbreGaveta(); },
+        IcRoteiro{}.Tx("45").Tx("45").Tx("45").t,
+        typeid(EOrviECFSemResposta), "Impressora ICash não responde (ACK = 0)"}},
+      {icash,
+       {"NAKUmaVez", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Tx("45").Add("RX", "\x15").Curto("45").t}},
+      // A broken answer is refused with NAK and taken when the printer sends it again.
+      {icash,
+       {"RespostaComChecksumErrado", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumSerie(), "IC0001"); },
+        [] {
+          std::string q = IcRoteiro::Quadro("00IC0001");
+          std::string ruim = q;
+          ruim.back() = static_cast<char>(ruim.back() + 1);
+          return IcRoteiro{}
+              .Tx("67091")
+              .Add("RX", "\x06" "0 " + ruim)
+              .Add("TX", "\x15")
+              .Add("RX", "0 " + q)
+              .Add("TX", "\x06")
+              .t;
+        }()}},
+      // The clock correction: 3 s behind the printer's clock, and 20 s ahead (at most 5).
+      {icash,
+       {"ReducaoZAtrasada",
+        [](TOrviECF& e) { e.ECF().ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, 23, 9, 57)); },
+        IcRoteiro{}.Cmd("67081", "28122026231000").Curto("7213").t}},
+      {icash,
+       {"ReducaoZAdiantada",
+        [](TOrviECF& e) { e.ECF().ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 20)); },
+        IcRoteiro{}.Cmd("67081", "28122026231000").Curto("7205").t}},
+      {icash, {"ReducaoZSemHora", [](TOrviECF& e) { e.ECF().ReducaoZ(0); }, IcRoteiro{}.Curto("7200").t}},
+      {icash, {"PulaLinhas", [](TOrviECF& e) { e.ECF().PulaLinhas(150); }, IcRoteiro{}.Curto("4499").t}},
+      {icash, {"CancelaUltimo", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, IcRoteiro{}.Curto("10").Curto("2A").t}},
+      {icash,
+       {"CancelaAberto", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, IcRoteiro{}.Curto("10", '2').Curto("29").t}},
+      {icash, {"FechaRelatorioSemRelatorio", [](TOrviECF& e) { e.ECF().FechaRelatorio(); }, IcRoteiro{}.Curto("10").t}},
+      {icash,
+       {"FechaRelatorioGerencial", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+        IcRoteiro{}.Curto("10", 'B').Curto("58", 'B').t}},
+      {icash,
+       {"QuantidadeDemais", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "T01", 10000, 1, 0, "UN", "%", "D", 0); }, "",
+        typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+      // The discount needs the item number of the sale's answer: without it nothing more goes out.
+      {icash,
+       {"ItemSemNumero",
+        [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "F1     ", 1, 1, 10, "UN", "%", "D", 0); },
+        IcRoteiro{}.Curto("211             X                           0001000UN 000001002F1     ").t,
+        typeid(EOrviECFErro),
+        "A Impressora ICash não informou o número do item vendido (\"\"): o desconto ou acréscimo não foi registrado."}},
+      {icash,
+       {"Totais",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetSubtotal(), 12.34);
+          EXPECT_EQ(e.ECF().GetTotalSubstituicaoTributaria(), 3.0);
+          EXPECT_EQ(e.ECF().GetNumCupom(), "000123");
+        },
+        IcRoteiro{}
+            .Cmd("2E", "00000000001234" + std::string(14, '0') + "00000000000500")
+            .Cmd("67036", "F1     0000000000100")
+            .Cmd("67037", "F2     0000000000200")
+            .Cmd("67002", "000100000123")
+            .t}},
+      // The golden coupon: the consumer once, rates and forms loaded on first use, items
+      // with 2 and 3 price decimals, discounts in per cent and in money, the subtotal
+      // discount, the payment and two observation blocks.
+      {icash,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom("999.999.999-99", "FULANO DE TAL", "RUA DAS FLORES, 10");
+          e.VendeItem("789", "ARROZ", "18", 1.5, 2.50);
+          e.VendeItem("790", "FEIJAO", "F", 1, 0.125, 10, "KG", "%", "D");
+          e.VendeItem("791", "OLEO", "T02", 1, 5, 1.5, "UN", "$", "D");
+          e.SubtotalizaCupom(-2.5);
+          e.EfetuaPagamento("01", 10);
+          e.FechaCupom("L1\nL2\nL3\nL4\nL5");
+        },
+        [] {
+          auto bloco = [](std::vector<std::string> l) {
+            std::string b;
+            for (std::size_t i = 0; i < 4; ++i) {
+              std::string x = i < l.size() ? l[i] : "";
+              b += "0" + x + std::string(48 - x.size(), ' ');
+            }
+            return b;
+          };
+          return IcRoteiro{}
+              .Curto("200")
+              .Curto("2CFULANO DE TAL                 RUA DAS FLORES, 10" + std::string(61, ' ') + std::string(18, ' ') +
+                     "999.999.999-99")
+              .Aliquotas()
+              .Cmd("21789           ARROZ                       0001500UN 000002502T18,00%", "001")
+              .Cmd("21790           FEIJAO                      0001000KG 000001253F1     ", "002")
+              .Curto("2611000000000000000002")
+              .Cmd("21791           OLEO                        0001000UN 000005002T12,00%", "003")
+              .Curto("2620000000000000150003")
+              .Curto("2720000000000000250")
+              .Formas()
+              .Curto("2201" "0000000001000")
+              .Curto("23" + bloco({"L1", "L2", "L3", "L4"}))
+              .Curto("23" + bloco({"L5"}))
+              .Curto("17")
+              .t;
+        }()}},
+  };
+  struct CasoEstado {
+    const char* nome;
+    char st1;
+    E estado;
+  };
+  for (const CasoEstado& c : std::vector<CasoEstado>{{"Estado1", '1', E::estVenda},
+                                                     {"Estado4", '4', E::estPagamento},
+                                                     {"Estado7", '7', E::estNaoFiscal},
+                                                     {"EstadoA", 'A', E::estNaoFiscal},
+                                                     {"EstadoB", 'B', E::estRelatorio},
+                                                     {"EstadoF", 'F', E::estRelatorio},
+                                                     {"EstadoD", 'D', E::estBloqueada},
+                                                     {"EstadoE", 'E', E::estRequerZ},
+                                                     {"EstadoH", 'H', E::estLivre},
+                                                     {"EstadoC", 'C', E::estDesconhecido},
+                                                     {"EstadoZ", 'Z', E::estDesconhecido}})
+    linhas.push_back({icash, {c.nome, estado(c.estado), IcRoteiro{}.Curto("10", c.st1).t}});
+  return linhas;
 }
 
 void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
