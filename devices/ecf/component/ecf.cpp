@@ -12,6 +12,7 @@
 #include "devices/ecf/sweda/sweda.h"
 #include "devices/ecf/ncr/ncr.h"
 #include "devices/ecf/icash/icash.h"
+#include "devices/ecf/dataregis/dataregis.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -38,7 +39,6 @@ const LinhaModelo kModelos[] = {
     {M::ecfSchalter, {.HandShake = H::hsRTS_CTS, .Paridade = P::pEven, .ModeloStr = "Schalter", .RFDID = "SC"}},
     {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
-    {M::ecfDataRegis, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "DataRegis", .RFDID = "DT"}},
     {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
     {M::ecfQuattro, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"}},
     {M::ecfSwedaSTX,
@@ -57,6 +57,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfSweda) return ProtocoloSweda();
   if (modelo == TOrviECFModelo::ecfNCR) return ProtocoloNCR();
   if (modelo == TOrviECFModelo::ecfICash) return ProtocoloICash();
+  if (modelo == TOrviECFModelo::ecfDataRegis) return ProtocoloDataRegis();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -74,6 +75,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfSweda) return std::make_unique<TOrviECFSweda>(device);
   if (modelo == TOrviECFModelo::ecfNCR) return std::make_unique<TOrviECFNCR>(device);
   if (modelo == TOrviECFModelo::ecfICash) return std::make_unique<TOrviECFICash>(device);
+  if (modelo == TOrviECFModelo::ecfDataRegis) return std::make_unique<TOrviECFDataRegis>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

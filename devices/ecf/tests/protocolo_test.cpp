@@ -38,6 +38,7 @@
 #include "devices/ecf/sweda/sweda.h"
 #include "devices/ecf/ncr/ncr.h"
 #include "devices/ecf/icash/icash.h"
+#include "devices/ecf/dataregis/dataregis.h"
 
 namespace devices::ecf {
 namespace {
@@ -185,6 +186,7 @@ std::vector<Linha> LinhasSwedaLeituras();
 std::vector<Linha> LinhasSwedaDocumentos();
 std::vector<Linha> LinhasNCR();
 std::vector<Linha> LinhasICash();
+std::vector<Linha> LinhasDataRegis();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -309,6 +311,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSwedaDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasNCR()) linhas.push_back(l);
   for (const Linha& l : LinhasICash()) linhas.push_back(l);
+  for (const Linha& l : LinhasDataRegis()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3354,6 +3357,266 @@ std::vector<Linha> LinhasICash() {
                                                      {"EstadoZ", 'Z', E::estDesconhecido}})
     linhas.push_back({icash, {c.nome, estado(c.estado), IcRoteiro{}.Curto("10", c.st1).t}});
   return linhas;
+}
+
+// DataRegis: FE, sequence 1-250, letter, LEN, parameters and the sum of letter to the end;
+// answers EOT, ACK (the driver asks the result with "R", two numbers on) or 08 with blocks
+// (FE, sequence, letter, LEN, data, sum, SUB CR on the last), each acknowledged with EOT.
+struct DrRoteiro {
+  int seq = 0;
+  std::string t{};
+  DrRoteiro& Add(const std::string& dir, const std::string& bytes) {
+    const std::size_t inicio = t.empty() ? std::string::npos : t.rfind('\n', t.size() - 2);
+    const std::string ultima = t.substr(inicio == std::string::npos ? 0 : inicio + 1);
+    if (ultima.starts_with(dir + " "))
+      t.insert(t.size() - 1, " " + dev::BytesToNotation(bytes));
+    else
+      t += dir + " " + dev::BytesToNotation(bytes) + "\n";
+    return *this;
+  }
+  static std::string Corpo(char letra, const std::string& dados) {
+    std::string c = std::string(1, letra) + static_cast<char>(dados.size()) + dados;
+    unsigned s = 0;
+    for (char x : c) s += static_cast<unsigned char>(x);
+    return c + static_cast<char>(s & 0xFF);
+  }
+  static std::string Quadro(int seq, const std::string& cmd) {
+    return std::string("\xFE") + static_cast<char>(seq) + Corpo(cmd[0], cmd.substr(1));
+  }
+  static std::string Bloco(int seq, char letra, const std::string& dados, bool ultimo = true) {
+    return std::string("\xFE") + static_cast<char>(seq) + Corpo(letra, dados) + (ultimo ? "\x1A\r" : "\r");
+  }
+  DrRoteiro& Tx(const std::string& cmd) {
+    seq = seq >= 250 ? 1 : seq + 1;
+    return Add("TX", Quadro(seq, cmd));
+  }
+  DrRoteiro& Dados(const std::string& cmd, const std::string& dados) {
+    return Tx(cmd).Add("RX", "\x08\r" + Bloco(seq, cmd[0], dados)).Add("TX", "\x04");
+  }
+  // The command taken (ACK) and its result asked for: the status data, letter at 6.
+  DrRoteiro& Ack(const std::string& cmd, const std::string& status = "LSNNNK") {
+    Tx(cmd).Add("RX", "\x06\r");
+    seq += 2;
+    return Add("TX", Quadro(seq, "R")).Add("RX", Bloco(seq, 'R', status)).Add("TX", "\x04");
+  }
+  DrRoteiro& Status(const std::string& status = "LSNNNK") { return Dados("R", status); }
+  // The end-of-printing poll: a status request straight to the port.
+  DrRoteiro& FimImpressao(const std::string& status = "LSNNNK") { return Dados("R", status); }
+};
+
+// Firmware 01.06 (family 05/06); the state file given by the host, absent at first.
+DrRoteiro DrAtivacao(const std::string& estado = "LSNNNK") {
+  DrRoteiro r;
+  r.Dados("PS", "01.06").Status(estado).Status(estado);
+  return r;
+}
+
+std::string DrArquivo() { return Temporario() + "dataregis.ini"; }
+
+// The "l" answer: ECF 15-17, serial 32-38, version 39-43, CNPJ 195-214, IE 215-234.
+std::string DrIdentificacao() {
+  std::string r(234, ' ');
+  r.replace(14, 3, "001");
+  r.replace(31, 7, "DR00123");
+  r.replace(38, 5, "01.06");
+  r.replace(194, 20, "12345678000195      ");
+  r.replace(214, 20, "ISENTO              ");
+  return r;
+}
+
+// The recorder joins the last EOT of the activation with the case's first frame, so the
+// activation's text ends before that EOT and every case starts with it.
+std::string DrTextoAtivacao() {
+  const std::string t = DrAtivacao().t;
+  return t.substr(0, t.rfind("TX 04\n"));
+}
+
+std::vector<Linha> LinhasDataRegis() {
+  using E = TOrviECFEstado;
+  const Protocolo dr{"DataRegis", ProtocoloDataRegis, DrTextoAtivacao(), TOrviECFModelo::ecfDataRegis,
+                     [](TOrviECF& e) {
+                       std::filesystem::remove(DrArquivo());
+                       dynamic_cast<TOrviECFDataRegis&>(e.ECF()).SetNomeArqINI(DrArquivo());
+                     }};
+  auto DR = [](TOrviECF& e) -> TOrviECFDataRegis& { return dynamic_cast<TOrviECFDataRegis&>(e.ECF()); };
+  const std::string prefixo = "Erro retornado pela Impressora: DataRegis\n\n";
+  auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  auto rot = [] { return DrAtivacao(); };
+  auto depois = [](DrRoteiro r) { return r.t.substr(DrTextoAtivacao().size()); };
+  return {
+      {dr,
+       {"Ativacao",
+        [DR](TOrviECF& e) {
+          EXPECT_TRUE(DR(e).Versao0506());
+          EXPECT_EQ(e.ECF().ModeloStr(), "DataRegis");
+          EXPECT_EQ(e.ECF().Colunas(), 40);
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsDTR_DSR);
+        },
+        depois(rot())}},
+      // ACK: the result comes with a status request two numbers on.
+      {dr, {"ACKPedeStatus", gaveta, depois(rot().Ack("N"))}},
+      {dr, {"EOT", gaveta, depois(rot().Tx("N").Add("RX", "\x04\r"))}},
+      {dr,
+       {"ErroDaLetra", gaveta, depois(rot().Ack("N", "LSNNNI")), typeid(EOrviECFSemResposta),
+        prefixo + "COMANDO INVÁLIDO"}},
+      {dr,
+       {"LetraDesconhecida", gaveta, depois(rot().Ack("N", "LSNNNq")), typeid(EOrviECFSemResposta),
+        prefixo + "Erro Código (q)"}},
+      {dr, {"FimDePapel", gaveta, depois(rot().Ack("N", "LSNNNP")), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {dr,
+       {"StatusCurto", gaveta, depois(rot().Ack("N", "LSN")), typeid(EOrviECFSemResposta),
+        prefixo + "Não foi possivel detectar o Erro"}},
+      {dr,
+       {"LetraEcoadaErrada", [](TOrviECF& e) { e.ECF().GetNumCupom(); },
+        [&] {
+          DrRoteiro r = rot();
+          r.Tx("d").Add("RX", "\x08\r" + DrRoteiro::Bloco(r.seq, 'x', "28/12/26 23:10000123")).Add("TX", "\x04");
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), prefixo + "Resposta do ECF inválida"}},
+      // A garbled answer (sum or sequence) is asked again within the time-out.
+      {dr,
+       {"SomaErradaPerguntaDeNovo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); },
+        [&] {
+          DrRoteiro r = rot();
+          std::string ruim = DrRoteiro::Bloco(r.seq + 1, 'd', "28/12/26 23:10000123");
+          ruim[ruim.size() - 3] = static_cast<char>(ruim[ruim.size() - 3] + 1);
+          r.Tx("d").Add("RX", "\x08\r" + ruim).Add("TX", "\x04");
+          r.Dados("d", "28/12/26 23:10000123");
+          return depois(r);
+        }()}},
+      {dr,
+       {"SequenciaErradaPerguntaDeNovo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); },
+        [&] {
+          DrRoteiro r = rot();
+          r.Tx("d").Add("RX", "\x08\r" + DrRoteiro::Bloco(r.seq + 7, 'd', "28/12/26 23:10000123")).Add("TX", "\x04");
+          r.Dados("d", "28/12/26 23:10000123");
+          return depois(r);
+        }()}},
+      {dr,
+       {"SempreErrada", [](TOrviECF& e) { e.ECF().GetNumCupom(); },
+        [&] {
+          DrRoteiro r = rot();
+          for (int i = 0; i < 3; ++i)
+            r.Tx("d").Add("RX", "\x08\r" + DrRoteiro::Bloco(r.seq + 7, 'd', "28/12/26 23:10000123")).Add("TX", "\x04");
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), prefixo + "Resposta do ECF inválida"}},
+      // Blocks: EOT after each, the data of all of them joined.
+      {dr,
+       {"DoisBlocos", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); },
+        [&] {
+          DrRoteiro r = rot();
+          r.Tx("d")
+              .Add("RX", "\x08\r" + DrRoteiro::Bloco(r.seq, 'd', "28/12/26 23:", false))
+              .Add("TX", "\x04")
+              .Add("RX", DrRoteiro::Bloco(r.seq, 'd', "10000123"))
+              .Add("TX", "\x04");
+          return depois(r);
+        }()}},
+      {dr,
+       {"Identificacao",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetCNPJ(), "12345678000195      ");
+          EXPECT_EQ(e.ECF().GetIE(), "ISENTO              ");  // after the CNPJ, not overlapping it
+          EXPECT_EQ(e.ECF().GetNumSerie(), "DR00123");
+        },
+        depois(rot().Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao()))}},
+      {dr,
+       {"Estados",
+        [](TOrviECF& e) {
+          for (E esperado : {E::estVenda, E::estPagamento, E::estRequerZ, E::estBloqueada, E::estRequerX,
+                             E::estNaoFiscal, E::estRelatorio, E::estDesconhecido})
+            EXPECT_EQ(e.ECF().GetEstado(), esperado);
+        },
+        depois(rot()
+                   .Status("VSNNNK")
+                   .Status("FSNNNK")
+                   .Status("OSNNNK")
+                   .Status("XSNNNK")
+                   .Status("ASNNNK")
+                   .Status("ISNNNK")
+                   .Status("RSNNNK")
+                   .Status("?SNNNK"))}},
+      // Bank "1" is row 001 of the built-in layouts.
+      {dr,
+       {"Cheque",
+        [](TOrviECF& e) {
+          e.ECF().ImprimeCheque("1", 150.75, "FULANO", "SAO PAULO", platform::sys::EncodeDate(2026, 12, 28), "");
+        },
+        depois(rot()
+                   .Ack("UA02750412070010001325" "00000000015075" "FULANO" + std::string(44, ' ') + "SAO PAULO" +
+                        std::string(11, ' ') + "281226")
+                   .FimImpressao())}},
+      // The open coupon survives a restart through the state file.
+      {dr,
+       {"CupomSobreviveAoReinicio",
+        [DR](TOrviECF& e) {
+          e.ECF().VendeItem("12", "ARROZ", "01", 2, 1.5, 0, "UN", "%", "D", 0);
+          e.Desativar();
+          e.Ativar();
+          ASSERT_EQ(DR(e).ItensCupom().size(), 1u);
+          EXPECT_EQ(DR(e).TotalAcumulado(), 3.0);
+          e.ECF().CancelaItemVendido(1);
+        },
+        [&] {
+          DrRoteiro r = rot();
+          r.Dados("m", "01UN02KG");
+          const std::string item = "000012 001 ARROZ" + std::string(20, ' ') + "01" "002000" "000000150" "0000" "01";
+          r.Ack("A" + item).FimImpressao().Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao());
+          r.Dados("PS", "01.06").Status("VSNNNK").Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao());
+          // The component, finding a coupon in sale, reads its subtotal.
+          r.Dados("C", "S00000000000300").Status("VSNNNK").Dados("C", "S00000000000300");
+          r.Ack("b" + item).Dados("C", "S00000000000000");
+          return depois(r);
+        }()}},
+      // The golden coupon through the component: tables and units loaded on first use, the
+      // first item waits for the printing, a value discount as a percentage, a price of
+      // three decimals, the subtotal discount carried to the payment.
+      {dr,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("12", "ARROZ", "18", 2, 1.5);
+          e.VendeItem("13", "FEIJAO", "F", 2, 1.5, 0.30, "KG", "$", "D");
+          e.VendeItem("14", "OLEO", "18", 1, 1.255);
+          e.SubtotalizaCupom(-1.5);
+          e.EfetuaPagamento("00", 10);
+          e.FechaCupom();
+        },
+        [&] {
+          DrRoteiro r = rot();
+          r.Status().Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao());
+          r.Dados("p", "T180000000000001000" "F000000000000000500" + std::string(14, '0'));
+          r.Dados("m", "01UN02KG");
+          auto texto = [](const std::string& t) { return t + std::string(36 - t.size(), ' '); };
+          r.Ack("A" + texto("000012 001 ARROZ") + "00" "002000" "000000150" "0000" "01").FimImpressao();
+          r.Ack("A" + texto("000013 002 FEIJAO") + "01" "002000" "000000150" "1000" "02");
+          r.Ack("a" + texto("000014 003 OLEO") + "00" "001000" "000001255" "0000" "A" "01");
+          r.Dados("L", "DINHEIRO      T00000000000000");
+          r.Ack("c00" "00000000001000" "00000000000150" "D").FimImpressao();
+          return depois(r);
+        }()}},
+      {dr,
+       {"ItemForaDaLista", [](TOrviECF& e) { e.ECF().CancelaItemVendido(0); }, depois(rot()), typeid(EOrviECFErro),
+        "Item (000) não encontrado"}},
+      {dr,
+       {"NaoFiscalForaDaFaixa", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("89", 1, ""); }, depois(rot()),
+        typeid(EOrviECFErro), "CodCnf fora da faixa permitida de 90 a 99"}},
+      {dr,
+       {"NaoFiscal", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("90", 12.5, ""); },
+        depois(rot().Ack("A" + std::string(36, '_') + "90" "001000" "000001250" "000000").FimImpressao())}},
+      // A coupon in sale whose subtotal is 0 is paid and not cancelled.
+      {dr,
+       {"CancelaCupomZerado", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(rot()
+                   .Status("VSNNNK")
+                   .Dados("C", "S00000000000000")
+                   .Dados("l", DrIdentificacao())
+                   .Dados("l", DrIdentificacao())
+                   .Ack("D00" "00000000000000")
+                   .FimImpressao())}},
+  };
 }
 
 void PrintTo(const Linha& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.caso.nome; }
