@@ -3146,6 +3146,10 @@ std::vector<Linha> LinhasNCR() {
       {ncr,
        {"OcupadaNaRespostaAteOTimeOut", numCupom, rot().Envio(220, {"02"}).Linha("RX 11\nTX 05\nRX 11").t,
         typeid(EOrviECFTimeOut), "Impressora NCR 7167/7197 não está respondendo", "", 1}},
+      // A rate index the printer does not have is refused before the sale goes out.
+      {ncr,
+       {"AliquotaInexistente", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "05", 1, 1, 0, "UN", "%", "D", 0); },
+        rot().Cmd(160, {"1"}, "00").t, typeid(EOrviECFCMDInvalido), "Alíquota 05 não programada na Impressora NCR 7167/7197"}},
       // An answer without the field asked for is the driver's clear error.
       {ncr,
        {"CampoAusente", numCupom,
@@ -3274,6 +3278,10 @@ std::vector<Linha> LinhasICash() {
       {icash,
        {"FechaRelatorioGerencial", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
         IcRoteiro{}.Curto("10", 'B').Curto("58", 'B').t}},
+      // A value wider than its field would shift the fields after it: refused, nothing sent.
+      {icash,
+       {"PrecoLargoDemais", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "F1     ", 1, 1234567.89, 0, "UN", "%", "D", 0); },
+        "", typeid(EOrviECFCMDInvalido), "Valor 1234567,89 não cabe em 8 dígitos"}},
       {icash,
        {"QuantidadeDemais", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "T01", 10000, 1, 0, "UN", "%", "D", 0); }, "",
         typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
