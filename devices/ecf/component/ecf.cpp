@@ -13,6 +13,7 @@
 #include "devices/ecf/ncr/ncr.h"
 #include "devices/ecf/icash/icash.h"
 #include "devices/ecf/dataregis/dataregis.h"
+#include "devices/ecf/quattro/quattro.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -40,7 +41,6 @@ const LinhaModelo kModelos[] = {
     {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
     {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
-    {M::ecfQuattro, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"}},
     {M::ecfSwedaSTX,
      {.HandShake = H::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW", .ConsumidorRodape = true, .PaginaDeCodigo = 1252}},
     {M::ecfEscECF, {.ModeloStr = "ESC/ECF"}},
@@ -58,6 +58,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfNCR) return ProtocoloNCR();
   if (modelo == TOrviECFModelo::ecfICash) return ProtocoloICash();
   if (modelo == TOrviECFModelo::ecfDataRegis) return ProtocoloDataRegis();
+  if (modelo == TOrviECFModelo::ecfQuattro) return ProtocoloQuattro();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -76,6 +77,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfNCR) return std::make_unique<TOrviECFNCR>(device);
   if (modelo == TOrviECFModelo::ecfICash) return std::make_unique<TOrviECFICash>(device);
   if (modelo == TOrviECFModelo::ecfDataRegis) return std::make_unique<TOrviECFDataRegis>(device);
+  if (modelo == TOrviECFModelo::ecfQuattro) return std::make_unique<TOrviECFQuattro>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

@@ -39,6 +39,7 @@
 #include "devices/ecf/ncr/ncr.h"
 #include "devices/ecf/icash/icash.h"
 #include "devices/ecf/dataregis/dataregis.h"
+#include "devices/ecf/quattro/quattro.h"
 
 namespace devices::ecf {
 namespace {
@@ -187,6 +188,7 @@ std::vector<Linha> LinhasSwedaDocumentos();
 std::vector<Linha> LinhasNCR();
 std::vector<Linha> LinhasICash();
 std::vector<Linha> LinhasDataRegis();
+std::vector<Linha> LinhasQuattro();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -312,6 +314,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasNCR()) linhas.push_back(l);
   for (const Linha& l : LinhasICash()) linhas.push_back(l);
   for (const Linha& l : LinhasDataRegis()) linhas.push_back(l);
+  for (const Linha& l : LinhasQuattro()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3624,6 +3627,120 @@ std::vector<Linha> LinhasDataRegis() {
                    .Dados("l", DrIdentificacao())
                    .Ack("D00" "00000000000000")
                    .FimImpressao())}},
+  };
+}
+
+// Quattro: ESC "." + text + "}"; answers ".+" (four characters, data), ".-P00n", ".-P" and
+// ".-" + text + a three-digit code.
+std::string QtTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x1B." + cmd + "}") + "\n"; }
+std::string QtRX(const std::string& texto) { return "RX " + dev::BytesToNotation(texto) + "\n"; }
+std::string Qt(const std::string& cmd, const std::string& resposta) { return QtTX(cmd) + QtRX(resposta); }
+// The end-of-printing poll "23": printing has ended with a "0" at 6.
+std::string QtFim() { return Qt("23", ".+0000}"); }
+// A "28" answer with the "!" at 10, the state letter at 18, the X flag at 124.
+std::string Qt28(char s, char x = ' ') {
+  std::string r = ".+C" + std::string(127, '0') + "}";
+  r[9] = '!';
+  r[17] = s;
+  r[123] = x;
+  return r;
+}
+
+std::vector<Linha> LinhasQuattro() {
+  using E = TOrviECFEstado;
+  const std::string ativacao = Qt("5604", ".+0401.05}") + Qt("28", ".+0000}");
+  const Protocolo qt{"Quattro", ProtocoloQuattro, ativacao, TOrviECFModelo::ecfQuattro};
+  const std::string prefixo = "Erro retornado pela Impressora: Quattro\r\n\r\n";
+  const std::string checklist =
+      "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";
+  auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto QT = [](TOrviECF& e) -> TOrviECFQuattro& { return dynamic_cast<TOrviECFQuattro&>(e.ECF()); };
+  // Rates: T01 18 %; forms: DINHEIRO, $CARTAO.
+  const std::string aliquotas = Qt("293", ".+T" + std::string(45, ' ') + "T01     1800    " + std::string(48, '0') + "}") +
+                                Qt("294", ".+T" + std::string(4, ' ') + std::string(112, '0') + "}") +
+                                Qt("295", ".+T" + std::string(4, ' ') + std::string(64, '0') + "}");
+  const std::string formas =
+      Qt("295", ".+T" + std::string(68, ' ') + "DINHEIRO       $CARTAO        " + std::string(15, ' ') + "}") +
+      Qt("296", ".+T" + std::string(4, ' ') + std::string(105, ' ') + "}");
+  return {
+      {qt,
+       {"Ativacao",
+        [QT](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.05");
+          EXPECT_EQ(QT(e).OldSeq(), "0000");
+          EXPECT_EQ(e.ECF().Colunas(), 40);
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsDTR_DSR);
+        },
+        ""}},
+      {qt, {"Quadro5609", [](TOrviECF& e) { EXPECT_EQ(e.NumCupom(), "000123"); }, "TX 1B \".5609}\"\n" + QtRX(".+090123}")}},
+      {qt,
+       {"NaoEnviado", gaveta, Qt("21", ".-P002}"), typeid(EOrviECFSemResposta),
+        prefixo + "Comando não foi enviado a Impressora." + checklist}},
+      {qt, {"StatusSemTexto", gaveta, Qt("21", ".-P000}"), typeid(EOrviECFSemResposta), prefixo + checklist}},
+      {qt,
+       {"ForaDeLinha", gaveta, Qt("21", ".-P001  0000}"), typeid(EOrviECFSemResposta),
+        prefixo + "Impressora fora de linha\r\n" + checklist}},
+      // Paper: another sequence than the last good answer's warns; the same one is the end.
+      {qt, {"PoucoPapel", gaveta, Qt("21", ".-P005  9999}")}},
+      {qt, {"FimDePapel", gaveta, Qt("21", ".-P005  0000}"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {qt, {"Erro68", gaveta, Qt("21", ".-0068SEM PAPEL 068}"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {qt,
+       {"Erro43", gaveta, Qt("21", ".-0043LEITURA X   043}"), typeid(EOrviECFSemResposta),
+        prefixo + "É preciso tirar leitura X."}},
+      {qt,
+       {"Erro74", gaveta, Qt("21", ".-0074TEXTO DO ERRO074}"), typeid(EOrviECFSemResposta),
+        prefixo + "TEXTO DO ERRO074"}},
+      {qt,
+       {"RelatorioSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> l;
+          e.ECF().LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LINHA UM", "LINHA DOIS"}));
+        },
+        Qt("13|", ".+0001LINHA UM}") + Qt("++", ".+0002LINHA DOIS}") + Qt("++", ".]}")}},
+      {qt, {"EstadoRequerZ", estado(E::estRequerZ), Qt("28", Qt28('F'))}},
+      {qt, {"EstadoRequerX", estado(E::estRequerX), Qt("28", Qt28(' ', 'N'))}},
+      {qt, {"EstadoBloqueada", estado(E::estBloqueada), Qt("28", Qt28('S'))}},
+      {qt, {"EstadoSemExclamacao", estado(E::estDesconhecido), Qt("28", ".+0000}")}},
+      {qt, {"EstadoPagamento", estado(E::estPagamento), Qt("28", Qt28(' ')) + Qt("5608", ".+08SS}")}},
+      {qt,
+       {"EstadoVenda", estado(E::estVenda), Qt("28", Qt28(' ')) + Qt("5608", ".+08NN}") + Qt("5606", ".+06SS}")}},
+      {qt,
+       {"EstadoLivre", estado(E::estLivre),
+        Qt("28", Qt28(' ')) + Qt("5608", ".+08NN}") + Qt("5606", ".+06NN}") + Qt("5605", ".+05N}")}},
+      {qt,
+       {"ItemComAcrescimo", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "T01", 1, 1, 1, "UN", "$", "A", 0); }, "",
+        typeid(EOrviECFCMDInvalido), "ECF Quattro não permite Acréscimo por Item"}},
+      {qt, {"PulaLinhas", [](TOrviECF& e) { e.ECF().PulaLinhas(12); }, Qt("0899", ".+0000}")}},
+      {qt, {"Arredondamento", [](TOrviECF& e) { e.ECF().MudaArredondamento(false); }, Qt("5701N", ".+0000}")}},
+      // Bank 356 has two rows: the first is used.
+      {qt,
+       {"Cheque",
+        [](TOrviECF& e) {
+          e.ECF().ImprimeCheque("356", 10, "FULANO", "SAO PAULO", platform::sys::EncodeDate(2026, 12, 28), "OBS");
+        },
+        Qt("5901FULANO", ".+0000}") + Qt("5902SAO PAULO", ".+0000}") + Qt("5903281226", ".+0000}") +
+            Qt("5904000000001000", ".+0000}") + Qt("5905OBS", ".+0000}") + Qt("5906", ".+0000}") +
+            Qt("5907Real", ".+0000}") + Qt("5908Reais", ".+0000}") + Qt("5909356S08110506061005", ".+0000}") +
+            QtFim()}},
+      // The golden coupon: opening, the rate table and the rounding read on first use, an item
+      // with a 10 % discount on 7,50, the subtotal discount, the payment with its "{", the close.
+      {qt,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("789", "ARROZ", "T01", 3, 2.5, 10, "", "%", "D");
+          e.SubtotalizaCupom(-1);
+          e.EfetuaPagamento("01", 10);
+          e.FechaCupom();
+        },
+        Qt("17", ".+0000}") + QtFim() + aliquotas + Qt("5610", ".+10S}") +
+            Qt("01789          0003000000002500            ~ARROZ UN               T01", ".+0000}") +
+            Qt("02          000000000075", ".+0000}") + Qt("03          000000000100", ".+0000}") + formas +
+            // The component's closing text comes as two empty lines.
+            Qt("1001000000001000{", ".+0000}") + Qt("120" + std::string(40, ' ') + "0" + std::string(40, ' '), ".+0000}") +
+            QtFim()}},
   };
 }
 
