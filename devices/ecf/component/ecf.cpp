@@ -14,6 +14,7 @@
 #include "devices/ecf/icash/icash.h"
 #include "devices/ecf/dataregis/dataregis.h"
 #include "devices/ecf/quattro/quattro.h"
+#include "devices/ecf/schalter/schalter.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -27,7 +28,6 @@ namespace {
 
 using M = TOrviECFModelo;
 using H = dev::THandShake;
-using P = dev::TParity;
 
 struct LinhaModelo {
   M modelo;
@@ -37,7 +37,6 @@ struct LinhaModelo {
 // The port and printer settings of the models whose makers have no description yet; a
 // maker's description brings its own rows.
 const LinhaModelo kModelos[] = {
-    {M::ecfSchalter, {.HandShake = H::hsRTS_CTS, .Paridade = P::pEven, .ModeloStr = "Schalter", .RFDID = "SC"}},
     {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
     {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
@@ -59,6 +58,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfICash) return ProtocoloICash();
   if (modelo == TOrviECFModelo::ecfDataRegis) return ProtocoloDataRegis();
   if (modelo == TOrviECFModelo::ecfQuattro) return ProtocoloQuattro();
+  if (modelo == TOrviECFModelo::ecfSchalter) return ProtocoloSchalter();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -78,6 +78,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfICash) return std::make_unique<TOrviECFICash>(device);
   if (modelo == TOrviECFModelo::ecfDataRegis) return std::make_unique<TOrviECFDataRegis>(device);
   if (modelo == TOrviECFModelo::ecfQuattro) return std::make_unique<TOrviECFQuattro>(device);
+  if (modelo == TOrviECFModelo::ecfSchalter) return std::make_unique<TOrviECFSchalter>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

@@ -40,6 +40,7 @@
 #include "devices/ecf/icash/icash.h"
 #include "devices/ecf/dataregis/dataregis.h"
 #include "devices/ecf/quattro/quattro.h"
+#include "devices/ecf/schalter/schalter.h"
 
 namespace devices::ecf {
 namespace {
@@ -189,6 +190,7 @@ std::vector<Linha> LinhasNCR();
 std::vector<Linha> LinhasICash();
 std::vector<Linha> LinhasDataRegis();
 std::vector<Linha> LinhasQuattro();
+std::vector<Linha> LinhasSchalter();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -315,6 +317,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasICash()) linhas.push_back(l);
   for (const Linha& l : LinhasDataRegis()) linhas.push_back(l);
   for (const Linha& l : LinhasQuattro()) linhas.push_back(l);
+  for (const Linha& l : LinhasSchalter()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3741,6 +3744,108 @@ std::vector<Linha> LinhasQuattro() {
             // The component's closing text comes as two empty lines.
             Qt("1001000000001000{", ".+0000}") + Qt("120" + std::string(40, ' ') + "0" + std::string(40, ' '), ".+0000}") +
             QtFim()}},
+  };
+}
+
+// Schalter: ESC "f" + code + parameters + the two's complement of the sum; text lines ESC "n"
+// ... CR; answers one result byte or a data answer framed like the command.
+std::string ScTX(const std::string& cmd) { return "TX " + dev::BytesToNotation(TOrviECFSchalter::MontaComando(cmd)) + "\n"; }
+std::string ScRX(const std::string& bytes) { return "RX " + dev::BytesToNotation(bytes) + "\n"; }
+// A data answer: the code echoed, the data, the sum.
+std::string ScDados(const std::string& cmd, const std::string& dados) {
+  return ScTX(cmd) + ScRX(TOrviECFSchalter::MontaComando(cmd.substr(0, 1) + dados));
+}
+std::string ScOk(const std::string& cmd) { return ScTX(cmd) + "RX 00\n"; }
+// Identification: version at 31-34, serial at 36-45 (data from position 4).
+std::string ScIdentificacao(const std::string& versao = "3.10") {
+  std::string d(49, ' ');
+  d.replace(27, 4, versao);
+  d.replace(32, 10, "SC00012345");
+  return ScDados("\xE4  ", d);
+}
+// Short status: user at 4, state at 6, flags at 7.
+std::string ScStatus(char estado, char flags = 0) { return ScDados("\xDF  ", std::string("\x01") + " " + estado + flags); }
+
+std::vector<Linha> LinhasSchalter() {
+  using E = TOrviECFEstado;
+  const Protocolo sc{"Schalter", ProtocoloSchalter, ScIdentificacao() + ScStatus('x'), TOrviECFModelo::ecfSchalter,
+                     // A pseudo-terminal keeps no parity with RTS/CTS.
+                     [](TOrviECF& e) { e.Device().SetParity(dev::TParity::pNone); }};
+  const std::string prefixo = "Erro retornado pela Impressora: Schalter\n\n";
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto subtotal = [](TOrviECF& e) { e.ECF().GetSubtotal(); };
+  std::string longo(69, '0');
+  longo[4] = '1';  // position 8: not a non-fiscal document
+  std::string longoNF = longo;
+  longoNF[4] = '0';
+  std::string ruim = TOrviECFSchalter::MontaComando("\xE0" + longo);
+  ruim.back() = static_cast<char>(ruim.back() + 1);
+  return {
+      {sc,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().ModeloStr(), "Schalter");
+          EXPECT_EQ(e.ECF().RFDID(), "SC");
+          EXPECT_EQ(e.ECF().Colunas(), 48);
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsRTS_CTS);
+        },
+        ""}},
+      {sc, {"StatusCurto", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetGavetaAberta()); }, ScStatus('x', 8)}},
+      {sc, {"PoucoPapel", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetPoucoPapel()); }, ScStatus('x', 2)}},
+      // A single result byte ends the read of a longer answer.
+      {sc,
+       {"CodigoNoLugarDosDados", subtotal, ScTX("\xE0  ") + "RX \"A\"\n", typeid(EOrviECFSemResposta),
+        prefixo + "Comando não permitido com a Impressora EM VENDA."}},
+      {sc,
+       {"ChecksumDoRetorno", subtotal, ScTX("\xE0  ") + ScRX(ruim), typeid(EOrviECFSemResposta),
+        prefixo + "CheckSum do Retorno não é válido."}},
+      {sc, {"Papel81", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX \"Q\"\n", typeid(EOrviECFSemPapel),
+            "FIM DE PAPEL"}},
+      {sc,
+       {"CodigoForaDaTabela", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX 96\n",
+        typeid(EOrviECFSemResposta), prefixo + "Erro na impressora Schalter (150)"}},
+      {sc, {"EstadoPagamento", estado(E::estPagamento), ScStatus('{')}},
+      {sc, {"EstadoRequerZ", estado(E::estRequerZ), ScStatus('q')}},
+      {sc, {"EstadoLivre", estado(E::estLivre), ScStatus('x')}},
+      {sc, {"EstadoVenda", estado(E::estVenda), ScStatus('A') + ScDados("\xE0  ", longo)}},
+      {sc, {"EstadoNaoFiscal", estado(E::estNaoFiscal), ScStatus('A') + ScDados("\xE0  ", longoNF)}},
+      // The printer's clock is not set from the computer's for a change of summer time.
+      {sc,
+       {"HorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(); }, "", typeid(EOrviECFCMDInvalido),
+        "Procedure: MudaHorarioVerao(EHorarioVerao: Boolean) \r\n não implementada para a Impressora: Schalter\r\n\r\n"
+        "Ajude no desenvolvimento do OrviECF. \r\nAcesse nosso Forum em: " +
+            TOrviECFClass::EnderecoForum}},
+      // Current firmware: the item with its 7-character quantity and the price's decimals.
+      {sc,
+       {"Item",
+        [](TOrviECF& e) {
+          e.ECF().VendeItem("123", "ARROZ", "01", 1.5, 2.5, 0, "KG", "%", "D", 0);
+          e.ECF().VendeItem("124", "SAL", "02", 1, 1.005, 0, "UN", "%", "D", 0);
+        },
+        ScIdentificacao() +
+            ScOk("\xD0" + std::string(4, ' ') + "123" + std::string(10, ' ') + " " + "ARROZ" + std::string(57, ' ') +
+                 "00001,5" "x" "KG" + std::string(9, ' ') + "2" "000000250" "01") +
+            ScOk("\xD0" + std::string(4, ' ') + "124" + std::string(10, ' ') + " " + "SAL" + std::string(59, ' ') +
+                 "0000001" "x" "UN" + std::string(9, ' ') + "3" "000001005" "02")}},
+      {sc,
+       {"SubtotalComDesconto", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(-1.5, ""); },
+        ScOk("\xD1 ") + ScStatus('{') + ScOk(std::string("\xD9\x00\x00", 3) + "Desconto:" + std::string(16, ' ') + "0000000150") +
+            ScStatus('{')}},
+      // After the Z the pending linked receipts are looked for (none pending here).
+      {sc,
+       {"ReducaoZ",
+        [](TOrviECF& e) {
+          e.ECF().Operador = "JOAO";
+          e.ECF().ReducaoZ(0);
+        },
+        [] {
+          std::string t = ScOk("\x13" "JOAO    ") + ScStatus('x') + ScOk("\xEC" "107") + ScIdentificacao();
+          for (int i = 0; i < 30; ++i) {
+            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+            t += ScDados("\xE7" + n, "N" + std::string(62, ' '));
+          }
+          return t;
+        }()}},
   };
 }
 
