@@ -15,6 +15,7 @@
 #include "devices/ecf/dataregis/dataregis.h"
 #include "devices/ecf/quattro/quattro.h"
 #include "devices/ecf/schalter/schalter.h"
+#include "devices/ecf/mecaf/mecaf.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -37,7 +38,6 @@ struct LinhaModelo {
 // The port and printer settings of the models whose makers have no description yet; a
 // maker's description brings its own rows.
 const LinhaModelo kModelos[] = {
-    {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
     {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
     {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
     {M::ecfSwedaSTX,
@@ -59,6 +59,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfDataRegis) return ProtocoloDataRegis();
   if (modelo == TOrviECFModelo::ecfQuattro) return ProtocoloQuattro();
   if (modelo == TOrviECFModelo::ecfSchalter) return ProtocoloSchalter();
+  if (modelo == TOrviECFModelo::ecfMecaf) return ProtocoloMecaf();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -79,6 +80,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfDataRegis) return std::make_unique<TOrviECFDataRegis>(device);
   if (modelo == TOrviECFModelo::ecfQuattro) return std::make_unique<TOrviECFQuattro>(device);
   if (modelo == TOrviECFModelo::ecfSchalter) return std::make_unique<TOrviECFSchalter>(device);
+  if (modelo == TOrviECFModelo::ecfMecaf) return std::make_unique<TOrviECFMecaf>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

@@ -69,7 +69,11 @@ void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 
 }  // namespace
 
-std::string TOrviECFSchalter::Operador8() const { return R(Operador, 8); }
+std::string TOrviECFSchalter::Operador8() { return Texto(R(Operador, 8)); }
+
+// The texts inside a command go in the printer's code page; the command bytes around them
+// (0xD0, 0xE1 ...) are no text and are never converted.
+std::string TOrviECFSchalter::Texto(const std::string& t) { return CodificarPaginaDeCodigoECF(t); }
 
 const std::string& TOrviECFSchalter::DadosUsuario() {
   if (fsDadosUsuario.empty()) {
@@ -259,7 +263,7 @@ void TOrviECFSchalter::ProgramaFormaPagamento(std::string& descricao, bool permi
     while (pos <= 19 && AchaFPGIndice(Z(2, pos))) ++pos;
     if (pos > 19) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
   }
-  Envia("$" + Z(2, pos) + descricao);
+  Envia("$" + Z(2, pos) + Texto(descricao));
   TOrviECFFormaPagamento* f = FormasPagamento().New();
   f->Indice = Z(2, pos);
   f->Descricao = descricao;
@@ -341,7 +345,7 @@ void TOrviECFSchalter::ProgramaComprovanteNaoFiscal(std::string& descricao, cons
       throw EOrviECFErro("Programaçao de Comprovante não Fiscal cancelada");
   }
   const std::string ind = indice < 0 ? "-1" : Z(2, indice);
-  Envia("#" + Z(2, pos) + descricao + std::string(20, ' ') + flags + ind);
+  Envia("#" + Z(2, pos) + Texto(descricao) + std::string(20, ' ') + flags + ind);
   TOrviECFComprovanteNaoFiscal* c = ComprovantesNaoFiscais().New();
   c->Indice = Z(2, pos);
   c->Descricao = descricao;
@@ -406,14 +410,14 @@ void TOrviECFSchalter::VendeItem(const std::string& codigo, const std::string& d
     const std::string pu = sys::FloatToStr(valorUnitario);
     const std::size_t pv = pu.find(sep);
     const int casas = pv != std::string::npos && pu.size() - pv - 1 >= 3 ? 3 : 2;
-    Envia("\xD0" + std::string(4, ' ') + R(codigo, 13) + " " + R(descricao, 62) + q + "x" + R(unidade, 2) +
+    Envia("\xD0" + std::string(4, ' ') + Texto(R(codigo, 13)) + " " + Texto(R(descricao, 62)) + q + "x" + R(unidade, 2) +
           std::string(9, ' ') + std::to_string(casas) +
           Z(9, static_cast<long long>(sys::RoundABNT(valorUnitario * std::pow(10.0, casas), 0))) + aliquotaECF);
   } else {
     auto direita = [](const std::string& s, std::size_t n) {
       return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
     };
-    Envia("\xD6" + R(codigo, 10) + R(descricao, 48) + direita(sys::FormatFloat("##,##0.00", qtd), 9) +
+    Envia("\xD6" + Texto(R(codigo, 10)) + Texto(R(descricao, 48)) + direita(sys::FormatFloat("##,##0.00", qtd), 9) +
           direita(sys::FormatFloat("###,##0.00", valorUnitario), 10) + Z(10, Centavos(qtd * valorUnitario)) +
           aliquotaECF);
   }
@@ -452,7 +456,7 @@ void TOrviECFSchalter::EfetuaPagamento(const std::string& codFormaPagto, double 
   fsTotalPago += valor;
   fsEmPagamento = true;
   fsDadosLeituraX.clear();
-  if (atual && !obs.empty()) Envia("n" + R(obs, static_cast<std::size_t>(Colunas())), 1, 0, true);
+  if (atual && !obs.empty()) Envia("n" + Texto(R(obs, static_cast<std::size_t>(Colunas()))), 1, 0, true);
 }
 
 void TOrviECFSchalter::FechaCupom(const std::string& observacao, int) {
@@ -508,7 +512,7 @@ void TOrviECFSchalter::AbreNaoFiscal(const std::string& cpfCnpj, const std::stri
 }
 
 void TOrviECFSchalter::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
-  Envia("\xD6" + R(obs, 78) + Z(9, Centavos(valor)) + codCNF, 1, 5, true);
+  Envia("\xD6" + Texto(R(obs, 78)) + Z(9, Centavos(valor)) + codCNF, 1, 5, true);
 }
 
 // ---- reports, readings, the rest ----

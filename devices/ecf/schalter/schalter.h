@@ -122,7 +122,8 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   std::string Envia(const std::string& cmd, int bytesResp = 1, int timeOut = 0, bool aguarda = false);
   const std::string& DadosUsuario();
   const std::string& DadosLeituraX();
-  std::string Operador8() const;
+  std::string Operador8();
+  std::string Texto(const std::string& t);
 
   int fsBytesResp = 1;
   std::string fsNumVersao, fsNumECF;

@@ -41,6 +41,7 @@
 #include "devices/ecf/dataregis/dataregis.h"
 #include "devices/ecf/quattro/quattro.h"
 #include "devices/ecf/schalter/schalter.h"
+#include "devices/ecf/mecaf/mecaf.h"
 
 namespace devices::ecf {
 namespace {
@@ -191,6 +192,7 @@ std::vector<Linha> LinhasICash();
 std::vector<Linha> LinhasDataRegis();
 std::vector<Linha> LinhasQuattro();
 std::vector<Linha> LinhasSchalter();
+std::vector<Linha> LinhasMecaf();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -318,6 +320,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasDataRegis()) linhas.push_back(l);
   for (const Linha& l : LinhasQuattro()) linhas.push_back(l);
   for (const Linha& l : LinhasSchalter()) linhas.push_back(l);
+  for (const Linha& l : LinhasMecaf()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3844,6 +3847,107 @@ std::vector<Linha> LinhasSchalter() {
             const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
             t += ScDados("\xE7" + n, "N" + std::string(62, ' '));
           }
+          return t;
+        }()}},
+  };
+}
+
+// Mecaf: STX ESC "$" + text + ETX; answers STX "+" or "-", four characters, the code or the
+// data, ETX.
+std::string MeTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x02\x1B$" + cmd + "\x03") + "\n"; }
+std::string Me(const std::string& cmd, const std::string& resposta) {
+  return MeTX(cmd) + "RX " + dev::BytesToNotation("\x02" + resposta + "\x03") + "\n";
+}
+std::string MeOk(const std::string& cmd) { return Me(cmd, "+000000"); }
+std::string MeReg(int n, const std::string& dados) {
+  return Me("34M" + std::string(n < 10 ? "0" : "") + std::to_string(n), "+0000" + dados);
+}
+// Status "32": A at 6-7, D at 10-11, B at 12-13, C at 14-15 (hex).
+std::string MeStatus(const std::string& a, const std::string& d = "00", const std::string& b = "00",
+                     const std::string& c = "00") {
+  return Me("32", "+0000" + a + "00" + d + b + c);
+}
+std::string MeAtivacao(const std::string& versao = "M100000") { return MeReg(47, versao) + MeStatus("00") + MeReg(84, "00"); }
+
+std::vector<Linha> LinhasMecaf() {
+  using E = TOrviECFEstado;
+  const Protocolo me{"Mecaf", ProtocoloMecaf, MeAtivacao(), TOrviECFModelo::ecfMecaf};
+  const std::string prefixo = "Erro retornado pela Impressora: Mecaf\n\n";
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto colunas = [](int n) { return [n](TOrviECF& e) { EXPECT_EQ(e.ECF().Colunas(), n); }; };
+  // The low-paper notice, counted.
+  auto avisos = [](TOrviECF& e, int& n) { e.ECF().OnMsgPoucoPapel = [&n] { ++n; }; };
+  const std::string hoje = platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date());
+  const std::string ontem = platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date() - 1);
+  return {
+      {me, {"Ativacao", colunas(40), ""}},
+      {me, {"DialetoB", colunas(48), "", typeid(void), "", MeAtivacao("M201000")}},
+      {me, {"Versao302", colunas(40), "", typeid(void), "", MeAtivacao("M302000")}},
+      {me, {"Status", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetGavetaAberta()); }, MeStatus("00", "02")}},
+      {me,
+       {"Recusa", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, Me("240\x14P", "-000022"), typeid(EOrviECFSemResposta),
+        prefixo + "Necessário abrir cupom"}},
+      {me, {"FimDePapel", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, Me("240\x14P", "-000033"), typeid(EOrviECFSemPapel),
+            "FIM DE PAPEL"}},
+      // Code 01 of a command's answer is low paper; "01" at the start of a register's data is not.
+      {me,
+       {"PoucoPapelSoNoStatus",
+        [avisos](TOrviECF& e) {
+          int n = 0;
+          avisos(e, n);
+          e.ECF().AbreGaveta();
+          EXPECT_EQ(n, 1);
+          e.ECF().ZeraUltimaMsgPoucoPapel();
+          EXPECT_EQ(e.ECF().GetNumCupom(), "012345");
+          EXPECT_EQ(n, 1);
+        },
+        Me("240\x14P", "+000001") + MeReg(41, "012345")}},
+      {me, {"EstadoRequerZ", estado(E::estRequerZ), MeStatus("21")}},
+      {me, {"EstadoBloqueada", estado(E::estBloqueada), MeStatus("04") + MeReg(83, hoje)}},
+      {me, {"EstadoLivre", estado(E::estLivre), MeStatus("04") + MeReg(83, ontem) + MeReg(84, "00")}},
+      {me, {"EstadoRelatorio", estado(E::estRelatorio), MeStatus("00") + MeReg(84, "02")}},
+      {me, {"EstadoPagamento", estado(E::estPagamento), MeStatus("01", "00", "00", "10")}},
+      {me, {"EstadoVenda", estado(E::estVenda), MeStatus("01")}},
+      {me, {"TotalPago", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetTotalPago(), 7.5); },
+            MeReg(97, "000000000000250-") + MeReg(96, "000000000001000")}},
+      // The linked receipt of a payment: one per coupon ("Viculado" as the maker writes it).
+      {me,
+       {"DoisVinculados",
+        [](TOrviECF& e) {
+          e.ECF().EfetuaPagamento("01", 5, "", true, 0);
+          e.ECF().EfetuaPagamento("01", 5, "", true, 0);
+        },
+        MeOk("0701000000000000500") + MeReg(97, "000000000000000+") + MeReg(96, "000000000001000"),
+        typeid(EOrviECFErro),
+        "Já existe Forma de Pagamento com \ncomprovante NAO fiscal vinculado pendente. \nImpressora: Mecaf aceita "
+        "apenas um \nComprovante não Fiscal Viculado por Cupom."}},
+      // Nothing sold (refusal 51): a one-cent item makes a coupon that can be cancelled.
+      {me,
+       {"CancelaComItemFicticio", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        Me("14", "-000051") +
+            MeOk("11G0001000" "00000000001" "NN" "%0000" "  " "00000        " "0" "CUPOM SERA CANCELADO") +
+            MeOk("14") + MeReg(84, "00")}},
+      // The golden coupon: rates loaded on first use, the item, the subtotal, the payment past the
+      // subtotal ended by a zero cash payment, the close.
+      {me,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("789", "ARROZ TIPO 1 5KG BRA", "T01", 2, 1.99, 0, "UN", "$", "D");
+          e.SubtotalizaCupom(0);
+          e.EfetuaPagamento("00", 10);
+          e.FechaCupom();
+        },
+        [] {
+          std::string t = MeOk("10") + MeReg(86, "00" "0000") + Me("30", "+0000" "0000" "1800" + std::string(56, '0'));
+          t += MeOk("11G0002000" "00000000199" "T01" "&000000000000000" "UN" "789          " "0" "ARROZ TIPO 1 5KG BRA");
+          t += MeOk("06&000000000000000");
+          for (int i = 0; i <= 15; ++i)
+            t += MeReg(50 + i, (i == 0 ? std::string("Dinheiro        ") : std::string(16, ' ')) + std::string(15, '0'));
+          t += MeOk("0700000000000001000") + MeReg(97, "000000000000602+") + MeReg(96, "000000000000398") +
+               MeOk("0700000000000000000");
+          // The component's closing text comes as two empty lines.
+          t += MeOk("08S082" + std::string(40, ' ') + "\n" + std::string(40, ' ') + "\n");
           return t;
         }()}},
   };
