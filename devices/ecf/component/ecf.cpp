@@ -16,6 +16,7 @@
 #include "devices/ecf/quattro/quattro.h"
 #include "devices/ecf/schalter/schalter.h"
 #include "devices/ecf/mecaf/mecaf.h"
+#include "devices/ecf/yanco/yanco.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -38,7 +39,6 @@ struct LinhaModelo {
 // The port and printer settings of the models whose makers have no description yet; a
 // maker's description brings its own rows.
 const LinhaModelo kModelos[] = {
-    {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
     {M::ecfUrano, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"}},
     {M::ecfSwedaSTX,
      {.HandShake = H::hsDTR_DSR, .ModeloStr = "SWEDA", .RFDID = "SW", .ConsumidorRodape = true, .PaginaDeCodigo = 1252}},
@@ -60,6 +60,7 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfQuattro) return ProtocoloQuattro();
   if (modelo == TOrviECFModelo::ecfSchalter) return ProtocoloSchalter();
   if (modelo == TOrviECFModelo::ecfMecaf) return ProtocoloMecaf();
+  if (modelo == TOrviECFModelo::ecfYanco) return ProtocoloYanco();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -81,6 +82,7 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfQuattro) return std::make_unique<TOrviECFQuattro>(device);
   if (modelo == TOrviECFModelo::ecfSchalter) return std::make_unique<TOrviECFSchalter>(device);
   if (modelo == TOrviECFModelo::ecfMecaf) return std::make_unique<TOrviECFMecaf>(device);
+  if (modelo == TOrviECFModelo::ecfYanco) return std::make_unique<TOrviECFYanco>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

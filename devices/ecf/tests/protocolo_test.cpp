@@ -42,6 +42,7 @@
 #include "devices/ecf/quattro/quattro.h"
 #include "devices/ecf/schalter/schalter.h"
 #include "devices/ecf/mecaf/mecaf.h"
+#include "devices/ecf/yanco/yanco.h"
 
 namespace devices::ecf {
 namespace {
@@ -145,7 +146,7 @@ void Roteiro(dev::TSimulatedPeer& peer, const std::string& transcricao) {
 }
 
 // A model the generic driver serves, for the makers described here.
-constexpr TOrviECFModelo kModeloDescrito = TOrviECFModelo::ecfYanco;
+constexpr TOrviECFModelo kModeloDescrito = TOrviECFModelo::ecfECFVirtual;
 
 struct Protocolo {
   const char* nome;
@@ -193,6 +194,7 @@ std::vector<Linha> LinhasDataRegis();
 std::vector<Linha> LinhasQuattro();
 std::vector<Linha> LinhasSchalter();
 std::vector<Linha> LinhasMecaf();
+std::vector<Linha> LinhasYanco();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -321,6 +323,7 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasQuattro()) linhas.push_back(l);
   for (const Linha& l : LinhasSchalter()) linhas.push_back(l);
   for (const Linha& l : LinhasMecaf()) linhas.push_back(l);
+  for (const Linha& l : LinhasYanco()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3949,6 +3952,140 @@ std::vector<Linha> LinhasMecaf() {
           // The component's closing text comes as two empty lines.
           t += MeOk("08S082" + std::string(40, ' ') + "\n" + std::string(40, ' ') + "\n");
           return t;
+        }()}},
+  };
+}
+
+// Yanco: STX, a 4-digit sequence, the text, ETX and the 16-bit sum high byte first; the
+// printer acknowledges with 14h and answers STX, the sequence, two characters, the data, ETX
+// and the sum.
+std::string YaSoma(const std::string& corpo) {
+  unsigned s = 0;
+  for (char c : corpo) s += static_cast<unsigned char>(c);
+  return std::string{static_cast<char>((s >> 8) & 0xFF), static_cast<char>(s & 0xFF)};
+}
+std::string YaSeq(int seq) {
+  std::string s = std::to_string(seq);
+  return std::string(4 - s.size(), '0') + s;
+}
+std::string YaQuadro(int seq, const std::string& texto) {
+  const std::string c = "\x02" + YaSeq(seq) + texto + "\x03";
+  return c + YaSoma(c);
+}
+struct YaRoteiro {
+  int seq = 0;
+  std::string t{};
+  YaRoteiro& Cmd(const std::string& cmd, const std::string& dados = "00") {
+    ++seq;
+    t += "TX " + dev::BytesToNotation(YaQuadro(seq, cmd)) + "\n";
+    t += "RX " + dev::BytesToNotation("\x14" + YaQuadro(seq, "00" + dados)) + "\n";
+    return *this;
+  }
+  YaRoteiro& Linha(const std::string& l) {
+    t += l + "\n";
+    return *this;
+  }
+};
+// Status "25": day state at 3, drawer at 7, paper at 9, coupon at 11, movement date at 45-50.
+std::string Ya25(char dia, char cupom = '0', char gaveta = '1', char papel = '0') {
+  std::string r(50, '0');
+  r[2] = dia;
+  r[6] = gaveta;
+  r[8] = papel;
+  r[10] = cupom;
+  r.replace(44, 6, "281226");
+  return r;
+}
+YaRoteiro YaAtivacao() { return YaRoteiro{}.Cmd("1FORVI", "ORVI").Cmd("25", Ya25('2')); }
+std::string YaArquivo() { return Temporario() + "yanco.ini"; }
+
+std::vector<Linha> LinhasYanco() {
+  using E = TOrviECFEstado;
+  const Protocolo ya{"Yanco", ProtocoloYanco, YaAtivacao().t, TOrviECFModelo::ecfYanco, [](TOrviECF& e) {
+                       std::filesystem::remove(YaArquivo());
+                       dynamic_cast<TOrviECFYanco&>(e.ECF()).SetNomeArqINI(YaArquivo());
+                     }};
+  const std::string prefixo = "Erro retornado pela Impressora: Yanco\n\n";
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto depois = [](const YaRoteiro& r) { return r.t.substr(YaAtivacao().t.size()); };
+  auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  return {
+      {ya, {"Ativacao", [](TOrviECF& e) { EXPECT_EQ(e.ECF().ModeloStr(), "Yanco"); }, ""}},
+      {ya, {"EstadoVenda", estado(E::estVenda), depois(YaAtivacao().Cmd("25", Ya25('2', '2')))}},
+      {ya, {"EstadoRequerX", estado(E::estRequerX), depois(YaAtivacao().Cmd("25", Ya25('3', '0')))}},
+      {ya, {"EstadoBloqueada", estado(E::estBloqueada), depois(YaAtivacao().Cmd("25", Ya25('4')))}},
+      {ya, {"EstadoPagamento", estado(E::estPagamento), depois(YaAtivacao().Cmd("25", Ya25('2', '4')))}},
+      {ya, {"Gaveta", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetGavetaAberta()); }, depois(YaAtivacao().Cmd("25", Ya25('2', '0', '0')))}},
+      {ya, {"Erro50", gaveta, depois(YaAtivacao().Cmd("26", "50")), typeid(EOrviECFSemResposta), prefixo + "Necessita Redução Z"}},
+      {ya, {"DadoDeUmCaractere", gaveta, depois(YaAtivacao().Cmd("26", "5"))}},
+      {ya, {"FimDePapel", gaveta, depois(YaAtivacao().Cmd("26", "10")), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {ya,
+       {"OutraSequencia", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          r.Linha("RX " + dev::BytesToNotation("\x14" + YaQuadro(r.seq + 1, "0000")));
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), prefixo + "Retorno da Impressora inválido."}},
+      // A garbled answer is dropped and the next one taken; only garbled ones are the printer's error.
+      {ya,
+       {"SomaErradaDescartada", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          std::string ruim = YaQuadro(r.seq, "0000");
+          ruim.back() = static_cast<char>(ruim.back() + 1);
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          r.Linha("RX " + dev::BytesToNotation("\x14" + ruim + YaQuadro(r.seq, "0000")));
+          return depois(r);
+        }()}},
+      {ya,
+       {"SoSomaErrada", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          std::string ruim = YaQuadro(r.seq, "0000");
+          ruim.back() = static_cast<char>(ruim.back() + 1);
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          r.Linha("RX " + dev::BytesToNotation("\x14" + ruim));
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), prefixo + "Retorno da Impressora inválido.", "", 1}},
+      {ya,
+       {"NAK", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26"))).Linha("RX 15");
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), "Impressora Yanco não reconheceu o Comando"}},
+      // The golden coupon: the item numbered by the driver, its discount, the subtotal discount,
+      // the payment kept in the state file and reset at the close.
+      {ya,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("789", "ARROZ TIPO 1 PACOTE DE CINCO QUILOS BRANCO", "T01", 2, 1.5, 10, "UN", "%", "D");
+          e.SubtotalizaCupom(-2);
+          e.EfetuaPagamento("01", 10);
+          EXPECT_EQ(e.ECF().GetTotalPago(), 10.0);
+          EXPECT_EQ(platform::sys::TIniFile(YaArquivo()).ReadFloat("Variaveis", "TotalPago"), 10.0);
+          e.FechaCupom();
+          EXPECT_EQ(platform::sys::TIniFile(YaArquivo()).ReadFloat("Variaveis", "TotalPago"), 0.0);
+        },
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          r.Cmd("130");
+          r.Cmd("14789          001 ARROZ TIPO 1 PACOTE DE CIN" "000001500" "0002000" "000000003000" "01" "0");
+          r.Cmd("18000000000000" "1000" "1");
+          r.Cmd("1B0000000002000" "0000" "0");
+          r.Cmd("2E", std::string(97, ' ') + "DINHEIRO       " + std::string(15 * 29, ' '));
+          r.Cmd("1501" "0000000010000");
+          r.Cmd("1600" + std::string(168, ' '));
+          return depois(r);
         }()}},
   };
 }
