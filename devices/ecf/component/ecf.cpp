@@ -12,6 +12,13 @@
 #include "devices/ecf/sweda/sweda.h"
 #include "devices/ecf/swedastx/swedastx.h"
 #include "devices/ecf/urano/urano.h"
+#include "devices/ecf/ncr/ncr.h"
+#include "devices/ecf/icash/icash.h"
+#include "devices/ecf/dataregis/dataregis.h"
+#include "devices/ecf/quattro/quattro.h"
+#include "devices/ecf/schalter/schalter.h"
+#include "devices/ecf/mecaf/mecaf.h"
+#include "devices/ecf/yanco/yanco.h"
 #include "devices/ecf/emulated/ecfnaofiscal.h"
 #include "devices/ecf/emulated/ecfvirtual.h"
 #include "devices/ecf/protocol/ecfprotocolo.h"
@@ -25,7 +32,6 @@ namespace {
 
 using M = TOrviECFModelo;
 using H = dev::THandShake;
-using P = dev::TParity;
 
 struct LinhaModelo {
   M modelo;
@@ -35,15 +41,6 @@ struct LinhaModelo {
 // The port and printer settings of the models whose makers have no description yet; a
 // maker's description brings its own rows.
 const LinhaModelo kModelos[] = {
-    {M::ecfSchalter, {.HandShake = H::hsRTS_CTS, .Paridade = P::pEven, .ModeloStr = "Schalter", .RFDID = "SC"}},
-    {M::ecfMecaf, {.HandShake = H::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"}},
-    {M::ecfYanco, {.HandShake = H::hsRTS_CTS, .ModeloStr = "Yanco", .RFDID = "YA"}},
-    {M::ecfDataRegis, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "DataRegis", .RFDID = "DT"}},
-    {M::ecfICash, {.ModeloStr = "ICash", .RFDID = "IC", .ConsumidorRodape = true}},
-    {M::ecfQuattro, {.HandShake = H::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"}},
-    {M::ecfNCR,
-     {.Baud = 115200, .Paridade = P::pNone, .ModeloStr = "NCR 7167/7197", .MFD = true, .Termica = true,
-      .ConsumidorRodape = true, .DecimaisQtd = 3, .DecimaisPreco = 2}},
     {M::ecfEscECF, {.ModeloStr = "ESC/ECF"}},
     {M::ecfECFVirtual, {.ModeloStr = "ECF Virtual"}},
 };
@@ -58,6 +55,13 @@ std::shared_ptr<const TOrviECFProtocolo> TOrviECF::ProtocoloDoModelo(TOrviECFMod
   if (modelo == TOrviECFModelo::ecfSweda) return ProtocoloSweda();
   if (modelo == TOrviECFModelo::ecfSwedaSTX) return ProtocoloSwedaSTX();
   if (modelo == TOrviECFModelo::ecfUrano) return ProtocoloUrano();
+  if (modelo == TOrviECFModelo::ecfNCR) return ProtocoloNCR();
+  if (modelo == TOrviECFModelo::ecfICash) return ProtocoloICash();
+  if (modelo == TOrviECFModelo::ecfDataRegis) return ProtocoloDataRegis();
+  if (modelo == TOrviECFModelo::ecfQuattro) return ProtocoloQuattro();
+  if (modelo == TOrviECFModelo::ecfSchalter) return ProtocoloSchalter();
+  if (modelo == TOrviECFModelo::ecfMecaf) return ProtocoloMecaf();
+  if (modelo == TOrviECFModelo::ecfYanco) return ProtocoloYanco();
   auto p = std::make_shared<TOrviECFProtocolo>();
   for (const LinhaModelo& l : kModelos)
     if (l.modelo == modelo) p->Modelo = l.ficha;
@@ -75,6 +79,13 @@ std::unique_ptr<TOrviECFClass> TOrviECF::CriaDriver(TOrviECFModelo modelo, dev::
   if (modelo == TOrviECFModelo::ecfSweda) return std::make_unique<TOrviECFSweda>(device);
   if (modelo == TOrviECFModelo::ecfSwedaSTX) return std::make_unique<TOrviECFSwedaSTX>(device);
   if (modelo == TOrviECFModelo::ecfUrano) return std::make_unique<TOrviECFUrano>(device);
+  if (modelo == TOrviECFModelo::ecfNCR) return std::make_unique<TOrviECFNCR>(device);
+  if (modelo == TOrviECFModelo::ecfICash) return std::make_unique<TOrviECFICash>(device);
+  if (modelo == TOrviECFModelo::ecfDataRegis) return std::make_unique<TOrviECFDataRegis>(device);
+  if (modelo == TOrviECFModelo::ecfQuattro) return std::make_unique<TOrviECFQuattro>(device);
+  if (modelo == TOrviECFModelo::ecfSchalter) return std::make_unique<TOrviECFSchalter>(device);
+  if (modelo == TOrviECFModelo::ecfMecaf) return std::make_unique<TOrviECFMecaf>(device);
+  if (modelo == TOrviECFModelo::ecfYanco) return std::make_unique<TOrviECFYanco>(device);
   return std::make_unique<TOrviECFProtocoloClass>(device, ProtocoloDoModelo(modelo));
 }
 

@@ -68,7 +68,8 @@ TEST(Componente, FactoryRows) {
   EXPECT_EQ(ncr.ECF().DecimaisPreco(), 3);
   EXPECT_TRUE(ncr.ECF().MFD());
   EXPECT_TRUE(ncr.ECF().IdentificaConsumidorRodape());
-  EXPECT_THROW(ncr.ECF().AbreCupom(), EOrviECFCMDInvalido);
+  // The NCR driver sells; what it does not do still raises the not-implemented error.
+  EXPECT_THROW(ncr.ECF().EstornaPagamento("01", "02", 1, ""), EOrviECFCMDInvalido);
 }
 
 TEST(Componente, ActivationAndState) {

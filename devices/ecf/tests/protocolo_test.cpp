@@ -39,6 +39,13 @@
 #include "devices/ecf/swedastx/swedastx.h"
 #include "devices/ecf/urano/urano.h"
 #include "devices/ecf/util/texto.h"
+#include "devices/ecf/ncr/ncr.h"
+#include "devices/ecf/icash/icash.h"
+#include "devices/ecf/dataregis/dataregis.h"
+#include "devices/ecf/quattro/quattro.h"
+#include "devices/ecf/schalter/schalter.h"
+#include "devices/ecf/mecaf/mecaf.h"
+#include "devices/ecf/yanco/yanco.h"
 
 namespace devices::ecf {
 namespace {
@@ -142,7 +149,7 @@ void Roteiro(dev::TSimulatedPeer& peer, const std::string& transcricao) {
 }
 
 // A model the generic driver serves, for the makers described here.
-constexpr TOrviECFModelo kModeloDescrito = TOrviECFModelo::ecfICash;
+constexpr TOrviECFModelo kModeloDescrito = TOrviECFModelo::ecfECFVirtual;
 
 struct Protocolo {
   const char* nome;
@@ -188,6 +195,13 @@ std::vector<Linha> LinhasSwedaSTX();
 std::vector<Linha> LinhasSwedaSTXDocumentos();
 std::vector<Linha> LinhasSwedaSTXReducao();
 std::vector<Linha> LinhasUrano();
+std::vector<Linha> LinhasNCR();
+std::vector<Linha> LinhasICash();
+std::vector<Linha> LinhasDataRegis();
+std::vector<Linha> LinhasQuattro();
+std::vector<Linha> LinhasSchalter();
+std::vector<Linha> LinhasMecaf();
+std::vector<Linha> LinhasYanco();
 
 std::vector<Linha> Linhas() {
   const Protocolo imaginaria{"Imaginaria", Imaginaria, R"(TX 02 02 "0S" 03 "b"
@@ -314,6 +328,13 @@ RX 06 02 09 "1" 00 00 "000123" 03 ";"
   for (const Linha& l : LinhasSwedaSTXDocumentos()) linhas.push_back(l);
   for (const Linha& l : LinhasSwedaSTXReducao()) linhas.push_back(l);
   for (const Linha& l : LinhasUrano()) linhas.push_back(l);
+  for (const Linha& l : LinhasNCR()) linhas.push_back(l);
+  for (const Linha& l : LinhasICash()) linhas.push_back(l);
+  for (const Linha& l : LinhasDataRegis()) linhas.push_back(l);
+  for (const Linha& l : LinhasQuattro()) linhas.push_back(l);
+  for (const Linha& l : LinhasSchalter()) linhas.push_back(l);
+  for (const Linha& l : LinhasMecaf()) linhas.push_back(l);
+  for (const Linha& l : LinhasYanco()) linhas.push_back(l);
   return linhas;
 }
 
@@ -3483,6 +3504,1251 @@ std::vector<Linha> LinhasUrano() {
                  d.CancelaCupom(0);
                }),
                UrTroca("23XXXXX", "v") + UrTroca("081MARIA   XXXXX") + UrTroca("23XXXXX", "v")}},
+// NCR 7167/7197: SOH, sequence, code, length, parameters each ended by "\" and an 8-bit sum;
+// the printer acknowledges the frame and the answer is asked for with ENQ. The builder
+// numbers the frames as the printer does, from the number the synchronisation gave.
+struct NcrRoteiro {
+  int seq;
+  int cmd = 0;
+  std::string t{};
+  static std::string Soma(std::string_view b) {
+    unsigned s = 0;
+    for (char c : b) s += static_cast<unsigned char>(c);
+    return std::string(1, static_cast<char>(s & 0xFF));
+  }
+  static int Proxima(int s) { return s >= 255 ? 1 : s + 1; }
+  NcrRoteiro& Quadro(int c, const std::vector<std::string>& params) {
+    cmd = c;
+    std::string bloco;
+    for (const std::string& p : params) bloco += p + "\\";
+    std::string q{static_cast<char>(seq), static_cast<char>(c), static_cast<char>(bloco.size() & 0xFF)};
+    q += bloco;
+    t += "TX " + dev::BytesToNotation("\x01" + q + Soma(q)) + "\n";
+    return *this;
+  }
+  // The frame taken (ACK) and the answer asked for (ENQ).
+  NcrRoteiro& Envio(int c, const std::vector<std::string>& params = {}) {
+    Quadro(c, params);
+    t += "RX 06\nTX 05\n";
+    return *this;
+  }
+  NcrRoteiro& Dados(const std::string& dados, int seqResposta = -1) {
+    std::string q{static_cast<char>(seqResposta < 0 ? seq : seqResposta), static_cast<char>(cmd),
+                  static_cast<char>(dados.size() & 0xFF), static_cast<char>(dados.size() >> 8)};
+    q += dados;
+    t += "RX " + dev::BytesToNotation("\x01" + q + Soma(q)) + "\n";
+    seq = Proxima(seq);
+    return *this;
+  }
+  NcrRoteiro& Cmd(int c, const std::vector<std::string>& params, const std::string& dados) {
+    return Envio(c, params).Dados(dados);
+  }
+  NcrRoteiro& Erro(int grupo, int numero) {
+    t += "RX " +
+         dev::BytesToNotation(std::string{0x18, static_cast<char>(seq), static_cast<char>(cmd),
+                                          static_cast<char>(grupo), static_cast<char>(numero)}) +
+         "\n";
+    seq = Proxima(seq);
+    return *this;
+  }
+  NcrRoteiro& Linha(const std::string& linha) {
+    t += linha + "\n";
+    return *this;
+  }
+  // 65 (day) and 64 (document) of a printer at rest.
+  NcrRoteiro& Livre() { return Cmd(65, {}, "0281226").Cmd(64, {}, "1500000000"); }
+};
+
+// Command 187: columns at field 12, cheque at 3 and CMC-7 at 6.
+std::string Ncr187(bool cheque, bool cmc7, const std::string& colunas) {
+  return std::string("001") + "0" + (cheque ? "1" : "0") + "00" + (cmc7 ? "1" : "0") + "000" + "000" + "0" + colunas +
+         "0000";
+}
+
+// The printer's counter is 2, so that the first command after activation carries 7.
+std::string NcrAtivacao(bool cheque = false, bool cmc7 = false, const std::string& colunas = "42") {
+  return NcrRoteiro{3, 0, "TX 16\nRX 16 02\n"}.Cmd(63, {}, "0").Cmd(187, {}, Ncr187(cheque, cmc7, colunas)).Livre().t;
+}
+
+// Command 60 with the last movement date; 12 with the printer's clock.
+std::string Ncr60(const std::string& data) {
+  return "0" + data + "000000000000" + "0" + "0000" + "000000" + "000" + std::string(18, '0') + "000000";
+}
+
+std::vector<Linha> LinhasNCR() {
+  using E = TOrviECFEstado;
+  const Protocolo ncr{"NCR", ProtocoloNCR, NcrAtivacao(), TOrviECFModelo::ecfNCR};
+  auto rot = [] { return NcrRoteiro{7}; };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto numCupom = [](TOrviECF& e) { EXPECT_EQ(e.NumCupom(), "000123"); };
+  const std::string prefixo = "Erro retornado pela Impressora: NCR 7167/7197\n\n";
+  auto dia = [](const std::string& d65) { return NcrRoteiro{7}.Cmd(65, {}, d65); };
+  return {
+      {ncr,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          auto& d = dynamic_cast<TOrviECFNCR&>(e.ECF());
+          EXPECT_EQ(d.Colunas(), 42);
+          EXPECT_EQ(d.ModeloStr(), "NCR 7167/7197");
+          EXPECT_TRUE(d.MFD());
+          EXPECT_FALSE(d.ImprimeChequeDisponivel());
+          EXPECT_FALSE(d.LeituraCMC7Disponivel());
+          EXPECT_EQ(e.Device().Baud(), 115200);
+        },
+        ""}},
+      // Columns that do not read as a number are 48; the cheque and CMC-7 options.
+      {ncr,
+       {"AtivacaoOpcoes",
+        [](TOrviECF& e) {
+          auto& d = dynamic_cast<TOrviECFNCR&>(e.ECF());
+          EXPECT_EQ(d.Colunas(), 48);
+          EXPECT_TRUE(d.ImprimeChequeDisponivel());
+          EXPECT_TRUE(d.LeituraCMC7Disponivel());
+        },
+        "", typeid(void), "", NcrAtivacao(true, true, "4x")}},
+      // Command 220 "02" with sequence 7.
+      {ncr, {"Quadro220", numCupom, "TX 01 07 DC 03 \"02\\\" A4\nRX 06\nTX 05\n" +
+                                        NcrRoteiro{7, 220}.Dados("000123").t}},
+      {ncr,
+       {"ErroCAN", numCupom, rot().Envio(220, {"02"}).Erro(0x0C, 0x0F).t, typeid(EOrviECFSemResposta),
+        prefixo + "Erro: 012/015 - O comando enviado não pode ser executado pois o ECF está em repouso."}},
+      {ncr,
+       {"ErroForaDaTabela", numCupom, rot().Envio(220, {"02"}).Erro(14, 0).t, typeid(EOrviECFSemResposta),
+        prefixo + "Erro: 014/000 - "}},
+      {ncr,
+       {"SequenciaDiferente", numCupom, rot().Envio(220, {"02"}).Dados("000123", 8).t, typeid(EOrviECFSemResposta),
+        prefixo + "Sequencia de Resposta diferente da enviada"}},
+      // DC1: busy; the answer is asked for again, or the frame sent again.
+      {ncr, {"OcupadaNaResposta", numCupom, rot().Envio(220, {"02"}).Linha("RX 11\nTX 05").Dados("000123").t}},
+      {ncr,
+       {"OcupadaNoACK", numCupom, rot().Quadro(220, {"02"}).Linha("RX 11").Envio(220, {"02"}).Dados("000123").t}},
+      {ncr,
+       {"NAK", numCupom, rot().Quadro(220, {"02"}).Linha("RX 15").t, typeid(EOrviECFSemResposta),
+        "Impressora NCR 7167/7197 não reconheceu o Comando\r\n (NAK)"}},
+      {ncr,
+       {"ACKInvalido", numCupom, rot().Quadro(220, {"02"}).Linha("RX \"A\"").t, typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora NCR 7167/7197 inválida\r\n (ACK = 65)"}},
+      {ncr,
+       {"SOHInvalido", numCupom, rot().Envio(220, {"02"}).Linha("RX \"ABCDE\"").t, typeid(EOrviECFSemResposta),
+        prefixo + "Erro. Resposta da Impressora NCR 7167/7197 inválida\r\n (SOH = 65)"}},
+      // At rest (012/015) the subtotal and the amount paid are 0.
+      {ncr,
+       {"SubtotalEmRepouso",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetSubtotal(), 0.0);
+          EXPECT_EQ(e.ECF().GetTotalPago(), 0.0);
+        },
+        rot().Envio(70, {"95"}).Erro(12, 15).Envio(70, {"98"}).Erro(12, 15).t}},
+      {ncr,
+       {"Subtotal", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetSubtotal(), 1234.56); },
+        rot().Cmd(70, {"95"}, "000000000000123456").t}},
+      // The day may be worked until 02:00 of the day after its movement date.
+      {ncr,
+       {"EstadoBloqueada", estado(E::estBloqueada),
+        dia("1000000").Cmd(60, {}, Ncr60("150324")).Cmd(12, {}, "1603240159000").t}},
+      {ncr,
+       {"EstadoRequerX", estado(E::estRequerX),
+        dia("1000000").Cmd(60, {}, Ncr60("150324")).Cmd(12, {}, "1603240201000").t}},
+      {ncr, {"EstadoRequerZ", estado(E::estRequerZ), dia("9281226").t}},
+      {ncr, {"EstadoPagamento", estado(E::estPagamento), dia("0281226").Cmd(64, {}, "0405000000").t}},
+      {ncr, {"EstadoVenda", estado(E::estVenda), dia("0281226").Cmd(64, {}, "0401000000").t}},
+      {ncr, {"EstadoRelatorio", estado(E::estRelatorio), dia("0281226").Cmd(64, {}, "1400000000").t}},
+      {ncr, {"EstadoNaoFiscal", estado(E::estNaoFiscal), dia("0281226").Cmd(64, {}, "0900000000").t}},
+      // Without the cheque option nothing is sent.
+      {ncr, {"ChequeSemOpcao", [](TOrviECF& e) { e.ECF().ImprimeCheque("001", 10, "FULANO", "SAO PAULO", kDia, ""); }, ""}},
+      // The CMC-7 answer is not in the width table: its whole data block is the text.
+      {ncr,
+       {"CMC7", [](TOrviECF& e) { EXPECT_EQ(e.ECF().LeituraCMC7(), "<00100014<0180000035>000001234567:"); },
+        rot().Cmd(216, {"0", ""}, "<00100014<0180000035>000001234567:").t, typeid(void), "",
+        NcrAtivacao(true, true)}},
+      // The golden coupon: truncated item totals (3 x 0,333 is 0,99; 1,15 x 100 is 115,00
+      // though the product lies just below), the rate pair of a loaded rate, the item
+      // discount in per cent, the subtotal discount and two lines of the observation.
+      {ncr,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("789", "ARROZ", "F", 3, 0.333);
+          e.VendeItem("790", "FEIJAO", "12", 1.15, 100, 0, "KG");
+          e.VendeItem("791", "OLEO", "I", 1, 15.50, 10, "UN", "%", "D");
+          e.VendeItem("792", "SAL", "N", 1, 2, 0.5, "UN", "$", "A");
+          e.SubtotalizaCupom(-2.5);
+          e.EfetuaPagamento("01", 150);
+          e.FechaCupom("Linha um\nLinha dois\nLinha tres");
+        },
+        rot()
+            .Cmd(21, {"4"}, "")
+            .Cmd(160, {"1"}, "02")
+            .Cmd(161, {"1", "01"}, "1800000000000")
+            .Cmd(72, {"1", "18"}, std::string(18, '0') + "000000000000001000")
+            .Cmd(161, {"1", "02"}, "1200000000000")
+            .Cmd(72, {"1", "12"}, std::string(18, '0') + "000000000000000500")
+            .Cmd(30, {"789", "ARROZ", "3", "UN", "0,333", "0,99", "3", "0,00"}, "")
+            .Cmd(30, {"790", "FEIJAO", "1,15", "KG", "100", "115", "1", "12,00"}, "")
+            .Cmd(30, {"791", "OLEO", "1", "UN", "15,5", "15,5", "2", "0,00"}, "")
+            .Cmd(31, {"0", "1,55"}, "")
+            .Cmd(30, {"792", "SAL", "1", "UN", "2", "2", "4", "0,00"}, "")
+            .Cmd(33, {"0", "0,5"}, "")
+            .Cmd(38, {"2,5"}, "")
+            .Cmd(36, {}, "")
+            .Cmd(167, {}, "02")
+            .Cmd(168, {}, "")
+            .Cmd(169, {}, "01")
+            .Cmd(166, {"01"}, "0DINHEIRO       0000000000000")
+            .Cmd(169, {}, "02")
+            .Cmd(166, {"02"}, "1CARTAO         0000000000000")
+            .Cmd(42, {"01", "1", "150", ""}, "")
+            .Cmd(233, {"Linha um", "Linha dois"}, "")
+            .Cmd(22, {}, "")
+            .t}},
+      // The linked receipt issued for a payment is reversed before the coupon is cancelled.
+      {ncr,
+       {"CancelaCupom", [](TOrviECF& e) { e.CancelaCupom(); },
+        rot()
+            .Cmd(68, {}, "1")
+            .Cmd(224, {}, "000200000002")
+            .Cmd(225, {"1"}, "01000" "01" + std::string(18, '0'))
+            .Cmd(225, {"2"}, "02002" "02" + std::string(18, '0'))
+            .Cmd(211, {"02", "1", "0"}, "")
+            .Cmd(22, {}, "")
+            .Cmd(37, {}, "")
+            .t}},
+      {ncr,
+       {"CancelaSemDocumento", [](TOrviECF& e) { e.CancelaCupom(); }, rot().Cmd(68, {}, "0").t, typeid(EOrviECFErro),
+        "Não existe documento para ser cancelado."}},
+      {ncr,
+       {"Vinculado", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("", "02", "", 10); },
+        rot()
+            .Cmd(224, {}, "000200000002")
+            .Cmd(225, {"1"}, "01000" "01" + std::string(18, '0'))
+            .Cmd(225, {"2"}, "02000" "02" + std::string(18, '0'))
+            .Cmd(210, {"02", "1", "0"}, "")
+            .t}},
+      {ncr,
+       {"VinculadoSemPagamento", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("", "03", "", 10); },
+        rot().Cmd(224, {}, "000100000001").Cmd(225, {"1"}, "01000" "01" + std::string(18, '0')).t,
+        typeid(EOrviECFErro), "Não registrado nenhum pagamento para comprovante vinculado."}},
+      // A position out of 1-20 searches 2 to 20 among the indices the printer gives.
+      {ncr,
+       {"FormaPagamentoSemEspaco",
+        [](TOrviECF& e) {
+          std::string d = "VALE";
+          e.ECF().ProgramaFormaPagamento(d, true, "25");
+        },
+        [] {
+          NcrRoteiro r{7};
+          r.Cmd(167, {}, "19").Cmd(168, {}, "");
+          for (int i = 2; i <= 20; ++i) {
+            const std::string indice = (i < 10 ? "0" : "") + std::to_string(i);
+            r.Cmd(169, {}, indice).Cmd(166, {indice}, "1FORMA " + indice + "       0000000000000");
+          }
+          return r.t;
+        }(),
+        typeid(EOrviECFErro), "Não há espaço para programar novas Formas de Pagamento"}},
+      {ncr,
+       {"FormaPagamento",
+        [](TOrviECF& e) {
+          std::string d = "VALE REFEICAO DA EMPRESA";
+          e.ECF().ProgramaFormaPagamento(d, false, "");
+          ASSERT_EQ(e.ECF().FormasPagamento().Count(), 3);
+          EXPECT_EQ(e.ECF().FormasPagamento()[2]->Indice, "3");
+          EXPECT_EQ(e.ECF().FormasPagamento()[2]->Descricao, "VALE REFEICAO D");
+        },
+        rot()
+            .Cmd(167, {}, "02")
+            .Cmd(168, {}, "")
+            .Cmd(169, {}, "01")
+            .Cmd(166, {"01"}, "0DINHEIRO       0000000000000")
+            .Cmd(169, {}, "02")
+            .Cmd(166, {"02"}, "1CARTAO         0000000000000")
+            .Cmd(109, {"3", "0", "VALE REFEICAO D"}, "")
+            .t}},
+      // X with the day open (19) and with no day open (18, the state read before).
+      {ncr, {"LeituraX", [](TOrviECF& e) { e.LeituraX(); }, rot().Cmd(19, {}, "").t}},
+      {ncr,
+       {"LeituraXAbreDia",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetEstado(), TOrviECFEstado::estRequerX);
+          e.LeituraX();
+        },
+        dia("1000000").Cmd(60, {}, Ncr60("150324")).Cmd(12, {}, "1603240201000").Cmd(18, {}, "").t}},
+      {ncr,
+       {"FechaRelatorioEmRepouso", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+        rot().Envio(22, {}).Erro(12, 15).t}},
+      {ncr,
+       {"FechaRelatorioErro", [](TOrviECF& e) { e.ECF().FechaRelatorio(); }, rot().Envio(22, {}).Erro(21, 64).t,
+        typeid(EOrviECFSemResposta), prefixo + "Erro: 021/064 - Fim de bobina."}},
+      {ncr,
+       {"Relatorio",
+        [](TOrviECF& e) {
+          e.ECF().AbreRelatorioGerencial(0);
+          e.ECF().LinhaRelatorioGerencial("PRIMEIRA\nUMA LINHA LONGA QUE PASSA DAS QUARENTA E DUAS COLUNAS", 0);
+        },
+        rot()
+            .Cmd(28, {"1"}, "")
+            .Cmd(204, {"PRIMEIRA"}, "")
+            .Cmd(204, {"UMA LINHA LONGA QUE PASSA DAS QUARENTA E"}, "")
+            .Cmd(204, {"DUAS COLUNAS"}, "")
+            .t}},
+      // Store, CNPJ and IE come in one answer, read once.
+      {ncr,
+       {"Loja",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetCNPJ(), "12345678000195      ");
+          EXPECT_EQ(e.ECF().GetIE(), "123456789           ");
+          EXPECT_EQ(e.ECF().GetNumLoja(), "001");
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.02.03");
+          EXPECT_EQ(e.ECF().GetVendaBruta(), 50.0);
+        },
+        rot()
+            .Cmd(3, {"0"}, "00112345678000195      123456789           ")
+            .Cmd(189, {"0"}, "010203000000000000")
+            .Cmd(71, {"10"}, "000000000000015000")
+            .Cmd(69, {"10"}, "000000000000010000")
+            .t}},
+      {ncr,
+       {"HorarioVerao",
+        [](TOrviECF& e) {
+          EXPECT_TRUE(e.ECF().GetHorarioVerao());
+          e.ECF().MudaHorarioVerao();
+        },
+        rot().Cmd(12, {}, "2812262310001").Cmd(11, {"0"}, "").t}},
+      // A printer that stays busy stops the wait at the time-out, in either phase.
+      {ncr,
+       {"OcupadaAteOTimeOut", numCupom, rot().Quadro(220, {"02"}).Linha("RX 11").Quadro(220, {"02"}).Linha("RX 11").t,
+        typeid(EOrviECFTimeOut), "Impressora NCR 7167/7197 não está respondendo", "", 1}},
+      {ncr,
+       {"OcupadaNaRespostaAteOTimeOut", numCupom, rot().Envio(220, {"02"}).Linha("RX 11\nTX 05\nRX 11").t,
+        typeid(EOrviECFTimeOut), "Impressora NCR 7167/7197 não está respondendo", "", 1}},
+      // A rate index the printer does not have is refused before the sale goes out.
+      {ncr,
+       {"AliquotaInexistente", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "05", 1, 1, 0, "UN", "%", "D", 0); },
+        rot().Cmd(160, {"1"}, "00").t, typeid(EOrviECFCMDInvalido), "Alíquota 05 não programada na Impressora NCR 7167/7197"}},
+      // An answer without the field asked for is the driver's clear error.
+      {ncr,
+       {"CampoAusente", numCupom,
+        [] {
+          NcrRoteiro r{7};
+          r.Envio(220, {"02"}).cmd = 99;  // a code outside the width table
+          return r.Dados("000123").t;
+        }(),
+        typeid(EOrviECFErro),
+        "Resposta da Impressora NCR 7167/7197 ao comando 220 não tem o campo 1"}},
+  };
+}
+
+// ICash: STX text ETX and the 16-bit sum high byte first; one acknowledgement byte, then ST1,
+// ST2 and the data framed the same way (the program acknowledges it), or ST1 ST2 alone.
+struct IcRoteiro {
+  std::string t{};
+  // Bytes in one direction after bytes in the same direction join their line, as recorded.
+  IcRoteiro& Add(const std::string& dir, const std::string& bytes) {
+    const std::size_t inicio = t.empty() ? std::string::npos : t.rfind('\n', t.size() - 2);
+    const std::string ultima = t.substr(inicio == std::string::npos ? 0 : inicio + 1);
+    if (ultima.starts_with(dir + " "))
+      t.insert(t.size() - 1, " " + dev::BytesToNotation(bytes));
+    else
+      t += dir + " " + dev::BytesToNotation(bytes) + "\n";
+    return *this;
+  }
+  static std::string Quadro(const std::string& texto) {
+    const std::string q = "\x02" + texto + "\x03";
+    unsigned s = 0;
+    for (char c : q) s += static_cast<unsigned char>(c);
+    return q + static_cast<char>((s / 256) % 256) + static_cast<char>(s % 256);
+  }
+  IcRoteiro& Tx(const std::string& cmd) { return Add("TX", Quadro(cmd)); }
+  // The result is the data block without its first two bytes; the program acknowledges it.
+  IcRoteiro& Cmd(const std::string& cmd, const std::string& resultado, char st1 = '0') {
+    return Tx(cmd).Add("RX", std::string("\x06") + st1 + " " + Quadro("00" + resultado)).Add("TX", "\x06");
+  }
+  IcRoteiro& Curto(const std::string& cmd, char st1 = '0', char st2 = ' ') {
+    return Tx(cmd).Add("RX", std::string("\x06") + st1 + st2);
+  }
+  // The 17 rate registers: 18 % at 1 and 12 % at 2, ISS 5 % at 5.
+  IcRoteiro& Aliquotas() {
+    for (int p = 1; p <= 17; ++p) {
+      const std::string reg = "67" + std::string(p + 18 < 100 ? "0" : "") + std::to_string(p + 18);
+      Cmd(reg, p == 1   ? "T18,00 0000000001000"
+               : p == 2 ? "T12.00 0000000000500"
+               : p == 5 ? "S05,00 0000000000000"
+                        : "                    ");
+    }
+    return *this;
+  }
+  IcRoteiro& Formas() {
+    for (int p = 1; p <= 10; ++p) {
+      const std::string reg = "670" + std::to_string(64 + p);
+      Cmd(reg, p == 1 ? "00000000012345 DINHEIRO       0"
+               : p == 2 ? "00000000000000 CARTAO         1"
+                        : std::string(31, ' '));
+    }
+    return *this;
+  }
+};
+
+std::string IcAtivacao() { return IcRoteiro{}.Cmd("67089", "01.00.05").Curto("10").t; }
+
+std::vector<Linha> LinhasICash() {
+  using E = TOrviECFEstado;
+  const Protocolo icash{"ICash", ProtocoloICash, IcAtivacao(), TOrviECFModelo::ecfICash};
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  const std::string prefixo = "Erro retornado pela Impressora: ICash\r\n\r\nErro..: ";
+  std::vector<Linha> linhas = {
+      {icash,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.00.05");  // read at activation
+          EXPECT_EQ(e.ECF().ModeloStr(), "ICash");
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsNenhum);
+          EXPECT_TRUE(e.ECF().GetArredonda());
+        },
+        ""}},
+      // The status command "10".
+      {icash, {"Quadro10", estado(E::estLivre), "TX 02 \"10\" 03 00 \"f\"\nRX 06 \"0 \"\n"}},
+      {icash,
+       {"ErroST2", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Curto("45", '0', '$').t,
+        typeid(EOrviECFSemResposta), prefixo + "Comando Inválido\r\nStatus: Em período de vendas"}},
+      {icash,
+       {"ErroST2ForaDaTabela", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Curto("45", 'Z', 'Q').t,
+        typeid(EOrviECFSemResposta), prefixo + "Erro retornado pelo ECF ICash: 81\r\nStatus: Status retornado pelo ECF ICash: 90"}},
+      // Two silent resends, then the retry question (refused here).
+      {icash,
+       {"SemACK", [](TOrviECF& e) { e.ECF().AbreGaveta(); },
+        IcRoteiro{}.Tx("45").Tx("45").Tx("45").t,
+        typeid(EOrviECFSemResposta), "Impressora ICash não responde (ACK = 0)"}},
+      {icash,
+       {"NAKUmaVez", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Tx("45").Add("RX", "\x15").Curto("45").t}},
+      // A broken answer is refused with NAK and taken when the printer sends it again.
+      {icash,
+       {"RespostaComChecksumErrado", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumSerie(), "IC0001"); },
+        [] {
+          std::string q = IcRoteiro::Quadro("00IC0001");
+          std::string ruim = q;
+          ruim.back() = static_cast<char>(ruim.back() + 1);
+          return IcRoteiro{}
+              .Tx("67091")
+              .Add("RX", "\x06" "0 " + ruim)
+              .Add("TX", "\x15")
+              .Add("RX", "0 " + q)
+              .Add("TX", "\x06")
+              .t;
+        }()}},
+      // The clock correction: 3 s behind the printer's clock, and 20 s ahead (at most 5).
+      {icash,
+       {"ReducaoZAtrasada",
+        [](TOrviECF& e) { e.ECF().ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, 23, 9, 57)); },
+        IcRoteiro{}.Cmd("67081", "28122026231000").Curto("7213").t}},
+      {icash,
+       {"ReducaoZAdiantada",
+        [](TOrviECF& e) { e.ECF().ReducaoZ(platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 20)); },
+        IcRoteiro{}.Cmd("67081", "28122026231000").Curto("7205").t}},
+      {icash, {"ReducaoZSemHora", [](TOrviECF& e) { e.ECF().ReducaoZ(0); }, IcRoteiro{}.Curto("7200").t}},
+      {icash, {"PulaLinhas", [](TOrviECF& e) { e.ECF().PulaLinhas(150); }, IcRoteiro{}.Curto("4499").t}},
+      {icash, {"CancelaUltimo", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, IcRoteiro{}.Curto("10").Curto("2A").t}},
+      {icash,
+       {"CancelaAberto", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, IcRoteiro{}.Curto("10", '2').Curto("29").t}},
+      {icash, {"FechaRelatorioSemRelatorio", [](TOrviECF& e) { e.ECF().FechaRelatorio(); }, IcRoteiro{}.Curto("10").t}},
+      {icash,
+       {"FechaRelatorioGerencial", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+        IcRoteiro{}.Curto("10", 'B').Curto("58", 'B').t}},
+      // A value wider than its field would shift the fields after it: refused, nothing sent.
+      {icash,
+       {"PrecoLargoDemais", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "F1     ", 1, 1234567.89, 0, "UN", "%", "D", 0); },
+        "", typeid(EOrviECFCMDInvalido), "Valor 1234567,89 não cabe em 8 dígitos"}},
+      {icash,
+       {"QuantidadeDemais", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "T01", 10000, 1, 0, "UN", "%", "D", 0); }, "",
+        typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+      // The discount needs the item number of the sale's answer: without it nothing more goes out.
+      {icash,
+       {"ItemSemNumero",
+        [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "F1     ", 1, 1, 10, "UN", "%", "D", 0); },
+        IcRoteiro{}.Curto("211             X                           0001000UN 000001002F1     ").t,
+        typeid(EOrviECFErro),
+        "A Impressora ICash não informou o número do item vendido (\"\"): o desconto ou acréscimo não foi registrado."}},
+      {icash,
+       {"Totais",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetSubtotal(), 12.34);
+          EXPECT_EQ(e.ECF().GetTotalSubstituicaoTributaria(), 3.0);
+          EXPECT_EQ(e.ECF().GetNumCupom(), "000123");
+        },
+        IcRoteiro{}
+            .Cmd("2E", "00000000001234" + std::string(14, '0') + "00000000000500")
+            .Cmd("67036", "F1     0000000000100")
+            .Cmd("67037", "F2     0000000000200")
+            .Cmd("67002", "000100000123")
+            .t}},
+      // The golden coupon: the consumer once, rates and forms loaded on first use, items
+      // with 2 and 3 price decimals, discounts in per cent and in money, the subtotal
+      // discount, the payment and two observation blocks.
+      {icash,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom("999.999.999-99", "FULANO DE TAL", "RUA DAS FLORES, 10");
+          e.VendeItem("789", "ARROZ", "18", 1.5, 2.50);
+          e.VendeItem("790", "FEIJAO", "F", 1, 0.125, 10, "KG", "%", "D");
+          e.VendeItem("791", "OLEO", "T02", 1, 5, 1.5, "UN", "$", "D");
+          e.SubtotalizaCupom(-2.5);
+          e.EfetuaPagamento("01", 10);
+          e.FechaCupom("L1\nL2\nL3\nL4\nL5");
+        },
+        [] {
+          auto bloco = [](std::vector<std::string> l) {
+            std::string b;
+            for (std::size_t i = 0; i < 4; ++i) {
+              std::string x = i < l.size() ? l[i] : "";
+              b += "0" + x + std::string(48 - x.size(), ' ');
+            }
+            return b;
+          };
+          return IcRoteiro{}
+              .Curto("200")
+              .Curto("2CFULANO DE TAL                 RUA DAS FLORES, 10" + std::string(61, ' ') + std::string(18, ' ') +
+                     "999.999.999-99")
+              .Aliquotas()
+              .Cmd("21789           ARROZ                       0001500UN 000002502T18,00%", "001")
+              .Cmd("21790           FEIJAO                      0001000KG 000001253F1     ", "002")
+              .Curto("2611000000000000000002")
+              .Cmd("21791           OLEO                        0001000UN 000005002T12,00%", "003")
+              .Curto("2620000000000000150003")
+              .Curto("2720000000000000250")
+              .Formas()
+              .Curto("2201" "0000000001000")
+              .Curto("23" + bloco({"L1", "L2", "L3", "L4"}))
+              .Curto("23" + bloco({"L5"}))
+              .Curto("17")
+              .t;
+        }()}},
+  };
+  struct CasoEstado {
+    const char* nome;
+    char st1;
+    E estado;
+  };
+  for (const CasoEstado& c : std::vector<CasoEstado>{{"Estado1", '1', E::estVenda},
+                                                     {"Estado4", '4', E::estPagamento},
+                                                     {"Estado7", '7', E::estNaoFiscal},
+                                                     {"EstadoA", 'A', E::estNaoFiscal},
+                                                     {"EstadoB", 'B', E::estRelatorio},
+                                                     {"EstadoF", 'F', E::estRelatorio},
+                                                     {"EstadoD", 'D', E::estBloqueada},
+                                                     {"EstadoE", 'E', E::estRequerZ},
+                                                     {"EstadoH", 'H', E::estLivre},
+                                                     {"EstadoC", 'C', E::estDesconhecido},
+                                                     {"EstadoZ", 'Z', E::estDesconhecido}})
+    linhas.push_back({icash, {c.nome, estado(c.estado), IcRoteiro{}.Curto("10", c.st1).t}});
+  return linhas;
+}
+
+// DataRegis: FE, sequence 1-250, letter, LEN, parameters and the sum of letter to the end;
+// answers EOT, ACK (the driver asks the result with "R", two numbers on) or 08 with blocks
+// (FE, sequence, letter, LEN, data, sum, SUB CR on the last), each acknowledged with EOT.
+struct DrRoteiro {
+  int seq = 0;
+  std::string t{};
+  DrRoteiro& Add(const std::string& dir, const std::string& bytes) {
+    const std::size_t inicio = t.empty() ? std::string::npos : t.rfind('\n', t.size() - 2);
+    const std::string ultima = t.substr(inicio == std::string::npos ? 0 : inicio + 1);
+    if (ultima.starts_with(dir + " "))
+      t.insert(t.size() - 1, " " + dev::BytesToNotation(bytes));
+    else
+      t += dir + " " + dev::BytesToNotation(bytes) + "\n";
+    return *this;
+  }
+  static std::string Corpo(char letra, const std::string& dados) {
+    std::string c = std::string(1, letra) + static_cast<char>(dados.size()) + dados;
+    unsigned s = 0;
+    for (char x : c) s += static_cast<unsigned char>(x);
+    return c + static_cast<char>(s & 0xFF);
+  }
+  static std::string Quadro(int seq, const std::string& cmd) {
+    return std::string("\xFE") + static_cast<char>(seq) + Corpo(cmd[0], cmd.substr(1));
+  }
+  static std::string Bloco(int seq, char letra, const std::string& dados, bool ultimo = true) {
+    return std::string("\xFE") + static_cast<char>(seq) + Corpo(letra, dados) + (ultimo ? "\x1A\r" : "\r");
+  }
+  DrRoteiro& Tx(const std::string& cmd) {
+    seq = seq >= 250 ? 1 : seq + 1;
+    return Add("TX", Quadro(seq, cmd));
+  }
+  DrRoteiro& Dados(const std::string& cmd, const std::string& dados) {
+    return Tx(cmd).Add("RX", "\x08\r" + Bloco(seq, cmd[0], dados)).Add("TX", "\x04");
+  }
+  // The command taken (ACK) and its result asked for: the status data, letter at 6.
+  DrRoteiro& Ack(const std::string& cmd, const std::string& status = "LSNNNK") {
+    Tx(cmd).Add("RX", "\x06\r");
+    seq += 2;
+    return Add("TX", Quadro(seq, "R")).Add("RX", Bloco(seq, 'R', status)).Add("TX", "\x04");
+  }
+  DrRoteiro& Status(const std::string& status = "LSNNNK") { return Dados("R", status); }
+  // The end-of-printing poll: a status request straight to the port.
+  DrRoteiro& FimImpressao(const std::string& status = "LSNNNK") { return Dados("R", status); }
+};
+
+// Firmware 01.06 (family 05/06); the state file given by the host, absent at first.
+DrRoteiro DrAtivacao(const std::string& estado = "LSNNNK") {
+  DrRoteiro r;
+  r.Dados("PS", "01.06").Status(estado).Status(estado);
+  return r;
+}
+
+std::string DrArquivo() { return Temporario() + "dataregis.ini"; }
+
+// The "l" answer: ECF 15-17, serial 32-38, version 39-43, CNPJ 195-214, IE 215-234.
+std::string DrIdentificacao() {
+  std::string r(234, ' ');
+  r.replace(14, 3, "001");
+  r.replace(31, 7, "DR00123");
+  r.replace(38, 5, "01.06");
+  r.replace(194, 20, "12345678000195      ");
+  r.replace(214, 20, "ISENTO              ");
+  return r;
+}
+
+// The recorder joins the last EOT of the activation with the case's first frame, so the
+// activation's text ends before that EOT and every case starts with it.
+std::string DrTextoAtivacao() {
+  const std::string t = DrAtivacao().t;
+  return t.substr(0, t.rfind("TX 04\n"));
+}
+
+std::vector<Linha> LinhasDataRegis() {
+  using E = TOrviECFEstado;
+  const Protocolo dr{"DataRegis", ProtocoloDataRegis, DrTextoAtivacao(), TOrviECFModelo::ecfDataRegis,
+                     [](TOrviECF& e) {
+                       std::filesystem::remove(DrArquivo());
+                       dynamic_cast<TOrviECFDataRegis&>(e.ECF()).SetNomeArqINI(DrArquivo());
+                     }};
+  auto DR = [](TOrviECF& e) -> TOrviECFDataRegis& { return dynamic_cast<TOrviECFDataRegis&>(e.ECF()); };
+  const std::string prefixo = "Erro retornado pela Impressora: DataRegis\n\n";
+  auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  auto rot = [] { return DrAtivacao(); };
+  auto depois = [](DrRoteiro r) { return r.t.substr(DrTextoAtivacao().size()); };
+  return {
+      {dr,
+       {"Ativacao",
+        [DR](TOrviECF& e) {
+          EXPECT_TRUE(DR(e).Versao0506());
+          EXPECT_EQ(e.ECF().ModeloStr(), "DataRegis");
+          EXPECT_EQ(e.ECF().Colunas(), 40);
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsDTR_DSR);
+        },
+        depois(rot())}},
+      // ACK: the result comes with a status request two numbers on.
+      {dr, {"ACKPedeStatus", gaveta, depois(rot().Ack("N"))}},
+      {dr, {"EOT", gaveta, depois(rot().Tx("N").Add("RX", "\x04\r"))}},
+      {dr,
+       {"ErroDaLetra", gaveta, depois(rot().Ack("N", "LSNNNI")), typeid(EOrviECFSemResposta),
+        prefixo + "COMANDO INVÁLIDO"}},
+      {dr,
+       {"LetraDesconhecida", gaveta, depois(rot().Ack("N", "LSNNNq")), typeid(EOrviECFSemResposta),
+        prefixo + "Erro Código (q)"}},
+      {dr, {"FimDePapel", gaveta, depois(rot().Ack("N", "LSNNNP")), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {dr,
+       {"StatusCurto", gaveta, depois(rot().Ack("N", "LSN")), typeid(EOrviECFSemResposta),
+        prefixo + "Não foi possivel detectar o Erro"}},
+      {dr,
+       {"LetraEcoadaErrada", [](TOrviECF& e) { e.ECF().GetNumCupom(); },
+        [&] {
+          DrRoteiro r = rot();
+          r.Tx("d").Add("RX", "\x08\r" + DrRoteiro::Bloco(r.seq, 'x', "28/12/26 23:10000123")).Add("TX", "\x04");
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), prefixo + "Resposta do ECF inválida"}},
+      // A garbled answer (sum or sequence) is asked again within the time-out.
+      {dr,
+       {"SomaErradaPerguntaDeNovo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); },
+        [&] {
+          DrRoteiro r = rot();
+          std::string ruim = DrRoteiro::Bloco(r.seq + 1, 'd', "28/12/26 23:10000123");
+          ruim[ruim.size() - 3] = static_cast<char>(ruim[ruim.size() - 3] + 1);
+          r.Tx("d").Add("RX", "\x08\r" + ruim).Add("TX", "\x04");
+          r.Dados("d", "28/12/26 23:10000123");
+          return depois(r);
+        }()}},
+      {dr,
+       {"SequenciaErradaPerguntaDeNovo", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); },
+        [&] {
+          DrRoteiro r = rot();
+          r.Tx("d").Add("RX", "\x08\r" + DrRoteiro::Bloco(r.seq + 7, 'd', "28/12/26 23:10000123")).Add("TX", "\x04");
+          r.Dados("d", "28/12/26 23:10000123");
+          return depois(r);
+        }()}},
+      {dr,
+       {"SempreErrada", [](TOrviECF& e) { e.ECF().GetNumCupom(); },
+        [&] {
+          DrRoteiro r = rot();
+          for (int i = 0; i < 3; ++i)
+            r.Tx("d").Add("RX", "\x08\r" + DrRoteiro::Bloco(r.seq + 7, 'd', "28/12/26 23:10000123")).Add("TX", "\x04");
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), prefixo + "Resposta do ECF inválida"}},
+      // Blocks: EOT after each, the data of all of them joined.
+      {dr,
+       {"DoisBlocos", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000123"); },
+        [&] {
+          DrRoteiro r = rot();
+          r.Tx("d")
+              .Add("RX", "\x08\r" + DrRoteiro::Bloco(r.seq, 'd', "28/12/26 23:", false))
+              .Add("TX", "\x04")
+              .Add("RX", DrRoteiro::Bloco(r.seq, 'd', "10000123"))
+              .Add("TX", "\x04");
+          return depois(r);
+        }()}},
+      {dr,
+       {"Identificacao",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetCNPJ(), "12345678000195      ");
+          EXPECT_EQ(e.ECF().GetIE(), "ISENTO              ");  // after the CNPJ, not overlapping it
+          EXPECT_EQ(e.ECF().GetNumSerie(), "DR00123");
+        },
+        depois(rot().Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao()))}},
+      {dr,
+       {"Estados",
+        [](TOrviECF& e) {
+          for (E esperado : {E::estVenda, E::estPagamento, E::estRequerZ, E::estBloqueada, E::estRequerX,
+                             E::estNaoFiscal, E::estRelatorio, E::estDesconhecido})
+            EXPECT_EQ(e.ECF().GetEstado(), esperado);
+        },
+        depois(rot()
+                   .Status("VSNNNK")
+                   .Status("FSNNNK")
+                   .Status("OSNNNK")
+                   .Status("XSNNNK")
+                   .Status("ASNNNK")
+                   .Status("ISNNNK")
+                   .Status("RSNNNK")
+                   .Status("?SNNNK"))}},
+      // Bank "1" is row 001 of the built-in layouts.
+      {dr,
+       {"Cheque",
+        [](TOrviECF& e) {
+          e.ECF().ImprimeCheque("1", 150.75, "FULANO", "SAO PAULO", platform::sys::EncodeDate(2026, 12, 28), "");
+        },
+        depois(rot()
+                   .Ack("UA02750412070010001325" "00000000015075" "FULANO" + std::string(44, ' ') + "SAO PAULO" +
+                        std::string(11, ' ') + "281226")
+                   .FimImpressao())}},
+      // The open coupon survives a restart through the state file.
+      {dr,
+       {"CupomSobreviveAoReinicio",
+        [DR](TOrviECF& e) {
+          e.ECF().VendeItem("12", "ARROZ", "01", 2, 1.5, 0, "UN", "%", "D", 0);
+          e.Desativar();
+          e.Ativar();
+          ASSERT_EQ(DR(e).ItensCupom().size(), 1u);
+          EXPECT_EQ(DR(e).TotalAcumulado(), 3.0);
+          e.ECF().CancelaItemVendido(1);
+        },
+        [&] {
+          DrRoteiro r = rot();
+          r.Dados("m", "01UN02KG");
+          const std::string item = "000012 001 ARROZ" + std::string(20, ' ') + "01" "002000" "000000150" "0000" "01";
+          r.Ack("A" + item).FimImpressao().Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao());
+          r.Dados("PS", "01.06").Status("VSNNNK").Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao());
+          // The component, finding a coupon in sale, reads its subtotal.
+          r.Dados("C", "S00000000000300").Status("VSNNNK").Dados("C", "S00000000000300");
+          r.Ack("b" + item).Dados("C", "S00000000000000");
+          return depois(r);
+        }()}},
+      // The golden coupon through the component: tables and units loaded on first use, the
+      // first item waits for the printing, a value discount as a percentage, a price of
+      // three decimals, the subtotal discount carried to the payment.
+      {dr,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("12", "ARROZ", "18", 2, 1.5);
+          e.VendeItem("13", "FEIJAO", "F", 2, 1.5, 0.30, "KG", "$", "D");
+          e.VendeItem("14", "OLEO", "18", 1, 1.255);
+          e.SubtotalizaCupom(-1.5);
+          e.EfetuaPagamento("00", 10);
+          e.FechaCupom();
+        },
+        [&] {
+          DrRoteiro r = rot();
+          r.Status().Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao());
+          r.Dados("p", "T180000000000001000" "F000000000000000500" + std::string(14, '0'));
+          r.Dados("m", "01UN02KG");
+          auto texto = [](const std::string& t) { return t + std::string(36 - t.size(), ' '); };
+          r.Ack("A" + texto("000012 001 ARROZ") + "00" "002000" "000000150" "0000" "01").FimImpressao();
+          r.Ack("A" + texto("000013 002 FEIJAO") + "01" "002000" "000000150" "1000" "02");
+          r.Ack("a" + texto("000014 003 OLEO") + "00" "001000" "000001255" "0000" "A" "01");
+          r.Dados("L", "DINHEIRO      T00000000000000");
+          r.Ack("c00" "00000000001000" "00000000000150" "D").FimImpressao();
+          return depois(r);
+        }()}},
+      {dr,
+       {"ItemForaDaLista", [](TOrviECF& e) { e.ECF().CancelaItemVendido(0); }, depois(rot()), typeid(EOrviECFErro),
+        "Item (000) não encontrado"}},
+      {dr,
+       {"NaoFiscalForaDaFaixa", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("89", 1, ""); }, depois(rot()),
+        typeid(EOrviECFErro), "CodCnf fora da faixa permitida de 90 a 99"}},
+      {dr,
+       {"NaoFiscal", [](TOrviECF& e) { e.ECF().RegistraItemNaoFiscal("90", 12.5, ""); },
+        depois(rot().Ack("A" + std::string(36, '_') + "90" "001000" "000001250" "000000").FimImpressao())}},
+      // A coupon in sale whose subtotal is 0 is paid and not cancelled.
+      {dr,
+       {"CancelaCupomZerado", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(rot()
+                   .Status("VSNNNK")
+                   .Dados("C", "S00000000000000")
+                   .Dados("l", DrIdentificacao())
+                   .Dados("l", DrIdentificacao())
+                   .Ack("D00" "00000000000000")
+                   .FimImpressao())}},
+  };
+}
+
+// Quattro: ESC "." + text + "}"; answers ".+" (four characters, data), ".-P00n", ".-P" and
+// ".-" + text + a three-digit code.
+std::string QtTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x1B." + cmd + "}") + "\n"; }
+std::string QtRX(const std::string& texto) { return "RX " + dev::BytesToNotation(texto) + "\n"; }
+std::string Qt(const std::string& cmd, const std::string& resposta) { return QtTX(cmd) + QtRX(resposta); }
+// The end-of-printing poll "23": printing has ended with a "0" at 6.
+std::string QtFim() { return Qt("23", ".+0000}"); }
+// A "28" answer with the "!" at 10, the state letter at 18, the X flag at 124.
+std::string Qt28(char s, char x = ' ') {
+  std::string r = ".+C" + std::string(127, '0') + "}";
+  r[9] = '!';
+  r[17] = s;
+  r[123] = x;
+  return r;
+}
+
+std::vector<Linha> LinhasQuattro() {
+  using E = TOrviECFEstado;
+  const std::string ativacao = Qt("5604", ".+0401.05}") + Qt("28", ".+0000}");
+  const Protocolo qt{"Quattro", ProtocoloQuattro, ativacao, TOrviECFModelo::ecfQuattro};
+  const std::string prefixo = "Erro retornado pela Impressora: Quattro\r\n\r\n";
+  const std::string checklist =
+      "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";
+  auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto QT = [](TOrviECF& e) -> TOrviECFQuattro& { return dynamic_cast<TOrviECFQuattro&>(e.ECF()); };
+  // Rates: T01 18 %; forms: DINHEIRO, $CARTAO.
+  const std::string aliquotas = Qt("293", ".+T" + std::string(45, ' ') + "T01     1800    " + std::string(48, '0') + "}") +
+                                Qt("294", ".+T" + std::string(4, ' ') + std::string(112, '0') + "}") +
+                                Qt("295", ".+T" + std::string(4, ' ') + std::string(64, '0') + "}");
+  const std::string formas =
+      Qt("295", ".+T" + std::string(68, ' ') + "DINHEIRO       $CARTAO        " + std::string(15, ' ') + "}") +
+      Qt("296", ".+T" + std::string(4, ' ') + std::string(105, ' ') + "}");
+  return {
+      {qt,
+       {"Ativacao",
+        [QT](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetNumVersao(), "01.05");
+          EXPECT_EQ(QT(e).OldSeq(), "0000");
+          EXPECT_EQ(e.ECF().Colunas(), 40);
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsDTR_DSR);
+        },
+        ""}},
+      {qt, {"Quadro5609", [](TOrviECF& e) { EXPECT_EQ(e.NumCupom(), "000123"); }, "TX 1B \".5609}\"\n" + QtRX(".+090123}")}},
+      {qt,
+       {"NaoEnviado", gaveta, Qt("21", ".-P002}"), typeid(EOrviECFSemResposta),
+        prefixo + "Comando não foi enviado a Impressora." + checklist}},
+      {qt, {"StatusSemTexto", gaveta, Qt("21", ".-P000}"), typeid(EOrviECFSemResposta), prefixo + checklist}},
+      {qt,
+       {"ForaDeLinha", gaveta, Qt("21", ".-P001  0000}"), typeid(EOrviECFSemResposta),
+        prefixo + "Impressora fora de linha\r\n" + checklist}},
+      // Paper: another sequence than the last good answer's warns; the same one is the end.
+      {qt, {"PoucoPapel", gaveta, Qt("21", ".-P005  9999}")}},
+      {qt, {"FimDePapel", gaveta, Qt("21", ".-P005  0000}"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {qt, {"Erro68", gaveta, Qt("21", ".-0068SEM PAPEL 068}"), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {qt,
+       {"Erro43", gaveta, Qt("21", ".-0043LEITURA X   043}"), typeid(EOrviECFSemResposta),
+        prefixo + "É preciso tirar leitura X."}},
+      {qt,
+       {"Erro74", gaveta, Qt("21", ".-0074TEXTO DO ERRO074}"), typeid(EOrviECFSemResposta),
+        prefixo + "TEXTO DO ERRO074"}},
+      {qt,
+       {"RelatorioSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> l;
+          e.ECF().LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LINHA UM", "LINHA DOIS"}));
+        },
+        Qt("13|", ".+0001LINHA UM}") + Qt("++", ".+0002LINHA DOIS}") + Qt("++", ".]}")}},
+      {qt, {"EstadoRequerZ", estado(E::estRequerZ), Qt("28", Qt28('F'))}},
+      {qt, {"EstadoRequerX", estado(E::estRequerX), Qt("28", Qt28(' ', 'N'))}},
+      {qt, {"EstadoBloqueada", estado(E::estBloqueada), Qt("28", Qt28('S'))}},
+      {qt, {"EstadoSemExclamacao", estado(E::estDesconhecido), Qt("28", ".+0000}")}},
+      {qt, {"EstadoPagamento", estado(E::estPagamento), Qt("28", Qt28(' ')) + Qt("5608", ".+08SS}")}},
+      {qt,
+       {"EstadoVenda", estado(E::estVenda), Qt("28", Qt28(' ')) + Qt("5608", ".+08NN}") + Qt("5606", ".+06SS}")}},
+      {qt,
+       {"EstadoLivre", estado(E::estLivre),
+        Qt("28", Qt28(' ')) + Qt("5608", ".+08NN}") + Qt("5606", ".+06NN}") + Qt("5605", ".+05N}")}},
+      {qt,
+       {"ItemComAcrescimo", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "T01", 1, 1, 1, "UN", "$", "A", 0); }, "",
+        typeid(EOrviECFCMDInvalido), "ECF Quattro não permite Acréscimo por Item"}},
+      {qt, {"PulaLinhas", [](TOrviECF& e) { e.ECF().PulaLinhas(12); }, Qt("0899", ".+0000}")}},
+      {qt, {"Arredondamento", [](TOrviECF& e) { e.ECF().MudaArredondamento(false); }, Qt("5701N", ".+0000}")}},
+      // Bank 356 has two rows: the first is used.
+      {qt,
+       {"Cheque",
+        [](TOrviECF& e) {
+          e.ECF().ImprimeCheque("356", 10, "FULANO", "SAO PAULO", platform::sys::EncodeDate(2026, 12, 28), "OBS");
+        },
+        Qt("5901FULANO", ".+0000}") + Qt("5902SAO PAULO", ".+0000}") + Qt("5903281226", ".+0000}") +
+            Qt("5904000000001000", ".+0000}") + Qt("5905OBS", ".+0000}") + Qt("5906", ".+0000}") +
+            Qt("5907Real", ".+0000}") + Qt("5908Reais", ".+0000}") + Qt("5909356S08110506061005", ".+0000}") +
+            QtFim()}},
+      // The golden coupon: opening, the rate table and the rounding read on first use, an item
+      // with a 10 % discount on 7,50, the subtotal discount, the payment with its "{", the close.
+      {qt,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("789", "ARROZ", "T01", 3, 2.5, 10, "", "%", "D");
+          e.SubtotalizaCupom(-1);
+          e.EfetuaPagamento("01", 10);
+          e.FechaCupom();
+        },
+        Qt("17", ".+0000}") + QtFim() + aliquotas + Qt("5610", ".+10S}") +
+            Qt("01789          0003000000002500            ~ARROZ UN               T01", ".+0000}") +
+            Qt("02          000000000075", ".+0000}") + Qt("03          000000000100", ".+0000}") + formas +
+            // The component's closing text comes as two empty lines.
+            Qt("1001000000001000{", ".+0000}") + Qt("120" + std::string(40, ' ') + "0" + std::string(40, ' '), ".+0000}") +
+            QtFim()}},
+  };
+}
+
+// Schalter: ESC "f" + code + parameters + the two's complement of the sum; text lines ESC "n"
+// ... CR; answers one result byte or a data answer framed like the command.
+std::string ScTX(const std::string& cmd) { return "TX " + dev::BytesToNotation(TOrviECFSchalter::MontaComando(cmd)) + "\n"; }
+std::string ScRX(const std::string& bytes) { return "RX " + dev::BytesToNotation(bytes) + "\n"; }
+// A data answer: the code echoed, the data, the sum.
+std::string ScDados(const std::string& cmd, const std::string& dados) {
+  return ScTX(cmd) + ScRX(TOrviECFSchalter::MontaComando(cmd.substr(0, 1) + dados));
+}
+std::string ScOk(const std::string& cmd) { return ScTX(cmd) + "RX 00\n"; }
+// Identification: version at 31-34, serial at 36-45 (data from position 4).
+std::string ScIdentificacao(const std::string& versao = "3.10") {
+  std::string d(49, ' ');
+  d.replace(27, 4, versao);
+  d.replace(32, 10, "SC00012345");
+  return ScDados("\xE4  ", d);
+}
+// Short status: user at 4, state at 6, flags at 7.
+std::string ScStatus(char estado, char flags = 0) { return ScDados("\xDF  ", std::string("\x01") + " " + estado + flags); }
+
+std::vector<Linha> LinhasSchalter() {
+  using E = TOrviECFEstado;
+  const Protocolo sc{"Schalter", ProtocoloSchalter, ScIdentificacao() + ScStatus('x'), TOrviECFModelo::ecfSchalter,
+                     // A pseudo-terminal keeps no parity with RTS/CTS.
+                     [](TOrviECF& e) { e.Device().SetParity(dev::TParity::pNone); }};
+  const std::string prefixo = "Erro retornado pela Impressora: Schalter\n\n";
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto subtotal = [](TOrviECF& e) { e.ECF().GetSubtotal(); };
+  std::string longo(69, '0');
+  longo[4] = '1';  // position 8: not a non-fiscal document
+  std::string longoNF = longo;
+  longoNF[4] = '0';
+  std::string ruim = TOrviECFSchalter::MontaComando("\xE0" + longo);
+  ruim.back() = static_cast<char>(ruim.back() + 1);
+  return {
+      {sc,
+       {"Ativacao",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().ModeloStr(), "Schalter");
+          EXPECT_EQ(e.ECF().RFDID(), "SC");
+          EXPECT_EQ(e.ECF().Colunas(), 48);
+          EXPECT_EQ(e.Device().HandShake(), dev::THandShake::hsRTS_CTS);
+        },
+        ""}},
+      {sc, {"StatusCurto", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetGavetaAberta()); }, ScStatus('x', 8)}},
+      {sc, {"PoucoPapel", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetPoucoPapel()); }, ScStatus('x', 2)}},
+      // A single result byte ends the read of a longer answer.
+      {sc,
+       {"CodigoNoLugarDosDados", subtotal, ScTX("\xE0  ") + "RX \"A\"\n", typeid(EOrviECFSemResposta),
+        prefixo + "Comando não permitido com a Impressora EM VENDA."}},
+      {sc,
+       {"ChecksumDoRetorno", subtotal, ScTX("\xE0  ") + ScRX(ruim), typeid(EOrviECFSemResposta),
+        prefixo + "CheckSum do Retorno não é válido."}},
+      {sc, {"Papel81", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX \"Q\"\n", typeid(EOrviECFSemPapel),
+            "FIM DE PAPEL"}},
+      {sc,
+       {"CodigoForaDaTabela", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX 96\n",
+        typeid(EOrviECFSemResposta), prefixo + "Erro na impressora Schalter (150)"}},
+      {sc, {"EstadoPagamento", estado(E::estPagamento), ScStatus('{')}},
+      {sc, {"EstadoRequerZ", estado(E::estRequerZ), ScStatus('q')}},
+      {sc, {"EstadoLivre", estado(E::estLivre), ScStatus('x')}},
+      {sc, {"EstadoVenda", estado(E::estVenda), ScStatus('A') + ScDados("\xE0  ", longo)}},
+      {sc, {"EstadoNaoFiscal", estado(E::estNaoFiscal), ScStatus('A') + ScDados("\xE0  ", longoNF)}},
+      // The printer's clock is not set from the computer's for a change of summer time.
+      {sc,
+       {"HorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(); }, "", typeid(EOrviECFCMDInvalido),
+        "Procedure: MudaHorarioVerao(EHorarioVerao: Boolean) \r\n não implementada para a Impressora: Schalter\r\n\r\n"
+        "Ajude no desenvolvimento do OrviECF. \r\nAcesse nosso Forum em: " +
+            TOrviECFClass::EnderecoForum}},
+      // Current firmware: the item with its 7-character quantity and the price's decimals.
+      {sc,
+       {"Item",
+        [](TOrviECF& e) {
+          e.ECF().VendeItem("123", "ARROZ", "01", 1.5, 2.5, 0, "KG", "%", "D", 0);
+          e.ECF().VendeItem("124", "SAL", "02", 1, 1.005, 0, "UN", "%", "D", 0);
+        },
+        ScIdentificacao() +
+            ScOk("\xD0" + std::string(4, ' ') + "123" + std::string(10, ' ') + " " + "ARROZ" + std::string(57, ' ') +
+                 "00001,5" "x" "KG" + std::string(9, ' ') + "2" "000000250" "01") +
+            ScOk("\xD0" + std::string(4, ' ') + "124" + std::string(10, ' ') + " " + "SAL" + std::string(59, ' ') +
+                 "0000001" "x" "UN" + std::string(9, ' ') + "3" "000001005" "02")}},
+      {sc,
+       {"SubtotalComDesconto", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(-1.5, ""); },
+        ScOk("\xD1 ") + ScStatus('{') + ScOk(std::string("\xD9\x00\x00", 3) + "Desconto:" + std::string(16, ' ') + "0000000150") +
+            ScStatus('{')}},
+      // After the Z the pending linked receipts are looked for (none pending here).
+      {sc,
+       {"ReducaoZ",
+        [](TOrviECF& e) {
+          e.ECF().Operador = "JOAO";
+          e.ECF().ReducaoZ(0);
+        },
+        [] {
+          std::string t = ScOk("\x13" "JOAO    ") + ScStatus('x') + ScOk("\xEC" "107") + ScIdentificacao();
+          for (int i = 0; i < 30; ++i) {
+            const std::string n = (i < 10 ? "0" : "") + std::to_string(i);
+            t += ScDados("\xE7" + n, "N" + std::string(62, ' '));
+          }
+          return t;
+        }()}},
+  };
+}
+
+// Mecaf: STX ESC "$" + text + ETX; answers STX "+" or "-", four characters, the code or the
+// data, ETX.
+std::string MeTX(const std::string& cmd) { return "TX " + dev::BytesToNotation("\x02\x1B$" + cmd + "\x03") + "\n"; }
+std::string Me(const std::string& cmd, const std::string& resposta) {
+  return MeTX(cmd) + "RX " + dev::BytesToNotation("\x02" + resposta + "\x03") + "\n";
+}
+std::string MeOk(const std::string& cmd) { return Me(cmd, "+000000"); }
+std::string MeReg(int n, const std::string& dados) {
+  return Me("34M" + std::string(n < 10 ? "0" : "") + std::to_string(n), "+0000" + dados);
+}
+// Status "32": A at 6-7, D at 10-11, B at 12-13, C at 14-15 (hex).
+std::string MeStatus(const std::string& a, const std::string& d = "00", const std::string& b = "00",
+                     const std::string& c = "00") {
+  return Me("32", "+0000" + a + "00" + d + b + c);
+}
+std::string MeAtivacao(const std::string& versao = "M100000") { return MeReg(47, versao) + MeStatus("00") + MeReg(84, "00"); }
+
+std::vector<Linha> LinhasMecaf() {
+  using E = TOrviECFEstado;
+  const Protocolo me{"Mecaf", ProtocoloMecaf, MeAtivacao(), TOrviECFModelo::ecfMecaf};
+  const std::string prefixo = "Erro retornado pela Impressora: Mecaf\n\n";
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto colunas = [](int n) { return [n](TOrviECF& e) { EXPECT_EQ(e.ECF().Colunas(), n); }; };
+  // The low-paper notice, counted.
+  auto avisos = [](TOrviECF& e, int& n) { e.ECF().OnMsgPoucoPapel = [&n] { ++n; }; };
+  const std::string hoje = platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date());
+  const std::string ontem = platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date() - 1);
+  return {
+      {me, {"Ativacao", colunas(40), ""}},
+      {me, {"DialetoB", colunas(48), "", typeid(void), "", MeAtivacao("M201000")}},
+      {me, {"Versao302", colunas(40), "", typeid(void), "", MeAtivacao("M302000")}},
+      {me, {"Status", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetGavetaAberta()); }, MeStatus("00", "02")}},
+      {me,
+       {"Recusa", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, Me("240\x14P", "-000022"), typeid(EOrviECFSemResposta),
+        prefixo + "Necessário abrir cupom"}},
+      {me, {"FimDePapel", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, Me("240\x14P", "-000033"), typeid(EOrviECFSemPapel),
+            "FIM DE PAPEL"}},
+      // Code 01 of a command's answer is low paper; "01" at the start of a register's data is not.
+      {me,
+       {"PoucoPapelSoNoStatus",
+        [avisos](TOrviECF& e) {
+          int n = 0;
+          avisos(e, n);
+          e.ECF().AbreGaveta();
+          EXPECT_EQ(n, 1);
+          e.ECF().ZeraUltimaMsgPoucoPapel();
+          EXPECT_EQ(e.ECF().GetNumCupom(), "012345");
+          EXPECT_EQ(n, 1);
+        },
+        Me("240\x14P", "+000001") + MeReg(41, "012345")}},
+      {me, {"EstadoRequerZ", estado(E::estRequerZ), MeStatus("21")}},
+      {me, {"EstadoBloqueada", estado(E::estBloqueada), MeStatus("04") + MeReg(83, hoje)}},
+      {me, {"EstadoLivre", estado(E::estLivre), MeStatus("04") + MeReg(83, ontem) + MeReg(84, "00")}},
+      {me, {"EstadoRelatorio", estado(E::estRelatorio), MeStatus("00") + MeReg(84, "02")}},
+      {me, {"EstadoPagamento", estado(E::estPagamento), MeStatus("01", "00", "00", "10")}},
+      {me, {"EstadoVenda", estado(E::estVenda), MeStatus("01")}},
+      {me, {"TotalPago", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetTotalPago(), 7.5); },
+            MeReg(97, "000000000000250-") + MeReg(96, "000000000001000")}},
+      // The linked receipt of a payment: one per coupon ("Viculado" as the maker writes it).
+      {me,
+       {"DoisVinculados",
+        [](TOrviECF& e) {
+          e.ECF().EfetuaPagamento("01", 5, "", true, 0);
+          e.ECF().EfetuaPagamento("01", 5, "", true, 0);
+        },
+        MeOk("0701000000000000500") + MeReg(97, "000000000000000+") + MeReg(96, "000000000001000"),
+        typeid(EOrviECFErro),
+        "Já existe Forma de Pagamento com \ncomprovante NAO fiscal vinculado pendente. \nImpressora: Mecaf aceita "
+        "apenas um \nComprovante não Fiscal Viculado por Cupom."}},
+      // Nothing sold (refusal 51): a one-cent item makes a coupon that can be cancelled.
+      {me,
+       {"CancelaComItemFicticio", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        Me("14", "-000051") +
+            MeOk("11G0001000" "00000000001" "NN" "%0000" "  " "00000        " "0" "CUPOM SERA CANCELADO") +
+            MeOk("14") + MeReg(84, "00")}},
+      // The golden coupon: rates loaded on first use, the item, the subtotal, the payment past the
+      // subtotal ended by a zero cash payment, the close.
+      {me,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("789", "ARROZ TIPO 1 5KG BRA", "T01", 2, 1.99, 0, "UN", "$", "D");
+          e.SubtotalizaCupom(0);
+          e.EfetuaPagamento("00", 10);
+          e.FechaCupom();
+        },
+        [] {
+          std::string t = MeOk("10") + MeReg(86, "00" "0000") + Me("30", "+0000" "0000" "1800" + std::string(56, '0'));
+          t += MeOk("11G0002000" "00000000199" "T01" "&000000000000000" "UN" "789          " "0" "ARROZ TIPO 1 5KG BRA");
+          t += MeOk("06&000000000000000");
+          for (int i = 0; i <= 15; ++i)
+            t += MeReg(50 + i, (i == 0 ? std::string("Dinheiro        ") : std::string(16, ' ')) + std::string(15, '0'));
+          t += MeOk("0700000000000001000") + MeReg(97, "000000000000602+") + MeReg(96, "000000000000398") +
+               MeOk("0700000000000000000");
+          // The component's closing text comes as two empty lines.
+          t += MeOk("08S082" + std::string(40, ' ') + "\n" + std::string(40, ' ') + "\n");
+          return t;
+        }()}},
+  };
+}
+
+// Yanco: STX, a 4-digit sequence, the text, ETX and the 16-bit sum high byte first; the
+// printer acknowledges with 14h and answers STX, the sequence, two characters, the data, ETX
+// and the sum.
+std::string YaSoma(const std::string& corpo) {
+  unsigned s = 0;
+  for (char c : corpo) s += static_cast<unsigned char>(c);
+  return std::string{static_cast<char>((s >> 8) & 0xFF), static_cast<char>(s & 0xFF)};
+}
+std::string YaSeq(int seq) {
+  std::string s = std::to_string(seq);
+  return std::string(4 - s.size(), '0') + s;
+}
+std::string YaQuadro(int seq, const std::string& texto) {
+  const std::string c = "\x02" + YaSeq(seq) + texto + "\x03";
+  return c + YaSoma(c);
+}
+struct YaRoteiro {
+  int seq = 0;
+  std::string t{};
+  YaRoteiro& Cmd(const std::string& cmd, const std::string& dados = "00") {
+    ++seq;
+    t += "TX " + dev::BytesToNotation(YaQuadro(seq, cmd)) + "\n";
+    t += "RX " + dev::BytesToNotation("\x14" + YaQuadro(seq, "00" + dados)) + "\n";
+    return *this;
+  }
+  YaRoteiro& Linha(const std::string& l) {
+    t += l + "\n";
+    return *this;
+  }
+};
+// Status "25": day state at 3, drawer at 7, paper at 9, coupon at 11, movement date at 45-50.
+std::string Ya25(char dia, char cupom = '0', char gaveta = '1', char papel = '0') {
+  std::string r(50, '0');
+  r[2] = dia;
+  r[6] = gaveta;
+  r[8] = papel;
+  r[10] = cupom;
+  r.replace(44, 6, "281226");
+  return r;
+}
+YaRoteiro YaAtivacao() { return YaRoteiro{}.Cmd("1FORVI", "ORVI").Cmd("25", Ya25('2')); }
+std::string YaArquivo() { return Temporario() + "yanco.ini"; }
+
+std::vector<Linha> LinhasYanco() {
+  using E = TOrviECFEstado;
+  const Protocolo ya{"Yanco", ProtocoloYanco, YaAtivacao().t, TOrviECFModelo::ecfYanco, [](TOrviECF& e) {
+                       std::filesystem::remove(YaArquivo());
+                       dynamic_cast<TOrviECFYanco&>(e.ECF()).SetNomeArqINI(YaArquivo());
+                     }};
+  const std::string prefixo = "Erro retornado pela Impressora: Yanco\n\n";
+  auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
+  auto depois = [](const YaRoteiro& r) { return r.t.substr(YaAtivacao().t.size()); };
+  auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
+  return {
+      {ya, {"Ativacao", [](TOrviECF& e) { EXPECT_EQ(e.ECF().ModeloStr(), "Yanco"); }, ""}},
+      {ya, {"EstadoVenda", estado(E::estVenda), depois(YaAtivacao().Cmd("25", Ya25('2', '2')))}},
+      {ya, {"EstadoRequerX", estado(E::estRequerX), depois(YaAtivacao().Cmd("25", Ya25('3', '0')))}},
+      {ya, {"EstadoBloqueada", estado(E::estBloqueada), depois(YaAtivacao().Cmd("25", Ya25('4')))}},
+      {ya, {"EstadoPagamento", estado(E::estPagamento), depois(YaAtivacao().Cmd("25", Ya25('2', '4')))}},
+      {ya, {"Gaveta", [](TOrviECF& e) { EXPECT_TRUE(e.ECF().GetGavetaAberta()); }, depois(YaAtivacao().Cmd("25", Ya25('2', '0', '0')))}},
+      {ya, {"Erro50", gaveta, depois(YaAtivacao().Cmd("26", "50")), typeid(EOrviECFSemResposta), prefixo + "Necessita Redução Z"}},
+      {ya, {"DadoDeUmCaractere", gaveta, depois(YaAtivacao().Cmd("26", "5"))}},
+      {ya, {"FimDePapel", gaveta, depois(YaAtivacao().Cmd("26", "10")), typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
+      {ya,
+       {"OutraSequencia", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          r.Linha("RX " + dev::BytesToNotation("\x14" + YaQuadro(r.seq + 1, "0000")));
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), prefixo + "Retorno da Impressora inválido."}},
+      // A garbled answer is dropped and the next one taken; only garbled ones are the printer's error.
+      {ya,
+       {"SomaErradaDescartada", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          std::string ruim = YaQuadro(r.seq, "0000");
+          ruim.back() = static_cast<char>(ruim.back() + 1);
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          r.Linha("RX " + dev::BytesToNotation("\x14" + ruim + YaQuadro(r.seq, "0000")));
+          return depois(r);
+        }()}},
+      {ya,
+       {"SoSomaErrada", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          std::string ruim = YaQuadro(r.seq, "0000");
+          ruim.back() = static_cast<char>(ruim.back() + 1);
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26")));
+          r.Linha("RX " + dev::BytesToNotation("\x14" + ruim));
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), prefixo + "Retorno da Impressora inválido.", "", 1}},
+      {ya,
+       {"NAK", gaveta,
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          ++r.seq;
+          r.Linha("TX " + dev::BytesToNotation(YaQuadro(r.seq, "26"))).Linha("RX 15");
+          return depois(r);
+        }(),
+        typeid(EOrviECFSemResposta), "Impressora Yanco não reconheceu o Comando"}},
+      // The golden coupon: the item numbered by the driver, its discount, the subtotal discount,
+      // the payment kept in the state file and reset at the close.
+      {ya,
+       {"Cupom",
+        [](TOrviECF& e) {
+          e.AbreCupom();
+          e.VendeItem("789", "ARROZ TIPO 1 PACOTE DE CINCO QUILOS BRANCO", "T01", 2, 1.5, 10, "UN", "%", "D");
+          e.SubtotalizaCupom(-2);
+          e.EfetuaPagamento("01", 10);
+          EXPECT_EQ(e.ECF().GetTotalPago(), 10.0);
+          EXPECT_EQ(platform::sys::TIniFile(YaArquivo()).ReadFloat("Variaveis", "TotalPago"), 10.0);
+          e.FechaCupom();
+          EXPECT_EQ(platform::sys::TIniFile(YaArquivo()).ReadFloat("Variaveis", "TotalPago"), 0.0);
+        },
+        [&] {
+          YaRoteiro r = YaAtivacao();
+          r.Cmd("130");
+          r.Cmd("14789          001 ARROZ TIPO 1 PACOTE DE CIN" "000001500" "0002000" "000000003000" "01" "0");
+          r.Cmd("18000000000000" "1000" "1");
+          r.Cmd("1B0000000002000" "0000" "0");
+          r.Cmd("2E", std::string(97, ' ') + "DINHEIRO       " + std::string(15 * 29, ' '));
+          r.Cmd("1501" "0000000010000");
+          r.Cmd("1600" + std::string(168, ' '));
+          return depois(r);
+        }()}},
   };
 }
 

@@ -1,0 +1,400 @@
+#include "dataregis.h"
+
+#include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
+#include <platform/device/portmap.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+using E = TOrviECFEstado;
+
+namespace {
+
+constexpr char EOT = 0x04, ACK = 0x06, DADOS = 0x08, CR = 0x0D, SUB = 0x1A;
+constexpr unsigned char INICIO = 0xFE;
+constexpr int kTentativasResposta = 3;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+unsigned char U(char c) { return static_cast<unsigned char>(c); }
+
+// Drops the input waiting, keeping the output: a purge of both would drop the EOT just
+// written for the last block of the previous answer before it left the port.
+void DescartaEntrada(dev::TOrviDevice* d) {
+  try {
+    for (int i = 0, n = d->BytesParaLer(); n > 0 && i < 64; ++i, n = d->BytesParaLer()) d->LeString(10, n);
+  } catch (const std::exception&) {
+  }
+}
+
+struct RestauraRetentar {
+  bool& r;
+  bool antes;
+  ~RestauraRetentar() { r = antes; }
+};
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .Colunas = 40, .ModeloStr = "DataRegis", .RFDID = "DT"};
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+std::string MensagemErroDataRegis(int l) {
+  switch (l) {
+    case 'K': return "";
+    case 1: return "Resposta do ECF inválida";
+    case 2: return "Não foi possivel detectar o Erro";
+    case 'A': return "Memoria Fiscal Trocada";
+    case 'B': return "Buffer de impressão Cheia";
+    case 'C': return "Comando Não Executado";
+    case 'D': return "Desconto Acima do Permitido";
+    case 'E': return "EPROM Fiscal Desconectada";
+    case 'F': return "ERRO FISCAL";
+    case 'G': return "Sem CNPJ;IE/CCM";
+    case 'H': return "Quantidade ou´Número de Relatórios Gerenciais Inválido";
+    case 'I': return "COMANDO INVÁLIDO";
+    case 'J': return "Venda Sujeita ao ICMS sem Inscrição Estadual programada";
+    case 'M': return "Memória Fiscal sem Logotipo";
+    case 'N': return "ESTADO INVÁLIDO";
+    case 'P': return "FIM DE PAPEL";
+    case 'R': return "Redução Z Obrigatória";
+    case 'S': return "Venda Sujeita ao ISSQN sem Inscrição Municipal Programada";
+    case 'T': return "Indice do Tributo Inválido";
+    case 'U': return "Unidade de Medida Inválida";
+    case 'V': return "Valor Total do Item Acima do Permitido";
+    case 'W': return "Falta Senha para Permitir Gravação da Senha do Primeiro Usuário";
+    case 'X': return "Leitura X Obrigatória para abertura do Caixa";
+    case 'Y': return "Tentativa de Redução Z com Data/Hora anterior a última redução Gravada";
+    case 'Z': return "Redução Z Realizada";
+    case 'a': return "Sem Número de Fabricação";
+    case 'b': return "Item de Cancelamento não encontrado";
+    case 'c': return "Cancelamento Acima do Limite";
+    case 'd': return "Data Inválida";
+    case 'e': return "Versão Incorreta do Software Básico";
+    case 'f': return "Sem Cliche";
+    case 'g': return "Quantidade ou Número de Comprovante Inválido";
+    case 'h': return "Esgotado Número de Vias para o Vinculado";
+    case 'i': return "DADOS DO COMANDO INVÁLIDO";
+    case 'n': return "Número de Finalizadora Inválido";
+    case 'p': return "Falha na Impressora";
+    case 's': return "Desconto em Subtotal com Venda Sujeita ao ICMS/ISSQN não Permitido";
+    case 't': return "Palavra TOTAL e/ou suas variantes encontrada";
+    case 'v': return "Cancelamento do Cupom Totalizado em Zero";
+    case 'y': return "Tentativa de Ajusta Relógio com Data/Hora anterior a última redução Gravada";
+    case 'z': return "Esgotamento da Capacidade de Gravação de dados na MF";
+    default: return "Erro Código (" + std::string(1, static_cast<char>(l)) + ")";
+  }
+}
+
+TOrviECFDataRegis::TOrviECFDataRegis(dev::TOrviDevice* device)
+    : TOrviECFProtocoloClass(device, ProtocoloDataRegis()) {}
+
+std::string TOrviECFDataRegis::PreparaCmd(const std::string& cmd) {
+  if (cmd.empty()) return "";
+  fsSEQ = fsSEQ >= 250 ? 1 : fsSEQ + 1;
+  const std::string params = cmd.substr(1);
+  std::string corpo = std::string(1, cmd[0]) + static_cast<char>(params.size() & 0xFF) + params;
+  unsigned soma = 0;
+  for (char c : corpo) soma += U(c);
+  return std::string(1, static_cast<char>(INICIO)) + static_cast<char>(fsSEQ) + corpo + static_cast<char>(soma & 0xFF);
+}
+
+// A block is FE, sequence, letter, LEN, data, sum of letter to data, [SUB] CR. The sequence
+// and the sum are checked when asked (valida), so that a garbled answer is asked again.
+std::string TOrviECFDataRegis::ExtraiRetorno(std::string r, bool* valida, int seq) {
+  std::string resultado;
+  if (valida) *valida = true;
+  while (!r.empty()) {
+    const std::size_t fe = r.find(static_cast<char>(INICIO));
+    if (fe == std::string::npos) break;
+    const std::string cabeca = r.substr(fe + 1, 3);
+    r.erase(0, fe + 4);
+    std::size_t p = r.find(CR);
+    p = p == std::string::npos ? r.size() : p + 1;  // 1-based position of the CR
+    const bool fim = p >= 2 && r[p - 2] == SUB;
+    const std::size_t n = p >= (fim ? 3u : 2u) ? p - (fim ? 3 : 2) : 0;
+    const std::string dados = r.substr(0, n);
+    if (valida) {
+      unsigned soma = 0;
+      if (cabeca.size() == 3) soma = U(cabeca[1]) + U(cabeca[2]);
+      for (char c : dados) soma += U(c);
+      const bool temSoma = n < r.size() && n + 1 <= p;
+      if (cabeca.size() < 3 || !temSoma || (soma & 0xFF) != U(r[n]) || (seq >= 0 && U(cabeca[0]) != seq))
+        *valida = false;
+    }
+    resultado += dados;
+    r.erase(0, std::min(p, r.size()));
+  }
+  return resultado;
+}
+
+bool TOrviECFDataRegis::VerificaFimLeitura(std::string& b, TDateTime&) {
+  if (b.size() < 2 || b.back() != CR) return false;
+  // The EOT and the status request ask the printer for more: one for each thing received,
+  // not one for every look at the same bytes (each EOT would skip a block).
+  const bool novo = b.size() != fsTamanhoVisto;
+  fsTamanhoVisto = b.size();
+  dev::TOrviDevice* d = Device();
+  if (b.size() > 2) {
+    if (novo) d->EnviaByte(EOT);
+    return b.ends_with(std::string{SUB, CR});
+  }
+  if (b[0] == EOT) return true;
+  if (b[0] == DADOS) return false;
+  if (b[0] == ACK) {
+    if (novo) {
+      ++fsSEQ;
+      if (fsSEQ > 250) fsSEQ = 1;
+      const std::string r = PreparaCmd("R");
+      fsSeqResposta = fsSEQ;
+      DescartaEntrada(d);
+      d->EnviaString(r);
+    }
+    return false;
+  }
+  return true;
+}
+
+bool TOrviECFDataRegis::VerificaFimImpressao(TDateTime&) {
+  if (!EmLinha(1)) {
+    Dorme(100);
+    return false;
+  }
+  dev::TOrviDevice* d = Device();
+  const int seq = fsSEQ + 1 > 250 ? 1 : fsSEQ + 1;
+  try {
+    const std::string r = PreparaCmd("R");
+    DescartaEntrada(d);
+    d->EnviaString(r);
+  } catch (const std::exception&) {
+  }
+  std::string b;
+  TDateTime t = 0;
+  const std::size_t visto = fsTamanhoVisto;
+  fsTamanhoVisto = 0;
+  bool completo = false;
+  for (int i = 0; i < 10 && !(completo = VerificaFimLeitura(b, t)); ++i) {
+    try {
+      b += d->LeString(100);
+    } catch (const std::exception&) {
+    }
+  }
+  fsTamanhoVisto = visto;
+  if (!completo) return false;
+  bool valida = true;
+  const std::string dados = ExtraiRetorno(b, &valida, seq);
+  return valida && !dados.empty() && dados[0] != 'X';
+}
+
+std::string TOrviECFDataRegis::EnviaComando_ECF(const std::string& cmd) {
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  RestauraRetentar restaura{Retentar, Retentar};
+  if (cmd == "R") Retentar = false;
+  dev::TOrviDevice* d = Device();
+  // A garbled answer is asked again while within the time-out, a few times at most.
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(std::max(TimeOut(), 1));
+  int tentativas = 0;
+  bool soStatus = false;  // asking only for the result of a command already taken
+  std::string resultado;
+  int letra = 'K';
+  for (;;) {
+    const std::string quadro = PreparaCmd(soStatus ? "R" : cmd);
+    fsSeqResposta = fsSEQ;
+    fsTamanhoVisto = 0;
+    d->SetDeadLockTimeOut(2000);
+    DescartaEntrada(d);
+    // A write the operator chose to retry is made again, never dropped.
+    while (!TransmiteComando(quadro)) {
+    }
+    ComandoEnviado = quadro;
+    try {
+      if (!d->CTS()) d->SetRTS(false);
+    } catch (const dev::EOrviDevice&) {
+    }
+    LeResposta();
+    const std::string& a = RespostaComando;
+    resultado.clear();
+    letra = 'K';
+    bool valida = true;
+    if (soStatus) {
+      resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
+      letra = resultado.size() >= 6 ? U(resultado[5]) : 2;
+    } else if (a.size() >= 2) {
+      if (a[0] == ACK) {
+        resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
+        letra = resultado.size() >= 6 ? U(resultado[5]) : 2;
+        soStatus = true;  // should it be garbled, the result is asked for again, not the command
+      } else if (a[0] == DADOS) {
+        resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
+        if (a.size() < 5 || a[4] != quadro[2]) letra = 1;
+      }
+    }
+    if (valida) break;
+    if (++tentativas >= kTentativasResposta || std::chrono::steady_clock::now() >= limite) {
+      letra = 1;
+      break;
+    }
+    GravaLog("   Resposta inválida (sequência ou soma): perguntando de novo");
+  }
+  const std::string msg = MensagemErroDataRegis(letra);
+  if (letra == 'P') {
+    DoOnErrorSemPapel();
+  } else if (!msg.empty()) {
+    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + msg);
+  }
+  Dorme(std::max(IntervaloAposComando, Versao03() ? 300 : 100));
+  return resultado;
+}
+
+TOrviECFEstado TOrviECFDataRegis::GetEstado() {
+  if (!Ativo()) {
+    estado_ = E::estNaoInicializada;
+    return estado_;
+  }
+  const std::string r = EnviaComando("R");
+  if (r.empty()) return estado_;
+  switch (r[0]) {
+    case 'A': estado_ = E::estRequerX; break;
+    case 'F': estado_ = E::estPagamento; break;
+    case 'I': estado_ = E::estNaoFiscal; break;
+    case 'L': estado_ = E::estLivre; break;
+    case 'O': estado_ = E::estRequerZ; break;
+    case 'R': estado_ = E::estRelatorio; break;
+    case 'V': estado_ = E::estVenda; break;
+    case 'X': estado_ = E::estBloqueada; break;
+    default: estado_ = E::estDesconhecido;
+  }
+  return estado_;
+}
+
+bool TOrviECFDataRegis::GetGavetaAberta() {
+  const std::string r = EnviaComando("R");
+  return r.size() >= 4 && r[3] != 'N';
+}
+
+bool TOrviECFDataRegis::GetPoucoPapel() {
+  const std::string r = EnviaComando("R");
+  return r.size() >= 2 && r[1] == 'N';
+}
+
+std::string TOrviECFDataRegis::GetNumVersao() {
+  if (!fsNumVersao.empty()) return fsNumVersao;
+  RestauraRetentar restaura{Retentar, Retentar};
+  Retentar = false;
+  try {
+    fsNumVersao = EnviaComando("PS").substr(0, 5);
+  } catch (const std::exception&) {
+  }
+  if (fsNumVersao.empty()) {
+    try {
+      const std::string r = EnviaComando("l");
+      fsNumVersao = r.size() >= 39 ? r.substr(38, 5) : "";
+    } catch (const std::exception&) {
+      try {
+        fsNumVersao = EnviaComando("PA").substr(0, 5);
+      } catch (const std::exception&) {
+      }
+    }
+  }
+  return fsNumVersao;
+}
+
+// ---- state file ----
+
+void TOrviECFDataRegis::GravaArqINI() {
+  if (fsNumSerie.empty()) GetNumSerie();
+  // The file is taken back only by the printer that wrote it: without its number it never would be.
+  if (fsNumECF.empty()) GetNumECF();
+  sys::TIniFile ini(fsArqINI);
+  ini.WriteString("ECF", "NumECF", fsNumECF);
+  ini.WriteString("ECF", "NumSerie", fsNumSerie);
+  ini.WriteFloat("Variaveis", "TotalPago", fsTotalPago);
+  ini.WriteFloat("Variaveis", "DescontoAcrescimo", fsDescontoAcrescimo);
+  ini.WriteFloat("Variaveis", "TotalAcumulado", fsTotalAcumulado);
+  ini.EraseSection("Itens");
+  if (fsTotalPago != 0) {
+    fsItensCupom.clear();
+  } else {
+    for (std::size_t i = 0; i < fsItensCupom.size(); ++i) {
+      std::string k = std::to_string(i);
+      ini.WriteString("Itens", std::string(3 - std::min<std::size_t>(3, k.size()), '0') + k, fsItensCupom[i]);
+    }
+  }
+}
+
+void TOrviECFDataRegis::LeArqINI() {
+  fsItensCupom.clear();
+  fsDescontoAcrescimo = fsTotalPago = fsTotalAcumulado = 0;
+  const E estado = GetEstado();
+  if (!std::filesystem::exists(fsArqINI)) {
+    if (estado == E::estVenda) fsTotalAcumulado = GetSubtotal();
+    return;
+  }
+  const std::string ecf = GetNumECF();
+  const std::string serie = fsNumSerie.empty() ? GetNumSerie() : fsNumSerie;
+  sys::TIniFile ini(fsArqINI);
+  // A file of another printer is left as it is.
+  if (platform::util::Trim(ini.ReadString("ECF", "NumECF")) != ecf ||
+      platform::util::Trim(ini.ReadString("ECF", "NumSerie")) != serie)
+    return;
+  fsTotalPago = ini.ReadFloat("Variaveis", "TotalPago");
+  fsDescontoAcrescimo = ini.ReadFloat("Variaveis", "DescontoAcrescimo");
+  fsTotalAcumulado = ini.ReadFloat("Variaveis", "TotalAcumulado");
+  if (fsTotalAcumulado > 0) {
+    const double sub = GetSubtotal();
+    if (sub != fsTotalAcumulado) fsTotalAcumulado = sub;
+  }
+  if (estado == E::estVenda) {
+    for (int i = 0;; ++i) {
+      std::string k = std::to_string(i);
+      k = std::string(3 - std::min<std::size_t>(3, k.size()), '0') + k;
+      const std::string item = ini.ReadString("Itens", k, "*FIM*");
+      if (item == "*FIM*") break;
+      fsItensCupom.push_back(item);
+    }
+  } else {
+    ini.EraseSection("Itens");
+    ini.WriteFloat("Variaveis", "TotalAcumulado", 0);
+  }
+}
+
+void TOrviECFDataRegis::Ativar() {
+  if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
+    throw EOrviECFErro("Esse modelo de impressora requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  Device()->SetHandShake(dev::THandShake::hsDTR_DSR);
+  TOrviECFClass::Ativar();
+  fsNumVersao.clear();
+  fsNumSerie.clear();
+  fsNumECF.clear();
+  try {
+    if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    if (!fsNomeArqINI.empty()) {
+      fsArqINI = fsNomeArqINI;
+    } else {
+      std::string n = platform::util::Trim(GetNumECF());
+      if (n.size() < 3) n = std::string(3 - n.size(), '0') + n;
+      fsArqINI = sys::IncludeTrailingPathDelimiter(sys::ProgramFolder()) + "OrviECFDataRegis" + n + ".ini";
+    }
+    LeArqINI();
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+}  // namespace devices::ecf

@@ -1,0 +1,198 @@
+#include "icash.h"
+
+#include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
+#include <platform/device/portmap.h>
+
+#include <chrono>
+#include <thread>
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+
+namespace {
+
+constexpr char STX = 0x02, ETX = 0x03, ACK = 0x06, FF = 0x0C, NAK = 0x15;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// Drops the input waiting, keeping the output: a purge of both could drop the
+// acknowledgement just written for the previous answer before it left the port.
+void DescartaEntrada(dev::TOrviDevice* d) {
+  try {
+    for (int i = 0, n = d->BytesParaLer(); n > 0 && i < 64; ++i, n = d->BytesParaLer()) d->LeString(10, n);
+  } catch (const std::exception&) {
+  }
+}
+
+unsigned char U(char c) { return static_cast<unsigned char>(c); }
+
+const char* const kDica =
+    "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\nexperimente desligar a impressora durante 5 "
+    "seg,\r\nliga-la novamente, e repetir a operação...";
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsNenhum, .ModeloStr = "ICash", .RFDID = "IC", .ConsumidorRodape = true};
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+std::string TextoST1ICash(int st1, const std::string& modelo) {
+  switch (st1) {
+    case 0: return "";
+    case '0': return "Em período de vendas";
+    case '1': return "Cupom Fiscal Aberto (Cabeçalho Impresso)";
+    case '2': return "Cupom Fiscal em Posição de Efetuar Venda";
+    case '3': return "Cupom Fiscal Totalizando Venda";
+    case '4': return "Cupom Fiscal Finalizando a Totalização (Formas de Pagamento)";
+    case '5': return "Cupom Fiscal com Totalização Finalizada";
+    case '6': return "Cupom Não Fiscal Aberto";
+    case '7': return "Cupom Não Fiscal em Posição de Efetuar Venda";
+    case '8': return "Cupom Não Fiscal Totalizando Venda";
+    case '9': return "Cupom Não Fiscal Finalizando a Totalização";
+    case 'A': return "Cupom Não Fiscal com Totalização Finalizada";
+    case 'B': return "Emitindo Relatório Gerencial";
+    case 'C': return "Em Intervenção Técnica";
+    case 'D': return "Dia já Encerrado";
+    case 'E': return "Obrigatório Fechar Dia";
+    case 'F': return "Comprovante de Crédito/Débito Aberto";
+    case 'G': return "Comprovante de Estorno Crédito/Débito Aberto";
+    case 'H': return "Fora de Período de Vendas";
+    default: return "Status retornado pelo ECF " + modelo + ": " + std::to_string(st1);
+  }
+}
+
+std::string TextoST2ICash(int st2, const std::string& modelo) {
+  switch (st2) {
+    case ' ': return "";
+    case '#': return "Tamanho do Comando Inválido";
+    case '$': return "Comando Inválido";
+    case '%': return "O Comando deve ser executado após zerar toda a memória";
+    case '&': return "Não é após Redução Z";
+    case '\'': return "Erro de Cupom Aberto";
+    case '(': return "Dados Numéricos Inválidos";
+    case ')': return "Data e Hora Inválida";
+    case '*': return "Comando já executado ou proibido";
+    case '+': return "Erro de Texto Inválido";
+    case ',': return "Erro de Sequencia de Operação";
+    case '-': return "Erro de Parametro Inválido";
+    case '/': return "Necessário Programação Prévia";
+    case 0x40: return "Jumper de Intervenção na Posição Errada";
+    case 'C': return "Redução Z do Dia já Realizada";
+    case 'D': return "Efetuar Redução Z";
+    case 'O': return "Erro não Definido!";
+    default: return "Erro retornado pelo ECF " + modelo + ": " + std::to_string(st2);
+  }
+}
+
+TOrviECFICash::TOrviECFICash(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloICash()) {}
+
+std::string TOrviECFICash::PreparaCmd(const std::string& cmd) {
+  if (cmd.empty()) return "";
+  const std::string q = std::string(1, STX) + cmd + ETX;
+  unsigned s = 0;
+  for (char c : q) s += U(c);
+  return q + static_cast<char>((s / 256) % 256) + static_cast<char>(s % 256);
+}
+
+std::string TOrviECFICash::RemoveNulos(std::string texto) {
+  for (char& c : texto)
+    if (c == '\0') c = ' ';
+  return texto;
+}
+
+bool TOrviECFICash::VerificaFimLeitura(std::string& retorno, TDateTime&) {
+  const std::size_t n = retorno.size();
+  if (n == 2) return true;
+  if (fsLeDadosSerial) return n > 3 && retorno[n - 3] == FF;
+  if (n <= 8 || retorno[n - 3] != ETX) return false;
+  const std::string dados = retorno.substr(3, n - 6);
+  dev::TOrviDevice* d = Device();
+  if (retorno[2] == STX && PreparaCmd(dados) == retorno.substr(2)) {
+    d->EnviaByte(ACK);
+    return true;
+  }
+  // A broken frame is refused; the printer sends it again.
+  retorno.clear();
+  d->Limpar();
+  d->EnviaByte(NAK);
+  return false;
+}
+
+std::string TOrviECFICash::EnviaComando_ECF(const std::string& cmd) {
+  struct Limpa {
+    bool& b;
+    ~Limpa() { b = false; }
+  } limpa{fsLeDadosSerial};
+  fsACK = fsST1 = fsST2 = 0;
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const std::string quadro = PreparaCmd(cmd);
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  int falhas = 0;
+  while (fsACK != ACK) {
+    try {
+      fsACK = 0;
+      DescartaEntrada(d);
+      if (!TransmiteComando(quadro)) continue;
+      try {
+        fsACK = d->LeByte(1500);
+      } catch (const dev::EOrviDevice&) {
+      }
+      if (fsACK == 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (ACK = 0)");
+      if (fsACK == NAK)
+        throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (ACK = 21)");
+      if (fsACK != ACK)
+        throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
+                                  std::to_string(fsACK) + ")");
+    } catch (const EOrviECFSemResposta& e) {
+      d->Limpar();
+      ++falhas;
+      fsACK = 0;
+      if (falhas < 3) {
+        Dorme(100);
+        continue;
+      }
+      if (!DoOnMsgRetentar(e.what() + std::string(kDica), "LerACK")) throw;
+    }
+  }
+  ComandoEnviado = quadro;
+  LeResposta();
+  const std::string& r = RespostaComando;
+  const std::size_t n = r.size();
+  if (fsLeDadosSerial) {
+    fsST1 = n >= 2 ? U(r[n - 2]) : 0;
+    fsST2 = n >= 1 ? U(r[n - 1]) : 0;
+  } else {
+    fsST1 = n >= 1 ? U(r[0]) : 0;
+    fsST2 = n >= 2 ? U(r[1]) : 0;
+  }
+  const std::string resultado = n > 8 ? r.substr(5, n - 8) : std::string();
+  const std::string st2 = TextoST2ICash(fsST2, ModeloStr());
+  if (!st2.empty())
+    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\nErro..: " + st2 +
+                              "\r\nStatus: " + TextoST1ICash(fsST1, ModeloStr()));
+  if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  return resultado;
+}
+
+void TOrviECFICash::Ativar() {
+  if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  TOrviECFClass::Ativar();
+  try {
+    if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+  } catch (...) {
+    TOrviECFClass::Desativar();
+    throw;
+  }
+}
+
+}  // namespace devices::ecf

@@ -1,0 +1,149 @@
+#pragma once
+// TOrviECFICash: ICash fiscal printers. A command is STX + text + ETX + the 16-bit sum of
+// STX to ETX, high byte first; the printer acknowledges it with one byte and answers with
+// two status bytes (ST1 the state, ST2 the result) and a data block framed the same way, or
+// with report text ended by FF ST1 ST2. The status bytes before the frame and the answer
+// checked by framing its data again do not fit the engine, so only the model row is a
+// description.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash();
+
+// The texts of the status bytes ("" for none); ST2 with a text is an error.
+std::string TextoST1ICash(int st1, const std::string& modelo);
+std::string TextoST2ICash(int st2, const std::string& modelo);
+
+class TOrviECFICash : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFICash(platform::device::TOrviDevice* device);
+
+  static std::string PreparaCmd(const std::string& cmd);
+  static std::string RemoveNulos(std::string texto);
+  int ST1() const { return fsST1; }
+  int ST2() const { return fsST2; }
+  int UltimoACK() const { return fsACK; }
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+
+  // Readers (operacoes_icash.cpp).
+  TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  std::string GetNumCOOInicial() override;
+  std::string GetNumECF() override;
+  std::string GetNumLoja() override;
+  std::string GetNumSerie() override;
+  std::string GetNumVersao() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCRZ() override;
+  std::string GetNumGNF() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGRG() override;
+  std::string GetNumCDC() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  TDateTime GetDataMovimento() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  double GetGrandeTotal() override;
+  double GetVendaBruta() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalIsencao() override;
+  double GetTotalNaoTributado() override;
+  TOrviECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetArredonda() override { return true; }
+
+  // Tables.
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override { CarregaAliquotas(); }
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
+    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
+  }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                    const std::string& posicao) override;
+
+  // Coupon and non-fiscal receipts.
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void CancelaItemVendido(int numItem) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                bool imprimeVinculado) override;
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaNaoFiscal() override;
+  void Sangria(double valor, const std::string& obs, const std::string& descricaoCNF, const std::string& descricaoFPG,
+               int indiceBMP) override;
+  void Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                  const std::string& descricaoFPG, int indiceBMP) override;
+
+  // Reports, readings and the rest.
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void LeituraXSerial(std::vector<std::string>& linhas) override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override;
+  void FechaRelatorio() override;
+  void PulaLinhas(int numLinhas = 0) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void IdentificaOperador(const std::string& nome) override;
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool entrando) override;
+
+  // The command of the clock correction at the Z ("7200", "7213", "7205" ...).
+  std::string ComandoReducaoZ(TDateTime dataHora);
+  // Observation blocks of 4 lines of "0" + 48 characters (none for an empty text).
+  std::vector<std::string> BlocosObservacao(const std::string& observacao) const;
+  // The consumer's document field: 18 blanks + CPF, or CNPJ + 14 blanks.
+  static std::string CampoDocumento(const std::string& documento);
+
+ private:
+  std::string Envia(const std::string& cmd, int timeOut = 0);
+  std::string LeRelatorio(const std::string& cmd, int timeOut);
+  void EnviaConsumidor();
+  void Fecha(const char* bloco, const char* fecha, const std::string& observacao);
+
+  int fsACK = 0, fsST1 = 0, fsST2 = 0;
+  bool fsLeDadosSerial = false;
+  std::string fsNumVersao, fsNumCRO, fsNumECF, fsNumLoja;
+};
+
+}  // namespace devices::ecf

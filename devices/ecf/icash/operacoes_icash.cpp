@@ -1,0 +1,506 @@
+// The ICash driver's operations: text commands with fixed-width fields, registers read
+// with "67" + their number, results read by character position (from 1).
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "devices/ecf/icash/icash.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+namespace txt = platform::util;
+using E = TOrviECFEstado;
+
+namespace {
+
+std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
+  return pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
+}
+
+bool SoDigitos(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// An unreadable number reads as 0.
+double Numero(const std::string& s) {
+  const std::string t = txt::Trim(s);
+  return SoDigitos(t) ? std::stod(t) : 0.0;
+}
+
+int Inteiro(const std::string& s) {
+  const std::string t = txt::Trim(s);
+  return SoDigitos(t) && t.size() <= 9 ? std::stoi(t) : 0;
+}
+
+double Cents(const std::string& s) { return Numero(s) / 100.0; }
+
+// The value times 10^casas, ties to even, in exactly `largura` digits; a value that does
+// not fit would shift every field after it, so it is refused.
+std::string Digitos(double valor, int casas, int largura) {
+  const double v = sys::RoundABNT(valor * std::pow(10.0, casas), 0);
+  if (v < 0 || v >= std::pow(10.0, largura))
+    throw EOrviECFCMDInvalido("Valor " + sys::FloatToStr(valor) + " não cabe em " + std::to_string(largura) +
+                              " dígitos");
+  const std::string d = std::to_string(static_cast<long long>(v));
+  return std::string(static_cast<std::size_t>(largura) - d.size(), '0') + d;
+}
+
+std::string Zeros(long long n, int largura) {
+  std::string d = std::to_string(n);
+  return d.size() < static_cast<std::size_t>(largura) ? std::string(largura - d.size(), '0') + d : d;
+}
+
+// Blank-filled or cut to the width (characters).
+std::string Texto(const std::string& s, std::size_t largura) { return txt::PadRight(txt::LeftStr(s, largura), largura); }
+
+TDateTime Data(const std::string& ddmmyyyy) {
+  if (ddmmyyyy.size() < 8 || !SoDigitos(ddmmyyyy.substr(0, 8))) return 0;
+  TDateTime r = 0;
+  sys::TryEncodeDate(std::stoi(ddmmyyyy.substr(4, 4)), std::stoi(ddmmyyyy.substr(2, 2)),
+                     std::stoi(ddmmyyyy.substr(0, 2)), r);
+  return r;
+}
+
+}  // namespace
+
+std::string TOrviECFICash::Envia(const std::string& cmd, int timeOut) {
+  const std::string c = CodificarPaginaDeCodigoECF(cmd);
+  return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
+}
+
+// ---- readers ----
+
+TDateTime TOrviECFICash::GetDataHora() {
+  const std::string r = Envia("67081");
+  TDateTime d = Data(r);
+  const std::string h = Copia(r, 9, 6);
+  if (SoDigitos(h) && h.size() == 6)
+    d += (std::stoi(h.substr(0, 2)) * 3600 + std::stoi(h.substr(2, 2)) * 60 + std::stoi(h.substr(4, 2))) / 86400.0;
+  return d;
+}
+
+std::string TOrviECFICash::GetNumCupom() { return Copia(Envia("67002"), 7, 6); }
+std::string TOrviECFICash::GetNumCOOInicial() { return Copia(Envia("67002"), 1, 6); }
+
+std::string TOrviECFICash::GetNumECF() {
+  if (txt::Trim(fsNumECF).empty()) fsNumECF = Envia("67086");
+  return fsNumECF;
+}
+
+std::string TOrviECFICash::GetNumLoja() {
+  if (txt::Trim(fsNumLoja).empty()) fsNumLoja = Envia("67085");
+  return fsNumLoja;
+}
+
+std::string TOrviECFICash::GetNumSerie() { return Envia("67091"); }
+
+std::string TOrviECFICash::GetNumVersao() {
+  if (fsNumVersao.empty()) fsNumVersao = Envia("67089");
+  return fsNumVersao;
+}
+
+std::string TOrviECFICash::GetNumCRO() {
+  if (txt::Trim(fsNumCRO).empty()) fsNumCRO = Envia("67000");
+  return fsNumCRO;
+}
+
+std::string TOrviECFICash::GetNumCRZ() { return Envia("67001"); }
+std::string TOrviECFICash::GetNumGNF() { return Envia("67003"); }
+std::string TOrviECFICash::GetNumCCF() { return Envia("67004"); }
+std::string TOrviECFICash::GetNumGRG() { return Envia("67005"); }
+std::string TOrviECFICash::GetNumCDC() { return Envia("67008"); }
+std::string TOrviECFICash::GetCNPJ() { return Envia("67094"); }
+std::string TOrviECFICash::GetIE() { return Envia("67095"); }
+TDateTime TOrviECFICash::GetDataMovimento() { return Data(Envia("67083")); }
+double TOrviECFICash::GetSubtotal() { return Cents(Copia(Envia("2E"), 1, 14)); }
+double TOrviECFICash::GetTotalPago() { return Cents(Copia(Envia("2E"), 29, 14)); }
+double TOrviECFICash::GetGrandeTotal() { return Cents(Envia("67009")); }
+double TOrviECFICash::GetVendaBruta() { return Cents(Envia("67010")); }
+double TOrviECFICash::GetTotalCancelamentos() { return Cents(Envia("67011")); }
+double TOrviECFICash::GetTotalDescontos() { return Cents(Envia("67012")); }
+double TOrviECFICash::GetTotalAcrescimos() { return Cents(Envia("67013")); }
+
+double TOrviECFICash::GetTotalSubstituicaoTributaria() {
+  const double a = Numero(Copia(Envia("67036"), 8, 13));
+  return (a + Numero(Copia(Envia("67037"), 8, 13))) / 100.0;
+}
+
+double TOrviECFICash::GetTotalIsencao() {
+  const double a = Numero(Copia(Envia("67038"), 8, 13));
+  return (a + Numero(Copia(Envia("67039"), 8, 13))) / 100.0;
+}
+
+double TOrviECFICash::GetTotalNaoTributado() {
+  const double a = Numero(Copia(Envia("67040"), 8, 13));
+  return (a + Numero(Copia(Envia("67041"), 8, 13))) / 100.0;
+}
+
+TOrviECFEstado TOrviECFICash::GetEstado() {
+  if (!Ativo()) {
+    estado_ = E::estNaoInicializada;
+    return estado_;
+  }
+  Envia("10");
+  E e;
+  switch (fsST1) {
+    case '0': case 'H': e = E::estLivre; break;
+    case '1': case '2': e = E::estVenda; break;
+    case '3': case '4': case '5': e = E::estPagamento; break;
+    case '6': case '7': case '8': case '9': case 'A': e = E::estNaoFiscal; break;
+    case 'B': case 'F': e = E::estRelatorio; break;
+    case 'D': e = E::estBloqueada; break;
+    case 'E': e = E::estRequerZ; break;
+    default: e = E::estDesconhecido;
+  }
+  estado_ = e;
+  return e;
+}
+
+bool TOrviECFICash::GetGavetaAberta() { return Copia(Envia("67082"), 1, 1) == "1"; }
+bool TOrviECFICash::GetPoucoPapel() { return Copia(Envia("67082"), 2, 1) == "0"; }
+bool TOrviECFICash::GetHorarioVerao() { return Copia(Envia("67082"), 3, 1) == "1"; }
+
+// ---- tables ----
+
+void TOrviECFICash::CarregaAliquotas() {
+  try {
+    TOrviECFClass::CarregaAliquotas();
+    TOrviECFAliquotas& lista = Aliquotas();
+    for (int p = 1; p <= 17; ++p) {
+      const std::string r = Envia("67" + Zeros(18 + p, 3));
+      const char tipo = r.empty() ? ' ' : r[0];
+      if (tipo != 'T' && tipo != 'S') continue;
+      auto a = std::make_unique<TOrviECFAliquota>();
+      a->Indice = std::string(1, tipo) + Zeros(p, 2);
+      a->SetTipo(tipo);
+      a->Aliquota = sys::StrToFloatDef(txt::Trim(Copia(r, 2, 5)), 0);
+      a->Total = sys::RoundABNT(Cents(Copia(r, 8, 13)), 2);
+      lista.Add(std::move(a));
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::Aliquotas);
+    throw;
+  }
+}
+
+void TOrviECFICash::ProgramaAliquota(double, char, const std::string&) {
+  throw EOrviECFErro("ECF " + ModeloStr() + " só permite programação de Aliquotas em Estado de Intervenção técnica.");
+}
+
+TOrviECFAliquota* TOrviECFICash::AchaICMSAliquota(std::string& aliquotaICMS) {
+  std::string& t = aliquotaICMS;
+  if (t.starts_with("TT")) t = t.substr(1, 7);
+  const char c = t.empty() ? ' ' : t[0];
+  auto dois = [&] {
+    std::string n = t.substr(1, 2);
+    return std::string(n.size() < 2 ? 2 - n.size() : 0, '0') + n;
+  };
+  if (c == 'F' || c == 'I' || c == 'N') {
+    t = Texto(std::string(1, c) + "1", 7);
+    return nullptr;
+  }
+  if (c == 'S') t = "TS" + dois();
+  if (c == 'T') t = "TT" + dois();
+  std::string busca = t;
+  TOrviECFAliquota* a = TOrviECFClass::AchaICMSAliquota(busca);
+  if (a) {
+    std::string taxa = sys::FormatFloat("00.00", a->Aliquota, sys::InvariantFormatSettings());
+    const std::size_t p = taxa.find('.');
+    if (p != std::string::npos) taxa[p] = ',';
+    t = std::string(1, a->Tipo()) + taxa + "%";
+  }
+  return a;
+}
+
+void TOrviECFICash::CarregaFormasPagamento() {
+  try {
+    TOrviECFClass::CarregaFormasPagamento();
+    TOrviECFFormasPagamento& lista = FormasPagamento();
+    for (int p = 1; p <= 10; ++p) {
+      const std::string r = Envia("67" + Zeros(64 + p, 3));
+      const std::string descricao = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 16, 15)));
+      if (descricao.empty()) continue;
+      TOrviECFFormaPagamento* f = lista.New();
+      f->Indice = Zeros(p, 2);
+      f->Descricao = descricao;
+      f->Total = sys::RoundABNT(Cents(Copia(r, 1, 14)), 2);
+      f->PermiteVinculado = Copia(r, 31, 1) == "1";
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::FormasPagamento);
+    throw;
+  }
+}
+
+void TOrviECFICash::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
+  std::string pos = posicao;
+  if (pos.empty()) {
+    CarregaFormasPagamento();
+    pos = Zeros(FormasPagamento().Count() + 1, 2);
+  }
+  Envia("0A" + pos + Texto(descricao, 15) + (permiteVinculado ? "1" : "0"));
+  CarregaFormasPagamento();
+}
+
+void TOrviECFICash::CarregaComprovantesNaoFiscais() {
+  try {
+    TOrviECFClass::CarregaComprovantesNaoFiscais();
+    TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+    for (int p = 1; p <= 20; ++p) {
+      const std::string r = Envia("67" + Zeros(44 + p, 3));
+      const std::string descricao = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 19, 15)));
+      if (descricao.empty()) continue;
+      TOrviECFComprovanteNaoFiscal* c = lista.New();
+      c->Indice = Zeros(p, 2);
+      c->Descricao = descricao;
+      c->Total = sys::RoundABNT(Cents(Copia(r, 1, 13)), 2);
+      c->Contador = Inteiro(Copia(r, 15, 4));
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
+    throw;
+  }
+}
+
+void TOrviECFICash::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                                 const std::string& posicao) {
+  std::string pos = posicao;
+  if (pos.empty()) {
+    CarregaComprovantesNaoFiscais();
+    pos = Zeros(ComprovantesNaoFiscais().Count() + 1, 2);
+  }
+  const std::string t = tipo.empty() ? "+" : tipo;
+  Envia("09" + pos + (t == "+" ? "1" : "2") + Texto(descricao, 15));
+}
+
+// ---- coupon ----
+
+std::string TOrviECFICash::CampoDocumento(const std::string& documento) {
+  std::string d = txt::Trim(txt::OnlyNumbers(documento));
+  if (d.size() <= 11) {
+    d = std::string(11 - d.size(), '0') + d;
+    return std::string(18, ' ') + d.substr(0, 3) + "." + d.substr(3, 3) + "." + d.substr(6, 3) + "-" + d.substr(9, 2);
+  }
+  if (d.size() < 14) d = std::string(14 - d.size(), '0') + d;
+  return d.substr(0, 2) + "." + d.substr(2, 3) + "." + d.substr(5, 3) + "/" + d.substr(8, 4) + "-" + d.substr(12, 2) +
+         std::string(14, ' ');
+}
+
+void TOrviECFICash::EnviaConsumidor() {
+  TOrviECFConsumidor& c = Consumidor();
+  if (!c.Atribuido() || c.Enviado() || c.Documento().empty()) return;
+  Envia("2C" + Texto(c.Nome(), 30) + Texto(c.Endereco(), 79) + CampoDocumento(c.Documento()), 5);
+  c.SetEnviado(true);
+}
+
+void TOrviECFICash::AbreCupom() {
+  ZeraUltimaMsgPoucoPapel();
+  Envia("200", 10);
+  EnviaConsumidor();
+}
+
+void TOrviECFICash::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
+                              double qtd, double valorUnitario, double valorDescontoAcrescimo,
+                              const std::string& unidade, const std::string& tipoDescontoAcrescimo,
+                              const std::string& descontoAcrescimo, int) {
+  if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  const int d = valorUnitario == sys::RoundABNT(valorUnitario, 2) ? 2 : 3;
+  const std::string r = Envia("21" + Texto(codigo, 14) + Texto(descricao, 28) + Digitos(qtd, 3, 7) + Texto(unidade, 3) +
+                                  Digitos(valorUnitario, d, 8) + std::to_string(d) + aliquotaECF,
+                              7);
+  if (valorDescontoAcrescimo <= 0) return;
+  // The discount names the item the printer numbered; without a number it cannot go.
+  const std::string item = Copia(r, 1, 3);
+  if (item.size() != 3 || !SoDigitos(item))
+    throw EOrviECFErro("A Impressora " + ModeloStr() + " não informou o número do item vendido (\"" + item +
+                       "\"): o desconto ou acréscimo não foi registrado.");
+  const bool desconto = descontoAcrescimo == "D";
+  std::string tipo, valor;
+  if (tipoDescontoAcrescimo == "%") {
+    tipo = desconto ? "1" : "3";
+    valor = Digitos(valorDescontoAcrescimo, 2, 4) + std::string(12, '0');
+  } else {
+    tipo = desconto ? "2" : "4";
+    valor = "0000" + Digitos(valorDescontoAcrescimo, 2, 12);
+  }
+  Envia("26" + tipo + valor + item, 4);
+}
+
+void TOrviECFICash::CancelaItemVendido(int numItem) { Envia("25" + Zeros(numItem, 3), 10); }
+
+void TOrviECFICash::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  if (descontoAcrescimo == 0) return;
+  Envia("27" + std::string(descontoAcrescimo < 0 ? "2" : "4") + "0000" + Digitos(std::fabs(descontoAcrescimo), 2, 12));
+}
+
+void TOrviECFICash::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string&, bool, int) {
+  Envia("22" + codFormaPagto + Digitos(valor, 2, 13));
+}
+
+std::vector<std::string> TOrviECFICash::BlocosObservacao(const std::string& observacao) const {
+  std::vector<std::string> linhas = QuebraLinhas(observacao, Colunas());
+  if (txt::Trim(observacao).empty()) linhas.clear();
+  if (linhas.size() > 8) linhas.resize(8);
+  std::vector<std::string> blocos;
+  for (std::size_t b = 0; b * 4 < linhas.size(); ++b) {
+    std::string bloco;
+    for (std::size_t i = b * 4; i < b * 4 + 4; ++i) bloco += "0" + Texto(i < linhas.size() ? linhas[i] : "", 48);
+    blocos.push_back(bloco);
+  }
+  return blocos;
+}
+
+void TOrviECFICash::Fecha(const char* bloco, const char* fecha, const std::string& observacao) {
+  for (const std::string& b : BlocosObservacao(observacao)) Envia(bloco + b, 6);
+  EnviaConsumidor();
+  Envia(fecha, 5);
+}
+
+void TOrviECFICash::FechaCupom(const std::string& observacao, int) { Fecha("23", "17", observacao); }
+
+void TOrviECFICash::CancelaCupom(int) {
+  if (GetEstado() == E::estLivre)
+    Envia("2A", 20);
+  else
+    Envia("29", 8);
+}
+
+void TOrviECFICash::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
+  if (!txt::Trim(cpfCnpj).empty()) {
+    const std::string nome = Consumidor().Nome(), endereco = Consumidor().Endereco();
+    Consumidor().AtribuiConsumidor(cpfCnpj, nome, endereco);
+  }
+  Envia("30", 10);
+  EnviaConsumidor();
+}
+
+void TOrviECFICash::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
+  Envia("31" + Digitos(valor, 2, 12) + codCNF);
+}
+
+void TOrviECFICash::SubtotalizaNaoFiscal(double descontoAcrescimo, const std::string&) {
+  if (descontoAcrescimo == 0) return;
+  Envia("37" + std::string(descontoAcrescimo < 0 ? "2" : "4") + "0000" + Digitos(std::fabs(descontoAcrescimo), 2, 12));
+}
+
+void TOrviECFICash::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor, const std::string&, bool) {
+  Envia("32" + codFormaPagto + Digitos(valor, 2, 13));
+}
+
+void TOrviECFICash::FechaNaoFiscal(const std::string& observacao, int) { Fecha("33", "18", observacao); }
+
+void TOrviECFICash::CancelaNaoFiscal() { Envia(GetEstado() == E::estNaoFiscal ? "38" : "39", 16); }
+
+void TOrviECFICash::Sangria(double valor, const std::string& obs, const std::string& descricaoCNF,
+                            const std::string& descricaoFPG, int) {
+  TOrviECFComprovanteNaoFiscal* cnf = AchaCNFDescricao(descricaoCNF, true, true);
+  if (!cnf)
+    throw EOrviECFErro("Não existe nenhum Comprovante Não Fiscal cadastrado como: \"" + descricaoCNF + "\"");
+  TOrviECFFormaPagamento* fpg = AchaFPGDescricao(descricaoFPG, true, true, false);
+  if (!fpg) throw EOrviECFErro("Não existe nenhuma Forma de Pagamento cadastrada como: \"" + descricaoFPG + "\"");
+  const std::vector<std::string> blocos = BlocosObservacao(obs);
+  Envia("41" + cnf->Indice + fpg->Indice + Digitos(valor, 2, 13) + (blocos.empty() ? "" : blocos[0]), 15);
+}
+
+void TOrviECFICash::Suprimento(double valor, const std::string& obs, const std::string& descricaoCNF,
+                               const std::string& descricaoFPG, int indiceBMP) {
+  std::string cnf = descricaoCNF;
+  if (txt::UpperCase(txt::Trim(cnf)) == "SUPRIMENTO") cnf = "FUNDO DE CAIXA";
+  Sangria(valor, obs, cnf, descricaoFPG, indiceBMP);
+}
+
+// ---- reports, readings, the rest ----
+
+void TOrviECFICash::AbreGaveta() { Envia("45"); }
+
+void TOrviECFICash::LeituraX() { Envia("510", 50); }
+
+std::string TOrviECFICash::LeRelatorio(const std::string& cmd, int timeOut) {
+  fsLeDadosSerial = true;
+  return RemoveNulos(Envia(cmd, timeOut));
+}
+
+namespace {
+void Linhas(const std::string& texto, std::vector<std::string>& linhas) {
+  linhas.clear();
+  for (const std::string& l : txt::SplitLines(texto)) linhas.push_back(l);
+}
+}  // namespace
+
+void TOrviECFICash::LeituraXSerial(std::vector<std::string>& linhas) { Linhas(LeRelatorio("650", 20), linhas); }
+
+std::string TOrviECFICash::ComandoReducaoZ(TDateTime dataHora) {
+  if (dataHora == 0) return "7200";
+  const TDateTime relogio = GetDataHora();
+  const long long s = std::min<long long>(std::llabs(std::llround((relogio - dataHora) * 86400.0)), 5);
+  if (s == 0) return "7200";
+  return "72" + std::string(relogio >= dataHora ? "1" : "0") + std::to_string(s);
+}
+
+void TOrviECFICash::ReducaoZ(TDateTime dataHora) { Envia(ComandoReducaoZ(dataHora), 50); }
+
+void TOrviECFICash::AbreRelatorioGerencial(int) { Envia("5601", 50); }
+
+void TOrviECFICash::LinhaRelatorioGerencial(const std::string& linha, int) {
+  ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "570");
+}
+
+void TOrviECFICash::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
+                                       double valor) {
+  Envia("47" + codFormaPagto + "01" + Digitos(valor, 2, 13) + coo);
+}
+
+void TOrviECFICash::LinhaCupomVinculado(const std::string& linha) {
+  ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "420");
+}
+
+void TOrviECFICash::FechaRelatorio() {
+  if (GetEstado() != E::estRelatorio) return;
+  Envia(fsST1 == 'B' ? "58" : "43");
+}
+
+void TOrviECFICash::PulaLinhas(int numLinhas) { Envia("44" + Zeros(std::min(std::max(numLinhas, 0), 99), 2)); }
+
+void TOrviECFICash::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) {
+  const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
+  Envia("55" + sys::FormatDateTime("ddmmyyyy", dataInicial) + sys::FormatDateTime("ddmmyyyy", dataFinal) +
+            (simplificada ? "1" : "0"),
+        dias + 60);
+}
+
+void TOrviECFICash::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) {
+  Envia("54" + Zeros(reducaoInicial, 4) + Zeros(reducaoFinal, 4) + (simplificada ? "1" : "0"),
+        reducaoFinal - reducaoInicial + 60);
+}
+
+void TOrviECFICash::LeituraMemoriaFiscalSerial(TDateTime, TDateTime, std::vector<std::string>& linhas, bool) {
+  Linhas(LeRelatorio("660", 20), linhas);
+}
+
+void TOrviECFICash::LeituraMemoriaFiscalSerial(int, int, std::vector<std::string>& linhas, bool simplificada) {
+  const TDateTime hoje = sys::Date();
+  LeituraMemoriaFiscalSerial(hoje, hoje, linhas, simplificada);
+}
+
+void TOrviECFICash::IdentificaOperador(const std::string& nome) {
+  const std::string atual = Envia("67090");
+  if (txt::UpperCase(txt::Trim(DecodificarPaginaDeCodigoECF(atual))) != txt::UpperCase(txt::Trim(nome)))
+    Envia("70" + nome, 10);
+}
+
+void TOrviECFICash::MudaHorarioVerao() { Envia("71", 3); }
+
+void TOrviECFICash::MudaHorarioVerao(bool entrando) {
+  if (entrando != GetHorarioVerao()) MudaHorarioVerao();
+}
+
+}  // namespace devices::ecf

@@ -1,0 +1,239 @@
+#include "mecaf.h"
+
+#include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
+#include <platform/device/portmap.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <chrono>
+#include <thread>
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+namespace txt = platform::util;
+using E = TOrviECFEstado;
+
+namespace {
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
+  return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
+}
+
+// Commands whose answer is data from position 6 on: registers, rates, counters, status, clock
+// and the serial readings. Their first two data digits are no result code.
+bool ComandoDeDados(const std::string& cmd) {
+  return cmd.size() >= 2 && cmd[0] == '3' && cmd[1] >= '0' && cmd[1] <= '7' && cmd[1] != '5';
+}
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloMecaf() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"};
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+std::string MensagemErroMecaf(int c) {
+  switch (c) {
+    case 1: return "Cabeçalho contém caracteres inválidos";
+    case 2: return "Comando inexistente";
+    case 3: return "Valor não numérico em campo numérico";
+    case 4: return "Caracteres inválidos no Comando";
+    case 5: return "Campo deve iniciar com `@\u00B4, `&\u00B4 ou `%\u00B4";
+    case 6: return "Campo deve iniciar com `$\u00B4, `#\u00B4 ou `?\u00B4";
+    case 7: return "O intervalo é inconsistente";
+    case 9: return "A palavra TOTAL não é aceita";
+    case 10: return "A sintaxe do comando está errada";
+    case 11: return "Excedeu o nº máximo de linhas permitidas pelo comando";
+    case 12: return "O terminador enviado não está obedecendo o protocolo de comunicação";
+    case 13: return "O checksum enviado está incorreto";
+    case 14: return "A situação tributária deve iniciar com `T\u00B4, `F\u00B4,`I\u00B4 ou \u00B4N\u00B4";
+    case 16: return "Data Inválida";
+    case 17: return "Hora Inválida";
+    case 18: return "Aliquota não programada ou fora do Intervalo";
+    case 20: return "Comando só aceito em Intervenção Fiscal";
+    case 21: return "Comando só aceito em Modo Normal";
+    case 22: return "Necessário abrir cupom";
+    case 23: return "Comando não aceito durante Cupom Fiscal";
+    case 26: return "O relógio já está em horário de verão";
+    case 27: return "O relógio não está em horário de verão";
+    case 28: return "Necessário realizar Redução Z";
+    case 29: return "Fechamento diário (Redução Z) já realizada";
+    case 31: return "Item inexistente ou já cancelado";
+    case 32: return "Cupom anterior não pode ser cancelado";
+    case 33: return "Detectado falta de papel";
+    case 37: return "Necessário realizar intervenção fiscal";
+    case 38:
+      return "Memória fiscal não permite mais realizar vendas. Só é possível efetuar Leitura X ou da Mem.Fiscal.";
+    case 39:
+      return "OCORREU ALGUM PROBLEMA NA MEMORIA FISCAL. Será necessário realizar uma Intervenção Técnica Só é possível "
+             "efetuar Leitura X ou da Mem.Fiscal.";
+    case 40: return "Necessário programar a Data do Relógio";
+    case 41: return "Número máximo de itens por cupom ultrapassado";
+    case 44: return "Impressora em Estado de impressão de cheque";
+    case 46: return "Necessário inserir o cheque";
+    case 47: return "Necessário inserir nova bobina";
+    case 48: return "Necessário executar uma Leitura X";
+    case 49: return "Detectado algum problema na Impressora. Papel encravado, sobretensão, etc...";
+    case 50: return "Cupom já foi totalizado";
+    case 53: return "Ocorreu erro de gravação na memória fiscal";
+    case 58: return "Falta completar valor do pagamento";
+    case 61: return "Troco não realizado";
+    case 63: return "Impressora não está respondendo";
+    default: return "Erro retornado pelo ECF: " + std::to_string(c);
+  }
+}
+
+TOrviECFMecaf::TOrviECFMecaf(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloMecaf()) {}
+
+bool TOrviECFMecaf::VersaoDialetoB() {
+  const std::string v = GetNumVersao();
+  for (const char* d : {"201", "301", "302", "400"})
+    if (v.find(d) != std::string::npos) return true;
+  return false;
+}
+
+std::string TOrviECFMecaf::Dobra(const std::string& texto) {
+  std::string t = txt::RemoveAccents(texto);
+  for (char& c : t) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if ((u < 0x20 || u > 0x7E) && c != '\b' && c != '\n' && c != '\r') c = ' ';
+  }
+  return t;
+}
+
+std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const std::string quadro = "\x02\x1B$" + cmd + "\x03";
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  while (ComandoEnviado.empty()) {
+    d->Limpar();
+    if (TransmiteComando(quadro)) ComandoEnviado = quadro;
+  }
+  Dorme(20);
+  LeResposta();
+  const std::string& a = RespostaComando;
+  const std::string r = a.size() >= 2 ? a.substr(1, a.size() - 2) : std::string();
+  const std::string c = Copia(r, 6, 2);
+  const int codigo = c.size() == 2 && std::isdigit(static_cast<unsigned char>(c[0])) &&
+                             std::isdigit(static_cast<unsigned char>(c[1]))
+                         ? std::stoi(c)
+                         : 0;
+  std::string msg;
+  if (r.starts_with("-")) {
+    msg = MensagemErroMecaf(codigo);
+  } else if (r.starts_with("+") && codigo == 1 && !ComandoDeDados(cmd)) {
+    // Only a command's own answer carries a result code there; a register read's data does not.
+    DoOnMsgPoucoPapel();
+  }
+  if (!msg.empty()) {
+    if (codigo == 33) {
+      DoOnErrorSemPapel();
+      return r;
+    }
+    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + msg);
+  }
+  if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  return r;
+}
+
+bool TOrviECFMecaf::VerificaFimLeitura(std::string& retorno, TDateTime&) {
+  return !retorno.empty() && retorno.back() == '\x03';
+}
+
+std::string TOrviECFMecaf::Envia(const std::string& cmd, int timeOut) {
+  const std::string c = CodificarPaginaDeCodigoECF(cmd);
+  return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
+}
+
+std::string TOrviECFMecaf::Registro(int n) {
+  const std::string r = Envia("34M" + std::string(n < 10 ? "0" : "") + std::to_string(n));
+  return r.starts_with("+") ? r : std::string();
+}
+
+int TOrviECFMecaf::ByteHex(const std::string& r, std::size_t pos) {
+  const std::string h = Copia(r, pos, 2);
+  try {
+    std::size_t fim = 0;
+    const int v = std::stoi(h, &fim, 16);
+    return fim == h.size() && h.size() == 2 ? v : 0;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+std::string TOrviECFMecaf::GetNumVersao() {
+  if (fsNumVersao.empty()) fsNumVersao = Copia(Registro(47), 6, 7);
+  return fsNumVersao;
+}
+
+TOrviECFEstado TOrviECFMecaf::GetEstado() {
+  if (!Ativo()) {
+    estado_ = E::estNaoInicializada;
+    return estado_;
+  }
+  const std::string s = Envia("32");
+  const int a = ByteHex(s, 6), b = ByteHex(s, 12), c = ByteHex(s, 14);
+  std::string data;
+  if (a & 4) {
+    data = Copia(Registro(83), 6, 8);
+    std::erase(data, '/');
+  }
+  E e;
+  if (a & 0x20)
+    e = E::estRequerZ;
+  else if (b & 0x80)
+    e = E::estRequerX;
+  else if ((a & 4) && data == sys::FormatDateTime("ddmmyy", sys::Date()))
+    e = E::estBloqueada;
+  else if (a & 1)
+    e = (c & (2 | 0x10 | 0x20)) ? E::estPagamento : E::estVenda;
+  else
+    e = (ByteHex(Registro(84), 6) & 7) ? E::estRelatorio : E::estLivre;
+  estado_ = e;
+  return e;
+}
+
+bool TOrviECFMecaf::GetGavetaAberta() { return (ByteHex(Envia("32"), 10) & 2) != 0; }
+bool TOrviECFMecaf::GetPoucoPapel() { return (ByteHex(Envia("32"), 10) & 0x40) != 0; }
+bool TOrviECFMecaf::GetHorarioVerao() { return (ByteHex(Envia("32"), 6) & 0x40) != 0; }
+bool TOrviECFMecaf::GetChequePronto() { return (ByteHex(Envia("32"), 12) & 4) != 0; }
+
+bool TOrviECFMecaf::GetArredonda() {
+  if (fsArredonda == ' ') fsArredonda = (ByteHex(Registro(84), 6) & 0x40) ? 'S' : 'N';
+  return fsArredonda == 'S';
+}
+
+void TOrviECFMecaf::Ativar() {
+  if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  Device()->SetHandShake(dev::THandShake::hsRTS_CTS);
+  TOrviECFClass::Ativar();
+  fsNumVersao.clear();
+  fsNumECF.clear();
+  fsNumCRO.clear();
+  fsCNPJ.clear();
+  fsIE.clear();
+  fsArredonda = ' ';
+  try {
+    if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+    if (VersaoDialetoB()) colunas_ = 48;
+    if (fsNumVersao.find("302") != std::string::npos) colunas_ = 40;
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+}  // namespace devices::ecf

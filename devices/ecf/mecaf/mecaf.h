@@ -1,0 +1,133 @@
+#pragma once
+// TOrviECFMecaf: Mecaf fiscal printers. A command is STX ESC "$" + text + ETX, with no length,
+// sequence or checksum; the answer is STX + "+" (accepted) or "-" (refused), four characters,
+// the result code or the data, ETX. Registers are read with "34M" + their number. The text
+// frame has no length or sum to describe, so only the model row is a description.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloMecaf();
+
+// The message of a refusal code.
+std::string MensagemErroMecaf(int codigo);
+
+class TOrviECFMecaf : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFMecaf(platform::device::TOrviDevice* device);
+
+  bool VersaoDialetoB();
+  // Accented letters made plain, anything outside printable ASCII (but BS, LF, CR) a blank.
+  static std::string Dobra(const std::string& texto);
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  std::string GetNumVersao() override;
+  TOrviECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+  bool GetHorarioVerao() override;
+  bool GetArredonda() override;
+  bool GetChequePronto() override;
+
+  // Readers (operacoes_mecaf.cpp).
+  TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumSerie() override;
+  double GetSubtotal() override;
+  double GetTotalPago() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  TDateTime GetDataMovimento() override;
+  double GetGrandeTotal() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCCF() override;
+  std::string GetNumGNF() override;
+  std::string GetNumCRZ() override;
+  double GetVendaBruta() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  double GetTotalAcrescimosISSQN() override;
+  double GetTotalCancelamentosISSQN() override;
+  double GetTotalDescontosISSQN() override;
+  std::string GetNumCOOInicial() override;
+
+  // Tables.
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
+    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
+  }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  void ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) override;
+  void CarregaFormasPagamento() override;
+  void LerTotaisFormaPagamento() override { CarregaFormasPagamento(); }
+  void ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) override;
+  void CarregaComprovantesNaoFiscais() override;
+  void LerTotaisComprovanteNaoFiscal() override { CarregaComprovantesNaoFiscais(); }
+  void ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                    const std::string& posicao) override;
+
+  // Coupon and non-fiscal receipts.
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
+  void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
+  void SubtotalizaNaoFiscal(double, const std::string&) override {}
+  void FechaNaoFiscal(const std::string& observacao, int indiceBMP) override;
+  void CancelaNaoFiscal() override;
+
+  // Reports, readings, cheque and the rest.
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override { LinhaRelatorioGerencial(linha, 0); }
+  void FechaRelatorio() override;
+  void ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido, const std::string& cidade,
+                     TDateTime data, const std::string& observacao) override;
+  void CancelaImpressaoCheque() override;
+  void MudaHorarioVerao() override { MudaHorarioVerao(!GetHorarioVerao()); }
+  void MudaHorarioVerao(bool entrando) override;
+  void MudaArredondamento(bool arredondar) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+
+ private:
+  std::string Envia(const std::string& cmd, int timeOut = 0);
+  std::string Registro(int n);
+  double Valor(int registro, std::size_t pos = 6, std::size_t n = 15);
+  int ByteHex(const std::string& r, std::size_t pos);
+
+  std::string fsNumVersao, fsNumCRO, fsCNPJ, fsIE, fsNumECF;
+  char fsArredonda = ' ';
+  bool fsVinculado = false;
+};
+
+}  // namespace devices::ecf

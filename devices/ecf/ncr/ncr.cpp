@@ -1,0 +1,377 @@
+#include "ncr.h"
+
+#include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
+#include <platform/device/portmap.h>
+#include <platform/sys/datetime.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+#include <utility>
+
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+extern const char* const kErrosNCR;
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+
+namespace {
+
+constexpr char SOH = 0x01, ENQ = 0x05, ACK = 0x06, DC1 = 0x11, NAK = 0x15, SYN = 0x16, CAN = 0x18;
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+unsigned char U(char c) { return static_cast<unsigned char>(c); }
+
+const char* const kDica =
+    "\r\n\r\nSe o problema persistir, verifique os cabos, ou\r\nexperimente desligar a impressora durante 5 "
+    "seg,\r\nliga-la novamente, e repetir a operação...";
+
+std::string Zeros3(int n) {
+  std::string s = std::to_string(n);
+  return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
+}
+
+// Key: group * 1000 + number; number -1 for the groups whose every number has one text.
+const std::map<int, std::string>& TabelaErros() {
+  static const std::map<int, std::string> t = [] {
+    std::map<int, std::string> m;
+    std::string_view texto(kErrosNCR);
+    while (!texto.empty()) {
+      const std::size_t fim = texto.find('\n');
+      const std::string_view linha = texto.substr(0, fim);
+      texto.remove_prefix(fim == std::string_view::npos ? texto.size() : fim + 1);
+      const std::size_t tab = linha.find('\t');
+      if (linha.size() < 8 || tab == std::string_view::npos) continue;
+      const int grupo = std::stoi(std::string(linha.substr(0, 3)));
+      const int numero = linha[4] == '*' ? -1 : std::stoi(std::string(linha.substr(4, 3)));
+      m[grupo * 1000 + numero] = std::string(linha.substr(tab + 1));
+    }
+    return m;
+  }();
+  return t;
+}
+
+}  // namespace
+
+std::string DescricaoErroNCR(int grupo, int numero) {
+  const auto& t = TabelaErros();
+  auto it = t.find(grupo * 1000 - 1);
+  if (grupo >= 1 && grupo <= 6 && it != t.end()) return it->second;
+  it = t.find(grupo * 1000 + numero);
+  return it == t.end() ? std::string() : it->second;
+}
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloNCR() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.Baud = 115200, .Paridade = dev::TParity::pNone, .ModeloStr = "NCR 7167/7197", .MFD = true,
+                 .Termica = true, .ConsumidorRodape = true, .DecimaisQtd = 3, .DecimaisPreco = 2};
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+// ---- command ----
+
+void TOrviECFNCRComando::SetComando(const std::string& comando) {
+  fsSeq = fsSeq >= 255 ? 1 : static_cast<unsigned char>(fsSeq + 1);
+  fsParams.clear();
+  fsTimeOut = 0;
+  fsComando = comando;
+}
+
+std::string TOrviECFNCRComando::PacoteEnvio() const {
+  std::string bloco;
+  for (const std::string& p : fsParams) bloco += p + "\\";
+  int codigo = 0;
+  try {
+    codigo = std::stoi(fsComando);
+  } catch (const std::exception&) {
+  }
+  std::string q;
+  q += static_cast<char>(fsSeq);
+  q += static_cast<char>(codigo & 0xFF);
+  q += static_cast<char>(bloco.size() & 0xFF);
+  q += bloco;
+  unsigned soma = 0;
+  for (char c : q) soma += U(c);
+  return std::string(1, SOH) + q + static_cast<char>(soma & 0xFF);
+}
+
+// ---- answer ----
+
+std::vector<unsigned char> TOrviECFNCRResposta::CarregaPosParam(unsigned char cmd) {
+  static const std::map<int, std::vector<unsigned char>> t = {
+      {1, {20, 1, 20, 7, 20, 19, 6, 6, 1}},
+      {3, {3, 20, 20, 20, 18, 6, 6, 1}},
+      {7, {3}},
+      {12, {6, 6, 1}},
+      {15, {4}},
+      {60, {1, 6, 6, 6, 1, 4, 6, 3, 18, 6}},
+      {63, {1}},
+      {64, {2, 2, 4, 1, 1}},
+      {65, {1, 6}},
+      {66, {1, 1, 1}},
+      {67, {1}},
+      {68, {1}},
+      {69, {18}},
+      {70, {18}},
+      {71, {18}},
+      {72, {18, 18}},
+      {74, {18, 4, 4, 4, 4}},
+      {76, {6, 18}},
+      {160, {2}},
+      {161, {4, 6, 6, 1}},
+      {162, {15, 6, 6, 1}},
+      {163, {2}},
+      {165, {2}},
+      {166, {1, 15, 6, 6, 1}},
+      {167, {2}},
+      {169, {2}},
+      {187, {3, 1, 1, 1, 1, 1, 1, 1, 1, 3, 1, 2, 4}},
+      {189, {2, 2, 2, 6, 6, 1}},
+      {220, {6}},
+      {221, {6}},
+      {224, {4, 4, 4}},
+      {225, {2, 2, 1, 2, 18}},
+      {226, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+  };
+  auto it = t.find(cmd);
+  if (it != t.end()) return it->second;
+  return {};
+}
+
+void TOrviECFNCRResposta::SetResposta(const std::string& resposta) {
+  fsParams.clear();
+  fsSeq = 0;
+  fsCmd = 0;
+  fsRetorno.clear();
+  fsChkSum.clear();
+  fsResposta.clear();
+  fsPosParam.clear();
+  if (resposta.empty()) return;
+  fsResposta = resposta;
+  if (resposta[0] != SOH && resposta[0] != CAN)
+    throw EOrviECFErro("Resposta inválida. Não inicia com SOH (01) ou CAN (24) ");
+  if (resposta[0] == CAN) {
+    fsRetorno = resposta.substr(3, 2);
+    return;
+  }
+  fsChkSum = resposta.substr(resposta.size() - 1);
+  const std::string meio = resposta.size() > 2 ? resposta.substr(1, resposta.size() - 2) : std::string();
+  unsigned soma = 0;
+  for (char c : meio) soma += U(c);
+  if (resposta.size() < 2 || (soma & 0xFF) != U(resposta.back()))
+    throw EOrviECFErro(meio + " | " + resposta + "Resposta inválida. CheckSum da Resposta não está correto.");
+  if (resposta.size() < 3) throw EOrviECFErro("Resposta inválida. Num.Sequencia inválido");
+  fsSeq = U(resposta[1]);
+  fsCmd = U(resposta[2]);
+  const std::size_t l =
+      resposta.size() > 4 ? U(resposta[3]) + 256u * U(resposta[4]) : (resposta.size() > 3 ? U(resposta[3]) : 0u);
+  std::string dados = resposta.size() > 5 ? resposta.substr(5, l) : std::string();
+  fsPosParam = CarregaPosParam(fsCmd);
+  for (unsigned char w : fsPosParam) {
+    fsParams.push_back(dados.substr(0, w));
+    dados.erase(0, std::min<std::size_t>(w, dados.size()));
+  }
+}
+
+std::string TOrviECFNCRResposta::DescRetorno() const {
+  if (fsRetorno.size() < 2) return "";
+  return DescricaoErroNCR(U(fsRetorno[0]), U(fsRetorno[1]));
+}
+
+// ---- driver: transport ----
+
+TOrviECFNCR::TOrviECFNCR(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloNCR()) {}
+
+void TOrviECFNCR::AguardaOcupada(std::chrono::steady_clock::time_point& limite) {
+  // A printer that stays busy is a printer that stopped answering.
+  const auto agora = std::chrono::steady_clock::now();
+  if (limite == std::chrono::steady_clock::time_point{}) limite = agora + std::chrono::seconds(TimeOut());
+  if (agora >= limite) throw EOrviECFTimeOut(FormataMsg("Impressora %s não está respondendo", {ModeloStr()}));
+  Dorme(1000);
+}
+
+std::string TOrviECFNCR::EnviaComando_ECF(const std::string&) {
+  const std::string quadro = fsNCRComando.PacoteEnvio();
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  fsNCRResposta.SetResposta("");
+  dev::TOrviDevice* d = Device();
+  const int antes = TimeOut();
+  struct Restaura {
+    TOrviECFNCR* e;
+    int t;
+    ~Restaura() { e->SetTimeOut(t); }
+  } restaura{this, antes};
+  if (fsNCRComando.TimeOut() > antes) SetTimeOut(fsNCRComando.TimeOut());
+  try {
+    d->SetDTR(false);
+    d->SetRTS(false);
+  } catch (const dev::EOrviDevice&) {
+  }
+  d->SetDeadLockTimeOut(2000);
+
+  std::chrono::steady_clock::time_point limite{};
+  for (;;) {
+    try {
+      d->Limpar();
+      if (!TransmiteComando(quadro)) continue;
+      unsigned char b = 0;
+      try {
+        b = d->LeByte(2000);
+      } catch (const dev::EOrviDevice&) {
+      }
+      if (b == ACK) break;
+      if (b == DC1) {
+        AguardaOcupada(limite);
+        continue;
+      }
+      if (b == 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (ACK = 0)");
+      if (b == NAK) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (NAK)");
+      throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
+                                std::to_string(b) + ")");
+    } catch (const EOrviECFSemResposta& e) {
+      d->Limpar();
+      if (!DoOnMsgRetentar(e.what() + std::string(kDica), "LerACK")) throw;
+    }
+  }
+  ComandoEnviado = quadro;
+  Dorme(100);
+
+  std::string erro;
+  limite = {};
+  for (;;) {
+    d->EnviaString(std::string(1, ENQ));
+    LeResposta();
+    try {
+      const unsigned char b = RespostaComando.empty() ? 0 : U(RespostaComando[0]);
+      if (b == U(SOH)) {
+        fsNCRResposta.SetResposta(RespostaComando);
+        if (fsNCRResposta.Seq() != fsNCRComando.Seq())
+          throw EOrviECFErro("Sequencia de Resposta diferente da enviada");
+        break;
+      }
+      if (b == U(DC1)) {
+        AguardaOcupada(limite);
+        continue;
+      }
+      if (b == U(CAN)) {
+        fsNCRResposta.SetResposta(RespostaComando);
+        const std::string& r = fsNCRResposta.Retorno();
+        erro = "Erro: " + Zeros3(r.size() > 0 ? U(r[0]) : 0) + "/" + Zeros3(r.size() > 1 ? U(r[1]) : 0) + " - " +
+               fsNCRResposta.DescRetorno();
+        break;
+      }
+      if (b == 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (SOH = 0)");
+      if (b == U(NAK))
+        throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (NAK)");
+      throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (SOH = " +
+                                std::to_string(b) + ")");
+    } catch (const EOrviECFTimeOut&) {
+      throw;
+    } catch (const std::exception& e) {
+      erro = e.what();
+      break;
+    }
+  }
+  if (!erro.empty()) throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + erro);
+  if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  return RespostaComando;
+}
+
+bool TOrviECFNCR::VerificaFimLeitura(std::string& retorno, TDateTime&) {
+  if (retorno.empty()) return false;
+  if (retorno[0] == DC1) return true;
+  if (retorno.size() < 5) return false;
+  if (retorno[0] == SOH) return retorno.size() >= U(retorno[3]) + 256u * U(retorno[4]) + 6u;
+  return true;
+}
+
+void TOrviECFNCR::Sincronizar() {
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  std::chrono::steady_clock::time_point limite{};
+  for (;;) {
+    try {
+      d->Limpar();
+      d->EnviaString(std::string(1, SYN));
+      unsigned char b = 0;
+      try {
+        b = d->LeByte(200);
+      } catch (const dev::EOrviDevice&) {
+      }
+      if (b == SYN) {
+        try {
+          fsNCRComando.SetSeq(d->LeByte(200));
+        } catch (const dev::EOrviDevice&) {
+        }
+        return;
+      }
+      if (b == DC1) {
+        AguardaOcupada(limite);
+        continue;
+      }
+      throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde ");
+    } catch (const EOrviECFSemResposta& e) {
+      d->Limpar();
+      if (!DoOnMsgRetentar(e.what() + std::string(kDica), "Sincronismo")) throw;
+    }
+  }
+}
+
+void TOrviECFNCR::Envia(const std::string& comando, const std::vector<std::string>& params, int timeOut) {
+  fsNCRComando.SetComando(comando);
+  for (const std::string& p : params) fsNCRComando.AddParam(CodificarPaginaDeCodigoECF(p));
+  if (timeOut > 0) fsNCRComando.SetTimeOut(timeOut);
+  EnviaComando(fsNCRComando.PacoteEnvio());
+}
+
+const std::string& TOrviECFNCR::Campo(std::size_t i) const {
+  const auto& p = fsNCRResposta.Params();
+  if (i >= p.size())
+    throw EOrviECFErro("Resposta da Impressora " + ModeloStr() + " ao comando " + fsNCRComando.Comando() +
+                       " não tem o campo " + std::to_string(i + 1));
+  return p[i];
+}
+
+void TOrviECFNCR::Ativar() {
+  if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\r\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  TOrviECFClass::Ativar();
+  fsNumLoja.clear();
+  fsCNPJ.clear();
+  fsIE.clear();
+  fsHorarioVerao.clear();
+  fsImprimeCheque = false;
+  fsLeituraCMC7 = false;
+  try {
+    Sincronizar();
+    Envia("63");
+    if (Campo(0) != "0")
+      throw EOrviECFErro("Impressora " + ModeloStr() + " em modo de Intervenção Técnica");
+    Envia("187");
+    const std::string col = Campo(11);
+    try {
+      std::size_t fim = 0;
+      const int c = std::stoi(col, &fim);
+      colunas_ = fim == col.size() ? c : 48;
+    } catch (const std::exception&) {
+      colunas_ = 48;
+    }
+    fsImprimeCheque = Campo(2) == "1";
+    fsLeituraCMC7 = Campo(5) == "1";
+  } catch (const std::exception& e) {
+    GravaLog(e.what());
+    TOrviECFClass::Desativar();
+    throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+  }
+}
+
+}  // namespace devices::ecf

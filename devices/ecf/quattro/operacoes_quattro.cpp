@@ -1,0 +1,641 @@
+// The Quattro driver's operations: register commands whose answers carry their fields at
+// fixed positions (from 1, ".+" included), the tables, the coupon, readings and the cheque.
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "devices/ecf/quattro/quattro.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+extern const char* const kModelosChequeQuattro;
+
+namespace sys = platform::sys;
+namespace txt = platform::util;
+using E = TOrviECFEstado;
+
+namespace {
+
+char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
+
+std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
+  return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
+}
+
+bool SoDigitos(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+double Numero(const std::string& s) {
+  const std::string t = txt::Trim(s);
+  return SoDigitos(t) ? std::stod(t) : 0.0;
+}
+
+long long Inteiro(const std::string& s) {
+  const std::string t = txt::Trim(s);
+  return SoDigitos(t) && t.size() <= 18 ? std::stoll(t) : 0;
+}
+
+double Cents(const std::string& s) { return sys::RoundABNT(Numero(s) / 100.0, 2); }
+
+std::string Z(int n, long long v) {
+  std::string d = std::to_string(v < 0 ? -v : v);
+  return d.size() < static_cast<std::size_t>(n) ? std::string(n - d.size(), '0') + d : d;
+}
+
+long long Redondo(double v) { return static_cast<long long>(sys::RoundABNT(v, 0)); }
+
+std::string R(const std::string& s, std::size_t n) { return txt::PadRight(txt::LeftStr(s, n), n); }
+
+std::string L0(const std::string& s, std::size_t n) { return s.size() < n ? std::string(n - s.size(), '0') + s : s; }
+
+TDateTime DataDDMMYY(const std::string& d) {
+  if (d.size() < 6 || !SoDigitos(d.substr(0, 6))) return 0;
+  const int yy = std::stoi(d.substr(4, 2));
+  TDateTime t = 0;
+  sys::TryEncodeDate(yy < 50 ? 2000 + yy : 1900 + yy, std::stoi(d.substr(2, 2)), std::stoi(d.substr(0, 2)), t);
+  return t;
+}
+
+}  // namespace
+
+const std::vector<std::string>& ModelosChequeQuattro() {
+  static const std::vector<std::string> t = [] {
+    std::vector<std::string> v;
+    for (const std::string& l : txt::SplitLines(kModelosChequeQuattro))
+      if (!l.empty()) v.push_back(l);
+    return v;
+  }();
+  return t;
+}
+
+std::string TOrviECFQuattro::Envia(const std::string& cmd, int timeOut, bool aguarda) {
+  if (aguarda) AguardaImpressao = true;
+  const std::string c = CodificarPaginaDeCodigoECF(cmd);
+  return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
+}
+
+// ---- readers ----
+
+TDateTime TOrviECFQuattro::GetDataHora() {
+  const std::string r = Envia("28");
+  const std::size_t p = r.find('!');
+  if (p == std::string::npos) return 0;
+  const std::size_t P = p + 1;  // 1-based
+  TDateTime t = DataDDMMYY(Copia(r, P + 1, 6));
+  return t + (Numero(Copia(r, P + 7, 2)) * 60 + Numero(Copia(r, P + 9, 2))) / 1440.0;
+}
+
+std::string TOrviECFQuattro::GetNumCupom() {
+  const std::string r = Envia("5609");
+  return r.starts_with(".+09") ? Z(6, Inteiro(Copia(r, 5, 4))) : std::string(6, ' ');
+}
+
+std::string TOrviECFQuattro::GetNumECF() {
+  if (fsNumECF.empty()) {
+    const std::string r = Envia("27");
+    if (r.starts_with(".+C")) fsNumECF = Z(4, Inteiro(Copia(r, 4, 3)));
+  }
+  return fsNumECF;
+}
+
+std::string TOrviECFQuattro::GetNumSerie() {
+  const std::string r = Envia("5603");
+  return r.starts_with(".+03") ? txt::Trim(Copia(r, 5, 6)) : "";
+}
+
+double TOrviECFQuattro::GetSubtotal() {
+  const std::string r = Envia("28");
+  return r.find('!') == std::string::npos ? 0 : Cents(Copia(r, 19, 12));
+}
+
+double TOrviECFQuattro::GetTotalPago() {
+  if (Copia(Envia("5608"), 5, 2).find('S') == std::string::npos) return 0;
+  const std::string r = Envia("28");
+  if (r.find('!') == std::string::npos) return 0;
+  const double v = sys::RoundABNT(Cents(Copia(r, 19, 12)) - Cents(Copia(r, 100, 12)), 2);
+  return v < 0 ? 0 : v;
+}
+
+std::string TOrviECFQuattro::Usuario(bool cnpj) {
+  std::string achado;
+  for (char letra = 'A'; letra <= 'E'; ++letra) {
+    const std::string r = Envia(std::string("29") + letra);
+    if (!r.starts_with(".+T")) continue;
+    for (int k = 0; k < 2; ++k) {
+      const std::string campo =
+          cnpj ? Copia(r, k == 0 ? 8 : 61, 22) : Copia(r, k == 0 ? 30 : 83, 21);
+      if (!campo.empty() && campo.find_first_not_of('-') == std::string::npos) return txt::Trim(achado);
+      achado = campo;
+    }
+  }
+  return txt::Trim(achado);
+}
+
+std::string TOrviECFQuattro::GetCNPJ() { return Usuario(true); }
+std::string TOrviECFQuattro::GetIE() { return Usuario(false); }
+
+TDateTime TOrviECFQuattro::GetDataMovimento() {
+  const std::string r = Envia("271");
+  return r.starts_with(".+C") ? DataDDMMYY(Copia(r, 8, 6)) : sys::Date();
+}
+
+double TOrviECFQuattro::GetGrandeTotal() {
+  const std::string r = Envia("271");
+  return r.starts_with(".+C") ? Cents(Copia(r, 20, 17)) : 0;
+}
+
+std::string TOrviECFQuattro::GetNumCRO() {
+  if (txt::Trim(fsNumCRO).empty()) {
+    const std::string r = Envia("5602");
+    if (r.starts_with(".+02")) fsNumCRO = Z(4, Inteiro(Copia(r, 5, 4)));
+  }
+  return fsNumCRO;
+}
+
+std::string TOrviECFQuattro::GetNumCCF() {
+  const std::string r = Envia("271");
+  return r.starts_with(".+C") ? Z(6, Inteiro(Copia(r, 121, 4))) : "";
+}
+
+std::string TOrviECFQuattro::GetNumCRZ() {
+  const std::string r = Envia("5601");
+  return r.starts_with(".+01") ? Z(4, Inteiro(Copia(r, 5, 4))) : "";
+}
+
+double TOrviECFQuattro::GetVendaBruta() {
+  const std::string r = Envia("271");
+  return r.starts_with(".+C") ? Cents(Copia(r, 45, 12)) : 0;
+}
+
+double TOrviECFQuattro::GetTotalAcrescimos() {
+  const std::string r = Envia("279");
+  return r.starts_with(".+C") ? Cents(Copia(r, 76, 12)) : 0;
+}
+
+double TOrviECFQuattro::GetTotalCancelamentos() {
+  const std::string r = Envia("271");
+  return r.starts_with(".+C") ? sys::RoundABNT(Cents(Copia(r, 61, 12)) + Cents(Copia(r, 77, 12)), 2) : 0;
+}
+
+double TOrviECFQuattro::GetTotalDescontos() {
+  const std::string r = Envia("271");
+  return r.starts_with(".+C") ? Cents(Copia(r, 93, 12)) : 0;
+}
+
+double TOrviECFQuattro::GetTotalSubstituicaoTributaria() {
+  const std::string r = Envia("272");
+  return r.starts_with(".+C") ? Cents(Copia(r, 43, 12)) : 0;
+}
+
+double TOrviECFQuattro::GetTotalNaoTributado() {
+  const std::string r = Envia("272");
+  return r.starts_with(".+C") ? Cents(Copia(r, 31, 12)) : 0;
+}
+
+double TOrviECFQuattro::GetTotalIsencao() {
+  const std::string r = Envia("272");
+  return r.starts_with(".+C") ? Cents(Copia(r, 19, 12)) : 0;
+}
+
+std::string TOrviECFQuattro::GetNumCOOInicial() {
+  const std::string r = Envia("271");
+  return r.starts_with(".+C") ? Copia(r, 14, 4) : "";
+}
+
+int TOrviECFQuattro::GetNumUltItem() {
+  const std::string r = Envia("28");
+  return r.starts_with(".+0") ? sys::StrToInt(Copia(r, 3, 4)) : 0;
+}
+
+bool TOrviECFQuattro::GetHorarioVerao() {
+  const std::string r = Envia("28");
+  return r.find('!') != std::string::npos && Car(r, 54) == 'S';
+}
+
+bool TOrviECFQuattro::GetArredonda() {
+  if (fsArredonda == ' ') {
+    const std::string r = Envia("5610", 6);
+    if (r.starts_with(".+10")) fsArredonda = Car(r, 5);
+  }
+  return fsArredonda == 'S';
+}
+
+// ---- tables ----
+
+void TOrviECFQuattro::CarregaAliquotas() {
+  try {
+    std::string t;
+    std::string r = Envia("293");
+    if (r.starts_with(".+T")) {
+      t = Copia(r, 49, 64);
+      r = Envia("294");
+      if (r.starts_with(".+T")) {
+        t += Copia(r, 8, 112);
+        r = Envia("295");
+        if (r.starts_with(".+T")) t += Copia(r, 8, 64);
+      }
+    }
+    TOrviECFClass::CarregaAliquotas();
+    TOrviECFAliquotas& lista = Aliquotas();
+    for (int i = 1; i <= 15; ++i) {
+      const std::string b = Copia(t, 16 * i - 15, 16);
+      const char letra = Car(b, 1);
+      if (Inteiro(Copia(b, 2, 2)) <= 0 || !SoDigitos(Copia(b, 2, 2)) || (letra != 'T' && letra != 'S')) continue;
+      auto a = std::make_unique<TOrviECFAliquota>();
+      a->Indice = Copia(b, 1, 3);
+      a->Aliquota = Numero(Copia(b, 9, 4)) / 100.0;
+      a->SetTipo(letra == 'S' ? 'S' : 'T');
+      lista.Add(std::move(a));
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::Aliquotas);
+    throw;
+  }
+}
+
+void TOrviECFQuattro::LerTotaisAliquota() {
+  TOrviECFAliquotas& lista = Aliquotas();
+  std::string t;
+  std::string r = Envia("272");
+  if (r.starts_with(".+C")) t += Copia(r, 95, 15);
+  for (const char* c : {"273", "274", "275"}) {
+    r = Envia(c);
+    if (r.starts_with(".+C")) t += Copia(r, 8, 115);
+  }
+  int k = 0;
+  for (const auto& a : lista) a->Total = Cents(Copia(Copia(t, 15 * k++ + 1, 15), 4, 12));
+}
+
+TOrviECFAliquota* TOrviECFQuattro::AchaICMSAliquota(std::string& texto) {
+  if (texto.starts_with("TT") || texto.starts_with("SS")) texto.erase(0, 1);
+  const char c = texto.empty() ? ' ' : texto[0];
+  if (c == 'F' || c == 'I' || c == 'N') {
+    texto = std::string(1, c) + "  ";
+    return nullptr;
+  }
+  if (c == 'S') texto = "TS" + L0(texto.substr(1, 2), 2);
+  if (c == 'T') texto = "TT" + L0(texto.substr(1, 2), 2);
+  return TOrviECFClass::AchaICMSAliquota(texto);
+}
+
+void TOrviECFQuattro::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
+  const std::string taxa = Z(4, Redondo(aliquota * 100));
+  tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
+  CarregaAliquotas();
+  long long pos = Inteiro(posicao);
+  if (pos < 1 || pos > 15) {
+    pos = 1;
+    while (pos <= 16 && (Aliquotas().AchaICMSIndice("T" + Z(2, pos)) || Aliquotas().AchaICMSIndice("S" + Z(2, pos))))
+      ++pos;
+    if (pos > 15) throw EOrviECFErro("Não há espaço para programar novas Aliquotas");
+  }
+  const char letra = tipo == 'S' ? 'S' : 'T';
+  Envia("33" + std::string(1, letra) + Z(2, pos) + taxa);
+  auto a = std::make_unique<TOrviECFAliquota>();
+  a->Indice = std::string(1, letra) + Z(2, pos);
+  a->Aliquota = aliquota;
+  a->SetTipo(letra);
+  Aliquotas().Add(std::move(a));
+}
+
+void TOrviECFQuattro::CarregaFormasPagamento() {
+  try {
+    std::string t;
+    std::string r = Envia("295");
+    if (r.starts_with(".+T")) {
+      t = Copia(r, 72, 45);
+      r = Envia("296");
+      if (r.starts_with(".+T")) t += Copia(r, 8, 105);
+    }
+    TOrviECFClass::CarregaFormasPagamento();
+    TOrviECFFormasPagamento& lista = FormasPagamento();
+    for (int i = 1; i <= 10; ++i) {
+      const std::string d = txt::TrimRight(Copia(t, 15 * i - 14, 15));
+      if (d.empty()) continue;
+      TOrviECFFormaPagamento* f = lista.New();
+      f->Indice = Z(2, i);
+      f->Descricao = DecodificarPaginaDeCodigoECF(d);
+      f->PermiteVinculado = d[0] == '$';
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::FormasPagamento);
+    throw;
+  }
+}
+
+void TOrviECFQuattro::LerTotaisFormaPagamento() {
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  std::string t;
+  std::string r = Envia("275");
+  if (r.starts_with(".+C")) t += Copia(r, 8, 119);
+  r = Envia("276");
+  if (r.starts_with(".+C")) t += Copia(r, 8, 48);
+  int k = 0;
+  for (const auto& f : lista) f->Total = Cents(Copia(Copia(t, 16 * k++ + 1, 16), 5, 12));
+}
+
+void TOrviECFQuattro::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string&) {
+  if (permiteVinculado) descricao = "$" + descricao;
+  descricao = R(descricao, 15);
+  Envia("37" + descricao);
+  TOrviECFFormasPagamento& lista = FormasPagamento();
+  const int n = lista.Count();
+  TOrviECFFormaPagamento* f = lista.New();
+  f->Indice = Z(2, n);
+  f->Descricao = descricao;
+  f->PermiteVinculado = permiteVinculado;
+}
+
+void TOrviECFQuattro::CarregaComprovantesNaoFiscais() {
+  try {
+    TOrviECFClass::CarregaComprovantesNaoFiscais();
+    TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+    std::string r = Envia("297");
+    if (!r.starts_with(".+T")) return;
+    std::string t = Copia(r, 8, 120);
+    r = Envia("298");
+    if (!r.starts_with(".+T")) return;
+    t += Copia(r, 8, 120);
+    r = Envia("299");
+    if (!r.starts_with(".+T")) return;
+    t += Copia(r, 8, 60);
+    for (int i = 1; i <= 20; ++i) {
+      const std::string d = txt::Trim(Copia(t, 15 * i - 14, 15));
+      if (d.empty() || d == std::string(15, '-')) continue;
+      TOrviECFComprovanteNaoFiscal* c = lista.New();
+      c->Indice = Z(2, i + 10);
+      c->Descricao = DecodificarPaginaDeCodigoECF(d);
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
+    throw;
+  }
+}
+
+void TOrviECFQuattro::LerTotaisComprovanteNaoFiscal() {
+  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+  std::string t;
+  std::string r = Envia("276");
+  if (r.starts_with(".+C")) t += Copia(r, 56, 64);
+  for (const char* c : {"277", "278"}) {
+    r = Envia(c);
+    if (r.starts_with(".+C")) t += Copia(r, 8, 112);
+  }
+  r = Envia("279");
+  if (r.starts_with(".+C")) t += Copia(r, 8, 60);
+  int k = 0;
+  for (const auto& c : lista) {
+    const std::string b = Copia(t, 16 * k++ + 1, 16);
+    c->Contador = static_cast<int>(Inteiro(Copia(b, 1, 4)));
+    c->Total = Cents(Copia(b, 5, 12));
+  }
+}
+
+void TOrviECFQuattro::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipo,
+                                                   const std::string&) {
+  std::string t = txt::Trim(tipo);
+  if (t.empty()) t = "+";
+  if (t != "&" && t != "+" && t != "-")
+    throw EOrviECFErro(
+        "Os Tipos válidos para Quattro são:\r\n&  Criaçao de um novo Grupo (Titulo)\r\n+  Entrada de Recursos\r\n-  "
+        "Saida de Recursos");
+  Envia("38N" + R(t + descricao, 15));
+  TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+  const int n = lista.Count();
+  TOrviECFComprovanteNaoFiscal* c = lista.New();
+  c->Indice = Z(2, n);
+  c->Descricao = descricao;
+}
+
+// ---- coupon ----
+
+void TOrviECFQuattro::AbreCupom() {
+  ZeraUltimaMsgPoucoPapel();
+  TOrviECFConsumidor& c = Consumidor();
+  const std::string doc = c.Documento().empty() ? "" : R(c.Documento(), 20);
+  Envia("17" + doc, 10, true);
+  fsFechando = false;
+  if (!doc.empty() && c.Nome().empty() && c.Endereco().empty()) c.SetEnviado(true);
+}
+
+void TOrviECFQuattro::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
+                                double qtd, double valorUnitario, double valorDescontoAcrescimo,
+                                const std::string& unidade, const std::string& tipoDescontoAcrescimo,
+                                const std::string& descontoAcrescimo, int) {
+  if (qtd > 9999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 9999.");
+  if (valorDescontoAcrescimo > 0 && descontoAcrescimo == "A")
+    throw EOrviECFCMDInvalido("ECF " + ModeloStr() + " não permite Acréscimo por Item");
+  std::string desc = descricao;
+  if (!unidade.empty()) desc += " " + R(unidade, 2);
+  std::string extra;
+  if (DescricaoGrande) {
+    extra = txt::Trim(txt::Copy(desc, 24, 100000));
+    if (!extra.empty()) {
+      const std::size_t linhas = std::min<std::size_t>(txt::Length(extra) / 40 + 1, 4);
+      extra = R(extra, 40 * linhas);
+    }
+  }
+  const double total = GetArredonda() ? sys::RoundABNT(qtd * valorUnitario, 2)
+                                      : std::trunc(sys::SimpleRoundTo(qtd * valorUnitario * 100.0, -9)) / 100.0;
+  Envia("01" + R(codigo, 13) + Z(7, Redondo(qtd * 1000)) + Z(9, Redondo(valorUnitario * 1000)) + std::string(12, ' ') +
+        "~" + R(desc, 23) + aliquotaECF + extra);
+  fsFechando = false;
+  if (valorDescontoAcrescimo > 0) {
+    const double valor =
+        tipoDescontoAcrescimo == "%" ? sys::RoundABNT(valorDescontoAcrescimo / 100.0 * total, 2) : valorDescontoAcrescimo;
+    Envia("02" + std::string(10, ' ') + Z(12, Redondo(valor * 100)));
+  }
+}
+
+void TOrviECFQuattro::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  if (descontoAcrescimo < 0)
+    Envia("03" + std::string(10, ' ') + Z(12, Redondo(std::fabs(descontoAcrescimo) * 100)), 3);
+  else if (descontoAcrescimo > 0)
+    Envia("11  0000" + Z(11, Redondo(descontoAcrescimo * 100)), 3);
+  fsFechando = true;
+}
+
+void TOrviECFQuattro::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                      bool, int) {
+  EnviaComando(CodificarPaginaDeCodigoECF("10" + codFormaPagto + Z(12, Redondo(valor * 100)) + "{" +
+                                          txt::LeftStr(observacao, 80)),
+               5, 5);
+  fsFechando = true;
+}
+
+void TOrviECFQuattro::FechaCupom(const std::string& observacao, int) {
+  std::string t;
+  if (!observacao.empty()) {
+    std::vector<std::string> linhas = QuebraLinhas(observacao, 40);
+    if (linhas.size() > 8) linhas.resize(8);
+    for (const std::string& l : linhas) t += "0" + R(l, 40);
+  }
+  Envia("12" + t, 10, true);
+  fsFechando = false;
+}
+
+void TOrviECFQuattro::CancelaCupom(int) {
+  const std::string r = Envia("05", 25, true);
+  if (!r.starts_with(".+") && GetEstado() == E::estPagamento) {
+    Envia("1001" + Z(12, Redondo(GetSubtotal() * 100)));
+    Envia("12", 10);
+    Envia("05", 25);
+  }
+  FechaRelatorio();
+}
+
+void TOrviECFQuattro::CancelaItemVendido(int numItem) { Envia("04" + Z(3, numItem)); }
+
+void TOrviECFQuattro::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Envia("19", 5); }
+
+void TOrviECFQuattro::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
+  Envia("07" + codCNF + Z(12, Redondo(valor * 100)), 3);
+}
+
+void TOrviECFQuattro::EfetuaPagamentoNaoFiscal(const std::string& codFormaPagto, double valor,
+                                               const std::string& observacao, bool) {
+  const bool f = fsFechando;
+  EfetuaPagamento(codFormaPagto, valor, observacao, false, 0);
+  fsFechando = f;
+}
+
+void TOrviECFQuattro::FechaNaoFiscal(const std::string&, int) { Envia("12", 10); }
+
+// ---- reports, readings, the rest ----
+
+void TOrviECFQuattro::AbreGaveta() { Envia("21", 7); }
+
+void TOrviECFQuattro::LeituraX() { Envia("13N", 45, true); }
+
+void TOrviECFQuattro::LeituraXSerial(std::vector<std::string>& linhas) { LeRelatorioSerial("13|", linhas); }
+
+void TOrviECFQuattro::ReducaoZ(TDateTime dataHora) {
+  Envia("14N", 50, true);
+  if (dataHora != 0) {
+    try {
+      Envia("35" + sys::FormatDateTime("hhnnssddmmyy", dataHora));
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TOrviECFQuattro::AbreRelatorioGerencial(int) { Envia("13S", 50, true); }
+
+void TOrviECFQuattro::LinhaRelatorioGerencial(const std::string& linha, int) {
+  ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "080");
+}
+
+void TOrviECFQuattro::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto, const std::string&,
+                                         double) {
+  Envia("1900" + Z(4, sys::StrToInt(txt::Trim(coo))) + codFormaPagto, 10, true);
+}
+
+void TOrviECFQuattro::FechaRelatorio() {
+  if (Envia("5605").starts_with(".+05S")) Envia("08", 10, true);
+  if (Envia("5606").starts_with(".+06S")) Envia("12", 10, true);
+}
+
+void TOrviECFQuattro::PulaLinhas(int numLinhas) {
+  const int n = numLinhas == 0 ? LinhasEntreCupons : numLinhas;
+  Envia("089" + std::to_string(std::min(std::max(n, 0), 9)));
+}
+
+void TOrviECFQuattro::SetArqFormato_ChequeTXT(const std::string& v) {
+  fsArqFormato_ChequeTXT = v;
+  CarregaModelosCheque();
+}
+
+void TOrviECFQuattro::CarregaModelosCheque() {
+  if (!fsArqFormato_ChequeTXT.empty() && !std::filesystem::exists(fsArqFormato_ChequeTXT)) {
+    const std::string nome = fsArqFormato_ChequeTXT;
+    fsArqFormato_ChequeTXT.clear();
+    throw EOrviECFErro("Arquivo " + nome + " não encontrado. Valores padrões serão utilizados.");
+  }
+  const std::string arq = fsArqFormato_ChequeTXT.empty()
+                              ? sys::IncludeTrailingPathDelimiter(sys::ProgramFolder()) + "Formato_cheque.txt"
+                              : fsArqFormato_ChequeTXT;
+  fsModelosCheque.clear();
+  std::ifstream f(arq);
+  if (f) {
+    for (std::string l; std::getline(f, l);) {
+      if (!l.empty() && l.back() == '\r') l.pop_back();
+      fsModelosCheque.push_back(l);
+    }
+  } else {
+    fsModelosCheque = ModelosChequeQuattro();
+  }
+}
+
+const std::vector<std::string>& TOrviECFQuattro::ModelosCheque() {
+  if (fsModelosCheque.empty()) CarregaModelosCheque();
+  return fsModelosCheque;
+}
+
+std::string TOrviECFQuattro::AchaModeloBanco(const std::string& banco) {
+  const std::string b = L0(txt::Trim(banco), 3);
+  for (const std::string& l : ModelosCheque())
+    if (l.substr(0, 3) == b) return txt::OnlyNumbers(l.substr(3));
+  return "";
+}
+
+void TOrviECFQuattro::ImprimeCheque(const std::string& banco, double valor, const std::string& favorecido,
+                                    const std::string& cidade, TDateTime data, const std::string& observacao) {
+  ModelosCheque();
+  Envia("5901" + txt::LeftStr(favorecido, 65));
+  Envia("5902" + txt::LeftStr(cidade, 30));
+  Envia("5903" + sys::FormatDateTime("ddmmyy", data));
+  Envia("5904" + Z(12, Redondo(valor * 100)));
+  Envia("5905" + txt::Copy(observacao, 1, 60));
+  Envia("5906" + txt::Copy(observacao, 61, 60));
+  Envia("5907Real");
+  Envia("5908Reais");
+  const std::string t = txt::Trim(banco);
+  const std::string b = Z(3, SoDigitos(t) ? Inteiro(t) : 1);
+  Envia("5909" + b + "S" + AchaModeloBanco(b), 30, true);
+}
+
+void TOrviECFQuattro::CancelaImpressaoCheque() {
+  throw EOrviECFErro("Impressora " + ModeloStr() +
+                     " não possui comando para cancelar a impressão de cheques. \r\nPor favor desligue e ligue a "
+                     "impressora ou insira um documento.");
+}
+
+void TOrviECFQuattro::MudaHorarioVerao(bool entrando) { Envia(std::string("36") + (entrando ? "S" : "N"), 3); }
+
+void TOrviECFQuattro::MudaArredondamento(bool arredondar) {
+  Envia(std::string("5701") + (arredondar ? "S" : "N"), 3);
+  fsArredonda = ' ';
+}
+
+void TOrviECFQuattro::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
+  const int dias = static_cast<int>(std::fabs(std::floor(dataFinal) - std::floor(dataInicial)));
+  Envia("16" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal), dias + 20, true);
+}
+
+void TOrviECFQuattro::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
+  Envia("15" + Z(4, reducaoInicial) + Z(4, reducaoFinal), reducaoFinal - reducaoInicial + 20, true);
+}
+
+void TOrviECFQuattro::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                                 std::vector<std::string>& linhas, bool) {
+  LeRelatorioSerial("16" + sys::FormatDateTime("ddmmyy", dataInicial) + sys::FormatDateTime("ddmmyy", dataFinal) + "|",
+                    linhas);
+}
+
+void TOrviECFQuattro::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
+                                                 std::vector<std::string>& linhas, bool) {
+  LeRelatorioSerial("15" + Z(4, reducaoInicial) + Z(4, reducaoFinal) + "|", linhas);
+}
+
+}  // namespace devices::ecf

@@ -1,0 +1,273 @@
+#include "quattro.h"
+
+#include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
+#include <platform/device/portmap.h>
+#include <platform/sys/format.h>
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+using E = TOrviECFEstado;
+
+namespace {
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
+
+std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
+  return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
+}
+
+const char* const kChecklist =
+    "\r\nVerifique:\r\n- A impressora está ligada ? \r\n- A tampa está aberta ?\r\n- Os cabos estão conectados ?";
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloQuattro() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .Colunas = 40, .ModeloStr = "Quattro", .RFDID = "QT"};
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+std::string MensagemErroQuattro(int codigo) {
+  static const std::map<int, std::string> t = {
+      {9, "O código de tributação não é válido."},
+      {10, "O código de tributação não foi programado."},
+      {17, "O cupom está aberto."},
+      {18, "O desconto não pode ser maior ou igual ao total."},
+      {28, "O cupom não está aberto."},
+      {43, "É preciso tirar leitura X."},
+      {44, "É preciso executar redução Z."},
+      {45, "Não é possível executar duas reduções no mesmo dia."},
+      {50, "Não é permitido entrar no horário de verão das 23 às 24h."},
+      {51, "Não é permitido sair do horário de verão das 24h à 1h."},
+      {55, "Modalidade de pagamento não ativa."},
+      {59, "Cupom já foi totalizado. Falta fechar."},
+      {61, "O dia já foi encerrado."},
+      {68, "Impressora sem papel."},
+      {69, "Ocorreu falta de energia durante execução de comando."},
+      {75, "Já se encontra no horário de verão"},
+      {76, "Já saiu do horário de verão"},
+      {77, "Comando não-definido"},
+      {85, "Comando com tamanho errado"},
+      {98, "Impressora não está respondendo."},
+  };
+  auto it = t.find(codigo);
+  if (it != t.end()) return it->second;
+  // The codes the printer documents without a text of their own here.
+  const bool documentado = (codigo >= 2 && codigo <= 20) || codigo == 23 || (codigo >= 25 && codigo <= 29) ||
+                           (codigo >= 31 && codigo <= 40) || (codigo >= 42 && codigo <= 45) ||
+                           (codigo >= 49 && codigo <= 73) || (codigo >= 75 && codigo <= 81) ||
+                           (codigo >= 83 && codigo <= 98);
+  return documentado ? "Erro " + std::to_string(codigo) + " retornado pela impressora." : "";
+}
+
+TOrviECFQuattro::TOrviECFQuattro(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloQuattro()) {}
+
+std::string TOrviECFQuattro::EnviaComando_ECF(const std::string& cmd) {
+  const bool continuacao = cmd == "++";
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const std::string quadro = "\x1B." + cmd + "}";
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  while (ComandoEnviado.empty()) {
+    if (!continuacao) d->Limpar();
+    if (TransmiteComando(quadro)) ComandoEnviado = quadro;
+  }
+  try {
+    if (d->HandShake() == dev::THandShake::hsDTR_DSR) d->SetDTR(true);
+    if (!d->CTS()) d->SetRTS(false);
+  } catch (const dev::EOrviDevice&) {
+  }
+  LeResposta();
+  std::string a = RespostaComando.empty() ? ".-0001ERRO:         98}" : RespostaComando;
+  std::string erro;
+  bool checklist = false;
+  bool semPapel = false;
+  if (a.size() == 7 && a.starts_with(".-P00")) {
+    switch (a[5]) {
+      case '2': erro = "Comando não foi enviado a Impressora."; break;
+      case '3': erro = "Impressora fora de linha ou sem papel."; break;
+      case '4':
+      case '6': erro = "Não foi recebida a resposta da Impressora."; break;
+      default: break;
+    }
+    checklist = true;
+  } else if (a.starts_with(".-P")) {
+    const char c = Car(a, 6);
+    if (c == '1') {
+      erro = "Impressora fora de linha\r\n";
+      checklist = true;
+    } else if (c == '5') {
+      if (Copia(a, 9, 4) != fsOldSeq)
+        DoOnMsgPoucoPapel("Papel acabando");
+      else
+        erro = "FIM DE PAPEL";
+    }
+  } else if (a.starts_with(".-")) {
+    const std::string t = a.size() >= 4 ? a.substr(a.size() - 4, 3) : std::string();
+    const int codigo = sys::StrToInt(t);
+    erro = MensagemErroQuattro(codigo);
+    if (erro.empty()) erro = a.size() > 7 ? a.substr(6, a.size() - 7) : std::string();
+    semPapel = codigo == 68;
+  } else if (a.starts_with(".+")) {
+    fsOldSeq = Copia(a, 3, 4);
+  }
+  if (checklist) erro += kChecklist;
+  if (!erro.empty()) {
+    if (semPapel || erro == "FIM DE PAPEL") {
+      DoOnErrorSemPapel();
+      return a;
+    }
+    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\r\n\r\n" + erro);
+  }
+  if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  return a;
+}
+
+bool TOrviECFQuattro::VerificaFimLeitura(std::string& retorno, TDateTime&) {
+  return retorno.size() > 2 && retorno.back() == '}';
+}
+
+bool TOrviECFQuattro::VerificaFimImpressao(TDateTime&) {
+  if (!EmLinha(1)) {
+    Dorme(100);
+    return false;
+  }
+  dev::TOrviDevice* d = Device();
+  try {
+    d->Limpar();
+    d->EnviaString("\x1B.23}");
+    Dorme(20);
+  } catch (const std::exception&) {
+  }
+  std::string b;
+  TDateTime t = 0;
+  bool completo = false;
+  for (int i = 0; i < 10 && !(completo = VerificaFimLeitura(b, t)); ++i) {
+    try {
+      b += d->LeString(100);
+    } catch (const std::exception&) {
+    }
+  }
+  return completo && Car(b, 6) == '0';
+}
+
+void TOrviECFQuattro::LeRelatorioSerial(const std::string& cmd, std::vector<std::string>& linhas) {
+  linhas.clear();
+  struct Restaura {
+    TOrviECFQuattro* e;
+    bool retentar;
+    int inicio;
+    ~Restaura() {
+      e->Retentar = retentar;
+      e->TempoInicioMsg = inicio;
+    }
+  } restaura{this, Retentar, TempoInicioMsg};
+  Retentar = false;
+  TempoInicioMsg = 10;
+  std::string buffer;
+  try {
+    buffer = EnviaComando(cmd, 10);
+    while (buffer.find(".]}") == std::string::npos) {
+      try {
+        buffer += EnviaComando("++", 10);
+      } catch (const EOrviECFErro&) {
+        EnviaComando("41");
+        break;
+      }
+    }
+  } catch (...) {
+    try {
+      EnviaComando("41");
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
+  for (std::size_t p = buffer.find(".]}"); p != std::string::npos; p = buffer.find(".]}")) buffer.erase(p, 3);
+  while (!buffer.empty()) {
+    std::size_t a = buffer.find('}');
+    a = a == std::string::npos ? buffer.size() : a;
+    const std::size_t b = buffer.find(".+");
+    const std::size_t inicio = b == std::string::npos || b > a ? 0 : b + 6;
+    linhas.push_back(inicio < a ? buffer.substr(inicio, a - inicio) : std::string());
+    buffer.erase(0, std::min(a + 1, buffer.size()));
+  }
+}
+
+TOrviECFEstado TOrviECFQuattro::GetEstado() {
+  if (!Ativo()) {
+    estado_ = E::estNaoInicializada;
+    return estado_;
+  }
+  const std::string r = EnviaComando("28");
+  if (r.find('!') == std::string::npos) return estado_;
+  const char s = Car(r, 18), x = Car(r, 124);
+  E e = E::estDesconhecido;
+  if (s == 'F')
+    e = E::estRequerZ;
+  else if (x == 'N')
+    e = E::estRequerX;
+  else if (s == 'S')
+    e = E::estBloqueada;
+  else if (fsFechando)
+    e = E::estPagamento;
+  if (e == E::estDesconhecido && Copia(EnviaComando("5608"), 5, 2).find('S') != std::string::npos)
+    e = E::estPagamento;
+  if (e == E::estDesconhecido) {
+    const std::string v = EnviaComando("5606");
+    if (v.starts_with(".+06S")) {
+      if (Car(v, 6) == 'S')
+        e = E::estVenda;
+      else if (Car(v, 7) == 'S')
+        e = E::estRelatorio;
+    }
+  }
+  if (e == E::estDesconhecido && EnviaComando("5605").starts_with(".+05S")) e = E::estRelatorio;
+  if (e == E::estDesconhecido) e = E::estLivre;
+  estado_ = e;
+  return e;
+}
+
+bool TOrviECFQuattro::GetGavetaAberta() { return !EnviaComando("22").starts_with(".+G000"); }
+
+bool TOrviECFQuattro::GetPoucoPapel() { return Car(EnviaComando("23"), 6) == '5'; }
+
+std::string TOrviECFQuattro::GetNumVersao() {
+  if (fsNumVersao.empty()) {
+    const std::string r = EnviaComando("5604");
+    if (r.starts_with(".+04")) fsNumVersao = Copia(r, 5, 5);
+  }
+  return fsNumVersao;
+}
+
+void TOrviECFQuattro::Ativar() {
+  if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  TOrviECFClass::Ativar();
+  fsNumVersao.clear();
+  fsNumECF.clear();
+  fsNumCRO.clear();
+  modeloStr_ = "Quattro";
+  try {
+    Device()->Limpar();
+    Dorme(100);
+    if (GetNumVersao().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+}  // namespace devices::ecf

@@ -1,0 +1,640 @@
+// The Schalter driver's operations: one command each, answers read by position (from 1, the
+// leading ESC included); current firmware (above 3) and old firmware differ in some commands.
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "devices/ecf/schalter/schalter.h"
+#include "devices/ecf/util/texto.h"
+
+namespace devices::ecf {
+
+namespace sys = platform::sys;
+namespace txt = platform::util;
+using E = TOrviECFEstado;
+
+namespace {
+
+const std::string kStatusCurto = std::string("\xDF  ");
+const std::string kStatusLongo = std::string("\xE0  ");
+
+char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
+
+std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
+  return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
+}
+
+bool SoDigitos(const std::string& s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+long long Inteiro(const std::string& s) {
+  const std::string t = txt::Trim(s);
+  return SoDigitos(t) && t.size() <= 18 ? std::stoll(t) : 0;
+}
+
+// An amount field: the points dropped, the rest read with "," or "." as the decimal mark.
+double Valor(const std::string& s) {
+  std::string t = txt::Trim(s);
+  std::erase(t, '.');
+  return sys::StrToFloatDef(t, 0);
+}
+
+// k digits: zero-filled on the left, a longer number cut to its first k characters.
+std::string Z(int k, long long v) {
+  std::string d = std::to_string(v < 0 ? -v : v);
+  if (d.size() < static_cast<std::size_t>(k)) return std::string(k - d.size(), '0') + d;
+  return d.substr(0, static_cast<std::size_t>(k));
+}
+
+long long Centavos(double v) { return static_cast<long long>(sys::RoundABNT(v * 100, 0)); }
+
+std::string R(const std::string& s, std::size_t n) { return txt::PadRight(txt::LeftStr(s, n), n); }
+
+TDateTime Data(int dia, int mes, int aa) {
+  TDateTime t = 0;
+  sys::TryEncodeDate(aa < 50 ? 2000 + aa : 1900 + aa, mes, dia, t);
+  return t;
+}
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace
+
+std::string TOrviECFSchalter::Operador8() { return Texto(R(Operador, 8)); }
+
+// The texts inside a command go in the printer's code page; the command bytes around them
+// (0xD0, 0xE1 ...) are no text and are never converted.
+std::string TOrviECFSchalter::Texto(const std::string& t) { return CodificarPaginaDeCodigoECF(t); }
+
+const std::string& TOrviECFSchalter::DadosUsuario() {
+  if (fsDadosUsuario.empty()) {
+    const std::string s = Envia(kStatusCurto, 8);
+    const int usuario = static_cast<unsigned char>(Car(s, 4));
+    fsDadosUsuario = Envia("\xE5" + Z(2, usuario), 268, 60);
+  }
+  return fsDadosUsuario;
+}
+
+const std::string& TOrviECFSchalter::DadosLeituraX() {
+  if (fsDadosLeituraX.empty()) fsDadosLeituraX = Envia(std::string("\x12 "), 748, 5);
+  return fsDadosLeituraX;
+}
+
+// ---- readers ----
+
+TDateTime TOrviECFSchalter::GetDataHora() {
+  const std::string r = Envia(kStatusLongo, 73);
+  return Data(static_cast<int>(Inteiro(Copia(r, 23, 2))), static_cast<int>(Inteiro(Copia(r, 26, 2))),
+              static_cast<int>(Inteiro(Copia(r, 29, 2)))) +
+         (Inteiro(Copia(r, 17, 2)) * 3600 + Inteiro(Copia(r, 19, 2)) * 60 + Inteiro(Copia(r, 21, 2))) / 86400.0;
+}
+
+std::string TOrviECFSchalter::GetNumCupom() {
+  std::string r;
+  for (int i = 1;; ++i) {
+    try {
+      r = Envia(kStatusLongo, 73);
+      break;
+    } catch (const EOrviECFErro&) {
+      if (i >= 3) throw;
+    }
+  }
+  long long coo = Inteiro(Copia(r, 9, 6));
+  if (Car(r, 8) == '2' && GetEstado() != E::estVenda) --coo;
+  return Z(6, coo);
+}
+
+std::string TOrviECFSchalter::GetNumECF() {
+  if (fsNumECF.empty()) fsNumECF = Copia(Envia(kStatusLongo, 73), 4, 4);
+  return fsNumECF;
+}
+
+std::string TOrviECFSchalter::GetNumLoja() { return Copia(DadosUsuario(), 151, 4); }
+double TOrviECFSchalter::GetSubtotal() { return Valor(Copia(Envia(kStatusLongo, 73), 31, 21)); }
+std::string TOrviECFSchalter::GetCNPJ() { return Copia(DadosUsuario(), 161, 18); }
+std::string TOrviECFSchalter::GetIE() { return Copia(DadosUsuario(), 180, 15); }
+
+TDateTime TOrviECFSchalter::GetDataMovimento() {
+  try {
+    const std::string d = Copia(DadosLeituraX(), 8, 8);
+    if (d.size() == 8 && SoDigitos(d.substr(0, 2)) && SoDigitos(d.substr(3, 2)) && SoDigitos(d.substr(6, 2))) {
+      const TDateTime t =
+          Data(std::stoi(d.substr(0, 2)), std::stoi(d.substr(3, 2)), std::stoi(d.substr(6, 2)));
+      if (t != 0) return t;
+    }
+  } catch (const std::exception&) {
+  }
+  return std::floor(GetDataHora());
+}
+
+double TOrviECFSchalter::GetGrandeTotal() { return Valor(Copia(Envia(kStatusLongo, 73), 55, 18)); }
+std::string TOrviECFSchalter::GetNumCRO() { return Copia(DadosLeituraX(), 16, 4); }
+
+std::string TOrviECFSchalter::GetNumCRZ() {
+  try {
+    return Z(4, Inteiro(Copia(DadosLeituraX(), 4, 4)) - 1);
+  } catch (const std::exception&) {
+    return "0000";
+  }
+}
+
+double TOrviECFSchalter::GetVendaBruta() { return Valor(Copia(DadosLeituraX(), 101, 21)); }
+double TOrviECFSchalter::GetTotalAcrescimos() { return Valor(Copia(DadosLeituraX(), 80, 21)); }
+double TOrviECFSchalter::GetTotalCancelamentos() { return Valor(Copia(DadosLeituraX(), 38, 21)); }
+double TOrviECFSchalter::GetTotalDescontos() { return Valor(Copia(DadosLeituraX(), 59, 21)); }
+double TOrviECFSchalter::GetTotalSubstituicaoTributaria() { return Valor(Copia(DadosLeituraX(), 122, 18)); }
+double TOrviECFSchalter::GetTotalNaoTributado() { return Valor(Copia(DadosLeituraX(), 158, 18)); }
+double TOrviECFSchalter::GetTotalIsencao() { return Valor(Copia(DadosLeituraX(), 140, 18)); }
+std::string TOrviECFSchalter::GetNumCOOInicial() { return Copia(DadosLeituraX(), 20, 6); }
+
+int TOrviECFSchalter::GetNumUltItem() {
+  if (GetEstado() != E::estVenda) return 0;
+  return static_cast<int>(Inteiro(Copia(Envia(std::string("\xE8  "), 1), 6, 3)));
+}
+
+// ---- tables ----
+
+void TOrviECFSchalter::CarregaAliquotas() {
+  try {
+    TOrviECFClass::CarregaAliquotas();
+    TOrviECFAliquotas& lista = Aliquotas();
+    for (int i = 0; i <= 15; ++i) {
+      const std::string r = Envia("\xE1" + Z(2, i), 42);
+      const double aliquota = sys::StrToFloatDef(txt::Trim(Copia(r, 5, 5)), 0);
+      if (aliquota <= 0) continue;
+      auto a = std::make_unique<TOrviECFAliquota>();
+      a->Indice = Z(2, i);
+      a->Aliquota = aliquota;
+      a->Total = Valor(Copia(r, 11, 16));
+      if (Car(r, 4) == 'S') a->SetTipo('S');
+      lista.Add(std::move(a));
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::Aliquotas);
+    throw;
+  }
+}
+
+TOrviECFAliquota* TOrviECFSchalter::AchaICMSAliquota(std::string& texto) {
+  const char c = texto.empty() ? ' ' : texto[0];
+  const bool v3 = Versao() >= 3;
+  if (c == 'F') {
+    texto = v3 ? "16" : "12";
+    return nullptr;
+  }
+  if (c == 'I') {
+    texto = v3 ? "17" : "13";
+    return nullptr;
+  }
+  if (c == 'N') {
+    texto = v3 ? "18" : "14";
+    return nullptr;
+  }
+  if (c == 'T') {
+    std::string n = texto.substr(1, 2);
+    texto = "T" + std::string(n.size() < 2 ? 2 - n.size() : 0, '0') + n;
+  }
+  return TOrviECFClass::AchaICMSAliquota(texto);
+}
+
+void TOrviECFSchalter::ProgramaAliquota(double aliquota, char tipo, const std::string& posicao) {
+  const std::string taxa = Z(4, Centavos(aliquota));
+  tipo = static_cast<char>(std::toupper(static_cast<unsigned char>(tipo)));
+  const char letra = tipo == 'S' ? 'S' : 'T';
+  CarregaAliquotas();
+  const std::string p = txt::Trim(posicao);
+  long long pos = SoDigitos(p) ? Inteiro(p) : -1;
+  if (pos < 0 || pos > 15) {
+    pos = 0;
+    while (pos <= 15 && Aliquotas().AchaICMSIndice(Z(2, pos))) ++pos;
+    if (pos > 15) throw EOrviECFErro("Não há espaço para programar novas Aliquotas");
+  }
+  Envia("\"" + Z(2, pos) + std::string(1, letra) + taxa);
+  auto a = std::make_unique<TOrviECFAliquota>();
+  a->Indice = Z(2, pos);
+  a->Aliquota = aliquota;
+  a->SetTipo(letra);
+  Aliquotas().Add(std::move(a));
+}
+
+void TOrviECFSchalter::CarregaFormasPagamento() {
+  try {
+    TOrviECFClass::CarregaFormasPagamento();
+    TOrviECFFormasPagamento& lista = FormasPagamento();
+    if (Versao() <= 3) {
+      TOrviECFFormaPagamento* f = lista.New();
+      f->Indice = "00";
+      f->Descricao = "Dinheiro";
+      f->PermiteVinculado = false;
+      return;
+    }
+    for (int i = 0; i <= 19; ++i) {
+      const std::string r = Envia("\xE2" + Z(2, i), 48);
+      const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 6, 20)));
+      if (Car(r, 4) != 'S' || d.empty()) continue;
+      TOrviECFFormaPagamento* f = lista.New();
+      f->Indice = Z(2, i);
+      f->Descricao = d;
+      f->PermiteVinculado = Car(r, 5) == 'S';
+      f->Total = Valor(Copia(r, 27, 20));
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::FormasPagamento);
+    throw;
+  }
+}
+
+void TOrviECFSchalter::ProgramaFormaPagamento(std::string& descricao, bool permiteVinculado, const std::string& posicao) {
+  descricao = R(descricao, 20);
+  FormasPagamento();
+  const std::string p = txt::Trim(posicao);
+  long long pos = SoDigitos(p) ? Inteiro(p) : -1;
+  if (pos < 0 || pos > 19) {
+    pos = 0;
+    while (pos <= 19 && AchaFPGIndice(Z(2, pos))) ++pos;
+    if (pos > 19) throw EOrviECFErro("Não há espaço para programar novas Formas de Pagamento");
+  }
+  Envia("$" + Z(2, pos) + Texto(descricao));
+  TOrviECFFormaPagamento* f = FormasPagamento().New();
+  f->Indice = Z(2, pos);
+  f->Descricao = descricao;
+  f->PermiteVinculado = false;
+  if (permiteVinculado) {
+    std::string d = descricao;
+    ProgramaComprovanteNaoFiscal(d, "V" + Z(2, pos), "");
+    f = AchaFPGIndice(Z(2, pos));
+    if (f) f->PermiteVinculado = true;
+  }
+}
+
+void TOrviECFSchalter::CarregaComprovantesNaoFiscais() {
+  try {
+    TOrviECFClass::CarregaComprovantesNaoFiscais();
+    TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
+    for (int i = 0; i <= 19; ++i) {
+      const std::string r = Envia("\xE3" + Z(2, i), 124);
+      const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 5, 20)));
+      if (Car(r, 4) != 'S' || d.empty()) continue;
+      TOrviECFComprovanteNaoFiscal* c = lista.New();
+      c->Indice = Z(2, i);
+      c->Descricao = d;
+      c->PermiteVinculado = Car(r, 30) == 'S';
+      c->FormaPagamento = Copia(r, 31, 2);
+      c->Contador = static_cast<int>(Inteiro(Copia(r, 34, 6)));
+      c->Total = Valor(Copia(r, 48, 18));
+    }
+  } catch (...) {
+    DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
+    throw;
+  }
+}
+
+void TOrviECFSchalter::ProgramaComprovanteNaoFiscal(std::string& descricao, const std::string& tipoIn,
+                                                    const std::string& posicao) {
+  std::string tipo = txt::UpperCase(tipoIn);
+  descricao = R(descricao, 20);
+  int indice = -1;
+  if (tipo.empty()) {
+    tipo = "DAC";
+  } else if (SoDigitos(txt::Trim(tipo))) {
+    indice = static_cast<int>(Inteiro(tipo));
+  } else if (tipo.find('V') != std::string::npos) {
+    const std::string n = tipo.substr(tipo.find('V') + 1, 2);
+    if (!SoDigitos(n))
+      throw EOrviECFErro("A impressora " + ModeloStr() + " necessita como \r\nparâmetro o Indice de uma Forma de "
+                         "Pagamento para permitir \r\no Vinculado.\r\n\r\nExperimente passar para o parametro Tipo "
+                         "\r\no valor \"V01\" onde 01 é o indice da Forma de Pagamento a \r\nser usada para o Vinculo.");
+    indice = std::stoi(n);
+  }
+  TOrviECFFormaPagamento* fpg = nullptr;
+  if (indice >= 0) {
+    tipo = "V";
+    if (indice != 99) {
+      fpg = AchaFPGIndice(Z(2, indice));
+      if (!fpg) throw EOrviECFErro("Forma de Pagamento: " + Z(2, indice) + " não encontrada.");
+    }
+  }
+  std::string flags;
+  for (char l : std::string("DACPV")) flags += tipo.find(l) != std::string::npos ? "S" : "N";
+  ComprovantesNaoFiscais();
+  const std::string p = txt::Trim(posicao);
+  long long pos = SoDigitos(p) ? Inteiro(p) : -1;
+  if (pos < 0 || pos > 19) {
+    pos = 0;
+    while (pos <= 19 && AchaCNFIndice(Z(2, pos))) ++pos;
+    if (pos >= 20) throw EOrviECFErro("Não há espaço para programar novos Comprovantes não Fiscais");
+  }
+  if (indice > 0 && indice != 99) {
+    const std::string msg =
+        "Atenção. Você irá criar um vinculo entre:\r\nForma de Pagamento: " + (fpg ? fpg->Descricao : "") +
+        " e o \r\nComprovante não Fiscal: " + descricao +
+        "\r\n\r\nDessa maneira, toda vez que a Forma de Pagamento for utilizada, será OBRIGATÓRIA a emissao de um "
+        "Comprovante Não Fiscal Vinculado. (Consulte o manual da " +
+        ModeloStr() + ")\r\n\r\nContinua com a operação ?";
+    // Without a message service there is nobody to confirm: the link is not made.
+    if (!Mensagens || !Mensagens->Pergunta(msg))
+      throw EOrviECFErro("Programaçao de Comprovante não Fiscal cancelada");
+  }
+  const std::string ind = indice < 0 ? "-1" : Z(2, indice);
+  Envia("#" + Z(2, pos) + Texto(descricao) + std::string(20, ' ') + flags + ind);
+  TOrviECFComprovanteNaoFiscal* c = ComprovantesNaoFiscais().New();
+  c->Indice = Z(2, pos);
+  c->Descricao = descricao;
+  c->PermiteVinculado = flags[4] == 'S';
+  c->FormaPagamento = ind;
+}
+
+// ---- coupon ----
+
+void TOrviECFSchalter::AbreCupom() {
+  ZeraUltimaMsgPoucoPapel();
+  TOrviECFConsumidor& c = Consumidor();
+  const std::string doc = txt::Trim(c.Documento());
+  Envia("\x01\x92", 1, 10, true);
+  fsTotalPago = 0;
+  fsEmPagamento = false;
+  if (Versao() > 3) {
+    if (!doc.empty()) {
+      const int antes = TimeOut();
+      try {
+        SetTimeOut(1);
+        Envia("\x05  " + (doc.size() > 11 ? R(doc, 18) + std::string(11, ' ') : std::string(18, ' ') + R(doc, 11)));
+        SetTimeOut(antes);
+      } catch (const std::exception&) {
+        SetTimeOut(antes);
+        // The printer may still be busy with the refused command: wait until it answers again.
+        for (;;) {
+          try {
+            if (!GetNumCupom().empty() && GetEstado() != E::estDesconhecido) break;
+          } catch (const std::exception&) {
+          }
+          Dorme(200);
+        }
+      }
+    }
+    c.SetEnviado(!doc.empty() && txt::Trim(c.Nome()).empty() && txt::Trim(c.Endereco()).empty());
+  } else if (Versao() > 2.04) {
+    Envia("n" + R("Item  Codigo      Descricao", static_cast<std::size_t>(Colunas())));
+    Envia("n" + R("                    Qtd            Preco", static_cast<std::size_t>(Colunas())));
+  }
+  fsDadosLeituraX.clear();
+}
+
+void TOrviECFSchalter::VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF,
+                                 double qtd, double valorUnitario, double valorDescontoAcrescimo,
+                                 const std::string& unidade, const std::string& tipoDescontoAcrescimo,
+                                 const std::string& descontoAcrescimo, int) {
+  if (qtd > 99999) throw EOrviECFCMDInvalido("Quantidade deve ser inferior a 99999.");
+  if (valorDescontoAcrescimo > 0 && descontoAcrescimo == "A")
+    throw EOrviECFCMDInvalido("ECF " + ModeloStr() + " não permite Acréscimo por Item");
+  if (Versao() > 3) {
+    std::string q = sys::FloatToStr(qtd);
+    const char sep = sys::DefaultFormatSettings().DecimalSeparator;
+    if (q.size() > 7) {
+      const std::size_t p = q.find(sep);
+      const int casas = p == std::string::npos ? 0 : std::max(0, 7 - static_cast<int>(p + 1));
+      q = sys::FloatToStr(sys::RoundABNT(qtd, casas));
+    }
+    for (char& ch : q)
+      if (ch == sep) ch = ',';
+    if (q.size() < 7) q = std::string(7 - q.size(), '0') + q;
+    const std::string pu = sys::FloatToStr(valorUnitario);
+    const std::size_t pv = pu.find(sep);
+    const int casas = pv != std::string::npos && pu.size() - pv - 1 >= 3 ? 3 : 2;
+    Envia("\xD0" + std::string(4, ' ') + Texto(R(codigo, 13)) + " " + Texto(R(descricao, 62)) + q + "x" + R(unidade, 2) +
+          std::string(9, ' ') + std::to_string(casas) +
+          Z(9, static_cast<long long>(sys::RoundABNT(valorUnitario * std::pow(10.0, casas), 0))) + aliquotaECF);
+  } else {
+    auto direita = [](const std::string& s, std::size_t n) {
+      return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
+    };
+    Envia("\xD6" + Texto(R(codigo, 10)) + Texto(R(descricao, 48)) + direita(sys::FormatFloat("##,##0.00", qtd), 9) +
+          direita(sys::FormatFloat("###,##0.00", valorUnitario), 10) + Z(10, Centavos(qtd * valorUnitario)) +
+          aliquotaECF);
+  }
+  fsTotalPago = 0;
+  fsEmPagamento = false;
+  fsDadosLeituraX.clear();
+  if (valorDescontoAcrescimo > 0) {
+    const long long v = tipoDescontoAcrescimo == "%"
+                            ? static_cast<long long>(sys::RoundABNT(valorUnitario * qtd * valorDescontoAcrescimo, 0))
+                            : Centavos(valorDescontoAcrescimo);
+    Envia(std::string("\xD3\x03\x20\x00", 4) + std::string(65, ' ') + Z(9, v));
+  }
+}
+
+void TOrviECFSchalter::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
+  Envia(std::string("\xD1 "), 1, 0, true);
+  if (descontoAcrescimo < 0)
+    Envia(std::string("\xD9\x00\x00", 3) + R("Desconto:", 25) + Z(10, Centavos(std::fabs(descontoAcrescimo))), 1, 0,
+          true);
+  else if (descontoAcrescimo > 0)
+    Envia(std::string("\xD9\x01\x00", 3) + R("Acrescimo:", 25) + Z(10, Centavos(descontoAcrescimo)), 1, 0, true);
+  fsTotalPago = 0;
+  fsEmPagamento = true;
+}
+
+void TOrviECFSchalter::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                                       bool, int) {
+  const bool atual = Versao() > 3;
+  const std::string obs = atual ? txt::LeftStr(observacao, 48) : observacao;
+  if (atual)
+    Envia(std::string("\xD5\x00", 2) + static_cast<char>(obs.empty() ? 0 : 1) + std::string(1, '\0') +
+              std::string(10, ' ') + codFormaPagto + Z(10, Centavos(valor)),
+          1, 5, true);
+  else
+    Envia(std::string("\xD5\x00\x00\x00", 4) + std::string(12, ' ') + Z(10, Centavos(valor)), 1, 5, true);
+  fsTotalPago += valor;
+  fsEmPagamento = true;
+  fsDadosLeituraX.clear();
+  if (atual && !obs.empty()) Envia("n" + Texto(R(obs, static_cast<std::size_t>(Colunas()))), 1, 0, true);
+}
+
+void TOrviECFSchalter::FechaCupom(const std::string& observacao, int) {
+  std::vector<std::string> linhas = QuebraLinhas(observacao, Colunas());
+  if (linhas.size() > 8) linhas.resize(8);
+  if (!txt::Trim(observacao).empty())
+    for (const std::string& l : linhas) ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(l), "n");
+  Envia("\x06  " + Operador8(), 1, 10, true);
+  fsTotalPago = 0;
+  fsEmPagamento = false;
+  PulaLinhas(0);
+}
+
+void TOrviECFSchalter::CancelaCupom(int) {
+  const E e = GetEstado();
+  if (e == E::estVenda) {
+    Envia("\x07  " + Operador8() + "    ", 1, 15, true);
+  } else {
+    if (e == E::estPagamento) {
+      const double sub = GetSubtotal();
+      if (sub > 0 && sub > fsTotalPago) {
+        try {
+          TOrviECFFormaPagamento* f = AchaFPGDescricao("DINHEIRO", false, true);
+          if (!f && FormasPagamento().Count() > 0) f = FormasPagamento()[0];
+          if (f) EfetuaPagamento(f->Indice, sys::RoundABNT(sub - fsTotalPago, 2), "CUPOM SERA CANCELADO", false, 0);
+        } catch (const std::exception&) {
+        }
+      }
+      Envia("\x06  " + Operador8(), 1, 15, true);
+    }
+    Envia("\xC7  " + Operador8(), 1, 15, true);
+  }
+  fsDadosLeituraX.clear();
+  fsEmPagamento = false;
+  fsTotalPago = 0;
+  PulaLinhas(0);
+  FechaRelatorio();
+}
+
+void TOrviECFSchalter::CancelaItemVendido(int numItem) { Envia("\xD4" + Z(4, numItem) + std::string(30, ' ')); }
+
+void TOrviECFSchalter::AbreNaoFiscal(const std::string& cpfCnpj, const std::string&, const std::string&) {
+  ZeraUltimaMsgPoucoPapel();
+  Envia("\x01\x92", 1, 10, true);
+  Envia(std::string("\xDD "), 1, 5, true);
+  const std::string doc = txt::Trim(cpfCnpj);
+  if (!doc.empty()) {
+    fsTotalPago = 0;
+    fsEmPagamento = false;
+    Envia("\x05  " + (doc.size() > 11 ? R(doc, 18) + std::string(11, ' ') : std::string(18, ' ') + R(doc, 11)), 1, 5,
+          true);
+  }
+}
+
+void TOrviECFSchalter::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) {
+  Envia("\xD6" + Texto(R(obs, 78)) + Z(9, Centavos(valor)) + codCNF, 1, 5, true);
+}
+
+// ---- reports, readings, the rest ----
+
+void TOrviECFSchalter::AbreGaveta() {
+  Envia("\xFA  ", 1, 0, true);
+  Dorme(100);
+}
+
+void TOrviECFSchalter::LeituraX() {
+  Envia("\x14" + Operador8(), 1, 35, true);
+  PulaLinhas(0);
+}
+
+void TOrviECFSchalter::LeituraXSerial(std::vector<std::string>& linhas) {
+  linhas.clear();
+  for (const std::string& l : txt::SplitLines(DadosLeituraX())) linhas.push_back(l);
+}
+
+void TOrviECFSchalter::ReducaoZ(TDateTime) {
+  Envia("\x13" + Operador8(), 1, 45, true);
+  PulaLinhas(0);
+  fsDadosLeituraX.clear();
+  CancelaVinculadosPendentes();
+}
+
+void TOrviECFSchalter::AbreRelatorioGerencial(int) { Envia("\x10" + Operador8(), 1, 35, true); }
+
+void TOrviECFSchalter::LinhaRelatorioGerencial(const std::string& linha, int) {
+  ImprimirLinhaALinha(CodificarPaginaDeCodigoECF(linha), "n");
+}
+
+void TOrviECFSchalter::AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                                          const std::string& codComprovanteNaoFiscal, double valor) {
+  TOrviECFFormaPagamento* fpg = AchaFPGIndice(codFormaPagto);
+  if (!fpg) throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
+  TOrviECFComprovanteNaoFiscal* cnf = nullptr;
+  if (!codComprovanteNaoFiscal.empty()) {
+    cnf = AchaCNFIndice(codComprovanteNaoFiscal);
+    if (!cnf) throw EOrviECFErro("Comprovante NÃO Fiscal: " + codComprovanteNaoFiscal + " não cadastrado.");
+  } else {
+    cnf = AchaCNFFormaPagamento(fpg->Indice);
+    if (!cnf)
+      throw EOrviECFErro("Não existe nenhum Comprovante NÃO Fiscal  associado a Forma de Pagamento: " + fpg->Indice);
+  }
+  if (!cnf->PermiteVinculado)
+    throw EOrviECFErro("O Comprovante não Fiscal: " + cnf->Descricao + " não permite Cupom NÃO Fiscal Vinculado");
+  Envia("\x01\x92", 1, 10, true);
+  Envia("\xDE" + Z(6, Inteiro(coo)) + cnf->Indice + Z(9, Centavos(valor)), 1, 10, true);
+  fsDadosLeituraX.clear();
+}
+
+void TOrviECFSchalter::FechaRelatorio() {
+  const std::string s = Envia(kStatusCurto, 8, 0, true);
+  const char e = Car(s, 6);
+  if (e == 'Z' || e == 'z' || e == '|') {
+    Envia("\x06  " + Operador8(), 1, 10);
+    PulaLinhas(0);
+  }
+  fsDadosLeituraX.clear();
+}
+
+void TOrviECFSchalter::PulaLinhas(int numLinhas) {
+  Envia("\xEC" "1" + Z(2, numLinhas == 0 ? LinhasEntreCupons : numLinhas));
+}
+
+// Setting the printer's clock to the computer's is no daylight-saving change: refused.
+void TOrviECFSchalter::MudaHorarioVerao(bool) { ErroNaoImplementado("MudaHorarioVerao(EHorarioVerao: Boolean)"); }
+
+void TOrviECFSchalter::CorrigeEstadoErro(bool reducao) {
+  try {
+    CancelaVinculadosPendentes();
+  } catch (const std::exception&) {
+  }
+  TOrviECFClass::CorrigeEstadoErro(reducao);
+}
+
+void TOrviECFSchalter::CancelaVinculadosPendentes() {
+  if (Versao() > 3) {
+    for (int i = 0; i <= 29; ++i) {
+      const std::string r = Envia("\xE7" + Z(2, i), 67);
+      if (Car(r, 4) != 'S') continue;
+      double v = Valor(Copia(r, 8, 20));
+      if (v == 0) v = Valor(Copia(r, 29, 20));
+      CupomVinculado(Copia(r, 50, 6), Copia(r, 5, 2), "", v, {"** CANCELANDO VINCULO PENDENTE **"}, 1);
+      CancelaCupom(0);
+    }
+  }
+  fsDadosLeituraX.clear();
+}
+
+namespace {
+std::string DDMMYY(TDateTime d) { return sys::FormatDateTime("ddmmyy", d); }
+int Dias(TDateTime a, TDateTime b) { return static_cast<int>(std::fabs(std::floor(b) - std::floor(a))); }
+std::vector<std::string> LinhasDoRelatorio(const std::string& r) {
+  std::vector<std::string> v;
+  for (const std::string& l : txt::SplitLines(r)) v.push_back(l);
+  return v;
+}
+}  // namespace
+
+void TOrviECFSchalter::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
+  Envia(std::string("\x15\x01") + DDMMYY(dataInicial) + DDMMYY(dataFinal) + "00000000", 1,
+        Dias(dataInicial, dataFinal) + 40, true);
+}
+
+void TOrviECFSchalter::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
+  Envia(std::string("\x15\x02") + std::string(12, '0') + Z(4, reducaoInicial) + Z(4, reducaoFinal), 1,
+        reducaoFinal - reducaoInicial + 40, true);
+}
+
+void TOrviECFSchalter::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
+                                                  std::vector<std::string>& linhas, bool) {
+  linhas = LinhasDoRelatorio(Envia(std::string("\x15\x03") + DDMMYY(dataInicial) + DDMMYY(dataFinal) + "00000000", -1,
+                                   Dias(dataInicial, dataFinal) + 60));
+}
+
+void TOrviECFSchalter::LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal,
+                                                  std::vector<std::string>& linhas, bool) {
+  linhas = LinhasDoRelatorio(Envia(std::string("\x15\x04") + std::string(12, '0') + Z(4, reducaoInicial) +
+                                       Z(4, reducaoFinal),
+                                   -1, reducaoFinal - reducaoInicial + 60));
+}
+
+}  // namespace devices::ecf

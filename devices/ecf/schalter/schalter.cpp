@@ -1,0 +1,275 @@
+#include "schalter.h"
+
+#include <platform/device/device.h>
+#include <platform/device/deviceerror.h>
+#include <platform/device/portmap.h>
+#include <platform/sys/format.h>
+#include <platform/util/text.h>
+
+#include <chrono>
+#include <thread>
+
+namespace devices::ecf {
+
+namespace dev = platform::device;
+namespace sys = platform::sys;
+using E = TOrviECFEstado;
+
+namespace {
+
+constexpr char ESC = 0x1B, EOT = 0x04;
+const std::string kStatusCurto = std::string("\xDF  ");
+const std::string kStatusLongo = std::string("\xE0  ");
+const std::string kIdentificacao = std::string("\xE4  ");
+
+void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+unsigned char U(char c) { return static_cast<unsigned char>(c); }
+
+char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
+
+std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
+  return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
+}
+
+struct RestauraBytes {
+  int& b;
+  ~RestauraBytes() { b = 1; }
+};
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS, .Paridade = dev::TParity::pEven, .ModeloStr = "Schalter",
+                 .RFDID = "SC"};
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+std::string MensagemErroSchalter(int n, const std::string& modelo) {
+  const std::string c = std::to_string(n);
+  switch (n) {
+    case 0:
+    case 27: return "";
+    case 2: return "Impressora não responde.";
+    case 65: return "Comando não permitido com a Impressora EM VENDA.";
+    case 68: return "Cabeçalho de Venda já impresso";
+    case 69: return "Cabeçalho de Venda ainda não foi impresso";
+    case 70: return "Valor da venda do Item é inválido";
+    case 73:
+    case 118: return "Valor Total de Pagamentos\u201A inferior ao Total da Venda  Erro:(" + c + ")";
+    case 79: return "Checksum errado. Comando inválido";
+    case 80: return "A palavra \"TOTAL\" não pode ser enviada para a Impressora";
+    case 81: return "Papel próximo do fim.";
+    case 86: return "Nao houve nenhum pagamento. Impossível fechar o cupom.";
+    case 87: return "Cupom já totalizado";
+    case 88: return "Não é possível cancelar VENDA, pois ainda não foi iniciada.";
+    case 89: return "Comando incompleto";
+    case 90: return "Cupom ainda está aberto. Termine a venda primeiro, ou cancele-a.";
+    case 91: return "Impossivel cancelar. Ultimo documento não é um Cupom Fiscal.";
+    case 92:
+    case 94:
+    case 112: return "Aliquota nao programada  Erro:(" + c + ")";
+    case 99: return "Impressora em Intervenção Técnica";
+    case 100: return "Impressora em periodo de Venda. É necessário a impressão de uma REDUÇAO Z";
+    case 101: return "Comando permitido somente sob Intervenção Técnica";
+    case 102: return "Desconto Inválido, Item já possui desconto";
+    case 103: return "Número de linhas comerciais excedido (8)";
+    case 107: return "Comando inexistente";
+    case 108: return "Não houve fechamento do dia Efetue uma Redução Z";
+    case 110:
+    case 133: return "Data/Hora Inválida (" + c + ")";
+    case 111:
+    case 116:
+    case 147:
+      return "Somente é permitida a alteração da hora para mais ou menos uma hora, uma vez por dia e após a Redução Z. "
+             "(Horario de verão) Erro: (" + c + ")";
+    case 113:
+      return "Fechamento do dia anterior não foi realizado. Efetue uma REDUÇÃO Z para imprimir as Vendas de HOJE.";
+    case 114: return "Dia já foi fechado (REDUÇÃO Z). Impossível vender hoje Impressora bloqueada até amanha";
+    case 115: return "Dia já foi fechado REDUÇÃO Z já foi efetuada";
+    case 126: return "Comando fora da sequencia";
+    case 132: return "Houve uma queda de energia";
+    case 136:
+    case 141: return "Parâmetros de Venda de Produtos errados (" + c + ")";
+    case 137: return "Valor da Venda muito alto";
+    case 138:
+    case 148: return "Relógio fora de operação (" + c + "). Será necessária uma Intervenção Técnica.";
+    case 144: return "Cupom Vinculado Pendente. Utilize a rotina CorrigeEstadoErro";
+    case 146: return "Não há Cupom Vinculado pendente";
+    case 149: return "Nenhuma forma de pagamento foi programada";
+    default: return "Erro na impressora " + modelo + " (" + c + ")";
+  }
+}
+
+TOrviECFSchalter::TOrviECFSchalter(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSchalter()) {}
+
+std::string TOrviECFSchalter::MontaComando(const std::string& cmd) {
+  if (cmd.empty()) return "";
+  if (cmd[0] == 'n') return std::string(1, ESC) + cmd + "\r";
+  const std::string q = std::string(1, ESC) + "f" + cmd;
+  int soma = 0;
+  for (char c : q) soma += U(c);
+  while (soma > 256) soma -= 256;
+  return q + static_cast<char>((256 - soma) & 0xFF);
+}
+
+std::string TOrviECFSchalter::EnviaComando_ECF(const std::string& cmd) {
+  RestauraBytes restaura{fsBytesResp};
+  ComandoEnviado.clear();
+  RespostaComando.clear();
+  const std::string quadro = MontaComando(cmd);
+  dev::TOrviDevice* d = Device();
+  d->SetDeadLockTimeOut(2000);
+  while (ComandoEnviado.empty()) {
+    d->Limpar();
+    if (TransmiteComando(quadro)) ComandoEnviado = quadro;
+  }
+  Dorme(20);
+  LeResposta();
+  const std::string r = RespostaComando;
+  int codigo = 0;
+  if (fsBytesResp >= 0)
+    codigo = r.empty() ? 0 : U(r[0]);
+  else
+    codigo = r.size() == 1 ? U(r[0]) : 0;
+  std::string erro;
+  if (codigo == ESC) {
+    if (r.size() < 4 || MontaComando(r.substr(2, r.size() - 3)) != r) erro = "CheckSum do Retorno não é válido.";
+  } else {
+    erro = MensagemErroSchalter(codigo, ModeloStr());
+  }
+  if (!erro.empty()) {
+    if (codigo == 81) {
+      DoOnErrorSemPapel();
+      return r;
+    }
+    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + erro);
+  }
+  if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
+  return r;
+}
+
+bool TOrviECFSchalter::VerificaFimLeitura(std::string& r, TDateTime&) {
+  if (fsBytesResp == -1) {
+    const std::size_t n = r.size();
+    bool fim = n > 0 && r.substr(n >= 3 ? n - 3 : 0).find(EOT) != std::string::npos && Device()->BytesParaLer() == 0;
+    if (!fim) Dorme(100);
+    return fim;
+  }
+  if (static_cast<int>(r.size()) >= fsBytesResp) return true;
+  if (fsBytesResp != 1 && r.size() == 1 && r[0] != ESC) {
+    AguardaImpressao = false;
+    return true;
+  }
+  return false;
+}
+
+bool TOrviECFSchalter::VerificaFimImpressao(TDateTime&) {
+  if (!EmLinha(1)) {
+    Dorme(100);
+    return false;
+  }
+  RestauraBytes restaura{fsBytesResp};
+  fsBytesResp = 8;
+  dev::TOrviDevice* d = Device();
+  try {
+    d->Limpar();
+    d->EnviaString(MontaComando(kStatusCurto));
+  } catch (const std::exception&) {
+  }
+  Dorme(100);
+  std::string b;
+  TDateTime t = 0;
+  for (int i = 0; i < 10 && !VerificaFimLeitura(b, t); ++i) {
+    try {
+      b += d->LeString(100);
+    } catch (const std::exception&) {
+    }
+  }
+  const bool aguarda = AguardaImpressao;
+  const bool fim = VerificaFimLeitura(b, t);
+  AguardaImpressao = aguarda;
+  return fim;
+}
+
+std::string TOrviECFSchalter::Envia(const std::string& cmd, int bytesResp, int timeOut, bool aguarda) {
+  fsBytesResp = bytesResp;
+  if (aguarda) AguardaImpressao = true;
+  return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
+}
+
+TOrviECFEstado TOrviECFSchalter::GetEstado() {
+  if (!Ativo()) {
+    estado_ = E::estNaoInicializada;
+    return estado_;
+  }
+  if (fsEmPagamento) {
+    estado_ = E::estPagamento;
+    return estado_;
+  }
+  const std::string r = Envia(kStatusCurto, 8);
+  E e;
+  switch (Car(r, 6)) {
+    case 'A':
+    case 'Z': e = E::estVenda; break;
+    case 'c': e = E::estDesconhecido; break;
+    case 'q': e = E::estRequerZ; break;
+    case 's': e = E::estBloqueada; break;
+    case 'z': e = E::estRelatorio; break;
+    case '{':
+    case '|': e = E::estPagamento; break;
+    default: e = E::estLivre;
+  }
+  if (e == E::estVenda && Car(Envia(kStatusLongo, 73), 8) == '0') e = E::estNaoFiscal;
+  estado_ = e;
+  return e;
+}
+
+bool TOrviECFSchalter::GetGavetaAberta() { return (U(Car(Envia(kStatusCurto, 8), 7)) & 8) != 0; }
+
+bool TOrviECFSchalter::GetPoucoPapel() { return (U(Car(Envia(kStatusCurto, 8), 7)) & 2) != 0; }
+
+std::string TOrviECFSchalter::GetNumVersao() {
+  if (fsNumVersao.empty()) {
+    try {
+      const std::string r = Envia(kIdentificacao, 53);
+      if (r.starts_with("\x1B" "f\xE4")) fsNumVersao = Copia(r, 31, 4);
+    } catch (const EOrviECFErro&) {
+      fsNumVersao = "2.04";
+    }
+    const char sep = sys::DefaultFormatSettings().DecimalSeparator;
+    for (char& c : fsNumVersao)
+      if (c == ',' || c == '.') c = sep;
+  }
+  return fsNumVersao;
+}
+
+double TOrviECFSchalter::Versao() { return sys::StrToFloatDef(GetNumVersao(), 0); }
+
+std::string TOrviECFSchalter::GetNumSerie() {
+  return platform::util::Trim(Copia(Envia(kIdentificacao, 53), 36, 10));
+}
+
+void TOrviECFSchalter::Ativar() {
+  if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
+    throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
+  Device()->SetHandShake(dev::THandShake::hsRTS_CTS);
+  TOrviECFClass::Ativar();
+  fsNumVersao.clear();
+  fsNumECF.clear();
+  fsDadosUsuario.clear();
+  fsDadosLeituraX.clear();
+  fsBytesResp = 1;
+  try {
+    if (GetNumSerie().empty()) throw EOrviECFNaoInicializado("Erro inicializando a impressora " + ModeloStr());
+  } catch (...) {
+    Desativar();
+    throw;
+  }
+}
+
+}  // namespace devices::ecf

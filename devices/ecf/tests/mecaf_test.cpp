@@ -1,0 +1,31 @@
+// The Mecaf refusal texts (spelled as the printer's maker spells them) and the folding of texts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "devices/ecf/mecaf/mecaf.h"
+
+namespace devices::ecf {
+namespace {
+
+TEST(MecafErros, RefusalCodes) {
+  struct Caso {
+    int codigo;
+    std::string texto;
+  };
+  for (const Caso& c : std::vector<Caso>{{22, "Necessário abrir cupom"},
+                                         {5, "Campo deve iniciar com `@\u00B4, `&\u00B4 ou `%\u00B4"},
+                                         {14, "A situação tributária deve iniciar com `T\u00B4, `F\u00B4,`I\u00B4 ou \u00B4N\u00B4"},
+                                         {33, "Detectado falta de papel"},
+                                         {0, "Erro retornado pelo ECF: 0"},
+                                         {51, "Erro retornado pelo ECF: 51"}})
+    EXPECT_EQ(MensagemErroMecaf(c.codigo), c.texto) << c.codigo;
+}
+
+TEST(MecafTexto, FoldsAccentsAndControlBytes) {
+  EXPECT_EQ(TOrviECFMecaf::Dobra("Açúcar\tÀ\n"), "Acucar A\n");
+}
+
+}  // namespace
+}  // namespace devices::ecf

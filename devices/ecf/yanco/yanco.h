@@ -1,0 +1,117 @@
+#pragma once
+// TOrviECFYanco: Yanco fiscal printers. A command is STX + a 4-digit sequence + text + ETX +
+// the 16-bit sum of STX to ETX, high byte first; the printer acknowledges it with 0x14 and
+// answers STX, the sequence, two characters, the data, ETX and the sum. The amount paid is
+// kept in the state file OrviECFYanco.ini, since the printer does not report it. The ASCII
+// sequence field does not fit the engine's sequence byte, so only the model row is a
+// description.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "devices/ecf/protocol/ecfprotocolo.h"
+
+namespace devices::ecf {
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloYanco();
+
+// The message of a result code ("" for "00").
+std::string MensagemErroYanco(const std::string& codigo);
+
+class TOrviECFYanco : public TOrviECFProtocoloClass {
+ public:
+  explicit TOrviECFYanco(platform::device::TOrviDevice* device);
+
+  std::string MontaFrame(const std::string& cmd);
+  int Seq() const { return fsSEQ; }
+  void SetSeq(int v) { fsSEQ = v; }
+  // The state file (default OrviECFYanco.ini in the program folder); naming another reads it.
+  const std::string& NomeArqINI() const { return fsININame; }
+  void SetNomeArqINI(const std::string& v);
+  void GravaTotalPago(double valor);
+
+  void Ativar() override;
+  std::string EnviaComando_ECF(const std::string& cmd) override;
+  bool VerificaFimLeitura(std::string& retorno, TDateTime& tempoLimite) override;
+  double GetTotalPago() override { return fsTotalPago; }
+  TOrviECFEstado GetEstado() override;
+  bool GetGavetaAberta() override;
+  bool GetPoucoPapel() override;
+
+  // Readers (operacoes_yanco.cpp).
+  TDateTime GetDataHora() override;
+  std::string GetNumCupom() override;
+  std::string GetNumECF() override;
+  std::string GetNumSerie() override;
+  std::string GetNumVersao() override;
+  double GetSubtotal() override;
+  std::string GetCNPJ() override;
+  std::string GetIE() override;
+  TDateTime GetDataMovimento() override;
+  double GetGrandeTotal() override;
+  std::string GetNumCRO() override;
+  std::string GetNumCRZ() override;
+  double GetVendaBruta() override;
+  double GetTotalAcrescimos() override;
+  double GetTotalCancelamentos() override;
+  double GetTotalDescontos() override;
+  double GetTotalSubstituicaoTributaria() override;
+  double GetTotalNaoTributado() override;
+  double GetTotalIsencao() override;
+  bool GetHorarioVerao() override;
+  bool GetChequePronto() override { return false; }
+
+  // Tables.
+  void CarregaAliquotas() override;
+  void LerTotaisAliquota() override;
+  TOrviECFAliquota* AchaICMSAliquota(double aliquota, char tipo = ' ') override {
+    return TOrviECFClass::AchaICMSAliquota(aliquota, tipo);
+  }
+  TOrviECFAliquota* AchaICMSAliquota(std::string& aliquotaICMS) override;
+  void CarregaFormasPagamento() override;
+
+  // Coupon, reports and the rest.
+  void AbreCupom() override;
+  void VendeItem(const std::string& codigo, const std::string& descricao, const std::string& aliquotaECF, double qtd,
+                 double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
+                 const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
+                 int codDepartamento) override;
+  void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
+  void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
+                       bool imprimeVinculado, int codMeioPagamento) override;
+  void FechaCupom(const std::string& observacao, int indiceBMP) override;
+  void CancelaCupom(int numCOOCancelar) override;
+  void CancelaItemVendido(int numItem) override;
+  void AbreGaveta() override;
+  void LeituraX() override;
+  void ReducaoZ(TDateTime dataHora) override;
+  void AbreRelatorioGerencial(int indice) override;
+  void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
+  void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
+                          const std::string& codComprovanteNaoFiscal, double valor) override;
+  void LinhaCupomVinculado(const std::string& linha) override;
+  void FechaRelatorio() override;
+  void CancelaImpressaoCheque() override {}
+  void MudaHorarioVerao() override;
+  void MudaHorarioVerao(bool entrando) override;
+  void LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool simplificada) override;
+  void LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool simplificada) override;
+  void LeituraMemoriaFiscalSerial(int reducaoInicial, int reducaoFinal, std::vector<std::string>& linhas,
+                                  bool simplificada) override;
+  void IdentificaOperador(const std::string& nome) override;
+
+ private:
+  std::string Envia(const std::string& cmd, int timeOut = 0);
+  double Registro(int n);
+  std::string RegistroTexto(int n);
+  std::string Operador13();
+
+  std::string fsNumVersao, fsNumECF, fsNumCRO, fsNumCRZ;
+  bool fsEmPagamento = false, fsEmVenda = false;
+  int fsSEQ = 0, fsNumItem = 1;
+  std::string fsININame;
+  double fsTotalPago = 0;
+  bool fsRespostaInvalida = false;  // an answer with a wrong sum was dropped while reading
+};
+
+}  // namespace devices::ecf
