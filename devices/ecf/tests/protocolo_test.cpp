@@ -3504,6 +3504,9 @@ std::vector<Linha> LinhasUrano() {
                  d.CancelaCupom(0);
                }),
                UrTroca("23XXXXX", "v") + UrTroca("081MARIA   XXXXX") + UrTroca("23XXXXX", "v")}},
+  };
+}
+
 // NCR 7167/7197: SOH, sequence, code, length, parameters each ended by "\" and an 8-bit sum;
 // the printer acknowledges the frame and the answer is asked for with ENQ. The builder
 // numbers the frames as the printer does, from the number the synchronisation gave.
