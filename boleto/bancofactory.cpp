@@ -22,6 +22,7 @@
 #include "boleto/banks/sofisasantander/bancosofisasantander.h"
 #include "boleto/banks/hsbc/bancohsbc.h"
 #include "boleto/banks/safra/bancosafra.h"
+#include "boleto/banks/pine/bancopine.h"
 
 namespace boleto {
 
@@ -65,6 +66,10 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoHSBC>(owner);
         case TOrviClasseLayout::Safra:
             return std::make_unique<TOrviBancoSafra>(owner);
+        case TOrviClasseLayout::Pine:
+            return std::make_unique<TOrviBancoPine>(owner);
+        case TOrviClasseLayout::PineBradesco:
+            return std::make_unique<TOrviBancoPineBradesco>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -22,6 +22,7 @@
 #include "boleto/banks/santander/registros240.h"
 #include "boleto/banks/santander/registros400.h"
 #include "boleto/banks/sofisasantander/registros400.h"
+#include "boleto/banks/pine/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -110,9 +111,9 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 7, .carteira = 3, .numeroDocumento = 10},
     {.tipo = cobUniprimeNortePR, .nomeClasse = "TOrviBancoSisprime", .numero = 84, .digito = 1, .nome = "SISPRIME",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
-    {.tipo = cobBancoPine, .nomeClasse = "TOrviBancoPine", .numero = 643, .digito = 2, .nome = "Pine", .conta = 6,
+    {.tipo = cobBancoPine, .nomeClasse = "TOrviBancoPine", .classe = TOrviClasseLayout::Pine, .numero = 643, .digito = 2, .nome = "Pine", .conta = 6,
      .carteira = 3},
-    {.tipo = cobBancoPineBradesco, .nomeClasse = "TOrviBancoPineBradesco", .numero = 237, .digito = 2,
+    {.tipo = cobBancoPineBradesco, .nomeClasse = "TOrviBancoPineBradesco", .classe = TOrviClasseLayout::PineBradesco, .numero = 237, .digito = 2,
      .nome = "Bradesco", .nossoNumero = 11, .conta = 6, .carteira = 2, .correspondente = 643},
     {.tipo = cobUnicredSC, .nomeClasse = "TOrviBancoUnicredSC", .numero = 237, .digito = 2, .nome = "BRADESCO",
      .nossoNumero = 11, .conta = 7, .carteira = 3, .codParametroMovimento = "MX", .moduloFinal = 7},
@@ -317,6 +318,13 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::safra400::kHeader,
         &detail::safra400::kDetalhe,
         &detail::safra400::kTrailer,
+        &detail::pine400::kHeader,
+        &detail::pine400::kDetalhe,
+        &detail::pine400::kMensagens,
+        &detail::pine400::kNFe,
+        &detail::pine400::kAvalista,
+        &detail::pine400::kRetornoHeader,
+        &detail::pine400::kRetornoDetalhe,
     };
     return kRegistros;
 }

@@ -1146,6 +1146,52 @@ std::vector<std::string> Conferir(const Registro& r, std::string_view linha) {
     return erros;
 }
 
+// ---- Banco Pine CNAB 400 (also for titles collected through Bradesco) ----
+constexpr CampoPublicado kPineH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código da empresa"},           {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "643"},                  {80, 15, Fixo, "nome do banco", "BANCO PINE     "},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kPine1[] = {
+    {1, 1, Fixo, "tipo", "1"},               {2, 2, Numero, "tipo de inscrição"},    {4, 14, Numero, "inscrição"},
+    {18, 20, Texto, "código da empresa"},    {38, 25, Texto, "uso da empresa"},      {63, 27, Texto, "nosso número"},
+    {90, 1, Numero, "tipo de multa"},        {91, 13, Numero, "multa"},              {104, 2, Numero, "dias de multa"},
+    {106, 2, Brancos, "brancos"},            {108, 1, Texto, "emissão"},             {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "seu número"},          {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},
+    {140, 3, Numero, "banco"},               {143, 5, Zeros, "agência cobradora"},   {148, 2, Numero, "espécie"},
+    {150, 1, Texto, "aceite"},               {151, 6, Data6, "emissão"},             {157, 2, Numero, "instrução 1"},
+    {159, 2, Numero, "instrução 2"},         {161, 13, Numero, "juros"},             {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},           {193, 13, Numero, "IOF"},               {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"},   {221, 14, Numero, "CPF/CNPJ"},          {235, 30, Texto, "nome"},
+    {265, 10, Brancos, "brancos"},           {275, 40, Texto, "endereço"},           {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},                 {335, 15, Texto, "cidade"},             {350, 2, Texto, "UF"},
+    {352, 40, Texto, "mensagem ou avalista"}, {392, 2, Numero, "dias de protesto"},  {394, 1, Fixo, "moeda", "0"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kPine2[] = {
+    {1, 2, Fixo, "tipo", "20"}, {3, 345, Texto, "mensagens"}, {348, 47, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kPine4[] = {
+    {1, 1, Fixo, "tipo", "4"},
+    {2, 15, Texto, "NF-e 1"},   {17, 13, Numero, "valor 1"},  {30, 8, Numero, "emissão 1"},  {38, 44, Numero, "chave 1"},
+    {82, 15, Texto, "NF-e 2"},  {97, 13, Numero, "valor 2"},  {110, 8, Numero, "emissão 2"}, {118, 44, Numero, "chave 2"},
+    {162, 15, Texto, "NF-e 3"}, {177, 13, Numero, "valor 3"}, {190, 8, Numero, "emissão 3"}, {198, 44, Numero, "chave 3"},
+    {242, 153, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kPine5[] = {
+    {1, 1, Fixo, "tipo", "5"},        {2, 120, Brancos, "brancos"},   {122, 2, Numero, "tipo de inscrição"},
+    {124, 14, Numero, "inscrição"},   {138, 40, Texto, "endereço"},   {178, 12, Texto, "bairro"},
+    {190, 8, Numero, "CEP"},          {198, 15, Texto, "cidade"},     {213, 2, Texto, "UF"},
+    {215, 180, Brancos, "brancos"},   {395, 6, Numero, "sequência"},
+};
+const Tabela kPine400[] = {
+    {"0", {"header", kPineH400, 400}}, {"1", {"tipo 1", kPine1, 400}}, {"20", {"tipo 2", kPine2, 400}},
+    {"4", {"tipo 4", kPine4, 400}},    {"5", {"tipo 5", kPine5, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -1224,7 +1270,9 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
-                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),
+                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"},
+                                           Golden{"pine_remessa400.rem", kPine400, 400, "643"},
+                                           Golden{"pinebradesco_remessa400.rem", kPine400, 400, "643"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
