@@ -23,6 +23,7 @@
 #include "boleto/banks/hsbc/bancohsbc.h"
 #include "boleto/banks/safra/bancosafra.h"
 #include "boleto/banks/pine/bancopine.h"
+#include "boleto/banks/alfa/bancoalfa.h"
 
 namespace boleto {
 
@@ -70,6 +71,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoPine>(owner);
         case TOrviClasseLayout::PineBradesco:
             return std::make_unique<TOrviBancoPineBradesco>(owner);
+        case TOrviClasseLayout::Alfa:
+            return std::make_unique<TOrviBancoAlfa>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

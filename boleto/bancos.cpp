@@ -23,6 +23,7 @@
 #include "boleto/banks/santander/registros400.h"
 #include "boleto/banks/sofisasantander/registros400.h"
 #include "boleto/banks/pine/registros400.h"
+#include "boleto/banks/alfa/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -117,7 +118,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "Bradesco", .nossoNumero = 11, .conta = 6, .carteira = 2, .correspondente = 643},
     {.tipo = cobUnicredSC, .nomeClasse = "TOrviBancoUnicredSC", .numero = 237, .digito = 2, .nome = "BRADESCO",
      .nossoNumero = 11, .conta = 7, .carteira = 3, .codParametroMovimento = "MX", .moduloFinal = 7},
-    {.tipo = cobBancoAlfa, .nomeClasse = "TOrviBancoAlfa", .numero = 25, .digito = 2, .nome = "BANCO ALFA S.A.",
+    {.tipo = cobBancoAlfa, .nomeClasse = "TOrviBancoAlfa", .classe = TOrviClasseLayout::Alfa, .numero = 25, .digito = 2, .nome = "BANCO ALFA S.A.",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .codParametroMovimento = "32", .moduloFinal = 7},
     {.tipo = cobBancoDoBrasilAPI, .nomeClasse = "TOrviBancoBrasil", .classe = TOrviClasseLayout::Brasil, .numero = 1,
      .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
@@ -325,6 +326,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::pine400::kAvalista,
         &detail::pine400::kRetornoHeader,
         &detail::pine400::kRetornoDetalhe,
+        &detail::alfa400::kDetalhe,
+        &detail::alfa400::kMensagens,
     };
     return kRegistros;
 }

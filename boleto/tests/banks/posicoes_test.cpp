@@ -1192,6 +1192,34 @@ const Tabela kPine400[] = {
     {"4", {"tipo 4", kPine4, 400}},    {"5", {"tipo 5", kPine5, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banco Alfa CNAB 400: records 1 and 2 on the common header and trailer ----
+constexpr CampoPublicado kAlfa1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 19, Brancos, "brancos"},           {21, 1, Fixo, "zero", "0"},
+    {22, 3, Numero, "carteira"},            {25, 5, Numero, "agência"},            {30, 7, Numero, "conta"},
+    {37, 1, Numero, "dígito"},              {38, 25, Texto, "uso da empresa"},     {63, 3, Fixo, "banco", "025"},
+    {66, 5, Zeros, "zeros"},                {71, 11, Numero, "nosso número"},      {82, 1, Numero, "dígito"},
+    {83, 10, Numero, "desconto por dia"},   {93, 1, Numero, "emissão"},            {94, 1, Brancos, "branco"},
+    {95, 10, Texto, "operação"},            {105, 4, Brancos, "brancos"},          {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},          {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},
+    {140, 8, Zeros, "banco e agência"},     {148, 2, Numero, "espécie"},           {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},             {157, 4, Numero, "instruções"},        {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},       {180, 13, Numero, "desconto"},         {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},        {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},               {275, 40, Texto, "endereço"},          {315, 12, Brancos, "brancos"},
+    {327, 8, Numero, "CEP"},                {335, 15, Numero, "avalista CPF/CNPJ"}, {350, 2, Brancos, "brancos"},
+    {352, 43, Texto, "avalista"},           {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kAlfa2[] = {
+    {1, 1, Fixo, "tipo", "2"},          {2, 320, Texto, "mensagens"},   {322, 45, Brancos, "brancos"},
+    {367, 3, Numero, "carteira"},       {370, 5, Numero, "agência"},    {375, 7, Numero, "conta"},
+    {382, 1, Numero, "dígito"},         {383, 11, Numero, "nosso número"}, {394, 1, Numero, "dígito"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kAlfa400[] = {
+    {"0", {"header", kH400, 400}}, {"1", {"tipo 1", kAlfa1, 400}}, {"2", {"tipo 2", kAlfa2, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -1272,7 +1300,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
                                            Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"},
                                            Golden{"pine_remessa400.rem", kPine400, 400, "643"},
-                                           Golden{"pinebradesco_remessa400.rem", kPine400, 400, "643"}),
+                                           Golden{"pinebradesco_remessa400.rem", kPine400, 400, "643"},
+                                           Golden{"alfa_remessa400.rem", kAlfa400, 400, "025"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

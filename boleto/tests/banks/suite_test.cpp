@@ -77,6 +77,8 @@ const Completo kCompletos[] = {
     // Pine's files for both: the number in 63-72, the credit date in 386-391; no CNAB 240 of their own.
     {cobBancoPine, "Pine", "109", false, {"", "4567", '1', 63, 10, 386, 0, 38, 25}, "", false},
     {cobBancoPineBradesco, "PineBradesco", "09", false, {"643", "4567", '1', 63, 10, 386, 0, 38, 25}, "643", false},
+    // The base reader with the common positions; no CNAB 240 of its own.
+    {cobBancoAlfa, "Alfa", "09", false, kRetornoComum, "", false},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
