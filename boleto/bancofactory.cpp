@@ -24,6 +24,7 @@
 #include "boleto/banks/safra/bancosafra.h"
 #include "boleto/banks/pine/bancopine.h"
 #include "boleto/banks/alfa/bancoalfa.h"
+#include "boleto/banks/c6/bancoc6.h"
 
 namespace boleto {
 
@@ -73,6 +74,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoPineBradesco>(owner);
         case TOrviClasseLayout::Alfa:
             return std::make_unique<TOrviBancoAlfa>(owner);
+        case TOrviClasseLayout::C6:
+            return std::make_unique<TOrviBancoC6>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

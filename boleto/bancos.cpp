@@ -24,6 +24,7 @@
 #include "boleto/banks/sofisasantander/registros400.h"
 #include "boleto/banks/pine/registros400.h"
 #include "boleto/banks/alfa/registros400.h"
+#include "boleto/banks/c6/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -131,7 +132,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .numero = 274, .digito = 7, .nome = "MONEYPLUS", .nossoNumero = 11, .conta = 7, .carteira = 2,
      .versaoArquivo = 84, .versaoLote = 42, .codParametroMovimento = "MX", .moduloInicial = 2, .moduloFinal = 7,
      .densidade = "06250"},
-    {.tipo = cobBancoC6, .nomeClasse = "TOrviBancoC6", .numero = 336, .nome = "C6BANK", .conta = 11, .carteira = 2,
+    {.tipo = cobBancoC6, .nomeClasse = "TOrviBancoC6", .classe = TOrviClasseLayout::C6, .numero = 336, .nome = "C6BANK", .conta = 11, .carteira = 2,
      .versaoArquivo = 22, .moraAceitos = "01", .moduloInicial = 2, .moduloFinal = 7},
     {.tipo = cobBancoRendimento, .nomeClasse = "TOrviBancoRendimento", .numero = 633, .digito = 2,
      .nome = "RENDIMENTO", .nossoNumero = 11, .conta = 7, .carteira = 2},
@@ -328,6 +329,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::pine400::kRetornoDetalhe,
         &detail::alfa400::kDetalhe,
         &detail::alfa400::kMensagens,
+        &detail::c6400::kHeader,
+        &detail::c6400::kDetalhe,
+        &detail::c6400::kMensagens,
     };
     return kRegistros;
 }
