@@ -25,6 +25,7 @@
 #include "boleto/banks/pine/bancopine.h"
 #include "boleto/banks/alfa/bancoalfa.h"
 #include "boleto/banks/c6/bancoc6.h"
+#include "boleto/banks/rendimento/bancorendimento.h"
 
 namespace boleto {
 
@@ -76,6 +77,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoAlfa>(owner);
         case TOrviClasseLayout::C6:
             return std::make_unique<TOrviBancoC6>(owner);
+        case TOrviClasseLayout::Rendimento:
+            return std::make_unique<TOrviBancoRendimento>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -25,6 +25,7 @@
 #include "boleto/banks/pine/registros400.h"
 #include "boleto/banks/alfa/registros400.h"
 #include "boleto/banks/c6/registros400.h"
+#include "boleto/banks/rendimento/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -134,7 +135,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .densidade = "06250"},
     {.tipo = cobBancoC6, .nomeClasse = "TOrviBancoC6", .classe = TOrviClasseLayout::C6, .numero = 336, .nome = "C6BANK", .conta = 11, .carteira = 2,
      .versaoArquivo = 22, .moraAceitos = "01", .moduloInicial = 2, .moduloFinal = 7},
-    {.tipo = cobBancoRendimento, .nomeClasse = "TOrviBancoRendimento", .numero = 633, .digito = 2,
+    {.tipo = cobBancoRendimento, .nomeClasse = "TOrviBancoRendimento", .classe = TOrviClasseLayout::Rendimento, .numero = 633, .digito = 2,
      .nome = "RENDIMENTO", .nossoNumero = 11, .conta = 7, .carteira = 2},
     {.tipo = cobBancoInter, .nomeClasse = "TOrviBancoInter", .numero = 77, .digito = 9, .nome = "INTER",
      .nossoNumero = 11, .conta = 9, .carteira = 3, .moraAceitos = "012"},
@@ -332,6 +333,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::c6400::kHeader,
         &detail::c6400::kDetalhe,
         &detail::c6400::kMensagens,
+        &detail::rendimento400::kHeader,
+        &detail::rendimento400::kDetalhe,
+        &detail::rendimento400::kMensagens,
     };
     return kRegistros;
 }

@@ -1275,6 +1275,39 @@ const Tabela kC6400[] = {
     {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banco Rendimento CNAB 400: header, type 1 (7-digit sequence), type 20 ----
+constexpr CampoPublicado kRendimentoH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 14, Numero, "código da empresa"},          {41, 6, Brancos, "brancos"},
+    {47, 30, Texto, "nome da empresa"},             {77, 3, Fixo, "banco", "633"},
+    {80, 15, Fixo, "nome do banco", "RENDIMENTO     "}, {95, 6, Data6, "data de gravação"},
+    {101, 294, Brancos, "brancos"},                 {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kRendimento1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "tipo de inscrição"},   {4, 14, Numero, "inscrição"},
+    {18, 14, Numero, "código da empresa"},  {32, 31, Brancos, "brancos"},          {63, 11, Zeros, "zeros"},
+    {74, 16, Brancos, "brancos"},           {90, 1, Numero, "código da multa"},    {91, 13, Numero, "multa"},
+    {104, 2, Fixo, "dias de multa", "01"},  {106, 2, Brancos, "brancos"},          {108, 1, Numero, "carteira"},
+    {109, 2, Numero, "ocorrência"},         {111, 9, Texto, "documento"},          {120, 1, Brancos, "branco"},
+    {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},            {140, 3, Fixo, "banco", "633"},
+    {143, 5, Zeros, "agência"},             {148, 2, Texto, "espécie"},            {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"},             {157, 4, Zeros, "instruções"},         {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},       {180, 13, Numero, "desconto"},         {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},        {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},               {275, 40, Texto, "endereço"},          {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},                {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},           {382, 10, Brancos, "brancos"},         {392, 2, Numero, "dias de protesto"},
+    {394, 7, Numero, "sequência"},
+};
+constexpr CampoPublicado kRendimento20[] = {
+    {1, 2, Fixo, "tipo", "20"}, {3, 320, Texto, "mensagens"}, {323, 72, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kRendimento400[] = {
+    {"0", {"header", kRendimentoH400, 400}}, {"1", {"tipo 1", kRendimento1, 400}},
+    {"20", {"tipo 20", kRendimento20, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -1357,7 +1390,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"pine_remessa400.rem", kPine400, 400, "643"},
                                            Golden{"pinebradesco_remessa400.rem", kPine400, 400, "643"},
                                            Golden{"alfa_remessa400.rem", kAlfa400, 400, "025"},
-                                           Golden{"c6_remessa400.rem", kC6400, 400, "336"}),
+                                           Golden{"c6_remessa400.rem", kC6400, 400, "336"},
+                                           Golden{"rendimento_remessa400.rem", kRendimento400, 400, "633"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

@@ -79,6 +79,8 @@ const Completo kCompletos[] = {
     {cobBancoPineBradesco, "PineBradesco", "09", false, {"643", "4567", '1', 63, 10, 386, 0, 38, 25}, "643", false},
     // The base reader with the common positions; no CNAB 240 of its own.
     {cobBancoAlfa, "Alfa", "09", false, kRetornoComum, "", false},
+    // The number in 63-71; the document number read trimmed.
+    {cobBancoRendimento, "Rendimento", "09", false, {"", "00000000004567", '1', 63, 9, 296, 0, 117, 4}, "", false},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
