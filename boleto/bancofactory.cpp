@@ -26,6 +26,7 @@
 #include "boleto/banks/alfa/bancoalfa.h"
 #include "boleto/banks/c6/bancoc6.h"
 #include "boleto/banks/rendimento/bancorendimento.h"
+#include "boleto/banks/inter/bancointer.h"
 
 namespace boleto {
 
@@ -79,6 +80,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoC6>(owner);
         case TOrviClasseLayout::Rendimento:
             return std::make_unique<TOrviBancoRendimento>(owner);
+        case TOrviClasseLayout::Inter:
+            return std::make_unique<TOrviBancoInter>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -26,6 +26,7 @@
 #include "boleto/banks/alfa/registros400.h"
 #include "boleto/banks/c6/registros400.h"
 #include "boleto/banks/rendimento/registros400.h"
+#include "boleto/banks/inter/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -137,7 +138,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .versaoArquivo = 22, .moraAceitos = "01", .moduloInicial = 2, .moduloFinal = 7},
     {.tipo = cobBancoRendimento, .nomeClasse = "TOrviBancoRendimento", .classe = TOrviClasseLayout::Rendimento, .numero = 633, .digito = 2,
      .nome = "RENDIMENTO", .nossoNumero = 11, .conta = 7, .carteira = 2},
-    {.tipo = cobBancoInter, .nomeClasse = "TOrviBancoInter", .numero = 77, .digito = 9, .nome = "INTER",
+    {.tipo = cobBancoInter, .nomeClasse = "TOrviBancoInter", .classe = TOrviClasseLayout::Inter, .numero = 77, .digito = 9, .nome = "INTER",
      .nossoNumero = 11, .conta = 9, .carteira = 3, .moraAceitos = "012"},
     {.tipo = cobBancoSofisaSantander, .nomeClasse = "TOrviBancoSofisaSantander",
      .classe = TOrviClasseLayout::SofisaSantander, .numero = 33, .digito = 7,
@@ -336,6 +337,11 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::rendimento400::kHeader,
         &detail::rendimento400::kDetalhe,
         &detail::rendimento400::kMensagens,
+        &detail::inter400::kHeader,
+        &detail::inter400::kDetalhe,
+        &detail::inter400::kEmail,
+        &detail::inter400::kAvalista,
+        &detail::inter400::kTrailer,
     };
     return kRegistros;
 }

@@ -1308,6 +1308,45 @@ const Tabela kRendimento400[] = {
     {"20", {"tipo 20", kRendimento20, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banco Inter CNAB 400: header, type 1, type 3, trailer with the count ----
+constexpr CampoPublicado kInterH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Brancos, "brancos"},                   {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "077"},                  {80, 15, Fixo, "nome do banco", "INTER          "},
+    {95, 6, Data6, "data de gravação"},             {101, 10, Brancos, "brancos"},
+    {111, 7, Numero, "número da remessa"},          {118, 277, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kInter1[] = {
+    {1, 1, Fixo, "tipo", "1"},               {2, 19, Brancos, "brancos"},          {21, 3, Numero, "carteira"},
+    {24, 4, Fixo, "agência", "0001"},        {28, 10, Numero, "conta"},            {38, 25, Texto, "uso da empresa"},
+    {63, 3, Brancos, "brancos"},             {66, 1, Numero, "código da multa"},   {67, 13, Numero, "valor da multa"},
+    {80, 4, Numero, "percentual de multa"},  {84, 6, Numero, "data da multa"},     {90, 11, Numero, "nosso número"},
+    {101, 8, Brancos, "brancos"},            {109, 2, Fixo, "ocorrência", "01"},   {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},           {127, 13, Numero, "valor"},           {140, 2, Numero, "dias após"},
+    {142, 6, Brancos, "brancos"},            {148, 2, Texto, "espécie"},           {150, 1, Fixo, "aceite", "N"},
+    {151, 9, Brancos, "brancos"},            {160, 1, Numero, "código de juros"},  {161, 13, Numero, "juros"},
+    {174, 4, Numero, "taxa de juros"},       {178, 6, Numero, "data de juros"},    {184, 1, Numero, "código de desconto"},
+    {185, 13, Numero, "desconto"},           {198, 4, Zeros, "taxa de desconto"},  {202, 6, Numero, "data do desconto"},
+    {208, 13, Numero, "abatimento"},         {221, 2, Numero, "inscrição pagador"}, {223, 14, Numero, "CPF/CNPJ"},
+    {237, 40, Texto, "nome"},                {277, 40, Texto, "endereço"},         {317, 8, Numero, "CEP"},
+    {325, 70, Texto, "mensagem"},            {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kInter3[] = {
+    {1, 1, Fixo, "tipo", "3"},            {2, 50, Texto, "e-mail"},            {52, 10, Brancos, "brancos"},
+    {62, 2, Texto, "tipo do avalista"},   {64, 14, Texto, "inscrição"},        {78, 60, Texto, "nome"},
+    {138, 60, Texto, "endereço"},         {198, 45, Texto, "bairro"},          {243, 8, Texto, "CEP"},
+    {251, 30, Texto, "cidade"},           {281, 2, Texto, "UF"},               {283, 112, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kInterT400[] = {
+    {1, 1, Fixo, "tipo", "9"}, {2, 6, Numero, "registros"}, {8, 387, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+const Tabela kInter400[] = {
+    {"0", {"header", kInterH400, 400}}, {"1", {"tipo 1", kInter1, 400}}, {"3", {"tipo 3", kInter3, 400}},
+    {"9", {"trailer", kInterT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -1391,7 +1430,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"pinebradesco_remessa400.rem", kPine400, 400, "643"},
                                            Golden{"alfa_remessa400.rem", kAlfa400, 400, "025"},
                                            Golden{"c6_remessa400.rem", kC6400, 400, "336"},
-                                           Golden{"rendimento_remessa400.rem", kRendimento400, 400, "633"}),
+                                           Golden{"rendimento_remessa400.rem", kRendimento400, 400, "633"},
+                                           Golden{"inter_remessa400.rem", kInter400, 400, "077"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
