@@ -27,6 +27,7 @@
 #include "boleto/banks/c6/bancoc6.h"
 #include "boleto/banks/rendimento/bancorendimento.h"
 #include "boleto/banks/inter/bancointer.h"
+#include "boleto/banks/bs2/bancobs2.h"
 
 namespace boleto {
 
@@ -82,6 +83,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoRendimento>(owner);
         case TOrviClasseLayout::Inter:
             return std::make_unique<TOrviBancoInter>(owner);
+        case TOrviClasseLayout::BS2:
+            return std::make_unique<TOrviBancoBS2>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -27,6 +27,7 @@
 #include "boleto/banks/c6/registros400.h"
 #include "boleto/banks/rendimento/registros400.h"
 #include "boleto/banks/inter/registros400.h"
+#include "boleto/banks/bs2/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -143,7 +144,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoSofisaSantander, .nomeClasse = "TOrviBancoSofisaSantander",
      .classe = TOrviClasseLayout::SofisaSantander, .numero = 33, .digito = 7,
      .nome = "Banco Sofisa", .nossoNumero = 12, .carteira = 4, .correspondente = 637},
-    {.tipo = cobBS2, .nomeClasse = "TOrviBancoBS2", .numero = 218, .digito = 6, .nome = "Banco Bs2", .nossoNumero = 11,
+    {.tipo = cobBS2, .nomeClasse = "TOrviBancoBS2", .classe = TOrviClasseLayout::BS2, .numero = 218, .digito = 6, .nome = "Banco Bs2", .nossoNumero = 11,
      .conta = 8, .carteira = 2, .versaoArquivo = 1, .moraAceitos = "012"},
     {.tipo = cobPenseBankAPI, .nomeClasse = "TOrviBancoPenseBank", .classe = TOrviClasseLayout::PenseBank, .numero = 1,
      .digito = 9, .nome = "Pense Bank", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "0123"},
@@ -342,6 +343,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::inter400::kEmail,
         &detail::inter400::kAvalista,
         &detail::inter400::kTrailer,
+        &detail::bs2400::kHeader,
+        &detail::bs2400::kDetalhe,
+        &detail::bs2400::kDetalhe2,
     };
     return kRegistros;
 }

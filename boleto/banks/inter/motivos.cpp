@@ -45,26 +45,7 @@ std::string TOrviBancoInter::CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia ti
 }
 
 TOrviTipoOcorrencia TOrviBancoInter::CodOcorrenciaToTipoRemessa(int codigo) {
-    switch (codigo) {
-        case 2: return toRemessaBaixar;
-        case 4: return toRemessaConcederAbatimento;
-        case 5: return toRemessaCancelarAbatimento;
-        case 6: return toRemessaAlterarVencimento;
-        case 7: return toRemessaAlterarUsoEmpresa;
-        case 8: return toRemessaAlterarSeuNumero;
-        case 9: return toRemessaProtestar;
-        case 10: return toRemessaCancelarInstrucaoProtesto;
-        case 11: return toRemessaProtestoFinsFalimentares;
-        case 18: return toRemessaCancelarInstrucaoProtestoBaixa;
-        case 30: return toRemessaExcluirSacadorAvalista;
-        case 31: return toRemessaOutrasAlteracoes;
-        case 34: return toRemessaBaixaporPagtoDiretoCedente;
-        case 35: return toRemessaCancelarInstrucao;
-        case 37: return toRemessaAlterarVencimentoSustarProtesto;
-        case 38: return toRemessaCedenteDiscordaSacado;
-        case 47: return toRemessaCedenteSolicitaDispensaJuros;
-        default: return toRemessaRegistrar;
-    }
+    return inter::CodOcorrenciaToTipoRemessa(codigo);
 }
 
 }  // namespace boleto

@@ -1347,6 +1347,42 @@ const Tabela kInter400[] = {
     {"9", {"trailer", kInterT400, 400}},
 };
 
+// ---- Banco BS2 CNAB 400: header, type 1, type 2 (carteira 41) ----
+constexpr CampoPublicado kBS2H400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 14, Texto, "inscrição"},                   {41, 6, Brancos, "brancos"},
+    {47, 30, Texto, "nome da empresa"},             {77, 3, Fixo, "banco", "218"},
+    {80, 15, Fixo, "nome do banco", "BS2            "}, {95, 8, Data8, "data de gravação"},
+    {103, 17, Zeros, "zeros"},                      {120, 3, Numero, "densidade"},
+    {123, 164, Brancos, "brancos"},                 {287, 3, Numero, "versão do layout"},
+    {290, 100, Brancos, "brancos"},                 {390, 5, Numero, "número da remessa"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBS21[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 10, Zeros, "zeros"},               {12, 5, Brancos, "brancos"},
+    {17, 1, Numero, "tipo do avalista"},    {18, 14, Numero, "avalista"},          {32, 3, Brancos, "brancos"},
+    {35, 25, Texto, "uso da empresa"},      {60, 11, Numero, "nosso número"},      {71, 10, Numero, "código"},
+    {81, 10, Brancos, "brancos"},           {91, 1, Numero, "tipo de multa"},      {92, 12, Numero, "multa"},
+    {104, 4, Numero, "percentual"},         {108, 2, Numero, "carteira"},          {110, 2, Numero, "ocorrência"},
+    {112, 10, Texto, "documento"},          {122, 8, Data8, "vencimento"},         {130, 13, Numero, "valor"},
+    {143, 5, Brancos, "brancos"},           {148, 1, Texto, "emissão"},            {149, 1, Numero, "espécie"},
+    {150, 1, Texto, "aceite"},              {151, 8, Data8, "emissão"},            {159, 2, Brancos, "brancos"},
+    {161, 1, Fixo, "zero", "0"},            {162, 12, Numero, "juros"},            {174, 8, Numero, "desconto até"},
+    {182, 13, Numero, "desconto"},          {195, 11, Texto, "multa versão 1"},    {206, 13, Numero, "limite ou abatimento"},
+    {219, 2, Numero, "inscrição pagador"},  {221, 14, Numero, "CPF/CNPJ"},         {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},           {315, 12, Texto, "bairro"},            {327, 8, Texto, "CEP"},
+    {335, 15, Texto, "cidade"},             {350, 2, Texto, "UF"},                 {352, 40, Texto, "nome 2"},
+    {392, 3, Fixo, "zeros", "000"},         {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBS22[] = {
+    {1, 1, Fixo, "tipo", "2"}, {2, 120, Texto, "e-mail"}, {122, 229, Brancos, "brancos"},
+    {351, 44, Numero, "chave da NF-e"}, {395, 6, Numero, "sequência"},
+};
+const Tabela kBS2400[] = {
+    {"0", {"header", kBS2H400, 400}}, {"1", {"tipo 1", kBS21, 400}}, {"2", {"tipo 2", kBS22, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -1431,7 +1467,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"alfa_remessa400.rem", kAlfa400, 400, "025"},
                                            Golden{"c6_remessa400.rem", kC6400, 400, "336"},
                                            Golden{"rendimento_remessa400.rem", kRendimento400, 400, "633"},
-                                           Golden{"inter_remessa400.rem", kInter400, 400, "077"}),
+                                           Golden{"inter_remessa400.rem", kInter400, 400, "077"},
+                                           Golden{"bs2_remessa400.rem", kBS2400, 400, "218"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
