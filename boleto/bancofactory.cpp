@@ -28,6 +28,7 @@
 #include "boleto/banks/rendimento/bancorendimento.h"
 #include "boleto/banks/inter/bancointer.h"
 #include "boleto/banks/bs2/bancobs2.h"
+#include "boleto/banks/btgpactual/bancobtgpactual.h"
 
 namespace boleto {
 
@@ -85,6 +86,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoInter>(owner);
         case TOrviClasseLayout::BS2:
             return std::make_unique<TOrviBancoBS2>(owner);
+        case TOrviClasseLayout::BTGPactual:
+            return std::make_unique<TOrviBancoBTGPactual>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -28,6 +28,7 @@
 #include "boleto/banks/rendimento/registros400.h"
 #include "boleto/banks/inter/registros400.h"
 #include "boleto/banks/bs2/registros400.h"
+#include "boleto/banks/btgpactual/registros240.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -148,7 +149,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 8, .carteira = 2, .versaoArquivo = 1, .moraAceitos = "012"},
     {.tipo = cobPenseBankAPI, .nomeClasse = "TOrviBancoPenseBank", .classe = TOrviClasseLayout::PenseBank, .numero = 1,
      .digito = 9, .nome = "Pense Bank", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "0123"},
-    {.tipo = cobBTGPactual, .nomeClasse = "TOrviBancoBTGPactual", .numero = 208, .digito = 1, .nome = "BTG Pactual",
+    {.tipo = cobBTGPactual, .nomeClasse = "TOrviBancoBTGPactual", .classe = TOrviClasseLayout::BTGPactual, .numero = 208, .digito = 1, .nome = "BTG Pactual",
      .nossoNumero = 11, .conta = 7, .carteira = 2, .numeroDocumento = 20, .versaoArquivo = 103, .versaoLote = 60,
      .moduloFinal = 7, .densidade = "01600"},
     {.tipo = cobBancoOriginal, .nomeClasse = "TOrviBancoOriginal", .numero = 212, .digito = 7, .nome = "ORIGINAL",
@@ -346,6 +347,14 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::bs2400::kHeader,
         &detail::bs2400::kDetalhe,
         &detail::bs2400::kDetalhe2,
+        &detail::btg240::kArquivo,
+        &detail::btg240::kLote,
+        &detail::btg240::kSegmentoP,
+        &detail::btg240::kSegmentoQ,
+        &detail::btg240::kSegmentoR,
+        &detail::btg240::kSegmentoS,
+        &detail::btg240::kTrailerLote,
+        &detail::btg240::kTrailerArquivo,
     };
     return kRegistros;
 }

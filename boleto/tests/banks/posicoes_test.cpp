@@ -1383,6 +1383,62 @@ const Tabela kBS2400[] = {
     {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banco BTG Pactual CNAB 240: headers, segments P, Q, trailers ----
+constexpr CampoPublicado kBTGArquivo[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0000"}, {8, 1, Fixo, "tipo", "0"},
+    {9, 9, Brancos, "brancos"}, {18, 1, Numero, "tipo de inscrição"}, {19, 14, Numero, "inscrição"},
+    {33, 20, Texto, "convênio"}, {53, 5, Numero, "agência"}, {58, 1, Texto, "dígito"}, {59, 12, Numero, "conta"},
+    {71, 1, Texto, "dígito"}, {72, 1, Brancos, "branco"}, {73, 30, Texto, "nome"},
+    {103, 30, Fixo, "banco", "BANCO BTG PACTUAL S.A.        "}, {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"}, {144, 8, Data8, "data"}, {152, 6, Numero, "hora"},
+    {158, 6, Numero, "número"}, {164, 3, Fixo, "versão", "103"}, {167, 5, Fixo, "densidade", "01600"},
+    {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBTGLote[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "1"},
+    {9, 3, Fixo, "operação", "R01"}, {12, 2, Brancos, "brancos"}, {14, 3, Fixo, "versão", "060"},
+    {17, 1, Brancos, "branco"}, {18, 1, Numero, "tipo de inscrição"}, {19, 15, Numero, "inscrição"},
+    {34, 20, Texto, "convênio"}, {54, 5, Numero, "agência"}, {59, 1, Texto, "dígito"}, {60, 12, Numero, "conta"},
+    {72, 2, Texto, "dígitos"}, {74, 30, Texto, "nome"}, {104, 80, Brancos, "mensagens"}, {184, 8, Zeros, "zeros"},
+    {192, 8, Data8, "data"}, {200, 8, Zeros, "zeros"}, {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBTGP[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"}, {14, 1, Fixo, "segmento", "P"}, {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"}, {18, 5, Numero, "agência"}, {23, 1, Brancos, "branco"}, {24, 12, Numero, "conta"},
+    {36, 1, Texto, "dígito"}, {37, 1, Brancos, "branco"}, {38, 20, Texto, "nosso número"}, {58, 5, Numero, "códigos"},
+    {63, 15, Texto, "documento"}, {78, 8, Data8, "vencimento"}, {86, 15, Numero, "valor"}, {101, 5, Zeros, "zeros"},
+    {106, 1, Brancos, "branco"}, {107, 2, Numero, "espécie"}, {109, 1, Texto, "aceite"}, {110, 8, Data8, "emissão"},
+    {118, 1, Numero, "juros"}, {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},
+    {142, 1, Numero, "desconto"}, {143, 8, Numero, "data do desconto"}, {151, 45, Numero, "valores"},
+    {196, 25, Texto, "referência"}, {221, 7, Numero, "protesto e baixa"}, {228, 2, Fixo, "moeda", "09"},
+    {230, 10, Zeros, "contrato"}, {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kBTGQ[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"}, {14, 1, Fixo, "segmento", "Q"}, {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"}, {18, 1, Numero, "tipo do pagador"}, {19, 15, Numero, "inscrição"},
+    {34, 40, Texto, "nome"}, {74, 40, Texto, "endereço"}, {114, 15, Texto, "bairro"}, {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"}, {152, 2, Texto, "UF"}, {154, 1, Numero, "tipo do avalista"},
+    {155, 15, Numero, "avalista"}, {170, 40, Texto, "nome do avalista"}, {210, 23, Zeros, "zeros"},
+    {233, 8, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBTGTLote[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "5"},
+    {9, 9, Brancos, "brancos"}, {18, 6, Numero, "registros"}, {24, 6, Zeros, "zeros"}, {30, 17, Numero, "valor"},
+    {47, 69, Zeros, "zeros"}, {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBTGTArquivo[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "9999"}, {8, 1, Fixo, "tipo", "9"},
+    {9, 9, Brancos, "brancos"}, {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 6, Zeros, "zeros"}, {36, 205, Brancos, "brancos"},
+};
+const Tabela kBTG240[] = {
+    {"0", {"header do arquivo", kBTGArquivo, 240}}, {"1", {"header do lote", kBTGLote, 240}},
+    {"3P", {"segmento P", kBTGP, 240}},             {"3Q", {"segmento Q", kBTGQ, 240}},
+    {"5", {"trailer do lote", kBTGTLote, 240}},     {"9", {"trailer do arquivo", kBTGTArquivo, 240}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -1468,7 +1524,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"c6_remessa400.rem", kC6400, 400, "336"},
                                            Golden{"rendimento_remessa400.rem", kRendimento400, 400, "633"},
                                            Golden{"inter_remessa400.rem", kInter400, 400, "077"},
-                                           Golden{"bs2_remessa400.rem", kBS2400, 400, "218"}),
+                                           Golden{"bs2_remessa400.rem", kBS2400, 400, "218"},
+                                           Golden{"btgpactual_remessa240.rem", kBTG240, 240, "208"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
