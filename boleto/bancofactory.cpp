@@ -29,6 +29,7 @@
 #include "boleto/banks/inter/bancointer.h"
 #include "boleto/banks/bs2/bancobs2.h"
 #include "boleto/banks/btgpactual/bancobtgpactual.h"
+#include "boleto/banks/original/bancooriginal.h"
 
 namespace boleto {
 
@@ -88,6 +89,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBS2>(owner);
         case TOrviClasseLayout::BTGPactual:
             return std::make_unique<TOrviBancoBTGPactual>(owner);
+        case TOrviClasseLayout::Original:
+            return std::make_unique<TOrviBancoOriginal>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

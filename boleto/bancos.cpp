@@ -152,7 +152,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBTGPactual, .nomeClasse = "TOrviBancoBTGPactual", .classe = TOrviClasseLayout::BTGPactual, .numero = 208, .digito = 1, .nome = "BTG Pactual",
      .nossoNumero = 11, .conta = 7, .carteira = 2, .numeroDocumento = 20, .versaoArquivo = 103, .versaoLote = 60,
      .moduloFinal = 7, .densidade = "01600"},
-    {.tipo = cobBancoOriginal, .nomeClasse = "TOrviBancoOriginal", .numero = 212, .digito = 7, .nome = "ORIGINAL",
+    {.tipo = cobBancoOriginal, .nomeClasse = "TOrviBancoOriginal", .classe = TOrviClasseLayout::Original, .numero = 212, .digito = 7, .nome = "ORIGINAL",
      .conta = 7, .carteira = 3},
     {.tipo = cobBancoVotorantim, .nomeClasse = "TOrviBancoVotorantim", .numero = 655, .digito = 6,
      .nome = "Banco Votorantim", .agencia = 5, .carteira = 3, .versaoArquivo = 87, .versaoLote = 45},
