@@ -30,6 +30,7 @@
 #include "boleto/banks/bs2/bancobs2.h"
 #include "boleto/banks/btgpactual/bancobtgpactual.h"
 #include "boleto/banks/original/bancooriginal.h"
+#include "boleto/banks/votorantim/bancovotorantim.h"
 
 namespace boleto {
 
@@ -91,6 +92,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBTGPactual>(owner);
         case TOrviClasseLayout::Original:
             return std::make_unique<TOrviBancoOriginal>(owner);
+        case TOrviClasseLayout::Votorantim:
+            return std::make_unique<TOrviBancoVotorantim>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -154,7 +154,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .moduloFinal = 7, .densidade = "01600"},
     {.tipo = cobBancoOriginal, .nomeClasse = "TOrviBancoOriginal", .classe = TOrviClasseLayout::Original, .numero = 212, .digito = 7, .nome = "ORIGINAL",
      .conta = 7, .carteira = 3},
-    {.tipo = cobBancoVotorantim, .nomeClasse = "TOrviBancoVotorantim", .numero = 655, .digito = 6,
+    {.tipo = cobBancoVotorantim, .nomeClasse = "TOrviBancoVotorantim", .classe = TOrviClasseLayout::Votorantim, .numero = 655, .digito = 6,
      .nome = "Banco Votorantim", .agencia = 5, .carteira = 3, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoPefisa, .nomeClasse = "TOrviBancoPefisa", .numero = 174, .nome = "PEFISA", .conta = 12,
      .carteira = 2, .versaoArquivo = 22, .moduloInicial = 2, .moduloFinal = 7},
