@@ -37,6 +37,15 @@
 #include "boleto/banks/cresol/bancocresol.h"
 #include "boleto/banks/uniprime/bancouniprime.h"
 #include "boleto/banks/sulcredi/bancosulcredi.h"
+#include "boleto/banks/pine/bancopine.h"
+#include "boleto/banks/alfa/bancoalfa.h"
+#include "boleto/banks/c6/bancoc6.h"
+#include "boleto/banks/rendimento/bancorendimento.h"
+#include "boleto/banks/inter/bancointer.h"
+#include "boleto/banks/bs2/bancobs2.h"
+#include "boleto/banks/btgpactual/bancobtgpactual.h"
+#include "boleto/banks/original/bancooriginal.h"
+#include "boleto/banks/votorantim/bancovotorantim.h"
 
 namespace boleto {
 
@@ -110,6 +119,26 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoUniprime>(owner);
         case TOrviClasseLayout::Sulcredi:
             return std::make_unique<TOrviBancoSulcredi>(owner);
+        case TOrviClasseLayout::Pine:
+            return std::make_unique<TOrviBancoPine>(owner);
+        case TOrviClasseLayout::PineBradesco:
+            return std::make_unique<TOrviBancoPineBradesco>(owner);
+        case TOrviClasseLayout::Alfa:
+            return std::make_unique<TOrviBancoAlfa>(owner);
+        case TOrviClasseLayout::C6:
+            return std::make_unique<TOrviBancoC6>(owner);
+        case TOrviClasseLayout::Rendimento:
+            return std::make_unique<TOrviBancoRendimento>(owner);
+        case TOrviClasseLayout::Inter:
+            return std::make_unique<TOrviBancoInter>(owner);
+        case TOrviClasseLayout::BS2:
+            return std::make_unique<TOrviBancoBS2>(owner);
+        case TOrviClasseLayout::BTGPactual:
+            return std::make_unique<TOrviBancoBTGPactual>(owner);
+        case TOrviClasseLayout::Original:
+            return std::make_unique<TOrviBancoOriginal>(owner);
+        case TOrviClasseLayout::Votorantim:
+            return std::make_unique<TOrviBancoVotorantim>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -41,6 +41,13 @@
 #include "boleto/banks/santander/registros240.h"
 #include "boleto/banks/santander/registros400.h"
 #include "boleto/banks/sofisasantander/registros400.h"
+#include "boleto/banks/pine/registros400.h"
+#include "boleto/banks/alfa/registros400.h"
+#include "boleto/banks/c6/registros400.h"
+#include "boleto/banks/rendimento/registros400.h"
+#include "boleto/banks/inter/registros400.h"
+#include "boleto/banks/bs2/registros400.h"
+#include "boleto/banks/btgpactual/registros240.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -139,14 +146,14 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobUniprimeNortePR, .nomeClasse = "TOrviBancoSisprime", .classe = TOrviClasseLayout::Sisprime,
      .numero = 84, .digito = 1, .nome = "SISPRIME",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
-    {.tipo = cobBancoPine, .nomeClasse = "TOrviBancoPine", .numero = 643, .digito = 2, .nome = "Pine", .conta = 6,
+    {.tipo = cobBancoPine, .nomeClasse = "TOrviBancoPine", .classe = TOrviClasseLayout::Pine, .numero = 643, .digito = 2, .nome = "Pine", .conta = 6,
      .carteira = 3},
-    {.tipo = cobBancoPineBradesco, .nomeClasse = "TOrviBancoPineBradesco", .numero = 237, .digito = 2,
+    {.tipo = cobBancoPineBradesco, .nomeClasse = "TOrviBancoPineBradesco", .classe = TOrviClasseLayout::PineBradesco, .numero = 237, .digito = 2,
      .nome = "Bradesco", .nossoNumero = 11, .conta = 6, .carteira = 2, .correspondente = 643},
     {.tipo = cobUnicredSC, .nomeClasse = "TOrviBancoUnicredSC", .classe = TOrviClasseLayout::UnicredSC,
      .numero = 237, .digito = 2, .nome = "BRADESCO",
      .nossoNumero = 11, .conta = 7, .carteira = 3, .codParametroMovimento = "MX", .moduloFinal = 7},
-    {.tipo = cobBancoAlfa, .nomeClasse = "TOrviBancoAlfa", .numero = 25, .digito = 2, .nome = "BANCO ALFA S.A.",
+    {.tipo = cobBancoAlfa, .nomeClasse = "TOrviBancoAlfa", .classe = TOrviClasseLayout::Alfa, .numero = 25, .digito = 2, .nome = "BANCO ALFA S.A.",
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .codParametroMovimento = "32", .moduloFinal = 7},
     {.tipo = cobBancoDoBrasilAPI, .nomeClasse = "TOrviBancoBrasil", .classe = TOrviClasseLayout::Brasil, .numero = 1,
      .digito = 9, .nome = "Banco do Brasil", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "123"},
@@ -160,25 +167,25 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .numero = 274, .digito = 7, .nome = "MONEYPLUS", .nossoNumero = 11, .conta = 7, .carteira = 2,
      .versaoArquivo = 84, .versaoLote = 42, .codParametroMovimento = "MX", .moduloInicial = 2, .moduloFinal = 7,
      .densidade = "06250"},
-    {.tipo = cobBancoC6, .nomeClasse = "TOrviBancoC6", .numero = 336, .nome = "C6BANK", .conta = 11, .carteira = 2,
+    {.tipo = cobBancoC6, .nomeClasse = "TOrviBancoC6", .classe = TOrviClasseLayout::C6, .numero = 336, .nome = "C6BANK", .conta = 11, .carteira = 2,
      .versaoArquivo = 22, .moraAceitos = "01", .moduloInicial = 2, .moduloFinal = 7},
-    {.tipo = cobBancoRendimento, .nomeClasse = "TOrviBancoRendimento", .numero = 633, .digito = 2,
+    {.tipo = cobBancoRendimento, .nomeClasse = "TOrviBancoRendimento", .classe = TOrviClasseLayout::Rendimento, .numero = 633, .digito = 2,
      .nome = "RENDIMENTO", .nossoNumero = 11, .conta = 7, .carteira = 2},
-    {.tipo = cobBancoInter, .nomeClasse = "TOrviBancoInter", .numero = 77, .digito = 9, .nome = "INTER",
+    {.tipo = cobBancoInter, .nomeClasse = "TOrviBancoInter", .classe = TOrviClasseLayout::Inter, .numero = 77, .digito = 9, .nome = "INTER",
      .nossoNumero = 11, .conta = 9, .carteira = 3, .moraAceitos = "012"},
     {.tipo = cobBancoSofisaSantander, .nomeClasse = "TOrviBancoSofisaSantander",
      .classe = TOrviClasseLayout::SofisaSantander, .numero = 33, .digito = 7,
      .nome = "Banco Sofisa", .nossoNumero = 12, .carteira = 4, .correspondente = 637},
-    {.tipo = cobBS2, .nomeClasse = "TOrviBancoBS2", .numero = 218, .digito = 6, .nome = "Banco Bs2", .nossoNumero = 11,
+    {.tipo = cobBS2, .nomeClasse = "TOrviBancoBS2", .classe = TOrviClasseLayout::BS2, .numero = 218, .digito = 6, .nome = "Banco Bs2", .nossoNumero = 11,
      .conta = 8, .carteira = 2, .versaoArquivo = 1, .moraAceitos = "012"},
     {.tipo = cobPenseBankAPI, .nomeClasse = "TOrviBancoPenseBank", .classe = TOrviClasseLayout::PenseBank, .numero = 1,
      .digito = 9, .nome = "Pense Bank", .nossoNumero = 0, .conta = 12, .carteira = 2, .moraAceitos = "0123"},
-    {.tipo = cobBTGPactual, .nomeClasse = "TOrviBancoBTGPactual", .numero = 208, .digito = 1, .nome = "BTG Pactual",
+    {.tipo = cobBTGPactual, .nomeClasse = "TOrviBancoBTGPactual", .classe = TOrviClasseLayout::BTGPactual, .numero = 208, .digito = 1, .nome = "BTG Pactual",
      .nossoNumero = 11, .conta = 7, .carteira = 2, .numeroDocumento = 20, .versaoArquivo = 103, .versaoLote = 60,
      .moduloFinal = 7, .densidade = "01600"},
-    {.tipo = cobBancoOriginal, .nomeClasse = "TOrviBancoOriginal", .numero = 212, .digito = 7, .nome = "ORIGINAL",
+    {.tipo = cobBancoOriginal, .nomeClasse = "TOrviBancoOriginal", .classe = TOrviClasseLayout::Original, .numero = 212, .digito = 7, .nome = "ORIGINAL",
      .conta = 7, .carteira = 3},
-    {.tipo = cobBancoVotorantim, .nomeClasse = "TOrviBancoVotorantim", .numero = 655, .digito = 6,
+    {.tipo = cobBancoVotorantim, .nomeClasse = "TOrviBancoVotorantim", .classe = TOrviClasseLayout::Votorantim, .numero = 655, .digito = 6,
      .nome = "Banco Votorantim", .agencia = 5, .carteira = 3, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoPefisa, .nomeClasse = "TOrviBancoPefisa", .numero = 174, .nome = "PEFISA", .conta = 12,
      .carteira = 2, .versaoArquivo = 22, .moduloInicial = 2, .moduloFinal = 7},
@@ -451,6 +458,37 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::safra400::kHeader,
         &detail::safra400::kDetalhe,
         &detail::safra400::kTrailer,
+        &detail::pine400::kHeader,
+        &detail::pine400::kDetalhe,
+        &detail::pine400::kMensagens,
+        &detail::pine400::kNFe,
+        &detail::pine400::kAvalista,
+        &detail::pine400::kRetornoHeader,
+        &detail::pine400::kRetornoDetalhe,
+        &detail::alfa400::kDetalhe,
+        &detail::alfa400::kMensagens,
+        &detail::c6400::kHeader,
+        &detail::c6400::kDetalhe,
+        &detail::c6400::kMensagens,
+        &detail::rendimento400::kHeader,
+        &detail::rendimento400::kDetalhe,
+        &detail::rendimento400::kMensagens,
+        &detail::inter400::kHeader,
+        &detail::inter400::kDetalhe,
+        &detail::inter400::kEmail,
+        &detail::inter400::kAvalista,
+        &detail::inter400::kTrailer,
+        &detail::bs2400::kHeader,
+        &detail::bs2400::kDetalhe,
+        &detail::bs2400::kDetalhe2,
+        &detail::btg240::kArquivo,
+        &detail::btg240::kLote,
+        &detail::btg240::kSegmentoP,
+        &detail::btg240::kSegmentoQ,
+        &detail::btg240::kSegmentoR,
+        &detail::btg240::kSegmentoS,
+        &detail::btg240::kTrailerLote,
+        &detail::btg240::kTrailerArquivo,
     };
     return kRegistros;
 }

@@ -19,7 +19,8 @@ enum class TOrviClasseLayout {
     Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes, Itau, SofisaItau, Caixa, CaixaSicob,
     SafraBradesco, CitiBank, Santander, SofisaSantander, HSBC, Safra,
     Sicredi, Sisprime, Sicoob, BradescoSICOOB, BrasilSICOOB, Credisan,
-    Ailos, Credisis, UnicredRS, UnicredES, UnicredSC, CresolSCRS, Cresol, Uniprime, Sulcredi
+    Ailos, Credisis, UnicredRS, UnicredES, UnicredSC, CresolSCRS, Cresol, Uniprime, Sulcredi,
+    Pine, PineBradesco, Alfa, C6, Rendimento, Inter, BS2, BTGPactual, Original, Votorantim
 };
 
 // Defaults are the base class's answers; a row states only where it departs.

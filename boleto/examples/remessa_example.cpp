@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
             t.SetNossoNumero(std::to_string(1000 + i));
             t.SetValorDocumento(Currency(150 * i));
             t.SetVencimento(EncodeDate(2027, i, 15));
+            t.DataDocumento = EncodeDate(2026, 12, 1);
             t.Sacado().NomeSacado = "Maria da Conceição";
         }
         b.DirArqRemessa = argv[1];

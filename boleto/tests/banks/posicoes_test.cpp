@@ -1688,6 +1688,299 @@ std::vector<std::string> Conferir(const Registro& r, std::string_view linha) {
     return erros;
 }
 
+// ---- Banco Pine CNAB 400 (also for titles collected through Bradesco) ----
+constexpr CampoPublicado kPineH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código da empresa"},           {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "643"},                  {80, 15, Fixo, "nome do banco", "BANCO PINE     "},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kPine1[] = {
+    {1, 1, Fixo, "tipo", "1"},               {2, 2, Numero, "tipo de inscrição"},    {4, 14, Numero, "inscrição"},
+    {18, 20, Texto, "código da empresa"},    {38, 25, Texto, "uso da empresa"},      {63, 27, Texto, "nosso número"},
+    {90, 1, Numero, "tipo de multa"},        {91, 13, Numero, "multa"},              {104, 2, Numero, "dias de multa"},
+    {106, 2, Brancos, "brancos"},            {108, 1, Texto, "emissão"},             {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "seu número"},          {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},
+    {140, 3, Numero, "banco"},               {143, 5, Zeros, "agência cobradora"},   {148, 2, Numero, "espécie"},
+    {150, 1, Texto, "aceite"},               {151, 6, Data6, "emissão"},             {157, 2, Numero, "instrução 1"},
+    {159, 2, Numero, "instrução 2"},         {161, 13, Numero, "juros"},             {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},           {193, 13, Numero, "IOF"},               {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"},   {221, 14, Numero, "CPF/CNPJ"},          {235, 30, Texto, "nome"},
+    {265, 10, Brancos, "brancos"},           {275, 40, Texto, "endereço"},           {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},                 {335, 15, Texto, "cidade"},             {350, 2, Texto, "UF"},
+    {352, 40, Texto, "mensagem ou avalista"}, {392, 2, Numero, "dias de protesto"},  {394, 1, Fixo, "moeda", "0"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kPine2[] = {
+    {1, 2, Fixo, "tipo", "20"}, {3, 345, Texto, "mensagens"}, {348, 47, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kPine4[] = {
+    {1, 1, Fixo, "tipo", "4"},
+    {2, 15, Texto, "NF-e 1"},   {17, 13, Numero, "valor 1"},  {30, 8, Numero, "emissão 1"},  {38, 44, Numero, "chave 1"},
+    {82, 15, Texto, "NF-e 2"},  {97, 13, Numero, "valor 2"},  {110, 8, Numero, "emissão 2"}, {118, 44, Numero, "chave 2"},
+    {162, 15, Texto, "NF-e 3"}, {177, 13, Numero, "valor 3"}, {190, 8, Numero, "emissão 3"}, {198, 44, Numero, "chave 3"},
+    {242, 153, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kPine5[] = {
+    {1, 1, Fixo, "tipo", "5"},        {2, 120, Brancos, "brancos"},   {122, 2, Numero, "tipo de inscrição"},
+    {124, 14, Numero, "inscrição"},   {138, 40, Texto, "endereço"},   {178, 12, Texto, "bairro"},
+    {190, 8, Numero, "CEP"},          {198, 15, Texto, "cidade"},     {213, 2, Texto, "UF"},
+    {215, 180, Brancos, "brancos"},   {395, 6, Numero, "sequência"},
+};
+const Tabela kPine400[] = {
+    {"0", {"header", kPineH400, 400}}, {"1", {"tipo 1", kPine1, 400}}, {"20", {"tipo 2", kPine2, 400}},
+    {"4", {"tipo 4", kPine4, 400}},    {"5", {"tipo 5", kPine5, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banco Alfa CNAB 400: records 1 and 2 on the common header and trailer ----
+constexpr CampoPublicado kAlfa1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 19, Brancos, "brancos"},           {21, 1, Fixo, "zero", "0"},
+    {22, 3, Numero, "carteira"},            {25, 5, Numero, "agência"},            {30, 7, Numero, "conta"},
+    {37, 1, Numero, "dígito"},              {38, 25, Texto, "uso da empresa"},     {63, 3, Fixo, "banco", "025"},
+    {66, 5, Zeros, "zeros"},                {71, 11, Numero, "nosso número"},      {82, 1, Numero, "dígito"},
+    {83, 10, Numero, "desconto por dia"},   {93, 1, Numero, "emissão"},            {94, 1, Brancos, "branco"},
+    {95, 10, Texto, "operação"},            {105, 4, Brancos, "brancos"},          {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},          {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},
+    {140, 8, Zeros, "banco e agência"},     {148, 2, Numero, "espécie"},           {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},             {157, 4, Numero, "instruções"},        {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},       {180, 13, Numero, "desconto"},         {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},        {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},               {275, 40, Texto, "endereço"},          {315, 12, Brancos, "brancos"},
+    {327, 8, Numero, "CEP"},                {335, 15, Numero, "avalista CPF/CNPJ"}, {350, 2, Brancos, "brancos"},
+    {352, 43, Texto, "avalista"},           {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kAlfa2[] = {
+    {1, 1, Fixo, "tipo", "2"},          {2, 320, Texto, "mensagens"},   {322, 45, Brancos, "brancos"},
+    {367, 3, Numero, "carteira"},       {370, 5, Numero, "agência"},    {375, 7, Numero, "conta"},
+    {382, 1, Numero, "dígito"},         {383, 11, Numero, "nosso número"}, {394, 1, Numero, "dígito"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kAlfa400[] = {
+    {"0", {"header", kH400, 400}}, {"1", {"tipo 1", kAlfa1, 400}}, {"2", {"tipo 2", kAlfa2, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
+// ---- C6 Bank CNAB 400: header, the 710-character type 1, type 2 ----
+constexpr CampoPublicado kC6H400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 8, Fixo, "serviço", "COBRANCA"},
+    {20, 7, Brancos, "brancos"},                    {27, 12, Numero, "código da empresa"},
+    {39, 8, Brancos, "brancos"},                    {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "336"},                  {80, 15, Brancos, "brancos"},
+    {95, 6, Data6, "data de gravação"},             {101, 8, Brancos, "brancos"},
+    {109, 12, Numero, "conta"},                     {121, 266, Brancos, "brancos"},
+    {387, 8, Numero, "número da remessa"},          {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kC61[] = {
+    {1, 2, Fixo, "tipo", "10"},              {3, 1, Numero, "tipo de inscrição"},   {4, 14, Numero, "inscrição"},
+    {18, 12, Numero, "conta"},               {30, 8, Brancos, "brancos"},           {38, 25, Texto, "uso da empresa"},
+    {63, 1, Fixo, "zero", "0"},              {64, 10, Numero, "nosso número"},      {74, 1, Texto, "dígito"},
+    {75, 8, Brancos, "brancos"},             {83, 3, Numero, "banco"},              {86, 21, Brancos, "brancos"},
+    {107, 2, Numero, "carteira"},            {109, 2, Numero, "ocorrência"},        {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},           {127, 13, Numero, "valor"},            {140, 8, Brancos, "brancos"},
+    {148, 2, Numero, "espécie"},             {150, 1, Fixo, "aceite", "N"},         {151, 6, Data6, "emissão"},
+    {157, 4, Numero, "instruções"},          {161, 13, Numero, "juros ao dia"},     {174, 6, Texto, "desconto até"},
+    {180, 13, Numero, "desconto"},           {193, 6, Numero, "data da multa"},     {199, 7, Brancos, "brancos"},
+    {206, 13, Numero, "abatimento"},         {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},                {275, 40, Texto, "endereço"},          {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},                 {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},
+    {352, 30, Texto, "mensagem"},            {382, 1, Numero, "código da multa"},   {383, 2, Numero, "multa"},
+    {385, 1, Brancos, "branco"},             {386, 6, Numero, "data de mora"},      {392, 2, Numero, "dias de protesto"},
+    {394, 1, Brancos, "branco"},             {395, 6, Numero, "sequência"},
+    {401, 2, Numero, "tipo de inscrição do beneficiário", nullptr, true},
+    {403, 14, Numero, "inscrição do beneficiário", nullptr, true},
+    {417, 40, Texto, "nome do beneficiário", nullptr, true},
+    {457, 40, Texto, "endereço do beneficiário", nullptr, true},
+    {497, 15, Texto, "cidade do beneficiário", nullptr, true},
+    {512, 2, Texto, "UF do beneficiário", nullptr, true},
+    {514, 8, Texto, "CEP do beneficiário", nullptr, true},
+    {522, 120, Texto, "e-mail", nullptr, true},
+    {642, 6, Texto, "data do desconto 2", nullptr, true},
+    {648, 13, Texto, "valor do desconto 2", nullptr, true},
+    {661, 6, Texto, "data do desconto 3", nullptr, true},
+    {667, 13, Texto, "valor do desconto 3", nullptr, true},
+    {680, 1, Numero, "tipo de pagamento", nullptr, true},
+    {681, 1, Texto, "valor ou percentual", nullptr, true},
+    {682, 13, Texto, "mínimo", nullptr, true},
+    {695, 13, Texto, "máximo", nullptr, true},
+    {708, 1, Brancos, "branco", nullptr, true},
+    {709, 2, Texto, "pagamentos parciais", nullptr, true},
+};
+constexpr CampoPublicado kC62[] = {
+    {1, 1, Fixo, "tipo", "2"},           {2, 320, Texto, "mensagens"},      {322, 44, Brancos, "brancos"},
+    {366, 10, Texto, "documento"},       {376, 6, Data6, "vencimento"},     {382, 13, Numero, "valor"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kC6400[] = {
+    {"0", {"header", kC6H400, 400}}, {"1", {"tipo 1", kC61, 400, 710}}, {"2", {"tipo 2", kC62, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banco Rendimento CNAB 400: header, type 1 (7-digit sequence), type 20 ----
+constexpr CampoPublicado kRendimentoH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 14, Numero, "código da empresa"},          {41, 6, Brancos, "brancos"},
+    {47, 30, Texto, "nome da empresa"},             {77, 3, Fixo, "banco", "633"},
+    {80, 15, Fixo, "nome do banco", "RENDIMENTO     "}, {95, 6, Data6, "data de gravação"},
+    {101, 294, Brancos, "brancos"},                 {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kRendimento1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "tipo de inscrição"},   {4, 14, Numero, "inscrição"},
+    {18, 14, Numero, "código da empresa"},  {32, 31, Brancos, "brancos"},          {63, 11, Zeros, "zeros"},
+    {74, 16, Brancos, "brancos"},           {90, 1, Numero, "código da multa"},    {91, 13, Numero, "multa"},
+    {104, 2, Fixo, "dias de multa", "01"},  {106, 2, Brancos, "brancos"},          {108, 1, Numero, "carteira"},
+    {109, 2, Numero, "ocorrência"},         {111, 9, Texto, "documento"},          {120, 1, Brancos, "branco"},
+    {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},            {140, 3, Fixo, "banco", "633"},
+    {143, 5, Zeros, "agência"},             {148, 2, Texto, "espécie"},            {150, 1, Fixo, "aceite", "N"},
+    {151, 6, Data6, "emissão"},             {157, 4, Zeros, "instruções"},         {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},       {180, 13, Numero, "desconto"},         {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},        {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},               {275, 40, Texto, "endereço"},          {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},                {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},           {382, 10, Brancos, "brancos"},         {392, 2, Numero, "dias de protesto"},
+    {394, 7, Numero, "sequência"},
+};
+constexpr CampoPublicado kRendimento20[] = {
+    {1, 2, Fixo, "tipo", "20"}, {3, 320, Texto, "mensagens"}, {323, 72, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kRendimento400[] = {
+    {"0", {"header", kRendimentoH400, 400}}, {"1", {"tipo 1", kRendimento1, 400}},
+    {"20", {"tipo 20", kRendimento20, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banco Inter CNAB 400: header, type 1, type 3, trailer with the count ----
+constexpr CampoPublicado kInterH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Brancos, "brancos"},                   {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "077"},                  {80, 15, Fixo, "nome do banco", "INTER          "},
+    {95, 6, Data6, "data de gravação"},             {101, 10, Brancos, "brancos"},
+    {111, 7, Numero, "número da remessa"},          {118, 277, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kInter1[] = {
+    {1, 1, Fixo, "tipo", "1"},               {2, 19, Brancos, "brancos"},          {21, 3, Numero, "carteira"},
+    {24, 4, Fixo, "agência", "0001"},        {28, 10, Numero, "conta"},            {38, 25, Texto, "uso da empresa"},
+    {63, 3, Brancos, "brancos"},             {66, 1, Numero, "código da multa"},   {67, 13, Numero, "valor da multa"},
+    {80, 4, Numero, "percentual de multa"},  {84, 6, Numero, "data da multa"},     {90, 11, Numero, "nosso número"},
+    {101, 8, Brancos, "brancos"},            {109, 2, Fixo, "ocorrência", "01"},   {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},           {127, 13, Numero, "valor"},           {140, 2, Numero, "dias após"},
+    {142, 6, Brancos, "brancos"},            {148, 2, Texto, "espécie"},           {150, 1, Fixo, "aceite", "N"},
+    {151, 9, Brancos, "brancos"},            {160, 1, Numero, "código de juros"},  {161, 13, Numero, "juros"},
+    {174, 4, Numero, "taxa de juros"},       {178, 6, Numero, "data de juros"},    {184, 1, Numero, "código de desconto"},
+    {185, 13, Numero, "desconto"},           {198, 4, Zeros, "taxa de desconto"},  {202, 6, Numero, "data do desconto"},
+    {208, 13, Numero, "abatimento"},         {221, 2, Numero, "inscrição pagador"}, {223, 14, Numero, "CPF/CNPJ"},
+    {237, 40, Texto, "nome"},                {277, 40, Texto, "endereço"},         {317, 8, Numero, "CEP"},
+    {325, 70, Texto, "mensagem"},            {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kInter3[] = {
+    {1, 1, Fixo, "tipo", "3"},            {2, 50, Texto, "e-mail"},            {52, 10, Brancos, "brancos"},
+    {62, 2, Texto, "tipo do avalista"},   {64, 14, Texto, "inscrição"},        {78, 60, Texto, "nome"},
+    {138, 60, Texto, "endereço"},         {198, 45, Texto, "bairro"},          {243, 8, Texto, "CEP"},
+    {251, 30, Texto, "cidade"},           {281, 2, Texto, "UF"},               {283, 112, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kInterT400[] = {
+    {1, 1, Fixo, "tipo", "9"}, {2, 6, Numero, "registros"}, {8, 387, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+const Tabela kInter400[] = {
+    {"0", {"header", kInterH400, 400}}, {"1", {"tipo 1", kInter1, 400}}, {"3", {"tipo 3", kInter3, 400}},
+    {"9", {"trailer", kInterT400, 400}},
+};
+
+// ---- Banco BS2 CNAB 400: header, type 1, type 2 (carteira 41) ----
+constexpr CampoPublicado kBS2H400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 14, Texto, "inscrição"},                   {41, 6, Brancos, "brancos"},
+    {47, 30, Texto, "nome da empresa"},             {77, 3, Fixo, "banco", "218"},
+    {80, 15, Fixo, "nome do banco", "BS2            "}, {95, 8, Data8, "data de gravação"},
+    {103, 17, Zeros, "zeros"},                      {120, 3, Numero, "densidade"},
+    {123, 164, Brancos, "brancos"},                 {287, 3, Numero, "versão do layout"},
+    {290, 100, Brancos, "brancos"},                 {390, 5, Numero, "número da remessa"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBS21[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 10, Zeros, "zeros"},               {12, 5, Brancos, "brancos"},
+    {17, 1, Numero, "tipo do avalista"},    {18, 14, Numero, "avalista"},          {32, 3, Brancos, "brancos"},
+    {35, 25, Texto, "uso da empresa"},      {60, 11, Numero, "nosso número"},      {71, 10, Numero, "código"},
+    {81, 10, Brancos, "brancos"},           {91, 1, Numero, "tipo de multa"},      {92, 12, Numero, "multa"},
+    {104, 4, Numero, "percentual"},         {108, 2, Numero, "carteira"},          {110, 2, Numero, "ocorrência"},
+    {112, 10, Texto, "documento"},          {122, 8, Data8, "vencimento"},         {130, 13, Numero, "valor"},
+    {143, 5, Brancos, "brancos"},           {148, 1, Texto, "emissão"},            {149, 1, Numero, "espécie"},
+    {150, 1, Texto, "aceite"},              {151, 8, Data8, "emissão"},            {159, 2, Brancos, "brancos"},
+    {161, 1, Fixo, "zero", "0"},            {162, 12, Numero, "juros"},            {174, 8, Numero, "desconto até"},
+    {182, 13, Numero, "desconto"},          {195, 11, Texto, "multa versão 1"},    {206, 13, Numero, "limite ou abatimento"},
+    {219, 2, Numero, "inscrição pagador"},  {221, 14, Numero, "CPF/CNPJ"},         {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},           {315, 12, Texto, "bairro"},            {327, 8, Texto, "CEP"},
+    {335, 15, Texto, "cidade"},             {350, 2, Texto, "UF"},                 {352, 40, Texto, "nome 2"},
+    {392, 3, Fixo, "zeros", "000"},         {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBS22[] = {
+    {1, 1, Fixo, "tipo", "2"}, {2, 120, Texto, "e-mail"}, {122, 229, Brancos, "brancos"},
+    {351, 44, Numero, "chave da NF-e"}, {395, 6, Numero, "sequência"},
+};
+const Tabela kBS2400[] = {
+    {"0", {"header", kBS2H400, 400}}, {"1", {"tipo 1", kBS21, 400}}, {"2", {"tipo 2", kBS22, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banco BTG Pactual CNAB 240: headers, segments P, Q, trailers ----
+constexpr CampoPublicado kBTGArquivo[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0000"}, {8, 1, Fixo, "tipo", "0"},
+    {9, 9, Brancos, "brancos"}, {18, 1, Numero, "tipo de inscrição"}, {19, 14, Numero, "inscrição"},
+    {33, 20, Texto, "convênio"}, {53, 5, Numero, "agência"}, {58, 1, Texto, "dígito"}, {59, 12, Numero, "conta"},
+    {71, 1, Texto, "dígito"}, {72, 1, Brancos, "branco"}, {73, 30, Texto, "nome"},
+    {103, 30, Fixo, "banco", "BANCO BTG PACTUAL S.A.        "}, {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"}, {144, 8, Data8, "data"}, {152, 6, Numero, "hora"},
+    {158, 6, Numero, "número"}, {164, 3, Fixo, "versão", "103"}, {167, 5, Fixo, "densidade", "01600"},
+    {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBTGLote[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "1"},
+    {9, 3, Fixo, "operação", "R01"}, {12, 2, Brancos, "brancos"}, {14, 3, Fixo, "versão", "060"},
+    {17, 1, Brancos, "branco"}, {18, 1, Numero, "tipo de inscrição"}, {19, 15, Numero, "inscrição"},
+    {34, 20, Texto, "convênio"}, {54, 5, Numero, "agência"}, {59, 1, Texto, "dígito"}, {60, 12, Numero, "conta"},
+    {72, 2, Texto, "dígitos"}, {74, 30, Texto, "nome"}, {104, 80, Brancos, "mensagens"}, {184, 8, Zeros, "zeros"},
+    {192, 8, Data8, "data"}, {200, 8, Zeros, "zeros"}, {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBTGP[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"}, {14, 1, Fixo, "segmento", "P"}, {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"}, {18, 5, Numero, "agência"}, {23, 1, Brancos, "branco"}, {24, 12, Numero, "conta"},
+    {36, 1, Texto, "dígito"}, {37, 1, Brancos, "branco"}, {38, 20, Texto, "nosso número"}, {58, 5, Numero, "códigos"},
+    {63, 15, Texto, "documento"}, {78, 8, Data8, "vencimento"}, {86, 15, Numero, "valor"}, {101, 5, Zeros, "zeros"},
+    {106, 1, Brancos, "branco"}, {107, 2, Numero, "espécie"}, {109, 1, Texto, "aceite"}, {110, 8, Data8, "emissão"},
+    {118, 1, Numero, "juros"}, {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},
+    {142, 1, Numero, "desconto"}, {143, 8, Numero, "data do desconto"}, {151, 45, Numero, "valores"},
+    {196, 25, Texto, "referência"}, {221, 7, Numero, "protesto e baixa"}, {228, 2, Fixo, "moeda", "09"},
+    {230, 10, Zeros, "contrato"}, {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kBTGQ[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"}, {14, 1, Fixo, "segmento", "Q"}, {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"}, {18, 1, Numero, "tipo do pagador"}, {19, 15, Numero, "inscrição"},
+    {34, 40, Texto, "nome"}, {74, 40, Texto, "endereço"}, {114, 15, Texto, "bairro"}, {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"}, {152, 2, Texto, "UF"}, {154, 1, Numero, "tipo do avalista"},
+    {155, 15, Numero, "avalista"}, {170, 40, Texto, "nome do avalista"}, {210, 23, Zeros, "zeros"},
+    {233, 8, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBTGTLote[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "tipo", "5"},
+    {9, 9, Brancos, "brancos"}, {18, 6, Numero, "registros"}, {24, 6, Zeros, "zeros"}, {30, 17, Numero, "valor"},
+    {47, 69, Zeros, "zeros"}, {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBTGTArquivo[] = {
+    {1, 3, Fixo, "banco", "208"}, {4, 4, Fixo, "lote", "9999"}, {8, 1, Fixo, "tipo", "9"},
+    {9, 9, Brancos, "brancos"}, {18, 6, Fixo, "lotes", "000001"}, {24, 6, Numero, "registros"},
+    {30, 6, Zeros, "zeros"}, {36, 205, Brancos, "brancos"},
+};
+const Tabela kBTG240[] = {
+    {"0", {"header do arquivo", kBTGArquivo, 240}}, {"1", {"header do lote", kBTGLote, 240}},
+    {"3P", {"segmento P", kBTGP, 240}},             {"3Q", {"segmento Q", kBTGQ, 240}},
+    {"5", {"trailer do lote", kBTGTLote, 240}},     {"9", {"trailer do arquivo", kBTGTArquivo, 240}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -1778,7 +2071,15 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"ailos_remessa400.rem", kAilos400, 400, "085"},
                                            Golden{"ailos_remessa240.rem", kAilos240, 240, "085"},
                                            Golden{"credisis_remessa400_convenio6.rem", kCredisis400, 400, "097"},
-                                           Golden{"credisis_remessa240.rem", kCredisis240, 240, "097"}),
+                                           Golden{"credisis_remessa240.rem", kCredisis240, 240, "097"},
+                                           Golden{"pine_remessa400.rem", kPine400, 400, "643"},
+                                           Golden{"pinebradesco_remessa400.rem", kPine400, 400, "643"},
+                                           Golden{"alfa_remessa400.rem", kAlfa400, 400, "025"},
+                                           Golden{"c6_remessa400.rem", kC6400, 400, "336"},
+                                           Golden{"rendimento_remessa400.rem", kRendimento400, 400, "633"},
+                                           Golden{"inter_remessa400.rem", kInter400, 400, "077"},
+                                           Golden{"bs2_remessa400.rem", kBS2400, 400, "218"},
+                                           Golden{"btgpactual_remessa240.rem", kBTG240, 240, "208"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

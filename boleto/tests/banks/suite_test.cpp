@@ -35,6 +35,7 @@ struct Retorno400 {
     char tipo;
     long nosso, larguraNosso, credito;
     long marcaCredito = 0;  // a column that must hold a non-zero number for the credit date to count
+    long documento = 117, larguraDocumento = 10;  // the document number's columns
 };
 constexpr Retorno400 kRetornoComum{"", "00000000000000004567", '1', 71, 11, 296};
 // Agency, account and no six-digit convênio: the convênio of 7 digits leads (150).
@@ -87,6 +88,13 @@ const Completo kCompletos[] = {
     {cobUnicredES, "UnicredES", "1", true, {"", "00000000000000004567", '1', 46, 16, 176}},
     // Cresol 133: Cresol SC/RS's CNAB 400 reader (the number in 71-81), its own CNAB 240.
     {cobBancoCresol, "Cresol", "09", true, kRetornoComum},
+    // Pine's files for both: the number in 63-72, the credit date in 386-391; no CNAB 240 of their own.
+    {cobBancoPine, "Pine", "109", false, {"", "4567", '1', 63, 10, 386, 0, 38, 25}, "", false},
+    {cobBancoPineBradesco, "PineBradesco", "09", false, {"643", "4567", '1', 63, 10, 386, 0, 38, 25}, "643", false},
+    // The base reader with the common positions; no CNAB 240 of its own.
+    {cobBancoAlfa, "Alfa", "09", false, kRetornoComum, "", false},
+    // The number in 63-71; the document number read trimmed.
+    {cobBancoRendimento, "Rendimento", "09", false, {"", "00000000004567", '1', 63, 9, 296, 0, 117, 4}, "", false},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -217,7 +225,7 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
             .at(77, banco).at(95, "181226").at(150, "1234567").at(395, "000001"),
         Linha(400).at(1, std::string(1, r.tipo) + "02").at(4, "11222333000181")
             .at(r.nosso, Zeros(101, static_cast<std::size_t>(r.larguraNosso))).at(107, "09").at(109, "06160127")
-            .at(117, "NF-1").at(147, "150127").at(153, "0000000015000").at(r.credito, "170127")
+            .at(r.documento, "NF-1").at(147, "150127").at(153, "0000000015000").at(r.credito, "170127")
             .at(254, "0000000015000").at(395, "000002"),
         Linha(400).at(1, "9").at(395, "000003"),
     };
@@ -229,7 +237,7 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     const TOrviTitulo& t = b.ListadeBoletos()[0];
     EXPECT_EQ(detail::ToInt(t.NossoNumero(), -1), 101);
-    EXPECT_EQ(t.NumeroDocumento, "NF-1      ");  // the field as the file has it
+    EXPECT_EQ(t.NumeroDocumento, "NF-1" + std::string(static_cast<std::size_t>(r.larguraDocumento) - 4, ' '));  // as the file has it
     EXPECT_EQ(t.ValorDocumento(), Money("150,00"));
     EXPECT_EQ(t.ValorRecebido, Money("150,00"));
     EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
