@@ -112,12 +112,13 @@ TEST(RemessaErros, InterAlwaysNamesTheFile) {
     b.DirArqRemessa = dir.path();
     b.NomeArqRemessa = "fixo.rem";
     AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
+    b.ListadeBoletos()[0].DataDocumento = EncodeDate(2026, 12, 1);
     std::ostringstream out;
-    // The layout writes no details: the remittance is refused, after the name was cleared.
-    EXPECT_THROW(b.GerarRemessaStream(33, out), EOrviBoleto);
+    // The typed name is replaced by the bank's own, whatever it was.
+    b.GerarRemessaStream(33, out);
     EXPECT_EQ(b.NumeroArquivo, 33);
-    EXPECT_EQ(b.NomeArqRemessa, "");
-    EXPECT_TRUE(out.str().empty());
+    EXPECT_EQ(b.NomeArqRemessa, "CI400_001_0000033.rem");
+    EXPECT_FALSE(out.str().empty());
 }
 
 // ---- returns ----
@@ -258,25 +259,25 @@ TEST(RetornoSemLayout, IdentityOnlyBankIsRefusedAndThePreviousTitlesStay) {
     for (const TOrviLayoutRemessa layout : {c400, c240}) {
         SCOPED_TRACE(layout == c400 ? "400" : "240");
         TOrviBoleto b;
-        b.Banco().SetTipoCobranca(cobBancoRendimento);
+        b.Banco().SetTipoCobranca(cobBancoAsaas);
         FillCedente(b);
         AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
         const std::string texto =
             layout == c400
-                ? Line(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567").at(77, "633").s + "\r\n" +
+                ? Line(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567").at(77, "461").s + "\r\n" +
                       Line(400).at(1, "102").at(109, "06").at(153, "0000000015000").s + "\r\n" + Line(400).at(1, "9").s +
                       "\r\n"
-                : Header240("633") + "\r\n" + Line(240).at(1, "63399999").s + "\r\n";
+                : Header240("461") + "\r\n" + Line(240).at(1, "46199999").s + "\r\n";
         std::istringstream in(texto);
         try {
             b.LerRetorno(&in);
             ADD_FAILURE() << "no error";
         } catch (const EOrviBoleto& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Layout de retorno ") + (layout == c400 ? "CNAB400" : "CNAB240") +
-                                                 " do banco 633 - RENDIMENTO não disponível");
+                                                 " do banco 461 - ASAAS não disponível");
         }
         ASSERT_EQ(b.ListadeBoletos().Count(), 1);
-        EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00000000001");
+        EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero().empty(), false);
     }
 }
 

@@ -202,8 +202,8 @@ TEST(Selector, ValuesWrittenIntoALayoutAreLostOnChange) {
 TEST(Selector, DefaultLocationFollowsTheBank) {
     TOrviBoleto b;
     EXPECT_EQ(b.Banco().LocalPagamento(), "Pagar preferencialmente nas agencias do Não definido");
-    b.Banco().SetTipoCobranca(cobBancoInter);
-    EXPECT_EQ(b.Banco().LocalPagamento(), "Pagar preferencialmente nas agencias do INTER");
+    b.Banco().SetTipoCobranca(cobBancoAsaas);
+    EXPECT_EQ(b.Banco().LocalPagamento(), "Pagar preferencialmente nas agencias do ASAAS");
     b.Banco().SetLocalPagamento("Em qualquer banco   ");
     b.Banco().SetTipoCobranca(cobBancoCora);
     EXPECT_EQ(b.Banco().LocalPagamento(), "Em qualquer banco");

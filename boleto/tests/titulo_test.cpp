@@ -202,12 +202,12 @@ TEST(Titulo, PrintingGroupIsMadeOnFirstWriteAndKeepsTheLocationOfItsCreation) {
     EXPECT_EQ(std::as_const(escrito).Mensagem(), TStringList{"Não receber após o vencimento"});
 
     // Titles keep the text they were created under, with or without a group.
-    b.Banco().SetTipoCobranca(cobBancoInter);
+    b.Banco().SetTipoCobranca(cobBancoAsaas);
     TOrviTitulo& depois = b.CriarTituloNaLista();
     b.Banco().SetLocalPagamento("Em qualquer banco");
     EXPECT_EQ(c.LocalPagamento(), "Pagar preferencialmente nas agencias do Não definido");
     EXPECT_EQ(escrito.LocalPagamento(), "Pagar preferencialmente nas agencias do Não definido");
-    EXPECT_EQ(std::as_const(depois).LocalPagamento(), "Pagar preferencialmente nas agencias do INTER");
+    EXPECT_EQ(std::as_const(depois).LocalPagamento(), "Pagar preferencialmente nas agencias do ASAAS");
     EXPECT_EQ(std::as_const(b.CriarTituloNaLista()).LocalPagamento(), "Em qualquer banco");
 }
 
