@@ -22,6 +22,7 @@
 #include "boleto/banks/sofisasantander/bancosofisasantander.h"
 #include "boleto/banks/hsbc/bancohsbc.h"
 #include "boleto/banks/safra/bancosafra.h"
+#include "boleto/banks/abcbrasil/bancoabcbrasil.h"
 
 namespace boleto {
 
@@ -65,6 +66,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoHSBC>(owner);
         case TOrviClasseLayout::Safra:
             return std::make_unique<TOrviBancoSafra>(owner);
+        case TOrviClasseLayout::ABCBrasil:
+            return std::make_unique<TOrviBancoABCBrasil>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -22,6 +22,7 @@
 #include "boleto/banks/santander/registros240.h"
 #include "boleto/banks/santander/registros400.h"
 #include "boleto/banks/sofisasantander/registros400.h"
+#include "boleto/banks/abcbrasil/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -104,7 +105,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .correspondente = 133},
     {.tipo = cobCitiBank, .nomeClasse = "TOrviBancoCitiBank", .classe = TOrviClasseLayout::CitiBank, .numero = 745, .digito = 5, .nome = "CITIBANK",
      .nossoNumero = 11, .agencia = 5, .conta = 12, .carteira = 3},
-    {.tipo = cobBancoABCBrasil, .nomeClasse = "TOrviBancoABCBrasil", .numero = 246, .digito = 2, .nome = "ABC Brasil",
+    {.tipo = cobBancoABCBrasil, .nomeClasse = "TOrviBancoABCBrasil", .classe = TOrviClasseLayout::ABCBrasil, .numero = 246, .digito = 2, .nome = "ABC Brasil",
      .conta = 8, .carteira = 3},
     {.tipo = cobDaycoval, .nomeClasse = "TOrviBancoDaycoval", .numero = 707, .digito = 2, .nome = "Banco Daycoval",
      .conta = 7, .carteira = 3, .numeroDocumento = 10},
@@ -317,6 +318,12 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::safra400::kHeader,
         &detail::safra400::kDetalhe,
         &detail::safra400::kTrailer,
+        &detail::abcbrasil400::kHeader,
+        &detail::abcbrasil400::kDetalhe,
+        &detail::abcbrasil400::kAvalista,
+        &detail::abcbrasil400::kMensagem,
+        &detail::abcbrasil400::kNFe,
+        &detail::abcbrasil400::kTrailer,
     };
     return kRegistros;
 }

@@ -17,7 +17,8 @@ struct Registro;
 // The class that carries a kind's behaviour.
 enum class TOrviClasseLayout {
     Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes, Itau, SofisaItau, Caixa, CaixaSicob,
-    SafraBradesco, CitiBank, Santander, SofisaSantander, HSBC, Safra
+    SafraBradesco, CitiBank, Santander, SofisaSantander, HSBC, Safra,
+    ABCBrasil
 };
 
 // Defaults are the base class's answers; a row states only where it departs.

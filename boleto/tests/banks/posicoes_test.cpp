@@ -1108,6 +1108,53 @@ const Tabela kCaixa400[] = {
     {"2", {"registro 2", kCaixa2, 400}},  {"9", {"trailer", kT400, 400}},
 };
 
+// ---- ABC Brasil CNAB 400: header, records 1, 5, 20, 4, trailer ----
+constexpr CampoPublicado kABCH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código de transmissão"},       {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "246"},                  {80, 15, Fixo, "nome", "ABC BRASIL     "},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kABC1[] = {
+    {1, 1, Fixo, "tipo", "1"},          {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ/CPF"},
+    {18, 20, Texto, "transmissão"},     {38, 25, Texto, "uso da empresa"},    {63, 10, Numero, "nosso número"},
+    {73, 1, Numero, "dígito"},          {74, 16, Brancos, "brancos"},         {90, 1, Numero, "tipo de multa"},
+    {91, 13, Numero, "multa"},          {104, 2, Numero, "dias de multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Numero, "carteira"},       {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "seu número"},
+    {121, 6, Data6, "vencimento"},      {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "246"},
+    {143, 5, Zeros, "agência cobradora"}, {148, 2, Texto, "espécie"},        {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},         {157, 2, Numero, "instrução 1"},      {159, 2, Fixo, "instrução 2", "00"},
+    {161, 13, Numero, "juros"},         {174, 6, Numero, "desconto até"},     {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},      {235, 30, Texto, "nome"},             {265, 10, Brancos, "brancos"},
+    {275, 40, Texto, "endereço"},       {315, 12, Texto, "bairro"},           {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},         {350, 2, Texto, "UF"},                {352, 30, Texto, "avalista"},
+    {382, 10, Brancos, "brancos"},      {392, 2, Numero, "dias de protesto"}, {394, 1, Fixo, "moeda", "0"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kABC5[] = {
+    {1, 1, Fixo, "tipo", "5"},        {2, 120, Brancos, "brancos"},   {122, 2, Numero, "inscrição"},
+    {124, 14, Numero, "CNPJ/CPF"},    {138, 40, Texto, "endereço"},   {178, 12, Texto, "bairro"},
+    {190, 8, Numero, "CEP"},          {198, 15, Texto, "cidade"},     {213, 2, Texto, "UF"},
+    {215, 180, Brancos, "brancos"},   {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kABC20[] = {
+    {1, 2, Fixo, "tipo", "20"},       {3, 345, Texto, "mensagens"},   {348, 47, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+#define MV_ABC_NFE(p) {p, 15, Texto, "NF-e"}, {p + 15, 13, Numero, "valor"}, {p + 28, 8, Numero, "emissão"}, \
+                      {p + 36, 44, Numero, "chave"}
+constexpr CampoPublicado kABC4[] = {
+    {1, 1, Fixo, "tipo", "4"}, MV_ABC_NFE(2), MV_ABC_NFE(82), MV_ABC_NFE(162),
+    {242, 153, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+#undef MV_ABC_NFE
+const Tabela kABCBrasil400[] = {
+    {"0", {"header", kABCH400, 400}},   {"1", {"registro 1", kABC1, 400}},  {"5", {"registro 5", kABC5, 400}},
+    {"20", {"registro 20", kABC20, 400}}, {"4", {"registro 4", kABC4, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1224,7 +1271,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"caixasicob_remessa240.rem", kSicob240, 240, "104"},
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
-                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"}),
+                                           Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"},
+                                           Golden{"abcbrasil_remessa400.rem", kABCBrasil400, 400, "246"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

@@ -1,0 +1,212 @@
+// ABC Brasil: nosso número digit, free field and printed fields, the CNAB 400
+// remittance with its guarantor, message and NF-e records.
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "boleto/banks/abcbrasil/bancoabcbrasil.h"
+#include "harness.h"
+
+namespace boleto {
+namespace {
+
+using namespace banks_testing;
+
+class ABCBrasil : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(cobBancoABCBrasil);
+        Conta c;
+        c.agencia = "1234";
+        c.agenciaDigito = "5";
+        c.conta = "00123456";
+        c.codigoCedente = "987654";
+        Beneficiario(b, c);
+        b.Cedente().Operacao = "7654321";
+        b.Cedente().CodigoTransmissao = "12340000000987654";
+    }
+    TOrviBancoClass& Layout() { return b.Banco().BancoClass(); }
+    TOrviTitulo& Novo(const char* carteira, const char* documento, const char* nosso, const char* valor) {
+        return Titulo(b, carteira, documento, nosso, valor, EncodeDate(2027, 3, 10));
+    }
+    std::string Gerar400() {
+        b.LayoutRemessa = c400;
+        std::ostringstream out;
+        b.GerarRemessaStream(1, out);
+        return out.str();
+    }
+    RelogioFixo relogio;
+    TOrviBoleto b;
+};
+
+TEST_F(ABCBrasil, SelectorMakesTheLayout) {
+    EXPECT_STREQ(Layout().ClassName(), "TOrviBancoABCBrasil");
+    EXPECT_NE(dynamic_cast<TOrviBancoABCBrasil*>(&Layout()), nullptr);
+    EXPECT_EQ(Layout().GetLocalPagamento(), "Pagavel em toda rede bancaria");
+}
+
+TEST_F(ABCBrasil, CheckDigitFreeFieldAndPrintedFields) {
+    struct Caso {
+        const char* agencia;
+        const char* carteira;
+        const char* nosso;
+        const char* digito;
+        const char* campoLivre;
+    };
+    // Digits worked out by hand: modulo 10, weights 2 and 1 from the right.
+    const Caso casos[] = {
+        {"1234", "110", "123", "3", "1234" "110" "7654321" "0000000123" "3"},
+        {"1234", "110", "6", "0", "1234" "110" "7654321" "0000000006" "0"},
+        {"1234", "4", "5", "7", "1234" "004" "7654321" "0000000005" "7"},
+        // The payee keeps a numeric agency at the bank's four digits.
+        {"34", "110", "123", "7", "0034" "110" "7654321" "0000000123" "7"},
+    };
+    for (const Caso& c : casos) {
+        b.Cedente().SetAgencia(c.agencia);
+        TOrviTitulo& t = Novo(c.carteira, "NF-1", c.nosso, "100,00");
+        EXPECT_EQ(Layout().CalcularDigitoVerificador(t), c.digito) << c.agencia << " " << c.nosso;
+        EXPECT_EQ(Layout().DefineCampoLivreCodigoBarras(t), c.campoLivre) << c.agencia << " " << c.nosso;
+        const std::string barras = CodigoDeBarras(b, t, std::string("ABC Brasil ") + c.agencia + "/" + c.nosso);
+        EXPECT_EQ(barras.substr(0, 4), "2469");
+        EXPECT_EQ(barras.substr(19), c.campoLivre);
+    }
+    b.Cedente().SetAgencia("1234");
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), "12345/110/0000000123-3");
+    EXPECT_EQ(b.Banco().MontarCampoCodigoCedente(t), "12345/987654");
+
+    b.Cedente().Operacao.clear();
+    EXPECT_EQ(Layout().DefineCampoLivreCodigoBarras(t).substr(7, 7), "0000000");
+    CodigoDeBarras(b, t, "ABC Brasil sem operação");
+
+    // Letters would make a bar code no reader takes.
+    b.Cedente().Operacao = "AB12";
+    EXPECT_THROW(Layout().DefineCampoLivreCodigoBarras(t), EOrviBoleto);
+}
+
+TEST_F(ABCBrasil, Remessa400) {
+    TOrviTitulo& t1 = Novo("110", "NF-1", "123", "150,00");
+    Avalista(t1);
+    t1.MultaValorFixo = true;
+    t1.PercentualMulta = 2;  // R$ 2,00
+    t1.ValorMoraJuros = 0.15;
+    t1.Aceite = atSim;
+    t1.Informativo() = {"Pagável até o vencimento", "Após, só no banco"};
+    t1.Mensagem() = {"Esta não vai"};
+    for (int i = 1; i <= 4; ++i) {
+        TOrviDadosNFe& n = t1.ListaDadosNFe().Emplace();
+        n.NumNFe = std::to_string(1000 + i);
+        n.ValorNFe = Money("37,50");
+        n.EmissaoNFe = EncodeDate(2026, 11, i);
+        n.ChaveNFe = "2426111122233300018155001000000" + std::to_string(1000 + i) + "123456789";
+    }
+    TOrviTitulo& t2 = Novo("4", "NF-2", "124", "2500,75");
+    t2.PercentualMulta = 2;
+    t2.SetDataProtesto(EncodeDate(2027, 3, 15));
+    t2.EspecieDoc = "dm";
+    t2.Mensagem() = {"Segunda via"};
+    TOrviTitulo& t3 = Novo("A1", "NF-3", "125", "10,00");
+    t3.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+    t3.EspecieDoc = "NP";
+
+    const std::string arquivo = Gerar400();
+    ExpectRegistrosCnab(arquivo, 400);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 10u);
+    const char* tipos[] = {"0", "1", "5", "20", "4", "4", "1", "20", "1", "9"};
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        EXPECT_EQ(l[i].substr(0, std::string(tipos[i]).size()), tipos[i]) << i;
+        EXPECT_EQ(Campo(l[i], 395, 6), std::string(i + 1 < 10 ? "00000" : "0000") + std::to_string(i + 1)) << i;
+    }
+    EXPECT_EQ(Campo(l[0], 1, 100), "01REMESSA01COBRANCA       12340000000987654   PADARIA ESTRELA LTDA          "
+                                   "246ABC BRASIL     191226");
+    // The guarantor's inscription stands in for the payee's.
+    EXPECT_EQ(Campo(l[1], 2, 16), "04" "12345678000195");
+    EXPECT_EQ(Campo(l[1], 63, 11), "0000000123" "3");
+    EXPECT_EQ(Campo(l[1], 90, 16), "1" "0000000000200" "01") << "a fixed fine is its amount";
+    EXPECT_EQ(Campo(l[1], 108, 3), "4" "01");
+    EXPECT_EQ(Campo(l[1], 140, 11), "246" "0000" "0" "01" "A");
+    EXPECT_EQ(Campo(l[1], 157, 17), "10" "00" "0000000000015");
+    EXPECT_EQ(Campo(l[1], 235, 30), "MARIA DA CONCEICAO            ");
+    EXPECT_EQ(Campo(l[1], 275, 40), "RUA DAS FLORES 10 APTO 2                ");
+    EXPECT_EQ(Campo(l[1], 352, 30), "         DISTRIBUIDORA SOL S/A");
+    EXPECT_EQ(Campo(l[1], 392, 3), "000");
+    EXPECT_EQ(Campo(l[2], 122, 16), "04" "12345678000195");
+    EXPECT_EQ(Campo(l[2], 138, 40), "AV. CENTRAL 500                         ");
+    EXPECT_EQ(Campo(l[3], 3, 69), "PAGAVEL ATE O VENCIMENTO" + std::string(45, ' ')) << "Informativo before Mensagem";
+    EXPECT_EQ(Campo(l[3], 72, 17), "APOS, SO NO BANCO");
+    // Four NF-e: three slots, then one slot and two fillers.
+    EXPECT_EQ(Campo(l[4], 2, 36), "1001           " "0000000003750" "01112026");
+    EXPECT_EQ(Campo(l[4], 162, 15), "1003           ");
+    EXPECT_EQ(Campo(l[5], 2, 15), "1004           ");
+    const std::string vazio = std::string(15, ' ') + std::string(65, '0');
+    EXPECT_EQ(Campo(l[5], 82, 80), vazio);
+    EXPECT_EQ(Campo(l[5], 162, 80), vazio);
+    // Payee's inscription, percentage fine, protest date 5 days on, species as given.
+    EXPECT_EQ(Campo(l[6], 2, 16), "02" "11222333000181");
+    EXPECT_EQ(Campo(l[6], 90, 16), "2" "0000000020000" "01");
+    EXPECT_EQ(Campo(l[6], 108, 3), "4" "01");
+    EXPECT_EQ(Campo(l[6], 148, 3), "DMN");
+    EXPECT_EQ(Campo(l[6], 157, 2), "00");
+    EXPECT_EQ(Campo(l[6], 392, 3), "050");
+    EXPECT_EQ(Campo(l[8], 90, 1), "0");
+    EXPECT_EQ(Campo(l[8], 104, 7), "00" "  " "0" "02");
+    EXPECT_EQ(Campo(l[8], 148, 2), "02");
+    ExpectGolden(arquivo, "abcbrasil_remessa400.rem");
+    EXPECT_EQ(t2.EspecieDoc, "dm") << "the title keeps its own";
+    EXPECT_EQ(Gerar400(), arquivo) << "writing twice gives the same file";
+}
+
+TEST_F(ABCBrasil, Remessa400Codes) {
+    const std::pair<const char*, const char*> carteiras[] = {
+        {"4", "4"}, {"110", "4"}, {"6", "6"}, {"121", "6"}, {"A1", "0"}, {"109", "0"}};
+    for (const auto& [carteira, codigo] : carteiras) {
+        b.ListadeBoletos().Clear();
+        Novo(carteira, "NF-1", "1", "1,00");
+        EXPECT_EQ(Campo(Linhas(Gerar400())[1], 108, 1), codigo) << carteira;
+    }
+    const std::pair<TOrviTipoOcorrencia, const char*> movimentos[] = {
+        {toRemessaRegistrar, "01"},          {toRemessaBaixar, "02"},
+        {toRemessaConcederAbatimento, "04"}, {toRemessaCancelarAbatimento, "05"},
+        {toRemessaAlterarVencimento, "06"},  {toRemessaProtestar, "09"},
+        {toRemessaNaoProtestar, "10"},       {toRemessaSustarProtesto, "18"},
+        {toRemessaAlterarValorTitulo, "47"}, {toRemessaCobrarJurosMora, "01"}};
+    for (const auto& [tipo, codigo] : movimentos) EXPECT_EQ(TOrviBancoABCBrasil::CodigoMovimento400(tipo), codigo);
+    const std::pair<const char*, const char*> especies[] = {
+        {"DM", "01"}, {"NP", "02"}, {"CHQ", "03"}, {"LC", "04"}, {"RC", "05"}, {"AS", "08"},
+        {"DS", "12"}, {"CC", "31"}, {"OUT", "99"}, {"ME", "ME"}, {"X", "X "}};
+    for (const auto& [especie, codigo] : especies) {
+        b.ListadeBoletos().Clear();
+        Novo("4", "NF-1", "1", "1,00").EspecieDoc = especie;
+        EXPECT_EQ(Campo(Linhas(Gerar400())[1], 148, 2), codigo) << especie;
+    }
+}
+
+TEST_F(ABCBrasil, Remessa400RefusesWhatItCannotWrite) {
+    // Protest days of three digits and a species too long for its two columns
+    // are refused, not cut; no file is written.
+    TOrviTitulo& t = Novo("4", "NF-1", "1", "1,00");
+    t.SetDiasDeProtesto(100);
+    try {
+        Gerar400();
+        ADD_FAILURE() << "100 protest days were written";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_NE(std::string(e.what()).find("dias de protesto"), std::string::npos) << e.what();
+    }
+    t.SetDiasDeProtesto(99);
+    EXPECT_EQ(Campo(Linhas(Gerar400())[1], 392, 2), "99");
+    t.EspecieDoc = "DMI";
+    EXPECT_THROW(Gerar400(), EOrviBoleto);
+}
+
+TEST_F(ABCBrasil, Cnab240IsNotYetWritten) {
+    Novo("4", "NF-1", "1", "1,00");
+    b.LayoutRemessa = c240;
+    std::ostringstream out;
+    EXPECT_ANY_THROW(b.GerarRemessaStream(1, out));
+    EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
+}  // namespace boleto
