@@ -22,6 +22,7 @@
 #include "boleto/banks/santander/registros240.h"
 #include "boleto/banks/santander/registros400.h"
 #include "boleto/banks/sofisasantander/registros400.h"
+#include "boleto/banks/abcbrasil/registros240.h"
 #include "boleto/banks/abcbrasil/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -324,6 +325,15 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::abcbrasil400::kMensagem,
         &detail::abcbrasil400::kNFe,
         &detail::abcbrasil400::kTrailer,
+        &detail::abcbrasil240::kHeaderArquivo,
+        &detail::abcbrasil240::kHeaderLote,
+        &detail::abcbrasil240::kSegmentoP,
+        &detail::abcbrasil240::kSegmentoQ,
+        &detail::abcbrasil240::kSegmentoR,
+        &detail::abcbrasil240::kSegmentoS,
+        &detail::abcbrasil240::kSegmentoY52,
+        &detail::abcbrasil240::kTrailerLote,
+        &detail::abcbrasil240::kTrailerArquivo,
     };
     return kRegistros;
 }

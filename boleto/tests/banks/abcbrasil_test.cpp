@@ -1,17 +1,20 @@
 // ABC Brasil: nosso número digit, free field and printed fields, the CNAB 400
-// remittance with its guarantor, message and NF-e records.
+// remittance with its guarantor, message and NF-e records, the CNAB 240
+// remittance with segments P, Q, R, S, Y-52 and trailers by characteristic.
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "boleto/banks/abcbrasil/bancoabcbrasil.h"
+#include "boleto/detail/strings.h"
 #include "harness.h"
 
 namespace boleto {
 namespace {
 
 using namespace banks_testing;
+using detail::BlankRight;
 
 class ABCBrasil : public ::testing::Test {
 protected:
@@ -34,6 +37,12 @@ protected:
         b.LayoutRemessa = c400;
         std::ostringstream out;
         b.GerarRemessaStream(1, out);
+        return out.str();
+    }
+    std::string Gerar240(int numero = 1) {
+        b.LayoutRemessa = c240;
+        std::ostringstream out;
+        b.GerarRemessaStream(numero, out);
         return out.str();
     }
     RelogioFixo relogio;
@@ -200,12 +209,150 @@ TEST_F(ABCBrasil, Remessa400RefusesWhatItCannotWrite) {
     EXPECT_THROW(Gerar400(), EOrviBoleto);
 }
 
-TEST_F(ABCBrasil, Cnab240IsNotYetWritten) {
-    Novo("4", "NF-1", "1", "1,00");
-    b.LayoutRemessa = c240;
-    std::ostringstream out;
-    EXPECT_ANY_THROW(b.GerarRemessaStream(1, out));
-    EXPECT_TRUE(out.str().empty());
+TEST_F(ABCBrasil, Remessa240SingleTitle) {
+    b.Cedente().Convenio = "0012345";
+    b.Cedente().Modalidade = "1";
+    b.Cedente().Nome = "Padaria São João";
+    b.Cedente().ResponEmissao = tbBancoEmite;
+    TOrviTitulo& t = Novo("110", "NF-1", "123", "150,00");
+    t.PercentualMulta = 2;  // no DataMulta
+    const std::string arquivo = Gerar240(7);
+    ExpectRegistrosCnab(arquivo, 240);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 8u);
+    const char* letras = "PQRS";
+    for (std::size_t i = 0; i < 4; ++i) ExpectRegistro(l[i + 2], 240, 8, '3', letras[i]);
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(Campo(l[i + 2], 1, 17), "24600013" "0000" + std::to_string(i + 1) +
+                                                                              std::string(1, letras[i]) + " 01") << i;
+    EXPECT_EQ(Campo(l[0], 1, 32), "24600000         2" "11222333000181");
+    EXPECT_EQ(Campo(l[0], 73, 30), "PADARIA SaO JOaO              ") << "upper-cased before the accents go";
+    EXPECT_EQ(Campo(l[0], 143, 29), "1" "19122026" "093015" "000007" "040" "00000");
+    EXPECT_EQ(Campo(l[1], 184, 24), "00000007" "19122026" "00000000");
+    EXPECT_EQ(Campo(l[2], 18, 20), "0012345             ");
+    EXPECT_EQ(Campo(l[2], 38, 25), "5" "000" "00" "001" "0000000123" "3" "1" "1" "2" "2" "2");
+    EXPECT_EQ(Campo(l[2], 118, 9), "3" "00000000") << "no interest";
+    EXPECT_EQ(Campo(l[2], 196, 25), "00000001233              ");
+    EXPECT_EQ(Campo(l[2], 221, 7), "3" "00" "2" "000");
+    EXPECT_EQ(Campo(l[3], 18, 16), "1" "000052998224725");
+    EXPECT_EQ(Campo(l[3], 74, 40), "Rua das Flores 10Apto 2                 ");
+    EXPECT_EQ(Campo(l[3], 129, 8), "59000" "000");
+    EXPECT_EQ(Campo(l[3], 154, 16), "0" "000000000000000");
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "00000000" "000000000020000") << "a fine without its date writes zeros";
+    EXPECT_EQ(Campo(l[5], 21, 140), std::string(140, ' '));
+    EXPECT_EQ(Campo(l[6], 1, 29), "24600015         000006" "000001");
+    EXPECT_EQ(Campo(l[6], 30, 17), "00000000000015000");
+    EXPECT_EQ(Campo(l[7], 1, 35), "24699999         000001" "000008" "000000");
+    ExpectGolden(arquivo, "abcbrasil_remessa240.rem");
+    // Neither the title nor the payee takes the layout's defaults.
+    EXPECT_EQ(t.Instrucao1(), "");
+    EXPECT_EQ(t.Instrucao2(), "");
+    EXPECT_EQ(b.Cedente().ResponEmissao, tbBancoEmite);
+    EXPECT_EQ(b.Cedente().TipoCarteira, tctSimples);
+    EXPECT_EQ(b.Cedente().TipoDocumento, 1);
+}
+
+TEST_F(ABCBrasil, Remessa240TitlesMessagesAndNFe) {
+    TOrviTitulo& t1 = Novo("110", "NF-1", "123", "100,00");
+    Avalista(t1);
+    t1.ValorMoraJuros = 0.5;
+    t1.DataMoraJuros = EncodeDate(2027, 3, 11);
+    t1.ValorDesconto = Money("5,00");
+    t1.DataDesconto = EncodeDate(2027, 3, 1);
+    t1.SetDataProtesto(EncodeDate(2027, 3, 20));
+    t1.DataBaixa = EncodeDate(2027, 4, 9);
+    t1.Instrucao2() = " 1 ";
+    t1.Mensagem() = {std::string(75, 'A')};
+    for (int i = 1; i <= 3; ++i) {
+        TOrviDadosNFe& n = t1.ListaDadosNFe().Emplace();
+        n.NumNFe = std::to_string(i);
+        n.ValorNFe = Money("10,00");
+        n.EmissaoNFe = EncodeDate(2026, 11, i);
+        n.ChaveNFe = "KEY" + std::to_string(i);
+    }
+    TOrviTitulo& t2 = Novo("110", "NF-2", "124", "50,00");
+    t2.CaracTitulo = tcDescontada;
+    t2.Mensagem() = {"linha 1", "linha 2"};
+    TOrviTitulo& t3 = Novo("110", "NF-3", "125", "1,00");
+    t3.SetDataProtesto(t3.Vencimento());  // not later: no protest
+    t3.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+
+    const std::string arquivo = Gerar240();
+    ExpectRegistrosCnab(arquivo, 240);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 17u);
+    const std::string letras = "PQRSYPQRSPQRS";
+    for (std::size_t i = 0; i < letras.size(); ++i) {
+        ExpectRegistro(l[i + 2], 240, 8, '3', letras[i]);
+        EXPECT_EQ(Campo(l[i + 2], 9, 5), std::string(i + 1 < 10 ? "0000" : "000") + std::to_string(i + 1)) << i;
+    }
+    EXPECT_EQ(Campo(l[2], 118, 48), "1" "11032027" "000000000000050" "1" "01032027" "000000000000500");
+    EXPECT_EQ(Campo(l[2], 221, 7), "1" "10" "1" "030");
+    EXPECT_EQ(Campo(l[3], 154, 16), "2" "012345678000195");
+    EXPECT_EQ(Campo(l[5], 21, 140), std::string(70, 'A') + std::string(70, ' '));
+    // Three NF-e: segment Y carries the first two.
+    EXPECT_EQ(Campo(l[6], 18, 40), "52" "1              " "000000000001000" "01112026");
+    EXPECT_EQ(Campo(l[6], 58, 44), "KEY1" + std::string(40, ' '));
+    EXPECT_EQ(Campo(l[6], 102, 15), "2              ");
+    EXPECT_EQ(Campo(l[7], 58, 1), "4") << "discounted";
+    EXPECT_EQ(Campo(l[10], 21, 140), BlankRight("linha 1", 70) + BlankRight("linha 2", 70));
+    EXPECT_EQ(Campo(l[11], 16, 2), "02");
+    EXPECT_EQ(Campo(l[11], 221, 3), "300");
+    EXPECT_EQ(Campo(l[15], 18, 98), "000015" "000002" "00000000000010100" "000000" "00000000000000000" "000000"
+                                     "00000000000000000" "000001" "00000000000005000");
+    EXPECT_EQ(Campo(l[16], 24, 6), "000017");
+    ExpectGolden(arquivo, "abcbrasil_remessa240_titulos.rem");
+
+    // A single NF-e fills the second slot with blanks and zeros.
+    while (t1.ListaDadosNFe().Count() > 1) t1.ListaDadosNFe().Delete(1);
+    EXPECT_EQ(Campo(Linhas(Gerar240())[6], 102, 82), std::string(15, ' ') + std::string(67, '0'));
+}
+
+TEST_F(ABCBrasil, Remessa240RefusesBadInstructions) {
+    struct Caso {
+        const char* instrucao1;
+        const char* instrucao2;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"5", "", "Código de protesto informado incorretamente!"},
+        {"", "4", "Código de Baixa/Devolução informado incorretamente!"},
+    };
+    for (const Caso& c : casos) {
+        b.ListadeBoletos().Clear();
+        TOrviTitulo& t = Novo("110", "NF-1", "123", "1,00");
+        t.SetDataProtesto(EncodeDate(2027, 3, 20));
+        t.Instrucao1() = c.instrucao1;
+        t.Instrucao2() = c.instrucao2;
+        try {
+            Gerar240();
+            ADD_FAILURE() << c.mensagem << " was not raised";
+        } catch (const platform::sys::Exception& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+    }
+    // Protest code 9 is allowed; a characteristic with no code is refused.
+    b.ListadeBoletos()[0].Instrucao1() = "9";
+    b.ListadeBoletos()[0].Instrucao2() = "3";
+    EXPECT_EQ(Campo(Linhas(Gerar240())[2], 221, 4), "9" "10" "3");
+    b.ListadeBoletos()[0].CaracTitulo = tcVendor;
+    EXPECT_THROW(Gerar240(), EOrviBoleto);
+}
+
+TEST_F(ABCBrasil, Remessa240MovementCodes) {
+    const std::pair<TOrviTipoOcorrencia, const char*> movimentos[] = {
+        {toRemessaRegistrar, "01"},
+        {toRemessaBaixar, "02"},
+        {toRemessaConcederAbatimento, "04"},
+        {toRemessaCancelarAbatimento, "05"},
+        {toRemessaAlterarVencimento, "06"},
+        {toRemessaConcederDesconto, "07"},
+        {toRemessaCancelarDesconto, "08"},
+        {toRemessaProtestar, "09"},
+        {toRemessaSustarProtestoBaixarTitulo, "10"},
+        {toRemessaSustarProtestoManterCarteira, "11"},
+        {toRemessaRecusaAlegacaoSacado, "30"},
+        {toRemessaAlterarValorTitulo, "01"}};
+    for (const auto& [tipo, codigo] : movimentos) EXPECT_EQ(TOrviBancoABCBrasil::CodigoMovimento240(tipo), codigo);
 }
 
 }  // namespace

@@ -1155,6 +1155,82 @@ const Tabela kABCBrasil400[] = {
     {"20", {"registro 20", kABC20, 400}}, {"4", {"registro 4", kABC4, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+// ---- ABC Brasil CNAB 240: headers, segments P, Q, R, S, Y-52, trailers ----
+constexpr CampoPublicado kABCArquivo240[] = {
+    {1, 3, Fixo, "banco", "246"},      {4, 4, Fixo, "lote", "0000"},      {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},        {18, 1, Numero, "inscrição"},      {19, 14, Numero, "CNPJ"},
+    {33, 40, Texto, "convênio"},       {73, 30, Texto, "empresa"},        {103, 30, Texto, "banco"},
+    {133, 10, Brancos, "brancos"},     {143, 1, Fixo, "remessa", "1"},    {144, 8, Data8, "data"},
+    {152, 6, Numero, "hora"},          {158, 6, Numero, "sequencial"},    {164, 3, Fixo, "versão", "040"},
+    {167, 5, Zeros, "densidade"},      {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kABCLote240[] = {
+    {1, 3, Fixo, "banco", "246"},      {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},     {10, 2, Fixo, "serviço", "01"},    {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "030"},    {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},          {34, 40, Texto, "convênio"},       {74, 30, Texto, "empresa"},
+    {104, 80, Brancos, "mensagens"},   {184, 8, Numero, "remessa"},       {192, 8, Data8, "gravação"},
+    {200, 8, Zeros, "crédito"},        {208, 33, Brancos, "brancos"},
+};
+#define MV_ABC_SEGMENTO(letra)                                                                            \
+    {1, 3, Fixo, "banco", "246"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},            \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kABCP[] = {
+    MV_ABC_SEGMENTO("P"),
+    {18, 20, Texto, "convênio"},       {38, 1, Fixo, "produto", "5"},     {39, 5, Zeros, "zeros"},
+    {44, 3, Numero, "modalidade"},     {47, 10, Numero, "nosso número"},  {57, 1, Numero, "dígito"},
+    {58, 1, Numero, "característica"}, {59, 3, Fixo, "carteira, documento, emissão", "122"},
+    {62, 1, Numero, "distribuição"},   {63, 15, Texto, "seu número"},     {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},         {101, 6, Zeros, "agência cobradora"}, {107, 2, Fixo, "espécie", "02"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},        {118, 1, Numero, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},        {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},  {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},      {225, 3, Numero, "dias de baixa"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Zeros, "contrato"},      {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kABCQ[] = {
+    MV_ABC_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ/CPF"},      {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},        {129, 5, Numero, "CEP"},
+    {134, 3, Numero, "sufixo"},        {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Numero, "CNPJ/CPF do avalista"},
+    {170, 40, Texto, "avalista"},      {210, 3, Zeros, "correspondente"}, {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kABCR[] = {
+    MV_ABC_SEGMENTO("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "multa"},        {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 151, Brancos, "brancos"},
+};
+constexpr CampoPublicado kABCS[] = {
+    MV_ABC_SEGMENTO("S"),
+    {18, 3, Fixo, "impressão e linha", "101"}, {21, 140, Texto, "mensagem"}, {161, 2, Fixo, "caractere", "01"},
+    {163, 78, Brancos, "brancos"},
+};
+constexpr CampoPublicado kABCY[] = {
+    MV_ABC_SEGMENTO("Y"),
+    {18, 2, Fixo, "registro opcional", "52"},
+    {20, 15, Texto, "NF-e 1"},  {35, 15, Numero, "valor 1"},  {50, 8, Numero, "emissão 1"},  {58, 44, Texto, "chave 1"},
+    {102, 15, Texto, "NF-e 2"}, {117, 15, Numero, "valor 2"}, {132, 8, Numero, "emissão 2"}, {140, 44, Texto, "chave 2"},
+    {184, 57, Brancos, "brancos"},
+};
+#undef MV_ABC_SEGMENTO
+constexpr CampoPublicado kABCTLote240[] = {
+    {1, 3, Fixo, "banco", "246"},      {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},        {18, 6, Numero, "registros"},      {24, 6, Numero, "simples"},
+    {30, 17, Numero, "valor simples"}, {47, 6, Numero, "vinculada"},      {53, 17, Numero, "valor vinculada"},
+    {70, 6, Numero, "caucionada"},     {76, 17, Numero, "valor caucionada"}, {93, 6, Numero, "descontada"},
+    {99, 17, Numero, "valor descontada"}, {116, 125, Brancos, "brancos"},
+};
+const Tabela kABCBrasil240[] = {
+    {"0", {"header do arquivo", kABCArquivo240, 240}}, {"1", {"header do lote", kABCLote240, 240}},
+    {"3P", {"segmento P", kABCP, 240}},                 {"3Q", {"segmento Q", kABCQ, 240}},
+    {"3R", {"segmento R", kABCR, 240}},                 {"3S", {"segmento S", kABCS, 240}},
+    {"3Y", {"segmento Y-52", kABCY, 240}},              {"5", {"trailer do lote", kABCTLote240, 240}},
+    {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1272,7 +1348,9 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"moneyplus_remessa240.rem", kBradesco240, 240, "274"},
                                            Golden{"bb_remessa240.rem", kBancoBrasil240, 240, "001"},
                                            Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"},
-                                           Golden{"abcbrasil_remessa400.rem", kABCBrasil400, 400, "246"}),
+                                           Golden{"abcbrasil_remessa400.rem", kABCBrasil400, 400, "246"},
+                                           Golden{"abcbrasil_remessa240.rem", kABCBrasil240, 240, "246"},
+                                           Golden{"abcbrasil_remessa240_titulos.rem", kABCBrasil240, 240, "246"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
