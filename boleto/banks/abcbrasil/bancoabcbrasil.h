@@ -5,6 +5,7 @@
 // carteira (3) + operation (7) + number (10) + digit, CNAB 400 remittance
 // with guarantor ("5"), message ("20") and NF-e ("4") records, CNAB 240
 // segments P, Q, R, S and Y-52.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,18 @@ public:
     void MontarRegistroBeneficiarioFinal400(const TOrviTitulo& t, TStringList& remessa);
     void MontarRegistroMensagem400(const TOrviTitulo& t, TStringList& remessa);
     void GerarRegistrosNFe(const TOrviTitulo& t, TStringList& remessa);
+
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
+    TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
+    std::string TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) override;
+    std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
+    std::string CodOcorrenciaToDescricao(int codigo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, int codigo) override;
+    std::string CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia tipo, const std::string& codigo) override;
+    // The motive text in the group of the occurrence code the bank sent.
+    static std::string DescricaoMotivo(const std::string& ocorrencia, const std::string& motivo);
+    static std::size_t QuantidadeRejeicoes();
 
     static std::string CodigoMovimento400(TOrviTipoOcorrencia tipo);
     static std::string CodigoMovimento240(TOrviTipoOcorrencia tipo);

@@ -1,8 +1,10 @@
 // ABC Brasil: nosso número digit, free field and printed fields, the CNAB 400
 // remittance with its guarantor, message and NF-e records, the CNAB 240
-// remittance with segments P, Q, R, S, Y-52 and trailers by characteristic.
+// remittance with segments P, Q, R, S, Y-52 and trailers by characteristic,
+// the occurrence and motive tables and both return readers.
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,12 @@ protected:
         std::ostringstream out;
         b.GerarRemessaStream(numero, out);
         return out.str();
+    }
+    // Reads through the component, as the back office does.
+    void Ler(TOrviLayoutRemessa layout, const std::vector<std::string>& linhas) {
+        b.LayoutRemessa = layout;
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
     }
     RelogioFixo relogio;
     TOrviBoleto b;
@@ -353,6 +361,244 @@ TEST_F(ABCBrasil, Remessa240MovementCodes) {
         {toRemessaRecusaAlegacaoSacado, "30"},
         {toRemessaAlterarValorTitulo, "01"}};
     for (const auto& [tipo, codigo] : movimentos) EXPECT_EQ(TOrviBancoABCBrasil::CodigoMovimento240(tipo), codigo);
+}
+
+TEST_F(ABCBrasil, OccurrenceTablesByLayout) {
+    TOrviBancoClass& l = Layout();
+    b.LayoutRemessa = c240;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(25), toRetornoBaixaPorProtesto);
+    EXPECT_EQ(l.CodOcorrenciaToTipo(37), toRetornoTituloDDARecusadoCIP);
+    EXPECT_EQ(l.CodOcorrenciaToTipo(53), toRetornoTituloDDARecusadoCIP);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoRecebimentoInstrucaoProtestar), "19");
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoRetiradoDeCartorio), "24") << "code 22 comes back as 24";
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoTituloDDARecusadoCIP), "53");
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(l.CodOcorrenciaToTipo(25), toRetornoRecebimentoInstrucaoProtestar);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoRecebimentoInstrucaoProtestar), "25");
+    EXPECT_EQ(l.CodOcorrenciaToTipo(37), toRetornoOutrasOcorrencias);
+    EXPECT_EQ(l.CodOcorrenciaToTipo(53), toRetornoTituloDDARecusadoCIP);
+    EXPECT_EQ(l.TipoOcorrenciaToCod(toRetornoRetiradoDeCartorio), "");
+    for (int codigo : {18, 31, 99}) EXPECT_EQ(l.CodOcorrenciaToTipo(codigo), toRetornoOutrasOcorrencias) << codigo;
+    // A type without a code has none, and its texts are empty: nothing aborts.
+    for (TOrviTipoOcorrencia tipo : {toRetornoOutrasOcorrencias, toRetornoBaixadoInstAgencia, toRetornoProtestado}) {
+        EXPECT_EQ(l.TipoOcorrenciaToCod(tipo), "");
+        EXPECT_EQ(l.TipoOcorrenciaToDescricao(tipo), "");
+        EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(tipo, std::string("01")), "01 - Outros Motivos");
+    }
+    EXPECT_EQ(l.TipoOcorrenciaToDescricao(toRemessaAlterarSeuNumero),
+              "96-Confirma Recebimento de Instrução de Alteração do ‘Seu Número’");
+    EXPECT_EQ(l.CodOcorrenciaToDescricao(41), "");
+}
+
+TEST_F(ABCBrasil, MotiveTables) {
+    TOrviBancoClass& l = Layout();
+    b.LayoutRemessa = c400;
+    struct Caso {
+        TOrviTipoOcorrencia tipo;
+        const char* motivo;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {toRetornoRegistroRecusado, "08", "NOSSO NÚMERO INVÁLIDO/DV INVÁLIDO"},
+        {toRetornoRegistroRecusado, "41", "PEDIDO DE CANCEL/SUSTAÇÃO  P/ TÍTULO SEM INSTRUÇÃO"},
+        {toRetornoRegistroRecusado, "AA", "SERVIÇO DE COBRANÇA INVÁLIDO"},
+        {toRetornoRegistroRecusado, "G1", "ENDEREÇO DO SACADOR INCOMPLETO ( LEI 12.039)"},
+        {toRetornoRegistroRecusado, "HD", "TÍTULO COM ACEITE"},
+        {toRetornoRegistroRecusado, "11", "REJEIÇÃO (MOTIVO 11)"},
+        {toRetornoRegistroRecusado, "BC", "REJEIÇÃO (MOTIVO BC)"},
+        {toRetornoRegistroRecusado, "77", ""},
+        {toRetornoRegistroRecusado, "ab", ""},
+        {toRetornoAlteracaoDadosRejeitados, "01", "BANCO INVÁLIDO"},
+        {toRetornoLiquidado, "08", "Em Cartório"},
+        {toRetornoBaixaAutomatica, "15", "Título Excluído"},
+        {toRetornoLiquidado, "16", ""},
+        {toRetornoDebitoTarifas, "08", "Custas de Protesto"},
+        {toRetornoDebitoTarifas, "99", "Tarifa Sobre Instruções de Protesto/Sustação – Mês anterior"},
+        {toRetornoDebitoTarifas, "14", ""},
+        {toRetornoTituloEmSer, "XY", "XY - Outros Motivos"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(c.tipo, std::string(c.motivo)), c.texto) << c.motivo;
+    EXPECT_EQ(TOrviBancoABCBrasil::QuantidadeRejeicoes(), 157u);
+}
+
+std::vector<std::string> Retorno400(const char* banco, const char* codigo = "12340000000987654") {
+    return {
+        Linha(400).at(1, "02RETORNO01COBRANCA").at(47, "PADARIA ESTRELA LTDA").at(77, banco).at(95, "181226")
+            .at(395, "000001"),
+        Linha(400).at(1, "102").at(4, "11222333000181").at(18, codigo).at(38, "NF-1").at(63, "0000000123")
+            .at(83, "110").at(108, "4").at(109, "03").at(111, "161226").at(117, "NF-1").at(147, "100327")
+            .at(153, "0000000015000").at(174, "01").at(254, "0000000000000").at(378, "080010").at(395, "000002"),
+        Linha(400).at(1, "102").at(18, codigo).at(63, "0000000124").at(108, "1").at(109, "06").at(147, "000000")
+            .at(174, "31").at(254, "0000000250075").at(267, "0000000000150").at(378, "080010").at(386, "120327")
+            .at(395, "000003"),
+        Linha(400).at(1, "102").at(18, codigo).at(63, "0000000125").at(108, "1").at(109, "10").at(378, "AA")
+            .at(395, "000004"),
+        Linha(400).at(1, "9").at(395, "000005"),
+    };
+}
+
+TEST_F(ABCBrasil, Retorno400) {
+    b.Cedente().CodigoCedente = "12340000000987654";
+    Ler(c400, Retorno400("246"));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "0000000123");
+    EXPECT_EQ(t.Carteira(), "110");
+    EXPECT_EQ(t.CaracTitulo, tcDescontada);
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 3, 10));
+    EXPECT_EQ(t.ValorDocumento(), Money("150,00"));
+    EXPECT_EQ(t.EspecieDoc, "DM");
+    ASSERT_EQ(t.MotivoRejeicaoComando.size(), 2u) << "08 and 10; 00 is no motive";
+    EXPECT_EQ(*t.MotivoRejeicaoComando.begin(), "08");
+    EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "NOSSO NÚMERO INVÁLIDO/DV INVÁLIDO");
+    const TOrviTitulo& u = b.ListadeBoletos()[1];
+    EXPECT_EQ(u.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(u.MotivoRejeicaoComando.size(), 0u) << "a liquidation carries no rejection motives";
+    EXPECT_EQ(u.Vencimento(), 0);
+    EXPECT_EQ(u.EspecieDoc, "CC");
+    EXPECT_EQ(u.ValorRecebido, Money("2500,75"));
+    EXPECT_DOUBLE_EQ(u.ValorMoraJuros, 1.5);
+    EXPECT_EQ(u.DataCredito, EncodeDate(2027, 3, 12));
+    // Code 10 has no code of its own back: it is read with its code and text.
+    const TOrviTitulo& v = b.ListadeBoletos()[2];
+    EXPECT_EQ(v.OcorrenciaOriginal.Tipo, toRetornoBaixadoInstAgencia);
+    EXPECT_EQ(v.OcorrenciaOriginal.CodigoBanco(), "10");
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda") << "the payee is not taken without LeCedenteRetorno";
+}
+
+TEST_F(ABCBrasil, Retorno400Refusals) {
+    b.Cedente().CodigoCedente = "12340000000987654";
+    b.NomeArqRetorno = "r.ret";
+    struct Caso {
+        std::vector<std::string> linhas;
+        const char* mensagem;
+    };
+    auto letra = Retorno400("246");
+    letra[2].replace(107, 1, "X");
+    const Caso casos[] = {
+        {Retorno400("246", "999"),
+         "O Código de cedente do arquivo 999                  não é o mesmo do componente 12340000000987654."},
+        {letra, "Linha 3 do retorno: característica do título (coluna 108) \"X\" não é numérico"},
+    };
+    for (const Caso& c : casos) {
+        Ler(c400, Retorno400("246"));
+        ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+        try {
+            Ler(c400, c.linhas);
+            ADD_FAILURE() << c.mensagem;
+        } catch (const platform::sys::Exception& e) {
+            EXPECT_STREQ(e.what(), c.mensagem);
+        }
+        EXPECT_EQ(b.ListadeBoletos().Count(), 3) << "a refused file leaves the titles";
+    }
+    // The component refuses another bank's file first; the layout on its own too.
+    const auto outro = Retorno400("237");
+    try {
+        Layout().LerRetorno400(TLinhasRetorno(outro.begin(), outro.end()));
+        ADD_FAILURE() << "a Bradesco file was read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "r.retnão é um arquivo de retorno do ABC Brasil");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
+    // With LeCedenteRetorno the payee comes from the file and the code matches.
+    b.LeCedenteRetorno = true;
+    Ler(c400, Retorno400("246", "55554444"));
+    EXPECT_EQ(b.Cedente().CodigoCedente, "55554444");
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA LTDA");
+}
+
+std::vector<std::string> Retorno240(const char* cnpj) {
+    auto segmento = [](int n, char letra) {
+        Linha l(240);
+        l.at(1, "24600013").at(9, std::string(n < 10 ? "0000" : "000") + std::to_string(n)).at(14, std::string(1, letra));
+        return l;
+    };
+    return {
+        Linha(240).at(1, "24600000").at(18, "2").at(19, cnpj).at(33, "0012345").at(73, "PADARIA ESTRELA LTDA")
+            .at(143, "2").at(144, "18122026").at(158, "000009"),
+        Linha(240).at(1, "24600011R01"),
+        segmento(1, 'T').at(16, "03").at(47, "0000000123").at(58, "1").at(59, "NF-1").at(74, "10032027")
+            .at(82, "000000000015000").at(133, "1").at(134, "000052998224725").at(149, "MARIA DA CONCEICAO")
+            .at(214, "  00AA"),
+        segmento(2, 'T').at(16, "06").at(47, "0000000124").at(58, "1").at(59, "NF-2").at(74, "10032027")
+            .at(82, "000000000005000"),
+        segmento(3, 'U').at(16, "06").at(18, "000000000000150").at(78, "000000000005150").at(93, "000000000005100")
+            .at(138, "12032027").at(146, "13032027"),
+        segmento(4, 'T').at(16, "37").at(47, "0000000125").at(74, "00000000").at(214, "DDA12345"),
+        segmento(5, 'T').at(16, "10").at(47, "0000000126").at(214, "01"),
+        Linha(240).at(1, "24600015"),
+        Linha(240).at(1, "24699999"),
+    };
+}
+
+TEST_F(ABCBrasil, Retorno240) {
+    Ler(c240, Retorno240("11222333000181"));
+    ASSERT_EQ(b.ListadeBoletos().Count(), 4);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "0000000123");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    ASSERT_EQ(t.MotivoRejeicaoComando.size(), 1u) << "blank and 00 are no motives";
+    EXPECT_EQ(*t.MotivoRejeicaoComando.begin(), "AA");
+    EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "SERVIÇO DE COBRANÇA INVÁLIDO");
+    EXPECT_EQ(t.Sacado().NomeSacado, "MARIA DA CONCEICAO");
+    EXPECT_EQ(t.Sacado().Pessoa, pFisica);
+    EXPECT_EQ(t.ValorPago, Currency()) << "the U after the next T is not this title's";
+    const TOrviTitulo& u = b.ListadeBoletos()[1];
+    EXPECT_EQ(u.ValorPago, Money("51,50"));
+    EXPECT_EQ(u.ValorRecebido, Money("51,50"));
+    EXPECT_DOUBLE_EQ(u.ValorMoraJuros, 1.5);
+    EXPECT_EQ(u.DataOcorrencia, EncodeDate(2027, 3, 12));
+    EXPECT_EQ(u.DataCredito, EncodeDate(2027, 3, 13));
+    // DDA refused by the CIP: the eight columns as one motive.
+    const TOrviTitulo& v = b.ListadeBoletos()[2];
+    EXPECT_EQ(v.OcorrenciaOriginal.Tipo, toRetornoTituloDDARecusadoCIP);
+    ASSERT_EQ(v.MotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(*v.MotivoRejeicaoComando.begin(), "DDA12345");
+    // A motive on code 10 is read, not refused.
+    const TOrviTitulo& w = b.ListadeBoletos()[3];
+    ASSERT_EQ(w.DescricaoMotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(*w.DescricaoMotivoRejeicaoComando.begin(), "01 - Outros Motivos");
+    EXPECT_EQ(b.NumeroArquivo, 9);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.Cedente().CodigoCedente, "987654") << "the payee is not taken without LeCedenteRetorno";
+}
+
+TEST_F(ABCBrasil, Retorno240Refusals) {
+    b.NomeArqRetorno = "r.ret";
+    auto banco = Retorno240("11222333000181");
+    banco[0].replace(0, 3, "237");
+    auto ocorrencia = Retorno240("11222333000181");
+    ocorrencia[3].replace(15, 2, "0X");
+    const std::pair<std::vector<std::string>, const char*> casos[] = {
+        {Retorno240("12345678000195"), "CNPJ\\CPF do arquivo inválido"},
+        {ocorrencia, "Linha 4 do retorno: código de ocorrência (colunas 16-17) \"0X\" não é numérico"},
+    };
+    for (const auto& [linhas, mensagem] : casos) {
+        Ler(c240, Retorno240("11222333000181"));
+        try {
+            Ler(c240, linhas);
+            ADD_FAILURE() << mensagem;
+        } catch (const platform::sys::Exception& e) {
+            EXPECT_STREQ(e.what(), mensagem);
+        }
+        EXPECT_EQ(b.ListadeBoletos().Count(), 4) << "a refused file leaves the titles";
+    }
+    try {
+        Layout().LerRetorno240(TLinhasRetorno(banco.begin(), banco.end()));
+        ADD_FAILURE() << "a Bradesco file was read";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_STREQ(e.what(), "r.ret não é um arquivo de retorno do banco\nBanco ABC Brasil");
+    }
+    b.LeCedenteRetorno = true;
+    Ler(c240, Retorno240("12345678000195"));
+    EXPECT_EQ(b.Cedente().CNPJCPF(), "12.345.678/0001-95");
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA LTDA          ");
+    // Only a header and a trailer: no titles.
+    Ler(c240, {Retorno240("12345678000195").front(), Linha(240).at(1, "24699999")});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 0);
 }
 
 }  // namespace

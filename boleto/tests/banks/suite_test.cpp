@@ -73,6 +73,8 @@ const Completo kCompletos[] = {
     {cobSantander, "Santander", "101", true, {"", "00000000000000004567", '1', 63, 7, 296}, "", false},
     // Agency and account in 27-40, read from the first detail; the number in 63-71.
     {cobBancoSafra, "Safra", "1", true, {"", "00000000000000004567", '1', 63, 9, 296}},
+    // The number in 63-72; the credit date in 386-391.
+    {cobBancoABCBrasil, "ABCBrasil", "110", true, {"", "00000000000000004567", '1', 63, 10, 386}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
