@@ -23,6 +23,7 @@
 #include "boleto/banks/hsbc/bancohsbc.h"
 #include "boleto/banks/safra/bancosafra.h"
 #include "boleto/banks/abcbrasil/bancoabcbrasil.h"
+#include "boleto/banks/amazonia/bancoamazonia.h"
 
 namespace boleto {
 
@@ -68,6 +69,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoSafra>(owner);
         case TOrviClasseLayout::ABCBrasil:
             return std::make_unique<TOrviBancoABCBrasil>(owner);
+        case TOrviClasseLayout::Amazonia:
+            return std::make_unique<TOrviBancoAmazonia>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -24,6 +24,7 @@
 #include "boleto/banks/sofisasantander/registros400.h"
 #include "boleto/banks/abcbrasil/registros240.h"
 #include "boleto/banks/abcbrasil/registros400.h"
+#include "boleto/banks/amazonia/registros240.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -87,7 +88,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .correspondente = 422, .moduloFinal = 7},
     {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .numero = 85, .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
-    {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .numero = 3, .digito = 5,
+    {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .classe = TOrviClasseLayout::Amazonia, .numero = 3, .digito = 5,
      .nome = "Banco da Amazônia", .nossoNumero = 16, .agencia = 3, .conta = 7, .carteira = 3, .moraAceitos = "123"},
     {.tipo = cobBancoDoBrasilSICOOB, .nomeClasse = "TOrviBancoBrasilSICOOB", .numero = 1, .digito = 9,
      .nome = "Banco do Brasil", .nossoNumero = 7, .conta = 8, .carteira = 2, .correspondente = 756},
@@ -334,6 +335,13 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::abcbrasil240::kSegmentoY52,
         &detail::abcbrasil240::kTrailerLote,
         &detail::abcbrasil240::kTrailerArquivo,
+        &detail::amazonia240::kHeaderArquivo,
+        &detail::amazonia240::kHeaderLote,
+        &detail::amazonia240::kSegmentoP,
+        &detail::amazonia240::kSegmentoQ,
+        &detail::amazonia240::kSegmentoR,
+        &detail::amazonia240::kTrailerLote,
+        &detail::amazonia240::kTrailerArquivo,
     };
     return kRegistros;
 }

@@ -1231,6 +1231,75 @@ const Tabela kABCBrasil240[] = {
     {"9", {"trailer do arquivo", kTArquivo240, 240}},
 };
 
+// ---- Banco da Amazônia CNAB 240: headers, segments P, Q, R, trailers ----
+constexpr CampoPublicado kAmzArquivo240[] = {
+    {1, 3, Fixo, "banco", "003"},      {4, 4, Fixo, "lote", "0000"},      {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},        {18, 1, Numero, "inscrição"},      {19, 14, Numero, "CNPJ"},
+    {33, 20, Texto, "convênio"},       {53, 5, Numero, "agência"},        {58, 1, Numero, "DV agência"},
+    {59, 12, Numero, "conta"},         {71, 1, Numero, "DV conta"},       {72, 1, Brancos, "DV"},
+    {73, 30, Texto, "empresa"},        {103, 30, Texto, "banco"},         {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},    {144, 8, Data8, "data"},           {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequencial"},    {164, 3, Fixo, "versão", "090"},   {167, 5, Zeros, "densidade"},
+    {172, 20, Brancos, "banco"},       {192, 20, Texto, "empresa"},       {212, 29, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAmzLote240[] = {
+    {1, 3, Fixo, "banco", "003"},      {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "1"},
+    {9, 3, Fixo, "operação e serviço", "R01"}, {12, 2, Brancos, "brancos"}, {14, 3, Fixo, "versão", "047"},
+    {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ"},
+    {34, 20, Texto, "convênio"},       {54, 5, Numero, "agência"},        {59, 1, Numero, "DV agência"},
+    {60, 12, Numero, "conta"},         {72, 1, Numero, "DV conta"},       {73, 1, Brancos, "DV"},
+    {74, 30, Texto, "empresa"},        {104, 80, Brancos, "mensagens"},   {184, 8, Numero, "remessa"},
+    {192, 8, Data8, "gravação"},       {200, 8, Zeros, "crédito"},        {208, 33, Brancos, "brancos"},
+};
+#define MV_AMZ_SEGMENTO(letra)                                                                            \
+    {1, 3, Fixo, "banco", "003"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},            \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kAmzP[] = {
+    MV_AMZ_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},        {23, 1, Numero, "DV agência"},     {24, 12, Numero, "conta"},
+    {36, 1, Numero, "DV conta"},       {37, 1, Brancos, "DV"},            {38, 20, Texto, "nosso número"},
+    {58, 1, Numero, "carteira"},       {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Numero, "documento"},
+    {61, 2, Numero, "emissão"},        {63, 15, Texto, "documento"},      {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},         {101, 6, Numero, "agência cobradora"}, {107, 2, Texto, "espécie"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},        {118, 1, Numero, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},        {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},  {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},      {225, 3, Numero, "dias de baixa"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Zeros, "contrato"},      {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kAmzQ[] = {
+    MV_AMZ_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ/CPF"},      {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},        {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},             {154, 16, Zeros, "avalista"},
+    {170, 40, Brancos, "avalista"},    {210, 3, Zeros, "correspondente"}, {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAmzR[] = {
+    MV_AMZ_SEGMENTO("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "multa"},        {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 110, Brancos, "brancos"},   {200, 31, Zeros, "débito"},
+    {231, 1, Fixo, "aviso", "0"},       {232, 9, Brancos, "brancos"},
+};
+#undef MV_AMZ_SEGMENTO
+constexpr CampoPublicado kAmzTLote240[] = {
+    {1, 3, Fixo, "banco", "003"},      {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},        {18, 6, Numero, "registros"},      {24, 92, Zeros, "totais"},
+    {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAmzTArquivo240[] = {
+    {1, 3, Fixo, "banco", "003"},      {4, 4, Fixo, "lote", "9999"},      {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},        {18, 6, Fixo, "lotes", "000001"},  {24, 6, Numero, "registros"},
+    {30, 6, Texto, "contas"},          {36, 205, Brancos, "brancos"},
+};
+const Tabela kAmazonia240[] = {
+    {"0", {"header do arquivo", kAmzArquivo240, 240}}, {"1", {"header do lote", kAmzLote240, 240}},
+    {"3P", {"segmento P", kAmzP, 240}},                 {"3Q", {"segmento Q", kAmzQ, 240}},
+    {"3R", {"segmento R", kAmzR, 240}},                 {"5", {"trailer do lote", kAmzTLote240, 240}},
+    {"9", {"trailer do arquivo", kAmzTArquivo240, 240}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1350,7 +1419,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"pensebank_remessa240.rem", kBancoBrasil240, 240, "001"},
                                            Golden{"abcbrasil_remessa400.rem", kABCBrasil400, 400, "246"},
                                            Golden{"abcbrasil_remessa240.rem", kABCBrasil240, 240, "246"},
-                                           Golden{"abcbrasil_remessa240_titulos.rem", kABCBrasil240, 240, "246"}),
+                                           Golden{"abcbrasil_remessa240_titulos.rem", kABCBrasil240, 240, "246"},
+                                           Golden{"amazonia_remessa240.rem", kAmazonia240, 240, "003"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
