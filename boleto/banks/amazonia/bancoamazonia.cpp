@@ -22,6 +22,7 @@ TOrviBancoAmazonia::TOrviBancoAmazonia(TOrviBanco& owner) : TOrviBancoClass(owne
 // Per title: a carteira "001" title does not widen the titles after it.
 int TOrviBancoAmazonia::CalcularTamMaximoNossoNumero(const std::string& carteira, const std::string&,
                                                      const std::string&) {
+    if (FLarguraLeitura > 0) return FLarguraLeitura;
     const int largura = carteira == "001" ? 20 : 10;
     const std::string& convenio = Cedente().Convenio;
     if (convenio.empty())
