@@ -25,6 +25,7 @@
 #include "boleto/banks/abcbrasil/registros240.h"
 #include "boleto/banks/abcbrasil/registros400.h"
 #include "boleto/banks/amazonia/registros240.h"
+#include "boleto/banks/banestes/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -342,6 +343,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::amazonia240::kSegmentoR,
         &detail::amazonia240::kTrailerLote,
         &detail::amazonia240::kTrailerArquivo,
+        &detail::banestes400::kHeader,
+        &detail::banestes400::kDetalhe,
+        &detail::banestes400::kTrailer,
     };
     return kRegistros;
 }

@@ -4,6 +4,10 @@ namespace boleto {
 
 TOrviBancoBanestes::TOrviBancoBanestes(TOrviBanco& owner) : TOrviBancoClass(owner) {}
 
+// The agency and account digits are not required for this bank.
+void TOrviBancoBanestes::EhObrigatorioAgenciaDV() {}
+void TOrviBancoBanestes::EhObrigatorioContaDV() {}
+
 }  // namespace boleto
 
 #include <platform/util/text.h>
@@ -28,5 +32,31 @@ std::string TOrviBancoBanestes::CalcularCampoASBACE(const TOrviTitulo& titulo) {
 }
 
 std::string TOrviBancoBanestes::ASBACE() const { return asbace::Agrupada(fASBACE); }
+
+std::string TOrviBancoBanestes::CalcularDigitoVerificador(const TOrviTitulo& t) {
+    auto digito = [this](const std::string& documento) {
+        fpModulo.CalculoPadrao();
+        fpModulo.MultiplicadorFinal = 13;
+        fpModulo.Documento = documento;
+        fpModulo.Calcular();
+        return std::to_string(fpModulo.DigitoFinal());
+    };
+    const std::string primeiro = digito(t.NossoNumero());
+    return primeiro + digito(t.NossoNumero() + primeiro);
+}
+
+std::string TOrviBancoBanestes::MontarCampoNossoNumero(const TOrviTitulo& t) {
+    return t.NossoNumero() + "-" + CalcularDigitoVerificador(t);
+}
+
+std::string TOrviBancoBanestes::MontarCampoCodigoCedente(const TOrviTitulo&) {
+    return Cedente().Agencia() + "/" + Cedente().Conta();
+}
+
+std::string TOrviBancoBanestes::MontarCodigoBarras(const TOrviTitulo& t) {
+    const std::string codigo = detail::IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
+                               detail::IntDigits(detail::Cents(t.ValorDocumento()), 10) + CalcularCampoASBACE(t);
+    return codigo.substr(0, 4) + CalcularDigitoCodigoBarras(codigo) + codigo.substr(4);
+}
 
 }  // namespace boleto

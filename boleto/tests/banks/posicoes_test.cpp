@@ -1300,6 +1300,35 @@ const Tabela kAmazonia240[] = {
     {"9", {"trailer do arquivo", kAmzTArquivo240, 240}},
 };
 
+// ---- Banestes CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kBanestesH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 11, Numero, "conta"},                      {38, 9, Brancos, "brancos"},
+    {47, 30, Texto, "empresa"},                     {77, 3, Fixo, "banco", "021"},
+    {80, 8, Fixo, "nome", "BANESTES"},              {88, 7, Brancos, "brancos"},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBanestes1[] = {
+    {1, 1, Fixo, "tipo", "1"},          {2, 2, Numero, "inscrição"},        {4, 14, Numero, "CNPJ"},
+    {18, 11, Numero, "conta"},          {29, 9, Brancos, "brancos"},        {38, 25, Texto, "uso da empresa"},
+    {63, 10, Numero, "nosso número"},   {73, 1, Numero, "multa"},           {74, 9, Numero, "percentual"},
+    {83, 6, Brancos, "brancos"},        {89, 4, Zeros, "zeros"},            {93, 1, Numero, "avalista"},
+    {94, 14, Numero, "CNPJ/CPF do avalista"}, {108, 1, Numero, "carteira"}, {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},      {127, 13, Numero, "valor"},
+    {140, 3, Fixo, "banco", "021"},     {143, 7, Numero, "emissão"},        {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},         {157, 4, Texto, "instruções"},      {161, 1, Numero, "juros"},
+    {162, 12, Numero, "juros"},         {174, 6, Numero, "desconto até"},   {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},    {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},      {235, 40, Texto, "nome"},           {275, 40, Texto, "endereço"},
+    {315, 12, Texto, "bairro"},         {327, 8, Numero, "CEP"},            {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},              {352, 40, Texto, "mensagem"},       {392, 3, Zeros, "zeros"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kBanestes400[] = {
+    {"0", {"header", kBanestesH400, 400}}, {"1", {"registro 1", kBanestes1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1420,7 +1449,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"abcbrasil_remessa400.rem", kABCBrasil400, 400, "246"},
                                            Golden{"abcbrasil_remessa240.rem", kABCBrasil240, 240, "246"},
                                            Golden{"abcbrasil_remessa240_titulos.rem", kABCBrasil240, 240, "246"},
-                                           Golden{"amazonia_remessa240.rem", kAmazonia240, 240, "003"}),
+                                           Golden{"amazonia_remessa240.rem", kAmazonia240, 240, "003"},
+                                           Golden{"banestes_remessa400.rem", kBanestes400, 400, "021"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
