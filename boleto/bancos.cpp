@@ -25,6 +25,7 @@
 #include "boleto/banks/abcbrasil/registros240.h"
 #include "boleto/banks/abcbrasil/registros400.h"
 #include "boleto/banks/amazonia/registros240.h"
+#include "boleto/banks/banestes/registros240.h"
 #include "boleto/banks/banestes/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -346,6 +347,14 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banestes400::kHeader,
         &detail::banestes400::kDetalhe,
         &detail::banestes400::kTrailer,
+        &detail::banestes240::kHeaderArquivo,
+        &detail::banestes240::kHeaderLote,
+        &detail::banestes240::kSegmentoP,
+        &detail::banestes240::kSegmentoQ,
+        &detail::banestes240::kSegmentoR,
+        &detail::banestes240::kSegmentoS,
+        &detail::banestes240::kTrailerLote,
+        &detail::banestes240::kTrailerArquivo,
     };
     return kRegistros;
 }

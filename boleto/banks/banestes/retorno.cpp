@@ -1,7 +1,8 @@
-// Banestes CNAB 400 return: the bank, the payee's document and account are
+// Banestes returns. CNAB 400: the bank, the payee's document and account are
 // checked without LeCedenteRetorno, and the payee is taken from the file only
 // with it. Codes and motives that must be numbers are checked on every detail
-// before the list of titles changes.
+// before the list of titles changes. CNAB 240 (segments T and U, lines of
+// 240 characters) the same way, its dates in one fixed form.
 #include <platform/sys/error.h>
 #include <platform/util/text.h>
 
@@ -122,6 +123,132 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
             t.DataBaixa = t.DataCredito;
         }
         t.CodigoLiquidacao = Copy(l, 83, 2);
+    }
+}
+
+namespace {
+
+std::int64_t NumeroDoTexto(const std::string& s, std::int64_t padrao) {
+    return s.empty() || DigitsOnly(s) != s ? padrao : ToInt(s, padrao);
+}
+
+// ddmmyyyy: zeros are no date; digits that are no date refuse the file.
+TDateTime Data8(std::string_view l, long pos, std::size_t linha) {
+    const std::string d = Copy(l, pos, 8);
+    if (d == "00000000" || util::Trim(d).empty()) return 0;
+    const TDateTime v = ReadDate(d, DateForm::ddmmyyyy);
+    if (v == 0)
+        throw platform::sys::Exception("Linha " + std::to_string(linha + 1) + " do retorno: data \"" + d +
+                                       "\" inválida");
+    return v;
+}
+
+std::string EspecieRetorno(const std::string& codigo) {
+    static constexpr const char* kEspecies[] = {"CH",  "DM", "DMI", "DS",  "DSI", "DR", "LC", "NCC",
+                                                "NCE", "NCI", "NCR", "NP", "NPR", "TM", "TS", "NS",
+                                                "RC",  "FAT", "ND", "AP",  "ME",  "PC", "NF", "DD"};
+    const std::int64_t n = NumeroDoTexto(codigo, 0);
+    if (n >= 1 && n <= 24) return kEspecies[n - 1];
+    return n == 32 ? "BDP" : "";
+}
+
+}  // namespace
+
+void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    if (retorno.empty()) throw platform::sys::Exception(b.NomeArqRetorno + " está vazio.");
+    // Checked whole before anything changes: headers, codes, motives, dates.
+    bool cabecalho = false;
+    for (std::size_t i = 0; i < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        if (l.size() != 240) continue;
+        const std::string tipo = Copy(l, 8, 1);
+        if (tipo == "0") {
+            cabecalho = true;
+            if (ToInt(Copy(l, 1, 3), -1) != fpNumero)
+                throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo do " + fpNome);
+            if (!b.LeCedenteRetorno) {
+                const std::string minha = LettersDigitsUpper(c.CNPJCPF());
+                if (NumeroDoTexto(Copy(l, 19, 14), 0) != NumeroDoTexto(minha, -1))
+                    throw platform::sys::Exception("CNPJ\\CPF do arquivo inválido.");
+                if (NumeroDoTexto(Copy(l, 59, 12), 0) != NumeroDoTexto(DigitsOnly(c.Conta()), -1))
+                    throw platform::sys::Exception("Conta do arquivo inválida.");
+            }
+            Data8(l, 144, i);
+        } else if (tipo == "1") {
+            if (Copy(l, 9, 1) != "T") throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno.");
+        } else if (tipo == "3" && Copy(l, 14, 1) == "T") {
+            ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
+            for (long pos = 214; pos <= 220; pos += 2)
+                if (!util::Trim(Copy(l, pos, 2)).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
+            Data8(l, 74, i);
+        } else if (tipo == "3" && Copy(l, 14, 1) == "U") {
+            Data8(l, 138, i);
+        }
+    }
+    if (!cabecalho) throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo do " + fpNome);
+
+    TOrviTitulo* t = nullptr;
+    for (std::size_t i = 0; i < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        if (l.size() != 240) continue;
+        const std::string tipo = Copy(l, 8, 1);
+        if (tipo == "0") {
+            if (b.LeCedenteRetorno) {
+                c.SetConta(std::to_string(NumeroDoTexto(Copy(l, 59, 12), 0)));
+                c.Nome = Copy(l, 73, 30);
+                if (Copy(l, 18, 1) == "1") {
+                    c.TipoInscricao = pFisica;
+                    c.SetCNPJCPF(Copy(l, 22, 11));
+                } else {
+                    c.TipoInscricao = pJuridica;
+                    c.SetCNPJCPF(Copy(l, 19, 14));
+                }
+            }
+            b.DataArquivo = Data8(l, 144, i);
+            b.ListadeBoletos().Clear();
+            t = nullptr;
+        } else if (tipo == "3" && Copy(l, 14, 1) == "T") {
+            t = &b.CriarTituloNaLista();
+            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+            t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
+            t->SetNossoNumero(Copy(l, 38, 8));
+            t->SetCarteira(Copy(l, 58, 1));
+            t->NumeroDocumento = Copy(l, 59, 15);
+            t->SetVencimento(Data8(l, 74, i));
+            t->SetValorDocumento(Valor(l, 82, 15));
+            t->SeuNumero.assign(Copy(l, 106, 25));
+            t->ValorDespesaCobranca = Valor(l, 199, 15);
+            TOrviSacado& s = t->Sacado();
+            const std::string pessoa = Copy(l, 133, 1);
+            s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+            s.CNPJCPF = s.Pessoa == pFisica ? Copy(l, 138, 11)
+                        : s.Pessoa == pJuridica ? Copy(l, 135, 14)
+                                                : util::Trim(Copy(l, 134, 15));
+            s.NomeSacado = Copy(l, 149, 40);
+            for (long pos = 214; pos <= 220; pos += 2) {
+                const std::string m = Copy(l, pos, 2);
+                if (util::Trim(m).empty()) continue;
+                t->MotivoRejeicaoComando.push_back(m);
+                t->DescricaoMotivoRejeicaoComando.push_back(
+                    CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, static_cast<int>(ToInt(m, 0))));
+            }
+            t->EspecieDoc = EspecieRetorno(Copy(l, 222, 2));
+        } else if (tipo == "3" && Copy(l, 14, 1) == "U" && t) {
+            t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
+            t->ValorDesconto = Valor(l, 33, 15);
+            t->ValorAbatimento = Valor(l, 48, 15);
+            t->ValorIOF = Valor(l, 63, 15);
+            // Paid and received: what the payer paid; credited: the net amount.
+            t->ValorPago = Valor(l, 78, 15);
+            t->ValorRecebido = t->ValorPago;
+            t->ValorCreditado = Valor(l, 93, 15);
+            t->ValorOutrasDespesas = Valor(l, 108, 15);
+            t->ValorOutrosCreditos = Valor(l, 123, 15);
+            t->DataOcorrencia = Data8(l, 138, i);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Banestes: the two-digit nosso-número check, the ASBACE key as the bar
-// code's free field, the CNAB 400 remittance, return and code tables.
+// code's free field, the CNAB 400 and CNAB 240 remittances and returns and
+// the code tables.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ namespace {
 
 using namespace banks_testing;
 using detail::BlankRight;
+using detail::DigitsOnly;
 
 class Banestes : public ::testing::Test {
 protected:
@@ -38,8 +40,14 @@ protected:
         b.GerarRemessaStream(1, out);
         return out.str();
     }
-    void Ler(const std::vector<std::string>& linhas) {
-        b.LayoutRemessa = c400;
+    std::string Gerar240() {
+        b.LayoutRemessa = c240;
+        std::ostringstream out;
+        b.GerarRemessaStream(3, out);
+        return out.str();
+    }
+    void Ler(const std::vector<std::string>& linhas, TOrviLayoutRemessa layout = c400) {
+        b.LayoutRemessa = layout;
         std::istringstream in(Arquivo(linhas));
         b.LerRetorno(&in);
     }
@@ -212,6 +220,119 @@ TEST_F(Banestes, Retorno400) {
     Ler(Retorno400("021", "12345678000195"));
     EXPECT_EQ(b.Cedente().CNPJCPF(), "12.345.678/0001-95");
     EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA LTDA");
+}
+
+TEST_F(Banestes, Remessa240) {
+    TOrviTitulo& t1 = Novo("NF-1", "12345678", "100,00");
+    t1.SetCarteira("01");
+    t1.SetCodigoMora("1");
+    t1.ValorMoraJuros = 0.1;  // no DataMoraJuros
+    t1.EspecieDoc = "DMI";
+    t1.Mensagem() = {"Linha um", "Linha dois"};
+    t1.PercentualMulta = 2;
+    t1.CodigoMulta = cmPercentual;
+    t1.DataMulta = EncodeDate(2027, 3, 11);
+    const std::string arquivo = Gerar240();
+    ExpectRegistrosCnab(arquivo, 240);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 8u);
+    const char* letras = "PQRS";
+    for (std::size_t i = 0; i < 4; ++i) {
+        ExpectRegistro(l[i + 2], 240, 8, '3', letras[i]);
+        EXPECT_EQ(Campo(l[i + 2], 1, 17), "02100013" "0000" + std::to_string(i + 1) + letras[i] + " 01");
+    }
+    EXPECT_EQ(Campo(l[0], 1, 32), "02100000         2" "11222333000181");
+    EXPECT_EQ(Campo(l[0], 59, 14), "000001234567" "00");
+    EXPECT_EQ(Campo(l[0], 143, 36), "1" "19122026" "093015" "000003" "040" "00000" "REMESSA");
+    EXPECT_EQ(Campo(l[2], 38, 10), "1234567890");
+    EXPECT_EQ(Campo(l[2], 58, 5), "11 22");
+    EXPECT_EQ(Campo(l[2], 107, 3), "03N");
+    EXPECT_EQ(Campo(l[2], 118, 24), "1" "00000000" "000000000000010") << "interest without its date: zeros";
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "11032027" "000000000000200");
+    EXPECT_EQ(Campo(l[4], 100, 80), BlankRight("Linha um", 40) + BlankRight("Linha dois", 40));
+    EXPECT_EQ(Campo(l[5], 18, 41), "3" + BlankRight("Linha um", 40));
+    EXPECT_EQ(Campo(l[6], 18, 6), "000006");
+    EXPECT_EQ(Campo(l[6], 102, 23), "000001" "00000000000010000") << "carteira 01 is discounted";
+    EXPECT_EQ(Campo(l[6], 24, 6), "000000");
+    EXPECT_EQ(Campo(l[7], 18, 12), "000001" "000008") << "the file trailer counts";
+    ExpectGolden(arquivo, "banestes_remessa240.rem");
+
+    const std::pair<const char*, const char*> carteiras[] = {{"1", "1"}, {"11", "1"}, {"13", "3"}, {"2", "0"}};
+    for (const auto& [carteira, codigo] : carteiras) {
+        t1.SetCarteira(carteira);
+        EXPECT_EQ(Campo(Linhas(Gerar240())[2], 58, 1), codigo) << carteira;
+    }
+    t1.SetCarteira("13");
+    EXPECT_EQ(Campo(Linhas(Gerar240())[6], 76, 23), "000001" "00000000000010000") << "caucionada";
+    t1.EspecieDoc = "XYZ";
+    EXPECT_EQ(Campo(Linhas(Gerar240())[2], 107, 2), "99");
+}
+
+std::vector<std::string> Retorno240(const char* cnpj, const char* conta = "000001234567") {
+    auto segmento = [](int n, char letra) {
+        Linha l(240);
+        l.at(1, "02100013").at(9, "0000" + std::to_string(n)).at(14, std::string(1, letra));
+        return l;
+    };
+    return {
+        Linha(240).at(1, "02100000").at(18, "2").at(19, cnpj).at(59, conta).at(73, "PADARIA ESTRELA LTDA")
+            .at(143, "2").at(144, "18122026"),
+        Linha(240).at(1, "02100011T01"),
+        segmento(1, 'T').at(16, "06").at(38, "12345678").at(58, "1").at(59, "NF-1").at(74, "10032027")
+            .at(82, "000000000015000").at(106, "NF-1").at(133, "1").at(138, "52998224725").at(149, "MARIA")
+            .at(214, "01").at(222, "32"),
+        segmento(2, 'U').at(78, "000000000015000").at(93, "000000000014800").at(138, "12032027"),
+        "curta",
+        segmento(3, 'T').at(16, "03").at(38, "00000123").at(74, "00000000").at(214, "08  ").at(222, "77"),
+        Linha(240).at(1, "02100015"),
+        Linha(240).at(1, "02199999"),
+    };
+}
+
+TEST_F(Banestes, Retorno240) {
+    Ler(Retorno240("11222333000181"), c240);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.NossoNumero(), "12345678");
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(t.EspecieDoc, "BDP");
+    EXPECT_EQ(t.Sacado().CNPJCPF, "52998224725");
+    EXPECT_EQ(*t.DescricaoMotivoRejeicaoComando.begin(), "POR SALDO");
+    EXPECT_EQ(t.ValorPago, Money("150,00"));
+    EXPECT_EQ(t.ValorCreditado, Money("148,00"));
+    EXPECT_EQ(t.DataOcorrencia, EncodeDate(2027, 3, 12));
+    const TOrviTitulo& u = b.ListadeBoletos()[1];
+    EXPECT_EQ(u.EspecieDoc, "") << "a code not in the list";
+    EXPECT_EQ(u.Vencimento(), 0);
+    ASSERT_EQ(u.MotivoRejeicaoComando.size(), 1u);
+    EXPECT_EQ(*u.DescricaoMotivoRejeicaoComando.begin(), "NOSSO NUMERO INVALIDO");
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");
+
+    b.NomeArqRetorno = "r.ret";
+    auto data = Retorno240("11222333000181");
+    data[2].replace(73, 8, "31022027");
+    auto lote = Retorno240("11222333000181");
+    lote[1].replace(8, 1, "R");
+    const std::pair<std::vector<std::string>, const char*> casos[] = {
+        {Retorno240("12345678000195"), "CNPJ\\CPF do arquivo inválido."},
+        {Retorno240("11222333000181", "000007654321"), "Conta do arquivo inválida."},
+        {lote, "r.ret não é um arquivo de retorno."},
+        {data, "Linha 3 do retorno: data \"31022027\" inválida"},
+    };
+    for (const auto& [linhas, mensagem] : casos) {
+        try {
+            Ler(linhas, c240);
+            ADD_FAILURE() << mensagem;
+        } catch (const platform::sys::Exception& e) {
+            EXPECT_STREQ(e.what(), mensagem);
+        }
+        EXPECT_EQ(b.ListadeBoletos().Count(), 2) << "a refused file leaves the titles";
+    }
+    b.LeCedenteRetorno = true;
+    Ler(Retorno240("12345678000195", "000000099999"), c240);
+    EXPECT_EQ(b.Cedente().CNPJCPF(), "12.345.678/0001-95");
+    EXPECT_EQ(DigitsOnly(b.Cedente().Conta()), "00000099999");
 }
 
 }  // namespace

@@ -1329,6 +1329,81 @@ const Tabela kBanestes400[] = {
     {"0", {"header", kBanestesH400, 400}}, {"1", {"registro 1", kBanestes1, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banestes CNAB 240: headers, segments P, Q, R, S, trailers ----
+constexpr CampoPublicado kBanestesArquivo240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "02100000"}, {9, 9, Brancos, "brancos"}, {18, 1, Numero, "inscrição"},
+    {19, 14, Numero, "CNPJ"},          {33, 20, Brancos, "convênio"},     {53, 5, Zeros, "agência"},
+    {58, 1, Brancos, "DV agência"},    {59, 14, Numero, "conta e dígitos"}, {73, 30, Texto, "empresa"},
+    {103, 30, Texto, "banco"},         {133, 10, Brancos, "brancos"},     {143, 1, Fixo, "remessa", "1"},
+    {144, 8, Data8, "data"},           {152, 6, Numero, "hora"},          {158, 6, Numero, "sequencial"},
+    {164, 3, Fixo, "versão", "040"},   {167, 5, Zeros, "densidade"},      {172, 7, Fixo, "banco", "REMESSA"},
+    {179, 62, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanestesLote240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "02100011"}, {9, 3, Fixo, "operação e serviço", "R01"},
+    {12, 2, Brancos, "brancos"},       {14, 3, Fixo, "versão", "040"},    {17, 1, Brancos, "branco"},
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ"},          {34, 20, Brancos, "convênio"},
+    {54, 5, Zeros, "agência"},         {59, 1, Brancos, "DV agência"},    {60, 13, Numero, "conta e dígito"},
+    {73, 1, Brancos, "DV"},            {74, 30, Texto, "empresa"},        {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},       {192, 8, Data8, "gravação"},       {200, 8, Zeros, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+#define MV_BANESTES_SEGMENTO(letra)                                                                 \
+    {1, 8, Fixo, "banco, lote, registro", "02100013"}, {9, 5, Numero, "registro do lote"},           \
+        {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kBanestesP[] = {
+    MV_BANESTES_SEGMENTO("P"),
+    {18, 5, Zeros, "agência"},         {23, 1, Brancos, "DV agência"},    {24, 13, Numero, "conta e dígito"},
+    {37, 1, Brancos, "DV"},            {38, 10, Numero, "nosso número"},  {48, 10, Brancos, "brancos"},
+    {58, 1, Texto, "carteira"},        {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Brancos, "documento"},
+    {61, 2, Numero, "emissão e distribuição"}, {63, 15, Texto, "documento"}, {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},         {101, 6, Zeros, "agência cobradora"}, {107, 2, Numero, "espécie"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},        {118, 1, Texto, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},        {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},  {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},      {225, 3, Numero, "dias de baixa"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Zeros, "contrato"},      {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kBanestesQ[] = {
+    MV_BANESTES_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ/CPF"},      {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},        {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},             {154, 1, Numero, "inscrição do avalista"},
+    {155, 15, Numero, "CNPJ/CPF do avalista"}, {170, 40, Texto, "avalista"}, {210, 3, Zeros, "correspondente"},
+    {213, 6, Brancos, "brancos"},      {219, 4, Zeros, "zeros"},          {223, 18, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanestesR[] = {
+    MV_BANESTES_SEGMENTO("R"),
+    {18, 1, Numero, "desconto 2"},     {19, 8, Numero, "data do desconto 2"}, {27, 15, Numero, "valor do desconto 2"},
+    {42, 24, Zeros, "desconto 3"},     {66, 1, Numero, "multa"},          {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 10, Brancos, "brancos"},     {100, 80, Texto, "mensagens"},
+    {180, 20, Brancos, "brancos"},     {200, 16, Zeros, "débito"},        {216, 1, Brancos, "branco"},
+    {217, 15, Zeros, "débito"},        {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanestesS[] = {
+    MV_BANESTES_SEGMENTO("S"),
+    {18, 1, Fixo, "impressão", "3"},   {19, 200, Texto, "mensagens"},     {219, 22, Brancos, "brancos"},
+};
+#undef MV_BANESTES_SEGMENTO
+constexpr CampoPublicado kBanestesTLote240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "02100015"}, {9, 9, Brancos, "brancos"}, {18, 6, Numero, "registros"},
+    {24, 6, Numero, "simples"},        {30, 17, Numero, "valor simples"}, {47, 26, Zeros, "vinculada"},
+    {73, 3, Zeros, "zeros"},           {76, 6, Numero, "caucionada"},     {82, 17, Numero, "valor caucionada"},
+    {99, 3, Zeros, "zeros"},           {102, 6, Numero, "descontada"},    {108, 17, Numero, "valor descontada"},
+    {125, 3, Zeros, "zeros"},          {128, 113, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanestesTArquivo240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "02199999"}, {9, 9, Brancos, "brancos"}, {18, 6, Numero, "lotes"},
+    {24, 6, Numero, "registros"},      {30, 6, Zeros, "contas"},          {36, 205, Brancos, "brancos"},
+};
+const Tabela kBanestes240[] = {
+    {"0", {"header do arquivo", kBanestesArquivo240, 240}}, {"1", {"header do lote", kBanestesLote240, 240}},
+    {"3P", {"segmento P", kBanestesP, 240}},                 {"3Q", {"segmento Q", kBanestesQ, 240}},
+    {"3R", {"segmento R", kBanestesR, 240}},                 {"3S", {"segmento S", kBanestesS, 240}},
+    {"5", {"trailer do lote", kBanestesTLote240, 240}},      {"9", {"trailer do arquivo", kBanestesTArquivo240, 240}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1450,7 +1525,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"abcbrasil_remessa240.rem", kABCBrasil240, 240, "246"},
                                            Golden{"abcbrasil_remessa240_titulos.rem", kABCBrasil240, 240, "246"},
                                            Golden{"amazonia_remessa240.rem", kAmazonia240, 240, "003"},
-                                           Golden{"banestes_remessa400.rem", kBanestes400, 400, "021"}),
+                                           Golden{"banestes_remessa400.rem", kBanestes400, 400, "021"},
+                                           Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
