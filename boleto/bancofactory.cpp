@@ -24,6 +24,7 @@
 #include "boleto/banks/safra/bancosafra.h"
 #include "boleto/banks/abcbrasil/bancoabcbrasil.h"
 #include "boleto/banks/amazonia/bancoamazonia.h"
+#include "boleto/banks/daycoval/bancodaycoval.h"
 
 namespace boleto {
 
@@ -71,6 +72,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoABCBrasil>(owner);
         case TOrviClasseLayout::Amazonia:
             return std::make_unique<TOrviBancoAmazonia>(owner);
+        case TOrviClasseLayout::Daycoval:
+            return std::make_unique<TOrviBancoDaycoval>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -27,6 +27,7 @@
 #include "boleto/banks/amazonia/registros240.h"
 #include "boleto/banks/banestes/registros240.h"
 #include "boleto/banks/banestes/registros400.h"
+#include "boleto/banks/daycoval/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -111,7 +112,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nossoNumero = 11, .agencia = 5, .conta = 12, .carteira = 3},
     {.tipo = cobBancoABCBrasil, .nomeClasse = "TOrviBancoABCBrasil", .classe = TOrviClasseLayout::ABCBrasil, .numero = 246, .digito = 2, .nome = "ABC Brasil",
      .conta = 8, .carteira = 3},
-    {.tipo = cobDaycoval, .nomeClasse = "TOrviBancoDaycoval", .numero = 707, .digito = 2, .nome = "Banco Daycoval",
+    {.tipo = cobDaycoval, .nomeClasse = "TOrviBancoDaycoval", .classe = TOrviClasseLayout::Daycoval, .numero = 707, .digito = 2, .nome = "Banco Daycoval",
      .conta = 7, .carteira = 3, .numeroDocumento = 10},
     {.tipo = cobUniprimeNortePR, .nomeClasse = "TOrviBancoSisprime", .numero = 84, .digito = 1, .nome = "SISPRIME",
      .nossoNumero = 11, .conta = 7, .carteira = 2},
@@ -355,6 +356,11 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banestes240::kSegmentoS,
         &detail::banestes240::kTrailerLote,
         &detail::banestes240::kTrailerArquivo,
+        &detail::daycoval400::kHeader,
+        &detail::daycoval400::kDetalhe,
+        &detail::daycoval400::kMensagem,
+        &detail::daycoval400::kNFe,
+        &detail::daycoval400::kTrailer,
     };
     return kRegistros;
 }

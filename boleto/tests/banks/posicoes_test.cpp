@@ -1404,6 +1404,43 @@ const Tabela kBanestes240[] = {
     {"5", {"trailer do lote", kBanestesTLote240, 240}},      {"9", {"trailer do arquivo", kBanestesTArquivo240, 240}},
 };
 
+// ---- Banco Daycoval CNAB 400: header, detail, message, NF-e, trailer ----
+constexpr CampoPublicado kDaycovalH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código da empresa"},           {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "707"},                  {80, 15, Fixo, "nome", "BANCO DAYCOVAL "},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kDaycoval1[] = {
+    {1, 1, Fixo, "tipo", "1"},          {2, 2, Numero, "inscrição"},        {4, 14, Numero, "CNPJ"},
+    {18, 20, Texto, "código da empresa"}, {38, 25, Texto, "uso da empresa"}, {63, 8, Numero, "nosso número"},
+    {71, 13, Texto, "nosso número no banco"}, {84, 24, Brancos, "brancos"}, {108, 1, Numero, "variante"},
+    {109, 2, Numero, "ocorrência"},     {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},         {140, 3, Fixo, "banco", "707"},     {143, 5, Zeros, "agência cobradora"},
+    {148, 2, Texto, "espécie"},         {150, 1, Fixo, "aceite", "N"},      {151, 6, Data6, "emissão"},
+    {157, 17, Zeros, "instruções e juros"}, {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"},
+    {193, 26, Zeros, "IOF e abatimento"}, {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 30, Texto, "nome"},           {265, 10, Brancos, "brancos"},      {275, 40, Texto, "endereço"},
+    {315, 12, Texto, "bairro"},         {327, 8, Numero, "CEP"},            {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},              {352, 30, Texto, "avalista"},       {382, 10, Brancos, "brancos"},
+    {392, 3, Zeros, "zeros"},           {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kDaycoval20[] = {
+    {1, 2, Fixo, "tipo", "20"}, {3, 276, Texto, "mensagens"}, {279, 116, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kDaycoval4[] = {
+    {1, 1, Fixo, "tipo", "4"},       {2, 15, Texto, "NF-e"},      {17, 13, Numero, "valor"},
+    {30, 8, Data8, "emissão"},       {38, 44, Numero, "chave"},   {82, 313, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kDaycoval400[] = {
+    {"0", {"header", kDaycovalH400, 400}},    {"1", {"registro 1", kDaycoval1, 400}},
+    {"20", {"registro 20", kDaycoval20, 400}}, {"4", {"registro 4", kDaycoval4, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1526,7 +1563,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"abcbrasil_remessa240_titulos.rem", kABCBrasil240, 240, "246"},
                                            Golden{"amazonia_remessa240.rem", kAmazonia240, 240, "003"},
                                            Golden{"banestes_remessa400.rem", kBanestes400, 400, "021"},
-                                           Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"}),
+                                           Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"},
+                                           Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
