@@ -25,6 +25,7 @@
 #include "boleto/banks/abcbrasil/bancoabcbrasil.h"
 #include "boleto/banks/amazonia/bancoamazonia.h"
 #include "boleto/banks/daycoval/bancodaycoval.h"
+#include "boleto/banks/banrisul/bancobanrisul.h"
 
 namespace boleto {
 
@@ -74,6 +75,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoAmazonia>(owner);
         case TOrviClasseLayout::Daycoval:
             return std::make_unique<TOrviBancoDaycoval>(owner);
+        case TOrviClasseLayout::Banrisul:
+            return std::make_unique<TOrviBanrisul>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

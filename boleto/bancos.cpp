@@ -28,6 +28,7 @@
 #include "boleto/banks/banestes/registros240.h"
 #include "boleto/banks/banestes/registros400.h"
 #include "boleto/banks/daycoval/registros400.h"
+#include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -67,7 +68,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .geracaoAceitos = "023456789"},
     {.tipo = cobBancoob, .nomeClasse = "TOrviBancoSicoob", .numero = 756, .nome = "SICOOB", .nossoNumero = 9,
      .conta = 12, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "0123"},
-    {.tipo = cobBanrisul, .nomeClasse = "TOrviBanrisul", .numero = 41, .digito = 8, .nome = "Banrisul",
+    {.tipo = cobBanrisul, .nomeClasse = "TOrviBanrisul", .classe = TOrviClasseLayout::Banrisul, .numero = 41, .digito = 8, .nome = "Banrisul",
      .nossoNumero = 8, .conta = 12, .carteira = 1, .versaoArquivo = 40, .versaoLote = 20, .moraAceitos = "0123",
      .orientacao = "SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"},
     {.tipo = cobBanestes, .nomeClasse = "TOrviBancoBanestes", .classe = TOrviClasseLayout::Banestes, .numero = 21,
@@ -361,6 +362,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::daycoval400::kMensagem,
         &detail::daycoval400::kNFe,
         &detail::daycoval400::kTrailer,
+        &detail::banrisul400::kHeader,
+        &detail::banrisul400::kDetalhe,
+        &detail::banrisul400::kTrailer,
     };
     return kRegistros;
 }

@@ -18,7 +18,7 @@ struct Registro;
 enum class TOrviClasseLayout {
     Base, Brasil, PenseBank, Bradesco, AthenaBradesco, QITechSCD, BocomBBM, MoneyPlus, Banestes, Itau, SofisaItau, Caixa, CaixaSicob,
     SafraBradesco, CitiBank, Santander, SofisaSantander, HSBC, Safra,
-    ABCBrasil, Amazonia, Daycoval
+    ABCBrasil, Amazonia, Daycoval, Banrisul
 };
 
 // Defaults are the base class's answers; a row states only where it departs.

@@ -14,6 +14,10 @@ namespace boleto::asbace {
 // while it is 1; at most ten times, one per value of the first digit.
 std::string Chave(const std::string& base);
 
+// The two control digits of any digit text (Banrisul prints them after its
+// nosso número), by the same rule.
+std::string Digitos(const std::string& base);
+
 // The key in groups of four, each followed by a blank, and its last digit.
 std::string Agrupada(const std::string& chave);
 

@@ -1441,6 +1441,36 @@ const Tabela kDaycoval400[] = {
     {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banrisul CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kBanrisulH400[] = {
+    {1, 9, Fixo, "identificação", "01REMESSA"}, {10, 17, Brancos, "brancos"},
+    {27, 13, Numero, "agência e código"},        {40, 7, Brancos, "brancos"},
+    {47, 30, Texto, "empresa"},                  {77, 11, Fixo, "banco", "041BANRISUL"},
+    {88, 7, Brancos, "brancos"},                 {95, 6, Data6, "data"},
+    {101, 294, Brancos, "brancos"},              {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBanrisul1[] = {
+    {1, 1, Fixo, "tipo", "1"},          {2, 16, Brancos, "brancos"},        {18, 13, Numero, "agência e código"},
+    {31, 7, Brancos, "brancos"},        {38, 25, Texto, "uso da empresa"},  {63, 10, Numero, "nosso número"},
+    {73, 32, Texto, "mensagem"},        {105, 3, Brancos, "brancos"},       {108, 1, Texto, "carteira"},
+    {109, 2, Numero, "ocorrência"},     {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},         {140, 3, Fixo, "banco", "041"},     {143, 5, Brancos, "brancos"},
+    {148, 2, Numero, "tipo de documento"}, {150, 1, Texto, "aceite"},       {151, 6, Data6, "emissão"},
+    {157, 5, Texto, "instruções e juros"}, {162, 57, Texto, "valores"},     {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},      {235, 35, Texto, "nome"},           {270, 5, Brancos, "brancos"},
+    {275, 40, Texto, "endereço"},       {315, 7, Brancos, "brancos"},       {322, 3, Texto, "multa"},
+    {325, 2, Numero, "dias de juros"},  {327, 8, Numero, "CEP"},            {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},              {352, 18, Brancos, "brancos"},      {370, 2, Texto, "dias"},
+    {372, 23, Brancos, "brancos"},      {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBanrisulT400[] = {
+    {1, 1, Fixo, "tipo", "9"},  {2, 26, Brancos, "brancos"}, {28, 13, Numero, "valor total"},
+    {41, 354, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+const Tabela kBanrisul400[] = {
+    {"0", {"header", kBanrisulH400, 400}}, {"1", {"registro 1", kBanrisul1, 400}}, {"9", {"trailer", kBanrisulT400, 400}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1564,7 +1594,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"amazonia_remessa240.rem", kAmazonia240, 240, "003"},
                                            Golden{"banestes_remessa400.rem", kBanestes400, 400, "021"},
                                            Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"},
-                                           Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"}),
+                                           Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"},
+                                           Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
