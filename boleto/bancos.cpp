@@ -28,6 +28,7 @@
 #include "boleto/banks/banestes/registros240.h"
 #include "boleto/banks/banestes/registros400.h"
 #include "boleto/banks/daycoval/registros400.h"
+#include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
@@ -365,6 +366,15 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banrisul400::kHeader,
         &detail::banrisul400::kDetalhe,
         &detail::banrisul400::kTrailer,
+        &detail::banrisul240::kHeaderArquivo,
+        &detail::banrisul240::kHeaderLote,
+        &detail::banrisul240::kSegmentoP,
+        &detail::banrisul240::kSegmentoQ,
+        &detail::banrisul240::kSegmentoR,
+        &detail::banrisul240::kSegmentoY04,
+        &detail::banrisul240::kSegmentoY52,
+        &detail::banrisul240::kTrailerLote,
+        &detail::banrisul240::kTrailerArquivo,
     };
     return kRegistros;
 }

@@ -3,7 +3,8 @@
 // cobBanrisul. ASBACE control digits (the shared helper) for the free field
 // and the printed nosso número, the version-103 payee code, the CNAB 400
 // remittance with the remittance's running sum (per layout object) and its
-// return, the occurrence and motive tables.
+// return, the CNAB 240 remittance (P, Q, R, Y-04 PIX, Y-52 NF-e) and return,
+// the occurrence and motive tables of both layouts.
 #include <cstdint>
 #include <string>
 
@@ -30,6 +31,11 @@ public:
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     void GerarRegistroTrailler400(TStringList& remessa) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
+    std::string GerarRegistroHeader240(int numeroRemessa) override;
+    std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
+    std::string GerarRegistroTrailler240(TStringList& remessa) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
+    static std::string CodigoMovimento240(TOrviTipoOcorrencia tipo);
 
     std::string CalculaDigitosChaveASBACE(const std::string& chaveSemDigito);
     static std::string CodigoMovimento400(TOrviTipoOcorrencia tipo);
@@ -39,6 +45,13 @@ private:
     std::string CodigoBeneficiario() const;
     // The CNAB 400 remittance being written (its header starts it), in cents.
     std::int64_t FSomaCentavos400 = 0;
+    // The CNAB 240 remittance being written (its header starts it): segments R
+    // and Y written, the last segment number, titles and their sum in cents.
+    int FiQtdSegmentoR = 0;
+    int FiQtdSegmentoY = 0;
+    int FSequencia240 = 0;
+    std::int64_t FTitulos240 = 0;
+    std::int64_t FSomaCentavos240 = 0;
 };
 
 }  // namespace boleto

@@ -49,6 +49,15 @@ constexpr Par k400[] = {
     {68, toRetornoAcertoDadosRateioCredito},
     {69, toRetornoCancelamentoDadosRateio},
 };
+constexpr Par k240[] = {
+    {4, toRetornoTransferenciaCarteira},          {5, toRetornoReembolsoDevolucaoDescontoVendor},
+    {7, toRetornoLiquidadoParcialmente},          {9, toRetornoBaixado},
+    {11, toRetornoTituloEmSer},                   {15, toRetornoProtestoImediatoFalencia},
+    {17, toRetornoLiquidadoAposBaixaOuNaoRegistro}, {24, toRetornoReservado},
+    {25, toRetornoBaixaPorProtesto},              {26, toRetornoInstrucaoRejeitada},
+    {27, toRetornoDadosAlterados},                {28, toRetornoDebitoTarifas},
+    {30, toRetornoAlteracaoDadosRejeitados},
+};
 constexpr Par kComuns[] = {
     {2, toRetornoRegistroConfirmado},  {3, toRetornoRegistroRecusado},   {6, toRetornoLiquidado},
     {12, toRetornoAbatimentoConcedido}, {13, toRetornoAbatimentoCancelado}, {14, toRetornoVencimentoAlterado},
@@ -97,6 +106,31 @@ constexpr Texto kTextos400[] = {
     {47, "47-Confirmação de Entrada-Pagador DDA"},
     {68, "68-Acerto dos Dados do Rateio de Crédito"},
     {69, "69-Cancelamento dos Dados do Rateio"},
+};
+
+constexpr Texto kTextos240[] = {
+    {2, "02–Entrada Confirmada"},
+    {3, "03–Entrada Rejeitada"},
+    {4, "04–Reembolso e Transf. ou Transf. de Carteira"},
+    {5, "05–Reembolso e Devolucao Desconto e Vendor"},
+    {6, "06–Liquidação"},
+    {9, "09–Baixa"},
+    {11, "11–Títulos em Carteira (em ser)"},
+    {12, "12–Confirmação Recebimento Instrução de Abatimento"},
+    {13, "13–Confirmação Recebimento Instrução de Cancelamento Abatimento"},
+    {14, "14–Confirmação Recebimento Instrução Alteração de Vencimento"},
+    {15, "15–Confirmação de Protesto Imediato por Falencia"},
+    {17, "17–Liquidação Após Baixa ou Liquidação Título Não Registrado"},
+    {19, "19–Confirmação Recebimento Instrução de Protesto"},
+    {20, "20–Confirmação Recebimento Instrução de Sustação/Cancelamento de Protesto"},
+    {23, "23–Remessa a Cartório"},
+    {24, "24–Reservado"},
+    {25, "25–Protestado e Baixado"},
+    {26, "26–Instrução Rejeitada"},
+    {27, "27–Confirmação do Pedido de Alteração de Outros Dados"},
+    {28, "28–Débito de Tarifas/Custo"},
+    {30, "30–Alteração de Dados Rejeitada"},
+    {999, "AB – Cobrança a Creditar (em trânsito)*"},
 };
 
 constexpr Texto kRecusaCitados[] = {
@@ -164,25 +198,29 @@ std::string OuOutros(const std::string& s, int codigo) { return s.empty() ? Outr
 }  // namespace
 
 TOrviTipoOcorrencia TOrviBanrisul::CodOcorrenciaToTipo(int codigo) {
-    if (Boleto().LayoutRemessa == c400)
-        for (const Par& p : k400)
-            if (p.codigo == codigo) return p.tipo;
+    for (const Par& p : Boleto().LayoutRemessa == c400 ? std::span<const Par>(k400) : std::span<const Par>(k240))
+        if (p.codigo == codigo) return p.tipo;
     for (const Par& p : kComuns)
         if (p.codigo == codigo) return p.tipo;
     return toRetornoOutrasOcorrencias;
 }
 
 std::string TOrviBanrisul::TipoOcorrenciaToCod(TOrviTipoOcorrencia tipo) {
-    if (Boleto().LayoutRemessa == c400)
+    if (Boleto().LayoutRemessa == c400) {
         for (const Par& p : k400)
             if (p.tipo == tipo) return IntDigits(p.codigo, 2);
+    } else {
+        // Code 07 is read in CNAB 240 but has no code of its own back.
+        for (const Par& p : k240)
+            if (p.tipo == tipo && p.codigo != 7) return IntDigits(p.codigo, 2);
+    }
     for (const Par& p : kComuns)
         if (p.tipo == tipo) return p.codigo == 999 ? std::string("999") : IntDigits(p.codigo, 2);
     return "02";
 }
 
 std::string TOrviBanrisul::CodOcorrenciaToDescricao(int codigo) {
-    if (Boleto().LayoutRemessa != c400) return {};
+    if (Boleto().LayoutRemessa != c400) return Procurar(kTextos240, codigo);
     const std::string s = Procurar(kTextos400, codigo);
     return s.empty() ? std::string("Outras ocorrências") : s;
 }

@@ -1,6 +1,6 @@
 // Banrisul: the ASBACE control digits of its nosso número and free field,
 // printed fields (also version 103), the CNAB 400 remittance with the
-// remittance's sum, the return and the code tables.
+// remittance's sum, the CNAB 240 remittance and return, the code tables.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -186,6 +186,84 @@ TEST_F(Banrisul, Retorno400) {
     Ler(Retorno400("041", "123 ", "00004567"));
     EXPECT_EQ(b.Cedente().Agencia(), "0123");
     EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA LTDA");
+}
+
+TEST_F(Banrisul, Remessa240) {
+    b.Cedente().PIX.Chave = "11222333000181";
+    TOrviTitulo& t1 = Novo("NF-1", "1234", "150,00");
+    t1.PercentualMulta = 2.5;
+    t1.DataMulta = EncodeDate(2027, 3, 11);
+    t1.SetDataProtesto(EncodeDate(2027, 4, 9));
+    TOrviTitulo& t2 = Novo("NF-2", "1235", "20,00");
+    b.LayoutRemessa = c240;
+    std::ostringstream out;
+    b.GerarRemessaStream(3, out);
+    const std::string arquivo = out.str();
+    ExpectRegistrosCnab(arquivo, 240);
+    const auto l = Linhas(arquivo);
+    // The PIX key is the payee's: every title carries its Y-04.
+    ASSERT_EQ(l.size(), 11u);
+    const std::string letras = "PQRYPQY";
+    for (std::size_t i = 0; i < letras.size(); ++i) {
+        ExpectRegistro(l[i + 2], 240, 8, '3', letras[i]);
+        EXPECT_EQ(Campo(l[i + 2], 9, 5), "0000" + std::to_string(i + 1)) << "one sequence across the titles";
+    }
+    EXPECT_EQ(Campo(l[2], 38, 10), "0000123447");
+    EXPECT_EQ(Campo(l[2], 221, 4), "130 ") << "protest 30 days on; no write-off";
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "11032027" "000000000000250");
+    EXPECT_EQ(Campo(l[5], 18, 2), "04");
+    EXPECT_EQ(Campo(l[9], 18, 12), "000009" "000002");
+    EXPECT_EQ(Campo(l[9], 30, 17), "00000000000017000");
+    EXPECT_EQ(Campo(l[10], 24, 6), "000011");
+    EXPECT_EQ(arquivo.find("*****"), std::string::npos);
+    ExpectGolden(arquivo, "banrisul_remessa240.rem");
+    EXPECT_EQ(t2.Instrucao2(), "") << "the title keeps its write-off code";
+
+    // Version 103 adds Y-52 with the invoices.
+    b.Banco().SetLayoutVersaoArquivo(103);
+    TOrviDadosNFe& n = t2.ListaDadosNFe().Emplace();
+    n.NumNFe = "77";
+    n.ValorNFe = Money("20,00");
+    n.EmissaoNFe = EncodeDate(2026, 11, 1);
+    n.ChaveNFe = "KEY";
+    std::ostringstream out2;
+    b.GerarRemessaStream(3, out2);
+    const auto m = Linhas(out2.str());
+    ASSERT_EQ(m.size(), 12u);
+    EXPECT_EQ(Campo(m[9], 14, 6), "Y 0152");
+    EXPECT_EQ(Campo(m[9], 117, 67), std::string(67, '0'));
+    t2.Instrucao2() = "7";
+    std::ostringstream out3;
+    EXPECT_THROW(b.GerarRemessaStream(3, out3), platform::sys::Exception);
+}
+
+TEST_F(Banrisul, Retorno240ReadsTheLastTitle) {
+    auto linha = [](const char* inicio) { return Linha(240).at(1, inicio); };
+    const std::vector<std::string> linhas = {
+        linha("04100000").at(18, "2").at(19, "11222333000181").at(73, "PADARIA ESTRELA LTDA").at(143, "2")
+            .at(144, "18122026").at(158, "000005"),
+        linha("04100011T01").at(20, "11222333000181").at(54, "01234").at(60, "000000004567"),
+        linha("0410001300001T 06").at(38, "0000123447").at(58, "1").at(59, "NF-1").at(74, "10032027")
+            .at(82, "000000000015000").at(133, "1").at(138, "52998224725"),
+        linha("0410001300002U 06").at(78, "000000000015000").at(93, "000000000014800").at(146, "13032027"),
+        linha("0410001300003T AB").at(38, "0000123500").at(74, "10032027").at(82, "000000000002000").at(214, "08"),
+        linha("04100015"),
+        linha("04199999"),
+    };
+    b.LayoutRemessa = c240;
+    b.LeCedenteRetorno = true;
+    std::istringstream in(Arquivo(linhas));
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2) << "the title just before the trailer is read";
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.ValorCreditado, Money("148,00"));
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    const TOrviTitulo& u = b.ListadeBoletos()[1];
+    EXPECT_EQ(u.OcorrenciaOriginal.Tipo, toRetornoEmTransito);
+    EXPECT_EQ(b.Banco().BancoClass().TipoOcorrenciaToDescricao(u.OcorrenciaOriginal.Tipo),
+              "AB – Cobrança a Creditar (em trânsito)*");
+    EXPECT_EQ(b.NumeroArquivo, 5);
+    EXPECT_EQ(b.Banco().BancoClass().TipoOcorrenciaToCod(toRetornoLiquidadoParcialmente), "02");
 }
 
 }  // namespace

@@ -1471,6 +1471,75 @@ const Tabela kBanrisul400[] = {
     {"0", {"header", kBanrisulH400, 400}}, {"1", {"registro 1", kBanrisul1, 400}}, {"9", {"trailer", kBanrisulT400, 400}},
 };
 
+// ---- Banrisul CNAB 240: headers, segments P, Q, R, Y-04, trailers ----
+#define MV_BANRISUL_SEGMENTO(letra)                                                                 \
+    {1, 8, Fixo, "banco, lote, registro", "04100013"}, {9, 5, Numero, "registro do lote"},           \
+        {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kBanrisulArquivo240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "04100000"}, {9, 9, Brancos, "brancos"}, {18, 1, Numero, "inscrição"},
+    {19, 14, Numero, "CNPJ"},          {33, 13, Numero, "convênio"},      {46, 7, Brancos, "brancos"},
+    {53, 5, Numero, "agência"},        {58, 1, Texto, "DV agência"},      {59, 13, Numero, "conta e dígito"},
+    {72, 1, Brancos, "DV"},            {73, 30, Texto, "empresa"},        {103, 30, Texto, "banco"},
+    {133, 10, Brancos, "brancos"},     {143, 1, Fixo, "remessa", "1"},    {144, 14, Numero, "data e hora"},
+    {158, 6, Numero, "sequencial"},    {164, 3, Numero, "versão"},        {167, 5, Zeros, "densidade"},
+    {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulLote240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "04100011"}, {9, 3, Fixo, "operação e serviço", "R01"},
+    {12, 2, Texto, "brancos ou zeros"}, {14, 3, Numero, "versão"},        {17, 1, Brancos, "branco"},
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ"},          {34, 13, Texto, "convênio"},
+    {47, 7, Brancos, "brancos"},       {54, 5, Numero, "agência"},        {59, 1, Texto, "DV agência"},
+    {60, 13, Numero, "conta e dígito"}, {73, 1, Brancos, "DV"},           {74, 30, Texto, "empresa"},
+    {104, 80, Brancos, "mensagens"},   {184, 8, Numero, "remessa"},       {192, 8, Data8, "gravação"},
+    {200, 8, Texto, "crédito"},        {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulP[] = {
+    MV_BANRISUL_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},        {23, 1, Texto, "DV agência"},      {24, 13, Numero, "conta e dígito"},
+    {37, 1, Brancos, "DV"},            {38, 10, Numero, "nosso número"},  {48, 10, Brancos, "brancos"},
+    {58, 5, Numero, "carteira, cadastro, documento, emissão, distribuição"}, {63, 15, Texto, "documento"},
+    {78, 8, Data8, "vencimento"},      {86, 15, Numero, "valor"},         {101, 6, Zeros, "agência cobradora"},
+    {107, 2, Numero, "espécie"},       {109, 1, Texto, "aceite"},         {110, 8, Numero, "emissão"},
+    {118, 24, Numero, "juros"},        {142, 1, Numero, "desconto"},      {143, 8, Numero, "data de desconto"},
+    {151, 15, Numero, "desconto"},     {166, 15, Numero, "IOF"},          {181, 15, Numero, "abatimento"},
+    {196, 25, Texto, "uso da empresa"}, {221, 3, Numero, "protesto"},     {224, 4, Texto, "baixa"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Numero, "contrato"},     {240, 1, Texto, "uso livre"},
+};
+constexpr CampoPublicado kBanrisulQ[] = {
+    MV_BANRISUL_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ/CPF"},      {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},        {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},             {154, 16, Zeros, "avalista"},
+    {170, 40, Brancos, "avalista"},    {210, 3, Zeros, "correspondente"}, {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulR[] = {
+    MV_BANRISUL_SEGMENTO("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "multa"},        {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 90, Brancos, "brancos"},    {180, 27, Zeros, "débito"},
+    {207, 1, Zeros, "zero"},            {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulY[] = {
+    MV_BANRISUL_SEGMENTO("Y"),
+    {18, 2, Fixo, "registro opcional", "04"}, {20, 61, Brancos, "brancos"}, {81, 1, Fixo, "tipo de chave", "5"},
+    {82, 159, Brancos, "brancos"},
+};
+#undef MV_BANRISUL_SEGMENTO
+constexpr CampoPublicado kBanrisulTLote240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "04100015"}, {9, 9, Brancos, "brancos"}, {18, 6, Numero, "registros"},
+    {24, 6, Numero, "títulos"},        {30, 17, Numero, "valor"},         {47, 77, Zeros, "zeros"},
+    {124, 117, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulTArquivo240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "04199999"}, {9, 9, Brancos, "brancos"}, {18, 6, Numero, "lotes"},
+    {24, 6, Numero, "registros"},      {30, 6, Zeros, "contas"},          {36, 205, Brancos, "brancos"},
+};
+const Tabela kBanrisul240[] = {
+    {"0", {"header do arquivo", kBanrisulArquivo240, 240}}, {"1", {"header do lote", kBanrisulLote240, 240}},
+    {"3P", {"segmento P", kBanrisulP, 240}},                 {"3Q", {"segmento Q", kBanrisulQ, 240}},
+    {"3R", {"segmento R", kBanrisulR, 240}},                 {"3Y", {"segmento Y-04", kBanrisulY, 240}},
+    {"5", {"trailer do lote", kBanrisulTLote240, 240}},      {"9", {"trailer do arquivo", kBanrisulTArquivo240, 240}},
+};
+
 bool Digitos(std::string_view s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
@@ -1595,7 +1664,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"banestes_remessa400.rem", kBanestes400, 400, "021"},
                                            Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"},
                                            Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"},
-                                           Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"}),
+                                           Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"},
+                                           Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
