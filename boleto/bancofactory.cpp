@@ -46,6 +46,10 @@
 #include "boleto/banks/btgpactual/bancobtgpactual.h"
 #include "boleto/banks/original/bancooriginal.h"
 #include "boleto/banks/votorantim/bancovotorantim.h"
+#include "boleto/banks/abcbrasil/bancoabcbrasil.h"
+#include "boleto/banks/amazonia/bancoamazonia.h"
+#include "boleto/banks/daycoval/bancodaycoval.h"
+#include "boleto/banks/banrisul/bancobanrisul.h"
 
 namespace boleto {
 
@@ -139,6 +143,14 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoOriginal>(owner);
         case TOrviClasseLayout::Votorantim:
             return std::make_unique<TOrviBancoVotorantim>(owner);
+        case TOrviClasseLayout::ABCBrasil:
+            return std::make_unique<TOrviBancoABCBrasil>(owner);
+        case TOrviClasseLayout::Amazonia:
+            return std::make_unique<TOrviBancoAmazonia>(owner);
+        case TOrviClasseLayout::Daycoval:
+            return std::make_unique<TOrviBancoDaycoval>(owner);
+        case TOrviClasseLayout::Banrisul:
+            return std::make_unique<TOrviBanrisul>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -48,6 +48,14 @@
 #include "boleto/banks/inter/registros400.h"
 #include "boleto/banks/bs2/registros400.h"
 #include "boleto/banks/btgpactual/registros240.h"
+#include "boleto/banks/abcbrasil/registros240.h"
+#include "boleto/banks/abcbrasil/registros400.h"
+#include "boleto/banks/amazonia/registros240.h"
+#include "boleto/banks/banestes/registros240.h"
+#include "boleto/banks/banestes/registros400.h"
+#include "boleto/banks/daycoval/registros400.h"
+#include "boleto/banks/banrisul/registros240.h"
+#include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -89,7 +97,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoob, .nomeClasse = "TOrviBancoSicoob", .classe = TOrviClasseLayout::Sicoob,
      .numero = 756, .nome = "SICOOB", .nossoNumero = 9,
      .conta = 12, .carteira = 1, .versaoArquivo = 81, .versaoLote = 40, .moraAceitos = "0123"},
-    {.tipo = cobBanrisul, .nomeClasse = "TOrviBanrisul", .numero = 41, .digito = 8, .nome = "Banrisul",
+    {.tipo = cobBanrisul, .nomeClasse = "TOrviBanrisul", .classe = TOrviClasseLayout::Banrisul, .numero = 41, .digito = 8, .nome = "Banrisul",
      .nossoNumero = 8, .conta = 12, .carteira = 1, .versaoArquivo = 40, .versaoLote = 20, .moraAceitos = "0123",
      .orientacao = "SAC       BANRISUL - 0800 646 1515\r\nOUVIDORIA BANRISUL - 0800 644 2200"},
     {.tipo = cobBanestes, .nomeClasse = "TOrviBancoBanestes", .classe = TOrviClasseLayout::Banestes, .numero = 21,
@@ -115,7 +123,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoCECRED, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85,
      .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
-    {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .numero = 3, .digito = 5,
+    {.tipo = cobBancoDaAmazonia, .nomeClasse = "TOrviBancoAmazonia", .classe = TOrviClasseLayout::Amazonia, .numero = 3, .digito = 5,
      .nome = "Banco da Amazônia", .nossoNumero = 16, .agencia = 3, .conta = 7, .carteira = 3, .moraAceitos = "123"},
     {.tipo = cobBancoDoBrasilSICOOB, .nomeClasse = "TOrviBancoBrasilSICOOB",
      .classe = TOrviClasseLayout::BrasilSICOOB, .numero = 1, .digito = 9,
@@ -139,9 +147,9 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nossoNumero = 11, .agencia = 5, .conta = 7, .carteira = 2, .correspondente = 133},
     {.tipo = cobCitiBank, .nomeClasse = "TOrviBancoCitiBank", .classe = TOrviClasseLayout::CitiBank, .numero = 745, .digito = 5, .nome = "CITIBANK",
      .nossoNumero = 11, .agencia = 5, .conta = 12, .carteira = 3},
-    {.tipo = cobBancoABCBrasil, .nomeClasse = "TOrviBancoABCBrasil", .numero = 246, .digito = 2, .nome = "ABC Brasil",
+    {.tipo = cobBancoABCBrasil, .nomeClasse = "TOrviBancoABCBrasil", .classe = TOrviClasseLayout::ABCBrasil, .numero = 246, .digito = 2, .nome = "ABC Brasil",
      .conta = 8, .carteira = 3},
-    {.tipo = cobDaycoval, .nomeClasse = "TOrviBancoDaycoval", .numero = 707, .digito = 2, .nome = "Banco Daycoval",
+    {.tipo = cobDaycoval, .nomeClasse = "TOrviBancoDaycoval", .classe = TOrviClasseLayout::Daycoval, .numero = 707, .digito = 2, .nome = "Banco Daycoval",
      .conta = 7, .carteira = 3, .numeroDocumento = 10},
     {.tipo = cobUniprimeNortePR, .nomeClasse = "TOrviBancoSisprime", .classe = TOrviClasseLayout::Sisprime,
      .numero = 84, .digito = 1, .nome = "SISPRIME",
@@ -489,6 +497,56 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::btg240::kSegmentoS,
         &detail::btg240::kTrailerLote,
         &detail::btg240::kTrailerArquivo,
+        &detail::abcbrasil400::kHeader,
+        &detail::abcbrasil400::kDetalhe,
+        &detail::abcbrasil400::kAvalista,
+        &detail::abcbrasil400::kMensagem,
+        &detail::abcbrasil400::kNFe,
+        &detail::abcbrasil400::kTrailer,
+        &detail::abcbrasil240::kHeaderArquivo,
+        &detail::abcbrasil240::kHeaderLote,
+        &detail::abcbrasil240::kSegmentoP,
+        &detail::abcbrasil240::kSegmentoQ,
+        &detail::abcbrasil240::kSegmentoR,
+        &detail::abcbrasil240::kSegmentoS,
+        &detail::abcbrasil240::kSegmentoY52,
+        &detail::abcbrasil240::kTrailerLote,
+        &detail::abcbrasil240::kTrailerArquivo,
+        &detail::amazonia240::kHeaderArquivo,
+        &detail::amazonia240::kHeaderLote,
+        &detail::amazonia240::kSegmentoP,
+        &detail::amazonia240::kSegmentoQ,
+        &detail::amazonia240::kSegmentoR,
+        &detail::amazonia240::kTrailerLote,
+        &detail::amazonia240::kTrailerArquivo,
+        &detail::banestes400::kHeader,
+        &detail::banestes400::kDetalhe,
+        &detail::banestes400::kTrailer,
+        &detail::banestes240::kHeaderArquivo,
+        &detail::banestes240::kHeaderLote,
+        &detail::banestes240::kSegmentoP,
+        &detail::banestes240::kSegmentoQ,
+        &detail::banestes240::kSegmentoR,
+        &detail::banestes240::kSegmentoS,
+        &detail::banestes240::kTrailerLote,
+        &detail::banestes240::kTrailerArquivo,
+        &detail::daycoval400::kHeader,
+        &detail::daycoval400::kDetalhe,
+        &detail::daycoval400::kMensagem,
+        &detail::daycoval400::kNFe,
+        &detail::daycoval400::kTrailer,
+        &detail::banrisul400::kHeader,
+        &detail::banrisul400::kDetalhe,
+        &detail::banrisul400::kTrailer,
+        &detail::banrisul240::kHeaderArquivo,
+        &detail::banrisul240::kHeaderLote,
+        &detail::banrisul240::kSegmentoP,
+        &detail::banrisul240::kSegmentoQ,
+        &detail::banrisul240::kSegmentoR,
+        &detail::banrisul240::kSegmentoY04,
+        &detail::banrisul240::kSegmentoY52,
+        &detail::banrisul240::kTrailerLote,
+        &detail::banrisul240::kTrailerArquivo,
     };
     return kRegistros;
 }

@@ -20,7 +20,8 @@ enum class TOrviClasseLayout {
     SafraBradesco, CitiBank, Santander, SofisaSantander, HSBC, Safra,
     Sicredi, Sisprime, Sicoob, BradescoSICOOB, BrasilSICOOB, Credisan,
     Ailos, Credisis, UnicredRS, UnicredES, UnicredSC, CresolSCRS, Cresol, Uniprime, Sulcredi,
-    Pine, PineBradesco, Alfa, C6, Rendimento, Inter, BS2, BTGPactual, Original, Votorantim
+    Pine, PineBradesco, Alfa, C6, Rendimento, Inter, BS2, BTGPactual, Original, Votorantim,
+    ABCBrasil, Amazonia, Daycoval, Banrisul
 };
 
 // Defaults are the base class's answers; a row states only where it departs.

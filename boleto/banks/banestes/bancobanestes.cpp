@@ -4,42 +4,59 @@ namespace boleto {
 
 TOrviBancoBanestes::TOrviBancoBanestes(TOrviBanco& owner) : TOrviBancoClass(owner) {}
 
+// The agency and account digits are not required for this bank.
+void TOrviBancoBanestes::EhObrigatorioAgenciaDV() {}
+void TOrviBancoBanestes::EhObrigatorioContaDV() {}
+
 }  // namespace boleto
 
 #include <platform/util/text.h>
 
+#include "boleto/banks/asbace/asbace.h"
 #include "boleto/boleto.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
 
-// Key: nosso número (8), account (11), modality, bank number (3), then a
-// modulo-10 digit and a modulo-11 digit; a modulo-11 remainder of 1 raises the
-// first digit by one (10 wraps to 0) and both are computed again.
+// Key: nosso número (8), account (11), modality ("4" when empty), bank
+// number (3), then the two ASBACE digits of the shared helper.
 std::string TOrviBancoBanestes::CalcularCampoASBACE(const TOrviTitulo& titulo) {
     namespace util = platform::util;
     const TOrviCedente& c = Cedente();
     const std::string modalidade = c.Modalidade.empty() ? "4" : c.Modalidade;
-    const std::string campo = util::LeftStr(titulo.NossoNumero(), 8) +
-                              detail::ZeroLeft(util::LeftStr(util::Trim(c.Conta()), 11), 11) + modalidade +
-                              detail::IntDigits(fpNumero, 3);
-    fpModulo.FormulaDigito = frModulo10;
-    fpModulo.MultiplicadorInicial = 2;
-    fpModulo.MultiplicadorFinal = 1;
-    fpModulo.MultiplicadorAtual = 2;
-    fpModulo.Documento = campo;
-    fpModulo.Calcular();
-    int dv1 = fpModulo.DigitoFinal();
-    for (;;) {
+    const std::string base = util::LeftStr(titulo.NossoNumero(), 8) +
+                             detail::ZeroLeft(util::LeftStr(util::Trim(c.Conta()), 11), 11) + modalidade +
+                             detail::IntDigits(fpNumero, 3);
+    fASBACE = asbace::Chave(base);
+    return fASBACE;
+}
+
+std::string TOrviBancoBanestes::ASBACE() const { return asbace::Agrupada(fASBACE); }
+
+std::string TOrviBancoBanestes::CalcularDigitoVerificador(const TOrviTitulo& t) {
+    auto digito = [this](const std::string& documento) {
         fpModulo.CalculoPadrao();
-        fpModulo.MultiplicadorFinal = 7;
-        fpModulo.Documento = campo + std::to_string(dv1);
+        fpModulo.MultiplicadorFinal = 13;
+        fpModulo.Documento = documento;
         fpModulo.Calcular();
-        if (fpModulo.ModuloFinal() != 1) break;
-        dv1 = (dv1 + 1) % 10;
-    }
-    const int r = fpModulo.ModuloFinal();
-    return campo + std::to_string(dv1) + std::to_string(r == 0 ? 0 : 11 - r);
+        return std::to_string(fpModulo.DigitoFinal());
+    };
+    const std::string primeiro = digito(t.NossoNumero());
+    return primeiro + digito(t.NossoNumero() + primeiro);
+}
+
+std::string TOrviBancoBanestes::MontarCampoNossoNumero(const TOrviTitulo& t) {
+    return t.NossoNumero() + "-" + CalcularDigitoVerificador(t);
+}
+
+std::string TOrviBancoBanestes::MontarCampoCodigoCedente(const TOrviTitulo&) {
+    return Cedente().Agencia() + "/" + Cedente().Conta();
+}
+
+std::string TOrviBancoBanestes::MontarCodigoBarras(const TOrviTitulo& t) {
+    const std::string codigo = detail::IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
+                               detail::IntDigits(detail::Cents(t.ValorDocumento()), 10) + CalcularCampoASBACE(t);
+    return codigo.substr(0, 4) + CalcularDigitoCodigoBarras(codigo) + codigo.substr(4);
 }
 
 }  // namespace boleto

@@ -1648,6 +1648,437 @@ const Tabela kCredisis240[] = {
     {"3P", {"segmento P", kCredisisP, 240}},                 {"3Q", {"segmento Q", kCredisisQ, 240}},
     {"3R", {"segmento R", kCredisisR, 240}},                 {"5", {"trailer do lote", kCredisisTLote240, 240}},
     {"9", {"trailer do arquivo", kCredisisTArquivo240, 240}},
+
+// ---- ABC Brasil CNAB 400: header, records 1, 5, 20, 4, trailer ----
+constexpr CampoPublicado kABCH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código de transmissão"},       {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "246"},                  {80, 15, Fixo, "nome", "ABC BRASIL     "},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kABC1[] = {
+    {1, 1, Fixo, "tipo", "1"},          {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ/CPF"},
+    {18, 20, Texto, "transmissão"},     {38, 25, Texto, "uso da empresa"},    {63, 10, Numero, "nosso número"},
+    {73, 1, Numero, "dígito"},          {74, 16, Brancos, "brancos"},         {90, 1, Numero, "tipo de multa"},
+    {91, 13, Numero, "multa"},          {104, 2, Numero, "dias de multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Numero, "carteira"},       {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "seu número"},
+    {121, 6, Data6, "vencimento"},      {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "246"},
+    {143, 5, Zeros, "agência cobradora"}, {148, 2, Texto, "espécie"},        {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},         {157, 2, Numero, "instrução 1"},      {159, 2, Fixo, "instrução 2", "00"},
+    {161, 13, Numero, "juros"},         {174, 6, Numero, "desconto até"},     {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},      {235, 30, Texto, "nome"},             {265, 10, Brancos, "brancos"},
+    {275, 40, Texto, "endereço"},       {315, 12, Texto, "bairro"},           {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},         {350, 2, Texto, "UF"},                {352, 30, Texto, "avalista"},
+    {382, 10, Brancos, "brancos"},      {392, 2, Numero, "dias de protesto"}, {394, 1, Fixo, "moeda", "0"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kABC5[] = {
+    {1, 1, Fixo, "tipo", "5"},        {2, 120, Brancos, "brancos"},   {122, 2, Numero, "inscrição"},
+    {124, 14, Numero, "CNPJ/CPF"},    {138, 40, Texto, "endereço"},   {178, 12, Texto, "bairro"},
+    {190, 8, Numero, "CEP"},          {198, 15, Texto, "cidade"},     {213, 2, Texto, "UF"},
+    {215, 180, Brancos, "brancos"},   {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kABC20[] = {
+    {1, 2, Fixo, "tipo", "20"},       {3, 345, Texto, "mensagens"},   {348, 47, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+#define MV_ABC_NFE(p) {p, 15, Texto, "NF-e"}, {p + 15, 13, Numero, "valor"}, {p + 28, 8, Numero, "emissão"}, \
+                      {p + 36, 44, Numero, "chave"}
+constexpr CampoPublicado kABC4[] = {
+    {1, 1, Fixo, "tipo", "4"}, MV_ABC_NFE(2), MV_ABC_NFE(82), MV_ABC_NFE(162),
+    {242, 153, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+#undef MV_ABC_NFE
+const Tabela kABCBrasil400[] = {
+    {"0", {"header", kABCH400, 400}},   {"1", {"registro 1", kABC1, 400}},  {"5", {"registro 5", kABC5, 400}},
+    {"20", {"registro 20", kABC20, 400}}, {"4", {"registro 4", kABC4, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+// ---- ABC Brasil CNAB 240: headers, segments P, Q, R, S, Y-52, trailers ----
+constexpr CampoPublicado kABCArquivo240[] = {
+    {1, 3, Fixo, "banco", "246"},      {4, 4, Fixo, "lote", "0000"},      {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},        {18, 1, Numero, "inscrição"},      {19, 14, Numero, "CNPJ"},
+    {33, 40, Texto, "convênio"},       {73, 30, Texto, "empresa"},        {103, 30, Texto, "banco"},
+    {133, 10, Brancos, "brancos"},     {143, 1, Fixo, "remessa", "1"},    {144, 8, Data8, "data"},
+    {152, 6, Numero, "hora"},          {158, 6, Numero, "sequencial"},    {164, 3, Fixo, "versão", "040"},
+    {167, 5, Zeros, "densidade"},      {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kABCLote240[] = {
+    {1, 3, Fixo, "banco", "246"},      {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "1"},
+    {9, 1, Fixo, "operação", "R"},     {10, 2, Fixo, "serviço", "01"},    {12, 2, Brancos, "brancos"},
+    {14, 3, Fixo, "versão", "030"},    {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},
+    {19, 15, Numero, "CNPJ"},          {34, 40, Texto, "convênio"},       {74, 30, Texto, "empresa"},
+    {104, 80, Brancos, "mensagens"},   {184, 8, Numero, "remessa"},       {192, 8, Data8, "gravação"},
+    {200, 8, Zeros, "crédito"},        {208, 33, Brancos, "brancos"},
+};
+#define MV_ABC_SEGMENTO(letra)                                                                            \
+    {1, 3, Fixo, "banco", "246"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},            \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kABCP[] = {
+    MV_ABC_SEGMENTO("P"),
+    {18, 20, Texto, "convênio"},       {38, 1, Fixo, "produto", "5"},     {39, 5, Zeros, "zeros"},
+    {44, 3, Numero, "modalidade"},     {47, 10, Numero, "nosso número"},  {57, 1, Numero, "dígito"},
+    {58, 1, Numero, "característica"}, {59, 3, Fixo, "carteira, documento, emissão", "122"},
+    {62, 1, Numero, "distribuição"},   {63, 15, Texto, "seu número"},     {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},         {101, 6, Zeros, "agência cobradora"}, {107, 2, Fixo, "espécie", "02"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},        {118, 1, Numero, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},        {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},  {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},      {225, 3, Numero, "dias de baixa"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Zeros, "contrato"},      {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kABCQ[] = {
+    MV_ABC_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ/CPF"},      {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},        {129, 5, Numero, "CEP"},
+    {134, 3, Numero, "sufixo"},        {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},
+    {154, 1, Numero, "inscrição do avalista"}, {155, 15, Numero, "CNPJ/CPF do avalista"},
+    {170, 40, Texto, "avalista"},      {210, 3, Zeros, "correspondente"}, {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kABCR[] = {
+    MV_ABC_SEGMENTO("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "multa"},        {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 151, Brancos, "brancos"},
+};
+constexpr CampoPublicado kABCS[] = {
+    MV_ABC_SEGMENTO("S"),
+    {18, 3, Fixo, "impressão e linha", "101"}, {21, 140, Texto, "mensagem"}, {161, 2, Fixo, "caractere", "01"},
+    {163, 78, Brancos, "brancos"},
+};
+constexpr CampoPublicado kABCY[] = {
+    MV_ABC_SEGMENTO("Y"),
+    {18, 2, Fixo, "registro opcional", "52"},
+    {20, 15, Texto, "NF-e 1"},  {35, 15, Numero, "valor 1"},  {50, 8, Numero, "emissão 1"},  {58, 44, Texto, "chave 1"},
+    {102, 15, Texto, "NF-e 2"}, {117, 15, Numero, "valor 2"}, {132, 8, Numero, "emissão 2"}, {140, 44, Texto, "chave 2"},
+    {184, 57, Brancos, "brancos"},
+};
+#undef MV_ABC_SEGMENTO
+constexpr CampoPublicado kABCTLote240[] = {
+    {1, 3, Fixo, "banco", "246"},      {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},        {18, 6, Numero, "registros"},      {24, 6, Numero, "simples"},
+    {30, 17, Numero, "valor simples"}, {47, 6, Numero, "vinculada"},      {53, 17, Numero, "valor vinculada"},
+    {70, 6, Numero, "caucionada"},     {76, 17, Numero, "valor caucionada"}, {93, 6, Numero, "descontada"},
+    {99, 17, Numero, "valor descontada"}, {116, 125, Brancos, "brancos"},
+};
+const Tabela kABCBrasil240[] = {
+    {"0", {"header do arquivo", kABCArquivo240, 240}}, {"1", {"header do lote", kABCLote240, 240}},
+    {"3P", {"segmento P", kABCP, 240}},                 {"3Q", {"segmento Q", kABCQ, 240}},
+    {"3R", {"segmento R", kABCR, 240}},                 {"3S", {"segmento S", kABCS, 240}},
+    {"3Y", {"segmento Y-52", kABCY, 240}},              {"5", {"trailer do lote", kABCTLote240, 240}},
+    {"9", {"trailer do arquivo", kTArquivo240, 240}},
+};
+
+// ---- Banco da Amazônia CNAB 240: headers, segments P, Q, R, trailers ----
+constexpr CampoPublicado kAmzArquivo240[] = {
+    {1, 3, Fixo, "banco", "003"},      {4, 4, Fixo, "lote", "0000"},      {8, 1, Fixo, "registro", "0"},
+    {9, 9, Brancos, "brancos"},        {18, 1, Numero, "inscrição"},      {19, 14, Numero, "CNPJ"},
+    {33, 20, Texto, "convênio"},       {53, 5, Numero, "agência"},        {58, 1, Numero, "DV agência"},
+    {59, 12, Numero, "conta"},         {71, 1, Numero, "DV conta"},       {72, 1, Brancos, "DV"},
+    {73, 30, Texto, "empresa"},        {103, 30, Texto, "banco"},         {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},    {144, 8, Data8, "data"},           {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequencial"},    {164, 3, Fixo, "versão", "090"},   {167, 5, Zeros, "densidade"},
+    {172, 20, Brancos, "banco"},       {192, 20, Texto, "empresa"},       {212, 29, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAmzLote240[] = {
+    {1, 3, Fixo, "banco", "003"},      {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "1"},
+    {9, 3, Fixo, "operação e serviço", "R01"}, {12, 2, Brancos, "brancos"}, {14, 3, Fixo, "versão", "047"},
+    {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ"},
+    {34, 20, Texto, "convênio"},       {54, 5, Numero, "agência"},        {59, 1, Numero, "DV agência"},
+    {60, 12, Numero, "conta"},         {72, 1, Numero, "DV conta"},       {73, 1, Brancos, "DV"},
+    {74, 30, Texto, "empresa"},        {104, 80, Brancos, "mensagens"},   {184, 8, Numero, "remessa"},
+    {192, 8, Data8, "gravação"},       {200, 8, Zeros, "crédito"},        {208, 33, Brancos, "brancos"},
+};
+#define MV_AMZ_SEGMENTO(letra)                                                                            \
+    {1, 3, Fixo, "banco", "003"}, {4, 4, Fixo, "lote", "0001"}, {8, 1, Fixo, "registro", "3"},            \
+        {9, 5, Numero, "registro do lote"}, {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, \
+        {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kAmzP[] = {
+    MV_AMZ_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},        {23, 1, Numero, "DV agência"},     {24, 12, Numero, "conta"},
+    {36, 1, Numero, "DV conta"},       {37, 1, Brancos, "DV"},            {38, 20, Texto, "nosso número"},
+    {58, 1, Numero, "carteira"},       {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Numero, "documento"},
+    {61, 2, Numero, "emissão"},        {63, 15, Texto, "documento"},      {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},         {101, 6, Numero, "agência cobradora"}, {107, 2, Texto, "espécie"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},        {118, 1, Numero, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},        {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},  {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},      {225, 3, Numero, "dias de baixa"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Zeros, "contrato"},      {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kAmzQ[] = {
+    MV_AMZ_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ/CPF"},      {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},        {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},             {154, 16, Zeros, "avalista"},
+    {170, 40, Brancos, "avalista"},    {210, 3, Zeros, "correspondente"}, {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAmzR[] = {
+    MV_AMZ_SEGMENTO("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "multa"},        {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 110, Brancos, "brancos"},   {200, 31, Zeros, "débito"},
+    {231, 1, Fixo, "aviso", "0"},       {232, 9, Brancos, "brancos"},
+};
+#undef MV_AMZ_SEGMENTO
+constexpr CampoPublicado kAmzTLote240[] = {
+    {1, 3, Fixo, "banco", "003"},      {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "registro", "5"},
+    {9, 9, Brancos, "brancos"},        {18, 6, Numero, "registros"},      {24, 92, Zeros, "totais"},
+    {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kAmzTArquivo240[] = {
+    {1, 3, Fixo, "banco", "003"},      {4, 4, Fixo, "lote", "9999"},      {8, 1, Fixo, "registro", "9"},
+    {9, 9, Brancos, "brancos"},        {18, 6, Fixo, "lotes", "000001"},  {24, 6, Numero, "registros"},
+    {30, 6, Texto, "contas"},          {36, 205, Brancos, "brancos"},
+};
+const Tabela kAmazonia240[] = {
+    {"0", {"header do arquivo", kAmzArquivo240, 240}}, {"1", {"header do lote", kAmzLote240, 240}},
+    {"3P", {"segmento P", kAmzP, 240}},                 {"3Q", {"segmento Q", kAmzQ, 240}},
+    {"3R", {"segmento R", kAmzR, 240}},                 {"5", {"trailer do lote", kAmzTLote240, 240}},
+    {"9", {"trailer do arquivo", kAmzTArquivo240, 240}},
+};
+
+// ---- Banestes CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kBanestesH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 11, Numero, "conta"},                      {38, 9, Brancos, "brancos"},
+    {47, 30, Texto, "empresa"},                     {77, 3, Fixo, "banco", "021"},
+    {80, 8, Fixo, "nome", "BANESTES"},              {88, 7, Brancos, "brancos"},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBanestes1[] = {
+    {1, 1, Fixo, "tipo", "1"},          {2, 2, Numero, "inscrição"},        {4, 14, Numero, "CNPJ"},
+    {18, 11, Numero, "conta"},          {29, 9, Brancos, "brancos"},        {38, 25, Texto, "uso da empresa"},
+    {63, 10, Numero, "nosso número"},   {73, 1, Numero, "multa"},           {74, 9, Numero, "percentual"},
+    {83, 6, Brancos, "brancos"},        {89, 4, Zeros, "zeros"},            {93, 1, Numero, "avalista"},
+    {94, 14, Numero, "CNPJ/CPF do avalista"}, {108, 1, Numero, "carteira"}, {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},      {127, 13, Numero, "valor"},
+    {140, 3, Fixo, "banco", "021"},     {143, 7, Numero, "emissão"},        {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},         {157, 4, Texto, "instruções"},      {161, 1, Numero, "juros"},
+    {162, 12, Numero, "juros"},         {174, 6, Numero, "desconto até"},   {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},    {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},      {235, 40, Texto, "nome"},           {275, 40, Texto, "endereço"},
+    {315, 12, Texto, "bairro"},         {327, 8, Numero, "CEP"},            {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},              {352, 40, Texto, "mensagem"},       {392, 3, Zeros, "zeros"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kBanestes400[] = {
+    {"0", {"header", kBanestesH400, 400}}, {"1", {"registro 1", kBanestes1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banestes CNAB 240: headers, segments P, Q, R, S, trailers ----
+constexpr CampoPublicado kBanestesArquivo240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "02100000"}, {9, 9, Brancos, "brancos"}, {18, 1, Numero, "inscrição"},
+    {19, 14, Numero, "CNPJ"},          {33, 20, Brancos, "convênio"},     {53, 5, Zeros, "agência"},
+    {58, 1, Brancos, "DV agência"},    {59, 14, Numero, "conta e dígitos"}, {73, 30, Texto, "empresa"},
+    {103, 30, Texto, "banco"},         {133, 10, Brancos, "brancos"},     {143, 1, Fixo, "remessa", "1"},
+    {144, 8, Data8, "data"},           {152, 6, Numero, "hora"},          {158, 6, Numero, "sequencial"},
+    {164, 3, Fixo, "versão", "040"},   {167, 5, Zeros, "densidade"},      {172, 7, Fixo, "banco", "REMESSA"},
+    {179, 62, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanestesLote240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "02100011"}, {9, 3, Fixo, "operação e serviço", "R01"},
+    {12, 2, Brancos, "brancos"},       {14, 3, Fixo, "versão", "040"},    {17, 1, Brancos, "branco"},
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ"},          {34, 20, Brancos, "convênio"},
+    {54, 5, Zeros, "agência"},         {59, 1, Brancos, "DV agência"},    {60, 13, Numero, "conta e dígito"},
+    {73, 1, Brancos, "DV"},            {74, 30, Texto, "empresa"},        {104, 80, Brancos, "mensagens"},
+    {184, 8, Numero, "remessa"},       {192, 8, Data8, "gravação"},       {200, 8, Zeros, "crédito"},
+    {208, 33, Brancos, "brancos"},
+};
+#define MV_BANESTES_SEGMENTO(letra)                                                                 \
+    {1, 8, Fixo, "banco, lote, registro", "02100013"}, {9, 5, Numero, "registro do lote"},           \
+        {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kBanestesP[] = {
+    MV_BANESTES_SEGMENTO("P"),
+    {18, 5, Zeros, "agência"},         {23, 1, Brancos, "DV agência"},    {24, 13, Numero, "conta e dígito"},
+    {37, 1, Brancos, "DV"},            {38, 10, Numero, "nosso número"},  {48, 10, Brancos, "brancos"},
+    {58, 1, Texto, "carteira"},        {59, 1, Fixo, "cadastramento", "1"}, {60, 1, Brancos, "documento"},
+    {61, 2, Numero, "emissão e distribuição"}, {63, 15, Texto, "documento"}, {78, 8, Data8, "vencimento"},
+    {86, 15, Numero, "valor"},         {101, 6, Zeros, "agência cobradora"}, {107, 2, Numero, "espécie"},
+    {109, 1, Texto, "aceite"},         {110, 8, Data8, "emissão"},        {118, 1, Texto, "juros"},
+    {119, 8, Numero, "data de juros"}, {127, 15, Numero, "juros"},        {142, 1, Numero, "desconto"},
+    {143, 8, Numero, "data de desconto"}, {151, 15, Numero, "desconto"},  {166, 15, Numero, "IOF"},
+    {181, 15, Numero, "abatimento"},   {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},
+    {222, 2, Numero, "dias de protesto"}, {224, 1, Numero, "baixa"},      {225, 3, Numero, "dias de baixa"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Zeros, "contrato"},      {240, 1, Brancos, "branco"},
+};
+constexpr CampoPublicado kBanestesQ[] = {
+    MV_BANESTES_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ/CPF"},      {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},        {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},             {154, 1, Numero, "inscrição do avalista"},
+    {155, 15, Numero, "CNPJ/CPF do avalista"}, {170, 40, Texto, "avalista"}, {210, 3, Zeros, "correspondente"},
+    {213, 6, Brancos, "brancos"},      {219, 4, Zeros, "zeros"},          {223, 18, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanestesR[] = {
+    MV_BANESTES_SEGMENTO("R"),
+    {18, 1, Numero, "desconto 2"},     {19, 8, Numero, "data do desconto 2"}, {27, 15, Numero, "valor do desconto 2"},
+    {42, 24, Zeros, "desconto 3"},     {66, 1, Numero, "multa"},          {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 10, Brancos, "brancos"},     {100, 80, Texto, "mensagens"},
+    {180, 20, Brancos, "brancos"},     {200, 16, Zeros, "débito"},        {216, 1, Brancos, "branco"},
+    {217, 15, Zeros, "débito"},        {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanestesS[] = {
+    MV_BANESTES_SEGMENTO("S"),
+    {18, 1, Fixo, "impressão", "3"},   {19, 200, Texto, "mensagens"},     {219, 22, Brancos, "brancos"},
+};
+#undef MV_BANESTES_SEGMENTO
+constexpr CampoPublicado kBanestesTLote240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "02100015"}, {9, 9, Brancos, "brancos"}, {18, 6, Numero, "registros"},
+    {24, 6, Numero, "simples"},        {30, 17, Numero, "valor simples"}, {47, 26, Zeros, "vinculada"},
+    {73, 3, Zeros, "zeros"},           {76, 6, Numero, "caucionada"},     {82, 17, Numero, "valor caucionada"},
+    {99, 3, Zeros, "zeros"},           {102, 6, Numero, "descontada"},    {108, 17, Numero, "valor descontada"},
+    {125, 3, Zeros, "zeros"},          {128, 113, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanestesTArquivo240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "02199999"}, {9, 9, Brancos, "brancos"}, {18, 6, Numero, "lotes"},
+    {24, 6, Numero, "registros"},      {30, 6, Zeros, "contas"},          {36, 205, Brancos, "brancos"},
+};
+const Tabela kBanestes240[] = {
+    {"0", {"header do arquivo", kBanestesArquivo240, 240}}, {"1", {"header do lote", kBanestesLote240, 240}},
+    {"3P", {"segmento P", kBanestesP, 240}},                 {"3Q", {"segmento Q", kBanestesQ, 240}},
+    {"3R", {"segmento R", kBanestesR, 240}},                 {"3S", {"segmento S", kBanestesS, 240}},
+    {"5", {"trailer do lote", kBanestesTLote240, 240}},      {"9", {"trailer do arquivo", kBanestesTArquivo240, 240}},
+};
+
+// ---- Banco Daycoval CNAB 400: header, detail, message, NF-e, trailer ----
+constexpr CampoPublicado kDaycovalH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código da empresa"},           {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "707"},                  {80, 15, Fixo, "nome", "BANCO DAYCOVAL "},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kDaycoval1[] = {
+    {1, 1, Fixo, "tipo", "1"},          {2, 2, Numero, "inscrição"},        {4, 14, Numero, "CNPJ"},
+    {18, 20, Texto, "código da empresa"}, {38, 25, Texto, "uso da empresa"}, {63, 8, Numero, "nosso número"},
+    {71, 13, Texto, "nosso número no banco"}, {84, 24, Brancos, "brancos"}, {108, 1, Numero, "variante"},
+    {109, 2, Numero, "ocorrência"},     {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},         {140, 3, Fixo, "banco", "707"},     {143, 5, Zeros, "agência cobradora"},
+    {148, 2, Texto, "espécie"},         {150, 1, Fixo, "aceite", "N"},      {151, 6, Data6, "emissão"},
+    {157, 17, Zeros, "instruções e juros"}, {174, 6, Numero, "desconto até"}, {180, 13, Numero, "desconto"},
+    {193, 26, Zeros, "IOF e abatimento"}, {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 30, Texto, "nome"},           {265, 10, Brancos, "brancos"},      {275, 40, Texto, "endereço"},
+    {315, 12, Texto, "bairro"},         {327, 8, Numero, "CEP"},            {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},              {352, 30, Texto, "avalista"},       {382, 10, Brancos, "brancos"},
+    {392, 3, Zeros, "zeros"},           {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kDaycoval20[] = {
+    {1, 2, Fixo, "tipo", "20"}, {3, 276, Texto, "mensagens"}, {279, 116, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kDaycoval4[] = {
+    {1, 1, Fixo, "tipo", "4"},       {2, 15, Texto, "NF-e"},      {17, 13, Numero, "valor"},
+    {30, 8, Data8, "emissão"},       {38, 44, Numero, "chave"},   {82, 313, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kDaycoval400[] = {
+    {"0", {"header", kDaycovalH400, 400}},    {"1", {"registro 1", kDaycoval1, 400}},
+    {"20", {"registro 20", kDaycoval20, 400}}, {"4", {"registro 4", kDaycoval4, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banrisul CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kBanrisulH400[] = {
+    {1, 9, Fixo, "identificação", "01REMESSA"}, {10, 17, Brancos, "brancos"},
+    {27, 13, Numero, "agência e código"},        {40, 7, Brancos, "brancos"},
+    {47, 30, Texto, "empresa"},                  {77, 11, Fixo, "banco", "041BANRISUL"},
+    {88, 7, Brancos, "brancos"},                 {95, 6, Data6, "data"},
+    {101, 294, Brancos, "brancos"},              {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBanrisul1[] = {
+    {1, 1, Fixo, "tipo", "1"},          {2, 16, Brancos, "brancos"},        {18, 13, Numero, "agência e código"},
+    {31, 7, Brancos, "brancos"},        {38, 25, Texto, "uso da empresa"},  {63, 10, Numero, "nosso número"},
+    {73, 32, Texto, "mensagem"},        {105, 3, Brancos, "brancos"},       {108, 1, Texto, "carteira"},
+    {109, 2, Numero, "ocorrência"},     {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},         {140, 3, Fixo, "banco", "041"},     {143, 5, Brancos, "brancos"},
+    {148, 2, Numero, "tipo de documento"}, {150, 1, Texto, "aceite"},       {151, 6, Data6, "emissão"},
+    {157, 5, Texto, "instruções e juros"}, {162, 57, Texto, "valores"},     {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},      {235, 35, Texto, "nome"},           {270, 5, Brancos, "brancos"},
+    {275, 40, Texto, "endereço"},       {315, 7, Brancos, "brancos"},       {322, 3, Texto, "multa"},
+    {325, 2, Numero, "dias de juros"},  {327, 8, Numero, "CEP"},            {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},              {352, 18, Brancos, "brancos"},      {370, 2, Texto, "dias"},
+    {372, 23, Brancos, "brancos"},      {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBanrisulT400[] = {
+    {1, 1, Fixo, "tipo", "9"},  {2, 26, Brancos, "brancos"}, {28, 13, Numero, "valor total"},
+    {41, 354, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+const Tabela kBanrisul400[] = {
+    {"0", {"header", kBanrisulH400, 400}}, {"1", {"registro 1", kBanrisul1, 400}}, {"9", {"trailer", kBanrisulT400, 400}},
+};
+
+// ---- Banrisul CNAB 240: headers, segments P, Q, R, Y-04, trailers ----
+#define MV_BANRISUL_SEGMENTO(letra)                                                                 \
+    {1, 8, Fixo, "banco, lote, registro", "04100013"}, {9, 5, Numero, "registro do lote"},           \
+        {14, 1, Fixo, "segmento", letra}, {15, 1, Brancos, "branco"}, {16, 2, Numero, "movimento"}
+constexpr CampoPublicado kBanrisulArquivo240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "04100000"}, {9, 9, Brancos, "brancos"}, {18, 1, Numero, "inscrição"},
+    {19, 14, Numero, "CNPJ"},          {33, 13, Numero, "convênio"},      {46, 7, Brancos, "brancos"},
+    {53, 5, Numero, "agência"},        {58, 1, Texto, "DV agência"},      {59, 13, Numero, "conta e dígito"},
+    {72, 1, Brancos, "DV"},            {73, 30, Texto, "empresa"},        {103, 30, Texto, "banco"},
+    {133, 10, Brancos, "brancos"},     {143, 1, Fixo, "remessa", "1"},    {144, 14, Numero, "data e hora"},
+    {158, 6, Numero, "sequencial"},    {164, 3, Numero, "versão"},        {167, 5, Zeros, "densidade"},
+    {172, 69, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulLote240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "04100011"}, {9, 3, Fixo, "operação e serviço", "R01"},
+    {12, 2, Texto, "brancos ou zeros"}, {14, 3, Numero, "versão"},        {17, 1, Brancos, "branco"},
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ"},          {34, 13, Texto, "convênio"},
+    {47, 7, Brancos, "brancos"},       {54, 5, Numero, "agência"},        {59, 1, Texto, "DV agência"},
+    {60, 13, Numero, "conta e dígito"}, {73, 1, Brancos, "DV"},           {74, 30, Texto, "empresa"},
+    {104, 80, Brancos, "mensagens"},   {184, 8, Numero, "remessa"},       {192, 8, Data8, "gravação"},
+    {200, 8, Texto, "crédito"},        {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulP[] = {
+    MV_BANRISUL_SEGMENTO("P"),
+    {18, 5, Numero, "agência"},        {23, 1, Texto, "DV agência"},      {24, 13, Numero, "conta e dígito"},
+    {37, 1, Brancos, "DV"},            {38, 10, Numero, "nosso número"},  {48, 10, Brancos, "brancos"},
+    {58, 5, Numero, "carteira, cadastro, documento, emissão, distribuição"}, {63, 15, Texto, "documento"},
+    {78, 8, Data8, "vencimento"},      {86, 15, Numero, "valor"},         {101, 6, Zeros, "agência cobradora"},
+    {107, 2, Numero, "espécie"},       {109, 1, Texto, "aceite"},         {110, 8, Numero, "emissão"},
+    {118, 24, Numero, "juros"},        {142, 1, Numero, "desconto"},      {143, 8, Numero, "data de desconto"},
+    {151, 15, Numero, "desconto"},     {166, 15, Numero, "IOF"},          {181, 15, Numero, "abatimento"},
+    {196, 25, Texto, "uso da empresa"}, {221, 3, Numero, "protesto"},     {224, 4, Texto, "baixa"},
+    {228, 2, Fixo, "moeda", "09"},     {230, 10, Numero, "contrato"},     {240, 1, Texto, "uso livre"},
+};
+constexpr CampoPublicado kBanrisulQ[] = {
+    MV_BANRISUL_SEGMENTO("Q"),
+    {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CNPJ/CPF"},      {34, 40, Texto, "nome"},
+    {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},        {129, 8, Numero, "CEP"},
+    {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},             {154, 16, Zeros, "avalista"},
+    {170, 40, Brancos, "avalista"},    {210, 3, Zeros, "correspondente"}, {213, 28, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulR[] = {
+    MV_BANRISUL_SEGMENTO("R"),
+    {18, 48, Zeros, "descontos 2 e 3"}, {66, 1, Numero, "multa"},        {67, 8, Numero, "data da multa"},
+    {75, 15, Numero, "valor da multa"}, {90, 90, Brancos, "brancos"},    {180, 27, Zeros, "débito"},
+    {207, 1, Zeros, "zero"},            {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulY[] = {
+    MV_BANRISUL_SEGMENTO("Y"),
+    {18, 2, Fixo, "registro opcional", "04"}, {20, 61, Brancos, "brancos"}, {81, 1, Fixo, "tipo de chave", "5"},
+    {82, 159, Brancos, "brancos"},
+};
+#undef MV_BANRISUL_SEGMENTO
+constexpr CampoPublicado kBanrisulTLote240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "04100015"}, {9, 9, Brancos, "brancos"}, {18, 6, Numero, "registros"},
+    {24, 6, Numero, "títulos"},        {30, 17, Numero, "valor"},         {47, 77, Zeros, "zeros"},
+    {124, 117, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBanrisulTArquivo240[] = {
+    {1, 8, Fixo, "banco, lote, registro", "04199999"}, {9, 9, Brancos, "brancos"}, {18, 6, Numero, "lotes"},
+    {24, 6, Numero, "registros"},      {30, 6, Zeros, "contas"},          {36, 205, Brancos, "brancos"},
+};
+const Tabela kBanrisul240[] = {
+    {"0", {"header do arquivo", kBanrisulArquivo240, 240}}, {"1", {"header do lote", kBanrisulLote240, 240}},
+    {"3P", {"segmento P", kBanrisulP, 240}},                 {"3Q", {"segmento Q", kBanrisulQ, 240}},
+    {"3R", {"segmento R", kBanrisulR, 240}},                 {"3Y", {"segmento Y-04", kBanrisulY, 240}},
+    {"5", {"trailer do lote", kBanrisulTLote240, 240}},      {"9", {"trailer do arquivo", kBanrisulTArquivo240, 240}},
 };
 
 bool Digitos(std::string_view s) {
@@ -2079,7 +2510,16 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"rendimento_remessa400.rem", kRendimento400, 400, "633"},
                                            Golden{"inter_remessa400.rem", kInter400, 400, "077"},
                                            Golden{"bs2_remessa400.rem", kBS2400, 400, "218"},
-                                           Golden{"btgpactual_remessa240.rem", kBTG240, 240, "208"}),
+                                           Golden{"btgpactual_remessa240.rem", kBTG240, 240, "208"},
+                                           Golden{"abcbrasil_remessa400.rem", kABCBrasil400, 400, "246"},
+                                           Golden{"abcbrasil_remessa240.rem", kABCBrasil240, 240, "246"},
+                                           Golden{"abcbrasil_remessa240_titulos.rem", kABCBrasil240, 240, "246"},
+                                           Golden{"amazonia_remessa240.rem", kAmazonia240, 240, "003"},
+                                           Golden{"banestes_remessa400.rem", kBanestes400, 400, "021"},
+                                           Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"},
+                                           Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"},
+                                           Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"},
+                                           Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

@@ -95,6 +95,8 @@ const Completo kCompletos[] = {
     {cobBancoAlfa, "Alfa", "09", false, kRetornoComum, "", false},
     // The number in 63-71; the document number read trimmed.
     {cobBancoRendimento, "Rendimento", "09", false, {"", "00000000004567", '1', 63, 9, 296, 0, 117, 4}, "", false},
+    // The number in 63-72; the credit date in 386-391.
+    {cobBancoABCBrasil, "ABCBrasil", "110", true, {"", "00000000000000004567", '1', 63, 10, 386}},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
