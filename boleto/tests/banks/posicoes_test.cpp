@@ -1648,6 +1648,7 @@ const Tabela kCredisis240[] = {
     {"3P", {"segmento P", kCredisisP, 240}},                 {"3Q", {"segmento Q", kCredisisQ, 240}},
     {"3R", {"segmento R", kCredisisR, 240}},                 {"5", {"trailer do lote", kCredisisTLote240, 240}},
     {"9", {"trailer do arquivo", kCredisisTArquivo240, 240}},
+};
 
 // ---- ABC Brasil CNAB 400: header, records 1, 5, 20, 4, trailer ----
 constexpr CampoPublicado kABCH400[] = {
