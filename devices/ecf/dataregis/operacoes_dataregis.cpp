@@ -649,24 +649,8 @@ void TOrviECFDataRegis::SetArqPrgBcoTXT(const std::string& v) {
 }
 
 void TOrviECFDataRegis::CarregaModelosCheque() {
-  if (!fsArqPrgBcoTXT.empty() && !std::filesystem::exists(fsArqPrgBcoTXT)) {
-    const std::string nome = fsArqPrgBcoTXT;
-    fsArqPrgBcoTXT.clear();
-    throw EOrviECFErro("Arquivo " + nome + " não encontrado. Valores padrões serão utilizados.");
-  }
-  const std::string arq = fsArqPrgBcoTXT.empty()
-                              ? sys::IncludeTrailingPathDelimiter(sys::ProgramFolder()) + "prgbco.txt"
-                              : fsArqPrgBcoTXT;
   fsModelosCheque.clear();
-  std::ifstream f(arq);
-  if (f) {
-    for (std::string l; std::getline(f, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      fsModelosCheque.push_back(l);
-    }
-  } else {
-    fsModelosCheque = ModelosChequeDataRegis();
-  }
+  fsModelosCheque = LeModelosCheque(fsArqPrgBcoTXT, "prgbco.txt", ModelosChequeDataRegis());
 }
 
 const std::vector<std::string>& TOrviECFDataRegis::ModelosCheque() {

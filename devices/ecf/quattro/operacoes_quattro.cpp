@@ -557,24 +557,8 @@ void TOrviECFQuattro::SetArqFormato_ChequeTXT(const std::string& v) {
 }
 
 void TOrviECFQuattro::CarregaModelosCheque() {
-  if (!fsArqFormato_ChequeTXT.empty() && !std::filesystem::exists(fsArqFormato_ChequeTXT)) {
-    const std::string nome = fsArqFormato_ChequeTXT;
-    fsArqFormato_ChequeTXT.clear();
-    throw EOrviECFErro("Arquivo " + nome + " não encontrado. Valores padrões serão utilizados.");
-  }
-  const std::string arq = fsArqFormato_ChequeTXT.empty()
-                              ? sys::IncludeTrailingPathDelimiter(sys::ProgramFolder()) + "Formato_cheque.txt"
-                              : fsArqFormato_ChequeTXT;
   fsModelosCheque.clear();
-  std::ifstream f(arq);
-  if (f) {
-    for (std::string l; std::getline(f, l);) {
-      if (!l.empty() && l.back() == '\r') l.pop_back();
-      fsModelosCheque.push_back(l);
-    }
-  } else {
-    fsModelosCheque = ModelosChequeQuattro();
-  }
+  fsModelosCheque = LeModelosCheque(fsArqFormato_ChequeTXT, "Formato_cheque.txt", ModelosChequeQuattro());
 }
 
 const std::vector<std::string>& TOrviECFQuattro::ModelosCheque() {

@@ -1,6 +1,12 @@
 #include "texto.h"
 
+#include "devices/ecf/driver/erros.h"
+
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace devices::ecf {
 
@@ -75,6 +81,25 @@ std::vector<std::string> QuebraLinhas(std::string_view texto, int colunas) {
     } while (!linha.empty());
   }
   return linhas;
+}
+
+std::vector<std::string> LeModelosCheque(std::string& arquivo, const std::string& padrao,
+                                         const std::vector<std::string>& embutidos) {
+  if (!arquivo.empty() && !std::filesystem::exists(arquivo)) {
+    const std::string nome = arquivo;
+    arquivo.clear();
+    throw EOrviECFErro("Arquivo " + nome + " não encontrado. Valores padrões serão utilizados.");
+  }
+  const std::string arq =
+      arquivo.empty() ? platform::sys::IncludeTrailingPathDelimiter(platform::sys::ProgramFolder()) + padrao : arquivo;
+  std::ifstream f(arq);
+  if (!f) return embutidos;
+  std::vector<std::string> r;
+  for (std::string l; std::getline(f, l);) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    r.push_back(l);
+  }
+  return r;
 }
 
 }  // namespace devices::ecf

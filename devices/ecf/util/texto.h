@@ -25,4 +25,10 @@ std::string FormataMsg(std::string texto, std::initializer_list<std::string> val
 // ends with a line feed; an empty text gives one line feed.
 std::string AjustaLinhas(std::string_view texto, int colunas, int maxLinhas = 0);
 
+// A maker's cheque layouts, one line per bank: the file the operator named
+// (`arquivo`; missing, it is cleared and the error says the defaults will be
+// used), else `padrao` in the program folder, else the built-in lines.
+std::vector<std::string> LeModelosCheque(std::string& arquivo, const std::string& padrao,
+                                         const std::vector<std::string>& embutidos);
+
 }  // namespace devices::ecf
