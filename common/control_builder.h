@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers forms build their controls with.
 #include <platform/ui/component.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
 
 #include <string>
@@ -26,6 +28,18 @@ inline platform::ui::Label* CriaRotulo(platform::ui::Component* dono, platform::
     l->SetCaption(texto);
     l->SetBounds(x, y, w ? w : static_cast<int>(texto.size()) * 7 + 8, h);
     return l;
+}
+
+// A period group (250 x 50): the first date, "A" and the last date.
+inline platform::ui::GroupBox* CriaPeriodo(platform::ui::Component* dono, platform::ui::Control* pai,
+                                           const std::string& nome, const std::string& titulo, int x, int y,
+                                           platform::ui::DateTimePicker*& ini, platform::ui::DateTimePicker*& fim) {
+    auto* g = Cria<platform::ui::GroupBox>(dono, pai, nome, x, y, 250, 50);
+    g->SetCaption(titulo);
+    ini = Cria<platform::ui::DateTimePicker>(dono, g, "EdtDataIni", 8, 20, 105);
+    CriaRotulo(dono, g, "A", 118, 23, 12);
+    fim = Cria<platform::ui::DateTimePicker>(dono, g, "EdtDataFin", 134, 20, 105);
+    return g;
 }
 
 // Code fields take only the digits, Backspace and Enter.

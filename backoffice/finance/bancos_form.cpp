@@ -97,11 +97,7 @@ TFrmExtratoCC::TFrmExtratoCC(ui::Component* owner, platform::db::Database& db, i
     Conta.nome = Cria<common::TEdit>(this, Conta.grupo, "EdtNomeConta", 96, 20, 256);
     Conta.nome->SetReadOnly(true);
     LigaContaCorrente(Conta, db, this, 6, [this] { return BtnSair->Focused(); });
-    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 374, 4, 250, 50);
-    GrpPeriodo->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, GrpPeriodo, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 134, 20, 105);
+    GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 374, 4, EdtDataIni, EdtDataFin);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 632, 22, 140);
     CheckEmp->SetCaption("Todas as Empresas");
     Botao(BtnOk, this, this, "BtnOk", "&OK", 780, 8);

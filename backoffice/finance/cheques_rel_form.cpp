@@ -72,16 +72,6 @@ void Colunas(ui::DBGrid& g, std::initializer_list<std::tuple<const char*, const 
     }
 }
 
-ui::GroupBox* Periodo(ui::Component* dono, ui::Control* pai, const char* nome, const char* titulo, int x, int y,
-                      ui::DateTimePicker*& ini, ui::DateTimePicker*& fim) {
-    auto* g = Cria<ui::GroupBox>(dono, pai, nome, x, y, 250, 50);
-    g->SetCaption(titulo);
-    ini = Cria<ui::DateTimePicker>(dono, g, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(dono, g, "A", 118, 23, 12);
-    fim = Cria<ui::DateTimePicker>(dono, g, "EdtDataFin", 134, 20, 105);
-    return g;
-}
-
 // A code field inside its group: code, button and name.
 void GrupoCodigo(ui::Component* dono, ui::GroupBox* g, const std::string& sufixo, common::TAlignedit*& cod,
                  ui::SpeedButton*& btn, common::TEdit*& nome) {
@@ -163,7 +153,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     GrpBanco = Cria<ui::GroupBox>(this, this, "GrpBanco", 196, 4, 376, 50);
     GrpBanco->SetCaption("Banco");
     GrupoCodigo(this, GrpBanco, "Banco", EdtCodBanco, BtnConsBanco, EdtNomeBanco);
-    GrpData = Periodo(this, this, "GrpData", "Emissão", 196, 4, EdtDataIni, EdtDataFin);
+    GrpData = common::CriaPeriodo(this, this, "GrpData", "Emissão", 196, 4, EdtDataIni, EdtDataFin);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 580, 22, 150);
     CheckEmp->SetCaption("Todas as Empresas");
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 740, 16, 70, 28);
@@ -296,7 +286,7 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(980, 540);
     SetKeyPreview(true);
-    Periodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
+    common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 22, 150);
     CheckEmp->SetCaption("Todas as Empresas");
     RdgCheques = Cria<ui::RadioGroup>(this, this, "RdgCheques", 424, 4, 380, 50);

@@ -61,11 +61,7 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(820, 520);
     SetKeyPreview(true);
-    auto* grp = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 4, 250, 50);
-    grp->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, grp, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, grp, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, grp, "EdtDataFin", 134, 20, 105);
+    common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
     CriaRotulo(this, this, "Centro de Custo", 266, 6, 110);
     EdtCentroCusto = Cria<common::TMaskEdit>(this, this, "EdtCentroCusto", 266, 24, 80);
     EdtCentroCusto->SetEditMask("9.99.999;0;_");

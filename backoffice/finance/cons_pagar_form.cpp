@@ -193,11 +193,7 @@ TFrmConsLancPagar::TFrmConsLancPagar(ui::Component* owner, platform::db::Databas
     for (const char* k : {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "FORNECEDOR", "DUPLICATAS PENDENTES",
                           "NÚMERO DOCUMENTO"})
         ComboCons->Items().Add(k);
-    GB2 = Cria<ui::GroupBox>(this, this, "GB2", 186, 4, 250, 50);
-    GB2->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, GB2, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 134, 20, 105);
+    GB2 = common::CriaPeriodo(this, this, "GB2", "Período", 186, 4, EdtDataIni, EdtDataFin);
     GB3 = Cria<ui::GroupBox>(this, this, "GB3", 442, 4, 340, 50);
     EdtCod = Cria<common::TEdit>(this, GB3, "EdtCod", 8, 20, 120);
     common::SoDigitos(*EdtCod);
@@ -309,11 +305,7 @@ TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, i
     SetName("FrmConsPagar");
     tagItens_ = 2;
     SetCaption("Consulta de Contas a Pagar");
-    GB2 = Cria<ui::GroupBox>(this, this, "GB2", 8, 4, 250, 50);
-    GB2->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, GB2, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 134, 20, 105);
+    GB2 = common::CriaPeriodo(this, this, "GB2", "Período", 8, 4, EdtDataIni, EdtDataFin);
     RDG = Cria<ui::RadioGroup>(this, this, "RDG", 266, 4, 180, 50);
     RDG->SetCaption("Contas");
     RDG->SetColumns(2);

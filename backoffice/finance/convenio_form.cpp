@@ -121,11 +121,7 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     SetKeyPreview(true);
     CaixaCodigo(Convenio, this, this, "GrpConvenio", "Convênio", "EdtCodCon", "BtnConsCon", "EdtNomeCon", 8, 4);
     CaixaCodigo(Cliente, this, this, "GrpCliente", "Cliente", "EdtCodCli", "BtnConsCli", "EdtNomeCli", 8, 58);
-    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 416, 4, 250, 50);
-    GrpPeriodo->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, GrpPeriodo, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 134, 20, 105);
+    GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 416, 4, EdtDataIni, EdtDataFin);
     CriaRotulo(this, this, "Data do Recebimento", 416, 60, 130);
     EdtDataRec = Cria<ui::DateTimePicker>(this, this, "EdtDataRec", 416, 78, 105);
     CriaRotulo(this, this, "Tipo do Recebimento", 556, 60, 130);

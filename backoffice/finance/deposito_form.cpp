@@ -22,11 +22,7 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
     SetClientSize(980, 560);
     SetKeyPreview(true);
 
-    auto* grpVenc = Cria<ui::GroupBox>(this, this, "GrpVencimento", 8, 4, 250, 50);
-    grpVenc->SetCaption("Vencimento");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, grpVenc, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, grpVenc, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, grpVenc, "EdtDataFin", 134, 20, 105);
+    common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 8, 4, EdtDataIni, EdtDataFin);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 10, 140);
     CheckEmp->SetCaption("Todas as Empresas");
     CheckDev = Cria<ui::CheckBox>(this, this, "CheckDev", 266, 32, 150);

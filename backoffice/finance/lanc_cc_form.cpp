@@ -342,11 +342,7 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* k : {"CÓDIGO", "CONTA CORRENTE", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.DOCUMENTO", "NUM.CHEQUE"})
         ComboCons->Items().Add(k);
-    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 166, 4, 250, 50);
-    GrpPeriodo->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, GrpPeriodo, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 134, 20, 105);
+    GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 166, 4, EdtDataIni, EdtDataFin);
     Conta.grupo = Cria<ui::GroupBox>(this, this, "GrpConta", 422, 4, 330, 50);
     Conta.grupo->SetCaption("Conta Corrente");
     Conta.cod = Cria<common::TAlignedit>(this, Conta.grupo, "EdtCodConta", 8, 20, 60);

@@ -220,11 +220,7 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     ComboCons->Items().Add("DATA");
     ComboCons->Items().Add("FORNECEDOR");
-    GrpVencimento = Cria<ui::GroupBox>(this, this, "GrpVencimento", 146, 4, 250, 50);
-    GrpVencimento->SetCaption("Vencimento");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpVencimento, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, GrpVencimento, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpVencimento, "EdtDataFin", 134, 20, 105);
+    GrpVencimento = common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 146, 4, EdtDataIni, EdtDataFin);
     GB3 = Cria<ui::GroupBox>(this, this, "GB3", 402, 4, 330, 50);
     GB3->SetCaption("Fornecedor");
     EdtCodFor = Cria<common::TAlignedit>(this, GB3, "EdtCodFor", 8, 20, 60);

@@ -123,11 +123,7 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
     SetKeyPreview(true);
     CaixaConta(Conta, this, this, "Conta", 8, 4);
     LigaContaCorrente(Conta, db, this, 5, [] { return false; });
-    GrpVencimento = Cria<ui::GroupBox>(this, this, "GrpVencimento", 374, 4, 250, 50);
-    GrpVencimento->SetCaption("Vencimento");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, GrpVencimento, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, GrpVencimento, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, GrpVencimento, "EdtDataFin", 134, 20, 105);
+    GrpVencimento = common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 374, 4, EdtDataIni, EdtDataFin);
     CheckTodos = Cria<ui::CheckBox>(this, this, "CheckTodos", 632, 22, 80);
     CheckTodos->SetCaption("Todos");
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 720, 14, 60, 28);

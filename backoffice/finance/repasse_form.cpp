@@ -90,11 +90,7 @@ TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Databas
     SetClientSize(980, 560);
     SetKeyPreview(true);
 
-    auto* grpVenc = Cria<ui::GroupBox>(this, this, "GrpVencimento", 8, 4, 250, 50);
-    grpVenc->SetCaption("Vencimento");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, grpVenc, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, grpVenc, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, grpVenc, "EdtDataFin", 134, 20, 105);
+    common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 8, 4, EdtDataIni, EdtDataFin);
     CheckDev = Cria<ui::CheckBox>(this, this, "CheckDev", 266, 10, 190);
     CheckDev->SetCaption("Incluir Cheques Devolvidos");
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 32, 150);
@@ -279,11 +275,7 @@ TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& d
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(600, 420);
     SetKeyPreview(true);
-    auto* grp = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 4, 250, 50);
-    grp->SetCaption("Período");
-    EdtDataIni = Cria<ui::DateTimePicker>(this, grp, "EdtDataIni", 8, 20, 105);
-    CriaRotulo(this, grp, "A", 118, 23, 12);
-    EdtDataFin = Cria<ui::DateTimePicker>(this, grp, "EdtDataFin", 134, 20, 105);
+    common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 266, 18, 70, 28);
     BtnOk->SetCaption("&OK");
     ds_ = new ui::DataSource(this);
