@@ -1,6 +1,8 @@
 // A back-office sale of 200 items recorded and closed in 3 instalments on the
-// embedded engine: the sale opened, each item written as the entry writes it,
-// then the closing's one transaction.
+// embedded engine: the sale opened, each item written as the entry writes it
+// (one commit each), then the closing's one transaction. With the database's
+// forced writes (every commit flushes its pages: header, transactions, data,
+// index) and, for comparison, with asynchronous writes.
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/venda.h"
@@ -12,6 +14,8 @@
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
+
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,6 +35,12 @@ void Sql(platform::db::Database& db, const char* sql) {
 void VendaDe200Itens(benchmark::State& state) {
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
     db::testing::TempDatabase tdb;
+    // Argument 1: the database's writes asynchronous (no flush at each commit).
+    if (state.range(0) == 1 &&
+        std::system(("gfix -write async '" + tdb.Settings().database + "' 2>/dev/null").c_str()) != 0) {
+        state.SkipWithError("gfix not available");
+        return;
+    }
     db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0020_produtos.sql", "demo/0021_estoque_precos.sql",
                                   "demo/0068_venda_retaguarda.sql"});
     Sql(tdb.Db(), "INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (2, 'PROMISSORIA', 'PR')");
@@ -58,7 +68,7 @@ void VendaDe200Itens(benchmark::State& state) {
     }
     common::DefineVerificaAcesso({});
 }
-BENCHMARK(VendaDe200Itens)->Unit(benchmark::kMillisecond);
+BENCHMARK(VendaDe200Itens)->Arg(0)->Arg(1)->ArgName("escrita_assincrona")->Unit(benchmark::kMillisecond);
 
 // The floor of a sale whose every item is durable when entered: 200 durable
 // 4 KiB writes (write + fsync) on the same disk, in the same run.
