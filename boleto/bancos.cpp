@@ -54,6 +54,7 @@
 #include "boleto/banks/banestes/registros240.h"
 #include "boleto/banks/banestes/registros400.h"
 #include "boleto/banks/daycoval/registros400.h"
+#include "boleto/banks/nordeste/registros400.h"
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -105,7 +106,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .versaoLote = 40, .moraAceitos = "01239"},
     {.tipo = cobHSBC, .nomeClasse = "TOrviBancoHSBC", .classe = TOrviClasseLayout::HSBC, .numero = 399, .digito = 9, .nome = "HSBC", .nossoNumero = 13,
      .conta = 5, .carteira = 3},
-    {.tipo = cobBancoDoNordeste, .nomeClasse = "TOrviBancoNordeste", .numero = 4, .digito = 3,
+    {.tipo = cobBancoDoNordeste, .nomeClasse = "TOrviBancoNordeste", .classe = TOrviClasseLayout::Nordeste, .numero = 4, .digito = 3,
      .nome = "Banco do Nordeste", .nossoNumero = 7, .conta = 7, .carteira = 2},
     {.tipo = cobBRB, .nomeClasse = "TOrviBancoBRB", .numero = 70, .digito = 1, .nome = "BRB", .nossoNumero = 12,
      .agencia = 3, .conta = 6, .carteira = 3, .versaoArquivo = 75},
@@ -547,6 +548,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banrisul240::kSegmentoY52,
         &detail::banrisul240::kTrailerLote,
         &detail::banrisul240::kTrailerArquivo,
+        &detail::nordeste400::kHeader,
+        &detail::nordeste400::kDetalhe,
     };
     return kRegistros;
 }

@@ -2413,6 +2413,36 @@ const Tabela kBTG240[] = {
     {"5", {"trailer do lote", kBTGTLote, 240}},     {"9", {"trailer do arquivo", kBTGTArquivo, 240}},
 };
 
+// ---- Banco do Nordeste CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kNordesteH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"},                     {31, 2, Zeros, "zeros"},
+    {33, 7, Numero, "conta"},                       {40, 1, Numero, "dígito"},
+    {41, 6, Brancos, "brancos"},                    {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "004"},                  {80, 15, Fixo, "nome", "B. DO NORDESTE "},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kNordeste1[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 16, Brancos, "brancos"},        {18, 4, Numero, "agência"},
+    {22, 2, Zeros, "zeros"},             {24, 7, Numero, "conta"},           {31, 1, Numero, "dígito"},
+    {32, 2, Numero, "multa"},            {34, 4, Brancos, "brancos"},        {38, 25, Texto, "uso da empresa"},
+    {63, 7, Numero, "nosso número"},     {70, 1, Numero, "dígito"},          {71, 16, Zeros, "zeros"},
+    {87, 13, Numero, "desconto"},        {100, 8, Brancos, "brancos"},       {108, 1, Texto, "carteira"},
+    {109, 2, Numero, "ocorrência"},      {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},          {140, 7, Zeros, "zeros"},           {147, 1, Brancos, "branco"},
+    {148, 2, Texto, "espécie"},          {150, 1, Texto, "aceite"},          {151, 6, Data6, "emissão"},
+    {157, 4, Numero, "instruções"},      {161, 13, Numero, "juros"},         {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},       {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição"},       {221, 14, Numero, "CPF/CNPJ"},      {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},        {315, 12, Texto, "complemento"},    {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},          {350, 2, Texto, "UF"},              {352, 40, Texto, "mensagem"},
+    {392, 2, Numero, "protesto"},        {394, 1, Fixo, "moeda", "0"},       {395, 6, Numero, "sequência"},
+};
+const Tabela kNordeste400[] = {
+    {"0", {"header", kNordesteH400, 400}}, {"1", {"registro 1", kNordeste1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2520,7 +2550,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"},
                                            Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"},
                                            Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"},
-                                           Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"}),
+                                           Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"},
+                                           Golden{"nordeste_remessa400.rem", kNordeste400, 400, "004"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
