@@ -51,6 +51,7 @@
 #include "boleto/banks/daycoval/bancodaycoval.h"
 #include "boleto/banks/banrisul/bancobanrisul.h"
 #include "boleto/banks/nordeste/banconordeste.h"
+#include "boleto/banks/brb/bancobrb.h"
 
 namespace boleto {
 
@@ -154,6 +155,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBanrisul>(owner);
         case TOrviClasseLayout::Nordeste:
             return std::make_unique<TOrviBancoNordeste>(owner);
+        case TOrviClasseLayout::BRB:
+            return std::make_unique<TOrviBancoBRB>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -55,6 +55,7 @@
 #include "boleto/banks/banestes/registros400.h"
 #include "boleto/banks/daycoval/registros400.h"
 #include "boleto/banks/nordeste/registros400.h"
+#include "boleto/banks/brb/registros400.h"
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -108,7 +109,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 5, .carteira = 3},
     {.tipo = cobBancoDoNordeste, .nomeClasse = "TOrviBancoNordeste", .classe = TOrviClasseLayout::Nordeste, .numero = 4, .digito = 3,
      .nome = "Banco do Nordeste", .nossoNumero = 7, .conta = 7, .carteira = 2},
-    {.tipo = cobBRB, .nomeClasse = "TOrviBancoBRB", .numero = 70, .digito = 1, .nome = "BRB", .nossoNumero = 12,
+    {.tipo = cobBRB, .nomeClasse = "TOrviBancoBRB", .classe = TOrviClasseLayout::BRB, .numero = 70, .digito = 1, .nome = "BRB", .nossoNumero = 12,
      .agencia = 3, .conta = 6, .carteira = 3, .versaoArquivo = 75},
     {.tipo = cobBicBanco, .nomeClasse = "TOrviBancoBic", .numero = 237, .digito = 2, .nome = "Bradesco",
      .nossoNumero = 6, .conta = 7, .carteira = 2},
@@ -550,6 +551,7 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banrisul240::kTrailerArquivo,
         &detail::nordeste400::kHeader,
         &detail::nordeste400::kDetalhe,
+        &detail::brb400::kDetalhe,
     };
     return kRegistros;
 }
