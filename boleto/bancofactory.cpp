@@ -52,6 +52,7 @@
 #include "boleto/banks/banrisul/bancobanrisul.h"
 #include "boleto/banks/nordeste/banconordeste.h"
 #include "boleto/banks/brb/bancobrb.h"
+#include "boleto/banks/bic/bancobic.h"
 
 namespace boleto {
 
@@ -157,6 +158,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoNordeste>(owner);
         case TOrviClasseLayout::BRB:
             return std::make_unique<TOrviBancoBRB>(owner);
+        case TOrviClasseLayout::Bic:
+            return std::make_unique<TOrviBancoBic>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

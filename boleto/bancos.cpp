@@ -56,6 +56,7 @@
 #include "boleto/banks/daycoval/registros400.h"
 #include "boleto/banks/nordeste/registros400.h"
 #include "boleto/banks/brb/registros400.h"
+#include "boleto/banks/bic/registros400.h"
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -111,7 +112,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "Banco do Nordeste", .nossoNumero = 7, .conta = 7, .carteira = 2},
     {.tipo = cobBRB, .nomeClasse = "TOrviBancoBRB", .classe = TOrviClasseLayout::BRB, .numero = 70, .digito = 1, .nome = "BRB", .nossoNumero = 12,
      .agencia = 3, .conta = 6, .carteira = 3, .versaoArquivo = 75},
-    {.tipo = cobBicBanco, .nomeClasse = "TOrviBancoBic", .numero = 237, .digito = 2, .nome = "Bradesco",
+    {.tipo = cobBicBanco, .nomeClasse = "TOrviBancoBic", .classe = TOrviClasseLayout::Bic, .numero = 237, .digito = 2, .nome = "Bradesco",
      .nossoNumero = 6, .conta = 7, .carteira = 2},
     {.tipo = cobBradescoSICOOB, .nomeClasse = "TOrviBancoBradescoSICOOB",
      .classe = TOrviClasseLayout::BradescoSICOOB, .numero = 237, .digito = 2,
@@ -552,6 +553,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::nordeste400::kHeader,
         &detail::nordeste400::kDetalhe,
         &detail::brb400::kDetalhe,
+        &detail::bic400::kHeader,
+        &detail::bic400::kDetalhe1,
+        &detail::bic400::kDetalhe2,
     };
     return kRegistros;
 }

@@ -15,6 +15,8 @@ namespace nordeste {
 // The motive text of a return kind (both layouts use this one table); a
 // motive without a row reads "NN - Outros Motivos".
 std::string MotivoRejeicao(TOrviTipoOcorrencia tipo, int motivo);
+// The command a remittance code stands for (Bic reads the same codes).
+TOrviTipoOcorrencia TipoRemessa(int codigo);
 
 }  // namespace nordeste
 

@@ -342,7 +342,9 @@ std::string TOrviBancoNordeste::CodMotivoRejeicaoToDescricao(TOrviTipoOcorrencia
     return nordeste::MotivoRejeicao(tipo, codigo);
 }
 
-TOrviTipoOcorrencia TOrviBancoNordeste::CodOcorrenciaToTipoRemessa(int codigo) {
+namespace nordeste {
+
+TOrviTipoOcorrencia TipoRemessa(int codigo) {
     switch (codigo) {
         case 2: return toRemessaBaixar;
         case 4: return toRemessaConcederAbatimento;
@@ -356,5 +358,9 @@ TOrviTipoOcorrencia TOrviBancoNordeste::CodOcorrenciaToTipoRemessa(int codigo) {
         default: return toRemessaRegistrar;
     }
 }
+
+}  // namespace nordeste
+
+TOrviTipoOcorrencia TOrviBancoNordeste::CodOcorrenciaToTipoRemessa(int codigo) { return nordeste::TipoRemessa(codigo); }
 
 }  // namespace boleto

@@ -2443,6 +2443,43 @@ const Tabela kNordeste400[] = {
     {"0", {"header", kNordesteH400, 400}}, {"1", {"registro 1", kNordeste1, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+// ---- BICBANCO CNAB 400: header, records 1 and 2, trailer ----
+constexpr CampoPublicado kBicH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA02"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 10, Numero, "código de transmissão"},     {37, 7, Brancos, "brancos"},
+    {44, 3, Numero, "modalidade"},                  {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "320"},                  {80, 15, Fixo, "nome", "BICBANCO       "},
+    {95, 6, Data6, "data"},                         {101, 8, Fixo, "densidade", "01600BPI"},
+    {109, 7, Numero, "remessa"},                    {116, 279, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBic1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},        {4, 15, Numero, "CNPJ"},
+    {19, 9, Numero, "transmissão"},       {28, 34, Brancos, "brancos"},       {62, 1, Fixo, "zero", "0"},
+    {63, 7, Numero, "nosso número"},      {70, 37, Brancos, "brancos"},       {107, 2, Numero, "carteira"},
+    {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "seu número"},     {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},           {140, 8, Fixo, "cobrador", "32000900"}, {148, 2, Numero, "espécie"},
+    {150, 1, Fixo, "aceite", "N"},        {151, 6, Data6, "emissão"},         {157, 4, Numero, "instruções"},
+    {161, 13, Numero, "juros"},           {174, 6, Numero, "desconto até"},   {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},             {206, 13, Numero, "abatimento"},    {219, 2, Numero, "inscrição pagador"},
+    {221, 15, Numero, "CPF/CNPJ"},        {236, 40, Texto, "nome"},           {276, 40, Texto, "endereço"},
+    {316, 12, Texto, "bairro"},           {328, 8, Numero, "CEP"},            {336, 15, Texto, "cidade"},
+    {351, 2, Texto, "UF"},                {353, 1, Numero, "código da multa"}, {354, 6, Data6, "data da multa"},
+    {360, 13, Numero, "multa"},           {373, 19, Brancos, "brancos"},      {392, 2, Texto, "protesto"},
+    {394, 1, Fixo, "moeda", "9"},         {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBic2[] = {
+    {1, 1, Fixo, "tipo", "2"},            {2, 2, Numero, "inscrição"},        {4, 15, Numero, "CNPJ"},
+    {19, 9, Numero, "transmissão"},       {28, 34, Brancos, "brancos"},       {62, 1, Fixo, "zero", "0"},
+    {63, 7, Numero, "nosso número"},      {70, 37, Brancos, "brancos"},       {107, 40, Texto, "nome"},
+    {147, 2, Texto, "tipo do avalista"},  {149, 15, Numero, "avalista"},      {164, 231, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kBic400[] = {
+    {"0", {"header", kBicH400, 400}}, {"1", {"registro 1", kBic1, 400}},
+    {"2", {"registro 2", kBic2, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2551,7 +2588,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"},
                                            Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"},
                                            Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"},
-                                           Golden{"nordeste_remessa400.rem", kNordeste400, 400, "004"}),
+                                           Golden{"nordeste_remessa400.rem", kNordeste400, 400, "004"},
+                                           Golden{"bic_remessa400.rem", kBic400, 400, "320"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
