@@ -53,6 +53,7 @@
 #include "boleto/banks/nordeste/banconordeste.h"
 #include "boleto/banks/brb/bancobrb.h"
 #include "boleto/banks/bic/bancobic.h"
+#include "boleto/banks/mercantil/bancomercantil.h"
 
 namespace boleto {
 
@@ -160,6 +161,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBRB>(owner);
         case TOrviClasseLayout::Bic:
             return std::make_unique<TOrviBancoBic>(owner);
+        case TOrviClasseLayout::Mercantil:
+            return std::make_unique<TOrviBancoMercantil>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -57,6 +57,7 @@
 #include "boleto/banks/nordeste/registros400.h"
 #include "boleto/banks/brb/registros400.h"
 #include "boleto/banks/bic/registros400.h"
+#include "boleto/banks/mercantil/registros400.h"
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -91,7 +92,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobItau, .nomeClasse = "TOrviBancoItau", .classe = TOrviClasseLayout::Itau, .numero = 341, .digito = 7,
      .nome = "BANCO ITAU SA", .nossoNumero = 8, .conta = 5, .carteira = 3, .numeroDocumento = 10, .versaoArquivo = 40,
      .versaoLote = 30, .moraAceitos = "123590919305", .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
-    {.tipo = cobBancoMercantil, .nomeClasse = "TOrviBancoMercantil", .numero = 389, .digito = 1,
+    {.tipo = cobBancoMercantil, .nomeClasse = "TOrviBancoMercantil", .classe = TOrviClasseLayout::Mercantil, .numero = 389, .digito = 1,
      .nome = "Banco Mercantil", .nossoNumero = 6, .carteira = 2},
     {.tipo = cobSicred, .nomeClasse = "TOrviBancoSicredi", .classe = TOrviClasseLayout::Sicredi,
      .numero = 748, .digito = 10, .nome = "Sicredi",
@@ -556,6 +557,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::bic400::kHeader,
         &detail::bic400::kDetalhe1,
         &detail::bic400::kDetalhe2,
+        &detail::mercantil400::kHeader,
+        &detail::mercantil400::kDetalhe,
     };
     return kRegistros;
 }

@@ -2480,6 +2480,35 @@ const Tabela kBic400[] = {
     {"2", {"registro 2", kBic2, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banco Mercantil CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kMercantilH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Texto, "agência"},                      {31, 15, Numero, "CNPJ"},
+    {46, 1, Brancos, "branco"},                     {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "389"},                  {80, 15, Fixo, "nome", "BANCO MERCANTIL"},
+    {95, 6, Data6, "data"},                         {101, 281, Brancos, "brancos"},
+    {382, 8, Fixo, "densidade", "01600   "},        {390, 5, Numero, "remessa"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kMercantil1[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 3, Numero, "código da multa"},  {5, 13, Numero, "multa"},
+    {18, 6, Data6, "data da multa"},     {24, 5, Brancos, "brancos"},        {29, 9, Numero, "código"},
+    {38, 25, Texto, "seu número"},       {63, 15, Numero, "nosso número"},   {78, 5, Brancos, "brancos"},
+    {83, 15, Numero, "CNPJ"},            {98, 10, Numero, "valor (10)"},     {108, 1, Fixo, "carteira", "1"},
+    {109, 2, Numero, "ocorrência"},      {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},          {140, 8, Fixo, "cobrador", "38900000"}, {148, 2, Fixo, "espécie", "01"},
+    {150, 1, Texto, "aceite"},           {151, 6, Data6, "emissão"},         {157, 4, Numero, "instruções"},
+    {161, 13, Numero, "juros"},          {174, 6, Numero, "desconto até"},   {180, 13, Numero, "desconto"},
+    {193, 26, Zeros, "zeros"},           {219, 2, Numero, "inscrição"},      {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},            {275, 40, Texto, "endereço"},       {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},             {335, 15, Texto, "cidade"},         {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},        {382, 12, Brancos, "brancos"},      {394, 1, Fixo, "moeda", "1"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kMercantil400[] = {
+    {"0", {"header", kMercantilH400, 400}}, {"1", {"registro 1", kMercantil1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2589,7 +2618,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"},
                                            Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"},
                                            Golden{"nordeste_remessa400.rem", kNordeste400, 400, "004"},
-                                           Golden{"bic_remessa400.rem", kBic400, 400, "320"}),
+                                           Golden{"bic_remessa400.rem", kBic400, 400, "320"},
+                                           Golden{"mercantil_remessa400.rem", kMercantil400, 400, "389"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
