@@ -54,6 +54,7 @@
 #include "boleto/banks/brb/bancobrb.h"
 #include "boleto/banks/bic/bancobic.h"
 #include "boleto/banks/mercantil/bancomercantil.h"
+#include "boleto/banks/banese/bancobanese.h"
 
 namespace boleto {
 
@@ -163,6 +164,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoBic>(owner);
         case TOrviClasseLayout::Mercantil:
             return std::make_unique<TOrviBancoMercantil>(owner);
+        case TOrviClasseLayout::Banese:
+            return std::make_unique<TOrviBancoBanese>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -58,6 +58,7 @@
 #include "boleto/banks/brb/registros400.h"
 #include "boleto/banks/bic/registros400.h"
 #include "boleto/banks/mercantil/registros400.h"
+#include "boleto/banks/banese/registros400.h"
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -138,7 +139,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobUnicredRS, .nomeClasse = "TOrviBancoUnicredRS", .classe = TOrviClasseLayout::UnicredRS,
      .numero = 91, .digito = 4, .nome = "UNICRED",
      .conta = 7, .carteira = 3, .codParametroMovimento = "113", .moduloFinal = 7},
-    {.tipo = cobBanese, .nomeClasse = "TOrviBancoBanese", .numero = 47, .digito = 7, .nome = "Banese",
+    {.tipo = cobBanese, .nomeClasse = "TOrviBancoBanese", .classe = TOrviClasseLayout::Banese, .numero = 47, .digito = 7, .nome = "Banese",
      .nossoNumero = 9, .agencia = 2, .conta = 9, .carteira = 2},
     {.tipo = cobCrediSIS, .nomeClasse = "TOrviBancoCredisis", .classe = TOrviClasseLayout::Credisis, .numero = 97,
      .digito = 3, .nome = "CrediSIS", .nossoNumero = 6, .conta = 12, .carteira = 2, .moraAceitos = "123"},
@@ -559,6 +560,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::bic400::kDetalhe2,
         &detail::mercantil400::kHeader,
         &detail::mercantil400::kDetalhe,
+        &detail::banese400::kHeader,
+        &detail::banese400::kDetalhe,
     };
     return kRegistros;
 }

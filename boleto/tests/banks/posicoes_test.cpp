@@ -2509,6 +2509,35 @@ const Tabela kMercantil400[] = {
     {"0", {"header", kMercantilH400, 400}}, {"1", {"registro 1", kMercantil1, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banese CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kBaneseH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 11, Numero, "conta"},                      {38, 9, Brancos, "brancos"},
+    {47, 30, Texto, "empresa"},                     {77, 3, Fixo, "banco", "047"},
+    {80, 8, Fixo, "nome", "BANESE  "},              {88, 7, Brancos, "brancos"},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBanese1[] = {
+    {1, 1, Fixo, "tipo", "1"},             {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ/CPF"},
+    {18, 11, Numero, "conta"},             {29, 9, Brancos, "brancos"},          {38, 25, Texto, "uso da empresa"},
+    {63, 10, Numero, "nosso número"},      {73, 1, Numero, "multa"},             {74, 9, Numero, "percentual"},
+    {83, 6, Brancos, "brancos"},           {89, 4, Zeros, "zeros"},              {93, 1, Numero, "tipo do avalista"},
+    {94, 14, Numero, "avalista"},          {108, 1, Numero, "carteira"},         {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},         {121, 6, Data6, "vencimento"},        {127, 3, Zeros, "zeros"},
+    {130, 10, Numero, "valor"},            {140, 3, Fixo, "banco", "047"},       {143, 7, Numero, "emissão"},
+    {150, 1, Texto, "aceite"},             {151, 6, Data6, "emissão"},           {157, 4, Texto, "instruções"},
+    {161, 1, Numero, "juros"},             {162, 12, Numero, "mora"},            {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},         {193, 13, Numero, "IOF"},             {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},        {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},          {315, 12, Texto, "bairro"},           {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},                {352, 40, Texto, "mensagem"},
+    {392, 3, Zeros, "zeros"},              {395, 6, Numero, "sequência"},
+};
+const Tabela kBanese400[] = {
+    {"0", {"header", kBaneseH400, 400}}, {"1", {"registro 1", kBanese1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2619,7 +2648,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"},
                                            Golden{"nordeste_remessa400.rem", kNordeste400, 400, "004"},
                                            Golden{"bic_remessa400.rem", kBic400, 400, "320"},
-                                           Golden{"mercantil_remessa400.rem", kMercantil400, 400, "389"}),
+                                           Golden{"mercantil_remessa400.rem", kMercantil400, 400, "389"},
+                                           Golden{"banese_remessa400.rem", kBanese400, 400, "047"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

@@ -1,0 +1,121 @@
+// Banese returns. CNAB 400: the bank, and without LeCedenteRetorno the
+// payee's document and account, are checked, and every occurrence and motive
+// is a number, before anything changes; the payee is taken from the file only
+// with LeCedenteRetorno; a blank or "00" motive is no motive.
+#include <platform/sys/error.h>
+#include <platform/util/text.h>
+
+#include "boleto/banco.h"
+#include "boleto/banks/banese/bancobanese.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+using namespace detail;
+
+namespace {
+
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+
+TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+
+bool Numerico(const std::string& s) { return !s.empty() && DigitsOnly(s) == s; }
+
+[[noreturn]] void NaoNumerico(std::size_t linha, const char* campo, const std::string& valor) {
+    throw EOrviBoleto("Linha " + std::to_string(linha + 1) + " do retorno: " + campo + " \"" + valor +
+                      "\" não é numérico");
+}
+
+std::string EspecieRetorno(const std::string& codigo) {
+    if (util::Trim(codigo).empty()) return "99";
+    switch (ToInt(codigo, -1)) {
+        case 1: case 21: return "DM";
+        case 2: case 22: return "NP";
+        case 3: case 23: return "NS";
+        case 4: case 24: return "CS";
+        case 5: case 25: return "RC";
+        case 10: case 30: return "LC";
+        case 11: case 31: return "DS";
+        default: return "DV";
+    }
+}
+
+}  // namespace
+
+void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
+    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+        throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        if (Copy(l, 1, 1) != "1") continue;
+        if (const std::string o = Copy(l, 109, 2); !Numerico(o)) NaoNumerico(i, "código de ocorrência (colunas 109-110)", o);
+        for (long pos = 378; pos <= 384; pos += 2)
+            if (const std::string m = Copy(l, pos, 2); !util::Trim(m).empty() && !Numerico(m))
+                NaoNumerico(i, "motivo (colunas 378-385)", m);
+    }
+    const std::string nome = util::Trim(Copy(h, 47, 30));
+    const std::string conta = util::Trim(Copy(h, 27, 11));
+    const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
+    const int tipo = static_cast<int>(ToInt(Copy(d, 2, 2), 0));
+    const std::string cnpj = tipo == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14);
+    if (!b.LeCedenteRetorno) {
+        if (LettersDigitsUpper(cnpj) != LettersDigitsUpper(c.CNPJCPF()))
+            throw EOrviBoleto("CNPJ\\CPF do arquivo inválido");
+        // The header zero-fills the account to 11: compared as a number.
+        if (!Numerico(conta) || ToInt(conta, -1) != ToInt(DigitsOnly(c.Conta()), -2))
+            throw EOrviBoleto("Agencia\\Conta do arquivo inválido");
+    }
+    b.DataArquivo = Data6(h, 95);
+    if (b.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetCNPJCPF(cnpj);
+        c.SetConta(conta);
+        c.TipoInscricao = tipo == 1 ? pFisica : pJuridica;
+    }
+    b.ListadeBoletos().Clear();
+
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        if (Copy(l, 1, 1) != "1") continue;
+        TOrviTitulo& t = b.CriarTituloNaLista();
+        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.NumeroDocumento = Copy(l, 117, 10);
+        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+        t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
+        for (long pos = 378; pos <= 384; pos += 2) {
+            const std::string m = Copy(l, pos, 2);
+            if (util::Trim(m).empty() || m == "00") continue;
+            t.MotivoRejeicaoComando.push_back(m);
+            t.DescricaoMotivoRejeicaoComando.push_back(
+                CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, static_cast<int>(ToInt(m, 0))));
+        }
+        t.DataOcorrencia = Data6(l, 111);
+        t.EspecieDoc = EspecieRetorno(Copy(l, 174, 2));
+        t.SetVencimento(Data6(l, 147));
+        t.SetValorDocumento(Valor(l, 156, 10));
+        t.ValorIOF = Valor(l, 215, 13);
+        t.ValorAbatimento = Valor(l, 228, 13);
+        t.ValorDesconto = Valor(l, 241, 13);
+        t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
+        t.ValorOutrosCreditos = Valor(l, 280, 13);
+        t.ValorRecebido = Valor(l, 254, 13);
+        t.ValorPago = t.ValorRecebido;
+        t.SetNossoNumero(Copy(l, 63, 8));
+        t.SetCarteira(Copy(l, 108, 1));
+        t.ValorDespesaCobranca = Valor(l, 176, 13);
+        if (ToInt(Copy(l, 111, 6), 0) != 0) {
+            t.DataCredito = Data6(l, 111);
+            t.DataBaixa = t.DataCredito;
+        }
+        t.CodigoLiquidacao = Copy(l, 83, 2);
+    }
+}
+
+}  // namespace boleto
