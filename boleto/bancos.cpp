@@ -59,6 +59,7 @@
 #include "boleto/banks/bic/registros400.h"
 #include "boleto/banks/mercantil/registros400.h"
 #include "boleto/banks/banese/registros400.h"
+#include "boleto/banks/banese/registros240.h"
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/detail/cnab240registros.h"
@@ -562,6 +563,13 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::mercantil400::kDetalhe,
         &detail::banese400::kHeader,
         &detail::banese400::kDetalhe,
+        &detail::banese240::kHeaderArquivo,
+        &detail::banese240::kHeaderLote,
+        &detail::banese240::kSegmentoP,
+        &detail::banese240::kSegmentoQ,
+        &detail::banese240::kSegmentoR,
+        &detail::banese240::kTrailerLote,
+        &detail::banese240::kTrailerArquivo,
     };
     return kRegistros;
 }

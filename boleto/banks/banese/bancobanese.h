@@ -31,6 +31,10 @@ public:
     void GerarRegistroTransacao400(TOrviTitulo& t, TStringList& remessa) override;
     void GerarRegistroTrailler400(TStringList& remessa) override;
     void LerRetorno400(const TLinhasRetorno& retorno) override;
+    std::string GerarRegistroHeader240(int numeroRemessa) override;
+    std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
+    std::string GerarRegistroTrailler240(TStringList& remessa) override;
+    void LerRetorno240(const TLinhasRetorno& retorno) override;
 
     // The 25-digit ASBACE key of the title (kept for ASBACE()).
     std::string CalcularCampoASBACE(const TOrviTitulo& t);
@@ -38,9 +42,17 @@ public:
     std::string ASBACE() const;
     void SetASBACE(const std::string& v) { fASBACE = v; }
     static std::string CodigoLiquidacao_Descricao(int codigo);
+    // The CNAB 240 movement of a command; a command without one is refused
+    // (it would go out as a second entry).
+    static std::string CodigoMovimento240(TOrviTipoOcorrencia tipo);
 
 private:
     std::string fASBACE;
+    // The CNAB 240 remittance being written (started by its header, ended by
+    // its trailer): records written, titles, and their total in cents.
+    int fQtRegLote = 0;
+    int fRegLote = 0;
+    std::int64_t fValorTotalDocs = 0;
 };
 
 }  // namespace boleto

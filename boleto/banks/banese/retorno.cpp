@@ -1,7 +1,7 @@
-// Banese returns. CNAB 400: the bank, and without LeCedenteRetorno the
-// payee's document and account, are checked, and every occurrence and motive
-// is a number, before anything changes; the payee is taken from the file only
-// with LeCedenteRetorno; a blank or "00" motive is no motive.
+// Banese returns. The bank, and without LeCedenteRetorno the payee, are
+// checked, and every occurrence and motive is a number, before anything
+// changes; the payee is taken from the file only with LeCedenteRetorno; a
+// blank or "00" motive is no motive. CNAB 240: segments T, U and W.
 #include <platform/sys/error.h>
 #include <platform/util/text.h>
 
@@ -115,6 +115,120 @@ void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
             t.DataBaixa = t.DataCredito;
         }
         t.CodigoLiquidacao = Copy(l, 83, 2);
+    }
+}
+
+namespace {
+
+// dd/mm/yy from the day, month and year columns; 0 for "00/00/00".
+TDateTime DataPartes(std::string_view l, long dia, long mes, long ano) {
+    const std::string digitos = Copy(l, dia, 2) + Copy(l, mes, 2) + Copy(l, ano, 2);
+    return digitos == "000000" ? 0 : ReadDate(digitos, DateForm::ddmmyy);
+}
+
+}  // namespace
+
+void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
+    TOrviBoleto& b = Boleto();
+    TOrviCedente& c = Cedente();
+    const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
+    if (Copy(h, 1, 3) != IntDigits(fpNumero, 3))
+        throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        const std::string segmento = Copy(l, 14, 1);
+        if (segmento != "T" && segmento != "W") continue;
+        if (const std::string o = Copy(l, 16, 2); !Numerico(o)) NaoNumerico(i, "código de movimento (colunas 16-17)", o);
+        if (segmento == "W")
+            if (const std::string m = Copy(l, 29, 2); !Numerico(m)) NaoNumerico(i, "motivo (colunas 29-30)", m);
+    }
+    const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
+    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string agencia = util::Trim(Copy(h, 53, 5));
+    const std::string conta = util::Trim(Copy(h, 59, 5));
+    const std::string digito = Copy(h, 64, 1);
+    const std::string cnpj = c.TipoInscricao == pJuridica ? util::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
+                                                          : util::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    ValidarDadosRetorno(agencia, conta + digito, true, cnpj);
+    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.DataArquivo = DataPartes(lote, 192, 194, 198);
+    b.DataCreditoLanc = DataPartes(lote, 200, 202, 206);
+    if (b.LeCedenteRetorno) {
+        c.Nome = nome;
+        c.SetCNPJCPF(cnpj);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = "0";
+        c.SetConta(conta);
+        c.ContaDigito = digito;
+        c.CodigoCedente = conta + digito;
+        c.TipoInscricao = Copy(lote, 18, 1) == "1" ? pFisica : pJuridica;
+    }
+    b.ListadeBoletos().Clear();
+
+    TOrviTitulo* t = nullptr;
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view l = retorno[i];
+        const std::string segmento = Copy(l, 14, 1);
+        if (segmento == "T") {
+            t = &b.CriarTituloNaLista();
+            const std::string ocorrencia = Copy(l, 16, 2);
+            const int codigo = static_cast<int>(ToInt(ocorrencia, 0));
+            t->SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
+            t->NumeroDocumento = Copy(l, 59, 11);
+            t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
+            t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
+            t->Sacado().NomeSacado = Copy(l, 149, 40);
+            if (const TDateTime v = DataPartes(l, 74, 76, 80); v > 0) t->SetVencimento(v);
+            t->SetValorDocumento(Valor(l, 82, 15));
+            t->ValorDespesaCobranca = Valor(l, 199, 15);
+            t->SetNossoNumero(util::Trim(Copy(l, 42, 15)));
+            t->SetCarteira(Copy(l, 40, 2));
+            const int banco = static_cast<int>(ToInt(Copy(l, 97, 3), -1));
+            t->Liquidacao.Banco = banco == 0 ? 104 : banco;
+            t->Liquidacao.Agencia = Copy(l, 100, 5);
+            t->Liquidacao.Origem.clear();
+            if (ocorrencia == "06" || ocorrencia == "09" || ocorrencia == "17") {
+                t->CodigoLiquidacao = Copy(l, 214, 2);
+                t->CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(static_cast<int>(ToInt(t->CodigoLiquidacao, 0)));
+                const int forma = static_cast<int>(ToInt(Copy(l, 216, 2), 0));
+                t->Liquidacao.FormaPagto = forma == 1 ? "Dinheiro" : forma == 2 ? "Cheque" : "";
+            }
+            std::string seu(t->SeuNumero.view());
+            std::erase(seu, '0');
+            if (util::Trim(seu).empty()) {
+                t->SeuNumero.assign(t->NossoNumero());
+                t->NumeroDocumento = t->NossoNumero();
+            }
+            if (ocorrencia == "02" || ocorrencia == "03" || ocorrencia == "26" || ocorrencia == "30") {
+                const int motivo = static_cast<int>(ToInt(Copy(l, 214, 2), 0));
+                if (motivo != 0) {
+                    t->MotivoRejeicaoComando.push_back(std::to_string(motivo));
+                    t->DescricaoMotivoRejeicaoComando.push_back(
+                        CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
+                }
+            }
+        } else if (!t) {
+            continue;
+        } else if (segmento == "U") {
+            if (ToInt(Copy(l, 138, 6), 0) != 0) t->DataOcorrencia = ReadDate(Copy(l, 138, 8), DateForm::ddmmyyyy);
+            if (ToInt(Copy(l, 146, 6), 0) != 0) t->DataCredito = ReadDate(Copy(l, 146, 8), DateForm::ddmmyyyy);
+            t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
+            t->ValorDesconto = Valor(l, 33, 15);
+            t->ValorAbatimento = Valor(l, 48, 15);
+            t->ValorIOF = Valor(l, 63, 15);
+            // The amounts' common meaning: paid and received 78-92, credited 93-107.
+            t->ValorPago = Valor(l, 78, 15);
+            t->ValorRecebido = t->ValorPago;
+            t->ValorCreditado = Valor(l, 93, 15);
+            t->ValorOutrasDespesas = Valor(l, 108, 15);
+            t->ValorOutrosCreditos = Valor(l, 123, 15);
+        } else if (segmento == "W") {
+            const std::string motivo = Copy(l, 29, 2);
+            if (motivo == "00") continue;
+            t->MotivoRejeicaoComando.push_back(motivo);
+            t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
+                CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(l, 16, 2), 0))), static_cast<int>(ToInt(motivo, 0))));
+        }
     }
 }
 

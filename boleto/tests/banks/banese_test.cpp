@@ -212,5 +212,135 @@ TEST_F(Banese, Retorno400) {
     EXPECT_EQ(b.ListadeBoletos().Count(), 2);
 }
 
+TEST_F(Banese, Remessa240) {
+    b.Homologacao = true;
+    b.Cedente().Convenio = "12345";
+    TOrviTitulo& t1 = Novo("NF-1", "16", "150,00");
+    t1.SetDataProtesto(EncodeDate(2027, 3, 30));
+    t1.SetDiasDeProtesto(20);
+    t1.ValorMoraJuros = 0.15;
+    t1.DataMoraJuros = EncodeDate(2027, 3, 11);
+    t1.PercentualMulta = 2;
+    t1.ValorDesconto = Money("1,00");
+    Avalista(t1);
+    TOrviTitulo& t2 = Novo("NF-2", "123456789", "2500,75");
+    t2.SeuNumero = "";
+    t2.SetDataProtesto(EncodeDate(2027, 3, 30));
+    t2.DataBaixa = EncodeDate(2027, 3, 20);
+    t2.EspecieDoc = "np";
+    t2.OcorrenciaOriginal.Tipo = toRemessaBaixar;
+    const std::string arquivo = Gerar(c240);
+    ExpectRegistrosCnab(arquivo, 240);
+    const auto l = Linhas(arquivo);
+    ASSERT_EQ(l.size(), 10u);
+    EXPECT_EQ(Campo(l[0], 1, 72), "04700000         2" "11222333000181" "00000000000000012345" "00012" "5" "000000012345" "6" " ");
+    EXPECT_EQ(Campo(l[0], 103, 6), "BANESE");
+    EXPECT_EQ(Campo(l[0], 143, 29), "1" "19122026" "093015" "000003" "101" "00000");
+    EXPECT_EQ(Campo(l[0], 192, 20), "       REMESSA-TESTE");
+    EXPECT_EQ(Campo(l[1], 1, 17), "04700011R01  060 ");
+    EXPECT_EQ(Campo(l[1], 74, 30), "          Padaria Estrela Ltda");
+    EXPECT_EQ(Campo(l[1], 184, 24), "00000003" "19122026" "00000000");
+    // One number per record: 1 to 6, never 1, 1, 1.
+    const char letras[] = {'P', 'Q', 'R', 'P', 'Q', 'R'};
+    for (std::size_t i = 0; i < 6; ++i) {
+        ExpectRegistro(l[2 + i], 240, 8, '3', letras[i]);
+        EXPECT_EQ(Campo(l[2 + i], 9, 5), "0000" + std::to_string(i + 1)) << i;
+    }
+    const std::string& p1 = l[2];
+    EXPECT_EQ(Campo(p1, 16, 2), "01");
+    EXPECT_EQ(Campo(p1, 38, 25), "00000000000000000016" "11122");
+    EXPECT_EQ(Campo(p1, 107, 3), "02N");
+    EXPECT_EQ(Campo(p1, 118, 24), "1" "11032027" "000000000000015");
+    EXPECT_EQ(Campo(p1, 142, 24), "1" "00000000" "000000000000100") << "a discount without its date";
+    EXPECT_EQ(Campo(p1, 196, 25), std::string(21, '0') + "NF-1");
+    EXPECT_EQ(Campo(p1, 221, 20), "120" "2" "060" "09" "0000000000" "1") << "protest, no write-off date";
+    EXPECT_EQ(Campo(l[3], 18, 16), "1" "000052998224725");
+    EXPECT_EQ(Campo(l[3], 154, 16), "2" "012345678000195");
+    EXPECT_EQ(Campo(l[3], 129, 8), "59000000");
+    EXPECT_EQ(Campo(l[4], 66, 24), "2" "11032027" "000000000000200");
+    const std::string& p2 = l[5];
+    EXPECT_EQ(Campo(p2, 16, 2), "02") << "the command's own movement";
+    EXPECT_EQ(Campo(p2, 38, 20), "00000000000123456789") << "every digit of the number";
+    EXPECT_EQ(Campo(p2, 107, 2), "12");
+    EXPECT_EQ(Campo(p2, 118, 1), "3");
+    EXPECT_EQ(Campo(p2, 196, 25), std::string(21, '0') + "NF-2") << "the document number without a payer's number";
+    EXPECT_EQ(Campo(p2, 221, 7), "120" "1" "010") << "a write-off ten days after the due date";
+    EXPECT_EQ(Campo(l[7], 66, 24), "0" "00000000" "000000000000000");
+    EXPECT_EQ(Campo(l[8], 1, 46), "04700015         000008000002" "00000000000265075");
+    EXPECT_EQ(Campo(l[9], 1, 35), "04799999         000001000010000000");
+    ExpectGolden(arquivo, "banese_remessa240.rem");
+
+    // The next remittance of the same layout counts from the start again.
+    const auto segunda = Linhas(Gerar(c240));
+    EXPECT_EQ(Campo(segunda[2], 9, 5), "00001");
+    EXPECT_EQ(Campo(segunda[8], 18, 12), "000008000002");
+    t2.OcorrenciaOriginal.Tipo = toRemessaAlterarNomeEnderecoSacado;
+    EXPECT_THROW(Gerar(c240), EOrviBoleto) << "a command without a movement code is not a second entry";
+    t2.OcorrenciaOriginal.Tipo = toRemessaRegistrar;
+    EXPECT_EQ(Campo(Linhas(Gerar(c240))[2], 9, 5), "00001") << "a refused remittance leaves no count behind";
+}
+
+std::vector<std::string> Retorno240(const char* cnpj, const char* motivoW) {
+    return {
+        Linha(240).at(1, "04700000").at(53, "00012").at(59, "12345").at(64, "6").at(73, "PADARIA ESTRELA LTDA")
+            .at(143, "2").at(158, "000042"),
+        Linha(240).at(1, "04700011T01").at(18, "2").at(19, std::string("0") + cnpj).at(192, "18122026")
+            .at(200, "19122026"),
+        Linha(240).at(1, "0470001300001T").at(16, "06").at(40, "01").at(42, "000000016").at(59, "NF-1")
+            .at(74, "10032027").at(82, "000000000015000").at(97, "000").at(106, "0000000000").at(149, "MARIA")
+            .at(214, "0401"),
+        Linha(240).at(1, "0470001300002U").at(18, "000000000000150").at(78, "000000000015150")
+            .at(93, "000000000014900").at(138, "16122026").at(146, "17122026"),
+        Linha(240).at(1, "0470001300003T").at(16, "03").at(42, "000000123").at(106, "NF-2").at(214, "48"),
+        Linha(240).at(1, "0470001300004W").at(16, "03").at(29, motivoW),
+        Linha(240).at(1, "04700015"),
+        Linha(240).at(1, "04799999"),
+    };
+}
+
+TEST_F(Banese, Retorno240) {
+    b.Cedente().CodigoCedente = "123456";
+    Ler(Retorno240("11222333000181", "09"), c240);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    const TOrviTitulo& t = b.ListadeBoletos()[0];
+    EXPECT_EQ(t.OcorrenciaOriginal.Tipo, toRetornoLiquidado);
+    EXPECT_EQ(t.NossoNumero(), "000000016");
+    EXPECT_EQ(t.SeuNumero.view(), "000000016") << "a payer's number of zeros is the nosso número";
+    EXPECT_EQ(t.NumeroDocumento, "000000016");
+    EXPECT_EQ(t.CodigoLiquidacao, "04");
+    EXPECT_EQ(t.CodigoLiquidacaoDescricao, "Compensação Eletrônica");
+    EXPECT_EQ(t.Liquidacao.FormaPagto, "Dinheiro");
+    EXPECT_EQ(t.Liquidacao.Banco, 104);
+    EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 3, 10));
+    EXPECT_EQ(t.ValorPago, Money("151,50"));
+    EXPECT_EQ(t.ValorRecebido, Money("151,50"));
+    EXPECT_EQ(t.ValorCreditado, Money("149,00"));
+    EXPECT_EQ(t.DataOcorrencia, EncodeDate(2026, 12, 16));
+    EXPECT_EQ(t.DataCredito, EncodeDate(2026, 12, 17));
+    const TOrviTitulo& u = b.ListadeBoletos()[1];
+    EXPECT_EQ(u.OcorrenciaOriginal.Tipo, toRetornoRegistroRecusado);
+    ASSERT_EQ(u.MotivoRejeicaoComando.size(), 2u) << "the T motive and the W motive of the last title";
+    EXPECT_EQ(*u.MotivoRejeicaoComando.begin(), "48");
+    EXPECT_EQ(*u.DescricaoMotivoRejeicaoComando.begin(), "CEP INVALIDO");
+    EXPECT_EQ(*std::next(u.DescricaoMotivoRejeicaoComando.begin()), "NOSSO NUMERO DUPLICADO");
+    EXPECT_EQ(b.NumeroArquivo, 42);
+    EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
+    EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 19));
+
+    try {
+        Ler(Retorno240("11222333000181", "0X"), c240);
+        ADD_FAILURE() << "a letter in a W motive was read";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Linha 6 do retorno: motivo (colunas 29-30) \"0X\" não é numérico");
+    }
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2) << "the titles before the refusal are kept";
+    EXPECT_THROW(Ler(Retorno240("12345678000195", "09"), c240), EOrviBoleto) << "another payee";
+    EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");
+    b.LeCedenteRetorno = true;
+    Ler(Retorno240("12345678000195", "09"), c240);
+    EXPECT_EQ(b.Cedente().CNPJCPF(), "12.345.678/0001-95");
+    EXPECT_EQ(b.Cedente().CodigoCedente, "123456");
+}
+
 }  // namespace
 }  // namespace boleto

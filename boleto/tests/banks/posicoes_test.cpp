@@ -2538,6 +2538,75 @@ const Tabela kBanese400[] = {
     {"0", {"header", kBaneseH400, 400}}, {"1", {"registro 1", kBanese1, 400}}, {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banese CNAB 240: headers, segments P, Q, R, trailers ----
+constexpr CampoPublicado kBaneseArquivo240[] = {
+    {1, 3, Fixo, "banco", "047"},      {4, 4, Fixo, "lote", "0000"},       {8, 1, Fixo, "tipo", "0"},
+    {9, 9, Brancos, "brancos"},        {18, 1, Numero, "inscrição"},       {19, 14, Numero, "CNPJ"},
+    {33, 20, Numero, "convênio"},      {53, 5, Numero, "agência"},         {58, 1, Numero, "dígito"},
+    {59, 12, Numero, "conta"},         {71, 1, Numero, "dígito"},          {72, 1, Brancos, "branco"},
+    {73, 30, Texto, "empresa"},        {103, 30, Texto, "banco"},          {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},    {144, 8, Data8, "data"},            {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},     {164, 3, Fixo, "versão", "101"},    {167, 5, Zeros, "densidade"},
+    {172, 20, Brancos, "banco"},       {192, 20, Texto, "empresa"},        {212, 29, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseLote240[] = {
+    {1, 3, Fixo, "banco", "047"},      {4, 4, Fixo, "lote", "0001"},       {8, 1, Fixo, "tipo", "1"},
+    {9, 3, Fixo, "operação", "R01"},   {12, 2, Brancos, "brancos"},        {14, 3, Fixo, "versão", "060"},
+    {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},       {19, 15, Numero, "CNPJ"},
+    {34, 20, Numero, "convênio"},      {54, 5, Numero, "agência"},         {59, 1, Numero, "dígito"},
+    {60, 12, Numero, "conta"},         {72, 1, Numero, "dígito"},          {73, 1, Brancos, "branco"},
+    {74, 30, Texto, "empresa"},        {104, 80, Brancos, "mensagens"},    {184, 8, Numero, "remessa"},
+    {192, 8, Data8, "gravação"},       {200, 8, Zeros, "crédito"},         {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseP[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"},      {14, 1, Fixo, "segmento", "P"},    {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"},     {18, 5, Numero, "agência"},        {23, 1, Numero, "dígito"},
+    {24, 12, Numero, "conta"},        {36, 1, Numero, "dígito"},         {37, 1, Brancos, "branco"},
+    {38, 20, Numero, "nosso número"}, {58, 5, Fixo, "carteira", "11122"}, {63, 15, Texto, "documento"},
+    {78, 8, Data8, "vencimento"},     {86, 15, Numero, "valor"},         {101, 5, Zeros, "agência cobradora"},
+    {106, 1, Brancos, "dígito"},      {107, 2, Numero, "espécie"},       {109, 1, Texto, "aceite"},
+    {110, 8, Data8, "emissão"},       {118, 1, Numero, "juros"},         {119, 8, Numero, "data de juros"},
+    {127, 15, Numero, "juros"},       {142, 1, Numero, "desconto"},      {143, 8, Numero, "data de desconto"},
+    {151, 15, Numero, "desconto"},    {166, 15, Numero, "IOF"},          {181, 15, Numero, "abatimento"},
+    {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},    {222, 2, Numero, "dias"},
+    {224, 1, Numero, "baixa"},        {225, 3, Numero, "dias de baixa"}, {228, 2, Fixo, "moeda", "09"},
+    {230, 10, Zeros, "contrato"},     {240, 1, Fixo, "uso livre", "1"},
+};
+constexpr CampoPublicado kBaneseQ[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"},      {14, 1, Fixo, "segmento", "Q"},    {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"},     {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CPF/CNPJ"},
+    {34, 40, Texto, "nome"},          {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},
+    {129, 8, Numero, "CEP"},          {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},
+    {154, 1, Numero, "avalista"},     {155, 15, Numero, "CPF/CNPJ"},     {170, 40, Texto, "avalista"},
+    {210, 23, Zeros, "correspondente"}, {233, 8, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseR[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"},      {14, 1, Fixo, "segmento", "R"},    {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"},     {18, 48, Zeros, "descontos"},      {66, 1, Numero, "multa"},
+    {67, 8, Numero, "data da multa"}, {75, 15, Numero, "multa"},         {90, 110, Brancos, "informações"},
+    {200, 17, Zeros, "débito"},       {217, 12, Zeros, "conta"},         {229, 2, Brancos, "brancos"},
+    {231, 1, Fixo, "aviso", "0"},     {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseTLote240[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "tipo", "5"},
+    {9, 9, Brancos, "brancos"},       {18, 6, Numero, "registros"},      {24, 6, Numero, "títulos"},
+    {30, 17, Numero, "valor"},        {47, 69, Zeros, "outras"},         {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseTArquivo240[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "9999"},      {8, 1, Fixo, "tipo", "9"},
+    {9, 9, Brancos, "brancos"},       {18, 6, Fixo, "lotes", "000001"},  {24, 6, Numero, "registros"},
+    {30, 6, Zeros, "contas"},         {36, 205, Brancos, "brancos"},
+};
+const Tabela kBanese240[] = {
+    {"0", {"header do arquivo", kBaneseArquivo240, 240}}, {"1", {"header do lote", kBaneseLote240, 240}},
+    {"3P", {"segmento P", kBaneseP, 240}},                 {"3Q", {"segmento Q", kBaneseQ, 240}},
+    {"3R", {"segmento R", kBaneseR, 240}},                 {"5", {"trailer do lote", kBaneseTLote240, 240}},
+    {"9", {"trailer do arquivo", kBaneseTArquivo240, 240}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2649,7 +2718,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"nordeste_remessa400.rem", kNordeste400, 400, "004"},
                                            Golden{"bic_remessa400.rem", kBic400, 400, "320"},
                                            Golden{"mercantil_remessa400.rem", kMercantil400, 400, "389"},
-                                           Golden{"banese_remessa400.rem", kBanese400, 400, "047"}),
+                                           Golden{"banese_remessa400.rem", kBanese400, 400, "047"},
+                                           Golden{"banese_remessa240.rem", kBanese240, 240, "047"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
