@@ -73,8 +73,8 @@ void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.DataArquivo = Data6(h, 95);
     if (b.LeCedenteRetorno) {
+        c.SetCNPJCPF(cnpj);  // first: an invalid number leaves the payee as it was
         c.Nome = nome;
-        c.SetCNPJCPF(cnpj);
         c.SetConta(conta);
         c.TipoInscricao = tipo == 1 ? pFisica : pJuridica;
     }
@@ -154,8 +154,8 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
     b.DataArquivo = DataPartes(lote, 192, 194, 198);
     b.DataCreditoLanc = DataPartes(lote, 200, 202, 206);
     if (b.LeCedenteRetorno) {
-        c.Nome = nome;
         c.SetCNPJCPF(cnpj);
+        c.Nome = nome;
         c.SetAgencia(agencia);
         c.AgenciaDigito = "0";
         c.SetConta(conta);

@@ -57,8 +57,8 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = Data(h, 95);
     b.DataCreditoLanc = Data(h, 120);
     if (b.LeCedenteRetorno) {
+        c.SetCNPJCPF(cnpj);  // first: an invalid number leaves the payee as it was
         c.Nome = nome;
-        c.SetCNPJCPF(cnpj);
         c.SetAgencia(agencia);
         c.AgenciaDigito = "0";
         c.SetConta(conta);
