@@ -50,6 +50,11 @@
 #include "boleto/banks/amazonia/bancoamazonia.h"
 #include "boleto/banks/daycoval/bancodaycoval.h"
 #include "boleto/banks/banrisul/bancobanrisul.h"
+#include "boleto/banks/nordeste/banconordeste.h"
+#include "boleto/banks/brb/bancobrb.h"
+#include "boleto/banks/bic/bancobic.h"
+#include "boleto/banks/mercantil/bancomercantil.h"
+#include "boleto/banks/banese/bancobanese.h"
 
 namespace boleto {
 
@@ -151,6 +156,16 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoDaycoval>(owner);
         case TOrviClasseLayout::Banrisul:
             return std::make_unique<TOrviBanrisul>(owner);
+        case TOrviClasseLayout::Nordeste:
+            return std::make_unique<TOrviBancoNordeste>(owner);
+        case TOrviClasseLayout::BRB:
+            return std::make_unique<TOrviBancoBRB>(owner);
+        case TOrviClasseLayout::Bic:
+            return std::make_unique<TOrviBancoBic>(owner);
+        case TOrviClasseLayout::Mercantil:
+            return std::make_unique<TOrviBancoMercantil>(owner);
+        case TOrviClasseLayout::Banese:
+            return std::make_unique<TOrviBancoBanese>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -56,6 +56,12 @@
 #include "boleto/banks/daycoval/registros400.h"
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
+#include "boleto/banks/nordeste/registros400.h"
+#include "boleto/banks/brb/registros400.h"
+#include "boleto/banks/bic/registros400.h"
+#include "boleto/banks/mercantil/registros400.h"
+#include "boleto/banks/banese/registros400.h"
+#include "boleto/banks/banese/registros240.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -88,7 +94,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobItau, .nomeClasse = "TOrviBancoItau", .classe = TOrviClasseLayout::Itau, .numero = 341, .digito = 7,
      .nome = "BANCO ITAU SA", .nossoNumero = 8, .conta = 5, .carteira = 3, .numeroDocumento = 10, .versaoArquivo = 40,
      .versaoLote = 30, .moraAceitos = "123590919305", .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
-    {.tipo = cobBancoMercantil, .nomeClasse = "TOrviBancoMercantil", .numero = 389, .digito = 1,
+    {.tipo = cobBancoMercantil, .nomeClasse = "TOrviBancoMercantil", .classe = TOrviClasseLayout::Mercantil, .numero = 389, .digito = 1,
      .nome = "Banco Mercantil", .nossoNumero = 6, .carteira = 2},
     {.tipo = cobSicred, .nomeClasse = "TOrviBancoSicredi", .classe = TOrviClasseLayout::Sicredi,
      .numero = 748, .digito = 10, .nome = "Sicredi",
@@ -105,11 +111,11 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .versaoLote = 40, .moraAceitos = "01239"},
     {.tipo = cobHSBC, .nomeClasse = "TOrviBancoHSBC", .classe = TOrviClasseLayout::HSBC, .numero = 399, .digito = 9, .nome = "HSBC", .nossoNumero = 13,
      .conta = 5, .carteira = 3},
-    {.tipo = cobBancoDoNordeste, .nomeClasse = "TOrviBancoNordeste", .numero = 4, .digito = 3,
+    {.tipo = cobBancoDoNordeste, .nomeClasse = "TOrviBancoNordeste", .classe = TOrviClasseLayout::Nordeste, .numero = 4, .digito = 3,
      .nome = "Banco do Nordeste", .nossoNumero = 7, .conta = 7, .carteira = 2},
-    {.tipo = cobBRB, .nomeClasse = "TOrviBancoBRB", .numero = 70, .digito = 1, .nome = "BRB", .nossoNumero = 12,
+    {.tipo = cobBRB, .nomeClasse = "TOrviBancoBRB", .classe = TOrviClasseLayout::BRB, .numero = 70, .digito = 1, .nome = "BRB", .nossoNumero = 12,
      .agencia = 3, .conta = 6, .carteira = 3, .versaoArquivo = 75},
-    {.tipo = cobBicBanco, .nomeClasse = "TOrviBancoBic", .numero = 237, .digito = 2, .nome = "Bradesco",
+    {.tipo = cobBicBanco, .nomeClasse = "TOrviBancoBic", .classe = TOrviClasseLayout::Bic, .numero = 237, .digito = 2, .nome = "Bradesco",
      .nossoNumero = 6, .conta = 7, .carteira = 2},
     {.tipo = cobBradescoSICOOB, .nomeClasse = "TOrviBancoBradescoSICOOB",
      .classe = TOrviClasseLayout::BradescoSICOOB, .numero = 237, .digito = 2,
@@ -134,7 +140,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobUnicredRS, .nomeClasse = "TOrviBancoUnicredRS", .classe = TOrviClasseLayout::UnicredRS,
      .numero = 91, .digito = 4, .nome = "UNICRED",
      .conta = 7, .carteira = 3, .codParametroMovimento = "113", .moduloFinal = 7},
-    {.tipo = cobBanese, .nomeClasse = "TOrviBancoBanese", .numero = 47, .digito = 7, .nome = "Banese",
+    {.tipo = cobBanese, .nomeClasse = "TOrviBancoBanese", .classe = TOrviClasseLayout::Banese, .numero = 47, .digito = 7, .nome = "Banese",
      .nossoNumero = 9, .agencia = 2, .conta = 9, .carteira = 2},
     {.tipo = cobCrediSIS, .nomeClasse = "TOrviBancoCredisis", .classe = TOrviClasseLayout::Credisis, .numero = 97,
      .digito = 3, .nome = "CrediSIS", .nossoNumero = 6, .conta = 12, .carteira = 2, .moraAceitos = "123"},
@@ -547,6 +553,23 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banrisul240::kSegmentoY52,
         &detail::banrisul240::kTrailerLote,
         &detail::banrisul240::kTrailerArquivo,
+        &detail::nordeste400::kHeader,
+        &detail::nordeste400::kDetalhe,
+        &detail::brb400::kDetalhe,
+        &detail::bic400::kHeader,
+        &detail::bic400::kDetalhe1,
+        &detail::bic400::kDetalhe2,
+        &detail::mercantil400::kHeader,
+        &detail::mercantil400::kDetalhe,
+        &detail::banese400::kHeader,
+        &detail::banese400::kDetalhe,
+        &detail::banese240::kHeaderArquivo,
+        &detail::banese240::kHeaderLote,
+        &detail::banese240::kSegmentoP,
+        &detail::banese240::kSegmentoQ,
+        &detail::banese240::kSegmentoR,
+        &detail::banese240::kTrailerLote,
+        &detail::banese240::kTrailerArquivo,
     };
     return kRegistros;
 }

@@ -2413,6 +2413,200 @@ const Tabela kBTG240[] = {
     {"5", {"trailer do lote", kBTGTLote, 240}},     {"9", {"trailer do arquivo", kBTGTArquivo, 240}},
 };
 
+// ---- Banco do Nordeste CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kNordesteH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Numero, "agência"},                     {31, 2, Zeros, "zeros"},
+    {33, 7, Numero, "conta"},                       {40, 1, Numero, "dígito"},
+    {41, 6, Brancos, "brancos"},                    {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "004"},                  {80, 15, Fixo, "nome", "B. DO NORDESTE "},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kNordeste1[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 16, Brancos, "brancos"},        {18, 4, Numero, "agência"},
+    {22, 2, Zeros, "zeros"},             {24, 7, Numero, "conta"},           {31, 1, Numero, "dígito"},
+    {32, 2, Numero, "multa"},            {34, 4, Brancos, "brancos"},        {38, 25, Texto, "uso da empresa"},
+    {63, 7, Numero, "nosso número"},     {70, 1, Numero, "dígito"},          {71, 16, Zeros, "zeros"},
+    {87, 13, Numero, "desconto"},        {100, 8, Brancos, "brancos"},       {108, 1, Texto, "carteira"},
+    {109, 2, Numero, "ocorrência"},      {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},          {140, 7, Zeros, "zeros"},           {147, 1, Brancos, "branco"},
+    {148, 2, Texto, "espécie"},          {150, 1, Texto, "aceite"},          {151, 6, Data6, "emissão"},
+    {157, 4, Numero, "instruções"},      {161, 13, Numero, "juros"},         {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},       {193, 13, Numero, "IOF"},           {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição"},       {221, 14, Numero, "CPF/CNPJ"},      {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},        {315, 12, Texto, "complemento"},    {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},          {350, 2, Texto, "UF"},              {352, 40, Texto, "mensagem"},
+    {392, 2, Numero, "protesto"},        {394, 1, Fixo, "moeda", "0"},       {395, 6, Numero, "sequência"},
+};
+const Tabela kNordeste400[] = {
+    {"0", {"header", kNordesteH400, 400}}, {"1", {"registro 1", kNordeste1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+// ---- BICBANCO CNAB 400: header, records 1 and 2, trailer ----
+constexpr CampoPublicado kBicH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA02"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 10, Numero, "código de transmissão"},     {37, 7, Brancos, "brancos"},
+    {44, 3, Numero, "modalidade"},                  {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "320"},                  {80, 15, Fixo, "nome", "BICBANCO       "},
+    {95, 6, Data6, "data"},                         {101, 8, Fixo, "densidade", "01600BPI"},
+    {109, 7, Numero, "remessa"},                    {116, 279, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBic1[] = {
+    {1, 1, Fixo, "tipo", "1"},            {2, 2, Numero, "inscrição"},        {4, 15, Numero, "CNPJ"},
+    {19, 9, Numero, "transmissão"},       {28, 34, Brancos, "brancos"},       {62, 1, Fixo, "zero", "0"},
+    {63, 7, Numero, "nosso número"},      {70, 37, Brancos, "brancos"},       {107, 2, Numero, "carteira"},
+    {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "seu número"},     {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},           {140, 8, Fixo, "cobrador", "32000900"}, {148, 2, Numero, "espécie"},
+    {150, 1, Fixo, "aceite", "N"},        {151, 6, Data6, "emissão"},         {157, 4, Numero, "instruções"},
+    {161, 13, Numero, "juros"},           {174, 6, Numero, "desconto até"},   {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},             {206, 13, Numero, "abatimento"},    {219, 2, Numero, "inscrição pagador"},
+    {221, 15, Numero, "CPF/CNPJ"},        {236, 40, Texto, "nome"},           {276, 40, Texto, "endereço"},
+    {316, 12, Texto, "bairro"},           {328, 8, Numero, "CEP"},            {336, 15, Texto, "cidade"},
+    {351, 2, Texto, "UF"},                {353, 1, Numero, "código da multa"}, {354, 6, Data6, "data da multa"},
+    {360, 13, Numero, "multa"},           {373, 19, Brancos, "brancos"},      {392, 2, Texto, "protesto"},
+    {394, 1, Fixo, "moeda", "9"},         {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kBic2[] = {
+    {1, 1, Fixo, "tipo", "2"},            {2, 2, Numero, "inscrição"},        {4, 15, Numero, "CNPJ"},
+    {19, 9, Numero, "transmissão"},       {28, 34, Brancos, "brancos"},       {62, 1, Fixo, "zero", "0"},
+    {63, 7, Numero, "nosso número"},      {70, 37, Brancos, "brancos"},       {107, 40, Texto, "nome"},
+    {147, 2, Texto, "tipo do avalista"},  {149, 15, Numero, "avalista"},      {164, 231, Brancos, "brancos"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kBic400[] = {
+    {"0", {"header", kBicH400, 400}}, {"1", {"registro 1", kBic1, 400}},
+    {"2", {"registro 2", kBic2, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banco Mercantil CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kMercantilH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 4, Texto, "agência"},                      {31, 15, Numero, "CNPJ"},
+    {46, 1, Brancos, "branco"},                     {47, 30, Texto, "empresa"},
+    {77, 3, Fixo, "banco", "389"},                  {80, 15, Fixo, "nome", "BANCO MERCANTIL"},
+    {95, 6, Data6, "data"},                         {101, 281, Brancos, "brancos"},
+    {382, 8, Fixo, "densidade", "01600   "},        {390, 5, Numero, "remessa"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kMercantil1[] = {
+    {1, 1, Fixo, "tipo", "1"},           {2, 3, Numero, "código da multa"},  {5, 13, Numero, "multa"},
+    {18, 6, Data6, "data da multa"},     {24, 5, Brancos, "brancos"},        {29, 9, Numero, "código"},
+    {38, 25, Texto, "seu número"},       {63, 15, Numero, "nosso número"},   {78, 5, Brancos, "brancos"},
+    {83, 15, Numero, "CNPJ"},            {98, 10, Numero, "valor (10)"},     {108, 1, Fixo, "carteira", "1"},
+    {109, 2, Numero, "ocorrência"},      {111, 10, Texto, "documento"},      {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},          {140, 8, Fixo, "cobrador", "38900000"}, {148, 2, Fixo, "espécie", "01"},
+    {150, 1, Texto, "aceite"},           {151, 6, Data6, "emissão"},         {157, 4, Numero, "instruções"},
+    {161, 13, Numero, "juros"},          {174, 6, Numero, "desconto até"},   {180, 13, Numero, "desconto"},
+    {193, 26, Zeros, "zeros"},           {219, 2, Numero, "inscrição"},      {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},            {275, 40, Texto, "endereço"},       {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},             {335, 15, Texto, "cidade"},         {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},        {382, 12, Brancos, "brancos"},      {394, 1, Fixo, "moeda", "1"},
+    {395, 6, Numero, "sequência"},
+};
+const Tabela kMercantil400[] = {
+    {"0", {"header", kMercantilH400, 400}}, {"1", {"registro 1", kMercantil1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banese CNAB 400: header, detail, trailer ----
+constexpr CampoPublicado kBaneseH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 11, Numero, "conta"},                      {38, 9, Brancos, "brancos"},
+    {47, 30, Texto, "empresa"},                     {77, 3, Fixo, "banco", "047"},
+    {80, 8, Fixo, "nome", "BANESE  "},              {88, 7, Brancos, "brancos"},
+    {95, 6, Data6, "data"},                         {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kBanese1[] = {
+    {1, 1, Fixo, "tipo", "1"},             {2, 2, Numero, "inscrição"},          {4, 14, Numero, "CNPJ/CPF"},
+    {18, 11, Numero, "conta"},             {29, 9, Brancos, "brancos"},          {38, 25, Texto, "uso da empresa"},
+    {63, 10, Numero, "nosso número"},      {73, 1, Numero, "multa"},             {74, 9, Numero, "percentual"},
+    {83, 6, Brancos, "brancos"},           {89, 4, Zeros, "zeros"},              {93, 1, Numero, "tipo do avalista"},
+    {94, 14, Numero, "avalista"},          {108, 1, Numero, "carteira"},         {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},         {121, 6, Data6, "vencimento"},        {127, 3, Zeros, "zeros"},
+    {130, 10, Numero, "valor"},            {140, 3, Fixo, "banco", "047"},       {143, 7, Numero, "emissão"},
+    {150, 1, Texto, "aceite"},             {151, 6, Data6, "emissão"},           {157, 4, Texto, "instruções"},
+    {161, 1, Numero, "juros"},             {162, 12, Numero, "mora"},            {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},         {193, 13, Numero, "IOF"},             {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},        {235, 40, Texto, "nome"},
+    {275, 40, Texto, "endereço"},          {315, 12, Texto, "bairro"},           {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},            {350, 2, Texto, "UF"},                {352, 40, Texto, "mensagem"},
+    {392, 3, Zeros, "zeros"},              {395, 6, Numero, "sequência"},
+};
+const Tabela kBanese400[] = {
+    {"0", {"header", kBaneseH400, 400}}, {"1", {"registro 1", kBanese1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banese CNAB 240: headers, segments P, Q, R, trailers ----
+constexpr CampoPublicado kBaneseArquivo240[] = {
+    {1, 3, Fixo, "banco", "047"},      {4, 4, Fixo, "lote", "0000"},       {8, 1, Fixo, "tipo", "0"},
+    {9, 9, Brancos, "brancos"},        {18, 1, Numero, "inscrição"},       {19, 14, Numero, "CNPJ"},
+    {33, 20, Numero, "convênio"},      {53, 5, Numero, "agência"},         {58, 1, Numero, "dígito"},
+    {59, 12, Numero, "conta"},         {71, 1, Numero, "dígito"},          {72, 1, Brancos, "branco"},
+    {73, 30, Texto, "empresa"},        {103, 30, Texto, "banco"},          {133, 10, Brancos, "brancos"},
+    {143, 1, Fixo, "remessa", "1"},    {144, 8, Data8, "data"},            {152, 6, Numero, "hora"},
+    {158, 6, Numero, "sequência"},     {164, 3, Fixo, "versão", "101"},    {167, 5, Zeros, "densidade"},
+    {172, 20, Brancos, "banco"},       {192, 20, Texto, "empresa"},        {212, 29, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseLote240[] = {
+    {1, 3, Fixo, "banco", "047"},      {4, 4, Fixo, "lote", "0001"},       {8, 1, Fixo, "tipo", "1"},
+    {9, 3, Fixo, "operação", "R01"},   {12, 2, Brancos, "brancos"},        {14, 3, Fixo, "versão", "060"},
+    {17, 1, Brancos, "branco"},        {18, 1, Numero, "inscrição"},       {19, 15, Numero, "CNPJ"},
+    {34, 20, Numero, "convênio"},      {54, 5, Numero, "agência"},         {59, 1, Numero, "dígito"},
+    {60, 12, Numero, "conta"},         {72, 1, Numero, "dígito"},          {73, 1, Brancos, "branco"},
+    {74, 30, Texto, "empresa"},        {104, 80, Brancos, "mensagens"},    {184, 8, Numero, "remessa"},
+    {192, 8, Data8, "gravação"},       {200, 8, Zeros, "crédito"},         {208, 33, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseP[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"},      {14, 1, Fixo, "segmento", "P"},    {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"},     {18, 5, Numero, "agência"},        {23, 1, Numero, "dígito"},
+    {24, 12, Numero, "conta"},        {36, 1, Numero, "dígito"},         {37, 1, Brancos, "branco"},
+    {38, 20, Numero, "nosso número"}, {58, 5, Fixo, "carteira", "11122"}, {63, 15, Texto, "documento"},
+    {78, 8, Data8, "vencimento"},     {86, 15, Numero, "valor"},         {101, 5, Zeros, "agência cobradora"},
+    {106, 1, Brancos, "dígito"},      {107, 2, Numero, "espécie"},       {109, 1, Texto, "aceite"},
+    {110, 8, Data8, "emissão"},       {118, 1, Numero, "juros"},         {119, 8, Numero, "data de juros"},
+    {127, 15, Numero, "juros"},       {142, 1, Numero, "desconto"},      {143, 8, Numero, "data de desconto"},
+    {151, 15, Numero, "desconto"},    {166, 15, Numero, "IOF"},          {181, 15, Numero, "abatimento"},
+    {196, 25, Texto, "uso da empresa"}, {221, 1, Numero, "protesto"},    {222, 2, Numero, "dias"},
+    {224, 1, Numero, "baixa"},        {225, 3, Numero, "dias de baixa"}, {228, 2, Fixo, "moeda", "09"},
+    {230, 10, Zeros, "contrato"},     {240, 1, Fixo, "uso livre", "1"},
+};
+constexpr CampoPublicado kBaneseQ[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"},      {14, 1, Fixo, "segmento", "Q"},    {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"},     {18, 1, Numero, "inscrição"},      {19, 15, Numero, "CPF/CNPJ"},
+    {34, 40, Texto, "nome"},          {74, 40, Texto, "endereço"},       {114, 15, Texto, "bairro"},
+    {129, 8, Numero, "CEP"},          {137, 15, Texto, "cidade"},        {152, 2, Texto, "UF"},
+    {154, 1, Numero, "avalista"},     {155, 15, Numero, "CPF/CNPJ"},     {170, 40, Texto, "avalista"},
+    {210, 23, Zeros, "correspondente"}, {233, 8, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseR[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "tipo", "3"},
+    {9, 5, Numero, "sequência"},      {14, 1, Fixo, "segmento", "R"},    {15, 1, Brancos, "branco"},
+    {16, 2, Numero, "movimento"},     {18, 48, Zeros, "descontos"},      {66, 1, Numero, "multa"},
+    {67, 8, Numero, "data da multa"}, {75, 15, Numero, "multa"},         {90, 110, Brancos, "informações"},
+    {200, 17, Zeros, "débito"},       {217, 12, Zeros, "conta"},         {229, 2, Brancos, "brancos"},
+    {231, 1, Fixo, "aviso", "0"},     {232, 9, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseTLote240[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "0001"},      {8, 1, Fixo, "tipo", "5"},
+    {9, 9, Brancos, "brancos"},       {18, 6, Numero, "registros"},      {24, 6, Numero, "títulos"},
+    {30, 17, Numero, "valor"},        {47, 69, Zeros, "outras"},         {116, 125, Brancos, "brancos"},
+};
+constexpr CampoPublicado kBaneseTArquivo240[] = {
+    {1, 3, Fixo, "banco", "047"},     {4, 4, Fixo, "lote", "9999"},      {8, 1, Fixo, "tipo", "9"},
+    {9, 9, Brancos, "brancos"},       {18, 6, Fixo, "lotes", "000001"},  {24, 6, Numero, "registros"},
+    {30, 6, Zeros, "contas"},         {36, 205, Brancos, "brancos"},
+};
+const Tabela kBanese240[] = {
+    {"0", {"header do arquivo", kBaneseArquivo240, 240}}, {"1", {"header do lote", kBaneseLote240, 240}},
+    {"3P", {"segmento P", kBaneseP, 240}},                 {"3Q", {"segmento Q", kBaneseQ, 240}},
+    {"3R", {"segmento R", kBaneseR, 240}},                 {"5", {"trailer do lote", kBaneseTLote240, 240}},
+    {"9", {"trailer do arquivo", kBaneseTArquivo240, 240}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2520,7 +2714,12 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"},
                                            Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"},
                                            Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"},
-                                           Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"}),
+                                           Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"},
+                                           Golden{"nordeste_remessa400.rem", kNordeste400, 400, "004"},
+                                           Golden{"bic_remessa400.rem", kBic400, 400, "320"},
+                                           Golden{"mercantil_remessa400.rem", kMercantil400, 400, "389"},
+                                           Golden{"banese_remessa400.rem", kBanese400, 400, "047"},
+                                           Golden{"banese_remessa240.rem", kBanese240, 240, "047"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

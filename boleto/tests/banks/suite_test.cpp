@@ -97,6 +97,10 @@ const Completo kCompletos[] = {
     {cobBancoRendimento, "Rendimento", "09", false, {"", "00000000004567", '1', 63, 9, 296, 0, 117, 4}, "", false},
     // The number in 63-72; the credit date in 386-391.
     {cobBancoABCBrasil, "ABCBrasil", "110", true, {"", "00000000000000004567", '1', 63, 10, 386}},
+    // Agency, "00", account and digit in 27-40; the number in 63-69; no CNAB 240 of its own.
+    {cobBancoDoNordeste, "Nordeste", "01", false, {"", "12340000123456      ", '1', 63, 7, 296}},
+    // The base reader with the number in 71-76; its CNAB 240 is the base's (not read here).
+    {cobBancoMercantil, "Mercantil", "01", false, {"", "00000000000000004567", '1', 71, 6, 296}, "", false},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
