@@ -6,6 +6,7 @@
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/fiscal/cancela_nf_form.h>
+#include <backoffice/fiscal/reg_saidas_form.h>
 
 namespace backoffice {
 
@@ -13,6 +14,11 @@ void RegistraFormsFiscalLivros() {
     RegistraForm("TFrmCancNotaFiscal", [] {
         return new fiscal::TFrmCancNotaFiscal(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp,
                                               fiscal::ArquivoLogCancelamento());
+    });
+    RegistraForm("TFrmGerarRegSaidas",
+                 [] { return new fiscal::TFrmGerarRegSaidas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmGerarRegSaidasMapaResumo", [] {
+        return new fiscal::TFrmGerarRegSaidasMapaResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
     });
 }
 

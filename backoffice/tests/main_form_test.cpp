@@ -50,8 +50,6 @@ const std::vector<std::string> kSubstitutosAtalhos = {
 const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
     "TFrmConsNFCFOP",
-    "TFrmGerarRegSaidas",
-    "TFrmGerarRegSaidasMapaResumo",
     "TFrmIsentasPisEntradas",
     "TFrmRelApuracaoICMS",
     "TFrmRelBebidasFumo",
