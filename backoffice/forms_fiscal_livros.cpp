@@ -7,8 +7,16 @@
 
 #include <backoffice/fiscal/cancela_nf_form.h>
 #include <backoffice/fiscal/reg_saidas_form.h>
+#include <backoffice/fiscal/rel_mapa_form.h>
+#include <backoffice/finance/receber_form.h>
 
 namespace backoffice {
+
+namespace {
+
+reports::ContextoRelatorio Relatorio() { return {DM()->IBTransaction(), DM()->sessao.RazaoEmp}; }
+
+}  // namespace
 
 void RegistraFormsFiscalLivros() {
     RegistraForm("TFrmCancNotaFiscal", [] {
@@ -19,6 +27,20 @@ void RegistraFormsFiscalLivros() {
                  [] { return new fiscal::TFrmGerarRegSaidas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
     RegistraForm("TFrmGerarRegSaidasMapaResumo", [] {
         return new fiscal::TFrmGerarRegSaidasMapaResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelMapaResumo", [] {
+        // The station's matrix output: the preview first, or straight to its port.
+        return new fiscal::TFrmRelMapaResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp,
+                                             [](platform::ui::Component* dono, const common::TMatriz& pagina) {
+                                                 finance::SaidaMatriz(dono, "Mapa Resumo", pagina,
+                                                                      common::LeSaidaMatricial(), false);
+                                             });
+    });
+    RegistraForm("TFrmRelResumoMapa", [] {
+        return new fiscal::TFrmRelResumoMapa(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelMapaDetalhado", [] {
+        return new fiscal::TFrmRelMapaDetalhado(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
     });
 }
 

@@ -54,13 +54,10 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelApuracaoICMS",
     "TFrmRelBebidasFumo",
     "TFrmRelEntradaSaida",
-    "TFrmRelMapaDetalhado",
-    "TFrmRelMapaResumo",
     "TFrmRelNF",
     "TFrmRelPisCofins",
     "TFrmRelRegEntradas",
     "TFrmRelRegSaidas",
-    "TFrmRelResumoMapa",
     "TFrmRelVendasGrupoICMS",
     "TFrmSintegra",
 };
