@@ -7,6 +7,7 @@
 
 #include <backoffice/fiscal/cancela_nf_form.h>
 #include <backoffice/fiscal/reg_saidas_form.h>
+#include <backoffice/fiscal/rel_livros_form.h>
 #include <backoffice/fiscal/rel_mapa_form.h>
 #include <backoffice/finance/receber_form.h>
 
@@ -41,6 +42,18 @@ void RegistraFormsFiscalLivros() {
     });
     RegistraForm("TFrmRelMapaDetalhado", [] {
         return new fiscal::TFrmRelMapaDetalhado(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelRegEntradas", [] {
+        return new fiscal::TFrmRelRegEntradas(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelRegSaidas", [] {
+        return new fiscal::TFrmRelRegSaidas(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelApuracaoICMS", [] {
+        return new fiscal::TFrmRelApuracaoICMS(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmConsNFCFOP", [] {
+        return new fiscal::TFrmConsNFCFOP(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
     });
 }
 

@@ -49,15 +49,11 @@ const std::vector<std::string> kSubstitutosAtalhos = {
 // The form classes of the menu that open the stand-in (not built yet).
 const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
-    "TFrmConsNFCFOP",
     "TFrmIsentasPisEntradas",
-    "TFrmRelApuracaoICMS",
     "TFrmRelBebidasFumo",
     "TFrmRelEntradaSaida",
     "TFrmRelNF",
     "TFrmRelPisCofins",
-    "TFrmRelRegEntradas",
-    "TFrmRelRegSaidas",
     "TFrmRelVendasGrupoICMS",
     "TFrmSintegra",
 };
