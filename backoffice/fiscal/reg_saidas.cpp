@@ -129,6 +129,18 @@ int ExcluiRegistros(db::Database& banco, db::Transaction& t, const std::string& 
     return n;
 }
 
+// Each row of a select over the company's period (DATAINI, DATAFIN, CODEMP).
+void NoPeriodo(db::Database& banco, db::Transaction& t, int codEmp, TDateTime inicio, TDateTime fim, const char* sql,
+               const std::function<void(db::Query&)>& linha) {
+    db::Query q(banco, t);
+    q.SetSQL(sql);
+    q.ParamByName("DATAINI").SetAsDate(inicio);
+    q.ParamByName("DATAFIN").SetAsDate(fim);
+    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    for (q.Open(); !q.Eof(); q.Next()) linha(q);
+    q.Close();
+}
+
 void ConfereAcesso(const char* codigo) {
     if (!common::Acesso(codigo, "I")) throw ErroLivroSaidas(common::kSemPermissao);
 }
@@ -192,19 +204,14 @@ GeracaoLivroSaidas GeraRegSaidasSerieD(db::Database& banco, int codEmp, TDateTim
             int primeira, ultima;
         };
         std::vector<Dia> dias;
-        {
-            db::Query q(banco, t);
-            q.SetSQL("SELECT DATA_VEN, MIN(NUMERO_NOTA_FISCAL) PRIMEIRA, MAX(NUMERO_NOTA_FISCAL) ULTIMA FROM VENDAS"
-                     " WHERE DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND COD_EMP = :CODEMP AND CODIFICACAO_FISCAL = '02'"
-                     " AND SERIE_NOTA_FISCAL = 'D' GROUP BY DATA_VEN ORDER BY DATA_VEN");
-            q.ParamByName("DATAINI").SetAsDate(inicio);
-            q.ParamByName("DATAFIN").SetAsDate(fim);
-            q.ParamByName("CODEMP").SetAsInteger(codEmp);
-            for (q.Open(); !q.Eof(); q.Next())
-                dias.push_back({q.FieldByName("DATA_VEN").AsDateTime(), q.FieldByName("PRIMEIRA").AsInteger(),
-                                q.FieldByName("ULTIMA").AsInteger()});
-            q.Close();
-        }
+        NoPeriodo(banco, t, codEmp, inicio, fim,
+                  "SELECT DATA_VEN, MIN(NUMERO_NOTA_FISCAL) PRIMEIRA, MAX(NUMERO_NOTA_FISCAL) ULTIMA FROM VENDAS"
+                  " WHERE DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND COD_EMP = :CODEMP AND CODIFICACAO_FISCAL = '02'"
+                  " AND SERIE_NOTA_FISCAL = 'D' GROUP BY DATA_VEN ORDER BY DATA_VEN",
+                  [&](db::Query& q) {
+                      dias.push_back({q.FieldByName("DATA_VEN").AsDateTime(), q.FieldByName("PRIMEIRA").AsInteger(),
+                                      q.FieldByName("ULTIMA").AsInteger()});
+                  });
         InsereItem item(banco, t, true);
         int ordem = 0;
         for (const Dia& d : dias) {
@@ -274,20 +281,15 @@ GeracaoLivroSaidas GeraRegSaidasMapaResumo(db::Database& banco, int codEmp, TDat
             bool truncar;
         };
         std::vector<Mapa> mapas;
-        {
-            db::Query q(banco, t);
-            q.SetSQL("SELECT M.CODIGO, M.DATA, M.COO_INICIAL, M.COO_FINAL, C.TRUNCAR_CAI FROM MAPA_RESUMO M JOIN CAIXA C"
-                     " ON (C.COD_CAI = M.CHECKOUT AND C.COD_EMP = M.COD_EMP) WHERE M.DATA BETWEEN :DATAINI AND :DATAFIN"
-                     " AND M.COD_EMP = :CODEMP ORDER BY M.DATA, M.CHECKOUT, M.CODIGO");
-            q.ParamByName("DATAINI").SetAsDate(inicio);
-            q.ParamByName("DATAFIN").SetAsDate(fim);
-            q.ParamByName("CODEMP").SetAsInteger(codEmp);
-            for (q.Open(); !q.Eof(); q.Next())
-                mapas.push_back({q.FieldByName("CODIGO").AsInteger(), q.FieldByName("DATA").AsDateTime(),
-                                 q.FieldByName("COO_INICIAL").AsInteger(), q.FieldByName("COO_FINAL").AsInteger(),
-                                 Trim(q.FieldByName("TRUNCAR_CAI").AsString()) == "S"});
-            q.Close();
-        }
+        NoPeriodo(banco, t, codEmp, inicio, fim,
+                  "SELECT M.CODIGO, M.DATA, M.COO_INICIAL, M.COO_FINAL, C.TRUNCAR_CAI FROM MAPA_RESUMO M JOIN CAIXA C"
+                  " ON (C.COD_CAI = M.CHECKOUT AND C.COD_EMP = M.COD_EMP) WHERE M.DATA BETWEEN :DATAINI AND :DATAFIN"
+                  " AND M.COD_EMP = :CODEMP ORDER BY M.DATA, M.CHECKOUT, M.CODIGO",
+                  [&](db::Query& q) {
+                      mapas.push_back({q.FieldByName("CODIGO").AsInteger(), q.FieldByName("DATA").AsDateTime(),
+                                       q.FieldByName("COO_INICIAL").AsInteger(), q.FieldByName("COO_FINAL").AsInteger(),
+                                       Trim(q.FieldByName("TRUNCAR_CAI").AsString()) == "S"});
+                  });
         InsereItem item(banco, t, false);
         for (const Mapa& m : mapas) {
             if (progresso) progresso("Mapa " + std::to_string(m.codigo));

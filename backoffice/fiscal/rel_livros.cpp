@@ -24,6 +24,14 @@ std::string Livro(const char* livro) {
 
 constexpr const char* kFiltro = " WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND I.CODIGO_EMPRESA = :CODEMP";
 
+// Every item of the book with its register's columns (and `extra` ones).
+std::string Detalhado(const char* livro, const char* extra) {
+    return std::string("SELECT I.CODIGO, I.ORDEM, I.CFOP, I.VALOR_TOTAL, I.BASE_CALCULO, I.ALIQUOTA, I.VALOR_ICMS,"
+                       " I.ISENTA_NAO_TRIBUTADA, I.OUTRAS, R.CNPJ, R.CODIFICACAO_FISCAL, R.DATA, R.INSCRICAO,"
+                       " R.NUMERO_NOTA,") +
+           extra + " R.SERIE_NOTA, R.SITUACAO, R.UF" + Livro(livro) + kFiltro;
+}
+
 }  // namespace
 
 RelLivroFiscal MontaRelRegEntradas(int forma, int codEmp, TDateTime inicio, TDateTime fim) {
@@ -42,11 +50,7 @@ RelLivroFiscal MontaRelRegEntradas(int forma, int codEmp, TDateTime inicio, TDat
             " R.SITUACAO, R.UF, F.RAZAO_FOR ORDER BY R.DATA, R.CODIGO");
         r.modelo = "RelRegEntradasNF.rpt";
     } else {
-        r.consulta = reports::ConsultaRelatorio(
-            "SELECT I.CODIGO, I.ORDEM, I.CFOP, I.VALOR_TOTAL, I.BASE_CALCULO, I.ALIQUOTA, I.VALOR_ICMS,"
-            " I.ISENTA_NAO_TRIBUTADA, I.OUTRAS, R.CNPJ, R.CODIFICACAO_FISCAL, R.DATA, R.INSCRICAO, R.NUMERO_NOTA,"
-            " R.SERIE_NOTA, R.SITUACAO, R.UF" +
-            Livro("ENTRADAS") + kFiltro + " ORDER BY R.DATA, R.CODIGO, I.ORDEM");
+        r.consulta = reports::ConsultaRelatorio(Detalhado("ENTRADAS", "") + " ORDER BY R.DATA, R.CODIGO, I.ORDEM");
         r.modelo = "RelRegEntradas.rpt";
     }
     Periodo(r, codEmp, inicio, fim);
@@ -61,11 +65,9 @@ RelLivroFiscal MontaRelRegSaidas(int forma, int codEmp, TDateTime inicio, TDateT
                                                 " AND R.SITUACAO = 'N' GROUP BY I.CFOP ORDER BY I.CFOP");
         r.modelo = "RelLivroFiscalCFOP.rpt";
     } else {
-        r.consulta = reports::ConsultaRelatorio(
-            "SELECT I.CODIGO, I.ORDEM, I.CFOP, I.VALOR_TOTAL, I.BASE_CALCULO, I.ALIQUOTA, I.VALOR_ICMS,"
-            " I.ISENTA_NAO_TRIBUTADA, I.OUTRAS, R.CNPJ, R.CODIFICACAO_FISCAL, R.DATA, R.INSCRICAO, R.NUMERO_NOTA,"
-            " R.NUMERO_NOTA_FINAL, R.SERIE_NOTA, R.SITUACAO, R.UF" +
-            Livro("SAIDAS") + kFiltro + " AND R.SITUACAO = 'N' ORDER BY R.SERIE_NOTA, R.NUMERO_NOTA, R.CODIGO, I.ORDEM");
+        r.consulta = reports::ConsultaRelatorio(Detalhado("SAIDAS", " R.NUMERO_NOTA_FINAL,") +
+                                                " AND R.SITUACAO = 'N' ORDER BY R.SERIE_NOTA, R.NUMERO_NOTA, R.CODIGO,"
+                                                " I.ORDEM");
         r.modelo = "RelRegSaidas.rpt";
     }
     Periodo(r, codEmp, inicio, fim);
