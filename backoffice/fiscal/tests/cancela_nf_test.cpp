@@ -265,4 +265,18 @@ TEST_F(CancelaNFForm, NFeAutorizadaApontaParaOCancelamentoNaSefaz) {
     EXPECT_EQ(f->EdtCod->Text(), "");
 }
 
+TEST_F(CancelaNFForm, NumeroSoDigitosEEnterPassaAoProximo) {
+    Focus(*f->EdtNum);
+    Type("1a0-1");
+    EXPECT_EQ(f->EdtNum->Text(), "101");
+    const auto vistas = Messages().Shown().size();
+    PressKey(ui::VK_RETURN);
+    EXPECT_FALSE(f->EdtNum->Focused());
+    EXPECT_EQ(Messages().Shown().size(), vistas);  // no lookup
+    EXPECT_FALSE(f->BtnCancela->Enabled());
+    // A number past the integer range finds nothing.
+    Busca("99999999999");
+    EXPECT_EQ(Messages().Last().text, kMsgNFNaoEncontrada);
+}
+
 }  // namespace

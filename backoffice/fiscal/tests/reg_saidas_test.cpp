@@ -13,6 +13,8 @@
 
 #include "livros_fixture.h"
 
+#include <QTimer>
+
 namespace {
 
 namespace ui = platform::ui;
@@ -233,7 +235,16 @@ TEST_F(LivroSaidasForm, MapaPerguntaGeraEDizOResultado) {
     EXPECT_EQ(Messages().Last().text, "Confirma a geração do Livro de Saída?");
     EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS"), 0);
     Messages().Answer(ui::IDYES);
+    // Seen from the window's own events while the run goes on: the button off, the step shown.
+    bool desligado = false;
+    std::string passo;
+    QTimer::singleShot(0, [&] {
+        desligado = !f->Button1->Enabled();
+        passo = f->StatusBar1->SimpleText();
+    });
     f->Button1->Click();
+    EXPECT_TRUE(desligado);
+    EXPECT_EQ(passo, "Mapa 1");
     EXPECT_EQ(Messages().Last().text, "processo concluído");
     EXPECT_EQ(f->Resultado().registros, 1);
     EXPECT_EQ(f->StatusBar1->SimpleText(), "Registros gravados: 1  Itens: 2");
