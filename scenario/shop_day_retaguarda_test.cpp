@@ -1076,5 +1076,48 @@ TEST_F(ShopDay, RetaguardaOrdemServico) {
     if (ret) ret->Stop();
 }
 // ---- end of workshop service orders ----
+
+// ---- Exits book from the summary maps and the exits-book report ----
+// The generation run twice from the menu, each run asked and reported as
+// done; the exits book of the day then previews.
+TEST_F(ShopDay, RetaguardaLivroSaidas) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("livro de saídas: entrar", [&] {
+        EntraNaRetaguarda(st, ret);
+    });
+    steps.Run("livro de saídas: gerar duas vezes pelos mapas resumo", [&] {
+        ret->Click("Utilitários > Gerar Livro Saidas Mapa Resumo");
+        Espera(*ret, R"(\| TFrmGerarRegSaidasMapaResumo[^\n]*\[active\])", "the exits-book generator");
+        for (int vez = 1; vez <= 2; ++vez) {
+            ret->Click("Button1");
+            const std::string m = Junta(Mensagens(*ret, 5000));
+            Expect(m.find("Confirma a geração do Livro de Saída?") != std::string::npos &&
+                       m.find("processo concluído") != std::string::npos,
+                   "run " + std::to_string(vez) + " asked and done:\n" + m);
+        }
+        ret->Shot("ret-livro-saidas-01-gerado");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmGerarRegSaidasMapaResumo)", "the exits-book generator");
+    });
+    steps.Run("livro de saídas: o relatório do livro na visualização", [&] {
+        ret->Click("Relatórios > Contabil > Livros Fiscais > Registro de Saídas");
+        Espera(*ret, R"(\| TFrmRelRegSaidas[^\n]*\[active\])", "the exits-book report");
+        ret->Click("BtnVis");
+        Espera(*ret, R"(\| [^\n]*PreviewForm[^\n]*\[active\])", "the exits book's preview");
+        ret->Shot("ret-livro-saidas-02-visualizacao");
+    });
+    steps.Run("livro de saídas: um conjunto no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS R JOIN MAPA_RESUMO M ON"
+                               " (M.CODIGO = R.CODIGO_MAPA_RESUMO) WHERE R.CODIFICACAO_FISCAL = '18'"
+                               " GROUP BY R.CODIGO_MAPA_RESUMO HAVING COUNT(*) > 1");
+        Expect(r.empty(), "no map with two registers after two runs");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of the exits book ----
 }  // namespace
 }  // namespace scenario

@@ -43,27 +43,17 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton10", "AdvGlowButton13", "BotaoSped", "Cancelamento1",
+    "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
 };
 
 // The form classes of the menu that open the stand-in (not built yet).
 const std::vector<std::string> kSubstitutosMenu = {
     "TFrmApuracaoPisCofins",
-    "TFrmCancNotaFiscal",
-    "TFrmConsNFCFOP",
-    "TFrmGerarRegSaidas",
-    "TFrmGerarRegSaidasMapaResumo",
     "TFrmIsentasPisEntradas",
-    "TFrmRelApuracaoICMS",
     "TFrmRelBebidasFumo",
     "TFrmRelEntradaSaida",
-    "TFrmRelMapaDetalhado",
-    "TFrmRelMapaResumo",
     "TFrmRelNF",
     "TFrmRelPisCofins",
-    "TFrmRelRegEntradas",
-    "TFrmRelRegSaidas",
-    "TFrmRelResumoMapa",
     "TFrmRelVendasGrupoICMS",
     "TFrmSintegra",
 };
