@@ -50,6 +50,7 @@
 #include "boleto/banks/amazonia/bancoamazonia.h"
 #include "boleto/banks/daycoval/bancodaycoval.h"
 #include "boleto/banks/banrisul/bancobanrisul.h"
+#include "boleto/banks/pefisa/bancopefisa.h"
 
 namespace boleto {
 
@@ -151,6 +152,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoDaycoval>(owner);
         case TOrviClasseLayout::Banrisul:
             return std::make_unique<TOrviBanrisul>(owner);
+        case TOrviClasseLayout::Pefisa:
+            return std::make_unique<TOrviBancoPefisa>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

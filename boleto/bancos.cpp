@@ -56,6 +56,7 @@
 #include "boleto/banks/daycoval/registros400.h"
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
+#include "boleto/banks/pefisa/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -195,7 +196,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 7, .carteira = 3},
     {.tipo = cobBancoVotorantim, .nomeClasse = "TOrviBancoVotorantim", .classe = TOrviClasseLayout::Votorantim, .numero = 655, .digito = 6,
      .nome = "Banco Votorantim", .agencia = 5, .carteira = 3, .versaoArquivo = 87, .versaoLote = 45},
-    {.tipo = cobBancoPefisa, .nomeClasse = "TOrviBancoPefisa", .numero = 174, .nome = "PEFISA", .conta = 12,
+    {.tipo = cobBancoPefisa, .nomeClasse = "TOrviBancoPefisa", .classe = TOrviClasseLayout::Pefisa, .numero = 174, .nome = "PEFISA", .conta = 12,
      .carteira = 2, .versaoArquivo = 22, .moduloInicial = 2, .moduloFinal = 7},
     {.tipo = cobBancoFibra, .nomeClasse = "TOrviBancoFibra", .numero = 224, .nome = "FIBRA", .conta = 9, .carteira = 3,
      .versaoArquivo = 22, .orientacao = "TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."},
@@ -547,6 +548,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banrisul240::kSegmentoY52,
         &detail::banrisul240::kTrailerLote,
         &detail::banrisul240::kTrailerArquivo,
+        &detail::pefisa400::kHeader,
+        &detail::pefisa400::kDetalhe,
     };
     return kRegistros;
 }

@@ -21,7 +21,8 @@ enum class TOrviClasseLayout {
     Sicredi, Sisprime, Sicoob, BradescoSICOOB, BrasilSICOOB, Credisan,
     Ailos, Credisis, UnicredRS, UnicredES, UnicredSC, CresolSCRS, Cresol, Uniprime, Sulcredi,
     Pine, PineBradesco, Alfa, C6, Rendimento, Inter, BS2, BTGPactual, Original, Votorantim,
-    ABCBrasil, Amazonia, Daycoval, Banrisul
+    ABCBrasil, Amazonia, Daycoval, Banrisul,
+    Pefisa
 };
 
 // Defaults are the base class's answers; a row states only where it departs.

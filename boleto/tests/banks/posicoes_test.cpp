@@ -2413,6 +2413,54 @@ const Tabela kBTG240[] = {
     {"5", {"trailer do lote", kBTGTLote, 240}},     {"9", {"trailer do arquivo", kBTGTArquivo, 240}},
 };
 
+// ---- Banco Pefisa CNAB 400: header, the 710-character type 1, type 2 ----
+constexpr CampoPublicado kPefisaH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 8, Fixo, "serviço", "COBRANCA"},
+    {20, 7, Brancos, "brancos"},                    {27, 12, Numero, "código da empresa"},
+    {39, 8, Brancos, "brancos"},                    {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "174"},                  {80, 15, Brancos, "brancos"},
+    {95, 6, Data6, "data de gravação"},             {101, 286, Brancos, "brancos"},
+    {387, 8, Numero, "número da remessa"},          {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kPefisa1[] = {
+    {1, 1, Fixo, "tipo", "1"},               {2, 2, Numero, "tipo de inscrição"},   {4, 14, Numero, "inscrição"},
+    {18, 12, Texto, "código de transmissão"}, {30, 8, Brancos, "brancos"},          {38, 25, Texto, "uso da empresa"},
+    {63, 12, Texto, "nosso número"},         {75, 8, Brancos, "brancos"},           {83, 3, Brancos, "brancos"},
+    {86, 21, Brancos, "brancos"},            {107, 2, Numero, "carteira"},          {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},           {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},
+    {140, 8, Brancos, "brancos"},            {148, 2, Texto, "espécie"},            {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},              {157, 4, Numero, "instruções"},        {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},        {180, 13, Numero, "desconto"},         {193, 6, Numero, "data da multa"},
+    {199, 7, Brancos, "brancos"},            {206, 13, Numero, "abatimento"},       {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},           {235, 40, Texto, "nome"},              {275, 40, Texto, "endereço"},
+    {315, 12, Texto, "bairro"},              {327, 8, Texto, "CEP"},                {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},                   {352, 30, Brancos, "brancos"},         {382, 1, Numero, "código da multa"},
+    {383, 2, Numero, "multa"},               {385, 1, Brancos, "branco"},           {386, 6, Numero, "data de mora"},
+    {392, 2, Numero, "dias de protesto"},    {394, 1, Brancos, "branco"},           {395, 6, Numero, "sequência"},
+    {401, 2, Numero, "tipo de inscrição do beneficiário", nullptr, true},
+    {403, 14, Numero, "inscrição do beneficiário", nullptr, true},
+    {417, 40, Texto, "nome do beneficiário", nullptr, true},
+    {457, 40, Texto, "endereço do beneficiário", nullptr, true},
+    {497, 15, Texto, "cidade do beneficiário", nullptr, true},
+    {512, 2, Texto, "UF do beneficiário", nullptr, true},
+    {514, 8, Texto, "CEP do beneficiário", nullptr, true},
+    {522, 120, Texto, "e-mail", nullptr, true},
+    {642, 6, Texto, "data do desconto 2", nullptr, true},
+    {648, 13, Texto, "valor do desconto 2", nullptr, true},
+    {661, 6, Texto, "data do desconto 3", nullptr, true},
+    {667, 13, Texto, "valor do desconto 3", nullptr, true},
+    {680, 1, Numero, "tipo de pagamento", nullptr, true},
+    {681, 1, Texto, "valor ou percentual", nullptr, true},
+    {682, 13, Texto, "mínimo", nullptr, true},
+    {695, 13, Texto, "máximo", nullptr, true},
+    {708, 1, Brancos, "branco", nullptr, true},
+    {709, 2, Texto, "pagamentos parciais", nullptr, true},
+};
+const Tabela kPefisa400[] = {
+    {"0", {"header", kPefisaH400, 400}}, {"1", {"tipo 1", kPefisa1, 400, 710}}, {"2", {"tipo 2", kC62, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2520,7 +2568,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"banestes_remessa240.rem", kBanestes240, 240, "021"},
                                            Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"},
                                            Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"},
-                                           Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"}),
+                                           Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"},
+                                           Golden{"pefisa_remessa400.rem", kPefisa400, 400, "174"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
