@@ -51,6 +51,7 @@
 #include "boleto/banks/daycoval/bancodaycoval.h"
 #include "boleto/banks/banrisul/bancobanrisul.h"
 #include "boleto/banks/pefisa/bancopefisa.h"
+#include "boleto/banks/fibra/bancofibra.h"
 
 namespace boleto {
 
@@ -154,6 +155,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBanrisul>(owner);
         case TOrviClasseLayout::Pefisa:
             return std::make_unique<TOrviBancoPefisa>(owner);
+        case TOrviClasseLayout::Fibra:
+            return std::make_unique<TOrviBancoFibra>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

@@ -57,6 +57,7 @@
 #include "boleto/banks/banrisul/registros240.h"
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/banks/pefisa/registros400.h"
+#include "boleto/banks/fibra/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -198,7 +199,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nome = "Banco Votorantim", .agencia = 5, .carteira = 3, .versaoArquivo = 87, .versaoLote = 45},
     {.tipo = cobBancoPefisa, .nomeClasse = "TOrviBancoPefisa", .classe = TOrviClasseLayout::Pefisa, .numero = 174, .nome = "PEFISA", .conta = 12,
      .carteira = 2, .versaoArquivo = 22, .moduloInicial = 2, .moduloFinal = 7},
-    {.tipo = cobBancoFibra, .nomeClasse = "TOrviBancoFibra", .numero = 224, .nome = "FIBRA", .conta = 9, .carteira = 3,
+    {.tipo = cobBancoFibra, .nomeClasse = "TOrviBancoFibra", .classe = TOrviClasseLayout::Fibra, .numero = 224, .nome = "FIBRA", .conta = 9, .carteira = 3,
      .versaoArquivo = 22, .orientacao = "TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."},
     {.tipo = cobBancoSofisaItau, .nomeClasse = "TOrviBancoSofisaItau", .classe = TOrviClasseLayout::SofisaItau,
      .numero = 341, .digito = 7, .nome = "BANCO SOFISA SA", .nossoNumero = 8, .conta = 5, .carteira = 3,
@@ -550,6 +551,10 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banrisul240::kTrailerArquivo,
         &detail::pefisa400::kHeader,
         &detail::pefisa400::kDetalhe,
+        &detail::fibra400::kHeader,
+        &detail::fibra400::kDetalhe,
+        &detail::fibra400::kNFe,
+        &detail::fibra400::kAvalista,
     };
     return kRegistros;
 }

@@ -2461,6 +2461,49 @@ const Tabela kPefisa400[] = {
     {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banco Fibra CNAB 400: header, types 1, 4 (NF-e in threes), 5 ----
+constexpr CampoPublicado kFibraH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código da empresa"},           {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "224"},                  {80, 15, Fixo, "nome do banco", "FIBRA          "},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kFibra1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "tipo de inscrição"},  {4, 14, Numero, "inscrição"},
+    {18, 20, Texto, "código da empresa"},   {38, 25, Texto, "documento"},         {63, 11, Numero, "nosso número"},
+    {74, 13, Zeros, "zeros"},               {87, 3, Brancos, "brancos"},          {90, 1, Numero, "tipo de multa"},
+    {91, 13, Numero, "multa"},              {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Texto, "carteira"},            {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "seu número"},
+    {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "224"},
+    {143, 4, Zeros, "agência cobradora"},   {147, 1, Zeros, "zero"},              {148, 2, Texto, "espécie"},
+    {150, 1, Texto, "aceite"},              {151, 6, Data6, "emissão"},           {157, 4, Numero, "instruções"},
+    {161, 13, Numero, "juros"},             {174, 6, Numero, "desconto até"},     {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},               {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},          {235, 30, Texto, "nome"},             {265, 10, Brancos, "brancos"},
+    {275, 40, Texto, "endereço"},           {315, 12, Texto, "bairro"},           {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},             {350, 2, Texto, "UF"},                {352, 30, Texto, "avalista"},
+    {382, 10, Brancos, "brancos"},          {392, 2, Numero, "dias de protesto"}, {394, 1, Zeros, "zero"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kFibra4[] = {
+    {1, 1, Fixo, "tipo", "4"},          {2, 15, Texto, "NF-e 1"},          {17, 13, Numero, "valor 1"},
+    {30, 8, Numero, "emissão 1"},       {38, 44, Numero, "chave 1"},       {82, 15, Texto, "NF-e 2"},
+    {97, 13, Numero, "valor 2"},        {110, 8, Numero, "emissão 2"},     {118, 44, Numero, "chave 2"},
+    {162, 15, Texto, "NF-e 3"},         {177, 13, Numero, "valor 3"},      {190, 8, Numero, "emissão 3"},
+    {198, 44, Numero, "chave 3"},       {242, 153, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kFibra5[] = {
+    {1, 1, Fixo, "tipo", "5"},          {2, 120, Brancos, "brancos"},      {122, 2, Numero, "tipo do avalista"},
+    {124, 14, Numero, "CPF/CNPJ"},      {138, 40, Texto, "endereço"},      {178, 12, Texto, "bairro"},
+    {190, 8, Numero, "CEP"},            {198, 15, Texto, "cidade"},        {213, 2, Texto, "UF"},
+    {215, 180, Brancos, "brancos"},     {395, 6, Numero, "sequência"},
+};
+const Tabela kFibra400[] = {
+    {"0", {"header", kFibraH400, 400}}, {"1", {"tipo 1", kFibra1, 400}}, {"4", {"tipo 4", kFibra4, 400}},
+    {"5", {"tipo 5", kFibra5, 400}},    {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2569,7 +2612,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"daycoval_remessa400.rem", kDaycoval400, 400, "707"},
                                            Golden{"banrisul_remessa400.rem", kBanrisul400, 400, "041"},
                                            Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"},
-                                           Golden{"pefisa_remessa400.rem", kPefisa400, 400, "174"}),
+                                           Golden{"pefisa_remessa400.rem", kPefisa400, 400, "174"},
+                                           Golden{"fibra_remessa400.rem", kFibra400, 400, "224"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
