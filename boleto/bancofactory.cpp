@@ -52,6 +52,7 @@
 #include "boleto/banks/banrisul/bancobanrisul.h"
 #include "boleto/banks/pefisa/bancopefisa.h"
 #include "boleto/banks/fibra/bancofibra.h"
+#include "boleto/banks/industrialbrasil/bancoindustrialbrasil.h"
 
 namespace boleto {
 
@@ -157,6 +158,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoPefisa>(owner);
         case TOrviClasseLayout::Fibra:
             return std::make_unique<TOrviBancoFibra>(owner);
+        case TOrviClasseLayout::IndustrialBrasil:
+            return std::make_unique<TOrviBancoIndustrialBrasil>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

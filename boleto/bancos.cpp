@@ -58,6 +58,7 @@
 #include "boleto/banks/banrisul/registros400.h"
 #include "boleto/banks/pefisa/registros400.h"
 #include "boleto/banks/fibra/registros400.h"
+#include "boleto/banks/industrialbrasil/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -205,7 +206,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .numero = 341, .digito = 7, .nome = "BANCO SOFISA SA", .nossoNumero = 8, .conta = 5, .carteira = 3,
      .numeroDocumento = 10, .versaoArquivo = 40, .versaoLote = 30, .moraAceitos = "123590919305", .correspondente = 637,
      .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
-    {.tipo = cobBancoIndustrialBrasil, .nomeClasse = "TOrviBancoIndustrialBrasil", .numero = 604, .digito = 1,
+    {.tipo = cobBancoIndustrialBrasil, .nomeClasse = "TOrviBancoIndustrialBrasil", .classe = TOrviClasseLayout::IndustrialBrasil, .numero = 604, .digito = 1,
      .nome = "BCO INDUSTRIAL", .conta = 7, .carteira = 3},
     {.tipo = cobBancoAthenaBradesco, .nomeClasse = "TOrviBancoAthenaBradesco",
      .classe = TOrviClasseLayout::AthenaBradesco, .numero = 237, .digito = 2, .nome = "BRADESCO", .nossoNumero = 11,
@@ -555,6 +556,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::fibra400::kDetalhe,
         &detail::fibra400::kNFe,
         &detail::fibra400::kAvalista,
+        &detail::industrial400::kHeader,
+        &detail::industrial400::kDetalhe,
     };
     return kRegistros;
 }

@@ -112,6 +112,19 @@ std::string TOrviBancoFibra::DefineTipoMulta(const TOrviTitulo& t) {
     return t.MultaValorFixo ? "2" : "1";
 }
 
+std::vector<std::string> TOrviBancoFibra::RegistrosNFe(const TOrviTitulo& t, std::int64_t sequencia) {
+    std::vector<std::string> linhas;
+    const TOrviListadeNFes& notas = t.ListaDadosNFe();
+    for (int i = 0; i < notas.Count(); i += 3) {
+        std::string slot[3];
+        for (int k = 0; k < 3; ++k)
+            slot[k] = i + k < notas.Count() ? NotaFiscal(notas[i + k], t) : std::string(15, ' ') + std::string(65, '0');
+        linhas.push_back(UpperAscii(Escrever(
+            fibra400::kNFe, {slot[0], slot[1], slot[2], sequencia + static_cast<std::int64_t>(linhas.size())}, &t)));
+    }
+    return linhas;
+}
+
 void TOrviBancoFibra::GerarRegistroHeader400(int, TStringList& remessa) {
     const TOrviCedente& c = Cedente();
     remessa.push_back(UpperAscii(Escrever(fibra400::kHeader, {c.CodigoCedente, c.Nome, sys::Now()})));
@@ -148,13 +161,7 @@ void TOrviBancoFibra::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& rem
          s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"),
          s.Cidade, s.UF, a.NomeAvalista, t.DiasDeProtesto(), sequencia()},
         &t)));
-    const TOrviListadeNFes& notas = t.ListaDadosNFe();
-    for (int i = 0; i < notas.Count(); i += 3) {
-        std::string slot[3];
-        for (int k = 0; k < 3; ++k)
-            slot[k] = i + k < notas.Count() ? NotaFiscal(notas[i + k], t) : std::string(15, ' ') + std::string(65, '0');
-        linhas.push_back(UpperAscii(Escrever(fibra400::kNFe, {slot[0], slot[1], slot[2], sequencia()}, &t)));
-    }
+    for (std::string& l : RegistrosNFe(t, sequencia())) linhas.push_back(std::move(l));
     if (!util::Trim(a.CNPJCPF).empty())
         linhas.push_back(UpperAscii(Escrever(
             fibra400::kAvalista,

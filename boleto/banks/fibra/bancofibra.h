@@ -4,7 +4,9 @@
 // NF-e records (type 4, three a line) and the guarantor record (type 5), and
 // its CNAB 400 reader; CNAB 240 remittances are refused, CNAB 240 returns go
 // through the generic reader.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "boleto/bancoclass.h"
 
@@ -40,6 +42,9 @@ public:
     // The one-character carteira of the remittance: 110 "D", 121 "6", else
     // the first character.
     static std::string CarteiraRemessa(const std::string& carteira);
+    // The type 4 records of a title's NF-e, three a line, numbered from
+    // `sequencia` (Banco Industrial do Brasil writes the same records).
+    static std::vector<std::string> RegistrosNFe(const TOrviTitulo& t, std::int64_t sequencia);
 };
 
 }  // namespace boleto
