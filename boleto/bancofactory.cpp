@@ -53,6 +53,8 @@
 #include "boleto/banks/pefisa/bancopefisa.h"
 #include "boleto/banks/fibra/bancofibra.h"
 #include "boleto/banks/industrialbrasil/bancoindustrialbrasil.h"
+#include "boleto/banks/cora/bancocora.h"
+#include "boleto/banks/asaas/bancoasaas.h"
 
 namespace boleto {
 
@@ -160,6 +162,10 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoFibra>(owner);
         case TOrviClasseLayout::IndustrialBrasil:
             return std::make_unique<TOrviBancoIndustrialBrasil>(owner);
+        case TOrviClasseLayout::Cora:
+            return std::make_unique<TOrviBancoCora>(owner);
+        case TOrviClasseLayout::Asaas:
+            return std::make_unique<TOrviBancoAsaas>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

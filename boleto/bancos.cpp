@@ -232,7 +232,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoAilos, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85,
      .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
-    {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
+    {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .classe = TOrviClasseLayout::Cora, .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
     {.tipo = cobBancoSulcredi, .nomeClasse = "TOrviBancoSulcredi", .classe = TOrviClasseLayout::Sulcredi,
      .numero = 322, .nome = "SULCREDI",
      .nossoNumero = 11, .conta = 5, .carteira = 2, .versaoArquivo = 103, .versaoLote = 60},
@@ -243,7 +243,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .carteira = 3},
     {.tipo = cobBancoVortx, .nomeClasse = "TOrviBancoVortx", .numero = 310, .nome = "VORTX", .nossoNumero = 11,
      .conta = 9, .carteira = 3, .moraAceitos = "012"},
-    {.tipo = cobBancoAsaas, .nomeClasse = "TOrviBancoAsaas", .numero = 461, .digito = 8, .nome = "ASAAS",
+    {.tipo = cobBancoAsaas, .nomeClasse = "TOrviBancoAsaas", .classe = TOrviClasseLayout::Asaas, .numero = 461, .digito = 8, .nome = "ASAAS",
      .nossoNumero = 9, .conta = 7, .carteira = 2},
 };
 
