@@ -55,6 +55,7 @@
 #include "boleto/banks/industrialbrasil/bancoindustrialbrasil.h"
 #include "boleto/banks/cora/bancocora.h"
 #include "boleto/banks/asaas/bancoasaas.h"
+#include "boleto/banks/sofisa/bancosofisa.h"
 
 namespace boleto {
 
@@ -166,6 +167,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoCora>(owner);
         case TOrviClasseLayout::Asaas:
             return std::make_unique<TOrviBancoAsaas>(owner);
+        case TOrviClasseLayout::Sofisa:
+            return std::make_unique<TOrviBancoSofisa>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

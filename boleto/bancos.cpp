@@ -59,6 +59,7 @@
 #include "boleto/banks/pefisa/registros400.h"
 #include "boleto/banks/fibra/registros400.h"
 #include "boleto/banks/industrialbrasil/registros400.h"
+#include "boleto/banks/sofisa/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -239,7 +240,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoCredisan, .nomeClasse = "TOrviBancoCredisan", .classe = TOrviClasseLayout::Credisan,
      .numero = 89, .digito = 2, .nome = "CREDISANCED",
      .nossoNumero = 7, .conta = 7, .carteira = 1, .moraAceitos = "2"},
-    {.tipo = cobBancoSofisa, .nomeClasse = "TOrviBancoSofisa", .numero = 637, .digito = 9, .nome = "Banco Sofisa",
+    {.tipo = cobBancoSofisa, .nomeClasse = "TOrviBancoSofisa", .classe = TOrviClasseLayout::Sofisa, .numero = 637, .digito = 9, .nome = "Banco Sofisa",
      .carteira = 3},
     {.tipo = cobBancoVortx, .nomeClasse = "TOrviBancoVortx", .numero = 310, .nome = "VORTX", .nossoNumero = 11,
      .conta = 9, .carteira = 3, .moraAceitos = "012"},
@@ -558,6 +559,9 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::fibra400::kAvalista,
         &detail::industrial400::kHeader,
         &detail::industrial400::kDetalhe,
+        &detail::sofisa400::kHeader,
+        &detail::sofisa400::kDetalhe,
+        &detail::sofisa400::kMensagens,
     };
     return kRegistros;
 }

@@ -241,14 +241,11 @@ TEST_F(Retorno400, SofisaCarteiraPicksTheLayout) {
     std::string d = Detalhe("02", "", "1", 2);
     d.replace(82, 3, "121");
     std::istringstream in(File({h, d, Line(400).at(1, "9").s}));
-    // The layout picked has no return layout yet: the file is refused by name.
-    try {
-        b.LerRetorno(&in);
-        ADD_FAILURE() << "no error";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Layout de retorno CNAB400 do banco 637 - Banco Sofisa não disponível");
-    }
+    // The layout picked reads the file with its own reader.
+    b.LerRetorno(&in);
     EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoSofisa);
+    EXPECT_STREQ(b.Banco().BancoClass().ClassName(), "TOrviBancoSofisa");
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
 }
 
 std::string Header240(const char* banco);

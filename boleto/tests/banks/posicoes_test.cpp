@@ -2534,6 +2534,40 @@ const Tabela kIndustrial400[] = {
     {"5", {"tipo 5", kFibra5, 400}},         {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Banco Sofisa (carteira 121) CNAB 400: header, type 1 with the NF-e key, type 2 ----
+constexpr CampoPublicado kSofisa121H400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código de transmissão"},       {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "637"},                  {80, 15, Fixo, "nome do banco", "BANCO SOFISA SA"},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSofisa121_1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "tipo de inscrição"},  {4, 14, Numero, "inscrição"},
+    {18, 20, Texto, "código de transmissão"}, {38, 25, Texto, "seu número"},      {63, 10, Numero, "nosso número"},
+    {73, 1, Numero, "dígito"},              {74, 16, Brancos, "brancos"},         {90, 1, Numero, "código da multa"},
+    {91, 13, Numero, "multa"},              {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Numero, "carteira"},           {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "637"},
+    {143, 4, Zeros, "agência cobradora"},   {147, 1, Zeros, "zero"},              {148, 2, Texto, "espécie"},
+    {150, 1, Fixo, "aceite", "N"},          {151, 6, Data6, "emissão"},           {157, 2, Numero, "instrução 1"},
+    {159, 2, Numero, "instrução 2"},        {161, 13, Numero, "juros"},           {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},          {193, 13, Numero, "IOF"},             {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"},  {221, 14, Numero, "CPF/CNPJ"},        {235, 30, Texto, "nome"},
+    {265, 10, Brancos, "brancos"},          {275, 40, Texto, "endereço"},         {315, 12, Texto, "bairro"},
+    {327, 8, Texto, "CEP"},                 {335, 15, Texto, "cidade"},           {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},           {382, 10, Brancos, "brancos"},        {392, 2, Numero, "dias de protesto"},
+    {394, 1, Zeros, "zero"},                {395, 6, Numero, "sequência"},
+    {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+constexpr CampoPublicado kSofisa121_2[] = {
+    {1, 2, Fixo, "tipo", "20"}, {3, 345, Texto, "mensagens"}, {348, 47, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+const Tabela kSofisa121400[] = {
+    {"0", {"header", kSofisa121H400, 400}}, {"1", {"tipo 1", kSofisa121_1, 400, 444}}, {"20", {"tipo 2", kSofisa121_2, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2644,7 +2678,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"banrisul_remessa240.rem", kBanrisul240, 240, "041"},
                                            Golden{"pefisa_remessa400.rem", kPefisa400, 400, "174"},
                                            Golden{"fibra_remessa400.rem", kFibra400, 400, "224"},
-                                           Golden{"industrialbrasil_remessa400.rem", kIndustrial400, 400, "604"}),
+                                           Golden{"industrialbrasil_remessa400.rem", kIndustrial400, 400, "604"},
+                                           Golden{"sofisa_remessa400.rem", kSofisa121400, 400, "637"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
