@@ -56,6 +56,7 @@
 #include "boleto/banks/cora/bancocora.h"
 #include "boleto/banks/asaas/bancoasaas.h"
 #include "boleto/banks/sofisa/bancosofisa.h"
+#include "boleto/banks/vortx/bancovortx.h"
 
 namespace boleto {
 
@@ -169,6 +170,8 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoAsaas>(owner);
         case TOrviClasseLayout::Sofisa:
             return std::make_unique<TOrviBancoSofisa>(owner);
+        case TOrviClasseLayout::Vortx:
+            return std::make_unique<TOrviBancoVortx>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

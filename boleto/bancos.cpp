@@ -60,6 +60,7 @@
 #include "boleto/banks/fibra/registros400.h"
 #include "boleto/banks/industrialbrasil/registros400.h"
 #include "boleto/banks/sofisa/registros400.h"
+#include "boleto/banks/vortx/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -242,7 +243,7 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .nossoNumero = 7, .conta = 7, .carteira = 1, .moraAceitos = "2"},
     {.tipo = cobBancoSofisa, .nomeClasse = "TOrviBancoSofisa", .classe = TOrviClasseLayout::Sofisa, .numero = 637, .digito = 9, .nome = "Banco Sofisa",
      .carteira = 3},
-    {.tipo = cobBancoVortx, .nomeClasse = "TOrviBancoVortx", .numero = 310, .nome = "VORTX", .nossoNumero = 11,
+    {.tipo = cobBancoVortx, .nomeClasse = "TOrviBancoVortx", .classe = TOrviClasseLayout::Vortx, .numero = 310, .nome = "VORTX", .nossoNumero = 11,
      .conta = 9, .carteira = 3, .moraAceitos = "012"},
     {.tipo = cobBancoAsaas, .nomeClasse = "TOrviBancoAsaas", .classe = TOrviClasseLayout::Asaas, .numero = 461, .digito = 8, .nome = "ASAAS",
      .nossoNumero = 9, .conta = 7, .carteira = 2},
@@ -562,6 +563,8 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::sofisa400::kHeader,
         &detail::sofisa400::kDetalhe,
         &detail::sofisa400::kMensagens,
+        &detail::vortx400::kHeader,
+        &detail::vortx400::kDetalhe,
     };
     return kRegistros;
 }

@@ -2568,6 +2568,34 @@ const Tabela kSofisa121400[] = {
     {"9", {"trailer", kT400, 400}},
 };
 
+// ---- Vortx CNAB 400: header, type 1 ----
+constexpr CampoPublicado kVortxH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Numero, "código de transmissão"},      {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "310"},                  {80, 15, Fixo, "nome do banco", "VORTX          "},
+    {95, 6, Data6, "data de gravação"},             {101, 10, Brancos, "brancos"},
+    {111, 7, Numero, "número da remessa"},          {118, 277, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kVortx1[] = {
+    {1, 3, Fixo, "tipo", "100"},            {4, 14, Numero, "inscrição"},         {18, 7, Numero, "carteira"},
+    {25, 5, Numero, "agência"},             {30, 1, Numero, "dígito da agência"}, {31, 7, Numero, "conta"},
+    {38, 25, Texto, "seu número"},          {63, 3, Fixo, "banco", "310"},        {66, 1, Numero, "código da multa"},
+    {67, 4, Numero, "multa"},               {71, 11, Numero, "nosso número"},     {82, 1, Numero, "dígito"},
+    {83, 10, Brancos, "brancos"},           {93, 1, Numero, "emissão"},           {94, 15, Brancos, "brancos"},
+    {109, 2, Fixo, "ocorrência", "01"},     {111, 10, Numero, "documento"},       {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},             {140, 3, Zeros, "banco cobrador"},    {143, 5, Zeros, "agência cobradora"},
+    {148, 2, Texto, "espécie"},             {150, 1, Fixo, "aceite", "A"},        {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},        {159, 2, Numero, "instrução 2"},      {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},       {180, 13, Numero, "desconto"},        {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},        {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},               {275, 40, Texto, "endereço"},         {315, 12, Texto, "mensagem"},
+    {327, 8, Numero, "CEP"},                {335, 60, Texto, "cidade e UF"},      {395, 6, Numero, "sequência"},
+};
+const Tabela kVortx400[] = {
+    {"0", {"header", kVortxH400, 400}}, {"1", {"tipo 1", kVortx1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2679,7 +2707,8 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"pefisa_remessa400.rem", kPefisa400, 400, "174"},
                                            Golden{"fibra_remessa400.rem", kFibra400, 400, "224"},
                                            Golden{"industrialbrasil_remessa400.rem", kIndustrial400, 400, "604"},
-                                           Golden{"sofisa_remessa400.rem", kSofisa121400, 400, "637"}),
+                                           Golden{"sofisa_remessa400.rem", kSofisa121400, 400, "637"},
+                                           Golden{"vortx_remessa400.rem", kVortx400, 400, "310"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));
