@@ -310,5 +310,29 @@ TEST_F(Pefisa, RefusedReturnsLeavePayeeAndTitles) {
     EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");
 }
 
+// CNAB 240 returns go through the generic reader with Pefisa's tables.
+TEST_F(Pefisa, Retorno240ThroughTheGenericReader) {
+    const std::string cabeca = "1740001" "3";
+    const auto linhas = Linhas(Arquivo({
+        Linha(240).at(1, "17400000").at(18, "211222333000181").at(73, "PADARIA ESTRELA LTDA").at(143, "2")
+            .at(144, "2012202609301500004"),
+        Linha(240).at(1, "1740001" "1" "T01").at(18, "211222333000181"),
+        Linha(240).at(1, cabeca + "00001T 77").at(38, "0000000123").at(58, "1").at(59, "NF-1").at(74, "15012027")
+            .at(82, "000000000015000"),
+        Linha(240).at(1, cabeca + "00002U 77").at(78, "000000000015000").at(138, "16012027").at(146, "17012027"),
+        Linha(240).at(1, "1740001" "5").at(18, "000004"),
+        Linha(240).at(1, "1749999" "9").at(18, "000001000006"),
+    }));
+    TOrviBoleto f;
+    f.Banco().SetTipoCobranca(cobBradesco);
+    f.LeCedenteRetorno = true;
+    std::istringstream in(Arquivo(linhas));
+    f.LerRetorno(&in);
+    EXPECT_EQ(f.Banco().TipoCobranca(), cobBancoPefisa);
+    ASSERT_EQ(f.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(f.ListadeBoletos()[0].ValorRecebido, Money("150,00"));
+    EXPECT_EQ(f.ListadeBoletos()[0].OcorrenciaOriginal.Descricao(), "77 - desconhecido");
+}
+
 }  // namespace
 }  // namespace boleto
