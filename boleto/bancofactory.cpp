@@ -55,6 +55,13 @@
 #include "boleto/banks/bic/bancobic.h"
 #include "boleto/banks/mercantil/bancomercantil.h"
 #include "boleto/banks/banese/bancobanese.h"
+#include "boleto/banks/pefisa/bancopefisa.h"
+#include "boleto/banks/fibra/bancofibra.h"
+#include "boleto/banks/industrialbrasil/bancoindustrialbrasil.h"
+#include "boleto/banks/cora/bancocora.h"
+#include "boleto/banks/asaas/bancoasaas.h"
+#include "boleto/banks/sofisa/bancosofisa.h"
+#include "boleto/banks/vortx/bancovortx.h"
 
 namespace boleto {
 
@@ -166,6 +173,20 @@ std::unique_ptr<TOrviBancoClass> CriarClasse(TOrviClasseLayout classe, TOrviBanc
             return std::make_unique<TOrviBancoMercantil>(owner);
         case TOrviClasseLayout::Banese:
             return std::make_unique<TOrviBancoBanese>(owner);
+        case TOrviClasseLayout::Pefisa:
+            return std::make_unique<TOrviBancoPefisa>(owner);
+        case TOrviClasseLayout::Fibra:
+            return std::make_unique<TOrviBancoFibra>(owner);
+        case TOrviClasseLayout::IndustrialBrasil:
+            return std::make_unique<TOrviBancoIndustrialBrasil>(owner);
+        case TOrviClasseLayout::Cora:
+            return std::make_unique<TOrviBancoCora>(owner);
+        case TOrviClasseLayout::Asaas:
+            return std::make_unique<TOrviBancoAsaas>(owner);
+        case TOrviClasseLayout::Sofisa:
+            return std::make_unique<TOrviBancoSofisa>(owner);
+        case TOrviClasseLayout::Vortx:
+            return std::make_unique<TOrviBancoVortx>(owner);
         case TOrviClasseLayout::Base:
             break;
     }

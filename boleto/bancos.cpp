@@ -62,6 +62,11 @@
 #include "boleto/banks/mercantil/registros400.h"
 #include "boleto/banks/banese/registros400.h"
 #include "boleto/banks/banese/registros240.h"
+#include "boleto/banks/pefisa/registros400.h"
+#include "boleto/banks/fibra/registros400.h"
+#include "boleto/banks/industrialbrasil/registros400.h"
+#include "boleto/banks/sofisa/registros400.h"
+#include "boleto/banks/vortx/registros400.h"
 #include "boleto/detail/cnab240registros.h"
 #include "boleto/detail/cnab400registros.h"
 
@@ -201,15 +206,15 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
      .conta = 7, .carteira = 3},
     {.tipo = cobBancoVotorantim, .nomeClasse = "TOrviBancoVotorantim", .classe = TOrviClasseLayout::Votorantim, .numero = 655, .digito = 6,
      .nome = "Banco Votorantim", .agencia = 5, .carteira = 3, .versaoArquivo = 87, .versaoLote = 45},
-    {.tipo = cobBancoPefisa, .nomeClasse = "TOrviBancoPefisa", .numero = 174, .nome = "PEFISA", .conta = 12,
+    {.tipo = cobBancoPefisa, .nomeClasse = "TOrviBancoPefisa", .classe = TOrviClasseLayout::Pefisa, .numero = 174, .nome = "PEFISA", .conta = 12,
      .carteira = 2, .versaoArquivo = 22, .moduloInicial = 2, .moduloFinal = 7},
-    {.tipo = cobBancoFibra, .nomeClasse = "TOrviBancoFibra", .numero = 224, .nome = "FIBRA", .conta = 9, .carteira = 3,
+    {.tipo = cobBancoFibra, .nomeClasse = "TOrviBancoFibra", .classe = TOrviClasseLayout::Fibra, .numero = 224, .nome = "FIBRA", .conta = 9, .carteira = 3,
      .versaoArquivo = 22, .orientacao = "TÍTULO CEDIDO AO BANCO FIBRA SA A SER PAGO APENAS POR ESTE BOLETO."},
     {.tipo = cobBancoSofisaItau, .nomeClasse = "TOrviBancoSofisaItau", .classe = TOrviClasseLayout::SofisaItau,
      .numero = 341, .digito = 7, .nome = "BANCO SOFISA SA", .nossoNumero = 8, .conta = 5, .carteira = 3,
      .numeroDocumento = 10, .versaoArquivo = 40, .versaoLote = 30, .moraAceitos = "123590919305", .correspondente = 637,
      .moduloInicial = 1, .moduloFinal = 2, .densidade = "0"},
-    {.tipo = cobBancoIndustrialBrasil, .nomeClasse = "TOrviBancoIndustrialBrasil", .numero = 604, .digito = 1,
+    {.tipo = cobBancoIndustrialBrasil, .nomeClasse = "TOrviBancoIndustrialBrasil", .classe = TOrviClasseLayout::IndustrialBrasil, .numero = 604, .digito = 1,
      .nome = "BCO INDUSTRIAL", .conta = 7, .carteira = 3},
     {.tipo = cobBancoAthenaBradesco, .nomeClasse = "TOrviBancoAthenaBradesco",
      .classe = TOrviClasseLayout::AthenaBradesco, .numero = 237, .digito = 2, .nome = "BRADESCO", .nossoNumero = 11,
@@ -235,18 +240,18 @@ constexpr TOrviIdentidadeBanco kBancos[] = {
     {.tipo = cobBancoAilos, .nomeClasse = "TOrviBancoAilos", .classe = TOrviClasseLayout::Ailos, .numero = 85,
      .nome = "AILOS", .nossoNumero = 17,
      .conta = 8, .carteira = 2, .versaoArquivo = 87, .versaoLote = 45},
-    {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
+    {.tipo = cobBancoCora, .nomeClasse = "TOrviBancoCora", .classe = TOrviClasseLayout::Cora, .numero = 403, .digito = 9, .nome = "CORA", .carteira = 2},
     {.tipo = cobBancoSulcredi, .nomeClasse = "TOrviBancoSulcredi", .classe = TOrviClasseLayout::Sulcredi,
      .numero = 322, .nome = "SULCREDI",
      .nossoNumero = 11, .conta = 5, .carteira = 2, .versaoArquivo = 103, .versaoLote = 60},
     {.tipo = cobBancoCredisan, .nomeClasse = "TOrviBancoCredisan", .classe = TOrviClasseLayout::Credisan,
      .numero = 89, .digito = 2, .nome = "CREDISANCED",
      .nossoNumero = 7, .conta = 7, .carteira = 1, .moraAceitos = "2"},
-    {.tipo = cobBancoSofisa, .nomeClasse = "TOrviBancoSofisa", .numero = 637, .digito = 9, .nome = "Banco Sofisa",
+    {.tipo = cobBancoSofisa, .nomeClasse = "TOrviBancoSofisa", .classe = TOrviClasseLayout::Sofisa, .numero = 637, .digito = 9, .nome = "Banco Sofisa",
      .carteira = 3},
-    {.tipo = cobBancoVortx, .nomeClasse = "TOrviBancoVortx", .numero = 310, .nome = "VORTX", .nossoNumero = 11,
+    {.tipo = cobBancoVortx, .nomeClasse = "TOrviBancoVortx", .classe = TOrviClasseLayout::Vortx, .numero = 310, .nome = "VORTX", .nossoNumero = 11,
      .conta = 9, .carteira = 3, .moraAceitos = "012"},
-    {.tipo = cobBancoAsaas, .nomeClasse = "TOrviBancoAsaas", .numero = 461, .digito = 8, .nome = "ASAAS",
+    {.tipo = cobBancoAsaas, .nomeClasse = "TOrviBancoAsaas", .classe = TOrviClasseLayout::Asaas, .numero = 461, .digito = 8, .nome = "ASAAS",
      .nossoNumero = 9, .conta = 7, .carteira = 2},
 };
 
@@ -570,6 +575,19 @@ std::span<const detail::Registro* const> RegistrosDasRemessas() {
         &detail::banese240::kSegmentoR,
         &detail::banese240::kTrailerLote,
         &detail::banese240::kTrailerArquivo,
+        &detail::pefisa400::kHeader,
+        &detail::pefisa400::kDetalhe,
+        &detail::fibra400::kHeader,
+        &detail::fibra400::kDetalhe,
+        &detail::fibra400::kNFe,
+        &detail::fibra400::kAvalista,
+        &detail::industrial400::kHeader,
+        &detail::industrial400::kDetalhe,
+        &detail::sofisa400::kHeader,
+        &detail::sofisa400::kDetalhe,
+        &detail::sofisa400::kMensagens,
+        &detail::vortx400::kHeader,
+        &detail::vortx400::kDetalhe,
     };
     return kRegistros;
 }

@@ -22,7 +22,8 @@ enum class TOrviClasseLayout {
     Ailos, Credisis, UnicredRS, UnicredES, UnicredSC, CresolSCRS, Cresol, Uniprime, Sulcredi,
     Pine, PineBradesco, Alfa, C6, Rendimento, Inter, BS2, BTGPactual, Original, Votorantim,
     ABCBrasil, Amazonia, Daycoval, Banrisul,
-    Nordeste, BRB, Bic, Mercantil, Banese
+    Nordeste, BRB, Bic, Mercantil, Banese,
+    Pefisa, Fibra, IndustrialBrasil, Cora, Asaas, Sofisa, Vortx
 };
 
 // Defaults are the base class's answers; a row states only where it departs.

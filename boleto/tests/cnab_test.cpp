@@ -241,45 +241,14 @@ TEST_F(Retorno400, SofisaCarteiraPicksTheLayout) {
     std::string d = Detalhe("02", "", "1", 2);
     d.replace(82, 3, "121");
     std::istringstream in(File({h, d, Line(400).at(1, "9").s}));
-    // The layout picked has no return layout yet: the file is refused by name.
-    try {
-        b.LerRetorno(&in);
-        ADD_FAILURE() << "no error";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Layout de retorno CNAB400 do banco 637 - Banco Sofisa não disponível");
-    }
+    // The layout picked reads the file with its own reader.
+    b.LerRetorno(&in);
     EXPECT_EQ(b.Banco().TipoCobranca(), cobBancoSofisa);
+    EXPECT_STREQ(b.Banco().BancoClass().ClassName(), "TOrviBancoSofisa");
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
 }
 
 std::string Header240(const char* banco);
-
-// A bank known by its identity only has no return positions: its returns are
-// refused as its remittances are, never read from the generic columns.
-TEST(RetornoSemLayout, IdentityOnlyBankIsRefusedAndThePreviousTitlesStay) {
-    for (const TOrviLayoutRemessa layout : {c400, c240}) {
-        SCOPED_TRACE(layout == c400 ? "400" : "240");
-        TOrviBoleto b;
-        b.Banco().SetTipoCobranca(cobBancoAsaas);
-        FillCedente(b);
-        AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
-        const std::string texto =
-            layout == c400
-                ? Line(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567").at(77, "461").s + "\r\n" +
-                      Line(400).at(1, "102").at(109, "06").at(153, "0000000015000").s + "\r\n" + Line(400).at(1, "9").s +
-                      "\r\n"
-                : Header240("461") + "\r\n" + Line(240).at(1, "46199999").s + "\r\n";
-        std::istringstream in(texto);
-        try {
-            b.LerRetorno(&in);
-            ADD_FAILURE() << "no error";
-        } catch (const EOrviBoleto& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Layout de retorno ") + (layout == c400 ? "CNAB400" : "CNAB240") +
-                                                 " do banco 461 - ASAAS não disponível");
-        }
-        ASSERT_EQ(b.ListadeBoletos().Count(), 1);
-        EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero().empty(), false);
-    }
-}
 
 TEST(RetornoErros, MessagesAreExact) {
     TOrviBoleto b;
@@ -586,6 +555,35 @@ public:
         fpNome = "BANCO SO IDENTIDADE";
     }
 };
+
+// A bank known by its identity only has no return positions: its returns are
+// refused as its remittances are, never read from the generic columns. (Every
+// kind of the factory may get a layout of its own; this one never will.)
+TEST(RetornoSemLayout, IdentityOnlyBankIsRefusedAndThePreviousTitlesStay) {
+    for (const TOrviLayoutRemessa layout : {c400, c240}) {
+        SCOPED_TRACE(layout == c400 ? "400" : "240");
+        TOrviBoleto b;
+        b.Banco().UsarLayout(std::make_unique<SoIdentidade>(b.Banco()));
+        FillCedente(b);
+        AddTitulo(b, "1", "1", "1,00", EncodeDate(2027, 1, 1));
+        const std::string texto =
+            layout == c400
+                ? Line(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567").at(77, "998").s + "\r\n" +
+                      Line(400).at(1, "102").at(109, "06").at(153, "0000000015000").s + "\r\n" + Line(400).at(1, "9").s +
+                      "\r\n"
+                : Header240("998") + "\r\n" + Line(240).at(1, "99899999").s + "\r\n";
+        std::istringstream in(texto);
+        try {
+            b.LerRetorno(&in);
+            ADD_FAILURE() << "no error";
+        } catch (const EOrviBoleto& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Layout de retorno ") + (layout == c400 ? "CNAB400" : "CNAB240") +
+                                                 " do banco 998 - BANCO SO IDENTIDADE não disponível");
+        }
+        ASSERT_EQ(b.ListadeBoletos().Count(), 1);
+        EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero().empty(), false);
+    }
+}
 
 TEST(RemessaSemDetalhe, IdentityOnlyLayoutRaisesNamingTheBank) {
     for (TOrviLayoutRemessa layout : {c240, c400}) {

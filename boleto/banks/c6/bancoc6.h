@@ -5,16 +5,14 @@
 // four-digit reasons. CNAB 240 is refused both ways.
 #include <string>
 
-#include "boleto/bancoclass.h"
+#include "boleto/banks/c6/detalhe710.h"
 
 namespace boleto {
 
-class TOrviBancoC6 : public TOrviBancoClass {
+class TOrviBancoC6 : public TOrviBancoDetalhe710 {
 public:
     explicit TOrviBancoC6(TOrviBanco& owner);
 
-    std::string FormatarDigitoModulo() override;
-    std::string DefineCampoLivreCodigoBarras(const TOrviTitulo& t) override;
     std::string MontaInstrucoesCNAB400(const TOrviTitulo& t, int registros) override;
     std::string TipoOcorrenciaToDescricao(TOrviTipoOcorrencia tipo) override;
     TOrviTipoOcorrencia CodOcorrenciaToTipo(int codigo) override;
@@ -33,10 +31,10 @@ public:
     // The text of a four-character return reason (the reader's own; the
     // component's reason slots keep the base's answer).
     static std::string CodMotivoRejeicaoToDescricao4(TOrviTipoOcorrencia tipo, const std::string& codigo);
-    // Divergent-payment kind, detail position 680.
-    static std::string DefineTipoPagamento(TTipo_Pagamento tipo);
-    // Interest per day by CodigoMoraJuros, rounded to cents by NBR 5891.
-    static double JurosAoDia(const TOrviTitulo& t);
+    // The texts of the four-digit reasons Pefisa shares: refused entries and
+    // the general list; nullptr for a code the list lacks.
+    static const char* MotivoEntrada(int codigo);
+    static const char* MotivoGeral(int codigo);
     // The title's message lines, trimmed and joined by single blanks.
     static std::string MensagemUnida(const TOrviTitulo& t);
 };

@@ -251,6 +251,10 @@ std::string TOrviBancoC6::TipoOcorrenciaToCodRemessa(TOrviTipoOcorrencia tipo) {
     return "01";
 }
 
+const char* TOrviBancoC6::MotivoEntrada(int codigo) { return Procurar(kMotivosEntrada, codigo); }
+
+const char* TOrviBancoC6::MotivoGeral(int codigo) { return Procurar(kMotivosGerais, codigo); }
+
 std::string TOrviBancoC6::CodMotivoRejeicaoToDescricao4(TOrviTipoOcorrencia tipo, const std::string& codigo) {
     const int n = static_cast<int>(ToInt(platform::util::Trim(codigo), 0));
     const char* texto = tipo == toRetornoRegistroRecusado ? Procurar(kMotivosEntrada, n) : nullptr;

@@ -1,7 +1,9 @@
 #pragma once
 // C6 Bank CNAB 400 records as field lists: the header, the detail extended to
 // 710 characters (payee, e-mail, second and third discounts, divergent
-// payment) and the message record. The trailer is the common one.
+// payment) and the message record. The trailer is the common one. Banco
+// Pefisa writes the same detail with its departures (banks/pefisa) and the
+// same message record.
 #include "boleto/detail/registro.h"
 
 namespace boleto::detail {
@@ -51,7 +53,7 @@ inline constexpr Campo kCamposDetalhe[] = {
     {127, 13, Valor, "valor do título"},
     {140, 8, Brancos, "brancos 4"},
     {148, 2, TextoDireita, "espécie"},
-    {150, 1, Fixo, "aceite", "N"},
+    {150, 1, Livre, "aceite"},
     {151, 6, Data6, "data de emissão"},
     {157, 4, Livre, "instruções"},
     {161, 13, Valor, "juros ao dia"},

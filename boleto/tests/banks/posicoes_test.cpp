@@ -2607,6 +2607,189 @@ const Tabela kBanese240[] = {
     {"9", {"trailer do arquivo", kBaneseTArquivo240, 240}},
 };
 
+// ---- Banco Pefisa CNAB 400: header, the 710-character type 1, type 2 ----
+constexpr CampoPublicado kPefisaH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 8, Fixo, "serviço", "COBRANCA"},
+    {20, 7, Brancos, "brancos"},                    {27, 12, Numero, "código da empresa"},
+    {39, 8, Brancos, "brancos"},                    {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "174"},                  {80, 15, Brancos, "brancos"},
+    {95, 6, Data6, "data de gravação"},             {101, 286, Brancos, "brancos"},
+    {387, 8, Numero, "número da remessa"},          {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kPefisa1[] = {
+    {1, 1, Fixo, "tipo", "1"},               {2, 2, Numero, "tipo de inscrição"},   {4, 14, Numero, "inscrição"},
+    {18, 12, Texto, "código de transmissão"}, {30, 8, Brancos, "brancos"},          {38, 25, Texto, "uso da empresa"},
+    {63, 12, Texto, "nosso número"},         {75, 8, Brancos, "brancos"},           {83, 3, Brancos, "brancos"},
+    {86, 21, Brancos, "brancos"},            {107, 2, Numero, "carteira"},          {109, 2, Numero, "ocorrência"},
+    {111, 10, Texto, "documento"},           {121, 6, Data6, "vencimento"},         {127, 13, Numero, "valor"},
+    {140, 8, Brancos, "brancos"},            {148, 2, Texto, "espécie"},            {150, 1, Texto, "aceite"},
+    {151, 6, Data6, "emissão"},              {157, 4, Numero, "instruções"},        {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},        {180, 13, Numero, "desconto"},         {193, 6, Numero, "data da multa"},
+    {199, 7, Brancos, "brancos"},            {206, 13, Numero, "abatimento"},       {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},           {235, 40, Texto, "nome"},              {275, 40, Texto, "endereço"},
+    {315, 12, Texto, "bairro"},              {327, 8, Texto, "CEP"},                {335, 15, Texto, "cidade"},
+    {350, 2, Texto, "UF"},                   {352, 30, Brancos, "brancos"},         {382, 1, Numero, "código da multa"},
+    {383, 2, Numero, "multa"},               {385, 1, Brancos, "branco"},           {386, 6, Numero, "data de mora"},
+    {392, 2, Numero, "dias de protesto"},    {394, 1, Brancos, "branco"},           {395, 6, Numero, "sequência"},
+    {401, 2, Numero, "tipo de inscrição do beneficiário", nullptr, true},
+    {403, 14, Numero, "inscrição do beneficiário", nullptr, true},
+    {417, 40, Texto, "nome do beneficiário", nullptr, true},
+    {457, 40, Texto, "endereço do beneficiário", nullptr, true},
+    {497, 15, Texto, "cidade do beneficiário", nullptr, true},
+    {512, 2, Texto, "UF do beneficiário", nullptr, true},
+    {514, 8, Texto, "CEP do beneficiário", nullptr, true},
+    {522, 120, Texto, "e-mail", nullptr, true},
+    {642, 6, Texto, "data do desconto 2", nullptr, true},
+    {648, 13, Texto, "valor do desconto 2", nullptr, true},
+    {661, 6, Texto, "data do desconto 3", nullptr, true},
+    {667, 13, Texto, "valor do desconto 3", nullptr, true},
+    {680, 1, Numero, "tipo de pagamento", nullptr, true},
+    {681, 1, Texto, "valor ou percentual", nullptr, true},
+    {682, 13, Texto, "mínimo", nullptr, true},
+    {695, 13, Texto, "máximo", nullptr, true},
+    {708, 1, Brancos, "branco", nullptr, true},
+    {709, 2, Texto, "pagamentos parciais", nullptr, true},
+};
+const Tabela kPefisa400[] = {
+    {"0", {"header", kPefisaH400, 400}}, {"1", {"tipo 1", kPefisa1, 400, 710}}, {"2", {"tipo 2", kC62, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banco Fibra CNAB 400: header, types 1, 4 (NF-e in threes), 5 ----
+constexpr CampoPublicado kFibraH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código da empresa"},           {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "224"},                  {80, 15, Fixo, "nome do banco", "FIBRA          "},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kFibra1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "tipo de inscrição"},  {4, 14, Numero, "inscrição"},
+    {18, 20, Texto, "código da empresa"},   {38, 25, Texto, "documento"},         {63, 11, Numero, "nosso número"},
+    {74, 13, Zeros, "zeros"},               {87, 3, Brancos, "brancos"},          {90, 1, Numero, "tipo de multa"},
+    {91, 13, Numero, "multa"},              {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Texto, "carteira"},            {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "seu número"},
+    {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "224"},
+    {143, 4, Zeros, "agência cobradora"},   {147, 1, Zeros, "zero"},              {148, 2, Texto, "espécie"},
+    {150, 1, Texto, "aceite"},              {151, 6, Data6, "emissão"},           {157, 4, Numero, "instruções"},
+    {161, 13, Numero, "juros"},             {174, 6, Numero, "desconto até"},     {180, 13, Numero, "desconto"},
+    {193, 13, Numero, "IOF"},               {206, 13, Numero, "abatimento"},      {219, 2, Numero, "inscrição pagador"},
+    {221, 14, Numero, "CPF/CNPJ"},          {235, 30, Texto, "nome"},             {265, 10, Brancos, "brancos"},
+    {275, 40, Texto, "endereço"},           {315, 12, Texto, "bairro"},           {327, 8, Numero, "CEP"},
+    {335, 15, Texto, "cidade"},             {350, 2, Texto, "UF"},                {352, 30, Texto, "avalista"},
+    {382, 10, Brancos, "brancos"},          {392, 2, Numero, "dias de protesto"}, {394, 1, Zeros, "zero"},
+    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kFibra4[] = {
+    {1, 1, Fixo, "tipo", "4"},          {2, 15, Texto, "NF-e 1"},          {17, 13, Numero, "valor 1"},
+    {30, 8, Numero, "emissão 1"},       {38, 44, Numero, "chave 1"},       {82, 15, Texto, "NF-e 2"},
+    {97, 13, Numero, "valor 2"},        {110, 8, Numero, "emissão 2"},     {118, 44, Numero, "chave 2"},
+    {162, 15, Texto, "NF-e 3"},         {177, 13, Numero, "valor 3"},      {190, 8, Numero, "emissão 3"},
+    {198, 44, Numero, "chave 3"},       {242, 153, Brancos, "brancos"},    {395, 6, Numero, "sequência"},
+};
+constexpr CampoPublicado kFibra5[] = {
+    {1, 1, Fixo, "tipo", "5"},          {2, 120, Brancos, "brancos"},      {122, 2, Numero, "tipo do avalista"},
+    {124, 14, Numero, "CPF/CNPJ"},      {138, 40, Texto, "endereço"},      {178, 12, Texto, "bairro"},
+    {190, 8, Numero, "CEP"},            {198, 15, Texto, "cidade"},        {213, 2, Texto, "UF"},
+    {215, 180, Brancos, "brancos"},     {395, 6, Numero, "sequência"},
+};
+const Tabela kFibra400[] = {
+    {"0", {"header", kFibraH400, 400}}, {"1", {"tipo 1", kFibra1, 400}}, {"4", {"tipo 4", kFibra4, 400}},
+    {"5", {"tipo 5", kFibra5, 400}},    {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banco Industrial do Brasil CNAB 400: header, type 1; types 4 and 5 as Fibra's ----
+constexpr CampoPublicado kIndustrialH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código da empresa"},           {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "604"},                  {80, 15, Fixo, "nome do banco", "BCO INDUSTRIAL "},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kIndustrial1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "tipo de inscrição"},  {4, 14, Numero, "inscrição"},
+    {18, 20, Texto, "código da empresa"},   {38, 25, Texto, "seu número"},        {63, 10, Numero, "nosso número"},
+    {73, 1, Numero, "dígito"},              {74, 16, Brancos, "brancos"},         {90, 1, Numero, "tipo de multa"},
+    {91, 13, Numero, "multa"},              {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Numero, "carteira"},           {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "604"},
+    {143, 4, Zeros, "agência cobradora"},   {147, 1, Zeros, "zero"},              {148, 2, Texto, "espécie"},
+    {150, 1, Texto, "aceite"},              {151, 6, Data6, "emissão"},           {157, 2, Numero, "instrução 1"},
+    {159, 2, Zeros, "instrução 2"},         {161, 13, Numero, "juros"},           {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},          {193, 13, Numero, "IOF"},             {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"},  {221, 14, Numero, "CPF/CNPJ"},        {235, 30, Texto, "nome"},
+    {265, 10, Brancos, "brancos"},          {275, 40, Texto, "endereço"},         {315, 12, Texto, "bairro"},
+    {327, 8, Numero, "CEP"},                {335, 15, Texto, "cidade"},           {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},           {382, 10, Brancos, "brancos"},        {392, 2, Numero, "dias de protesto"},
+    {394, 1, Zeros, "zero"},                {395, 6, Numero, "sequência"},
+};
+const Tabela kIndustrial400[] = {
+    {"0", {"header", kIndustrialH400, 400}}, {"1", {"tipo 1", kIndustrial1, 400}}, {"4", {"tipo 4", kFibra4, 400}},
+    {"5", {"tipo 5", kFibra5, 400}},         {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Banco Sofisa (carteira 121) CNAB 400: header, type 1 with the NF-e key, type 2 ----
+constexpr CampoPublicado kSofisa121H400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Texto, "código de transmissão"},       {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "637"},                  {80, 15, Fixo, "nome do banco", "BANCO SOFISA SA"},
+    {95, 6, Data6, "data de gravação"},             {101, 294, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kSofisa121_1[] = {
+    {1, 1, Fixo, "tipo", "1"},              {2, 2, Numero, "tipo de inscrição"},  {4, 14, Numero, "inscrição"},
+    {18, 20, Texto, "código de transmissão"}, {38, 25, Texto, "seu número"},      {63, 10, Numero, "nosso número"},
+    {73, 1, Numero, "dígito"},              {74, 16, Brancos, "brancos"},         {90, 1, Numero, "código da multa"},
+    {91, 13, Numero, "multa"},              {104, 2, Numero, "dias da multa"},    {106, 2, Brancos, "brancos"},
+    {108, 1, Numero, "carteira"},           {109, 2, Numero, "ocorrência"},       {111, 10, Texto, "documento"},
+    {121, 6, Data6, "vencimento"},          {127, 13, Numero, "valor"},           {140, 3, Fixo, "banco", "637"},
+    {143, 4, Zeros, "agência cobradora"},   {147, 1, Zeros, "zero"},              {148, 2, Texto, "espécie"},
+    {150, 1, Fixo, "aceite", "N"},          {151, 6, Data6, "emissão"},           {157, 2, Numero, "instrução 1"},
+    {159, 2, Numero, "instrução 2"},        {161, 13, Numero, "juros"},           {174, 6, Numero, "desconto até"},
+    {180, 13, Numero, "desconto"},          {193, 13, Numero, "IOF"},             {206, 13, Numero, "abatimento"},
+    {219, 2, Numero, "inscrição pagador"},  {221, 14, Numero, "CPF/CNPJ"},        {235, 30, Texto, "nome"},
+    {265, 10, Brancos, "brancos"},          {275, 40, Texto, "endereço"},         {315, 12, Texto, "bairro"},
+    {327, 8, Texto, "CEP"},                 {335, 15, Texto, "cidade"},           {350, 2, Texto, "UF"},
+    {352, 30, Texto, "avalista"},           {382, 10, Brancos, "brancos"},        {392, 2, Numero, "dias de protesto"},
+    {394, 1, Zeros, "zero"},                {395, 6, Numero, "sequência"},
+    {401, 44, Numero, "chave da NF-e", nullptr, true},
+};
+constexpr CampoPublicado kSofisa121_2[] = {
+    {1, 2, Fixo, "tipo", "20"}, {3, 345, Texto, "mensagens"}, {348, 47, Brancos, "brancos"}, {395, 6, Numero, "sequência"},
+};
+const Tabela kSofisa121400[] = {
+    {"0", {"header", kSofisa121H400, 400}}, {"1", {"tipo 1", kSofisa121_1, 400, 444}}, {"20", {"tipo 2", kSofisa121_2, 400}},
+    {"9", {"trailer", kT400, 400}},
+};
+
+// ---- Vortx CNAB 400: header, type 1 ----
+constexpr CampoPublicado kVortxH400[] = {
+    {1, 11, Fixo, "identificação", "01REMESSA01"}, {12, 15, Fixo, "serviço", "COBRANCA       "},
+    {27, 20, Numero, "código de transmissão"},      {47, 30, Texto, "nome da empresa"},
+    {77, 3, Fixo, "banco", "310"},                  {80, 15, Fixo, "nome do banco", "VORTX          "},
+    {95, 6, Data6, "data de gravação"},             {101, 10, Brancos, "brancos"},
+    {111, 7, Numero, "número da remessa"},          {118, 277, Brancos, "brancos"},
+    {395, 6, Fixo, "sequência", "000001"},
+};
+constexpr CampoPublicado kVortx1[] = {
+    {1, 3, Fixo, "tipo", "100"},            {4, 14, Numero, "inscrição"},         {18, 7, Numero, "carteira"},
+    {25, 5, Numero, "agência"},             {30, 1, Numero, "dígito da agência"}, {31, 7, Numero, "conta"},
+    {38, 25, Texto, "seu número"},          {63, 3, Fixo, "banco", "310"},        {66, 1, Numero, "código da multa"},
+    {67, 4, Numero, "multa"},               {71, 11, Numero, "nosso número"},     {82, 1, Numero, "dígito"},
+    {83, 10, Brancos, "brancos"},           {93, 1, Numero, "emissão"},           {94, 15, Brancos, "brancos"},
+    {109, 2, Fixo, "ocorrência", "01"},     {111, 10, Numero, "documento"},       {121, 6, Data6, "vencimento"},
+    {127, 13, Numero, "valor"},             {140, 3, Zeros, "banco cobrador"},    {143, 5, Zeros, "agência cobradora"},
+    {148, 2, Texto, "espécie"},             {150, 1, Fixo, "aceite", "A"},        {151, 6, Data6, "emissão"},
+    {157, 2, Numero, "instrução 1"},        {159, 2, Numero, "instrução 2"},      {161, 13, Numero, "juros"},
+    {174, 6, Numero, "desconto até"},       {180, 13, Numero, "desconto"},        {193, 13, Numero, "IOF"},
+    {206, 13, Numero, "abatimento"},        {219, 2, Numero, "inscrição pagador"}, {221, 14, Numero, "CPF/CNPJ"},
+    {235, 40, Texto, "nome"},               {275, 40, Texto, "endereço"},         {315, 12, Texto, "mensagem"},
+    {327, 8, Numero, "CEP"},                {335, 60, Texto, "cidade e UF"},      {395, 6, Numero, "sequência"},
+};
+const Tabela kVortx400[] = {
+    {"0", {"header", kVortxH400, 400}}, {"1", {"tipo 1", kVortx1, 400}}, {"9", {"trailer", kT400, 400}},
+};
+
 struct Golden {
     const char* arquivo;
     std::span<const Tabela> tabelas;
@@ -2720,6 +2903,11 @@ INSTANTIATE_TEST_SUITE_P(Goldens, PosicoesPublicadas,
                                            Golden{"mercantil_remessa400.rem", kMercantil400, 400, "389"},
                                            Golden{"banese_remessa400.rem", kBanese400, 400, "047"},
                                            Golden{"banese_remessa240.rem", kBanese240, 240, "047"}),
+                                           Golden{"pefisa_remessa400.rem", kPefisa400, 400, "174"},
+                                           Golden{"fibra_remessa400.rem", kFibra400, 400, "224"},
+                                           Golden{"industrialbrasil_remessa400.rem", kIndustrial400, 400, "604"},
+                                           Golden{"sofisa_remessa400.rem", kSofisa121400, 400, "637"},
+                                           Golden{"vortx_remessa400.rem", kVortx400, 400, "310"}),
                          [](const auto& info) {
                              std::string n = info.param.arquivo;
                              return n.substr(0, n.find('.'));

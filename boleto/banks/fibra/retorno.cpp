@@ -1,0 +1,90 @@
+// Banco Fibra CNAB 400 return. The bank and the payee code are checked before
+// anything changes; without LeCedenteRetorno the payee is compared, never
+// modified. Two-digit years are 2000-2099.
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
+#include "boleto/banks/fibra/bancofibra.h"
+#include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
+#include "boleto/detail/strings.h"
+
+namespace boleto {
+
+namespace util = platform::util;
+namespace sys = platform::sys;
+using namespace detail;
+
+namespace {
+
+// "ddmmyy" with the year in 2000-2099; 0 for zeros, blanks or no valid date.
+TDateTime Data(std::string_view linha, long pos) {
+    const std::string d = Copy(linha, pos, 6);
+    if (d.size() != 6 || DigitsOnly(d) != d || ToInt(d, 0) <= 0) return 0;
+    TDateTime out = 0;
+    if (!sys::TryEncodeDate(2000 + static_cast<int>(ToInt(d.substr(4, 2), 0)), static_cast<int>(ToInt(d.substr(2, 2), 0)),
+                            static_cast<int>(ToInt(d.substr(0, 2), 0)), out))
+        return 0;
+    return out;
+}
+
+}  // namespace
+
+void TOrviBancoFibra::LerRetorno400(const TLinhasRetorno& retorno) {
+    TOrviBoleto& b = Boleto();
+    const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
+    if (ToInt(Copy(h, 77, 3), -1) != 224)
+        throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    const std::string nome = util::Trim(Copy(h, 47, 30));
+    const std::string codigo = util::Trim(Copy(h, 27, 20));
+    if (!b.LeCedenteRetorno && codigo != util::Trim(Cedente().CodigoCedente))
+        throw sys::Exception("Convênio: " + codigo + " do arquivo não correspondem aos dados do Cedente!");
+
+    TOrviCedente novo = Cedente();
+    if (b.LeCedenteRetorno) {
+        const std::string_view primeira = retorno.size() > 2 ? retorno[1] : std::string_view();
+        novo.TipoInscricao = ToInt(Copy(primeira, 2, 2), 0) == 11 ? pFisica : pJuridica;
+    }
+    b.DataArquivo = Data(h, 95);
+    b.ListadeBoletos().Clear();
+    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        const std::string_view linha = retorno[i];
+        if (linha.empty() || linha[0] != '1') continue;
+        TOrviTitulo& t = b.CriarTituloNaLista();
+        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
+        if (b.LeCedenteRetorno) {
+            t.SetCarteira(Copy(linha, 83, 3));
+            novo.SetAgencia(Copy(linha, 18, 4));
+            novo.SetConta(Copy(linha, 22, 16));
+            novo.Nome = nome;
+        }
+        t.SeuNumero.assign(Copy(linha, 38, 25));
+        t.NumeroDocumento = Copy(linha, 117, 10);
+        t.EspecieDoc = Copy(linha, 174, 2);
+        t.EspecieDoc = DefineEspecieDoc(t);
+        const int ocorrencia = static_cast<int>(ToInt(Copy(linha, 90, 2), 0));
+        t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
+        t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
+        if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado)
+            t.DescricaoMotivoRejeicaoComando.push_back(Copy(linha, 241, 140));
+        if (const TDateTime d = Data(linha, 119)) t.SetVencimento(d);
+        t.SetNossoNumero(Copy(linha, 63, 10));
+        if (const TDateTime d = Data(linha, 111)) t.DataOcorrencia = d;
+        if (const TDateTime d = Data(linha, 147)) t.SetVencimento(d);
+        t.SetValorDocumento(valor(153));
+        t.ValorIOF = valor(215);
+        t.ValorAbatimento = valor(228);
+        t.ValorDesconto = valor(241);
+        t.ValorMoraJuros = valor(267).ToDouble();
+        t.ValorRecebido = valor(254);
+        t.ValorPago = t.ValorRecebido;
+        if (const TDateTime d = Data(linha, 386)) t.DataCredito = d;
+        t.ValorDespesaCobranca = valor(176);
+        t.Liquidacao.Banco = static_cast<int>(ToInt(Copy(linha, 166, 3), -1));
+        t.Liquidacao.Agencia = Copy(linha, 169, 4);
+        t.Liquidacao.Origem.clear();
+    }
+    if (b.LeCedenteRetorno) Cedente() = novo;
+}
+
+}  // namespace boleto
