@@ -7,6 +7,10 @@
 #include <backoffice/main_form.h>
 #include <common/dialog.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 namespace {
 
 using namespace backoffice::testing;
@@ -65,6 +69,37 @@ TEST_F(DiaDaLoja, OSpedFiscalPeloBotaoDaFaixa) {
     ASSERT_FALSE(itens.empty());
     EXPECT_EQ(itens.back(), "Sped gerado com sucesso!") << lista;
     EXPECT_TRUE(platform::sys::FileExists(platform::sys::ProgramFolder() + "SPED_Fiscal/" + nome));
+
+    // A writer check (a first date that is not the month's first day) ends the run
+    // "com erros"; the next run of the same form, without one, ends well again.
+    // With "Gerar Inventário" ticked the inventory is made first and block H reports it.
+    struct Caso {
+        platform::sys::TDateTime inicio;
+        bool inventario;
+        const char* fim;
+    };
+    for (const Caso& c : {Caso{ini + 1, false, "Sped Gerado com erros!"}, Caso{ini, true, "Sped gerado com sucesso!"}}) {
+        SCOPED_TRACE(c.fim);
+        f->Data_INI->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", c.inicio));
+        f->chkInventario->SetChecked(c.inventario);
+        f->data_ini_inv->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", fim));
+        f->data_fim_inv->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", fim));
+        OnNextModal([](platform::ui::Form& m) { dynamic_cast<common::TfrmDialog&>(m).Sim->Click(); });
+        f->SpeedButton1->Click();
+        ProcessEvents();
+        const auto& l = f->ListaErro->Items().Items();
+        ASSERT_FALSE(l.empty());
+        EXPECT_EQ(l.back(), c.fim);
+        ASSERT_EQ(f->Icones().size(), l.size());
+        EXPECT_EQ(f->Icones().back(), c.inventario ? bf::kIconeSucesso : bf::kIconeErro);
+        const bool concluido = std::find(l.begin(), l.end(), "Inventário Concluido!") != l.end();
+        EXPECT_EQ(concluido, c.inventario);
+    }
+    EXPECT_GT(objetos_->dmEFDFiscal->CodInventario, 0);
+    std::ifstream in(platform::sys::ProgramFolder() + "SPED_Fiscal/" + nome);
+    std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(texto.find("|H001|0|"), std::string::npos);
+    EXPECT_NE(texto.find("|H005|" + platform::sys::FormatDateTime("ddmmyyyy", fim) + "|"), std::string::npos);
     f->Close();
     ProcessEvents();
     backoffice::SetFrmMenu(nullptr);
