@@ -11,6 +11,7 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 #include "backoffice/mdfe/frm_mdfe.h"
+#include "backoffice/fiscal/efd_fiscal_form.h"
 
 #include <platform/sys/paths.h>
 
@@ -41,6 +42,16 @@ void RegistraFormsBackoffice() {
     RegistraForm("TfrmEmailXML", [] { return new admin::TfrmEmailXML(nullptr); });
     RegistraForm("TfrmMMA_Backup", [] { return new admin::TfrmMMA_Backup(nullptr); });
     RegistraForm("TfrmResumo", [] { return new admin::TfrmResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
+    // EFD ICMS/IPI: the form runs the start-up's data module, which keeps the inventory between runs.
+    RegistraForm("TfrmSpedFiscal", [] {
+        auto* dm = fiscal::TdmEFDFiscal::Instancia();
+        if (!dm) {
+            // Opened before the start-up made its module (a form opened on its own).
+            static fiscal::TdmEFDFiscal proprio;
+            dm = &proprio;
+        }
+        return new fiscal::TfrmSpedFiscal(nullptr, DM()->IBDatabase(), *dm, DM()->sessao.CodEmp);
+    });
     RegistraFormsCadastros();
     RegistraFormsClientes();
     RegistraFormsCompras();

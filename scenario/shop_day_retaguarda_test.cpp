@@ -1119,5 +1119,46 @@ TEST_F(ShopDay, RetaguardaLivroSaidas) {
     if (ret) ret->Stop();
 }
 // ---- end of the exits book ----
+// ---- EFD ICMS/IPI file (TfrmSpedFiscal) ----
+// The ribbon's "Sped Fiscal" on the demo company's current month: the file
+// named by the company and the first day, in SPED_Fiscal under the station.
+TEST_F(ShopDay, RetaguardaSpedFiscal) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    int a = 0, m = 0, d = 0;
+    platform::sys::DecodeDate(platform::sys::Date(), a, m, d);
+    const auto ini = platform::sys::EncodeDate(a, m, 1);
+    const auto fim = platform::sys::IncMonth(ini, 1) - 1;
+    const std::string nome = "1SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", ini) + ".txt";
+    steps.Run("sped fiscal: entrar", [&] {
+        EntraNaRetaguarda(st, ret);
+    });
+    steps.Run("sped fiscal: o mês da empresa", [&] {
+        ret->Click("Arquivos Digitais");
+        ret->Click("BotaoSped");
+        Espera(*ret, R"(\| TfrmSpedFiscal [^\n]*\[active\])", "the Sped Fiscal window");
+        Espera(*ret, "Aguardando Gera", "the waiting line");
+        Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
+        Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
+        ret->Click("SpeedButton1");
+        const std::string msg = Junta(Mensagens(*ret, 10000));
+        Expect(msg.find("Arquivo gerado em") != std::string::npos && msg.find(nome) != std::string::npos,
+               "the closing box names the file:\n" + msg);
+        Espera(*ret, "Sped gerado com sucesso!", "the success line");
+        ret->Shot("ret-sped-fiscal-01-gerado");
+    });
+    steps.Run("sped fiscal: o arquivo", [&] {
+        const std::string arquivo = st.Home() + "SPED_Fiscal/" + nome;
+        Expect(std::filesystem::exists(arquivo), arquivo + " written");
+        std::ifstream in(arquivo);
+        std::string primeira;
+        std::getline(in, primeira);
+        Expect(primeira.rfind("|0000|", 0) == 0, "the file opens with 0000: " + primeira);
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of EFD ICMS/IPI file ----
 }  // namespace
 }  // namespace scenario

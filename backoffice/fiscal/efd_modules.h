@@ -1,16 +1,13 @@
 #pragma once
-// The SPED data modules the start-up creates: TDMefd (EFD Contribuições)
-// and TdmEFDFiscal (EFD ICMS/IPI). Empty until the fiscal-file forms fill them.
+// The SPED data modules the start-up creates: TDMefd (EFD Contribuições,
+// empty until its form fills it) and TdmEFDFiscal (EFD ICMS/IPI).
+#include "backoffice/fiscal/efd_fiscal.h"  // TdmEFDFiscal
+
 namespace backoffice::fiscal {
 
 class TDMefd {
 public:
     TDMefd() = default;
-};
-
-class TdmEFDFiscal {
-public:
-    TdmEFDFiscal() = default;
 };
 
 }  // namespace backoffice::fiscal

@@ -43,7 +43,7 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton10", "AdvGlowButton13", "BotaoSped",
+    "AdvGlowButton10", "AdvGlowButton13",
 };
 
 // The form classes of the menu that open the stand-in (not built yet).

@@ -1,0 +1,521 @@
+#include "backoffice/fiscal/efd_fiscal_run.h"
+
+#include <common/text_helpers.h>
+#include <platform/db/lookup.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <cstdio>
+
+namespace backoffice::fiscal {
+
+namespace pdb = platform::db;
+using platform::sys::Currency;
+using platform::sys::TDateTime;
+using platform::util::Trim;
+
+namespace {
+
+TdmEFDFiscal* gInstancia = nullptr;
+
+std::string Junta(const std::vector<std::string>& linhas) {
+    std::string s = "Dados obrigatórios do SPED ausentes:";
+    for (const auto& l : linhas) s += "\n" + l;
+    return s;
+}
+
+// The invoices of the products and units lists (the block C invoices also take "55").
+constexpr const char* kModelosNota = "('01', '02', '06', '21', '22')";
+
+// Codes of the products the file lists: the inventory, the period's invoices
+// and, unless profile C, its purchases and its sales.
+std::string ProdutosDoPeriodo(bool perfilC) {
+    std::string s =
+        "SELECT COD_PRO FROM ITENS_INVENTARIO_ESTOQUE WHERE COD_INVENTARIO = :CODINV"
+        " UNION SELECT I.COD_PRO FROM ITENS_NOTA_FISCAL I JOIN NOTA_FISCAL N ON N.COD_NF = I.COD_NF"
+        " WHERE N.COD_EMP = :CODEMP AND N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN AND N.CANCELADA_NF = 'N'"
+        " AND N.CODIFICACAO_FISCAL IN " +
+        std::string(kModelosNota);
+    if (!perfilC)
+        s += " UNION SELECT I.COD_PRO FROM ITENS_ENTRADA I JOIN ENTRADAS E ON E.COD_ENT = I.COD_ENT"
+             " WHERE E.COD_EMP = :CODEMP AND E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN"
+             " UNION SELECT IV.COD_PRO FROM ITENS_VENDA IV JOIN VENDAS V ON V.COD_VEN = IV.COD_VEN"
+             " WHERE V.COD_EMP = :CODEMP AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND V.TOTAL_VEN > 0"
+             " AND COALESCE(IV.CANCELADO, 0) = 0 AND COALESCE(V.CANCELADA_VEN, 0) = 0";
+    return s;
+}
+
+}  // namespace
+
+EEFDFiscalDados::EEFDFiscalDados(std::vector<std::string> linhas)
+    : std::runtime_error(Junta(linhas)), linhas_(std::move(linhas)) {}
+
+// ---- rules ----
+
+std::string ProcessaChave(std::string_view chave) {
+    std::string s;
+    for (char c : chave)
+        if (c >= '0' && c <= '9') s += c;
+    return s;
+}
+
+efd::TOrviTipoItem FTIPO_ITEM(std::string_view tipo) {
+    const std::string t = Trim(tipo);
+    if (t.size() == 2 && t[0] >= '0' && t[0] <= '1' && t[1] >= '0' && t[1] <= '9') {
+        const int n = (t[0] - '0') * 10 + (t[1] - '0');
+        if (n <= 10) return static_cast<efd::TOrviTipoItem>(n);
+    }
+    if (t == "99") return efd::TOrviTipoItem::tiOutras;
+    return efd::TOrviTipoItem::tiProdutoAcabado;  // "04"
+}
+
+efd::TOrviVersaoLeiauteSPEDFiscal CodVerDaVersao(int versaoEfd) {
+    using V = efd::TOrviVersaoLeiauteSPEDFiscal;
+    switch (versaoEfd) {
+    case 1: return V::vlVersao103;  // "004"
+    case 2: return V::vlVersao104;  // "005"
+    case 3: return V::vlVersao105;  // "006"
+    case 4: return V::vlVersao108;  // "009"
+    default: return V::vlVersao119;  // "020"
+    }
+}
+
+efd::TOrviIndPerfil PerfilDe(std::string_view perfil) {
+    const std::string p = Trim(perfil);
+    if (p == "B") return efd::TOrviIndPerfil::pfPerfilB;
+    if (p == "C") return efd::TOrviIndPerfil::pfPerfilC;
+    return efd::TOrviIndPerfil::pfPerfilA;
+}
+
+std::string CodItem(std::string_view codPro) { return common::CompletaEsquerda(Trim(codPro), "8", "0"); }
+
+std::string NomeArquivoSped(int codEmp, TDateTime dataIni) {
+    return std::to_string(codEmp) + "SPEDFiscal_" + platform::sys::FormatDateTime("ddmmyyyy", dataIni) + ".txt";
+}
+
+efd::TOrviIndFrt IndFrtDaNota(std::string_view freteConta) {
+    const std::string f = Trim(freteConta);
+    if (f == "2") return efd::TOrviIndFrt::tfPorContaDestinatario;
+    if (f == "3") return efd::TOrviIndFrt::tfPorContaTerceiros;
+    if (f == "4") return efd::TOrviIndFrt::tfSemCobrancaFrete;
+    return efd::TOrviIndFrt::tfPorContaEmitente;
+}
+
+std::string CstNFCe(std::string_view cst) {
+    const std::string c = Trim(cst);
+    return c.size() == 2 ? "0" + c : std::string(cst);
+}
+
+bool DocumentoDoParticipante(std::string_view documento, std::string_view ie, DocumentoParticipante& out) {
+    out = {};
+    const std::string doc = Trim(common::RetiraMascara(documento));
+    if (doc.empty()) return false;
+    if (doc.size() < 12)
+        out.cpf = doc;
+    else {
+        out.cnpj = doc;
+        out.ie = common::RetiraMascara(ie);
+    }
+    return true;
+}
+
+// ---- inventory ----
+
+InventarioSped GeraInventarioSped(pdb::Database& db, int codEmp, TDateTime dataEstoque, TDateTime dataInventario,
+                                  bool zerados) {
+    pdb::Transaction tr(db);
+    pdb::TransactionScope escopo(tr);
+    auto r = pdb::QueryRow(tr, "SELECT CODIGO FROM SP_INSERT_INVENTARIO(:DATA, :CODEMP)",
+                           {{"DATA", pdb::Value::Date(dataInventario)}, {"CODEMP", codEmp}});
+    if (!r || (*r)["CODIGO"].IsNull()) throw std::runtime_error("SP_INSERT_INVENTARIO não devolveu o código");
+    InventarioSped inv{(*r)["CODIGO"].AsInteger(), dataEstoque, dataInventario};
+    pdb::Query cmd(db, tr);
+    cmd.SetSQL("execute procedure SP_GERA_INVENTARIO(  :COD_EMP, :DATA_ESTOQUE, :DATA_INV, :COD_INV,:ZERADO );");
+    cmd.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    cmd.ParamByName("DATA_ESTOQUE").SetAsDate(dataEstoque);
+    cmd.ParamByName("DATA_INV").SetAsDate(dataInventario);
+    cmd.ParamByName("COD_INV").SetAsInteger(inv.codigo);
+    cmd.ParamByName("ZERADO").SetAsString(zerados ? "S" : "N");
+    cmd.ExecSQL();
+    escopo.Commit();
+    return inv;
+}
+
+// ---- the data module ----
+
+TdmEFDFiscal::TdmEFDFiscal() {
+    // DataModuleCreate: the writer's design settings and its error handler.
+    writer_.SetPath("./");
+    writer_.SetDelimitador("|");
+    writer_.SetTrimString(true);
+    writer_.SetCurMascara("#0.00");
+    writer_.SetOnError([this](const std::string& m) { OrviSPEDFiscal1Error(m); });
+    gInstancia = this;
+}
+
+TdmEFDFiscal::~TdmEFDFiscal() {
+    if (gInstancia == this) gInstancia = nullptr;
+}
+
+TdmEFDFiscal* TdmEFDFiscal::Instancia() { return gInstancia; }
+
+void TdmEFDFiscal::UsaInventario(const InventarioSped& inv) {
+    CodInventario = inv.codigo;
+    data_inv_ini = inv.dataEstoque;
+    data_inv_fim = inv.dataInventario;
+}
+
+void TdmEFDFiscal::OrviSPEDFiscal1Error(const std::string& msnError) {
+    errogeracao_ = true;
+    if (run_ && run_->progresso.linha) run_->progresso.linha(msnError, kIconeMensagem);
+}
+
+void TdmEFDFiscal::Linha(const std::string& texto, int icone) {
+    if (run_->progresso.linha) run_->progresso.linha(texto, icone);
+    if (run_->progresso.processa) run_->progresso.processa();
+}
+
+void TdmEFDFiscal::Documento(const std::string& texto) { Linha(texto, kIconeDocumento); }
+
+bool TdmEFDFiscal::GeraSped(pdb::Database& db, int codEmp, TDateTime dataIni, TDateTime dataFim,
+                            const ProgressoSped& progresso, const std::string& pasta) {
+    if (run_) throw std::runtime_error("Uma geração do Sped Fiscal já está em andamento");
+    errogeracao_ = false;
+    run_ = std::make_unique<Execucao>(db, progresso, pasta);
+    struct Fim {
+        std::unique_ptr<Execucao>& r;
+        ~Fim() { r.reset(); }
+    } fim{run_};
+    try {
+        EmpresaGerada = codEmp;
+        run_->qEmpresa = run_->Abre(
+            "SELECT * FROM EMPRESA WHERE COD_EMP = :CODEMP", codEmp, 0, 0);
+        if (run_->qEmpresa->Eof()) {
+            Linha("Empresa não encontrata", kIconeErro);
+            run_->tr.Commit();
+            return false;
+        }
+        writer_.SetTrimString(true);
+        FDataIni = dataIni;
+        FDataFim = dataFim;
+        const std::pair<const char*, void (TdmEFDFiscal::*)()> etapas[] = {
+            {"Processando Bloco 0", &TdmEFDFiscal::Bloco_0}, {"Processando Bloco C", &TdmEFDFiscal::Bloco_C},
+            {"Processando Bloco D", &TdmEFDFiscal::Bloco_D}, {"Processando Bloco E", &TdmEFDFiscal::Bloco_E},
+            {"Processando Bloco G", &TdmEFDFiscal::Bloco_G}, {"Processando Bloco H", &TdmEFDFiscal::Bloco_H},
+            {"Processando Bloco 1", &TdmEFDFiscal::Bloco_1}};
+        for (const auto& [texto, etapa] : etapas) {
+            Linha(texto, kIconeEtapa);
+            (this->*etapa)();
+        }
+        FechaTudo();
+        run_->tr.Commit();
+        writer_.SaveFileTXT();
+        return true;
+    } catch (...) {
+        // Nothing of a failed run stays: no partial file, no registers, no transaction.
+        writer_.CancelaGeracao();
+        run_->Fecha();
+        if (run_->tr.InTransaction()) run_->tr.Rollback();
+        throw;
+    }
+}
+
+std::unique_ptr<pdb::Query> TdmEFDFiscal::Execucao::Abre(const std::string& sql, int codEmp, TDateTime ini,
+                                                         TDateTime fim, int codInv) {
+    auto q = std::make_unique<pdb::Query>(db, tr);
+    q->SetSQL(sql);
+    if (auto* p = q->FindParam("CODEMP")) p->SetAsInteger(codEmp);
+    if (auto* p = q->FindParam("DATAINI")) p->SetAsDate(ini);
+    if (auto* p = q->FindParam("DATAFIN")) p->SetAsDate(fim);
+    if (auto* p = q->FindParam("CODINV")) p->SetAsInteger(codInv);
+    q->Open();
+    return q;
+}
+
+void TdmEFDFiscal::Execucao::Fecha() {
+    for (auto* q : {&qEmpresa, &nfSaidas, &qNFCe, &nfEntradas, &qCaixa})
+        if (*q) (*q)->Close();
+    cache.Clear();
+}
+
+pdb::Query& TdmEFDFiscal::Execucao::Cache(const std::string& sql) { return cache.Get(tr, sql); }
+
+void TdmEFDFiscal::AbreTabelas() {
+    auto& r = *run_;
+    const int emp = EmpresaGerada;
+    r.perfil = PerfilDe(r.qEmpresa->FieldByName("PERFIL_EFD").AsString());
+    const bool c = r.perfil == efd::TOrviIndPerfil::pfPerfilC;
+    r.qClientes = r.Abre(
+        "SELECT C.COD_CLI, C.NOME_CLI, C.CNPJ_CLI, C.INSC_ESTADUAL, C.CODIGO_IBGE, C.ENDRES_CLI, C.NUMRES_CLI,"
+        " C.BAIRES_CLI, '1058' AS PAIS FROM CLIENTE C WHERE C.COD_CLI IN ("
+        "SELECT N.COD_CLI FROM NOTA_FISCAL N JOIN ITENS_NOTA_FISCAL I ON I.COD_NF = N.COD_NF"
+        " WHERE N.COD_EMP = :CODEMP AND N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN AND N.CANCELADA_NF = 'N'"
+        " AND N.CODIFICACAO_FISCAL IN ('01', '02', '06', '21', '22', '55')"
+        " UNION SELECT V.COD_CLI FROM VENDAS V WHERE V.COD_EMP = :CODEMP AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN"
+        " AND COALESCE(V.OFFLINE, 0) <> 1 AND V.NFCE_NUM IS NOT NULL)"
+        " AND COALESCE(TRIM(C.CNPJ_CLI), '') NOT IN ('', '000.000.000-00', '999.999.999-99') ORDER BY C.COD_CLI",
+        emp, FDataIni, FDataFim);
+    r.qFornec = r.Abre(
+        "SELECT F.COD_FOR, F.RAZAO_FOR, F.CNPJ_FOR, F.INSC_FOR, F.CODIGO_IBGE, F.END_FOR, F.NUM_FOR, F.BAI_FOR,"
+        " '1058' AS PAIS FROM FORNECEDOR F WHERE F.COD_FOR IN (SELECT E.COD_FOR FROM ENTRADAS E"
+        " JOIN ITENS_ENTRADA I ON I.COD_ENT = E.COD_ENT WHERE E.COD_EMP = :CODEMP"
+        " AND E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN) ORDER BY F.COD_FOR",
+        emp, FDataIni, FDataFim);
+    // The units of the listed products (exit units; entry units of purchases unless profile C).
+    std::string medidas = "SELECT U.CODIGO, U.DESCRICAO FROM UNIDADE_MEDIDA U WHERE U.CODIGO IN ("
+                          "SELECT P.CODIGO_UNIDADE_SAIDA FROM PRODUTO P JOIN (" +
+                          ProdutosDoPeriodo(c) + ") X ON X.COD_PRO = P.COD_PRO";
+    if (!c)
+        medidas += " UNION SELECT P.CODIGO_UNIDADE_ENTRADA FROM PRODUTO P JOIN ITENS_ENTRADA I ON I.COD_PRO = P.COD_PRO"
+                   " JOIN ENTRADAS E ON E.COD_ENT = I.COD_ENT WHERE E.COD_EMP = :CODEMP"
+                   " AND E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN";
+    medidas += ") ORDER BY U.CODIGO";
+    r.qMedidas = r.Abre(medidas, emp, FDataIni, FDataFim, CodInventario);
+    r.qProdutos = r.Abre(
+        "SELECT P.COD_PRO, P.CODIGO_BARRA_PRO, P.NOME_PRO, P.COD_NCM, G.ALIQUOTA_GRP, U.DESCRICAO, T.EFD_TIPO"
+        " FROM PRODUTO P JOIN (" +
+            ProdutosDoPeriodo(c) +
+            ") X ON X.COD_PRO = P.COD_PRO LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST"
+            " LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA"
+            " LEFT JOIN TIPO_PRODUTO T ON T.CODIGO = P.CODIGO_TIPO ORDER BY P.COD_PRO",
+        emp, FDataIni, FDataFim, CodInventario);
+    r.nfSaidas = r.Abre(
+        "SELECT * FROM NOTA_FISCAL WHERE COD_EMP = :CODEMP AND DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN"
+        " AND CANCELADA_NF = 'N' AND CODIFICACAO_FISCAL IN ('01', '02', '06', '21', '22', '55') ORDER BY NUMERO_NOTA_NF",
+        emp, FDataIni, FDataFim);
+    r.qNFCe = r.Abre(
+        "SELECT V.*, C.CNPJ_CLI FROM VENDAS V LEFT JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI WHERE V.COD_EMP = :CODEMP"
+        " AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND COALESCE(V.OFFLINE, 0) <> 1 AND V.NFCE_NUM IS NOT NULL"
+        " ORDER BY V.NFCE_SERIE, V.NFCE_NUM, V.COD_VEN",
+        emp, FDataIni, FDataFim);
+    r.nfEntradas = r.Abre(
+        "SELECT * FROM ENTRADAS WHERE COD_EMP = :CODEMP AND DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN ORDER BY COD_ENT",
+        emp, FDataIni, FDataFim);
+    r.qCaixa = r.Abre(
+        "SELECT C.COD_CAI, C.R01_MODELO_ECF, C.R01_NUMERO_SERIE, C.R01_NUMERO_USUARIO, '2D' AS MODELO FROM CAIXA C"
+        " WHERE C.COD_EMP = :CODEMP AND C.COD_CAI IN (SELECT M.CHECKOUT FROM MAPA_RESUMO M WHERE M.COD_EMP = :CODEMP"
+        " AND M.DATA BETWEEN :DATAINI AND :DATAFIN) ORDER BY C.COD_CAI",
+        emp, FDataIni, FDataFim);
+    if (!c)
+        r.natOperacao = r.Abre(
+            "SELECT C.COD_CFO, C.NOME_CFO FROM CFOP C WHERE C.COD_CFO IN (SELECT I.COD_CFOP FROM ITENS_ENTRADA I"
+            " JOIN ENTRADAS E ON E.COD_ENT = I.COD_ENT WHERE E.COD_EMP = :CODEMP"
+            " AND E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN) ORDER BY C.COD_CFO",
+            emp, FDataIni, FDataFim);
+}
+
+void TdmEFDFiscal::Bloco_0() {
+    auto& r = *run_;
+    std::string pasta = r.pasta.empty() ? platform::sys::ProgramFolder() : r.pasta;
+    if (!pasta.empty() && pasta.back() != '/') pasta += '/';
+    pasta += "SPED_Fiscal/";
+    if (!platform::sys::ForceDirectories(pasta)) throw std::runtime_error("Não foi possível criar a pasta " + pasta);
+    writer_.SetDT_INI(FDataIni);
+    writer_.SetDT_FIN(FDataFim);
+    writer_.SetPath(pasta);
+    writer_.SetArquivo(NomeArquivoSped(EmpresaGerada, FDataIni));
+    writer_.IniciaGeracao();
+    AbreTabelas();
+    auto& e = *r.qEmpresa;
+    const auto campo = [&e](const char* n) { return e.FieldByName(n).AsString(); };
+    const auto inteiro = [&e](const char* n) { return e.FieldByName(n).IsNull() ? 0 : e.FieldByName(n).AsInteger(); };
+    const auto numero = [](const std::string& s) {
+        const std::string d = ProcessaChave(s);
+        return d.empty() || d.size() > 9 ? 0 : std::stoi(d);
+    };
+    const std::string linhaEmpresa = "EMPRESA " + std::to_string(EmpresaGerada);
+    auto& b = writer_.Bloco_0();
+    auto& h = b.Registro0000New();
+    h.COD_VER = CodVerDaVersao(inteiro("VERSAO_EFD"));
+    h.COD_FIN = efd::TOrviCodFin::raOriginal;
+    h.NOME = campo("RAZAO_EMP");
+    h.CNPJ = common::RetiraMascara(campo("CNPJ_EMP"));
+    h.CPF.clear();
+    h.SUFRAMA.clear();
+    h.UF = campo("EST_EMP");
+    h.IE = common::RetiraMascara(campo("INSC_EMP"));
+    h.COD_MUN = numero(campo("CODIGO_MUNICIPIO"));
+    h.IM = common::RetiraMascara(campo("INSCRICAO_MUNICIPAL"));
+    h.IND_PERFIL = r.perfil;
+    if (!e.FieldByName("TIPO_ATIVIDADE_EFD").IsNull()) {
+        const int a = e.FieldByName("TIPO_ATIVIDADE_EFD").AsInteger();
+        if (a == 0) h.IND_ATIV = efd::TOrviIndAtiv::atIndustrial;
+        if (a == 1) h.IND_ATIV = efd::TOrviIndAtiv::atOutros;
+    }
+    b.Registro0001New().IND_MOV = efd::TOrviIndMov::imComDados;
+    auto& c5 = b.Registro0005New();
+    c5.FANTASIA = campo("FANTASIA_EMP");
+    c5.CEP = common::RetiraMascara(campo("CEP_EMP"));
+    c5.ENDERECO = campo("END_EMP");
+    c5.NUM = campo("NUMERO_EMP");
+    c5.BAIRRO = campo("BAI_EMP");
+    c5.FONE = common::RetiraPontuacao(common::RetiraMascara(campo("TEL_EMP")));
+    c5.FAX = common::RetiraPontuacao(common::RetiraMascara(campo("FAX_EMP")));
+    auto& ct = b.Registro0100New();
+    ct.NOME = campo("NOME_CONTADOR");
+    ct.CPF = common::RetiraMascara(campo("CPF_CONTADOR"));
+    ct.CNPJ = common::RetiraMascara(campo("CNPJ_CONTADOR"));
+    ct.CEP = common::RetiraMascara(campo("CEP_CONTADOR"));
+    ct.FONE = common::RetiraPontuacao(common::RetiraMascara(campo("TEL_CONTADOR")));
+    ct.CRC = campo("CRC_CONTADOR");
+    ct.ENDERECO = campo("END_CONTADOR");
+    ct.NUM = campo("NUMERO_CONTADOR");
+    ct.BAIRRO = campo("BAIRRO_CONTADOR");
+    // The accountant's own address, never one made up for every file.
+    ct.EMAIL = Trim(campo("EMAIL_CONTADOR"));
+    if (ct.EMAIL.empty())
+        r.pendencias.push_back(linhaEmpresa + ": registro 0100 sem o e-mail do contador (EMAIL_CONTADOR)");
+    ct.COD_MUN = numero(campo("CODIGO_MUNICIPIO_CONTADOR"));
+
+    const auto participante = [&](pdb::Query& q, const std::string& prefixo, const char* cod, const char* nome,
+                                  const char* doc, const char* ie, const char* end, const char* num,
+                                  const char* bairro, const char* tabela) {
+        for (; !q.Eof(); q.Next()) {
+            const std::string codigo = q.FieldByName(cod).AsString();
+            DocumentoParticipante d;
+            if (!DocumentoDoParticipante(q.FieldByName(doc).AsString(), q.FieldByName(ie).AsString(), d)) {
+                r.pendencias.push_back(std::string(tabela) + " " + codigo + ": participante " + prefixo + codigo +
+                                       " sem CNPJ/CPF para o registro 0150");
+                continue;
+            }
+            auto& p = b.Registro0150New();
+            p.COD_PART = prefixo + codigo;
+            p.NOME = q.FieldByName(nome).AsString();
+            p.COD_PAIS = "1058";
+            p.CNPJ = d.cnpj;
+            p.CPF = d.cpf;
+            p.IE = d.ie;
+            p.COD_MUN = q.FieldByName("CODIGO_IBGE").IsNull() ? 0 : q.FieldByName("CODIGO_IBGE").AsInteger();
+            p.ENDERECO = q.FieldByName(end).AsString();
+            p.NUM = q.FieldByName(num).AsString();
+            p.BAIRRO = q.FieldByName(bairro).AsString();
+            r.participantes.insert(p.COD_PART);
+        }
+    };
+    participante(*r.qClientes, "C", "COD_CLI", "NOME_CLI", "CNPJ_CLI", "INSC_ESTADUAL", "ENDRES_CLI", "NUMRES_CLI",
+                 "BAIRES_CLI", "CLIENTE");
+    if (r.perfil != efd::TOrviIndPerfil::pfPerfilC)
+        participante(*r.qFornec, "F", "COD_FOR", "RAZAO_FOR", "CNPJ_FOR", "INSC_FOR", "END_FOR", "NUM_FOR", "BAI_FOR",
+                     "FORNECEDOR");
+    for (auto& q = *r.qMedidas; !q.Eof(); q.Next()) {
+        const std::string d = q.FieldByName("DESCRICAO").AsString();
+        b.Registro0190New() = {d, "UNID " + d};
+    }
+    for (auto& q = *r.qProdutos; !q.Eof(); q.Next()) {
+        auto& p = b.Registro0200New();
+        p.COD_ITEM = CodItem(q.FieldByName("COD_PRO").AsString());
+        p.DESCR_ITEM = q.FieldByName("NOME_PRO").AsString();
+        p.COD_BARRA = q.FieldByName("CODIGO_BARRA_PRO").AsString();
+        p.UNID_INV = q.FieldByName("DESCRICAO").AsString();
+        p.TIPO_ITEM = FTIPO_ITEM(q.FieldByName("EFD_TIPO").AsString());
+        p.COD_NCM = q.FieldByName("COD_NCM").AsString();
+        const auto& aliq = q.FieldByName("ALIQUOTA_GRP");
+        if (!aliq.IsNull()) p.ALIQ_ICMS = aliq.AsCurrency();
+    }
+    if (r.natOperacao)
+        for (auto& q = *r.natOperacao; !q.Eof(); q.Next())
+            b.Registro0400New() = {q.FieldByName("COD_CFO").AsString(), q.FieldByName("NOME_CFO").AsString()};
+    // Every invoice with additional text, whatever its situation (its C110 names it).
+    for (auto& q = *r.nfSaidas; !q.Eof(); q.Next()) {
+        std::string txt = q.FieldByName("INF_COMPL_NF").AsString();
+        if (Trim(txt).empty()) continue;
+        for (char& ch : txt)
+            if (ch == '\r' || ch == '\n') ch = ' ';
+        b.Registro0450New() = {"I" + q.FieldByName("COD_NF").AsString(), txt};
+    }
+    r.nfSaidas->First();
+    r.qClientes->Close();
+    r.qFornec->Close();
+    r.qMedidas->Close();
+    r.qProdutos->Close();
+    if (r.natOperacao) r.natOperacao->Close();
+    if (!r.pendencias.empty()) throw EEFDFiscalDados(r.pendencias);
+    writer_.WriteBloco_0();
+}
+
+void TdmEFDFiscal::Bloco_D() {
+    writer_.Bloco_D().RegistroD001New().IND_MOV = efd::TOrviIndMov::imSemDados;
+    writer_.WriteBloco_D();
+}
+
+void TdmEFDFiscal::Bloco_E() {
+    writer_.Bloco_E().RegistroE001New().IND_MOV = efd::TOrviIndMov::imSemDados;
+    writer_.WriteBloco_E();
+}
+
+void TdmEFDFiscal::Bloco_G() {
+    writer_.Bloco_G().RegistroG001New().IND_MOV = efd::TOrviIndMov::imSemDados;
+    writer_.WriteBloco_G();
+}
+
+void TdmEFDFiscal::Bloco_H() {
+    auto& b = writer_.Bloco_H();
+    if (CodInventario == 0) {
+        b.RegistroH001New().IND_MOV = efd::TOrviIndMov::imSemDados;
+        writer_.WriteBloco_H();
+        return;
+    }
+    auto& r = *run_;
+    b.RegistroH001New().IND_MOV = efd::TOrviIndMov::imComDados;
+    auto total = pdb::QueryValue(r.tr,
+                                 "SELECT SUM(PRECO_VENDA * QUANT) AS TOTAL_INVENTARIO FROM ITENS_INVENTARIO_ESTOQUE"
+                                 " WHERE COD_INVENTARIO = :CODINV",
+                                 {{"CODINV", CodInventario}});
+    auto& h5 = b.RegistroH005New();
+    h5.DT_INV = data_inv_fim;
+    h5.MOT_INV = efd::TOrviMotInv::miFinalPeriodo;
+    h5.VL_INV = total ? total->AsCurrency() : Currency();
+    auto q = r.Abre(
+        "SELECT I.COD_PRO, I.CUSTO, I.PRECO_VENDA, I.QUANT, I.PRECO_VENDA * I.QUANT AS TOTAL_PRECO_VENDA, P.NOME_PRO,"
+        " U.DESCRICAO FROM ITENS_INVENTARIO_ESTOQUE I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
+        " LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE I.COD_INVENTARIO = :CODINV"
+        " ORDER BY I.COD_PRO",
+        EmpresaGerada, 0, 0, CodInventario);
+    for (; !q->Eof(); q->Next()) {
+        auto& i = b.RegistroH010New();
+        i.COD_ITEM = CodItem(q->FieldByName("COD_PRO").AsString());
+        i.UNID = q->FieldByName("DESCRICAO").AsString();
+        i.QTD = q->FieldByName("QUANT").AsFloat();
+        i.VL_UNIT = q->FieldByName("PRECO_VENDA").AsFloat();
+        i.VL_ITEM = q->FieldByName("TOTAL_PRECO_VENDA").AsCurrency();
+        i.IND_PROP = efd::TOrviIndProp::piInformante;
+        i.TXT_COMPL = q->FieldByName("NOME_PRO").AsString();
+        i.COD_CTA = "01";
+    }
+    q->Close();
+    writer_.WriteBloco_H();
+}
+
+void TdmEFDFiscal::Bloco_1() {
+    auto& b = writer_.Bloco_1();
+    b.Registro1001New().IND_MOV = efd::TOrviIndMov::imComDados;
+    auto& r = b.Registro1010New();
+    for (auto* s : {&r.IND_EXP, &r.IND_CCRF, &r.IND_COMB, &r.IND_USINA, &r.IND_VA, &r.IND_EE, &r.IND_CART, &r.IND_FORM,
+                    &r.IND_AER, &r.IND_GIAF1, &r.IND_GIAF3, &r.IND_GIAF4})
+        *s = "N";
+    r.IND_REST_RESSARC_COMPL_ICMS.clear();
+    writer_.WriteBloco_1();
+}
+
+void TdmEFDFiscal::FechaTudo() { run_->Fecha(); }
+
+bool TdmEFDFiscal::BuscaPag(int codNf) {
+    auto& q = run_->Cache("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :DOC");
+    q.ParamByName("DOC").SetAsString("NF " + std::to_string(codNf));
+    q.Open();
+    const bool prazo = !q.Eof() && q.Fields(0).AsInteger() > 1;
+    q.Close();
+    return prazo;
+}
+
+bool TdmEFDFiscal::BuscaPagENT(int codEnt) {
+    auto& q = run_->Cache("SELECT COUNT(*) FROM CONTAS_PAGAR WHERE NUM_DOC_CTP = :DOC");
+    q.ParamByName("DOC").SetAsString(std::to_string(codEnt));
+    q.Open();
+    const bool prazo = !q.Eof() && q.Fields(0).AsInteger() > 1;
+    q.Close();
+    return prazo;
+}
+
+}  // namespace backoffice::fiscal

@@ -1,0 +1,39 @@
+#pragma once
+// What one GeraSped holds while it runs (the files of TdmEFDFiscal only).
+#include "backoffice/fiscal/efd_fiscal.h"
+
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+
+namespace backoffice::fiscal {
+
+struct TdmEFDFiscal::Execucao {
+    Execucao(platform::db::Database& d, const ProgressoSped& p, std::string dir)
+        : db(d), tr(d, platform::db::Isolation::Snapshot), cache(d), progresso(p), pasta(std::move(dir)) {
+        tr.StartTransaction();  // TRFiscal: one view of the month for the whole file
+    }
+    ~Execucao() {
+        Fecha();
+        if (tr.InTransaction()) tr.Rollback();
+    }
+    // A query of the run with the parameters it names set.
+    std::unique_ptr<platform::db::Query> Abre(const std::string& sql, int codEmp, platform::sys::TDateTime ini,
+                                              platform::sys::TDateTime fim, int codInv = 0);
+    // A statement prepared once for the run (the per-document lookups).
+    platform::db::Query& Cache(const std::string& sql);
+    void Fecha();
+
+    platform::db::Database& db;
+    platform::db::Transaction tr;
+    platform::db::QueryCache cache;
+    ProgressoSped progresso;
+    std::string pasta;
+    efd::TOrviIndPerfil perfil = efd::TOrviIndPerfil::pfPerfilA;
+    std::unique_ptr<platform::db::Query> qEmpresa, qClientes, qFornec, qMedidas, qProdutos, natOperacao, nfSaidas,
+        qNFCe, nfEntradas, qCaixa;
+    std::set<std::string> participantes;  // the COD_PART of the 0150 written
+    std::vector<std::string> pendencias;  // rows whose data the file lacks
+};
+
+}  // namespace backoffice::fiscal
