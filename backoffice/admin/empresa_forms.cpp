@@ -197,6 +197,7 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner) : TFrmCadastroNovo(owner) {
         efd.classe = "TfrmConfigurarPisCofins";
         efd.modo = Modo::Modal;
         efd.titulo = "Config. EFD Pis Cofins";
+        efd.tag = platform::sys::StrToIntDef(Trim(cod_emp->Text()), 0);  // the company the form edits
         AbreForm(efd);
     };
     BtnConsCidade->OnClick = [this](ui::Component&) { ConsultaMunicipio(); };

@@ -1,12 +1,9 @@
 #pragma once
 // The SPED data modules the start-up creates: TDMefd (EFD Contribuições)
 // and TdmEFDFiscal (EFD ICMS/IPI). Empty until the fiscal-file forms fill them.
-namespace backoffice::fiscal {
+#include "backoffice/fiscal/efd_contrib.h"  // TDMefd
 
-class TDMefd {
-public:
-    TDMefd() = default;
-};
+namespace backoffice::fiscal {
 
 class TdmEFDFiscal {
 public:
