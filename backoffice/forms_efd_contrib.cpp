@@ -1,6 +1,5 @@
-// The EFD Contribuições forms in the menu's form registry: the run (ribbon "Sped
-// PIS/Cofins") on the start-up's TDMefd, and the company's parameters (the company
-// register's "Config. EFD Pis Cofins", the company code in the tag).
+// The EFD Contribuições run in the menu's form registry (ribbon "Sped PIS/Cofins"), on
+// the start-up's TDMefd; the company register opens the settings window itself.
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
@@ -37,8 +36,6 @@ void RegistraFormsEfdContrib() {
         return new fiscal::TfrmSpedPis(nullptr, DM()->IBDatabase(), ModuloEfd(), DM()->sessao.CodEmp,
                                        PastaSpedPisCofins());
     });
-    RegistraForm("TfrmConfigurarPisCofins",
-                 [] { return new fiscal::TfrmConfigurarPisCofins(nullptr, DM()->IBDatabase()); });
 }
 
 }  // namespace backoffice

@@ -127,7 +127,6 @@ TfrmConfigurarPisCofins::TfrmConfigurarPisCofins(ui::Component* owner, platform:
 }
 
 void TfrmConfigurarPisCofins::FormShow() {
-    if (CODEMP == 0) CODEMP = Tag();
     const EfdContribConfig c = LeConfigEfdContrib(db_, CODEMP);
     Existe = c.existe;
     Regime->SetItemIndex(c.regime);

@@ -50,7 +50,7 @@ class TfrmConfigurarPisCofins : public common::TForm {
 public:
     TfrmConfigurarPisCofins(platform::ui::Component* owner, platform::db::Database& db);
 
-    // The company; 0 takes the opener's tag.
+    // The company, set by the opener before showing.
     int CODEMP = 0;
     bool Existe = false;
     platform::ui::RadioGroup *Versao, *Regime, *Metodo, *Tipo;

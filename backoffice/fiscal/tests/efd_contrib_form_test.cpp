@@ -105,7 +105,7 @@ TEST_F(EfdContribForm, TheSettingsWindowInsertsTheRowAndShowsItNextTime) {
     Sql("DELETE FROM EFD_PISCOFINS");
     auto mostra = [&](const std::function<void(TfrmConfigurarPisCofins&)>& f) {
         auto* c = new TfrmConfigurarPisCofins(nullptr, tdb.Db());
-        c->SetTag(12);  // the company register hands its code in the tag
+        c->CODEMP = 12;  // set by the opener, as the company register does
         OnNextModal([&](ui::Form& m) { f(dynamic_cast<TfrmConfigurarPisCofins&>(m)); });
         return c->ShowModal();
     };
