@@ -116,6 +116,10 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
         if (Cancelada(c.COD_SIT)) continue;
         const int codNF = Int(notas, "COD_NF");
         c.COD_PART = notas.FieldByName("COD_CLI").IsNull() ? "F" + Txt(notas, "COD_FOR") : Txt(notas, "COD_CLI");
+        if (c.COD_PART == "F")
+            throw sys::Exception("A nota fiscal " + Txt(notas, "NUMERO_NOTA_NF") +
+                                 " não tem cliente nem fornecedor: informe o destinatário antes de gerar o Sped "
+                                 "Pis Cofins.");
         c.VL_DOC = Val(notas, "VALOR_TOTAL_NF");
         c.IND_PGTO = BuscaPag(codNF) ? TOrviIndPgto::tpPrazo : TOrviIndPgto::tpVista;
         c.VL_DESC = Val(notas, "DESCONTO_NF");
@@ -146,8 +150,11 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.VL_ITEM = Val(itens, "VALOR_TOTAL");
             i.VL_DESC = Val(itens, "DESCONTO").RoundHalfEven(2);
             i.IND_MOV = TOrviIndMovFisica::mfSim;
-            const int cfop = Int(itens, "COD_CFO");
-            i.CST_ICMS = ConverteCST(CSOSN(cfop) ? Txt(itens, "CSOSN1") : Txt(itens, "CST"));
+            // A CFOP of the Simples Nacional takes the item's CSOSN (the product's when the
+            // item has none); any other its CST.
+            std::string csosn = Txt(itens, "CSOSN");
+            if (csosn.empty()) csosn = Txt(itens, "CSOSN1");
+            i.CST_ICMS = ConverteCST(CSOSN(Int(itens, "COD_CFO")) ? csosn : Txt(itens, "CST"));
             i.CFOP = Txt(itens, "COD_CFO");
             i.COD_NAT.clear();
             i.VL_BC_ICMS = Val(itens, "BASE_CALCULO");

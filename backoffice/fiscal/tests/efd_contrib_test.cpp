@@ -208,6 +208,38 @@ TEST_F(EfdContrib, AParticipantWithoutDocumentFailsTheRunAndLeavesNoFile) {
     EXPECT_EQ(Registro(l, "9999").size(), 1u);
 }
 
+// Items under a CFOP of the Simples Nacional take the item's CSOSN, or the product's
+// when the item has none; other CFOPs the CST.
+TEST_F(EfdContrib, TheCfopDecidesBetweenCstAndCsosn) {
+    MesPequeno();
+    Sql("UPDATE ITENS_NOTA_FISCAL SET CST = '041', CSOSN = '101' WHERE COD_NF = 1");
+    struct Caso {
+        const char* usaCsosn;
+        const char* csosnItem;
+        const char* esperado;
+    };
+    for (const Caso& k : {Caso{"N", "101", "041"}, Caso{"S", "101", "101"}, Caso{"S", "", "102"}}) {
+        SCOPED_TRACE(std::string(k.usaCsosn) + " '" + k.csosnItem + "'");
+        Sql(std::string("UPDATE CFOP SET USA_CSOSN = '") + k.usaCsosn + "' WHERE COD_CFO = 5102");
+        Sql(std::string("UPDATE ITENS_NOTA_FISCAL SET CSOSN = '") + k.csosnItem + "' WHERE COD_NF = 1");
+        const auto l = Linhas(Gera(Fevereiro()).arquivo);
+        EXPECT_EQ(Campos(Registro(l, "C170")[0])[9], k.esperado);
+    }
+}
+
+// An invoice with neither customer nor supplier names no participant: the run stops.
+TEST_F(EfdContrib, AnInvoiceWithoutRecipientFailsTheRun) {
+    MesPequeno();
+    Sql("UPDATE NOTA_FISCAL SET COD_CLI = NULL WHERE COD_NF = 1");
+    try {
+        Gera(Fevereiro());
+        ADD_FAILURE() << "no error";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("A nota fiscal 55"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(platform::sys::FileExists(Fevereiro().pasta + Fevereiro().arquivo));
+}
+
 // A failure after a good file: the good one stays as it was, no partial file.
 TEST_F(EfdContrib, AFailedRunKeepsTheLastGoodFile) {
     MesPequeno();
