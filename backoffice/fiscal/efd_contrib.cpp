@@ -203,7 +203,10 @@ void TDMefd::Executa(const EfdContribPedido& pedido) {
     }
     FechaTudo();
     PisCofins_->SaveFileTXT();
-    Linha(Errogeracao ? "Sped Gerado com erros!" : "Sped gerado com sucesso!", Errogeracao ? kIconeErro : kIconeSucesso);
+    if (Errogeracao)
+        Linha("Sped Gerado com erros!", kIconeErro);
+    else
+        Linha("Sped gerado com sucesso!", kIconeSucesso);
 }
 
 void TDMefd::Bloco_0(const EfdContribPedido& pedido) {
@@ -244,7 +247,8 @@ void TDMefd::Bloco_0(const EfdContribPedido& pedido) {
     r0000.COD_MUN = sys::StrToIntDef(Txt(emp, "CODIGO_MUNICIPIO"), 0);
     r0000.SUFRAMA.clear();
     r0000.IND_NAT_PJ = TOrviIndNatPJ::indNatPJSocEmpresariaGeral;
-    r0000.IND_ATIV = Int(emp, "TIPO_ATIVIDADE_EFD") == 0 ? TOrviIndAtiv::indAtivIndustrial : TOrviIndAtiv::indAtivoOutros;
+    r0000.IND_ATIV =
+        Int(emp, "TIPO_ATIVIDADE_EFD") == 0 ? TOrviIndAtiv::indAtivIndustrial : TOrviIndAtiv::indAtivoOutros;
     b0.Registro0001New().IND_MOV = TOrviIndMov::imComDados;
 
     auto& r0100 = b0.Registro0100New();

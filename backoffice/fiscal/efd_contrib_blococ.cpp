@@ -68,6 +68,42 @@ TOrviIndFrt FreteNota(const std::string& conta) {
     return TOrviIndFrt::tfPorContaEmitente;
 }
 
+// The PIS and COFINS of one C170: their CSTs through the converters, base, rate and
+// amount; no quantity base.
+struct PisCofinsItem {
+    std::string cstPis;
+    Currency bcPis, aliqPis, vlPis;
+    std::string cstCofins;
+    Currency bcCofins, aliqCofins, vlCofins;
+};
+
+void PreenchePisCofins(TRegistroC170& i, const PisCofinsItem& t) {
+    i.CST_PIS = ConverteCSTPIS(t.cstPis);
+    i.VL_BC_PIS = t.bcPis;
+    i.ALIQ_PIS_PERC = t.aliqPis;
+    i.QUANT_BC_PIS = Currency();
+    i.ALIQ_PIS_R = Currency();
+    i.VL_PIS = t.vlPis;
+    i.CST_COFINS = ConverteCSTCOFINS(t.cstCofins);
+    i.VL_BC_COFINS = t.bcCofins;
+    i.ALIQ_COFINS_PERC = t.aliqCofins;
+    i.QUANT_BC_COFINS = Currency();
+    i.ALIQ_COFINS_R = Currency();
+    i.VL_COFINS = t.vlCofins;
+    i.COD_CTA = "01";
+}
+
+// Each group of a C481/C485 query: total, rate, the tax on the total, CST as stored
+// and the product.
+template <class F>
+void Grupos(db::DataSet& q, F&& f) {
+    for (; !q.Eof(); q.Next()) {
+        const Currency total = Val(q, "TOTAL").RoundHalfEven(2);
+        const Currency aliq = Val(q, "ALIQ");
+        f(total, aliq, (total * aliq / Currency(100)).RoundHalfEven(2), Bruto(q, "CST"), Int(q, "COD_PRO"));
+    }
+}
+
 }  // namespace
 
 void TDMefd::Bloco_C() {
@@ -169,19 +205,9 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
             i.VL_BC_IPI = Val(itens, "BASE_CALCULO");
             i.ALIQ_IPI = Val(itens, "ALIQ_IPI");
             i.VL_IPI = Val(itens, "VALOR_IPI");
-            i.CST_PIS = ConverteCSTPIS(Txt(itens, "CST_PIS"));
-            i.VL_BC_PIS = Val(itens, "BC_PIS");
-            i.ALIQ_PIS_PERC = Val(itens, "ALIQ_PIS");
-            i.QUANT_BC_PIS = Currency();
-            i.ALIQ_PIS_R = Currency();
-            i.VL_PIS = Val(itens, "VALOR_PIS");
-            i.CST_COFINS = ConverteCSTCOFINS(Txt(itens, "CST_COFINS"));
-            i.VL_BC_COFINS = Val(itens, "BC_COFINS");
-            i.ALIQ_COFINS_PERC = Val(itens, "ALIQ_COFINS");
-            i.QUANT_BC_COFINS = Currency();
-            i.ALIQ_COFINS_R = Currency();
-            i.VL_COFINS = Val(itens, "VALOR_COFINS");
-            i.COD_CTA = "01";
+            PreenchePisCofins(i, {Txt(itens, "CST_PIS"), Val(itens, "BC_PIS"), Val(itens, "ALIQ_PIS"),
+                                  Val(itens, "VALOR_PIS"), Txt(itens, "CST_COFINS"), Val(itens, "BC_COFINS"),
+                                  Val(itens, "ALIQ_COFINS"), Val(itens, "VALOR_COFINS")});
         }
     }
     itens.Close();
@@ -243,7 +269,9 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
             i.CST_ICMS = ConverteCST(Txt(itens, "CST"));
             i.CFOP = Txt(itens, "COD_CFOP");
             i.COD_NAT.clear();
-            i.VL_BC_ICMS = Val(itens, "BASE_CALCULO").RoundHalfEven(2);
+            // The item's one base serves ICMS, IPI, PIS and COFINS.
+            const Currency base = Val(itens, "BASE_CALCULO").RoundHalfEven(2);
+            i.VL_BC_ICMS = base;
             i.ALIQ_ICMS = Val(itens, "PERC_ICMS");
             i.VL_ICMS = Val(itens, "VALOR_ICMS").RoundHalfEven(2);
             i.VL_BC_ICMS_ST = Currency();
@@ -252,22 +280,12 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
             i.IND_APUR = TOrviApuracaoIPI::iaMensal;
             i.CST_IPI = ConverteIPI(Txt(itens, "CST_IPI_PRO"));
             i.COD_ENQ.clear();
-            i.VL_BC_IPI = Val(itens, "BASE_CALCULO").RoundHalfEven(2);
+            i.VL_BC_IPI = base;
             i.ALIQ_IPI = Val(itens, "PERC_IPI");
             i.VL_IPI = Val(itens, "VALOR_IPI");
-            i.CST_PIS = ConverteCSTPIS(Txt(itens, "CST_PIS_PRO"));
-            i.VL_BC_PIS = Val(itens, "BASE_CALCULO").RoundHalfEven(2);
-            i.ALIQ_PIS_PERC = Val(itens, "ALIQ_PIS");
-            i.QUANT_BC_PIS = Currency();
-            i.ALIQ_PIS_R = Currency();
-            i.VL_PIS = Val(itens, "VALOR_PIS");
-            i.CST_COFINS = ConverteCSTCOFINS(Txt(itens, "CST_COFINS_PRO"));
-            i.VL_BC_COFINS = Val(itens, "BASE_CALCULO").RoundHalfEven(2);
-            i.ALIQ_COFINS_PERC = Val(itens, "ALIQ_COFINS");
-            i.QUANT_BC_COFINS = Currency();
-            i.ALIQ_COFINS_R = Currency();
-            i.VL_COFINS = Val(itens, "VALOR_COFINS");
-            i.COD_CTA = "01";
+            PreenchePisCofins(i, {Txt(itens, "CST_PIS_PRO"), base, Val(itens, "ALIQ_PIS"), Val(itens, "VALOR_PIS"),
+                                  Txt(itens, "CST_COFINS_PRO"), base, Val(itens, "ALIQ_COFINS"),
+                                  Val(itens, "VALOR_COFINS")});
         }
     }
     itens.Close();
@@ -303,34 +321,28 @@ void TDMefd::Ecfs(db::DataSet& caixas) {
                 q->Close();
                 q->Periodo(dia, dia, EmpresaGera).P("CODCAI", codCai).Open();
             }
-            for (; !pis.Eof(); pis.Next()) {
-                const Currency total = Val(pis, "TOTAL").RoundHalfEven(2);
-                const Currency aliq = Val(pis, "ALIQ");
+            Grupos(pis, [&](Currency total, Currency aliq, Currency valor, const std::string& cst, int pro) {
                 auto& r = bc.RegistroC481New();
-                r.CST_PIS = StrToCstPisEFD(Bruto(pis, "CST"));
+                r.CST_PIS = StrToCstPisEFD(cst);
                 r.VL_ITEM = total;
                 r.VL_BC_PIS = total;
                 r.ALIQ_PIS = aliq;
-                r.QUANT_BC_PIS = Currency();
-                r.ALIQ_PIS_QUANT = Currency();
-                r.VL_PIS = (total * aliq / Currency(100)).RoundHalfEven(2);
-                r.COD_ITEM = CodItemEfd(Int(pis, "COD_PRO"));
+                r.QUANT_BC_PIS = r.ALIQ_PIS_QUANT = Currency();
+                r.VL_PIS = valor;
+                r.COD_ITEM = CodItemEfd(pro);
                 r.COD_CTA = "01";
-            }
-            for (; !cofins.Eof(); cofins.Next()) {
-                const Currency total = Val(cofins, "TOTAL").RoundHalfEven(2);
-                const Currency aliq = Val(cofins, "ALIQ");
+            });
+            Grupos(cofins, [&](Currency total, Currency aliq, Currency valor, const std::string& cst, int pro) {
                 auto& r = bc.RegistroC485New();
-                r.CST_COFINS = StrToCstCofinsEFD(Bruto(cofins, "CST"));
+                r.CST_COFINS = StrToCstCofinsEFD(cst);
                 r.VL_ITEM = total;
                 r.VL_BC_COFINS = total;
                 r.ALIQ_COFINS = aliq;
-                r.QUANT_BC_COFINS = Currency();
-                r.ALIQ_COFINS_QUANT = Currency();
-                r.VL_COFINS = (total * aliq / Currency(100)).RoundHalfEven(2);
-                r.COD_ITEM = CodItemEfd(Int(cofins, "COD_PRO"));
+                r.QUANT_BC_COFINS = r.ALIQ_COFINS_QUANT = Currency();
+                r.VL_COFINS = valor;
+                r.COD_ITEM = CodItemEfd(pro);
                 r.COD_CTA = "01";
-            }
+            });
         }
     }
     for (Consulta* q : {&reducoes, &pis, &cofins}) q->Close();
