@@ -80,6 +80,8 @@ public:
 
     ::fiscal::sped::efdcontrib::TOrviSPEDPisCofins& PisCofins() { return *PisCofins_; }
     bool EmExecucao() const { return emExecucao_; }
+    // TREfd still open (never once a run has returned or raised).
+    bool EmTransacao() const { return TREfd_ && TREfd_->InTransaction(); }
 
 private:
     void Linha(const std::string& texto, int icone);

@@ -199,11 +199,13 @@ TEST_F(EfdContrib, AParticipantWithoutDocumentFailsTheRunAndLeavesNoFile) {
     EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo));
     EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo + ".parcial"));
     EXPECT_FALSE(dm.EmExecucao());
+    EXPECT_FALSE(dm.EmTransacao());
     EXPECT_FALSE(NaLista("Sped gerado com sucesso!", kIconeSucesso));
     // Nothing of the run holds the rows: the register can be mended at once.
     Sql("UPDATE FORNECEDOR SET CNPJ_FOR = '11.444.777/0001-61' WHERE COD_FOR = 7");
     lista.clear();
     const auto l = Linhas(Gera(p).arquivo);
+    EXPECT_FALSE(dm.EmTransacao());
     EXPECT_EQ(Registro(l, "0150").size(), 2u);
     EXPECT_EQ(Registro(l, "9999").size(), 1u);
 }
@@ -240,15 +242,22 @@ TEST_F(EfdContrib, AnInvoiceWithoutRecipientFailsTheRun) {
     EXPECT_FALSE(platform::sys::FileExists(Fevereiro().pasta + Fevereiro().arquivo));
 }
 
-// A failure after a good file: the good one stays as it was, no partial file.
+// A failure after a good file, raised by the run (a purchase number that is no number)
+// or by the writer (a key of 45 digits): the good file stays as it was, no partial file.
 TEST_F(EfdContrib, AFailedRunKeepsTheLastGoodFile) {
     MesPequeno();
     const auto p = Fevereiro();
     const auto antes = Linhas(Gera(p).arquivo);
-    Sql("UPDATE ENTRADAS SET NUMNF_ENT = '12A' WHERE COD_ENT = 1");
-    EXPECT_THROW(Gera(p), std::exception);
-    EXPECT_EQ(Linhas(p.pasta + p.arquivo), antes);
-    EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo + ".parcial"));
+    for (const char* quebra : {"UPDATE ENTRADAS SET NUMNF_ENT = '12A' WHERE COD_ENT = 1",
+                               "UPDATE ENTRADAS SET CHAVE_NFE = '352402114447770001615500100000012310000012301'"}) {
+        SCOPED_TRACE(quebra);
+        Sql("UPDATE ENTRADAS SET NUMNF_ENT = '123', CHAVE_NFE = NULL WHERE COD_ENT = 1");
+        Sql(quebra);
+        EXPECT_THROW(Gera(p), std::exception);
+        EXPECT_FALSE(dm.EmTransacao());
+        EXPECT_EQ(Linhas(p.pasta + p.arquivo), antes);
+        EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo + ".parcial"));
+    }
 }
 
 TEST_F(EfdContrib, SettingsAreInsertedOnceAndThenUpdated) {
