@@ -11,6 +11,8 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
+
 namespace backoffice::fiscal {
 
 using namespace efd_contrib_detail;
