@@ -25,6 +25,7 @@ void RegistraFormsNotas();      // forms_notas.cpp
 void RegistraFormsEstoque();    // forms_estoque.cpp
 void RegistraFormsEstacoes();   // forms_estacoes.cpp
 void RegistraFormsFiscalLivros();  // forms_fiscal_livros.cpp
+void RegistraFormsEfdContrib();  // forms_efd_contrib.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -60,6 +61,7 @@ void RegistraFormsBackoffice() {
     RegistraFormsEstoque();
     RegistraFormsEstacoes();
     RegistraFormsFiscalLivros();
+    RegistraFormsEfdContrib();
 }
 
 }  // namespace backoffice

@@ -2,6 +2,7 @@
 
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/fiscal/efd_contrib_form.h>
 #include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/forms_fornecedor.h>
 #include <common/cep_client.h>
@@ -192,12 +193,10 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner) : TFrmCadastroNovo(owner) {
     };
     sSpeedButton1->OnClick = [this](ui::Component&) { ConsultaCNPJ(); };
     BConfigEFD->OnClick = [this](ui::Component&) {
-        if (Trim(cod_emp->Text()).empty()) return;
-        AberturaForm efd;
-        efd.classe = "TfrmConfigurarPisCofins";
-        efd.modo = Modo::Modal;
-        efd.titulo = "Config. EFD Pis Cofins";
-        AbreForm(efd);
+        if (Trim(cod_emp->Text()).empty() || !DM()) return;
+        auto* efd = new fiscal::TfrmConfigurarPisCofins(nullptr, DM()->IBDatabase());
+        efd->CODEMP = platform::sys::StrToIntDef(Trim(cod_emp->Text()), 0);
+        efd->ShowModal();
     };
     BtnConsCidade->OnClick = [this](ui::Component&) { ConsultaMunicipio(); };
     BtnCaminhoValidador->OnClick = [this](ui::Component&) {

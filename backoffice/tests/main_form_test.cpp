@@ -17,6 +17,8 @@
 #include <backoffice/sales/cons_vendas_form.h>
 #include <backoffice/sales/os_mma_form.h>
 #include <backoffice/sales/venda_form.h>
+#include <backoffice/fiscal/efd_contrib_form.h>
+#include <backoffice/startup.h>
 
 #include <common/register_forms.h>
 #include <db/demo_station.h>
@@ -43,7 +45,7 @@ using namespace backoffice;
 
 // The ribbon buttons and pop-up items that open the stand-in, in table order.
 const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton10", "AdvGlowButton13",
+    "AdvGlowButton10",
 };
 
 // The form classes of the menu that open the stand-in (not built yet).
@@ -417,15 +419,29 @@ TEST_F(MainWindow, TheTestCompanyOpensItsRegisterAtTheFirstShowing) {
     std::string classe;
     int tag = -1;
     std::string nome;
+    int codEfd = 0, versaoEfd = -1;
+    bool existeEfd = false;
     OnNextModal([&](ui::Form& f) {
         classe = ClasseDe(f);
         tag = f.Tag();
         auto& cad = dynamic_cast<admin::TFrmCadEmp&>(f);
         nome = cad.EdtNome->Text();
         EXPECT_TRUE(cad.BConfigEFD->Enabled());  // altering
+        // Its EFD Contribuições settings open for the company shown, with the demo's row.
+        OnNextModal([&](ui::Form& c) {
+            auto& efd = dynamic_cast<backoffice::fiscal::TfrmConfigurarPisCofins&>(c);
+            codEfd = efd.CODEMP;
+            existeEfd = efd.Existe;
+            versaoEfd = efd.Versao->ItemIndex();
+            efd.Close();
+        });
+        cad.BConfigEFD->Click();
         f.Close();
     });
     menu_->Show();
+    EXPECT_EQ(codEfd, 1);
+    EXPECT_TRUE(existeEfd);
+    EXPECT_EQ(versaoEfd, 3);
     EXPECT_EQ(classe, "TFrmCadEmp");
     EXPECT_EQ(tag, 1);
     EXPECT_EQ(nome, "EMPRESA TESTE");
@@ -1054,3 +1070,40 @@ TEST_F(MainWindow, TheSalesConsultHandsTheSaleToTheSaleEntryAndTheDuplicates) {
     dup->Close();
     ProcessEvents();
 }
+
+namespace {
+
+// ---- EFD Contribuições ----
+// The ribbon's "Sped PIS/Cofins" opens the run on the data module the start-up
+// made, in the folder of the [EFD] setting; a run writes the file chosen there.
+TEST_F(MainWindow, SpedPisCofinsRunsOnTheStartUpsModuleInTheConfiguredFolder) {
+    TDM::GravaIni("dovuzazodav.ini", "EFD", "PASTA_SPED_PIS_COFINS", "C:\\Fiscal\\EFD");
+    auto objetos = CriaObjetosDaPartida();
+    ASSERT_EQ(backoffice::fiscal::DMefd(), objetos.DMefd.get());
+    abertos_.clear();
+    menu_->Botao("AdvGlowButton13")->Click();
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* f = dynamic_cast<backoffice::fiscal::TfrmSpedPis*>(abertos_[0].first);
+    ASSERT_NE(f, nullptr);
+    abertos_.clear();
+    EXPECT_TRUE(f->Showing());
+    f->Data_INI->SetDate(platform::sys::EncodeDate(2000, 1, 1));
+    f->Data_Fim->SetDate(platform::sys::EncodeDate(2000, 1, 31));
+    OnNextFileDialog(std::nullopt);
+    f->SpeedButton1->Click();
+    const std::string pasta = platform::sys::DataRoot() + "c/Fiscal/EFD/";
+    EXPECT_EQ(f->SalvaArquivo->FileName(), pasta + "PIS_COFINS_01012000.txt");
+    EXPECT_FALSE(platform::sys::FileExists(pasta + "PIS_COFINS_01012000.txt"));
+    OnNextFileDialog(data_.Path() + "efd.txt");
+    OnNextModal([](ui::Form& m) { dynamic_cast<common::TfrmDialog&>(m).Sim->Click(); });
+    f->SpeedButton1->Click();
+    EXPECT_TRUE(platform::sys::FileExists(data_.Path() + "efd.txt"));
+    EXPECT_EQ(f->ListaErro->Items()[f->ListaErro->Items().Count() - 1], "Sped gerado com sucesso!");
+    // The module keeps the last run's period.
+    EXPECT_EQ(objetos.DMefd->DATA_INCIO, platform::sys::EncodeDate(2000, 1, 1));
+    f->Close();
+    ProcessEvents();
+}
+// ---- end of EFD Contribuições ----
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+// Plain rules of the EFD Contribuições generation: the stored tax codes turned into
+// the writer's codes, the access-key digits, the item type and the item code.
+#include <fiscal/sped/efdcontrib/tipos.h>
+
+#include <string>
+#include <string_view>
+
+namespace backoffice::fiscal {
+
+namespace contrib = ::fiscal::sped::efdcontrib;
+
+// An ICMS CST ("000" to "090", "100" to "190", "200" to "290") or a CSOSN ("101" ...
+// "900"), trimmed; anything else gives the empty code.
+contrib::TOrviCstIcms ConverteCST(std::string_view cst);
+// The 14 IPI CSTs, trimmed; anything else gives the empty code.
+contrib::TOrviCstIpi ConverteIPI(std::string_view cst);
+// The 33 PIS (COFINS) CSTs, trimmed, through the writer's own readers.
+contrib::TOrviCstPis ConverteCSTPIS(std::string_view cst);
+contrib::TOrviCstCofins ConverteCSTCOFINS(std::string_view cst);
+
+// The digits of an access key, in order.
+std::string ProcessaChave(std::string_view chave);
+// "00" ... "10" and "99" give their own item type; any other text "04".
+contrib::TOrviTipoItem FTIPO_ITEM(std::string_view tipo);
+// COD_PRO padded on the left with "0" to 8 characters.
+std::string CodItemEfd(int codPro);
+
+}  // namespace backoffice::fiscal

@@ -1,0 +1,141 @@
+// The EFD Contribuições windows offscreen on a database made from db/: the save
+// dialog's Cancel writes nothing, a run keeps "Gerar" disabled and the window open
+// until it ends, a failed run reports on the form and leaves no file, and the
+// settings window inserts and then shows the company's row.
+#include "efd_contrib_fixture.h"
+
+#include <backoffice/fiscal/efd_contrib_form.h>
+
+#include <common/dialog.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <QTimer>
+
+namespace {
+
+namespace ui = platform::ui;
+using namespace backoffice::fiscal;
+using backoffice::fiscal::testing::EfdContribFixture;
+
+class EfdContribForm : public ui::testing::UiTest, public EfdContribFixture {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        MesPequeno();
+    }
+    TfrmSpedPis* Abre() {
+        auto* f = new TfrmSpedPis(nullptr, tdb.Db(), dm, 12, pasta.Path() + "SPEDPisCofins/");
+        f->Show();
+        f->Data_INI->SetDate(platform::sys::EncodeDate(2024, 2, 1));
+        f->Data_Fim->SetDate(platform::sys::EncodeDate(2024, 2, 29));
+        return f;
+    }
+    std::string Arquivo() const { return pasta.Path() + "SPEDPisCofins/PIS_COFINS_01022024.txt"; }
+    TDMefd dm{false};
+};
+
+TEST_F(EfdContribForm, CancelInTheSaveDialogWritesNothingAndARunKeepsTheWindowUntilItEnds) {
+    auto* f = Abre();
+    EXPECT_EQ(f->Caption(), "Sped Pis Cofins");
+    EXPECT_EQ(f->CheckMatrizFilial->Caption(), "Gerar Matriz Filial");
+    ASSERT_EQ(f->ListaErro->Items().Count(), 1);
+    EXPECT_EQ(f->ListaErro->Items()[0], "Aguardando Geração");
+    EXPECT_EQ(f->Icones(), std::vector<int>{kIconeAguarda});
+
+    OnNextFileDialog(std::nullopt);
+    f->SpeedButton1->Click();
+    EXPECT_FALSE(platform::sys::DirectoryExists(pasta.Path() + "SPEDPisCofins/"));
+    EXPECT_EQ(f->ListaErro->Items().Count(), 1);
+
+    // During the run: the button disabled, the close box refused.
+    bool desabilitado = false, aberta = false, visto = false;
+    QTimer::singleShot(0, [&] {
+        visto = true;
+        desabilitado = !f->SpeedButton1->Enabled();
+        CloseBox(*f);
+        aberta = f->Showing();
+    });
+    OnNextFileDialog(Arquivo());
+    std::string mensagem, titulo;
+    OnNextModal([&](ui::Form& m) {
+        auto& d = dynamic_cast<common::TfrmDialog&>(m);
+        mensagem = d.Men->Caption();
+        titulo = d.Caption();
+        d.Sim->Click();
+    });
+    f->SpeedButton1->Click();
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(desabilitado);
+    EXPECT_TRUE(aberta);
+    EXPECT_TRUE(f->SpeedButton1->Enabled());
+    EXPECT_EQ(titulo, "Sped Pis Cofins");
+    EXPECT_EQ(mensagem.rfind("Arquivo gerado em : ", 0), 0u) << mensagem;
+    EXPECT_NE(mensagem.find(Arquivo()), std::string::npos) << mensagem;
+    ASSERT_TRUE(platform::sys::FileExists(Arquivo()));
+    EXPECT_EQ(Registro(Linhas(Arquivo()), "C100").size(), 3u);
+    const int n = f->ListaErro->Items().Count();
+    EXPECT_EQ(f->ListaErro->Items()[n - 1], "Sped gerado com sucesso!");
+    EXPECT_EQ(f->Icones().back(), kIconeSucesso);
+    EXPECT_EQ(f->ListaErro->Items()[0], "Processando Bloco 0");
+    EXPECT_FALSE(f->Errogeracao);
+    f->Close();
+    ProcessEvents();
+}
+
+TEST_F(EfdContribForm, AFailedRunIsShownByTheFormAndLeavesNoFile) {
+    Sql("UPDATE CLIENTE SET CNPJ_CLI = NULL WHERE COD_CLI = 7");
+    auto* f = Abre();
+    OnNextFileDialog(Arquivo());
+    Messages().Answer(ui::IDOK);
+    f->SpeedButton1->Click();
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_NE(Messages().Last().text.find("cliente 7 (CLIENTE SETE)"), std::string::npos) << Messages().Last().text;
+    EXPECT_FALSE(platform::sys::FileExists(Arquivo()));
+    EXPECT_FALSE(platform::sys::FileExists(Arquivo() + ".parcial"));
+    EXPECT_TRUE(f->SpeedButton1->Enabled());
+    const int n = f->ListaErro->Items().Count();
+    ASSERT_GE(n, 2);
+    EXPECT_EQ(f->ListaErro->Items()[n - 2], "Sped Gerado com erros!");
+    EXPECT_EQ(f->Icones()[n - 2], kIconeErro);
+    f->Close();
+    ProcessEvents();
+}
+
+TEST_F(EfdContribForm, TheSettingsWindowInsertsTheRowAndShowsItNextTime) {
+    Sql("DELETE FROM EFD_PISCOFINS");
+    auto mostra = [&](const std::function<void(TfrmConfigurarPisCofins&)>& f) {
+        auto* c = new TfrmConfigurarPisCofins(nullptr, tdb.Db());
+        c->CODEMP = 12;  // set by the opener, as the company register does
+        OnNextModal([&](ui::Form& m) { f(dynamic_cast<TfrmConfigurarPisCofins&>(m)); });
+        return c->ShowModal();
+    };
+    EXPECT_EQ(mostra([](TfrmConfigurarPisCofins& c) {
+                  EXPECT_EQ(c.Caption(), "Parametros EFD PIS COFINS");
+                  EXPECT_FALSE(c.Existe);
+                  EXPECT_EQ(c.CODEMP, 12);
+                  for (auto* g : {c.Versao, c.Regime, c.Metodo, c.Tipo}) EXPECT_EQ(g->ItemIndex(), 0);
+                  EXPECT_EQ(c.Versao->Items()[3], "2.0.1");
+                  EXPECT_EQ(c.Tipo->Items()[1], "2 - Alícotas Especificas");
+                  c.Versao->SetItemIndex(3);
+                  c.Regime->SetItemIndex(1);
+                  c.Metodo->SetItemIndex(0);
+                  c.Tipo->SetItemIndex(1);
+                  c.BitBtn1->Click();
+              }),
+              ui::mrOk);
+    const auto lido = LeConfigEfdContrib(tdb.Db(), 12);
+    EXPECT_TRUE(lido.existe);
+    EXPECT_EQ(lido.versao, 3);
+    EXPECT_EQ(lido.regime, 1);
+    EXPECT_EQ(lido.metodo, 0);
+    EXPECT_EQ(lido.tipoCont, 1);
+    mostra([](TfrmConfigurarPisCofins& c) {
+        EXPECT_TRUE(c.Existe);
+        EXPECT_EQ(c.Versao->ItemIndex(), 3);
+        EXPECT_EQ(c.Regime->ItemIndex(), 1);
+        EXPECT_EQ(c.Tipo->ItemIndex(), 1);
+        c.Close();
+    });
+}
+
+}  // namespace

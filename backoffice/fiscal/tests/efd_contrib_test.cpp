@@ -1,0 +1,288 @@
+// The EFD Contribuições generation on a database made from db/: the converters, the
+// file of a small month (participants, block C, field counts of the published guide),
+// a run over several companies, the settings row, and failed runs that leave no file.
+#include "efd_contrib_fixture.h"
+
+#include <backoffice/fiscal/efd_contrib_regras.h>
+
+#include <platform/sys/error.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace backoffice::fiscal;
+using backoffice::fiscal::testing::EfdContribFixture;
+namespace c = ::fiscal::sped::efdcontrib;
+
+TEST(EfdContribConversoes, EachStoredCodeGivesTheWritersCodeOrTheEmptyOne) {
+    struct Caso {
+        const char* texto;
+        const char* icms;
+        const char* ipi;
+        const char* pis;
+    };
+    const Caso casos[] = {
+        {"041", "041", "", ""},  {"100", "100", "", ""},   {"101", "101", "", ""},  {" 000 ", "000", "", ""},
+        {"290", "290", "", ""},  {"900", "900", "", ""},   {"42", "", "", ""},      {"", "", "", ""},
+        {"300", "300", "", ""},  {"310", "", "", ""},     {"00", "", "00", ""},     {"49", "", "49", "49"},  {"99", "", "99", "99"},
+        {"01", "", "01", "01"},  {" 50", "", "50", "50"},  {"56", "", "", "56"},    {"75", "", "", "75"},
+        {"98", "", "", "98"},    {"10", "", "", ""},       {"06", "", "", "06"},    {"5", "", "", ""},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string("'") + k.texto + "'");
+        EXPECT_EQ(c::ContribCstIcmsToStr(ConverteCST(k.texto)), k.icms);
+        EXPECT_EQ(c::ContribCstIpiToStr(ConverteIPI(k.texto)), k.ipi);
+        EXPECT_EQ(c::ContribCstPisToStr(ConverteCSTPIS(k.texto)), k.pis);
+        EXPECT_EQ(c::ContribCstCofinsToStr(ConverteCSTCOFINS(k.texto)), k.pis);
+    }
+    // The writer's own readers (C481/C485) take the text untrimmed.
+    EXPECT_EQ(c::StrToCstPisEFD(" 01"), c::TOrviCstPis::stpisNenhum);
+    EXPECT_EQ(c::StrToCstCofinsEFD("01"), c::TOrviCstCofins::stcofinsValorAliquotaNormal);
+
+    EXPECT_EQ(ProcessaChave("3524 0211.2223-33"), "35240211222333");
+    EXPECT_EQ(CodItemEfd(7), "00000007");
+    EXPECT_EQ(CodItemEfd(123456789), "123456789");
+    EXPECT_EQ(FTIPO_ITEM(" 07"), c::TOrviTipoItem::tiMaterialConsumo);
+    EXPECT_EQ(FTIPO_ITEM("99"), c::TOrviTipoItem::tiOutras);
+    EXPECT_EQ(FTIPO_ITEM("X"), c::TOrviTipoItem::tiProdutoAcabado);
+    EXPECT_EQ(ArquivoEfdContrib(platform::sys::EncodeDate(2024, 3, 1)), "PIS_COFINS_01032024.txt");
+}
+
+class EfdContrib : public ::testing::Test, public EfdContribFixture {
+protected:
+    EfdContribResultado Gera(const EfdContribPedido& p) {
+        dm.AdicionaItem = [this](const std::string& t, int i) { lista.emplace_back(t, i); };
+        return dm.Gera(tdb.Db(), p);
+    }
+    bool NaLista(const std::string& t, int icone) const {
+        return std::find(lista.begin(), lista.end(), std::pair<std::string, int>{t, icone}) != lista.end();
+    }
+    TDMefd dm{false};
+    std::vector<std::pair<std::string, int>> lista;
+};
+
+TEST_F(EfdContrib, TheFileOfASmallMonth) {
+    MesPequeno();
+    const auto r = Gera(Fevereiro());
+    EXPECT_EQ(r.arquivo, pasta.Path() + "SPEDPisCofins/PIS_COFINS_01022024.txt");
+    EXPECT_FALSE(r.comErros) << [&] {
+        std::string s;
+        for (auto& [t, i] : lista) s += std::to_string(i) + " " + t + "\n";
+        return s;
+    }();
+    EXPECT_TRUE(NaLista("Sped gerado com sucesso!", kIconeSucesso));
+    EXPECT_TRUE(NaLista("Processando Nota Saida: 55", kIconeDocumento));
+    EXPECT_TRUE(NaLista("Processando Nota Ent: 123", kIconeDocumento));
+    EXPECT_TRUE(NaLista("Processando ECF: MP-4200 - BE0109", kIconeDocumento));
+    const auto l = Linhas(r.arquivo);
+    ASSERT_FALSE(l.empty());
+    EXPECT_FALSE(platform::sys::FileExists(r.arquivo + ".parcial"));
+
+    // The settings: layout "2.0.1", cumulative, direct method, specific rates.
+    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "003");
+    // Cumulative: no appropriation method in the line.
+    EXPECT_EQ(Registro(l, "0110")[0].substr(0, 11), "|0110|2||2|");
+    EXPECT_EQ(Registro(l, "0140").size(), 1u);
+    // Customer 7 plain, supplier 7 with "F"; CPF and CNPJ without masks.
+    const auto p0150 = Registro(l, "0150");
+    ASSERT_EQ(p0150.size(), 2u);
+    EXPECT_EQ(Campos(p0150[0])[1], "7");
+    EXPECT_EQ(Campos(p0150[0])[5], "11144477735");
+    EXPECT_EQ(Campos(p0150[1])[1], "F7");
+    EXPECT_EQ(Campos(p0150[1])[4], "11444777000161");
+    EXPECT_EQ(Campos(p0150[1])[6], "110042490114");
+    EXPECT_EQ(Registro(l, "0190").size(), 2u);  // UN of the sale and invoice, CX of the purchase
+    EXPECT_EQ(Campos(Registro(l, "0200")[0])[1], "00000001");
+
+    // Block C: the invoice to "7", the cancelled one without values or items, the
+    // purchase from "F7" with its two items.
+    EXPECT_EQ(Registro(l, "C001")[0], "|C001|0|");
+    ASSERT_EQ(Registro(l, "C010").size(), 1u);
+    EXPECT_EQ(Registro(l, "C010")[0], "|C010|11222333000181|2|");
+    const auto c100 = Registro(l, "C100");
+    ASSERT_EQ(c100.size(), 3u);
+    auto nota = Campos(c100[0]);
+    EXPECT_EQ(nota[1], "1");   // exit
+    EXPECT_EQ(nota[3], "7");   // COD_PART
+    EXPECT_EQ(nota[5], "00");
+    EXPECT_EQ(nota[7], "000000055");
+    EXPECT_EQ(nota[8], "35240211222333000181550010000000551000000552");
+    EXPECT_EQ(nota[12], "1");  // three receivables: term
+    EXPECT_EQ(nota[16], "9");  // FRETE_CONTA_NF "4"
+    auto cancelada = Campos(c100[1]);
+    EXPECT_EQ(cancelada[5], "02");
+    EXPECT_EQ(cancelada[3], "");
+    EXPECT_EQ(cancelada[11], "");
+    auto compra = Campos(c100[2]);
+    EXPECT_EQ(compra[1], "0");
+    EXPECT_EQ(compra[2], "1");
+    EXPECT_EQ(compra[3], "F7");
+    EXPECT_EQ(compra[7], "000000123");
+    EXPECT_EQ(compra[8], "35240211444777000161550010000001231000001230");
+    const auto c170 = Registro(l, "C170");
+    ASSERT_EQ(c170.size(), 3u);
+    // The invoice's quantity keeps its decimals; so do the purchase's.
+    EXPECT_EQ(Campos(c170[0])[4], "2,50000");
+    EXPECT_EQ(Campos(c170[0])[9], "000");
+    EXPECT_EQ(Campos(c170[0])[10], "5102");
+    EXPECT_EQ(Campos(c170[0])[19], "53");
+    EXPECT_EQ(Campos(c170[0])[24], "01");
+    EXPECT_EQ(Campos(c170[0])[25], "50,00");
+    EXPECT_EQ(Campos(c170[2])[4], "0,50000");
+    EXPECT_EQ(Campos(c170[2])[5], "CX");
+    // The printer's day: the net of 5 x 20.00 less 5.00, PIS 1.65% and COFINS 7.6%.
+    EXPECT_EQ(Registro(l, "C400")[0], "|C400|2D|MP-4200|BE0109|001|");
+    EXPECT_EQ(Registro(l, "C405").size(), 1u);
+    EXPECT_EQ(Registro(l, "C481")[0], "|C481|01|95,00|95,00|1,6500|0,000|0,0000|1,57|00000001|01|");
+    EXPECT_EQ(Registro(l, "C485")[0], "|C485|01|95,00|95,00|7,6000|0,000|0,0000|7,22|00000001|01|");
+
+    // Every line has the field count of the published guide.
+    const auto [rc, saida] = Confere(r.arquivo);
+    if (rc == -2) GTEST_SKIP() << saida;
+    EXPECT_EQ(rc, 0) << saida;
+}
+
+TEST_F(EfdContrib, ACompanyWithoutARowGeneratesWithTheFirstOfEachSetting) {
+    MesPequeno();
+    Sql("DELETE FROM EFD_PISCOFINS");
+    const auto l = Linhas(Gera(Fevereiro()).arquivo);
+    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "001");
+    EXPECT_EQ(Registro(l, "0110")[0].substr(0, 12), "|0110|1|1|1|");
+}
+
+// Company 12 with documents and company 20, after it, without: one 0140 each, and
+// block C says it has data with 12's C010 kept.
+TEST_F(EfdContrib, SeveralCompaniesKeepBlockCWithDataWhenAnyHasDocuments) {
+    MesPequeno();
+    Empresa(20, "FILIAL VINTE LTDA", "11.222.333/0002-62");
+    const auto r = Gera(Fevereiro(12, true));
+    const auto l = Linhas(r.arquivo);
+    EXPECT_EQ(Registro(l, "0000").size(), 1u);
+    EXPECT_EQ(Campos(Registro(l, "0000")[0])[7], "LOJA DOZE LTDA");
+    const auto e = Registro(l, "0140");
+    ASSERT_EQ(e.size(), 2u);
+    EXPECT_EQ(Campos(e[0])[1], "01");
+    EXPECT_EQ(Campos(e[1])[1], "01");
+    EXPECT_EQ(Campos(e[1])[2], "FILIAL VINTE LTDA");
+    EXPECT_EQ(Registro(l, "C001")[0], "|C001|0|");
+    EXPECT_EQ(Registro(l, "C010").size(), 1u);
+    EXPECT_EQ(Registro(l, "C100").size(), 3u);
+    EXPECT_EQ(std::count(lista.begin(), lista.end(), std::pair<std::string, int>{"Processando bloco A", kIconeEtapa}),
+              2);
+    EXPECT_EQ(Registro(l, "A001")[0], "|A001|1|");
+    const auto [rc, saida] = Confere(r.arquivo);
+    if (rc != -2) {
+        EXPECT_EQ(rc, 0) << saida;
+    }
+
+    // Only a company without documents: the block says so and has no C010.
+    Sql("UPDATE EMPRESA SET COD_EMP = 30 WHERE COD_EMP = 20");
+    lista.clear();
+    const auto s = Linhas(Gera(Fevereiro(30, false)).arquivo);
+    EXPECT_EQ(Registro(s, "C001")[0], "|C001|1|");
+    EXPECT_TRUE(Registro(s, "C010").empty());
+}
+
+// A participant without a document is no placeholder: the run stops naming it, the
+// transaction ends and no file is left; once mended, the next run writes the file.
+TEST_F(EfdContrib, AParticipantWithoutDocumentFailsTheRunAndLeavesNoFile) {
+    MesPequeno();
+    Sql("UPDATE FORNECEDOR SET CNPJ_FOR = '' WHERE COD_FOR = 7");
+    const auto p = Fevereiro();
+    try {
+        Gera(p);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("fornecedor 7 (FORNECEDOR SETE)"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo));
+    EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo + ".parcial"));
+    EXPECT_FALSE(dm.EmExecucao());
+    EXPECT_FALSE(dm.EmTransacao());
+    EXPECT_FALSE(NaLista("Sped gerado com sucesso!", kIconeSucesso));
+    // Nothing of the run holds the rows: the register can be mended at once.
+    Sql("UPDATE FORNECEDOR SET CNPJ_FOR = '11.444.777/0001-61' WHERE COD_FOR = 7");
+    lista.clear();
+    const auto l = Linhas(Gera(p).arquivo);
+    EXPECT_FALSE(dm.EmTransacao());
+    EXPECT_EQ(Registro(l, "0150").size(), 2u);
+    EXPECT_EQ(Registro(l, "9999").size(), 1u);
+}
+
+// Items under a CFOP of the Simples Nacional take the item's CSOSN, or the product's
+// when the item has none; other CFOPs the CST.
+TEST_F(EfdContrib, TheCfopDecidesBetweenCstAndCsosn) {
+    MesPequeno();
+    Sql("UPDATE ITENS_NOTA_FISCAL SET CST = '041', CSOSN = '101' WHERE COD_NF = 1");
+    struct Caso {
+        const char* usaCsosn;
+        const char* csosnItem;
+        const char* esperado;
+    };
+    for (const Caso& k : {Caso{"N", "101", "041"}, Caso{"S", "101", "101"}, Caso{"S", "", "102"}}) {
+        SCOPED_TRACE(std::string(k.usaCsosn) + " '" + k.csosnItem + "'");
+        Sql(std::string("UPDATE CFOP SET USA_CSOSN = '") + k.usaCsosn + "' WHERE COD_CFO = 5102");
+        Sql(std::string("UPDATE ITENS_NOTA_FISCAL SET CSOSN = '") + k.csosnItem + "' WHERE COD_NF = 1");
+        const auto l = Linhas(Gera(Fevereiro()).arquivo);
+        EXPECT_EQ(Campos(Registro(l, "C170")[0])[9], k.esperado);
+    }
+}
+
+// An invoice with neither customer nor supplier names no participant: the run stops.
+TEST_F(EfdContrib, AnInvoiceWithoutRecipientFailsTheRun) {
+    MesPequeno();
+    Sql("UPDATE NOTA_FISCAL SET COD_CLI = NULL WHERE COD_NF = 1");
+    try {
+        Gera(Fevereiro());
+        ADD_FAILURE() << "no error";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("A nota fiscal 55"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(platform::sys::FileExists(Fevereiro().pasta + Fevereiro().arquivo));
+}
+
+// A failure after a good file, raised by the run (a purchase number that is no number)
+// or by the writer (a key of 45 digits): the good file stays as it was, no partial file.
+TEST_F(EfdContrib, AFailedRunKeepsTheLastGoodFile) {
+    MesPequeno();
+    const auto p = Fevereiro();
+    const auto antes = Linhas(Gera(p).arquivo);
+    for (const char* quebra : {"UPDATE ENTRADAS SET NUMNF_ENT = '12A' WHERE COD_ENT = 1",
+                               "UPDATE ENTRADAS SET CHAVE_NFE = '352402114447770001615500100000012310000012301'"}) {
+        SCOPED_TRACE(quebra);
+        Sql("UPDATE ENTRADAS SET NUMNF_ENT = '123', CHAVE_NFE = NULL WHERE COD_ENT = 1");
+        Sql(quebra);
+        EXPECT_THROW(Gera(p), std::exception);
+        EXPECT_FALSE(dm.EmTransacao());
+        EXPECT_EQ(Linhas(p.pasta + p.arquivo), antes);
+        EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo + ".parcial"));
+    }
+}
+
+TEST_F(EfdContrib, SettingsAreInsertedOnceAndThenUpdated) {
+    Empresa(12, "LOJA DOZE LTDA", "11.222.333/0001-81");
+    EfdContribConfig c = LeConfigEfdContrib(tdb.Db(), 12);
+    EXPECT_FALSE(c.existe);
+    EXPECT_EQ(c.versao + c.regime + c.metodo + c.tipoCont, 0);
+    c.versao = 3;
+    c.regime = 1;
+    c.metodo = 0;
+    c.tipoCont = 1;
+    GravaConfigEfdContrib(tdb.Db(), 12, c);
+    c.regime = 2;
+    GravaConfigEfdContrib(tdb.Db(), 12, c);
+    const auto lido = LeConfigEfdContrib(tdb.Db(), 12);
+    EXPECT_TRUE(lido.existe);
+    EXPECT_EQ(lido.versao, 3);
+    EXPECT_EQ(lido.regime, 2);
+    EXPECT_EQ(lido.metodo, 0);
+    EXPECT_EQ(lido.tipoCont, 1);
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("SELECT COUNT(*), MIN(COD) FROM EFD_PISCOFINS");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    EXPECT_FALSE(q.Fields(1).IsNull());  // the key from the generator
+}
+
+}  // namespace
