@@ -1,0 +1,212 @@
+// The Sintegra run on a database made from db/: company 12, February 2024,
+// an entries book with one invoice, a day summary with its coupon sale (one
+// item sold, one cancelled) and an inventory.
+#include <backoffice/fiscal/sintegra.h>
+
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace backoffice::fiscal {
+namespace {
+
+namespace ps = platform::sys;
+
+std::string Le(const std::string& arquivo) {
+    std::ifstream in(arquivo, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> Linhas(const std::string& texto) {
+    std::vector<std::string> l;
+    std::size_t i = 0;
+    while (true) {
+        const std::size_t f = texto.find("\r\n", i);
+        l.push_back(texto.substr(i, f == std::string::npos ? std::string::npos : f - i));
+        if (f == std::string::npos) break;
+        i = f + 2;
+    }
+    return l;
+}
+
+std::string Tipo(const std::string& l) {
+    return l.compare(0, 2, "60") == 0 || l.compare(0, 3, "61R") == 0 ? l.substr(0, 3) : l.substr(0, 2);
+}
+
+class SintegraRun : public ::testing::Test {
+protected:
+    SintegraRun() : tdb_(false), pasta_("mvsintegra") {
+        Sql("INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP, CNPJ_EMP, INSC_EMP, CID_EMP, EST_EMP, FAX_EMP, END_EMP,"
+            " NUMERO_EMP, BAI_EMP, CEP_EMP, RESP_EMP, TEL_EMP, CAMINHO_VALIDADOR_SINTEGRA) VALUES (12,"
+            " 'MERCADO EXEMPLO LTDA', '11.222.333/0001-81', '110.042.490.114', 'SAO PAULO', 'SP', '(11) 3333-4444',"
+            " 'RUA DAS FLORES', '12', 'CENTRO', '01001-000', 'JOSE', '(11) 3333-5555', '  C:\\Sintegra\\val.exe ')");
+        Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP)"
+            " VALUES (1, 'TRIBUTADO 17', 'N', 17, 'TRI')");
+        Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (1, 'UN')");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_NCM, CODIGO_BARRA_PRO, ICMS_CF_EST, CODIGO_UNIDADE_SAIDA)"
+            " VALUES (7, 'CAFE', '09012100', '789000000007', 1, 1)");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, COD_NCM, CODIGO_BARRA_PRO, ICMS_CF_EST, CODIGO_UNIDADE_SAIDA)"
+            " VALUES (8, 'ACUCAR', '17019900', '789000000008', 1, 1)");
+        Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, R01_NUMERO_SERIE) VALUES (1, 12, 'BE0123')");
+        Sql("INSERT INTO MAPA_RESUMO (CODIGO, COD_EMP, DATA, CHECKOUT, COO_INICIAL, COO_FINAL, GT_INICIAL, GT_FINAL,"
+            " CONT_REDUCAO, CONTADOR_REINICIO_OPERACAO) VALUES (1, 12, '2024-02-05', 1, 0, 15, 1000, 1020, 5, 1)");
+        Sql("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES (1, 1, 20, 12, 'T1')");
+        // Item 2 was cancelled on the coupon.
+        Sql("INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_CAI, COD_EMP, TOTAL_VEN, DESCONTO_VEN, CODIFICACAO_FISCAL,"
+            " CUPOM_FISCAL_VEN, CANCELADA_VEN) VALUES (1, '2024-02-05', 1, 12, 20, 0, '2D', 15, 0)");
+        Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO,"
+            " VENDA_CANCELADA) VALUES (1, 1, 7, 12, 2, 10, 0, 0, 0)");
+        Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO,"
+            " VENDA_CANCELADA) VALUES (1, 2, 8, 12, 1, 5, 0, 1, 0)");
+        Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, CNPJ, INSCRICAO, DATA, UF, CODIFICACAO_FISCAL, SERIE_NOTA,"
+            " EMITENTE, NUMERO_NOTA, SITUACAO) VALUES (1, '44555666000199', 'ISENTO', '2024-02-06', 'SP', '55', '1',"
+            " 'T', 321, 'N')");
+        Sql("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS,"
+            " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA) VALUES (1, 1, 1102, 1234.5, 1234.5, 209.87,"
+            " 0, 0, 17, 12)");
+        o_.inicio = ps::EncodeDate(2024, 2, 1);
+        o_.fim = ps::EncodeDate(2024, 2, 29);
+        o_.codEmp = 12;
+        o_.r74 = false;
+        arquivo_ = pasta_.File("sintegra.txt");
+    }
+    void Sql(const std::string& sql) {
+        platform::db::Query q(tdb_.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb_.Db().DefaultTransaction().Commit();
+    }
+    ResultadoSintegra Gera() { return GeraArquivoSintegra(tdb_.Settings(), o_, arquivo_, janela_); }
+    void Nenhum() {
+        o_.r50 = o_.r54 = o_.r60M = o_.r60A = o_.r60D = o_.r60I = o_.r60R = false;
+        o_.r61 = o_.r61R = o_.r70 = o_.r74 = o_.r75 = false;
+    }
+
+    db::testing::TempDatabase tdb_;
+    ps::TempFolder pasta_;
+    OpcoesSintegra o_;
+    JanelaSintegra janela_;
+    std::string arquivo_;
+};
+
+TEST_F(SintegraRun, EveryBoxUntickedGives10And11And90) {
+    Nenhum();
+    const ResultadoSintegra r = Gera();
+    EXPECT_EQ(r.totais, "9900000003");
+    const std::string texto = Le(arquivo_);
+    ASSERT_GE(texto.size(), 2u);
+    EXPECT_NE(texto.substr(texto.size() - 2), "\r\n");  // no line end after record 90
+    const auto l = Linhas(texto);
+    ASSERT_EQ(l.size(), 3u);
+    for (const auto& x : l) EXPECT_EQ(x.size(), 126u);
+    EXPECT_EQ(l[0].substr(0, 16), "1011222333000181");
+    EXPECT_EQ(l[0].substr(107, 16), "2024020120240229");
+    EXPECT_EQ(l[0].substr(123, 3), "331");
+    EXPECT_EQ(l[1].substr(36, 5), "00012");
+    EXPECT_EQ(l[2].substr(0, 40), "9011222333000181110042490114  9900000003");
+    EXPECT_EQ(l[2].substr(125), "1");
+    EXPECT_FALSE(ps::FileExists(arquivo_ + ".tmp"));
+}
+
+TEST_F(SintegraRun, TheRecordsInTheirOrderWithTheirTotals) {
+    std::vector<std::string> memo;
+    janela_.memo = [&](const std::string& m) { memo.push_back(m); };
+    const ResultadoSintegra r = Gera();
+    const auto l = Linhas(Le(arquivo_));
+    std::vector<std::string> tipos;
+    for (const auto& x : l) {
+        EXPECT_EQ(x.size(), 126u) << x;
+        tipos.push_back(Tipo(x));
+    }
+    EXPECT_EQ(tipos, (std::vector<std::string>{"10", "11", "50", "60M", "60A", "60D", "60D", "60I", "60I", "60R",
+                                                "60R", "75", "75", "90"}));
+    EXPECT_EQ(r.totais, "5000000001600000000875000000029900000014");
+    // 50: the book's amounts in hundredths.
+    EXPECT_EQ(l[2].substr(56, 13), "0000000123450");
+    // 60M: the first COO from the day's first coupon, the gross from the totaliser lines.
+    EXPECT_EQ(l[3].substr(36, 6), "000015");
+    EXPECT_EQ(l[3].substr(57, 16), "0000000000002000");
+    // The cancelled item goes in as "CANC"; the sold one at 17%: base 20,00, ICMS 3,40.
+    const std::string d7 = l[5], d8 = l[6];
+    EXPECT_EQ(d7.substr(31, 14), "7             ");
+    EXPECT_EQ(d7.substr(90, 4), "1700");
+    EXPECT_EQ(d7.substr(94, 13), "0000000000340");
+    EXPECT_EQ(d8.substr(31, 1), "8");
+    EXPECT_EQ(d8.substr(90, 4), "CANC");
+    EXPECT_EQ(l[8].substr(94, 4), "CANC");
+    EXPECT_EQ(l[10].substr(68, 4), "CANC");
+    EXPECT_TRUE(memo.empty());
+
+    // Without "Incluir Cancelados" the cancelled item is in none of them, nor in 75.
+    o_.incluirCancelados = false;
+    const ResultadoSintegra sem = Gera();
+    tipos.clear();
+    for (const auto& x : Linhas(Le(arquivo_))) tipos.push_back(Tipo(x));
+    EXPECT_EQ(tipos, (std::vector<std::string>{"10", "11", "50", "60M", "60A", "60D", "60I", "60R", "75", "90"}));
+    EXPECT_EQ(sem.totais, "5000000001600000000575000000019900000010");
+}
+
+TEST_F(SintegraRun, ACouponItemWithoutQuantityOrValueIsNamedAndNoFileIsMade) {
+    // The old file of that name stays as it was.
+    {
+        std::ofstream(arquivo_) << "anterior";
+    }
+    Sql("UPDATE ITENS_VENDA SET QUANT = 0 WHERE COD_VEN = 1 AND ORDEM = 1");
+    try {
+        Gera();
+        ADD_FAILURE() << "generated";
+    } catch (const ESintegraLinhas& e) {
+        EXPECT_EQ(e.Linhas(), (std::vector<std::string>{
+                                  "Registro 60D do dia 05/02/2024, caixa 1, produto 7: quantidade 0,000",
+                                  "Registro 60D do dia 05/02/2024, caixa 1, produto 7: valor 0,00",
+                                  "Registro 60I da venda 1, item 1, produto 7: quantidade 0,000",
+                                  "Registro 60I da venda 1, item 1, produto 7: valor 0,00"}));
+    }
+    EXPECT_EQ(Le(arquivo_), "anterior");
+    EXPECT_FALSE(ps::FileExists(arquivo_ + ".tmp"));
+}
+
+TEST_F(SintegraRun, InventoryRecordsAndTheSaleWithoutCoupon) {
+    Sql("INSERT INTO INVENTARIO_ESTOQUE (COD_INVENTARIO, DATA_INVENTARIO, COD_EMP) VALUES (3, '2024-02-29', 12)");
+    Sql("INSERT INTO ITENS_INVENTARIO_ESTOQUE (COD_INVENTARIO, COD_PRO, QUANT, CUSTO) VALUES (3, 8, 4, 2.5)");
+    Sql("UPDATE VENDAS SET CUPOM_FISCAL_VEN = NULL");
+    EXPECT_EQ(CodigoInventarioSintegra(tdb_.Db(), o_.fim, 12), 3);
+    EXPECT_EQ(CodigoInventarioSintegra(tdb_.Db(), o_.inicio, 12), 0);
+    o_.r74 = true;
+    o_.codInventario = 3;
+    o_.incluirCancelados = false;
+    std::vector<std::string> memo;
+    janela_.memo = [&](const std::string& m) { memo.push_back(m); };
+    Gera();
+    std::map<std::string, std::vector<std::string>> por;
+    for (const auto& x : Linhas(Le(arquivo_))) por[Tipo(x)].push_back(x);
+    ASSERT_EQ(por["74"].size(), 1u);
+    EXPECT_EQ(por["74"][0].substr(0, 50), "7420240229" "8             " "0000000004000" "0000000001000");
+    // Product 8 is in the inventory, so in 75 even without its cancelled sale.
+    EXPECT_EQ(por["75"].size(), 2u);
+    ASSERT_EQ(por["60I"].size(), 1u);
+    EXPECT_EQ(por["60I"][0].substr(33, 6), "000000");
+    EXPECT_EQ(memo, (std::vector<std::string>{"Venda - 1  05/02/2024  sem COO"}));
+}
+
+TEST_F(SintegraRun, PeriodValidatorAndFolder) {
+    EXPECT_EQ(ValidaPeriodoSintegra(o_.fim, o_.inicio), "A data final não pode ser menor que a data inicial");
+    EXPECT_EQ(ValidaPeriodoSintegra(o_.inicio, o_.inicio), "");
+    EXPECT_EQ(CaminhoValidadorSintegra(tdb_.Db(), 12), ps::MapWindowsPath("C:\\Sintegra\\val.exe"));
+    EXPECT_EQ(PastaSintegra(""), ps::DataRoot() + "Sintegra/");
+    EXPECT_EQ(PastaSintegra("C:\\Fiscal"), ps::MapWindowsPath("C:\\Fiscal") + "/");
+    EXPECT_THROW(IniciaValidadorSintegra(pasta_.File("nao_existe.exe")), ps::Exception);
+}
+
+}  // namespace
+}  // namespace backoffice::fiscal
