@@ -23,6 +23,7 @@ void RegistraFormsFinanceiro();  // forms_financeiro.cpp
 void RegistraFormsNotas();      // forms_notas.cpp
 void RegistraFormsEstoque();    // forms_estoque.cpp
 void RegistraFormsEstacoes();   // forms_estacoes.cpp
+void RegistraFormsFiscal();     // forms_fiscal.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -47,6 +48,7 @@ void RegistraFormsBackoffice() {
     RegistraFormsNotas();
     RegistraFormsEstoque();
     RegistraFormsEstacoes();
+    RegistraFormsFiscal();
 }
 
 }  // namespace backoffice
