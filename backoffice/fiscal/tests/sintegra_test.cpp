@@ -199,6 +199,115 @@ TEST_F(SintegraRun, InventoryRecordsAndTheSaleWithoutCoupon) {
     EXPECT_EQ(memo, (std::vector<std::string>{"Venda - 1  05/02/2024  sem COO"}));
 }
 
+TEST_F(SintegraRun, InvoicesPurchasesModel2AndFreightFromTheirBooks) {
+    Sql("INSERT INTO CFOP (COD_CFO, REGISTRADO_ECF) VALUES (5102, 'N')");
+    Sql("INSERT INTO CFOP (COD_CFO, REGISTRADO_ECF) VALUES (5405, 'S')");
+    // The purchase of the entries book's invoice.
+    Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, DATAENT_ENT) VALUES (1, 12, '2024-02-06')");
+    Sql("INSERT INTO ITENS_ENTRADA (COD_ENT, ORDEM, COD_PRO, COD_EMP, COD_CFOP, CST, QTD_PRO, VALOR_UNIT_PRO,"
+        " VALOR_DESCONTO, BASE_CALCULO, VALOR_TOTAL, PERC_IPI, PERC_ICMS) VALUES (1, 1, 7, 12, 1102, '000', 2, 10,"
+        " 1, 19, 20, 10, 17)");
+    Sql("UPDATE REGISTRO_LIVRO_ENTRADAS SET CODIGO_ENTRADA = 1 WHERE CODIGO = 1");
+    // Two exit invoices: one of a CFOP the fiscal printer registered.
+    for (const char* nf : {"5", "6"}) {
+        const std::string cfop = std::string(nf) == "5" ? "5102" : "5405";
+        Sql(std::string("INSERT INTO NOTA_FISCAL (COD_NF, DATA_EMISSAO_NF, CANCELADA_NF, CODIFICACAO_FISCAL)"
+                        " VALUES (") + nf + ", '2024-02-07', 'N', '55')");
+        Sql(std::string("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, COD_EMP, COD_CFO, CST, QUANT, UNIT,"
+                        " BASE_CALCULO, ALIQ_IPI, ALIQ) VALUES (") + nf + ", 1, 7, 12, " + cfop +
+            ", '000', 3, 4, 12, 5, 17)");
+        Sql(std::string("INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, CNPJ, INSCRICAO, DATA, UF, CODIFICACAO_FISCAL,"
+                        " SERIE_NOTA, EMITENTE, NUMERO_NOTA, SITUACAO, CODIGO_SAIDA) VALUES (") + nf +
+            ", '99888777000166', 'ISENTO', '2024-02-07', 'SP', '55', '1', 'P', " + nf + ", 'N', " + nf + ")");
+        Sql(std::string("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, BASE_CALCULO,"
+                        " VALOR_ICMS, ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA) VALUES (") + nf +
+            ", 1, " + cfop + ", 12, 12, 2.04, 0, 0, 17, 12)");
+    }
+    // Model 2 invoices of a day, in the exits book and as a sale.
+    Sql("INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, DATA, CODIFICACAO_FISCAL, SERIE_NOTA, NUMERO_NOTA,"
+        " NUMERO_NOTA_FINAL, SITUACAO) VALUES (7, '2024-02-08', '02', 'D', 1, 9, 'N')");
+    Sql("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS,"
+        " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA) VALUES (7, 1, 5102, 90, 90, 15.3, 0, 0, 17, 12)");
+    Sql("INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_CAI, COD_EMP, TOTAL_VEN, DESCONTO_VEN, CODIFICACAO_FISCAL,"
+        " CANCELADA_VEN) VALUES (2, '2024-02-08', 1, 12, 9, 0, '02', 0)");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO,"
+        " VENDA_CANCELADA) VALUES (2, 1, 7, 12, 3, 3, 0, 0, 0)");
+    // A freight document.
+    Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, CNPJ, INSCRICAO, DATA, UF, CODIFICACAO_FISCAL, SERIE_NOTA,"
+        " SUB_SERIE, EMITENTE, NUMERO_NOTA, SITUACAO, CIF_FOB) VALUES (2, '33444555000111', 'ISENTO', '2024-02-09',"
+        " 'SP', '08', 'U', '', 'T', 77, 'N', 1)");
+    Sql("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS,"
+        " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA) VALUES (2, 1, 1352, 50, 50, 6, 0, 0, 12, 12)");
+    o_.r60M = o_.r60A = o_.r60D = o_.r60I = o_.r60R = o_.r75 = false;
+    const ResultadoSintegra r = Gera();
+    std::map<std::string, std::vector<std::string>> por;
+    for (const auto& x : Linhas(Le(arquivo_))) {
+        EXPECT_EQ(x.size(), 126u) << x;
+        por[Tipo(x)].push_back(x);
+    }
+    EXPECT_EQ(r.totais, "50000000035400000002610000000270000000019900000011");
+    // 50: the entry, then the exits; the one registered on the printer without amounts.
+    ASSERT_EQ(por["50"].size(), 3u);
+    EXPECT_EQ(por["50"][1].substr(56, 13), "0000000001200");
+    EXPECT_EQ(por["50"][2].substr(45, 6), "000006");
+    EXPECT_EQ(por["50"][2].substr(56, 70), std::string(65, '0') + "0000N");
+    // 54: the purchase (gross 20,00, discount 1,00, IPI 10% of 20,00), then the invoice (IPI 5% of 12,00).
+    ASSERT_EQ(por["54"].size(), 2u);
+    EXPECT_EQ(por["54"][0].substr(31, 3), "000");
+    EXPECT_EQ(por["54"][0].substr(51, 11), "00000002000");
+    EXPECT_EQ(por["54"][0].substr(62, 36), "000000002000" "000000000100" "000000001900");
+    EXPECT_EQ(por["54"][0].substr(110, 16), "000000000200" "1700");
+    EXPECT_EQ(por["54"][1].substr(21, 6), "000005");
+    EXPECT_EQ(por["54"][1].substr(62, 24), "000000001200" "000000000000");
+    EXPECT_EQ(por["54"][1].substr(110, 12), "000000000060");
+    // 61 with its first and last numbers; 61R per product and day, the base only for "TRI".
+    ASSERT_EQ(por["61"].size(), 1u);
+    EXPECT_EQ(por["61"][0].substr(30, 27), "20240208" "02" "D  " "  " "000001" "000009");
+    ASSERT_EQ(por["61R"].size(), 1u);
+    EXPECT_EQ(por["61R"][0].substr(0, 72), "61R022024" "789000000007  " "0000000003000" "0000000000000900"
+                                            "0000000000000900" "1700");
+    ASSERT_EQ(por["70"].size(), 1u);
+    EXPECT_EQ(por["70"][0].substr(38, 17), "SP08U  0000771352");
+    EXPECT_EQ(por["70"][0].substr(124, 2), "1N");
+}
+
+TEST_F(SintegraRun, TheDaySummaryLoop) {
+    // A group "OUT" (its line "N1" is what the day sold of it), a non-fiscal line and a zero line.
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP)"
+        " VALUES (2, 'OUTRAS', 'N', 0, 'OUT')");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP)"
+        " VALUES (3, 'NAO FISCAL', 'N', 0, 'XX')");
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP)"
+        " VALUES (4, 'ISENTO', 'N', 0, 'ISE')");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ICMS_CF_EST) VALUES (9, 'SACOLA', 2)");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO,"
+        " VENDA_CANCELADA) VALUES (1, 3, 9, 12, 2, 1.5, 0, 0, 0)");
+    Sql("UPDATE VENDAS SET TOTAL_VEN = 23, DESCONTO_VEN = 0 WHERE COD_VEN = 1");
+    Sql("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES (1, 2, 999, 12, 'N1')");
+    Sql("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES (1, 3, 50, 12, 'OPNF')");
+    Sql("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES (1, 4, 0, 12, 'I1')");
+    Sql("UPDATE MAPA_RESUMO SET COO_INICIAL = 11 WHERE CODIGO = 1");
+    Nenhum();
+    o_.r60A = true;
+    std::vector<std::string> avisos;
+    janela_.mensagem = [&](const std::string& m) { avisos.push_back(m); };
+    Gera();
+    std::map<std::string, std::vector<std::string>> por;
+    for (const auto& x : Linhas(Le(arquivo_))) por[Tipo(x)].push_back(x);
+    // 60M and 60A go in whenever the loop runs; the gross counts every line.
+    ASSERT_EQ(por["60M"].size(), 1u);
+    EXPECT_EQ(por["60M"][0].substr(0, 89), "60M20240205BE0123              001" "2D" "000011" "000015" "000005" "001"
+                                           "0000000000007300" "0000000000102000");
+    ASSERT_EQ(por["60A"].size(), 2u);
+    EXPECT_EQ(por["60A"][0].substr(31, 16), "1700000000002000");
+    EXPECT_EQ(por["60A"][1].substr(31, 16), "N   000000000300");
+    EXPECT_TRUE(avisos.empty());
+    // A group type the file does not know is told, and the line keeps its width.
+    Sql("UPDATE GRUPO_ICMS SET TIPO_GRP = 'ZZ' WHERE COD_GRP = 1");
+    Gera();
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Verifique Grupo de ICMS: ZZ"}));
+}
+
 TEST_F(SintegraRun, PeriodValidatorAndFolder) {
     EXPECT_EQ(ValidaPeriodoSintegra(o_.fim, o_.inicio), "A data final não pode ser menor que a data inicial");
     EXPECT_EQ(ValidaPeriodoSintegra(o_.inicio, o_.inicio), "");
