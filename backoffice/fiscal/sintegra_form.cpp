@@ -177,9 +177,10 @@ void TFrmSintegra::BtnOK2Click() {
     }
     ps::ForceDirectories(pasta_);
     SaveDialog->SetInitialDir(pasta_);
+    // The dialog starts at its file name: a bare name goes to the Sintegra folder.
+    if (SaveDialog->FileName().find('/') == std::string::npos) SaveDialog->SetFileName(pasta_ + SaveDialog->FileName());
     if (!SaveDialog->Execute()) return;  // Cancel writes nothing
-    std::string arquivo = SaveDialog->FileName();
-    if (arquivo.find('/') == std::string::npos) arquivo = pasta_ + arquivo;
+    const std::string arquivo = SaveDialog->FileName();
 
     *gerando_ = true;
     BtnOK2->SetEnabled(false);
