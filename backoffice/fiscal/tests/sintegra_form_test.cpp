@@ -127,7 +127,18 @@ TEST_F(SintegraForm, TheRunWorksOnItsOwnConnectionAndItsOutcomeReachesTheWindow)
     if (t.InTransaction()) t.Commit();
     t.StartTransaction();
     const std::string arquivo = data_.Path() + "sintegra.txt";
-    Gera(arquivo);
+    // During the run OK is disabled, a second press starts nothing and the window stays open.
+    OnNextFileDialog(arquivo);
+    form_->BtnOK2->Click();
+    EXPECT_TRUE(form_->Gerando());
+    EXPECT_FALSE(form_->BtnOK2->Enabled());
+    form_->BtnOK2Click();
+    form_->Close();
+    EXPECT_TRUE(form_->Showing());
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Last().text, "Aguarde o fim da geração do arquivo Sintegra.");
+    EXPECT_TRUE(WaitUntil([this] { return !form_->Gerando(); }, 20000));
+    ProcessEvents();
     EXPECT_TRUE(t.InTransaction());
     t.Commit();
     ASSERT_FALSE(Messages().Shown().empty());
