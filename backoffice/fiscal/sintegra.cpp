@@ -49,7 +49,7 @@ Currency Liquido(Currency quant, Currency valor, Currency desconto, Currency tot
 // The coupon items of a day and register, or of the whole period: the items
 // neither cancelled nor of a cancelled sale with their group's type, and
 // (when asked) the others as "CAN".
-std::string SqlItensCupom(bool doDia, const std::string& ordem) {
+std::string SqlItensCupom(bool doDia, const std::string& ordem, bool doGrupo = false) {
     auto metade = [&](bool cancelados) {
         std::string s =
             "SELECT V.COD_VEN, V.DATA_VEN, V.CUPOM_FISCAL_VEN, V.TOTAL_VEN, V.DESCONTO_VEN, I.ORDEM, I.COD_PRO,"
@@ -60,6 +60,7 @@ std::string SqlItensCupom(bool doDia, const std::string& ordem) {
              " JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST"
              " WHERE V.TOTAL_VEN > 0 AND V.CODIFICACAO_FISCAL = '2D' AND I.COD_EMP = :CODEMP AND V.COD_EMP = :CODEMP";
         s += doDia ? " AND V.DATA_VEN = :DATA AND V.COD_CAI = :CODCAI" : " AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN";
+        if (doGrupo) s += " AND G.COD_GRP = :CODGRP";
         s += cancelados ? " AND (COALESCE(I.CANCELADO, 0) <> 0 OR COALESCE(I.VENDA_CANCELADA, 0) <> 0)"
                           " AND CAST(:INCLUI AS INTEGER) = 1"
                         : " AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0";
@@ -142,6 +143,11 @@ private:
     static Currency C(const db::Query& q, const char* campo) { return q.FieldByName(campo).AsCurrency(); }
     static std::string V(const db::Query& q, const char* campo) { return Valor(C(q, campo)); }
     static std::string D(const db::Query& q, const char* campo) { return Data(q.FieldByName(campo).AsDateTime()); }
+
+    bool Inclui() const { return o_.incluirCancelados && !o_.programaNFe; }
+    sg::VarianteSintegra Variante() const {
+        return o_.programaNFe ? sg::VarianteSintegra::ProgramaNFe : sg::VarianteSintegra::Retaguarda;
+    }
 
     void Registros10e11() {
         const auto linha = db::QueryRow(tr_,
@@ -260,13 +266,14 @@ private:
 
     void Mapas() {
         db::Query m(db_, tr_);
-        m.SetSQL("SELECT M.CODIGO, M.DATA, M.CHECKOUT, M.COO_INICIAL, M.COO_FINAL, M.GT_FINAL, M.CONT_REDUCAO,"
+        m.SetSQL("SELECT M.CODIGO, M.DATA, M.CHECKOUT, M.COO_INICIAL, M.COO_FINAL, M.GT_INICIAL, M.GT_FINAL,"
+                 " M.CONT_REDUCAO,"
                  " M.CONTADOR_REINICIO_OPERACAO, C.R01_NUMERO_SERIE FROM MAPA_RESUMO M"
                  " LEFT JOIN CAIXA C ON C.COD_CAI = M.CHECKOUT AND C.COD_EMP = M.COD_EMP"
                  " WHERE M.DATA BETWEEN :DATAINI AND :DATAFIN AND M.COD_EMP = :CODEMP ORDER BY M.DATA, M.CHECKOUT");
         Periodo(m);
         db::Query a(db_, tr_);
-        a.SetSQL("SELECT I.INDICE_R03, I.VALOR, G.TIPO_GRP, G.ALIQUOTA_GRP, G.ICMS_SERVICO_GRP FROM ITENS_MAPA_RESUMO I"
+        a.SetSQL("SELECT I.COD_GRP, I.INDICE_R03, I.VALOR, G.TIPO_GRP, G.ALIQUOTA_GRP, G.ICMS_SERVICO_GRP FROM ITENS_MAPA_RESUMO I"
                  " JOIN MAPA_RESUMO M ON M.CODIGO = I.CODIGO AND M.COD_EMP = I.COD_EMP"
                  " LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP WHERE I.CODIGO = :CODIGO ORDER BY I.COD_GRP");
         db::Query n1(db_, tr_);
@@ -278,12 +285,12 @@ private:
         db::Query itens(db_, tr_);
         itens.SetSQL(SqlItensCupom(true, "COD_VEN, ORDEM"));
         db::Query produtos(db_, tr_);
-        produtos.SetSQL(SqlItensCupom(true, "COD_PRO, TIPO_GRP, ALIQUOTA_GRP, ICMS_SERVICO_GRP"));
+        produtos.SetSQL(SqlItensCupom(true, "COD_PRO, TIPO_GRP, ALIQUOTA_GRP, ICMS_SERVICO_GRP", o_.programaNFe));
         const auto dia = [&](db::Query& q, TDateTime data, int caixa) {
             q.ParamByName("DATA").SetAsDate(data);
             q.ParamByName("CODCAI").SetAsInteger(caixa);
             q.ParamByName("CODEMP").SetAsInteger(o_.codEmp);
-            q.ParamByName("INCLUI").SetAsInteger(o_.incluirCancelados ? 1 : 0);
+            q.ParamByName("INCLUI").SetAsInteger(Inclui() ? 1 : 0);
         };
         for (m.Open(); !m.Eof(); m.Next()) {
             const TDateTime data = m.FieldByName("DATA").AsDateTime();
@@ -291,6 +298,7 @@ private:
             const std::string serie = S(m, "R01_NUMERO_SERIE");
             // The day's totaliser lines: "N1" is what the day sold of groups "OUT".
             struct Totalizador {
+                int grupo;
                 std::string tipo, servico;
                 Currency aliquota, valor;
                 bool opnf;
@@ -299,9 +307,9 @@ private:
             Currency bruta;
             a.ParamByName("CODIGO").SetAsInteger(m.FieldByName("CODIGO").AsInteger());
             for (a.Open(); !a.Eof(); a.Next()) {
-                Totalizador t{S(a, "TIPO_GRP"), S(a, "ICMS_SERVICO_GRP"), C(a, "ALIQUOTA_GRP"), C(a, "VALOR"),
-                              Trim(S(a, "INDICE_R03")) == "OPNF"};
-                if (Trim(S(a, "INDICE_R03")) == "N1") {
+                Totalizador t{a.FieldByName("COD_GRP").AsInteger(), S(a, "TIPO_GRP"), S(a, "ICMS_SERVICO_GRP"),
+                              C(a, "ALIQUOTA_GRP"), C(a, "VALOR"), Trim(S(a, "INDICE_R03")) == "OPNF"};
+                if (Trim(S(a, "INDICE_R03")) == "N1" && !o_.programaNFe) {
                     n1.ParamByName("DATA").SetAsDate(data);
                     n1.ParamByName("CODCAI").SetAsInteger(caixa);
                     n1.ParamByName("CODEMP").SetAsInteger(o_.codEmp);
@@ -313,8 +321,9 @@ private:
                 linhas.push_back(t);
             }
             a.Close();
+            if (o_.programaNFe) bruta = C(m, "GT_FINAL") - C(m, "GT_INICIAL");
             std::string cooIni = S(m, "COO_INICIAL");
-            if (m.FieldByName("COO_INICIAL").AsInteger() == 0) {
+            if (m.FieldByName("COO_INICIAL").AsInteger() == 0 && !o_.programaNFe) {
                 dia(itens, data, caixa);
                 itens.Open();
                 cooIni = itens.Eof() ? "" : S(itens, "CUPOM_FISCAL_VEN");
@@ -329,10 +338,14 @@ private:
                 if (t.valor <= Currency() || t.opnf) continue;
                 Progresso("Reg.:60A  " + Data(data) + "   NS.: " + serie);
                 Escreve(sg::GeraRegistro60A(Data(data), serie, t.tipo, t.servico, Valor(t.aliquota), Valor(t.valor),
-                                            Aviso()),
+                                            Aviso(), Variante()),
                         &r_.n60);
+                if (o_.r60D && o_.programaNFe) {
+                    produtos.ParamByName("CODGRP").SetAsInteger(t.grupo);
+                    Dia60D(produtos, dia, data, caixa, serie);
+                }
             }
-            if (o_.r60D) Dia60D(produtos, dia, data, caixa, serie);
+            if (o_.r60D && !o_.programaNFe) Dia60D(produtos, dia, data, caixa, serie);
             if (o_.r60I) Dia60I(itens, dia, data, caixa, serie);
         }
         m.Close();
@@ -362,7 +375,7 @@ private:
             Progresso("Reg.:60D  " + Data(data) + "   NS.: " + serie);
             Escreve(sg::GeraRegistro60D(Data(data), serie, soma.produto, Quant(soma.quant), Valor(soma.liquido),
                                         Valor(base), soma.tipo, soma.servico, Valor(soma.aliquota), Valor(icms),
-                                        Aviso()),
+                                        Aviso(), Variante()),
                     &r_.n60);
         }
         q.Close();
@@ -385,7 +398,7 @@ private:
             Progresso("Reg.:60I  " + Data(i.data) + "    " + i.cupom + "-" + std::to_string(i.ordem));
             Escreve(sg::GeraRegistro60I(Data(i.data), serie, i.cupom, std::to_string(i.ordem), i.produto,
                                         Quant(i.quant), Valor(i.liquido), Valor(base), Valor(icms), i.tipo, i.servico,
-                                        Valor(i.aliquota), Aviso()),
+                                        Valor(i.aliquota), Aviso(), Variante()),
                     &r_.n60);
         }
         q.Close();
@@ -395,7 +408,7 @@ private:
         db::Query q(db_, tr_);
         q.SetSQL(SqlItensCupom(false, "COD_PRO, TIPO_GRP, ALIQUOTA_GRP, ICMS_SERVICO_GRP"));
         Periodo(q);
-        q.ParamByName("INCLUI").SetAsInteger(o_.incluirCancelados ? 1 : 0);
+        q.ParamByName("INCLUI").SetAsInteger(Inclui() ? 1 : 0);
         q.Open();
         while (!q.Eof()) {
             ItemCupom soma = LeItem(q);
@@ -408,8 +421,11 @@ private:
                 soma.liquido += i.liquido;
             }
             Progresso("Reg.:60R  Produto: " + soma.produto);
+            // The NF-e program's file gives a base only to taxed rows.
+            const bool comBase = !o_.programaNFe || Trim(soma.tipo) == "TRI";
             Escreve(sg::GeraRegistro60R(Data(o_.inicio), soma.produto, Quant(soma.quant), Valor(soma.liquido),
-                                        Valor(soma.liquido), soma.tipo, soma.servico, Valor(soma.aliquota), Aviso()),
+                                        comBase ? Valor(soma.liquido) : "0", soma.tipo, soma.servico,
+                                        Valor(soma.aliquota), Aviso(), Variante()),
                     &r_.n60);
         }
         q.Close();
@@ -499,7 +515,7 @@ private:
             "  AND N.CODIFICACAO_FISCAL IN ('01', '02', '06', '21', '22', '55'))"
             " ORDER BY P.COD_PRO");
         Periodo(q);
-        q.ParamByName("INCLUI").SetAsInteger(o_.incluirCancelados ? 1 : 0);
+        q.ParamByName("INCLUI").SetAsInteger(Inclui() ? 1 : 0);
         q.ParamByName("CODINVENT").SetAsInteger(o_.codInventario);
         for (q.Open(); !q.Eof(); q.Next()) {
             Progresso("Reg.:75  Produto: " + S(q, "COD_PRO"));

@@ -30,6 +30,11 @@ struct OpcoesSintegra {
     bool r61 = true, r61R = true, r70 = true, r74 = true, r75 = true;
     bool incluirCancelados = true;
     int codInventario = 0;  // found by the form when r74 (CodigoInventarioSintegra)
+    // The NF-e program's file: no cancelled items at all, the summary's first
+    // COO and totaliser values as stored, the gross as the day's grand-total
+    // difference, 60D after each 60A for that line's group, the 60R base only
+    // for "TRI", and the situation codes without "OUT" (nor "CAN" outside 60A).
+    bool programaNFe = false;
 };
 
 // What the run shows; each is called on the worker (the form hands it over).

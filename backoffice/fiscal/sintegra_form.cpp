@@ -33,11 +33,13 @@ void NaJanela(const std::shared_ptr<bool>& vivo, std::function<void()> f) {
 }
 }  // namespace
 
-TFrmSintegra::TFrmSintegra(ui::Component* owner, platform::db::Database& db, int codEmp, std::string pasta)
+TFrmSintegra::TFrmSintegra(ui::Component* owner, platform::db::Database& db, int codEmp, std::string pasta,
+                           bool programaNFe)
     : TForm(owner),
       db_(db),
       codEmp_(codEmp),
       pasta_(std::move(pasta)),
+      programaNFe_(programaNFe),
       vivo_(std::make_shared<bool>(true)),
       gerando_(std::make_shared<bool>(false)),
       progresso_(std::make_shared<Progresso>()) {
@@ -85,6 +87,7 @@ TFrmSintegra::TFrmSintegra(ui::Component* owner, platform::db::Database& db, int
     Check61 = caixa("Check61", "Registro 61         [Nota Fiscal de Venda a Consumidor Mod.2]");
     Check61R = caixa("Check61R", "Registro 61R      [Resumo Mensal Nota Fiscal Mod.2]");
     chkcanc = caixa("chkcanc", "Incluir Cancelados        ");
+    if (programaNFe_) chkcanc->SetVisible(false);
     EdtRegistro = Cria<common::TEdit>(this, this, "EdtRegistro", 8, y + 4, 544);
     EdtRegistro->SetReadOnly(true);
     Memo = Cria<common::TMemo>(this, this, "Memo", 8, y + 30, 544, 50);
@@ -155,7 +158,8 @@ void TFrmSintegra::BtnOK2Click() {
     o.r70 = Check70->Checked();
     o.r74 = Check74->Checked();
     o.r75 = Check75->Checked();
-    o.incluirCancelados = chkcanc->Checked();
+    o.incluirCancelados = chkcanc->Checked() && !programaNFe_;
+    o.programaNFe = programaNFe_;
     // The digit inside the brackets of the chosen item.
     const auto codigo = [](const ui::ComboBox* c, const char* padrao) {
         const std::string t = c->Text();
@@ -182,10 +186,26 @@ void TFrmSintegra::BtnOK2Click() {
     if (!SaveDialog->Execute()) return;  // Cancel writes nothing
     const std::string arquivo = SaveDialog->FileName();
 
-    *gerando_ = true;
-    BtnOK2->SetEnabled(false);
     EdtRegistro->SetText("");
     const platform::db::ConnectionSettings conexao = db_.Settings();
+    if (programaNFe_) {
+        JanelaSintegra j;
+        j.progresso = [this](const std::string& t) { EdtRegistro->SetText(t); };
+        j.memo = [this](const std::string& linha) { Memo->Lines().Add(linha); };
+        j.mensagem = [](const std::string& m) { ui::ShowMessage(m); };
+        try {
+            GeraArquivoSintegra(conexao, o, arquivo, j);
+            ui::ShowMessage("Arquivo Criado com Êxito");
+        } catch (const ESintegraLinhas& e) {
+            for (const auto& l : e.Linhas()) Memo->Lines().Add(l);
+            ui::ShowMessage(e.what());
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+        return;
+    }
+    *gerando_ = true;
+    BtnOK2->SetEnabled(false);
     auto vivo = vivo_;
     auto gerando = gerando_;
     auto progresso = progresso_;

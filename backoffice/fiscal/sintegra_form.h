@@ -7,6 +7,8 @@
 // memo lines and messages back to the window thread. OK stays disabled and
 // the form stays open until the run ends. "Validador Sintegra" starts the
 // company's validator program after the user confirms its path.
+// As the NF-e program has it (`programaNFe`): no "Incluir Cancelados", and the
+// run works in the window thread, its texts going straight to the controls.
 #include <common/interposer.h>
 
 #include <platform/db/database.h>
@@ -24,7 +26,8 @@ namespace ui = platform::ui;
 class TFrmSintegra : public common::TForm {
 public:
     // `pasta`: where the file dialog starts (PastaSintegra).
-    TFrmSintegra(ui::Component* owner, platform::db::Database& db, int codEmp, std::string pasta);
+    TFrmSintegra(ui::Component* owner, platform::db::Database& db, int codEmp, std::string pasta,
+                 bool programaNFe = false);
     ~TFrmSintegra() override;
 
     ui::DateTimePicker *Edtdataini, *Edtdatafin;
@@ -48,6 +51,7 @@ private:
     platform::db::Database& db_;
     int codEmp_;
     std::string pasta_;
+    bool programaNFe_;
     std::shared_ptr<bool> vivo_;     // false once the window is gone
     std::shared_ptr<bool> gerando_;  // a run is on the worker
     std::shared_ptr<Progresso> progresso_;

@@ -187,5 +187,26 @@ TEST_F(SintegraForm, TheValidatorStartsWithoutAShellOnceConfirmed) {
     EXPECT_EQ(Messages().Last().text, "Validador do Sintegra não encontrado: " + data_.Path() + "nada.exe");
 }
 
+// As the NF-e program has it: no "Incluir Cancelados" and the run in the window thread.
+TEST_F(SintegraForm, TheNFeProgramsFormRunsInTheWindowThread) {
+    fiscal::TFrmSintegra f(nullptr, dm_->IBDatabase(), 1, data_.Path() + "nfe/", true);
+    f.Show();
+    ProcessEvents();
+    EXPECT_FALSE(f.chkcanc->Visible());
+    for (auto* c : {f.Check50, f.Check54, f.Check60M, f.Check60A, f.Check60D, f.Check60I, f.Check60R, f.Check70,
+                    f.Check74, f.Check75, f.Check61, f.Check61R})
+        c->SetChecked(false);
+    OnNextFileDialog(std::nullopt);
+    f.BtnOK2->Click();
+    EXPECT_TRUE(Messages().Shown().empty());
+    OnNextFileDialog(data_.Path() + "nfe/sintegra.txt");
+    f.BtnOK2->Click();  // no waiting: the file is there when OK returns
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Last().text, "Arquivo Criado com Êxito");
+    EXPECT_EQ(Le(data_.Path() + "nfe/sintegra.txt").size(), 3u * 126 + 4);
+    EXPECT_EQ(common::ListaThreads().Count(), 0);
+    f.Close();
+}
+
 }  // namespace
 }  // namespace backoffice

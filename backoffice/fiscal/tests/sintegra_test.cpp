@@ -308,6 +308,35 @@ TEST_F(SintegraRun, TheDaySummaryLoop) {
     EXPECT_EQ(avisos, (std::vector<std::string>{"Verifique Grupo de ICMS: ZZ"}));
 }
 
+TEST_F(SintegraRun, TheNFeProgramsFile) {
+    // A second group with a sale: its 60D follows its own 60A line.
+    Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP)"
+        " VALUES (4, 'ISENTO', 'N', 0, 'ISE')");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ICMS_CF_EST) VALUES (9, 'SACOLA', 4)");
+    Sql("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO,"
+        " VENDA_CANCELADA) VALUES (1, 3, 9, 12, 1, 3, 0, 0, 0)");
+    Sql("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES (1, 4, 3, 12, 'I1')");
+    o_.programaNFe = true;  // "Incluir Cancelados" has no say there
+    Gera();
+    const auto l = Linhas(Le(arquivo_));
+    std::vector<std::string> tipos;
+    for (const auto& x : l) {
+        EXPECT_EQ(x.size(), 126u) << x;
+        tipos.push_back(Tipo(x));
+    }
+    EXPECT_EQ(tipos, (std::vector<std::string>{"10", "11", "50", "60M", "60A", "60D", "60A", "60D", "60I", "60I",
+                                                "60R", "60R", "75", "75", "90"}));
+    // The first COO as stored, the gross as the grand-total difference.
+    EXPECT_EQ(l[3].substr(36, 6), "000000");
+    EXPECT_EQ(l[3].substr(57, 16), "0000000000002000");
+    EXPECT_EQ(l[5].substr(31, 1), "7");
+    EXPECT_EQ(l[7].substr(31, 1), "9");
+    EXPECT_EQ(l[7].substr(90, 4), "I   ");
+    // 60R: a base only for the taxed product.
+    EXPECT_EQ(l[10].substr(52, 20), "00000000000020001700");
+    EXPECT_EQ(l[11].substr(52, 20), "0000000000000000I   ");
+}
+
 TEST_F(SintegraRun, PeriodValidatorAndFolder) {
     EXPECT_EQ(ValidaPeriodoSintegra(o_.fim, o_.inicio), "A data final não pode ser menor que a data inicial");
     EXPECT_EQ(ValidaPeriodoSintegra(o_.inicio, o_.inicio), "");

@@ -109,7 +109,8 @@ std::string RetiraPontuacaoSintegra(SV texto) {
 }
 
 std::string SituacaoSintegra(SV tipoGrupo, SV servico, SV aliquota, SV registro, SV produto,
-                             const AvisoSintegra& aviso) {
+                             const AvisoSintegra& aviso, VarianteSintegra v) {
+  const bool nfe = v == VarianteSintegra::ProgramaNFe;
   const std::string tipo = Apara(tipoGrupo);
   if (Apara(servico) == "S") return "ISS ";
   if (tipo == "TRI") {
@@ -120,8 +121,8 @@ std::string SituacaoSintegra(SV tipoGrupo, SV servico, SV aliquota, SV registro,
   }
   if (tipo == "ISE") return "I   ";
   if (tipo == "ST") return "F   ";
-  if (tipo == "NT" || tipo == "OUT") return "N   ";
-  if (tipo == "CAN") return "CANC";
+  if (tipo == "NT" || (tipo == "OUT" && !nfe)) return "N   ";
+  if (tipo == "CAN" && (!nfe || registro == "60A")) return "CANC";
   if (tipo == "DES" && registro == "60A") return "DESC";
   if (aviso) {
     if (registro == "60A")
@@ -181,9 +182,9 @@ std::string GeraRegistro60M(SV data, SV serie, SV caixa, SV cooIni, SV cooFin, S
 }
 
 std::string GeraRegistro60A(SV data, SV serie, SV tipoGrupo, SV servico, SV aliquota, SV valor,
-                            const AvisoSintegra& aviso) {
+                            const AvisoSintegra& aviso, VarianteSintegra v) {
   Linha l("60A");
-  l.Data(data).X(serie, 20, "número de série").Fixo(SituacaoSintegra(tipoGrupo, servico, aliquota, "60A", "", aviso));
+  l.Data(data).X(serie, 20, "número de série").Fixo(SituacaoSintegra(tipoGrupo, servico, aliquota, "60A", "", aviso, v));
   l.Valor(valor, 12, "valor").Brancos(79);
   return l.Fim();
 }
@@ -196,32 +197,33 @@ std::string ProdutoNaLinha(SV produto) {
 }  // namespace
 
 std::string GeraRegistro60D(SV data, SV serie, SV produto, SV quantidade, SV valor, SV base, SV tipoGrupo,
-                            SV servico, SV aliquota, SV icms, const AvisoSintegra& aviso) {
+                            SV servico, SV aliquota, SV icms, const AvisoSintegra& aviso, VarianteSintegra v) {
   Linha l("60D");
   l.Data(data).X(serie, 20, "número de série").X(produto, 14, "produto").Valor(quantidade, 13, "quantidade");
   l.Valor(valor, 16, "valor").Valor(base, 16, "base de cálculo");
-  l.Fixo(SituacaoSintegra(tipoGrupo, servico, aliquota, "60D", ProdutoNaLinha(produto), aviso));
+  l.Fixo(SituacaoSintegra(tipoGrupo, servico, aliquota, "60D", ProdutoNaLinha(produto), aviso, v));
   l.Valor(icms, 13, "ICMS").Brancos(19);
   return l.Fim();
 }
 
 std::string GeraRegistro60I(SV data, SV serie, SV coo, SV item, SV produto, SV quantidade, SV valor, SV base,
-                            SV icms, SV tipoGrupo, SV servico, SV aliquota, const AvisoSintegra& aviso) {
+                            SV icms, SV tipoGrupo, SV servico, SV aliquota, const AvisoSintegra& aviso,
+                            VarianteSintegra v) {
   Linha l("60I");
   l.Data(data).X(serie, 20, "número de série").Fixo("2D").N(coo, 6, "COO").N(item, 3, "item");
   l.X(produto, 14, "produto").Valor(quantidade, 13, "quantidade").Valor(valor, 13, "valor");
   l.Valor(base, 12, "base de cálculo");
-  l.Fixo(SituacaoSintegra(tipoGrupo, servico, aliquota, "60I", ProdutoNaLinha(produto), aviso));
+  l.Fixo(SituacaoSintegra(tipoGrupo, servico, aliquota, "60I", ProdutoNaLinha(produto), aviso, v));
   l.Valor(icms, 12, "ICMS").Brancos(16);
   return l.Fim();
 }
 
 std::string GeraRegistro60R(SV data, SV produto, SV quantidade, SV valor, SV base, SV tipoGrupo, SV servico,
-                            SV aliquota, const AvisoSintegra& aviso) {
+                            SV aliquota, const AvisoSintegra& aviso, VarianteSintegra v) {
   Linha l("60R");
   l.MesAno(data).X(produto, 14, "produto").Valor(quantidade, 13, "quantidade").Valor(valor, 16, "valor");
   l.Valor(base, 16, "base de cálculo");
-  l.Fixo(SituacaoSintegra(tipoGrupo, servico, aliquota, "60R", ProdutoNaLinha(produto), aviso)).Brancos(54);
+  l.Fixo(SituacaoSintegra(tipoGrupo, servico, aliquota, "60R", ProdutoNaLinha(produto), aviso, v)).Brancos(54);
   return l.Fim();
 }
 

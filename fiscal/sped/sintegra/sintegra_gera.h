@@ -22,6 +22,9 @@ using AvisoSintegra = std::function<void(const std::string&)>;
 
 using SV = std::string_view;
 
+// The NF-e program's file knows neither "OUT" nor, outside 60A, "CAN".
+enum class VarianteSintegra { Retaguarda, ProgramaNFe };
+
 // ( ) , - . / removed.
 std::string RetiraPontuacaoSintegra(SV texto);
 
@@ -29,7 +32,7 @@ std::string RetiraPontuacaoSintegra(SV texto);
 // group; `registro` is "60A" (which knows "DES") or another 60 type, `produto`
 // the product code as written in the line (for the message).
 std::string SituacaoSintegra(SV tipoGrupo, SV servico, SV aliquota, SV registro, SV produto,
-                             const AvisoSintegra& aviso);
+                             const AvisoSintegra& aviso, VarianteSintegra v = VarianteSintegra::Retaguarda);
 
 std::string GeraRegistro10(SV cnpj, SV ie, SV nome, SV cidade, SV uf, SV fax, SV dataIni, SV dataFin,
                            SV convenio, SV natureza, SV finalidade);
@@ -41,13 +44,17 @@ std::string GeraRegistro54(SV cnpj, SV modelo, SV serie, SV numero, SV cfop, SV 
 std::string GeraRegistro60M(SV data, SV serie, SV caixa, SV cooIni, SV cooFin, SV crz, SV cro, SV vendaBruta,
                             SV gt);
 std::string GeraRegistro60A(SV data, SV serie, SV tipoGrupo, SV servico, SV aliquota, SV valor,
-                            const AvisoSintegra& aviso = {});
+                            const AvisoSintegra& aviso = {},
+                            VarianteSintegra v = VarianteSintegra::Retaguarda);
 std::string GeraRegistro60D(SV data, SV serie, SV produto, SV quantidade, SV valor, SV base, SV tipoGrupo,
-                            SV servico, SV aliquota, SV icms, const AvisoSintegra& aviso = {});
+                            SV servico, SV aliquota, SV icms, const AvisoSintegra& aviso = {},
+                            VarianteSintegra v = VarianteSintegra::Retaguarda);
 std::string GeraRegistro60I(SV data, SV serie, SV coo, SV item, SV produto, SV quantidade, SV valor, SV base,
-                            SV icms, SV tipoGrupo, SV servico, SV aliquota, const AvisoSintegra& aviso = {});
+                            SV icms, SV tipoGrupo, SV servico, SV aliquota, const AvisoSintegra& aviso = {},
+                            VarianteSintegra v = VarianteSintegra::Retaguarda);
 std::string GeraRegistro60R(SV data, SV produto, SV quantidade, SV valor, SV base, SV tipoGrupo, SV servico,
-                            SV aliquota, const AvisoSintegra& aviso = {});
+                            SV aliquota, const AvisoSintegra& aviso = {},
+                            VarianteSintegra v = VarianteSintegra::Retaguarda);
 std::string GeraRegistro61(SV data, SV modelo, SV serie, SV subserie, SV numIni, SV numFin, SV total, SV base,
                            SV icms, SV isentas, SV outras, SV aliquota);
 std::string GeraRegistro61R(SV data, SV produto, SV quantidade, SV valor, SV base, SV aliquota);

@@ -120,6 +120,19 @@ TEST(SintegraRegistros, SituationCodes) {
               c.campo);
     EXPECT_EQ(avisos.size(), c.aviso ? 1u : 0u);
   }
+  // The NF-e program's file knows neither "OUT" nor, outside 60A, "CAN".
+  const Caso nfe[] = {
+      {"OUT", "N", "60A", "    ", true}, {"CAN", "N", "60A", "CANC", false}, {"CAN", "N", "60D", "    ", true},
+      {"CAN", "N", "60R", "    ", true}, {"NT", "N", "60I", "N   ", false}, {"CAN", "S", "60I", "ISS ", false},
+  };
+  for (const auto& c : nfe) {
+    SCOPED_TRACE(std::string("NF-e ") + c.registro + " " + c.tipo);
+    int avisos = 0;
+    EXPECT_EQ(SituacaoSintegra(c.tipo, c.servico, "17,00", c.registro, "7             ",
+                               [&](const std::string&) { ++avisos; }, VarianteSintegra::ProgramaNFe),
+              c.campo);
+    EXPECT_EQ(avisos, c.aviso ? 1 : 0);
+  }
   // The messages name the type as stored (60A) or the product as written.
   std::vector<std::string> avisos;
   const auto aviso = [&](const std::string& m) { avisos.push_back(m); };
