@@ -92,6 +92,21 @@ ItemCupom LeItem(const db::Query& q) {
     return i;
 }
 
+// The rows of one product and group summed, from the current row on (the rows
+// come in that order); the cursor is left on the next product's first row.
+ItemCupom SomaProduto(db::Query& q) {
+    ItemCupom soma = LeItem(q);
+    for (q.Next(); !q.Eof(); q.Next()) {
+        const ItemCupom i = LeItem(q);
+        if (i.produto != soma.produto || i.tipo != soma.tipo || i.aliquota != soma.aliquota ||
+            i.servico != soma.servico)
+            break;
+        soma.quant += i.quant;
+        soma.liquido += i.liquido;
+    }
+    return soma;
+}
+
 class Execucao {
 public:
     Execucao(db::Database& banco, const OpcoesSintegra& o, std::ofstream& out, const JanelaSintegra& j)
@@ -356,16 +371,7 @@ private:
         dia(q, data, caixa);
         q.Open();
         while (!q.Eof()) {
-            // One line per product and group: the rows come in that order.
-            ItemCupom soma = LeItem(q);
-            for (q.Next(); !q.Eof(); q.Next()) {
-                ItemCupom i = LeItem(q);
-                if (i.produto != soma.produto || i.tipo != soma.tipo || i.aliquota != soma.aliquota ||
-                    i.servico != soma.servico)
-                    break;
-                soma.quant += i.quant;
-                soma.liquido += i.liquido;
-            }
+            const ItemCupom soma = SomaProduto(q);
             const std::string onde = "do dia " + Data(data) + ", caixa " + std::to_string(caixa) + ", produto " +
                                      soma.produto;
             if (!Confere("60D", soma, onde)) continue;
@@ -411,15 +417,7 @@ private:
         q.ParamByName("INCLUI").SetAsInteger(Inclui() ? 1 : 0);
         q.Open();
         while (!q.Eof()) {
-            ItemCupom soma = LeItem(q);
-            for (q.Next(); !q.Eof(); q.Next()) {
-                ItemCupom i = LeItem(q);
-                if (i.produto != soma.produto || i.tipo != soma.tipo || i.aliquota != soma.aliquota ||
-                    i.servico != soma.servico)
-                    break;
-                soma.quant += i.quant;
-                soma.liquido += i.liquido;
-            }
+            const ItemCupom soma = SomaProduto(q);
             Progresso("Reg.:60R  Produto: " + soma.produto);
             // The NF-e program's file gives a base only to taxed rows.
             const bool comBase = !o_.programaNFe || Trim(soma.tipo) == "TRI";

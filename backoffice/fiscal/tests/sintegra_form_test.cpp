@@ -3,6 +3,7 @@
 // with its own connection, an error shown by the window, and the validator
 // started without a shell.
 #include "../../tests/form_station.h"
+#include "sintegra_arquivo.h"
 
 #include <backoffice/fiscal/sintegra_form.h>
 #include <backoffice/main_form.h>
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace backoffice {
@@ -23,13 +23,7 @@ namespace {
 
 namespace ui = platform::ui;
 namespace ps = platform::sys;
-
-std::string Le(const std::string& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using fiscal::testes::Le;
 
 class SintegraForm : public testing::FormStation {
 protected:

@@ -1,6 +1,8 @@
 // The Sintegra run on a database made from db/: company 12, February 2024,
 // an entries book with one invoice, a day summary with its coupon sale (one
 // item sold, one cancelled) and an inventory.
+#include "sintegra_arquivo.h"
+
 #include <backoffice/fiscal/sintegra.h>
 
 #include <db/testing/temp_database.h>
@@ -13,31 +15,13 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace backoffice::fiscal {
 namespace {
 
 namespace ps = platform::sys;
-
-std::string Le(const std::string& arquivo) {
-    std::ifstream in(arquivo, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> l;
-    std::size_t i = 0;
-    while (true) {
-        const std::size_t f = texto.find("\r\n", i);
-        l.push_back(texto.substr(i, f == std::string::npos ? std::string::npos : f - i));
-        if (f == std::string::npos) break;
-        i = f + 2;
-    }
-    return l;
-}
+using testes::Le;
+using testes::Linhas;
 
 std::string Tipo(const std::string& l) {
     return l.compare(0, 2, "60") == 0 || l.compare(0, 3, "61R") == 0 ? l.substr(0, 3) : l.substr(0, 2);
