@@ -53,6 +53,15 @@ class Linha {
                                    " não admite valor negativo (" + std::string(texto) + ").");
     return Dig(texto, w, campo);
   }
+  // The other party and the document's date, state and model (records 50 and 70).
+  Linha& Participante(SV cnpj, SV ie, SV data, SV uf, SV modelo) {
+    return Dig(cnpj, 14, "CNPJ").DigX(ie, 14, "IE").Data(data).Verbatim(uf, 2, "UF").N(modelo, 2, "modelo");
+  }
+  // Total, base, ICMS, exempt and other amounts, the last four `w` wide.
+  Linha& Valores(SV total, SV base, SV icms, SV isentas, SV outras, int w) {
+    Valor(total, 13, "valor total").Valor(base, w, "base de cálculo").Valor(icms, w, "ICMS");
+    return Valor(isentas, w, "isentas").Valor(outras, w, "outras");
+  }
   Linha& Data(SV texto) {
     s_ += platform::sys::FormatDateTime("yyyymmdd", platform::sys::StrToDate(Apara(texto)));
     return *this;
@@ -153,11 +162,9 @@ std::string GeraRegistro11(SV rua, SV numero, SV complemento, SV bairro, SV cep,
 std::string GeraRegistro50(SV cnpj, SV ie, SV data, SV uf, SV modelo, SV serie, SV numero, SV cfop, SV emitente,
                            SV total, SV base, SV icms, SV isentas, SV outras, SV aliquota, SV situacao) {
   Linha l("50");
-  l.Dig(cnpj, 14, "CNPJ").DigX(ie, 14, "IE").Data(data).Verbatim(uf, 2, "UF").N(modelo, 2, "modelo");
-  l.X(serie, 3, "série").N(numero, 6, "número").Verbatim(cfop, 4, "CFOP").Verbatim(emitente, 1, "emitente");
-  l.Valor(total, 13, "valor total").Valor(base, 13, "base de cálculo").Valor(icms, 13, "ICMS");
-  l.Valor(isentas, 13, "isentas").Valor(outras, 13, "outras").Valor(aliquota, 4, "alíquota");
-  l.Verbatim(situacao, 1, "situação");
+  l.Participante(cnpj, ie, data, uf, modelo).X(serie, 3, "série").N(numero, 6, "número");
+  l.Verbatim(cfop, 4, "CFOP").Verbatim(emitente, 1, "emitente").Valores(total, base, icms, isentas, outras, 13);
+  l.Valor(aliquota, 4, "alíquota").Verbatim(situacao, 1, "situação");
   return l.Fim();
 }
 
@@ -247,11 +254,9 @@ std::string GeraRegistro61R(SV data, SV produto, SV quantidade, SV valor, SV bas
 std::string GeraRegistro70(SV cnpj, SV ie, SV data, SV uf, SV modelo, SV serie, SV subserie, SV numero, SV cfop,
                            SV total, SV base, SV icms, SV isentas, SV outras, SV cifFob, SV situacao) {
   Linha l("70");
-  l.Dig(cnpj, 14, "CNPJ").DigX(ie, 14, "IE").Data(data).Verbatim(uf, 2, "UF").N(modelo, 2, "modelo");
-  l.X(serie, 1, "série").X(subserie, 2, "subsérie").N(numero, 6, "número").Verbatim(cfop, 4, "CFOP");
-  l.Valor(total, 13, "valor total").Valor(base, 14, "base de cálculo").Valor(icms, 14, "ICMS");
-  l.Valor(isentas, 14, "isentas").Valor(outras, 14, "outras").Verbatim(cifFob, 1, "CIF/FOB");
-  l.Verbatim(situacao, 1, "situação");
+  l.Participante(cnpj, ie, data, uf, modelo).X(serie, 1, "série").X(subserie, 2, "subsérie");
+  l.N(numero, 6, "número").Verbatim(cfop, 4, "CFOP").Valores(total, base, icms, isentas, outras, 14);
+  l.Verbatim(cifFob, 1, "CIF/FOB").Verbatim(situacao, 1, "situação");
   return l.Fim();
 }
 
