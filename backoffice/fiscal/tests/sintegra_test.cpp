@@ -207,6 +207,16 @@ TEST_F(SintegraRun, InvoicesPurchasesModel2AndFreightFromTheirBooks) {
                         " VALOR_ICMS, ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA) VALUES (") + nf +
             ", 1, " + cfop + ", 12, 12, 2.04, 0, 0, 17, 12)");
     }
+    // An invoice of ours entered in the entries book (a return).
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, DATA_EMISSAO_NF, CANCELADA_NF, CODIFICACAO_FISCAL)"
+        " VALUES (8, '2024-02-07', 'N', '55')");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, COD_EMP, COD_CFO, CST, QUANT, UNIT, BASE_CALCULO,"
+        " ALIQ_IPI, ALIQ) VALUES (8, 1, 8, 12, 1202, '000', 1, 2.5, 2.5, 0, 17)");
+    Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, CNPJ, INSCRICAO, DATA, UF, CODIFICACAO_FISCAL, SERIE_NOTA,"
+        " EMITENTE, NUMERO_NOTA, SITUACAO, CODIGO_NOTA_FISCAL) VALUES (3, '99888777000166', 'ISENTO', '2024-02-07',"
+        " 'SP', '55', '1', 'P', 8, 'N', 8)");
+    Sql("INSERT INTO ITENS_REGISTRO_LIVRO_ENTRADAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS,"
+        " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA) VALUES (3, 1, 1202, 2.5, 2.5, 0.43, 0, 0, 17, 12)");
     // Model 2 invoices of a day, in the exits book and as a sale.
     Sql("INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, DATA, CODIFICACAO_FISCAL, SERIE_NOTA, NUMERO_NOTA,"
         " NUMERO_NOTA_FINAL, SITUACAO) VALUES (7, '2024-02-08', '02', 'D', 1, 9, 'N')");
@@ -229,21 +239,24 @@ TEST_F(SintegraRun, InvoicesPurchasesModel2AndFreightFromTheirBooks) {
         EXPECT_EQ(x.size(), 126u) << x;
         por[Tipo(x)].push_back(x);
     }
-    EXPECT_EQ(r.totais, "50000000035400000002610000000270000000019900000011");
-    // 50: the entry, then the exits; the one registered on the printer without amounts.
-    ASSERT_EQ(por["50"].size(), 3u);
-    EXPECT_EQ(por["50"][1].substr(56, 13), "0000000001200");
-    EXPECT_EQ(por["50"][2].substr(45, 6), "000006");
-    EXPECT_EQ(por["50"][2].substr(56, 70), std::string(65, '0') + "0000N");
-    // 54: the purchase (gross 20,00, discount 1,00, IPI 10% of 20,00), then the invoice (IPI 5% of 12,00).
-    ASSERT_EQ(por["54"].size(), 2u);
+    EXPECT_EQ(r.totais, "50000000045400000003610000000270000000019900000013");
+    // 50: the entries, then the exits; the one registered on the printer without amounts.
+    ASSERT_EQ(por["50"].size(), 4u);
+    EXPECT_EQ(por["50"][2].substr(56, 13), "0000000001200");
+    EXPECT_EQ(por["50"][3].substr(45, 6), "000006");
+    EXPECT_EQ(por["50"][3].substr(56, 70), std::string(65, '0') + "0000N");
+    // 54: the purchase (gross 20,00, discount 1,00, IPI 10% of 20,00), the entered invoice, then the
+    // exit invoice (IPI 5% of 12,00).
+    ASSERT_EQ(por["54"].size(), 3u);
+    EXPECT_EQ(por["54"][1].substr(21, 10), "0000081202");
+    EXPECT_EQ(por["54"][1].substr(62, 12), "000000000250");
     EXPECT_EQ(por["54"][0].substr(31, 3), "000");
     EXPECT_EQ(por["54"][0].substr(51, 11), "00000002000");
     EXPECT_EQ(por["54"][0].substr(62, 36), "000000002000" "000000000100" "000000001900");
     EXPECT_EQ(por["54"][0].substr(110, 16), "000000000200" "1700");
-    EXPECT_EQ(por["54"][1].substr(21, 6), "000005");
-    EXPECT_EQ(por["54"][1].substr(62, 24), "000000001200" "000000000000");
-    EXPECT_EQ(por["54"][1].substr(110, 12), "000000000060");
+    EXPECT_EQ(por["54"][2].substr(21, 6), "000005");
+    EXPECT_EQ(por["54"][2].substr(62, 24), "000000001200" "000000000000");
+    EXPECT_EQ(por["54"][2].substr(110, 12), "000000000060");
     // 61 with its first and last numbers; 61R per product and day, the base only for "TRI".
     ASSERT_EQ(por["61"].size(), 1u);
     EXPECT_EQ(por["61"][0].substr(30, 27), "20240208" "02" "D  " "  " "000001" "000009");
