@@ -26,6 +26,7 @@ void RegistraFormsEstoque();    // forms_estoque.cpp
 void RegistraFormsEstacoes();   // forms_estacoes.cpp
 void RegistraFormsFiscalLivros();  // forms_fiscal_livros.cpp
 void RegistraFormsEfdContrib();  // forms_efd_contrib.cpp
+void RegistraFormsFiscal();     // forms_fiscal.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -62,6 +63,7 @@ void RegistraFormsBackoffice() {
     RegistraFormsEstacoes();
     RegistraFormsFiscalLivros();
     RegistraFormsEfdContrib();
+    RegistraFormsFiscal();
 }
 
 }  // namespace backoffice

@@ -1160,5 +1160,30 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
     if (ret) ret->Stop();
 }
 // ---- end of EFD ICMS/IPI file ----
+// ---- Sintegra (TFrmSintegra) ----
+// "Utilitários > Gera Sintegra": the form of the period, record 74 ticked and
+// no inventory today, so OK stops before any file with its message.
+TEST_F(ShopDay, RetaguardaSintegra) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("sintegra: entrar", [&] {
+        EntraNaRetaguarda(st, ret);
+    });
+    steps.Run("sintegra: sem inventário no dia", [&] {
+        ret->Click("Utilitários > Gera Sintegra");
+        Espera(*ret, R"(\| TFrmSintegra [^\n]*\[active\])", "the Sintegra form");
+        ret->Shot("ret-sintegra-01");
+        ret->Click("BtnOK2");
+        const std::string m = Junta(Mensagens(*ret, 5000));
+        const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
+        Expect(m.find("Não existe Inventário Gerando no dia " + hoje) != std::string::npos, "the inventory message:\n" + m);
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmSintegra)", "the Sintegra form");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of Sintegra ----
 }  // namespace
 }  // namespace scenario

@@ -43,10 +43,8 @@ namespace {
 namespace ui = platform::ui;
 using namespace backoffice;
 
-// The ribbon buttons and pop-up items that open the stand-in, in table order.
-const std::vector<std::string> kSubstitutosAtalhos = {
-    "AdvGlowButton10",
-};
+// The ribbon buttons and pop-up items that open the stand-in, in table order (none now).
+const std::vector<std::string> kSubstitutosAtalhos = {};
 
 // The form classes of the menu that open the stand-in (not built yet).
 const std::vector<std::string> kSubstitutosMenu = {
@@ -57,7 +55,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelNF",
     "TFrmRelPisCofins",
     "TFrmRelVendasGrupoICMS",
-    "TFrmSintegra",
 };
 
 class MainWindow : public ui::testing::UiTest {
@@ -359,8 +356,8 @@ TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
     }
 
     // Granted (a grant row with every flag "N" still opens): the row, its
-    // ribbon button and the backup button open again. (A stand-in row: the
-    // customer register itself asks "I" when it shows.)
+    // ribbon button and the backup button open again. (The Sintegra form asks
+    // no right of its own when it shows, unlike the customer register's "I".)
     Sql("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
         " SELECT COD_FUNCAO, 2, 'N', 'N', 'N' FROM FUNCOES WHERE ITEM_MENU IN ('P003', 'AdvGlowButton9')");
     Messages().Clear();
@@ -383,7 +380,7 @@ TEST_F(MainWindow, OpeningAFormCommitsNothingPending) {
     dm_->IBDatabase().DefaultTransaction().EnsureActive();
     q.SetSQL("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (9, 'PENDENTE', 'N')");
     q.ExecSQL();
-    // A stand-in row: a register's own showing asks its right through the data module.
+    // The Sintegra form: its showing reads the company's validator in a transaction of its own.
     const auto vistos = Clica([this] { menu_->Item("P003")->Click(); }, false);
     ASSERT_EQ(vistos.size(), 1u);
     dm_->IBDatabase().DefaultTransaction().Rollback();
