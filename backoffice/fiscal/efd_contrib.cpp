@@ -155,7 +155,7 @@ EfdContribResultado TDMefd::Gera(db::Database& banco, const EfdContribPedido& pe
     // A fresh writer per run: nothing of an earlier run, good or failed, carries over.
     PisCofins_ = std::make_unique<TOrviSPEDPisCofins>();
     PisCofins_->SetOnError([this](const std::string& m) {
-        Linha(m, kIconeEscritor);
+        Linha(m, kIconeMensagem);
         Errogeracao = true;
     });
     TREfd_ = std::make_unique<db::Transaction>(banco, db::Isolation::Snapshot);
@@ -354,7 +354,7 @@ void TDMefd::Produtos() {
         r.DESCR_ITEM = Txt(pro, "NOME_PRO");
         r.COD_BARRA = Txt(pro, "CODIGO_BARRA_PRO");
         r.UNID_INV = Txt(pro, "DESCRICAO");
-        r.TIPO_ITEM = FTIPO_ITEM(Txt(pro, "EFD_TIPO"));
+        r.TIPO_ITEM = FTIPO_ITEM<contrib::TOrviTipoItem>(Txt(pro, "EFD_TIPO"));
         r.COD_NCM = Txt(pro, "COD_NCM");
         r.ALIQ_ICMS = Val(pro, "ALIQUOTA_GRP");
         alt.Close();

@@ -7,6 +7,8 @@
 // Each run starts from a fresh writer. A run that fails rolls the transaction back,
 // drops the writer's registers and its partial file: an older file of the same name
 // stays as it was. The settings of each company live in EFD_PISCOFINS.
+#include "backoffice/fiscal/icones_sped.h"
+
 #include <fiscal/sped/efdcontrib/spedpiscofins.h>
 #include <platform/db/database.h>
 #include <platform/db/dataset.h>
@@ -53,9 +55,6 @@ struct EfdContribResultado {
     bool comErros = false;
 };
 
-// Icons of the progress list.
-enum IconeEfd { kIconeEscritor = 0, kIconeErro = 2, kIconeSucesso = 3, kIconeEtapa = 4, kIconeAguarda = 5,
-                kIconeDocumento = 6 };
 
 class TDMefd {
 public:

@@ -46,7 +46,7 @@ void TfrmSpedPis::FormShow() {
     Data_INI->SetDate(platform::sys::Date());
     Data_Fim->SetDate(platform::sys::Date());
     LimparLista();
-    AdicionaItem("Aguardando Geração", kIconeAguarda);
+    AdicionaItem("Aguardando Geração", kIconeAguardando);
     Data_INI->SetFocus();
 }
 
@@ -79,7 +79,7 @@ void TfrmSpedPis::SpeedButton1Click() {
     LimparLista();
     dm_.AdicionaItem = [this](const std::string& t, int i) {
         AdicionaItem(t, i);
-        if (i == kIconeEscritor) Errogeracao = true;
+        if (i == kIconeMensagem) Errogeracao = true;
     };
     SpeedButton1->SetEnabled(false);
     EfdContribResultado r;

@@ -41,22 +41,6 @@ contrib::TOrviCstCofins ConverteCSTCOFINS(std::string_view cst) {
     return contrib::StrToCstCofinsEFD(platform::util::Trim(cst));
 }
 
-std::string ProcessaChave(std::string_view chave) {
-    std::string s;
-    for (char c : chave)
-        if (c >= '0' && c <= '9') s += c;
-    return s;
-}
-
-contrib::TOrviTipoItem FTIPO_ITEM(std::string_view tipo) {
-    const std::string t = platform::util::Trim(tipo);
-    static constexpr const char* kCodigos[] = {"00", "01", "02", "03", "04", "05",
-                                               "06", "07", "08", "09", "10", "99"};
-    for (int o = 0; o < 12; ++o)
-        if (t == kCodigos[o]) return static_cast<contrib::TOrviTipoItem>(o);
-    return contrib::TOrviTipoItem::tiProdutoAcabado;
-}
-
 std::string CodItemEfd(int codPro) {
     std::string s = std::to_string(codPro);
     return s.size() >= 8 ? s : std::string(8 - s.size(), '0') + s;

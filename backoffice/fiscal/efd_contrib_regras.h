@@ -1,6 +1,8 @@
 #pragma once
 // Plain rules of the EFD Contribuições generation: the stored tax codes turned into
 // the writer's codes, the access-key digits, the item type and the item code.
+#include "backoffice/fiscal/regras_sped.h"
+
 #include <fiscal/sped/efdcontrib/tipos.h>
 
 #include <string>
@@ -19,10 +21,6 @@ contrib::TOrviCstIpi ConverteIPI(std::string_view cst);
 contrib::TOrviCstPis ConverteCSTPIS(std::string_view cst);
 contrib::TOrviCstCofins ConverteCSTCOFINS(std::string_view cst);
 
-// The digits of an access key, in order.
-std::string ProcessaChave(std::string_view chave);
-// "00" ... "10" and "99" give their own item type; any other text "04".
-contrib::TOrviTipoItem FTIPO_ITEM(std::string_view tipo);
 // COD_PRO padded on the left with "0" to 8 characters.
 std::string CodItemEfd(int codPro);
 

@@ -53,23 +53,6 @@ EEFDFiscalDados::EEFDFiscalDados(std::vector<std::string> linhas)
 
 // ---- rules ----
 
-std::string ProcessaChave(std::string_view chave) {
-    std::string s;
-    for (char c : chave)
-        if (c >= '0' && c <= '9') s += c;
-    return s;
-}
-
-efd::TOrviTipoItem FTIPO_ITEM(std::string_view tipo) {
-    const std::string t = Trim(tipo);
-    if (t.size() == 2 && t[0] >= '0' && t[0] <= '1' && t[1] >= '0' && t[1] <= '9') {
-        const int n = (t[0] - '0') * 10 + (t[1] - '0');
-        if (n <= 10) return static_cast<efd::TOrviTipoItem>(n);
-    }
-    if (t == "99") return efd::TOrviTipoItem::tiOutras;
-    return efd::TOrviTipoItem::tiProdutoAcabado;  // "04"
-}
-
 efd::TOrviVersaoLeiauteSPEDFiscal CodVerDaVersao(int versaoEfd) {
     using V = efd::TOrviVersaoLeiauteSPEDFiscal;
     switch (versaoEfd) {
@@ -408,7 +391,7 @@ void TdmEFDFiscal::Bloco_0() {
         p.DESCR_ITEM = q.FieldByName("NOME_PRO").AsString();
         p.COD_BARRA = q.FieldByName("CODIGO_BARRA_PRO").AsString();
         p.UNID_INV = q.FieldByName("DESCRICAO").AsString();
-        p.TIPO_ITEM = FTIPO_ITEM(q.FieldByName("EFD_TIPO").AsString());
+        p.TIPO_ITEM = FTIPO_ITEM<efd::TOrviTipoItem>(q.FieldByName("EFD_TIPO").AsString());
         p.COD_NCM = q.FieldByName("COD_NCM").AsString();
         const auto& aliq = q.FieldByName("ALIQUOTA_GRP");
         if (!aliq.IsNull()) p.ALIQ_ICMS = aliq.AsCurrency();

@@ -4,6 +4,9 @@
 // between runs); GeraSped reads the company's month in one transaction of its
 // own and fills the writer block by block. Windowless: the form hands it the
 // database and a progress sink.
+#include "backoffice/fiscal/icones_sped.h"
+#include "backoffice/fiscal/regras_sped.h"
+
 #include <fiscal/sped/efdicms/spedfiscal.h>
 #include <platform/db/database.h>
 #include <platform/sys/currency.h>
@@ -27,16 +30,6 @@ namespace backoffice::fiscal {
 
 namespace efd = ::fiscal::sped::efdicms;
 
-// Icons of the progress list.
-enum IconeSped {
-    kIconeMensagem = 0,    // a check of the writer
-    kIconeInventario = 1,  // "Inventário Concluido!"
-    kIconeErro = 2,
-    kIconeSucesso = 3,
-    kIconeEtapa = 4,
-    kIconeAguardando = 5,
-    kIconeDocumento = 6,
-};
 
 // Data the file needs and the database does not hold (a participant without
 // document, the accountant's e-mail, the Bahia C495): nothing is made up, the
@@ -51,10 +44,6 @@ private:
 };
 
 // ---- rules (plain functions) ----
-// The digits of an access key, in order.
-std::string ProcessaChave(std::string_view chave);
-// TIPO_PRODUTO.EFD_TIPO to the 0200 item type ("04" for anything unknown).
-efd::TOrviTipoItem FTIPO_ITEM(std::string_view tipo);
 // EMPRESA.VERSAO_EFD 1/2/3/4/other to layout "004"/"005"/"006"/"009"/"020".
 efd::TOrviVersaoLeiauteSPEDFiscal CodVerDaVersao(int versaoEfd);
 // EMPRESA.PERFIL_EFD "A"/"B"/"C"; anything else stays A.

@@ -40,7 +40,7 @@ TEST_F(EfdContribForm, CancelInTheSaveDialogWritesNothingAndARunKeepsTheWindowUn
     EXPECT_EQ(f->CheckMatrizFilial->Caption(), "Gerar Matriz Filial");
     ASSERT_EQ(f->ListaErro->Items().Count(), 1);
     EXPECT_EQ(f->ListaErro->Items()[0], "Aguardando Geração");
-    EXPECT_EQ(f->Icones(), std::vector<int>{kIconeAguarda});
+    EXPECT_EQ(f->Icones(), std::vector<int>{kIconeAguardando});
 
     OnNextFileDialog(std::nullopt);
     f->SpeedButton1->Click();

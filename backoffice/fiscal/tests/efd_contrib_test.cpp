@@ -43,9 +43,9 @@ TEST(EfdContribConversoes, EachStoredCodeGivesTheWritersCodeOrTheEmptyOne) {
     EXPECT_EQ(ProcessaChave("3524 0211.2223-33"), "35240211222333");
     EXPECT_EQ(CodItemEfd(7), "00000007");
     EXPECT_EQ(CodItemEfd(123456789), "123456789");
-    EXPECT_EQ(FTIPO_ITEM(" 07"), c::TOrviTipoItem::tiMaterialConsumo);
-    EXPECT_EQ(FTIPO_ITEM("99"), c::TOrviTipoItem::tiOutras);
-    EXPECT_EQ(FTIPO_ITEM("X"), c::TOrviTipoItem::tiProdutoAcabado);
+    EXPECT_EQ(FTIPO_ITEM<c::TOrviTipoItem>(" 07"), c::TOrviTipoItem::tiMaterialConsumo);
+    EXPECT_EQ(FTIPO_ITEM<c::TOrviTipoItem>("99"), c::TOrviTipoItem::tiOutras);
+    EXPECT_EQ(FTIPO_ITEM<c::TOrviTipoItem>("X"), c::TOrviTipoItem::tiProdutoAcabado);
     EXPECT_EQ(ArquivoEfdContrib(platform::sys::EncodeDate(2024, 3, 1)), "PIS_COFINS_01032024.txt");
 }
 

@@ -104,7 +104,7 @@ TEST(EfdFiscalRegras, KeysItemTypesCodesAndDocuments) {
         {"10", efd::TOrviTipoItem::tiOutrosInsumos},     {"99", efd::TOrviTipoItem::tiOutras},
         {"11", efd::TOrviTipoItem::tiProdutoAcabado},    {"", efd::TOrviTipoItem::tiProdutoAcabado},
         {" 07 ", efd::TOrviTipoItem::tiMaterialConsumo}};
-    for (const auto& [t, e] : tipos) EXPECT_EQ(FTIPO_ITEM(t), e) << t;
+    for (const auto& [t, e] : tipos) EXPECT_EQ(FTIPO_ITEM<efd::TOrviTipoItem>(t), e) << t;
     EXPECT_EQ(CodItem("12"), "00000012");
     EXPECT_EQ(CodItem("123456789"), "123456789");
     EXPECT_EQ(NomeArquivoSped(1, EncodeDate(2024, 3, 1)), "1SPEDFiscal_01032024.txt");
