@@ -94,5 +94,17 @@ DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& da
     return out;
 }
 
+std::string PrepareReferenceDatabase(const std::string& homeDir) {
+    const std::string home = platform::sys::IncludeTrailingPathDelimiter(Absolute(homeDir));
+    const std::string referencia = home + "BaseNova/BANCO.GDB";
+    if (!fs::exists(referencia)) {
+        fs::create_directories(home + "BaseNova");
+        db::CreateOptions options;
+        options.adminPassword = kDemoAdminPassword;
+        CreateDatabase(referencia, options);
+    }
+    return referencia;
+}
+
 
 }  // namespace db

@@ -20,4 +20,9 @@ struct DemoStation {
 
 DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& dataDir);
 
+// The updater's reference beside the programs, BaseNova/BANCO.GDB: the
+// structure this build ships, without demo rows (made only when missing).
+// Returns its path.
+std::string PrepareReferenceDatabase(const std::string& homeDir);
+
 }  // namespace db

@@ -1,5 +1,6 @@
 // MvDemoStation --home DIR --data DIR
-// Prepares the demo station (see db/demo_station.h).
+// Prepares the demo station and the updater's reference database (see
+// db/demo_station.h).
 
 #include <db/demo_station.h>
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     try {
         const db::DemoStation st = db::PrepareDemoStation(args.home, args.data);
         if (st.created) std::cout << "demo database created: " << st.database << "\n";
+        db::PrepareReferenceDatabase(args.home);
         std::cout << "demo station ready in " << st.home << " (user ADM; its demo password is in the README)\n";
     } catch (const std::exception& e) {
         std::cerr << "MvDemoStation: " << e.what() << "\n";
