@@ -23,6 +23,7 @@ void RegistraFormsFinanceiro();  // forms_financeiro.cpp
 void RegistraFormsNotas();      // forms_notas.cpp
 void RegistraFormsEstoque();    // forms_estoque.cpp
 void RegistraFormsEstacoes();   // forms_estacoes.cpp
+void RegistraFormsFiscalRelatorios();  // forms_fiscal_relatorios.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -47,6 +48,7 @@ void RegistraFormsBackoffice() {
     RegistraFormsNotas();
     RegistraFormsEstoque();
     RegistraFormsEstacoes();
+    RegistraFormsFiscalRelatorios();
 }
 
 }  // namespace backoffice

@@ -59,7 +59,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmRelEntradaSaida",
     "TFrmRelMapaDetalhado",
     "TFrmRelMapaResumo",
-    "TFrmRelNF",
     "TFrmRelPisCofins",
     "TFrmRelRegEntradas",
     "TFrmRelRegSaidas",
