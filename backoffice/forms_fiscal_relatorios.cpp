@@ -6,6 +6,7 @@
 
 #include <backoffice/fiscal/export_nf.h>
 #include <backoffice/fiscal/rel_nf.h>
+#include <backoffice/fiscal/rel_pis_cofins_form.h>
 
 namespace backoffice {
 
@@ -18,6 +19,21 @@ void RegistraFormsFiscalRelatorios() {
         auto* f = new fiscal::TFrmRelNF(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
         f->PastaExportacao = fiscal::PastaExportacaoNF();
         return f;
+    });
+    RegistraForm("TFrmRelPisCofins", [] {
+        return new fiscal::TFrmRelPisCofins(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmIsentasPisEntradas", [] {
+        return new fiscal::TFrmIsentasPisEntradas(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmApuracaoPisCofins", [] {
+        return new fiscal::TFrmApuracaoPisCofins(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelVendasGrupoICMS", [] {
+        return new fiscal::TFrmRelVendasGrupoICMS(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelBebidasFumo", [] {
+        return new fiscal::TFrmRelBebidasFumo(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
     });
 }
 

@@ -48,22 +48,17 @@ const std::vector<std::string> kSubstitutosAtalhos = {
 
 // The form classes of the menu that open the stand-in (not built yet).
 const std::vector<std::string> kSubstitutosMenu = {
-    "TFrmApuracaoPisCofins",
     "TFrmCancNotaFiscal",
     "TFrmConsNFCFOP",
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
-    "TFrmIsentasPisEntradas",
     "TFrmRelApuracaoICMS",
-    "TFrmRelBebidasFumo",
     "TFrmRelEntradaSaida",
     "TFrmRelMapaDetalhado",
     "TFrmRelMapaResumo",
-    "TFrmRelPisCofins",
     "TFrmRelRegEntradas",
     "TFrmRelRegSaidas",
     "TFrmRelResumoMapa",
-    "TFrmRelVendasGrupoICMS",
     "TFrmSintegra",
 };
 

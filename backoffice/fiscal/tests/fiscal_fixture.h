@@ -52,7 +52,13 @@ protected:
         UiTest::TearDown();
     }
     bool SemPdfToText() const { return Comando("command -v pdftotext").empty(); }
-    std::string Pdf() { return Comando("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null"); }
+    // The text of the last report, the fonts' ligatures spelt out.
+    std::string Pdf() {
+        std::string t = Comando("pdftotext -layout '" + home.File("rel.pdf") + "' - 2>/dev/null");
+        for (const auto& [lig, letras] : {std::pair<std::string, std::string>{"\xEF\xAC\x81", "fi"}, {"\xEF\xAC\x82", "fl"}})
+            for (std::size_t p; (p = t.find(lig)) != std::string::npos;) t.replace(p, lig.size(), letras);
+        return t;
+    }
     void Sql(const std::string& sql) {
         platform::db::Query q(tdb.Db());
         q.SetSQL(sql);

@@ -4,15 +4,30 @@
 #include "backoffice/tests/form_station.h"
 
 #include <backoffice/fiscal/rel_nf.h>
+#include <backoffice/fiscal/rel_pis_cofins_form.h>
 
+#include <backoffice/reports/relatorio.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/messages.h>
 
+#include <filesystem>
+
 namespace backoffice {
 namespace {
 
-class RelatoriosFiscaisPrograma : public testing::FormStation {};
+class RelatoriosFiscaisPrograma : public testing::FormStation {
+protected:
+    // The installation's templates, as the demo copies them beside the program.
+    void SetUp() override {
+        FormStation::SetUp();
+        const std::filesystem::path src = std::string(std::getenv("MV_SOURCE_DIR")) + "/Report";
+        for (const auto& e : std::filesystem::directory_iterator(src))
+            if (e.path().extension() == ".rpt" || e.path().extension() == ".fr3")
+                std::filesystem::copy_file(e.path(), station_.home + "Report/" + e.path().filename().string(),
+                                           std::filesystem::copy_options::overwrite_existing);
+    }
+};
 
 TEST_F(RelatoriosFiscaisPrograma, TheInvoiceReportExportsIntoTheConfiguredFolder) {
     Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, COD_TRA, DATA_EMISSAO_NF, VALOR_TOTAL_NF)"
@@ -29,6 +44,32 @@ TEST_F(RelatoriosFiscaisPrograma, TheInvoiceReportExportsIntoTheConfiguredFolder
                                           f->PastaExportacao + "Itens_" + dia + ".txt");
     EXPECT_TRUE(platform::sys::FileExists(f->PastaExportacao + "Notas_" + dia + ".txt"));
     f->Close();
+}
+
+TEST_F(RelatoriosFiscaisPrograma, TheTaxReportsOpenWithTheirCaptionsAndRunOnTheDemo) {
+    struct { const char *classe, *caption; } casos[] = {
+        {"TFrmRelPisCofins", "Rel.de Vendas isentas de Pis/Cofins"},
+        {"TFrmIsentasPisEntradas", "Rel.Isentos Pis/Cofins nas Entradas"},
+        {"TFrmApuracaoPisCofins", "Apuração Pis/Cofins"},
+        {"TFrmRelVendasGrupoICMS", "Relatório de Vendas por Grupo de ICMS"},
+        {"TFrmRelBebidasFumo", "Rel.Vendas Bebidas e Fumo"},
+    };
+    std::vector<std::string> titulos;
+    reports::DefineApresentacao([&](const platform::report::PreparedReport&, reports::SaidaRelatorio,
+                                    const std::string& t) { titulos.push_back(t); });
+    for (const auto& c : casos) {
+        AberturaForm a;
+        a.classe = c.classe;
+        auto* f = dynamic_cast<fiscal::TFrmRelFiscalPeriodo*>(AbreForm(a));
+        ASSERT_NE(f, nullptr) << c.classe;
+        EXPECT_EQ(f->Caption(), c.caption);
+        ProcessEvents();
+        f->BtnVis->Click();
+        f->Close();
+        ProcessEvents();
+    }
+    reports::DefineApresentacao({});
+    EXPECT_EQ(titulos.size(), std::size(casos));
 }
 
 }  // namespace
