@@ -4,8 +4,9 @@
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
 
+#include <backoffice/fiscal/entrada_saida_form.h>
 #include <backoffice/fiscal/export_nf.h>
-#include <backoffice/fiscal/rel_nf.h>
+#include <backoffice/fiscal/rel_nf_form.h>
 #include <backoffice/fiscal/rel_pis_cofins_form.h>
 
 namespace backoffice {
@@ -34,6 +35,9 @@ void RegistraFormsFiscalRelatorios() {
     });
     RegistraForm("TFrmRelBebidasFumo", [] {
         return new fiscal::TFrmRelBebidasFumo(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
+    });
+    RegistraForm("TFrmRelEntradaSaida", [] {
+        return new fiscal::TFrmRelEntradaSaida(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
     });
 }
 

@@ -53,7 +53,6 @@ const std::vector<std::string> kSubstitutosMenu = {
     "TFrmGerarRegSaidas",
     "TFrmGerarRegSaidasMapaResumo",
     "TFrmRelApuracaoICMS",
-    "TFrmRelEntradaSaida",
     "TFrmRelMapaDetalhado",
     "TFrmRelMapaResumo",
     "TFrmRelRegEntradas",

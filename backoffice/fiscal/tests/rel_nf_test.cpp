@@ -3,7 +3,7 @@
 // period, and the report read back from its PDF (invoices cancelled at
 // SEFAZ left out of the list and the total, CANCELADA_NF alone kept).
 #include <backoffice/fiscal/export_nf.h>
-#include <backoffice/fiscal/rel_nf.h>
+#include <backoffice/fiscal/rel_nf_form.h>
 
 #include "fiscal_fixture.h"
 

@@ -3,7 +3,8 @@
 // folder of the program's settings.
 #include "backoffice/tests/form_station.h"
 
-#include <backoffice/fiscal/rel_nf.h>
+#include <backoffice/fiscal/entrada_saida_form.h>
+#include <backoffice/fiscal/rel_nf_form.h>
 #include <backoffice/fiscal/rel_pis_cofins_form.h>
 
 #include <backoffice/reports/relatorio.h>
@@ -70,6 +71,31 @@ TEST_F(RelatoriosFiscaisPrograma, TheTaxReportsOpenWithTheirCaptionsAndRunOnTheD
     }
     reports::DefineApresentacao({});
     EXPECT_EQ(titulos.size(), std::size(casos));
+}
+
+TEST_F(RelatoriosFiscaisPrograma, TheEntriesAndExitsRegisterOpensModallyAndPrintsTheDemosMonth) {
+    std::vector<std::string> titulos;
+    reports::DefineApresentacao([&](const platform::report::PreparedReport& p, reports::SaidaRelatorio,
+                                    const std::string& t) {
+        titulos.push_back(t + " " + std::to_string(p.pages.size()));
+    });
+    bool aberto = false;
+    OnNextModal([&](platform::ui::Form& m) {
+        auto* f = dynamic_cast<fiscal::TFrmRelEntradaSaida*>(&m);
+        ASSERT_NE(f, nullptr);
+        aberto = true;
+        EXPECT_EQ(f->Caption(), "Registro de Entrada e Saída");
+        f->BtnVis->Click();
+        f->Close();
+    });
+    AberturaForm a;
+    a.classe = "TFrmRelEntradaSaida";
+    a.modo = Modo::Modal;
+    AbreForm(a);
+    reports::DefineApresentacao({});
+    EXPECT_TRUE(aberto);
+    ASSERT_EQ(titulos.size(), 1u);
+    EXPECT_EQ(titulos[0], "Registro de Entrada e Saída 1");
 }
 
 }  // namespace
