@@ -76,9 +76,9 @@ std::string Campo(const platform::db::Field& f, Tipo t) {
 }
 
 template <std::size_t N>
-std::string Linha(const platform::db::Query& q, const Coluna (&colunas)[N]) {
+std::string Linha(const platform::db::Query& q, const Coluna (&colunas)[N], std::size_t campos) {
     std::string r;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < N && i < campos; ++i) {
         if (i) r += '|';
         r += Campo(q.FieldByName(colunas[i].nome), colunas[i].tipo);
     }
@@ -100,8 +100,12 @@ std::string PastaExportacaoNF() {
     return sys::IncludeTrailingPathDelimiter(sys::MapWindowsPath(pasta));
 }
 
-std::string LinhaExportNota(const platform::db::Query& q) { return Linha(q, kColunasNota); }
-std::string LinhaExportItemNota(const platform::db::Query& q) { return Linha(q, kColunasItem); }
+std::string LinhaExportNota(const platform::db::Query& q, bool programaNFe) {
+    return Linha(q, kColunasNota, programaNFe ? 35 : 38);
+}
+std::string LinhaExportItemNota(const platform::db::Query& q, bool programaNFe) {
+    return Linha(q, kColunasItem, programaNFe ? 24 : 28);
+}
 
 std::optional<ArquivosExportNF> ExportaNotasTxt(platform::db::Database& db, const OpcoesExportNF& o) {
     std::vector<std::string> notas, itens;
@@ -117,11 +121,11 @@ std::optional<ArquivosExportNF> ExportaNotasTxt(platform::db::Database& db, cons
         qn.ParamByName("CODEMP").SetAsInteger(o.codEmp);
         qi.SetSQL("SELECT * FROM ITENS_NOTA_FISCAL WHERE COD_NF = :COD_NF");
         for (qn.Open(); !qn.Eof(); qn.Next()) {
-            notas.push_back(LinhaExportNota(qn));
+            notas.push_back(LinhaExportNota(qn, o.programaNFe));
             if (qn.FieldByName("COD_NF").IsNull()) continue;
             qi.Close();
             qi.ParamByName("COD_NF").SetAsInteger(qn.FieldByName("COD_NF").AsInteger());
-            for (qi.Open(); !qi.Eof(); qi.Next()) itens.push_back(LinhaExportItemNota(qi));
+            for (qi.Open(); !qi.Eof(); qi.Next()) itens.push_back(LinhaExportItemNota(qi, o.programaNFe));
         }
         qi.Close();
         qn.Close();

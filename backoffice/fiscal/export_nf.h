@@ -18,6 +18,9 @@ struct OpcoesExportNF {
     bool porTransportadora = false;  // "Agrupar por Transportadora": carrier by carrier
     std::string pasta;               // where both files go (created when missing)
     platform::sys::TDateTime hoje = 0;  // the date in the file names
+    // The NF-e program's older lines: the invoice up to field 35
+    // (JUSTIFICATIVA_CANCEL_INUTIL), the item up to field 24 (FRETE).
+    bool programaNFe = false;
 };
 
 struct ArquivosExportNF {
@@ -34,8 +37,9 @@ std::string PastaExportacaoNF();
 // ITENS_NOTA_FISCAL column. Null gives an empty field, amounts their
 // shortest text with ",", dates dd/mm/yyyy, times hh:mm:ss; texts lose "|",
 // their pad blanks and line breaks (each CR or LF becomes one blank).
-std::string LinhaExportNota(const platform::db::Query& q);
-std::string LinhaExportItemNota(const platform::db::Query& q);
+// `programaNFe`: the NF-e program's shorter lines (35 and 24 fields).
+std::string LinhaExportNota(const platform::db::Query& q, bool programaNFe = false);
+std::string LinhaExportItemNota(const platform::db::Query& q, bool programaNFe = false);
 
 // Every invoice of the period and company (cancelled ones too) with its
 // items, in one read-only transaction of its own; both files are put in

@@ -13,6 +13,10 @@ struct OpcoesRelNF {
     platform::sys::TDateTime inicio = 0, fim = 0;
     int codEmp = 0;
     bool porTransportadora = false;
+    // The NF-e program's older report: the invoices cancelled at SEFAZ
+    // listed too, the freight payer under "Frete" in place of the value,
+    // no total line.
+    bool programaNFe = false;
 };
 
 // The query (invoices with a known carrier, STATUS_CANCELADO null;

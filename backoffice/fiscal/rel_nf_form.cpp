@@ -43,6 +43,7 @@ OpcoesRelNF TFrmRelNF::Opcoes() const {
     o.fim = EdtDataFin->Date();
     o.codEmp = codEmp_;
     o.porTransportadora = CheckTransp->Checked();
+    o.programaNFe = ProgramaNFe;
     return o;
 }
 
@@ -67,6 +68,7 @@ void TFrmRelNF::BitBtn1Click() {
     o.fim = r.fim;
     o.codEmp = r.codEmp;
     o.porTransportadora = r.porTransportadora;
+    o.programaNFe = r.programaNFe;
     o.pasta = PastaExportacao.empty() ? PastaExportacaoNF() : PastaExportacao;
     o.hoje = platform::sys::Date();
     BitBtn1->SetEnabled(false);

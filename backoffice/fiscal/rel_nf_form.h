@@ -23,6 +23,8 @@ public:
     ui::Button* BitBtn1;  // "&Gerar TXT de notas e itens"
     // Where the export writes (PastaExportacaoNF by the program).
     std::string PastaExportacao;
+    // The NF-e program's form (OpcoesRelNF::programaNFe, OpcoesExportNF::programaNFe).
+    bool ProgramaNFe = false;
 
     void FormShow();
     void Executa(reports::SaidaRelatorio saida) override;

@@ -11,6 +11,7 @@
 #include <platform/sys/datetime.h>
 #include <platform/ui/messages.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -186,6 +187,31 @@ TEST_F(RelNF, TheFormListsWhatSefazDidNotCancelAndExports) {
     f.EdtDataFin->SetDate(EncodeDate(2023, 1, 31));
     f.BitBtn1->Click();
     EXPECT_EQ(Messages().Last().text, "Nehuma nota neste periodo!");
+}
+
+TEST_F(RelNF, TheNfeProgramsOlderLinesAndList) {
+    auto o = Export();
+    o.programaNFe = true;
+    const auto a = ExportaNotasTxt(tdb.Db(), o);
+    ASSERT_TRUE(a);
+    std::istringstream n(LeArquivo(a->notas)), i(LeArquivo(a->itens));
+    for (std::string l; std::getline(n, l);) EXPECT_EQ(Campos(l).size(), 35u) << l;
+    for (std::string l; std::getline(i, l);) EXPECT_EQ(Campos(l).size(), 24u) << l;
+
+    if (SemPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
+    std::filesystem::copy_file(std::string(std::getenv("MV_SOURCE_DIR")) + "/Report/RelNFProgramaNFe.rpt",
+                               home.File("Report/RelNFProgramaNFe.rpt"));
+    TFrmRelNF f(nullptr, tdb.Db(), Ctx(), 12);
+    f.ProgramaNFe = true;
+    f.Show();
+    f.EdtDataIni->SetDate(EncodeDate(2024, 2, 1));
+    f.EdtDataFin->SetDate(EncodeDate(2024, 2, 29));
+    f.BtnVis->Click();
+    const std::string t = Pdf();
+    EXPECT_NE(t.find("Frete"), std::string::npos) << t;
+    EXPECT_NE(t.find("102"), std::string::npos) << t;  // cancelled at SEFAZ, listed here
+    EXPECT_EQ(t.find("Total das Notas"), std::string::npos) << t;
+    EXPECT_EQ(t.find("100,50"), std::string::npos) << t;
 }
 
 }  // namespace
