@@ -13,6 +13,11 @@ namespace backoffice {
 
 namespace {
 reports::ContextoRelatorio Contexto() { return {DM()->IBTransaction(), DM()->sessao.RazaoEmp}; }
+// A report form of the signed-in company on the data module's transaction.
+template <class F>
+void Registra(const char* classe) {
+    RegistraForm(classe, [] { return new F(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp); });
+}
 }  // namespace
 
 void RegistraFormsFiscalRelatorios() {
@@ -21,24 +26,12 @@ void RegistraFormsFiscalRelatorios() {
         f->PastaExportacao = fiscal::PastaExportacaoNF();
         return f;
     });
-    RegistraForm("TFrmRelPisCofins", [] {
-        return new fiscal::TFrmRelPisCofins(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmIsentasPisEntradas", [] {
-        return new fiscal::TFrmIsentasPisEntradas(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmApuracaoPisCofins", [] {
-        return new fiscal::TFrmApuracaoPisCofins(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmRelVendasGrupoICMS", [] {
-        return new fiscal::TFrmRelVendasGrupoICMS(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmRelBebidasFumo", [] {
-        return new fiscal::TFrmRelBebidasFumo(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmRelEntradaSaida", [] {
-        return new fiscal::TFrmRelEntradaSaida(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
-    });
+    Registra<fiscal::TFrmRelPisCofins>("TFrmRelPisCofins");
+    Registra<fiscal::TFrmIsentasPisEntradas>("TFrmIsentasPisEntradas");
+    Registra<fiscal::TFrmApuracaoPisCofins>("TFrmApuracaoPisCofins");
+    Registra<fiscal::TFrmRelVendasGrupoICMS>("TFrmRelVendasGrupoICMS");
+    Registra<fiscal::TFrmRelBebidasFumo>("TFrmRelBebidasFumo");
+    Registra<fiscal::TFrmRelEntradaSaida>("TFrmRelEntradaSaida");
 }
 
 }  // namespace backoffice

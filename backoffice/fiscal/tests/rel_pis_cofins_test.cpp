@@ -168,6 +168,21 @@ TEST_F(RelPisCofins, WithoutTheCompanysParametersTheRatesAreZero) {
     EXPECT_NE(t.find("R$ 0,00"), std::string::npos) << t;
 }
 
+TEST_F(RelPisCofins, RatesThatCannotBeReadAreZeroWithTheFormsMessage) {
+    // A connection to a file that does not exist: the read fails.
+    platform::db::ConnectionSettings cs = tdb.Settings();
+    cs.database = dados.File("nada.fdb");
+    platform::db::Database sem(cs);
+    platform::db::Transaction tr(sem);
+    TFrmApuracaoPisCofins f(nullptr, sem, {tr, "MERCADO DEMONSTRAÇÃO LTDA"}, 12);
+    f.Show();
+    EXPECT_EQ(Messages().Last().text, "Erro ao buscar os parametros");
+    EXPECT_EQ(f.Aliquotas.pis, Currency());
+    EXPECT_EQ(f.Aliquotas.cofins, Currency());
+    EXPECT_FALSE(tr.InTransaction());
+    f.Close();
+}
+
 TEST_F(RelPisCofins, GroupSharesOnTheGrandTotalWithTheNegativeGroup) {
     if (SemPdfToText()) GTEST_SKIP() << "pdftotext is not installed";
     TFrmRelVendasGrupoICMS f(nullptr, tdb.Db(), Ctx(), 12);
