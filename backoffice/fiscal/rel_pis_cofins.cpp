@@ -54,7 +54,8 @@ RelFiscal MontaRelIsentasVendas(const PeriodoFiscal& p, bool notaFiscal, bool po
             Selecao(porSecao, kLiquidoVenda) +
             " FROM ITENS_VENDA I INNER JOIN VENDAS V ON (I.COD_VEN = V.COD_VEN) INNER JOIN PRODUTO P ON"
             " (I.COD_PRO = P.COD_PRO) LEFT JOIN SECAO S ON (P.COD_SEC = S.COD_SEC) WHERE V.DATA_VEN BETWEEN"
-            " :DATAINI AND :DATAFIN AND V.COD_EMP = :CODEMP AND I.CANCELADO = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0"
+            " :DATAINI AND :DATAFIN AND V.COD_EMP = :CODEMP AND COALESCE(I.CANCELADO, 0) = 0"
+            " AND COALESCE(I.VENDA_CANCELADA, 0) = 0"
             " AND V.TOTAL_VEN > 0 AND P.ISENTO_PIS_COFINS_PRO = 'S'");
         r.origem = "Origem dos dados: Itens da Vendas";
     }
@@ -106,7 +107,8 @@ RelFiscal MontaRelVendasGrupoICMS(const PeriodoFiscal& p, bool todasEmpresas) {
         std::string("SELECT P.ICMS_CF_EST, G.NOME_GRP, SUM(") + kLiquidoVenda +
         ") TOTAL FROM ITENS_VENDA I INNER JOIN VENDAS V ON (I.COD_VEN = V.COD_VEN) INNER JOIN PRODUTO P ON"
         " (I.COD_PRO = P.COD_PRO) INNER JOIN GRUPO_ICMS G ON (P.ICMS_CF_EST = G.COD_GRP) WHERE V.DATA_VEN BETWEEN"
-        " :DATAINI AND :DATAFIN AND I.CANCELADO = 0 AND I.VENDA_CANCELADA = 0 AND V.TOTAL_VEN > 0");
+        " :DATAINI AND :DATAFIN AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0"
+        " AND V.TOTAL_VEN > 0");
     Periodo(r.consulta, p);
     if (!todasEmpresas) r.consulta.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", p.codEmp);
     r.consulta.Acrescenta(" GROUP BY P.ICMS_CF_EST, G.NOME_GRP");
