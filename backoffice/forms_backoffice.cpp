@@ -27,6 +27,7 @@ void RegistraFormsEstacoes();   // forms_estacoes.cpp
 void RegistraFormsFiscalLivros();  // forms_fiscal_livros.cpp
 void RegistraFormsEfdContrib();  // forms_efd_contrib.cpp
 void RegistraFormsFiscal();     // forms_fiscal.cpp
+void RegistraFormsFiscalRelatorios();  // forms_fiscal_relatorios.cpp
 
 void RegistraFormsBackoffice() {
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
@@ -64,6 +65,7 @@ void RegistraFormsBackoffice() {
     RegistraFormsFiscalLivros();
     RegistraFormsEfdContrib();
     RegistraFormsFiscal();
+    RegistraFormsFiscalRelatorios();
 }
 
 }  // namespace backoffice

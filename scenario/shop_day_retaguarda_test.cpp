@@ -847,6 +847,31 @@ TEST_F(ShopDay, RetaguardaConvenio) {
 // ---- end of the agreement receipt ----
 
 
+// ---- Entries and exits register ----
+// The month's register from the menu with every kind ticked: the boxes are
+// cleared (every kind is listed) and the installation's template previews.
+TEST_F(ShopDay, RetaguardaEntradaSaida) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    steps.Run("registro de entradas e saídas: entrar", [&] {
+        EntraNaRetaguarda(st, ret);
+    });
+    steps.Run("registro de entradas e saídas: todas as espécies na visualização", [&] {
+        ret->Click("Relatórios > Contabil > Livros Fiscais > Registro de Entradas e Saídas");
+        Espera(*ret, R"(\| TFrmRelEntradaSaida [^\n]*\[active\])", "the register's window");
+        ret->Click("chkEspelhoNFCE");
+        ret->Click("BtnVis");
+        const std::string m = Junta(Mensagens(*ret, 1000));
+        Expect(m.find("não encontrado") == std::string::npos, "the template found:\n" + m);
+        Espera(*ret, R"(\| [^\n]*PreviewForm[^\n]*\[active\])", "the register's preview");
+        ret->Shot("ret-entrada-saida-01-visualizacao");
+    });
+    if (ret) ret->Stop();
+}
+// ---- end of entries and exits register ----
+
 // ---- The back-office sale entry (TFrmVenda) ----------------------------------
 // A sale opened through SP_INICIA_VENDA for the default customer, an item of
 // two waters at the term price and the sale's totals; F12 closes it in cash.

@@ -46,16 +46,8 @@ using namespace backoffice;
 // The ribbon buttons and pop-up items that open the stand-in, in table order (none now).
 const std::vector<std::string> kSubstitutosAtalhos = {};
 
-// The form classes of the menu that open the stand-in (not built yet).
-const std::vector<std::string> kSubstitutosMenu = {
-    "TFrmApuracaoPisCofins",
-    "TFrmIsentasPisEntradas",
-    "TFrmRelBebidasFumo",
-    "TFrmRelEntradaSaida",
-    "TFrmRelNF",
-    "TFrmRelPisCofins",
-    "TFrmRelVendasGrupoICMS",
-};
+// The form classes of the menu that open the stand-in (not built yet; none now).
+const std::vector<std::string> kSubstitutosMenu = {};
 
 class MainWindow : public ui::testing::UiTest {
 protected:
