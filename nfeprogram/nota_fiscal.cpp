@@ -128,6 +128,11 @@ bool NotaFiscalService::MesmoEstado(bool fornecedor, int codigo) {
     return empresa == destino;
 }
 
+std::string NotaFiscalService::ModeloDocumento(const std::string& codigo) {
+    return Trim(db::QueryString(db_, "SELECT CODIGO FROM CODIFICACAO_DOCUMENTOS WHERE CODIGO = :C",
+                                {{"C", Trim(codigo)}}));
+}
+
 std::string NotaFiscalService::CfopCupom(bool mesmoEstado) {
     auto r = db::QueryRow(db_, "SELECT CFOP_CUPOM_ESTADO, CFOP_CUPOM_FORA FROM PARAMETROS WHERE COD_EMP = :CODEMP",
                           {{"CODEMP", codEmp_}});

@@ -105,6 +105,8 @@ public:
     std::string NomeTipoVenda(int codigo);
     std::string NomeTransportadora(int codigo);
     bool MesmoEstado(bool fornecedor, int codigo);
+    // The registered document model of a typed code ("" when none).
+    std::string ModeloDocumento(const std::string& codigo);
     std::string CfopCupom(bool mesmoEstado);
 
     // The product of a code (fewer than 8 characters) or bar code into the

@@ -282,10 +282,12 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     };
     ComboTipo->OnSelect = [this](ui::Component&) { ComboTipoEscolhido(); };
     ComboCliFor->OnSelect = [this](ui::Component&) { ComboCliForChange(); };
-    Panel5->OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
-    Panel5->OnExit = [this](ui::Component&) { SetKeyPreview(true); };
-    MemoObs->OnEnter = [this](ui::Component&) { SetKeyPreview(false); };
-    MemoObs->OnExit = [this](ui::Component&) { SetKeyPreview(true); };
+    // Enter stays in the memo and the item panel: the form previews no key there.
+    OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key != 13 || SemPrevia()) return;
+        key = 0;
+        SelectNext(ActiveControl());
+    };
     MemoObs->OnKeyPress = [](ui::Component&, char32_t& k) {
         if (k >= 'a' && k <= 'z') k = k - 'a' + 'A';
     };
@@ -293,11 +295,55 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
         if (MemoObs->Lines().Count() > 8) ui::ShowMessage("não ultrapasse 7 linhas");
     };
     EdtModelo->OnExit = [this](ui::Component&) {
+        if (ToolBar1->Focused()) return;
         if (Trim(EdtModelo->Text()) == "02") {
             ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
             EdtModelo->SetFocus();
+            return;
         }
+        const std::string achado = svc_.ModeloDocumento(EdtModelo->Text());
+        if (achado.empty()) {
+            ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
+            EdtModelo->SetFocus();
+            return;
+        }
+        EdtModelo->SetText(achado);
     };
+    // The header total follows the charges typed on a saved invoice.
+    for (auto* e : {EdtFrete, EdtSeguro, EdtDesp})
+        e->OnExit = [this](ui::Component&) {
+            if (Inteiro(EdtCod->Text()) <= 0) return;
+            const Currency desconto = TotalizaItens(itens2).valorDesc;
+            Poe(EdtTotalNF, Valor(EdtTotalProd) + Valor(EdtIPI) + Valor(EdtValorSub) - desconto + Valor(EdtFrete) +
+                                Valor(EdtSeguro) + Valor(EdtDesp));
+        };
+    // Enter walks the item panel and, on the net total, records the item and starts the next.
+    {
+        const std::vector<ui::Control*> ordem{EdtCodPro, EdtQuant, EdtValorUnit, PercDesc, Desconto, edtVTtotal};
+        for (std::size_t k = 0; k + 1 < ordem.size(); ++k)
+            ordem[k]->OnKeyPress = [proximo = ordem[k + 1]](ui::Component&, char32_t& key) {
+                if (key == 13) {
+                    key = 0;
+                    proximo->SetFocus();
+                }
+            };
+        edtVTtotal->OnKeyPress = [this](ui::Component&, char32_t& key) {
+            if (key != 13) return;
+            key = 0;
+            if (editor_ == Editor::Parado) return;
+            itGravarClick();
+            if (editor_ == Editor::Parado) itNovoClick();
+        };
+        EdtCodPro->OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+            if (key == ui::VK_ESCAPE && itCancelar->Enabled()) {
+                key = 0;
+                itCancelarClick();
+            } else if (key == ui::VK_F2) {
+                key = 0;
+                if (ctx_.abreForm) ctx_.abreForm("TFrmConsProduto", 31);
+            }
+        };
+    }
     EdtHora->OnExit = [this](ui::Component&) {
         const std::string h = EdtHora->Text();
         platform::sys::TDateTime v;
@@ -351,7 +397,13 @@ TFrmNotaFiscal::~TFrmNotaFiscal() = default;
 
 void TFrmNotaFiscal::Aviso(const std::string& texto) { ui::MessageBox(texto, "Atenção", ui::MB_ICONWARNING); }
 
+bool TFrmNotaFiscal::SemPrevia() const {
+    const ui::Control* a = ActiveControl();
+    return a && (a == MemoObs || a->Parent() == Panel5);
+}
+
 void TFrmNotaFiscal::TeclaDoForm(ui::Word& key) {
+    if (SemPrevia()) return;
     for (auto* c : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()})
         if (c->UsaTecla(key)) return;
     switch (key) {

@@ -109,6 +109,7 @@ public:
 private:
     enum class Editor { Parado, Incluindo, Alterando };
     void TeclaDoForm(platform::ui::Word& key);
+    bool SemPrevia() const;
     void Padroes();
     void CarregaNota(int codNf);
     CabecalhoNotaFiscal Cabecalho() const;

@@ -150,6 +150,43 @@ TEST_F(NotaFiscalForm, DigitaGravaAlteraGeraFaturasEExclui) {
     g->Close();
 }
 
+TEST_F(NotaFiscalForm, ModeloEItemPeloEnter) {
+    auto* f = Abre();
+    struct Caso {
+        const char* digitado;
+        const char* mensagem;  // "" accepted
+    } casos[] = {{"02", "Modelo 2 tem que ser lançada no PAF-ECF"},
+                 {"98", "Modelo de Nota Fiscal não Cadastrado"},
+                 {"01", ""}};
+    for (const auto& c : casos) {
+        const auto antes = Messages().Shown().size();
+        f->EdtModelo->SetText(c.digitado);
+        if (*c.mensagem) Messages().Answer(ui::IDOK);
+        f->EdtModelo->OnExit(*f->EdtModelo);
+        if (*c.mensagem) EXPECT_EQ(Messages().Last().text, c.mensagem);
+        else EXPECT_EQ(Messages().Shown().size(), antes);
+    }
+
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->EdtCodTPV);
+    f->itNovo->Click();
+    Focus(*f->EdtCodPro);
+    Type("2701");
+    PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(f->EdtQuant->Focused());
+    Type("2");
+    for (int k = 0; k < 4; ++k) PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(f->edtVTtotal->Focused());
+    PressKey(ui::VK_RETURN);  // records the item and starts the next
+    ASSERT_EQ(f->itens2.size(), 1u);
+    EXPECT_EQ(f->itens2[0].quant, platform::sys::Currency(2));
+    EXPECT_TRUE(f->itGravar->Enabled());
+    EXPECT_TRUE(f->EdtCodPro->Focused());
+    f->itCancelarClick();
+    f->BtnCancelarClick();
+}
+
 TEST_F(NotaFiscalForm, GravarEEnviar) {
     auto* f = Abre();
     Focus(*f->EdtCliFor);
