@@ -756,6 +756,17 @@ bool NotaFiscalService::RegistradoEcf(int codNf) {
                                 {{"N", codNf}})) == "S";
 }
 
+void NotaFiscalService::ApagaFaturas(db::Transaction& tr, int codNf) {
+    db::Query q(db_, tr);
+    q.SetSQL("DELETE FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :CODNF");
+    q.ParamByName("CODNF").SetAsInteger(codNf);
+    q.ExecSQL();
+    q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :CODNF AND COD_EMP = :EMP");
+    q.ParamByName("CODNF").SetAsString(DocumentoReceber(codNf));
+    q.ParamByName("EMP").SetAsInteger(codEmp_);
+    q.ExecSQL();
+}
+
 bool NotaFiscalService::GeraFaturas(int codNf, const ConfigFaturaNota& cfg) {
     if (codNf <= 0 || RegistradoEcf(codNf)) return false;
     db::Transaction tr(db_);
@@ -788,14 +799,7 @@ bool NotaFiscalService::GeraFaturas(int codNf, const ConfigFaturaNota& cfg) {
         classificacao = IntOuZero(Str(*tpv, "CODIGO_CLASSIFICACAO"));
     }
     const std::string doc = DocumentoReceber(codNf);
-    db::Query q(db_, tr);
-    q.SetSQL("DELETE FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :CODNF");
-    q.ParamByName("CODNF").SetAsInteger(codNf);
-    q.ExecSQL();
-    q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :CODNF AND COD_EMP = :EMP");
-    q.ParamByName("CODNF").SetAsString(doc);
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    q.ExecSQL();
+    ApagaFaturas(tr, codNf);
     const auto parcelas = common::notas::DivideParcelas(total, frete, plano, emissao);
     db::Query f(db_, tr);
     f.SetSQL("INSERT INTO FATURAS_NOTAS_FISCAIS (COD_NF, PARCELA, VALOR, VENCIMENTO) VALUES (:NF, :P, :V, :D)");
@@ -861,14 +865,7 @@ bool NotaFiscalService::ExcluiFaturas(int codNf) {
     if (codNf <= 0 || RegistradoEcf(codNf)) return false;
     db::Transaction tr(db_);
     db::TransactionScope scope(tr);
-    db::Query q(db_, tr);
-    q.SetSQL("DELETE FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :CODNF");
-    q.ParamByName("CODNF").SetAsInteger(codNf);
-    q.ExecSQL();
-    q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :CODNF AND COD_EMP = :EMP");
-    q.ParamByName("CODNF").SetAsString(DocumentoReceber(codNf));
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    q.ExecSQL();
+    ApagaFaturas(tr, codNf);
     scope.Commit();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <nfeprogram/nota_fiscal_calculo.h>
 
 #include <platform/db/database.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 
 #include <optional>
@@ -131,6 +132,9 @@ public:
     bool AlteraParcela(int codNf, int parcela, platform::sys::TDateTime vencimento, Currency valor);
 
 private:
+    // The instalments and the receivables ("NF " + code) of an invoice.
+    void ApagaFaturas(platform::db::Transaction& tr, int codNf);
+
     platform::db::Database& db_;
     int codEmp_;
 };

@@ -225,48 +225,40 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     EdtSeguro = editavel("EdtSeguro", "Seguro");
     EdtDesp = editavel("EdtDesp", "Outras Despesas");
 
-    // Code fields: the names come from the service.
-    common::DefinicaoCampoCodigo cli;
-    cli.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
-        const bool fornecedor = ComboCliFor->ItemIndex() == 1;
-        const std::string nome = svc_.NomeCliFor(fornecedor, Inteiro(cod));
-        if (nome.empty()) return std::nullopt;
-        return common::CodigoAchado{cod, nome};
+    // Code fields: the names come from the service; an unknown code leaves the name empty.
+    auto campo = [this](std::function<std::string(int)> nome, const char* consulta, int tag,
+                        std::function<std::string()> classeConsulta, std::function<std::string()> classeCadastro) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [nome](const std::string& cod) -> std::optional<common::CodigoAchado> {
+            const std::string n = nome(Inteiro(cod));
+            if (n.empty()) return std::nullopt;
+            return common::CodigoAchado{cod, n};
+        };
+        d.voltaFoco = false;
+        d.consulta = consulta;
+        d.tag = tag;
+        d.abreConsulta = [this, classeConsulta, tag] {
+            if (ctx_.abreForm) ctx_.abreForm(classeConsulta(), tag);
+        };
+        d.abreCadastro = [this, classeCadastro] {
+            if (ctx_.abreForm) ctx_.abreForm(classeCadastro(), 0);
+        };
+        return d;
     };
-    cli.voltaFoco = false;
-    cli.consulta = "FrmConsCli";
-    cli.tag = 18;
-    cli.abreConsulta = [this] {
-        if (ctx_.abreForm) ctx_.abreForm(ComboCliFor->ItemIndex() == 1 ? "TFrmConsFor" : "TFrmConsCli",
-                                         ComboCliFor->ItemIndex() == 1 ? 17 : 18);
-    };
-    cli.abreCadastro = [this] {
-        if (ctx_.abreForm) ctx_.abreForm(ComboCliFor->ItemIndex() == 1 ? "TFrmCadFor" : "TFrmCadCli", 0);
+    auto fornecedor = [this] { return ComboCliFor->ItemIndex() == 1; };
+    auto cli = campo([this, fornecedor](int c) { return svc_.NomeCliFor(fornecedor(), c); }, "FrmConsCli", 18,
+                     [fornecedor] { return std::string(fornecedor() ? "TFrmConsFor" : "TFrmConsCli"); },
+                     [fornecedor] { return std::string(fornecedor() ? "TFrmCadFor" : "TFrmCadCli"); });
+    cli.abreConsulta = [this, fornecedor] {
+        if (ctx_.abreForm) ctx_.abreForm(fornecedor() ? "TFrmConsFor" : "TFrmConsCli", fornecedor() ? 17 : 18);
     };
     campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli);
-    common::DefinicaoCampoCodigo tpv;
-    tpv.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
-        const std::string nome = svc_.NomeTipoVenda(Inteiro(cod));
-        if (nome.empty()) return std::nullopt;
-        return common::CodigoAchado{cod, nome};
-    };
-    tpv.voltaFoco = false;
-    tpv.consulta = "FrmConsTipoVenda";
-    tpv.tag = 9;
-    tpv.abreConsulta = [this] { if (ctx_.abreForm) ctx_.abreForm("TFrmConsTipoVenda", 9); };
-    tpv.abreCadastro = [this] { if (ctx_.abreForm) ctx_.abreForm("TFrmCadTipoVenda", 0); };
-    campoTpv_ = std::make_unique<common::CampoCodigo>(*EdtCodTPV, *EdtNomeTPV, tpv);
-    common::DefinicaoCampoCodigo tra;
-    tra.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
-        const std::string nome = svc_.NomeTransportadora(Inteiro(cod));
-        if (nome.empty()) return std::nullopt;
-        return common::CodigoAchado{cod, nome};
-    };
-    tra.voltaFoco = false;
-    tra.consulta = "FrmConsTransp";
-    tra.tag = 2;
-    tra.abreConsulta = [this] { if (ctx_.abreForm) ctx_.abreForm("TFrmConsTransp", 2); };
-    tra.abreCadastro = [this] { if (ctx_.abreForm) ctx_.abreForm("TFrmCadTransp", 0); };
+    campoTpv_ = std::make_unique<common::CampoCodigo>(
+        *EdtCodTPV, *EdtNomeTPV,
+        campo([this](int c) { return svc_.NomeTipoVenda(c); }, "FrmConsTipoVenda", 9,
+              [] { return std::string("TFrmConsTipoVenda"); }, [] { return std::string("TFrmCadTipoVenda"); }));
+    auto tra = campo([this](int c) { return svc_.NomeTransportadora(c); }, "FrmConsTransp", 2,
+                     [] { return std::string("TFrmConsTransp"); }, [] { return std::string("TFrmCadTransp"); });
     tra.aoAchar = [this](const common::CodigoAchado& a) { vCodTra = a.codigo; };
     campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra);
     for (auto* m : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()}) m->Definicao().mensagem.clear();
