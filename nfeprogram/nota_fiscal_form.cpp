@@ -754,7 +754,6 @@ void TFrmNotaFiscal::BtnIncluirRefClick() {
 }
 
 void TFrmNotaFiscal::BtnNovoClick() {
-    BtnGravar->SetFocus();
     if (notaAberta) {
         ui::ShowMessage("Nota Fiscal Aberta! Finalize.");
         return;

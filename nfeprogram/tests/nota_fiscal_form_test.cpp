@@ -187,6 +187,59 @@ TEST_F(NotaFiscalForm, ModeloEItemPeloEnter) {
     f->BtnCancelarClick();
 }
 
+TEST_F(NotaFiscalForm, ExclusaoQueFalhaDeixaTudoEPrendeOFormAteCancelar) {
+    auto* f = Abre();
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->EdtCodTPV);
+    f->itNovo->Click();
+    f->EdtCodPro->SetText("2701");
+    f->EdtCodProExit();
+    f->EdtQuant->SetValue(1);
+    f->itGravar->Click();
+    Responde(false);
+    ASSERT_TRUE(f->BtnGravarClick());
+    const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+    // The engine refuses the header's delete: the items deleted before it come back.
+    for (const char* ddl : {"CREATE EXCEPTION E_NOTA_PRESA 'nota presa'",
+                            "CREATE TRIGGER NOTA_PRESA FOR NOTA_FISCAL BEFORE DELETE AS BEGIN "
+                            "EXCEPTION E_NOTA_PRESA; END"}) {
+        pdb::Transaction t(tdb_.Db());
+        pdb::TransactionScope s(t);
+        pdb::Query q(tdb_.Db(), t);
+        q.SetSQL(ddl);
+        q.ExecSQL();
+        s.Commit();
+    }
+    auto* g = Abre(cod);
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDOK);
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(Messages().Last().text, "Erro ao Excluir a Nota Fiscal");
+    EXPECT_TRUE(TFrmNotaFiscal::NotaAberta());
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}}), 1);
+    Messages().Answer(ui::IDOK);
+    PressKey(ui::VK_F5);
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal Aberta! Finalize.");
+    Messages().Answer(ui::IDOK);
+    g->Close();
+    EXPECT_TRUE(g->Visible());
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal Aberta! Finalize.");
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F7);
+    EXPECT_FALSE(TFrmNotaFiscal::NotaAberta());
+}
+
+TEST_F(NotaFiscalForm, SemDireitoDeIncluir) {
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return false; });
+    Messages().Answer(ui::IDOK);
+    auto* f = Abre();
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    f->BtnCancelarClick();
+}
+
 TEST_F(NotaFiscalForm, GravarEEnviar) {
     auto* f = Abre();
     Focus(*f->EdtCliFor);
