@@ -1,154 +1,30 @@
 #pragma once
-// The arithmetic of invoices, kept apart from the forms so every rule can be
-// checked on its own: item taxes and note totals, the instalment split, the
-// fiscal-book lines of a note and the summary-map proposal. Money and rates
-// are four-decimal fixed point; every product, quotient and sum is rounded
-// there, ties to even (Currency does this at each step).
-#include <optional>
-#include <string>
-#include <vector>
-
+// The invoice arithmetic lives in common/ (the NF-e program's invoice form
+// shares the item taxes, the instalment split and the book lines).
 #include <backoffice/purchases/reducao_icms.h>
-#include <platform/sys/currency.h>
-#include <platform/sys/datetime.h>
+#include <common/nota_calculo.h>
 
 namespace backoffice::purchases {
-
-using platform::sys::Currency;
-
-// One invoice item as the calculation reads it.
-struct ItemCalculo {
-    Currency quant;
-    Currency unit;
-    Currency aliq;               // ICMS rate of the item
-    Currency reducaoIcms;        // REDUCAO_ICMS, read as the rule says
-    Currency vrAgregado;         // MVA of the substitution, percent
-    Currency aliquotaForaEstado; // destination rate of the substitution
-    Currency aliqIpi;
-    Currency aliqPis;
-    Currency aliqCofins;
-    bool destacaIcms = false;    // CFOP.DESTACA_ICMS trimmed is "S"
-    bool subTributaria = false;  // SUB_TRIBUTARIA trimmed is "S"
-    std::string tipoGrp;         // GRUPO_ICMS.TIPO_GRP
-    std::string cfop;            // COD_CFO, for the book lines
-};
-
-// The values stored back into the item.
-struct ValoresItem {
-    Currency bruto;  // quantity × unit value
-    Currency liquido;
-    Currency valorTotal;
-    Currency baseCalculo;
-    Currency valorIcms;
-    Currency baseSubtrib;
-    Currency valorSubtrib;
-    Currency valorIpi;
-    Currency isentas;
-    Currency outras;
-    Currency aliq;  // the rate, or 0 when the CFOP does not show ICMS
-    Currency frete;
-    Currency bcPis;
-    Currency valorPis;
-    Currency bcCofins;
-    Currency valorCofins;
-    Currency desconto;
-};
-
-// How a screen reads the reduction figure and what the substitution is
-// taken over. The invoice form reads a base-reduction percent and adds the
-// MVA to the net value; the invoice data of a movement reads the effective
-// rate and adds it to the ICMS base.
-struct RegraCalculo {
-    LeituraReducaoIcms leitura = LeituraReducaoIcms::PercentualReducao;
-    bool stSobreBaseIcms = false;
-    // The item's DESCONTO: its own share (gross − net) or the discount
-    // split equally over the items.
-    bool descontoProporcional = false;
-};
-
-struct RateioNota {
-    Currency frete;          // typed freight, shared out by net value
-    Currency desconto;       // typed discount, lowers the bases in proportion
-    Currency totalProdutos;  // products total the freight is shared against
-};
-
-// Refusal of a note the calculation cannot take: without items, or with
-// nothing to share the freight against. Empty when the note can be computed.
-std::optional<std::string> RecusaCalculo(const std::vector<ItemCalculo>& itens, const RateioNota& rateio);
-
-// The values of every item, in order. Throws std::invalid_argument where
-// RecusaCalculo refuses.
-std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, const RateioNota& rateio,
-                                      const RegraCalculo& regra);
-
-// Totals of the tab "Totais", summed from the items.
-struct TotaisNota {
-    Currency baseIcms, valorIcms, baseSub, valorSub, totalProdutos, ipi, pis, cofins, totalNota;
-};
-struct Acrescimos {
-    Currency frete, seguro, outrasDespesas, desconto;
-};
-TotaisNota SomaTotais(const std::vector<ValoresItem>& valores, const Acrescimos& acrescimos);
-
-// The sale type's plan of instalments.
-struct PlanoPagamento {
-    int parcelas = 0;
-    int diasPrimeira = 0;
-    int diasEntre = 0;
-    bool possuiEntrada = false;
-    Currency percEntrada;
-};
-
-struct Parcela {
-    int numero = 0;  // 1 is the entry; the instalments proper count from 2
-    Currency valor;
-    platform::sys::TDateTime vencimento = 0;
-    bool entrada = false;
-};
-
-// Splits `total` after the plan. `freteNaPrimeira` is paid with the first
-// payment (the entry when there is one); the total includes it.
-std::vector<Parcela> DivideParcelas(Currency total, Currency freteNaPrimeira, const PlanoPagamento& plano,
-                                    platform::sys::TDateTime emissao);
-
-// One line of a fiscal-book record.
-struct LinhaLivroNota {
-    int ordem = 0;
-    std::string cfop;
-    Currency valorTotal, baseCalculo, valorIcms, isentas, outras, aliquota;
-};
-
-enum class ValoresIcmsLivro {
-    Somados,          // the groups' sums and rate
-    SemDestaqueIcms,  // base = total − exempt − other, ICMS and rate 0
-};
-
-// One line per (CFOP, rate) of the items, ordered by CFOP then rate; each
-// total grows by `percentualFrete` percent.
-std::vector<LinhaLivroNota> LinhasLivro(const std::vector<ItemCalculo>& itens, const std::vector<ValoresItem>& valores,
-                                    Currency percentualFrete, ValoresIcmsLivro icms);
-
-// freight × 100 / (products + discount), 0 without freight.
-Currency PercentualFrete(Currency frete, Currency totalProdutos, Currency desconto);
-
-// The counters of a summary map.
-struct ContadoresMapa {
-    int cooInicial = 0, cooFinal = 0, crz = 0, cro = 0;
-    Currency gtInicial, gtFinal;
-};
-
-// What a new map of a cash register starts from, given its last map before
-// the movement date: COO after the last, the next CRZ, the same CRO and GT.
-ContadoresMapa PropostaMapa(const ContadoresMapa& digitado, const std::optional<ContadoresMapa>& anterior);
-
-struct TotalizadorMapa {
-    std::string tipoGrp;
-    Currency valor;
-};
-struct ResumoMapa {
-    Currency totalDia, totalDigitado, diferenca;
-};
-// Totalisers of group type "ONF" are left out of the typed total.
-ResumoMapa ResumeMapa(Currency gtInicial, Currency gtFinal, const std::vector<TotalizadorMapa>& totalizadores);
-
+using common::notas::Acrescimos;
+using common::notas::CalculaItens;
+using common::notas::ContadoresMapa;
+using common::notas::Currency;
+using common::notas::DivideParcelas;
+using common::notas::ItemCalculo;
+using common::notas::LinhaLivroNota;
+using common::notas::LinhasLivro;
+using common::notas::Parcela;
+using common::notas::PercentualFrete;
+using common::notas::PlanoPagamento;
+using common::notas::PropostaMapa;
+using common::notas::RateioNota;
+using common::notas::RecusaCalculo;
+using common::notas::RegraCalculo;
+using common::notas::ResumeMapa;
+using common::notas::ResumoMapa;
+using common::notas::SomaTotais;
+using common::notas::TotaisNota;
+using common::notas::TotalizadorMapa;
+using common::notas::ValoresIcmsLivro;
+using common::notas::ValoresItem;
 }  // namespace backoffice::purchases

@@ -1,11 +1,11 @@
-#include "backoffice/purchases/nota_calculo.h"
+#include "common/nota_calculo.h"
 
 #include <map>
 #include <stdexcept>
 #include <utility>
 
 
-namespace backoffice::purchases {
+namespace common::notas {
 
 namespace {
 
@@ -61,15 +61,18 @@ std::vector<ValoresItem> CalculaItens(const std::vector<ItemCalculo>& itens, con
         }
         if (i.aliqIpi > kZero) v.valorIpi = v.liquido * i.aliqIpi / kCem;
         if (i.aliqPis > kZero) {
-            v.bcPis = v.bcCofins = v.baseCalculo;
-            v.valorPis = v.baseCalculo * i.aliqPis / kCem;
-            v.valorCofins = v.baseCalculo * i.aliqCofins / kCem;
+            const Currency base = regra.pisCofinsSobreBruto ? v.bruto : v.baseCalculo;
+            v.bcPis = v.bcCofins = base;
+            v.valorPis = base * i.aliqPis / kCem;
+            v.valorCofins = base * i.aliqCofins / kCem;
         }
         v.valorTotal = v.liquido + v.valorIpi + v.valorSubtrib;
         const std::string tipo = Aparado(i.tipoGrp);
         if (tipo == "ISE") v.isentas = v.valorTotal;
         if (tipo == "ST" || tipo == "NT" || tipo == "SN" || tipo == "OUT") v.outras = v.valorTotal;
-        if (rateio.frete > kZero) v.frete = rateio.frete / rateio.totalProdutos * v.liquido;
+        if (rateio.frete > kZero)
+            v.frete = regra.freteValorVezesFrete ? v.liquido * rateio.frete / rateio.totalProdutos
+                                                 : rateio.frete / rateio.totalProdutos * v.liquido;
         v.desconto = regra.descontoProporcional ? v.bruto - v.liquido : parteIgual;
         saida.push_back(v);
     }
@@ -175,4 +178,4 @@ ResumoMapa ResumeMapa(Currency gtInicial, Currency gtFinal, const std::vector<To
     return r;
 }
 
-}  // namespace backoffice::purchases
+}  // namespace common::notas

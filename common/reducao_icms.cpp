@@ -1,6 +1,6 @@
-#include "backoffice/purchases/reducao_icms.h"
+#include "common/reducao_icms.h"
 
-namespace backoffice::purchases {
+namespace common::notas {
 
 using platform::sys::Currency;
 
@@ -17,4 +17,4 @@ IcmsReduzido CalculaIcmsReduzido(LeituraReducaoIcms leitura, Currency valorOpera
     return {base, base * aliquota / cem};
 }
 
-}  // namespace backoffice::purchases
+}  // namespace common::notas

@@ -1,0 +1,957 @@
+#include <nfeprogram/nota_fiscal_form.h>
+
+#include <common/control_builder.h>
+#include <common/dialog.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+namespace nfeprogram {
+
+namespace ui = platform::ui;
+using common::Cria;
+using common::CriaRotulo;
+using platform::sys::Currency;
+using platform::util::Trim;
+
+namespace {
+
+bool notaAberta = false;
+
+constexpr const char* kMascaraData = "!99/99/0000;1;_";
+constexpr const char* kSemPermissao = "Você não tem permissão para efetuar esta operação.";
+
+Currency Valor(const ui::CurrencyEdit* e) { return Currency::FromDouble(e->Value()).RoundHalfEven(4); }
+void Poe(ui::CurrencyEdit* e, Currency v) { e->SetValue(v.ToDouble()); }
+std::string Dinheiro(Currency v) { return platform::sys::FormatFloat("#,##0.00", v.ToDouble()); }
+std::string Data(platform::sys::TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+platform::sys::TDateTime LeData(const std::string& t) {
+    platform::sys::TDateTime d = 0;
+    platform::sys::TryStrToDate(Trim(t), d);
+    return d;
+}
+int Inteiro(const std::string& t) {
+    int n = 0;
+    return platform::sys::TryStrToInt(Trim(t), n) ? n : 0;
+}
+
+template <class T>
+T* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const std::string& rotulo, int x, int y, int w) {
+    if (!rotulo.empty()) CriaRotulo(dono, pai, rotulo, x, y);
+    return Cria<T>(dono, pai, nome, x, y + 16, w);
+}
+
+ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
+                  int w = 80) {
+    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 25);
+    b->SetCaption(texto);
+    return b;
+}
+
+}  // namespace
+
+bool TFrmNotaFiscal::NotaAberta() { return notaAberta; }
+
+TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db, ContextoNotaFiscal ctx)
+    : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), svc_(db, ctx_.codEmp) {
+    SetName("FrmNotaFiscal");
+    SetCaption("Emissão de Nota Fiscal");
+    SetClientSize(890, 623);
+    // Only "Gravar" and "Cancelar" on the toolbar; F5 and F9 still act.
+    for (ui::ToolButton* b : {BtnNovo, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair}) b->SetVisible(false);
+
+    Paginas = Cria<ui::PageControl>(this, Panel1, "Paginas", 0, 0, 890, 540);
+    TabNota = new ui::TabSheet(*Paginas);
+    TabNota->SetCaption("Nota Fiscal");
+    TabComplementares = new ui::TabSheet(*Paginas);
+    TabComplementares->SetCaption("Dados Complementares");
+    TabFatura = new ui::TabSheet(*Paginas);
+    TabFatura->SetCaption("Fatura");
+    TabTotais = new ui::TabSheet(*Paginas);
+    TabTotais->SetCaption("Totais");
+
+    auto* p = TabNota;
+    EdtCod = Campo<common::TEdit>(this, p, "EdtCod", "Código", 8, 2, 60);
+    EdtCod->SetReadOnly(true);
+    ComboTipo = Campo<common::TComboBox>(this, p, "ComboTipo", "Tipo Nota", 74, 2, 170);
+    ComboTipo->SetStyle(ui::ComboStyle::DropDownList);
+    for (const auto& t : TiposNotaFiscal()) ComboTipo->Items().Add(t);
+    ComboCliFor = Campo<common::TComboBox>(this, p, "ComboCliFor", "Destinatário", 250, 2, 120);
+    ComboCliFor->SetStyle(ui::ComboStyle::DropDownList);
+    ComboCliFor->Items().Add("CLIENTE");
+    ComboCliFor->Items().Add("FORNECEDOR");
+    ComboTipoCliente = Campo<common::TComboBox>(this, p, "ComboTipoCliente", "Tipo do Cliente", 376, 2, 150);
+    ComboTipoCliente->SetStyle(ui::ComboStyle::DropDownList);
+    ComboTipoCliente->Items().Add("CONTRIBUINTE");
+    ComboTipoCliente->Items().Add("CONSUMIDOR FINAL");
+    EdtModelo = Campo<common::TEdit>(this, p, "EdtModelo", "Modelo", 532, 2, 40);
+    EdtModelo->SetMaxLength(2);
+    EdtSerie = Campo<common::TEdit>(this, p, "EdtSerie", "Série", 578, 2, 40);
+    EdtSerie->SetMaxLength(3);
+    EdtSerie->SetCharCase(ui::CharCase::UpperCase);
+    EdtNumero = Campo<common::TEdit>(this, p, "EdtNumero", "Número", 624, 2, 80);
+    EdtNumero->SetReadOnly(true);
+    LblCliFor = CriaRotulo(this, p, "Cliente(*)", 8, 44, 90);
+    LblCliFor->SetName("LblCliFor");
+    LblNomeCliFor = CriaRotulo(this, p, "Nome do Cliente", 92, 44, 200);
+    LblNomeCliFor->SetName("LblNomeCliFor");
+    EdtCliFor = Cria<common::TEdit>(this, p, "EdtCliFor", 8, 60, 80);
+    EdtNomeCliFor = Cria<common::TEdit>(this, p, "EdtNomeCliFor", 92, 60, 260);
+    EdtNomeCliFor->SetReadOnly(true);
+    EdtCodTPV = Campo<common::TEdit>(this, p, "EdtCodTPV", "Tipo Venda", 358, 44, 50);
+    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", 412, 60, 160);
+    EdtNomeTPV->SetReadOnly(true);
+    cod_tra = Campo<common::TEdit>(this, p, "cod_tra", "Transportadora", 578, 44, 50);
+    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 632, 60, 240);
+    EdtNomeTra->SetReadOnly(true);
+    EdtEmissao = Campo<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
+    EdtEmissao->SetEditMask(kMascaraData);
+    EdtDataSaida = Campo<common::TMaskEdit>(this, p, "EdtDataSaida", "Saída", 104, 86, 90);
+    EdtDataSaida->SetEditMask(kMascaraData);
+    EdtHora = Campo<common::TMaskEdit>(this, p, "EdtHora", "Hora", 200, 86, 60);
+    EdtHora->SetEditMask("99:99;1;_");
+    RdgFrete = Cria<ui::RadioGroup>(this, p, "RdgFrete", 268, 86, 600, 40);
+    RdgFrete->SetCaption("Frete por Conta");
+    RdgFrete->SetColumns(4);
+    for (const char* f : {"(1) Emitente", "(2) Destinatário", "(3) Terceiros", "(4) Sem Frete"}) RdgFrete->Items().Add(f);
+
+    Panel5 = Cria<ui::Panel>(this, p, "Panel5", 0, 132, 886, 70);
+    auto* i = Panel5;
+    EdtCodPro = Campo<common::TEdit>(this, i, "EdtCodPro", "Código ( F2 )", 8, 2, 100);
+    EdtNomeProduto = Campo<common::TEdit>(this, i, "EdtNomeProduto", "Descrição", 112, 2, 260);
+    EdtNomeProduto->SetReadOnly(true);
+    EdtQuant = Campo<common::TCurrencyEdit>(this, i, "EdtQuant", "Quantidade", 376, 2, 80);
+    EdtQuant->SetDecimalPlaces(3);
+    EdtValorUnit = Campo<common::TCurrencyEdit>(this, i, "EdtValorUnit", "Valor Unit.", 460, 2, 90);
+    EdtValorUnit->SetDecimalPlaces(3);
+    PercDesc = Campo<common::TCurrencyEdit>(this, i, "PercDesc", "% Desc.", 554, 2, 60);
+    Desconto = Campo<common::TCurrencyEdit>(this, i, "Desconto", "Desconto", 618, 2, 80);
+    edtVTtotal = Campo<common::TCurrencyEdit>(this, i, "edtVTtotal", "Total Líquido", 702, 2, 90);
+    edtVTtotal->SetReadOnly(true);
+    itNovo = Botao(this, p, "itNovo", "Novo", 8, 206);
+    itAlterar = Botao(this, p, "itAlterar", "Alterar", 92, 206);
+    itGravar = Botao(this, p, "itGravar", "Gravar", 176, 206);
+    itCancelar = Botao(this, p, "itCancelar", "Cancelar", 260, 206);
+    itExcluir = Botao(this, p, "itExcluir", "Excluir", 344, 206);
+    dbItens = Cria<ui::StringGrid>(this, p, "dbItens", 8, 236, 870, 220);
+    dbItens->SetColCount(11);
+    dbItens->SetRowCount(1);
+    {
+        int c = 0;
+        for (const char* t : {"Item", "Código ( F2 )", "Descrição", "Unid.", "CFOP", "Quant.", "Valor Unit.", "% Desc.",
+                              "Desconto", "Total", "CST"})
+            dbItens->SetCells(c++, 0, t);
+    }
+    auto* tot = Cria<ui::GroupBox>(this, p, "GrupoTotalNFe", 8, 460, 870, 50);
+    tot->SetCaption("Total da NF-e");
+    edtTotalBruto = Campo<common::TCurrencyEdit>(this, tot, "edtTotalBruto", "", 8, 4, 100);
+    edtPercDesc = Campo<common::TCurrencyEdit>(this, tot, "edtPercDesc", "", 112, 4, 70);
+    edtvalordesc = Campo<common::TCurrencyEdit>(this, tot, "edtvalordesc", "", 186, 4, 100);
+    edtTotalLiquido = Campo<common::TCurrencyEdit>(this, tot, "edtTotalLiquido", "", 290, 4, 100);
+    for (auto* e : {edtTotalBruto, edtPercDesc, edtvalordesc, edtTotalLiquido}) e->SetReadOnly(true);
+
+    auto* c = TabComplementares;
+    EdtQuantidade = Campo<common::TEdit>(this, c, "EdtQuantidade", "Quantidade", 8, 2, 80);
+    EdtEspecie = Campo<common::TEdit>(this, c, "EdtEspecie", "Espécie", 92, 2, 100);
+    EdtMarca = Campo<common::TEdit>(this, c, "EdtMarca", "Marca", 196, 2, 100);
+    EdtNum = Campo<common::TEdit>(this, c, "EdtNum", "Número", 300, 2, 100);
+    for (auto* e : {EdtQuantidade, EdtEspecie, EdtMarca, EdtNum}) {
+        e->SetMaxLength(10);
+        e->SetCharCase(ui::CharCase::UpperCase);
+    }
+    common::SoDigitos(*EdtQuantidade);
+    EdtPesoBruto = Campo<common::TCurrencyEdit>(this, c, "EdtPesoBruto", "Peso Bruto", 404, 2, 90);
+    EdtPesoLiquido = Campo<common::TCurrencyEdit>(this, c, "EdtPesoLiquido", "Peso Líquido", 498, 2, 90);
+    CriaRotulo(this, c, "Informações Complementares", 8, 44);
+    MemoObs = Cria<common::TMemo>(this, c, "MemoObs", 8, 60, 580, 130);
+    GrupoReferencias = Cria<ui::GroupBox>(this, c, "GrupoReferencias", 8, 196, 580, 200);
+    GrupoReferencias->SetCaption(" Notas Referênciadas ( Devoluções ) ");
+    GrupoReferencias->SetVisible(false);
+    edtRefChave = Campo<common::TEdit>(this, GrupoReferencias, "edtRefChave", "Chave", 8, 16, 400);
+    BtnIncluirRef = Botao(this, GrupoReferencias, "BtnIncluirRef", "Incluir", 414, 32);
+    GridReferencias = Cria<ui::StringGrid>(this, GrupoReferencias, "GridReferencias", 8, 64, 560, 128);
+    GridReferencias->SetColCount(1);
+    GridReferencias->SetRowCount(1);
+    GridReferencias->SetCells(0, 0, "CHAVE");
+
+    auto* f = TabFatura;
+    GridFatura = Cria<ui::StringGrid>(this, f, "GridFatura", 8, 8, 400, 300);
+    GridFatura->SetColCount(3);
+    GridFatura->SetRowCount(1);
+    GridFatura->SetCells(0, 0, "Parcela");
+    GridFatura->SetCells(1, 0, "Vencimento");
+    GridFatura->SetCells(2, 0, "Valor");
+    BtnGerar = Botao(this, f, "BtnGerar", "&Gerar", 416, 8);
+    BtnExcluirParcela = Botao(this, f, "BtnExcluirParcela", "&Excluir", 416, 38);
+    BtnExcluirTudo = Botao(this, f, "BtnExcluirTudo", "&Excluir Tudo", 416, 68);
+    BtnAlterarParcela = Botao(this, f, "BtnAlterarParcela", "&Alterar", 416, 98);
+    EdtTotalParcelas = Campo<common::TCurrencyEdit>(this, f, "EdtTotalParcelas", "Total das Parcelas", 8, 316, 120);
+    EdtAuxTotal = Campo<common::TCurrencyEdit>(this, f, "EdtAuxTotal", "Total da Nota", 136, 316, 120);
+    EdtDiferenca = Campo<common::TCurrencyEdit>(this, f, "EdtDiferenca", "Diferença", 264, 316, 120);
+    for (auto* e : {EdtTotalParcelas, EdtAuxTotal, EdtDiferenca}) e->SetReadOnly(true);
+    PanelParcela = Cria<ui::Panel>(this, f, "PanelParcela", 504, 8, 260, 110);
+    PanelParcela->SetVisible(false);
+    EdtVenc = Campo<common::TMaskEdit>(this, PanelParcela, "EdtVenc", "Vencimento", 8, 4, 100);
+    EdtVenc->SetEditMask(kMascaraData);
+    EdtValorParcela = Campo<common::TCurrencyEdit>(this, PanelParcela, "EdtValorParcela", "Valor Parcela", 116, 4, 100);
+    BtnOkParcela = Botao(this, PanelParcela, "BtnOkParcela", "&OK", 8, 72);
+    BtnCancelarParcela = Botao(this, PanelParcela, "BtnCancelarParcela", "&Cancelar", 96, 72);
+
+    auto* t = TabTotais;
+    int x = 8, y = 2;
+    auto total = [&](const char* nome, const char* rotulo) {
+        auto* e = Campo<common::TCurrencyEdit>(this, t, nome, rotulo, x, y, 120);
+        e->SetReadOnly(true);
+        x += 128;
+        if (x > 700) { x = 8; y += 44; }
+        return e;
+    };
+    EdtBaseICMS = total("EdtBaseICMS", "Base ICMS");
+    EdtValorICMS = total("EdtValorICMS", "Valor ICMS");
+    EdtBaseSub = total("EdtBaseSub", "Base Subst.");
+    EdtValorSub = total("EdtValorSub", "Valor Subst.");
+    EdtTotalProd = total("EdtTotalProd", "Total Produtos");
+    EdtIPI = total("EdtIPI", "IPI");
+    edtTotalPIS = total("edtTotalPIS", "PIS");
+    edtTotalCofins = total("edtTotalCofins", "COFINS");
+    EdtTotalNF = total("EdtTotalNF", "Total da Nota");
+    auto editavel = [&](const char* nome, const char* rotulo) {
+        auto* e = total(nome, rotulo);
+        e->SetReadOnly(false);
+        return e;
+    };
+    EdtFrete = editavel("EdtFrete", "Frete");
+    EdtSeguro = editavel("EdtSeguro", "Seguro");
+    EdtDesp = editavel("EdtDesp", "Outras Despesas");
+
+    // Code fields: the names come from the service; an unknown code leaves the name empty.
+    auto campo = [this](std::function<std::string(int)> nome, const char* consulta, int tag,
+                        std::function<std::string()> classeConsulta, std::function<std::string()> classeCadastro) {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [nome](const std::string& cod) -> std::optional<common::CodigoAchado> {
+            const std::string n = nome(Inteiro(cod));
+            if (n.empty()) return std::nullopt;
+            return common::CodigoAchado{cod, n};
+        };
+        d.voltaFoco = false;
+        d.consulta = consulta;
+        d.tag = tag;
+        d.abreConsulta = [this, classeConsulta, tag] {
+            if (ctx_.abreForm) ctx_.abreForm(classeConsulta(), tag);
+        };
+        d.abreCadastro = [this, classeCadastro] {
+            if (ctx_.abreForm) ctx_.abreForm(classeCadastro(), 0);
+        };
+        return d;
+    };
+    auto fornecedor = [this] { return ComboCliFor->ItemIndex() == 1; };
+    auto cli = campo([this, fornecedor](int c) { return svc_.NomeCliFor(fornecedor(), c); }, "FrmConsCli", 18,
+                     [fornecedor] { return std::string(fornecedor() ? "TFrmConsFor" : "TFrmConsCli"); },
+                     [fornecedor] { return std::string(fornecedor() ? "TFrmCadFor" : "TFrmCadCli"); });
+    cli.abreConsulta = [this, fornecedor] {
+        if (ctx_.abreForm) ctx_.abreForm(fornecedor() ? "TFrmConsFor" : "TFrmConsCli", fornecedor() ? 17 : 18);
+    };
+    campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli);
+    campoTpv_ = std::make_unique<common::CampoCodigo>(
+        *EdtCodTPV, *EdtNomeTPV,
+        campo([this](int c) { return svc_.NomeTipoVenda(c); }, "FrmConsTipoVenda", 9,
+              [] { return std::string("TFrmConsTipoVenda"); }, [] { return std::string("TFrmCadTipoVenda"); }));
+    auto tra = campo([this](int c) { return svc_.NomeTransportadora(c); }, "FrmConsTransp", 2,
+                     [] { return std::string("TFrmConsTransp"); }, [] { return std::string("TFrmCadTransp"); });
+    tra.aoAchar = [this](const common::CodigoAchado& a) { vCodTra = a.codigo; };
+    campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra);
+    for (auto* m : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()}) m->Definicao().mensagem.clear();
+
+    // Events.
+    OnShow = [this](ui::Component&) { FormShow(); };
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) { TeclaDoForm(key); };
+    OnCloseQuery = [](ui::Component&, bool& pode) {
+        if (notaAberta) {
+            ui::ShowMessage("Nota Fiscal Aberta! Finalize.");
+            pode = false;
+        }
+    };
+    ComboTipo->OnSelect = [this](ui::Component&) { ComboTipoEscolhido(); };
+    ComboCliFor->OnSelect = [this](ui::Component&) { ComboCliForChange(); };
+    // Enter stays in the memo and the item panel: the form previews no key there.
+    OnKeyPress = [this](ui::Component&, char32_t& key) {
+        if (key != 13 || SemPrevia()) return;
+        key = 0;
+        SelectNext(ActiveControl());
+    };
+    MemoObs->OnKeyPress = [](ui::Component&, char32_t& k) {
+        if (k >= 'a' && k <= 'z') k = k - 'a' + 'A';
+    };
+    MemoObs->OnChange = [this](ui::Component&) {
+        if (MemoObs->Lines().Count() > 8) ui::ShowMessage("não ultrapasse 7 linhas");
+    };
+    EdtModelo->OnExit = [this](ui::Component&) {
+        if (ToolBar1->Focused()) return;
+        if (Trim(EdtModelo->Text()) == "02") {
+            ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
+            EdtModelo->SetFocus();
+            return;
+        }
+        const std::string achado = svc_.ModeloDocumento(EdtModelo->Text());
+        if (achado.empty()) {
+            ui::ShowMessage("Modelo de Nota Fiscal não Cadastrado");
+            EdtModelo->SetFocus();
+            return;
+        }
+        EdtModelo->SetText(achado);
+    };
+    // The header total follows the charges typed on a saved invoice.
+    for (auto* e : {EdtFrete, EdtSeguro, EdtDesp})
+        e->OnExit = [this](ui::Component&) {
+            if (Inteiro(EdtCod->Text()) <= 0) return;
+            const Currency desconto = TotalizaItens(itens2).valorDesc;
+            Poe(EdtTotalNF, Valor(EdtTotalProd) + Valor(EdtIPI) + Valor(EdtValorSub) - desconto + Valor(EdtFrete) +
+                                Valor(EdtSeguro) + Valor(EdtDesp));
+        };
+    // Enter walks the item panel and, on the net total, records the item and starts the next.
+    {
+        const std::vector<ui::Control*> ordem{EdtCodPro, EdtQuant, EdtValorUnit, PercDesc, Desconto, edtVTtotal};
+        for (std::size_t k = 0; k + 1 < ordem.size(); ++k)
+            ordem[k]->OnKeyPress = [proximo = ordem[k + 1]](ui::Component&, char32_t& key) {
+                if (key == 13) {
+                    key = 0;
+                    proximo->SetFocus();
+                }
+            };
+        edtVTtotal->OnKeyPress = [this](ui::Component&, char32_t& key) {
+            if (key != 13) return;
+            key = 0;
+            if (editor_ == Editor::Parado) return;
+            itGravarClick();
+            if (editor_ == Editor::Parado) itNovoClick();
+        };
+        EdtCodPro->OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+            if (key == ui::VK_ESCAPE && itCancelar->Enabled()) {
+                key = 0;
+                itCancelarClick();
+            } else if (key == ui::VK_F2) {
+                key = 0;
+                if (ctx_.abreForm) ctx_.abreForm("TFrmConsProduto", 31);
+            }
+        };
+    }
+    EdtHora->OnExit = [this](ui::Component&) {
+        const std::string h = EdtHora->Text();
+        platform::sys::TDateTime v;
+        if (h != "  :  " && !Trim(h).empty() && !platform::sys::TryStrToTime(Trim(h), v)) {
+            ui::ShowMessage("Hora Inválida");
+            EdtHora->SetFocus();
+        }
+    };
+    itNovo->OnClick = [this](ui::Component&) { itNovoClick(); };
+    itAlterar->OnClick = [this](ui::Component&) { itAlterarClick(); };
+    dbItens->OnDblClick = [this](ui::Component&) { itAlterarClick(); };
+    itGravar->OnClick = [this](ui::Component&) { itGravarClick(); };
+    itCancelar->OnClick = [this](ui::Component&) { itCancelarClick(); };
+    itExcluir->OnClick = [this](ui::Component&) { itExcluirClick(); };
+    for (ui::Control* e : {static_cast<ui::Control*>(EdtCodPro), static_cast<ui::Control*>(EdtQuant),
+                           static_cast<ui::Control*>(EdtValorUnit), static_cast<ui::Control*>(PercDesc),
+                           static_cast<ui::Control*>(Desconto)})
+        e->OnEnter = [this](ui::Component&) { ExigeDestinatario(); };
+    EdtCodPro->OnExit = [this](ui::Component&) { EdtCodProExit(); };
+    EdtQuant->OnExit = [this](ui::Component&) {
+        if (editor_ == Editor::Parado || Valor(EdtQuant) > Currency()) Linha(ModoLinha::Quantidade);
+    };
+    EdtValorUnit->OnExit = [this](ui::Component&) {
+        if (!(editor_ != Editor::Parado && Valor(EdtValorUnit) <= Currency())) Linha(ModoLinha::Valor);
+    };
+    PercDesc->OnExit = [this](ui::Component&) { Linha(ModoLinha::Percentual); };
+    Desconto->OnExit = [this](ui::Component&) { Linha(ModoLinha::Valor); };
+    BtnIncluirRef->OnClick = [this](ui::Component&) { BtnIncluirRefClick(); };
+    Paginas->OnChange = [this](ui::Component&) {
+        if (Paginas->ActivePage() == TabFatura) AtualizaFatura();
+    };
+    BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
+    BtnExcluirParcela->OnClick = [this](ui::Component&) { BtnExcluirParcelaClick(); };
+    BtnExcluirTudo->OnClick = [this](ui::Component&) { BtnExcluirTudoClick(); };
+    BtnAlterarParcela->OnClick = [this](ui::Component&) { BtnAlterarParcelaClick(); };
+    BtnOkParcela->OnClick = [this](ui::Component&) { BtnOkParcelaClick(); };
+    BtnCancelarParcela->OnClick = [this](ui::Component&) {
+        GridFatura->SetFocus();
+        PanelParcela->SetVisible(false);
+    };
+
+    try {
+        padroes_ = svc_.LePadroes();
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar os parâmetros");
+    }
+    Criado();
+}
+
+TFrmNotaFiscal::~TFrmNotaFiscal() = default;
+
+void TFrmNotaFiscal::Aviso(const std::string& texto) { ui::MessageBox(texto, "Atenção", ui::MB_ICONWARNING); }
+
+bool TFrmNotaFiscal::SemPrevia() const {
+    const ui::Control* a = ActiveControl();
+    return a && (a == MemoObs || a->Parent() == Panel5);
+}
+
+void TFrmNotaFiscal::TeclaDoForm(ui::Word& key) {
+    if (SemPrevia()) return;
+    for (auto* c : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()})
+        if (c->UsaTecla(key)) return;
+    switch (key) {
+    case ui::VK_ESCAPE: key = 0; Close(); break;
+    case ui::VK_F5: key = 0; BtnNovoClick(); break;
+    case ui::VK_F6: key = 0; if (BtnGravar->Enabled()) BtnGravarClick(); break;
+    case ui::VK_F7: key = 0; BtnCancelarClick(); break;
+    case ui::VK_F9: key = 0; BtnExcluirClick(); break;
+    case ui::VK_F2:
+    case ui::VK_F8: key = 0; break;
+    default: break;
+    }
+    SetModalResult(ui::mrNone);
+}
+
+void TFrmNotaFiscal::Padroes() {
+    Paginas->SetActivePageIndex(0);
+    EdtEmissao->SetText(Data(platform::sys::Date()));
+    EdtDataSaida->SetText(Data(platform::sys::Date()));
+    EdtHora->SetText("  :  ");
+    EdtModelo->SetText(padroes_.modelo);
+    EdtSerie->SetText(padroes_.serie);
+    RdgFrete->SetItemIndex(padroes_.frete >= 0 && padroes_.frete < 4 ? padroes_.frete : 0);
+    EdtEspecie->SetText(padroes_.especie);
+    EdtMarca->SetText(padroes_.marca);
+    ComboTipo->SetItemIndex(0);
+    ComboTipo->SetEnabled(true);
+    ComboCliFor->SetItemIndex(0);
+    ComboTipoCliente->SetItemIndex(1);
+    ComboCliForChange();
+}
+
+void TFrmNotaFiscal::FormShow() {
+    if (Tag() == 0) {
+        if (common::Acesso(kAcessoNotaFiscal, "I")) {
+            Botoes('N');
+            Padroes();
+        } else {
+            ui::MessageBox(kSemPermissao, "Aviso", ui::MB_ICONINFORMATION);
+        }
+    }
+    if (vAlteraNf > 0) CarregaNota(vAlteraNf);
+    if (vCodCliente > 0) {
+        EdtCliFor->SetText(std::to_string(vCodCliente));
+        campoCliFor_->Verifica();
+    }
+    if (Trim(EdtCodTPV->Text()).empty()) EdtCodTPV->SetText("1");
+    if (Trim(cod_tra->Text()).empty()) cod_tra->SetText("1");
+    campoTpv_->Mostra(Trim(EdtCodTPV->Text()));
+    campoTra_->Mostra(Trim(cod_tra->Text()));
+    if (vCopiaNfce) {
+        ComboTipo->SetItemIndex(kTipoVendasCupom);
+        if (EdtCodTPV->CanFocus()) EdtCodTPV->SetFocus();
+    } else if (EdtCliFor->CanFocus()) {
+        EdtCliFor->SetFocus();
+    }
+    TotalizaNota();
+    MostraReferenciasGrid();
+    BotoesItens();
+}
+
+void TFrmNotaFiscal::CarregaNota(int codNf) {
+    auto n = svc_.Le(codNf);
+    if (!n) return;
+    const auto& c = n->cabecalho;
+    EdtCod->SetText(std::to_string(c.codNf));
+    EdtNumero->SetText(c.numero ? std::to_string(c.numero) : std::string());
+    ComboCliFor->SetItemIndex(c.fornecedor ? 1 : 0);
+    ComboCliForChange();
+    campoCliFor_->Define(std::to_string(c.codCliFor), svc_.NomeCliFor(c.fornecedor, c.codCliFor));
+    EdtCodTPV->SetText(std::to_string(c.codTpv));
+    cod_tra->SetText(std::to_string(c.codTra));
+    EdtEmissao->SetText(Data(c.emissao));
+    EdtDataSaida->SetText(Data(c.saida));
+    EdtHora->SetText(c.hora);
+    ComboTipo->SetItemIndex(c.tipo);
+    EdtModelo->SetText(c.modelo);
+    EdtSerie->SetText(c.serie);
+    ComboTipoCliente->SetItemIndex(c.contribuinte ? 0 : 1);
+    RdgFrete->SetItemIndex(c.freteConta);
+    Poe(EdtFrete, c.frete);
+    Poe(EdtSeguro, c.seguro);
+    Poe(EdtDesp, c.outras);
+    EdtQuantidade->SetText(c.quantidade);
+    EdtEspecie->SetText(c.especie);
+    EdtMarca->SetText(c.marca);
+    EdtNum->SetText(c.numeroVolumes);
+    Poe(EdtPesoBruto, c.pesoBruto);
+    Poe(EdtPesoLiquido, c.pesoLiquido);
+    MemoObs->SetText(c.informacoes);
+    itens2 = n->itens;
+    nfce = n->referencias;
+    if (!nfce.empty()) GrupoReferencias->SetVisible(true);
+    MostraTotais(svc_.Totais(codNf));
+}
+
+CabecalhoNotaFiscal TFrmNotaFiscal::Cabecalho() const {
+    CabecalhoNotaFiscal c;
+    c.codNf = Inteiro(EdtCod->Text());
+    c.numero = Inteiro(EdtNumero->Text());
+    c.tipo = ComboTipo->ItemIndex() < 0 ? 0 : ComboTipo->ItemIndex();
+    c.fornecedor = ComboCliFor->ItemIndex() == 1;
+    c.codCliFor = Inteiro(EdtCliFor->Text());
+    c.contribuinte = ComboTipoCliente->ItemIndex() == 0;
+    c.codTpv = Inteiro(EdtCodTPV->Text());
+    c.codTra = Inteiro(cod_tra->Text());
+    c.modelo = Trim(EdtModelo->Text());
+    c.serie = Trim(EdtSerie->Text());
+    c.emissao = LeData(EdtEmissao->Text());
+    c.saida = LeData(EdtDataSaida->Text());
+    c.hora = EdtHora->Text();
+    c.freteConta = RdgFrete->ItemIndex() < 0 ? 0 : RdgFrete->ItemIndex();
+    c.quantidade = Trim(EdtQuantidade->Text());
+    c.especie = Trim(EdtEspecie->Text());
+    c.marca = Trim(EdtMarca->Text());
+    c.numeroVolumes = Trim(EdtNum->Text());
+    c.pesoBruto = Valor(EdtPesoBruto);
+    c.pesoLiquido = Valor(EdtPesoLiquido);
+    c.informacoes = MemoObs->Text();
+    c.frete = Valor(EdtFrete);
+    c.seguro = Valor(EdtSeguro);
+    c.outras = Valor(EdtDesp);
+    return c;
+}
+
+void TFrmNotaFiscal::MostraTotais(const TotaisNotaFiscal& t) {
+    Poe(EdtBaseICMS, t.baseIcms);
+    Poe(EdtValorICMS, t.valorIcms);
+    Poe(EdtBaseSub, t.baseSub);
+    Poe(EdtValorSub, t.valorSub);
+    Poe(EdtTotalProd, t.totalProdutos);
+    Poe(EdtIPI, t.ipi);
+    Poe(edtTotalPIS, t.pis);
+    Poe(edtTotalCofins, t.cofins);
+    Poe(EdtTotalNF, t.totalNota);
+    if (!t.quantidadeVolumes.empty()) EdtQuantidade->SetText(t.quantidadeVolumes);
+}
+
+void TFrmNotaFiscal::ComboTipoEscolhido() { GrupoReferencias->SetVisible(MostraReferencias(ComboTipo->ItemIndex())); }
+
+void TFrmNotaFiscal::ComboCliForChange() {
+    const bool fornecedor = ComboCliFor->ItemIndex() == 1;
+    LblCliFor->SetCaption(fornecedor ? "Fornecedor(*)" : "Cliente(*)");
+    LblNomeCliFor->SetCaption(fornecedor ? "Nome do Fornecedor" : "Nome do Cliente");
+}
+
+void TFrmNotaFiscal::MostraItens() {
+    dbItens->SetRowCount(static_cast<int>(itens2.size()) + 1);
+    for (std::size_t k = 0; k < itens2.size(); ++k) {
+        const auto& i = itens2[k];
+        const int r = static_cast<int>(k) + 1;
+        const std::vector<std::string> cel{std::to_string(i.ordem), std::to_string(i.codPro), i.nomeProduto,
+                                           i.unidade, i.cfop, platform::sys::FormatFloat("0.000", i.quant.ToDouble()),
+                                           platform::sys::FormatFloat("#,##0.000", i.unit.ToDouble()),
+                                           Dinheiro(i.percDesc), Dinheiro(i.desconto), Dinheiro(i.liquido), i.cst};
+        for (int c = 0; c < static_cast<int>(cel.size()); ++c) dbItens->SetCells(c, r, cel[static_cast<std::size_t>(c)]);
+        dbItens->SetRowColor(r, i.deletado ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
+    }
+}
+
+void TFrmNotaFiscal::TotalizaNota() {
+    const auto t = TotalizaItens(itens2);
+    Poe(edtTotalBruto, t.totalBruto);
+    Poe(edtPercDesc, t.percDesc);
+    Poe(edtvalordesc, t.valorDesc);
+    Poe(edtTotalLiquido, t.totalLiquido);
+    MostraItens();
+}
+
+void TFrmNotaFiscal::MostraReferenciasGrid() {
+    GridReferencias->SetRowCount(static_cast<int>(nfce.size()) + 1);
+    for (std::size_t k = 0; k < nfce.size(); ++k) GridReferencias->SetCells(0, static_cast<int>(k) + 1, nfce[k]);
+}
+
+void TFrmNotaFiscal::BotoesItens() {
+    const bool editando = editor_ != Editor::Parado;
+    const bool tem = !itens2.empty();
+    itNovo->SetEnabled(!editando);
+    itAlterar->SetEnabled(!editando && tem);
+    itExcluir->SetEnabled(!editando && tem);
+    itGravar->SetEnabled(editando);
+    itCancelar->SetEnabled(editando);
+    dbItens->SetEnabled(!editando);
+}
+
+void TFrmNotaFiscal::EditorParaTela() {
+    EdtCodPro->SetText(item_.codPro ? std::to_string(item_.codPro) : std::string());
+    EdtNomeProduto->SetText(item_.nomeProduto);
+    Poe(EdtQuant, item_.quant);
+    Poe(EdtValorUnit, item_.unit);
+    Poe(PercDesc, item_.percDesc);
+    Poe(Desconto, item_.desconto);
+    Poe(edtVTtotal, item_.liquido);
+}
+
+void TFrmNotaFiscal::TelaParaEditor() {
+    item_.quant = Valor(EdtQuant);
+    item_.unit = Valor(EdtValorUnit);
+    item_.percDesc = Valor(PercDesc);
+    item_.desconto = Valor(Desconto);
+}
+
+bool TFrmNotaFiscal::ExigeDestinatario() {
+    if (!Trim(EdtCliFor->Text()).empty()) return true;
+    ui::ShowMessage("Por favor informe todos os dados da nota antes de incluir produtos!");
+    EdtCliFor->SetFocus();
+    return false;
+}
+
+void TFrmNotaFiscal::Linha(ModoLinha modo) {
+    if (editor_ == Editor::Parado || Trim(EdtCodPro->Text()).empty()) return;
+    TelaParaEditor();
+    try {
+        RecalculaLinha(item_, modo);
+    } catch (const ErroLinhaNota& e) {
+        EditorParaTela();
+        (e.campo == ErroLinhaNota::Campo::Percentual ? static_cast<ui::Control*>(PercDesc) : Desconto)->SetFocus();
+        ui::ShowMessage(e.what());
+        return;
+    }
+    EditorParaTela();
+}
+
+void TFrmNotaFiscal::itNovoClick() {
+    item_ = ItemNotaFiscal{};
+    vAlterando = false;
+    editor_ = Editor::Incluindo;
+    linhaAlterada_ = -1;
+    EditorParaTela();
+    EdtCodPro->SetText("");
+    BotoesItens();
+    EdtCodPro->SetFocus();
+}
+
+void TFrmNotaFiscal::itAlterarClick() {
+    if (itens2.empty()) {
+        ui::ShowMessage("Nenhum item encontrado para alterar!");
+        return;
+    }
+    const int r = std::max(1, dbItens->Row()) - 1;
+    if (r >= static_cast<int>(itens2.size())) return;
+    auto& atual = itens2[static_cast<std::size_t>(r)];
+    if (atual.deletado) {
+        if (!common::MensagemDialogo("Item excluído, deseja reintegrar a lista de produtos lançados?",
+                                     "Emissão de Nota Fiscal", "PERGUNTA"))
+            return;
+        atual.deletado = false;
+        TotalizaNota();
+    }
+    item_ = atual;
+    vAlterando = true;
+    editor_ = Editor::Alterando;
+    linhaAlterada_ = r;
+    EditorParaTela();
+    BotoesItens();
+    EdtCodPro->SetFocus();
+}
+
+void TFrmNotaFiscal::EdtCodProExit() {
+    if (editor_ == Editor::Parado) return;
+    const std::string cod = Trim(EdtCodPro->Text());
+    if (cod.empty()) {
+        ui::ShowMessage("Informe o código do Produto!");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    if (std::to_string(item_.codPro) == cod && !item_.nomeProduto.empty()) return;
+    TelaParaEditor();
+    bool achou = false;
+    try {
+        achou = svc_.BuscaProduto(item_, cod, Cabecalho(), vCopiaNfce);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string(e.what()) + "  Erro ao Buscar os dados do produto");
+        EdtCodPro->SetText("");
+        return;
+    }
+    if (!achou) {
+        item_.codPro = 0;
+        item_.nomeProduto.clear();
+        item_.unit = Currency();
+        item_.cst.clear();
+        item_.cfop.clear();
+        ui::ShowMessage("Produto não Cadastrado");
+        EdtCodPro->SetText("");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    EditorParaTela();
+    Linha(ModoLinha::Valor);
+    EdtQuant->SetFocus();
+}
+
+void TFrmNotaFiscal::itGravarClick() {
+    if (editor_ == Editor::Parado) return;
+    TelaParaEditor();
+    if (item_.quant <= Currency()) {
+        ui::ShowMessage("Informe a quantidade!");
+        EdtQuant->SetFocus();
+        return;
+    }
+    if (item_.codPro == 0) {
+        ui::ShowMessage("Informe o código do produto!");
+        EdtCodPro->SetFocus();
+        return;
+    }
+    try {
+        RecalculaLinha(item_, ModoLinha::Quantidade);
+    } catch (const ErroLinhaNota& e) {
+        EditorParaTela();
+        ui::ShowMessage(e.what());
+        return;
+    }
+    if (editor_ == Editor::Alterando && linhaAlterada_ >= 0 && linhaAlterada_ < static_cast<int>(itens2.size())) {
+        item_.ordem = itens2[static_cast<std::size_t>(linhaAlterada_)].ordem;
+        itens2[static_cast<std::size_t>(linhaAlterada_)] = item_;
+    } else {
+        item_.ordem = itens2.empty() ? 1 : itens2.back().ordem + 1;
+        itens2.push_back(item_);
+    }
+    editor_ = Editor::Parado;
+    vAlterando = false;
+    TotalizaNota();
+    BotoesItens();
+}
+
+void TFrmNotaFiscal::itCancelarClick() {
+    editor_ = Editor::Parado;
+    vAlterando = false;
+    item_ = ItemNotaFiscal{};
+    EditorParaTela();
+    BotoesItens();
+}
+
+void TFrmNotaFiscal::itExcluirClick() {
+    if (itens2.empty()) {
+        ui::ShowMessage("Nenhum item encontrado para excluir!");
+        return;
+    }
+    const int r = std::max(1, dbItens->Row()) - 1;
+    if (r >= static_cast<int>(itens2.size())) return;
+    auto& i = itens2[static_cast<std::size_t>(r)];
+    i.deletado = !i.deletado;
+    TotalizaNota();
+    BotoesItens();
+}
+
+void TFrmNotaFiscal::BtnIncluirRefClick() {
+    std::string digitos;
+    for (char ch : edtRefChave->Text())
+        if (ch >= '0' && ch <= '9') digitos += ch;
+    if (digitos.empty()) return;
+    for (const auto& k : nfce)
+        if (k == digitos) return;
+    nfce.push_back(digitos);
+    MostraReferenciasGrid();
+}
+
+void TFrmNotaFiscal::BtnNovoClick() {
+    if (notaAberta) {
+        ui::ShowMessage("Nota Fiscal Aberta! Finalize.");
+        return;
+    }
+    if (!common::Acesso(kAcessoNotaFiscal, "I")) {
+        ui::MessageBox(kSemPermissao, "Aviso", ui::MB_ICONINFORMATION);
+        return;
+    }
+    SetTag(0);
+    Padroes();
+    Poe(edtTotalPIS, Currency());
+    Poe(edtTotalCofins, Currency());
+    ComboTipo->SetFocus();
+}
+
+bool TFrmNotaFiscal::BtnGravarClick() {
+    const bool fornecedor = ComboCliFor->ItemIndex() == 1;
+    if (Trim(EdtNomeCliFor->Text()).empty()) {
+        ui::ShowMessage(fornecedor ? "Forncedor não Cadastrado" : "Cliente não Cadastrado");
+        EdtCliFor->SetFocus();
+        return false;
+    }
+    if (Trim(EdtNomeTPV->Text()).empty()) {
+        ui::ShowMessage("Tipo de Venda não Cadastrado");
+        EdtCodTPV->SetFocus();
+        return false;
+    }
+    if (Trim(EdtNomeTra->Text()).empty()) {
+        ui::ShowMessage("Transportadora não Cadastrada");
+        cod_tra->SetFocus();
+        return false;
+    }
+    if (editor_ != Editor::Parado) {
+        Aviso("Item da nota em inclusão ou alteração, por favor conclua antess de prosseguir.");
+        return false;
+    }
+    sChave.clear();
+    sProtrocolo.clear();
+    NotaFiscalDigitada nota;
+    nota.cabecalho = Cabecalho();
+    nota.itens = itens2;
+    nota.referencias = nfce;
+    nota.tokenVendas = vCopiaNfce ? tokenVendas : std::string();
+    NotaFiscalGravada g;
+    try {
+        g = svc_.Grava(nota);
+    } catch (const ErroNotaFiscal& e) {
+        // The marked rows go from the list as the save begins.
+        itens2 = nota.itens;
+        TotalizaNota();
+        Aviso(e.what());
+        switch (e.campo) {
+        case ErroNotaFiscal::Campo::CliFor: EdtCliFor->SetFocus(); break;
+        case ErroNotaFiscal::Campo::TipoVenda: EdtCodTPV->SetFocus(); break;
+        case ErroNotaFiscal::Campo::Transportadora: cod_tra->SetFocus(); break;
+        case ErroNotaFiscal::Campo::Modelo: EdtModelo->SetFocus(); break;
+        case ErroNotaFiscal::Campo::Nenhum: break;
+        }
+        return false;
+    } catch (const std::exception& e) {
+        Aviso(std::string("Erro ao Gravar a Nota Fiscal: ") + e.what());
+        return false;
+    }
+    notaAberta = false;
+    EdtCod->SetText(std::to_string(g.codNf));
+    EdtNumero->SetText(std::to_string(g.numero));
+    itens2 = nota.itens;
+    MemoObs->SetText(nota.cabecalho.informacoes);
+    MostraTotais(g.totais);
+    TotalizaNota();
+    Paginas->SetActivePageIndex(0);
+    if (common::MensagemDialogo("Enviar a NF-e?", "Envio de NFe", "PERGUNTA") && ctx_.emiteNFe) {
+        try {
+            ctx_.emiteNFe(g.codNf, sChave, sProtrocolo);
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+        sChave.clear();
+        sProtrocolo.clear();
+    }
+    Close();
+    return true;
+}
+
+void TFrmNotaFiscal::BtnCancelarClick() {
+    Paginas->SetActivePageIndex(0);
+    notaAberta = false;
+    Close();
+}
+
+void TFrmNotaFiscal::BtnExcluirClick() {
+    if (!common::Acesso(kAcessoNotaFiscal, "E")) {
+        ui::MessageBox(kSemPermissao, "Aviso", ui::MB_ICONINFORMATION);
+        return;
+    }
+    const int cod = Inteiro(EdtCod->Text());
+    if (cod <= 0) return;
+    if (svc_.Enviada(cod)) {
+        ui::MessageBox("NF-e ja foi enviada não pode ser excluida!", "Atenção", ui::MB_ICONWARNING);
+        return;
+    }
+    if (ui::MessageBox("Confirma a Exclusão da Nota Fiscal", "Atenção", ui::MB_YESNO) != ui::IDYES) return;
+    try {
+        svc_.Exclui(cod);
+        notaAberta = false;
+    } catch (const std::exception&) {
+        notaAberta = true;
+        ui::ShowMessage("Erro ao Excluir a Nota Fiscal");
+    }
+}
+
+void TFrmNotaFiscal::AtualizaFatura() {
+    const int cod = Inteiro(EdtCod->Text());
+    if (cod > 0 && Valor(EdtTotalNF) > Currency()) Poe(EdtAuxTotal, Valor(EdtTotalNF));
+    parcelas_ = cod > 0 ? svc_.Faturas(cod) : std::vector<ParcelaNotaFiscal>{};
+    GridFatura->SetRowCount(static_cast<int>(parcelas_.size()) + 1);
+    Currency soma;
+    const auto emissao = LeData(EdtEmissao->Text());
+    for (std::size_t k = 0; k < parcelas_.size(); ++k) {
+        const auto& p = parcelas_[k];
+        const int r = static_cast<int>(k) + 1;
+        GridFatura->SetCells(0, r, std::to_string(p.parcela));
+        std::string venc = Data(p.vencimento);
+        if (p.vencimento <= emissao) venc = p.valor == Valor(EdtTotalNF) ? "A VISTA" : "ENTRADA";
+        GridFatura->SetCells(1, r, venc);
+        GridFatura->SetCells(2, r, Dinheiro(p.valor));
+        soma += p.valor;
+    }
+    Poe(EdtTotalParcelas, soma);
+    Poe(EdtDiferenca, Valor(EdtAuxTotal) - soma);
+}
+
+void TFrmNotaFiscal::BtnGerarClick() {
+    const int cod = Inteiro(EdtCod->Text());
+    if (cod <= 0) return;
+    try {
+        svc_.GeraFaturas(cod, {Trim(ctx_.contasNota) != "N", ctx_.caixa});
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao excluir as faturas");
+    }
+    AtualizaFatura();
+}
+
+void TFrmNotaFiscal::BtnExcluirParcelaClick() {
+    const int cod = Inteiro(EdtCod->Text());
+    const int r = GridFatura->Row() - 1;
+    if (cod <= 0 || r < 0 || r >= static_cast<int>(parcelas_.size()) || svc_.RegistradoEcf(cod)) return;
+    if (ui::MessageBox("Confirma a Exclusão da Parcela?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        svc_.ExcluiParcela(cod, parcelas_[static_cast<std::size_t>(r)].parcela);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao excluir as faturas");
+    }
+    AtualizaFatura();
+}
+
+void TFrmNotaFiscal::BtnExcluirTudoClick() {
+    const int cod = Inteiro(EdtCod->Text());
+    if (cod <= 0 || svc_.RegistradoEcf(cod)) return;
+    if (ui::MessageBox("Confirma a Exclusão das Parcelas?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
+        return;
+    try {
+        svc_.ExcluiFaturas(cod);
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao excluir as faturas");
+    }
+    AtualizaFatura();
+}
+
+void TFrmNotaFiscal::BtnAlterarParcelaClick() {
+    const int cod = Inteiro(EdtCod->Text());
+    const int r = GridFatura->Row() - 1;
+    if (cod <= 0 || r < 0 || r >= static_cast<int>(parcelas_.size()) || svc_.RegistradoEcf(cod)) return;
+    EdtVenc->SetText(Data(parcelas_[static_cast<std::size_t>(r)].vencimento));
+    Poe(EdtValorParcela, parcelas_[static_cast<std::size_t>(r)].valor);
+    PanelParcela->SetVisible(true);
+    EdtVenc->SetFocus();
+}
+
+void TFrmNotaFiscal::BtnOkParcelaClick() {
+    const int cod = Inteiro(EdtCod->Text());
+    const int r = GridFatura->Row() - 1;
+    if (cod > 0 && r >= 0 && r < static_cast<int>(parcelas_.size())) {
+        try {
+            svc_.AlteraParcela(cod, parcelas_[static_cast<std::size_t>(r)].parcela, LeData(EdtVenc->Text()),
+                               Valor(EdtValorParcela));
+        } catch (const std::exception&) {
+            ui::ShowMessage("Erro ao gravar");
+        }
+    }
+    AtualizaFatura();
+    GridFatura->SetFocus();
+    PanelParcela->SetVisible(false);
+}
+
+ui::Form* CriaFrmNotaFiscal(platform::db::Database& db, const ContextoNotaFiscal& ctx) {
+    return new TFrmNotaFiscal(nullptr, db, ctx);
+}
+
+}  // namespace nfeprogram

@@ -1,0 +1,140 @@
+#pragma once
+// TFrmNotaFiscal, the NF-e program's invoice form: header, items with their
+// tax profile and discounts, complementary data and references, the
+// "Fatura" page and the totals. Everything it stores goes through
+// NotaFiscalService; the NF-e emission and the lookups come from the
+// program through ContextoNotaFiscal, so the form is built by name.
+#include <nfeprogram/nota_fiscal.h>
+
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+#include <common/register_forms.h>
+
+#include <platform/db/database.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace nfeprogram {
+
+struct ContextoNotaFiscal {
+    int codEmp = 0;
+    int caixa = 0;  // the station's cash register
+    // [ConfiguracaoLocal] CONTAS_NOTA of dovuzazodav.ini (any value other than "N" writes receivables).
+    std::string contasNota;
+    // EmiteNFe of the invoice code: true with the key and protocol of an authorised NF-e.
+    std::function<bool(int codNf, std::string& chave, std::string& protocolo)> emiteNFe;
+    // The program's forms by class (consults and registers of the code fields).
+    std::function<void(const std::string& classe, int tag)> abreForm;
+};
+
+class TFrmNotaFiscal : public common::TFrmCadastroNovo {
+public:
+    TFrmNotaFiscal(platform::ui::Component* owner, platform::db::Database& db, ContextoNotaFiscal ctx);
+    ~TFrmNotaFiscal() override;
+
+    // The callers' fields.
+    int vAlteraNf = 0;
+    int vCodCliente = 0;
+    bool vCopiaNfce = false;
+    std::string sChave, sProtrocolo;
+    std::string vCodTra;
+    bool vAlterando = false;
+    // The token the sales-into-an-NF-e step linked its sales with.
+    std::string tokenVendas;
+    // The items and references the sales form fills before showing.
+    std::vector<ItemNotaFiscal> itens2;
+    std::vector<std::string> nfce;
+    // Shared by every instance: set when a delete failed.
+    static bool NotaAberta();
+
+    platform::ui::PageControl* Paginas;
+    platform::ui::TabSheet *TabNota, *TabComplementares, *TabFatura, *TabTotais;
+    common::TEdit *EdtCod, *EdtCliFor, *EdtNomeCliFor, *EdtCodTPV, *EdtNomeTPV, *cod_tra, *EdtNomeTra, *EdtModelo,
+        *EdtSerie, *EdtNumero, *EdtQuantidade, *EdtEspecie, *EdtMarca, *EdtNum;
+    common::TComboBox *ComboTipo, *ComboCliFor, *ComboTipoCliente;
+    common::TMaskEdit *EdtEmissao, *EdtDataSaida, *EdtHora;
+    platform::ui::RadioGroup* RdgFrete;
+    platform::ui::Label *LblCliFor, *LblNomeCliFor;
+    common::TCurrencyEdit *EdtPesoBruto, *EdtPesoLiquido, *EdtFrete, *EdtSeguro, *EdtDesp;
+    common::TCurrencyEdit *EdtBaseICMS, *EdtValorICMS, *EdtBaseSub, *EdtValorSub, *EdtTotalProd, *EdtIPI, *edtTotalPIS,
+        *edtTotalCofins, *EdtTotalNF;
+    common::TMemo* MemoObs;
+    platform::ui::Panel* Panel5;
+    common::TEdit *EdtCodPro, *EdtNomeProduto;
+    common::TCurrencyEdit *EdtQuant, *EdtValorUnit, *PercDesc, *Desconto, *edtVTtotal;
+    platform::ui::Button *itNovo, *itAlterar, *itGravar, *itCancelar, *itExcluir;
+    platform::ui::StringGrid* dbItens;
+    common::TCurrencyEdit *edtTotalBruto, *edtPercDesc, *edtvalordesc, *edtTotalLiquido;
+    platform::ui::GroupBox* GrupoReferencias;
+    common::TEdit* edtRefChave;
+    platform::ui::Button* BtnIncluirRef;
+    platform::ui::StringGrid* GridReferencias;
+    platform::ui::StringGrid* GridFatura;
+    platform::ui::Button *BtnGerar, *BtnExcluirParcela, *BtnExcluirTudo, *BtnAlterarParcela;
+    common::TCurrencyEdit *EdtTotalParcelas, *EdtAuxTotal, *EdtDiferenca;
+    platform::ui::Panel* PanelParcela;
+    common::TMaskEdit* EdtVenc;
+    common::TCurrencyEdit* EdtValorParcela;
+    platform::ui::Button *BtnOkParcela, *BtnCancelarParcela;
+
+    void FormShow();
+    void BtnNovoClick() override;
+    bool BtnGravarClick() override;
+    void BtnCancelarClick() override;
+    void BtnExcluirClick() override;
+    void ComboTipoEscolhido();
+    void ComboCliForChange();
+    void itNovoClick();
+    void itAlterarClick();
+    void itGravarClick();
+    void itCancelarClick();
+    void itExcluirClick();
+    void EdtCodProExit();
+    void BtnIncluirRefClick();
+    void AtualizaFatura();
+    void BtnGerarClick();
+    void BtnExcluirParcelaClick();
+    void BtnExcluirTudoClick();
+    void BtnAlterarParcelaClick();
+    void BtnOkParcelaClick();
+    // The totals row `nota` and the item grid from itens2.
+    void TotalizaNota();
+
+private:
+    enum class Editor { Parado, Incluindo, Alterando };
+    void TeclaDoForm(platform::ui::Word& key);
+    bool SemPrevia() const;
+    void Padroes();
+    void CarregaNota(int codNf);
+    CabecalhoNotaFiscal Cabecalho() const;
+    void MostraTotais(const TotaisNotaFiscal& t);
+    void MostraItens();
+    void MostraReferenciasGrid();
+    void BotoesItens();
+    void EditorParaTela();
+    void TelaParaEditor();
+    void Linha(ModoLinha modo);
+    bool ExigeDestinatario();
+    void Aviso(const std::string& texto);
+
+    platform::db::Database& db_;
+    ContextoNotaFiscal ctx_;
+    NotaFiscalService svc_;
+    PadroesNotaFiscal padroes_;
+    std::unique_ptr<common::CampoCodigo> campoCliFor_, campoTpv_, campoTra_;
+    Editor editor_ = Editor::Parado;
+    ItemNotaFiscal item_;
+    int linhaAlterada_ = -1;
+    std::vector<ParcelaNotaFiscal> parcelas_;
+};
+
+// The form for the program's forms-by-name registry ("TFrmNotaFiscal").
+platform::ui::Form* CriaFrmNotaFiscal(platform::db::Database& db, const ContextoNotaFiscal& ctx);
+
+}  // namespace nfeprogram

@@ -1,0 +1,259 @@
+// TFrmNotaFiscal offscreen on a database made from db/: a new invoice typed
+// and saved through the form, then opened for change, its instalments
+// generated on the "Fatura" page and deleted with F9.
+#include <nfeprogram/nota_fiscal_form.h>
+
+#include <common/dialog.h>
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/ui/testing/uitest.h>
+
+namespace {
+
+namespace ui = platform::ui;
+namespace pdb = platform::db;
+using namespace nfeprogram;
+
+class NotaFiscalForm : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        ::db::RunDemoScripts(tdb_.Db(), {"demo/0010_cfop.sql", "demo/0011_secoes_fabricantes.sql",
+                                         "demo/0013_fornecedores_clientes.sql", "demo/0014_venda.sql",
+                                         "demo/0020_produtos.sql"});
+        ctx_.codEmp = 1;
+        ctx_.caixa = 1;
+        ctx_.emiteNFe = [this](int cod, std::string& chave, std::string& protocolo) {
+            emitidas_.push_back(cod);
+            chave = "35260312345678000190550010000001231000012345";
+            protocolo = "135260000000001";
+            return true;
+        };
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        UiTest::TearDown();
+    }
+    TFrmNotaFiscal* Abre(int altera = 0) {
+        auto* f = static_cast<TFrmNotaFiscal*>(CriaFrmNotaFiscal(tdb_.Db(), ctx_));
+        f->SetTag(0);
+        f->vAlteraNf = altera;
+        f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+        f->Show();
+        return f;
+    }
+    void Responde(bool sim) {
+        OnNextModal([sim](ui::Form& f) {
+            auto& d = dynamic_cast<common::TfrmDialog&>(f);
+            sim ? d.SimClick() : d.NaoClick();
+        });
+    }
+    db::testing::TempDatabase tdb_;
+    ContextoNotaFiscal ctx_;
+    std::vector<int> emitidas_;
+};
+
+TEST_F(NotaFiscalForm, DigitaGravaAlteraGeraFaturasEExclui) {
+    auto* f = Abre();
+    EXPECT_EQ(f->Caption(), "Emissão de Nota Fiscal");
+    EXPECT_EQ(f->ComboTipo->Text(), "VENDAS");
+    EXPECT_EQ(f->ComboTipoCliente->Text(), "CONSUMIDOR FINAL");
+    EXPECT_EQ(f->EdtCodTPV->Text(), "1");
+    EXPECT_EQ(f->EdtNomeTPV->Text(), "A VISTA");
+    EXPECT_FALSE(f->GrupoReferencias->Visible());
+    auto escolhe = [&](int i) {
+        f->ComboTipo->SetItemIndex(i);
+        f->ComboTipo->OnSelect(*f->ComboTipo);
+    };
+    escolhe(3);
+    EXPECT_TRUE(f->GrupoReferencias->Visible());
+    escolhe(0);
+    EXPECT_FALSE(f->GrupoReferencias->Visible());
+    f->ComboCliFor->SetItemIndex(1);
+    f->ComboCliFor->OnSelect(*f->ComboCliFor);
+    EXPECT_EQ(f->LblCliFor->Caption(), "Fornecedor(*)");
+    f->ComboCliFor->SetItemIndex(0);
+    f->ComboCliFor->OnSelect(*f->ComboCliFor);
+
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->EdtCodTPV);
+    EXPECT_EQ(f->EdtNomeCliFor->Text(), "RESTAURANTE BOM SABOR LTDA");
+
+    // Saving with no items.
+    Messages().Answer(ui::IDOK);
+    f->BtnGravarClick();
+    EXPECT_EQ(Messages().Last().text, "A NF-e está com valor ZERADO! por favor informe itens para salvar");
+
+    f->itNovo->Click();
+    EXPECT_TRUE(f->itGravar->Enabled());
+    EXPECT_FALSE(f->itNovo->Enabled());
+    f->EdtCodPro->SetText("2701");
+    f->EdtCodProExit();
+    ASSERT_FALSE(f->EdtNomeProduto->Text().empty());
+    f->EdtQuant->SetValue(3);
+    f->EdtValorUnit->SetValue(10);
+    f->PercDesc->SetValue(10);
+    f->PercDesc->OnExit(*f->PercDesc);
+    EXPECT_DOUBLE_EQ(f->edtVTtotal->Value(), 27.0);
+    EXPECT_DOUBLE_EQ(f->Desconto->Value(), 3.0);
+    f->itGravar->Click();
+    ASSERT_EQ(f->itens2.size(), 1u);
+    EXPECT_EQ(f->dbItens->Cells(0, 1), "1");
+    EXPECT_DOUBLE_EQ(f->edtvalordesc->Value(), 3.0);
+
+    Responde(false);  // "Enviar a NF-e?"
+    EXPECT_TRUE(f->BtnGravarClick());
+    const auto cod = pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL");
+    ASSERT_GT(cod, 0);
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}}), 1);
+    EXPECT_TRUE(emitidas_.empty());
+
+    // Opened for change: the stored invoice, its item and totals.
+    {
+        pdb::Transaction t(tdb_.Db());
+        pdb::TransactionScope s(t);
+        pdb::Query q(tdb_.Db(), t);
+        q.SetSQL("INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+                 "CODIGO_CLASSIFICACAO) VALUES (902, 'A PRAZO 30 DIAS', 1, 30, 30, 1)");
+        q.ExecSQL();
+        q.SetSQL("UPDATE NOTA_FISCAL SET COD_TPV = 902 WHERE COD_NF = :N");
+        q.ParamByName("N").SetAsInteger(static_cast<int>(cod));
+        q.ExecSQL();
+        s.Commit();
+    }
+    auto* g = Abre(static_cast<int>(cod));
+    EXPECT_EQ(g->EdtCod->Text(), std::to_string(cod));
+    EXPECT_EQ(g->EdtNomeCliFor->Text(), "RESTAURANTE BOM SABOR LTDA");
+    ASSERT_EQ(g->itens2.size(), 1u);
+    EXPECT_DOUBLE_EQ(g->EdtTotalNF->Value(), 27.0);
+    g->Paginas->SetActivePage(g->TabFatura);
+    g->BtnGerar->Click();
+    EXPECT_EQ(g->GridFatura->RowCount(), 2);
+    EXPECT_EQ(g->GridFatura->Cells(2, 1), "27,00");
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D",
+                            {{"D", "NF " + std::to_string(cod)}}), 1);
+
+    // F9: confirmed, everything of the invoice goes.
+    Messages().Answer(ui::IDYES);
+    g->Paginas->SetActivePage(g->TabNota);
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(Messages().Last().text, "Confirma a Exclusão da Nota Fiscal");
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}}), 0);
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D",
+                            {{"D", "NF " + std::to_string(cod)}}), 0);
+    EXPECT_FALSE(TFrmNotaFiscal::NotaAberta());
+    g->Close();
+}
+
+TEST_F(NotaFiscalForm, ModeloEItemPeloEnter) {
+    auto* f = Abre();
+    struct Caso {
+        const char* digitado;
+        const char* mensagem;  // "" accepted
+    } casos[] = {{"02", "Modelo 2 tem que ser lançada no PAF-ECF"},
+                 {"98", "Modelo de Nota Fiscal não Cadastrado"},
+                 {"01", ""}};
+    for (const auto& c : casos) {
+        const auto antes = Messages().Shown().size();
+        f->EdtModelo->SetText(c.digitado);
+        if (*c.mensagem) Messages().Answer(ui::IDOK);
+        f->EdtModelo->OnExit(*f->EdtModelo);
+        if (*c.mensagem) EXPECT_EQ(Messages().Last().text, c.mensagem);
+        else EXPECT_EQ(Messages().Shown().size(), antes);
+    }
+
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->EdtCodTPV);
+    f->itNovo->Click();
+    Focus(*f->EdtCodPro);
+    Type("2701");
+    PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(f->EdtQuant->Focused());
+    Type("2");
+    for (int k = 0; k < 4; ++k) PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(f->edtVTtotal->Focused());
+    PressKey(ui::VK_RETURN);  // records the item and starts the next
+    ASSERT_EQ(f->itens2.size(), 1u);
+    EXPECT_EQ(f->itens2[0].quant, platform::sys::Currency(2));
+    EXPECT_TRUE(f->itGravar->Enabled());
+    EXPECT_TRUE(f->EdtCodPro->Focused());
+    f->itCancelarClick();
+    f->BtnCancelarClick();
+}
+
+TEST_F(NotaFiscalForm, ExclusaoQueFalhaDeixaTudoEPrendeOFormAteCancelar) {
+    auto* f = Abre();
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->EdtCodTPV);
+    f->itNovo->Click();
+    f->EdtCodPro->SetText("2701");
+    f->EdtCodProExit();
+    f->EdtQuant->SetValue(1);
+    f->itGravar->Click();
+    Responde(false);
+    ASSERT_TRUE(f->BtnGravarClick());
+    const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+    // The engine refuses the header's delete: the items deleted before it come back.
+    for (const char* ddl : {"CREATE EXCEPTION E_NOTA_PRESA 'nota presa'",
+                            "CREATE TRIGGER NOTA_PRESA FOR NOTA_FISCAL BEFORE DELETE AS BEGIN "
+                            "EXCEPTION E_NOTA_PRESA; END"}) {
+        pdb::Transaction t(tdb_.Db());
+        pdb::TransactionScope s(t);
+        pdb::Query q(tdb_.Db(), t);
+        q.SetSQL(ddl);
+        q.ExecSQL();
+        s.Commit();
+    }
+    auto* g = Abre(cod);
+    Messages().Answer(ui::IDYES);
+    Messages().Answer(ui::IDOK);
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(Messages().Last().text, "Erro ao Excluir a Nota Fiscal");
+    EXPECT_TRUE(TFrmNotaFiscal::NotaAberta());
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}}), 1);
+    Messages().Answer(ui::IDOK);
+    PressKey(ui::VK_F5);
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal Aberta! Finalize.");
+    Messages().Answer(ui::IDOK);
+    g->Close();
+    EXPECT_TRUE(g->Visible());
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal Aberta! Finalize.");
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F7);
+    EXPECT_FALSE(TFrmNotaFiscal::NotaAberta());
+}
+
+TEST_F(NotaFiscalForm, SemDireitoDeIncluir) {
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return false; });
+    Messages().Answer(ui::IDOK);
+    auto* f = Abre();
+    EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    f->BtnCancelarClick();
+}
+
+TEST_F(NotaFiscalForm, GravarEEnviar) {
+    auto* f = Abre();
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->EdtCodTPV);
+    f->itNovo->Click();
+    f->EdtCodPro->SetText("2701");
+    f->EdtCodProExit();
+    f->EdtQuant->SetValue(2);
+    f->itGravar->Click();
+    Responde(true);
+    EXPECT_TRUE(f->BtnGravarClick());
+    ASSERT_EQ(emitidas_.size(), 1u);
+    EXPECT_EQ(emitidas_[0], pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+}
+
+}  // namespace

@@ -1,0 +1,318 @@
+// The invoice form's service on a database made from db/: the save and its
+// taxes, totals and book in one unit, a failure at the third item, the
+// claim of the form's own point-of-sale sales, the delete, the instalments.
+#include <nfeprogram/nota_fiscal.h>
+
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace nfeprogram;
+namespace pdb = platform::db;
+using platform::sys::Currency;
+
+Currency C(const char* s) { return Currency::FromString(s); }
+
+void Exec(pdb::Database& d, const std::string& sql, const pdb::Binds& binds = {}) {
+    pdb::Transaction t(d);
+    pdb::TransactionScope s(t);
+    pdb::Query q(d, t);
+    q.SetSQL(sql);
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
+    q.ExecSQL();
+    s.Commit();
+}
+
+std::int64_t Conta(pdb::Database& d, const std::string& sql, const pdb::Binds& binds = {}) {
+    return pdb::QueryInt(d, sql, binds);
+}
+
+ItemNotaFiscal Item(int cod, const char* q, const char* u, const char* aliq, const char* red, int cfop,
+                    const char* unidade = "UN") {
+    ItemNotaFiscal i;
+    i.codPro = cod;
+    i.quant = C(q);
+    i.unit = C(u);
+    i.aliqIcms = C(aliq);
+    i.reducao = C(red);
+    i.cfop = std::to_string(cfop);
+    i.codGrp = 1;
+    i.cst = "000";
+    i.unidade = unidade;
+    RecalculaLinha(i, ModoLinha::Quantidade);
+    return i;
+}
+
+class NotaFiscalServiceTest : public db::testing::DatabaseTest {
+protected:
+    void SetUp() override {
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        ::db::RunDemoScripts(db(), {"demo/0010_cfop.sql", "demo/0013_fornecedores_clientes.sql", "demo/0014_venda.sql"});
+        Exec(db(), "UPDATE PARAMETROS SET GERAR_SINTEGRA = 'S', CFOP_CUPOM_ESTADO = 5929, CFOP_CUPOM_FORA = 6929 "
+                   "WHERE COD_EMP = 1");
+        Exec(db(), "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+                   "POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (903, 'TRES VEZES', 3, 30, 30, 'N', 0, 1)");
+        Exec(db(), "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+                   "POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO) VALUES (932, 'ENTRADA', 2, 30, 30, 'S', 30, 1)");
+    }
+    void TearDown() override { common::DefineVerificaAcesso({}); }
+
+    NotaFiscalDigitada Nota(int tpv = 903) {
+        NotaFiscalDigitada n;
+        auto& c = n.cabecalho;
+        c.tipo = 0;
+        c.codCliFor = 2;
+        c.contribuinte = true;
+        c.codTpv = tpv;
+        c.codTra = 1;
+        c.modelo = "55";
+        c.serie = "1";
+        c.emissao = c.saida = platform::sys::EncodeDate(2026, 3, 2);
+        c.hora = "  :  ";
+        n.itens = {Item(1, "2", "50", "18", "20", 5102), Item(1, "1", "300", "12", "0", 5102),
+                   Item(1, "1", "100", "0", "0", 5929)};
+        return n;
+    }
+    NotaFiscalService svc{db(), 1};
+};
+
+TEST_F(NotaFiscalServiceTest, GravaItensImpostosTotaisELivro) {
+    auto n = Nota();
+    n.cabecalho.frete = C("10");
+    n.itens[0].desconto = C("10");
+    RecalculaLinha(n.itens[0], ModoLinha::Valor);
+    n.referencias = {"3526-0312 3456 7800 0190 5500 1000 0001 2310 0001 2345"};
+    auto g = svc.Grava(n);
+    ASSERT_GT(g.codNf, 0);
+    EXPECT_EQ(n.cabecalho.codNf, g.codNf);
+    EXPECT_GT(g.numero, 0);
+    auto item1 = pdb::QueryRow(db(), "SELECT BASE_CALCULO, VALOR_ICMS, DESCONTO FROM ITENS_NOTA_FISCAL "
+                                     "WHERE COD_NF = :N AND ORDEM = 1", {{"N", g.codNf}});
+    ASSERT_TRUE(item1);
+    EXPECT_EQ((*item1)["BASE_CALCULO"].AsCurrency(), C("80"));
+    EXPECT_EQ((*item1)["VALOR_ICMS"].AsCurrency(), C("14.40"));
+    EXPECT_DOUBLE_EQ((*item1)["DESCONTO"].AsFloat(), 10.0);
+    // CFOP 5929 does not show ICMS: the rate stored becomes 0.
+    EXPECT_EQ(pdb::QueryValue(db(), "SELECT ALIQ FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N AND ORDEM = 3",
+                              {{"N", g.codNf}})->AsCurrency(), Currency());
+    auto t = svc.Totais(g.codNf);
+    EXPECT_EQ(t.totalProdutos, C("500"));
+    EXPECT_EQ(t.desconto, C("10"));
+    EXPECT_EQ(t.totalNota, C("500"));  // 500 − 10 + 10 freight
+    EXPECT_EQ(t.quantidadeVolumes, "1");
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL_REF WHERE COD_NF = :N AND CHAVE = :K",
+                    {{"N", g.codNf}, {"K", "35260312345678000190550010000001231000012345"}}), 1);
+    // Three book lines: 5102 at 12 and 18 %, 5929 at 0.
+    const auto reg = Conta(db(), "SELECT CODIGO FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N", {{"N", g.codNf}});
+    ASSERT_GT(reg, 0);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :R", {{"R", reg}}), 3);
+    EXPECT_EQ(Conta(db(), "SELECT MAX(ORDEM) FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :R", {{"R", reg}}), 3);
+
+    // The stored invoice reads back, and a second save keeps one book record.
+    auto lida = svc.Le(g.codNf);
+    ASSERT_TRUE(lida);
+    ASSERT_EQ(lida->itens.size(), 3u);
+    EXPECT_EQ(lida->itens[0].reducao, C("20"));
+    EXPECT_EQ(lida->itens[0].desconto, C("10"));
+    EXPECT_EQ(lida->itens[0].liquido, C("90"));
+    EXPECT_EQ(lida->referencias.size(), 1u);
+    svc.Grava(*lida);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N", {{"N", g.codNf}}), 1);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL_REF WHERE COD_NF = :N", {{"N", g.codNf}}), 1);
+}
+
+TEST_F(NotaFiscalServiceTest, FalhaNoTerceiroItemDeixaANotaComoEstava) {
+    auto n = Nota();
+    n.itens.resize(2);
+    auto g = svc.Grava(n);
+    const auto antes = svc.Totais(g.codNf);
+
+    auto mudada = n;
+    mudada.cabecalho.codTra = 1;
+    mudada.cabecalho.serie = "1";
+    mudada.itens[0].quant = C("7");
+    RecalculaLinha(mudada.itens[0], ModoLinha::Quantidade);
+    mudada.itens.push_back(Item(1, "1", "10", "18", "0", 5102, "UNIDADES"));  // longer than UNIDADE holds
+    try {
+        svc.Grava(mudada);
+        FAIL() << "the third item should fail";
+    } catch (const ErroNotaFiscal& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Erro ao gravar o item: ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", g.codNf}}), 2);
+    EXPECT_EQ(pdb::QueryValue(db(), "SELECT QUANT FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N AND ORDEM = 1",
+                              {{"N", g.codNf}})->AsCurrency(), C("2"));
+    EXPECT_EQ(svc.Totais(g.codNf).totalNota, antes.totalNota);
+
+    // A new invoice that fails leaves no row and keeps its empty code.
+    const auto notas = Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL");
+    auto nova = Nota();
+    nova.itens[2].unidade = "UNIDADES";
+    EXPECT_THROW(svc.Grava(nova), ErroNotaFiscal);
+    EXPECT_EQ(nova.cabecalho.codNf, 0);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL"), notas);
+}
+
+TEST_F(NotaFiscalServiceTest, RecusasDaGravacao) {
+    struct Caso {
+        void (*muda)(NotaFiscalDigitada&);
+        const char* msg;
+    } casos[] = {
+        {[](NotaFiscalDigitada& n) { n.cabecalho.codCliFor = 987654; }, "Cliente não Cadastrado"},
+        {[](NotaFiscalDigitada& n) { n.cabecalho.fornecedor = true; n.cabecalho.codCliFor = 987654; },
+         "Forncedor não Cadastrado"},
+        {[](NotaFiscalDigitada& n) { n.cabecalho.codTpv = 987654; }, "Tipo de Venda não Cadastrado"},
+        {[](NotaFiscalDigitada& n) { n.cabecalho.codTra = 987654; }, "Transportadora não Cadastrada"},
+        {[](NotaFiscalDigitada& n) { for (auto& i : n.itens) i.deletado = true; },
+         "A NF-e está com valor ZERADO! por favor informe itens para salvar"},
+        {[](NotaFiscalDigitada& n) { n.cabecalho.modelo = " 2"; }, "Modelo 2 tem que ser lançada no PAF-ECF"},
+    };
+    const auto notas = Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL");
+    for (const auto& c : casos) {
+        auto n = Nota();
+        c.muda(n);
+        try {
+            svc.Grava(n);
+            ADD_FAILURE() << c.msg;
+        } catch (const ErroNotaFiscal& e) {
+            EXPECT_STREQ(e.what(), c.msg);
+        }
+    }
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL"), notas);
+
+    // A sent invoice is neither changed nor deleted.
+    auto n = Nota();
+    auto g = svc.Grava(n);
+    Exec(db(), "UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = '35260312345678000190550010000001231000012345' "
+               "WHERE COD_NF = :N", {{"N", g.codNf}});
+    try { svc.Grava(n); ADD_FAILURE(); } catch (const ErroNotaFiscal& e) {
+        EXPECT_STREQ(e.what(), "NF-e ja foi enviada não pode ser alterada!");
+    }
+    try { svc.Exclui(g.codNf); ADD_FAILURE(); } catch (const ErroNotaFiscal& e) {
+        EXPECT_STREQ(e.what(), "NF-e ja foi enviada não pode ser excluida!");
+    }
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", g.codNf}}), 3);
+
+    common::DefineVerificaAcesso([](std::string_view, std::string_view t) { return t != "E"; });
+    try { svc.Exclui(g.codNf); ADD_FAILURE(); } catch (const ErroNotaFiscal& e) {
+        EXPECT_STREQ(e.what(), "Você não tem permissão para efetuar esta operação.");
+    }
+}
+
+TEST_F(NotaFiscalServiceTest, VendasReivindicadasPeloTokenDoFormulario) {
+    const std::string meu = NovoTokenVendas(), outro = NovoTokenVendas();
+    EXPECT_EQ(meu.size(), 32u);
+    EXPECT_NE(meu, outro);
+    VinculaVendaCupom(db(), meu, 11, 101, "02/03/2026", "1");
+    VinculaVendaCupom(db(), meu, 12, 102, "02/03/2026", "1");
+    VinculaVendaCupom(db(), outro, 13, 103, "02/03/2026", "2");
+    auto n = Nota();
+    n.cabecalho.tipo = kTipoVendasCupom;
+    n.tokenVendas = meu;
+    auto g = svc.Grava(n);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL_CF WHERE COD_NF = :N", {{"N", g.codNf}}), 2);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM NOTA_FISCAL_CF WHERE COD_NF = 99999 AND TOKEN_NF = :T",
+                    {{"T", outro}}), 1);
+    // Type 1: an exits record of value 0 with one zero line on the coupon CFOP.
+    auto reg = pdb::QueryRow(db(), "SELECT CODIGO, VALOR_TOTAL FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N",
+                             {{"N", g.codNf}});
+    ASSERT_TRUE(reg);
+    EXPECT_EQ((*reg)["VALOR_TOTAL"].AsCurrency(), Currency());
+    auto linha = pdb::QueryRow(db(), "SELECT COUNT(*) AS N, MAX(CFOP) AS CFOP, SUM(VALOR_TOTAL) AS VT "
+                                     "FROM ITENS_REGISTRO_LIVRO_SAIDAS WHERE CODIGO = :R",
+                               {{"R", (*reg)["CODIGO"].AsInteger()}});
+    EXPECT_EQ((*linha)["N"].AsInteger(), 1);
+    EXPECT_EQ((*linha)["CFOP"].AsInteger(), 5929);
+    EXPECT_EQ((*linha)["VT"].AsCurrency(), Currency());
+}
+
+TEST_F(NotaFiscalServiceTest, FaturasEContasAReceber) {
+    auto n = Nota();
+    n.itens = {Item(1, "1", "100", "18", "0", 5102)};
+    auto g = svc.Grava(n);
+    auto segunda = Nota();
+    auto outra = svc.Grava(segunda);  // another invoice's receivables stay
+    ASSERT_TRUE(svc.GeraFaturas(outra.codNf, {true, 1}));
+
+    ASSERT_TRUE(svc.GeraFaturas(g.codNf, {true, 1}));
+    auto p = svc.Faturas(g.codNf);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].parcela, 2);
+    EXPECT_EQ(p[0].valor, C("33.34"));
+    EXPECT_EQ(p[2].parcela, 4);
+    EXPECT_EQ(p[2].valor, C("33.33"));
+    const std::string doc = "NF " + std::to_string(g.codNf);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D AND DTPAGTO_CTR IS NULL",
+                    {{"D", doc}}), 3);
+    // Again: replaced, not added.
+    ASSERT_TRUE(svc.GeraFaturas(g.codNf, {true, 1}));
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D", {{"D", doc}}), 3);
+
+    ASSERT_TRUE(svc.AlteraParcela(g.codNf, 3, platform::sys::EncodeDate(2026, 5, 5), C("40")));
+    EXPECT_EQ(pdb::QueryValue(db(), "SELECT VALOR_CTR FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D AND PARCELA_CTR = 3",
+                              {{"D", doc}})->AsCurrency(), C("40"));
+    ASSERT_TRUE(svc.ExcluiParcela(g.codNf, 2));
+    EXPECT_EQ(svc.Faturas(g.codNf).size(), 2u);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D", {{"D", doc}}), 2);
+
+    // Down payment 30 %: a paid receivable due at emission.
+    Exec(db(), "UPDATE NOTA_FISCAL SET COD_TPV = 932 WHERE COD_NF = :N", {{"N", g.codNf}});
+    ASSERT_TRUE(svc.GeraFaturas(g.codNf, {true, 7}));
+    p = svc.Faturas(g.codNf);
+    ASSERT_EQ(p.size(), 3u);
+    EXPECT_EQ(p[0].parcela, 1);
+    EXPECT_EQ(p[0].valor, C("30"));
+    EXPECT_EQ(p[1].valor, C("35"));
+    auto entrada = pdb::QueryRow(db(), "SELECT VLRPAGO_CTR, COD_CAI FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D "
+                                       "AND PARCELA_CTR = 1", {{"D", doc}});
+    ASSERT_TRUE(entrada);
+    EXPECT_EQ((*entrada)["VLRPAGO_CTR"].AsCurrency(), C("30"));
+    EXPECT_EQ((*entrada)["COD_CAI"].AsInteger(), 7);
+
+    // CONTAS_NOTA "N": instalments only; an entry invoice: no receivables.
+    ASSERT_TRUE(svc.GeraFaturas(g.codNf, {false, 1}));
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D", {{"D", doc}}), 0);
+    Exec(db(), "UPDATE NOTA_FISCAL SET TIPO_NOTA_FISCAL = 5 WHERE COD_NF = :N", {{"N", g.codNf}});
+    ASSERT_TRUE(svc.GeraFaturas(g.codNf, {true, 1}));
+    EXPECT_EQ(svc.Faturas(g.codNf).size(), 3u);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D", {{"D", doc}}), 0);
+
+    ASSERT_TRUE(svc.ExcluiFaturas(g.codNf));
+    EXPECT_TRUE(svc.Faturas(g.codNf).empty());
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = :D",
+                    {{"D", "NF " + std::to_string(outra.codNf)}}), 3);
+
+    // A CFOP registered on a coupon: nothing happens.
+    Exec(db(), "UPDATE CFOP SET REGISTRADO_ECF = 'S' WHERE COD_CFO = 5102");
+    EXPECT_FALSE(svc.GeraFaturas(g.codNf, {true, 1}));
+    EXPECT_TRUE(svc.Faturas(g.codNf).empty());
+}
+
+TEST_F(NotaFiscalServiceTest, ExclusaoLevaItensReferenciasFaturasEContas) {
+    auto n = Nota();
+    n.referencias = {"35260312345678000190550010000001231000012345"};
+    auto g = svc.Grava(n);
+    auto segunda = Nota();
+    auto outra = svc.Grava(segunda);
+    ASSERT_TRUE(svc.GeraFaturas(g.codNf, {true, 1}));
+    ASSERT_TRUE(svc.GeraFaturas(outra.codNf, {true, 1}));
+    svc.Exclui(g.codNf);
+    for (const char* sql : {"SELECT COUNT(*) FROM NOTA_FISCAL WHERE COD_NF = :N",
+                            "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N",
+                            "SELECT COUNT(*) FROM NOTA_FISCAL_REF WHERE COD_NF = :N",
+                            "SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = :N",
+                            "SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO_SAIDA = :N",
+                            "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF ' || :N"})
+        EXPECT_EQ(Conta(db(), sql, {{"N", g.codNf}}), 0) << sql;
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE NUMDOCUMENTO_CTR = 'NF ' || :N",
+                    {{"N", outra.codNf}}), 3);
+}
+
+}  // namespace
