@@ -157,6 +157,8 @@ bool ConfiguraNFe(TDM& dm, const AvisoNFe& aviso) {
         danfe.ExibeCampoFatura = true;
         // 11.
         c.Arquivos().SetPathSchemas(dm.Pasta() + "Schemas/ve400");
+        // The certificate store: the PKCS#12 files beside the program.
+        nfe1.SSL().SetPastaCertificados(dm.Pasta() + "Certificados/");
         // The demo station's tax-service simulator, in homologation only.
         nfe1.UsarSimuladorEstacao(dm.Pasta());
         // 12.

@@ -1,6 +1,8 @@
-/* The NF-e program: the correction letters of a note, and the counter of
-   the company's model-55 series-1 numbers, taken under its row's lock so two
-   stations never get one number. NOTA_FISCAL's DATACANCELAMENTO,
+/* The NF-e program: the correction letters of a note, the documents an
+   invoice references, the interstate and internal ICMS rates of the
+   destination-state share, and the counter of the company's model-55
+   series-1 numbers, taken under its row's lock so two stations never get one
+   number. NOTA_FISCAL's DATACANCELAMENTO,
    DATAINUTILIZACAO, DATAVALIDACAO and ID_INTEG_ONVIO are in 0023. */
 
 CREATE GENERATOR GEN_NOTA_FISCAL_CCE_ID;
@@ -22,6 +24,23 @@ CREATE TABLE NOTA_FISCAL_CCE (
 
 CREATE INDEX IX_NOTA_FISCAL_CCE_NF ON NOTA_FISCAL_CCE (COD_NF, SEQ);
 
+CREATE TABLE NOTA_FISCAL_REF (
+  COD_EMP  INTEGER NOT NULL,
+  COD_NF   INTEGER NOT NULL,
+  ORDEM    INTEGER NOT NULL,
+  CHAVE    VARCHAR(50),
+  ECF      VARCHAR(20) DEFAULT '' NOT NULL,
+  COO      INTEGER DEFAULT 0 NOT NULL,
+  CONSTRAINT PK_NOTA_FISCAL_REF PRIMARY KEY (COD_EMP, COD_NF, ORDEM)
+);
+
+CREATE TABLE ICMS_INTER (
+  UF_ORI   CHAR(2) NOT NULL,
+  UF_DEST  CHAR(2) NOT NULL,
+  ALIQ     NUMERIC(18,4) NOT NULL,
+  CONSTRAINT PK_ICMS_INTER PRIMARY KEY (UF_ORI, UF_DEST)
+);
+
 CREATE TABLE NUMERACAO_NFE (
   COD_EMP  INTEGER NOT NULL,
   MODELO   VARCHAR(2) NOT NULL,
@@ -34,5 +53,13 @@ SET TERM ^ ;
 CREATE TRIGGER NOTA_FISCAL_CCE_BI FOR NOTA_FISCAL_CCE ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.COD IS NULL) THEN NEW.COD = GEN_ID(GEN_NOTA_FISCAL_CCE_ID, 1);
+END^
+
+/* The invoice form never gives ORDEM: the next of the invoice. */
+CREATE TRIGGER NOTA_FISCAL_REF_BI FOR NOTA_FISCAL_REF ACTIVE BEFORE INSERT POSITION 0 AS
+BEGIN
+  IF (NEW.ORDEM IS NULL) THEN
+    SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM NOTA_FISCAL_REF
+      WHERE COD_EMP = NEW.COD_EMP AND COD_NF = NEW.COD_NF INTO NEW.ORDEM;
 END^
 SET TERM ; ^
