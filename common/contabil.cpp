@@ -1,4 +1,4 @@
-#include "pos/gerenciador/contabil.h"
+#include "common/contabil.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -12,7 +12,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace pos::contabil {
+namespace common::contabil {
 
 namespace sys = platform::sys;
 namespace util = platform::util;
@@ -499,4 +499,4 @@ std::string TGerOnvio::EnviaTodos() {
     return relatorio;
 }
 
-}  // namespace pos::contabil
+}  // namespace common::contabil
