@@ -146,6 +146,7 @@ bool ConfiguraNFe(TDM& dm, const AvisoNFe& aviso) {
             sys::ForceDirectories(p);
         danfe.setPathPDF(s.PastaPDF);
         // 10. Our templates stand in the program's Report folder.
+        danfe.PastaRelatorios = sys::FindFileNoCase(dm.Pasta(), "Report");
         danfe.FastFile() = "DANFE.rpt";
         danfe.FastFileEvento() = "EventoNFe.rpt";
         danfe.FastFileInutilizacao() = "InutilizacaoNFe.rpt";

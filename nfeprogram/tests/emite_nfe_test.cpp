@@ -331,3 +331,164 @@ TEST_F(Emissao, ExpiredCertificateIsWarnedAtEachSetUp) {
 }
 
 }  // namespace
+
+// ---- Signed, sent to the tax-service simulator, recorded
+
+#include <common/contabil.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <nfeprogram/envia_nfe.h>
+#include <platform/db/lookup.h>
+#include <platform/lib/library.h>
+
+namespace {
+
+class SimuladorContabil {
+public:
+    SimuladorContabil() : lib_("QuorvelaSim.dll") {
+        platform::lib::LibraryNames().Set("Quorvela.dll", QUORVELA_SIM);
+        platform::lib::LibraryNames().Set("QuorvelaSim.dll", QUORVELA_SIM);
+        lib_.BindRequired<void()>("QuorvelaSim_Limpa")();
+    }
+    void Define(const std::string& chave, const std::string& valor) {
+        lib_.BindRequired<void(const char*, const char*)>("QuorvelaSim_Define")(chave.c_str(), valor.c_str());
+    }
+    std::string Chamadas() {
+        std::string r(65536, '\0');
+        lib_.BindRequired<void(char*, int)>("QuorvelaSim_Chamadas")(r.data(), static_cast<int>(r.size()));
+        return r.c_str();
+    }
+
+private:
+    platform::lib::TOrviLibrary lib_;
+};
+
+// The demo station's way: simulador.ini and NFeConfig.ini beside the program.
+class Envio : public Documento {
+protected:
+    void SetUp() override {
+        Documento::SetUp();
+        if (IsSkipped()) return;
+        sim_ = std::make_unique<::fiscal::dfe::testing::SimuladorSefaz>(schemas_ + "/");
+        std::ofstream servicos(pasta_.File("NFeConfig.ini"));
+        for (const auto& l : sim_->TabelaServicos()) servicos << l << "\n";
+        servicos.close();
+        const auto& pki = platform::cert::testing::TestPki::shared();
+        auto ini = sys::TIniFile(pasta_.File("simulador.ini"));
+        ini.WriteString("Certificado", "ArquivoPFX", pki.company.p12.string());
+        ini.WriteString("Certificado", "Senha", pki.password);
+        ini.WriteString("Certificado", "ArquivoCA", pki.caCert.string());
+        ini.WriteString("Simulador", "Schemas", schemas_);
+        // The DANFE templates, as the demo station has them beside the program.
+        fs::create_directories(pasta_.Path() + "Report");
+        for (const char* t : {"DANFE.rpt", "EventoNFe.rpt", "InutilizacaoNFe.rpt"})
+            fs::copy_file(fs::path(std::getenv("MV_SOURCE_DIR")) / "Report" / t, pasta_.Path() + "Report/" + t);
+    }
+    std::string Coluna(int cod, const std::string& coluna) {
+        const auto v = pdb::QueryValue(tdb_.Db(), "SELECT " + coluna + " FROM NOTA_FISCAL WHERE COD_NF = :C",
+                                       {{"C", cod}});
+        return v ? v->AsString() : "<null>";
+    }
+    bool Emite(int cod, std::vector<std::string>& mensagens) {
+        // The authority takes only notes of the last days.
+        Sql("UPDATE NOTA_FISCAL SET DATA_EMISSAO_NF = CURRENT_DATE, DATA_SAIDA_NF = CURRENT_DATE");
+        dm_ = std::make_unique<nfeprogram::TDM>(pasta_.Path());
+        dm_->Aviso = [&](const std::string& m) { mensagens.push_back(m); };
+        dm_->LeConfiguracaoEConecta();
+        dm_->sessao.CodUsu = 1;
+        EXPECT_TRUE(dm_->DefineEmpresa(1));
+        dm_->AposEntrada();
+        nfeprogram::AmbienteEmissao amb;
+        amb.imprime = [this](::fiscal::nfe::TOrviNFe&) { ++impressoes_; };
+        amb.sChave = &sChave_;
+        amb.sProtrocolo = &sProtocolo_;
+        return nfeprogram::EmiteNFe(*dm_, cod, amb);
+    }
+    std::unique_ptr<::fiscal::dfe::testing::SimuladorSefaz> sim_;
+    std::unique_ptr<nfeprogram::TDM> dm_;
+    std::string sChave_, sProtocolo_;
+    int impressoes_ = 0;
+};
+
+TEST_F(Envio, AuthorisationRecordsKeyProtocolAndValidationAndSavesXmlAndDanfe) {
+    Semeia(kNotas[0]);
+    SimuladorContabil contabil;
+    contabil.Define("PASTA", pasta_.Path());
+    Sql("UPDATE PARAMETROS SET ATIVAONVIO = 'S' WHERE COD_EMP = 1");
+    sys::TIniFile(pasta_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "1");
+    ::chmod(pasta_.File("QUORVELA_01.ini").c_str(), 0600);
+    std::vector<std::string> mensagens;
+    ASSERT_TRUE(Emite(77, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    const std::string chave = Coluna(77, "CHAVE_ACESSO_NFE");
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_TRUE(sim_->Autorizada(chave));
+    EXPECT_EQ(Coluna(77, "CHAVE2"), "NFe" + chave);
+    EXPECT_EQ(Coluna(77, "PROTOCOLO_NFE").size(), 15u);
+    EXPECT_NE(Coluna(77, "DATAVALIDACAO"), "<null>");
+    EXPECT_EQ(Coluna(77, "STATUS_TRANSMITIDA"), "S");
+    EXPECT_EQ(Coluna(77, "STATUS_RETORNO"), "S");
+    EXPECT_EQ(Coluna(77, "DEPEC"), "0");
+    EXPECT_EQ(sChave_, chave);
+    EXPECT_EQ(sProtocolo_, Coluna(77, "PROTOCOLO_NFE"));
+    EXPECT_EQ(impressoes_, 1);
+    const std::string xml = dados_.Path() + "c/Mirvanel/XML/11222333000181/NFe/Autorizadas/" +
+                            std::to_string(sys::YearOf(sys::Now())) + "/" + chave + "-nfe.xml";
+    ASSERT_TRUE(sys::FileExists(xml)) << xml;
+    std::ifstream in(xml);
+    const std::string conteudo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(conteudo.find("<nProt>"), std::string::npos);  // saved with its protocol
+    const std::string pdf = dados_.Path() + "c/Mirvanel/PDF/11222333000181/NFe/" + chave + "-nfe.pdf";
+    ASSERT_TRUE(sys::FileExists(pdf)) << pdf;
+    const std::string texto = pasta_.Path() + "danfe.txt";
+    if (std::system(("pdftotext " + pdf + " " + texto + " 2>/dev/null").c_str()) == 0) {
+        std::ifstream t(texto);
+        std::string s((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>()), digitos;
+        for (char c : s)
+            if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
+        EXPECT_NE(digitos.find(chave), std::string::npos) << "the DANFE's text shows the key";
+    }
+    // The maker's accounting service got the note; its identifier is on the row.
+    const std::string chamadas = contabil.Chamadas();
+    EXPECT_NE(chamadas.find("AddOrUpdateNota|"), std::string::npos) << chamadas;
+    EXPECT_NE(chamadas.find("|#" + chave + "|001|11222333000181|0|123|55|"), std::string::npos) << chamadas;
+    EXPECT_EQ(Coluna(77, "ID_INTEG_ONVIO"), "5000");
+}
+
+TEST_F(Envio, RejectionRecordsOnlyTheDocumentsIdentifier) {
+    Semeia(kNotas[0]);
+    std::vector<std::string> mensagens;
+    ASSERT_TRUE(Emite(77, mensagens));
+    // The same series and number again: the authority refuses a second note with that key.
+    Sql("UPDATE NOTA_FISCAL SET COD_NF = 78, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, STATUS_TRANSMITIDA = NULL, "
+        "STATUS_RETORNO = NULL, DATAVALIDACAO = NULL, CHAVE2 = NULL WHERE COD_NF = 77");
+    Sql("UPDATE ITENS_NOTA_FISCAL SET COD_NF = 78 WHERE COD_NF = 77");
+    Sql("UPDATE FATURAS_NOTAS_FISCAIS SET COD_NF = 78 WHERE COD_NF = 77");
+    mensagens.clear();
+    EXPECT_FALSE(Emite(78, mensagens));
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].rfind("Nota Rejeitada\r\n", 0), 0u) << mensagens[0];
+    EXPECT_EQ(Coluna(78, "CHAVE2").size(), 47u);
+    EXPECT_EQ(Coluna(78, "CHAVE_ACESSO_NFE"), "<null>");
+    EXPECT_EQ(Coluna(78, "PROTOCOLO_NFE"), "<null>");
+    EXPECT_EQ(Coluna(78, "DATAVALIDACAO"), "<null>");
+    EXPECT_EQ(Coluna(78, "STATUS_TRANSMITIDA"), "<null>");
+}
+
+TEST_F(Envio, AuthorityOutOfReachIsARejectionWithStatusZero) {
+    Semeia(kNotas[0]);
+    sim_->SetFora(true);
+    std::vector<std::string> mensagens;
+    EXPECT_FALSE(Emite(77, mensagens));
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0], "Nota Rejeitada\r\n0-");
+    EXPECT_EQ(Coluna(77, "CHAVE2").size(), 47u);
+    EXPECT_EQ(Coluna(77, "CHAVE_ACESSO_NFE"), "<null>");
+}
+
+TEST(RespostaEnvio, TheSendingStepsStatusUnlessOnlyTheReceiptHasOne) {
+    EXPECT_EQ(nfeprogram::RespostaDoEnvio(0, "", 100, "Autorizado").cStat, 100);
+    EXPECT_EQ(nfeprogram::RespostaDoEnvio(104, "Lote processado", 100, "Autorizado").cStat, 104);
+    EXPECT_EQ(nfeprogram::RespostaDoEnvio(0, "", 0, "").cStat, 0);
+}
+
+}  // namespace
