@@ -53,6 +53,12 @@ public:
     std::string GetNotaChave(const std::string& token, const std::string& chave);
     void ConfiguraApiDrv(const std::string& empresa);
     void Configura(const std::string& empresa);
+    // A registered correction letter (company "00", series "000", "#" + key,
+    // CNPJ as stored, number, event date-time, sequence, text, event file):
+    // the record's identifier as a number when registered.
+    std::string AddCceMV(const std::string& empresa, const std::string& serie, const std::string& chave,
+                         const std::string& cnpj, const std::string& numero, const std::string& dataHora,
+                         const std::string& sequencia, const std::string& correcao, const std::string& xml);
 
 private:
     std::unique_ptr<platform::lib::TOrviLibrary> lib_;

@@ -1,5 +1,6 @@
 #include "nfeprogram/startup.h"
 
+#include "nfeprogram/carta_correcao_form.h"
 #include "nfeprogram/entrada.h"
 #include "nfeprogram/forms.h"
 #include "nfeprogram/nfe_config.h"
@@ -94,7 +95,9 @@ void TFrmSenha::AfterSignIn() {
 
 void RegistraFormsNFe() {
     // TFrmNotaFiscal and TFrmGerenciamentoNFe register here once built;
-    // until then their buttons open the stand-in.
+    // until then their buttons open the stand-in. The letter form is the
+    // manager's letter page's.
+    RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
 }
 
 namespace {

@@ -492,3 +492,98 @@ TEST(RespostaEnvio, TheSendingStepsStatusUnlessOnlyTheReceiptHasOne) {
 }
 
 }  // namespace
+
+// ---- Correction letters of the authorised note
+
+#include <nfeprogram/carta_correcao.h>
+
+namespace {
+
+class Carta : public Envio {
+protected:
+    void Carta_(int cod, int seq, const std::string& texto) {
+        Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA) VALUES (" +
+            std::to_string(cod) + ", 77, " + std::to_string(seq) + ", '" + chave_ + "', CURRENT_DATE, '" + texto +
+            "', 'N')");
+    }
+    std::string Letra(int cod, const std::string& coluna) {
+        const auto v = pdb::QueryValue(tdb_.Db(), "SELECT " + coluna + " FROM NOTA_FISCAL_CCE WHERE COD = :C", {{"C", cod}});
+        return v ? v->AsString() : "<null>";
+    }
+    bool Envia(int cod, std::vector<std::string>& mensagens) {
+        nfeprogram::AmbienteCCe amb;
+        amb.mensagem = [&](const std::string& m) { mensagens.push_back(m); };
+        amb.imprime = [this](int) { ++cartasImpressas_; };
+        return nfeprogram::EnviaCCe(*dm_, cod, 77, amb);
+    }
+    void Autoriza() {
+        Semeia(kNotas[0]);
+        std::vector<std::string> m;
+        ASSERT_TRUE(Emite(77, m)) << (m.empty() ? "" : m.front());
+        chave_ = Coluna(77, "CHAVE_ACESSO_NFE");
+    }
+    std::string chave_;
+    int cartasImpressas_ = 0;
+};
+
+TEST_F(Carta, AcceptedLetterReplacesTheEarlierOneAndMarksTheNote) {
+    Autoriza();
+    SimuladorContabil contabil;
+    contabil.Define("PASTA", pasta_.Path());
+    sys::TIniFile(pasta_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "1");
+    ::chmod(pasta_.File("QUORVELA_01.ini").c_str(), 0600);
+    Carta_(1, 1, "ONDE SE LE CAIXA LEIA-SE FARDO");
+    Carta_(2, 2, "ONDE SE LE 12 LEIA-SE 13 | CORRECOES ANTERIORES : ONDE SE LE CAIXA LEIA-SE FARDO");
+    std::vector<std::string> m;
+    ASSERT_TRUE(Envia(1, m)) << (m.empty() ? "" : m.back());
+    EXPECT_EQ(Letra(1, "STATUS_TRANSMITIDA"), "A");
+    ASSERT_TRUE(Envia(2, m));
+    EXPECT_EQ(m.back().rfind("Carta enviada\r135:", 0), 0u) << m.back();
+    EXPECT_EQ(Letra(1, "STATUS_TRANSMITIDA"), "C");
+    EXPECT_EQ(Letra(2, "STATUS_TRANSMITIDA"), "A");
+    EXPECT_EQ(Letra(2, "PROTOCOLO").size(), 15u);
+    EXPECT_NE(Letra(2, "DATA_AUT"), "<null>");
+    EXPECT_NE(Letra(2, "HORA_AUT"), "<null>");
+    EXPECT_NE(Letra(2, "RETORNO").find("retEnvEvento"), std::string::npos);
+    EXPECT_EQ(Coluna(77, "CORRECAO"), "S");
+    EXPECT_EQ(cartasImpressas_, 2);
+    // TIPO "1": the maker's service got each accepted letter.
+    const std::string chamadas = contabil.Chamadas();
+    EXPECT_NE(chamadas.find("AddCceMV|01|001|#" + chave_ + "|11222333000181|123|"), std::string::npos) << chamadas;
+    EXPECT_NE(chamadas.find("|2|ONDE SE LE 12 LEIA-SE 13"), std::string::npos) << chamadas;
+    EXPECT_NE(chamadas.find("-procEventoNFe.xml"), std::string::npos) << chamadas;
+    for (const auto& t : m) EXPECT_EQ(t.find("Erro ao enviar o CCe"), std::string::npos) << t;
+
+    // The same sequence again: a duplicate, left editable.
+    Carta_(3, 2, "ONDE SE LE 12 LEIA-SE 13");
+    m.clear();
+    EXPECT_FALSE(Envia(3, m));
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0], "Esta Carta de correção ja existe envie um nova para substir");
+    EXPECT_EQ(Letra(3, "STATUS_TRANSMITIDA"), "S");
+    EXPECT_EQ(Letra(3, "PROTOCOLO"), "");
+    EXPECT_EQ(Letra(3, "DATA_AUT"), "<null>");
+    EXPECT_EQ(Letra(2, "STATUS_TRANSMITIDA"), "A");
+}
+
+TEST_F(Carta, OnvioCompanyHandsNoLetterToTheMakersService) {
+    Autoriza();
+    SimuladorContabil contabil;
+    contabil.Define("PASTA", pasta_.Path());
+    sys::TIniFile(pasta_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "2");
+    ::chmod(pasta_.File("QUORVELA_01.ini").c_str(), 0600);
+    Carta_(1, 1, "ONDE SE LE CAIXA LEIA-SE FARDO");
+    std::vector<std::string> m;
+    ASSERT_TRUE(Envia(1, m)) << (m.empty() ? "" : m.back());
+    EXPECT_EQ(contabil.Chamadas().find("AddCceMV"), std::string::npos);
+}
+
+TEST_F(Carta, MissingLetterAndOverlongTextAreRefused) {
+    Autoriza();
+    std::vector<std::string> m;
+    EXPECT_FALSE(Envia(99, m));
+    EXPECT_EQ(m, std::vector<std::string>{"Carta de correção não encontrada!"});
+    EXPECT_ANY_THROW(Carta_(5, 1, std::string(1001, 'X')));
+}
+
+}  // namespace

@@ -150,3 +150,29 @@ TEST_F(Partida, LeavingTheCompanyChoiceEndsTheProgram) {
 }
 
 }  // namespace
+
+#include <nfeprogram/carta_correcao_form.h>
+#include <platform/sys/datetime.h>
+
+namespace {
+
+TEST_F(Partida, CorrectionLetterFormTellsWhetherOkWasPressed) {
+    nfeprogram::TfrmCadCartaCorrecao f;
+    EXPECT_EQ(f.Caption(), "Manutenção Carta de correção");
+    EXPECT_EQ(f.ClientWidth(), 360);
+    EXPECT_EQ(f.ClientHeight(), 224);
+    f.Correcao->SetText("ONDE SE LE CAIXA LEIA-SE FARDO");
+    OnNextModal([&](ui::Form&) {
+        EXPECT_EQ(f.Data->Text(), sys::FormatDateTime("dd/mm/yyyy", sys::Date()));
+        EXPECT_TRUE(f.Cancelado);
+        f.BitBtn1->Click();
+    });
+    f.ShowModal();
+    EXPECT_FALSE(f.Cancelado);
+    EXPECT_EQ(f.Correcao->Text(), "ONDE SE LE CAIXA LEIA-SE FARDO");
+    OnNextModal([&](ui::Form&) { f.BitBtn2->Click(); });
+    f.ShowModal();
+    EXPECT_TRUE(f.Cancelado);
+}
+
+}  // namespace
