@@ -1,6 +1,7 @@
 #include "nfeprogram/entrada.h"
 
 #include <common/entrada_token.h>
+#include <common/shell_steps.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -19,9 +20,16 @@ using platform::db::Transaction;
 using platform::db::TransactionScope;
 
 std::string AbreSemSenha(platform::db::Database& db, const std::string& pasta, const std::string& usuario,
-                         const std::string& token, const std::string& empresa, SessaoNFe& sessao) {
+                         const std::string& token, const std::string& empresa, SessaoNFe& sessao,
+                         std::istream& senhas) {
+    const bool daEntrada = token == "-";
+    std::string senha;
+    if (daEntrada) {
+        std::getline(senhas, senha);
+        if (!senha.empty() && senha.back() == '\r') senha.pop_back();
+    }
     // The token is spent whatever follows, so a refused start cannot be replayed.
-    const bool tokenValido = common::ConsomeTokenEntrada(token, usuario);
+    bool tokenValido = !daEntrada && common::ConsomeTokenEntrada(token, usuario);
     SessaoNFe s;
     try {
         Transaction t(db);
@@ -31,6 +39,12 @@ std::string AbreSemSenha(platform::db::Database& db, const std::string& pasta, c
         q.ParamByName("USUARIO").SetAsString(usuario);
         q.Open();
         if (q.Eof()) return "Usuário não Cadastrado";
+        if (daEntrada) {
+            common::SignedUser u;
+            const common::DatabaseOpener banco = [&db]() -> platform::db::Database& { return db; };
+            tokenValido = common::SignIn(banco, usuario, senha, u) == common::SignInResult::Ok;
+            std::fill(senha.begin(), senha.end(), '\0');
+        }
         if (!tokenValido) return "Senha Inválida";
         s.CodUsu = q.FieldByName("COD_USU").AsInteger();
         s.NomeUsu = q.FieldByName("NOME_USU").AsString();

@@ -4,6 +4,7 @@
 // place of the password, and the company code.
 #include <platform/db/database.h>
 
+#include <iostream>
 #include <string>
 
 namespace nfeprogram {
@@ -20,8 +21,11 @@ struct SessaoNFe {
 // ("Usuário não Cadastrado", "Senha Inválida", "Erro ao Selecionar o Usuário").
 // The token file is consumed in every case. On success the user name goes
 // to dovuzazodav.ini [ConfiguracaoLocal] Usuario of `pasta`; the company must
-// be one of the user's companies.
+// be one of the user's companies. A token of "-" reads the password from the
+// first line of `senhas` (standard input) instead, checked against the
+// user's salted hash; it is never kept or logged.
 std::string AbreSemSenha(platform::db::Database& db, const std::string& pasta, const std::string& usuario,
-                         const std::string& token, const std::string& empresa, SessaoNFe& sessao);
+                         const std::string& token, const std::string& empresa, SessaoNFe& sessao,
+                         std::istream& senhas = std::cin);
 
 }  // namespace nfeprogram

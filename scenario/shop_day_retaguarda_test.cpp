@@ -1210,5 +1210,34 @@ TEST_F(ShopDay, RetaguardaSintegra) {
     if (ret) ret->Stop();
 }
 // ---- end of Sintegra ----
+// ---- The NF-e program (MVNFe) ----
+// Started by hand on the station as scripts/demo starts it: the sign-in, the
+// company choice, the main window with its three buttons, and the NF-e
+// manager that its timer opens in front of it (a stand-in until it is built).
+TEST_F(ShopDay, ProgramaNFe) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> nfe;
+    steps.SetContext([&] { return !nfe ? std::string("(not started)") : nfe->Running() ? nfe->Text() : nfe->Ending(); });
+    steps.Run("mvnfe: entrar", [&] {
+        nfe = std::make_unique<Program>(st, "MVNFe");
+        Espera(*nfe, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        nfe->Click("Edtusu");
+        nfe->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*nfe, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        nfe->Click("BtnOk");
+    });
+    steps.Run("mvnfe: menu e gerenciador", [&] {
+        Espera(*nfe, R"(window [^\n]*EMPRESA: 1 - MERCADO DEMONSTRAÇÃO LTDA \| TFrmEmConstrucao [^\n]*\[active\])",
+               "the NF-e manager in front of the main window");
+        Espera(*nfe, R"(window Menu MVNFe - Gerenciamento de NF-e \| TfrmNovoMenu )", "the main window");
+        nfe->Shot("nfe-01-gerenciador");
+        nfe->Keys("{Esc}");
+        Espera(*nfe, R"(\| TfrmNovoMenu [^\n]*\[active\])", "the main window after the manager");
+        nfe->Shot("nfe-02-menu");
+    });
+    if (nfe) nfe->Stop();
+}
+// ---- end of the NF-e program ----
 }  // namespace
 }  // namespace scenario

@@ -1,6 +1,7 @@
 #include <backoffice/purchases/nota_nfe.h>
 
 #include <common/text_helpers.h>
+#include <fiscal/nfe/regras_nota.h>
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
@@ -18,24 +19,14 @@ namespace util = platform::util;
 using platform::db::Query;
 using platform::sys::Currency;
 
-std::string NaturezaOperacao(const std::vector<std::string>& nomesCfop) {
-    std::string r;
-    for (std::size_t i = 0; i < nomesCfop.size(); ++i) r += (i ? "\\" : "") + nomesCfop[i];
-    return r;
-}
+std::string NaturezaOperacao(const std::vector<std::string>& nomesCfop) { return nfe::NaturezaOperacao(nomesCfop); }
 
 std::string CEANDoCodigo(const std::string& codigoBarra) {
     const std::string b = util::Trim(codigoBarra);
     return b.size() == 13 ? b : std::string();
 }
 
-nfe::TpcnModalidadeFrete ModalidadeFrete(const std::string& freteConta) {
-    const std::string f = util::Trim(freteConta);
-    if (f == "2") return nfe::mfContaDestinatario;
-    if (f == "3") return nfe::mfContaTerceiros;
-    if (f == "4") return nfe::mfSemFrete;
-    return nfe::mfContaEmitente;
-}
+nfe::TpcnModalidadeFrete ModalidadeFrete(const std::string& freteConta) { return nfe::ModalidadeFreteNota(freteConta); }
 
 std::optional<std::string> RecusaJustificativa(const std::string& justificativa) {
     // Counted in characters as typed (UTF-8), blanks included.

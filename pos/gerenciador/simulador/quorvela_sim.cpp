@@ -121,4 +121,18 @@ void Configura(const char* empresa) {
     GravaIni(empresa, "2", "");
 }
 
+// A correction letter: the identifier (CCE_ID, else a running number), or the text of ERRO.
+void AddCceMV(char* resultado, int tamanho, const char* empresa, const char* serie, const char* chave, const char* cnpj,
+              const char* numero, const char* dataHora, const char* sequencia, const char* correcao, const char* xml) {
+    Registra(std::string("AddCceMV|") + empresa + "|" + serie + "|" + chave + "|" + cnpj + "|" + numero + "|" +
+             dataHora + "|" + sequencia + "|" + correcao + "|" + xml);
+    const std::string erro = Def("ERRO");
+    if (!erro.empty()) {
+        Copia(resultado, tamanho, erro);
+        return;
+    }
+    const std::string id = Def("CCE_ID");
+    Copia(resultado, tamanho, id.empty() ? std::to_string(proximoId++) : id);
+}
+
 }  // extern "C"

@@ -1,4 +1,4 @@
-#include "pos/gerenciador/contabil.h"
+#include "common/contabil.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -12,7 +12,7 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace pos::contabil {
+namespace common::contabil {
 
 namespace sys = platform::sys;
 namespace util = platform::util;
@@ -203,6 +203,17 @@ void TQuorvela::ConfiguraApiDrv(const std::string& empresa) {
 }
 
 void TQuorvela::Configura(const std::string& empresa) { lib_->BindRequired<void(const char*)>("Configura")(empresa.c_str()); }
+
+std::string TQuorvela::AddCceMV(const std::string& empresa, const std::string& serie, const std::string& chave,
+                                const std::string& cnpj, const std::string& numero, const std::string& dataHora,
+                                const std::string& sequencia, const std::string& correcao, const std::string& xml) {
+    char r[kTamanho] = {};
+    lib_->BindRequired<void(char*, int, const char*, const char*, const char*, const char*, const char*, const char*,
+                            const char*, const char*, const char*)>("AddCceMV")(
+        r, kTamanho, empresa.c_str(), serie.c_str(), chave.c_str(), cnpj.c_str(), numero.c_str(), dataHora.c_str(),
+        sequencia.c_str(), correcao.c_str(), xml.c_str());
+    return Texto(r);
+}
 
 // ---- hand-over ----
 
@@ -499,4 +510,4 @@ std::string TGerOnvio::EnviaTodos() {
     return relatorio;
 }
 
-}  // namespace pos::contabil
+}  // namespace common::contabil

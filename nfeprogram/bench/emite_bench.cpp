@@ -1,0 +1,80 @@
+// The NF-e of a 200-item invoice built from its rows and signed, on the
+// embedded engine (target: under 500 ms). The invoice's save belongs to the
+// invoice form and is not measured here.
+//   nfeprogram_emite_bench
+#include <nfeprogram/dm.h>
+#include <nfeprogram/emite_nfe.h>
+#include <nfeprogram/nfe_config.h>
+
+#include <db/testing/temp_database.h>
+#include <platform/cert/stored_secret.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/db/query.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sys = platform::sys;
+
+void Sql(platform::db::Database& db, const std::string& sql) {
+    platform::db::Query q(db);
+    q.SetSQL(sql);
+    q.ExecSQL();
+    db.DefaultTransaction().Commit();
+}
+
+void BM_NotaDe200ItensMontadaEAssinada(benchmark::State& state) {
+    db::testing::TempDatabase tdb;
+    sys::TempFolder pasta("nfe-bench"), dados("nfe-bench-dados");
+    ::setenv("MV_DATA", dados.Path().c_str(), 1);
+    ::setenv("MV_SECRETS_KEY", (pasta.Path() + "segredos.key").c_str(), 1);
+    sys::TIniFile ini(pasta.File("dovuzazodav.ini"));
+    ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", tdb.Path());
+    ini.WriteString("ConfiguracaoLocal", "Caixa", "1");
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    fs::create_directories(pasta.Path() + "Certificados");
+    fs::copy_file(pki.company.p12, pasta.Path() + "Certificados/empresa.pfx");
+    const std::string senha =
+        platform::cert::sealStored(pki.password, platform::cert::storedContext("PARAMETROS.SENHA_CERTIFICADO", 1));
+    auto& db = tdb.Db();
+    Sql(db, "UPDATE PARAMETROS SET FORMA_EMISSAO_DANFE = 1, AMBIENTE_DANFE = 'H', NUMERO_SERIE_CERTIFICADO = '" +
+                pki.company.serial + "', SENHA_CERTIFICADO = '" + senha + "' WHERE COD_EMP = 1");
+    Sql(db, "UPDATE OR INSERT INTO CFOP (COD_CFO, NOME_CFO, USA_CSOSN) VALUES (5102, 'VENDA', 'N') MATCHING (COD_CFO)");
+    Sql(db, "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, INSC_ESTADUAL, ENDRES_CLI, NUMRES_CLI, BAIRES_CLI, "
+            "CIDRES_CLI, ESTRES_CLI, CEPRES_CLI, CODIGO_IBGE) VALUES (901, 'CLIENTE SA', 'J', '33000167000101', "
+            "'110042490114', 'AV BRASIL', '1', 'CENTRO', 'SAO PAULO', 'SP', '01310100', 3550308)");
+    Sql(db, "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, COD_NCM, CST_PIS, CST_COFINS, CST_IPI, CSOSN, FCP, "
+            "ALIQ_IBPT_NAC) VALUES (9001, 'ITEM', 'ITEM DE TESTE', '22030000', '01', '01', '53', '102', 0, 3)");
+    Sql(db, "INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, SERIE_NOTA, CODIFICACAO_FISCAL, "
+            "COD_CLI, DATA_EMISSAO_NF, DATA_SAIDA_NF, FRETE_CONTA_NF, VALOR_TOTAL_PROD_NF, VALOR_TOTAL_NF, TIPO_CLIENTE) "
+            "VALUES (77, 1, 1, 123, '1', '55', 901, CURRENT_DATE, CURRENT_DATE, '4', 2000, 2000, 'C')");
+    for (int i = 1; i <= 200; ++i)
+        Sql(db, "INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_CFO, CST, UNIDADE, QUANT, UNIT, "
+                "DESCONTO, FRETE, ALIQ, SUB_TRIBUTARIA, BASE_CALCULO, VALOR_ICMS, BC_PIS, ALIQ_PIS, VALOR_PIS, BC_COFINS, "
+                "ALIQ_COFINS, VALOR_COFINS) VALUES (77, " + std::to_string(i) +
+                    ", 1, 9001, 5102, '000', 'UN', 1, 10, 0, 0, 18, 'N', 10, 1.8, 10, 1.65, 0.17, 10, 7.6, 0.76)");
+    nfeprogram::TDM dm(pasta.Path());
+    dm.LeConfiguracaoEConecta();
+    dm.DefineEmpresa(1);
+    dm.AposEntrada();
+    for (auto _ : state) {
+        nfeprogram::MontaNFe(dm, 77);
+        auto& comp = dm.NFe().OrviNFe1;
+        comp.NotasFiscais.GerarNFe();
+        comp.NotasFiscais.Assinar();
+        benchmark::DoNotOptimize(comp.NotasFiscais[0].XMLAssinado());
+    }
+}
+BENCHMARK(BM_NotaDe200ItensMontadaEAssinada)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();

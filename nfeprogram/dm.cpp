@@ -1,0 +1,392 @@
+#include "nfeprogram/dm.h"
+
+#include "nfeprogram/nfe_config.h"
+
+#include <common/data_helpers.h>
+#include <fiscal/paf/ead.h>
+#include <platform/db/dberror.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+namespace nfeprogram {
+
+namespace db = platform::db;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+namespace {
+
+TDM* gDM = nullptr;
+
+constexpr const char* kLocal = "ConfiguracaoLocal";
+
+// The status columns the callers may mark; their names go into the statement.
+constexpr std::array<std::string_view, 4> kColunasStatus = {"STATUS_TRANSMITIDA", "STATUS_RETORNO",
+                                                            "STATUS_CANCELADO", "STATUS_EMAIL"};
+
+struct CampoCriado {
+    std::string_view tabela, coluna, tipo;
+};
+// The columns the program adds when missing (the db/ scripts already hold them).
+constexpr std::array<CampoCriado, 3> kCamposCriados = {{{"NOTA_FISCAL", "DATACANCELAMENTO", "TIMESTAMP"},
+                                                        {"NOTA_FISCAL", "DATAINUTILIZACAO", "TIMESTAMP"},
+                                                        {"NOTA_FISCAL", "DATAVALIDACAO", "TIMESTAMP"}}};
+
+std::string Maiusculas(std::string_view s) {
+    std::string r(s);
+    for (char& c : r) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return r;
+}
+
+bool IdentificadorSimples(std::string_view s) {
+    if (s.empty() || s.size() > 63 || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+    for (char c : s)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+    return true;
+}
+
+std::string SoDigitos(std::string_view s) {
+    std::string r;
+    for (char c : s)
+        if (std::isdigit(static_cast<unsigned char>(c))) r += c;
+    return r;
+}
+
+}  // namespace
+
+TDM* DM() { return gDM; }
+void SetDM(TDM* dm) { gDM = dm; }
+
+std::string NomeBanco(const std::string& servidor, const std::string& caminho) {
+    const std::string s = util::Trim(servidor), c = util::Trim(caminho);
+    if (s.empty() || !db::ParseDatabaseName(c).Embedded()) return c;
+    return s + ":" + c;
+}
+
+TDM::TDM(std::string pasta)
+    : pasta_(pasta.empty() ? sys::ProgramFolder() : sys::IncludeTrailingPathDelimiter(pasta)),
+      db_(std::make_unique<db::Database>()),
+      nfe_(std::make_unique<ComponentesNFe>()) {}
+
+TDM::~TDM() {
+    try {
+        if (db_->Connected()) db_->Close();
+    } catch (...) {
+    }
+}
+
+std::string TDM::LeIni(std::string_view arquivo, std::string_view secao, std::string_view chave) const {
+    return sys::TIniFile(sys::FindFileNoCase(pasta_, arquivo)).ReadString(secao, chave);
+}
+
+void TDM::GravaIni(std::string_view arquivo, std::string_view secao, std::string_view chave,
+                   std::string_view valor) const {
+    sys::TIniFile(sys::FindFileNoCase(pasta_, arquivo)).WriteString(secao, chave, valor);
+}
+
+void TDM::LeConfiguracaoEConecta() {
+    // 1. DANFE margins: each printer keeps its own when the file has none.
+    try {
+        sys::TIniFile m(sys::FindFileNoCase(pasta_, "ConfigImpressao.ini"));
+        auto le = [&m](Margens& alvo, const Margens& padrao) {
+            alvo.Inferior = m.ReadFloat("MARGENS", "MargemInferior", padrao.Inferior);
+            alvo.Superior = m.ReadFloat("MARGENS", "MargemSuperior", padrao.Superior);
+            alvo.Esquerda = m.ReadFloat("MARGENS", "MargemEsquerda", padrao.Esquerda);
+            alvo.Direita = m.ReadFloat("MARGENS", "MargemDireita", padrao.Direita);
+        };
+        le(MargensDanfe, MargensDe(nfe_->Danfe));
+        le(MargensDanfeRL, MargensDe(nfe_->danferl));
+        AplicaMargens(nfe_->Danfe, MargensDanfe);
+        AplicaMargens(nfe_->danferl, MargensDanfeRL);
+        m.WriteFloat("MARGENS", "MargemInferior", MargensDanfe.Inferior);
+        m.WriteFloat("MARGENS", "MargemSuperior", MargensDanfe.Superior);
+        m.WriteFloat("MARGENS", "MargemEsquerda", MargensDanfe.Esquerda);
+        m.WriteFloat("MARGENS", "MargemDireita", MargensDanfe.Direita);
+    } catch (...) {
+        // A margins file that cannot be read or written changes nothing else.
+    }
+    // 2. The tax-reform switch: only "1" and "0" stay in the file.
+    const std::string reforma = util::Trim(LeIni(kIni, "REFORMA_FISCAL", "ATIVARCALCULO"));
+    if (reforma != "1" && reforma != "0") GravaIni(kIni, "REFORMA_FISCAL", "ATIVARCALCULO", "0");
+    // 3.
+    sessao.AnoAtual = sys::YearOf(sys::Now());
+    nfe_->Danfe.Sistema = "Desenvolvido por Dravelin";
+    // 4. The point of sale's file list, when the older point of sale stands beside the program.
+    sessao.Md5ArquivosPAF.clear();
+    const std::string exe = sys::FindFileNoCase(pasta_, "MVPDV.exe");
+    const std::string lista = sys::FindFileNoCase(pasta_, "MVPDvGen.txt");
+    if (sys::FileExists(exe) && sys::FileExists(lista)) {
+        try {
+            sessao.Md5ArquivosPAF = fiscal::paf::TOrviEAD().MD5FromFile(lista);
+        } catch (...) {
+            sessao.Md5ArquivosPAF.clear();
+        }
+    }
+    // 5.
+    sessao.SkinAtivo = LeIni(kIni, "SKIN", "LIGA") == "1";
+    sessao.PastaSkin = LeIni(kIni, "SKIN", "PASTA");
+    sessao.NomeSkin = LeIni(kIni, "SKIN", "NOME");
+    sessao.ReformaFiscalAtiva = util::Trim(LeIni(kIni, "REFORMA_FISCAL", "ATIVARCALCULO")) == "1";
+    // 6. The server account is the installation's setting; its password may
+    // come from the environment so that it need not sit in a file.
+    if (db_->Connected()) db_->Close();
+    auto& s = db_->Settings();
+    s.database = NomeBanco(LeIni(kIni, kLocal, "SERVIDOR"), LeIni(kIni, kLocal, "CaminhoBanco"));
+    const std::string usuario = util::Trim(LeIni(kIni, kLocal, "USUARIO_BANCO"));
+    s.user = usuario.empty() ? "SYSDBA" : usuario;
+    const char* env = std::getenv("MV_DB_PASSWORD");
+    s.password = env ? env : LeIni(kIni, kLocal, "SENHA_BANCO");
+    erroConexao_.clear();
+    try {
+        db_->Open();
+    } catch (const std::exception& e) {
+        erroConexao_ = e.what();  // the sign-in reports it
+    }
+    // 7.
+    sessao.CodCaixa = sys::StrToInt(util::Trim(LeIni(kIni, kLocal, "Caixa")));
+}
+
+void TDM::AposEntrada() {
+    CarregaDadosResponsavelTecnico();
+    if (Conectado() && sessao.CodEmp > 0)
+        sessao.UFEmp = util::Trim(RetornaStringTabela("EST_EMP", "EMPRESA", "COD_EMP", sessao.CodEmp));
+    for (const auto& c : kCamposCriados) CriarCampoSenaoExistir(c.tabela, c.coluna, c.tipo);
+}
+
+bool TDM::Conectado() const { return db_->Connected(); }
+
+void TDM::GaranteConexao() {
+    if (db_->Connected()) return;
+    db_->Open();
+    erroConexao_.clear();
+}
+
+bool TDM::DefineEmpresa(int codEmp) {
+    GaranteConexao();
+    const auto r = db::QueryRow(*db_, "SELECT TIPO_EMP, CNPJ_EMP, RAZAO_EMP FROM EMPRESA WHERE COD_EMP = :COD",
+                                {{"COD", codEmp}});
+    if (!r) return false;
+    sessao.CodEmp = codEmp;
+    sessao.TipoEmp = (*r)["TIPO_EMP"].IsNull() ? 0 : (*r)["TIPO_EMP"].AsInteger();
+    sessao.CnpjEmp = (*r)["CNPJ_EMP"].AsString();
+    sessao.CnpjEmpNumeros = SoDigitos(sessao.CnpjEmp);
+    sessao.NomeEmp = (*r)["RAZAO_EMP"].AsString();
+    return true;
+}
+
+std::string TDM::RetornaStringTabela(std::string_view coluna, std::string_view tabela, std::string_view chave,
+                                     int valor) {
+    GaranteConexao();
+    // The names go into the text: plain identifiers the database itself lists.
+    const std::string t = Maiusculas(tabela), c = Maiusculas(coluna), k = Maiusculas(chave);
+    if (!IdentificadorSimples(t) || !IdentificadorSimples(c) || !IdentificadorSimples(k))
+        throw std::invalid_argument("Nome inválido em RetornaStringTabela");
+    db::Transaction tr(*db_);
+    db::TransactionScope escopo(tr);
+    const char* existe =
+        "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$RELATION_NAME) = :T AND TRIM(RDB$FIELD_NAME) = :C";
+    if (db::QueryInt(tr, existe, {{"T", t}, {"C", c}}) == 0 || db::QueryInt(tr, existe, {{"T", t}, {"C", k}}) == 0)
+        throw std::invalid_argument("Campo desconhecido em RetornaStringTabela: " + t + "." + c);
+    const std::string r = db::QueryString(tr, "SELECT " + c + " FROM " + t + " WHERE " + k + " = :V", {{"V", valor}});
+    escopo.Commit();
+    return r;
+}
+
+int TDM::RetornaIntegerTabela(std::string_view coluna, std::string_view tabela, std::string_view chave, int valor) {
+    const std::string s = util::Trim(RetornaStringTabela(coluna, tabela, chave, valor));
+    int r = 0;
+    return sys::TryStrToInt(s, r) ? r : 0;
+}
+
+platform::sys::Currency TDM::BuscaEstoqueProduto(int codPro, int codEmp) {
+    try {
+        GaranteConexao();
+        const auto v = db::QueryValue(*db_, "SELECT SUM(ESTOQUE) FROM ESTOQUE WHERE COD_PRO = :P AND COD_EMP = :E",
+                                      {{"P", codPro}, {"E", codEmp}});
+        return v ? v->AsCurrency() : platform::sys::Currency();
+    } catch (const std::exception&) {
+        AvisoSe("Erro ao buscar o estoque do produto");
+        return {};
+    }
+}
+
+int TDM::CodigoBarraProduto(const std::string& codigo) {
+    GaranteConexao();
+    return static_cast<int>(
+        db::QueryInt(*db_, "SELECT FIRST 1 COD_PRO FROM PRODUTO WHERE CODIGO_BARRA_PRO = :B", {{"B", codigo}}));
+}
+
+int TDM::CodigoBarraEmbalagem(const std::string& codigo) {
+    GaranteConexao();
+    return static_cast<int>(
+        db::QueryInt(*db_, "SELECT FIRST 1 CODIGO FROM PRODUTO_EMBALAGENS WHERE CODIGO_BARRA = :B", {{"B", codigo}}));
+}
+
+int TDM::BuscaFormaPagamento(const std::string& tipo) {
+    try {
+        GaranteConexao();
+        return static_cast<int>(db::QueryInt(
+            *db_, "SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TRIM(TIPO) = :T ORDER BY CODIGO",
+            {{"T", util::Trim(tipo)}}));
+    } catch (const std::exception&) {
+        AvisoSe("erro ao buscar o código da forma de pagamento");
+        return 0;
+    }
+}
+
+bool TDM::Acesso(std::string_view codigo, std::string_view tipo) {
+    GaranteConexao();
+    db::Transaction tr(*db_);
+    db::TransactionScope escopo(tr);
+    const std::string super = util::Trim(db::QueryString(
+        tr, "SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO WHERE U.COD_USU = :U",
+        {{"U", sessao.CodUsu}}));
+    if (super == "S") return true;
+    const char* coluna = tipo == "I" || tipo == "C" ? "FG.INSERIR"
+                         : tipo == "A"              ? "FG.ALTERAR"
+                         : tipo == "E"              ? "FG.EXCLUIR"
+                                                    : nullptr;
+    if (!coluna) return false;
+    const auto v = db::QueryRow(tr,
+                                std::string("SELECT ") + coluna +
+                                    " ACESSO FROM USUARIO U JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
+                                    " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
+                                    " WHERE U.COD_USU = :U AND F.ITEM_MENU = :F",
+                                {{"U", sessao.CodUsu}, {"F", std::string(codigo)}});
+    escopo.Commit();
+    if (!v) return false;
+    return tipo == "C" || util::Trim((*v)["ACESSO"].AsString()) == "S";
+}
+
+bool TDM::AtualizaStatusNfe(int codNf, std::string_view coluna, const std::string& justificativa) {
+    bool conhecida = false;
+    for (auto c : kColunasStatus) conhecida = conhecida || c == coluna;
+    try {
+        if (!conhecida) throw std::invalid_argument("coluna de status desconhecida");
+        GaranteConexao();
+        db::Transaction tr(*db_);
+        db::TransactionScope escopo(tr);
+        db::Query q(*db_, tr);
+        const bool comJustificativa = util::Trim(justificativa) != "NULL";
+        q.SetSQL("UPDATE NOTA_FISCAL SET " + std::string(coluna) + " = 'S'" +
+                 (comJustificativa ? ", JUSTIFICATIVA_CANCEL_INUTIL = :J" : "") + " WHERE COD_NF = :COD");
+        if (comJustificativa) q.ParamByName("J").SetAsString(justificativa);
+        q.ParamByName("COD").SetAsInteger(codNf);
+        q.ExecSQL();
+        escopo.Commit();
+        return true;
+    } catch (const std::exception&) {
+        AvisoSe("erro atualizando status da NFe");
+        return false;
+    }
+}
+
+int TDM::CriarCampoSenaoExistir(std::string_view tabela, std::string_view coluna, std::string_view tipo) {
+    const std::string t = Maiusculas(tabela), c = Maiusculas(coluna), ti = Maiusculas(tipo);
+    bool conhecido = false;
+    for (const auto& k : kCamposCriados) conhecido = conhecido || (k.tabela == t && k.coluna == c && k.tipo == ti);
+    if (!conhecido) throw std::invalid_argument("Campo fora da lista: " + t + "." + c);
+    if (!Conectado()) return 0;
+    std::int64_t n = 0;
+    try {
+        n = db::QueryInt(*db_,
+                         "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE TRIM(RDB$FIELD_NAME) = :C AND "
+                         "TRIM(RDB$RELATION_NAME) = :T",
+                         {{"C", c}, {"T", t}});
+    } catch (const std::exception& e) {
+        AvisoSe("Erro ao selecionar o campo: " + std::string(coluna) + " da tabela: " + std::string(tabela) +
+                " Erro:" + e.what());
+        return 0;
+    }
+    if (n > 0) return 0;
+    try {
+        db::Transaction tr(*db_);
+        db::TransactionScope escopo(tr);
+        db::Query q(*db_, tr);
+        q.SetSQL("alter table " + t + " add " + c + " " + ti);
+        q.ExecSQL();
+        escopo.Commit();
+        return 1;
+    } catch (const std::exception&) {
+        return 2;
+    }
+}
+
+int TDM::PrxcodNFe(int codEmp) {
+    GaranteConexao();
+    db::Transaction tr(*db_);
+    db::TransactionScope escopo(tr);
+    const int n = PrxcodNFe(tr, codEmp);
+    escopo.Commit();
+    return n;
+}
+
+int TDM::PrxcodNFe(db::Transaction& tr, int codEmp) {
+    std::mt19937 sorteio{std::random_device{}()};
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            // Taking the number moves the company's counter under the row's
+            // lock: a second station waits for this commit and then sees it.
+            db::Query lock(*db_, tr);
+            lock.SetSQL("UPDATE OR INSERT INTO NUMERACAO_NFE (COD_EMP, MODELO, SERIE, ULTIMO) VALUES (:E, '55', '1', "
+                        "(SELECT COALESCE(MAX(ULTIMO), 0) FROM NUMERACAO_NFE WHERE COD_EMP = :E2 AND MODELO = '55' "
+                        "AND SERIE = '1')) MATCHING (COD_EMP, MODELO, SERIE)");
+            lock.ParamByName("E").SetAsInteger(codEmp);
+            lock.ParamByName("E2").SetAsInteger(codEmp);
+            lock.ExecSQL();
+            const std::int64_t gravado =
+                db::QueryInt(tr, "SELECT ULTIMO FROM NUMERACAO_NFE WHERE COD_EMP = :E AND MODELO = '55' AND SERIE = '1'",
+                             {{"E", codEmp}});
+            const std::int64_t maior = db::QueryInt(
+                tr,
+                "SELECT MAX(NUMERO_NOTA_NF) FROM NOTA_FISCAL WHERE COD_EMP = :E AND CODIFICACAO_FISCAL = '55' AND "
+                "SERIE_NOTA = '1'",
+                {{"E", codEmp}});
+            const int proximo = static_cast<int>(std::max(gravado, maior) + 1);
+            db::Query grava(*db_, tr);
+            grava.SetSQL("UPDATE NUMERACAO_NFE SET ULTIMO = :N WHERE COD_EMP = :E AND MODELO = '55' AND SERIE = '1'");
+            grava.ParamByName("N").SetAsInteger(proximo);
+            grava.ParamByName("E").SetAsInteger(codEmp);
+            grava.ExecSQL();
+            return proximo;
+        } catch (const std::exception& e) {
+            // Another station holds the counter: wait for its commit and take it again.
+            if (!common::ErroDeChaveDuplicada(e) || tentativa >= 60) throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10 + sorteio() % 40));
+        }
+    }
+}
+
+void TDM::CarregaDadosResponsavelTecnico() {
+    // Beside the program: the working folder of a program started by another is anyone's.
+    sys::TIniFile ini(sys::FindFileNoCase(pasta_, "PafEcf.ini"));
+    constexpr const char* sec = "REPONSAVEL_TECNICO";
+    auto padrao = [this](const char* chave) { return LeIni(kIni, "RESPONSAVEL_TECNICO_PADRAO", chave); };
+    auto& r = ResponsavelTecnico;
+    r.Ativar = ini.ReadString(sec, "ATIVAR", "S") == "S";
+    r.CNPJ = ini.ReadString(sec, "CNPJ", padrao("CNPJ"));
+    r.NomeContato = ini.ReadString(sec, "NOME_CONTATO", padrao("NOME_CONTATO"));
+    r.Telefone = ini.ReadString(sec, "TELEFONE_CONTATO", padrao("TELEFONE_CONTATO"));
+    r.Email = ini.ReadString(sec, "EMAIL_CONTATO", padrao("EMAIL_CONTATO"));
+    ini.WriteString(sec, "ATIVAR", r.Ativar ? "S" : "N");
+    ini.WriteString(sec, "CNPJ", r.CNPJ);
+    ini.WriteString(sec, "NOME_CONTATO", r.NomeContato);
+    ini.WriteString(sec, "TELEFONE_CONTATO", r.Telefone);
+    ini.WriteString(sec, "EMAIL_CONTATO", r.Email);
+}
+
+}  // namespace nfeprogram

@@ -1,0 +1,89 @@
+#pragma once
+// The windows of the NF-e program's start: the main window TfrmNovoMenu with
+// its three buttons, the company choice TFrmSelEmp, the NF-e component's
+// status window TFrmStatusNfe, and the forms opened by class name (a form
+// not built yet opens a stand-in naming it).
+#include "nfeprogram/dm.h"
+
+#include <common/interposer.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+#include <functional>
+#include <string>
+
+namespace nfeprogram {
+
+// ---- Forms by class name
+
+// A form of a class, created with new and freed by itself when closed.
+using FabricaFormNFe = std::function<platform::ui::Form*()>;
+// The invoice form (TFrmNotaFiscal) and the NF-e manager (TFrmGerenciamentoNFe)
+// register here when they are built.
+void RegistraFormNFe(const std::string& classe, FabricaFormNFe fabrica);
+bool FormNFeRegistrado(const std::string& classe);
+// A new form of the class with `tag`, or the stand-in titled `titulo`.
+platform::ui::Form* CriaFormNFe(const std::string& classe, const std::string& titulo, int tag);
+
+// ---- TFrmSelEmp
+
+class TFrmSelEmp : public common::TForm {
+public:
+    TFrmSelEmp(platform::ui::Component* owner, TDM& dm);
+    ~TFrmSelEmp() override;
+
+    platform::ui::DBGrid* DBGrid1;
+    platform::ui::Button *BtnOk, *BtnSair;
+    platform::ui::StatusBar* StatusBar1;
+
+    void FormShow();
+    void BtnOkClick();
+    void BtnSairClick();
+    // A company was confirmed (its code is the run's).
+    bool Confirmada() const { return confirmada_; }
+    // After a confirmation (the main window writes the company's name).
+    std::function<void()> AoConfirmar;
+
+private:
+    TDM& dm_;
+    platform::db::MemDataSet QEmp;
+    platform::ui::DataSource* ds_;
+    bool podeFechar_ = false, confirmada_ = false;
+};
+
+// ---- TFrmStatusNfe
+
+class TFrmStatusNfe : public common::TForm {
+public:
+    explicit TFrmStatusNfe(platform::ui::Component* owner = nullptr);
+    platform::ui::Label* LblStatus;
+};
+
+// ---- TfrmNovoMenu
+
+class TfrmNovoMenu : public common::TForm {
+public:
+    explicit TfrmNovoMenu(TDM& dm);
+    ~TfrmNovoMenu() override;
+
+    platform::ui::SpeedButton *AdvGlowButton8, *AdvGlowButton1, *AdvGlowButton33;
+    platform::ui::StatusBar* StatusBar1;
+    platform::ui::Timer* inicia;
+
+    void AdvGlowButton8Click();
+    void AdvGlowButton1Click();
+    void AdvGlowButton33Click();
+    void FormShow();
+    void iniciaTimer();
+
+private:
+    TDM& dm_;
+};
+
+// The program's main window while it exists.
+TfrmNovoMenu* FrmNovoMenu();
+
+}  // namespace nfeprogram

@@ -1,0 +1,223 @@
+#include "nfeprogram/startup.h"
+
+#include "nfeprogram/carta_correcao_form.h"
+#include "nfeprogram/entrada.h"
+#include "nfeprogram/forms.h"
+#include "nfeprogram/nfe_config.h"
+
+#include <common/dialog.h>
+#include <common/program_shell.h>
+
+#include <platform/ui/application.h>
+#include <platform/ui/skin.h>
+#include <platform/util/text.h>
+
+#include <memory>
+
+namespace nfeprogram {
+
+namespace ui = platform::ui;
+namespace util = platform::util;
+
+Parametros LeParametros(const std::vector<std::string>& args) {
+    Parametros p;
+    if (args.size() > 0 && !args[0].empty()) p.Usuario = args[0];
+    if (args.size() > 1 && !args[1].empty()) p.Senha = args[1];
+    if (args.size() > 2 && !args[2].empty()) p.Empresa = args[2];
+    return p;
+}
+
+const common::VersionRule& RegraVersao() {
+    // The NF-e program is a build of the back office: one versao.txt for both.
+    static const common::VersionRule regra{
+        "MIRVANEL", "Mirvanel - Versão não encontrada", "Mirvanel - Versão",
+        [](const std::string& local, const std::string& banco) {
+            return "Versão do Retaguarda difere da versão do banco de dados!\rVersão do Retaguarda: " + local + "\r" +
+                   "Versão do Banco: " + banco;
+        },
+        false};
+    return regra;
+}
+
+const common::LoginLook& AparenciaLogin() {
+    static const common::LoginLook look = [] {
+        common::LoginLook l;
+        l.title = "Mirvanel NFe";
+        l.rememberedUserDefault = "ADM";
+        l.enter = {"SpeedButton1", "Entrar", "Entrar no Sistema"};
+        l.change = {"SpeedButton3", "Alterar Senha", "Alterar a senha"};
+        l.leave = {"SpeedButton2", "Sair", "Sair do sistema"};
+        l.flatButtons = true;
+        return l;
+    }();
+    return look;
+}
+
+namespace {
+
+common::DatabaseOpener Banco(TDM& dm) {
+    return [&dm]() -> platform::db::Database& {
+        dm.GaranteConexao();
+        return dm.IBDatabase();
+    };
+}
+
+void Aviso(const std::string& texto, const std::string& titulo, const std::string& icone) {
+    common::MensagemDialogo(texto, titulo, icone);
+}
+
+}  // namespace
+
+TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm)
+    : TFrmLogin(owner, AparenciaLogin(),
+                {[&dm](const std::string& u, const std::string& s) {
+                     common::SignedUser quem;
+                     const auto r = common::SignIn(Banco(dm), util::Trim(u), s, quem);
+                     if (r == common::SignInResult::Ok) {
+                         dm.sessao.CodUsu = quem.code;
+                         dm.sessao.NomeUsu = quem.name;
+                         dm.GravaIni(kIni, "ConfiguracaoLocal", "Usuario", util::Trim(u));
+                     }
+                     return r;
+                 },
+                 [&dm](const std::string& u, const std::string& a, const std::string& n, const std::string& r) {
+                     return common::ChangePassword(Banco(dm), u, a, n, r);
+                 }}),
+      dm_(dm) {}
+
+std::string TFrmSenha::RememberedUser() { return util::Trim(dm_.LeIni(kIni, "ConfiguracaoLocal", "Usuario")); }
+
+void TFrmSenha::AfterSignIn() {
+    TFrmSelEmp escolha(nullptr, dm_);
+    escolha.SetTag(0);
+    escolha.ShowModal();
+}
+
+void RegistraFormsNFe() {
+    // TFrmNotaFiscal and TFrmGerenciamentoNFe register here once built;
+    // until then their buttons open the stand-in. The letter form is the
+    // manager's letter page's.
+    RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
+}
+
+namespace {
+
+class MVNFe : public common::ShellProgram {
+public:
+    std::string Title() const override { return kTituloAplicacao; }
+    std::function<bool(std::string_view, std::string_view)> Rights() override {
+        return [this](std::string_view f, std::string_view t) { return dm_ && dm_->Acesso(f, t); };
+    }
+    platform::db::Database& Database() override { return Banco(*dm_)(); }
+    const common::VersionRule& Version() const override { return RegraVersao(); }
+    const common::LoginLook& Look() const override { return AparenciaLogin(); }
+    std::string Folder() const override { return dm_ ? dm_->Pasta() : ShellProgram::Folder(); }
+
+    std::optional<int> Start(const std::vector<std::string>& args) override {
+        const Parametros p = LeParametros(args);
+        RegistraFormsNFe();
+        dm_ = std::make_unique<TDM>();
+        SetDM(dm_.get());
+        dm_->Aviso = [](const std::string& m) { common::MensagemDialogo(m); };
+        dialogo_ = std::make_unique<common::TfrmDialog>();
+        dialogo_->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Hide; };
+        LigaStatus();
+        try {
+            dm_->LeConfiguracaoEConecta();
+        } catch (...) {
+            // Caixa is no whole number: the conversion error, and the end.
+            ui::Application::HandleException(std::current_exception());
+            return 1;
+        }
+        ui::Skin::SetActive(dm_->sessao.SkinAtivo);
+        try {
+            const common::VersionAnswer v = common::CheckVersion(Banco(*dm_), dm_->Pasta(), RegraVersao());
+            if (!v.ok) {
+                common::MensagemDialogo(v.message, v.title, "ERRO");
+                return 1;
+            }
+        } catch (...) {
+            // No database: the sign-in's own message, as a failed connection gives.
+            common::MensagemDialogo(p.Completos() ? "Erro ao Selecionar o Usuário" : "Usuário não Cadastrado");
+            return 1;
+        }
+        if (p.Completos()) return EntraPelaLinhaDeComando(p);
+        {
+            TFrmSenha login(nullptr, *dm_);
+            login.ShowModal();
+            if (!login.SignedIn() || ui::Application::Terminated() || dm_->sessao.CodEmp == 0) return 0;
+        }
+        dm_->AposEntrada();
+        menu_ = std::make_unique<TfrmNovoMenu>(*dm_);
+        return std::nullopt;
+    }
+    ui::Form& MainWindow() override { return *menu_; }
+    void Stop() override {
+        menu_.reset();
+        status_.reset();
+        dialogo_.reset();
+        SetDM(nullptr);
+        dm_.reset();
+    }
+
+private:
+    // All three arguments: the invoice form first and alone; the run ends with it.
+    std::optional<int> EntraPelaLinhaDeComando(const Parametros& p) {
+        SessaoNFe s;
+        std::string erro;
+        try {
+            dm_->GaranteConexao();
+            erro = AbreSemSenha(dm_->IBDatabase(), dm_->Pasta(), util::Trim(p.Usuario), p.Senha, p.Empresa, s);
+        } catch (const std::exception&) {
+            erro = "Erro ao Selecionar o Usuário";
+        }
+        if (!erro.empty()) {
+            common::MensagemDialogo(erro);
+            return 1;
+        }
+        auto& ss = dm_->sessao;
+        ss.CodUsu = s.CodUsu;
+        ss.NomeUsu = s.NomeUsu;
+        ss.CodEmp = s.CodEmp;
+        ss.TipoEmp = s.TipoEmp;
+        ss.CnpjEmp = s.CnpjEmp;
+        ss.CnpjEmpNumeros = s.CnpjEmpNumeros;
+        ss.NomeEmp = s.NomeEmp;
+        ConfiguraNFe(*dm_, Aviso);
+        dm_->AposEntrada();
+        ui::Form* nota = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0);
+        nota->ShowModal();
+        return 0;
+    }
+
+    // The component's steps in a small window in front, repainted as they go.
+    void LigaStatus() {
+        auto& nfe = dm_->NFe().OrviNFe1;
+        nfe.OnStatusChange = [this, &nfe] {
+            const std::string texto = TextoStatusNfe(nfe.Status());
+            if (nfe.Status() == ::fiscal::nfe::stIdle) {
+                if (status_) status_->Hide();
+            } else if (!texto.empty()) {
+                if (!status_) status_ = std::make_unique<TFrmStatusNfe>();
+                status_->LblStatus->SetCaption(texto);
+                status_->Show();
+                status_->BringToFront();
+            }
+            ui::Application::ProcessMessages();
+        };
+    }
+
+    std::unique_ptr<TDM> dm_;
+    std::unique_ptr<common::TfrmDialog> dialogo_;
+    std::unique_ptr<TFrmStatusNfe> status_;
+    std::unique_ptr<TfrmNovoMenu> menu_;
+};
+
+}  // namespace
+
+int RunMVNFe(int argc, char** argv) {
+    MVNFe programa;
+    return common::RunProgram(programa, argc, argv);
+}
+
+}  // namespace nfeprogram

@@ -1,0 +1,589 @@
+// The NF-e of an invoice row: the rules as tables, and the documents of
+// seeded invoices signed and checked against the official NF-e 4.00 schema
+// and against golden files.
+#include <nfeprogram/dm.h>
+#include <nfeprogram/emite_nfe.h>
+#include <nfeprogram/nfe_config.h>
+
+#include <db/testing/temp_database.h>
+#include <fiscal/nfe/nfeschema.h>
+#include <fiscal/nfe/tests/schemafolder.h>
+#include <platform/cert/stored_secret.h>
+#include <platform/cert/tests/testpki.h>
+#include <platform/db/query.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace sys = platform::sys;
+namespace pdb = platform::db;
+namespace dfe = ::fiscal::dfe;
+using nfeprogram::Currency;
+
+TEST(RegrasNFe, NumericCodeIsSeriesNumberAndItsCheckDigit) {
+    EXPECT_EQ(nfeprogram::CodigoNumericoNFe(1, 123), 11231);
+    EXPECT_EQ(nfeprogram::CodigoNumericoNFe(1, 1), 116);
+    EXPECT_EQ(nfeprogram::CodigoNumericoNFe(2, 999999), 29999995);
+    EXPECT_THROW(nfeprogram::CodigoNumericoNFe(10, 999999), std::out_of_range);
+}
+
+TEST(RegrasNFe, DestinationShareByYear) {
+    for (auto [ano, perc] : {std::pair{2015, 40}, {2016, 40}, {2017, 60}, {2018, 80}, {2019, 100}, {2026, 100}})
+        EXPECT_EQ(nfeprogram::PercDestinoDoAno(ano), Currency(perc)) << ano;
+}
+
+TEST(RegrasNFe, BarCodeBecomesAnEan13) {
+    struct Caso {
+        const char *codigo, *ean;
+    } casos[] = {
+        {"7896006711117", "7896006711117"},  // valid: as it is
+        {"789600671111", "7896006711117"},   // twelve digits: its check digit appended
+        {"7896006711118", "7896006711118"},  // thirteen, wrong digit: the first 13 of code + digit
+        {"123", "0000000001236"},
+        {"  ", ""},
+        {"", ""},
+    };
+    for (const auto& c : casos) EXPECT_EQ(nfeprogram::CEANDoProduto(c.codigo), c.ean) << c.codigo;
+}
+
+TEST(RegrasNFe, TextsJoinedWithQuotingWhereNeeded) {
+    EXPECT_EQ(nfeprogram::JuntaTextos({"Valor Aproximado", ""}), "Valor Aproximado;");
+    EXPECT_EQ(nfeprogram::JuntaTextos({"a;b", "diz \"oi\"", "c"}), "\"a;b\";\"diz \"\"oi\"\"\";c");
+    EXPECT_EQ(nfeprogram::Moeda(Currency::FromString("1234,5")), "R$ 1.234,50");
+}
+
+TEST(RegrasNFe, RecipientRegistrationAndFinalConsumer) {
+    struct Caso {
+        const char *pessoa, *ie;
+        bool interestadual, final;
+        dfe::TindIEDest ind;
+        const char* ieEsperada;
+        bool finalEsperado;
+    } casos[] = {
+        {"F", "", false, false, dfe::inNaoContribuinte, "", true},
+        {"F", "1234567", false, false, dfe::inContribuinte, "1234567", false},  // DOC_CLI filled: a contributor
+        {"J", "ISENTO", false, false, dfe::inIsento, "", false},
+        {"J", "", false, false, dfe::inNaoContribuinte, "", false},
+        {"J", "110042490114", false, false, dfe::inContribuinte, "110042490114", false},
+        {"J", "ISENTO", true, false, dfe::inNaoContribuinte, "", true},  // interstate without IE
+        {"J", "81234567", true, false, dfe::inContribuinte, "81234567", false},
+    };
+    for (const auto& c : casos) {
+        const auto r = nfeprogram::InscricaoDoDestinatario(c.pessoa, c.ie, c.interestadual, c.final);
+        EXPECT_EQ(r.indIEDest, c.ind) << c.pessoa << " " << c.ie;
+        EXPECT_EQ(r.IE, c.ieEsperada) << c.pessoa << " " << c.ie;
+        EXPECT_EQ(r.consumidorFinal, c.finalEsperado) << c.pessoa << " " << c.ie;
+    }
+}
+
+TEST(RegrasNFe, InstalmentsDecideTermOrCash) {
+    const sys::TDateTime hoje = sys::EncodeDate(2026, 5, 10);
+    struct Caso {
+        std::vector<sys::TDateTime> vencimentos;
+        bool prazo, fatura;
+        std::size_t dups;
+    } casos[] = {
+        {{}, false, true, 0},
+        {{hoje}, false, true, 0},
+        {{hoje - 3}, false, true, 0},
+        {{hoje + 1}, true, false, 1},
+        {{hoje, hoje + 30}, true, false, 2},
+    };
+    for (const auto& c : casos) {
+        const auto r = nfeprogram::CobrancaDasParcelas(c.vencimentos, hoje);
+        EXPECT_EQ(r.aPrazo, c.prazo) << c.vencimentos.size();
+        EXPECT_EQ(r.fatura, c.fatura) << c.vencimentos.size();
+        EXPECT_EQ(r.duplicatas, c.dups) << c.vencimentos.size();
+    }
+}
+
+// ---- Documents of seeded invoices
+
+struct Nota {
+    const char* nome;
+    int tipo;            // TIPO_NOTA_FISCAL
+    int cliente;         // COD_CLI
+    int cfop, produto;
+    const char* cst;
+    const char* st;      // SUB_TRIBUTARIA
+    std::vector<const char*> vencimentos;  // FATURAS_NOTAS_FISCAIS, "yyyy-mm-dd"
+    std::vector<const char*> esperados;    // pieces the document holds
+};
+
+void PrintTo(const Nota& n, std::ostream* os) { *os << n.nome; }
+
+// An amount in cents as SQL text ("33.33").
+std::string Centavos(int c) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%d.%02d", c / 100, c % 100);
+    return b;
+}
+
+const char* kChaveRef = "35260511222333000181550010000000071000000077";
+
+const Nota kNotas[] = {
+    {"mesmo_estado_normal", 1, 901, 5102, 9001, "000", "N", {"2020-01-10"},
+     {"<natOp>VENDA MERC</natOp>", "<CRT>3</CRT>", "<idDest>1</idDest>", "<cNF>00011231</cNF>", "<indIEDest>1</indIEDest>",
+      "<ICMS00><orig>0</orig><CST>00</CST><modBC>2</modBC>", "<fat><nFat>123</nFat>", "<tPag>01</tPag>",
+      "<infCpl>Valor Aproximado dos Tributos: R$ 3,00 ( Fonte: IBPT );PEDIDO 12</infCpl>"}},
+    {"outro_estado_normal_parcelas", 1, 902, 6102, 9001, "000", "N", {"2026-02-10", "2026-03-10", "2026-04-10"},
+     {"<idDest>2</idDest>", "<indFinal>1</indFinal>", "<indIEDest>9</indIEDest>", "<ICMSUFDest>",
+      "<pICMSInterPart>100.0000</pICMSInterPart>", "<vICMSUFDest>8.00</vICMSUFDest>", "<nDup>3</nDup>",
+      "<tPag>05</tPag>"}},
+    {"simples_uma_parcela_futura", 1, 901, 5101, 9002, "000", "N", {"2099-01-10"},
+     {"<CRT>1</CRT>", "<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN>", "<nDup>2</nDup>", "<dVenc>2099-01-10</dVenc>"}},
+    {"st_com_fcp", 1, 901, 5403, 9003, "010", "S", {},
+     {"<ICMS10>", "<pFCP>2.0000</pFCP>", "<vFCP>2.00</vFCP>", "<vFCPST>0.40</vFCPST>",
+      "BASE CALC. FCP: R$ 100,00 % 2,00 = R$ 2,00", "TOTAL FCPST: R$ 0,40"}},
+    {"devolucao", 3, 901, 5202, 9001, "000", "N", {}, {"<finNFe>4</finNFe>", "<refNFe>", "<tPag>90</tPag>",
+                                                       "NF referenciada: 3526"}},
+    {"estorno", 6, 901, 5102, 9001, "000", "N", {}, {"<refNFe>35260511222333000181550010000000071000000077</refNFe>",
+                                                     "<infAdFisco>NF Referenciada : ESTORNO DA NOTA 7</infAdFisco>"}},
+};
+
+class Documento : public ::testing::TestWithParam<Nota> {
+protected:
+    void SetUp() override {
+        schemas_ = ::fiscal::nfe::testing::NewestSchemaFolder();
+        if (schemas_.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+        ::setenv("MV_DATA", dados_.Path().c_str(), 1);
+        ::setenv("MV_SECRETS_KEY", (pasta_.Path() + "segredos.key").c_str(), 1);
+        auto ini = sys::TIniFile(pasta_.File("dovuzazodav.ini"));
+        ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", tdb_.Path());
+        ini.WriteString("ConfiguracaoLocal", "Caixa", "1");
+        ini.WriteString("RESPONSAVEL_TECNICO_PADRAO", "CNPJ", "11.222.333/0001-81");
+        ini.WriteString("RESPONSAVEL_TECNICO_PADRAO", "NOME_CONTATO", "SUPORTE");
+        ini.WriteString("RESPONSAVEL_TECNICO_PADRAO", "EMAIL_CONTATO", "suporte@example.com.br");
+        ini.WriteString("RESPONSAVEL_TECNICO_PADRAO", "TELEFONE_CONTATO", "(11) 3333-4444");
+        const auto& pki = platform::cert::testing::TestPki::shared();
+        fs::create_directories(pasta_.Path() + "Certificados");
+        fs::copy_file(pki.company.p12, pasta_.Path() + "Certificados/empresa.pfx");
+        const std::string senha = platform::cert::sealStored(
+            pki.password, platform::cert::storedContext("PARAMETROS.SENHA_CERTIFICADO", 1));
+        Sql("UPDATE PARAMETROS SET FORMA_EMISSAO_DANFE = 1, AMBIENTE_DANFE = 'H', TIPO_IMPRESSAO_DANFE = 'R', "
+            "NUMERO_SERIE_CERTIFICADO = '" + pki.company.serial + "', SENHA_CERTIFICADO = '" + senha +
+            "' WHERE COD_EMP = 1");
+        for (const char* c : {"(5102, 'VENDA MERC', 'N')", "(6102, 'VENDA FORA', 'N')", "(5101, 'VENDA SIMPLES', 'S')",
+                              "(5403, 'VENDA ST', 'N')", "(5202, 'DEVOLUCAO', 'N')"})
+            Sql(std::string("UPDATE OR INSERT INTO CFOP (COD_CFO, NOME_CFO, USA_CSOSN) VALUES ") + c +
+                " MATCHING (COD_CFO)");
+        Sql("UPDATE OR INSERT INTO ICMS_INTER (UF_ORI, UF_DEST, ALIQ) VALUES ('SP', 'RJ', 12) MATCHING (UF_ORI, UF_DEST)");
+        Sql("UPDATE OR INSERT INTO ICMS_INTER (UF_ORI, UF_DEST, ALIQ) VALUES ('RJ', 'RJ', 20) MATCHING (UF_ORI, UF_DEST)");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, INSC_ESTADUAL, ENDRES_CLI, NUMRES_CLI, "
+            "BAIRES_CLI, CIDRES_CLI, ESTRES_CLI, CEPRES_CLI, TELRES_CLI, CODIGO_IBGE) VALUES (901, 'CLIENTE COMPRADOR "
+            "SA', 'J', '33.000.167/0001-01', '110.042.490.114', 'AVENIDA BRASIL', '2000', 'JARDIM', 'SAO PAULO', 'SP', "
+            "'01310-100', '(11)4444-5555', 3550308)");
+        Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, ENDRES_CLI, NUMRES_CLI, BAIRES_CLI, CIDRES_CLI, "
+            "ESTRES_CLI, CEPRES_CLI, CODIGO_IBGE) VALUES (902, 'MARIA CONSUMIDORA', 'F', '123.456.789-09', 'RUA DO "
+            "CATETE', '10', 'CATETE', 'RIO DE JANEIRO', 'RJ', '22220-000', 3304557)");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, COD_NCM, CODIGO_BARRA_PRO, CST_PIS, CST_COFINS, "
+            "CST_IPI, CSOSN, FCP, ALIQ_IBPT_NAC) VALUES (9001, 'CERVEJA LATA', 'CERVEJA LATA 350ML', '22030000', "
+            "'7896006711117', '01', '01', '53', '102', 0, 3)");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, COD_NCM, CODIGO_BARRA_PRO, CST_PIS, CST_COFINS, "
+            "CST_IPI, CSOSN, FCP, ALIQ_IBPT_NAC) VALUES (9002, 'COPO', 'COPO DE VIDRO', '70133700', '', '49', '49', "
+            "'53', '102', 0, 0)");
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, COD_NCM, CODIGO_BARRA_PRO, CEST, CST_PIS, CST_COFINS, "
+            "CST_IPI, CSOSN, FCP, ALIQ_IBPT_NAC) VALUES (9003, 'REFRIGERANTE', 'REFRIGERANTE 2L', '22021000', "
+            "'789600671111', '0300700', '01', '01', '53', '102', 2, 0)");
+        Sql("INSERT INTO TRANSPORTADORA (COD_TRA, NOME_TRA, END_TRA, CID_TRA, EST_TRA, CNPJ_TRA, INSC_TRA, PLACA_TRA, "
+            "UF_PLACA_TRA) VALUES (901, 'TRANSPORTES RAPIDO', 'RUA A, 1', 'SAO PAULO', 'SP', '33.000.167/0001-01', "
+            "'110.042.490.114', 'ABC-1D23', 'SP')");
+    }
+    void TearDown() override {
+        ::unsetenv("MV_DATA");
+        ::unsetenv("MV_SECRETS_KEY");
+    }
+    void Sql(const std::string& sql) {
+        pdb::Query q(tdb_.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb_.Db().DefaultTransaction().Commit();
+    }
+    void Semeia(const Nota& n) {
+        const bool st = std::string(n.st) == "S";
+        const std::string valor = st ? "106" : "100";
+        Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, SERIE_NOTA, CODIFICACAO_FISCAL, "
+            "COD_CLI, COD_FOR, COD_TRA, DATA_EMISSAO_NF, DATA_SAIDA_NF, FRETE_CONTA_NF, QUANTIDADE_NF, ESPECIE_NF, "
+            "MARCA_NF, NUMERO_NF, PESO_BRUTO_NF, PESO_LIQUIDO_NF, INF_COMPL_NF, BASE_CALCULO_ICMS_NF, VALOR_ICMS_NF, "
+            "BASE_SUBST_NF, VALOR_SUBST_NF, VALOR_TOTAL_PROD_NF, VALOR_FRETE_NF, VALOR_SEGURO_NF, OUTRAS_DESPESAS_NF, "
+            "VALOR_IPI_NF, VALOR_TOTAL_NF, VALOR_PIS, VALOR_COFINS, TIPO_CLIENTE, CHAVE_NFE_ESTORNO, INFO_ESTORNO) "
+            "VALUES (77, 1, " + std::to_string(n.tipo) + ", 123, '1', '55', " + std::to_string(n.cliente) +
+            ", 0, 901, '2026-05-10', '2026-05-10', '2', 2, 'CAIXA', 'MV', '1', 12.5, 12, 'PEDIDO 12', 100, 18, " +
+            (st ? "120, 6" : "0, 0") + ", 100, 0, 0, 0, 0, " + valor + ", 1.65, 7.6, 'C', 'NFe" + kChaveRef +
+            "', 'ESTORNO DA NOTA 7')");
+        Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_CFO, CST, UNIDADE, QUANT, UNIT, "
+            "DESCONTO, FRETE, ALIQ, SUB_TRIBUTARIA, BASE_CALCULO, VALOR_ICMS, VR_AGREGADO, BASE_SUBTRIB, "
+            "VALOR_SUBTRIB, ALIQ_IPI, BC_PIS, ALIQ_PIS, VALOR_PIS, BC_COFINS, ALIQ_COFINS, VALOR_COFINS) VALUES (77, 1, "
+            "1, " + std::to_string(n.produto) + ", " + std::to_string(n.cfop) + ", '" + n.cst + "', 'UN', 10, 10, 0, 0, "
+            "18, '" + n.st + "', 100, 18, " + (st ? "40, 120, 6" : "0, 0, 0") +
+            ", 0, 100, 1.65, 1.65, 100, 7.6, 7.6)");
+        int parcela = 2;
+        for (const char* v : n.vencimentos)
+            Sql("INSERT INTO FATURAS_NOTAS_FISCAIS (COD_NF, PARCELA, VALOR, VENCIMENTO) VALUES (77, " +
+                std::to_string(parcela++) + ", " + Centavos(10000 / static_cast<int>(n.vencimentos.size())) + ", '" + v +
+                "')");
+        if (n.tipo == 3) Sql(std::string("INSERT INTO NOTA_FISCAL_REF (COD_EMP, COD_NF, CHAVE) VALUES (1, 77, '") +
+                             kChaveRef + "')");
+    }
+    // The signed document of invoice 77.
+    std::string Assinado() {
+        nfeprogram::TDM dm(pasta_.Path());
+        dm.Aviso = [this](const std::string& m) { avisos_.push_back(m); };
+        dm.LeConfiguracaoEConecta();
+        dm.sessao.CodUsu = 1;
+        EXPECT_TRUE(dm.DefineEmpresa(1));
+        dm.AposEntrada();
+        nfeprogram::MontaNFe(dm, 77);
+        auto& comp = dm.NFe().OrviNFe1;
+        comp.NotasFiscais.GerarNFe();
+        comp.NotasFiscais.Assinar();
+        return comp.NotasFiscais[0].XMLAssinado();
+    }
+    static std::string Mascara(std::string xml) {
+        for (const char* tag : {"dhEmi", "dhSaiEnt", "DigestValue", "SignatureValue", "X509Certificate", "hashCSRT"})
+            xml = std::regex_replace(xml, std::regex(std::string("<") + tag + ">[^<]*</" + tag + ">"),
+                                     std::string("<") + tag + ">*</" + tag + ">");
+        return xml;
+    }
+
+    db::testing::TempDatabase tdb_;
+    sys::TempFolder pasta_{"nfe-emite"}, dados_{"nfe-emite-dados"};
+    std::string schemas_;
+    std::vector<std::string> avisos_;
+};
+
+TEST_P(Documento, SeededInvoiceGivesAValidDocument) {
+    const Nota& n = GetParam();
+    Semeia(n);
+    const std::string xml = Assinado();
+    EXPECT_TRUE(avisos_.empty()) << avisos_.front();
+    const auto valido = ::fiscal::nfe::ValidarSchemaNFe(xml, schemas_);
+    EXPECT_TRUE(valido.valid) << n.nome << ": " << valido.message();
+    for (const char* e : n.esperados) EXPECT_NE(xml.find(e), std::string::npos) << n.nome << ": " << e;
+
+    const char* fonte = std::getenv("MV_SOURCE_DIR");
+    ASSERT_NE(fonte, nullptr);
+    const fs::path golden = fs::path(fonte) / "nfeprogram/tests/golden" / (std::string(n.nome) + ".xml");
+    const std::string atual = Mascara(xml);
+    if (!fs::exists(golden) || std::getenv("MV_UPDATE_GOLDEN")) {
+        fs::create_directories(golden.parent_path());
+        std::ofstream(golden, std::ios::binary) << atual;
+        GTEST_SKIP() << "golden file written: " << golden;
+    }
+    std::ifstream in(golden, std::ios::binary);
+    std::stringstream esperado;
+    esperado << in.rdbuf();
+    EXPECT_EQ(atual, esperado.str()) << n.nome;
+}
+
+INSTANTIATE_TEST_SUITE_P(Notas, Documento, ::testing::ValuesIn(kNotas), [](const auto& i) { return i.param.nome; });
+
+}  // namespace
+
+namespace {
+
+class Emissao : public Documento {};
+
+TEST_F(Emissao, ContingencyFormsNeedTheirReasonAndTimeFromTheSettings) {
+    Semeia(kNotas[0]);
+    Sql("UPDATE PARAMETROS SET FORMA_EMISSAO_DANFE = 2 WHERE COD_EMP = 1");
+    try {
+        Assinado();
+        ADD_FAILURE() << "a contingency document without its reason was built";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("justificativa"), std::string::npos);
+    }
+    auto ini = sys::TIniFile(pasta_.File("dovuzazodav.ini"));
+    ini.WriteString("NFe", "JUSTIFICATIVA_CONTINGENCIA", "SEFAZ FORA DO AR");
+    ini.WriteString("NFe", "DATAHORA_CONTINGENCIA", "10/05/2026 09:30:00");
+    const std::string xml = Assinado();
+    EXPECT_NE(xml.find("<tpEmis>2</tpEmis>"), std::string::npos);
+    EXPECT_NE(xml.find("<xJust>SEFAZ FORA DO AR</xJust>"), std::string::npos);
+    EXPECT_NE(xml.find("<dhCont>2026-05-10T09:30:00"), std::string::npos);
+}
+
+TEST_F(Emissao, ExpiredCertificateIsWarnedAtEachSetUp) {
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    fs::copy_file(pki.expired.p12, pasta_.Path() + "Certificados/vencido.pfx");
+    Sql("UPDATE PARAMETROS SET NUMERO_SERIE_CERTIFICADO = '" + pki.expired.serial + "' WHERE COD_EMP = 1");
+    nfeprogram::TDM dm(pasta_.Path());
+    dm.LeConfiguracaoEConecta();
+    ASSERT_TRUE(dm.DefineEmpresa(1));
+    std::vector<std::string> avisos;
+    const auto aviso = [&](const std::string& t, const std::string&, const std::string&) { avisos.push_back(t); };
+    EXPECT_TRUE(nfeprogram::ConfiguraNFe(dm, aviso));
+    EXPECT_TRUE(nfeprogram::ConfiguraNFe(dm, aviso));
+    ASSERT_EQ(avisos.size(), 2u);
+    EXPECT_EQ(avisos[0].rfind("Certificado Vencido!\rData do Vencimento: ", 0), 0u) << avisos[0];
+    EXPECT_EQ(avisos[0].size(), std::string("Certificado Vencido!\rData do Vencimento: dd/mm/yyyy").size());
+}
+
+}  // namespace
+
+// ---- Signed, sent to the tax-service simulator, recorded
+
+#include <common/contabil.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
+#include <nfeprogram/envia_nfe.h>
+#include <platform/db/lookup.h>
+#include <platform/lib/library.h>
+
+namespace {
+
+class SimuladorContabil {
+public:
+    SimuladorContabil() : lib_("QuorvelaSim.dll") {
+        platform::lib::LibraryNames().Set("Quorvela.dll", QUORVELA_SIM);
+        platform::lib::LibraryNames().Set("QuorvelaSim.dll", QUORVELA_SIM);
+        lib_.BindRequired<void()>("QuorvelaSim_Limpa")();
+    }
+    void Define(const std::string& chave, const std::string& valor) {
+        lib_.BindRequired<void(const char*, const char*)>("QuorvelaSim_Define")(chave.c_str(), valor.c_str());
+    }
+    std::string Chamadas() {
+        std::string r(65536, '\0');
+        lib_.BindRequired<void(char*, int)>("QuorvelaSim_Chamadas")(r.data(), static_cast<int>(r.size()));
+        return r.c_str();
+    }
+
+private:
+    platform::lib::TOrviLibrary lib_;
+};
+
+// The demo station's way: simulador.ini and NFeConfig.ini beside the program.
+class Envio : public Documento {
+protected:
+    void SetUp() override {
+        Documento::SetUp();
+        if (IsSkipped()) return;
+        sim_ = std::make_unique<::fiscal::dfe::testing::SimuladorSefaz>(schemas_ + "/");
+        std::ofstream servicos(pasta_.File("NFeConfig.ini"));
+        for (const auto& l : sim_->TabelaServicos()) servicos << l << "\n";
+        servicos.close();
+        const auto& pki = platform::cert::testing::TestPki::shared();
+        auto ini = sys::TIniFile(pasta_.File("simulador.ini"));
+        ini.WriteString("Certificado", "ArquivoPFX", pki.company.p12.string());
+        ini.WriteString("Certificado", "Senha", pki.password);
+        ini.WriteString("Certificado", "ArquivoCA", pki.caCert.string());
+        ini.WriteString("Simulador", "Schemas", schemas_);
+        // The DANFE templates, as the demo station has them beside the program.
+        fs::create_directories(pasta_.Path() + "Report");
+        for (const char* t : {"DANFE.rpt", "EventoNFe.rpt", "InutilizacaoNFe.rpt"})
+            fs::copy_file(fs::path(std::getenv("MV_SOURCE_DIR")) / "Report" / t, pasta_.Path() + "Report/" + t);
+    }
+    std::string Coluna(int cod, const std::string& coluna) {
+        const auto v = pdb::QueryValue(tdb_.Db(), "SELECT " + coluna + " FROM NOTA_FISCAL WHERE COD_NF = :C",
+                                       {{"C", cod}});
+        return v ? v->AsString() : "<null>";
+    }
+    bool Emite(int cod, std::vector<std::string>& mensagens) {
+        // The authority takes only notes of the last days.
+        Sql("UPDATE NOTA_FISCAL SET DATA_EMISSAO_NF = CURRENT_DATE, DATA_SAIDA_NF = CURRENT_DATE");
+        dm_ = std::make_unique<nfeprogram::TDM>(pasta_.Path());
+        dm_->Aviso = [&](const std::string& m) { mensagens.push_back(m); };
+        dm_->LeConfiguracaoEConecta();
+        dm_->sessao.CodUsu = 1;
+        EXPECT_TRUE(dm_->DefineEmpresa(1));
+        dm_->AposEntrada();
+        nfeprogram::AmbienteEmissao amb;
+        amb.imprime = [this](::fiscal::nfe::TOrviNFe&) { ++impressoes_; };
+        amb.sChave = &sChave_;
+        amb.sProtrocolo = &sProtocolo_;
+        return nfeprogram::EmiteNFe(*dm_, cod, amb);
+    }
+    std::unique_ptr<::fiscal::dfe::testing::SimuladorSefaz> sim_;
+    std::unique_ptr<nfeprogram::TDM> dm_;
+    std::string sChave_, sProtocolo_;
+    int impressoes_ = 0;
+};
+
+TEST_F(Envio, AuthorisationRecordsKeyProtocolAndValidationAndSavesXmlAndDanfe) {
+    Semeia(kNotas[0]);
+    SimuladorContabil contabil;
+    contabil.Define("PASTA", pasta_.Path());
+    Sql("UPDATE PARAMETROS SET ATIVAONVIO = 'S' WHERE COD_EMP = 1");
+    sys::TIniFile(pasta_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "1");
+    ::chmod(pasta_.File("QUORVELA_01.ini").c_str(), 0600);
+    std::vector<std::string> mensagens;
+    ASSERT_TRUE(Emite(77, mensagens)) << (mensagens.empty() ? "" : mensagens.front());
+    EXPECT_TRUE(mensagens.empty()) << mensagens.front();
+    const std::string chave = Coluna(77, "CHAVE_ACESSO_NFE");
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_TRUE(sim_->Autorizada(chave));
+    EXPECT_EQ(Coluna(77, "CHAVE2"), "NFe" + chave);
+    EXPECT_EQ(Coluna(77, "PROTOCOLO_NFE").size(), 15u);
+    EXPECT_NE(Coluna(77, "DATAVALIDACAO"), "<null>");
+    EXPECT_EQ(Coluna(77, "STATUS_TRANSMITIDA"), "S");
+    EXPECT_EQ(Coluna(77, "STATUS_RETORNO"), "S");
+    EXPECT_EQ(Coluna(77, "DEPEC"), "0");
+    EXPECT_EQ(sChave_, chave);
+    EXPECT_EQ(sProtocolo_, Coluna(77, "PROTOCOLO_NFE"));
+    EXPECT_EQ(impressoes_, 1);
+    const std::string xml = dados_.Path() + "c/Mirvanel/XML/11222333000181/NFe/Autorizadas/" +
+                            std::to_string(sys::YearOf(sys::Now())) + "/" + chave + "-nfe.xml";
+    ASSERT_TRUE(sys::FileExists(xml)) << xml;
+    std::ifstream in(xml);
+    const std::string conteudo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(conteudo.find("<nProt>"), std::string::npos);  // saved with its protocol
+    const std::string pdf = dados_.Path() + "c/Mirvanel/PDF/11222333000181/NFe/" + chave + "-nfe.pdf";
+    ASSERT_TRUE(sys::FileExists(pdf)) << pdf;
+    const std::string texto = pasta_.Path() + "danfe.txt";
+    if (std::system(("pdftotext " + pdf + " " + texto + " 2>/dev/null").c_str()) == 0) {
+        std::ifstream t(texto);
+        std::string s((std::istreambuf_iterator<char>(t)), std::istreambuf_iterator<char>()), digitos;
+        for (char c : s)
+            if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
+        EXPECT_NE(digitos.find(chave), std::string::npos) << "the DANFE's text shows the key";
+    }
+    // The maker's accounting service got the note; its identifier is on the row.
+    const std::string chamadas = contabil.Chamadas();
+    EXPECT_NE(chamadas.find("AddOrUpdateNota|"), std::string::npos) << chamadas;
+    EXPECT_NE(chamadas.find("|#" + chave + "|001|11222333000181|0|123|55|"), std::string::npos) << chamadas;
+    EXPECT_EQ(Coluna(77, "ID_INTEG_ONVIO"), "5000");
+}
+
+TEST_F(Envio, RejectionRecordsOnlyTheDocumentsIdentifier) {
+    Semeia(kNotas[0]);
+    std::vector<std::string> mensagens;
+    ASSERT_TRUE(Emite(77, mensagens));
+    // The same series and number again: the authority refuses a second note with that key.
+    Sql("UPDATE NOTA_FISCAL SET COD_NF = 78, CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, STATUS_TRANSMITIDA = NULL, "
+        "STATUS_RETORNO = NULL, DATAVALIDACAO = NULL, CHAVE2 = NULL WHERE COD_NF = 77");
+    Sql("UPDATE ITENS_NOTA_FISCAL SET COD_NF = 78 WHERE COD_NF = 77");
+    Sql("UPDATE FATURAS_NOTAS_FISCAIS SET COD_NF = 78 WHERE COD_NF = 77");
+    mensagens.clear();
+    EXPECT_FALSE(Emite(78, mensagens));
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0].rfind("Nota Rejeitada\r\n", 0), 0u) << mensagens[0];
+    EXPECT_EQ(Coluna(78, "CHAVE2").size(), 47u);
+    EXPECT_EQ(Coluna(78, "CHAVE_ACESSO_NFE"), "<null>");
+    EXPECT_EQ(Coluna(78, "PROTOCOLO_NFE"), "<null>");
+    EXPECT_EQ(Coluna(78, "DATAVALIDACAO"), "<null>");
+    EXPECT_EQ(Coluna(78, "STATUS_TRANSMITIDA"), "<null>");
+}
+
+TEST_F(Envio, AuthorityOutOfReachIsARejectionWithStatusZero) {
+    Semeia(kNotas[0]);
+    sim_->SetFora(true);
+    std::vector<std::string> mensagens;
+    EXPECT_FALSE(Emite(77, mensagens));
+    ASSERT_EQ(mensagens.size(), 1u);
+    EXPECT_EQ(mensagens[0], "Nota Rejeitada\r\n0-");
+    EXPECT_EQ(Coluna(77, "CHAVE2").size(), 47u);
+    EXPECT_EQ(Coluna(77, "CHAVE_ACESSO_NFE"), "<null>");
+}
+
+TEST(RespostaEnvio, TheSendingStepsStatusUnlessOnlyTheReceiptHasOne) {
+    EXPECT_EQ(nfeprogram::RespostaDoEnvio(0, "", 100, "Autorizado").cStat, 100);
+    EXPECT_EQ(nfeprogram::RespostaDoEnvio(104, "Lote processado", 100, "Autorizado").cStat, 104);
+    EXPECT_EQ(nfeprogram::RespostaDoEnvio(0, "", 0, "").cStat, 0);
+}
+
+}  // namespace
+
+// ---- Correction letters of the authorised note
+
+#include <nfeprogram/carta_correcao.h>
+
+namespace {
+
+class Carta : public Envio {
+protected:
+    void Carta_(int cod, int seq, const std::string& texto) {
+        Sql("INSERT INTO NOTA_FISCAL_CCE (COD, COD_NF, SEQ, CHAVE, DATA, CORRECAO, STATUS_TRANSMITIDA) VALUES (" +
+            std::to_string(cod) + ", 77, " + std::to_string(seq) + ", '" + chave_ + "', CURRENT_DATE, '" + texto +
+            "', 'N')");
+    }
+    std::string Letra(int cod, const std::string& coluna) {
+        const auto v = pdb::QueryValue(tdb_.Db(), "SELECT " + coluna + " FROM NOTA_FISCAL_CCE WHERE COD = :C", {{"C", cod}});
+        return v ? v->AsString() : "<null>";
+    }
+    bool Envia(int cod, std::vector<std::string>& mensagens) {
+        nfeprogram::AmbienteCCe amb;
+        amb.mensagem = [&](const std::string& m) { mensagens.push_back(m); };
+        amb.imprime = [this](int) { ++cartasImpressas_; };
+        return nfeprogram::EnviaCCe(*dm_, cod, 77, amb);
+    }
+    void Autoriza() {
+        Semeia(kNotas[0]);
+        std::vector<std::string> m;
+        ASSERT_TRUE(Emite(77, m)) << (m.empty() ? "" : m.front());
+        chave_ = Coluna(77, "CHAVE_ACESSO_NFE");
+    }
+    std::string chave_;
+    int cartasImpressas_ = 0;
+};
+
+TEST_F(Carta, AcceptedLetterReplacesTheEarlierOneAndMarksTheNote) {
+    Autoriza();
+    SimuladorContabil contabil;
+    contabil.Define("PASTA", pasta_.Path());
+    sys::TIniFile(pasta_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "1");
+    ::chmod(pasta_.File("QUORVELA_01.ini").c_str(), 0600);
+    Carta_(1, 1, "ONDE SE LE CAIXA LEIA-SE FARDO");
+    Carta_(2, 2, "ONDE SE LE 12 LEIA-SE 13 | CORRECOES ANTERIORES : ONDE SE LE CAIXA LEIA-SE FARDO");
+    std::vector<std::string> m;
+    ASSERT_TRUE(Envia(1, m)) << (m.empty() ? "" : m.back());
+    EXPECT_EQ(Letra(1, "STATUS_TRANSMITIDA"), "A");
+    ASSERT_TRUE(Envia(2, m));
+    EXPECT_EQ(m.back().rfind("Carta enviada\r135:", 0), 0u) << m.back();
+    EXPECT_EQ(Letra(1, "STATUS_TRANSMITIDA"), "C");
+    EXPECT_EQ(Letra(2, "STATUS_TRANSMITIDA"), "A");
+    EXPECT_EQ(Letra(2, "PROTOCOLO").size(), 15u);
+    EXPECT_NE(Letra(2, "DATA_AUT"), "<null>");
+    EXPECT_NE(Letra(2, "HORA_AUT"), "<null>");
+    EXPECT_NE(Letra(2, "RETORNO").find("retEnvEvento"), std::string::npos);
+    EXPECT_EQ(Coluna(77, "CORRECAO"), "S");
+    EXPECT_EQ(cartasImpressas_, 2);
+    // TIPO "1": the maker's service got each accepted letter.
+    const std::string chamadas = contabil.Chamadas();
+    EXPECT_NE(chamadas.find("AddCceMV|01|001|#" + chave_ + "|11222333000181|123|"), std::string::npos) << chamadas;
+    EXPECT_NE(chamadas.find("|2|ONDE SE LE 12 LEIA-SE 13"), std::string::npos) << chamadas;
+    EXPECT_NE(chamadas.find("-procEventoNFe.xml"), std::string::npos) << chamadas;
+    for (const auto& t : m) EXPECT_EQ(t.find("Erro ao enviar o CCe"), std::string::npos) << t;
+
+    // The same sequence again: a duplicate, left editable.
+    Carta_(3, 2, "ONDE SE LE 12 LEIA-SE 13");
+    m.clear();
+    EXPECT_FALSE(Envia(3, m));
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0], "Esta Carta de correção ja existe envie um nova para substir");
+    EXPECT_EQ(Letra(3, "STATUS_TRANSMITIDA"), "S");
+    EXPECT_EQ(Letra(3, "PROTOCOLO"), "");
+    EXPECT_EQ(Letra(3, "DATA_AUT"), "<null>");
+    EXPECT_EQ(Letra(2, "STATUS_TRANSMITIDA"), "A");
+}
+
+TEST_F(Carta, OnvioCompanyHandsNoLetterToTheMakersService) {
+    Autoriza();
+    SimuladorContabil contabil;
+    contabil.Define("PASTA", pasta_.Path());
+    sys::TIniFile(pasta_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "2");
+    ::chmod(pasta_.File("QUORVELA_01.ini").c_str(), 0600);
+    Carta_(1, 1, "ONDE SE LE CAIXA LEIA-SE FARDO");
+    std::vector<std::string> m;
+    ASSERT_TRUE(Envia(1, m)) << (m.empty() ? "" : m.back());
+    EXPECT_EQ(contabil.Chamadas().find("AddCceMV"), std::string::npos);
+}
+
+TEST_F(Carta, MissingLetterAndOverlongTextAreRefused) {
+    Autoriza();
+    std::vector<std::string> m;
+    EXPECT_FALSE(Envia(99, m));
+    EXPECT_EQ(m, std::vector<std::string>{"Carta de correção não encontrada!"});
+    EXPECT_ANY_THROW(Carta_(5, 1, std::string(1001, 'X')));
+}
+
+}  // namespace
