@@ -319,6 +319,21 @@ TEST_F(EfdContrib, TheNFeProgramsVariantDiffersOnlyWhereItShould) {
             EXPECT_EQ(rc, 0) << saida;
         }
     }
+    // The sale's customer is a participant of the variant only: without a document it
+    // stops that run, naming it, and leaves the back office's run as it was.
+    Sql("UPDATE CLIENTE SET CNPJ_CLI = NULL WHERE COD_CLI = 8");
+    auto p = Fevereiro();
+    EXPECT_NO_THROW(Gera(p));
+    p.programaNFe = true;
+    p.arquivo = "NFE_" + p.arquivo;
+    try {
+        Gera(p);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("cliente 8 (CLIENTE OITO)"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo));
+    EXPECT_FALSE(dm.EmTransacao());
 }
 
 // Only the fiscal printer's day in the month: the back office's block C has data, the
