@@ -31,11 +31,17 @@ const std::string kSqlEmpresa =
 const std::string kSqlConfig =
     "select VERSAO, REGIME_APURACAO, METODO, TIPO_CONT from EFD_PISCOFINS where COD_EMP = :CODEMP";
 
-const std::string kSqlClientes =
-    "select C.COD_CLI, C.NOME_CLI, '1058' as PAIS, C.CNPJ_CLI, C.INSC_ESTADUAL, C.CODIGO_IBGE, C.ENDRES_CLI, "
-    "C.NUMRES_CLI, C.BAIRES_CLI from CLIENTE C where exists (select 1 from NOTA_FISCAL N "
-    "join ITENS_NOTA_FISCAL I on I.COD_NF = N.COD_NF where N.COD_CLI = C.COD_CLI and " + NotaDoPeriodo("N") +
-    ") order by C.COD_CLI";
+// Customers of the invoices; the NF-e program's also those of the period's sales.
+std::string SqlClientes(bool programaNFe) {
+    return "select C.COD_CLI, C.NOME_CLI, '1058' as PAIS, C.CNPJ_CLI, C.INSC_ESTADUAL, C.CODIGO_IBGE, "
+           "C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI from CLIENTE C where exists (select 1 from NOTA_FISCAL N "
+           "join ITENS_NOTA_FISCAL I on I.COD_NF = N.COD_NF where N.COD_CLI = C.COD_CLI and " + NotaDoPeriodo("N") +
+           ")" +
+           (programaNFe ? " or exists (select 1 from VENDAS V join ITENS_VENDA IV on IV.COD_VEN = V.COD_VEN where "
+                          "V.COD_CLI = C.COD_CLI and " + kVendaValida + ")"
+                        : std::string()) +
+           " order by C.COD_CLI";
+}
 
 // Suppliers of the purchases and of the invoices issued to a supplier: every
 // participant a C100 names has its 0150.
@@ -119,7 +125,15 @@ void GravaConfigEfdContrib(db::Database& banco, int codEmp, const EfdContribConf
     escopo.Commit();
 }
 
-std::string PastaPadraoEfdContrib() { return sys::MapWindowsPath("C:\\VSystem\\SPEDPisCofins\\"); }
+std::string PastaPadraoEfdContrib(bool programaNFe) {
+    return sys::MapWindowsPath(programaNFe ? "C:\\Mirvanel\\SPEDPisCofins\\" : "C:\\VSystem\\SPEDPisCofins\\");
+}
+
+std::string PastaEfdContrib(const std::string& valorIni, bool programaNFe) {
+    const std::string v = Trim(valorIni);
+    if (v.empty()) return PastaPadraoEfdContrib(programaNFe);
+    return sys::IncludeTrailingPathDelimiter(sys::MapWindowsPath(v));
+}
 
 std::string ArquivoEfdContrib(TDateTime dataIni) {
     return "PIS_COFINS_" + sys::FormatDateTime("ddmmyyyy", dataIni) + ".txt";
@@ -149,7 +163,8 @@ EfdContribResultado TDMefd::Gera(db::Database& banco, const EfdContribPedido& pe
     Errogeracao = false;
     DATA_INCIO = pedido.dataIni;
     DATA_Fim = pedido.dataFim;
-    GeraMatrizFilial = pedido.matrizFilial;
+    ProgramaNFe = pedido.programaNFe;
+    GeraMatrizFilial = pedido.matrizFilial && !ProgramaNFe;
     empresaLogada_ = pedido.codEmp;
     db_ = &banco;
     // A fresh writer per run: nothing of an earlier run, good or failed, carries over.
@@ -271,15 +286,18 @@ void TDMefd::Bloco_0(const EfdContribPedido& pedido) {
     r0110.IND_APRO_CRED = static_cast<TOrviIndAproCred>(std::clamp(config("METODO"), 0, 1));
     r0110.COD_TIPO_CONT = static_cast<TOrviCodTipoCont>(std::clamp(config("TIPO_CONT"), 0, 1));
 
-    auto& r0500 = b0.Registro0500New();
-    r0500.DT_ALT = sys::EncodeDate(2011, 4, 1);
-    r0500.COD_NAT_CC = TOrviNaturezaConta::ncgAtivo;
-    r0500.IND_CTA = TOrviIndCTA::indCTASintetica;
-    r0500.NIVEL = "0";
-    r0500.COD_CTA = "01";
-    r0500.NOME_CTA = "PLANO DE CONTAS PADRAO";
-    r0500.COD_CTA_REF = "0";
-    r0500.CNPJ_EST = r0000.CNPJ;
+    const auto conta = [&b0, cnpj = r0000.CNPJ] {
+        auto& r0500 = b0.Registro0500New();
+        r0500.DT_ALT = sys::EncodeDate(2011, 4, 1);
+        r0500.COD_NAT_CC = TOrviNaturezaConta::ncgAtivo;
+        r0500.IND_CTA = TOrviIndCTA::indCTASintetica;
+        r0500.NIVEL = "0";
+        r0500.COD_CTA = "01";
+        r0500.NOME_CTA = "PLANO DE CONTAS PADRAO";
+        r0500.COD_CTA_REF = "0";
+        r0500.CNPJ_EST = cnpj;
+    };
+    if (!ProgramaNFe) conta();
 
     for (int e : EmpresasDaRun()) {
         EmpresaGera = e;
@@ -296,6 +314,11 @@ void TDMefd::Bloco_0(const EfdContribPedido& pedido) {
         r0140.SUFRAMA.clear();
         Participantes();
         Produtos();
+    }
+    // The NF-e program adds the account last and writes the block itself.
+    if (ProgramaNFe) {
+        conta();
+        w.WriteBloco_0();
     }
 }
 
@@ -324,7 +347,7 @@ void TDMefd::Participantes() {
         r.NUM = Txt(q, num);
         r.BAIRRO = Txt(q, bairro);
     };
-    Consulta cli(*db_, *TREfd_, kSqlClientes);
+    Consulta cli(*db_, *TREfd_, SqlClientes(ProgramaNFe));
     cli.Periodo(DATA_INCIO, DATA_Fim, EmpresaGera).Open();
     for (; !cli.Eof(); cli.Next())
         participante(cli, Txt(cli, "COD_CLI"), "NOME_CLI", "CNPJ_CLI", "INSC_ESTADUAL", "ENDRES_CLI", "NUMRES_CLI",
@@ -350,7 +373,7 @@ void TDMefd::Produtos() {
     Consulta alt(*db_, *TREfd_, kSqlAlterados);
     for (; !pro.Eof(); pro.Next()) {
         auto& r = b0.Registro0200New();
-        r.COD_ITEM = CodItemEfd(Int(pro, "COD_PRO"));
+        r.COD_ITEM = CodItemEfd(Int(pro, "COD_PRO"), ProgramaNFe);
         r.DESCR_ITEM = Txt(pro, "NOME_PRO");
         r.COD_BARRA = Txt(pro, "CODIGO_BARRA_PRO");
         r.UNID_INV = Txt(pro, "DESCRICAO");

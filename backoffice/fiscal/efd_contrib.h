@@ -4,6 +4,10 @@
 // the writer block by block: 0 (one 0140 per company with its participants, units and
 // items), A, C (invoices, purchases and fiscal-printer summaries), D, F, 1 and 9.
 //
+// The NF-e program's variant is an option of the same run (`programaNFe`): always the
+// signed-in company in one pass, customers of the period's sales among the participants,
+// item codes of six digits, block C without the fiscal printers.
+//
 // Each run starts from a fresh writer. A run that fails rolls the transaction back,
 // drops the writer's registers and its partial file: an older file of the same name
 // stays as it was. The settings of each company live in EFD_PISCOFINS.
@@ -38,14 +42,19 @@ EfdContribConfig LeConfigEfdContrib(platform::db::Database& db, int codEmp);
 // Updates the company's row or inserts it, in one unit of work.
 void GravaConfigEfdContrib(platform::db::Database& db, int codEmp, const EfdContribConfig& config);
 
-// The default folder of the files (the setting's default) and the file name of a period.
-std::string PastaPadraoEfdContrib();
+// The default folder of the files (the setting's default; the NF-e program's own with
+// `programaNFe`) and the file name of a period.
+std::string PastaPadraoEfdContrib(bool programaNFe = false);
+// The folder a setting names (a Windows or local folder, mapped, ending with "/"); an
+// empty setting gives the default folder.
+std::string PastaEfdContrib(const std::string& valorIni, bool programaNFe = false);
 std::string ArquivoEfdContrib(TDateTime dataIni);
 
 struct EfdContribPedido {
     TDateTime dataIni = 0, dataFim = 0;
     int codEmp = 0;             // the signed-in company
-    bool matrizFilial = false;  // every company of EMPRESA
+    bool matrizFilial = false;  // every company of EMPRESA (never in the NF-e program)
+    bool programaNFe = false;   // the NF-e program's variant
     std::string pasta;          // ends with "/"; created when missing
     std::string arquivo;
 };
@@ -69,6 +78,7 @@ public:
     TDateTime DATA_INCIO = 0, DATA_Fim = 0;
     int EmpresaGera = 0;
     bool GeraMatrizFilial = false;
+    bool ProgramaNFe = false;
     // Set when the writer reported a check during the current run.
     bool Errogeracao = false;
 

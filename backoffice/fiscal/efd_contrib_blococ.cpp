@@ -1,6 +1,7 @@
 // Block C of the EFD Contribuições file: per company one C010 with its invoices and
 // purchases (C100/C170) and its fiscal printers' daily summaries (C400/C405 with the
-// PIS and COFINS of each product, C481/C485).
+// PIS and COFINS of each product, C481/C485). The NF-e program's block has no
+// fiscal printers and closes itself when the company has no document.
 #include "backoffice/fiscal/efd_contrib.h"
 
 #include "backoffice/fiscal/efd_contrib_consulta.h"
@@ -114,11 +115,12 @@ void TDMefd::Bloco_C() {
     Consulta entradas(*db_, *TREfd_, kSqlNFEntradas);
     entradas.Periodo(DATA_INCIO, DATA_Fim, EmpresaGera).Open();
     Consulta caixas(*db_, *TREfd_, kSqlCaixa);
-    caixas.Periodo(DATA_INCIO, DATA_Fim, EmpresaGera).Open();
-    if (notas.Eof() && entradas.Eof() && caixas.Eof()) {
+    if (!ProgramaNFe) caixas.Periodo(DATA_INCIO, DATA_Fim, EmpresaGera).Open();
+    if (notas.Eof() && entradas.Eof() && (ProgramaNFe || caixas.Eof())) {
         // A company without documents leaves the indicator to the others of the run:
         // the block has data as soon as one company has documents.
         if (!cComDados_) bc.RegistroC001New().IND_MOV = TOrviIndMov::imSemDados;
+        if (ProgramaNFe) PisCofins_->WriteBloco_C(true);
         return;
     }
     cComDados_ = true;
@@ -130,14 +132,17 @@ void TDMefd::Bloco_C() {
     c010.IND_ESCRI = TOrviIndEscrituracao::IndEscriIndividualizado;
     NotasSaida(notas);
     NotasEntrada(entradas);
-    Ecfs(caixas);
+    if (!ProgramaNFe) Ecfs(caixas);
 }
 
 void TDMefd::NotasSaida(db::DataSet& notas) {
     auto& bc = PisCofins_->Bloco_C();
     Consulta itens(*db_, *TREfd_, kSqlItensNFSaida);
     for (; !notas.Eof(); notas.Next()) {
-        Linha("Processando Nota Saida: " + Txt(notas, "NUMERO_NOTA_NF"), kIconeDocumento);
+        if (ProgramaNFe)
+            Linha("Processando Nota: " + Txt(notas, "NUMERO_NOTA_NF"), kIconeEtapa);
+        else
+            Linha("Processando Nota Saida: " + Txt(notas, "NUMERO_NOTA_NF"), kIconeDocumento);
         auto& c = bc.RegistroC100New();
         c.IND_OPER = Int(notas, "TIPO_NOTA_FISCAL") < 5 ? TOrviIndTipoOper::tpSaidaPrestacao
                                                          : TOrviIndTipoOper::tpEntradaAquisicao;
@@ -179,7 +184,7 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
         for (int n = 1; !itens.Eof(); itens.Next(), ++n) {
             auto& i = bc.RegistroC170New();
             i.NUM_ITEM = Tres(n);
-            i.COD_ITEM = CodItemEfd(Int(itens, "COD_PRO"));
+            i.COD_ITEM = CodItemEfd(Int(itens, "COD_PRO"), ProgramaNFe);
             i.DESCR_COMPL = Txt(itens, "NOME_PRO");
             i.QTD = Val(itens, "QUANT");  // with its decimals, as the invoice has it
             i.UNID = Txt(itens, "UNIDADE");
@@ -218,7 +223,7 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
     Consulta itens(*db_, *TREfd_, kSqlItensNFEntradas);
     for (; !entradas.Eof(); entradas.Next()) {
         const std::string numero = Txt(entradas, "NUMNF_ENT");
-        Linha("Processando Nota Ent: " + numero, kIconeDocumento);
+        Linha("Processando Nota Ent: " + numero, ProgramaNFe ? kIconeEtapa : kIconeDocumento);
         std::int64_t num = 0;
         if (numero.empty() || numero.find_first_not_of("0123456789") != std::string::npos ||
             numero.size() > 18)
@@ -259,7 +264,7 @@ void TDMefd::NotasEntrada(db::DataSet& entradas) {
         for (int n = 1; !itens.Eof(); itens.Next(), ++n) {
             auto& i = bc.RegistroC170New();
             i.NUM_ITEM = Tres(n);
-            i.COD_ITEM = CodItemEfd(Int(itens, "COD_PRO"));
+            i.COD_ITEM = CodItemEfd(Int(itens, "COD_PRO"), ProgramaNFe);
             i.DESCR_COMPL = Txt(itens, "NOME_PRO");
             i.QTD = Val(itens, "QTDUND_ENT");
             i.UNID = Txt(itens, "UNID");

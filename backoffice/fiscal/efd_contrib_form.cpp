@@ -3,8 +3,12 @@
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+#include <platform/ui/messages.h>
+
+#include <memory>
 
 namespace backoffice::fiscal {
 
@@ -13,8 +17,8 @@ using common::Cria;
 using common::CriaRotulo;
 
 TfrmSpedPis::TfrmSpedPis(ui::Component* owner, platform::db::Database& db, TDMefd& dm, int codEmp,
-                         std::string pasta)
-    : TForm(owner), db_(db), dm_(dm), codEmp_(codEmp), pasta_(std::move(pasta)) {
+                         std::string pasta, bool programaNFe)
+    : TForm(owner), db_(db), dm_(dm), codEmp_(codEmp), pasta_(std::move(pasta)), programaNFe_(programaNFe) {
     SetName("frmSpedPis");
     SetCaption("Sped Pis Cofins");
     SetBorderStyle(ui::BorderStyle::Single);
@@ -26,6 +30,7 @@ TfrmSpedPis::TfrmSpedPis(ui::Component* owner, platform::db::Database& db, TDMef
     Data_Fim = Cria<ui::DateTimePicker>(this, this, "Data_Fim", 128, 30, 110);
     CheckMatrizFilial = Cria<ui::CheckBox>(this, this, "CheckMatrizFilial", 250, 32, 150);
     CheckMatrizFilial->SetCaption("Gerar Matriz Filial");
+    if (programaNFe_) CheckMatrizFilial->SetVisible(false);  // one company only
     SpeedButton1 = Cria<ui::Button>(this, this, "SpeedButton1", 420, 26, 90, 30);
     SpeedButton1->SetCaption("Gerar");
     ListaErro = Cria<ui::ListBox>(this, this, "ListaErro", 8, 66, 504, 326);
@@ -69,7 +74,8 @@ void TfrmSpedPis::SpeedButton1Click() {
     p.dataIni = platform::sys::DateOf(Data_INI->Date());
     p.dataFim = platform::sys::DateOf(Data_Fim->Date());
     p.codEmp = codEmp_;
-    p.matrizFilial = CheckMatrizFilial->Checked();
+    p.matrizFilial = CheckMatrizFilial->Checked() && !programaNFe_;
+    p.programaNFe = programaNFe_;
     SalvaArquivo->SetInitialDir(pasta_);
     SalvaArquivo->SetFileName(pasta_ + ArquivoEfdContrib(p.dataIni));
     if (!SalvaArquivo->Execute()) return;  // Cancel: nothing is written
@@ -93,7 +99,24 @@ void TfrmSpedPis::SpeedButton1Click() {
         return;
     }
     SpeedButton1->SetEnabled(true);
-    common::MensagemDialogo("Arquivo gerado em : \r" + r.arquivo, "Sped Pis Cofins", "INFO");
+    if (programaNFe_)
+        ui::ShowMessage("Arquivo gerado em : \r" + r.arquivo);
+    else
+        common::MensagemDialogo("Arquivo gerado em : \r" + r.arquivo, "Sped Pis Cofins", "INFO");
+}
+
+int AbreSpedPisProgramaNFe(platform::db::Database& db, int codEmp, const std::string& arquivoIni) {
+    TDMefd* dm = DMefd();
+    if (!dm) {
+        // A program without the start-up's module: one kept for the program's life.
+        static std::unique_ptr<TDMefd> proprio = std::make_unique<TDMefd>(false);
+        dm = proprio.get();
+    }
+    const std::string valor =
+        arquivoIni.empty() ? std::string()
+                           : platform::sys::TIniFile(arquivoIni).ReadString("EFD", "PASTA_SPED_PIS_COFINS");
+    auto* f = new TfrmSpedPis(nullptr, db, *dm, codEmp, PastaEfdContrib(valor, true), true);
+    return f->ShowModal();
 }
 
 TfrmConfigurarPisCofins::TfrmConfigurarPisCofins(ui::Component* owner, platform::db::Database& db)

@@ -1,7 +1,9 @@
 #pragma once
 // The EFD Contribuições windows: TfrmSpedPis (the period, "Gerar Matriz Filial", the
 // run with its progress list) and TfrmConfigurarPisCofins (the company's parameters,
-// opened from the company register). No SQL here: TDMefd and the settings functions
+// opened from the company register). With `programaNFe` it is the NF-e program's form:
+// no "Gerar Matriz Filial", the signed-in company alone, the closing text in a plain
+// message box, shown modally by AbreSpedPisProgramaNFe. No SQL here: TDMefd and the settings functions
 // of efd_contrib.h do the work.
 #include "backoffice/fiscal/efd_contrib.h"
 
@@ -21,7 +23,7 @@ class TfrmSpedPis : public common::TForm {
 public:
     // `pasta` is the configured folder the save dialog starts in.
     TfrmSpedPis(platform::ui::Component* owner, platform::db::Database& db, TDMefd& dm, int codEmp,
-                std::string pasta);
+                std::string pasta, bool programaNFe = false);
     ~TfrmSpedPis() override;
 
     platform::ui::DateTimePicker *Data_INI, *Data_Fim;
@@ -43,8 +45,16 @@ private:
     TDMefd& dm_;
     int codEmp_;
     std::string pasta_;
+    bool programaNFe_;
     std::vector<int> icones_;
 };
+
+// The NF-e program's "Sped Pis Cofins": the variant of the form shown modally for the
+// signed-in company, on the program's TDMefd (DMefd(), else one kept here). Its folder
+// is [EFD] PASTA_SPED_PIS_COFINS of `arquivoIni` (the program's dovuzazodav.ini),
+// "C:\Mirvanel\SPEDPisCofins\" mapped under the data folder when empty. Returns the
+// modal result.
+int AbreSpedPisProgramaNFe(platform::db::Database& db, int codEmp, const std::string& arquivoIni);
 
 class TfrmConfigurarPisCofins : public common::TForm {
 public:

@@ -41,9 +41,10 @@ contrib::TOrviCstCofins ConverteCSTCOFINS(std::string_view cst) {
     return contrib::StrToCstCofinsEFD(platform::util::Trim(cst));
 }
 
-std::string CodItemEfd(int codPro) {
+std::string CodItemEfd(int codPro, bool programaNFe) {
+    const std::size_t largura = programaNFe ? 6 : 8;
     std::string s = std::to_string(codPro);
-    return s.size() >= 8 ? s : std::string(8 - s.size(), '0') + s;
+    return s.size() >= largura ? s : std::string(largura - s.size(), '0') + s;
 }
 
 }  // namespace backoffice::fiscal

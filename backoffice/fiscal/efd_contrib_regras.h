@@ -21,7 +21,8 @@ contrib::TOrviCstIpi ConverteIPI(std::string_view cst);
 contrib::TOrviCstPis ConverteCSTPIS(std::string_view cst);
 contrib::TOrviCstCofins ConverteCSTCOFINS(std::string_view cst);
 
-// COD_PRO padded on the left with "0" to 8 characters.
-std::string CodItemEfd(int codPro);
+// COD_PRO padded on the left with "0" to 8 characters; the NF-e program's six digits
+// ("000000") with `programaNFe`. A longer code is kept whole.
+std::string CodItemEfd(int codPro, bool programaNFe = false);
 
 }  // namespace backoffice::fiscal

@@ -11,6 +11,8 @@
 
 #include <QTimer>
 
+#include <fstream>
+
 namespace {
 
 namespace ui = platform::ui;
@@ -99,6 +101,58 @@ TEST_F(EfdContribForm, AFailedRunIsShownByTheFormAndLeavesNoFile) {
     EXPECT_EQ(f->Icones()[n - 2], kIconeErro);
     f->Close();
     ProcessEvents();
+}
+
+// The NF-e program's form, opened as the program will open it: modal, its folder from
+// the program's INI, no "Gerar Matriz Filial" (a second company is left out), the
+// closing text in a plain message box.
+TEST_F(EfdContribForm, TheNFeProgramsFormIsModalForTheSignedInCompanyAndItsFolder) {
+    Empresa(20, "FILIAL VINTE LTDA", "11.222.333/0002-62");
+    const std::string pastaNFe = pasta.Path() + "NFe/";
+    const std::string ini = pasta.Path() + "dovuzazodav.ini";
+    std::ofstream(ini) << "[EFD]\nPASTA_SPED_PIS_COFINS=" << pastaNFe << "\n";
+    const std::string arquivo = pastaNFe + "PIS_COFINS_01022024.txt";
+    std::string inicial, nomeSugerido, mensagem, titulo;
+    bool caixaVisivel = true;
+    std::vector<std::string> lista;
+    OnNextModal([&](ui::Form& m) {
+        auto& f = dynamic_cast<TfrmSpedPis&>(m);
+        EXPECT_EQ(f.Caption(), "Sped Pis Cofins");
+        caixaVisivel = f.CheckMatrizFilial->Visible();
+        f.CheckMatrizFilial->SetChecked(true);  // even if it were ticked
+        f.Data_INI->SetDate(platform::sys::EncodeDate(2024, 2, 1));
+        f.Data_Fim->SetDate(platform::sys::EncodeDate(2024, 2, 29));
+        OnNextFileDialog(std::nullopt);
+        f.SpeedButton1->Click();
+        inicial = f.SalvaArquivo->InitialDir();
+        nomeSugerido = f.SalvaArquivo->FileName();
+        OnNextFileDialog(arquivo);
+        Messages().Answer(ui::IDOK);
+        f.SpeedButton1->Click();
+        for (int i = 0; i < f.ListaErro->Items().Count(); ++i) lista.push_back(f.ListaErro->Items()[i]);
+        if (!Messages().Shown().empty()) {
+            mensagem = Messages().Last().text;
+            titulo = Messages().Last().title;
+        }
+        f.Close();
+    });
+    EXPECT_EQ(AbreSpedPisProgramaNFe(tdb.Db(), 12, ini), ui::mrCancel);
+    ProcessEvents();
+    EXPECT_FALSE(caixaVisivel);
+    EXPECT_EQ(inicial, pastaNFe);
+    EXPECT_EQ(nomeSugerido, arquivo);
+    EXPECT_EQ(mensagem, "Arquivo gerado em : \r" + arquivo);
+    EXPECT_EQ(titulo, ui::Application::Title());
+    EXPECT_NE(std::find(lista.begin(), lista.end(), "Processando Nota: 55"), lista.end());
+    ASSERT_FALSE(lista.empty());
+    EXPECT_EQ(lista.back(), "Sped gerado com sucesso!");
+    ASSERT_TRUE(platform::sys::FileExists(arquivo));
+    const auto l = Linhas(arquivo);
+    EXPECT_EQ(Registro(l, "0140").size(), 1u);
+    EXPECT_TRUE(Registro(l, "C400").empty());
+    EXPECT_EQ(Campos(Registro(l, "0200")[0])[1], "000001");
+    // No NF-e program's module: the opener kept one of its own, not the test's.
+    EXPECT_EQ(DMefd(), nullptr);
 }
 
 TEST_F(EfdContribForm, TheSettingsWindowInsertsTheRowAndShowsItNextTime) {

@@ -260,6 +260,134 @@ TEST_F(EfdContrib, AFailedRunKeepsTheLastGoodFile) {
     }
 }
 
+// The NF-e program's variant against the back office's run of the same month, with a
+// second company and "Gerar Matriz Filial" asked for, and the NFC-e sold to customer 8:
+// the variant keeps to the signed-in company, names the sale's customer, codes its items
+// with six digits and has no fiscal-printer registers.
+TEST_F(EfdContrib, TheNFeProgramsVariantDiffersOnlyWhereItShould) {
+    MesPequeno();
+    Empresa(20, "FILIAL VINTE LTDA", "11.222.333/0002-62");
+    Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, FJ_CLI, CNPJ_CLI, INSC_ESTADUAL, CODIGO_IBGE, ENDRES_CLI, "
+        "NUMRES_CLI, BAIRES_CLI) VALUES (8, 'CLIENTE OITO', 'J', '11.444.777/0001-61', '', 3550308, 'RUA OITO', "
+        "'8', 'BAIRRO')");
+    Sql("UPDATE VENDAS SET COD_CLI = 8 WHERE COD_VEN = 1");
+    struct Caso {
+        bool programaNFe;
+        std::size_t n0140;
+        std::vector<std::string> participantes;
+        const char* codItem;
+        std::size_t nEcf;  // C400, C405, C481 and C485 lines
+        const char* linhaNota;
+        int iconeNota;
+    };
+    const Caso casos[] = {
+        {false, 2, {"7", "F7"}, "00000001", 4, "Processando Nota Saida: 55", kIconeDocumento},
+        {true, 1, {"7", "8", "F7"}, "000001", 0, "Processando Nota: 55", kIconeEtapa},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.programaNFe ? "NF-e program" : "back office");
+        lista.clear();
+        auto p = Fevereiro(12, true);
+        p.programaNFe = k.programaNFe;
+        const auto r = Gera(p);
+        EXPECT_FALSE(r.comErros);
+        EXPECT_EQ(dm.GeraMatrizFilial, !k.programaNFe);
+        EXPECT_EQ(dm.ProgramaNFe, k.programaNFe);
+        const auto l = Linhas(r.arquivo);
+        EXPECT_EQ(Registro(l, "0140").size(), k.n0140);
+        std::vector<std::string> part;
+        for (const auto& x : Registro(l, "0150")) part.push_back(Campos(x)[1]);
+        EXPECT_EQ(part, k.participantes);
+        EXPECT_EQ(Registro(l, "0500").size(), 1u);
+        ASSERT_EQ(Registro(l, "0200").size(), 1u);
+        EXPECT_EQ(Campos(Registro(l, "0200")[0])[1], k.codItem);
+        const auto c170 = Registro(l, "C170");
+        ASSERT_EQ(c170.size(), 3u);
+        for (const auto& i : c170) EXPECT_EQ(Campos(i)[2], k.codItem);
+        EXPECT_EQ(Registro(l, "C001")[0], "|C001|0|");
+        EXPECT_EQ(Registro(l, "C010").size(), 1u);
+        EXPECT_EQ(Registro(l, "C100").size(), 3u);
+        EXPECT_EQ(Registro(l, "C400").size() + Registro(l, "C405").size() + Registro(l, "C481").size() +
+                      Registro(l, "C485").size(),
+                  k.nEcf);
+        EXPECT_TRUE(NaLista(k.linhaNota, k.iconeNota));
+        EXPECT_TRUE(NaLista("Processando Nota Ent: 123", k.iconeNota));
+        EXPECT_EQ(NaLista("Processando ECF: MP-4200 - BE0109", kIconeDocumento), !k.programaNFe);
+        EXPECT_TRUE(NaLista("Sped gerado com sucesso!", kIconeSucesso));
+        const auto [rc, saida] = Confere(r.arquivo);
+        if (rc != -2) {
+            EXPECT_EQ(rc, 0) << saida;
+        }
+    }
+    // The sale's customer is a participant of the variant only: without a document it
+    // stops that run, naming it, and leaves the back office's run as it was.
+    Sql("UPDATE CLIENTE SET CNPJ_CLI = NULL WHERE COD_CLI = 8");
+    auto p = Fevereiro();
+    EXPECT_NO_THROW(Gera(p));
+    p.programaNFe = true;
+    p.arquivo = "NFE_" + p.arquivo;
+    try {
+        Gera(p);
+        ADD_FAILURE() << "no error";
+    } catch (const platform::sys::Exception& e) {
+        EXPECT_NE(std::string(e.what()).find("cliente 8 (CLIENTE OITO)"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(platform::sys::FileExists(p.pasta + p.arquivo));
+    EXPECT_FALSE(dm.EmTransacao());
+}
+
+// Only the fiscal printer's day in the month: the back office's block C has data, the
+// NF-e program's is closed without data by Bloco_C itself, and the file stays whole.
+TEST_F(EfdContrib, TheNFeProgramsBlockCLooksAtInvoicesAndPurchasesOnly) {
+    MesPequeno();
+    Sql("DELETE FROM ITENS_NOTA_FISCAL");
+    Sql("DELETE FROM CONTAS_RECEBER");
+    Sql("DELETE FROM NOTA_FISCAL");
+    Sql("DELETE FROM ITENS_ENTRADA");
+    Sql("DELETE FROM ENTRADAS");
+    for (bool programaNFe : {false, true}) {
+        SCOPED_TRACE(programaNFe ? "NF-e program" : "back office");
+        auto p = Fevereiro();
+        p.programaNFe = programaNFe;
+        const auto l = Linhas(Gera(p).arquivo);
+        EXPECT_EQ(Registro(l, "C001")[0], programaNFe ? "|C001|1|" : "|C001|0|");
+        EXPECT_EQ(Registro(l, "C010").size(), programaNFe ? 0u : 1u);
+        EXPECT_EQ(Registro(l, "C400").size(), programaNFe ? 0u : 1u);
+        ASSERT_EQ(Registro(l, "C990").size(), 1u);
+        EXPECT_EQ(Registro(l, "C990")[0], programaNFe ? "|C990|2|" : "|C990|7|");
+        EXPECT_EQ(Registro(l, "D001").size(), 1u);
+        EXPECT_EQ(Registro(l, "9999").size(), 1u);
+        const auto [rc, saida] = Confere(p.pasta + p.arquivo);
+        if (rc != -2) {
+            EXPECT_EQ(rc, 0) << saida;
+        }
+    }
+}
+
+TEST(EfdContribPasta, EachProgramHasItsDefaultFolderAndTheSettingWins) {
+    namespace sys = platform::sys;
+    struct Caso {
+        const char* valor;
+        bool programaNFe;
+        std::string esperado;
+    };
+    const Caso casos[] = {
+        {"", false, sys::MapWindowsPath("C:\\VSystem\\SPEDPisCofins\\")},
+        {"  ", true, sys::MapWindowsPath("C:\\Mirvanel\\SPEDPisCofins\\")},
+        {"/tmp/efd", true, "/tmp/efd/"},
+        {"D:\\Sped\\", false, sys::MapWindowsPath("D:\\Sped\\")},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.valor);
+        EXPECT_EQ(PastaEfdContrib(k.valor, k.programaNFe), k.esperado);
+    }
+    EXPECT_EQ(PastaPadraoEfdContrib(true), casos[1].esperado);
+    EXPECT_NE(casos[0].esperado, casos[1].esperado);
+    EXPECT_NE(casos[1].esperado.find("Mirvanel"), std::string::npos);
+    EXPECT_EQ(CodItemEfd(7, true), "000007");
+    EXPECT_EQ(CodItemEfd(1234567, true), "1234567");
+}
+
 TEST_F(EfdContrib, SettingsAreInsertedOnceAndThenUpdated) {
     Empresa(12, "LOJA DOZE LTDA", "11.222.333/0001-81");
     EfdContribConfig c = LeConfigEfdContrib(tdb.Db(), 12);
