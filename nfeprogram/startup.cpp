@@ -2,8 +2,10 @@
 
 #include "nfeprogram/carta_correcao_form.h"
 #include "nfeprogram/entrada.h"
+#include "nfeprogram/envia_nfe.h"
 #include "nfeprogram/forms.h"
 #include "nfeprogram/nfe_config.h"
+#include "nfeprogram/nota_fiscal_form.h"
 
 #include <common/dialog.h>
 #include <common/program_shell.h>
@@ -94,10 +96,24 @@ void TFrmSenha::AfterSignIn() {
 }
 
 void RegistraFormsNFe() {
-    // TFrmNotaFiscal and TFrmGerenciamentoNFe register here once built;
-    // until then their buttons open the stand-in. The letter form is the
-    // manager's letter page's.
+    // TFrmGerenciamentoNFe registers here once built; until then its button
+    // opens the stand-in. The letter form is the manager's letter page's.
     RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
+    RegistraFormNFe("TFrmNotaFiscal", [] {
+        TDM& dm = *DM();
+        ContextoNotaFiscal ctx;
+        ctx.codEmp = dm.sessao.CodEmp;
+        ctx.caixa = dm.sessao.CodCaixa;
+        ctx.contasNota = dm.LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CONTAS_NOTA");
+        ctx.emiteNFe = [&dm](int codNf, std::string& chave, std::string& protocolo) {
+            AmbienteEmissao a;
+            a.sChave = &chave;
+            a.sProtrocolo = &protocolo;
+            return EmiteNFe(dm, codNf, a);
+        };
+        ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->Show(); };
+        return CriaFrmNotaFiscal(dm.IBDatabase(), ctx);
+    });
 }
 
 namespace {

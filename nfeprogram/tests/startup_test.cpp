@@ -2,6 +2,7 @@
 // the command-line table and the interactive start to the main window.
 #include <nfeprogram/dm.h>
 #include <nfeprogram/forms.h>
+#include <nfeprogram/nota_fiscal_form.h>
 #include <nfeprogram/startup.h>
 
 #include <common/dialog.h>
@@ -74,8 +75,8 @@ TEST_F(Partida, CommandLineOpensTheInvoiceFormOrEndsWithTheSignInsMessage) {
                 return;
             }
             // The invoice form is the first window: no main window, no sign-in.
-            auto* nota = dynamic_cast<common::TFrmEmConstrucao*>(&f);
-            vistos.push_back(nota ? "form:" + nota->Classe() + ":" + std::to_string(f.Tag()) : "outra");
+            auto* nota = dynamic_cast<nfeprogram::TFrmNotaFiscal*>(&f);
+            vistos.push_back(nota ? "form:TFrmNotaFiscal:" + std::to_string(f.Tag()) : "outra");
             EXPECT_EQ(nfeprogram::FrmNovoMenu(), nullptr);
             EXPECT_EQ(ui::Application::Title(), nfeprogram::kTituloAplicacao);
             ASSERT_NE(nfeprogram::DM(), nullptr);
