@@ -1,10 +1,14 @@
-// The NF-e of a 200-item invoice built from its rows and signed, on the
-// embedded engine (target: under 500 ms). The invoice's save belongs to the
-// invoice form and is not measured here.
+// A 200-item invoice on the embedded engine: its NF-e built from its rows
+// and signed, and (target: under 500 ms) the invoice saved through the
+// invoice form's service, then its NF-e built and signed.
 //   nfeprogram_emite_bench
 #include <nfeprogram/dm.h>
 #include <nfeprogram/emite_nfe.h>
 #include <nfeprogram/nfe_config.h>
+#include <nfeprogram/nota_fiscal.h>
+
+#include <common/register_forms.h>
+#include <db/create_database.h>
 
 #include <db/testing/temp_database.h>
 #include <platform/cert/stored_secret.h>
@@ -17,6 +21,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace {
@@ -31,9 +36,16 @@ void Sql(platform::db::Database& db, const std::string& sql) {
     db.DefaultTransaction().Commit();
 }
 
-void BM_NotaDe200ItensMontadaEAssinada(benchmark::State& state) {
+// The station, the company's certificate and a customer and product the
+// document can name; the invoice of COD_NF 77 with 200 items.
+struct Estacao {
     db::testing::TempDatabase tdb;
-    sys::TempFolder pasta("nfe-bench"), dados("nfe-bench-dados");
+    sys::TempFolder pasta{"nfe-bench"}, dados{"nfe-bench-dados"};
+    std::unique_ptr<nfeprogram::TDM> dm;
+    Estacao();
+};
+
+Estacao::Estacao() {
     ::setenv("MV_DATA", dados.Path().c_str(), 1);
     ::setenv("MV_SECRETS_KEY", (pasta.Path() + "segredos.key").c_str(), 1);
     sys::TIniFile ini(pasta.File("dovuzazodav.ini"));
@@ -61,19 +73,69 @@ void BM_NotaDe200ItensMontadaEAssinada(benchmark::State& state) {
                 "DESCONTO, FRETE, ALIQ, SUB_TRIBUTARIA, BASE_CALCULO, VALOR_ICMS, BC_PIS, ALIQ_PIS, VALOR_PIS, BC_COFINS, "
                 "ALIQ_COFINS, VALOR_COFINS) VALUES (77, " + std::to_string(i) +
                     ", 1, 9001, 5102, '000', 'UN', 1, 10, 0, 0, 18, 'N', 10, 1.8, 10, 1.65, 0.17, 10, 7.6, 0.76)");
-    nfeprogram::TDM dm(pasta.Path());
-    dm.LeConfiguracaoEConecta();
-    dm.DefineEmpresa(1);
-    dm.AposEntrada();
-    for (auto _ : state) {
-        nfeprogram::MontaNFe(dm, 77);
-        auto& comp = dm.NFe().OrviNFe1;
-        comp.NotasFiscais.GerarNFe();
-        comp.NotasFiscais.Assinar();
-        benchmark::DoNotOptimize(comp.NotasFiscais[0].XMLAssinado());
-    }
+    dm = std::make_unique<nfeprogram::TDM>(pasta.Path());
+    dm->LeConfiguracaoEConecta();
+    dm->DefineEmpresa(1);
+    dm->AposEntrada();
+}
+
+void MontaEAssina(nfeprogram::TDM& dm, int codNf) {
+    nfeprogram::MontaNFe(dm, codNf);
+    auto& comp = dm.NFe().OrviNFe1;
+    comp.NotasFiscais.GerarNFe();
+    comp.NotasFiscais.Assinar();
+    benchmark::DoNotOptimize(comp.NotasFiscais[0].XMLAssinado());
+}
+
+void BM_NotaDe200ItensMontadaEAssinada(benchmark::State& state) {
+    Estacao e;
+    for (auto _ : state) MontaEAssina(*e.dm, 77);
 }
 BENCHMARK(BM_NotaDe200ItensMontadaEAssinada)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// As the invoice form does it: the typed invoice saved (header, items with
+// their taxes, totals and book in one transaction), then sent's first half.
+void BM_NotaDe200ItensGravadaMontadaEAssinada(benchmark::State& state) {
+    Estacao e;
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    // The sale types and the carrier the header names.
+    ::db::RunDemoScripts(e.tdb.Db(), {"demo/0013_fornecedores_clientes.sql", "demo/0014_venda.sql"});
+    nfeprogram::NotaFiscalService svc(e.tdb.Db(), 1);
+    const auto digitada = [] {
+        nfeprogram::NotaFiscalDigitada n;
+        auto& c = n.cabecalho;
+        c.codCliFor = 901;
+        c.contribuinte = true;
+        c.codTpv = 1;
+        c.codTra = 1;
+        c.modelo = "55";
+        c.serie = "1";
+        c.emissao = c.saida = platform::sys::Date();
+        c.freteConta = 3;
+        for (int k = 0; k < 200; ++k) {
+            nfeprogram::ItemNotaFiscal i;
+            i.codPro = 9001;
+            i.quant = platform::sys::Currency(1);
+            i.unit = platform::sys::Currency(10);
+            i.aliqIcms = platform::sys::Currency(18);
+            i.cfop = "5102";
+            i.cst = "000";
+            i.unidade = "UN";
+            i.aliqPis = platform::sys::Currency::FromString("1,65");
+            i.aliqCofins = platform::sys::Currency::FromString("7,60");
+            nfeprogram::RecalculaLinha(i, nfeprogram::ModoLinha::Valor);
+            n.itens.push_back(i);
+        }
+        return n;
+    }();
+    for (auto _ : state) {
+        nfeprogram::NotaFiscalDigitada n = digitada;
+        const int cod = svc.Grava(n).codNf;
+        MontaEAssina(*e.dm, cod);
+    }
+    common::DefineVerificaAcesso({});
+}
+BENCHMARK(BM_NotaDe200ItensGravadaMontadaEAssinada)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
 
