@@ -1213,7 +1213,8 @@ TEST_F(ShopDay, RetaguardaSintegra) {
 // ---- The NF-e program (MVNFe) ----
 // Started by hand on the station as scripts/demo starts it: the sign-in, the
 // company choice, the main window with its three buttons, and the NF-e
-// manager that its timer opens in front of it (a stand-in until it is built).
+// manager that its timer opens in front of it (a stand-in until it is built),
+// and the invoice form from "Emissão de Nota Fiscal".
 TEST_F(ShopDay, ProgramaNFe) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -1235,6 +1236,13 @@ TEST_F(ShopDay, ProgramaNFe) {
         nfe->Keys("{Esc}");
         Espera(*nfe, R"(\| TfrmNovoMenu [^\n]*\[active\])", "the main window after the manager");
         nfe->Shot("nfe-02-menu");
+    });
+    steps.Run("mvnfe: emissão de nota fiscal", [&] {
+        nfe->Click("AdvGlowButton8");
+        Espera(*nfe, R"(\| TFrmNotaFiscal [^\n]*\[active\])", "the invoice form");
+        nfe->Shot("nfe-03-nota-fiscal");
+        nfe->Keys("{Esc}");
+        Espera(*nfe, R"(\| TfrmNovoMenu [^\n]*\[active\])", "the main window after the invoice form");
     });
     if (nfe) nfe->Stop();
 }
