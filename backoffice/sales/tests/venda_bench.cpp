@@ -12,6 +12,7 @@
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
@@ -69,6 +70,30 @@ void VendaDe200Itens(benchmark::State& state) {
     common::DefineVerificaAcesso({});
 }
 BENCHMARK(VendaDe200Itens)->Arg(0)->Arg(1)->ArgName("escrita_assincrona")->Unit(benchmark::kMillisecond);
+
+// The engine's own floor for items durable when entered: 200 transactions
+// of one one-row insert each (every commit writes the header, transaction,
+// data and index pages), on a table of the same key, in the same run.
+void DuzentosCommitsDoMotor(benchmark::State& state) {
+    db::testing::TempDatabase tdb(false);
+    Sql(tdb.Db(), "CREATE TABLE PISO_ITENS (COD_VEN INTEGER NOT NULL, ORDEM INTEGER NOT NULL, VALOR NUMERIC(18,3), "
+                  "CONSTRAINT PK_PISO_ITENS PRIMARY KEY (COD_VEN, ORDEM))");
+    platform::db::Transaction t(tdb.Db());
+    platform::db::Query q(tdb.Db(), t);
+    q.SetSQL("INSERT INTO PISO_ITENS (COD_VEN, ORDEM, VALOR) VALUES (:V, :O, 2)");
+    int venda = 0;
+    for (auto _ : state) {
+        ++venda;
+        for (int i = 1; i <= 200; ++i) {
+            t.StartTransaction();
+            q.ParamByName("V").SetAsInteger(venda);
+            q.ParamByName("O").SetAsInteger(i);
+            q.ExecSQL();
+            t.Commit();
+        }
+    }
+}
+BENCHMARK(DuzentosCommitsDoMotor)->Unit(benchmark::kMillisecond);
 
 // The floor of a sale whose every item is durable when entered: 200 durable
 // 4 KiB writes (write + fsync) on the same disk, in the same run.
