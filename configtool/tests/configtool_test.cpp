@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -284,6 +285,54 @@ TEST_F(Ferramenta, UmaEstacaoDoInicioAoFimComAImpressoraVirtual) {
     fiscal::paf::TOrviEAD verifica;
     verifica.OnGetChavePublica = [&](std::string& chave) { chave = publica; };
     EXPECT_TRUE(verifica.VerificarEADArquivo(home.File("MVPDvGen.txt")));
+
+    // "Corrigir GT" reads the printer PafEcf.ini names (the virtual one) back into the file.
+    std::remove(home.File("config_paf.mvpdv").c_str());
+    f->edtSenha->SetText("admin-teste");
+    Caixa();
+    f->btnCorrigeGT->Click();
+    EXPECT_EQ(caixas.back(), "Erro arquivo Auxiliar|MVPDV Configurador");
+    Conecta();
+    Caixa();  // the register exists: asked, and yes
+    GravaCaixa("7");
+    EXPECT_EQ(caixas.back(), "Caixa já Existe deseja proceguir?|MVPdv Configurador");
+    Marca(kMarcaVirtual);
+    f->btnConfig->Click();
+    ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais);
+    Caixa();
+    f->sSpeedButton4->Click();
+    f->edtSenha->SetText("admin-teste");
+    f->edtVersao->SetItemIndex(1);
+    Caixa();
+    f->btnCorrigeGT->Click();
+    EXPECT_EQ(caixas.back(), "Processo Concluido com Sucesso|MVPDV Configurador");
+    fiscal::paf::TOrviAAC depois;
+    fiscal::paf::TOrviEAD ead2;
+    fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(home.File("paf_chaves.ini")), depois, ead2);
+    depois.SetNomeArquivoAux(home.File("config_paf.mvpdv"));
+    depois.AbrirArquivo();
+    EXPECT_EQ(depois.IdentPAF().Paf.Versao(), "7.10.0.0");
+    ASSERT_EQ(depois.IdentPAF().ECFsAutorizados.Count(), 1);
+    EXPECT_EQ(depois.IdentPAF().ECFsAutorizados[0]->NumeroSerie, Caixa7("R01_NUMERO_SERIE"));
+}
+
+TEST_F(Ferramenta, SemOProgramaPrincipalConcluirParaDepoisDoCaixa) {
+    Conecta();
+    GravaCaixa("7");
+    Marca(kMarcaVirtual);
+    f->btnConfig->Click();
+    ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais);
+    std::remove(home.File("MVPDV.exe").c_str());
+    f->rgtef->SetItemIndex(2);  // NTK
+    Caixa();
+    f->sSpeedButton4->Click();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].find("MVPDV.exe"), std::string::npos) << caixas[0];
+    EXPECT_EQ(f->Paginas->ActivePage(), f->Adicionais);  // not reset
+    EXPECT_EQ(Caixa7("TEF_CAI") + Caixa7("ID_LOJA_TEF"), "S1");
+    EXPECT_FALSE(sys::FileExists(home.File("config_paf.mvpdv")));
+    EXPECT_FALSE(sys::FileExists(home.File("MVPDvGen.txt")));
+    EXPECT_EQ(sys::TIniFile(home.File("PafEcf.ini")).ReadString("ECF", "MODELO"), "");
 }
 
 TEST_F(Ferramenta, CaminhoBancoComOServidorLidoPelosProgramas) {
