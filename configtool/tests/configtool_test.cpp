@@ -12,6 +12,7 @@
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
@@ -132,17 +133,7 @@ protected:
             else d.Close();
         });
     }
-    std::string Um(const std::string& sql) {
-        platform::db::Database& db = tdb.Db();
-        platform::db::TransactionScope scope(db.DefaultTransaction());
-        platform::db::Query q(db);
-        q.SetSQL(sql);
-        q.Open();
-        std::string r = q.Eof() ? "" : q.Fields(0).AsString();
-        q.Close();
-        scope.Commit();
-        return r;
-    }
+    std::string Um(const std::string& sql) { return platform::db::QueryString(tdb.Db(), sql); }
     void Sql(const std::string& sql) {
         platform::db::Database& db = tdb.Db();
         platform::db::TransactionScope scope(db.DefaultTransaction());
