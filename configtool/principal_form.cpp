@@ -358,6 +358,13 @@ void TfrmPrincipal::sSpeedButton1Click() {
             edtMarcas->Items().Add(m.Texto);
             codigosMarcas_.push_back(m.Valor);
         }
+        // A station on the virtual printer (no printer hardware) can choose it again.
+        const int modeloAtual =
+            sys::TIniFile(sys::FindFileNoCase(cfg_->Pasta(), "PafEcf.ini")).ReadInteger("ECF", "MODELO", -1);
+        if (modeloAtual == ModeloDaMarca(kMarcaVirtual) && edtMarcas->Items().IndexOf(kMarcaVirtual) < 0) {
+            edtMarcas->Items().Add(kMarcaVirtual);
+            codigosMarcas_.push_back("");
+        }
         edtMarcas->SetItemIndex(-1);  // chosen by the user, and its models with it
         edtModelo->Items().Clear();
     } catch (const std::exception&) {
@@ -378,6 +385,10 @@ void TfrmPrincipal::edtMarcasChange() {
     edtModelo->Items().Clear();
     const int i = edtMarcas->ItemIndex();
     if (i < 0 || i >= static_cast<int>(codigosMarcas_.size()) || !cfg_->Catalogo.Aberto()) return;
+    if (codigosMarcas_[static_cast<std::size_t>(i)].empty()) {  // the virtual printer, not in the catalogue
+        edtModelo->Items().Add(kModeloVirtual);
+        return;
+    }
     try {
         for (const auto& m : cfg_->Catalogo.Modelos(codigosMarcas_[static_cast<std::size_t>(i)]))
             edtModelo->Items().Add(m.Texto);

@@ -19,7 +19,9 @@ namespace configtool {
 
 // The brand, outside the makers' table, that picks the virtual printer of
 // the program folder (state file orviecf001.ini, port ArquivoECF.txt).
+// Offered as well when PafEcf.ini already names the virtual printer.
 inline constexpr const char* kMarcaVirtual = "ECF VIRTUAL";
+inline constexpr const char* kModeloVirtual = "VIRTUAL";
 // The printer component's model of a brand of the catalogue.
 int ModeloDaMarca(const std::string& marca);
 

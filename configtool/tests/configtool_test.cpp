@@ -340,6 +340,10 @@ TEST_F(Ferramenta, CaminhoBancoComOServidorLidoPelosProgramas) {
     const common::LocalDoBanco nu = common::LeLocalDoBanco(dovu);
     EXPECT_EQ(nu.servidor, "srv01");
     EXPECT_EQ(nu.caminho, tdb.Path());
+    // This machine's engine ("."): no server for the readers, the file itself.
+    f->Configurador().GravaInis(".", 1, 7);
+    EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "SERVIDOR"), "");
+    EXPECT_EQ(common::LeLocalDoBanco(dovu).Conexao(), tdb.Path());
 }
 
 TEST_F(Ferramenta, LimparABasePerguntaPedeASenhaERecusaComProdutos) {
@@ -409,6 +413,29 @@ TEST_F(Ferramenta, NaoFiscalPedeAPortaEGuardaONumeroDoCaixa) {
     EXPECT_EQ(caixas[0], "Impressora não Encontrada deseja configurar manual?!|MVPdv Configurador");
     ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais) << caixas.back();
     EXPECT_EQ(Caixa7("R01_NUMERO_USUARIO"), "501");
+}
+
+TEST_F(Ferramenta, AImpressoraVirtualDaEstacaoEOferecidaForaDoCatalogo) {
+    sqlite3* c = nullptr;
+    ASSERT_EQ(sqlite3_open(home.File("dadosconfig.s3db").c_str(), &c), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(c, "delete from impressoras where marca = 'ECF VIRTUAL'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(c);
+    const auto marcas = [this] {
+        f->LimpaTudo();
+        f->edtSenha->SetText("admin-teste");
+        f->sSpeedButton1->Click();
+        std::string r;
+        for (int i = 0; i < f->edtMarcas->Items().Count(); ++i) r += f->edtMarcas->Items()[i] + ";";
+        return r;
+    };
+    EXPECT_EQ(marcas(), "NAO FISCAL;");
+    sys::TIniFile(home.File("PafEcf.ini"))
+        .WriteString("ECF", "MODELO", std::to_string(static_cast<int>(devices::ecf::TOrviECFModelo::ecfECFVirtual)));
+    EXPECT_EQ(marcas(), "NAO FISCAL;ECF VIRTUAL;");
+    f->edtMarcas->SetItemIndex(1);
+    f->edtMarcas->OnChange(*f->edtMarcas);
+    ASSERT_EQ(f->edtModelo->Items().Count(), 1);
+    EXPECT_EQ(f->edtModelo->Items()[0], "VIRTUAL");
 }
 
 TEST_F(Ferramenta, CorrigirGTSemImpressoraConfigurada) {

@@ -400,7 +400,9 @@ void TConfiguradorEstacao::GravaInis(const std::string& servidor, int empresa, i
     paf.WriteString(kLocal, "OFFLINE", Perfil.Offline);
     sys::TIniFile dovu(Ini(pasta_, kDovuzazodav));
     dovu.WriteString(kLocal, "CaminhoBanco", banco);
-    dovu.WriteString(kLocal, "SERVIDOR", util::Trim(servidor));
+    // "." is this machine's engine: no server for the programs that read it.
+    const std::string nome = util::Trim(servidor);
+    dovu.WriteString(kLocal, "SERVIDOR", nome == "." ? "" : nome);
 }
 
 bool TConfiguradorEstacao::ConfiguraImpressora(const std::string& marca, const std::string& modelo) {
