@@ -31,6 +31,9 @@ LAYERS = {
     "scenario": 6,
 }
 PROGRAMS = {"pos", "backoffice", "nfeprogram", "updater", "kitchen", "configtool", "integrador"}
+# Program folders another program may include: the point of sale's windowless
+# station configurator is the configuration tool's work as well.
+SHARED_PROGRAM_PARTS = {"pos/config/": {"configtool"}}
 LAYER_NAMES = {0: "platform", 1: "db", 2: "common", 3: "boleto and fiscal", 4: "devices",
                5: "the programs", 6: "scenario"}
 
@@ -110,6 +113,9 @@ def check(root):
                 target = m.group(1) if quoted else m.group(2)
                 resolved = resolve(root, os.path.dirname(path), quoted, target)
                 if resolved is None:
+                    continue
+                if any(resolved.startswith(p) and source_top in users
+                       for p, users in SHARED_PROGRAM_PARTS.items()):
                     continue
                 why = rule_broken(source_top, top_folder(resolved))
                 if why:

@@ -361,7 +361,7 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
     q.Open();
     const bool existe = q.Fields(0).AsInteger() > 0;
     q.Close();
-    if (existe && !(Pergunta && Pergunta("Caixa já existe deseja prosseguir?"))) {
+    if (existe && !(Pergunta && Pergunta(Perfil.CaixaExiste))) {
         scope.Commit();
         return false;
     }
@@ -374,11 +374,13 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
     q.ParamByName("C").SetAsInteger(codCai);
     q.ParamByName("E").SetAsInteger(codEmp);
     q.ParamByName("D").SetAsString(DescricaoCaixa(codCai));
-    q.ParamByName("B").SetAsString(PCNomeRede + ":C:\\MVNFCe\\DATABASE\\PAFECF.GDB");
+    q.ParamByName("B").SetAsString(PCNomeRede + ":" + Perfil.CaminhoBancoCaixa);
     q.ExecSQL();
-    q.SetSQL("UPDATE PARAMETROS SET CAMINHO_CERTIFICADO = '' WHERE COD_EMP = :E");
-    q.ParamByName("E").SetAsInteger(codEmp);
-    q.ExecSQL();
+    if (Perfil.LimpaCertificado) {
+        q.SetSQL("UPDATE PARAMETROS SET CAMINHO_CERTIFICADO = '' WHERE COD_EMP = :E");
+        q.ParamByName("E").SetAsInteger(codEmp);
+        q.ExecSQL();
+    }
     CodigoCaixa = codCai;
     CodigoEmpresa = codEmp;
     GravaInis(Servidor, codEmp, codCai);
@@ -391,14 +393,16 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
 void TConfiguradorEstacao::GravaInis(const std::string& servidor, int empresa, int caixa) {
     const std::string banco = CaminhoBancoServidor(servidor, CaminhoBancoPadrao(pasta_));
     sys::TIniFile paf(Ini(pasta_, kPafEcf));
-    paf.WriteString(kLocal, "CaminhoBancoPAF", "C:\\MVNFCe\\database\\pafecf.gdb");
+    paf.WriteString(kLocal, "CaminhoBancoPAF", Perfil.CaminhoBancoPAF);
     paf.WriteString(kLocal, "CaminhoBancoServer", banco);
     paf.WriteString(kLocal, "Empresa", std::to_string(empresa));
     paf.WriteString(kLocal, "Caixa", std::to_string(caixa));
-    paf.WriteString(kLocal, "OFFLINE", "1");
+    paf.WriteString(kLocal, "OFFLINE", Perfil.Offline);
     sys::TIniFile dovu(Ini(pasta_, kDovuzazodav));
     dovu.WriteString(kLocal, "CaminhoBanco", banco);
-    dovu.WriteString(kLocal, "SERVIDOR", util::Trim(servidor));
+    // "." is this machine's engine: no server for the programs that read it.
+    const std::string nome = util::Trim(servidor);
+    dovu.WriteString(kLocal, "SERVIDOR", nome == "." ? "" : nome);
 }
 
 bool TConfiguradorEstacao::ConfiguraImpressora(const std::string& marca, const std::string& modelo) {
@@ -412,6 +416,15 @@ bool TConfiguradorEstacao::ConfiguraImpressora(const std::string& marca, const s
     ECF.Device().SetBaud(115200);
     ECF.Ativar();
     if (!ECF.Ativo()) return false;
+    ECFModelo = RetornaMarca("NAO FISCAL");
+    ECFPorta = kArquivoECF;  // the program resolves it in its folder
+    LeImpressora(marca, modelo);
+    return true;
+}
+
+void TConfiguradorEstacao::LeImpressora(const std::string& marca, const std::string& modelo,
+                                        const std::string& numeroOrdem) {
+    if (!Conectado() || CodigoCaixa == 0) throw std::runtime_error("Caixa não configurado");
     if (Progresso) Progresso("Lendo Aliquotas...");
     GravaAliquotas();
     if (Progresso) Progresso("Lendo Formas de Pagamento...");
@@ -419,7 +432,7 @@ bool TConfiguradorEstacao::ConfiguraImpressora(const std::string& marca, const s
     ECFNumSerie = ECF.NumSerie();
     ECFGT = ECF.GrandeTotal();
     ECFCro = ECF.NumCRO();
-    ECFNumeroOrdem = ECF.NumECF();
+    ECFNumeroOrdem = numeroOrdem.empty() ? ECF.NumECF() : numeroOrdem;
     ECFMemoriaAdicional = ECF.MFAdicional();
     ECFVesaoSB = ECF.NumVersao();
     ECFInscEstadual = ECF.IE();
@@ -431,7 +444,27 @@ bool TConfiguradorEstacao::ConfiguraImpressora(const std::string& marca, const s
     ECFMarcaECF = marca;
     ECFModeloStr = modelo;
     GravaDadosCaixa();
-    return true;
+}
+
+void TConfiguradorEstacao::LimpaGruposEScripts() {
+    if (!Conectado()) throw std::runtime_error("Não conectado ao servidor");
+    platform::db::Database& db = *server_;
+    TransactionScope scope(db.DefaultTransaction());
+    Query q(db);
+    // A product's tax would point nowhere.
+    q.SetSQL("SELECT COUNT(*) FROM PRODUTO P WHERE EXISTS (SELECT 1 FROM GRUPO_ICMS G WHERE G.COD_GRP IN "
+             "(P.ICMS_CONT_EST, P.ICMS_CF_EST, P.ICMS_CONT_FORA, P.ICMS_CF_FORA))");
+    q.Open();
+    const int produtos = q.Fields(0).AsInteger();
+    q.Close();
+    if (produtos > 0)
+        throw std::runtime_error("Existem " + std::to_string(produtos) +
+                                 " produtos usando os grupos de ICMS. A base de dados não foi limpa.");
+    for (const char* sql : {"delete from GRUPO_ICMS", "delete from SCRIPTS_CAIXAS", "delete from SCRIPTS_REPLICA_CAIXA"}) {
+        q.SetSQL(sql);
+        q.ExecSQL();
+    }
+    scope.Commit();
 }
 
 int TConfiguradorEstacao::BuscaGrupoICMS(const std::string& tipo, const std::string& serv, double aliquota) {
@@ -572,11 +605,12 @@ std::string TConfiguradorEstacao::Conclui(const TOpcoesAdicionais& o) {
     {
         TransactionScope scope(db.DefaultTransaction());
         Query q(db);
-        q.SetSQL("UPDATE CAIXA SET CASAS_DECIMAIS = :Q, CASAS_DECIMAIS_UNITARIO = :P, TRUNCAR_CAI = :T, TEF_CAI = :TEF, "
-                 "IP_SERVIDOR_TEF = :IP, ID_LOJA_TEF = :L, ID_TERMINAL_TEF = '' WHERE COD_CAI = :C AND COD_EMP = :E");
+        q.SetSQL(std::string("UPDATE CAIXA SET CASAS_DECIMAIS = :Q, CASAS_DECIMAIS_UNITARIO = :P, ") +
+                 (o.GravaTruncar ? "TRUNCAR_CAI = :T, " : "") +
+                 "TEF_CAI = :TEF, IP_SERVIDOR_TEF = :IP, ID_LOJA_TEF = :L, ID_TERMINAL_TEF = '' WHERE COD_CAI = :C AND COD_EMP = :E");
         q.ParamByName("Q").SetAsInteger(o.CasasQuantidade + 2);
         q.ParamByName("P").SetAsInteger(o.CasasPreco + 2);
-        q.ParamByName("T").SetAsString(Flag(o.Truncar));
+        if (o.GravaTruncar) q.ParamByName("T").SetAsString(Flag(o.Truncar));
         q.ParamByName("TEF").SetAsString(o.Tef == 0 ? "N" : "S");
         q.ParamByName("IP").SetAsString(o.Tef == 1 ? util::Copy(util::Trim(o.IpTef), 1, 15) : "");
         q.ParamByName("L").SetAsString(o.Tef == 1 ? "6" : o.Tef == 2 ? "1" : "");
@@ -679,8 +713,8 @@ std::string TConfiguradorEstacao::Conclui(const TOpcoesAdicionais& o) {
     aac.SalvarArquivo();
 
     sys::TIniFile ini(Ini(pasta_, kPafEcf));
-    ini.WriteString("ECF", "MODELO", std::to_string(RetornaMarca("NAO FISCAL")));
-    ini.WriteString("ECF", "PORTA", kArquivoECF);  // the program resolves it in its folder
+    ini.WriteString("ECF", "MODELO", std::to_string(ECFModelo));
+    ini.WriteString("ECF", "PORTA", ECFPorta);
     ini.WriteString("ECF", "TIMEOUT", "3");
     ini.WriteString("ECF", "INTERVALO", "100");
     ini.WriteString("ECF", "LINHAS", "0");

@@ -111,10 +111,21 @@ struct TEmpresaConfig {
 struct TOpcoesAdicionais {
     bool DavA4 = false, CupomMania = false, MinasLegal = false, Restaurante = false, TrocoCartao = false,
          ParaibaLegal = false, NotaConcomitante = false, Truncar = false;
+    bool GravaTruncar = true;  // false: TRUNCAR_CAI keeps its value
     int CasasPreco = 0, CasasQuantidade = 0;  // radio index: 0 "2 Casas", 1 "3 Casas"
     int Tef = 0;                              // 0 "Sem TEF", 1 "VeS Pague", 2 "NTK"
     std::string IpTef;
     std::string Versao = "7.11.0.0";
+};
+
+// Where the point of sale's configurator and the configuration tool differ:
+// the station's local PAF database, the offline flag, the question's text.
+struct TPerfilEstacao {
+    std::string CaminhoBancoCaixa = "C:\\MVNFCe\\DATABASE\\PAFECF.GDB";  // CAIXA.CAMINHO_BANCO after the PC name
+    std::string CaminhoBancoPAF = "C:\\MVNFCe\\database\\pafecf.gdb";
+    std::string Offline = "1";
+    std::string CaixaExiste = "Caixa já existe deseja prosseguir?";
+    bool LimpaCertificado = true;  // PARAMETROS.CAMINHO_CERTIFICADO emptied
 };
 
 class TConfiguradorEstacao {
@@ -123,6 +134,7 @@ public:
     ~TConfiguradorEstacao();
 
     const std::string& Pasta() const { return pasta_; }
+    TPerfilEstacao Perfil;
     TCatalogoImpressoras Catalogo;
     devices::ecf::TOrviECF ECF;
 
@@ -155,6 +167,14 @@ public:
     // forms into the database and its identification into CAIXA. False when
     // the printer did not become active.
     bool ConfiguraImpressora(const std::string& marca, const std::string& modelo);
+    // Steps R on the printer already active: rates, payment forms, its data
+    // into CAIXA. `numeroOrdem` not empty replaces the printer's own.
+    // ECFModelo and ECFPorta are what Conclui writes to PafEcf.ini [ECF].
+    void LeImpressora(const std::string& marca, const std::string& modelo, const std::string& numeroOrdem = "");
+    // The tool's "Limpar a Base de Dados": GRUPO_ICMS, SCRIPTS_CAIXAS and
+    // SCRIPTS_REPLICA_CAIXA emptied in one unit of work; refused (raises)
+    // while a product uses a tax group.
+    void LimpaGruposEScripts();
     // Step 5: CAIXA's options, the auxiliary file, PafEcf.ini [ECF] and
     // [OUTROS], MVPDvGen.txt. Returns the list's full name.
     std::string Conclui(const TOpcoesAdicionais& o);

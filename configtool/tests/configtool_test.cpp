@@ -1,0 +1,475 @@
+// MVVelkastoConfigNew through its real start: a station folder (catalogue,
+// keys, settings), a database made from db/ named as the server's, the
+// virtual printer of the program folder, the wizard driven page by page.
+#include "configtool/programa.h"
+
+#include <common/conta_banco.h>
+#include <common/dialog.h>
+#include <db/testing/temp_database.h>
+#include <devices/ecf/component/ecf.h>
+#include <devices/ecf/emulated/ecfvirtual.h>
+#include <fiscal/paf/aac.h>
+#include <fiscal/paf/chaves.h>
+#include <fiscal/paf/ead.h>
+
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/sys/process.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace configtool {
+namespace {
+
+namespace sys = platform::sys;
+namespace ui = platform::ui;
+
+std::string Le(const std::string& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string Png(const sys::TempFolder& pasta, const std::string& nome) {
+    const char* dir = std::getenv("MV_CONFIGTOOL_PNG_DIR");
+    return (dir && *dir ? sys::IncludeTrailingPathDelimiter(dir) : pasta.Path()) + nome;
+}
+
+constexpr const char* kChaveParametros = "4711";
+
+// The point of sale's reading of [OUTROS] STRING: each character XORed with
+// the key's, one equal to its key character kept.
+std::string Descriptografa(const std::string& texto, const std::string& chave) {
+    std::string r = texto;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        const char k = chave[i % chave.size()];
+        if (r[i] != k) r[i] = static_cast<char>(r[i] ^ k);
+    }
+    return r;
+}
+
+// A station's folder as the installation leaves it for the tool.
+void PreparaEstacao(const sys::TempFolder& home, const std::string& banco, std::string& publica) {
+    sqlite3* s = nullptr;
+    ASSERT_EQ(sqlite3_open(home.File("dadosconfig.s3db").c_str(), &s), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(s,
+                           "create table impressoras (codigo integer, marca text);"
+                           "create table impressoras_modelo (codigo integer, codigo_impressora integer, modelo text, "
+                           "nacional text);"
+                           "create table cniee (marca text, modelo text, versao text, tipo text, marcadesc text, "
+                           "modelodesc text, versaosb text);"
+                           "insert into impressoras values (1, 'NAO FISCAL'), (2, 'ECF VIRTUAL');"
+                           "insert into impressoras_modelo values (1, 1, 'GENERICA', 'N'), (2, 2, 'ORVI VIRTUAL', 'N');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(s);
+    fiscal::paf::TOrviPAFChaves chaves;
+    chaves.ChaveAAC = "ChaveDaFerramentaTeste";
+    fiscal::paf::TOrviEAD ead;
+    ead.GerarChaves(publica, chaves.ChavePrivadaPadrao);
+    fiscal::paf::GravarChavesPAF(chaves, home.File("paf_chaves.ini"));
+    std::ofstream(home.File("MVPDV.exe"), std::ios::binary) << "programa";
+    sys::TIniFile paf(home.File("PafEcf.ini"));
+    paf.WriteString("CONFIGURADOR", "BANCO_SERVIDOR", banco);
+    paf.WriteString("SOFTWARE_HOUSE", "RAZAO_SOCIAL", "SOFTWARE DE TESTE");
+    paf.WriteString("SOFTWARE_HOUSE", "CNPJ", "11222333000181");
+    paf.WriteString("SOFTWARE_HOUSE", "LAUDO", "ABC1234");
+    paf.WriteString("ConfiguracaoLocal", "ChaveQueFica", "mantida");
+    sys::TIniFile(home.File("dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "CHAVE_PARAMETROS", kChaveParametros);
+    pos::config::GravaSenhaAdmin(home.Path(), 1, "admin-teste");
+    // The virtual printer of the station with 18 % ICMS and 5 % ISS programmed.
+    devices::ecf::TOrviECFVirtual v;
+    v.SetNomeArqINI(home.File("orviecf001.ini"));
+    devices::ecf::TOrviECF e;
+    e.SetECFVirtual(&v);
+    e.SetModelo(devices::ecf::TOrviECFModelo::ecfECFVirtual);
+    e.Device().SetPorta(home.File("ArquivoECF.txt"));
+    e.Ativar();
+    e.ProgramaAliquota(18, 'T');
+    e.ProgramaAliquota(5, 'S');
+    e.Desativar();
+    e.SetECFVirtual(nullptr);
+}
+
+class Ferramenta : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        setenv("MV_HOME", home.Path().c_str(), 1);
+        PreparaEstacao(home, tdb.Path(), publica);
+        ASSERT_FALSE(programa.Start({}));  // the program's own start: its window
+        f = programa.Janela();
+        ASSERT_NE(f, nullptr);
+        f->Show();
+    }
+    void TearDown() override {
+        programa.Stop();
+        unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
+    // The next message box: its text and title kept, answered yes or no.
+    void Caixa(bool sim = true) {
+        OnNextModal([this, sim](ui::Form& m) {
+            auto& d = dynamic_cast<common::TfrmDialog&>(m);
+            caixas.push_back(d.Men->Caption() + "|" + d.Caption());
+            if (sim) d.SimClick();
+            else d.Close();
+        });
+    }
+    std::string Um(const std::string& sql) { return platform::db::QueryString(tdb.Db(), sql); }
+    void Sql(const std::string& sql) {
+        platform::db::Database& db = tdb.Db();
+        platform::db::TransactionScope scope(db.DefaultTransaction());
+        platform::db::Query q(db);
+        q.SetSQL(sql);
+        q.ExecSQL();
+        scope.Commit();
+    }
+    // Page 0 to page 1, connected to the database.
+    void Conecta() {
+        f->edtSenha->SetText("admin-teste");
+        f->sSpeedButton1->Click();
+        ASSERT_EQ(f->Paginas->ActivePage(), f->ConfigServidor);
+        f->edtNomeServidor->SetText(".");
+        f->btnConectar->Click();
+        ASSERT_TRUE(f->pnlEmpresa->Visible());
+        ASSERT_GE(f->edtEmpresa->Items().Count(), 1);
+        f->edtEmpresa->SetItemIndex(0);
+    }
+    // Page 1 to page 2 with register `caixa`.
+    void GravaCaixa(const std::string& caixa) {
+        Focus(*f->edtNumCaixa);
+        Type(caixa);
+        f->btnGravaCaixa->Click();
+        ASSERT_EQ(f->Paginas->ActivePage(), f->SelImpressora);
+    }
+    void Marca(const std::string& marca) {
+        for (int i = 0; i < f->edtMarcas->Items().Count(); ++i)
+            if (f->edtMarcas->Items()[i] == marca) f->edtMarcas->SetItemIndex(i);
+        ASSERT_EQ(f->edtMarcas->Text(), marca);
+        f->edtMarcas->OnChange(*f->edtMarcas);  // what the user's pick fires
+        ASSERT_GE(f->edtModelo->Items().Count(), 1);
+        f->edtModelo->SetItemIndex(0);
+    }
+    std::string Caixa7(const std::string& coluna) {
+        return Um("SELECT " + coluna + " FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 7");
+    }
+    db::testing::TempDatabase tdb;
+    sys::TempFolder home{"cfgtool-home"};
+    std::string publica;
+    Programa programa;
+    TfrmPrincipal* f = nullptr;
+    std::vector<std::string> caixas;
+};
+
+TEST_F(Ferramenta, UmaEstacaoDoInicioAoFimComAImpressoraVirtual) {
+    EXPECT_EQ(f->Caption(), "Configurador MVPDV");
+    EXPECT_EQ(f->ClientWidth(), 577);
+    EXPECT_EQ(f->ClientHeight(), 332);
+    EXPECT_EQ(f->Paginas->ActivePage(), f->Default);
+    EXPECT_EQ(f->edtVersao->Text(), "7.11.0.0");
+    SavePng(*f, Png(home, "configtool_0_default.png"));
+
+    f->edtSenha->SetText("Admin-teste");  // case counts
+    Caixa();
+    f->sSpeedButton1->Click();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0], "Senha de Admin incorreta|MVPDV Configurador");
+    EXPECT_EQ(f->Paginas->ActivePage(), f->Default);
+
+    Conecta();
+    EXPECT_EQ(f->lblComputador->Caption().rfind("Configurando PC :  ", 0), 0u);
+    EXPECT_FALSE(f->btnConectar->Enabled());
+    EXPECT_TRUE(f->btnLimpa->Visible());
+    Focus(*f->edtNumCaixa);
+    Type("7x\b");  // a letter and backspace change nothing
+    EXPECT_EQ(f->edtNumCaixa->Text(), "7");
+    SavePng(*f, Png(home, "configtool_1_servidor.png"));
+    f->edtNumCaixa->SetText("");
+    GravaCaixa("7");
+    EXPECT_EQ(Caixa7("DESC_CAI"), "CAIXA 007");
+    EXPECT_EQ(Caixa7("CAMINHO_BANCO"), f->Configurador().PCNomeRede + ":C:\\MVVelkasto\\DATABASE\\PAFECF.GDB");
+    EXPECT_EQ(Caixa7("INDICE_GAVETA") + Caixa7("TRUNCAR_CAI") + Caixa7("DIAS_ATUALIZACAO_PAF"), "3S5");
+    sys::TIniFile paf(home.File("PafEcf.ini"));
+    EXPECT_EQ(paf.ReadString("ConfiguracaoLocal", "CaminhoBancoPAF"), "C:\\MVVelkasto\\database\\pafecf.gdb");
+    EXPECT_EQ(paf.ReadString("ConfiguracaoLocal", "Caixa"), "7");
+    EXPECT_EQ(paf.ReadString("ConfiguracaoLocal", "Empresa"), "1");
+    EXPECT_EQ(paf.ReadString("ConfiguracaoLocal", "OFFLINE"), "0");
+
+    Marca(kMarcaVirtual);
+    SavePng(*f, Png(home, "configtool_2_impressora.png"));
+    f->btnConfig->Click();
+    ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais) << (caixas.empty() ? "" : caixas.back());
+    const auto indice = [&](const std::string& grupo) {
+        return Um("SELECT I.INDICE_ECF || '/' || I.INDICE_R03 FROM INDICE_ECF I JOIN GRUPO_ICMS G ON G.COD_GRP = "
+                  "I.COD_GRP WHERE I.COD_EMP = 1 AND I.COD_CAI = 7 AND G.NOME_GRP = '" + grupo + "'");
+    };
+    // The virtual printer keeps F1, I1, N1, FS1, IS1 and NS1 at positions 1-6.
+    EXPECT_EQ(indice("TRIBUTADO ICMS 18%"), "18T/07T1800");
+    EXPECT_EQ(indice("TRIBUTADO ISS 5%"), "5S/08S0500");
+    EXPECT_EQ(pos::config::IndiceR03Aliquota(1, 'T', 18), "01T1800");  // the same rate at position 01
+    EXPECT_EQ(indice("SUBSTITUICAO ICMS"), "FF/F1");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM INDICE_ECF WHERE COD_EMP = 1 AND COD_CAI = 7"), "18");
+    EXPECT_FALSE(Caixa7("R01_NUMERO_SERIE").empty());
+    EXPECT_EQ(Caixa7("R01_MARCA_ECF"), "ECF VIRTUAL");
+    EXPECT_EQ(Caixa7("R01_TIPO_ECF"), "ECF-IF");
+
+    f->chkDavA4->SetChecked(true);
+    f->rgtef->SetItemIndex(1);  // VeS Pague with no address
+    f->rgCasasPreco->SetItemIndex(1);
+    SavePng(*f, Png(home, "configtool_3_adicionais.png"));
+    Caixa();
+    f->sSpeedButton4->Click();
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_EQ(caixas[1], "Arquivo Gravado com Sucesso em:\nMVPDvGen.txt|MVPDV Configurador");
+    // Reset: page 0, every field empty, the server usable again.
+    EXPECT_EQ(f->Paginas->ActivePage(), f->Default);
+    EXPECT_EQ(f->edtSenha->Text(), "");
+    EXPECT_TRUE(f->btnConectar->Enabled());
+    EXPECT_FALSE(f->Configurador().Conectado());
+
+    EXPECT_EQ(Caixa7("TEF_CAI") + "|" + Caixa7("IP_SERVIDOR_TEF") + "|" + Caixa7("ID_LOJA_TEF"), "S||6");
+    EXPECT_EQ(Caixa7("CASAS_DECIMAIS") + Caixa7("CASAS_DECIMAIS_UNITARIO") + Caixa7("TRUNCAR_CAI"), "23S");
+    sys::TIniFile paf2(home.File("PafEcf.ini"));
+    EXPECT_EQ(paf2.ReadString("ECF", "MODELO"),
+              std::to_string(static_cast<int>(devices::ecf::TOrviECFModelo::ecfECFVirtual)));
+    EXPECT_EQ(paf2.ReadString("ECF", "PORTA"), "ArquivoECF.txt");
+    EXPECT_EQ(paf2.ReadString("ECF", "TIMEOUT") + paf2.ReadString("ECF", "INTERVALO") + paf2.ReadString("ECF", "LINHAS"),
+              "31000");
+    EXPECT_FALSE(paf2.ReadString("ECF", "VELOCIDADE").empty());
+    EXPECT_EQ(Descriptografa(paf2.ReadString("OUTROS", "STRING"), kChaveParametros), "SNN");
+    EXPECT_EQ(paf2.ReadString("ConfiguracaoLocal", "ChaveQueFica"), "mantida");
+
+    // The auxiliary file opens with the key and authorises the printer read.
+    fiscal::paf::TOrviAAC aac;
+    fiscal::paf::TOrviEAD ead;
+    fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(home.File("paf_chaves.ini")), aac, ead);
+    aac.SetNomeArquivoAux(home.File("config_paf.mvpdv"));
+    aac.AbrirArquivo();
+    ASSERT_EQ(aac.IdentPAF().ECFsAutorizados.Count(), 1);
+    EXPECT_EQ(aac.IdentPAF().ECFsAutorizados[0]->NumeroSerie, Caixa7("R01_NUMERO_SERIE"));
+    EXPECT_TRUE(aac.IdentPAF().Paf.RealizaDAVNaoFiscal);
+    EXPECT_FALSE(aac.IdentPAF().Paf.RealizaDAVECF);
+    EXPECT_EQ(aac.IdentPAF().NumeroLaudo, "ABC1234");
+
+    // The N file: N2 with VERSAO 71100, signed with the pair's private key.
+    const std::string lista = Le(home.File("MVPDvGen.txt"));
+    EXPECT_NE(lista.find("N2ABC1234"), std::string::npos);
+    EXPECT_NE(lista.find("71100"), std::string::npos);
+    fiscal::paf::TOrviEAD verifica;
+    verifica.OnGetChavePublica = [&](std::string& chave) { chave = publica; };
+    EXPECT_TRUE(verifica.VerificarEADArquivo(home.File("MVPDvGen.txt")));
+
+    // "Corrigir GT" reads the printer PafEcf.ini names (the virtual one) back into the file.
+    std::remove(home.File("config_paf.mvpdv").c_str());
+    f->edtSenha->SetText("admin-teste");
+    Caixa();
+    f->btnCorrigeGT->Click();
+    EXPECT_EQ(caixas.back(), "Erro arquivo Auxiliar|MVPDV Configurador");
+    Conecta();
+    Caixa();  // the register exists: asked, and yes
+    GravaCaixa("7");
+    EXPECT_EQ(caixas.back(), "Caixa já Existe deseja proceguir?|MVPdv Configurador");
+    Marca(kMarcaVirtual);
+    f->btnConfig->Click();
+    ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais);
+    Caixa();
+    f->sSpeedButton4->Click();
+    f->edtSenha->SetText("admin-teste");
+    f->edtVersao->SetItemIndex(1);
+    Caixa();
+    f->btnCorrigeGT->Click();
+    EXPECT_EQ(caixas.back(), "Processo Concluido com Sucesso|MVPDV Configurador");
+    fiscal::paf::TOrviAAC depois;
+    fiscal::paf::TOrviEAD ead2;
+    fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(home.File("paf_chaves.ini")), depois, ead2);
+    depois.SetNomeArquivoAux(home.File("config_paf.mvpdv"));
+    depois.AbrirArquivo();
+    EXPECT_EQ(depois.IdentPAF().Paf.Versao(), "7.10.0.0");
+    ASSERT_EQ(depois.IdentPAF().ECFsAutorizados.Count(), 1);
+    EXPECT_EQ(depois.IdentPAF().ECFsAutorizados[0]->NumeroSerie, Caixa7("R01_NUMERO_SERIE"));
+}
+
+TEST_F(Ferramenta, SemOProgramaPrincipalConcluirParaDepoisDoCaixa) {
+    Conecta();
+    GravaCaixa("7");
+    Marca(kMarcaVirtual);
+    f->btnConfig->Click();
+    ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais);
+    std::remove(home.File("MVPDV.exe").c_str());
+    f->rgtef->SetItemIndex(2);  // NTK
+    Caixa();
+    f->sSpeedButton4->Click();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_NE(caixas[0].find("MVPDV.exe"), std::string::npos) << caixas[0];
+    EXPECT_EQ(f->Paginas->ActivePage(), f->Adicionais);  // not reset
+    EXPECT_EQ(Caixa7("TEF_CAI") + Caixa7("ID_LOJA_TEF"), "S1");
+    EXPECT_FALSE(sys::FileExists(home.File("config_paf.mvpdv")));
+    EXPECT_FALSE(sys::FileExists(home.File("MVPDvGen.txt")));
+    EXPECT_EQ(sys::TIniFile(home.File("PafEcf.ini")).ReadString("ECF", "MODELO"), "");
+}
+
+TEST_F(Ferramenta, CaminhoBancoComOServidorLidoPelosProgramas) {
+    Conecta();
+    f->Configurador().GravaInis("srv01", 1, 7);
+    sys::TIniFile dovu(home.File("dovuzazodav.ini"));
+    EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "SERVIDOR"), "srv01");
+    EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "CaminhoBanco"), "srv01:" + tdb.Path());
+    // Read with the host inside or as a bare path beside SERVIDOR: the same place.
+    const common::LocalDoBanco local = common::LeLocalDoBanco(dovu);
+    EXPECT_EQ(local.servidor, "srv01");
+    EXPECT_EQ(local.caminho, tdb.Path());
+    dovu.WriteString("ConfiguracaoLocal", "CaminhoBanco", tdb.Path());
+    const common::LocalDoBanco nu = common::LeLocalDoBanco(dovu);
+    EXPECT_EQ(nu.servidor, "srv01");
+    EXPECT_EQ(nu.caminho, tdb.Path());
+    // This machine's engine ("."): no server for the readers, the file itself.
+    f->Configurador().GravaInis(".", 1, 7);
+    EXPECT_EQ(dovu.ReadString("ConfiguracaoLocal", "SERVIDOR"), "");
+    EXPECT_EQ(common::LeLocalDoBanco(dovu).Conexao(), tdb.Path());
+}
+
+TEST_F(Ferramenta, LimparABasePerguntaPedeASenhaERecusaComProdutos) {
+    Conecta();
+    ASSERT_EQ(f->Configurador().BuscaGrupoICMS("TRI", "I", 18), 1);
+    const std::string grupos = Um("SELECT COUNT(*) FROM GRUPO_ICMS");
+    ASSERT_EQ(grupos, "1");
+    Sql("INSERT INTO SCRIPTS_REPLICA_CAIXA (CODIGO) VALUES (1)");
+    // No: nothing asked further, nothing deleted.
+    Caixa(false);
+    f->btnLimpa->Click();
+    // Yes, a wrong password: refused.
+    Caixa();
+    OnNextModal([](ui::Form& m) {
+        auto& s = dynamic_cast<TfrmSenhaAdmin&>(m);
+        s.edtSenhaAdmin->SetText("errada");
+        s.btnConfirma->Click();
+    });
+    Caixa();
+    f->btnLimpa->Click();
+    ASSERT_EQ(caixas.size(), 3u);
+    EXPECT_EQ(caixas[2], "Senha de Admin incorreta|MVPDV Configurador");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM GRUPO_ICMS"), grupos);
+    // The right one while products use a group: refused, all kept.
+    Sql("INSERT INTO PRODUTO (COD_PRO, ICMS_CONT_EST) VALUES (900001, 1)");
+    const auto senhaCerta = [this] {
+        Caixa();
+        OnNextModal([](ui::Form& m) {
+            auto& s = dynamic_cast<TfrmSenhaAdmin&>(m);
+            s.edtSenhaAdmin->SetText("admin-teste");
+            s.btnConfirma->Click();
+        });
+        Caixa();
+        f->btnLimpa->Click();
+    };
+    senhaCerta();
+    ASSERT_EQ(caixas.size(), 5u);
+    EXPECT_NE(caixas[4].find("A base de dados não foi limpa."), std::string::npos) << caixas[4];
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM GRUPO_ICMS"), grupos);
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA"), "1");
+    // No product on a group any more: the three tables emptied.
+    Sql("UPDATE PRODUTO SET ICMS_CONT_EST = NULL WHERE COD_PRO = 900001");
+    senhaCerta();
+    ASSERT_EQ(caixas.size(), 7u);
+    EXPECT_EQ(caixas[6], "Base de dados limpa.|MVPDV Configurador");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM GRUPO_ICMS") + Um("SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA"), "00");
+}
+
+TEST_F(Ferramenta, NaoFiscalPedeAPortaEGuardaONumeroDoCaixa) {
+    Conecta();
+    GravaCaixa("7");
+    Marca("NAO FISCAL");
+    std::ofstream(home.File("ArquivoECF.txt")) << "";
+    // The search never works for the non-fiscal printer: the manual question.
+    Caixa();
+    OnNextModal([](ui::Form& m) {
+        auto& s = dynamic_cast<TfrmSel&>(m);
+        EXPECT_EQ(s.edtporta->Text(), "COM1");
+        EXPECT_EQ(s.edtVelocidade->Text(), "9600");
+        EXPECT_EQ(s.edtNaofiscal->Text(), "501");
+        s.edtporta->SetText("ArquivoECF.txt");
+        s.sBitBtn1->Click();
+    });
+    Caixa();  // the non-fiscal printer's legal warning, accepted
+    f->btnConfig->Click();
+    ASSERT_GE(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0], "Impressora não Encontrada deseja configurar manual?!|MVPdv Configurador");
+    ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais) << caixas.back();
+    EXPECT_EQ(Caixa7("R01_NUMERO_USUARIO"), "501");
+}
+
+TEST_F(Ferramenta, AImpressoraVirtualDaEstacaoEOferecidaForaDoCatalogo) {
+    sqlite3* c = nullptr;
+    ASSERT_EQ(sqlite3_open(home.File("dadosconfig.s3db").c_str(), &c), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(c, "delete from impressoras where marca = 'ECF VIRTUAL'", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(c);
+    const auto marcas = [this] {
+        f->LimpaTudo();
+        f->edtSenha->SetText("admin-teste");
+        f->sSpeedButton1->Click();
+        std::string r;
+        for (int i = 0; i < f->edtMarcas->Items().Count(); ++i) r += f->edtMarcas->Items()[i] + ";";
+        return r;
+    };
+    EXPECT_EQ(marcas(), "NAO FISCAL;");
+    sys::TIniFile(home.File("PafEcf.ini"))
+        .WriteString("ECF", "MODELO", std::to_string(static_cast<int>(devices::ecf::TOrviECFModelo::ecfECFVirtual)));
+    EXPECT_EQ(marcas(), "NAO FISCAL;ECF VIRTUAL;");
+    f->edtMarcas->SetItemIndex(1);
+    f->edtMarcas->OnChange(*f->edtMarcas);
+    ASSERT_EQ(f->edtModelo->Items().Count(), 1);
+    EXPECT_EQ(f->edtModelo->Items()[0], "VIRTUAL");
+}
+
+TEST_F(Ferramenta, CorrigirGTSemImpressoraConfigurada) {
+    f->edtSenha->SetText("admin-teste");
+    Caixa();
+    f->btnCorrigeGT->Click();
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0], "ECF não configurada|MVPDV Configurador");
+}
+
+// The program itself: SIGTERM ends it as its own exit does.
+TEST(FerramentaPrograma, SigtermFechaComoASaidaPropria) {
+    sys::TempFolder home{"cfgtool-prog"};
+    const std::string exe = home.File("MVVelkastoConfigNew");
+    std::filesystem::copy_file(MV_CONFIGTOOL_EXE, exe);
+    setenv("MV_HOME", home.Path().c_str(), 1);
+    const auto p = sys::StartProcess(exe, {}, false);
+    unsetenv("MV_HOME");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    int status = 0;
+    ASSERT_EQ(::waitpid(p.pid, &status, WNOHANG), 0) << "the program ended by itself";
+    ::kill(p.pid, SIGTERM);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (::waitpid(p.pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > limite) {
+            ::kill(p.pid, SIGKILL);
+            ::waitpid(p.pid, &status, 0);
+            FAIL() << "SIGTERM did not end the program";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace
+}  // namespace configtool
