@@ -1,5 +1,6 @@
 #include "backoffice/dm.h"
 
+#include <common/conta_banco.h>
 #include <platform/db/dberror.h>
 #include <platform/db/scriptrunner.h>
 #include <platform/sys/error.h>
@@ -102,14 +103,11 @@ void TDM::LeConfiguracaoEConecta() {
 
     if (db_->Connected()) db_->Close();
     auto& s = db_->Settings();
-    // The colon is always there, also with an empty server name.
-    s.database = platform::util::Trim(LeIni(kIni, kLocal, "SERVIDOR") + ":" + LeIni(kIni, kLocal, "CaminhoBanco"));
-    // The server account is a setting of the installation; the password
-    // may come from the environment so that it need not sit in a file.
-    const std::string usuario = LeIni(kIni, kLocal, "USUARIO_BANCO");
-    s.user = usuario.empty() ? "SYSDBA" : usuario;
-    const char* env = std::getenv("MV_DB_PASSWORD");
-    s.password = env ? env : LeIni(kIni, kLocal, "SENHA_BANCO");
+    // CaminhoBanco with or without its host (the configuration tools write
+    // "server:path" next to SERVIDOR), and the installation's account.
+    const platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), kIni));
+    s.database = common::LeLocalDoBanco(ini).Conexao();
+    common::AplicaContaDoBanco(ini, s);
     erroConexao_.clear();
     try {
         db_->Open();

@@ -19,21 +19,26 @@ void AplicaContaDoBanco(const platform::sys::TIniFile& ini, platform::db::Connec
 }
 
 LocalDoBanco LeLocalDoBanco(const platform::sys::TIniFile& ini) {
+    return LocalDoBanco::De(ini.ReadString(kLocal, "SERVIDOR"), ini.ReadString(kLocal, "CaminhoBanco"));
+}
+
+LocalDoBanco LocalDoBanco::De(const std::string& servidor, const std::string& caminhoBanco) {
     LocalDoBanco l;
-    l.servidor = platform::util::Trim(ini.ReadString(kLocal, "SERVIDOR"));
-    const std::string caminho = platform::util::Trim(ini.ReadString(kLocal, "CaminhoBanco"));
+    l.servidor = platform::util::Trim(servidor);
+    const std::string caminho = platform::util::Trim(caminhoBanco);
     const auto loc = platform::db::ParseDatabaseName(caminho);
     l.caminho = loc.path;
-    if (!loc.host.empty() && l.servidor.empty()) {
+    if (!loc.host.empty()) {
         l.servidor = loc.host;
         l.porta = loc.port;
     }
     return l;
 }
 
-std::string LocalDoBanco::Conexao() const {
+std::string LocalDoBanco::Conexao(int portaPadrao) const {
     if (servidor.empty()) return caminho;
-    return servidor + "/" + std::to_string(porta ? porta : 3050) + ":" + caminho;
+    const int p = porta ? porta : portaPadrao;
+    return servidor + (p ? "/" + std::to_string(p) : std::string()) + ":" + caminho;
 }
 
 }  // namespace common

@@ -21,12 +21,14 @@ struct LocalDoBanco {
     std::string servidor;  // "" for this machine's embedded engine
     int porta = 0;         // 0: the server's default
     std::string caminho;   // the file on that host
-    // "servidor/porta:caminho" (port 3050 by default), or the bare path
-    // for the embedded engine.
-    std::string Conexao() const;
+    // SERVIDOR and CaminhoBanco as the INI has them: a host inside
+    // CaminhoBanco is taken off the path and is the server (the whole
+    // address as written wins over SERVIDOR).
+    static LocalDoBanco De(const std::string& servidor, const std::string& caminhoBanco);
+    // "servidor[/porta]:caminho" (the port given, or `portaPadrao` when
+    // not 0), or the bare path for the embedded engine.
+    std::string Conexao(int portaPadrao = 0) const;
 };
-// SERVIDOR and CaminhoBanco; a host inside CaminhoBanco is taken off the
-// path (and is the server when SERVIDOR is empty).
 LocalDoBanco LeLocalDoBanco(const platform::sys::TIniFile& ini);
 
 }  // namespace common

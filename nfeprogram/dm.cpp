@@ -2,6 +2,7 @@
 
 #include "nfeprogram/nfe_config.h"
 
+#include <common/conta_banco.h>
 #include <common/data_helpers.h>
 #include <fiscal/paf/ead.h>
 #include <platform/db/dberror.h>
@@ -72,9 +73,7 @@ TDM* DM() { return gDM; }
 void SetDM(TDM* dm) { gDM = dm; }
 
 std::string NomeBanco(const std::string& servidor, const std::string& caminho) {
-    const std::string s = util::Trim(servidor), c = util::Trim(caminho);
-    if (s.empty() || !db::ParseDatabaseName(c).Embedded()) return c;
-    return s + ":" + c;
+    return common::LocalDoBanco::De(servidor, caminho).Conexao();
 }
 
 TDM::TDM(std::string pasta)
@@ -146,10 +145,7 @@ void TDM::LeConfiguracaoEConecta() {
     if (db_->Connected()) db_->Close();
     auto& s = db_->Settings();
     s.database = NomeBanco(LeIni(kIni, kLocal, "SERVIDOR"), LeIni(kIni, kLocal, "CaminhoBanco"));
-    const std::string usuario = util::Trim(LeIni(kIni, kLocal, "USUARIO_BANCO"));
-    s.user = usuario.empty() ? "SYSDBA" : usuario;
-    const char* env = std::getenv("MV_DB_PASSWORD");
-    s.password = env ? env : LeIni(kIni, kLocal, "SENHA_BANCO");
+    common::AplicaContaDoBanco(sys::TIniFile(sys::FindFileNoCase(pasta_, kIni)), s);
     erroConexao_.clear();
     try {
         db_->Open();

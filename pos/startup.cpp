@@ -13,6 +13,7 @@
 #include "pos/forms/janelas.h"
 #include "pos/paf/movimento.h"
 
+#include <common/conta_banco.h>
 #include <common/dialog.h>
 #include <common/program_shell.h>
 #include <fiscal/paf/chaves.h>
@@ -50,10 +51,7 @@ platform::db::ConnectionSettings Conexao(const std::string& pasta) {
     platform::db::ConnectionSettings s;
     s.database = util::Trim(ini.ReadString("ConfiguracaoLocal", "CaminhoBanco"));
     // The settings' database account, as the back office uses it.
-    const std::string usuario = util::Trim(ini.ReadString("ConfiguracaoLocal", "USUARIO_BANCO"));
-    s.user = usuario.empty() ? "SYSDBA" : usuario;
-    const char* env = std::getenv("MV_DB_PASSWORD");
-    s.password = env ? env : ini.ReadString("ConfiguracaoLocal", "SENHA_BANCO");
+    common::AplicaContaDoBanco(ini, s);
     return s;
 }
 

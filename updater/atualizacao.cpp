@@ -52,7 +52,7 @@ ConfigAtualizacao ConfigAtualizacao::Le(const std::string& pasta) {
 }
 
 std::string ConfigAtualizacao::DadosVelhos() const {
-    return common::LocalDoBanco{servidor, porta, caminhoBanco}.Conexao();
+    return common::LocalDoBanco{servidor, porta, caminhoBanco}.Conexao(3050);
 }
 
 std::string ConfigAtualizacao::DadosNovo() const { return pasta + "BaseNova/BANCO.GDB"; }

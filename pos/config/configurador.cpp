@@ -3,6 +3,7 @@
 #include "pos/core/texto.h"
 #include "pos/paf/movimento.h"
 
+#include <common/conta_banco.h>
 #include <fiscal/paf/aac.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
@@ -274,10 +275,7 @@ void GravaSenhaAdmin(const std::string& pastaPrograma, int numero, const std::st
 platform::db::ConnectionSettings ContaBanco(const std::string& pastaPrograma) {
     sys::TIniFile ini(Ini(pastaPrograma, kDovuzazodav));
     platform::db::ConnectionSettings s;
-    const std::string usuario = util::Trim(ini.ReadString(kLocal, "USUARIO_BANCO"));
-    s.user = usuario.empty() ? "SYSDBA" : usuario;
-    const char* env = std::getenv("MV_DB_PASSWORD");
-    s.password = env ? env : ini.ReadString(kLocal, "SENHA_BANCO");
+    common::AplicaContaDoBanco(ini, s);
     return s;
 }
 
