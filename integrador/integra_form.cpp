@@ -1,5 +1,7 @@
 #include "integrador/integra_form.h"
 
+#include "integrador/importacoes.h"
+
 #include <common/thread_list.h>
 #include <platform/ui/application.h>
 #include <platform/ui/extctrls.h>
@@ -53,6 +55,10 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
         (*b.campo)->SetCaption(b.texto);
         (*b.campo)->SetVisible(false);
     }
+    btnImportaFormas->OnClick = [this](ui::Component&) { btnImportaFormasClick(dm_); };
+    btnClientes->OnClick = [this](ui::Component&) { btnClientesClick(dm_); };
+    btnvendedores->OnClick = [this](ui::Component&) { btnvendedoresClick(dm_); };
+    btnUsuarios->OnClick = [this](ui::Component&) { btnUsuariosClick(dm_); };
     btnLimpa->OnClick = [this](ui::Component&) { dm_.btnLimpaClick(); };
 
     PMenu = new ui::PopupMenu(this);

@@ -1,5 +1,6 @@
 #include "integrador/integracao.h"
 
+#include "integrador/importacoes.h"
 #include "integrador/processos.h"
 #include "integrador/registro_log.h"
 
@@ -18,7 +19,12 @@ namespace sys = platform::sys;
 TDM::TDM(ConfigIntegrador config) : IBTRPaf(Conec), config_(std::move(config)) {
     Conec.Settings().user = config_.UsuarioBanco;
     Conec.Settings().password = config_.SenhaBanco;
-    Passos.push_back({"btnLimpa", [](TDM& dm) { dm.btnLimpaClick(); }});
+    // The order of a database's turn.
+    Passos = {{"btnImportaFormas", btnImportaFormasClick},
+              {"btnClientes", btnClientesClick},
+              {"btnvendedores", btnvendedoresClick},
+              {"btnUsuarios", btnUsuariosClick},
+              {"btnLimpa", [](TDM& dm) { dm.btnLimpaClick(); }}};
 }
 
 TDM::~TDM() {

@@ -48,7 +48,10 @@ TEST_F(Ciclo, ACycleCleansTheScriptsEveryRegisterExportedAndStartsAMissingMonito
     dm.Timer1Timer();
     EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA WHERE CODIGO = 1"), 0);
     EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA WHERE CODIGO = 2"), 1);
-    EXPECT_EQ(estados, std::vector<std::string>{"Limpando..."});
+    // No exchange files: every step names itself and changes nothing else.
+    EXPECT_EQ(estados, (std::vector<std::string>{"Formas de Pagamento", "Clientes", "Vendedores", "Usuarios",
+                                                 "Limpando..."}));
+    EXPECT_EQ(Log(), "");
     EXPECT_FALSE(dm.Conec.Connected());  // closed between cycles
     EXPECT_EQ(ContaProcessos(Monitor()), 1);
     dm.Timer1Timer();  // a running monitor is left alone
