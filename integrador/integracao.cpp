@@ -1,5 +1,6 @@
 #include "integrador/integracao.h"
 
+#include "integrador/exportacao.h"
 #include "integrador/importacoes.h"
 #include "integrador/processos.h"
 #include "integrador/registro_log.h"
@@ -16,7 +17,7 @@ namespace integrador {
 namespace db = platform::db;
 namespace sys = platform::sys;
 
-TDM::TDM(ConfigIntegrador config) : IBTRPaf(Conec), config_(std::move(config)) {
+TDM::TDM(ConfigIntegrador config) : IBTRPaf(Conec), TRvendas(Conec), config_(std::move(config)) {
     Conec.Settings().user = config_.UsuarioBanco;
     Conec.Settings().password = config_.SenhaBanco;
     // The order of a database's turn.
@@ -24,12 +25,14 @@ TDM::TDM(ConfigIntegrador config) : IBTRPaf(Conec), config_(std::move(config)) {
               {"btnClientes", btnClientesClick},
               {"btnvendedores", btnvendedoresClick},
               {"btnUsuarios", btnUsuariosClick},
-              {"btnLimpa", [](TDM& dm) { dm.btnLimpaClick(); }}};
+              {"btnLimpa", [](TDM& dm) { dm.btnLimpaClick(); }},
+              {"btnVendas", btnVendasClick}};
 }
 
 TDM::~TDM() {
     try {
         if (IBTRPaf.InTransaction()) IBTRPaf.Rollback();
+        if (TRvendas.InTransaction()) TRvendas.Rollback();
         Conec.Close();
     } catch (...) {
     }
@@ -84,6 +87,7 @@ void TDM::Timer1Timer() {
     } catch (const std::exception& e) {
         try {
             if (IBTRPaf.InTransaction()) IBTRPaf.Rollback();
+            if (TRvendas.InTransaction()) TRvendas.Rollback();
             Conec.Close();
             EscreveLog(std::string("Erro thread: ") + e.what());
         } catch (...) {

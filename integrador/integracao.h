@@ -35,6 +35,8 @@ public:
 
     platform::db::Database Conec;
     platform::db::Transaction IBTRPaf;
+    // One pass of the sale export: its reads and its marks commit together.
+    platform::db::Transaction TRvendas;
 
     // One log line when GRAVALOG is "S".
     void EscreveLog(std::string_view mensagem);
