@@ -50,7 +50,7 @@ TEST_F(Ciclo, ACycleCleansTheScriptsEveryRegisterExportedAndStartsAMissingMonito
     EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA WHERE CODIGO = 2"), 1);
     // No exchange files: every step names itself and changes nothing else.
     EXPECT_EQ(estados, (std::vector<std::string>{"Formas de Pagamento", "Clientes", "Vendedores", "Usuarios",
-                                                 "Limpando..."}));
+                                                 "Limpando...", "Exportando Vendas"}));
     EXPECT_EQ(Log(), "");
     EXPECT_FALSE(dm.Conec.Connected());  // closed between cycles
     EXPECT_EQ(ContaProcessos(Monitor()), 1);
