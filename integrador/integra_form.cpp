@@ -1,6 +1,7 @@
 #include "integrador/integra_form.h"
 
 #include "integrador/importacoes.h"
+#include "integrador/produtos.h"
 
 #include <common/thread_list.h>
 #include <platform/ui/application.h>
@@ -57,6 +58,7 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
     }
     btnImportaFormas->OnClick = [this](ui::Component&) { btnImportaFormasClick(dm_); };
     btnClientes->OnClick = [this](ui::Component&) { btnClientesClick(dm_); };
+    btnProdutos->OnClick = [this](ui::Component&) { btnProdutosClick(dm_); };
     btnvendedores->OnClick = [this](ui::Component&) { btnvendedoresClick(dm_); };
     btnUsuarios->OnClick = [this](ui::Component&) { btnUsuariosClick(dm_); };
     btnLimpa->OnClick = [this](ui::Component&) { dm_.btnLimpaClick(); };

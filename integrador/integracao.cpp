@@ -2,6 +2,7 @@
 
 #include "integrador/exportacao.h"
 #include "integrador/importacoes.h"
+#include "integrador/produtos.h"
 #include "integrador/processos.h"
 #include "integrador/registro_log.h"
 
@@ -23,6 +24,7 @@ TDM::TDM(ConfigIntegrador config) : IBTRPaf(Conec), TRvendas(Conec), config_(std
     // The order of a database's turn.
     Passos = {{"btnImportaFormas", btnImportaFormasClick},
               {"btnClientes", btnClientesClick},
+              {"btnProdutos", btnProdutosClick},
               {"btnvendedores", btnvendedoresClick},
               {"btnUsuarios", btnUsuariosClick},
               {"btnLimpa", [](TDM& dm) { dm.btnLimpaClick(); }},

@@ -49,7 +49,7 @@ TEST_F(Ciclo, ACycleCleansTheScriptsEveryRegisterExportedAndStartsAMissingMonito
     EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA WHERE CODIGO = 1"), 0);
     EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA WHERE CODIGO = 2"), 1);
     // No exchange files: every step names itself and changes nothing else.
-    EXPECT_EQ(estados, (std::vector<std::string>{"Formas de Pagamento", "Clientes", "Vendedores", "Usuarios",
+    EXPECT_EQ(estados, (std::vector<std::string>{"Formas de Pagamento", "Clientes", "Produtos", "Vendedores", "Usuarios",
                                                  "Limpando...", "Exportando Vendas"}));
     EXPECT_EQ(Log(), "");
     EXPECT_FALSE(dm.Conec.Connected());  // closed between cycles
