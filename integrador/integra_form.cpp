@@ -86,7 +86,11 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
         common::ListaThreads().Start({[dm] {
             auto* eu = common::TListaMultiThread::CurrentThread();
             const auto parar = [eu] { return eu && eu->Terminated(); };
-            dm->ReiniciaMonitor();
+            // A log that cannot be written at start must not end the worker.
+            try {
+                dm->ReiniciaMonitor();
+            } catch (...) {
+            }
             if (!parar()) dm->CicloIntegracao(parar);
         }});
     }

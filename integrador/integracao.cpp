@@ -59,7 +59,9 @@ std::string TDM::CaminhoMonitor() const { return sys::MapWindowsPath(config_.Mon
 void TDM::ReiniciaMonitor(int limiteMs) {
     Status("Parado...");
     const std::string monitor = CaminhoMonitor();
-    if (const int n = ContaProcessos(monitor); n > 0) EncerraProcesso(monitor, n, limiteMs);
+    if (const int n = ContaProcessos(monitor); n > 0 && !EncerraProcesso(monitor, n, limiteMs))
+        EscreveLog("Falha ao encerrar o processo!");
+    // Bounded: a copy that will not end leaves it running beside the new one.
     AguardaSemProcessos(monitor, limiteMs);
     IniciaPrograma(monitor);
 }
@@ -105,7 +107,11 @@ void TDM::CicloIntegracao(const std::function<bool()>& parar, int pausaMs) {
         while (std::chrono::steady_clock::now() < fim && !parar())
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         if (parar()) return;
-        Timer1Timer();
+        try {
+            Timer1Timer();
+        } catch (...) {
+            // Only the log itself can fail here; the next cycle tries again.
+        }
     }
 }
 

@@ -178,3 +178,24 @@ TEST(ValorDoArquivo, TextFormsOfTheValues) {
 }
 
 }  // namespace
+
+namespace {
+
+class ExportacaoFalha : public Exportacao {};
+
+// The mark of sale 9102 refused by the database: its records stay out of
+// the file, the other sale goes, and 9102 waits for a later pass.
+TEST_F(ExportacaoFalha, ASaleThatFailsDropsItsRecordsAndItsMark) {
+    Sql(base_.Db(), "CREATE EXCEPTION E_TESTE_EXPORTA 'recusada'");
+    Sql(base_.Db(), "CREATE TRIGGER T_TESTE_EXPORTA FOR VENDAS BEFORE UPDATE AS BEGIN "
+                    "IF (NEW.COD_VEN = 9102) THEN EXCEPTION E_TESTE_EXPORTA; END");
+    Passa();
+    const std::string arq = LeArquivo(Troca("VENDAS.TXT"));
+    EXPECT_EQ(arq.rfind("V|9101|", 0), 0u);
+    EXPECT_EQ(arq.find("|9102|"), std::string::npos) << arq;
+    EXPECT_EQ(N("SELECT STATUS_EXPORTA FROM VENDAS WHERE COD_VEN = 9101"), 1);
+    EXPECT_EQ(N("SELECT STATUS_EXPORTA FROM VENDAS WHERE COD_VEN = 9102"), 0);
+    EXPECT_NE(Log().find("  ->  Erro exportando vendas COD: 9102 COO : 2D M:"), std::string::npos) << Log();
+}
+
+}  // namespace
