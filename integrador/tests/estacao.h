@@ -2,6 +2,7 @@
 // A station folder for the integrator's tests: confintegrador.ini, the
 // exchange folder, the fake monitor copied in, and a database made from db/.
 #include "integrador/configuracao.h"
+#include "integrador/integracao.h"
 
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace integrador::testing {
@@ -86,6 +88,17 @@ public:
         ini.WriteString(s, "SERVIDOR", "");
         ini.WriteString(s, "CAMINHO", caminho);
         ini.WriteString(s, "EMPRESA", std::to_string(empresa));
+    }
+    // The data module connected to the first database, as a cycle leaves it.
+    std::unique_ptr<TDM> Conectado() {
+        base_.Db().Close();
+        auto dm = std::make_unique<TDM>(ConfigIntegrador::Le(pasta_.Path()));
+        const TConfigs& c = dm->Configs()[0];
+        dm->PastaArquivos = c.PastaArquivos;
+        dm->EmpresaAtual = c.Empresa;
+        dm->Conec.Settings().database = c.NomeBanco();
+        dm->Conec.Open();
+        return dm;
     }
     std::string Ini() const { return pasta_.File(kArquivoConfig); }
     std::string Monitor() const { return pasta_.File("Monitor.exe"); }

@@ -84,13 +84,7 @@ protected:
     }
     // A pass as the cycle runs it: connected, this database's folder and company.
     void Passa() {
-        base_.Db().Close();
-        TDM dm(ConfigIntegrador::Le(pasta_.Path()));
-        dm.PastaArquivos = dm.Configs()[0].PastaArquivos;
-        dm.EmpresaAtual = 1;
-        dm.Conec.Settings().database = dm.Configs()[0].NomeBanco();
-        dm.Conec.Open();
-        btnVendasClick(dm);
+        btnVendasClick(*Conectado());
     }
     long long N(const std::string& sql) { return Conta(base_.Db(), sql); }
     std::string caixa_;

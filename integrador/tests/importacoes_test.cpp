@@ -31,15 +31,7 @@ protected:
     ~Importacao() override { sys::ClearFixedNow(); }
     // The data module connected to the station's database, as a cycle leaves it.
     TDM& Dm() {
-        if (!dm_) {
-            base_.Db().Close();
-            dm_ = std::make_unique<TDM>(ConfigIntegrador::Le(pasta_.Path()));
-            const TConfigs& c = dm_->Configs()[0];
-            dm_->PastaArquivos = c.PastaArquivos;
-            dm_->EmpresaAtual = c.Empresa;
-            dm_->Conec.Settings().database = c.NomeBanco();
-            dm_->Conec.Open();
-        }
+        if (!dm_) dm_ = Conectado();
         return *dm_;
     }
     void Fecha() { dm_.reset(); }

@@ -78,12 +78,7 @@ protected:
     }
     void Importa(const std::string& texto) {
         std::ofstream(Troca("PRODUTOS.TXT"), std::ios::binary) << texto;
-        TDM dm(ConfigIntegrador::Le(pasta_.Path()));
-        dm.PastaArquivos = dm.Configs()[0].PastaArquivos;
-        dm.EmpresaAtual = 1;
-        dm.Conec.Settings().database = dm.Configs()[0].NomeBanco();
-        dm.Conec.Open();
-        btnProdutosClick(dm);
+        btnProdutosClick(*Conectado());
     }
     std::string Texto(const std::string& sql) {
         if (!base_.Db().Connected()) base_.Db().Open();
