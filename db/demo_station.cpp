@@ -45,6 +45,18 @@ void WriteStationIni(const std::string& home, const std::string& database) {
     WriteIfMissing(paf, "ConfiguracaoLocal", "COLOCAZEROS", "S");
     WriteIfMissing(paf, "ConfiguracaoLocal", "NUMZEROS", "6");
 
+    // The integrator serves the demo database; its exchange folder is Integracao/.
+    auto integ = Ini(home, "confintegrador.ini");
+    integ.WriteString("CONFIG1", "SERVIDOR", "");
+    integ.WriteString("CONFIG1", "CAMINHO", database);
+    WriteIfMissing(integ, "CONFIG1", "PASTA", home + "Integracao/");
+    WriteIfMissing(integ, "CONFIG1", "PASTA_ORCAMENTO", home + "Integracao/");
+    WriteIfMissing(integ, "CONFIG1", "EMPRESA", "1");
+    WriteIfMissing(integ, "GERAL", "MONITOR", home + "Monitor.exe");
+    WriteIfMissing(integ, "GERAL", "TXTLOG", home + "LogIntegrador.txt");
+    WriteIfMissing(integ, "GERAL", "GRAVALOG", "S");
+    fs::create_directories(home + "Integracao");
+
     const std::string local = platform::sys::FindFileNoCase(home, "configlocal.ini");
     if (!fs::exists(local)) std::ofstream(local) << "[PosicaoCombobox]\r\n";
 

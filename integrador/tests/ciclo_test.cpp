@@ -1,0 +1,129 @@
+// The cycle over the configured databases: the monitor watch, the script
+// clean-up, an unreachable database, the next code.
+#include "integrador/integra_form.h"
+#include "integrador/integracao.h"
+#include "integrador/processos.h"
+#include "integrador/tests/estacao.h"
+
+#include <platform/ui/extctrls.h>
+#include <platform/ui/menus.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+using namespace integrador;
+using integrador::testing::Conta;
+using integrador::testing::Sql;
+
+class Ciclo : public integrador::testing::Estacao {
+protected:
+    ~Ciclo() override {
+        if (ContaProcessos(Monitor()) > 0) EncerraProcesso(Monitor(), 10);
+    }
+    // Script 1 exported by every cash register, script 2 by one only.
+    void Scripts(platform::db::Database& base) {
+        Sql(base, "INSERT INTO SCRIPTS_REPLICA_CAIXA (CODIGO, SCRIPT) VALUES (1, 'a')");
+        Sql(base, "INSERT INTO SCRIPTS_REPLICA_CAIXA (CODIGO, SCRIPT) VALUES (2, 'b')");
+        Sql(base, "INSERT INTO SCRIPTS_CAIXAS (CODIGO_SCRIPT, COD_CAI, STATUS_EXPORTA) "
+                  "SELECT 1, COD_CAI, 1 FROM CAIXA");
+        Sql(base, "INSERT INTO SCRIPTS_CAIXAS (CODIGO_SCRIPT, COD_CAI, STATUS_EXPORTA) "
+                  "SELECT FIRST 1 2, COD_CAI, 1 FROM CAIXA");
+        Sql(base, "INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI) VALUES (98, 1, 'CAIXA 098')");
+        Sql(base, "INSERT INTO SCRIPTS_CAIXAS (CODIGO_SCRIPT, COD_CAI, STATUS_EXPORTA) VALUES (1, 98, 1)");
+        Sql(base, "INSERT INTO SCRIPTS_CAIXAS (CODIGO_SCRIPT, COD_CAI, STATUS_EXPORTA) VALUES (2, 98, 0)");
+    }
+};
+
+TEST_F(Ciclo, ACycleCleansTheScriptsEveryRegisterExportedAndStartsAMissingMonitor) {
+    Scripts(base_.Db());
+    base_.Db().Close();
+    TDM dm(ConfigIntegrador::Le(pasta_.Path()));
+    std::vector<std::string> estados;
+    dm.AtualizaStatus = [&](const std::string& s) { estados.push_back(s); };
+    dm.Timer1Timer();
+    EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA WHERE CODIGO = 1"), 0);
+    EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA WHERE CODIGO = 2"), 1);
+    // No exchange files: every step names itself and changes nothing else.
+    EXPECT_EQ(estados, (std::vector<std::string>{"Formas de Pagamento", "Clientes", "Produtos", "Vendedores", "Usuarios",
+                                                 "Limpando...", "Exportando Vendas"}));
+    EXPECT_EQ(Log(), "");
+    EXPECT_FALSE(dm.Conec.Connected());  // closed between cycles
+    EXPECT_EQ(ContaProcessos(Monitor()), 1);
+    dm.Timer1Timer();  // a running monitor is left alone
+    EXPECT_EQ(ContaProcessos(Monitor()), 1);
+    EXPECT_EQ(dm.EmpresaAtual, 1);
+    EXPECT_EQ(dm.Arquivo("VENDAS.TXT"), Troca("VENDAS.TXT"));
+}
+
+TEST_F(Ciclo, AnUnreachableFirstDatabaseIsLoggedAndTheOthersWaitForTheNextCycle) {
+    Scripts(base_.Db());
+    base_.Db().Close();
+    Configura(1, pasta_.File("naoexiste.fdb"), 1);
+    Configura(2, base_.Path(), 2);
+    TDM dm(ConfigIntegrador::Le(pasta_.Path()));
+    dm.Timer1Timer();
+    EXPECT_NE(Log().find("  ->  Erro thread: "), std::string::npos) << Log();
+    EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM SCRIPTS_REPLICA_CAIXA"), 2);
+}
+
+TEST_F(Ciclo, AtStartEveryRunningMonitorIsEndedAndOneStarted) {
+    ASSERT_TRUE(IniciaPrograma(Monitor()));
+    ASSERT_TRUE(IniciaPrograma(Monitor()));
+    ASSERT_TRUE(AguardaSemProcessos(Monitor(), 1, 1) == false);
+    for (int i = 0; i < 100 && ContaProcessos(Monitor()) < 2; ++i) usleep(20000);
+    ASSERT_EQ(ContaProcessos(Monitor()), 2);
+    TDM dm(ConfigIntegrador::Le(pasta_.Path()));
+    dm.ReiniciaMonitor(5000);
+    for (int i = 0; i < 100 && ContaProcessos(Monitor()) < 1; ++i) usleep(20000);
+    EXPECT_EQ(ContaProcessos(Monitor()), 1);
+}
+
+TEST_F(Ciclo, TheNextCodeIsTheHighestPlusOneInsideTheUnitOfWork) {
+    base_.Db().Close();
+    TDM dm(ConfigIntegrador::Le(pasta_.Path()));
+    dm.Conec.Settings().database = dm.Configs()[0].NomeBanco();
+    dm.Conec.Open();
+    const int antes = dm.Prxcod("SCRIPTS_REPLICA_CAIXA", "CODIGO");
+    EXPECT_EQ(antes, 1);
+    platform::db::Query q(dm.Conec, dm.IBTRPaf);
+    q.SetSQL("INSERT INTO SCRIPTS_REPLICA_CAIXA (CODIGO) VALUES (7)");
+    q.ExecSQL();
+    EXPECT_EQ(dm.Prxcod("SCRIPTS_REPLICA_CAIXA", "CODIGO"), 8);
+    EXPECT_TRUE(dm.IBTRPaf.InTransaction());
+    dm.IBTRPaf.Rollback();
+}
+
+class Janela : public platform::ui::testing::UiTest, public integrador::testing::EstacaoDeTeste {};
+
+TEST_F(Janela, ShowsItsStatusAndProgressFromTheWorker) {
+    TDM dm(ConfigIntegrador::Le(pasta_.Path()));
+    TfrmIntegra janela(nullptr, dm, false);
+    EXPECT_EQ(janela.Caption(), "Integrador MVPDV 7.12");
+    EXPECT_EQ(janela.ClientWidth(), 363);
+    EXPECT_EQ(janela.ClientHeight(), 59);
+    EXPECT_EQ(janela.lblStatus->Caption(), "Parado...");
+    EXPECT_EQ(janela.btnUsuarios->Caption(), "Importa Usuários");
+    EXPECT_FALSE(janela.btnVendas->Visible());
+    EXPECT_EQ(janela.A1->Caption(), "Abrir Integrador");
+    EXPECT_EQ(janela.S1->Caption(), "Sair");
+    std::thread t([&] {
+        dm.AtualizaStatus("Clientes");
+        janela.Progresso(1, 4);
+    });
+    t.join();
+    EXPECT_TRUE(WaitUntil([&] { return janela.lblStatus->Caption() == "Clientes"; }, 2000));
+    EXPECT_EQ(janela.RzProgressBar1->Position(), 0);  // never shown: no progress
+    janela.Show();
+    janela.Progresso(1, 4);
+    EXPECT_TRUE(WaitUntil([&] { return janela.RzProgressBar1->Position() == 25; }, 2000));
+    janela.Progresso(0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return janela.RzProgressBar1->Position() == 0; }, 2000));
+    EXPECT_EQ(janela.Label1->Caption(), "");
+}
+
+}  // namespace
