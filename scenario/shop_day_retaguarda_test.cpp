@@ -1241,8 +1241,33 @@ TEST_F(ShopDay, ProgramaNFe) {
         nfe->Click("AdvGlowButton8");
         Espera(*nfe, R"(\| TFrmNotaFiscal [^\n]*\[active\])", "the invoice form");
         nfe->Shot("nfe-03-nota-fiscal");
-        nfe->Keys("{Esc}");
-        Espera(*nfe, R"(\| TfrmNovoMenu [^\n]*\[active\])", "the main window after the invoice form");
+        // A customer and one item typed as a clerk types them, then saved and sent.
+        nfe->Keys("2{Tab}");
+        Espera(*nfe, "EdtNomeCliFor: RESTAURANTE BOM SABOR LTDA", "the customer's name");
+        nfe->Click("itNovo");
+        nfe->Click("EdtCodPro");
+        nfe->Keys("2701{Tab}");
+        Espera(*nfe, "EdtNomeProduto: ARROZ BRANCO TIPO 1 5KG", "the product's name");
+        nfe->Keys("2{Enter}");
+        nfe->Click("itGravar");
+        Espera(*nfe, R"(dbItens \[1\]: 1 \| 2701 \| ARROZ BRANCO TIPO 1 5KG \| UN \| 5102 \| 2,000 \| 27,900)", "the item in the grid");
+        nfe->Click("BtnGravar");
+        Espera(*nfe, R"(Label Men: Enviar a NF-e\?)", "the question to send");
+        nfe->Click("Sim");
+        Espera(*nfe, R"(\| PreviewForm [^\n]*\[active\])", "the DANFE of the authorised NF-e", 60000);
+        nfe->Shot("nfe-04-danfe");
+        nfe->Click("Fechar");
+        Espera(*nfe, R"(\| TfrmNovoMenu [^\n]*\[active\])", "the main window after the invoice");
+    });
+    steps.Run("mvnfe: nota autorizada gravada", [&] {
+        Expect(nfe->Stop(), "the NF-e program ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT CHAVE_ACESSO_NFE, PROTOCOLO_NFE, DATAVALIDACAO FROM NOTA_FISCAL "
+                               "WHERE COD_EMP = 1 AND COD_CLI = 2 AND VALOR_TOTAL_NF = 55.8");
+        Expect(r.size() == 1 && r[0][0].size() == 44 && !r[0][1].empty() && !r[0][2].empty(),
+               "one invoice with key, protocol and validation time");
+        const std::string nome = r.empty() ? "x" : r[0][0] + "-nfe\\.xml";
+        Expect(!FindFiles(st.Data(), nome).empty() || !FindFiles(st.Home(), nome).empty(),
+               "the authorised document saved under the company's folder");
     });
     if (nfe) nfe->Stop();
 }
