@@ -1,4 +1,5 @@
 #include <nfeprogram/nota_fiscal.h>
+#include <nfeprogram/numeracao_nfe.h>
 
 #include <common/register_forms.h>
 #include <common/text_helpers.h>
@@ -398,10 +399,23 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
         if (codNf > 0) {
             q.ExecSQL();
         } else {
+            // An NF-e of series 1 takes its number from the company's counter,
+            // under its lock, before the row exists: two stations never share
+            // one (the procedure's highest-plus-one could give both the same).
+            const bool nfe = Trim(c.modelo) == "55" && Trim(c.serie) == "1";
+            const int reservado = nfe ? ProximoNumeroNFe(tr, codEmp_) : 0;
             q.Open();
             codNf = q.FieldByName("CODIGO").AsInteger();
             numero = q.FieldByName("NUMERONF").AsInteger();
             q.Close();
+            if (nfe && numero != reservado) {
+                db::Query n(db_, tr);
+                n.SetSQL("UPDATE NOTA_FISCAL SET NUMERO_NOTA_NF = :N WHERE COD_NF = :C");
+                n.ParamByName("N").SetAsInteger(reservado);
+                n.ParamByName("C").SetAsInteger(codNf);
+                n.ExecSQL();
+                numero = reservado;
+            }
         }
     } catch (const ErroNotaFiscal&) {
         throw;

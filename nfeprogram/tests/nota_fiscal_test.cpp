@@ -315,4 +315,25 @@ TEST_F(NotaFiscalServiceTest, ExclusaoLevaItensReferenciasFaturasEContas) {
                     {{"N", outra.codNf}}), 3);
 }
 
+// A new NF-e of series 1 takes its number from the company's counter (never
+// below the highest stored); a failed save gives the number back; another
+// model or series keeps the procedure's own numbering.
+TEST_F(NotaFiscalServiceTest, ANewNFeTakesItsNumberFromTheCompanysCounter) {
+    Exec(db(), "UPDATE OR INSERT INTO NUMERACAO_NFE (COD_EMP, MODELO, SERIE, ULTIMO) VALUES (1, '55', '1', 500) "
+               "MATCHING (COD_EMP, MODELO, SERIE)");
+    auto n = Nota();
+    EXPECT_EQ(svc.Grava(n).numero, 501);
+    auto segunda = Nota();
+    EXPECT_EQ(svc.Grava(segunda).numero, 502);
+    EXPECT_EQ(Conta(db(), "SELECT NUMERO_NOTA_NF FROM NOTA_FISCAL WHERE COD_NF = :N", {{"N", segunda.cabecalho.codNf}}),
+              502);
+    auto recusada = Nota();
+    recusada.itens[2].unidade = "UNIDADES";  // longer than UNIDADE holds: the save fails whole
+    EXPECT_THROW(svc.Grava(recusada), ErroNotaFiscal);
+    EXPECT_EQ(Conta(db(), "SELECT ULTIMO FROM NUMERACAO_NFE WHERE COD_EMP = 1 AND MODELO = '55' AND SERIE = '1'"), 502);
+    auto serie2 = Nota();
+    serie2.cabecalho.serie = "2";
+    EXPECT_EQ(svc.Grava(serie2).numero, 1);
+}
+
 }  // namespace
