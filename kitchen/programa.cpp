@@ -1,5 +1,6 @@
 #include "kitchen/programa.h"
 
+#include "kitchen/principal.h"
 #include "kitchen/udm.h"
 
 #include <common/em_construcao.h>
@@ -42,7 +43,7 @@ public:
         }
         const std::string chave = args.empty() ? std::string() : args[0];
         if (chave.empty())
-            janela_ = std::make_unique<common::TFrmEmConstrucao>(nullptr, "TfrmPrincipal", "Cozinha / Copa");
+            janela_ = std::make_unique<TfrmPrincipal>(nullptr, *dm_);
         else if (chave == "TOUCH")
             janela_ = std::make_unique<common::TFrmEmConstrucao>(nullptr, "TfrmTouch", "Controle de Pedidos");
         else

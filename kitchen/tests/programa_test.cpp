@@ -1,6 +1,6 @@
 // MVVuzuDedovuv through its real start-up: the settings, the connection,
 // the print location check, the "TOUCH" switch and the end by signal.
-#include "kitchen/programa.h"
+#include "kitchen/tests/estacao.h"
 #include "kitchen/udm.h"
 
 #include <db/create_database.h>
@@ -30,49 +30,7 @@ namespace fs = std::filesystem;
 namespace sys = platform::sys;
 namespace ui = platform::ui;
 
-class Programa : public ui::testing::UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", pasta_.Path().c_str(), 1);
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        UiTest::TearDown();
-    }
-    // The station's kitchen settings on the test database.
-    void Configura(int local) {
-        ::db::RunDemoScripts(tdb_.Db(), {"demo/0082_cozinha.sql"});
-        sys::TIniFile ini(pasta_.File("ConfigCopa_Cozinha.ini"));
-        ini.WriteString("DADOS", "BASEDADOS", tdb_.Path());
-        ini.WriteString("DADOS", "SERVIDOR", "");
-        ini.WriteInteger("CONFIG", "LOCAL_IMPRESSAO", local);
-    }
-    // Runs the program; `principal` sees its main window once it is shown.
-    int Executa(std::vector<std::string> args, std::function<void()> principal = {}) {
-        ui::Timer espia(nullptr);
-        espia.SetInterval(50);
-        espia.OnTimer = [&](ui::Component&) {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->isVisible() && !w->windowTitle().isEmpty()) {
-                    espia.SetEnabled(false);
-                    janela_ = w->windowTitle().toStdString();
-                    if (principal) principal();
-                    ui::Application::Terminate();
-                    return;
-                }
-        };
-        espia.SetEnabled(true);
-        args.insert(args.begin(), "MVVuzuDedovuv");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        return kitchen::RunMVVuzuDedovuv(static_cast<int>(args.size()), argv.data());
-    }
-    sys::TempFolder pasta_{"cozinha-estacao"};
-    db::testing::TempDatabase tdb_;
-    std::string janela_;  // the caption of the window shown
-};
+using Programa = kitchen::testing::Estacao;
 
 TEST_F(Programa, FirstStartWritesTheSettingsAndShowsTheConnectionError) {
     Messages().onUnanswered = [](const ui::MessageRequest&) { return ui::IDOK; };
