@@ -423,8 +423,17 @@ void TfrmPrincipal::AtualizaMantendoSelecao() {
     if (salvos.empty()) QPedidos.First();
 }
 
+namespace {
+// A handler stops the refresh while it works; it comes back also after an error.
+struct PausaTimer {
+    explicit PausaTimer(ui::Timer& t) : t_(t) { t_.SetEnabled(false); }
+    ~PausaTimer() { t_.SetEnabled(true); }
+    ui::Timer& t_;
+};
+}  // namespace
+
 void TfrmPrincipal::MarcaSelecionadas(bool entregue) {
-    Timer1->SetEnabled(false);
+    PausaTimer pausa(*Timer1);
     bool segue = true;
     if (dm_.MensagemConfirmacao && QPedidos.Active() && !QPedidos.IsEmpty()) {
         const std::string texto =
@@ -444,11 +453,22 @@ void TfrmPrincipal::MarcaSelecionadas(bool entregue) {
         servico_.MarcaLinhas(linhas, entregue, sys::Now());
     }
     AtualizaMantendoSelecao();
-    Timer1->SetEnabled(true);
 }
 
 void TfrmPrincipal::ImprimeProximo() {
-    tmrImpressao->SetEnabled(false);
+    PausaTimer pausa(*tmrImpressao);
+    try {
+        ImprimeChave();
+    } catch (const std::exception& e) {
+        // Not silenced until a restart: written down, and the next tick tries again.
+        try {
+            sys::AppendLog(dm_.Pasta() + "LogCozinha.txt", std::string("Impressão de pedidos: ") + e.what());
+        } catch (...) {
+        }
+    }
+}
+
+void TfrmPrincipal::ImprimeChave() {
     const auto chaves = servico_.ChavesNaoImpressas();
     if (!chaves.empty()) {
         db::Transaction tr(dm_.Conec);
@@ -511,15 +531,13 @@ void TfrmPrincipal::ImprimeProximo() {
             }
         }
     }
-    tmrImpressao->SetEnabled(true);
 }
 
 void TfrmPrincipal::EntregaAutomatica() {
     if (dm_.iLimiteQtdePedido <= 0 || dm_.iTempoLimitePedido <= 0) return;
-    Timer1->SetEnabled(false);
+    PausaTimer pausa(*Timer1);
     servico_.EntregaAutomatica(dm_.iLimiteQtdePedido, sys::Now());
     AtualizaMantendoSelecao();
-    Timer1->SetEnabled(true);
 }
 
 void TfrmPrincipal::MarcarTodos() {

@@ -72,6 +72,7 @@ private:
     void FormCreate();
     void FormShow();
     void CarregaPedidos();
+    void ImprimeChave();
     Tdm& dm_;
     PedidosCozinha servico_;
     std::string ultimoLayout_;

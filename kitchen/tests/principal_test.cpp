@@ -168,3 +168,23 @@ TEST_F(Grade, ThePreviewMarksTheOrderPrintedFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Grade, TheAutomaticDeliveryKeepsTheNewestAccounts) {
+    Pedidos();
+    Configura(1, {{"IMPRIMIR", "N"}, {"LIMITE_QTDE_PEDIDO", "1"}, {"MINUTO_TEMPO_LIMITE", "5"}});
+    EXPECT_EQ(Executa({}, [](ui::Form& f) {
+                  auto* g = dynamic_cast<kitchen::TfrmPrincipal*>(&f);
+                  ASSERT_NE(g, nullptr);
+                  EXPECT_TRUE(g->tmrLimitePedido->Enabled());
+                  EXPECT_EQ(g->tmrLimitePedido->Interval(), 300000);
+                  ASSERT_EQ(g->dbgrdPedidos->RowCount(), 3);
+                  g->tmrLimitePedido->Fire();
+                  ASSERT_EQ(g->dbgrdPedidos->RowCount(), 1);  // account 101's line
+                  EXPECT_TRUE(g->Timer1->Enabled());
+              }),
+              0);
+}
+
+}  // namespace
