@@ -1,9 +1,9 @@
 #include "kitchen/programa.h"
 
 #include "kitchen/principal.h"
+#include "kitchen/touch.h"
 #include "kitchen/udm.h"
 
-#include <common/em_construcao.h>
 #include <common/login_form.h>
 #include <common/program_shell.h>
 
@@ -45,7 +45,7 @@ public:
         if (chave.empty())
             janela_ = std::make_unique<TfrmPrincipal>(nullptr, *dm_);
         else if (chave == "TOUCH")
-            janela_ = std::make_unique<common::TFrmEmConstrucao>(nullptr, "TfrmTouch", "Controle de Pedidos");
+            janela_ = std::make_unique<TfrmTouch>(nullptr, *dm_);
         else
             return 0;  // any other switch opens no window
         return std::nullopt;
