@@ -508,6 +508,10 @@ void TfrmPrincipal::ImprimeChave() {
                     if (!sys::FileExists(arquivo)) ultimoLayout_.clear();
                     r.bindDataSet("Impressao", imp);
                     const rep::PreparedReport pages = rep::prepare(r);
+                    // Marked are the lines the ticket holds, not one that came in meanwhile.
+                    linhas.clear();
+                    for (imp.First(); !imp.Eof(); imp.Next())
+                        linhas.emplace_back(imp.FieldByName("CODIGO").AsInteger(), imp.FieldByName("ORDEM").AsInteger());
                     if (dm_.VisualizarImpressao) {
                         servico_.MarcaImpresso(linhas);
                         rep::PreviewOptions po;
