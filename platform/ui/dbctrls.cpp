@@ -80,13 +80,23 @@ public:
     std::vector<Column> columns;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
+    std::vector<std::vector<DBGrid::CellColor>> cells;  // empty without OnCellColor
 
+    const DBGrid::CellColor* Cell(const QModelIndex& i) const {
+        const auto r = static_cast<std::size_t>(i.row()), c = static_cast<std::size_t>(i.column());
+        return r < cells.size() && c < cells[r].size() ? &cells[r][c] : nullptr;
+    }
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(rows.size()); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : static_cast<int>(columns.size()); }
     QVariant data(const QModelIndex& i, int role) const override {
         if (!i.isValid()) return {};
         if (role == Qt::DisplayRole) return Q(rows.at(static_cast<std::size_t>(i.row())).at(static_cast<std::size_t>(i.column())));
         if (role == Qt::TextAlignmentRole) return QVariant::fromValue(detail::ToQAlign(columns.at(static_cast<std::size_t>(i.column())).alignment));
+        if (const DBGrid::CellColor* cc = Cell(i)) {
+            if (role == Qt::ForegroundRole && cc->text) return QVariant::fromValue(detail::ToQColor(*cc->text));
+            if (role == Qt::BackgroundRole && cc->background)
+                return QVariant::fromValue(QBrush(detail::ToQColor(*cc->background)));
+        }
         if (role == Qt::ForegroundRole && static_cast<std::size_t>(i.row()) < colors.size())
             if (const auto& c = colors[static_cast<std::size_t>(i.row())]) return QVariant::fromValue(detail::ToQColor(*c));
         if (role == Qt::BackgroundRole && static_cast<std::size_t>(i.row()) < backgrounds.size())
@@ -226,6 +236,7 @@ void DBGrid::DataChanged() {
     model_->columns = cols;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
+    std::vector<std::vector<CellColor>> cells;
     if (ds && ds->Active() && ds->State() == DataSetState::Browse && !ds->IsEmpty()) {
         // Read every record once, then put the cursor back where it was.
         const std::size_t keep = ds->RecNo();
@@ -235,6 +246,11 @@ void DBGrid::DataChanged() {
                 rows.push_back(RowTexts(*ds));
                 colors.push_back(OnRowColor ? OnRowColor(*ds) : std::nullopt);
                 backgrounds.push_back(OnRowBackground ? OnRowBackground(*ds) : std::nullopt);
+                if (OnCellColor) {
+                    std::vector<CellColor> linha;
+                    for (const Column& c : cols) linha.push_back(OnCellColor(*ds, c));
+                    cells.push_back(std::move(linha));
+                }
             }
             ds->SetRecNo(keep);
         } catch (...) {
@@ -246,7 +262,9 @@ void DBGrid::DataChanged() {
         rows = model_->rows;  // editing: keep the rows, the current one updates
         colors = model_->colors;
         backgrounds = model_->backgrounds;
+        cells = model_->cells;
     }
+    model_->cells = std::move(cells);
     model_->Reset(cols, std::move(rows), std::move(colors), std::move(backgrounds));
     for (std::size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i].width);
     RecordMoved();
@@ -323,6 +341,11 @@ void DBGrid::ClearSelection() { view_->clearSelection(); }
 std::optional<TColor> DBGrid::RowColor(int row) const {
     const auto r = static_cast<std::size_t>(row);
     return r < model_->colors.size() ? model_->colors[r] : std::nullopt;
+}
+
+DBGrid::CellColor DBGrid::CellColors(int col, int row) const {
+    const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
+    return r < model_->cells.size() && c < model_->cells[r].size() ? model_->cells[r][c] : CellColor{};
 }
 
 std::optional<TColor> DBGrid::RowBackground(int row) const {

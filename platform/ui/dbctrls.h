@@ -101,6 +101,13 @@ public:
     // The background of each record's cells, asked the same way.
     std::function<std::optional<TColor>(platform::db::DataSet&)> OnRowBackground;
     std::optional<TColor> RowBackground(int row) const;
+    // One column's own colours for each record, asked the same way; what
+    // it leaves empty keeps the row's.
+    struct CellColor {
+        std::optional<TColor> text, background;
+    };
+    std::function<CellColor(platform::db::DataSet&, const Column&)> OnCellColor;
+    CellColor CellColors(int col, int row) const;
     // A click on a column's title (its index among the shown columns).
     std::function<void(int col)> OnTitleClick;
     void ClickTitle(int col);  // as a click on that title would
