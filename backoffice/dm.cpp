@@ -110,6 +110,8 @@ void TDM::LeConfiguracaoEConecta() {
     common::AplicaContaDoBanco(ini, s);
     erroConexao_.clear();
     try {
+        // No file named: nothing to open (an empty name is no database).
+        if (s.database.empty()) throw platform::sys::Exception("CaminhoBanco vazio em " + std::string(kIni));
         db_->Open();
     } catch (const std::exception& e) {
         // Reported by the first database use (the login's version check).

@@ -44,6 +44,10 @@ void WriteStationIni(const std::string& home, const std::string& database) {
     // demo product's bar code is 000123.
     WriteIfMissing(paf, "ConfiguracaoLocal", "COLOCAZEROS", "S");
     WriteIfMissing(paf, "ConfiguracaoLocal", "NUMZEROS", "6");
+    // The station's main program is the point of sale, beside the others
+    // (scripts/demo puts it there): the PAF-ECF files and the configuration
+    // tool name it and sign it.
+    WriteIfMissing(paf, "PAF", "PRINCIPAL_EXE", "MVNFCe");
 
     // The integrator serves the demo database; its exchange folder is Integracao/.
     auto integ = Ini(home, "confintegrador.ini");

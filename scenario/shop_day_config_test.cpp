@@ -12,12 +12,8 @@
 namespace scenario {
 namespace {
 
-// Steps the tree cannot pass yet, each with what was seen.
-const std::map<std::string, std::string> kAindaNao = {
-    {"configurador: concluir grava os arquivos",
-     "the demo station names no main program for the PAF-ECF files (PafEcf.ini [PAF] PRINCIPAL_EXE; the "
-     "default MVPDV.exe is not there): \"Arquivo não encontrado: .../MVPDV.exe\""},
-};
+// Steps the tree cannot pass yet, each with what was seen; none at present.
+const std::map<std::string, std::string> kAindaNao = {};
 
 // ---- configuration tool (MVVelkastoConfigNew) ----
 // The administrator's password of the station's settings, the server's

@@ -5,7 +5,7 @@
 # The station: INI files, versao.txt, the database, report templates, the point
 # of sale's auxiliary file and PAF-ECF keys (kept when present).
 demo_station() {
-  local build="$1" station pdv top
+  local build="$1" station pdv pos top
   top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   station="$(find "$build" -type f -name MvDemoStation -perm -u+x | head -n 1)"
   if [ -z "$station" ]; then
@@ -21,6 +21,9 @@ demo_station() {
   cp -f "$top"/Report/Hotel/*.rpt "$MV_HOME/Report/Hotel/"
   pdv="$(find "$build" -type f -name MvDemoPdv -perm -u+x | head -n 1)"
   [ -n "$pdv" ] && "$pdv" --home "$MV_HOME"
+  # The station's main program (PafEcf.ini [PAF] PRINCIPAL_EXE) beside the others.
+  pos="$(find "$build" -type f -name MVNFCe -perm -u+x | head -n 1)"
+  if [ -n "$pos" ]; then cmp -s "$pos" "$MV_HOME/MVNFCe" || cp -f "$pos" "$MV_HOME/"; fi
   return 0
 }
 

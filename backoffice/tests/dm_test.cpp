@@ -100,7 +100,7 @@ TEST_F(DataModule, StartupSettings) {
     std::ofstream(Home() + "dovuzazodav.ini", std::ios::app) << "[ConfiguracaoLocal]\r\nLAVANDERIA=   \r\n";
     auto& dm = Dm();
     EXPECT_TRUE(dm.Conectado());
-    EXPECT_EQ(dm.IBDatabase().Settings().database, ":" + tdb_.Path());
+    EXPECT_EQ(dm.IBDatabase().Settings().database, tdb_.Path());
     EXPECT_TRUE(dm.sessao.SkinAtivo);
     EXPECT_EQ(dm.sessao.NomeSkin, "Azul");
     EXPECT_FALSE(dm.sessao.ExcluirVendas);  // case-sensitive "S"
@@ -122,7 +122,7 @@ TEST_F(DataModule, CaixaMustBeAWholeNumberAndAMissingIniFailsQuietly) {
     platform::sys::DeleteFile(Home() + "dovuzazodav.ini");
     backoffice::TDM semIni;
     EXPECT_THROW(semIni.LeConfiguracaoEConecta(), platform::sys::Exception);
-    EXPECT_EQ(semIni.IBDatabase().Settings().database, ":");
+    EXPECT_EQ(semIni.IBDatabase().Settings().database, "");
     EXPECT_FALSE(semIni.Conectado());
     EXPECT_FALSE(semIni.ErroConexao().empty());
 }
