@@ -16,9 +16,12 @@ namespace backoffice {
 
 namespace ui = platform::ui;
 
-Partida CriaDataModule(TDM& dm) {
+Partida CriaDataModule(TDM& dm, std::future<void>* conexao) {
     try {
-        dm.LeConfiguracaoEConecta();
+        if (conexao && conexao->valid())
+            conexao->get();  // its error, as connecting here would have thrown it
+        else
+            dm.LeConfiguracaoEConecta();
     } catch (...) {
         // Caixa is no whole number: the conversion error, and the end.
         ui::Application::HandleException(std::current_exception());
@@ -70,15 +73,26 @@ public:
 
     std::optional<int> Start(const std::vector<std::string>&) override {
         RegistraFormsBackoffice();
-        menu_ = std::make_unique<TFrmMenu>();
-        SetFrmMenu(menu_.get());
+        // The settings are read and the database opens while the menu is made;
+        // nothing touches the data module until it is taken back below.
         dm_ = std::make_unique<TDM>();
+        ui::Application::LoadImagePlugins();
+        std::future<void> conexao = std::async(std::launch::async, [dm = dm_.get()] { dm->LeConfiguracaoEConecta(); });
+        try {
+            menu_ = std::make_unique<TFrmMenu>();
+            // The fiscal module only keeps the data module to use it later.
+            fiscal_ = std::make_unique<TDMFiscal>(*dm_);
+            LigaJanelasFiscais(*fiscal_);
+        } catch (...) {
+            if (conexao.valid()) conexao.wait();
+            throw;
+        }
+        SetFrmMenu(menu_.get());
+        conexao.wait();
         SetDM(dm_.get());
         dm_->Aviso = [](const std::string& m) { ui::ShowMessage(m); };
-        fiscal_ = std::make_unique<TDMFiscal>(*dm_);
-        LigaJanelasFiscais(*fiscal_);
         SetDMFiscal(fiscal_.get());
-        switch (CriaDataModule(*dm_)) {
+        switch (CriaDataModule(*dm_, &conexao)) {
         case Partida::Ok: break;
         case Partida::Erro: return 1;
         case Partida::Saiu: return 0;

@@ -12,6 +12,7 @@
 #include <common/dialog.h>
 #include <fiscal/mdfe/status_mdfe.h>
 
+#include <future>
 #include <memory>
 
 namespace backoffice {
@@ -23,7 +24,9 @@ inline constexpr const char* kTituloAplicacao = "Mirvanel -  Sistemas de Automa√
 // number, the version differs); Saiu when the user left the login or the
 // company choice.
 enum class Partida { Ok, Erro, Saiu };
-Partida CriaDataModule(TDM& dm);
+// `conexao`: the settings and connection already under way (TDM::LeConfiguracaoEConecta
+// started by the program while its windows are made); none: made here.
+Partida CriaDataModule(TDM& dm, std::future<void>* conexao = nullptr);
 
 // Orders 3 to 8 of the start-up, alive until the end.
 struct ObjetosDaPartida {

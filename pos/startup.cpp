@@ -385,6 +385,7 @@ public:
         // The engine loads and the database opens while the windows are made;
         // the data module takes the connection (or its error) where it opened it.
         p.DM = std::make_unique<TDM>();
+        ui::Application::LoadImagePlugins();
         try {
             p.DM->AbreEmSegundoPlano(Conexao(sys::ProgramFolder()));
         } catch (const std::exception&) {

@@ -7,8 +7,11 @@
 #include "platform/ui/skin.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QWidget>
@@ -158,6 +161,15 @@ void Application::Terminate() {
     QApplication::quit();
 }
 bool Application::Terminated() { return St().terminated; }
+
+void Application::LoadImagePlugins() {
+    // An image of no known format makes the reader ask every plugin.
+    QByteArray nada;
+    QBuffer b(&nada);
+    b.open(QIODevice::ReadOnly);
+    QImageReader r(&b);
+    (void)r.canRead();
+}
 
 void Application::ProcessMessages() {
     if (QApplication::instance()) QApplication::processEvents();

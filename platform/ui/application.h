@@ -42,6 +42,11 @@ public:
     // The signal that ended the program (SIGTERM, SIGINT); 0 while none came.
     static int TerminationSignal();
     static void ProcessMessages();
+    // Loads the image format plugins now, on this thread. A program that
+    // opens its database on another thread while its windows are made calls
+    // it first: the engine's library search holds the loader's lock through
+    // hundreds of dlopen calls, and the windows' first image would wait on it.
+    static void LoadImagePlugins();
 
     // Shows an exception as an error message box (title = application
     // title), or hands it to the handler set with SetOnException.
