@@ -26,6 +26,7 @@ LocalDoBanco LocalDoBanco::De(const std::string& servidor, const std::string& ca
     LocalDoBanco l;
     l.servidor = platform::util::Trim(servidor);
     const std::string caminho = platform::util::Trim(caminhoBanco);
+    if (caminho.empty()) return l;  // no database named: nothing to parse
     const auto loc = platform::db::ParseDatabaseName(caminho);
     l.caminho = loc.path;
     if (!loc.host.empty()) {
