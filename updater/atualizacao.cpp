@@ -111,9 +111,9 @@ bool ExecucaoAtualizacao::Backup(const std::function<bool()>& parar) {
         fs::create_directories(pasta);
         backup_ = pasta + sys::FormatDateTime("ddmmyyyyhhnnss", sys::Now()) + ".bck";
         db::ConnectionSettings s;
-        s.database = config_.servidor.empty()
-                         ? config_.caminhoBanco
-                         : config_.servidor + (config_.porta ? "/" + std::to_string(config_.porta) : "") + ":";
+        // The services manager of the database's host ("host[/port]:"), or the embedded engine's.
+        s.database = config_.servidor.empty() ? config_.caminhoBanco
+                                              : common::LocalDoBanco{config_.servidor, config_.porta, ""}.Conexao();
         s.user = config_.usuario;
         s.password = config_.senha;
         db::Services(s).Backup(

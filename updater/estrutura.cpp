@@ -582,7 +582,7 @@ std::vector<std::string> ComparaEstruturas(const EstruturaBanco& m, const Estrut
     return out;
 }
 
-std::string TextoDoScript(const std::vector<std::string>& comandos, bool numerar) {
+std::vector<std::string> LinhasDoScript(const std::vector<std::string>& comandos, bool numerar) {
     std::vector<std::string> linhas{"SET TERM ^ ;"};
     for (const auto& c : comandos) {
         std::istringstream in(c + "^");
@@ -590,12 +590,9 @@ std::string TextoDoScript(const std::vector<std::string>& comandos, bool numerar
         while (std::getline(in, l)) linhas.push_back(l);
     }
     linhas.push_back("SET TERM ; ^");
-    std::string out;
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        if (numerar) out += std::to_string(i + 1) + ": ";
-        out += linhas[i] + "\r\n";
-    }
-    return out;
+    if (numerar)
+        for (size_t i = 0; i < linhas.size(); ++i) linhas[i] = std::to_string(i + 1) + ": " + linhas[i];
+    return linhas;
 }
 
 }  // namespace updater

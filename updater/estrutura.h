@@ -93,8 +93,8 @@ EstruturaBanco ExtraiEstrutura(platform::db::Database& db, const LogExtracao& lo
 // that satisfies their dependencies. Empty when nothing is missing.
 std::vector<std::string> ComparaEstruturas(const EstruturaBanco& mestre, const EstruturaBanco& alvo);
 
-// The script as text: each statement ended by the terminator; with
+// The script's lines: each statement ended by the terminator; with
 // `numerar`, each line prefixed with its number ("1: ...").
-std::string TextoDoScript(const std::vector<std::string>& comandos, bool numerar);
+std::vector<std::string> LinhasDoScript(const std::vector<std::string>& comandos, bool numerar);
 
 }  // namespace updater

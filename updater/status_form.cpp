@@ -129,17 +129,7 @@ void TfrmStatusAtualizar::IniciaBackup(TBrenzoTSP& tarefa) {
     o.logNova = noTopo(cxBox);
     o.erro = noTopo(cxErros);
     o.script = [this](const std::vector<std::string>& comandos) {
-        AoJanela([&] {
-            std::vector<std::string> linhas;
-            const std::string texto = TextoDoScript(comandos, true);
-            size_t i = 0;
-            while (i < texto.size()) {
-                const size_t fim = texto.find("\r\n", i);
-                linhas.push_back(texto.substr(i, fim - i));
-                i = fim == std::string::npos ? texto.size() : fim + 2;
-            }
-            cxScript->Items().Assign(linhas);
-        });
+        AoJanela([&] { cxScript->Items().Assign(LinhasDoScript(comandos, true)); });
     };
     o.barra = [this](int v) { AoJanela([&] { pbProgress->SetPosition(v); }); };
     o.salvaArquivos = [this](const std::string& sufixo) { AoJanela([&] { SalvaArquivos(sufixo); }); };
