@@ -457,6 +457,10 @@ void TFrmNotaFiscal::FormShow() {
     BotoesItens();
 }
 
+void TFrmNotaFiscal::LocalizaNota(int codNf) { CarregaNota(codNf); }
+
+void TFrmNotaFiscal::DefineChaveReferencia(const std::string& chave) { edtRefChave->SetText(chave); }
+
 void TFrmNotaFiscal::CarregaNota(int codNf) {
     auto n = svc_.Le(codNf);
     if (!n) return;

@@ -22,6 +22,8 @@
 
 namespace nfeprogram {
 
+class TFrmNotaFiscal;
+
 struct ContextoNotaFiscal {
     int codEmp = 0;
     int caixa = 0;  // the station's cash register
@@ -31,6 +33,8 @@ struct ContextoNotaFiscal {
     std::function<bool(int codNf, std::string& chave, std::string& protocolo)> emiteNFe;
     // The program's forms by class (consults and registers of the code fields).
     std::function<void(const std::string& classe, int tag)> abreForm;
+    // The invoice consult over this form (tag 0: its choice loads here; 2: its key goes to edtRefChave).
+    std::function<void(TFrmNotaFiscal& nota, int tag)> abreConsultaNota;
 };
 
 class TFrmNotaFiscal : public common::TFrmCadastroNovo {
@@ -105,6 +109,9 @@ public:
     void BtnOkParcelaClick();
     // The totals row `nota` and the item grid from itens2.
     void TotalizaNota();
+    // What the invoice consult hands back: an invoice loaded here, or a key for the references box.
+    void LocalizaNota(int codNf);
+    void DefineChaveReferencia(const std::string& chave);
 
 private:
     enum class Editor { Parado, Incluindo, Alterando };
