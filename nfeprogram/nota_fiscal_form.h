@@ -35,6 +35,8 @@ struct ContextoNotaFiscal {
     std::function<void(const std::string& classe, int tag)> abreForm;
     // The invoice consult over this form (tag 0: its choice loads here; 2: its key goes to edtRefChave).
     std::function<void(TFrmNotaFiscal& nota, int tag)> abreConsultaNota;
+    // The pre-printed (dot-matrix) print of an invoice that is not an NF-e.
+    std::function<void(int codNf)> imprimeNotaMatricial;
 };
 
 class TFrmNotaFiscal : public common::TFrmCadastroNovo {

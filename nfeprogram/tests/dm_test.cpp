@@ -2,6 +2,7 @@
 // db/, with the station's INI files in a temporary program folder.
 #include <nfeprogram/dm.h>
 #include <nfeprogram/entrada.h>
+#include <nfeprogram/limpa_nfe.h>
 #include <nfeprogram/nfe_config.h>
 
 #include <db/testing/temp_database.h>
@@ -337,3 +338,30 @@ TEST(StatusNfe, TheComponentsStepsAsTheWindowShowsThem) {
 }
 
 }  // namespace
+
+TEST_F(DM, ResetClearsTheSendingStateWithAnAuditRowAndRefusesAnAuthorisedNote) {
+    Executa("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, SERIE_NOTA, CODIFICACAO_FISCAL, STATUS_TRANSMITIDA, "
+            "STATUS_RETORNO, STATUS_CANCELADO, CHAVE2) VALUES (601, 1, 11, '1', '55', 'S', 'S', 'S', "
+            "'NFe35261200000000000191550010000000111000000110')");
+    Executa("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, NUMERO_NOTA_NF, SERIE_NOTA, CODIFICACAO_FISCAL, "
+            "CHAVE_ACESSO_NFE, PROTOCOLO_NFE) VALUES (602, 1, 12, '1', '55', "
+            "'35261200000000000191550010000000121000000120', '135260000000001')");
+    nfeprogram::LimpaNFe(tdb_.Db(), 1, 601, 1, "RESETAR NFE");
+    const auto r = pdb::QueryRow(tdb_.Db(), "SELECT STATUS_TRANSMITIDA, STATUS_RETORNO, STATUS_CANCELADO, CHAVE2 "
+                                            "FROM NOTA_FISCAL WHERE COD_NF = 601");
+    EXPECT_TRUE((*r)["STATUS_TRANSMITIDA"].IsNull());
+    EXPECT_TRUE((*r)["CHAVE2"].IsNull());
+    EXPECT_EQ((*r)["STATUS_CANCELADO"].AsString(), "S");  // cancellation is not the reset's
+    EXPECT_EQ(pdb::QueryString(tdb_.Db(), "SELECT OBS FROM LOGS WHERE ACAO = 'RESET NFE: RESETAR NFE'"),
+              "COD_NF=601; PROTOCOLO_NFE=; CHAVE_ACESSO_NFE=; STATUS_TRANSMITIDA=S; STATUS_RETORNO=S; STATUS_EMAIL=; "
+              "CHAVE2=NFe35261200000000000191550010000000111000000110");
+    try {
+        nfeprogram::LimpaNFe(tdb_.Db(), 1, 602, 1, "RESETAR NFE");
+        ADD_FAILURE() << "an authorised note was reset";
+    } catch (const nfeprogram::ErroLimpaNFe& e) {
+        EXPECT_STREQ(e.what(), nfeprogram::kNFeAutorizadaNaoReseta);
+    }
+    EXPECT_EQ(pdb::QueryString(tdb_.Db(), "SELECT PROTOCOLO_NFE FROM NOTA_FISCAL WHERE COD_NF = 602"), "135260000000001");
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM LOGS WHERE TABELA = 'NOTA_FISCAL'"), 1);
+    EXPECT_THROW(nfeprogram::LimpaNFe(tdb_.Db(), 2, 601, 1, "RESETAR NFE"), nfeprogram::ErroLimpaNFe);
+}
