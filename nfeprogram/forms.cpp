@@ -52,40 +52,8 @@ ui::Form* CriaFormNFe(const std::string& classe, const std::string& titulo, int 
 
 // ---- TFrmSelEmp
 
-TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
-    SetName("FrmSelEmp");
-    SetCaption("Selecionar Empresa");
+TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TFrmSelEmpBase(owner), dm_(dm) {
     SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(420, 260);
-    SetKeyPreview(true);
-    QEmp.AddFieldDef("COD_EMP", platform::db::DataType::Integer);
-    QEmp.AddFieldDef("RAZAO_EMP", platform::db::DataType::String, 60);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&QEmp);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetParent(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetBounds(8, 8, 404, 180);
-    DBGrid1->AddColumn("COD_EMP", "Código", 60);
-    DBGrid1->AddColumn("RAZAO_EMP", "Empresa", 320);
-    DBGrid1->SetDataSource(ds_);
-    BtnOk = new ui::Button(this);
-    BtnOk->SetParent(this);
-    BtnOk->SetName("BtnOk");
-    BtnOk->SetCaption("&OK");
-    BtnOk->SetBounds(226, 196, 90, 28);
-    BtnSair = new ui::Button(this);
-    BtnSair->SetParent(this);
-    BtnSair->SetName("BtnSair");
-    BtnSair->SetCaption("&Sair");
-    BtnSair->SetBounds(322, 196, 90, 28);
-    StatusBar1 = new ui::StatusBar(this);
-    StatusBar1->SetParent(this);
-    StatusBar1->SetName("StatusBar1");
-    StatusBar1->SetAlign(ui::Align::Bottom);
-    StatusBar1->SetSimpleText("Selecione a empresa desejada");
-
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { BtnSairClick(); };
@@ -100,31 +68,21 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
     Criado();
 }
 
-TFrmSelEmp::~TFrmSelEmp() { ds_->SetDataSet(nullptr); }
-
 void TFrmSelEmp::FormShow() {
     podeFechar_ = false;
-    QEmp.Close();
-    QEmp.CreateDataSet();
+    std::vector<common::Company> empresas;
     try {
         dm_.GaranteConexao();
-        for (const auto& e : common::CompaniesOfUser(dm_.IBDatabase(), dm_.sessao.CodUsu)) {
-            QEmp.Append();
-            QEmp.FieldByName("COD_EMP").SetAsInteger(e.code);
-            QEmp.FieldByName("RAZAO_EMP").SetAsString(e.name);
-            QEmp.Post();
-        }
+        empresas = common::CompaniesOfUser(dm_.IBDatabase(), dm_.sessao.CodUsu);
     } catch (...) {
         ui::Application::HandleException(std::current_exception());
     }
-    QEmp.First();
-    BtnOk->SetEnabled(!QEmp.IsEmpty());
-    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+    MostraEmpresas(empresas);
 }
 
 void TFrmSelEmp::BtnOkClick() {
-    if (QEmp.IsEmpty()) return;
-    const int cod = QEmp.FieldByName("COD_EMP").AsInteger();
+    if (SemEmpresa()) return;
+    const int cod = CodigoEscolhido();
     try {
         if (!dm_.DefineEmpresa(cod)) return;
         const bool semCaixa = !platform::db::QueryExists(

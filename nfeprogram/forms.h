@@ -6,6 +6,7 @@
 #include "nfeprogram/dm.h"
 
 #include <common/interposer.h>
+#include <common/sel_emp_form.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/ui/dbctrls.h>
@@ -30,31 +31,21 @@ platform::ui::Form* CriaFormNFe(const std::string& classe, const std::string& ti
 
 // ---- TFrmSelEmp
 
-class TFrmSelEmp : public common::TForm {
+class TFrmSelEmp : public common::TFrmSelEmpBase {
 public:
     TFrmSelEmp(platform::ui::Component* owner, TDM& dm);
-    ~TFrmSelEmp() override;
-
-    platform::ui::DBGrid* DBGrid1;
-    platform::ui::Button *BtnOk, *BtnSair;
-    platform::ui::StatusBar* StatusBar1;
 
     void FormShow();
     void BtnOkClick();
     void BtnSairClick();
-    // A company was confirmed (its code is the run's).
     bool Confirmada() const { return confirmada_; }
-    // After a confirmation (the main window writes the company's name).
     std::function<void()> AoConfirmar;
 
 private:
     TDM& dm_;
-    platform::db::MemDataSet QEmp;
-    platform::ui::DataSource* ds_;
     bool podeFechar_ = false, confirmada_ = false;
 };
 
-// ---- TFrmStatusNfe
 
 class TFrmStatusNfe : public common::TForm {
 public:

@@ -4,23 +4,14 @@
 // program.
 #include "pos/core/dm.h"
 
-#include <common/interposer.h>
-
-#include <platform/db/memdataset.h>
-#include <platform/ui/dbctrls.h>
-#include <platform/ui/extctrls.h>
-#include <platform/ui/stdctrls.h>
+#include <common/sel_emp_form.h>
 
 namespace pos {
 
-class TFrmSelEmp : public common::TForm {
+class TFrmSelEmp : public common::TFrmSelEmpBase {
 public:
     TFrmSelEmp(platform::ui::Component* owner, TDM& dm);
-    ~TFrmSelEmp() override;
 
-    platform::ui::DBGrid* DBGrid1;
-    platform::ui::Button *BtnOk, *BtnSair;
-    platform::ui::StatusBar* StatusBar1;
     bool PodeFechar = false;
 
     void FormShow();
@@ -29,8 +20,6 @@ public:
 
 private:
     TDM& dm_;
-    platform::db::MemDataSet QEmp;
-    platform::ui::DataSource* ds_;
 };
 
 }  // namespace pos
