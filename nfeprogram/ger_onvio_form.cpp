@@ -87,7 +87,7 @@ TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner, TDM& dm)
     // Choosing "Desativar" switches the integration off at once; the other
     // choices wait for "Configurações".
     rdNaoIntegrar->OnClick = [this](ui::Component&) {
-        if (rdNaoIntegrar->Checked()) BtnConfigClick();
+        if (rdNaoIntegrar->Checked() && !carregando_) BtnConfigClick();
     };
 
     DBGridOnvio = common::Cria<ui::StringGrid>(this, this, "DBGridOnvio", 8, 136, 1044, 456);
@@ -134,9 +134,12 @@ void TFrmGerOnvio::CarregaIni() {
     ger_->CarregaIni();
     using Escolha = contabil::TConsoleContabil::Escolha;
     const bool ativo = ger_->escolha != Escolha::Desativar;
+    // Showing what the file says is no choice of the user's: nothing is written.
+    carregando_ = true;
     RdApiDravelin->SetChecked(ger_->escolha == Escolha::Dravelin);
     RdApiOnvio->SetChecked(ger_->escolha == Escolha::Onvio);
     rdNaoIntegrar->SetChecked(!ativo);
+    carregando_ = false;
     GbPeriodo->SetEnabled(ativo);
     GbConsulta->SetEnabled(ativo);
     GbPeriodo->SetCaption(ativo ? "Consulta de lançamentos por período"

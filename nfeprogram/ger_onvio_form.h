@@ -48,6 +48,7 @@ private:
     void Executa(const std::function<void()>& acao);
     std::unique_ptr<common::contabil::TQuorvela> lib_;
     std::unique_ptr<TGerOnvioNFe> ger_;
+    bool carregando_ = false;
 };
 
 // The hidden console the start-up creates (null outside a run).

@@ -419,12 +419,13 @@ protected:
 };
 
 TEST_F(Janela, OffDisablesTheGroupsAndFilteringLeavesTheSharedConnectionAlone) {
-    Tipo("0");
+    Tipo("7");  // anything but "1" and "2" is off
     nfeprogram::TFrmGerOnvio f(nullptr, dm_);
     f.Show();
     ProcessEvents();
     EXPECT_EQ(f.Caption(), "Consulta Contábil");
     EXPECT_TRUE(f.rdNaoIntegrar->Checked());
+    EXPECT_EQ(contabil::LeConfigContabil(pasta_.Path(), 1).TipoContabil, "7");  // showing it wrote nothing
     EXPECT_FALSE(f.GbPeriodo->Enabled());
     EXPECT_FALSE(f.GbConsulta->Enabled());
     EXPECT_EQ(f.GbPeriodo->Caption(), "Consulta de lançamentos por período / DESATIVADO");
@@ -477,6 +478,10 @@ TEST_F(Janela, OffDisablesTheGroupsAndFilteringLeavesTheSharedConnectionAlone) {
     const std::string png = Png("nfeprogram_ger_onvio.png");
     SavePng(f, png);
     EXPECT_GT(fs::file_size(png), 3000u);
+    // "Desativar" chosen by the user switches off at once.
+    f.rdNaoIntegrar->SetChecked(true);
+    EXPECT_EQ(contabil::LeConfigContabil(pasta_.Path(), 1).TipoContabil, "0");
+    EXPECT_FALSE(f.GbConsulta->Enabled());
     f.Close();
 }
 
