@@ -132,6 +132,7 @@ ConfigContabil LeConfigContabil(const std::string& pasta, int codEmp) {
     c.TokenContabil = ini.ReadString("DRAVELIN", "TOKEN", "");
     c.DataContabil = ini.ReadString("DRAVELIN", "DATA", "");
     c.HoraContabil = ini.ReadString("DRAVELIN", "HORA", "");
+    c.AcessoEmpContabil = ini.ReadString("DRAVELIN", "ACESSO_EMP", "");
     return c;
 }
 
@@ -292,24 +293,204 @@ void RegistraEvento(Estacao& e, TQuorvela& lib, int codVen, int status, const st
 
 // ---- console ----
 
-void TGerOnvio::CarregaIni() {
+const TextosConsoleContabil kTextosConsoleNFCe{
+    "Erro: XML da NFC-e transmitida não encontrado!", "Erro: XML completo da NFC-e cancelada não encontrado!",
+    "Erro: XML da NFC-e cancelada não encontrado!", "Erro: XML da NFC-e inutilizada não encontrado!", "venda"};
+const TextosConsoleContabil kTextosConsoleNFe{
+    "Erro: XML da NF-e transmitida não encontrado!", "Erro: XML Completo da NF-e cancelada não encontrado!",
+    "Erro: XML da NF-e cancelada não encontrado!", "Erro: XML da NF-e inutilizada não encontrado!", "nota"};
+
+void TConsoleContabil::CarregaIni() {
     config = LeConfigContabil(e_.Pasta, e_.CodEmp);
     if (!config.Existe || config.TipoContabil == "1") escolha = Escolha::Dravelin;
     else if (config.TipoContabil == "2") escolha = Escolha::Onvio;
     else {
         escolha = Escolha::Desativar;
-        if (config.TipoContabil != "0") GravaTipoContabil(e_.Pasta, e_.CodEmp, "0");
-        config.TipoContabil = "0";
+        if (gravaDesativado_) {
+            if (config.TipoContabil != "0") GravaTipoContabil(e_.Pasta, e_.CodEmp, "0");
+            config.TipoContabil = "0";
+        }
     }
 }
 
-void TGerOnvio::Configura() {
+void TConsoleContabil::Configura() {
     switch (escolha) {
     case Escolha::Desativar: GravaTipoContabil(e_.Pasta, e_.CodEmp, "0"); break;
     case Escolha::Dravelin: lib_.ConfiguraApiDrv(Empresa00(e_.CodEmp)); break;
     case Escolha::Onvio: lib_.Configura(EmpresaOnvio(e_.CodEmp)); break;
     }
     CarregaIni();
+}
+
+bool TConsoleContabil::Configurado() const {
+    return config.Existe && (config.TipoContabil == "1" || config.TipoContabil == "2");
+}
+
+bool TConsoleContabil::GravaId(std::size_t linha, const std::string& id) {
+    try {
+        GravaIdDocumento(linha, id);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::string TConsoleContabil::ConsultaNota(int linha) {
+    CarregaIni();
+    if (!Configurado()) return kNaoConfigurado;
+    if (linha < 0 || static_cast<std::size_t>(linha) >= Quantidade()) return kNenhumaSelecionada;
+    const DocumentoContabil d = Documento(static_cast<std::size_t>(linha));
+    if (config.TipoContabil == "2") {
+        const std::string id = util::Trim(d.Id);
+        if (id.empty()) return "Nota não enviada para ONVIO.";
+        return lib_.ConsultaIntegraApiTidHTTP(EmpresaOnvio(e_.CodEmp), id);
+    }
+    std::string r;
+    try {
+        ValidaToken(e_, lib_, config);
+        const std::string chave = util::Trim(d.Chave);
+        if (!chave.empty()) r = util::Trim(lib_.GetNotaChave(config.TokenContabil, chave));
+    } catch (const std::exception&) {
+        // Any failure counts as a note not found.
+    }
+    if (NumeroInteiro(r)) return "Nota encontrada no servidor contábil, id: " + r;
+    return "Nota não encontrada no servidor contábil ! " + r;
+}
+
+// The maker's-API registration of one row: the last result. A missing file
+// ends a single re-send (its message in `erroArquivo`); the send-all counts
+// it and goes on with the other file.
+std::string TConsoleContabil::EnviaDravelin(const DocumentoContabil& d, bool todos, int& faltas,
+                                            std::string& erroArquivo) {
+    const ArquivosContabil a = Arquivos(d);
+    const std::string chave = util::Trim(d.Chave);
+    const std::string serie = sys::FormatFloat("000", d.Serie);
+    const auto falta = [&](const char* msg) {
+        ++faltas;
+        if (!todos) erroArquivo = msg;
+    };
+    const auto envia = [&](int status, sys::TDateTime data, const std::string& xml) {
+        return util::Trim(lib_.AddOrUpdateNota(config.TokenContabil, "#" + chave, serie, e_.CnpjEmpNum, status,
+                                               d.Numero, d.Modelo, d.Emissao, data, xml));
+    };
+    std::string r;
+    switch (d.Tipo) {
+    case TipoRegistroContabil::Inutilizado:
+        if (!sys::FileExists(a.Inutilizada)) falta(textos_.SemInutilizada);
+        else r = envia(2, d.Inutilizacao, a.Inutilizada);
+        break;
+    case TipoRegistroContabil::Cancelado:
+        if (!sys::FileExists(a.Autorizada)) {
+            falta(textos_.SemCompletaCancelada);
+            if (!todos) return r;
+        } else {
+            r = envia(0, d.Cancelamento, a.Autorizada);
+        }
+        if (!sys::FileExists(a.Evento)) falta(textos_.SemEventoCancelada);
+        else r = envia(1, d.Cancelamento, a.Evento);
+        break;
+    case TipoRegistroContabil::Autorizado:
+        if (!sys::FileExists(a.Autorizada)) {
+            falta(textos_.SemAutorizada);
+        } else {
+            r = envia(0, d.Validacao, a.Autorizada);
+            AposAutorizada(d);
+        }
+        break;
+    case TipoRegistroContabil::Nenhum: break;
+    }
+    return r;
+}
+
+std::string TConsoleContabil::ReenviaXml(int linha) {
+    CarregaIni();
+    if (!Configurado()) return kNaoConfigurado;
+    if (linha < 0 || static_cast<std::size_t>(linha) >= Quantidade()) return kNenhumaSelecionada;
+    const std::size_t i = static_cast<std::size_t>(linha);
+    const DocumentoContabil d = Documento(i);
+    if (d.Pendente) return "NFCe pendente! por favor regularize o envio!";
+    if (config.TipoContabil == "2") {
+        if (!ConfirmaOnvio()) return "";
+        const std::string arquivo = ArquivoOnvio(d);
+        if (arquivo.empty() || !sys::FileExists(arquivo)) return "Não encontrado arquivo XML.";
+        const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+        std::string r;
+        if (id.empty()) {
+            r = "Enontrado problema de comunicação.";
+        } else if (!NumeroInteiro(id)) {
+            // Only identifiers are stored; the library's text goes to the log.
+            Loga(e_, std::string("Integração Onvio, ") + textos_.Registro + " " + std::to_string(d.Codigo) + ": " + id);
+            r = "Enontrado problema de comunicação.";
+        } else if (!GravaId(i, id)) {
+            r = "Algo errado com atualização do registro.";
+        }
+        Recarrega();
+        return r;
+    }
+    ValidaToken(e_, lib_, config);
+    int faltas = 0;
+    std::string erroArquivo;
+    const std::string r = EnviaDravelin(d, false, faltas, erroArquivo);
+    if (!erroArquivo.empty()) return erroArquivo;
+    if (!NumeroInteiro(r)) {
+        // Only identifiers are stored; the library's text goes to the log.
+        Loga(e_, std::string("Integração contábil, ") + textos_.Registro + " " + std::to_string(d.Codigo) + ": " + r);
+        return "Erro ao gravar nota no servidor, erro: " + r;
+    }
+    if (!GravaId(i, r)) return "Algo errado com atualização do registro.";
+    return "Nota reenviada ao servidor, id: " + r;
+}
+
+std::vector<EnvioContabil> TConsoleContabil::EnviaTodosDocumentos() {
+    std::vector<EnvioContabil> envios;
+    for (std::size_t i = 0; i < Quantidade(); ++i) {
+        const DocumentoContabil d = Documento(i);
+        if (!util::Trim(d.Id).empty() || d.Pendente) continue;
+        CarregaIni();
+        EnvioContabil v;
+        v.Linha = i;
+        if (config.TipoContabil == "1") {
+            ValidaToken(e_, lib_, config);
+            std::string erroArquivo;
+            v.Resultado = EnviaDravelin(d, true, v.FaltaArquivo, erroArquivo);
+            if (NumeroInteiro(v.Resultado)) {
+                v.Enviado = GravaId(i, v.Resultado);
+                v.FalhaGravar = !v.Enviado;
+            } else if (!v.Resultado.empty()) {
+                Loga(e_, std::string("Integração contábil, ") + textos_.Registro + " " + std::to_string(d.Codigo) +
+                             ": " + v.Resultado);
+            }
+        } else if (config.TipoContabil == "2") {
+            v.Onvio = true;
+            if (!ConfirmaOnvio()) {
+                v.Recusado = true;
+            } else {
+                const std::string arquivo = ArquivoOnvio(d);
+                if (!arquivo.empty() && sys::FileExists(arquivo)) {
+                    v.Resultado = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
+                    if (NumeroInteiro(v.Resultado)) {
+                        v.Enviado = GravaId(i, v.Resultado);
+                        v.FalhaGravar = !v.Enviado;
+                    } else if (!v.Resultado.empty()) {
+                        Loga(e_, std::string("Integração Onvio, ") + textos_.Registro + " " +
+                                     std::to_string(d.Codigo) + ": " + v.Resultado);
+                    }
+                } else {
+                    v.FaltaArquivo = 1;
+                }
+            }
+        } else {
+            continue;
+        }
+        envios.push_back(std::move(v));
+    }
+    return envios;
+}
+
+// ---- the point of sale's console ----
+
+TGerOnvio::TGerOnvio(Estacao& e, TQuorvela& lib) : TConsoleContabil(e, lib, kTextosConsoleNFCe) {
+    gravaDesativado_ = true;
 }
 
 void TGerOnvio::Filtra(sys::TDateTime dtini, sys::TDateTime dtfim) {
@@ -357,9 +538,38 @@ void TGerOnvio::Filtra(sys::TDateTime dtini, sys::TDateTime dtfim) {
     scope.Commit();
 }
 
-bool TGerOnvio::Configurado() const {
-    return config.Existe && (config.TipoContabil == "1" || config.TipoContabil == "2");
+DocumentoContabil TGerOnvio::Documento(std::size_t linha) const {
+    const Linha& l = Linhas[linha];
+    DocumentoContabil d;
+    d.Codigo = l.COD_VEN;
+    // A voided number goes as voided whatever its computed state.
+    d.Tipo = l.INUTILIZADA == 1           ? TipoRegistroContabil::Inutilizado
+             : l.STATUS == "Cancelada"    ? TipoRegistroContabil::Cancelado
+             : l.STATUS == "Autorizada"   ? TipoRegistroContabil::Autorizado
+                                          : TipoRegistroContabil::Nenhum;
+    d.LetraOnvio = l.STATUS == "Autorizada" ? "A" : l.STATUS == "Cancelada" ? "C" : "I";
+    d.Pendente = l.STATUS == "Pendente";
+    d.Chave = l.CHAVE_NFCE;
+    d.Id = l.ID_INTEG_ONVIO;
+    d.Serie = l.NFCE_SERIE;
+    d.Numero = l.NFCE_NUM;
+    d.Modelo = 65;
+    d.Emissao = l.DATA_HORA_VEN;
+    d.Validacao = l.DATAVALIDACAO;
+    d.Cancelamento = l.DATACANCELAMENTO;
+    d.Inutilizacao = l.DATAINUTILIZACAO;
+    d.Nota = std::to_string(l.NFCE_SERIE) + "/" + std::to_string(l.NFCE_NUM);
+    return d;
 }
+
+ArquivosContabil TGerOnvio::Arquivos(const DocumentoContabil& d) const {
+    const std::string chave = util::Trim(d.Chave);
+    return {sys::IncludeTrailingPathDelimiter(PastaAutorizadas) + chave + "-nfe.xml",
+            sys::IncludeTrailingPathDelimiter(PastaEventos) + "110111" + chave + "01-procEventoNFe.xml",
+            sys::IncludeTrailingPathDelimiter(PastaInutilizadas) + chave + "-procInutNFe.xml"};
+}
+
+std::string TGerOnvio::ArquivoOnvio(const DocumentoContabil& d) const { return CaminhoXmlOnvio(d.LetraOnvio, d.Chave); }
 
 std::string TGerOnvio::CaminhoXmlOnvio(const std::string& tipo, const std::string& chave) const {
     std::string pasta;
@@ -370,110 +580,16 @@ std::string TGerOnvio::CaminhoXmlOnvio(const std::string& tipo, const std::strin
     return sys::IncludeTrailingPathDelimiter(e_.Pasta) + pasta + util::Trim(chave) + "-nfe.xml";
 }
 
-bool TGerOnvio::GravaId(int codVen, const std::string& id) {
-    try {
-        GravaIdVenda(*e_.db, codVen, id);
-        for (Linha& l : Linhas)
-            if (l.COD_VEN == codVen) l.ID_INTEG_ONVIO = id;
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-std::string TGerOnvio::ConsultaNota(int linha) {
-    CarregaIni();
-    if (!Configurado()) return kNaoConfigurado;
-    if (linha < 0 || linha >= static_cast<int>(Linhas.size())) return kNenhumaSelecionada;
-    const Linha& l = Linhas[static_cast<std::size_t>(linha)];
-    if (config.TipoContabil == "2") {
-        const std::string id = util::Trim(l.ID_INTEG_ONVIO);
-        if (id.empty()) return "Nota não enviada para ONVIO.";
-        return lib_.ConsultaIntegraApiTidHTTP(EmpresaOnvio(e_.CodEmp), id);
-    }
-    std::string r;
-    try {
-        ValidaToken(e_, lib_, config);
-        const std::string chave = util::Trim(l.CHAVE_NFCE);
-        if (!chave.empty()) r = util::Trim(lib_.GetNotaChave(config.TokenContabil, chave));
-    } catch (const std::exception&) {
-        // Any failure counts as a note not found.
-    }
-    if (NumeroInteiro(r)) return "Nota encontrada no servidor contábil, id: " + r;
-    return "Nota não encontrada no servidor contábil ! " + r;
-}
-
-std::string TGerOnvio::EnviaDravelin(const Linha& l, std::string* relatorio, std::string& erroArquivo) {
-    const std::string chave = util::Trim(l.CHAVE_NFCE);
-    const std::string serie = sys::FormatFloat("000", l.NFCE_SERIE);
-    const std::string autorizada = sys::IncludeTrailingPathDelimiter(PastaAutorizadas) + chave + "-nfe.xml";
-    const std::string evento = sys::IncludeTrailingPathDelimiter(PastaEventos) + "110111" + chave + "01-procEventoNFe.xml";
-    const std::string inutilizada = sys::IncludeTrailingPathDelimiter(PastaInutilizadas) + chave + "-procInutNFe.xml";
-    const std::string nota = std::to_string(l.NFCE_SERIE) + "/" + std::to_string(l.NFCE_NUM);
-    const auto falta = [&](const std::string& msg) {
-        if (relatorio) *relatorio += "\r\nXML da NFC-e " + nota + " não encontrado!";
-        else erroArquivo = msg;
-    };
-    const auto envia = [&](int status, sys::TDateTime data, const std::string& xml) {
-        return util::Trim(lib_.AddOrUpdateNota(config.TokenContabil, "#" + chave, serie, e_.CnpjEmpNum, status,
-                                               l.NFCE_NUM, 65, l.DATA_HORA_VEN, data, xml));
-    };
-    std::string r;
-    if (l.INUTILIZADA == 1) {
-        if (!sys::FileExists(inutilizada)) falta("Erro: XML da NFC-e inutilizada não encontrado!");
-        else r = envia(2, l.DATAINUTILIZACAO, inutilizada);
-    } else if (l.STATUS == "Cancelada") {
-        if (!sys::FileExists(autorizada)) {
-            falta("Erro: XML completo da NFC-e cancelada não encontrado!");
-            if (!relatorio) return r;
-        } else {
-            r = envia(0, l.DATACANCELAMENTO, autorizada);
-        }
-        if (!sys::FileExists(evento)) falta("Erro: XML da NFC-e cancelada não encontrado!");
-        else r = envia(1, l.DATACANCELAMENTO, evento);
-    } else if (l.STATUS == "Autorizada") {
-        if (!sys::FileExists(autorizada)) falta("Erro: XML da NFC-e transmitida não encontrado!");
-        else r = envia(0, l.DATAVALIDACAO, autorizada);
-    }
-    return r;
+void TGerOnvio::GravaIdDocumento(std::size_t linha, const std::string& id) {
+    const int codVen = Linhas[linha].COD_VEN;
+    GravaIdVenda(*e_.db, codVen, id);
+    for (Linha& l : Linhas)
+        if (l.COD_VEN == codVen) l.ID_INTEG_ONVIO = id;
 }
 
 std::string TGerOnvio::ReenviaXml(int linha) {
     if (linha < 0 || linha >= static_cast<int>(Linhas.size())) return kNenhumaSelecionada;
-    CarregaIni();
-    if (!Configurado()) return kNaoConfigurado;
-    const Linha l = Linhas[static_cast<std::size_t>(linha)];
-    if (l.STATUS == "Pendente") return "NFCe pendente! por favor regularize o envio!";
-    if (config.TipoContabil == "2") {
-        if (!ConfirmaOnvio()) return "";
-        const std::string tipo = l.STATUS == "Autorizada" ? "A" : l.STATUS == "Cancelada" ? "C" : "I";
-        const std::string arquivo = CaminhoXmlOnvio(tipo, l.CHAVE_NFCE);
-        if (!sys::FileExists(arquivo)) return "Não encontrado arquivo XML.";
-        const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
-        std::string r;
-        if (id.empty()) {
-            r = "Enontrado problema de comunicação.";
-        } else if (!NumeroInteiro(id)) {
-            // Only identifiers are stored; the library's text goes to the log.
-            Loga(e_, "Integração Onvio, venda " + std::to_string(l.COD_VEN) + ": " + id);
-            r = "Enontrado problema de comunicação.";
-        } else if (!GravaId(l.COD_VEN, id)) {
-            r = "Algo errado com atualização do registro.";
-        }
-        Filtra(dtini_, dtfim_);
-        return r;
-    }
-    ValidaToken(e_, lib_, config);
-    std::string erroArquivo;
-    const std::string r = EnviaDravelin(l, nullptr, erroArquivo);
-    if (!erroArquivo.empty()) return erroArquivo;
-    if (!NumeroInteiro(r)) {
-        // Only identifiers are stored; the library's text goes to the log.
-        Loga(e_, "Integração contábil, venda " + std::to_string(l.COD_VEN) + ": " + r);
-        return "Erro ao gravar nota no servidor, erro: " + r;
-    }
-    if (!GravaId(l.COD_VEN, r)) return "Algo errado com atualização do registro.";
-    return "Nota reenviada ao servidor, id: " + r;
+    return TConsoleContabil::ReenviaXml(linha);
 }
 
 std::string TGerOnvio::EnviaTodos() {
@@ -481,32 +597,15 @@ std::string TGerOnvio::EnviaTodos() {
     CarregaIni();
     if (!Configurado()) return kNaoConfigurado;
     std::string relatorio;
-    const std::vector<Linha> linhas = Linhas;
-    for (const Linha& l : linhas) {
-        if (!util::Trim(l.ID_INTEG_ONVIO).empty() || l.STATUS == "Pendente") continue;
-        CarregaIni();
-        const std::string nota = std::to_string(l.NFCE_SERIE) + "/" + std::to_string(l.NFCE_NUM);
-        if (config.TipoContabil == "1") {
-            ValidaToken(e_, lib_, config);
-            std::string erroArquivo;
-            const std::string r = EnviaDravelin(l, &relatorio, erroArquivo);
-            if (!NumeroInteiro(r)) {
-                if (!r.empty()) Loga(e_, "Integração contábil, venda " + std::to_string(l.COD_VEN) + ": " + r);
-                continue;
-            }
-            if (GravaId(l.COD_VEN, r)) relatorio += "\r\n O XML da NFC-e " + nota + " foi enviado! id: " + r;
-            else relatorio += "\r\n O XML da NFC-e " + nota + " não foi enviado!";
-        } else if (config.TipoContabil == "2") {
-            if (!ConfirmaOnvio()) continue;
-            const std::string tipo = l.STATUS == "Autorizada" ? "A" : l.STATUS == "Cancelada" ? "C" : "I";
-            const std::string arquivo = CaminhoXmlOnvio(tipo, l.CHAVE_NFCE);
-            if (!sys::FileExists(arquivo)) continue;
-            const std::string id = util::Trim(lib_.EnviaXmlTidHTTP(EmpresaOnvio(e_.CodEmp), arquivo));
-            if (NumeroInteiro(id)) GravaId(l.COD_VEN, id);
-            else if (!id.empty()) Loga(e_, "Integração Onvio, venda " + std::to_string(l.COD_VEN) + ": " + id);
-        }
+    for (const EnvioContabil& v : EnviaTodosDocumentos()) {
+        // The Onvio walk reports nothing per row.
+        if (v.Onvio) continue;
+        const std::string nota = Documento(v.Linha).Nota;
+        for (int k = 0; k < v.FaltaArquivo; ++k) relatorio += "\r\nXML da NFC-e " + nota + " não encontrado!";
+        if (v.Enviado) relatorio += "\r\n O XML da NFC-e " + nota + " foi enviado! id: " + v.Resultado;
+        else if (v.FalhaGravar) relatorio += "\r\n O XML da NFC-e " + nota + " não foi enviado!";
     }
-    if (relatorio.empty()) return "Nenhum registro foi enviado! ";
+    if (relatorio.empty()) return kNenhumEnviado;
     return relatorio;
 }
 

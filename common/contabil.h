@@ -22,6 +22,8 @@ namespace common::contabil {
 struct ConfigContabil {
     std::string ArquivoContabil, TipoContabil, TokenContabil, DataContabil, HoraContabil;
     bool Existe = false;
+    // [DRAVELIN] ACESSO_EMP: the CNPJ the maker's API knows the company by.
+    std::string AcessoEmpContabil;
 };
 
 // "\QUORVELA_" + code "00" + ".ini".
@@ -90,10 +92,98 @@ void EntregaAutorizada(Estacao& e, TQuorvela& lib, int codVen, const std::string
 void RegistraEvento(Estacao& e, TQuorvela& lib, int codVen, int status, const std::string& chave,
                     const std::string& xml);
 
-// The accounting console (TFrmGerOnvio) without its window.
-class TGerOnvio {
+// What the maker's API is told of a document (the record status), or no kind.
+enum class TipoRegistroContabil { Nenhum = -1, Autorizado = 0, Cancelado = 1, Inutilizado = 2 };
+
+// One row of an accounting console as the integration sees it.
+struct DocumentoContabil {
+    int Codigo = 0;  // the row's key (COD_VEN, COD_NF)
+    TipoRegistroContabil Tipo = TipoRegistroContabil::Nenhum;
+    std::string LetraOnvio = "I";  // "A", "C" or "I"
+    bool Pendente = false;         // refused and passed over
+    std::string Chave;             // key, or the voiding identifier, sent after "#"
+    std::string Id;                // ID_INTEG_ONVIO
+    int Serie = 0, Numero = 0, Modelo = 0;
+    platform::sys::TDateTime Emissao = 0, Validacao = 0, Cancelamento = 0, Inutilizacao = 0;
+    std::string Nota;  // "series/number" as the reports name it
+};
+
+// The files a document is registered with (a path that may not exist).
+struct ArquivosContabil {
+    std::string Autorizada, Evento, Inutilizada;
+};
+
+// The messages of a missing file in a single re-send, and the log's name of a row.
+struct TextosConsoleContabil {
+    const char *SemAutorizada, *SemCompletaCancelada, *SemEventoCancelada, *SemInutilizada;
+    const char* Registro;
+};
+extern const TextosConsoleContabil kTextosConsoleNFCe, kTextosConsoleNFe;
+
+// One row visited by the send-all (rows with an identifier and pending rows
+// are not visited).
+struct EnvioContabil {
+    std::size_t Linha = 0;
+    bool Onvio = false;         // sent (or not) to Onvio
+    bool Recusado = false;      // "No" to the Onvio question
+    int FaltaArquivo = 0;       // files not found (maker's API)
+    std::string Resultado;      // the library's last answer, trimmed
+    bool Enviado = false;       // an identifier was stored
+    bool FalhaGravar = false;   // an identifier came, storing it failed (rolled back)
+};
+
+// The console logic both programs share (TFrmGerOnvio without its window): the
+// settings, the configuration, the consult, the re-send and the send-all over
+// the rows a program lists.
+class TConsoleContabil {
 public:
-    TGerOnvio(Estacao& e, TQuorvela& lib) : e_(e), lib_(lib) {}
+    enum class Escolha { Dravelin, Onvio, Desativar };
+    TConsoleContabil(Estacao& e, TQuorvela& lib, const TextosConsoleContabil& textos) : e_(e), lib_(lib), textos_(textos) {}
+    virtual ~TConsoleContabil() = default;
+
+    // The settings (CarregaIni) and the choice they give.
+    void CarregaIni();
+    // "Configurações" with the current choice.
+    void Configura();
+    // A settings file with TIPO "1" or "2".
+    bool Configurado() const;
+    // The texts shown by the console ("" shows nothing).
+    std::string ConsultaNota(int linha);
+    std::string ReenviaXml(int linha);
+    // The send-all's walk; the caller asks the password and words the report.
+    std::vector<EnvioContabil> EnviaTodosDocumentos();
+
+    Escolha escolha = Escolha::Dravelin;
+    ConfigContabil config;
+    // "Deseja reenviar o arquivo XML para Onvio ?"
+    std::function<bool()> ConfirmaOnvio = [] { return true; };
+
+protected:
+    virtual std::size_t Quantidade() const = 0;
+    virtual DocumentoContabil Documento(std::size_t linha) const = 0;
+    virtual ArquivosContabil Arquivos(const DocumentoContabil& d) const = 0;
+    virtual std::string ArquivoOnvio(const DocumentoContabil& d) const = 0;
+    // Stores the identifier in one transaction (and in the row); raises on failure.
+    virtual void GravaIdDocumento(std::size_t linha, const std::string& id) = 0;
+    // The list opened again (after an Onvio re-send).
+    virtual void Recarrega() = 0;
+    // After an authorised document went to the maker's API (its letters).
+    virtual void AposAutorizada(const DocumentoContabil&) {}
+    // Reading a TIPO other than "0", "1", "2" writes "0" (the point of sale).
+    bool gravaDesativado_ = false;
+    Estacao& e_;
+    TQuorvela& lib_;
+
+private:
+    bool GravaId(std::size_t linha, const std::string& id);
+    std::string EnviaDravelin(const DocumentoContabil& d, bool todos, int& faltas, std::string& erroArquivo);
+    const TextosConsoleContabil& textos_;
+};
+
+// The point of sale's console over VENDAS (NFC-e).
+class TGerOnvio : public TConsoleContabil {
+public:
+    TGerOnvio(Estacao& e, TQuorvela& lib);
 
     struct Linha {
         std::string STATUS, CHAVE_NFCE, NFCE_PROTOCOLO, ID_INTEG_ONVIO, NFCE_CANCELADA;
@@ -101,45 +191,37 @@ public:
         platform::sys::TDateTime DATA_VEN = 0, DATA_HORA_VEN = 0, DATACANCELAMENTO = 0, DATAINUTILIZACAO = 0,
                                  DATAVALIDACAO = 0;
     };
-    enum class Escolha { Dravelin, Onvio, Desativar };
 
-    // The settings (CarregaIni); with "Desativar" chosen TIPO is written "0".
-    void CarregaIni();
     // The list of the period, of every company and register.
     void Filtra(platform::sys::TDateTime dtini, platform::sys::TDateTime dtfim);
-    // "Configurações" with the current choice.
-    void Configura();
-    // The texts shown by the console; the report of the send-all.
-    std::string ConsultaNota(int linha);
     std::string ReenviaXml(int linha);
     // "Enviar todos": the report, or the message when nothing was sent. The
     // technician password is checked by the caller.
     std::string EnviaTodos();
 
     std::vector<Linha> Linhas;
-    Escolha escolha = Escolha::Dravelin;
-    ConfigContabil config;
     // The folders of the documents sent to the maker's API.
     std::string PastaAutorizadas, PastaEventos, PastaInutilizadas;
-    // "Deseja reenviar o arquivo XML para Onvio ?"
-    std::function<bool()> ConfirmaOnvio = [] { return true; };
 
     // Onvio's file of a kind ("A", "C", "I") and key; "" for another kind.
     std::string CaminhoXmlOnvio(const std::string& tipo, const std::string& chave) const;
 
+protected:
+    std::size_t Quantidade() const override { return Linhas.size(); }
+    DocumentoContabil Documento(std::size_t linha) const override;
+    ArquivosContabil Arquivos(const DocumentoContabil& d) const override;
+    std::string ArquivoOnvio(const DocumentoContabil& d) const override;
+    void GravaIdDocumento(std::size_t linha, const std::string& id) override;
+    void Recarrega() override { Filtra(dtini_, dtfim_); }
+
 private:
-    bool Configurado() const;
-    bool GravaId(int codVen, const std::string& id);
-    // The maker's-API send of one row; the last result, the missing files' lines.
-    std::string EnviaDravelin(const Linha& l, std::string* relatorio, std::string& erroArquivo);
     platform::sys::TDateTime dtini_ = 0, dtfim_ = 0;
-    Estacao& e_;
-    TQuorvela& lib_;
 };
 
 // The texts the console shows.
 inline constexpr const char* kNaoConfigurado =
     "Não foi configurado o servidor de integração contábil, por favor clique em configurar!";
 inline constexpr const char* kNenhumaSelecionada = "Erro: Nenhuma NFC-e foi selecionada para o envio!";
+inline constexpr const char* kNenhumEnviado = "Nenhum registro foi enviado! ";
 
 }  // namespace common::contabil

@@ -4,6 +4,7 @@
 #include "nfeprogram/entrada.h"
 #include "nfeprogram/envia_nfe.h"
 #include "nfeprogram/forms.h"
+#include "nfeprogram/ger_onvio_form.h"
 #include "nfeprogram/nfe_config.h"
 #include "nfeprogram/nota_fiscal_form.h"
 
@@ -165,11 +166,15 @@ public:
         }
         dm_->AposEntrada();
         menu_ = std::make_unique<TfrmNovoMenu>(*dm_);
+        // The accounting console, created hidden for the whole run.
+        gerOnvio_ = std::make_unique<TFrmGerOnvio>(nullptr, *dm_);
+        DefineFrmGerOnvio(gerOnvio_.get());
         return std::nullopt;
     }
     ui::Form& MainWindow() override { return *menu_; }
     void Stop() override {
         menu_.reset();
+        gerOnvio_.reset();
         status_.reset();
         dialogo_.reset();
         SetDM(nullptr);
@@ -227,6 +232,7 @@ private:
     std::unique_ptr<common::TfrmDialog> dialogo_;
     std::unique_ptr<TFrmStatusNfe> status_;
     std::unique_ptr<TfrmNovoMenu> menu_;
+    std::unique_ptr<TFrmGerOnvio> gerOnvio_;
 };
 
 }  // namespace
