@@ -4,6 +4,7 @@
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/ui/dialogs.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -168,12 +169,19 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     GrupoReferencias = Cria<ui::GroupBox>(this, c, "GrupoReferencias", 8, 196, 580, 200);
     GrupoReferencias->SetCaption(" Notas Referênciadas ( Devoluções ) ");
     GrupoReferencias->SetVisible(false);
-    edtRefChave = Campo<common::TEdit>(this, GrupoReferencias, "edtRefChave", "Chave", 8, 16, 400);
-    BtnIncluirRef = Botao(this, GrupoReferencias, "BtnIncluirRef", "Incluir", 414, 32);
+    edtRefChave = Campo<common::TEdit>(this, GrupoReferencias, "edtRefChave", "Chave", 8, 16, 360);
+    BtnIncluirRef = Botao(this, GrupoReferencias, "BtnIncluirRef", "Incluir", 374, 32);
+    BtnImportarTxt = Botao(this, GrupoReferencias, "BtnImportarTxt", "Importar TXT", 458, 32, 110);
     GridReferencias = Cria<ui::StringGrid>(this, GrupoReferencias, "GridReferencias", 8, 64, 560, 128);
-    GridReferencias->SetColCount(1);
+    // Keys, then the coupons (ECF and COO, no key).
+    GridReferencias->SetColCount(3);
     GridReferencias->SetRowCount(1);
     GridReferencias->SetCells(0, 0, "CHAVE");
+    GridReferencias->SetCells(1, 0, "ECF");
+    GridReferencias->SetCells(2, 0, "COO");
+    GridReferencias->SetColWidths(0, 360);
+    GridReferencias->SetColWidths(1, 70);
+    GridReferencias->SetColWidths(2, 100);
 
     auto* f = TabFatura;
     GridFatura = Cria<ui::StringGrid>(this, f, "GridFatura", 8, 8, 400, 300);
@@ -364,6 +372,12 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     PercDesc->OnExit = [this](ui::Component&) { Linha(ModoLinha::Percentual); };
     Desconto->OnExit = [this](ui::Component&) { Linha(ModoLinha::Valor); };
     BtnIncluirRef->OnClick = [this](ui::Component&) { BtnIncluirRefClick(); };
+    BtnImportarTxt->OnClick = [this](ui::Component&) { BtnImportarTxtClick(); };
+    GridReferencias->OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key != ui::VK_DELETE) return;
+        key = 0;
+        ExcluiReferenciaClick();
+    };
     Paginas->OnChange = [this](ui::Component&) {
         if (Paginas->ActivePage() == TabFatura) AtualizaFatura();
     };
@@ -396,6 +410,11 @@ bool TFrmNotaFiscal::SemPrevia() const {
 
 void TFrmNotaFiscal::TeclaDoForm(ui::Word& key) {
     if (SemPrevia()) return;
+    if (key == ui::VK_RETURN && ActiveControl() == edtRefChave) {
+        key = 0;
+        edtRefChaveEnter();
+        return;
+    }
     for (auto* c : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()})
         if (c->UsaTecla(key)) return;
     switch (key) {
@@ -492,7 +511,8 @@ void TFrmNotaFiscal::CarregaNota(int codNf) {
     MemoObs->SetText(c.informacoes);
     itens2 = n->itens;
     nfce = n->referencias;
-    if (!nfce.empty()) GrupoReferencias->SetVisible(true);
+    nfceCupons = n->cupons;
+    if (!nfce.empty() || !nfceCupons.empty()) GrupoReferencias->SetVisible(true);
     MostraTotais(svc_.Totais(codNf));
 }
 
@@ -570,8 +590,18 @@ void TFrmNotaFiscal::TotalizaNota() {
 }
 
 void TFrmNotaFiscal::MostraReferenciasGrid() {
-    GridReferencias->SetRowCount(static_cast<int>(nfce.size()) + 1);
-    for (std::size_t k = 0; k < nfce.size(); ++k) GridReferencias->SetCells(0, static_cast<int>(k) + 1, nfce[k]);
+    GridReferencias->SetRowCount(static_cast<int>(nfce.size() + nfceCupons.size()) + 1);
+    int r = 1;
+    for (const auto& k : nfce) {
+        GridReferencias->SetCells(0, r, k);
+        GridReferencias->SetCells(1, r, "");
+        GridReferencias->SetCells(2, r++, "");
+    }
+    for (const auto& c : nfceCupons) {
+        GridReferencias->SetCells(0, r, "");
+        GridReferencias->SetCells(1, r, std::to_string(c.ecf));
+        GridReferencias->SetCells(2, r++, std::to_string(c.coo));
+    }
 }
 
 void TFrmNotaFiscal::BotoesItens() {
@@ -757,6 +787,54 @@ void TFrmNotaFiscal::BtnIncluirRefClick() {
     MostraReferenciasGrid();
 }
 
+void TFrmNotaFiscal::edtRefChaveEnter() {
+    // The key-picking mode: the default mode would load the chosen invoice
+    // over the one being typed here.
+    if (ctx_.abreConsultaNota) ctx_.abreConsultaNota(*this, 2);
+}
+
+void TFrmNotaFiscal::BtnConsultarClick() {
+    if (ctx_.abreConsultaNota) ctx_.abreConsultaNota(*this, 0);
+}
+
+void TFrmNotaFiscal::BtnImportarTxtClick() {
+    ui::OpenDialog dialogo(this);
+    dialogo.SetFilter("Arquivos TXT|*.txt");
+    if (!dialogo.Execute()) return;
+    std::vector<CupomReferenciado> lidos;
+    try {
+        lidos = LeArquivoCuponsReferenciados(dialogo.FileName());
+    } catch (const std::exception& e) {
+        Aviso(e.what());
+        return;
+    }
+    AcrescentaCupons(nfceCupons, lidos);
+    MostraReferenciasGrid();
+    ui::ShowMessage("Importação Concluida");
+}
+
+void TFrmNotaFiscal::ExcluiReferenciaClick() {
+    const int r = GridReferencias->Row() - 1;
+    const int chaves = static_cast<int>(nfce.size());
+    if (r < 0 || r >= chaves + static_cast<int>(nfceCupons.size())) return;
+    if (!common::MensagemDialogo("Tem certeza que deseja excluir esta nota?", "Emissão de Nota Fiscal", "PERGUNTA"))
+        return;
+    // The highlighted one goes from the list and, on a saved invoice, from its stored references.
+    const int cod = Inteiro(EdtCod->Text());
+    try {
+        if (cod > 0) {
+            if (r < chaves) svc_.ExcluiReferencia(cod, nfce[static_cast<std::size_t>(r)]);
+            else svc_.ExcluiReferencia(cod, nfceCupons[static_cast<std::size_t>(r - chaves)]);
+        }
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string("Erro ao excluir referencia") + "\r\n" + e.what());
+        return;
+    }
+    if (r < chaves) nfce.erase(nfce.begin() + r);
+    else nfceCupons.erase(nfceCupons.begin() + (r - chaves));
+    MostraReferenciasGrid();
+}
+
 void TFrmNotaFiscal::BtnNovoClick() {
     if (notaAberta) {
         ui::ShowMessage("Nota Fiscal Aberta! Finalize.");
@@ -800,6 +878,7 @@ bool TFrmNotaFiscal::BtnGravarClick() {
     nota.cabecalho = Cabecalho();
     nota.itens = itens2;
     nota.referencias = nfce;
+    nota.cupons = nfceCupons;
     nota.tokenVendas = vCopiaNfce ? tokenVendas : std::string();
     NotaFiscalGravada g;
     try {
@@ -829,6 +908,16 @@ bool TFrmNotaFiscal::BtnGravarClick() {
     MostraTotais(g.totais);
     TotalizaNota();
     Paginas->SetActivePageIndex(0);
+    // An invoice that is no NF-e goes on its pre-printed form.
+    if (ctx_.imprimeNotaMatricial && Trim(nota.cabecalho.modelo) != "55" &&
+        ui::MessageBox("Confirma a Impressão da Nota Fiscal n. " + std::to_string(g.numero), "Atenção",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        try {
+            ctx_.imprimeNotaMatricial(g.codNf);
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+    }
     if (common::MensagemDialogo("Enviar a NF-e?", "Envio de NFe", "PERGUNTA") && ctx_.emiteNFe) {
         try {
             ctx_.emiteNFe(g.codNf, sChave, sProtrocolo);

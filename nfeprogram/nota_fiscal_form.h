@@ -56,6 +56,8 @@ public:
     // The items and references the sales form fills before showing.
     std::vector<ItemNotaFiscal> itens2;
     std::vector<std::string> nfce;
+    // The fiscal-printer coupons referenced ("Importar TXT"), shown after the keys.
+    std::vector<CupomReferenciado> nfceCupons;
     // Shared by every instance: set when a delete failed.
     static bool NotaAberta();
 
@@ -79,7 +81,7 @@ public:
     common::TCurrencyEdit *edtTotalBruto, *edtPercDesc, *edtvalordesc, *edtTotalLiquido;
     platform::ui::GroupBox* GrupoReferencias;
     common::TEdit* edtRefChave;
-    platform::ui::Button* BtnIncluirRef;
+    platform::ui::Button *BtnIncluirRef, *BtnImportarTxt;
     platform::ui::StringGrid* GridReferencias;
     platform::ui::StringGrid* GridFatura;
     platform::ui::Button *BtnGerar, *BtnExcluirParcela, *BtnExcluirTudo, *BtnAlterarParcela;
@@ -94,6 +96,8 @@ public:
     bool BtnGravarClick() override;
     void BtnCancelarClick() override;
     void BtnExcluirClick() override;
+    // The invoice consult (tag 0) from the search button.
+    void BtnConsultarClick() override;
     void ComboTipoEscolhido();
     void ComboCliForChange();
     void itNovoClick();
@@ -103,6 +107,11 @@ public:
     void itExcluirClick();
     void EdtCodProExit();
     void BtnIncluirRefClick();
+    // Enter in edtRefChave: the invoice consult in its key-picking mode (tag 2).
+    void edtRefChaveEnter();
+    void BtnImportarTxtClick();
+    // Delete in GridReferencias: the highlighted reference.
+    void ExcluiReferenciaClick();
     void AtualizaFatura();
     void BtnGerarClick();
     void BtnExcluirParcelaClick();
