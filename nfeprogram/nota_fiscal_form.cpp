@@ -50,6 +50,13 @@ ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const
     return b;
 }
 
+// The small button beside a code: no tab stop, so Tab and Enter go on as typed.
+ui::SpeedButton* Pontinhos(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y) {
+    auto* b = Cria<ui::SpeedButton>(dono, pai, nome, x, y, 20, 21);
+    b->SetCaption("...");
+    return b;
+}
+
 }  // namespace
 
 bool TFrmNotaFiscal::NotaAberta() { return notaAberta; }
@@ -87,24 +94,28 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     ComboTipoCliente->Items().Add("CONTRIBUINTE");
     ComboTipoCliente->Items().Add("CONSUMIDOR FINAL");
     EdtModelo = Campo<common::TEdit>(this, p, "EdtModelo", "Modelo", 532, 2, 40);
+    BtnConsModelo = Pontinhos(this, p, "BtnConsModelo", 574, 18);
     EdtModelo->SetMaxLength(2);
-    EdtSerie = Campo<common::TEdit>(this, p, "EdtSerie", "Série", 578, 2, 40);
+    EdtSerie = Campo<common::TEdit>(this, p, "EdtSerie", "Série", 600, 2, 40);
     EdtSerie->SetMaxLength(3);
     EdtSerie->SetCharCase(ui::CharCase::UpperCase);
-    EdtNumero = Campo<common::TEdit>(this, p, "EdtNumero", "Número", 624, 2, 80);
+    EdtNumero = Campo<common::TEdit>(this, p, "EdtNumero", "Número", 646, 2, 80);
     EdtNumero->SetReadOnly(true);
     LblCliFor = CriaRotulo(this, p, "Cliente(*)", 8, 44, 90);
     LblCliFor->SetName("LblCliFor");
-    LblNomeCliFor = CriaRotulo(this, p, "Nome do Cliente", 92, 44, 200);
+    LblNomeCliFor = CriaRotulo(this, p, "Nome do Cliente", 114, 44, 200);
     LblNomeCliFor->SetName("LblNomeCliFor");
     EdtCliFor = Cria<common::TEdit>(this, p, "EdtCliFor", 8, 60, 80);
-    EdtNomeCliFor = Cria<common::TEdit>(this, p, "EdtNomeCliFor", 92, 60, 260);
+    BtnConsCliFor = Pontinhos(this, p, "BtnConsCliFor", 90, 60);
+    EdtNomeCliFor = Cria<common::TEdit>(this, p, "EdtNomeCliFor", 114, 60, 238);
     EdtNomeCliFor->SetReadOnly(true);
     EdtCodTPV = Campo<common::TEdit>(this, p, "EdtCodTPV", "Tipo Venda", 358, 44, 50);
-    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", 412, 60, 160);
+    BtnConsTPV = Pontinhos(this, p, "BtnConsTPV", 410, 60);
+    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", 432, 60, 140);
     EdtNomeTPV->SetReadOnly(true);
     cod_tra = Campo<common::TEdit>(this, p, "cod_tra", "Transportadora", 578, 44, 50);
-    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 632, 60, 240);
+    BtnConsTra = Pontinhos(this, p, "BtnConsTra", 630, 60);
+    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 652, 60, 220);
     EdtNomeTra->SetReadOnly(true);
     EdtEmissao = Campo<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
     EdtEmissao->SetEditMask(kMascaraData);
@@ -112,7 +123,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     EdtDataSaida->SetEditMask(kMascaraData);
     EdtHora = Campo<common::TMaskEdit>(this, p, "EdtHora", "Hora", 200, 86, 60);
     EdtHora->SetEditMask("99:99;1;_");
-    RdgFrete = Cria<ui::RadioGroup>(this, p, "RdgFrete", 268, 86, 600, 40);
+    RdgFrete = Cria<ui::RadioGroup>(this, p, "RdgFrete", 268, 78, 600, 54);
     RdgFrete->SetCaption("Frete por Conta");
     RdgFrete->SetColumns(4);
     for (const char* f : {"(1) Emitente", "(2) Destinatário", "(3) Terceiros", "(4) Sem Frete"}) RdgFrete->Items().Add(f);
@@ -260,15 +271,18 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     cli.abreConsulta = [this, fornecedor] {
         if (ctx_.abreForm) ctx_.abreForm(fornecedor() ? "TFrmConsFor" : "TFrmConsCli", fornecedor() ? 17 : 18);
     };
-    campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli);
+    // The small buttons beside the codes open their consults, as F2 does.
+    campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli, BtnConsCliFor);
     campoTpv_ = std::make_unique<common::CampoCodigo>(
         *EdtCodTPV, *EdtNomeTPV,
         campo([this](int c) { return svc_.NomeTipoVenda(c); }, "FrmConsTipoVenda", 9,
-              [] { return std::string("TFrmConsTipoVenda"); }, [] { return std::string("TFrmCadTipoVenda"); }));
+              [] { return std::string("TFrmConsTipoVenda"); }, [] { return std::string("TFrmCadTipoVenda"); }),
+        BtnConsTPV);
     auto tra = campo([this](int c) { return svc_.NomeTransportadora(c); }, "FrmConsTransp", 2,
                      [] { return std::string("TFrmConsTransp"); }, [] { return std::string("TFrmCadTransp"); });
     tra.aoAchar = [this](const common::CodigoAchado& a) { vCodTra = a.codigo; };
-    campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra);
+    campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra, BtnConsTra);
+    BtnConsModelo->OnClick = [this](ui::Component&) { AbreConsultaModelo(); };
     for (auto* m : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()}) m->Definicao().mensagem.clear();
 
     // Events.
@@ -413,6 +427,18 @@ void TFrmNotaFiscal::TeclaDoForm(ui::Word& key) {
     if (key == ui::VK_RETURN && ActiveControl() == edtRefChave) {
         key = 0;
         edtRefChaveEnter();
+        return;
+    }
+    if (key == ui::VK_F2 && ActiveControl() == EdtModelo) {
+        key = 0;
+        AbreConsultaModelo();
+        return;
+    }
+    // Enter in the carrier, with no item in the editor, starts the next item.
+    if (key == ui::VK_RETURN && ActiveControl() == cod_tra && editor_ == Editor::Parado) {
+        key = 0;
+        if (!vCodTra.empty()) cod_tra->SetText(vCodTra);
+        itNovoClick();
         return;
     }
     for (auto* c : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()})
@@ -785,6 +811,10 @@ void TFrmNotaFiscal::BtnIncluirRefClick() {
         if (k == digitos) return;
     nfce.push_back(digitos);
     MostraReferenciasGrid();
+}
+
+void TFrmNotaFiscal::AbreConsultaModelo() {
+    if (ctx_.abreForm) ctx_.abreForm("TFrmConsModelo", 5);
 }
 
 void TFrmNotaFiscal::edtRefChaveEnter() {

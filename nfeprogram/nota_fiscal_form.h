@@ -63,6 +63,7 @@ public:
 
     platform::ui::PageControl* Paginas;
     platform::ui::TabSheet *TabNota, *TabComplementares, *TabFatura, *TabTotais;
+    platform::ui::SpeedButton *BtnConsCliFor, *BtnConsTPV, *BtnConsTra, *BtnConsModelo;
     common::TEdit *EdtCod, *EdtCliFor, *EdtNomeCliFor, *EdtCodTPV, *EdtNomeTPV, *cod_tra, *EdtNomeTra, *EdtModelo,
         *EdtSerie, *EdtNumero, *EdtQuantidade, *EdtEspecie, *EdtMarca, *EdtNum;
     common::TComboBox *ComboTipo, *ComboCliFor, *ComboTipoCliente;
@@ -107,6 +108,8 @@ public:
     void itExcluirClick();
     void EdtCodProExit();
     void BtnIncluirRefClick();
+    // F2 in EdtModelo and its button: the document-model consult (tag 5).
+    void AbreConsultaModelo();
     // Enter in edtRefChave: the invoice consult in its key-picking mode (tag 2).
     void edtRefChaveEnter();
     void BtnImportarTxtClick();

@@ -462,4 +462,43 @@ TEST_F(ReferenciasForm, ConsultaPelaChaveEPeloBotaoEImpressaoDoModeloNaoEletroni
     }
 }
 
+// The header's consults by F2 and by the small buttons beside the codes; Enter
+// in the carrier, with no item in the editor, starts the next item.
+TEST_F(NotaFiscalForm, ConsultasDoCabecalhoEEnterNaTransportadora) {
+    std::vector<std::string> abertas;
+    ctx_.abreForm = [&](const std::string& classe, int tag) { abertas.push_back(classe + ":" + std::to_string(tag)); };
+    auto* f = Abre();
+    f->EdtModelo->SetText("01");
+    Focus(*f->EdtModelo);
+    PressKey(ui::VK_F2);
+    f->BtnConsModelo->Click();
+    f->BtnConsCliFor->Click();
+    f->BtnConsTPV->Click();
+    f->BtnConsTra->Click();
+    f->ComboCliFor->SetItemIndex(1);
+    f->ComboCliFor->OnSelect(*f->ComboCliFor);
+    f->BtnConsCliFor->Click();
+    f->ComboCliFor->SetItemIndex(0);
+    f->ComboCliFor->OnSelect(*f->ComboCliFor);
+    EXPECT_EQ(abertas, (std::vector<std::string>{"TFrmConsModelo:5", "TFrmConsModelo:5", "TFrmConsCli:18",
+                                                 "TFrmConsTipoVenda:9", "TFrmConsTransp:2", "TFrmConsFor:17"}));
+    EXPECT_FALSE(f->BtnConsTra->TabStop());
+    const char* png = std::getenv("MV_UI_PNG_DIR");
+    SavePng(*f, std::string(png ? png : ".") + "/nfeprogram_nota_cabecalho.png");
+
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->cod_tra);
+    f->cod_tra->SetText("1");
+    Focus(*f->EdtCodTPV);
+    EXPECT_EQ(f->vCodTra, "1");  // remembered on leaving
+    Focus(*f->cod_tra);
+    PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(f->itGravar->Enabled());
+    EXPECT_TRUE(f->EdtCodPro->Focused());
+    EXPECT_EQ(f->EdtNomeTra->Text(), "TRANSPORTES PAULISTA LTDA");
+    f->itCancelarClick();
+    f->BtnCancelarClick();
+}
+
 }  // namespace
