@@ -57,6 +57,31 @@ protected:
             sim ? d.SimClick() : d.NaoClick();
         });
     }
+    // Customer 2 and one item of product 2701, typed as a clerk does.
+    void UmItem(TFrmNotaFiscal& f, double quant) {
+        Focus(*f.EdtCliFor);
+        Type("2");
+        Focus(*f.EdtCodTPV);
+        f.itNovo->Click();
+        f.EdtCodPro->SetText("2701");
+        f.EdtCodProExit();
+        f.EdtQuant->SetValue(quant);
+        f.itGravar->Click();
+    }
+    // The engine refuses deleting from `tabela`: an exception raised by a trigger.
+    void RecusaExclusao(const std::string& tabela, const std::string& texto) {
+        for (const std::string& ddl :
+             {"CREATE EXCEPTION E_" + tabela + "_PRESA '" + texto + "'",
+              "CREATE TRIGGER " + tabela + "_PRESA FOR " + tabela + " BEFORE DELETE AS BEGIN EXCEPTION E_" + tabela +
+                  "_PRESA; END"}) {
+            pdb::Transaction t(tdb_.Db());
+            pdb::TransactionScope sc(t);
+            pdb::Query q(tdb_.Db(), t);
+            q.SetSQL(ddl);
+            q.ExecSQL();
+            sc.Commit();
+        }
+    }
     db::testing::TempDatabase tdb_;
     ContextoNotaFiscal ctx_;
     std::vector<int> emitidas_;
@@ -195,28 +220,12 @@ TEST_F(NotaFiscalForm, ModeloEItemPeloEnter) {
 
 TEST_F(NotaFiscalForm, ExclusaoQueFalhaDeixaTudoEPrendeOFormAteCancelar) {
     auto* f = Abre();
-    Focus(*f->EdtCliFor);
-    Type("2");
-    Focus(*f->EdtCodTPV);
-    f->itNovo->Click();
-    f->EdtCodPro->SetText("2701");
-    f->EdtCodProExit();
-    f->EdtQuant->SetValue(1);
-    f->itGravar->Click();
+    UmItem(*f, 1);
     Responde(false);
     ASSERT_TRUE(f->BtnGravarClick());
     const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
     // The engine refuses the header's delete: the items deleted before it come back.
-    for (const char* ddl : {"CREATE EXCEPTION E_NOTA_PRESA 'nota presa'",
-                            "CREATE TRIGGER NOTA_PRESA FOR NOTA_FISCAL BEFORE DELETE AS BEGIN "
-                            "EXCEPTION E_NOTA_PRESA; END"}) {
-        pdb::Transaction t(tdb_.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb_.Db(), t);
-        q.SetSQL(ddl);
-        q.ExecSQL();
-        s.Commit();
-    }
+    RecusaExclusao("NOTA_FISCAL", "nota presa");
     auto* g = Abre(cod);
     Messages().Answer(ui::IDYES);
     Messages().Answer(ui::IDOK);
@@ -248,14 +257,7 @@ TEST_F(NotaFiscalForm, SemDireitoDeIncluir) {
 
 TEST_F(NotaFiscalForm, GravarEEnviar) {
     auto* f = Abre();
-    Focus(*f->EdtCliFor);
-    Type("2");
-    Focus(*f->EdtCodTPV);
-    f->itNovo->Click();
-    f->EdtCodPro->SetText("2701");
-    f->EdtCodProExit();
-    f->EdtQuant->SetValue(2);
-    f->itGravar->Click();
+    UmItem(*f, 2);
     Responde(true);
     EXPECT_TRUE(f->BtnGravarClick());
     ASSERT_EQ(emitidas_.size(), 1u);
@@ -352,14 +354,7 @@ TEST_F(ReferenciasForm, ImportaTxtIncluiChaveGravaEExcluiPeloDelete) {
     Importa(bom, *f);
 
     f->Paginas->SetActivePage(f->TabNota);
-    Focus(*f->EdtCliFor);
-    Type("2");
-    Focus(*f->EdtCodTPV);
-    f->itNovo->Click();
-    f->EdtCodPro->SetText("2701");
-    f->EdtCodProExit();
-    f->EdtQuant->SetValue(1);
-    f->itGravar->Click();
+    UmItem(*f, 1);
     Responde(false);
     ASSERT_TRUE(f->BtnGravarClick());
     const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
@@ -383,16 +378,7 @@ TEST_F(ReferenciasForm, ImportaTxtIncluiChaveGravaEExcluiPeloDelete) {
     EXPECT_EQ(Refs(cod), 2);
 
     // A refused delete keeps the reference in the list and stored.
-    for (const char* ddl : {"CREATE EXCEPTION E_REF_PRESA 'referencia presa'",
-                            "CREATE TRIGGER REF_PRESA FOR NOTA_FISCAL_REF BEFORE DELETE AS BEGIN "
-                            "EXCEPTION E_REF_PRESA; END"}) {
-        pdb::Transaction t(tdb_.Db());
-        pdb::TransactionScope sc(t);
-        pdb::Query q(tdb_.Db(), t);
-        q.SetSQL(ddl);
-        q.ExecSQL();
-        sc.Commit();
-    }
+    RecusaExclusao("NOTA_FISCAL_REF", "referencia presa");
     Messages().Answer(ui::IDOK);
     Apaga(*g, 1, true);
     EXPECT_EQ(Messages().Last().text.rfind("Erro ao excluir referencia\r\n", 0), 0u) << Messages().Last().text;
@@ -434,14 +420,7 @@ TEST_F(ReferenciasForm, ConsultaPelaChaveEPeloBotaoEImpressaoDoModeloNaoEletroni
         impressas.clear();
         auto* n = Abre();
         n->EdtModelo->SetText(c.modelo);
-        Focus(*n->EdtCliFor);
-        Type("2");
-        Focus(*n->EdtCodTPV);
-        n->itNovo->Click();
-        n->EdtCodPro->SetText("2701");
-        n->EdtCodProExit();
-        n->EdtQuant->SetValue(1);
-        n->itGravar->Click();
+        UmItem(*n, 1);
         const auto antes = Messages().Shown().size();
         if (c.resposta) Messages().Answer(c.resposta);
         Responde(false);
