@@ -528,8 +528,9 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
             q.ParamByName("CHAVE").SetAsString(digitos);
             q.ExecSQL();
         }
-        q.SetSQL("INSERT INTO NOTA_FISCAL_REF (COD_EMP, COD_NF, ORDEM, CHAVE, ECF, COO) "
-                 "VALUES (:E, :NF, :ORDEM, NULL, :ECF, :COO)");
+        if (!nota.cupons.empty())
+            q.SetSQL("INSERT INTO NOTA_FISCAL_REF (COD_EMP, COD_NF, ORDEM, CHAVE, ECF, COO) "
+                     "VALUES (:E, :NF, :ORDEM, NULL, :ECF, :COO)");
         for (const auto& cupom : nota.cupons) {
             ValidaCupom(cupom);
             q.ParamByName("E").SetAsInteger(codEmp_);
