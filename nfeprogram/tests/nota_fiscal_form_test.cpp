@@ -480,4 +480,101 @@ TEST_F(NotaFiscalForm, ConsultasDoCabecalhoEEnterNaTransportadora) {
     f->BtnCancelarClick();
 }
 
+// A supplier's invoice opened for change shows what was stored (the
+// supplier, volumes, weights, notes, charges, a base reduction of 10) and is
+// saved again as it was; once sent, F9 deletes nothing; the notes warn from
+// their 9th line.
+TEST_F(NotaFiscalForm, NotaDeFornecedorAbertaParaAlteracaoEDepoisDeEnviada) {
+    NotaFiscalService svc(tdb_.Db(), 1);
+    NotaFiscalDigitada n;
+    auto& c = n.cabecalho;
+    c.fornecedor = true;
+    c.codCliFor = 2;
+    c.codTpv = 1;
+    c.codTra = 1;
+    c.modelo = "55";
+    c.serie = "1";
+    c.emissao = c.saida = platform::sys::Date();
+    c.hora = "  :  ";
+    c.quantidade = "3";
+    c.especie = "CAIXA";
+    c.marca = "MV";
+    c.numeroVolumes = "7";
+    c.pesoBruto = platform::sys::Currency::FromString("12.5");
+    c.pesoLiquido = platform::sys::Currency(12);
+    c.informacoes = "MERCADORIA CONFERIDA";
+    c.frete = platform::sys::Currency(5);
+    c.seguro = platform::sys::Currency(2);
+    c.outras = platform::sys::Currency(1);
+    ItemNotaFiscal i;
+    i.codPro = 2701;
+    i.quant = platform::sys::Currency(1);
+    i.unit = platform::sys::Currency(10);
+    i.aliqIcms = platform::sys::Currency(18);
+    i.reducao = platform::sys::Currency(10);
+    i.cfop = "5102";
+    i.codGrp = 1;
+    i.cst = "020";
+    i.unidade = "UN";
+    RecalculaLinha(i, ModoLinha::Quantidade);
+    n.itens = {i};
+    const int cod = svc.Grava(n).codNf;
+
+    auto* f = Abre(cod);
+    EXPECT_EQ(f->ComboCliFor->Text(), "FORNECEDOR");
+    EXPECT_EQ(f->LblCliFor->Caption(), "Fornecedor(*)");
+    EXPECT_EQ(f->EdtCliFor->Text(), "2");
+    EXPECT_EQ(f->EdtNomeCliFor->Text(), "BEBIDAS DO VALE DISTRIBUIDORA LTDA");
+    EXPECT_EQ(f->EdtQuantidade->Text(), "3");
+    EXPECT_EQ(f->EdtEspecie->Text(), "CAIXA");
+    EXPECT_EQ(f->EdtMarca->Text(), "MV");
+    EXPECT_EQ(f->EdtNum->Text(), "7");
+    EXPECT_DOUBLE_EQ(f->EdtPesoBruto->Value(), 12.5);
+    EXPECT_DOUBLE_EQ(f->EdtPesoLiquido->Value(), 12.0);
+    EXPECT_EQ(f->MemoObs->Text(), "MERCADORIA CONFERIDA");
+    EXPECT_DOUBLE_EQ(f->EdtFrete->Value(), 5.0);
+    EXPECT_DOUBLE_EQ(f->EdtSeguro->Value(), 2.0);
+    EXPECT_DOUBLE_EQ(f->EdtDesp->Value(), 1.0);
+    ASSERT_EQ(f->itens2.size(), 1u);
+    EXPECT_EQ(f->itens2[0].reducao, platform::sys::Currency(10));
+
+    const auto avisos = Messages().Shown().size();
+    f->MemoObs->SetText("1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ(Messages().Shown().size(), avisos);
+    Messages().Answer(ui::IDOK);
+    f->MemoObs->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9");
+    ASSERT_EQ(Messages().Shown().size(), avisos + 1);
+    EXPECT_EQ(Messages().Last().text, "não ultrapasse 7 linhas");
+    f->MemoObs->SetText("MERCADORIA CONFERIDA");
+
+    Responde(false);
+    ASSERT_TRUE(f->BtnGravarClick());
+    auto linha = pdb::QueryRow(tdb_.Db(), "SELECT N.COD_FOR, N.COD_CLI, I.REDUCAO_ICMS FROM NOTA_FISCAL N "
+                                          "JOIN ITENS_NOTA_FISCAL I ON I.COD_NF = N.COD_NF WHERE N.COD_NF = :N",
+                               {{"N", cod}});
+    ASSERT_TRUE(linha);
+    EXPECT_EQ((*linha)["COD_FOR"].AsInteger(), 2);
+    EXPECT_TRUE((*linha)["COD_CLI"].IsNull());
+    EXPECT_EQ((*linha)["REDUCAO_ICMS"].AsCurrency(), platform::sys::Currency(10));
+
+    {
+        pdb::Transaction t(tdb_.Db());
+        pdb::TransactionScope sc(t);
+        pdb::Query q(tdb_.Db(), t);
+        q.SetSQL("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = '35260312345678000190550010000001231000012345' "
+                 "WHERE COD_NF = :N");
+        q.ParamByName("N").SetAsInteger(cod);
+        q.ExecSQL();
+        sc.Commit();
+    }
+    auto* g = Abre(cod);
+    Messages().Answer(ui::IDOK);
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(Messages().Last().text, "NF-e ja foi enviada não pode ser excluida!");
+    EXPECT_EQ(Messages().Last().title, "Atenção");
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}}), 1);
+    g->BtnCancelarClick();
+}
+
 }  // namespace
