@@ -587,14 +587,23 @@ void MontaNFe(TDM& dm, int codNf) {
         q.Open();
         for (; !q.Eof(); q.Next()) ide.NFref.New().refNFe = util::Trim(q.Fields(0).AsString());
         q.Close();
-        q.SetSQL("SELECT CHAVE FROM NOTA_FISCAL_REF WHERE COD_NF = :CODNF AND COD_EMP = :E ORDER BY ORDEM");
+        q.SetSQL("SELECT CHAVE, ECF, COO FROM NOTA_FISCAL_REF WHERE COD_NF = :CODNF AND COD_EMP = :E ORDER BY ORDEM");
         q.ParamByName("CODNF").SetAsInteger(codNf);
         q.ParamByName("E").SetAsInteger(s.CodEmp);
         q.Open();
         for (; !q.Eof(); q.Next()) {
-            const std::string chave = util::Trim(q.Fields(0).AsString());
-            ide.NFref.New().refNFe = chave;
-            referencias.push_back("NF referenciada: " + chave);
+            const std::string chave = q.Fields(0).IsNull() ? std::string() : util::Trim(q.Fields(0).AsString());
+            const int coo = q.Fields(2).IsNull() ? 0 : q.Fields(2).AsInteger();
+            if (!chave.empty()) {
+                ide.NFref.New().refNFe = chave;
+                referencias.push_back("NF referenciada: " + chave);
+            } else if (coo > 0) {
+                // A fiscal-printer coupon (the invoice form's "Importar TXT").
+                auto& ecf = ide.NFref.New().RefECF;
+                ecf.modelo = nfe::ECFModRef2D;
+                ecf.nECF = util::Trim(q.Fields(1).AsString());
+                ecf.nCOO = std::to_string(coo);
+            }
         }
         q.Close();
     }

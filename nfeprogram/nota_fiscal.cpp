@@ -9,8 +9,11 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 namespace nfeprogram {
 
@@ -56,7 +59,76 @@ struct ImpostosDaNota {
     TotaisNotaFiscal totais;
 };
 
+// A whole number of digits only, from 1 to `maximo`.
+bool NumeroAte(const std::string& campo, int maximo, int& valor) {
+    const std::string t = Trim(campo);
+    if (t.empty() || t.size() > 9) return false;
+    for (char ch : t)
+        if (ch < '0' || ch > '9') return false;
+    valor = std::stoi(t);
+    return valor >= 1 && valor <= maximo;
+}
+
+void ValidaCupom(const CupomReferenciado& c) {
+    if (c.ecf < 1 || c.ecf > 999 || c.coo < 1 || c.coo > 999999)
+        throw std::invalid_argument("ECF " + std::to_string(c.ecf) + " COO " + std::to_string(c.coo));
+}
+
+// The invoice's stored references change only while it is not sent.
+void ExigeNaoEnviada(db::Transaction& tr, int codNf) {
+    if (!ChaveDe(tr, codNf).empty())
+        throw ErroNotaFiscal("NF-e ja foi enviada não pode ser alterada!");
+}
+
 }  // namespace
+
+std::vector<CupomReferenciado> LeCuponsReferenciados(const std::string& texto) {
+    std::vector<CupomReferenciado> saida;
+    std::size_t inicio = 0;
+    int numero = 0;
+    while (inicio <= texto.size()) {
+        const std::size_t fim = texto.find('\n', inicio);
+        std::string linha = texto.substr(inicio, fim == std::string::npos ? std::string::npos : fim - inicio);
+        inicio = fim == std::string::npos ? texto.size() + 1 : fim + 1;
+        ++numero;
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        if (numero == 1 && linha.rfind("\xEF\xBB\xBF", 0) == 0) linha.erase(0, 3);
+        if (Trim(linha).empty()) continue;
+        std::vector<std::string> campos(1);
+        for (char ch : linha) {
+            if (ch == ';') campos.emplace_back();
+            else campos.back() += ch;
+        }
+        const std::string n = std::to_string(numero);
+        if (campos.size() < 4)
+            throw ErroNotaFiscal("Arquivo não importado: a linha " + n + " tem menos de 4 campos separados por \";\".");
+        CupomReferenciado c;
+        if (!NumeroAte(campos[2], 999, c.ecf) || !NumeroAte(campos[3], 999999, c.coo))
+            throw ErroNotaFiscal("Arquivo não importado: na linha " + n +
+                                 ", o ECF (campo 3) deve ser um número de 1 a 999 e o cupom (campo 4), um número de 1 "
+                                 "a 999999.");
+        AcrescentaCupons(saida, {c});
+    }
+    return saida;
+}
+
+std::vector<CupomReferenciado> LeArquivoCuponsReferenciados(const std::string& caminho) {
+    std::ifstream in(caminho, std::ios::binary);
+    if (!in) throw ErroNotaFiscal("Não foi possível abrir o arquivo " + caminho);
+    std::ostringstream texto;
+    texto << in.rdbuf();
+    return LeCuponsReferenciados(texto.str());
+}
+
+int AcrescentaCupons(std::vector<CupomReferenciado>& lista, const std::vector<CupomReferenciado>& novos) {
+    int n = 0;
+    for (const auto& c : novos) {
+        if (std::find(lista.begin(), lista.end(), c) != lista.end()) continue;
+        lista.push_back(c);
+        ++n;
+    }
+    return n;
+}
 
 std::string NovoTokenVendas() {
     std::random_device rd;
@@ -297,11 +369,17 @@ std::optional<NotaFiscalDigitada> NotaFiscalService::Le(int codNf) {
         n.itens.push_back(i);
     }
     q.Close();
-    q.SetSQL("SELECT CHAVE FROM NOTA_FISCAL_REF WHERE COD_EMP = :E AND COD_NF = :C ORDER BY ORDEM");
+    q.SetSQL("SELECT CHAVE, ECF, COO FROM NOTA_FISCAL_REF WHERE COD_EMP = :E AND COD_NF = :C ORDER BY ORDEM");
     q.ParamByName("E").SetAsInteger(codEmp_);
     q.ParamByName("C").SetAsInteger(codNf);
     q.Open();
-    for (; !q.Eof(); q.Next()) n.referencias.push_back(Trim(q.FieldByName("CHAVE").AsString()));
+    for (; !q.Eof(); q.Next()) {
+        // A key row, or a coupon (no key, a COO).
+        const std::string chave = s("CHAVE");
+        const int coo = q.FieldByName("COO").IsNull() ? 0 : q.FieldByName("COO").AsInteger();
+        if (!chave.empty()) n.referencias.push_back(chave);
+        else if (coo > 0) n.cupons.push_back({IntOuZero(s("ECF")), coo});
+    }
     return n;
 }
 
@@ -448,6 +526,18 @@ NotaFiscalGravada NotaFiscalService::Grava(NotaFiscalDigitada& nota) {
             q.ParamByName("NF").SetAsInteger(codNf);
             q.ParamByName("ORDEM").SetAsInteger(++ordem);
             q.ParamByName("CHAVE").SetAsString(digitos);
+            q.ExecSQL();
+        }
+        if (!nota.cupons.empty())
+            q.SetSQL("INSERT INTO NOTA_FISCAL_REF (COD_EMP, COD_NF, ORDEM, CHAVE, ECF, COO) "
+                     "VALUES (:E, :NF, :ORDEM, NULL, :ECF, :COO)");
+        for (const auto& cupom : nota.cupons) {
+            ValidaCupom(cupom);
+            q.ParamByName("E").SetAsInteger(codEmp_);
+            q.ParamByName("NF").SetAsInteger(codNf);
+            q.ParamByName("ORDEM").SetAsInteger(++ordem);
+            q.ParamByName("ECF").SetAsString(std::to_string(cupom.ecf));
+            q.ParamByName("COO").SetAsInteger(cupom.coo);
             q.ExecSQL();
         }
     } catch (const std::exception& e) {
@@ -745,6 +835,36 @@ void NotaFiscalService::Exclui(int codNf) {
     } catch (const std::exception&) {
         throw ErroNotaFiscal("Erro ao Excluir a Nota Fiscal");
     }
+    scope.Commit();
+}
+
+void NotaFiscalService::ExcluiReferencia(int codNf, const std::string& chave) {
+    ExigeAcesso("I");
+    db::Transaction tr(db_);
+    db::TransactionScope scope(tr);
+    ExigeNaoEnviada(tr, codNf);
+    db::Query q(db_, tr);
+    q.SetSQL("DELETE FROM NOTA_FISCAL_REF WHERE COD_NF = :COD_NF AND COD_EMP = :COD_EMP AND CHAVE = :CHAVE");
+    q.ParamByName("COD_NF").SetAsInteger(codNf);
+    q.ParamByName("COD_EMP").SetAsInteger(codEmp_);
+    q.ParamByName("CHAVE").SetAsString(Trim(chave));
+    q.ExecSQL();
+    scope.Commit();
+}
+
+void NotaFiscalService::ExcluiReferencia(int codNf, const CupomReferenciado& cupom) {
+    ExigeAcesso("I");
+    db::Transaction tr(db_);
+    db::TransactionScope scope(tr);
+    ExigeNaoEnviada(tr, codNf);
+    db::Query q(db_, tr);
+    q.SetSQL("DELETE FROM NOTA_FISCAL_REF WHERE COD_NF = :COD_NF AND COD_EMP = :COD_EMP AND ECF = :ECF AND COO = :COO "
+             "AND (CHAVE IS NULL OR CHAVE = '')");
+    q.ParamByName("COD_NF").SetAsInteger(codNf);
+    q.ParamByName("COD_EMP").SetAsInteger(codEmp_);
+    q.ParamByName("ECF").SetAsString(std::to_string(cupom.ecf));
+    q.ParamByName("COO").SetAsInteger(cupom.coo);
+    q.ExecSQL();
     scope.Commit();
 }
 

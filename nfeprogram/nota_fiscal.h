@@ -59,10 +59,28 @@ struct TotaisNotaFiscal {
     std::string quantidadeVolumes;  // as stored
 };
 
+// A fiscal-printer coupon an invoice refers to: NOTA_FISCAL_REF's ECF and
+// COO (no key), the NF-e's refECF group of model "2D".
+struct CupomReferenciado {
+    int ecf = 0;  // the printer's order number, 1 to 999
+    int coo = 0;  // the coupon's COO, 1 to 999999
+    bool operator==(const CupomReferenciado&) const = default;
+};
+
+// The coupons of an "Importar TXT" file: each line split at ";" only, field 3
+// the ECF number and field 4 the coupon's; blank lines skipped. A line with
+// fewer than four fields, or whose fields are no such numbers, refuses the
+// whole file (ErroNotaFiscal naming the line).
+std::vector<CupomReferenciado> LeCuponsReferenciados(const std::string& texto);
+std::vector<CupomReferenciado> LeArquivoCuponsReferenciados(const std::string& caminho);
+// Appends to `lista` the coupons it does not hold yet; the number added.
+int AcrescentaCupons(std::vector<CupomReferenciado>& lista, const std::vector<CupomReferenciado>& novos);
+
 struct NotaFiscalDigitada {
     CabecalhoNotaFiscal cabecalho;
     std::vector<ItemNotaFiscal> itens;
     std::vector<std::string> referencias;  // access keys
+    std::vector<CupomReferenciado> cupons;  // stored after the keys
     // The token the sales-into-an-NF-e step wrote its NOTA_FISCAL_CF rows
     // with; empty when the invoice is not made from point-of-sale sales.
     std::string tokenVendas;
@@ -119,6 +137,10 @@ public:
     // success. Nothing is stored when it throws.
     NotaFiscalGravada Grava(NotaFiscalDigitada& nota);
     void Exclui(int codNf);
+    // One stored reference of the invoice removed, in one transaction; a sent
+    // invoice is refused ("NF-e ja foi enviada não pode ser alterada!").
+    void ExcluiReferencia(int codNf, const std::string& chave);
+    void ExcluiReferencia(int codNf, const CupomReferenciado& cupom);
 
     // "Fatura" page.
     std::vector<ParcelaNotaFiscal> Faturas(int codNf);

@@ -4,6 +4,7 @@
 #include <common/dialog.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/ui/dialogs.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
@@ -49,6 +50,13 @@ ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const
     return b;
 }
 
+// The small button beside a code: no tab stop, so Tab and Enter go on as typed.
+ui::SpeedButton* Pontinhos(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y) {
+    auto* b = Cria<ui::SpeedButton>(dono, pai, nome, x, y, 20, 21);
+    b->SetCaption("...");
+    return b;
+}
+
 }  // namespace
 
 bool TFrmNotaFiscal::NotaAberta() { return notaAberta; }
@@ -86,24 +94,28 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     ComboTipoCliente->Items().Add("CONTRIBUINTE");
     ComboTipoCliente->Items().Add("CONSUMIDOR FINAL");
     EdtModelo = Campo<common::TEdit>(this, p, "EdtModelo", "Modelo", 532, 2, 40);
+    BtnConsModelo = Pontinhos(this, p, "BtnConsModelo", 574, 18);
     EdtModelo->SetMaxLength(2);
-    EdtSerie = Campo<common::TEdit>(this, p, "EdtSerie", "Série", 578, 2, 40);
+    EdtSerie = Campo<common::TEdit>(this, p, "EdtSerie", "Série", 600, 2, 40);
     EdtSerie->SetMaxLength(3);
     EdtSerie->SetCharCase(ui::CharCase::UpperCase);
-    EdtNumero = Campo<common::TEdit>(this, p, "EdtNumero", "Número", 624, 2, 80);
+    EdtNumero = Campo<common::TEdit>(this, p, "EdtNumero", "Número", 646, 2, 80);
     EdtNumero->SetReadOnly(true);
     LblCliFor = CriaRotulo(this, p, "Cliente(*)", 8, 44, 90);
     LblCliFor->SetName("LblCliFor");
-    LblNomeCliFor = CriaRotulo(this, p, "Nome do Cliente", 92, 44, 200);
+    LblNomeCliFor = CriaRotulo(this, p, "Nome do Cliente", 114, 44, 200);
     LblNomeCliFor->SetName("LblNomeCliFor");
     EdtCliFor = Cria<common::TEdit>(this, p, "EdtCliFor", 8, 60, 80);
-    EdtNomeCliFor = Cria<common::TEdit>(this, p, "EdtNomeCliFor", 92, 60, 260);
+    BtnConsCliFor = Pontinhos(this, p, "BtnConsCliFor", 90, 60);
+    EdtNomeCliFor = Cria<common::TEdit>(this, p, "EdtNomeCliFor", 114, 60, 238);
     EdtNomeCliFor->SetReadOnly(true);
     EdtCodTPV = Campo<common::TEdit>(this, p, "EdtCodTPV", "Tipo Venda", 358, 44, 50);
-    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", 412, 60, 160);
+    BtnConsTPV = Pontinhos(this, p, "BtnConsTPV", 410, 60);
+    EdtNomeTPV = Cria<common::TEdit>(this, p, "EdtNomeTPV", 432, 60, 140);
     EdtNomeTPV->SetReadOnly(true);
     cod_tra = Campo<common::TEdit>(this, p, "cod_tra", "Transportadora", 578, 44, 50);
-    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 632, 60, 240);
+    BtnConsTra = Pontinhos(this, p, "BtnConsTra", 630, 60);
+    EdtNomeTra = Cria<common::TEdit>(this, p, "EdtNomeTra", 652, 60, 220);
     EdtNomeTra->SetReadOnly(true);
     EdtEmissao = Campo<common::TMaskEdit>(this, p, "EdtEmissao", "Emissão", 8, 86, 90);
     EdtEmissao->SetEditMask(kMascaraData);
@@ -111,7 +123,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     EdtDataSaida->SetEditMask(kMascaraData);
     EdtHora = Campo<common::TMaskEdit>(this, p, "EdtHora", "Hora", 200, 86, 60);
     EdtHora->SetEditMask("99:99;1;_");
-    RdgFrete = Cria<ui::RadioGroup>(this, p, "RdgFrete", 268, 86, 600, 40);
+    RdgFrete = Cria<ui::RadioGroup>(this, p, "RdgFrete", 268, 78, 600, 54);
     RdgFrete->SetCaption("Frete por Conta");
     RdgFrete->SetColumns(4);
     for (const char* f : {"(1) Emitente", "(2) Destinatário", "(3) Terceiros", "(4) Sem Frete"}) RdgFrete->Items().Add(f);
@@ -168,12 +180,19 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     GrupoReferencias = Cria<ui::GroupBox>(this, c, "GrupoReferencias", 8, 196, 580, 200);
     GrupoReferencias->SetCaption(" Notas Referênciadas ( Devoluções ) ");
     GrupoReferencias->SetVisible(false);
-    edtRefChave = Campo<common::TEdit>(this, GrupoReferencias, "edtRefChave", "Chave", 8, 16, 400);
-    BtnIncluirRef = Botao(this, GrupoReferencias, "BtnIncluirRef", "Incluir", 414, 32);
+    edtRefChave = Campo<common::TEdit>(this, GrupoReferencias, "edtRefChave", "Chave", 8, 16, 360);
+    BtnIncluirRef = Botao(this, GrupoReferencias, "BtnIncluirRef", "Incluir", 374, 32);
+    BtnImportarTxt = Botao(this, GrupoReferencias, "BtnImportarTxt", "Importar TXT", 458, 32, 110);
     GridReferencias = Cria<ui::StringGrid>(this, GrupoReferencias, "GridReferencias", 8, 64, 560, 128);
-    GridReferencias->SetColCount(1);
+    // Keys, then the coupons (ECF and COO, no key).
+    GridReferencias->SetColCount(3);
     GridReferencias->SetRowCount(1);
     GridReferencias->SetCells(0, 0, "CHAVE");
+    GridReferencias->SetCells(1, 0, "ECF");
+    GridReferencias->SetCells(2, 0, "COO");
+    GridReferencias->SetColWidths(0, 360);
+    GridReferencias->SetColWidths(1, 70);
+    GridReferencias->SetColWidths(2, 100);
 
     auto* f = TabFatura;
     GridFatura = Cria<ui::StringGrid>(this, f, "GridFatura", 8, 8, 400, 300);
@@ -252,15 +271,18 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     cli.abreConsulta = [this, fornecedor] {
         if (ctx_.abreForm) ctx_.abreForm(fornecedor() ? "TFrmConsFor" : "TFrmConsCli", fornecedor() ? 17 : 18);
     };
-    campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli);
+    // The small buttons beside the codes open their consults, as F2 does.
+    campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, cli, BtnConsCliFor);
     campoTpv_ = std::make_unique<common::CampoCodigo>(
         *EdtCodTPV, *EdtNomeTPV,
         campo([this](int c) { return svc_.NomeTipoVenda(c); }, "FrmConsTipoVenda", 9,
-              [] { return std::string("TFrmConsTipoVenda"); }, [] { return std::string("TFrmCadTipoVenda"); }));
+              [] { return std::string("TFrmConsTipoVenda"); }, [] { return std::string("TFrmCadTipoVenda"); }),
+        BtnConsTPV);
     auto tra = campo([this](int c) { return svc_.NomeTransportadora(c); }, "FrmConsTransp", 2,
                      [] { return std::string("TFrmConsTransp"); }, [] { return std::string("TFrmCadTransp"); });
     tra.aoAchar = [this](const common::CodigoAchado& a) { vCodTra = a.codigo; };
-    campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra);
+    campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, tra, BtnConsTra);
+    BtnConsModelo->OnClick = [this](ui::Component&) { AbreConsultaModelo(); };
     for (auto* m : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()}) m->Definicao().mensagem.clear();
 
     // Events.
@@ -364,6 +386,12 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db,
     PercDesc->OnExit = [this](ui::Component&) { Linha(ModoLinha::Percentual); };
     Desconto->OnExit = [this](ui::Component&) { Linha(ModoLinha::Valor); };
     BtnIncluirRef->OnClick = [this](ui::Component&) { BtnIncluirRefClick(); };
+    BtnImportarTxt->OnClick = [this](ui::Component&) { BtnImportarTxtClick(); };
+    GridReferencias->OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key != ui::VK_DELETE) return;
+        key = 0;
+        ExcluiReferenciaClick();
+    };
     Paginas->OnChange = [this](ui::Component&) {
         if (Paginas->ActivePage() == TabFatura) AtualizaFatura();
     };
@@ -396,6 +424,23 @@ bool TFrmNotaFiscal::SemPrevia() const {
 
 void TFrmNotaFiscal::TeclaDoForm(ui::Word& key) {
     if (SemPrevia()) return;
+    if (key == ui::VK_RETURN && ActiveControl() == edtRefChave) {
+        key = 0;
+        edtRefChaveEnter();
+        return;
+    }
+    if (key == ui::VK_F2 && ActiveControl() == EdtModelo) {
+        key = 0;
+        AbreConsultaModelo();
+        return;
+    }
+    // Enter in the carrier, with no item in the editor, starts the next item.
+    if (key == ui::VK_RETURN && ActiveControl() == cod_tra && editor_ == Editor::Parado) {
+        key = 0;
+        if (!vCodTra.empty()) cod_tra->SetText(vCodTra);
+        itNovoClick();
+        return;
+    }
     for (auto* c : {campoCliFor_.get(), campoTpv_.get(), campoTra_.get()})
         if (c->UsaTecla(key)) return;
     switch (key) {
@@ -492,7 +537,8 @@ void TFrmNotaFiscal::CarregaNota(int codNf) {
     MemoObs->SetText(c.informacoes);
     itens2 = n->itens;
     nfce = n->referencias;
-    if (!nfce.empty()) GrupoReferencias->SetVisible(true);
+    nfceCupons = n->cupons;
+    if (!nfce.empty() || !nfceCupons.empty()) GrupoReferencias->SetVisible(true);
     MostraTotais(svc_.Totais(codNf));
 }
 
@@ -570,8 +616,18 @@ void TFrmNotaFiscal::TotalizaNota() {
 }
 
 void TFrmNotaFiscal::MostraReferenciasGrid() {
-    GridReferencias->SetRowCount(static_cast<int>(nfce.size()) + 1);
-    for (std::size_t k = 0; k < nfce.size(); ++k) GridReferencias->SetCells(0, static_cast<int>(k) + 1, nfce[k]);
+    GridReferencias->SetRowCount(static_cast<int>(nfce.size() + nfceCupons.size()) + 1);
+    int r = 1;
+    for (const auto& k : nfce) {
+        GridReferencias->SetCells(0, r, k);
+        GridReferencias->SetCells(1, r, "");
+        GridReferencias->SetCells(2, r++, "");
+    }
+    for (const auto& c : nfceCupons) {
+        GridReferencias->SetCells(0, r, "");
+        GridReferencias->SetCells(1, r, std::to_string(c.ecf));
+        GridReferencias->SetCells(2, r++, std::to_string(c.coo));
+    }
 }
 
 void TFrmNotaFiscal::BotoesItens() {
@@ -757,6 +813,58 @@ void TFrmNotaFiscal::BtnIncluirRefClick() {
     MostraReferenciasGrid();
 }
 
+void TFrmNotaFiscal::AbreConsultaModelo() {
+    if (ctx_.abreForm) ctx_.abreForm("TFrmConsModelo", 5);
+}
+
+void TFrmNotaFiscal::edtRefChaveEnter() {
+    // The key-picking mode: the default mode would load the chosen invoice
+    // over the one being typed here.
+    if (ctx_.abreConsultaNota) ctx_.abreConsultaNota(*this, 2);
+}
+
+void TFrmNotaFiscal::BtnConsultarClick() {
+    if (ctx_.abreConsultaNota) ctx_.abreConsultaNota(*this, 0);
+}
+
+void TFrmNotaFiscal::BtnImportarTxtClick() {
+    ui::OpenDialog dialogo(this);
+    dialogo.SetFilter("Arquivos TXT|*.txt");
+    if (!dialogo.Execute()) return;
+    std::vector<CupomReferenciado> lidos;
+    try {
+        lidos = LeArquivoCuponsReferenciados(dialogo.FileName());
+    } catch (const std::exception& e) {
+        Aviso(e.what());
+        return;
+    }
+    AcrescentaCupons(nfceCupons, lidos);
+    MostraReferenciasGrid();
+    ui::ShowMessage("Importação Concluida");
+}
+
+void TFrmNotaFiscal::ExcluiReferenciaClick() {
+    const int r = GridReferencias->Row() - 1;
+    const int chaves = static_cast<int>(nfce.size());
+    if (r < 0 || r >= chaves + static_cast<int>(nfceCupons.size())) return;
+    if (!common::MensagemDialogo("Tem certeza que deseja excluir esta nota?", "Emissão de Nota Fiscal", "PERGUNTA"))
+        return;
+    // The highlighted one goes from the list and, on a saved invoice, from its stored references.
+    const int cod = Inteiro(EdtCod->Text());
+    try {
+        if (cod > 0) {
+            if (r < chaves) svc_.ExcluiReferencia(cod, nfce[static_cast<std::size_t>(r)]);
+            else svc_.ExcluiReferencia(cod, nfceCupons[static_cast<std::size_t>(r - chaves)]);
+        }
+    } catch (const std::exception& e) {
+        ui::ShowMessage(std::string("Erro ao excluir referencia") + "\r\n" + e.what());
+        return;
+    }
+    if (r < chaves) nfce.erase(nfce.begin() + r);
+    else nfceCupons.erase(nfceCupons.begin() + (r - chaves));
+    MostraReferenciasGrid();
+}
+
 void TFrmNotaFiscal::BtnNovoClick() {
     if (notaAberta) {
         ui::ShowMessage("Nota Fiscal Aberta! Finalize.");
@@ -800,6 +908,7 @@ bool TFrmNotaFiscal::BtnGravarClick() {
     nota.cabecalho = Cabecalho();
     nota.itens = itens2;
     nota.referencias = nfce;
+    nota.cupons = nfceCupons;
     nota.tokenVendas = vCopiaNfce ? tokenVendas : std::string();
     NotaFiscalGravada g;
     try {
@@ -829,6 +938,16 @@ bool TFrmNotaFiscal::BtnGravarClick() {
     MostraTotais(g.totais);
     TotalizaNota();
     Paginas->SetActivePageIndex(0);
+    // An invoice that is no NF-e goes on its pre-printed form.
+    if (ctx_.imprimeNotaMatricial && Trim(nota.cabecalho.modelo) != "55" &&
+        ui::MessageBox("Confirma a Impressão da Nota Fiscal n. " + std::to_string(g.numero), "Atenção",
+                       ui::MB_YESNO | ui::MB_ICONQUESTION) == ui::IDYES) {
+        try {
+            ctx_.imprimeNotaMatricial(g.codNf);
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+        }
+    }
     if (common::MensagemDialogo("Enviar a NF-e?", "Envio de NFe", "PERGUNTA") && ctx_.emiteNFe) {
         try {
             ctx_.emiteNFe(g.codNf, sChave, sProtrocolo);

@@ -56,11 +56,14 @@ public:
     // The items and references the sales form fills before showing.
     std::vector<ItemNotaFiscal> itens2;
     std::vector<std::string> nfce;
+    // The fiscal-printer coupons referenced ("Importar TXT"), shown after the keys.
+    std::vector<CupomReferenciado> nfceCupons;
     // Shared by every instance: set when a delete failed.
     static bool NotaAberta();
 
     platform::ui::PageControl* Paginas;
     platform::ui::TabSheet *TabNota, *TabComplementares, *TabFatura, *TabTotais;
+    platform::ui::SpeedButton *BtnConsCliFor, *BtnConsTPV, *BtnConsTra, *BtnConsModelo;
     common::TEdit *EdtCod, *EdtCliFor, *EdtNomeCliFor, *EdtCodTPV, *EdtNomeTPV, *cod_tra, *EdtNomeTra, *EdtModelo,
         *EdtSerie, *EdtNumero, *EdtQuantidade, *EdtEspecie, *EdtMarca, *EdtNum;
     common::TComboBox *ComboTipo, *ComboCliFor, *ComboTipoCliente;
@@ -79,7 +82,7 @@ public:
     common::TCurrencyEdit *edtTotalBruto, *edtPercDesc, *edtvalordesc, *edtTotalLiquido;
     platform::ui::GroupBox* GrupoReferencias;
     common::TEdit* edtRefChave;
-    platform::ui::Button* BtnIncluirRef;
+    platform::ui::Button *BtnIncluirRef, *BtnImportarTxt;
     platform::ui::StringGrid* GridReferencias;
     platform::ui::StringGrid* GridFatura;
     platform::ui::Button *BtnGerar, *BtnExcluirParcela, *BtnExcluirTudo, *BtnAlterarParcela;
@@ -94,6 +97,8 @@ public:
     bool BtnGravarClick() override;
     void BtnCancelarClick() override;
     void BtnExcluirClick() override;
+    // The invoice consult (tag 0) from the search button.
+    void BtnConsultarClick() override;
     void ComboTipoEscolhido();
     void ComboCliForChange();
     void itNovoClick();
@@ -103,6 +108,13 @@ public:
     void itExcluirClick();
     void EdtCodProExit();
     void BtnIncluirRefClick();
+    // F2 in EdtModelo and its button: the document-model consult (tag 5).
+    void AbreConsultaModelo();
+    // Enter in edtRefChave: the invoice consult in its key-picking mode (tag 2).
+    void edtRefChaveEnter();
+    void BtnImportarTxtClick();
+    // Delete in GridReferencias: the highlighted reference.
+    void ExcluiReferenciaClick();
     void AtualizaFatura();
     void BtnGerarClick();
     void BtnExcluirParcelaClick();

@@ -120,6 +120,7 @@ struct Nota {
     const char* st;      // SUB_TRIBUTARIA
     std::vector<const char*> vencimentos;  // FATURAS_NOTAS_FISCAIS, "yyyy-mm-dd"
     std::vector<const char*> esperados;    // pieces the document holds
+    std::vector<std::pair<const char*, int>> cupons = {};  // NOTA_FISCAL_REF coupons: ECF, COO (no key)
 };
 
 void PrintTo(const Nota& n, std::ostream* os) { *os << n.nome; }
@@ -151,6 +152,10 @@ const Nota kNotas[] = {
                                                        "NF referenciada: 3526"}},
     {"estorno", 6, 901, 5102, 9001, "000", "N", {}, {"<refNFe>35260511222333000181550010000000071000000077</refNFe>",
                                                      "<infAdFisco>NF Referenciada : ESTORNO DA NOTA 7</infAdFisco>"}},
+    {"cupom_referenciado", 1, 901, 5102, 9001, "000", "N", {},
+     {"<NFref><refECF><mod>2D</mod><nECF>012</nECF><nCOO>000345</nCOO></refECF></NFref>"
+      "<NFref><refECF><mod>2D</mod><nECF>001</nECF><nCOO>999999</nCOO></refECF></NFref>"},
+     {{"12", 345}, {"1", 999999}}},
 };
 
 class Documento : public ::testing::TestWithParam<Nota> {
@@ -236,6 +241,9 @@ protected:
                 "')");
         if (n.tipo == 3) Sql(std::string("INSERT INTO NOTA_FISCAL_REF (COD_EMP, COD_NF, CHAVE) VALUES (1, 77, '") +
                              kChaveRef + "')");
+        for (const auto& [ecf, coo] : n.cupons)
+            Sql(std::string("INSERT INTO NOTA_FISCAL_REF (COD_EMP, COD_NF, CHAVE, ECF, COO) VALUES (1, 77, NULL, '") +
+                ecf + "', " + std::to_string(coo) + ")");
     }
     // The signed document of invoice 77.
     std::string Assinado() {

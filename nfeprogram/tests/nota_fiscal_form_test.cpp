@@ -8,7 +8,13 @@
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/dialogs.h>
 #include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <fstream>
 
 namespace {
 
@@ -50,6 +56,31 @@ protected:
             auto& d = dynamic_cast<common::TfrmDialog&>(f);
             sim ? d.SimClick() : d.NaoClick();
         });
+    }
+    // Customer 2 and one item of product 2701, typed as a clerk does.
+    void UmItem(TFrmNotaFiscal& f, double quant) {
+        Focus(*f.EdtCliFor);
+        Type("2");
+        Focus(*f.EdtCodTPV);
+        f.itNovo->Click();
+        f.EdtCodPro->SetText("2701");
+        f.EdtCodProExit();
+        f.EdtQuant->SetValue(quant);
+        f.itGravar->Click();
+    }
+    // The engine refuses deleting from `tabela`: an exception raised by a trigger.
+    void RecusaExclusao(const std::string& tabela, const std::string& texto) {
+        for (const std::string& ddl :
+             {"CREATE EXCEPTION E_" + tabela + "_PRESA '" + texto + "'",
+              "CREATE TRIGGER " + tabela + "_PRESA FOR " + tabela + " BEFORE DELETE AS BEGIN EXCEPTION E_" + tabela +
+                  "_PRESA; END"}) {
+            pdb::Transaction t(tdb_.Db());
+            pdb::TransactionScope sc(t);
+            pdb::Query q(tdb_.Db(), t);
+            q.SetSQL(ddl);
+            q.ExecSQL();
+            sc.Commit();
+        }
     }
     db::testing::TempDatabase tdb_;
     ContextoNotaFiscal ctx_;
@@ -189,28 +220,12 @@ TEST_F(NotaFiscalForm, ModeloEItemPeloEnter) {
 
 TEST_F(NotaFiscalForm, ExclusaoQueFalhaDeixaTudoEPrendeOFormAteCancelar) {
     auto* f = Abre();
-    Focus(*f->EdtCliFor);
-    Type("2");
-    Focus(*f->EdtCodTPV);
-    f->itNovo->Click();
-    f->EdtCodPro->SetText("2701");
-    f->EdtCodProExit();
-    f->EdtQuant->SetValue(1);
-    f->itGravar->Click();
+    UmItem(*f, 1);
     Responde(false);
     ASSERT_TRUE(f->BtnGravarClick());
     const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
     // The engine refuses the header's delete: the items deleted before it come back.
-    for (const char* ddl : {"CREATE EXCEPTION E_NOTA_PRESA 'nota presa'",
-                            "CREATE TRIGGER NOTA_PRESA FOR NOTA_FISCAL BEFORE DELETE AS BEGIN "
-                            "EXCEPTION E_NOTA_PRESA; END"}) {
-        pdb::Transaction t(tdb_.Db());
-        pdb::TransactionScope s(t);
-        pdb::Query q(tdb_.Db(), t);
-        q.SetSQL(ddl);
-        q.ExecSQL();
-        s.Commit();
-    }
+    RecusaExclusao("NOTA_FISCAL", "nota presa");
     auto* g = Abre(cod);
     Messages().Answer(ui::IDYES);
     Messages().Answer(ui::IDOK);
@@ -242,18 +257,324 @@ TEST_F(NotaFiscalForm, SemDireitoDeIncluir) {
 
 TEST_F(NotaFiscalForm, GravarEEnviar) {
     auto* f = Abre();
-    Focus(*f->EdtCliFor);
-    Type("2");
-    Focus(*f->EdtCodTPV);
-    f->itNovo->Click();
-    f->EdtCodPro->SetText("2701");
-    f->EdtCodProExit();
-    f->EdtQuant->SetValue(2);
-    f->itGravar->Click();
+    UmItem(*f, 2);
     Responde(true);
     EXPECT_TRUE(f->BtnGravarClick());
     ASSERT_EQ(emitidas_.size(), 1u);
     EXPECT_EQ(emitidas_[0], pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+}
+
+// References: coupons from an "Importar TXT" file (refusals add nothing,
+// duplicates once), a key beside them, the save, and Delete on the
+// highlighted one (from the list and, saved, from NOTA_FISCAL_REF).
+class ReferenciasForm : public NotaFiscalForm {
+protected:
+    void SetUp() override {
+        NotaFiscalForm::SetUp();
+        ui::FileDialog::SetHook([this](const ui::FileDialog& d) -> std::optional<std::string> {
+            filtros_.push_back(d.Filter());
+            if (arquivos_.empty()) return std::nullopt;
+            auto a = arquivos_.front();
+            arquivos_.pop_front();
+            return a;
+        });
+    }
+    std::string Arquivo(const char* nome, const char* texto) {
+        const std::string p = pasta_.File(nome);
+        std::ofstream(p, std::ios::binary) << texto;
+        return p;
+    }
+    void Importa(const std::optional<std::string>& arquivo, TFrmNotaFiscal& f, bool responde = true) {
+        arquivos_.push_back(arquivo);
+        if (responde) Messages().Answer(ui::IDOK);
+        f.BtnImportarTxt->Click();
+    }
+    std::vector<std::string> Grade(TFrmNotaFiscal& f) {
+        std::vector<std::string> r;
+        for (int k = 1; k < f.GridReferencias->RowCount(); ++k)
+            r.push_back(f.GridReferencias->Cells(0, k) + "|" + f.GridReferencias->Cells(1, k) + "|" +
+                        f.GridReferencias->Cells(2, k));
+        return r;
+    }
+    // Delete on grid row `linha`, the question answered `sim`.
+    void Apaga(TFrmNotaFiscal& f, int linha, bool sim) {
+        OnNextModal([sim](ui::Form& d) {
+            auto& dlg = dynamic_cast<common::TfrmDialog&>(d);
+            EXPECT_EQ(dlg.Men->Caption(), "Tem certeza que deseja excluir esta nota?");
+            EXPECT_EQ(dlg.Caption(), "Emissão de Nota Fiscal");
+            EXPECT_EQ(dlg.ICONE, "PERGUNTA");
+            sim ? dlg.SimClick() : dlg.NaoClick();
+        });
+        f.Paginas->SetActivePage(f.TabComplementares);
+        f.GridReferencias->SetRow(linha);
+        Focus(*f.GridReferencias);
+        PressKey(ui::VK_DELETE);
+    }
+    std::int64_t Refs(int cod) {
+        return pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL_REF WHERE COD_NF = :N", {{"N", cod}});
+    }
+    platform::sys::TempFolder pasta_{"nf-refs"};
+    std::deque<std::optional<std::string>> arquivos_;
+    std::vector<std::string> filtros_;
+};
+
+const char* const kChave = "35260312345678000190550010000001231000012345";
+
+TEST_F(ReferenciasForm, ImportaTxtIncluiChaveGravaEExcluiPeloDelete) {
+    auto* f = Abre();
+    f->ComboTipo->SetItemIndex(kTipoVendasCupom);
+    f->ComboTipo->OnSelect(*f->ComboTipo);
+    ASSERT_TRUE(f->GrupoReferencias->Visible());
+    EXPECT_EQ(f->BtnImportarTxt->Caption(), "Importar TXT");
+    const std::string bom = Arquivo("cupons.txt", "2D;01/03/2026;12;345\r\n2D;01/03/2026;3;7\r\n");
+    Importa(bom, *f);
+    EXPECT_EQ(filtros_, std::vector<std::string>{"Arquivos TXT|*.txt"});
+    EXPECT_EQ(Messages().Last().text, "Importação Concluida");
+    EXPECT_EQ(Grade(*f), (std::vector<std::string>{"|12|345", "|3|7"}));
+    Importa(bom, *f);  // again: nothing twice
+    EXPECT_EQ(Grade(*f), (std::vector<std::string>{"|12|345", "|3|7"}));
+
+    // A bad line refuses the file; Cancel reads nothing.
+    Importa(Arquivo("ruim.txt", "x;y;5;6\r\nx;y;9\r\n"), *f);
+    EXPECT_EQ(Messages().Last().text,
+              "Arquivo não importado: a linha 2 tem menos de 4 campos separados por \";\".");
+    EXPECT_EQ(Messages().Last().title, "Atenção");
+    EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Warning);
+    const auto vistas = Messages().Shown().size();
+    Importa(std::nullopt, *f, false);
+    EXPECT_EQ(Messages().Shown().size(), vistas);
+    EXPECT_EQ(f->nfceCupons.size(), 2u);
+
+    f->edtRefChave->SetText(kChave);
+    f->BtnIncluirRef->Click();
+    EXPECT_EQ(Grade(*f), (std::vector<std::string>{std::string(kChave) + "||", "|12|345", "|3|7"}));
+    // Not saved yet: Delete takes it from the list only.
+    Apaga(*f, 3, true);
+    EXPECT_EQ(Grade(*f), (std::vector<std::string>{std::string(kChave) + "||", "|12|345"}));
+    Importa(bom, *f);
+
+    f->Paginas->SetActivePage(f->TabNota);
+    UmItem(*f, 1);
+    Responde(false);
+    ASSERT_TRUE(f->BtnGravarClick());
+    const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+    EXPECT_EQ(Refs(cod), 3);
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL_REF WHERE COD_NF = :N AND ECF = '12' "
+                                       "AND COO = 345 AND CHAVE IS NULL", {{"N", cod}}), 1);
+
+    // Opened again: Delete removes the highlighted row, not the first stored one.
+    auto* g = Abre(cod);
+    EXPECT_TRUE(g->GrupoReferencias->Visible());
+    EXPECT_EQ(Grade(*g), (std::vector<std::string>{std::string(kChave) + "||", "|12|345", "|3|7"}));
+    g->Paginas->SetActivePage(g->TabComplementares);
+    const char* png = std::getenv("MV_UI_PNG_DIR");
+    SavePng(*g, std::string(png ? png : ".") + "/nfeprogram_nota_referencias.png");
+    Apaga(*g, 2, false);
+    EXPECT_EQ(Refs(cod), 3);
+    Apaga(*g, 2, true);
+    EXPECT_EQ(Grade(*g), (std::vector<std::string>{std::string(kChave) + "||", "|3|7"}));
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM NOTA_FISCAL_REF WHERE COD_NF = :N AND COO = 345",
+                            {{"N", cod}}), 0);
+    EXPECT_EQ(Refs(cod), 2);
+
+    // A refused delete keeps the reference in the list and stored.
+    RecusaExclusao("NOTA_FISCAL_REF", "referencia presa");
+    Messages().Answer(ui::IDOK);
+    Apaga(*g, 1, true);
+    EXPECT_EQ(Messages().Last().text.rfind("Erro ao excluir referencia\r\n", 0), 0u) << Messages().Last().text;
+    EXPECT_NE(Messages().Last().text.find("referencia presa"), std::string::npos);
+    EXPECT_EQ(Grade(*g), (std::vector<std::string>{std::string(kChave) + "||", "|3|7"}));
+    EXPECT_EQ(Refs(cod), 2);
+    g->BtnCancelarClick();
+}
+
+// The consult over this form: Enter in the key box picks a key (tag 2), the
+// search button loads an invoice (tag 0); the print of a non-NF-e model.
+TEST_F(ReferenciasForm, ConsultaPelaChaveEPeloBotaoEImpressaoDoModeloNaoEletronico) {
+    std::vector<int> tags;
+    ctx_.abreConsultaNota = [&](TFrmNotaFiscal& n, int tag) {
+        tags.push_back(tag);
+        if (tag == 2) n.DefineChaveReferencia(kChave);
+    };
+    std::vector<int> impressas;
+    ctx_.imprimeNotaMatricial = [&](int cod) { impressas.push_back(cod); };
+    auto* f = Abre();
+    f->ComboTipo->SetItemIndex(3);
+    f->ComboTipo->OnSelect(*f->ComboTipo);
+    f->Paginas->SetActivePage(f->TabComplementares);
+    Focus(*f->edtRefChave);
+    PressKey(ui::VK_RETURN);
+    EXPECT_EQ(tags, std::vector<int>{2});
+    EXPECT_EQ(f->edtRefChave->Text(), kChave);
+    EXPECT_TRUE(f->edtRefChave->Focused());
+    f->BtnConsultarClick();
+    EXPECT_EQ(tags, (std::vector<int>{2, 0}));
+    f->BtnCancelarClick();
+
+    struct Caso {
+        const char* modelo;
+        int resposta;  // to the print question; 0: none asked
+        bool imprime;
+    } casos[] = {{"55", 0, false}, {"01", ui::IDNO, false}, {"01", ui::IDYES, true}};
+    for (const auto& c : casos) {
+        impressas.clear();
+        auto* n = Abre();
+        n->EdtModelo->SetText(c.modelo);
+        UmItem(*n, 1);
+        const auto antes = Messages().Shown().size();
+        if (c.resposta) Messages().Answer(c.resposta);
+        Responde(false);
+        ASSERT_TRUE(n->BtnGravarClick()) << c.modelo;
+        const auto cod = static_cast<int>(pdb::QueryInt(tdb_.Db(), "SELECT MAX(COD_NF) FROM NOTA_FISCAL"));
+        const auto numero = pdb::QueryInt(tdb_.Db(), "SELECT NUMERO_NOTA_NF FROM NOTA_FISCAL WHERE COD_NF = :N",
+                                          {{"N", cod}});
+        if (c.resposta) {
+            ASSERT_EQ(Messages().Shown().size(), antes + 1) << c.modelo;
+            EXPECT_EQ(Messages().Last().text, "Confirma a Impressão da Nota Fiscal n. " + std::to_string(numero));
+            EXPECT_EQ(Messages().Last().title, "Atenção");
+            EXPECT_EQ(Messages().Last().Icon(), ui::MsgIcon::Question);
+            EXPECT_EQ(Messages().Last().Buttons(), (std::vector<int>{ui::IDYES, ui::IDNO}));
+        } else {
+            EXPECT_EQ(Messages().Shown().size(), antes) << c.modelo;
+        }
+        EXPECT_EQ(impressas, c.imprime ? std::vector<int>{cod} : std::vector<int>{}) << c.modelo;
+    }
+}
+
+// The header's consults by F2 and by the small buttons beside the codes; Enter
+// in the carrier, with no item in the editor, starts the next item.
+TEST_F(NotaFiscalForm, ConsultasDoCabecalhoEEnterNaTransportadora) {
+    std::vector<std::string> abertas;
+    ctx_.abreForm = [&](const std::string& classe, int tag) { abertas.push_back(classe + ":" + std::to_string(tag)); };
+    auto* f = Abre();
+    f->EdtModelo->SetText("01");
+    Focus(*f->EdtModelo);
+    PressKey(ui::VK_F2);
+    f->BtnConsModelo->Click();
+    f->BtnConsCliFor->Click();
+    f->BtnConsTPV->Click();
+    f->BtnConsTra->Click();
+    f->ComboCliFor->SetItemIndex(1);
+    f->ComboCliFor->OnSelect(*f->ComboCliFor);
+    f->BtnConsCliFor->Click();
+    f->ComboCliFor->SetItemIndex(0);
+    f->ComboCliFor->OnSelect(*f->ComboCliFor);
+    EXPECT_EQ(abertas, (std::vector<std::string>{"TFrmConsModelo:5", "TFrmConsModelo:5", "TFrmConsCli:18",
+                                                 "TFrmConsTipoVenda:9", "TFrmConsTransp:2", "TFrmConsFor:17"}));
+    EXPECT_FALSE(f->BtnConsTra->TabStop());
+    const char* png = std::getenv("MV_UI_PNG_DIR");
+    SavePng(*f, std::string(png ? png : ".") + "/nfeprogram_nota_cabecalho.png");
+
+    Focus(*f->EdtCliFor);
+    Type("2");
+    Focus(*f->cod_tra);
+    f->cod_tra->SetText("1");
+    Focus(*f->EdtCodTPV);
+    EXPECT_EQ(f->vCodTra, "1");  // remembered on leaving
+    Focus(*f->cod_tra);
+    PressKey(ui::VK_RETURN);
+    EXPECT_TRUE(f->itGravar->Enabled());
+    EXPECT_TRUE(f->EdtCodPro->Focused());
+    EXPECT_EQ(f->EdtNomeTra->Text(), "TRANSPORTES PAULISTA LTDA");
+    f->itCancelarClick();
+    f->BtnCancelarClick();
+}
+
+// A supplier's invoice opened for change shows what was stored (the
+// supplier, volumes, weights, notes, charges, a base reduction of 10) and is
+// saved again as it was; once sent, F9 deletes nothing; the notes warn from
+// their 9th line.
+TEST_F(NotaFiscalForm, NotaDeFornecedorAbertaParaAlteracaoEDepoisDeEnviada) {
+    NotaFiscalService svc(tdb_.Db(), 1);
+    NotaFiscalDigitada n;
+    auto& c = n.cabecalho;
+    c.fornecedor = true;
+    c.codCliFor = 2;
+    c.codTpv = 1;
+    c.codTra = 1;
+    c.modelo = "55";
+    c.serie = "1";
+    c.emissao = c.saida = platform::sys::Date();
+    c.hora = "  :  ";
+    c.quantidade = "3";
+    c.especie = "CAIXA";
+    c.marca = "MV";
+    c.numeroVolumes = "7";
+    c.pesoBruto = platform::sys::Currency::FromString("12.5");
+    c.pesoLiquido = platform::sys::Currency(12);
+    c.informacoes = "MERCADORIA CONFERIDA";
+    c.frete = platform::sys::Currency(5);
+    c.seguro = platform::sys::Currency(2);
+    c.outras = platform::sys::Currency(1);
+    ItemNotaFiscal i;
+    i.codPro = 2701;
+    i.quant = platform::sys::Currency(1);
+    i.unit = platform::sys::Currency(10);
+    i.aliqIcms = platform::sys::Currency(18);
+    i.reducao = platform::sys::Currency(10);
+    i.cfop = "5102";
+    i.codGrp = 1;
+    i.cst = "020";
+    i.unidade = "UN";
+    RecalculaLinha(i, ModoLinha::Quantidade);
+    n.itens = {i};
+    const int cod = svc.Grava(n).codNf;
+
+    auto* f = Abre(cod);
+    EXPECT_EQ(f->ComboCliFor->Text(), "FORNECEDOR");
+    EXPECT_EQ(f->LblCliFor->Caption(), "Fornecedor(*)");
+    EXPECT_EQ(f->EdtCliFor->Text(), "2");
+    EXPECT_EQ(f->EdtNomeCliFor->Text(), "BEBIDAS DO VALE DISTRIBUIDORA LTDA");
+    EXPECT_EQ(f->EdtQuantidade->Text(), "3");
+    EXPECT_EQ(f->EdtEspecie->Text(), "CAIXA");
+    EXPECT_EQ(f->EdtMarca->Text(), "MV");
+    EXPECT_EQ(f->EdtNum->Text(), "7");
+    EXPECT_DOUBLE_EQ(f->EdtPesoBruto->Value(), 12.5);
+    EXPECT_DOUBLE_EQ(f->EdtPesoLiquido->Value(), 12.0);
+    EXPECT_EQ(f->MemoObs->Text(), "MERCADORIA CONFERIDA");
+    EXPECT_DOUBLE_EQ(f->EdtFrete->Value(), 5.0);
+    EXPECT_DOUBLE_EQ(f->EdtSeguro->Value(), 2.0);
+    EXPECT_DOUBLE_EQ(f->EdtDesp->Value(), 1.0);
+    ASSERT_EQ(f->itens2.size(), 1u);
+    EXPECT_EQ(f->itens2[0].reducao, platform::sys::Currency(10));
+
+    const auto avisos = Messages().Shown().size();
+    f->MemoObs->SetText("1\n2\n3\n4\n5\n6\n7\n8");
+    EXPECT_EQ(Messages().Shown().size(), avisos);
+    Messages().Answer(ui::IDOK);
+    f->MemoObs->SetText("1\n2\n3\n4\n5\n6\n7\n8\n9");
+    ASSERT_EQ(Messages().Shown().size(), avisos + 1);
+    EXPECT_EQ(Messages().Last().text, "não ultrapasse 7 linhas");
+    f->MemoObs->SetText("MERCADORIA CONFERIDA");
+
+    Responde(false);
+    ASSERT_TRUE(f->BtnGravarClick());
+    auto linha = pdb::QueryRow(tdb_.Db(), "SELECT N.COD_FOR, N.COD_CLI, I.REDUCAO_ICMS FROM NOTA_FISCAL N "
+                                          "JOIN ITENS_NOTA_FISCAL I ON I.COD_NF = N.COD_NF WHERE N.COD_NF = :N",
+                               {{"N", cod}});
+    ASSERT_TRUE(linha);
+    EXPECT_EQ((*linha)["COD_FOR"].AsInteger(), 2);
+    EXPECT_TRUE((*linha)["COD_CLI"].IsNull());
+    EXPECT_EQ((*linha)["REDUCAO_ICMS"].AsCurrency(), platform::sys::Currency(10));
+
+    {
+        pdb::Transaction t(tdb_.Db());
+        pdb::TransactionScope sc(t);
+        pdb::Query q(tdb_.Db(), t);
+        q.SetSQL("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = '35260312345678000190550010000001231000012345' "
+                 "WHERE COD_NF = :N");
+        q.ParamByName("N").SetAsInteger(cod);
+        q.ExecSQL();
+        sc.Commit();
+    }
+    auto* g = Abre(cod);
+    Messages().Answer(ui::IDOK);
+    Focus(*g->EdtCliFor);
+    PressKey(ui::VK_F9);
+    EXPECT_EQ(Messages().Last().text, "NF-e ja foi enviada não pode ser excluida!");
+    EXPECT_EQ(Messages().Last().title, "Atenção");
+    EXPECT_EQ(pdb::QueryInt(tdb_.Db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", cod}}), 1);
+    g->BtnCancelarClick();
 }
 
 }  // namespace

@@ -336,4 +336,101 @@ TEST_F(NotaFiscalServiceTest, ANewNFeTakesItsNumberFromTheCompanysCounter) {
     EXPECT_EQ(svc.Grava(serie2).numero, 1);
 }
 
+// "Importar TXT": field 3 the ECF, field 4 the coupon, split at ";" only; one
+// bad line refuses the whole file, naming the line.
+TEST(CuponsReferenciados, LinhasDoArquivo) {
+    using V = std::vector<CupomReferenciado>;
+    struct Caso {
+        const char* texto;
+        V cupons;
+        const char* erro;  // start of the refusal, "" none
+    } casos[] = {
+        {"2D;01/03/2026;12;345\r\n2D;01/03/2026;001;999999\r\n", V{{12, 345}, {1, 999999}}, ""},
+        {"\xEF\xBB\xBFx;y;7;8;9\n\n  \nx;y; 7 ;8\nx;y;7;9", V{{7, 8}, {7, 9}}, ""},  // BOM, blanks, duplicate
+        {"", V{}, ""},
+        {"x;y;1;2\nx;y;3\n", V{}, "Arquivo não importado: a linha 2 tem menos de 4 campos separados por \";\"."},
+        {"x y 1 2", V{}, "Arquivo não importado: a linha 1 tem menos"},
+        {"x;y;1;2\nx;y;1000;2", V{}, "Arquivo não importado: na linha 2, o ECF (campo 3) deve ser um número de 1 a 999 "
+                                     "e o cupom (campo 4), um número de 1 a 999999."},
+        {"x;y;1;1000000", V{}, "Arquivo não importado: na linha 1, o ECF"},
+        {"x;y;1;0", V{}, "Arquivo não importado: na linha 1, o ECF"},
+        {"x;y;A1;2", V{}, "Arquivo não importado: na linha 1, o ECF"},
+        {"x;y;1;-2", V{}, "Arquivo não importado: na linha 1, o ECF"},
+        {"x;y;;2", V{}, "Arquivo não importado: na linha 1, o ECF"},
+    };
+    for (const auto& c : casos) {
+        if (!*c.erro) {
+            EXPECT_EQ(LeCuponsReferenciados(c.texto), c.cupons) << c.texto;
+            continue;
+        }
+        try {
+            LeCuponsReferenciados(c.texto);
+            ADD_FAILURE() << c.texto;
+        } catch (const ErroNotaFiscal& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(c.erro, 0), 0u) << e.what();
+        }
+    }
+    V lista{{12, 345}};
+    EXPECT_EQ(AcrescentaCupons(lista, {{12, 345}, {12, 346}, {12, 346}}), 1);
+    EXPECT_EQ(lista, (V{{12, 345}, {12, 346}}));
+}
+
+// Coupons are stored after the keys (ECF and COO, no key) in the save's one
+// transaction and read back apart; one reference at a time goes, never from a
+// sent invoice.
+TEST_F(NotaFiscalServiceTest, CuponsReferenciadosGravadosEExcluidosUmAUm) {
+    const std::string chave = "35260312345678000190550010000001231000012345";
+    auto n = Nota();
+    n.cabecalho.tipo = kTipoVendasCupom;
+    n.referencias = {chave};
+    n.cupons = {{12, 345}, {3, 7}};
+    auto g = svc.Grava(n);
+    auto linhas = [&] {
+        std::vector<std::string> r;
+        pdb::Transaction t(db(), pdb::Isolation::ReadOnlyCommitted);
+        t.StartTransaction();
+        pdb::Query q(db(), t);
+        q.SetSQL("SELECT ORDEM, COALESCE(CHAVE, '-') || '/' || ECF || '/' || COO FROM NOTA_FISCAL_REF "
+                 "WHERE COD_EMP = 1 AND COD_NF = :N ORDER BY ORDEM");
+        q.ParamByName("N").SetAsInteger(g.codNf);
+        q.Open();
+        for (; !q.Eof(); q.Next()) r.push_back(q.Fields(0).AsString() + ":" + q.Fields(1).AsString());
+        return r;
+    };
+    EXPECT_EQ(linhas(), (std::vector<std::string>{"1:" + chave + "/0/0", "2:-/12/345", "3:-/3/7"}));
+    auto lida = svc.Le(g.codNf);
+    ASSERT_TRUE(lida);
+    EXPECT_EQ(lida->referencias, std::vector<std::string>{chave});
+    EXPECT_EQ(lida->cupons, (std::vector<CupomReferenciado>{{12, 345}, {3, 7}}));
+    svc.Grava(*lida);  // saved again: the same rows, not twice
+    EXPECT_EQ(linhas().size(), 3u);
+
+    // A coupon the layout cannot carry fails the save whole: the stored invoice stays as it was.
+    auto ruim = *lida;
+    ruim.cupons.push_back({1000, 1});
+    ruim.itens.pop_back();
+    try {
+        svc.Grava(ruim);
+        ADD_FAILURE();
+    } catch (const ErroNotaFiscal& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Erro ao Cadastrar chave referenciada na NF-e. ", 0), 0u) << e.what();
+    }
+    EXPECT_EQ(linhas().size(), 3u);
+    EXPECT_EQ(Conta(db(), "SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = :N", {{"N", g.codNf}}), 3);
+
+    svc.ExcluiReferencia(g.codNf, CupomReferenciado{12, 345});
+    EXPECT_EQ(linhas(), (std::vector<std::string>{"1:" + chave + "/0/0", "3:-/3/7"}));
+    svc.ExcluiReferencia(g.codNf, chave);
+    EXPECT_EQ(linhas(), std::vector<std::string>{"3:-/3/7"});
+
+    Exec(db(), "UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = :K WHERE COD_NF = :N", {{"K", chave}, {"N", g.codNf}});
+    try {
+        svc.ExcluiReferencia(g.codNf, CupomReferenciado{3, 7});
+        ADD_FAILURE();
+    } catch (const ErroNotaFiscal& e) {
+        EXPECT_STREQ(e.what(), "NF-e ja foi enviada não pode ser alterada!");
+    }
+    EXPECT_EQ(linhas(), std::vector<std::string>{"3:-/3/7"});
+}
+
 }  // namespace
