@@ -47,6 +47,12 @@ class SimuladorSefaz {
   void SetFora(bool fora) { fora_ = fora; }              // connections dropped unanswered
   void SetLento(bool lento) { lento_ = lento; }          // answers delayed by 3 s
   void SetEmProcessamento(int vezes) { emProcessamento_ = vezes; }  // 105 before 104
+  // The next `vezes` protocol queries of a valid key answer `cStat` (a code
+  // this simulator knows, e.g. 999 or 217) instead of what it holds.
+  void SetRespostaConsulta(int cStat, int vezes = 1) {
+    respostaConsulta_ = cStat;
+    consultasForcadas_ = vezes;
+  }
 
   // Requests received, by the root element of their message ("consReciNFe").
   int Pedidos(const std::string& raiz) const;
@@ -106,6 +112,7 @@ class SimuladorSefaz {
   std::atomic<bool> fora_{false};
   std::atomic<bool> lento_{false};
   std::atomic<int> emProcessamento_{0};
+  std::atomic<int> respostaConsulta_{0}, consultasForcadas_{0};
   std::unique_ptr<ServicosMDFe> mdfe_;  // before the server, which stops first
   platform::net::testing::SoapTestServer servidor_;
 };
