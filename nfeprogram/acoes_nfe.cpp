@@ -323,7 +323,8 @@ AposAcaoNFe InutilizaNFe(TDM& dm, int codNf) {
     if (!PedeJustificativa("Inutilização de NFe", justificativa)) return AposAcaoNFe::Nada;
     const std::string cnpj = util::OnlyNumbers(platform::db::QueryString(
         dm.IBDatabase(), "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = :EMP", {{"EMP", dm.sessao.CodEmp}}));
-    const int ano = sys::YearOf(n->DATA_EMISSAO_NF);
+    // The number belongs to its note's year.
+    const int ano = sys::YearOf(n->DATA_EMISSAO_NF > 0 ? n->DATA_EMISSAO_NF : sys::Date());
     const int serie = std::stoi("0" + util::OnlyNumbers(n->SERIE_NOTA));
     CodNFeAtual() = codNf;
     auto& comp = Componente(dm);

@@ -96,8 +96,8 @@ std::string RecusaConsultaNFe(const NotaSefazNFe& n) {
 }
 
 std::string RecusaImpressaoNFe(const NotaSefazNFe& n) {
-    // An empty flag is a note never sent, as "N" is.
-    if (!Sim(n.STATUS_TRANSMITIDA)) return "NFe não transmitida";
+    // Only "N" says not sent: a repaired note (key and protocol, no flags yet) is printed.
+    if (n.STATUS_TRANSMITIDA == "N") return "NFe não transmitida";
     if (Sim(n.STATUS_INUTILIZADO)) return "NFe inutilizada!";
     if (Vazio(n.CHAVE_ACESSO_NFE)) return "NFe sem chave de acesso";
     if (Vazio(n.PROTOCOLO_NFE)) return "NFe sem protocolo";
@@ -107,7 +107,7 @@ std::string RecusaImpressaoNFe(const NotaSefazNFe& n) {
 
 std::string RecusaCancelamentoNFe(const NotaSefazNFe& n) {
     if (Sim(n.STATUS_INUTILIZADO)) return "NFe já inutilizada!";
-    if (!Sim(n.STATUS_TRANSMITIDA)) return "NFe não transmitida";
+    if (n.STATUS_TRANSMITIDA == "N") return "NFe não transmitida";
     if (Sim(n.STATUS_CANCELADO)) return "NFe Cancelada";
     if (Vazio(n.CHAVE_ACESSO_NFE)) return "NFe sem chave de acesso";
     if (Vazio(n.PROTOCOLO_NFE)) return "NFe sem protocolo";
@@ -121,7 +121,7 @@ std::string RecusaInutilizacaoNFe(const NotaSefazNFe& n) {
 }
 
 std::string RecusaEmailNFe(const NotaSefazNFe& n) {
-    if (!Sim(n.STATUS_TRANSMITIDA)) return "NFe não transmitida";
+    if (n.STATUS_TRANSMITIDA == "N") return "NFe não transmitida";
     if (Vazio(n.CHAVE_ACESSO_NFE)) return "NFe sem chave de acesso";
     if (Vazio(n.PROTOCOLO_NFE)) return "NFe sem protocolo";
     return {};

@@ -79,8 +79,12 @@ TEST(RegrasSefazNFe, EachActionRefusesInItsOrder) {
         {Linha("N", "S", "", "", "", ""), "", "NFe não transmitida", "NFe não transmitida", "", "NFe não transmitida",
          false},
         {Linha("S", "S", "", k, "135260000000001", ""), "", "NFe Cancelada!", "NFe Cancelada", "", "", false},
-        {Linha("", "", "S", "", "", ""), "NFe inutilizada!", "NFe não transmitida", "NFe já inutilizada!",
-         "NFe já inutilizada!", "NFe não transmitida", false},
+        // only "N" says not sent
+        {Linha("", "", "S", "", "", ""), "NFe inutilizada!", "NFe inutilizada!", "NFe já inutilizada!",
+         "NFe já inutilizada!", "NFe sem chave de acesso", false},
+        // repaired (key and protocol, no flags yet): printed, cancelled, mailed
+        {Linha("", "", "", k, "135260000000001", "NFe1"), "NFe já Enviada... Correções Pressione Consultar!", "", "",
+         "Não é possível inutilizar NFe já Enviada!", "", false},
         {Linha("S", "", "", "", "", "NFe1"), "", "NFe sem chave de acesso", "NFe sem chave de acesso", "",
          "NFe sem chave de acesso", true},
         {Linha("S", "", "", k, "", "NFe1"), "", "NFe sem protocolo", "NFe sem protocolo", "", "NFe sem protocolo",
@@ -623,6 +627,7 @@ TEST_F(AcoesNFe, EmailPreparationAttachesXmlPdfAndTheLetterWhenItsPdfExists) {
 
     // Not sent: refused.
     Semeia(78, 124);
+    Sql("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = 'N' WHERE COD_NF = 78");
     vistos_.clear();
     Responde();
     EXPECT_EQ(nfeprogram::PreparaEmailNFe(*dm_, 78), AposAcaoNFe::Nada);
