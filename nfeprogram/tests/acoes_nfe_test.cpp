@@ -516,6 +516,32 @@ TEST_F(AcoesNFe, ANumberTheServiceReportsAsVoidedIsMarkedByItsAnswerCode) {
     EXPECT_EQ(Coluna(83, "STATUS_INUTILIZADO"), "<null>");
 }
 
+TEST_F(AcoesNFe, AccountingFailureIsToldAfterTheRowIsMarkedAndOtherKindsCallNothing) {
+    auto contabil = Contabil();
+    contabil->Define("ERRO", "Token expirado");
+    Semeia(80, 130);
+    Respostas(3);
+    EXPECT_EQ(nfeprogram::InutilizaNFe(*dm_, 80), AposAcaoNFe::Recarrega);
+    EXPECT_EQ(Coluna(80, "STATUS_INUTILIZADO"), "S");
+    EXPECT_EQ(Coluna(80, "ID_INTEG_ONVIO"), "<null>");
+    ASSERT_EQ(Messages().Shown().size(), 1u);
+    EXPECT_EQ(Messages().Shown()[0].text,
+              "Erro ao gravar nota no servidor de integração contábil, erro: Token expirado");
+    // Onvio (TIPO "2") or the integration off: the maker's API is not called.
+    for (const char* caso : {"tipo2", "desligada"}) {
+        SimuladorContabil limpo;
+        limpo.Define("PASTA", pasta_.Path());
+        if (std::string(caso) == "tipo2") sys::TIniFile(pasta_.File("QUORVELA_01.ini")).WriteString("GERAL", "TIPO", "2");
+        else Sql("UPDATE PARAMETROS SET ATIVAONVIO = 'N' WHERE COD_EMP = 1");
+        const int cod = std::string(caso) == "tipo2" ? 81 : 82;
+        Semeia(cod, cod + 50);
+        Respostas(3);
+        EXPECT_EQ(nfeprogram::InutilizaNFe(*dm_, cod), AposAcaoNFe::Recarrega) << caso;
+        EXPECT_EQ(Coluna(cod, "STATUS_INUTILIZADO"), "S") << caso;
+        EXPECT_EQ(limpo.Chamadas().find("AddOrUpdateNota"), std::string::npos) << caso;
+    }
+}
+
 TEST_F(AcoesNFe, RepairOfALostAnswerWritesKeyAndProtocolOrResetsOn217And999) {
     const std::string chave = Autoriza(77, 123);
     const std::string protocolo = Coluna(77, "PROTOCOLO_NFE");
