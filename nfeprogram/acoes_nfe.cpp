@@ -272,14 +272,16 @@ AposAcaoNFe CancelaNFe(TDM& dm, int codNf) {
         status.Show();
         status.BringToFront();
         ui::Application::ProcessMessages();
+        // The request and answer kept for this sending; the setting as it was afterwards.
+        const bool salvar = geral.Salvar;
         geral.Salvar = true;
         try {
             comp.EnviarEvento(1);
         } catch (...) {
-            geral.Salvar = false;
+            geral.Salvar = salvar;
             throw;
         }
-        geral.Salvar = false;
+        geral.Salvar = salvar;
         if (env.cStat == 128 && comp.EventoNFe.Evento.Count() > 0) {
             const auto& ret = comp.EventoNFe.Evento[0].RetInfEvento;
             if (ret.cStat == 135) {
