@@ -5,6 +5,12 @@
 // manager does with its list afterwards.
 #include "nfeprogram/dm.h"
 
+#include <functional>
+
+namespace fiscal::nfe {
+class TOrviNFe;
+}
+
 namespace nfeprogram {
 
 enum class AposAcaoNFe {
@@ -23,5 +29,9 @@ AposAcaoNFe PreparaEmailNFe(TDM& dm, int codNf);       // "Enviar por e-mail"
 
 // The note the last cancellation, voiding or e-mail preparation worked on.
 int& CodNFeAtual();
+
+// How "Imprimir DANFE" prints the loaded note; unset, the component's
+// printer. Its PDF is written in any case.
+std::function<void(::fiscal::nfe::TOrviNFe&)>& ImpressaoDanfeNFe();
 
 }  // namespace nfeprogram

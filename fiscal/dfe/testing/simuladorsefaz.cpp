@@ -767,8 +767,8 @@ std::string SimuladorSefaz::Situacao(const Pedido& ped) {
   if (!Validar(msg, "consSitNFe_v4.00.xsd").empty()) return Ret("retConsSitNFe", "4.00", cabecalho(215));
   if (Campo(msg, "tpAmb") != tpAmb) return Ret("retConsSitNFe", "4.00", cabecalho(252));
   if (!ChaveValida(chave)) return Ret("retConsSitNFe", "4.00", cabecalho(236));
-  if (consultasForcadas_.fetch_sub(1) > 0) return Ret("retConsSitNFe", "4.00", cabecalho(respostaConsulta_));
-  consultasForcadas_ = std::max(0, consultasForcadas_.load());
+  for (int n = consultasForcadas_.load(); n > 0;)
+    if (consultasForcadas_.compare_exchange_weak(n, n - 1)) return Ret("retConsSitNFe", "4.00", cabecalho(respostaConsulta_));
   std::lock_guard lock(mutex_);
   auto it = autorizadas_.find(chave);
   if (it == autorizadas_.end()) return Ret("retConsSitNFe", "4.00", cabecalho(217));

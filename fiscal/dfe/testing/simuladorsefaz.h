@@ -48,7 +48,7 @@ class SimuladorSefaz {
   void SetLento(bool lento) { lento_ = lento; }          // answers delayed by 3 s
   void SetEmProcessamento(int vezes) { emProcessamento_ = vezes; }  // 105 before 104
   // The next `vezes` protocol queries of a valid key answer `cStat` (a code
-  // this simulator knows, e.g. 999) instead of what it holds.
+  // this simulator knows, e.g. 999 or 217) instead of what it holds.
   void SetRespostaConsulta(int cStat, int vezes = 1) {
     respostaConsulta_ = cStat;
     consultasForcadas_ = vezes;
