@@ -6,6 +6,7 @@
 #include "nfeprogram/forms.h"
 #include "nfeprogram/nfe_config.h"
 #include "nfeprogram/nota_fiscal_form.h"
+#include "nfeprogram/nota_matricial.h"
 
 #include <common/dialog.h>
 #include <common/program_shell.h>
@@ -99,21 +100,23 @@ void RegistraFormsNFe() {
     // TFrmGerenciamentoNFe registers here once built; until then its button
     // opens the stand-in. The letter form is the manager's letter page's.
     RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
-    RegistraFormNFe("TFrmNotaFiscal", [] {
-        TDM& dm = *DM();
-        ContextoNotaFiscal ctx;
-        ctx.codEmp = dm.sessao.CodEmp;
-        ctx.caixa = dm.sessao.CodCaixa;
-        ctx.contasNota = dm.LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CONTAS_NOTA");
-        ctx.emiteNFe = [&dm](int codNf, std::string& chave, std::string& protocolo) {
-            AmbienteEmissao a;
-            a.sChave = &chave;
-            a.sProtrocolo = &protocolo;
-            return EmiteNFe(dm, codNf, a);
-        };
-        ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->Show(); };
-        return CriaFrmNotaFiscal(dm.IBDatabase(), ctx);
-    });
+    RegistraFormNFe("TFrmNotaFiscal", [] { return CriaFrmNotaFiscal(DM()->IBDatabase(), ContextoNotaDoPrograma(*DM())); });
+}
+
+ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
+    ContextoNotaFiscal ctx;
+    ctx.codEmp = dm.sessao.CodEmp;
+    ctx.caixa = dm.sessao.CodCaixa;
+    ctx.contasNota = dm.LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CONTAS_NOTA");
+    ctx.emiteNFe = [&dm](int codNf, std::string& chave, std::string& protocolo) {
+        AmbienteEmissao a;
+        a.sChave = &chave;
+        a.sProtrocolo = &protocolo;
+        return EmiteNFe(dm, codNf, a);
+    };
+    ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->Show(); };
+    ctx.imprimeNotaMatricial = [&dm](int codNf) { ImprimeNotaMatricial(dm, codNf); };
+    return ctx;
 }
 
 namespace {
