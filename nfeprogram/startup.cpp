@@ -4,6 +4,7 @@
 #include "nfeprogram/entrada.h"
 #include "nfeprogram/envia_nfe.h"
 #include "nfeprogram/forms.h"
+#include "nfeprogram/gera_balanca_form.h"
 #include "nfeprogram/nfe_config.h"
 #include "nfeprogram/nota_fiscal_form.h"
 #include "nfeprogram/nota_matricial.h"
@@ -11,6 +12,7 @@
 #include <common/dialog.h>
 #include <common/program_shell.h>
 
+#include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/ui/skin.h>
 #include <platform/util/text.h>
@@ -101,6 +103,12 @@ void RegistraFormsNFe() {
     // opens the stand-in. The letter form is the manager's letter page's.
     RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
     RegistraFormNFe("TFrmNotaFiscal", [] { return CriaFrmNotaFiscal(DM()->IBDatabase(), ContextoNotaDoPrograma(*DM())); });
+    // The scale files: opened from the back-office menu.
+    RegistraFormNFe("TFrmGeraBalanca", [] {
+        TDM& dm = *DM();
+        return new TFrmGeraBalanca(nullptr, dm.IBDatabase(), dm.sessao.CodEmp,
+                                   platform::sys::FindFileNoCase(dm.Pasta(), kIni));
+    });
 }
 
 ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
