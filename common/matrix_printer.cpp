@@ -103,7 +103,8 @@ void TMatrixPrinter::Open(const std::string& port) {
         const std::string caminho = platform::sys::MapWindowsPath(resolvida);
         if (!caminho.starts_with("/dev/")) {
             std::FILE* f = std::fopen(caminho.c_str(), "wb");
-            if (!f) throw platform::sys::Exception("Não foi possível abrir \"" + port + "\": " + std::strerror(errno));
+            if (!f)
+                throw platform::sys::Exception("Não foi possível abrir \"" + port + "\": " + std::strerror(errno));
             std::fclose(f);
         }
     }

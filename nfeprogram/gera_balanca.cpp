@@ -42,8 +42,10 @@ std::string Validade(const ProdutoBalancaNFe& p) { return p.validade ? Esquerda(
 
 class ArquivoBalanca {
 public:
-    explicit ArquivoBalanca(const std::string& caminho) : caminho_(caminho), out_(caminho, std::ios::binary | std::ios::trunc) {
-        if (!out_) throw platform::sys::Exception("Não foi possível criar \"" + caminho + "\": " + std::strerror(errno));
+    explicit ArquivoBalanca(const std::string& caminho)
+        : caminho_(caminho), out_(caminho, std::ios::binary | std::ios::trunc) {
+        if (!out_)
+            throw platform::sys::Exception("Não foi possível criar \"" + caminho + "\": " + std::strerror(errno));
     }
     void Linha(const std::string& texto) {
         out_ << platform::sys::Utf8ToCp1252(texto) << "\r\n";

@@ -84,23 +84,6 @@ std::string Numero(int numero, int pagina, int paginas) {
 // Rates as whole numbers, the fraction cut off (17.5 prints 17).
 std::string Taxa(double v) { return std::to_string(static_cast<long long>(std::trunc(v))); }
 
-std::vector<std::string> Linhas(const std::string& texto) {
-    std::vector<std::string> r;
-    std::string atual;
-    for (std::size_t i = 0; i < texto.size(); ++i) {
-        const char c = texto[i];
-        if (c == '\r' || c == '\n') {
-            r.push_back(atual);
-            atual.clear();
-            if (c == '\r' && i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-        } else {
-            atual += c;
-        }
-    }
-    if (!atual.empty()) r.push_back(atual);
-    return r;
-}
-
 void Pagina(common::TMatriz& m, const LayoutNota& l, const DadosNotaMatricial& n, int pagina, int paginas,
             bool layout2) {
     const bool ultima = pagina == paginas;
@@ -143,7 +126,8 @@ void Pagina(common::TMatriz& m, const LayoutNota& l, const DadosNotaMatricial& n
          ++i, ++linha) {
         const auto& it = n.itens[i];
         imp(linha, l.codC, it.codPro);
-        imp(linha, l.descC, common::TMatriz::Translitera(it.nomePro).substr(0, static_cast<std::size_t>(l.descTamanho)));
+        const std::string nome = common::TMatriz::Translitera(it.nomePro);
+        imp(linha, l.descC, nome.substr(0, static_cast<std::size_t>(l.descTamanho)));
         if (l.cfopItemC) imp(linha, l.cfopItemC, it.cfop ? std::to_string(it.cfop) : "");
         if (l.classificacaoC) imp(linha, l.classificacaoC, it.classificacao);
         imp(linha, l.cstC, it.cst);
@@ -192,7 +176,7 @@ void Pagina(common::TMatriz& m, const LayoutNota& l, const DadosNotaMatricial& n
     if (n.pesoLiquido > 0) imp(l.volumesL, l.volumesC[5], sys::FormatFloat("#,##0.00", n.pesoLiquido));
 
     if (ultima) {
-        const auto info = Linhas(n.informacoes);
+        const auto info = platform::util::SplitLines(n.informacoes);
         for (std::size_t i = 0; i < info.size(); ++i) imp(l.informacoesL + static_cast<int>(i), 1, info[i]);
         if (l.parcelas && !n.parcelas.empty()) {
             int r = l.informacoesL + std::max(static_cast<int>(info.size()), 1);

@@ -56,6 +56,17 @@ TEST(MatrixPrinter, ConversionTable) {
     EXPECT_THROW(p.BeginPrintProcess(tmp.File("no/such/folder/x")), platform::sys::Exception);
 }
 
+// "Ação" in both accent modes: the printer component's code page and
+// overstrike, and the page grid's transliteration.
+TEST(MatrixPrinter, AccentModes) {
+    int cols = 0;
+    EXPECT_EQ(TMatrixPrinter::Converte("Ação", &cols), "A\x87~\bao");
+    EXPECT_EQ(cols, 4);
+    TMatriz m(80, 10);
+    m.Imp(1, 1, "Ação");
+    EXPECT_EQ(m.EscP(), "\x1b@\x1bP\x12" "Acao\r\n\f");
+}
+
 // Every command reaches the port at once, in the bytes the printer takes.
 TEST(MatrixPrinter, CommandBytes) {
     const struct {
@@ -130,7 +141,8 @@ TEST(MatrixPrinter, RawQueueGetsTheRunAsOneJob) {
     TMatriz m(80, 10);
     m.Imp(1, 1, "X");
     TMatrixPrinter::Imprime(m, "RAW:nota", true);
-    EXPECT_EQ(ReadFile(jobs), "job -d nota -o raw\n\x1b@\x1b" "E\r\n  AB\f" "job -d nota -o raw\n" + m.EscP().substr(0, m.EscP().size() - 1));
+    const std::string semAvanco = m.EscP().substr(0, m.EscP().size() - 1);  // continuous: no form feed
+    EXPECT_EQ(ReadFile(jobs), "job -d nota -o raw\n\x1b@\x1b" "E\r\n  AB\f" "job -d nota -o raw\n" + semAvanco);
     platform::device::RawPrintCommand() = saved;
     // A port the device layer maps: LPT2 to a file of the station.
     platform::device::PortMap().Set("LPT2", tmp.File("lpt2.prn"));

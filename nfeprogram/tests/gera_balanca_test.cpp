@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "programa_nfe_test.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -108,12 +110,7 @@ TEST(GeraBalancaNFe, LinesOfBothMakers) {
 
 class GeraBalancaBanco : public ::testing::Test {
 protected:
-    void Sql(const std::string& sql) {
-        pdb::Query q(tdb_.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb_.Db().DefaultTransaction().Commit();
-    }
+    void Sql(const std::string& sql) { nfeprogram::testing::ExecutaSql(tdb_.Db(), sql); }
     void Semeia() {
         Sql("UPDATE OR INSERT INTO EMPRESA (COD_EMP, RAZAO_EMP, TIPO_CARGA_BALANCA) VALUES (1, 'MERCADO', 0) "
             "MATCHING (COD_EMP)");
@@ -148,7 +145,8 @@ TEST_F(GeraBalancaBanco, FilesOfBothMakersByteForByte) {
     { std::ofstream(dir_.File("cadtxt.txt")) << "an older load that is replaced\r\n"; }
     EXPECT_EQ(Gera(nfeprogram::MarcaBalancaNFe::Filizola).size(), 3u);
     const std::string pao = std::string("P\xc3O FRANC") + "\xca" + "S";  // Windows-1252
-    EXPECT_EQ(Le(dir_.File("cadtxt.txt")), kQueijoFilizola + "\r\n" + "000026U" + pao + std::string(11, ' ') + "0000050000\r\n");
+    EXPECT_EQ(Le(dir_.File("cadtxt.txt")),
+              kQueijoFilizola + "\r\n" + "000026U" + pao + std::string(11, ' ') + "0000050000\r\n");
     EXPECT_EQ(Le(dir_.File("setortxt.txt")), "FRIOS       0000250000012\r\nPADARIA     0000260000000\r\n");
     EXPECT_EQ(Le(dir_.File("rec_ass.txt")), "FRIOS       000025000005LEITE, SAL E COALHO@\r\n")
         << "only the product with ingredients";
@@ -173,28 +171,9 @@ TEST_F(GeraBalancaBanco, FilesOfBothMakersByteForByte) {
 }
 
 // Opened by name through the program's real start-up on the demo station.
-class GeraBalancaPrograma : public ui::testing::UiTest {
+class GeraBalancaPrograma : public nfeprogram::testing::ProgramaNFeTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home_.Path().c_str(), 1);
-        ::setenv("MV_DATA", data_.Path().c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        ::unsetenv("MV_DATA");
-        UiTest::TearDown();
-    }
-    int Roda(std::vector<std::string> args) {
-        args.insert(args.begin(), "MVNFe");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        return nfeprogram::RunMVNFe(static_cast<int>(args.size()), argv.data());
-    }
-    sys::TempFolder home_{"nfe-home"}, data_{"nfe-data"}, saida_{"balanca"};
-    db::DemoStation station_;
+    sys::TempFolder saida_{"balanca"};
 };
 
 TEST_F(GeraBalancaPrograma, TheFormWritesTheChosenMakersFilesAndKeepsTheFolder) {
@@ -204,17 +183,11 @@ TEST_F(GeraBalancaPrograma, TheFormWritesTheChosenMakersFilesAndKeepsTheFolder) 
     OnNextModal([&](ui::Form& nota) {
         ASSERT_NE(dynamic_cast<nfeprogram::TFrmNotaFiscal*>(&nota), nullptr);
         pdb::Database& banco = nfeprogram::DM()->IBDatabase();
-        {
-            pdb::Query q(banco);
-            q.SetSQL("UPDATE EMPRESA SET TIPO_CARGA_BALANCA = 0 WHERE COD_EMP = 1");
-            q.ExecSQL();
-            q.SetSQL("UPDATE OR INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (3, 'FRIOS') MATCHING (COD_SET)");
-            q.ExecSQL();
-            q.SetSQL("UPDATE OR INSERT INTO PRODUTO (COD_PRO, DESC_CUPOM, PRODUTO_PESADO_PRO, COD_SETOR, VALOR_PRO, "
-                     "DIAS_VALIDADE_PRO) VALUES (9025, 'QUEIJO MINAS', 'P', 3, 39.90, 7) MATCHING (COD_PRO)");
-            q.ExecSQL();
-            banco.DefaultTransaction().Commit();
-        }
+        using nfeprogram::testing::ExecutaSql;
+        ExecutaSql(banco, "UPDATE EMPRESA SET TIPO_CARGA_BALANCA = 0 WHERE COD_EMP = 1");
+        ExecutaSql(banco, "UPDATE OR INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (3, 'FRIOS') MATCHING (COD_SET)");
+        ExecutaSql(banco, "UPDATE OR INSERT INTO PRODUTO (COD_PRO, DESC_CUPOM, PRODUTO_PESADO_PRO, COD_SETOR, VALOR_PRO, "
+                          "DIAS_VALIDADE_PRO) VALUES (9025, 'QUEIJO MINAS', 'P', 3, 39.90, 7) MATCHING (COD_PRO)");
         ASSERT_TRUE(nfeprogram::FormNFeRegistrado("TFrmGeraBalanca"));
         auto* f = dynamic_cast<nfeprogram::TFrmGeraBalanca*>(
             nfeprogram::CriaFormNFe("TFrmGeraBalanca", "Gera Arquivos Balança", 0));
@@ -229,8 +202,7 @@ TEST_F(GeraBalancaPrograma, TheFormWritesTheChosenMakersFilesAndKeepsTheFolder) 
         f->ComboBalancaChange();
         EXPECT_TRUE(f->ImageToledo->Visible());
         EXPECT_FALSE(f->ImageFilizola->Visible());
-        const char* dir = std::getenv("MV_UI_PNG_DIR");
-        SavePng(*f, std::string(dir ? dir : ".") + "/gera_balanca.png");
+        SavePng(*f, Png("gera_balanca.png"));
         OnNextModal([&](ui::Form& d) {
             auto& dlg = dynamic_cast<common::TfrmDialog&>(d);
             avisos.push_back(dlg.Men->Caption());

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include "programa_nfe_test.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +38,7 @@ namespace pdb = platform::db;
 namespace sys = platform::sys;
 namespace ui = platform::ui;
 using nfeprogram::DadosNotaMatricial;
+using nfeprogram::testing::ExecutaSql;
 
 std::string Le(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -218,12 +221,7 @@ TEST(NotaMatricial, PagesNumbersBoxesAndTheEdgeCases) {
 
 class NotaMatricialBanco : public ::testing::Test {
 protected:
-    void Sql(const std::string& sql) {
-        pdb::Query q(tdb_.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb_.Db().DefaultTransaction().Commit();
-    }
+    void Sql(const std::string& sql) { nfeprogram::testing::ExecutaSql(tdb_.Db(), sql); }
     void Semeia() {
         Sql("INSERT INTO FORNECEDOR (COD_FOR, RAZAO_FOR, CNPJ_FOR, END_FOR, NUM_FOR, BAI_FOR, CEP_FOR, CID_FOR, TEL_FOR, "
             "EST_FOR, INSC_FOR) VALUES (9001, 'DISTRIBUIDORA NORTE', '11.111.111/0001-11', 'AV BRASIL', '500', "
@@ -303,35 +301,7 @@ TEST_F(NotaMatricialBanco, TheInvoiceItsRecipientCarrierCfopsAndInstalmentsAreRe
 }
 
 // Through the program's real start-up: the invoice form's context prints.
-class NotaMatricialPrograma : public ui::testing::UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home_.Path().c_str(), 1);
-        ::setenv("MV_DATA", data_.Path().c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        ::unsetenv("MV_DATA");
-        UiTest::TearDown();
-    }
-    int Roda(std::vector<std::string> args) {
-        args.insert(args.begin(), "MVNFe");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        return nfeprogram::RunMVNFe(static_cast<int>(args.size()), argv.data());
-    }
-    static void Sql(pdb::Database& banco, const std::string& sql) {
-        pdb::Query q(banco);
-        q.SetSQL(sql);
-        q.ExecSQL();
-        banco.DefaultTransaction().Commit();
-    }
-    sys::TempFolder home_{"nfe-home"}, data_{"nfe-data"};
-    db::DemoStation station_;
-};
+class NotaMatricialPrograma : public nfeprogram::testing::ProgramaNFeTest {};
 
 TEST_F(NotaMatricialPrograma, TheInvoiceFormsContextMarksAndPrintsOrPreviews) {
     const std::string porta = home_.File("lpt1.prn");
@@ -343,9 +313,9 @@ TEST_F(NotaMatricialPrograma, TheInvoiceFormsContextMarksAndPrintsOrPreviews) {
         visto = true;
         nfeprogram::TDM& dm = *nfeprogram::DM();
         pdb::Database& banco = dm.IBDatabase();
-        Sql(banco, "INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, COD_CLI, "
+        ExecutaSql(banco, "INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, COD_CLI, "
                    "DATA_EMISSAO_NF, VALOR_TOTAL_NF, NOTA_IMPRESSA) VALUES (9001, 1, 1, 123, 0, '2026-12-28', 50, 'N')");
-        Sql(banco, "UPDATE PARAMETROS SET INDICE_NOTA_FISCAL = 1 WHERE COD_EMP = 1");
+        ExecutaSql(banco, "UPDATE PARAMETROS SET INDICE_NOTA_FISCAL = 1 WHERE COD_EMP = 1");
         const nfeprogram::ContextoNotaFiscal ctx = nfeprogram::ContextoNotaDoPrograma(dm);
         ASSERT_TRUE(ctx.imprimeNotaMatricial);
 
@@ -363,8 +333,7 @@ TEST_F(NotaMatricialPrograma, TheInvoiceFormsContextMarksAndPrintsOrPreviews) {
         OnNextModal([&](ui::Form& p) {
             EXPECT_EQ(p.Name(), "FrmPreviaMatricial");
             EXPECT_EQ(p.Caption(), "Nota Fiscal");
-            const char* dir = std::getenv("MV_UI_PNG_DIR");
-            SavePng(p, std::string(dir ? dir : ".") + "/nota_matricial_previa.png");
+            SavePng(p, Png("nota_matricial_previa.png"));
             for (std::size_t i = 0; i < p.ComponentCount(); ++i)
                 if (p.Components(i)->Name() == "BtnImprimir")
                     return dynamic_cast<ui::Button&>(*p.Components(i)).Click();
@@ -376,8 +345,8 @@ TEST_F(NotaMatricialPrograma, TheInvoiceFormsContextMarksAndPrintsOrPreviews) {
 
         // A layout outside 1 to 4 marks the invoice and prints nothing.
         fs::remove(porta);
-        Sql(banco, "UPDATE NOTA_FISCAL SET NOTA_IMPRESSA = 'N' WHERE COD_NF = 9001");
-        Sql(banco, "UPDATE PARAMETROS SET INDICE_NOTA_FISCAL = 0 WHERE COD_EMP = 1");
+        ExecutaSql(banco, "UPDATE NOTA_FISCAL SET NOTA_IMPRESSA = 'N' WHERE COD_NF = 9001");
+        ExecutaSql(banco, "UPDATE PARAMETROS SET INDICE_NOTA_FISCAL = 0 WHERE COD_EMP = 1");
         ctx.imprimeNotaMatricial(9001);
         EXPECT_EQ(pdb::QueryString(banco, "SELECT NOTA_IMPRESSA FROM NOTA_FISCAL WHERE COD_NF = 9001"), "S");
         EXPECT_FALSE(fs::exists(porta));
