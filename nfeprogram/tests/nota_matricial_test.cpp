@@ -342,6 +342,18 @@ TEST_F(NotaMatricialPrograma, TheInvoiceFormsContextMarksAndPrintsOrPreviews) {
         });
         ctx.imprimeNotaMatricial(9001);
         EXPECT_EQ(Le(porta), esperado->EscP());
+        // Closed without printing: nothing sent, the invoice stays marked.
+        fs::remove(porta);
+        ExecutaSql(banco, "UPDATE NOTA_FISCAL SET NOTA_IMPRESSA = 'N' WHERE COD_NF = 9001");
+        OnNextModal([&](ui::Form& p) {
+            for (std::size_t i = 0; i < p.ComponentCount(); ++i)
+                if (p.Components(i)->Name() == "BtnFechar") return dynamic_cast<ui::Button&>(*p.Components(i)).Click();
+            ADD_FAILURE() << "the preview has no BtnFechar";
+            p.Close();
+        });
+        ctx.imprimeNotaMatricial(9001);
+        EXPECT_FALSE(fs::exists(porta));
+        EXPECT_EQ(pdb::QueryString(banco, "SELECT NOTA_IMPRESSA FROM NOTA_FISCAL WHERE COD_NF = 9001"), "S");
 
         // A layout outside 1 to 4 marks the invoice and prints nothing.
         fs::remove(porta);
