@@ -1,8 +1,15 @@
 #include "common/matrix_printer.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <algorithm>
 
+#include "common/control_builder.h"
+#include "common/interposer.h"
+#include "platform/device/device.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/stdctrls.h"
 #include "platform/sys/encoding.h"
 #include "platform/sys/error.h"
 #include "platform/sys/ini.h"
@@ -56,8 +63,12 @@ int CodePage(char32_t c) {
 
 }  // namespace
 
+TMatrixPrinter::TMatrixPrinter() = default;
+
 TMatrixPrinter::~TMatrixPrinter() {
-    if (arquivo_) std::fclose(arquivo_);
+    // A run that ended in an error: what reached a port stays there; a raw
+    // queue's unfinished job is not sent.
+    if (porta_) porta_->Desativar();
 }
 
 std::string TMatrixPrinter::Converte(std::string_view text, int* columns) {
@@ -77,17 +88,50 @@ std::string TMatrixPrinter::Converte(std::string_view text, int* columns) {
     return out;
 }
 
+void TMatrixPrinter::Open(const std::string& port) {
+    namespace dev = platform::device;
+    if (porta_) porta_->Desativar();
+    porta_.reset();
+    auto d = std::make_unique<dev::TOrviDevice>();
+    d->SetPorta(port);
+    const std::string resolvida = d->PortaResolvida();
+    const dev::TOrviPortKind tipo = dev::ClassifyPort(resolvida);
+    if (tipo == dev::TOrviPortKind::pkNenhuma || tipo == dev::TOrviPortKind::pkDLL)
+        throw platform::sys::Exception("Porta da impressora matricial inválida: \"" + port + "\"");
+    if (tipo == dev::TOrviPortKind::pkArquivo) {
+        // The file port appends; a printout replaces what an earlier run left.
+        const std::string caminho = platform::sys::MapWindowsPath(resolvida);
+        if (!caminho.starts_with("/dev/")) {
+            std::FILE* f = std::fopen(caminho.c_str(), "wb");
+            if (!f)
+                throw platform::sys::Exception("Não foi possível abrir \"" + port + "\": " + std::strerror(errno));
+            std::fclose(f);
+        }
+    }
+    d->Ativar();
+    fila_ = tipo == dev::TOrviPortKind::pkFilaRaw;
+    pendente_.clear();
+    porta_ = std::move(d);
+}
+
 void TMatrixPrinter::Send(std::string_view bytes) {
-    if (!arquivo_) throw platform::sys::Exception("A impressora não foi aberta");
-    if (std::fwrite(bytes.data(), 1, bytes.size(), arquivo_) != bytes.size() || std::fflush(arquivo_) != 0)
-        throw platform::sys::Exception("Erro de escrita em \"" + port_ + "\": " + std::strerror(errno));
+    if (!porta_) throw platform::sys::Exception("A impressora não foi aberta");
+    // A raw queue makes one job of each write: the run goes as one job.
+    if (fila_) pendente_ += bytes;
+    else porta_->EnviaString(std::string(bytes));
+}
+
+void TMatrixPrinter::Close() {
+    if (!porta_) throw platform::sys::Exception("A impressora não foi aberta");
+    std::unique_ptr<platform::device::TOrviDevice> d = std::move(porta_);
+    std::string job;
+    job.swap(pendente_);
+    if (fila_ && !job.empty()) d->EnviaString(job);
+    d->Desativar();
 }
 
 void TMatrixPrinter::BeginPrintProcess(const std::string& port) {
-    if (arquivo_) std::fclose(arquivo_);
-    port_ = port;
-    arquivo_ = std::fopen(port.c_str(), "wb");
-    if (!arquivo_) throw platform::sys::Exception("Não foi possível abrir \"" + port + "\": " + std::strerror(errno));
+    Open(port);
     InitializePrinter();
     linha_ = 0;
     coluna_ = 0;
@@ -95,17 +139,41 @@ void TMatrixPrinter::BeginPrintProcess(const std::string& port) {
 
 void TMatrixPrinter::EndPrintProcess() {
     Send("\f");
-    const bool ok = std::fclose(arquivo_) == 0;
-    arquivo_ = nullptr;
-    if (!ok) throw platform::sys::Exception("Erro ao fechar \"" + port_ + "\"");
+    Close();
 }
 
 void TMatrixPrinter::InitializePrinter() { Send("\x1b@"); }
+void TMatrixPrinter::Eject() { Send("\f"); }
 void TMatrixPrinter::Normal() { Send("\x1bP"); }
+void TMatrixPrinter::R12cpi() { Send("\x1bM"); }
+void TMatrixPrinter::CondensedOn() { Send("\x0f"); }
+void TMatrixPrinter::CondensedOff() { Send("\x12"); }
+void TMatrixPrinter::ExpOn() { Send(std::string_view("\x1bW\x01", 3)); }
+void TMatrixPrinter::ExpOff() { Send(std::string_view("\x1bW\x00", 3)); }
 void TMatrixPrinter::BoldOn() { Send("\x1b" "E"); }
 void TMatrixPrinter::BoldOff() { Send("\x1b" "F"); }
+void TMatrixPrinter::ItalicOn() { Send("\x1b" "4"); }
+void TMatrixPrinter::ItalicOff() { Send("\x1b" "5"); }
+void TMatrixPrinter::UnderlineOn() { Send("\x1b-1"); }
+void TMatrixPrinter::UnderlineOff() { Send("\x1b-0"); }
 void TMatrixPrinter::Comp12() { Send("\x1bM\x12"); }
 void TMatrixPrinter::Comp17() { Send("\x1bP\x0f"); }
+
+void TMatrixPrinter::SetLengthPageinLines(int lines) {
+    if (lines < 1 || lines > 127)
+        throw platform::sys::Exception("Comprimento de página inválido: " + std::to_string(lines));
+    const char bytes[] = {'\x1b', 'C', static_cast<char>(lines)};
+    Send(std::string_view(bytes, 3));
+}
+
+void TMatrixPrinter::LineSpacingMode(int mode) {
+    switch (mode) {
+        case 0: return Send("\x1b" "2");
+        case 1: return Send("\x1b" "0");
+        case 2: return Send("\x1b" "1");
+        default: return;
+    }
+}
 
 void TMatrixPrinter::PutIntoPrinter(int line, int column, std::string_view text) {
     if (line < linha_)
@@ -136,17 +204,47 @@ SaidaMatricial LeSaidaMatricial() {
 }
 
 void TMatrixPrinter::Imprime(const TMatriz& pagina, const std::string& port, bool continuo) {
-    if (port.empty()) throw platform::sys::Exception("Impressora matricial não configurada (CaminhoImpressora)");
+    if (platform::util::Trim(port).empty())
+        throw platform::sys::Exception("Impressora matricial não configurada (CaminhoImpressora)");
     std::string bytes = pagina.EscP();
     if (continuo) std::erase(bytes, '\f');
     TMatrixPrinter p;
-    p.port_ = port;
-    p.arquivo_ = std::fopen(port.c_str(), "wb");
-    if (!p.arquivo_) throw platform::sys::Exception("Não foi possível abrir \"" + port + "\": " + std::strerror(errno));
+    p.Open(port);
     p.Send(bytes);
-    const bool ok = std::fclose(p.arquivo_) == 0;
-    p.arquivo_ = nullptr;
-    if (!ok) throw platform::sys::Exception("Erro ao fechar \"" + port + "\"");
+    p.Close();
+}
+
+void MostraSaidaMatricial(platform::ui::Component* owner, const std::string& titulo, const TMatriz& pagina,
+                          const SaidaMatricial& saida, bool continuo) {
+    namespace ui = platform::ui;
+    if (!saida.visualizar) return TMatrixPrinter::Imprime(pagina, saida.porta, continuo);
+    TForm p(owner);
+    p.SetName("FrmPreviaMatricial");
+    p.SetCaption(titulo);
+    // Wide enough for the page's columns in the fixed font.
+    const int largura = std::max(560, pagina.Colunas() * 7 + 20);
+    p.SetClientSize(largura, 556);
+    auto* memo = Cria<TMemo>(&p, &p, "MemoPrevia", 4, 4, largura - 8, 512);
+    ui::Font fonte = memo->Font();
+    fonte.name = "Courier New";
+    memo->SetFont(fonte);
+    memo->Lines().SetText(pagina.Texto());
+    memo->SetReadOnly(true);
+    auto* imprimir = Cria<ui::Button>(&p, &p, "BtnImprimir", largura - 208, 522, 100, 26);
+    imprimir->SetCaption("&Imprimir");
+    auto* fechar = Cria<ui::Button>(&p, &p, "BtnFechar", largura - 104, 522, 100, 26);
+    fechar->SetCaption("&Fechar");
+    imprimir->OnClick = [&](ui::Component&) {
+        try {
+            TMatrixPrinter::Imprime(pagina, saida.porta, continuo);
+        } catch (const std::exception& e) {
+            ui::ShowMessage(e.what());
+            return;
+        }
+        p.Close();
+    };
+    fechar->OnClick = [&p](ui::Component&) { p.Close(); };
+    p.ShowModal();
 }
 
 }  // namespace common

@@ -113,6 +113,14 @@ void TMatriz::ImpVal(int linha, int coluna, std::string_view mascara, double val
 
 void TMatriz::NovaPagina() { paginas_.emplace_back(); }
 
+void TMatriz::Formulario(int linhasPorPolegada) {
+    if (linhasPorPolegada != 6 && linhasPorPolegada != 8)
+        throw platform::sys::Exception("Linhas por polegada da matriz: 6 ou 8");
+    if (linhasPorPagina_ < 1 || linhasPorPagina_ > 127)
+        throw platform::sys::Exception("Formulário da matriz: de 1 a 127 linhas por página");
+    linhasPorPolegada_ = linhasPorPolegada;
+}
+
 int TMatriz::UltimaLinha() const { return static_cast<int>(paginas_.back().size()); }
 
 std::string TMatriz::Texto() const {
@@ -147,6 +155,9 @@ Marcas MarcasEscP(EstiloMatriz e, int cpiPagina) {
         case EstiloMatriz::Comp17: return {Passo(17), volta};
         case EstiloMatriz::NegritoComp12: return {"\x1b" "E" + Passo(12), "\x1b" "F" + volta};
         case EstiloMatriz::NegritoComp17: return {"\x1b" "E" + Passo(17), "\x1b" "F" + volta};
+        case EstiloMatriz::NegritoExpandido:
+            return {std::string("\x1b" "E\x1bW\x01", 5), std::string("\x1b" "F\x1bW\x00", 5)};
+        case EstiloMatriz::NegritoNormal: return {"\x1b" "E" + Passo(10), "\x1b" "F" + volta};
         default: return {};
     }
 }
@@ -158,6 +169,8 @@ Marcas MarcasTexto(EstiloMatriz e) {
         case EstiloMatriz::Comp17: return {"<C17>", "</>"};
         case EstiloMatriz::NegritoComp12: return {"<N12>", "</>"};
         case EstiloMatriz::NegritoComp17: return {"<N17>", "</>"};
+        case EstiloMatriz::NegritoExpandido: return {"<NE>", "</>"};
+        case EstiloMatriz::NegritoNormal: return {"<N10>", "</>"};
         default: return {};
     }
 }
@@ -191,6 +204,11 @@ std::string TMatriz::TextoComEstilos() const {
 std::string TMatriz::EscP() const {
     std::string r = "\x1b@";
     r += Passo(cpi_);
+    if (linhasPorPolegada_) {
+        r += linhasPorPolegada_ == 8 ? "\x1b" "0" : "\x1b" "2";
+        r += "\x1b" "C";
+        r += static_cast<char>(linhasPorPagina_);
+    }
     for (const auto& pagina : paginas_) {
         for (const auto& l : pagina) {
             std::string t = l.texto;

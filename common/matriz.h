@@ -12,8 +12,10 @@
 namespace common {
 
 // The print styles of the receipts: bold, the 12 and 17 cpi compressions and
-// bold with either; Normal and Nenhum print in the page's own pitch.
-enum class EstiloMatriz { Nenhum, Normal, Negrito, Comp12, Comp17, NegritoComp12, NegritoComp17 };
+// bold with either; Normal and Nenhum print in the page's own pitch. The
+// pre-printed invoice adds bold expanded and bold at 10 cpi.
+enum class EstiloMatriz { Nenhum, Normal, Negrito, Comp12, Comp17, NegritoComp12, NegritoComp17, NegritoExpandido,
+                          NegritoNormal };
 
 class TMatriz {
 public:
@@ -34,6 +36,9 @@ public:
     // the column + the mask's width − 1.
     void ImpVal(int linha, int coluna, std::string_view mascara, double valor);
     void NovaPagina();
+    // A form of `linhasPorPagina` lines at 6 or 8 lines per inch: EscP() then
+    // sets the line spacing (ESC "2" / ESC "0") and the page length (ESC "C" n).
+    void Formulario(int linhasPorPolegada);
     // The page length of continuous paper, from the last line written.
     int UltimaLinha() const;
 
@@ -43,7 +48,8 @@ public:
     // "\f" between pages.
     std::string Texto() const;
     // Texto() with each styled span marked for golden files: "<N>" bold,
-    // "<C12>"/"<C17>" compressed, "<N12>"/"<N17>" bold compressed, "</>" its end.
+    // "<C12>"/"<C17>" compressed, "<N12>"/"<N17>" bold compressed, "<NE>" bold
+    // expanded, "<N10>" bold at 10 cpi, "</>" its end.
     std::string TextoComEstilos() const;
     // ESC @, the pitch, the lines with CR LF, a form feed after each page.
     std::string EscP() const;
@@ -68,6 +74,7 @@ private:
     static std::vector<Trecho> Trechos(const Linha& l);
 
     int colunas_, cpi_, linhasPorPagina_;
+    int linhasPorPolegada_ = 0;  // 0: the printer's own spacing and length
     std::vector<std::vector<Linha>> paginas_;
 };
 

@@ -5,12 +5,15 @@
 #include "nfeprogram/envia_nfe.h"
 #include "nfeprogram/forms.h"
 #include "nfeprogram/ger_onvio_form.h"
+#include "nfeprogram/gera_balanca_form.h"
 #include "nfeprogram/nfe_config.h"
 #include "nfeprogram/nota_fiscal_form.h"
+#include "nfeprogram/nota_matricial.h"
 
 #include <common/dialog.h>
 #include <common/program_shell.h>
 
+#include <platform/sys/paths.h>
 #include <platform/ui/application.h>
 #include <platform/ui/skin.h>
 #include <platform/util/text.h>
@@ -100,21 +103,29 @@ void RegistraFormsNFe() {
     // TFrmGerenciamentoNFe registers here once built; until then its button
     // opens the stand-in. The letter form is the manager's letter page's.
     RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
-    RegistraFormNFe("TFrmNotaFiscal", [] {
+    RegistraFormNFe("TFrmNotaFiscal", [] { return CriaFrmNotaFiscal(DM()->IBDatabase(), ContextoNotaDoPrograma(*DM())); });
+    // The scale files: opened from the back-office menu.
+    RegistraFormNFe("TFrmGeraBalanca", [] {
         TDM& dm = *DM();
-        ContextoNotaFiscal ctx;
-        ctx.codEmp = dm.sessao.CodEmp;
-        ctx.caixa = dm.sessao.CodCaixa;
-        ctx.contasNota = dm.LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CONTAS_NOTA");
-        ctx.emiteNFe = [&dm](int codNf, std::string& chave, std::string& protocolo) {
-            AmbienteEmissao a;
-            a.sChave = &chave;
-            a.sProtrocolo = &protocolo;
-            return EmiteNFe(dm, codNf, a);
-        };
-        ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->Show(); };
-        return CriaFrmNotaFiscal(dm.IBDatabase(), ctx);
+        return new TFrmGeraBalanca(nullptr, dm.IBDatabase(), dm.sessao.CodEmp,
+                                   platform::sys::FindFileNoCase(dm.Pasta(), kIni));
     });
+}
+
+ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
+    ContextoNotaFiscal ctx;
+    ctx.codEmp = dm.sessao.CodEmp;
+    ctx.caixa = dm.sessao.CodCaixa;
+    ctx.contasNota = dm.LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CONTAS_NOTA");
+    ctx.emiteNFe = [&dm](int codNf, std::string& chave, std::string& protocolo) {
+        AmbienteEmissao a;
+        a.sChave = &chave;
+        a.sProtrocolo = &protocolo;
+        return EmiteNFe(dm, codNf, a);
+    };
+    ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->Show(); };
+    ctx.imprimeNotaMatricial = [&dm](int codNf) { ImprimeNotaMatricial(dm, codNf); };
+    return ctx;
 }
 
 namespace {

@@ -44,6 +44,12 @@ private:
 // invoice form and the manager add theirs here when they are built.
 void RegistraFormsNFe();
 
+struct ContextoNotaFiscal;  // nfeprogram/nota_fiscal_form.h
+// What the registered invoice form is given from the data module: company,
+// cash register, CONTAS_NOTA, EmiteNFe, the forms by class and the
+// pre-printed print ImprimeNotaMatricial.
+ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm);
+
 // The whole program; returns the exit code.
 int RunMVNFe(int argc, char** argv);
 

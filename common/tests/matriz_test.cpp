@@ -64,4 +64,23 @@ TEST(Matriz, PrintStylesMarkedInTheTextAndSentAroundTheirSpan) {
     EXPECT_EQ(antigo.EscP(), "\x1b@\x1bP\x12  \x1b" "ENEG\x1b" "FRITO\r\nx\r\n\f");
 }
 
+// The pre-printed invoice's form: 88 lines at 8 lines per inch, the number
+// bold expanded and the totals bold at 10 cpi on a 17 cpi page.
+TEST(Matriz, FormLengthAndTheInvoiceStyles) {
+    using common::EstiloMatriz;
+    common::TMatriz m(140, 17, 88);
+    m.ImpF(1, 3, "000123", EstiloMatriz::NegritoExpandido);
+    m.ImpVal(2, 1, "#,##0.00", 1234.5, EstiloMatriz::NegritoNormal);
+    EXPECT_EQ(m.TextoComEstilos(), "  <NE>000123</>\n<N10>1.234,50</>\n");
+    EXPECT_EQ(m.EscP().substr(0, 5), "\x1b@\x1bP\x0f") << "no form set: the printer's own length";
+    m.Formulario(8);
+    const std::string b = m.EscP();
+    EXPECT_EQ(b.substr(0, 10), std::string("\x1b@\x1bP\x0f\x1b" "0\x1b" "C") + char(88));
+    EXPECT_NE(b.find(std::string("  \x1b" "E\x1bW\x01" "000123\x1b" "F\x1bW\x00\r\n", 19)), std::string::npos);
+    EXPECT_NE(b.find("\x1b" "E\x1bP\x12" "1.234,50\x1b" "F\x1bP\x0f\r\n"), std::string::npos);
+    EXPECT_THROW(m.Formulario(7), std::exception);
+    common::TMatriz continuo(80, 10);
+    EXPECT_THROW(continuo.Formulario(6), std::exception) << "continuous paper has no page length";
+}
+
 }  // namespace
