@@ -1,6 +1,7 @@
 // TFrmConsNotaFiscal offscreen: on a database made from db/ through its own
 // controls and keys, and through MVNFe's real start-up on the demo station
 // over the invoice form (Tags 0 and 2) and by name (Tag 1, a new invoice form).
+#include "nfeprogram/tests/cons_nota_fiscal_fixture.h"
 #include <nfeprogram/cons_nota_fiscal_form.h>
 #include <nfeprogram/dm.h>
 #include <nfeprogram/forms.h>
@@ -36,14 +37,7 @@ namespace pdb = platform::db;
 namespace sys = platform::sys;
 using namespace nfeprogram;
 
-void Exec(pdb::Database& d, const std::string& sql) {
-    pdb::Transaction t(d);
-    pdb::TransactionScope s(t);
-    pdb::Query q(d, t);
-    q.SetSQL(sql);
-    q.ExecSQL();
-    s.Commit();
-}
+using nfeprogram::teste::Exec;
 
 constexpr const char* kChave = "35260312345678000190550010000007011000007011";
 

@@ -1,6 +1,7 @@
 // The invoice consult's search on a database made from db/: each kind over
 // the same invoices (other company, other model, a supplier as recipient, a
 // cancelled one), the total of those not cancelled, the items, the names.
+#include "nfeprogram/tests/cons_nota_fiscal_fixture.h"
 #include <nfeprogram/cons_nota_fiscal.h>
 
 #include <db/create_database.h>
@@ -22,14 +23,7 @@ using namespace nfeprogram;
 namespace pdb = platform::db;
 namespace sys = platform::sys;
 
-void Exec(pdb::Database& d, const std::string& sql) {
-    pdb::Transaction t(d);
-    pdb::TransactionScope s(t);
-    pdb::Query q(d, t);
-    q.SetSQL(sql);
-    q.ExecSQL();
-    s.Commit();
-}
+using nfeprogram::teste::Exec;
 
 // Company 1's invoices 101-105 and 106 of company 2; number 500 in three models.
 void NotasDeExemplo(pdb::Database& d) {
