@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace nfeprogram::teste {
+namespace nfeprogram::cons_nota_teste {
 
 inline void Exec(platform::db::Database& d, const std::string& sql) {
     platform::db::Transaction t(d);
@@ -17,4 +17,4 @@ inline void Exec(platform::db::Database& d, const std::string& sql) {
     s.Commit();
 }
 
-}  // namespace nfeprogram::teste
+}  // namespace nfeprogram::cons_nota_teste

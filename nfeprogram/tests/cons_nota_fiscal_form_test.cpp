@@ -37,7 +37,7 @@ namespace pdb = platform::db;
 namespace sys = platform::sys;
 using namespace nfeprogram;
 
-using nfeprogram::teste::Exec;
+using nfeprogram::cons_nota_teste::Exec;
 
 constexpr const char* kChave = "35260312345678000190550010000007011000007011";
 

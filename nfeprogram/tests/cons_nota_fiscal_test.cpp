@@ -23,7 +23,7 @@ using namespace nfeprogram;
 namespace pdb = platform::db;
 namespace sys = platform::sys;
 
-using nfeprogram::teste::Exec;
+using nfeprogram::cons_nota_teste::Exec;
 
 // Company 1's invoices 101-105 and 106 of company 2; number 500 in three models.
 void NotasDeExemplo(pdb::Database& d) {
