@@ -1,6 +1,7 @@
 #include "nfeprogram/startup.h"
 
 #include "nfeprogram/carta_correcao_form.h"
+#include "nfeprogram/cons_nota_fiscal_form.h"
 #include "nfeprogram/entrada.h"
 #include "nfeprogram/envia_nfe.h"
 #include "nfeprogram/forms.h"
@@ -110,6 +111,22 @@ void RegistraFormsNFe() {
         return new TFrmGeraBalanca(nullptr, dm.IBDatabase(), dm.sessao.CodEmp,
                                    platform::sys::FindFileNoCase(dm.Pasta(), kIni));
     });
+    // The invoice consult; by name with Tag 1 (the hidden menu's C228) its
+    // choice opens in a new invoice form. Over an open invoice form the
+    // form's abreConsultaNota rewires it (Tags 0 and 2).
+    RegistraFormNFe("TFrmConsNotaFiscal", [] {
+        TDM& dm = *DM();
+        ContextoConsNotaFiscal ctx;
+        ctx.codEmp = dm.sessao.CodEmp;
+        ctx.pastaIni = dm.Pasta();
+        ctx.localizaNota = [](int codNf) {
+            ui::Form* f = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 1);
+            if (auto* nota = dynamic_cast<TFrmNotaFiscal*>(f)) nota->LocalizaNota(codNf);
+            f->Show();
+        };
+        ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->ShowModal(); };
+        return new TFrmConsNotaFiscal(nullptr, dm.IBDatabase(), ctx);
+    });
 }
 
 ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
@@ -125,6 +142,7 @@ ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
     };
     ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->Show(); };
     ctx.imprimeNotaMatricial = [&dm](int codNf) { ImprimeNotaMatricial(dm, codNf); };
+    ctx.abreConsultaNota = [](TFrmNotaFiscal& nota, int tag) { AbreConsNotaFiscalSobre(nota, tag); };
     return ctx;
 }
 

@@ -158,6 +158,7 @@ BaixaConvenio ConvenioService::Baixa(const OpcoesRecConvenio& o, const std::vect
 RelConvenio MontaRelConvenio(const OpcoesRelConvenio& o) {
     RelConvenio r;
     r.modelo = o.detalhado ? "RelConvenioDetalhado.rpt" : "RelConvenioResumido.rpt";
+    r.titulo = o.detalhado ? "Relatório de Fechamento de Convênio:" : "Relatório de Fechamento de Conênio:";
     auto parametros = [&o](reports::ConsultaRelatorio& c) {
         c.Parametro("CODCON", o.codCon);
         c.Parametro("CODEMP", o.todasEmpresas ? db::Value() : db::Value(o.codEmp));
@@ -170,7 +171,8 @@ RelConvenio MontaRelConvenio(const OpcoesRelConvenio& o) {
     parametros(r.resumo);
     r.detalhe = reports::ConsultaRelatorio(
         "SELECT CODCTR, SEQCTR, DATACTR, VALORCTR, CODCLI, NOMECLI, DOCCLI"
-        " FROM REL_CONVENIO_DETALHADO(:CODCON, :CODEMP, :DATAINI, :DATAFIM) ORDER BY NOMECLI, DATACTR, CODCTR, SEQCTR");
+        " FROM REL_CONVENIO_DETALHADO(:CODCON, :CODEMP, :DATAINI, :DATAFIM)"
+        " ORDER BY NOMECLI, CODCLI, DATACTR, CODCTR, SEQCTR");
     parametros(r.detalhe);
     return r;
 }

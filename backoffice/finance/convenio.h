@@ -80,7 +80,8 @@ private:
 };
 
 // The closing report: the summary of the members (dataset "CONVENIORES")
-// and, for "Detalhado", each member's instalments ("CONVENIODET").
+// and, for "Detalhado", the members' instalments ("CONVENIODET", each
+// member's together: by name, code and date) grouped by member.
 struct OpcoesRelConvenio {
     int codCon = 0;
     bool detalhado = true;
@@ -91,6 +92,9 @@ struct OpcoesRelConvenio {
 struct RelConvenio {
     reports::ConsultaRelatorio resumo{""}, detalhe{""};
     std::string modelo;  // "RelConvenioDetalhado.rpt" or "RelConvenioResumido.rpt"
+    // The title line, followed by the agreement's name: "Relatório de
+    // Fechamento de Convênio:" ("...de Conênio:" in the summary, as printed).
+    std::string titulo;
 };
 RelConvenio MontaRelConvenio(const OpcoesRelConvenio& o);
 

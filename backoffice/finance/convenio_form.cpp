@@ -393,7 +393,7 @@ void TFrmRelConv::Executa(reports::SaidaRelatorio saida) {
         reports::ExecucaoRelatorio e;
         e.modelo = r.modelo;
         e.dataset = "CONVENIORES";
-        e.titulo = "Relatório de Fechamento de Convênio";
+        e.titulo = r.titulo + " " + Convenio.campo->Nome();
         e.prepara = [this, &r, &o](rep::Report& rel) {
             if (o.detalhado) {
                 r.detalhe.Aplica(detalhe_);

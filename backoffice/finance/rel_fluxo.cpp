@@ -476,4 +476,16 @@ rep::Report PreparaMovFluxo(DadosMovFluxo& d, const std::string& empresa, TDateT
     return r;
 }
 
+RelFluxoDia MontaRelFluxoDia(int codEmp, TDateTime dia) {
+    RelFluxoDia r;
+    r.fluxo = reports::ConsultaRelatorio(
+        "SELECT * FROM FLUXO_CAIXA WHERE COD_EMP = :CODEMP AND DATA_MOVIMENTO = :DATA ORDER BY HORA_MOVIMENTO, COD");
+    r.soma = reports::ConsultaRelatorio("SELECT * FROM SOMA_FLUXOS(:CODEMP, :DATA)");
+    for (auto* c : {&r.fluxo, &r.soma})
+        c->Parametro("CODEMP", codEmp).Parametro("DATA", platform::db::Value::Date(platform::sys::DateOf(dia)));
+    r.titulo = "Relatório Fluxo de Caixa ";
+    r.modelo = "RelFluxo.rpt";
+    return r;
+}
+
 }  // namespace backoffice::finance

@@ -8,6 +8,7 @@
 // is read in one read-only transaction and held in memory datasets.
 #include "backoffice/finance/contas_corrente.h"
 
+#include <backoffice/reports/relatorio.h>
 #include <platform/db/database.h>
 #include <platform/db/memdataset.h>
 #include <platform/report/model.h>
@@ -40,6 +41,16 @@ void CarregaRelFluxo(platform::db::Database& db, int codEmp, TDateTime inicio, T
 // The cash flow on its template; missing: "Relatório FluxoCaixa.rpt não encontrado!".
 platform::report::Report PreparaRelFluxo(DadosRelFluxo& d, const std::string& empresa, const std::string& dataIni,
                                          const std::string& dataFim);
+
+// One day's cash movements (Report/RelFluxo.rpt, the NF-e program's
+// TFrmRelFluxo): "Fluxo" the company's FLUXO_CAIXA rows of the day by time,
+// "SOMA" the day's SOMA_FLUXOS; the report shows the day as DATA (a day
+// without movements still names its day and prints its sums).
+struct RelFluxoDia {
+    reports::ConsultaRelatorio fluxo{""}, soma{""};
+    std::string titulo, modelo;
+};
+RelFluxoDia MontaRelFluxoDia(int codEmp, TDateTime dia);
 
 struct DadosRelFluxoHotel {
     platform::db::MemDataSet formasPagto, vendas, adiantamento;

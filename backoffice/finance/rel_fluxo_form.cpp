@@ -6,6 +6,8 @@
 
 #include <backoffice/reports/relatorio.h>
 
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/report/engine.h>
 #include <platform/report/template.h>
 #include <platform/sys/format.h>
@@ -47,6 +49,9 @@ TfrmRelFluxoSel::TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& d
     BtnImprimir->SetCaption("Imprimir");
     BtnTeste = Cria<ui::Button>(this, this, "BtnTeste", 110, 76, 96, 30);
     BtnTeste->SetCaption("Teste");
+    BtnFluxoDia = Cria<ui::Button>(this, this, "BtnFluxoDia", 212, 76, 110, 30);
+    BtnFluxoDia->SetCaption("Fluxo do Dia");
+    BtnFluxoDia->OnClick = [this](ui::Component&) { BtnFluxoDiaClick(); };
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
     BtnTeste->OnClick = [this](ui::Component&) { BtnTesteClick(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
@@ -94,6 +99,33 @@ void TfrmRelFluxoSel::BtnTesteClick() {
     try {
         CarregaRelFluxoHotel(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), d);
         reports::Apresenta(rep::prepare(*r), reports::SaidaRelatorio::Visualizar, r->title);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
+void TfrmRelFluxoSel::BtnFluxoDiaClick() {
+    const TDateTime dia = EdtDataIni->Date();
+    const RelFluxoDia m = MontaRelFluxoDia(codEmp_, dia);
+    std::optional<rep::Report> r;
+    if (!Carrega([&] { return rep::loadTemplate(m.modelo, "Relatório " + m.modelo + " não encontrado!"); }, r)) return;
+    if (!common::Acesso(kAcessoRelFluxo, "I")) {
+        common::MostraSemPermissao();
+        return;
+    }
+    try {
+        platform::db::Transaction tr(db_);
+        platform::db::TransactionScope escopo(tr);
+        platform::db::Query fluxo(db_, tr), soma(db_, tr);
+        m.fluxo.Aplica(fluxo);
+        fluxo.Open();
+        m.soma.Aplica(soma);
+        soma.Open();
+        r->bindDataSet("Fluxo", fluxo);
+        r->bindDataSet("SOMA", soma);
+        r->setVariable("DATA", platform::sys::DateToStr(dia));
+        reports::Apresenta(rep::prepare(*r), reports::SaidaRelatorio::Visualizar, m.titulo);
+        escopo.Commit();
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }

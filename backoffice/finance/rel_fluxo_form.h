@@ -1,6 +1,7 @@
 #pragma once
 // The cash-flow report windows: TfrmRelFluxoSel ("Imprimir" the cash flow,
-// "Teste" the hotel conference) and TFrmRelMovFluxoCaixa (the income
+// "Teste" the hotel conference, "Fluxo do Dia" the movements of the first
+// date's day) and TFrmRelMovFluxoCaixa (the income
 // statement of a period). No SQL here: rel_fluxo.h.
 #include "backoffice/finance/rel_fluxo.h"
 
@@ -20,10 +21,11 @@ class TfrmRelFluxoSel : public common::TForm {
 public:
     TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& db, int codEmp, std::string empresa);
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
-    ui::Button *BtnImprimir, *BtnTeste;
+    ui::Button *BtnImprimir, *BtnTeste, *BtnFluxoDia;
     void FormShow();
     void BtnImprimirClick();
     void BtnTesteClick();
+    void BtnFluxoDiaClick();
 
 private:
     platform::db::Database& db_;

@@ -164,6 +164,13 @@ Currency SubtotalRelVendas(const std::vector<std::pair<std::string, Currency>>& 
     return vendas - devolucao;
 }
 
+std::string TotaisRelVendas(const std::vector<std::pair<std::string, Currency>>& formas) {
+    std::string t;
+    for (const auto& [forma, valor] : formas)
+        t += platform::util::Trim(forma) + ": " + platform::sys::FormatFloat("#,##0.00", valor.ToDouble()) + "\n";
+    return t + "SUBTOTAL: " + ReaisRelVendas(SubtotalRelVendas(formas));
+}
+
 std::string ReaisRelVendas(Currency v) { return platform::sys::FormatFloat("\"R$ \"0.00", v.ToDouble()); }
 
 std::string ModuloRelVendas(const std::string& restTipo) {

@@ -41,6 +41,9 @@ RelVendas MontaRelVendas(const OpcoesRelVendas& o);
 std::string DocumentoRelVendas(const OpcoesRelVendas& o);
 // SUBTOTAL: the sales other than "CANCELADA" and "DEVOLUCAO", minus "DEVOLUCAO".
 platform::sys::Currency SubtotalRelVendas(const std::vector<std::pair<std::string, platform::sys::Currency>>& formas);
+// TOTAIS of the simple report (its label `Totais`): one line per kind of
+// sale, "A VISTA: 100,50" (",#0.00"), then "SUBTOTAL: R$ 185,50".
+std::string TotaisRelVendas(const std::vector<std::pair<std::string, platform::sys::Currency>>& formas);
 // "R$ 0.00" of the report's variables: "R$ 1234,50".
 std::string ReaisRelVendas(platform::sys::Currency v);
 // MODULO and the module captions by REST_TIPO: "Comanda", "Quarto" or "Mesa".

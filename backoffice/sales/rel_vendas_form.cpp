@@ -298,6 +298,7 @@ void TFrmRelVendas::Relatorio(Modelo m, reports::SaidaRelatorio saida) {
         r.setVariable("CLIENTE", cliente);
         r.setVariable("DOCUMENTO", DocumentoRelVendas(o));
         r.setVariable("SUBTOTAL", ReaisRelVendas(SubtotalRelVendas(totais)));
+        r.setVariable("TOTAIS", TotaisRelVendas(totais));
         if (m == Modelo::Modulo) r.setVariable("MODULO", modulo_texto_);
         auto paginas = rp::prepare(r);
         reports::Apresenta(paginas, saida, "Relatório de Vendas");

@@ -373,7 +373,18 @@ TEST_F(ConvenioForms, ClosingReportProposesThePeriodAndPrintsDetailedOrSummarise
     EXPECT_NE(t.find("MERCEARIA DEMO LTDA"), std::string::npos) << t;
     EXPECT_NE(t.find("Relatório de Fechamento de Convênio"), std::string::npos) << t;
     EXPECT_NE(t.find("Convênio: METALURGICA UNIAO"), std::string::npos) << t;
-    EXPECT_NE(Linha(t, "ANA SOUZA").find("150,00"), std::string::npos) << t;
+    EXPECT_NE(t.find("Relatório de Fechamento de Convênio: METALURGICA UNIAO"), std::string::npos) << t;
+    EXPECT_NE(t.find("Período: 01/03/2024 a 31/03/2024"), std::string::npos) << t;
+    for (const char* titulo : {"Seq.", "Emissão", "Valor"}) EXPECT_NE(Linha(t, "Cód.").find(titulo), std::string::npos) << t;
+    // One group per member (code, name, document), each closed by its "Sub Total".
+    EXPECT_NE(Linha(t, "7001").find("ANA SOUZA"), std::string::npos) << t;
+    EXPECT_NE(Linha(t, "ANA SOUZA").find("11.111.111-1"), std::string::npos) << t;
+    const auto bruno = t.find("BRUNO LIMA");
+    ASSERT_NE(bruno, std::string::npos) << t;
+    EXPECT_LT(t.find("Sub Total"), bruno) << t;
+    EXPECT_NE(Linha(t, "Sub Total").find("150,00"), std::string::npos) << t;
+    EXPECT_NE(Linha(t.substr(bruno), "Sub Total").find("80,00"), std::string::npos) << t;
+    EXPECT_NE(Linha(t, "TOTAL GERAL").find("230,00"), std::string::npos) << t;
     EXPECT_NE(Linha(t, "90001").find("100,50"), std::string::npos) << t;
     EXPECT_NE(Linha(t, "90002").find("20/03/2024"), std::string::npos) << t;
     EXPECT_EQ(t.find("CAIO REIS"), std::string::npos) << "the other company's member, company 1 alone";
@@ -384,6 +395,12 @@ TEST_F(ConvenioForms, ClosingReportProposesThePeriodAndPrintsDetailedOrSummarise
     r->BtnImp->Click();
     t = Pdf();
     EXPECT_NE(Linha(t, "CAIO REIS").find("30,00"), std::string::npos) << t;
+    EXPECT_NE(Linha(t, "CAIO REIS").find("33.333.333-3"), std::string::npos) << t;
+    EXPECT_NE(t.find("Relatório de Fechamento de Conênio: METALURGICA UNIAO"), std::string::npos) << t;
+    for (const char* titulo : {"Descrição do Cliente", "Valor"})
+        EXPECT_NE(Linha(t, "Cod.").find(titulo), std::string::npos) << t;
+    EXPECT_NE(Linha(t, "TOTAL GERAL").find("260,00"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Sub Total"), std::string::npos) << t;
     EXPECT_EQ(t.find("90001"), std::string::npos) << t;
     EXPECT_NE(Linha(t, "TOTAL").find("260,00"), std::string::npos) << t;
 

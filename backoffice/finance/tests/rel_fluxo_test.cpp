@@ -2,6 +2,7 @@
 // subtotal, the period's totals without openings, the hotel conference with
 // a room account's advance, and the income statement with and without the
 // cash sales, read back from the PDF with pdftotext.
+#include <backoffice/finance/fluxo_caixa.h>
 #include <backoffice/finance/registros.h>
 #include <backoffice/finance/rel_fluxo.h>
 #include <backoffice/finance/rel_fluxo_form.h>
@@ -15,6 +16,7 @@
 #include <platform/db/query.h>
 #include <platform/report/engine.h>
 #include <platform/report/render.h>
+#include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
@@ -87,7 +89,7 @@ protected:
         const char* fonte = std::getenv("MV_SOURCE_DIR");
         if (!fonte || Executa("command -v pdftotext").empty()) return false;
         std::filesystem::create_directories(home.File("Report/Hotel"));
-        for (const char* t : {"FluxoCaixa.rpt", "Hotel/FluxoCaixaHotel.rpt", "MovimentoFluxoCaixa.rpt"})
+        for (const char* t : {"FluxoCaixa.rpt", "Hotel/FluxoCaixaHotel.rpt", "MovimentoFluxoCaixa.rpt", "RelFluxo.rpt"})
             std::filesystem::copy_file(std::string(fonte) + "/Report/" + t, home.File("Report/") + t);
         backoffice::reports::DefineApresentacao(
             [this](const platform::report::PreparedReport& p, backoffice::reports::SaidaRelatorio, const std::string&) {
@@ -151,6 +153,60 @@ TEST_F(RelFluxo, CashFlowGivesEachDayItsBalanceAndThePeriodItsTotals) {
     w->BtnImprimir->Click();
     EXPECT_EQ(impressos, 1);
     EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    w->Close();
+}
+
+TEST_F(RelFluxo, DayCashFlowListsTheDaysMovementsAndPrintsSomaFluxosOfThatDay) {
+    Sql("INSERT INTO FLUXO_ABRE_FECHA (COD, DATA, AF, HORA, VALOR_COLOCADO, VALOR_INICIAL, VALOR_RETIRADO, COD_EMP)"
+        " VALUES (1, '2024-03-04', 'A', '08:00', 100, 150, 0, 1)");
+    Sql("INSERT INTO FLUXO_ABRE_FECHA (COD, DATA, AF, HORA, VALOR_RETIRADO, VALOR_RESTANTE, COD_EMP)"
+        " VALUES (2, '2024-03-04', 'F', '18:00', 40, 1130.5, 1)");
+    Movimento(1, "2024-03-04", "C", "1050.5", "VENDA BALCAO");
+    Movimento(2, "2024-03-04", "D", "30", "PAGAMENTO FRETE");
+    Movimento(3, "2024-03-05", "C", "999", "OUTRO DIA");
+    const auto m = f::MontaRelFluxoDia(1, EncodeDate(2024, 3, 4));
+    EXPECT_EQ(m.modelo, "RelFluxo.rpt");
+    EXPECT_EQ(m.titulo, "Relatório Fluxo de Caixa ");
+
+    if (!Modelos()) GTEST_SKIP() << "templates or pdftotext missing";
+    auto valor = [](Currency c) { return platform::sys::FormatFloat("#,##0.00", c.ToDouble()); };
+    auto* w = new f::TfrmRelFluxoSel(nullptr, tdb.Db(), 1, "MERCEARIA DEMO LTDA");
+    w->Show();
+    EXPECT_EQ(w->BtnFluxoDia->Caption(), "Fluxo do Dia");
+    struct Caso {
+        int dia;
+        std::vector<std::string> linhas, fora;
+    } casos[] = {
+        {4, {"VENDA BALCAO", "PAGAMENTO FRETE"}, {"OUTRO DIA"}},
+        {6, {}, {"VENDA BALCAO", "OUTRO DIA"}},  // no movements: the title and the day's sums alone
+    };
+    for (const auto& c : casos) {
+        w->EdtDataIni->SetDate(EncodeDate(2024, 3, c.dia));
+        w->EdtDataFin->SetDate(EncodeDate(2024, 3, 31));
+        w->BtnFluxoDia->Click();
+        const std::string t = Pdf();
+        EXPECT_NE(t.find("Relatório Fluxo de Caixa"), std::string::npos) << t;
+        EXPECT_NE(t.find("Movimentos do caixa no dia: 0" + std::to_string(c.dia) + "/03/2024"), std::string::npos) << t;
+        for (const char* titulo : {"Data", "Hora", "Motivo", "Espécie", "D/C", "Valor"})
+            EXPECT_NE(Linha(t, "Data   ").find(titulo), std::string::npos) << t;
+        for (const auto& l : c.linhas) EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
+        for (const auto& l : c.fora) EXPECT_EQ(t.find(l), std::string::npos) << l << "\n" << t;
+        // The summary is SOMA_FLUXOS of the same day.
+        const f::SomaFluxos s = f::FluxoCaixaService(tdb.Db(), 1).Soma(EncodeDate(2024, 3, c.dia));
+        const std::pair<const char*, Currency> somas[] = {
+            {"Total Débitos :", s.totalD},       {"Total Créditos :", s.totalC},
+            {"Total C - D :", s.valorMovimentos}, {"Valor inicial do caixa :", s.valorInicial},
+            {"Subtotal Caixa :", s.valorTotal},  {"Valor Retirado :", s.retirado},
+            {"Total Restante :", s.totalRestante},
+        };
+        for (const auto& [rotulo, v] : somas) EXPECT_NE(Linha(t, rotulo).find(valor(v)), std::string::npos) << rotulo << "\n" << t;
+        if (c.dia == 4) {
+            EXPECT_NE(Linha(t, "VENDA BALCAO").find("1.050,50"), std::string::npos) << t;
+            EXPECT_NE(Linha(t, "Total Créditos :").find("1.050,50"), std::string::npos) << t;
+            EXPECT_NE(Linha(t, "Valor inicial do caixa :").find("150,00"), std::string::npos) << t;
+        }
+    }
+    EXPECT_EQ(impressos, 2);
     w->Close();
 }
 

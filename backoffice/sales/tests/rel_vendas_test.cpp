@@ -61,6 +61,9 @@ TEST(RelVendasRegras, DocumentoSubtotalEValores) {
                                     {"DEVOLUCAO", C("20")}}),
               C("130"));
     EXPECT_EQ(v::ReaisRelVendas(C("1234,5")), "R$ 1234,50");
+    EXPECT_EQ(v::TotaisRelVendas({{"A VISTA ", C("1234,5")}, {"DEVOLUCAO", C("20")}}),
+              "A VISTA: 1.234,50\nDEVOLUCAO: 20,00\nSUBTOTAL: R$ 1214,50");
+    EXPECT_EQ(v::TotaisRelVendas({}), "SUBTOTAL: R$ 0,00");
     EXPECT_EQ(v::ModuloRelVendas("HOTEL  "), "Quarto");
     EXPECT_EQ(v::ModuloRelVendas("COMANDA"), "Comanda");
     EXPECT_EQ(v::ModuloRelVendas(""), "Mesa");
@@ -285,6 +288,13 @@ TEST_F(RelVendasDb, RomaneioPorCidadeEPorVendas) {
     EXPECT_EQ(Linhas(c, {"COD_PRO", "QUANT"}), (std::vector<std::string>{"10 3"}));
 }
 
+// The rest of the line of `t` from the first `com` on.
+std::string Linha(const std::string& t, const std::string& com) {
+    const auto i = t.find(com);
+    if (i == std::string::npos) return {};
+    return t.substr(i, t.find('\n', i) - i);
+}
+
 class RelVendasForm : public RelVendasDb {
 protected:
     void SetUp() override {
@@ -322,6 +332,17 @@ TEST_F(RelVendasForm, SimplesDetalhadoERomaneio) {
     EXPECT_NE(t.find("PRAZO - DEVOLUCAO"), std::string::npos) << t;
     EXPECT_NE(t.find("R$ 185,50"), std::string::npos) << t;  // 100,50 + 100 - 15
     EXPECT_NE(t.find("Documento: Todos"), std::string::npos) << t;
+    // The simple layout: title with the period, the filter line, the columns, "Total:" and the totals per kind.
+    EXPECT_NE(t.find("Relatório de Vendas no Período: 01/12/2026 a 31/12/2026"), std::string::npos) << t;
+    EXPECT_NE(t.find("Caixa: Todos"), std::string::npos) << t;
+    for (const char* titulo : {"Data", "Cliente", "Emp.", "Tipo de Venda", "Total"})
+        EXPECT_NE(Linha(t, "Cód.").find(titulo), std::string::npos) << titulo << "\n" << t;
+    EXPECT_NE(Linha(t, "101 ").find("A VISTA"), std::string::npos) << t;
+    EXPECT_NE(Linha(t, "101 ").find("100,50"), std::string::npos) << t;
+    EXPECT_NE(Linha(t, "Total:").find("245,50"), std::string::npos) << t;  // every listed row
+    for (const char* l : {"A VISTA: 100,50", "CANCELADA: 30,00", "DEVOLUCAO: 15,00", "PRAZO: 100,00",
+                          "SUBTOTAL: R$ 185,50"})
+        EXPECT_NE(t.find(l), std::string::npos) << l << "\n" << t;
 
     f->btnDetalhado->Click();
     t = Pdf();
