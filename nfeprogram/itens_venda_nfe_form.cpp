@@ -27,7 +27,7 @@ TfrmItensVendaNfe::TfrmItensVendaNfe(ui::Component* owner, platform::db::Databas
     GridItens->SetColCount(4);
     GridItens->SetRowCount(1);
     const char* titulos[] = {"N.Item", "Código", "Descrição", "NCM"};
-    const int larguras[] = {50, 70, 380, 90};
+    const int larguras[] = {60, 70, 370, 90};
     for (int c = 0; c < 4; ++c) {
         GridItens->SetCells(c, 0, titulos[c]);
         GridItens->SetColWidths(c, larguras[c]);
