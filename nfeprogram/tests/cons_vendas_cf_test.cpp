@@ -60,7 +60,7 @@ std::vector<int> Codigos(const std::vector<VendaConsCF>& v) {
     return c;
 }
 
-// The demo's four NFC-e sales of today (NFC-e 101-104) and, on 2 March 2026:
+// The demo's four NFC-e sales of two days ago (NFC-e 101-104) and, on 2 March 2026:
 // 9001 an "ESPELHO" sale of customer 2 (SP) with a cancelled item, 9002 one
 // of customer 9 (RJ), 9003 a sale of company 2, 9004 a sale whose seller is
 // missing (never listed).
@@ -307,7 +307,8 @@ TEST_F(VendasCFForm, TicksSalesAndFillsTheInvoiceForm) {
         f.BtnOKClick();
         f.ComboCons->SetItemIndex(1);
         f.ComboConsChange();
-        f.BtnOKClick();  // today: the demo's four NFC-e sales
+        f.EdtDataIni->SetDate(sys::Date() - 7);
+        f.BtnOKClick();  // the week: the demo's four NFC-e sales
         ASSERT_EQ(f.QConsVendasM.size(), 4u);
         EXPECT_EQ(f.DBGrid1->CellText(2, 0), "NFCe");
         EXPECT_EQ(f.DBGrid1->ColumnTitle(2), "TIPO. VEN");
@@ -384,6 +385,7 @@ TEST_F(VendasCFForm, CancelarAndEscLeaveTheInvoiceUnshown) {
     for (int esc = 0; esc < 2; ++esc) {
         TFrmConsVendasCF f(nullptr, db(), ctx_, *nota_);
         OnNextModal([&](ui::Form&) {
+            f.EdtDataIni->SetDate(sys::Date() - 7);
             f.BtnOKClick();
             f.DBGrid1->SelectRow(0);
             f.DBGrid1CellClick();
@@ -434,7 +436,8 @@ TEST_F(VendasCFPartida, DemoSalesIntoAnInvoiceAndItsNcmFromTheProgram) {
                 ASSERT_NE(nota, nullptr);
                 OnNextModal([&](ui::Form& m) {
                     auto& cons = dynamic_cast<TFrmConsVendasCF&>(m);
-                    cons.BtnOKClick();  // today's sales
+                    cons.EdtDataIni->SetDate(sys::Date() - 7);
+                    cons.BtnOKClick();  // the week's sales
                     for (int r = 0; r < static_cast<int>(cons.QConsVendasM.size()); ++r)
                         if (cons.QConsVendasM[static_cast<std::size_t>(r)].temNfce) {
                             cons.DBGrid1->SelectRow(r);
