@@ -345,6 +345,23 @@ TEST_F(VendasCFForm, TicksSalesAndFillsTheInvoiceForm) {
         EXPECT_NE(bytes.str().find("VIA - CUPOM FISCAL"), std::string::npos);
         EXPECT_NE(bytes.str().find("QUEIJO MUSSARELA KG"), std::string::npos);
 
+        // The search's customer: a code nobody has is refused; F2/F3 of the invoice's customer.
+        f.ComboCons->SetItemIndex(2);
+        f.ComboConsChange();
+        EXPECT_EQ(f.GB3->Caption(), "Cliente");
+        Focus(*f.EdtCodCli);
+        Type("77");
+        Aviso(avisos);
+        Focus(*f.EdtDataFin);
+        ProcessEvents();
+        EXPECT_TRUE(f.EdtCodCli->Focused());
+        f.EdtCodCli->SetText("");
+        Focus(*f.EdtCliFor);
+        ProcessEvents();
+        PressKey(ui::VK_F2);
+        PressKey(ui::VK_F3);
+        EXPECT_EQ(abertos_, (std::vector<std::string>{"TFrmConsCli:51", "TFrmCadCli:0"}));
+
         Aviso(avisos);
         f.BtnLocalizarClick();  // no customer yet
         Focus(*f.EdtCliFor);
@@ -354,9 +371,10 @@ TEST_F(VendasCFForm, TicksSalesAndFillsTheInvoiceForm) {
         f.BtnLocalizarClick();
     });
     f.ShowModal();
-    EXPECT_EQ(avisos, (std::vector<std::string>{"Digite o Número da NFCe", "Não foi informado um cliente para a NF-e"}));
+    EXPECT_EQ(avisos, (std::vector<std::string>{"Digite o Número da NFCe", "Cliente não Cadastrado",
+                                                "Não foi informado um cliente para a NF-e"}));
     EXPECT_TRUE(f.vCopiaNfce);
-    EXPECT_EQ(posicao_, 1);
+    EXPECT_EQ(posicao_, 2);  // the kind last chosen
     EXPECT_TRUE(nota_->vCopiaNfce);
     EXPECT_EQ(nota_->vCodCliente, 2);
     EXPECT_EQ(nota_->ComboTipo->ItemIndex(), kTipoVendasCupom);
