@@ -10,6 +10,7 @@
 
 #include <common/matriz.h>
 #include <common/matrix_printer.h>
+#include <common/saida_matricial_form.h>
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -52,14 +53,8 @@ struct GanchosReceber {
 };
 GanchosReceber& Ganchos();
 
-// A matrix printout as the station's settings ask (common::LeSaidaMatricial):
-// the preview, whose "&Imprimir" sends the page to the printer's port, or
-// straight to the port on continuous paper. Failures are shown.
-void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina);
-// The same with the way out given (the preview or straight to the port);
-// `continuo` leaves out the form feeds from either.
-void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina,
-                 const common::SaidaMatricial& saida, bool continuo);
+// The matrix printouts' way out (preview or port) lives below the programs.
+using common::SaidaMatriz;
 
 class TFrmParcelaPendente : public common::TForm {
 public:

@@ -7,6 +7,7 @@
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/matrix_printer.h>
+#include <common/saida_matricial_form.h>
 #include <platform/report/engine.h>
 #include <platform/report/preview/previewform.h>
 #include <platform/sys/datetime.h>
@@ -20,57 +21,6 @@
 namespace backoffice::finance {
 
 using platform::util::Trim;
-
-namespace {
-
-void Imprime(const common::TMatriz& pagina, const std::string& porta, bool continuo) {
-    try {
-        common::TMatrixPrinter::Imprime(pagina, porta, continuo);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
-}
-
-void Previa(ui::Component* dono, const char* titulo, const common::TMatriz& pagina, const std::string& porta,
-            bool continuo) {
-    common::TForm p(dono);
-    p.SetName("FrmPreviaMatricial");
-    p.SetCaption(titulo);
-    // Wide enough for the page's columns (80 or 140) in the fixed font.
-    const int largura = std::max(560, pagina.Colunas() * 7 + 20);
-    p.SetClientSize(largura, 556);
-    auto* memo = common::Cria<common::TMemo>(&p, &p, "MemoPrevia", 4, 4, largura - 8, 512);
-    ui::Font fonte = memo->Font();
-    fonte.name = "Courier New";
-    memo->SetFont(fonte);
-    memo->Lines().SetText(pagina.Texto());
-    memo->SetReadOnly(true);
-    auto* imprimir = common::Cria<ui::Button>(&p, &p, "BtnImprimir", largura - 208, 522, 100, 26);
-    imprimir->SetCaption("&Imprimir");
-    auto* fechar = common::Cria<ui::Button>(&p, &p, "BtnFechar", largura - 104, 522, 100, 26);
-    fechar->SetCaption("&Fechar");
-    // From the preview the page ends where the printout does.
-    imprimir->OnClick = [&](ui::Component&) {
-        Imprime(pagina, porta, continuo);
-        p.Close();
-    };
-    fechar->OnClick = [&p](ui::Component&) { p.Close(); };
-    p.ShowModal();
-}
-
-}  // namespace
-
-void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina) {
-    const auto saida = common::LeSaidaMatricial();
-    if (saida.visualizar) return Previa(owner, titulo, pagina, saida.porta, false);
-    Imprime(pagina, saida.porta, true);
-}
-
-void SaidaMatriz(ui::Component* owner, const char* titulo, const common::TMatriz& pagina,
-                 const common::SaidaMatricial& saida, bool continuo) {
-    if (saida.visualizar) return Previa(owner, titulo, pagina, saida.porta, continuo);
-    Imprime(pagina, saida.porta, continuo);
-}
 
 std::vector<ParcelaRecebida> TFrmContasRecRec::LinhasRecebidas() {
     std::vector<ParcelaRecebida> linhas;
@@ -162,7 +112,7 @@ void TFrmContasRecRec::ExtratoMatriz() {
         const auto m = MontaExtratoMatriz(e);
         extratoMatriz_ = m.Texto();
         // The statement always shows in the preview first.
-        Previa(this, "Extrato", m, common::LeSaidaMatricial().porta, false);
+        common::PreviaMatricial(this, "Extrato", m, common::LeSaidaMatricial().porta, false);
     } catch (const std::exception& ex) {
         ui::ShowMessage(ex.what());
     }

@@ -5,6 +5,7 @@
 // sale for the items view (TFrmItensVenda), and the sales total of a list of
 // payment-form sums with the change given back taken off.
 #include <common/matriz.h>
+#include <common/venda_cupom.h>
 
 #include <platform/db/database.h>
 #include <platform/db/query.h>
@@ -47,32 +48,12 @@ inline constexpr const char* kVendaComNota = "Venda com nota fiscal nao pode ser
 // "Você está logado na empresa 1\rEsta Venda pertence à empresa 2", "" for the same company.
 std::string VendaDeOutraEmpresa(int codEmp, int codEmpVenda);
 
-// The items of the sale by ORDEM with NOME_PRO, CODIGO_BARRA_PRO and TOTAL
-// (QUANT × VALOR − DESCONTO), open in the query's transaction.
-void AbreItensDaVenda(platform::db::Query& q, int codVen);
-
-// ---- the coupon's second copy ("2ª Via Cupom") ----
-struct ItemSegundaVia {
-    int ordem = 0;
-    std::string barras, nome;
-    platform::sys::Currency quant, valor, desconto;
-    bool cancelado = false;
-};
-struct SegundaViaVenda {
-    std::string razao, endereco, bairro, cidade, estado, cep, cnpj, ie;
-    platform::sys::TDateTime dataHora = 0;  // DATA_VEN and the time of DATA_HORA_VEN
-    platform::sys::TDateTime data = 0;
-    int ccf = 0, coo = 0, caixa = 0;
-    std::vector<ItemSegundaVia> itens;
-    platform::sys::Currency desconto;
-    std::vector<std::pair<std::string, platform::sys::Currency>> pagamentos;  // by form description
-    int linhasFinal = 0;
-};
-// The sale's copy; raises when the company or the sale is missing.
-SegundaViaVenda LeSegundaVia(platform::db::Database& db, int codEmp, int codVen);
-// 55 columns: the company, the sale line, "2ª VIA - CUPOM FISCAL", the items
-// (a cancelled item's line, a discount's line), the totals, the payments
-// above zero and LINHAS_FINAL lines fed.
-common::TMatriz MatrizSegundaVia(const SegundaViaVenda& s);
+// The items view's query and the coupon's second copy live below the programs
+// (the NF-e program's sales import shows and prints them too).
+using common::AbreItensDaVenda;
+using common::ItemSegundaVia;
+using common::LeSegundaVia;
+using common::MatrizSegundaVia;
+using common::SegundaViaVenda;
 
 }  // namespace backoffice::sales

@@ -1,23 +1,23 @@
-#include "backoffice/sales/itens_venda_form.h"
+#include "common/itens_venda_form.h"
 
-#include "backoffice/sales/cons_vendas.h"
-
-#include <common/control_builder.h>
+#include "common/control_builder.h"
+#include "common/venda_cupom.h"
 
 #include <platform/ui/messages.h>
 
-namespace backoffice::sales {
+namespace common {
 
 namespace db = platform::db;
+namespace ui = platform::ui;
 
-TFrmItensVenda::TFrmItensVenda(ui::Component* owner, db::Database& db) : common::TForm(owner), tr_(db), q_(db, tr_) {
+TFrmItensVenda::TFrmItensVenda(ui::Component* owner, db::Database& db) : TForm(owner), tr_(db), q_(db, tr_) {
     SetName("FrmItensVenda");
     SetCaption("Itens da Venda");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(720, 360);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
-    DBGrid1 = common::Cria<ui::DBGrid>(this, this, "DBGrid1", 4, 4, 712, 328);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 4, 4, 712, 328);
     DBGrid1->SetDataSource(ds_);
     DBGrid1->AddColumn("ORDEM", "ORD", 40);
     DBGrid1->AddColumn("COD_PRO", "COD.", 60);
@@ -64,4 +64,4 @@ void TFrmItensVenda::FormShow() {
     }
 }
 
-}  // namespace backoffice::sales
+}  // namespace common
