@@ -5,8 +5,6 @@
 #include <cstring>
 #include <algorithm>
 
-#include "common/control_builder.h"
-#include "common/interposer.h"
 #include "platform/device/device.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/stdctrls.h"
@@ -212,39 +210,6 @@ void TMatrixPrinter::Imprime(const TMatriz& pagina, const std::string& port, boo
     p.Open(port);
     p.Send(bytes);
     p.Close();
-}
-
-void MostraSaidaMatricial(platform::ui::Component* owner, const std::string& titulo, const TMatriz& pagina,
-                          const SaidaMatricial& saida, bool continuo) {
-    namespace ui = platform::ui;
-    if (!saida.visualizar) return TMatrixPrinter::Imprime(pagina, saida.porta, continuo);
-    TForm p(owner);
-    p.SetName("FrmPreviaMatricial");
-    p.SetCaption(titulo);
-    // Wide enough for the page's columns in the fixed font.
-    const int largura = std::max(560, pagina.Colunas() * 7 + 20);
-    p.SetClientSize(largura, 556);
-    auto* memo = Cria<TMemo>(&p, &p, "MemoPrevia", 4, 4, largura - 8, 512);
-    ui::Font fonte = memo->Font();
-    fonte.name = "Courier New";
-    memo->SetFont(fonte);
-    memo->Lines().SetText(pagina.Texto());
-    memo->SetReadOnly(true);
-    auto* imprimir = Cria<ui::Button>(&p, &p, "BtnImprimir", largura - 208, 522, 100, 26);
-    imprimir->SetCaption("&Imprimir");
-    auto* fechar = Cria<ui::Button>(&p, &p, "BtnFechar", largura - 104, 522, 100, 26);
-    fechar->SetCaption("&Fechar");
-    imprimir->OnClick = [&](ui::Component&) {
-        try {
-            TMatrixPrinter::Imprime(pagina, saida.porta, continuo);
-        } catch (const std::exception& e) {
-            ui::ShowMessage(e.what());
-            return;
-        }
-        p.Close();
-    };
-    fechar->OnClick = [&p](ui::Component&) { p.Close(); };
-    p.ShowModal();
 }
 
 }  // namespace common

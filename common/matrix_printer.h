@@ -29,14 +29,6 @@ struct SaidaMatricial {
 };
 SaidaMatricial LeSaidaMatricial();
 
-class TMatriz;
-// A matrix printout the way `saida` says: the preview "FrmPreviaMatricial"
-// (modal, the pages in a fixed font; "&Imprimir" sends them to the port and
-// shows a failure, "&Fechar" closes), or straight to the port, where a
-// failure raises. `continuo` leaves out the form feeds.
-void MostraSaidaMatricial(platform::ui::Component* owner, const std::string& titulo, const TMatriz& pagina,
-                          const SaidaMatricial& saida, bool continuo);
-
 class TMatrixPrinter {
 public:
     TMatrixPrinter();

@@ -3,6 +3,7 @@
 #include "nfeprogram/dm.h"
 
 #include <common/matrix_printer.h>
+#include <common/saida_matricial_form.h>
 #include <common/text_helpers.h>
 
 #include <platform/db/lookup.h>
@@ -379,7 +380,7 @@ void ImprimeNotaMatricial(TDM& dm, int codNf) {
     const DadosNotaMatricial nota =
         LeNotaMatricial(banco, codNf, dm.sessao.CodEmp, [&dm](const std::string& m) { Avisa(dm, m); });
     const auto paginas = MontaNotaMatricial(layout, nota);
-    common::MostraSaidaMatricial(nullptr, "Nota Fiscal", *paginas, common::LeSaidaMatricial(), false);
+    common::SaidaMatriz(nullptr, "Nota Fiscal", *paginas, common::LeSaidaMatricial(), false);
 }
 
 }  // namespace nfeprogram
