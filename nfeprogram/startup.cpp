@@ -4,6 +4,7 @@
 #include "nfeprogram/entrada.h"
 #include "nfeprogram/envia_nfe.h"
 #include "nfeprogram/forms.h"
+#include "nfeprogram/gerenciamento_nfe_form.h"
 #include "nfeprogram/nfe_config.h"
 #include "nfeprogram/nota_fiscal_form.h"
 
@@ -96,9 +97,9 @@ void TFrmSenha::AfterSignIn() {
 }
 
 void RegistraFormsNFe() {
-    // TFrmGerenciamentoNFe registers here once built; until then its button
-    // opens the stand-in. The letter form is the manager's letter page's.
+    // The letter form is the manager's letter page's.
     RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
+    RegistraFormNFe("TFrmGerenciamentoNFe", [] { return CriaFrmGerenciamentoNFe(*DM()); });
     RegistraFormNFe("TFrmNotaFiscal", [] {
         TDM& dm = *DM();
         ContextoNotaFiscal ctx;
