@@ -134,11 +134,10 @@ TFrmGerenciamentoNFe::TFrmGerenciamentoNFe(ui::Component* owner, TDM& dm) : TFor
     gridnotas = new ui::TabSheet(*paginas);
     gridnotas->SetName("gridnotas");
     gridnotas->SetCaption("gridnotas");
-    gridnotas->SetTabVisible(false);
     carta = new ui::TabSheet(*paginas);
     carta->SetName("carta");
     carta->SetCaption("carta");
-    carta->SetTabVisible(false);
+    paginas->SetShowTabs(false);
 
     // The list.
     QConsNfe.AddFieldDef("COD_NF", pdb::DataType::Integer);
