@@ -265,6 +265,13 @@ TFrmGerenciamentoNFe::TFrmGerenciamentoNFe(ui::Component* owner, TDM& dm) : TFor
     segueCartas_->SetSource(dsCartas_);
 
     OnShow = [this](ui::Component&) { FormShow(); };
+    // Esc closes the window (the program goes on); "Sair" ends the program.
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            Close();
+        }
+    };
     inicia->OnTimer = [this](ui::Component&) { iniciaTimer(); };
     btnOK->OnClick = [this](ui::Component&) { BtnOkClick(); };
     btnSair->OnClick = [this](ui::Component&) { BtnSairClick(); };

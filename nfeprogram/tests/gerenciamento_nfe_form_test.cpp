@@ -373,3 +373,57 @@ TEST_F(Gerenciador, LettersPageNumbersPrefillsAndGuardsSentLetters) {
 }
 
 }  // namespace
+
+#include <nfeprogram/nota_fiscal_form.h>
+
+namespace {
+
+TEST_F(Gerenciador, IssueEditAndSalesImportOpenTheInvoiceFormAndReload) {
+    Nota(9801, 8981, "");
+    auto g = Abre();
+    ASSERT_TRUE(VaiPara(*g, 9801));
+    const std::size_t linha = g->QConsNfe.RecNo();
+    int vAlteraNf = -1, tag = -1;
+    OnNextModal([&](ui::Form& f) {
+        auto& nota = dynamic_cast<nfeprogram::TFrmNotaFiscal&>(f);
+        vAlteraNf = nota.vAlteraNf;
+        tag = f.Tag();
+        f.Close();
+    });
+    g->DBGrid1->OnDblClick(*g->DBGrid1);  // as "Alterar NF-e"
+    EXPECT_EQ(vAlteraNf, 9801);
+    EXPECT_EQ(tag, 0);
+    EXPECT_EQ(g->QConsNfe.RecNo(), linha);
+
+    OnNextModal([&](ui::Form& f) {
+        auto& nota = dynamic_cast<nfeprogram::TFrmNotaFiscal&>(f);
+        vAlteraNf = nota.vAlteraNf;
+        f.Close();
+    });
+    g->edtNota->SetText("8981");
+    g->AdvGlowButton9Click();
+    EXPECT_EQ(vAlteraNf, 0);
+    EXPECT_EQ(g->edtNota->Text(), "0");  // the period again
+    EXPECT_EQ(g->QConsNfe.RecNo(), g->QConsNfe.RecordCount());  // on the last row
+
+    // The sales import left without choosing: no invoice form, the list reloaded.
+    bool importacao = false;
+    OnNextModal([&](ui::Form& f) {
+        importacao = dynamic_cast<nfeprogram::TFrmNotaFiscal*>(&f) == nullptr;
+        f.Close();
+    });
+    g->edtNota->SetText("8981");
+    g->AdvGlowButton14Click();
+    EXPECT_TRUE(importacao);
+    EXPECT_FALSE(g->vCopiaNfce);
+    EXPECT_EQ(g->edtNota->Text(), "0");
+    EXPECT_GE(g->QConsNfe.RecordCount(), 1u);
+
+    // Esc closes the window without ending the program.
+    Focus(*g->edtNota);
+    PressKey(ui::VK_ESCAPE);
+    EXPECT_FALSE(g->Showing());
+    EXPECT_FALSE(ui::Application::Terminated());
+}
+
+}  // namespace
