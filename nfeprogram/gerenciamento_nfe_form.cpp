@@ -203,8 +203,10 @@ TFrmGerenciamentoNFe::TFrmGerenciamentoNFe(ui::Component* owner, TDM& dm) : TFor
     DBGrid1->SetPopupMenu(PopupMenu1);
 
     // The letters page.
-    common::CriaRotulo(this, carta, "Número da NF-e", 8, 10, 120);
-    LblNumeroNFe = common::CriaRotulo(this, carta, "", 130, 8, 200, 20);
+    auto* cabecalho = common::Cria<ui::Panel>(this, carta, "PanelCarta", 0, 0, 990, 36);
+    cabecalho->SetAlign(ui::Align::Top);
+    common::CriaRotulo(this, cabecalho, "Número da NF-e", 8, 10, 120);
+    LblNumeroNFe = common::CriaRotulo(this, cabecalho, "", 130, 8, 200, 20);
     LblNumeroNFe->SetName("LblNumeroNFe");
     ui::Font negrito;
     negrito.bold = true;
@@ -219,10 +221,13 @@ TFrmGerenciamentoNFe::TFrmGerenciamentoNFe(ui::Component* owner, TDM& dm) : TFor
     QCartas.AddFieldDef("PROTOCOLO", pdb::DataType::String, 100);
     dsCartas_ = new ui::DataSource(this);
     dsCartas_->SetDataSet(&QCartas);
-    DBGrid2 = common::Cria<ui::DBGrid>(this, carta, "DBGrid2", 8, 36, 970, 480);
+    auto* rodape = common::Cria<ui::Panel>(this, carta, "PanelBotoesCarta", 0, 528, 990, 44);
+    rodape->SetAlign(ui::Align::Bottom);
+    DBGrid2 = common::Cria<ui::DBGrid>(this, carta, "DBGrid2", 0, 36, 990, 492);
+    DBGrid2->SetAlign(ui::Align::Client);
     DBGrid2->AddColumn("SEQ", " Sequencia ", 70);
     DBGrid2->AddColumn("DATA", " Data ", 80);
-    DBGrid2->AddColumn("CORRECAO", " Correção ", 560);
+    DBGrid2->AddColumn("CORRECAO", " Correção ", 480);
     DBGrid2->AddColumn("STATUS", " Status ", 60);
     DBGrid2->AddColumn("PROTOCOLO", " Protocolo", 160);
     DBGrid2->SetImages(&Imagens);
@@ -237,7 +242,7 @@ TFrmGerenciamentoNFe::TFrmGerenciamentoNFe(ui::Component* owner, TDM& dm) : TFor
     DBGrid2->SetDataSource(dsCartas_);
     int x = 8;
     auto botaoCarta = [&](const char* nome, const char* texto) {
-        auto* b = common::Cria<ui::Button>(this, carta, nome, x, 524, 120, 30);
+        auto* b = common::Cria<ui::Button>(this, rodape, nome, x, 7, 120, 30);
         b->SetCaption(texto);
         x += 126;
         return b;

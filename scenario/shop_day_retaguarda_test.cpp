@@ -1279,7 +1279,7 @@ TEST_F(ShopDay, ProgramaNFe) {
         nfe->Click("BtnOk");
         Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
         // Sent: the key in the list (the sent icon is drawn from the same columns).
-        Espera(*nfe, R"(DBGrid1 \[1\]: [^\n]*\| 55,80 \| RESTAURANTE BOM SABOR LTDA \|[^\n]*\d{44})",
+        Espera(*nfe, R"(DBGrid1 \[0\*?\]: [^\n]*\| 55,80 \| RESTAURANTE BOM SABOR LTDA \|[^\n]*\d{44})",
                "the authorised note in the list with its key");
         nfe->Shot("nfe-05-gerenciador-nota");
     });
@@ -1288,18 +1288,18 @@ TEST_F(ShopDay, ProgramaNFe) {
         Espera(*nfe, R"(Button NovaCarta: Nova Carta)", "the letters page");
         nfe->Click("NovaCarta");
         Espera(*nfe, R"(\| TfrmCadCartaCorrecao [^\n]*\[active\])", "the correction text");
-        nfe->Click("Correcao");
-        nfe->Keys("ONDE SE LE 2 UNIDADES LEIA-SE 2 PACOTES");
+        nfe->Click("Data");  // the date of today stays; the text box is next
+        nfe->Keys("{Tab}ONDE SE LE 2 UNIDADES LEIA-SE 2 PACOTES");
         nfe->Click("BitBtn1");
-        Espera(*nfe, R"(DBGrid2 \[1\]: 1 \| [^\n]*ONDE SE LE 2 UNIDADES LEIA-SE 2 PACOTES)", "the new letter, sequence 1");
+        Espera(*nfe, R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*ONDE SE LE 2 UNIDADES LEIA-SE 2 PACOTES)", "the new letter, sequence 1");
         nfe->Shot("nfe-06-carta-nova");
         nfe->Click("EnviaCarta");
-        Espera(*nfe, R"(Label Men: Carta enviada[^\n]*135)", "the letter accepted", 60000);
+        Espera(*nfe, R"(Label Men: Carta enviada\s+135:)", "the letter accepted", 60000);
         nfe->Click("Sim");
         Espera(*nfe, R"(\| PreviewForm [^\n]*\[active\])", "the printed letter");
         nfe->Shot("nfe-07-carta-impressa");
         nfe->Click("Fechar");
-        Espera(*nfe, R"(DBGrid2 \[1\]: 1 \| [^\n]*PACOTES \|  \| \d{15})", "the letter with its protocol");
+        Espera(*nfe, R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*PACOTES \|  \| \d{15})", "the letter with its protocol");
         nfe->Shot("nfe-08-carta-enviada");
     });
     steps.Run("mvnfe: carta aceita gravada", [&] {
