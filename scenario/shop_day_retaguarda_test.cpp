@@ -1220,14 +1220,15 @@ TEST_F(ShopDay, ProgramaNFe) {
     Steps steps(kAindaNao);
     std::unique_ptr<Program> nfe;
     steps.SetContext([&] { return !nfe ? std::string("(not started)") : nfe->Running() ? nfe->Text() : nfe->Ending(); });
-    steps.Run("mvnfe: entrar", [&] {
+    const auto entra = [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
         Espera(*nfe, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
         nfe->Click("Edtusu");
         nfe->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
         Espera(*nfe, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
         nfe->Click("BtnOk");
-    });
+    };
+    steps.Run("mvnfe: entrar", entra);
     steps.Run("mvnfe: menu e gerenciador", [&] {
         Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\][^\0]*EMPRESA: 1 - MERCADO DEMONSTRAÇÃO LTDA)",
                "the NF-e manager in front of the main window");
@@ -1271,12 +1272,7 @@ TEST_F(ShopDay, ProgramaNFe) {
     });
     // ---- the NF-e manager: the authorised note and a correction letter ----
     steps.Run("mvnfe: gerenciador com a nota autorizada", [&] {
-        nfe = std::make_unique<Program>(st, "MVNFe");
-        Espera(*nfe, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        nfe->Click("Edtusu");
-        nfe->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*nfe, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        nfe->Click("BtnOk");
+        entra();
         Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
         // Sent: the key in the list (the sent icon is drawn from the same columns).
         Espera(*nfe, R"(DBGrid1 \[0\*?\]: [^\n]*\| 55,80 \| RESTAURANTE BOM SABOR LTDA \|[^\n]*\d{44})",
