@@ -363,12 +363,11 @@ void TFrmGerenciamentoNFe::BtnOkClick() {
     // 1.
     if (util::Trim(edtNota->Text()).empty()) edtNota->SetText("0");
     const int numero = sys::StrToIntDef(util::Trim(edtNota->Text()), 0);
+    // A date that is no date raises its conversion error, shown by the application.
     sys::TDateTime ini = 0, fim = 0;
     if (numero == 0) {
-        if (!sys::TryStrToDate(EdtDataIni->Text(), ini) || !sys::TryStrToDate(EdtDataFin->Text(), fim)) {
-            Aviso("Data inválida!");
-            return;
-        }
+        ini = sys::StrToDate(EdtDataIni->Text());
+        fim = sys::StrToDate(EdtDataFin->Text());
     }
     // 3.-4.
     notas_ = ListaGerenciamentoNFe(dm_.IBDatabase(), dm_.sessao.CodEmp, numero, ini, fim);

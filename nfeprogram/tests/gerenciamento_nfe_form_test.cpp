@@ -232,6 +232,7 @@ TEST_F(Gerenciador, EditChecksCopyKeyAndResetBehindTheTechnicianPassword) {
     // Reset: no password set refuses; the typed text is checked; empty ends silently.
     std::string titulo;
     EXPECT_EQ(g->QConsNfe.FieldByName("COD_NF").AsInteger(), 9504);
+    Sql("DELETE FROM SENHAS_TECNICO");
     Entrada("QUALQUER", &titulo);
     Aviso();
     g->ResetarNFe1->Click();
@@ -244,6 +245,11 @@ TEST_F(Gerenciador, EditChecksCopyKeyAndResetBehindTheTechnicianPassword) {
     Aviso();
     g->ResetarNFe1->Click();
     EXPECT_EQ(avisos_, (std::vector<std::string>{"Senha incorreta!", "Senha incorreta!"}));
+    // Each refusal audited, never with the text typed.
+    EXPECT_EQ(pdb::QueryInt(Db(), "SELECT COUNT(*) FROM LOGS WHERE ACAO = 'SENHA TECNICO RECUSADA' AND OBS "
+                                  "CONTAINING 'RESETAR NFE'"),
+              2);
+    EXPECT_EQ(pdb::QueryInt(Db(), "SELECT COUNT(*) FROM LOGS WHERE OBS CONTAINING 'errada'"), 0);
     EXPECT_EQ(Col(9504, "CHAVE2"), std::string("NFe") + kChave);
     avisos_.clear();
     Entrada("TEC74");
