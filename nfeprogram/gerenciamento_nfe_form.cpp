@@ -317,6 +317,8 @@ TFrmGerenciamentoNFe::~TFrmGerenciamentoNFe() {
     segueCartas_->SetSource(nullptr);
     dsNotas_->SetDataSet(nullptr);
     dsCartas_->SetDataSet(nullptr);
+    DBGrid1->SetImages(nullptr);
+    DBGrid2->SetImages(nullptr);
 }
 
 void TFrmGerenciamentoNFe::Aviso(const std::string& texto) { common::MensagemDialogo(texto); }

@@ -430,6 +430,12 @@ TEST_F(Gerenciador, IssueEditAndSalesImportOpenTheInvoiceFormAndReload) {
     PressKey(ui::VK_ESCAPE);
     EXPECT_FALSE(g->Showing());
     EXPECT_FALSE(ui::Application::Terminated());
+    // "Sair" ends the program.
+    g->Show();
+    g->btnSair->Click();
+    EXPECT_TRUE(ui::Application::Terminated());
+    EXPECT_FALSE(g->Showing());
+    ui::detail::ResetTerminated();
 }
 
 }  // namespace
