@@ -9,6 +9,7 @@
 #include <nfeprogram/startup.h>
 
 #include <common/dialog.h>
+#include <nfeprogram/tests/gerenciamento_nfe_testing.h>
 #include <db/testing/temp_database.h>
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/tests/schemafolder.h>
@@ -118,14 +119,7 @@ protected:
         q.ExecSQL();
         tdb_.Db().DefaultTransaction().Commit();
     }
-    void Aviso() {
-        OnNextModal([this](ui::Form& f) {
-            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
-            avisos_.push_back(d ? d->Men->Caption() : "(outra janela: " + f.Caption() + ")");
-            if (d) d->Sim->Click();
-            else f.Close();
-        });
-    }
+    void Aviso() { OnNextModal(nfeprogram::testing::GuardaAviso(avisos_)); }
 
     db::testing::TempDatabase tdb_;
     sys::TempFolder pasta_{"cce-home"}, dados_{"cce-dados"};

@@ -8,6 +8,7 @@
 #include <nfeprogram/startup.h>
 
 #include <common/dialog.h>
+#include <nfeprogram/tests/gerenciamento_nfe_testing.h>
 #include <common/senhas_tecnico.h>
 #include <db/demo_station.h>
 #include <platform/db/lookup.h>
@@ -98,14 +99,7 @@ protected:
         return false;
     }
     // The next modal is the common message box: its text kept, OK pressed.
-    void Aviso() {
-        OnNextModal([this](ui::Form& f) {
-            auto* d = dynamic_cast<common::TfrmDialog*>(&f);
-            avisos_.push_back(d ? d->Men->Caption() : "(outra janela: " + f.Caption() + ")");
-            if (d) d->Sim->Click();
-            else f.Close();
-        });
-    }
+    void Aviso() { OnNextModal(nfeprogram::testing::GuardaAviso(avisos_)); }
     // The next modal is the input box: `valor` typed and Ok, or Cancelar.
     void Entrada(const std::string& valor, std::string* titulo = nullptr, bool ok = true) {
         OnNextModal([=](ui::Form& f) {
