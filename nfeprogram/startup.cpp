@@ -7,6 +7,7 @@
 #include "nfeprogram/forms.h"
 #include "nfeprogram/ger_onvio_form.h"
 #include "nfeprogram/gera_balanca_form.h"
+#include "nfeprogram/gerenciamento_nfe_form.h"
 #include "nfeprogram/nfe_config.h"
 #include "nfeprogram/nota_fiscal_form.h"
 #include "nfeprogram/nota_matricial.h"
@@ -101,9 +102,9 @@ void TFrmSenha::AfterSignIn() {
 }
 
 void RegistraFormsNFe() {
-    // TFrmGerenciamentoNFe registers here once built; until then its button
-    // opens the stand-in. The letter form is the manager's letter page's.
+    // The letter form is the manager's letter page's.
     RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
+    RegistraFormNFe("TFrmGerenciamentoNFe", [] { return CriaFrmGerenciamentoNFe(*DM()); });
     RegistraFormNFe("TFrmNotaFiscal", [] { return CriaFrmNotaFiscal(DM()->IBDatabase(), ContextoNotaDoPrograma(*DM())); });
     // The scale files: opened from the back-office menu.
     RegistraFormNFe("TFrmGeraBalanca", [] {

@@ -1220,16 +1220,17 @@ TEST_F(ShopDay, ProgramaNFe) {
     Steps steps(kAindaNao);
     std::unique_ptr<Program> nfe;
     steps.SetContext([&] { return !nfe ? std::string("(not started)") : nfe->Running() ? nfe->Text() : nfe->Ending(); });
-    steps.Run("mvnfe: entrar", [&] {
+    const auto entra = [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
         Espera(*nfe, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
         nfe->Click("Edtusu");
         nfe->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
         Espera(*nfe, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
         nfe->Click("BtnOk");
-    });
+    };
+    steps.Run("mvnfe: entrar", entra);
     steps.Run("mvnfe: menu e gerenciador", [&] {
-        Espera(*nfe, R"(window [^\n]*EMPRESA: 1 - MERCADO DEMONSTRAÇÃO LTDA \| TFrmEmConstrucao [^\n]*\[active\])",
+        Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\][^\0]*EMPRESA: 1 - MERCADO DEMONSTRAÇÃO LTDA)",
                "the NF-e manager in front of the main window");
         Espera(*nfe, R"(window Menu MVNFe - Gerenciamento de NF-e \| TfrmNovoMenu )", "the main window");
         nfe->Shot("nfe-01-gerenciador");
@@ -1269,6 +1270,41 @@ TEST_F(ShopDay, ProgramaNFe) {
         Expect(!FindFiles(st.Data(), nome).empty() || !FindFiles(st.Home(), nome).empty(),
                "the authorised document saved under the company's folder");
     });
+    // ---- the NF-e manager: the authorised note and a correction letter ----
+    steps.Run("mvnfe: gerenciador com a nota autorizada", [&] {
+        entra();
+        Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
+        // Sent: the key in the list (the sent icon is drawn from the same columns).
+        Espera(*nfe, R"(DBGrid1 \[0\*?\]: [^\n]*\| 55,80 \| RESTAURANTE BOM SABOR LTDA \|[^\n]*\d{44})",
+               "the authorised note in the list with its key");
+        nfe->Shot("nfe-05-gerenciador-nota");
+    });
+    steps.Run("mvnfe: carta de correção enviada", [&] {
+        nfe->Click("AdvGlowButton11");
+        Espera(*nfe, R"(Button NovaCarta: Nova Carta)", "the letters page");
+        nfe->Click("NovaCarta");
+        Espera(*nfe, R"(\| TfrmCadCartaCorrecao [^\n]*\[active\])", "the correction text");
+        nfe->Click("Data");  // the date of today stays; the text box is next
+        nfe->Keys("{Tab}ONDE SE LE 2 UNIDADES LEIA-SE 2 PACOTES");
+        nfe->Click("BitBtn1");
+        Espera(*nfe, R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*ONDE SE LE 2 UNIDADES LEIA-SE 2 PACOTES)", "the new letter, sequence 1");
+        nfe->Shot("nfe-06-carta-nova");
+        nfe->Click("EnviaCarta");
+        Espera(*nfe, R"(Label Men: Carta enviada\s+135:)", "the letter accepted", 60000);
+        nfe->Click("Sim");
+        Espera(*nfe, R"(\| PreviewForm [^\n]*\[active\])", "the printed letter");
+        nfe->Shot("nfe-07-carta-impressa");
+        nfe->Click("Fechar");
+        Espera(*nfe, R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*PACOTES \|  \| \d{15})", "the letter with its protocol");
+        nfe->Shot("nfe-08-carta-enviada");
+    });
+    steps.Run("mvnfe: carta aceita gravada", [&] {
+        Expect(nfe->Stop(), "the NF-e program ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT STATUS_TRANSMITIDA, PROTOCOLO FROM NOTA_FISCAL_CCE WHERE SEQ = 1 AND CORRECAO = "
+                               "'ONDE SE LE 2 UNIDADES LEIA-SE 2 PACOTES'");
+        Expect(r.size() == 1 && r[0][0] == "A" && !r[0][1].empty(), "the letter accepted with its protocol");
+    });
+    // ---- end of the NF-e manager ----
     if (nfe) nfe->Stop();
 }
 // ---- end of the NF-e program ----

@@ -2,6 +2,7 @@
 // the command-line table and the interactive start to the main window.
 #include <nfeprogram/dm.h>
 #include <nfeprogram/forms.h>
+#include <nfeprogram/gerenciamento_nfe_form.h>
 #include <nfeprogram/nota_fiscal_form.h>
 #include <nfeprogram/startup.h>
 
@@ -108,9 +109,9 @@ TEST_F(Partida, InteractiveStartShowsTheMainWindowAndItsTimerOpensTheManager) {
             EXPECT_EQ(escolha.Tag(), 0);
             OnNextModal([&](ui::Form& m) {
                 // The manager, modal in front of the main window, with the company line.
-                auto& g = dynamic_cast<common::TFrmEmConstrucao&>(m);
-                EXPECT_EQ(g.Classe(), "TFrmGerenciamentoNFe");
-                EXPECT_NE(g.Caption().find("EMPRESA: 1 - MERCADO DEMONSTRAÇÃO LTDA"), std::string::npos);
+                auto& g = dynamic_cast<nfeprogram::TFrmGerenciamentoNFe&>(m);
+                EXPECT_EQ(g.Caption(), "Gerenciamento NFe");
+                EXPECT_EQ(g.pStatus->Caption(), "EMPRESA: 1 - MERCADO DEMONSTRAÇÃO LTDA");
                 auto* menu = nfeprogram::FrmNovoMenu();
                 ASSERT_NE(menu, nullptr);
                 EXPECT_TRUE(menu->Showing());

@@ -1,5 +1,7 @@
 #include "platform/ui/dbctrls.h"
 
+#include "platform/ui/imagelist.h"
+
 #include "platform/ui/detail/qt.h"
 
 #include <platform/sys/format.h>
@@ -12,9 +14,13 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <algorithm>
+#include <functional>
 
 namespace platform::ui {
 
@@ -81,6 +87,8 @@ public:
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
     std::vector<std::vector<DBGrid::CellColor>> cells;  // empty without OnCellColor
+    std::vector<std::vector<std::vector<DBGrid::CellPicture>>> pictures;  // empty without OnCellPictures
+    const ImageList* images = nullptr;
 
     const DBGrid::CellColor* Cell(const QModelIndex& i) const {
         const auto r = static_cast<std::size_t>(i.row()), c = static_cast<std::size_t>(i.column());
@@ -127,6 +135,22 @@ public:
 };
 
 namespace {
+// Draws a cell as usual, then what the grid adds to it (its pictures).
+class PictureDelegate : public QStyledItemDelegate {
+public:
+    using Extra = std::function<void(QPainter*, const QRect&, int row, int col)>;
+    explicit PictureDelegate(Extra extra) : extra_(std::move(extra)) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override {
+        QStyledItemDelegate::paint(p, o, i);
+        extra_(p, o.rect, i.row(), i.column());
+    }
+
+private:
+    Extra extra_;
+};
+}  // namespace
+
+namespace {
 // With multiple selection an arrow without Shift or Ctrl only moves the
 // cursor and drops the selection, so a row is chosen only on purpose.
 class GridView : public QTableView {
@@ -145,6 +169,12 @@ protected:
 DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_cast<QTableView*>(Widget())), model_(new Model) {
     view_->resize(320, 120);
     view_->setModel(model_);
+    view_->setItemDelegate(new PictureDelegate([m = model_](QPainter* p, const QRect& rect, int row, int col) {
+        const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
+        if (!m->images || r >= m->pictures.size() || c >= m->pictures[r].size()) return;
+        for (const auto& f : m->pictures[r][c])
+            if (const QPixmap* px = m->images->Pixmap(f.image)) p->drawPixmap(rect.x() + f.x, rect.y() + f.y, *px);
+    }));
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -155,6 +185,17 @@ DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_ca
         Guard([&] { Source()->DataSet()->SetRecNo(static_cast<std::size_t>(cur.row()) + 1); });
     });
     QObject::connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, [this](int col) { ClickTitle(col); });
+}
+
+void DBGrid::SetImages(const ImageList* images) {
+    model_->images = images;
+    view_->viewport()->update();
+}
+
+std::vector<DBGrid::CellPicture> DBGrid::CellPictures(int col, int row) const {
+    const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
+    if (row < 0 || col < 0 || r >= model_->pictures.size() || c >= model_->pictures[r].size()) return {};
+    return model_->pictures[r][c];
 }
 
 void DBGrid::ClickTitle(int col) {
@@ -237,6 +278,7 @@ void DBGrid::DataChanged() {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
     std::vector<std::vector<CellColor>> cells;
+    std::vector<std::vector<std::vector<CellPicture>>> pictures;
     if (ds && ds->Active() && ds->State() == DataSetState::Browse && !ds->IsEmpty()) {
         // Read every record once, then put the cursor back where it was.
         const std::size_t keep = ds->RecNo();
@@ -251,6 +293,11 @@ void DBGrid::DataChanged() {
                     for (const Column& c : cols) linha.push_back(OnCellColor(*ds, c));
                     cells.push_back(std::move(linha));
                 }
+                if (OnCellPictures) {
+                    std::vector<std::vector<CellPicture>> linha;
+                    for (const Column& c : cols) linha.push_back(OnCellPictures(*ds, c));
+                    pictures.push_back(std::move(linha));
+                }
             }
             ds->SetRecNo(keep);
         } catch (...) {
@@ -263,8 +310,10 @@ void DBGrid::DataChanged() {
         colors = model_->colors;
         backgrounds = model_->backgrounds;
         cells = model_->cells;
+        pictures = model_->pictures;
     }
     model_->cells = std::move(cells);
+    model_->pictures = std::move(pictures);
     model_->Reset(cols, std::move(rows), std::move(colors), std::move(backgrounds));
     for (std::size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i].width);
     RecordMoved();

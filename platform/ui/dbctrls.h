@@ -19,6 +19,7 @@ class QTableView;
 namespace platform::ui {
 
 class DataSource;
+class ImageList;
 
 // A control that shows one dataset through a data source.
 class DataLink {
@@ -108,6 +109,15 @@ public:
     };
     std::function<CellColor(platform::db::DataSet&, const Column&)> OnCellColor;
     CellColor CellColors(int col, int row) const;
+    // Pictures of an image list drawn into a column's cells, each at its
+    // offset from the cell's top-left corner, asked the same way.
+    struct CellPicture {
+        int image = -1;
+        int x = 0, y = 0;
+    };
+    void SetImages(const ImageList* images);
+    std::function<std::vector<CellPicture>(platform::db::DataSet&, const Column&)> OnCellPictures;
+    std::vector<CellPicture> CellPictures(int col, int row) const;
     // A click on a column's title (its index among the shown columns).
     std::function<void(int col)> OnTitleClick;
     void ClickTitle(int col);  // as a click on that title would

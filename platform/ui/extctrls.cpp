@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -136,6 +137,8 @@ int PageControl::ActivePageIndex() const {
 void PageControl::SetActivePageIndex(int i) {
     if (i >= 0 && i < PageCount()) SetActivePage(pages_[static_cast<std::size_t>(i)]);
 }
+
+void PageControl::SetShowTabs(bool on) { tabs_->tabBar()->setVisible(on); }
 
 TabSheet::TabSheet(PageControl& pages) : Control(pages.Owner(), new QWidget), pages_(pages) {
     SetParent(&pages);

@@ -90,6 +90,8 @@ public:
     void SetActivePage(TabSheet* page);
     int ActivePageIndex() const;
     void SetActivePageIndex(int i);
+    // The tab row shown or hidden (pages then change from code only).
+    void SetShowTabs(bool on);
 
     NotifyEvent OnChange;
 
