@@ -1304,6 +1304,38 @@ TEST_F(ShopDay, ProgramaNFe) {
                                "'ONDE SE LE 2 UNIDADES LEIA-SE 2 PACOTES'");
         Expect(r.size() == 1 && r[0][0] == "A" && !r[0][1].empty(), "the letter accepted with its protocol");
     });
+    // ---- the NF-e manager's tax-service actions: consult, then cancellation ----
+    steps.Run("mvnfe: consulta da nota no gerenciador", [&] {
+        entra();
+        Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
+        Espera(*nfe, R"(DBGrid1 \[0\*?\]: [^\n]*\| 55,80 \| RESTAURANTE BOM SABOR LTDA \|[^\n]*\d{44})",
+               "the authorised note in the list");
+        nfe->Click("BtnConsultaNFe");
+        Espera(*nfe, R"(Label Men: 100: Autorizado o uso da NF-e)", "the consult's answer", 60000);
+        nfe->Shot("nfe-09-consulta");
+        nfe->Click("Sim");
+        Espera(*nfe, R"(\| TFrmGerenciamentoNFe [^\n]*\[active\])", "the manager after the consult");
+    });
+    steps.Run("mvnfe: cancelamento da nota", [&] {
+        nfe->Click("BtnCancelamento");
+        Espera(*nfe, R"(Label Men: Tem certeza que deseja cancelar esta nota\?)", "the question to cancel");
+        nfe->Click("Sim");
+        Espera(*nfe, R"(Edit: NOTA FISCAL COM ERRO)", "the justification, prefilled");
+        nfe->Shot("nfe-10-justificativa");
+        nfe->Click("Ok");
+        Espera(*nfe, R"(\| TFrmGerenciamentoNFe [^\n]*\[active\])", "the manager after the cancellation", 60000);
+        nfe->Shot("nfe-11-cancelada");
+    });
+    steps.Run("mvnfe: cancelamento gravado", [&] {
+        Expect(nfe->Stop(), "the NF-e program ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT STATUS_CANCELADO, JUSTIFICATIVA_CANCEL_INUTIL, DATACANCELAMENTO FROM NOTA_FISCAL "
+                               "WHERE COD_EMP = 1 AND COD_CLI = 2 AND VALOR_TOTAL_NF = 55.8");
+        Expect(r.size() == 1 && r[0][0] == "S" && r[0][1] == "NOTA FISCAL COM ERRO" && !r[0][2].empty(),
+               "the note cancelled with its justification and time");
+        Expect(!FindFiles(st.Data(), "110111\\d{44}01-procEventoNFe\\.xml").empty() ||
+                   !FindFiles(st.Home(), "110111\\d{44}01-procEventoNFe\\.xml").empty(),
+               "the cancellation's event saved");
+    });
     // ---- end of the NF-e manager ----
     if (nfe) nfe->Stop();
 }
