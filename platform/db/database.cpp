@@ -154,4 +154,17 @@ void Database::SetGenerator(std::string_view generator, std::int64_t value) {
     t.Commit();
 }
 
+std::int64_t Database::NextTransaction() const {
+    const unsigned char item[] = {isc_info_next_transaction};
+    unsigned char buf[32] = {};
+    detail::Call([&](ThrowStatusWrapper* s) {
+        Handle().att->getInfo(s, sizeof item, item, sizeof buf, buf);
+    });
+    // item, 2-byte length, the value (little-endian, variable length)
+    if (buf[0] != isc_info_next_transaction) throw DbError("The engine gave no transaction number");
+    const int n = static_cast<int>(isc_portable_integer(buf + 1, 2));
+    if (n <= 0 || n > 8 || 3 + n > static_cast<int>(sizeof buf)) throw DbError("The engine gave no transaction number");
+    return isc_portable_integer(buf + 3, static_cast<short>(n));
+}
+
 }  // namespace platform::db
