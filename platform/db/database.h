@@ -73,6 +73,10 @@ public:
     // transactions any connection started between them (each start writes
     // the header page, a forced write when forced writes are on).
     std::int64_t NextTransaction() const;
+    // The pages the engine wrote to the database's file since it opened it in
+    // this process (every connection's): with forced writes on, each a write
+    // the engine waited for.
+    std::int64_t PageWrites() const;
 
     detail::Attachment& Handle() const;  // for the layer's own classes
 

@@ -76,5 +76,23 @@ TEST_F(NextTransactionTest, CountsEveryStartAndNoneForItsReading) {
     EXPECT_THROW(outra.NextTransaction(), DbError);
 }
 
+// A commit of a change waits for its pages to be written (forced writes are
+// on in a new database); the engine's own threads may add writes of theirs.
+TEST_F(NextTransactionTest, PageWritesCountTheChangesWritten) {
+    Run("CREATE TABLE T (N INTEGER);");
+    Transaction t(*db_);
+    for (int i = 0; i < 2; ++i) {
+        const std::int64_t antes = db_->PageWrites();
+        TransactionScope scope(t);
+        Query q(*db_, t);
+        q.SetSQL("INSERT INTO T (N) VALUES (1)");
+        q.ExecSQL();
+        scope.Commit();
+        EXPECT_GE(db_->PageWrites(), antes + 2);  // at least the data page and the commit's mark
+    }
+    Database fechada(db_->Settings());
+    EXPECT_THROW(fechada.PageWrites(), DbError);
+}
+
 }  // namespace
 
