@@ -524,9 +524,16 @@ void TDM::GravarDadosTrasacaoUsuario(Transaction& t, const std::string& usuario,
 Query& TDM::Leitura(const std::string& sql) { return leituras_->Get(*leitura_, sql); }
 
 TFormaPagamento TDM::FormaUsaTEF(int codigo) {
-    TFormaPagamento f;
     TransactionScope scope(*leitura_);
-    Query& q = Leitura("SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
+    TFormaPagamento f = FormaUsaTEF(codigo, *leitura_);
+    scope.Commit();
+    return f;
+}
+
+TFormaPagamento TDM::FormaUsaTEF(int codigo, Transaction& t) {
+    TFormaPagamento f;
+    t.EnsureActive();
+    Query& q = leituras_->Get(t, "SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
     q.ParamByName("COD").SetAsInteger(codigo);
     q.Open();
     if (!q.Eof()) {
@@ -534,7 +541,6 @@ TFormaPagamento TDM::FormaUsaTEF(int codigo) {
         f.Descricao = util::UpperCase(q.FieldByName("DESCRICAO").AsString());
     }
     q.Close();
-    scope.Commit();
     return f;
 }
 

@@ -189,6 +189,8 @@ public:
     void GravarDadosTrasacaoUsuario(platform::db::Transaction& t, const std::string& usuario, int codigo);
 
     TFormaPagamento FormaUsaTEF(int codigo);
+    // The same read in `t` as it stands (started when not active, left open).
+    TFormaPagamento FormaUsaTEF(int codigo, platform::db::Transaction& t);
     int BuscaFormaPagamento(std::string_view tipo);
     bool VerificaCaixaAberto();
     // INDICE_GER_OS / _ORCAMENTO / _MESA by the trimmed kind (case counts); "01" otherwise.
