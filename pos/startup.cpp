@@ -225,9 +225,10 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     }
 
     // From the connection to the sign-in window the checks share one
-    // transaction: each start writes the database's header page, a forced
-    // write. Read-only, as none of them writes (the generator's step is
-    // outside transactions), so a refusal on screen holds nothing back.
+    // transaction: every start marks the database's header page, which a
+    // forced write then carries to disk. Read-only, as none of them writes
+    // (the generator's step is outside transactions): its end writes nothing
+    // and a refusal on screen holds nothing back.
     platform::db::Transaction partida(dm.IBDatabaseServer(), platform::db::Isolation::ReadOnlyCommitted);
     try {
         dm.Conecta(Conexao(dm.Pasta), partida);
@@ -248,7 +249,7 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
 
     if (!args.ParamUsuario.empty() && !args.ParamSenha.empty()) {
         try {
-            partida.Commit();
+            if (partida.InTransaction()) partida.Commit();
         } catch (...) {
             ui::Application::HandleException(std::current_exception());
             return false;

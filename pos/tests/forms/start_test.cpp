@@ -199,8 +199,8 @@ TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
 }
 
 // From the attach to the sign-in window the start-up reads and checks in one
-// transaction: every start writes the database's header page, a forced write
-// the station waits for before its sign-in shows.
+// transaction: every start marks the database's header page, which a forced
+// write the station waits for then carries to disk.
 TEST_F(Partida, DaConexaoAoLoginUmaSoTransacao) {
     const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path());
     PreparaArquivoAuxiliarDemo(home.Path());
