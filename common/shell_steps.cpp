@@ -19,24 +19,33 @@ namespace util = platform::util;
 using platform::db::Query;
 using platform::db::TransactionScope;
 
-VersionAnswer CheckVersion(const DatabaseOpener& database, const std::string& folder, const VersionRule& rule) {
-    VersionAnswer r;
+namespace {
+
+// versao.txt's version and release ([Controle] Produto written); false when the file is missing.
+bool ReadLocalVersion(const std::string& folder, const VersionRule& rule, std::string& versao, std::string& release) {
     const std::string arquivo = sys::FindFileNoCase(folder, "versao.txt");
-    if (!sys::FileExists(arquivo)) {
-        r.ok = false;
-        r.message = kVersionFileMissing;
-        r.title = rule.missingTitle;
-        return r;
-    }
+    if (!sys::FileExists(arquivo)) return false;
     sys::TIniFile ini(arquivo);
     ini.WriteString("Controle", "Produto", rule.product);
-    const std::string versao = util::Trim(ini.ReadString("Controle", "versao"));
-    const std::string release = util::Trim(ini.ReadString("Controle", "Release"));
-    const std::string local = versao + "." + release;
+    versao = util::Trim(ini.ReadString("Controle", "versao"));
+    release = util::Trim(ini.ReadString("Controle", "Release"));
+    return true;
+}
 
-    platform::db::Database& db = database();
-    TransactionScope scope(db.DefaultTransaction());
-    Query q(db);
+VersionAnswer VersionFileMissing(const VersionRule& rule) {
+    VersionAnswer r;
+    r.ok = false;
+    r.message = kVersionFileMissing;
+    r.title = rule.missingTitle;
+    return r;
+}
+
+// The newest VERSAO row, read in `t` as it stands, against the program's.
+VersionAnswer CompareVersion(platform::db::Transaction& t, const std::string& versao, const std::string& release,
+                             const VersionRule& rule) {
+    VersionAnswer r;
+    const std::string local = versao + "." + release;
+    Query q(t.Owner(), t);
     q.SetSQL(rule.numeric ? "SELECT FIRST 1 NUM_VERSAO, NUM_RELEASE FROM VERSAO "
                             "ORDER BY CAST(NUM_VERSAO AS INTEGER) DESC, CAST(NUM_RELEASE AS INTEGER) DESC"
                           : "SELECT FIRST 1 NUM_VERSAO, NUM_RELEASE FROM VERSAO ORDER BY IDVERSAO DESC");
@@ -56,7 +65,6 @@ VersionAnswer CheckVersion(const DatabaseOpener& database, const std::string& fo
         }
     }
     q.Close();
-    scope.Commit();
     if (!rule.numeric) igual = local == banco;
     if (!igual) {
         r.ok = false;
@@ -66,6 +74,25 @@ VersionAnswer CheckVersion(const DatabaseOpener& database, const std::string& fo
     }
     r.release = release;
     return r;
+}
+
+}  // namespace
+
+VersionAnswer CheckVersion(const DatabaseOpener& database, const std::string& folder, const VersionRule& rule) {
+    std::string versao, release;
+    if (!ReadLocalVersion(folder, rule, versao, release)) return VersionFileMissing(rule);
+    platform::db::Database& db = database();
+    TransactionScope scope(db.DefaultTransaction());
+    VersionAnswer r = CompareVersion(db.DefaultTransaction(), versao, release, rule);
+    scope.Commit();
+    return r;
+}
+
+VersionAnswer CheckVersion(platform::db::Transaction& t, const std::string& folder, const VersionRule& rule) {
+    std::string versao, release;
+    if (!ReadLocalVersion(folder, rule, versao, release)) return VersionFileMissing(rule);
+    t.EnsureActive();
+    return CompareVersion(t, versao, release, rule);
 }
 
 const char* SignInMessage(SignInResult r) {
@@ -206,22 +233,28 @@ std::vector<Company> CompaniesOfUser(platform::db::Database& db, int user) {
 
 std::string ClaimSeat(platform::db::Database& db, const std::string& variable, const std::string& key,
                       const std::string& station) {
-    {
-        TransactionScope scope(db.DefaultTransaction());
-        Query q(db);
-        // Session variables: every live connection of the database shows its
-        // seat to the others through the monitoring tables.
-        q.SetSQL("SELECT RDB$SET_CONTEXT('USER_SESSION', :VARIAVEL, :CHAVE), "
-                 "RDB$SET_CONTEXT('USER_SESSION', 'MV_ESTACAO', :ESTACAO) FROM RDB$DATABASE");
-        q.ParamByName("VARIAVEL").SetAsString(variable);
-        q.ParamByName("CHAVE").SetAsString(key);
-        q.ParamByName("ESTACAO").SetAsString(util::LeftStr(station, 200));
-        q.Open();
-        q.Close();
-        scope.Commit();
-    }
-    TransactionScope leitura(db.DefaultTransaction());
-    Query q(db);
+    platform::db::Transaction t(db);
+    const std::string outra = ClaimSeat(t, variable, key, station);
+    t.Commit();
+    return outra;
+}
+
+std::string ClaimSeat(platform::db::Transaction& t, const std::string& variable, const std::string& key,
+                      const std::string& station) {
+    platform::db::Database& db = t.Owner();
+    t.EnsureActive();
+    Query q(db, t);
+    // Session variables: every live connection of the database shows its
+    // seat to the others through the monitoring tables.
+    q.SetSQL("SELECT RDB$SET_CONTEXT('USER_SESSION', :VARIAVEL, :CHAVE), "
+             "RDB$SET_CONTEXT('USER_SESSION', 'MV_ESTACAO', :ESTACAO) FROM RDB$DATABASE");
+    q.ParamByName("VARIAVEL").SetAsString(variable);
+    q.ParamByName("CHAVE").SetAsString(key);
+    q.ParamByName("ESTACAO").SetAsString(util::LeftStr(station, 200));
+    q.Open();
+    q.Close();
+    // The transaction's view of the monitoring tables is taken at its first
+    // read of them, here, after the mark above.
     q.SetSQL("SELECT FIRST 1 COALESCE(N.MON$VARIABLE_VALUE, '?') FROM MON$CONTEXT_VARIABLES C "
              "LEFT JOIN MON$CONTEXT_VARIABLES N ON N.MON$ATTACHMENT_ID = C.MON$ATTACHMENT_ID AND "
              "N.MON$VARIABLE_NAME = 'MV_ESTACAO' "
@@ -232,7 +265,6 @@ std::string ClaimSeat(platform::db::Database& db, const std::string& variable, c
     q.Open();
     const std::string outra = q.Eof() ? "" : q.Fields(0).AsString();
     q.Close();
-    leitura.Commit();
     return outra;
 }
 

@@ -7,6 +7,7 @@
 #include "common/password_change.h"
 
 #include <platform/db/database.h>
+#include <platform/db/transaction.h>
 
 #include <functional>
 #include <string>
@@ -45,6 +46,9 @@ struct VersionAnswer {
 // versao.txt of `folder` against the newest VERSAO row. A missing file
 // answers before the database is opened; database errors propagate.
 VersionAnswer CheckVersion(const DatabaseOpener& database, const std::string& folder, const VersionRule& rule);
+// The same read in `t` (started when not active, left to the caller to end),
+// so a start-up's checks share one transaction.
+VersionAnswer CheckVersion(platform::db::Transaction& t, const std::string& folder, const VersionRule& rule);
 
 // ---- Users
 
@@ -104,6 +108,12 @@ std::vector<Company> CompaniesOfUser(platform::db::Database& db, int user);
 // station of another live connection of the database holding the same key
 // ("" when none). The marks go with the connection.
 std::string ClaimSeat(platform::db::Database& db, const std::string& variable, const std::string& key,
+                      const std::string& station);
+// The same in `t` (started when not active, left to the caller to end): the
+// mark is the connection's, whatever becomes of the transaction. A transaction
+// sees the monitoring tables as at its first read of them, so `t` must not
+// have read them before.
+std::string ClaimSeat(platform::db::Transaction& t, const std::string& variable, const std::string& key,
                       const std::string& station);
 
 // The machine's name ("?" when it has none).

@@ -224,15 +224,21 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
         p.ErroArquivoAuxiliar = true;
     }
 
+    // From the connection to the sign-in window the checks share one
+    // transaction: every start marks the database's header page, which a
+    // forced write then carries to disk. Read-only, as none of them writes
+    // (the generator's step is outside transactions): its end writes nothing
+    // and a refusal on screen holds nothing back.
+    platform::db::Transaction partida(dm.IBDatabaseServer(), platform::db::Isolation::ReadOnlyCommitted);
     try {
-        dm.Conecta(Conexao(dm.Pasta));
-        const std::vector<std::string> faltam = dm.VerificaEsquema();
+        dm.Conecta(Conexao(dm.Pasta), partida);
+        const std::vector<std::string> faltam = dm.VerificaEsquema(partida);
         if (!faltam.empty()) {
             Mostra("O banco de dados precisa ser atualizado: " + util::Trim(faltam.front()), "MVPDV - Banco", "ERRO");
             return false;
         }
-        dm.AjustaGeradorVenda();
-        if (const std::string outra = VerificaEstacaoUnica(dm, NomeDaEstacao()); !outra.empty()) {
+        dm.AjustaGeradorVenda(partida);
+        if (const std::string outra = VerificaEstacaoUnica(dm, partida, NomeDaEstacao()); !outra.empty()) {
             Mostra(outra, "MVPDV - Caixa", "ERRO");
             return false;
         }
@@ -242,14 +248,27 @@ bool CriaDataModule(Programa& p, const Parametros& args) {
     }
 
     if (!args.ParamUsuario.empty() && !args.ParamSenha.empty()) {
+        try {
+            if (partida.InTransaction()) partida.Commit();
+        } catch (...) {
+            ui::Application::HandleException(std::current_exception());
+            return false;
+        }
         const std::string m = EntrarPorToken(dm, dm.Pasta, args.ParamUsuario, args.ParamSenha);
         if (!m.empty()) {
             Mostra(m, "MVPDV - Aviso", "ERRO");
             return false;
         }
     } else {
-        TFrmSenha login(nullptr, dm);
+        TFrmSenha login(nullptr, dm, &partida);
         if (login.Recusado()) return false;
+        try {
+            // The checks end before the window waits on the cashier.
+            if (partida.InTransaction()) partida.Commit();
+        } catch (...) {
+            ui::Application::HandleException(std::current_exception());
+            return false;
+        }
         login.ShowModal();
         if (!login.Entrou() || ui::Application::Terminated()) return false;
     }

@@ -154,4 +154,22 @@ void Database::SetGenerator(std::string_view generator, std::int64_t value) {
     t.Commit();
 }
 
+namespace {
+
+// One numeric item of the database's information, read without a transaction.
+std::int64_t InfoNumber(const detail::Attachment& a, unsigned char item) {
+    unsigned char buf[32] = {};
+    detail::Call([&](ThrowStatusWrapper* s) { a.att->getInfo(s, 1, &item, sizeof buf, buf); });
+    // item, 2-byte length, the value (little-endian, variable length)
+    const int n = buf[0] == item ? static_cast<int>(isc_portable_integer(buf + 1, 2)) : 0;
+    if (n <= 0 || n > 8) throw DbError("The engine gave no value for information item " + std::to_string(item));
+    return isc_portable_integer(buf + 3, static_cast<short>(n));
+}
+
+}  // namespace
+
+std::int64_t Database::NextTransaction() const { return InfoNumber(Handle(), isc_info_next_transaction); }
+
+std::int64_t Database::PageWrites() const { return InfoNumber(Handle(), isc_info_writes); }
+
 }  // namespace platform::db

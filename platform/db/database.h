@@ -68,6 +68,16 @@ public:
     // SET GENERATOR name TO value.
     void SetGenerator(std::string_view generator, std::int64_t value);
 
+    // The engine's transaction counter of the database (its header's "next
+    // transaction"), read without starting one: two readings count the
+    // transactions any connection started between them (each start writes
+    // the header page, a forced write when forced writes are on).
+    std::int64_t NextTransaction() const;
+    // The pages the engine wrote to the database's file since it opened it in
+    // this process (every connection's): with forced writes on, each a write
+    // the engine waited for.
+    std::int64_t PageWrites() const;
+
     detail::Attachment& Handle() const;  // for the layer's own classes
 
 private:

@@ -221,12 +221,11 @@ void TDM::AbreEmSegundoPlano(const platform::db::ConnectionSettings& settings) {
     abrindo_ = std::async(std::launch::async, [db = db_.get()] { db->Open(); });
 }
 
-void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
+void TDM::Abre(const platform::db::ConnectionSettings& settings) {
     if (abrindo_.valid()) {
         std::future<void> aberta = std::move(abrindo_);
         if (MesmaConexao(abrindoCom_, settings)) {
             aberta.get();  // its error, as opening here would have thrown it
-            GravarDadosSessaoUsuario();
             return;
         }
         try {
@@ -240,7 +239,16 @@ void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
     if (db_->Connected()) db_->Close();
     db_->Settings() = settings;
     db_->Open();
+}
+
+void TDM::Conecta(const platform::db::ConnectionSettings& settings) {
+    Abre(settings);
     GravarDadosSessaoUsuario();
+}
+
+void TDM::Conecta(const platform::db::ConnectionSettings& settings, Transaction& partida) {
+    Abre(settings);
+    GravarDadosSessaoUsuario(partida);
 }
 
 bool TDM::Conectado() const { return db_->Connected(); }
@@ -260,7 +268,13 @@ void TDM::Mostra(const std::string& texto, const std::string& titulo, const std:
 
 void TDM::AjustaGeradorVenda() {
     TransactionScope scope(*server_);
-    Query q(*db_, *server_);
+    AjustaGeradorVenda(*server_);
+    scope.Commit();
+}
+
+void TDM::AjustaGeradorVenda(Transaction& t) {
+    t.EnsureActive();
+    Query q(*db_, t);
     q.SetSQL("SELECT COALESCE(MAX(COD_VEN), 0) AS CODVEN, GEN_ID(GNT_COD_VENDA, 0) AS ATUAL FROM VENDAS");
     q.Open();
     const std::int64_t maximo = q.FieldByName("CODVEN").AsInt64();
@@ -273,7 +287,6 @@ void TDM::AjustaGeradorVenda() {
         q.Open();
         q.Close();
     }
-    scope.Commit();
 }
 
 void TDM::ExecutaBackupContaCliente() {
@@ -295,9 +308,16 @@ void TDM::ExecutaBackupContaCliente() {
 }
 
 std::vector<std::string> TDM::VerificaEsquema() {
-    std::vector<std::string> faltam;
     TransactionScope scope(*server_);
-    Query q(*db_, *server_);
+    std::vector<std::string> faltam = VerificaEsquema(*server_);
+    scope.Commit();
+    return faltam;
+}
+
+std::vector<std::string> TDM::VerificaEsquema(Transaction& t) {
+    std::vector<std::string> faltam;
+    t.EnsureActive();
+    Query q(*db_, t);
     q.SetSQL("SELECT COUNT(*) AS N FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T AND RDB$FIELD_NAME = :C");
     for (const char* campo : {"DATACANCELAMENTO", "DATAINUTILIZACAO", "DATAVALIDACAO"}) {
         q.ParamByName("T").SetAsString("VENDAS");
@@ -313,7 +333,6 @@ std::vector<std::string> TDM::VerificaEsquema() {
         if (q.FieldByName("N").AsInteger() == 0) faltam.push_back(gatilho);
         q.Close();
     }
-    scope.Commit();
     return faltam;
 }
 
@@ -431,13 +450,20 @@ std::string TDM::RetornaStringTabela(const std::string& campo, const std::string
                                      int valor, bool server) {
     Transaction& t = server ? *server_ : IBTransaction();
     TransactionScope scope(t);
+    std::string r = RetornaStringTabela(t, campo, tabela, chave, valor, server);
+    scope.Commit();
+    return r;
+}
+
+std::string TDM::RetornaStringTabela(Transaction& t, const std::string& campo, const std::string& tabela,
+                                     const std::string& chave, int valor, bool server) {
+    t.EnsureActive();
     Query q(*db_, t);
     q.SetSQL("SELECT " + NomeSQL(campo) + " FROM " + NomeSQL(tabela) + " WHERE " + NomeSQL(chave) + " = :cod");
     q.ParamByName("cod").SetAsInteger(valor);
     ABRE_QUERY(q, server ? "QConsultaServer" : "QConsulta");
     std::string r = q.Eof() ? "" : q.Fields(0).AsString();
     q.Close();
-    scope.Commit();
     return r;
 }
 
@@ -463,7 +489,13 @@ std::string TDM::RetiraPonto(std::string_view texto) {
 void TDM::GravarDadosSessaoUsuario() {
     if (!db_->Connected()) return;
     Transaction t(*db_);
-    TransactionScope scope(t);
+    GravarDadosSessaoUsuario(t);
+    t.Commit();
+}
+
+void TDM::GravarDadosSessaoUsuario(Transaction& t) {
+    if (!db_->Connected()) return;
+    t.EnsureActive();
     Query q(*db_, t);
     q.SetSQL("select rdb$set_context('USER_SESSION', :VAR_NAME, :VALOR ) from rdb$database");
     for (auto [nome, valor] : {std::pair<std::string, std::string>{"USER_NAME", sessao.NomeUsu},
@@ -473,7 +505,6 @@ void TDM::GravarDadosSessaoUsuario() {
         q.Open();
         q.Close();
     }
-    scope.Commit();
 }
 
 void TDM::GravarDadosTrasacaoUsuario(Transaction& t, const std::string& usuario, int codigo) {
@@ -493,9 +524,16 @@ void TDM::GravarDadosTrasacaoUsuario(Transaction& t, const std::string& usuario,
 Query& TDM::Leitura(const std::string& sql) { return leituras_->Get(*leitura_, sql); }
 
 TFormaPagamento TDM::FormaUsaTEF(int codigo) {
-    TFormaPagamento f;
     TransactionScope scope(*leitura_);
-    Query& q = Leitura("SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
+    TFormaPagamento f = FormaUsaTEF(codigo, *leitura_);
+    scope.Commit();
+    return f;
+}
+
+TFormaPagamento TDM::FormaUsaTEF(int codigo, Transaction& t) {
+    TFormaPagamento f;
+    t.EnsureActive();
+    Query& q = leituras_->Get(t, "SELECT USA_TEF, DESCRICAO FROM FORMAS_PAGAMENTO WHERE CODIGO=:COD");
     q.ParamByName("COD").SetAsInteger(codigo);
     q.Open();
     if (!q.Eof()) {
@@ -503,7 +541,6 @@ TFormaPagamento TDM::FormaUsaTEF(int codigo) {
         f.Descricao = util::UpperCase(q.FieldByName("DESCRICAO").AsString());
     }
     q.Close();
-    scope.Commit();
     return f;
 }
 

@@ -122,6 +122,9 @@ public:
 
     // Opens the main connection; the account is the settings' database account.
     void Conecta(const platform::db::ConnectionSettings& settings);
+    // The same, with the session's context written in `partida` (started
+    // here, left to the caller to end): the start-up's checks follow in it.
+    void Conecta(const platform::db::ConnectionSettings& settings, platform::db::Transaction& partida);
     // Starts opening the main connection on another thread, so the engine
     // loads while the program makes its windows. The next Conecta with the
     // same settings takes that connection, or throws what opening it threw;
@@ -142,13 +145,17 @@ public:
     platform::db::Transaction& IBTRLeitura() { return *leitura_; }
 
     // Raises GNT_COD_VENDA to MAX(COD_VEN) when it lags; never sets it back.
+    // Given a transaction, in it (a generator's step is outside transactions,
+    // so a read-only one will do), started when not active and left open.
     void AjustaGeradorVenda();
+    void AjustaGeradorVenda(platform::db::Transaction& t);
     // Accounts closed two days ago or earlier move to the backup tables, in
     // one transaction (all or nothing). Throws on failure.
     void ExecutaBackupContaCliente();
     // The schema details the point of sale needs (they live in db/); the
     // names of the missing ones, empty when all are there.
     std::vector<std::string> VerificaEsquema();
+    std::vector<std::string> VerificaEsquema(platform::db::Transaction& t);  // in `t`, as AjustaGeradorVenda
     // 0 column present (or no connection), 1 added, 2 adding failed. Names
     // are checked; the type must be a plain SQL type name.
     int CriarCampoSenaoExistir(const std::string& tabela, const std::string& campo, const std::string& tipo);
@@ -167,15 +174,23 @@ public:
 
     std::string RetornaStringTabela(const std::string& campo, const std::string& tabela, const std::string& chave,
                                     int valor, bool server = false);
+    // The same read in `t` as it stands (started when not active); `server`
+    // names it in the failure's LOGS row as the one above does.
+    std::string RetornaStringTabela(platform::db::Transaction& t, const std::string& campo, const std::string& tabela,
+                                    const std::string& chave, int valor, bool server = false);
     int RetornaIntegerTabela(const std::string& campo, const std::string& tabela, const std::string& chave, int valor);
     static std::string RetiraPonto(std::string_view texto);
 
-    // USER_SESSION context of the connection.
+    // USER_SESSION context of the connection; given a transaction, written in
+    // it (started when not active, left open: the context is the connection's).
     void GravarDadosSessaoUsuario();
+    void GravarDadosSessaoUsuario(platform::db::Transaction& t);
     // USER_TRANSACTION context inside the caller's transaction.
     void GravarDadosTrasacaoUsuario(platform::db::Transaction& t, const std::string& usuario, int codigo);
 
     TFormaPagamento FormaUsaTEF(int codigo);
+    // The same read in `t` as it stands (started when not active, left open).
+    TFormaPagamento FormaUsaTEF(int codigo, platform::db::Transaction& t);
     int BuscaFormaPagamento(std::string_view tipo);
     bool VerificaCaixaAberto();
     // INDICE_GER_OS / _ORCAMENTO / _MESA by the trimmed kind (case counts); "01" otherwise.
@@ -217,6 +232,8 @@ public:
     Sessao sessao;
 
 private:
+    // The opening of Conecta: takes the one started by AbreEmSegundoPlano.
+    void Abre(const platform::db::ConnectionSettings& settings);
     void LogaFalha(platform::db::Query& q, const std::string& nome, const std::string& erro);
     void Mostra(const std::string& texto, const std::string& titulo, const std::string& tipo);
 

@@ -3,6 +3,8 @@
 // refuses a station whose register is in use at another station, or whose
 // series another register of the company issues in (both would number the
 // same documents).
+#include <platform/db/transaction.h>
+
 #include <string>
 
 namespace pos {
@@ -13,6 +15,9 @@ class TDM;
 // checks the rules; "" when the start may go on, else the refusal naming the other
 // station or register.
 std::string VerificaEstacaoUnica(TDM& dm, const std::string& estacao);
+// The same in `t` (started when not active, left to the caller to end; it must
+// not have read the monitoring tables before: see common::ClaimSeat).
+std::string VerificaEstacaoUnica(TDM& dm, platform::db::Transaction& t, const std::string& estacao);
 
 // The machine's name, the station's name in the refusal.
 std::string NomeDaEstacao();

@@ -32,12 +32,19 @@ std::string VerificaVersao(TDM& dm, const std::string& pasta) {
 }
 
 std::string VerificaEmpresa(TDM& dm) {
+    platform::db::Transaction t(dm.IBDatabaseServer());
+    std::string m = VerificaEmpresa(dm, t);
+    if (t.InTransaction()) t.Commit();
+    return m;
+}
+
+std::string VerificaEmpresa(TDM& dm, platform::db::Transaction& t) {
     Sessao& s = dm.sessao;
     s.CodEmp = dm.config.CodEmp;
     s.CodCaixa = dm.config.CodCaixa;
     if (s.CodEmp <= 0) return "Empresa não configurada!";
-    TransactionScope scope(dm.IBTransaction());
-    Query q(dm.IBDatabaseServer());
+    t.EnsureActive();
+    Query q(dm.IBDatabaseServer(), t);
     q.SetSQL("select RAZAO_EMP, CNPJ_EMP, EST_EMP from empresa where COD_EMP=:codemp");
     q.ParamByName("codemp").SetAsInteger(s.CodEmp);
     q.Open();
@@ -47,8 +54,8 @@ std::string VerificaEmpresa(TDM& dm) {
     s.CnpjEmpNum = util::OnlyNumbers(s.CnpjEmp);
     s.UFEmp = q.FieldByName("EST_EMP").AsString();
     q.Close();
-    scope.Commit();
-    s.AgruparItens = util::Trim(dm.RetornaStringTabela("PDV_AGRUPAR_ITENS", "PARAMETROS", "COD_EMP", s.CodEmp, true)) == "S";
+    s.AgruparItens =
+        util::Trim(dm.RetornaStringTabela(t, "PDV_AGRUPAR_ITENS", "PARAMETROS", "COD_EMP", s.CodEmp, true)) == "S";
     return "";
 }
 
@@ -92,8 +99,14 @@ common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const s
 }
 
 void GravarINI(TDM& dm, const std::string& pasta) {
-    TransactionScope scope(dm.IBTransaction());
-    Query q(dm.IBDatabaseServer());
+    platform::db::Transaction t(dm.IBDatabaseServer());
+    GravarINI(dm, pasta, t);
+    t.Commit();
+}
+
+void GravarINI(TDM& dm, const std::string& pasta, platform::db::Transaction& t) {
+    t.EnsureActive();
+    Query q(dm.IBDatabaseServer(), t);
     q.SetSQL("SELECT FANTASIA_EMP, END_EMP, NUMERO_EMP, BAI_EMP, CID_EMP, EST_EMP, CEP_EMP, CNPJ_EMP, INSC_EMP "
              "FROM EMPRESA WHERE COD_EMP = :COD");
     q.ParamByName("COD").SetAsInteger(dm.sessao.CodEmp);
@@ -107,7 +120,6 @@ void GravarINI(TDM& dm, const std::string& pasta) {
         ini.WriteString("Cabecalho", "LIN003", "CNPJ: " + c("CNPJ_EMP") + "   IE: " + c("INSC_EMP"));
     }
     q.Close();
-    scope.Commit();
 }
 
 bool UsuarioSupervisor(TDM& dm, int codUsu) {

@@ -27,6 +27,8 @@ std::string VerificaVersao(TDM& dm, const std::string& pasta);
 // "" when PafEcf.ini's company exists (RazaoEmp, CnpjEmp, UFEmp are set);
 // otherwise the message ("Empresa não configurada!", "Empresa não cadastrada").
 std::string VerificaEmpresa(TDM& dm);
+// The same reads in `t` as it stands (started when not active, left open).
+std::string VerificaEmpresa(TDM& dm, platform::db::Transaction& t);
 
 enum class ResultadoEntrada {
     Ok = static_cast<int>(common::SignInResult::Ok),
@@ -55,6 +57,7 @@ common::ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const s
 // OrviECF001.ini [Cabecalho] LIN000..LIN003 of the folder: the coupon header
 // from the company's row.
 void GravarINI(TDM& dm, const std::string& pasta);
+void GravarINI(TDM& dm, const std::string& pasta, platform::db::Transaction& t);  // read in `t`, as VerificaEmpresa
 
 struct TAuthUser {
     bool AUTORIZADO = false;

@@ -4,8 +4,11 @@
 
 #include <common/dialog.h>
 
+#include <platform/db/transaction.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+
+#include <optional>
 
 namespace pos {
 
@@ -36,7 +39,7 @@ common::LoginLook AparenciaLogin(const std::string& pasta) {
     return l;
 }
 
-TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm)
+TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm, platform::db::Transaction* partida)
     : TFrmLogin(owner, AparenciaLogin(dm.Pasta),
                 {[&dm](const std::string& u, const std::string& s) {
                      return static_cast<common::SignInResult>(Entrar(dm, u, s));
@@ -45,22 +48,27 @@ TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm)
                      return AlterarSenha(dm, u, a, n, r);
                  }}),
       LMenuFiscal(LRodape), BtnOK(BtnEntrar), BtnCancelar(BtnSair), BtnAlterarSenha(BtnAlterar), dm_(dm) {
-    VerificaPartida();
+    VerificaPartida(partida);
 }
 
-void TFrmSenha::VerificaPartida() {
+void TFrmSenha::VerificaPartida(platform::db::Transaction* partida) {
     bool recusa = false;
     try {
-        const common::VersionAnswer v = common::CheckVersion(Banco(dm_), dm_.Pasta, RegraVersao());
+        // Read-only: nothing here writes, and a refusal waiting on screen holds nothing back.
+        std::optional<platform::db::Transaction> propria;
+        platform::db::Transaction& t =
+            partida ? *partida : propria.emplace(dm_.IBDatabaseServer(), platform::db::Isolation::ReadOnlyCommitted);
+        const common::VersionAnswer v = common::CheckVersion(t, dm_.Pasta, RegraVersao());
         if (!v.ok) {
             common::MensagemDialogo(v.message, v.title, "ERRO");
             recusa = true;
-        } else if (const std::string m = VerificaEmpresa(dm_); !m.empty()) {
+        } else if (const std::string m = VerificaEmpresa(dm_, t); !m.empty()) {
             common::MensagemDialogo(m, "MVPDV - Empresa", "ERRO");
             recusa = true;
         } else {
-            GravarINI(dm_, dm_.Pasta);
+            GravarINI(dm_, dm_.Pasta, t);
         }
+        if (propria && propria->InTransaction()) propria->Commit();
     } catch (...) {
         ui::Application::HandleException(std::current_exception());
         recusa = true;

@@ -1,7 +1,9 @@
 #pragma once
 // TFrmSenha: the point of sale's login on the shell's TFrmLogin. Created by
 // the start-up after the connection: it checks the version and the company
-// first (a refusal ends the program), then signs a cashier in. It closes
+// first (a refusal ends the program), in the start-up's transaction when
+// given one (left to the start-up to end), else in one of its own; then it
+// signs a cashier in. It closes
 // only after a sign-in or when the user leaves the program (Sair, Esc).
 #include "pos/core/dm.h"
 
@@ -17,7 +19,7 @@ common::LoginLook AparenciaLogin(const std::string& pasta);
 
 class TFrmSenha : public common::TFrmLogin {
 public:
-    TFrmSenha(platform::ui::Component* owner, TDM& dm);
+    TFrmSenha(platform::ui::Component* owner, TDM& dm, platform::db::Transaction* partida = nullptr);
 
     platform::ui::Label* LMenuFiscal;
     platform::ui::SpeedButton *BtnOK, *BtnCancelar, *BtnAlterarSenha;
@@ -31,7 +33,7 @@ protected:
     common::TEdit* FieldAtFault(common::SignInResult r) override;
 
 private:
-    void VerificaPartida();
+    void VerificaPartida(platform::db::Transaction* partida);
     TDM& dm_;
 };
 

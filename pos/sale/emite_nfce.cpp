@@ -404,8 +404,10 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         try {
             // Document.
             nfe::NotaFiscal& nota = nfce_.NotasFiscais.Add();
+            // Read in the unit of work itself: another transaction started while
+            // it is open costs its commit two more forced page writes.
             PreencheNFCe(nota, codVen, numero, serie, reenvio, taxaEntrega, nomeDigitado, docDigitado,
-                         reenvio ? descontoVen : Venda().DescontoVenda);
+                         reenvio ? descontoVen : Venda().DescontoVenda, t);
 
             // Local file.
             const sys::TDateTime agora = sys::Now();
@@ -571,10 +573,11 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     }
 }
 
-// Reads in the read-only transaction: the issue's own unit of work stays open meanwhile.
+// Reads in the issue's own unit of work as it stands (no commit here): it stays open meanwhile.
 void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int numero, int serie, bool reenvio,
                                          Currency taxaEntrega, const std::string& nomeDigitado,
-                                         const std::string& docDigitado, Currency descontoVenda) {
+                                         const std::string& docDigitado, Currency descontoVenda,
+                                         platform::db::Transaction& unidade) {
     nfe::TNFe& n = nota.NFe;
     n.infNFe.Versao = 4.00;
     nfe::TIde& ide = n.Ide;
@@ -608,8 +611,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
 
     std::string ufEmit;
     {
-        TransactionScope scope(dm_.IBTRLeitura());
-        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(unidade);
         q.SetSQL("select * from empresa where cod_emp=:cod_emp");
         q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
         q.Open();
@@ -639,13 +641,11 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         e.EnderEmit.xPais = "BRASIL";
         e.CRT = q.FieldByName("TIPO_EMP").AsInteger() == 0 ? nfe::crtSimplesNacional : nfe::crtRegimeNormal;
         q.Close();
-        scope.Commit();
     }
 
     // Consumer.
     {
-        TransactionScope scope(dm_.IBTRLeitura());
-        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(unidade);
         q.SetSQL("select C.*, E.EST_EMP from CLIENTE C inner join EMPRESA E on( E.COD_EMP=:EMP ) where C.COD_CLI=:CLI");
         q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
         q.ParamByName("CLI").SetAsInteger(Venda().CodCliente);
@@ -662,15 +662,13 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             n.Dest.CNPJCPF = RetiraMascaraCompleta(doc);
         }
         q.Close();
-        scope.Commit();
     }
 
     // Items.
     const bool simples = n.Emit.CRT == nfe::crtSimplesNacional;
     Currency totBC, totICMS, totProd, totDesc, totTrib;
     {
-        TransactionScope scope(dm_.IBTRLeitura());
-        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(unidade);
         q.SetSQL("select I.*, P.*, U.descricao UNIDADE, G.aliquota_grp from itens_venda I inner join produto P on "
                  "( p.cod_pro = I.cod_pro ) inner join unidade_medida U on( U.codigo = P.codigo_unidade_saida ) "
                  "inner join grupo_icms G on( G.cod_grp = P.icms_cf_est ) where I.cod_ven =:venda and "
@@ -706,7 +704,6 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             linhas.push_back(l);
         }
         q.Close();
-        scope.Commit();
 
         const Currency D = descontoVenda;
         const int N = static_cast<int>(linhas.size());
@@ -812,7 +809,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         TFormaPagamento forma;
         for (const TPagamentoEfetuado& pe : Venda().PagamentosEfetuados) {
             if (pe.VALOR <= Currency()) continue;
-            const TFormaPagamento f = dm_.FormaUsaTEF(pe.CODFORMA);
+            const TFormaPagamento f = dm_.FormaUsaTEF(pe.CODFORMA, unidade);
             if (!f.Descricao.empty()) forma = f;
             else forma.USA_TEF = false;
             auto& pg = n.pag.New();
@@ -830,8 +827,7 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
         }
         n.pag.vTroco = Venda().TrocoVenda;
     } else {
-        TransactionScope scope(dm_.IBTRLeitura());
-        TQueryPreparada q = Preparada(dm_.IBTRLeitura());
+        TQueryPreparada q = Preparada(unidade);
         q.SetSQL("select V.COD_FORMA, V.VALOR, F.TIPO, F.DESCRICAO, F.USA_TEF, V.TEF_BANDEIRA, V.TEF_AUT, "
                  "(select coalesce(sum(T.VALOR), 0) from VENDAS_FORMAS_PAGAMENTO T inner join FORMAS_PAGAMENTO G on "
                  "G.CODIGO = T.COD_FORMA where T.COD_VENDA = V.COD_VENDA and G.TIPO = 'TR') TROCO "
@@ -864,7 +860,6 @@ void TProcedimentosFiscais::PreencheNFCe(nfe::NotaFiscal& nota, int codVen, int 
             pg.vPag = q.FieldByName("VALOR").AsCurrency();
         }
         q.Close();
-        scope.Commit();
         if (n.pag.Count() == 1 && n.pag[0].vPag < t.vNF) n.pag[0].vPag = t.vNF;
     }
     n.InfAdic.infCpl.clear();

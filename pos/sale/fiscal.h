@@ -146,9 +146,10 @@ public:
     std::string PastaEnvioRetorno;
 
 private:
+    // The document from the sale, read in `unidade` as it stands (the open unit of work).
     void PreencheNFCe(fiscal::nfe::NotaFiscal& nota, int codVen, int numero, int serie, bool reenvio,
                       Currency taxaEntrega, const std::string& nomeDigitado, const std::string& docDigitado,
-                      Currency descontoVenda);
+                      Currency descontoVenda, platform::db::Transaction& unidade);
     void Executa(const std::string& sql, const std::function<void(platform::db::Query&)>& params);
     // The prepared closing's rows, in q's transaction.
     static void GravaFechamento(TQueryPreparada& q, const TFechamentoVenda& f);

@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <platform/db/dberror.h>
+#include <platform/db/lookup.h>
 
 #include <cstdlib>
 
@@ -48,4 +49,50 @@ TEST(DatabaseTest, CreateRefusesAnExistingFileAndOpenAMissingOne) {
     std::filesystem::remove_all(dir);
 }
 
+class NextTransactionTest : public platform::db::testing::DbTest {};
+
+// The engine's counter: every start on the database counts, by any
+// connection and of any kind; reading it starts none.
+TEST_F(NextTransactionTest, CountsEveryStartAndNoneForItsReading) {
+    const std::int64_t antes = db_->NextTransaction();
+    EXPECT_GE(antes, 0);
+    EXPECT_EQ(db_->NextTransaction(), antes);
+    {
+        Transaction t(*db_);
+        t.StartTransaction();
+        t.Commit();
+        Transaction leitura(*db_, Isolation::ReadOnlyCommitted);
+        TransactionScope scope(leitura);
+        EXPECT_EQ(QueryInt(leitura, "SELECT COUNT(*) FROM RDB$DATABASE"), 1);
+        scope.Commit();
+    }
+    EXPECT_EQ(db_->NextTransaction(), antes + 2);
+    Database outra(db_->Settings());
+    outra.Open();
+    EXPECT_EQ(QueryInt(outra, "SELECT 1 FROM RDB$DATABASE"), 1);  // in a transaction of its own
+    EXPECT_EQ(db_->NextTransaction(), antes + 3);
+    EXPECT_EQ(outra.NextTransaction(), antes + 3);
+    outra.Close();
+    EXPECT_THROW(outra.NextTransaction(), DbError);
+}
+
+// A commit of a change waits for its pages to be written (forced writes are
+// on in a new database); the engine's own threads may add writes of theirs.
+TEST_F(NextTransactionTest, PageWritesCountTheChangesWritten) {
+    Run("CREATE TABLE T (N INTEGER);");
+    Transaction t(*db_);
+    for (int i = 0; i < 2; ++i) {
+        const std::int64_t antes = db_->PageWrites();
+        TransactionScope scope(t);
+        Query q(*db_, t);
+        q.SetSQL("INSERT INTO T (N) VALUES (1)");
+        q.ExecSQL();
+        scope.Commit();
+        EXPECT_GE(db_->PageWrites(), antes + 2);  // at least the data page and the commit's mark
+    }
+    Database fechada(db_->Settings());
+    EXPECT_THROW(fechada.PageWrites(), DbError);
+}
+
 }  // namespace
+

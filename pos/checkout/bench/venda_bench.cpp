@@ -150,8 +150,13 @@ void Checkout(benchmark::State& state) {
         f.Mostra();
         pos::checkout::TFimConfirmacao fim{};
         const long long antes = Commits();
+        // The engine's own counts: transactions started and pages written (forced writes).
+        platform::db::Database& banco = e.dm.IBDatabaseServer();
+        const std::int64_t transacoes = banco.NextTransaction(), escritas = banco.PageWrites();
         c.Mede(state, [&] { fim = f.BtnOkClick(); });
         Medias()["Checkout.commits"] = static_cast<double>(Commits() - antes);
+        Medias()["Checkout.transacoes"] = static_cast<double>(banco.NextTransaction() - transacoes);
+        Medias()["Checkout.escritas"] = static_cast<double>(banco.PageWrites() - escritas);
         if (fim != pos::checkout::TFimConfirmacao::Fechada || !e.sim->Autorizada(
                                                                   e.nfce.NotasFiscais.Count() > 0
                                                                       ? e.nfce.NotasFiscais[0].NFe.procNFe.chNFe
@@ -339,8 +344,9 @@ void Razoes() {
                         std::string(https) == "PisoHTTPS" ? "new connection" : "kept connection", m.at(https) * 1e3,
                         m.at("Checkout") / piso);
         }
-        std::printf("read-write commits from the checkout's OK to the authorised NFC-e: %.0f\n",
-                    m.at("Checkout.commits"));
+        std::printf("from the checkout's OK to the authorised NFC-e: %.0f read-write commits, %.0f transactions "
+                    "started, %.0f database pages written\n",
+                    m.at("Checkout.commits"), m.at("Checkout.transacoes"), m.at("Checkout.escritas"));
     }
     if (tem("Itens") && tem("PisoFsync"))
         std::printf("200 items %.1f ms / 200 x (4 KiB write + fsync) %.1f ms = %.2fx\n", m.at("Itens") * 1e3,

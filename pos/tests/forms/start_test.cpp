@@ -198,6 +198,93 @@ TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
                      "estação.|MVPDV - Caixa");
 }
 
+// From the attach to the sign-in window the start-up reads and checks in one
+// transaction: every start marks the database's header page, which a forced
+// write the station waits for then carries to disk.
+TEST_F(Partida, DaConexaoAoLoginUmaSoTransacao) {
+    const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path());
+    PreparaArquivoAuxiliarDemo(home.Path());
+    std::int64_t antes = 0;
+    {
+        platform::db::ConnectionSettings s;
+        s.database = demo.database;
+        platform::db::Database d(s);
+        d.Open();
+        antes = d.NextTransaction();
+    }
+    std::int64_t noLogin = -1;
+    std::string ini;
+    OnNextModal([&](ui::Form& f) {
+        auto* login = dynamic_cast<TFrmSenha*>(&f);
+        ASSERT_NE(login, nullptr) << f.Caption();
+        noLogin = DM()->IBDatabaseServer().NextTransaction();
+        // What the checks read is in place: the company and its printer header.
+        EXPECT_EQ(DM()->sessao.RazaoEmp, "MERCADO DEMONSTRAÇÃO LTDA");
+        ini = sys::TIniFile(sys::FindFileNoCase(home.Path(), "OrviECF001.ini")).ReadString("Cabecalho", "LIN003");
+        login->BtnCancelarClick();
+    });
+    char nome[] = "MVNFCe";
+    char* argv[] = {nome, nullptr};
+    EXPECT_EQ(RunMVNFCe(1, argv), 0);
+    EXPECT_EQ(noLogin - antes, 1);
+    EXPECT_EQ(ini.rfind("CNPJ: ", 0), 0u) << ini;
+}
+
+// The checks of that one transaction refuse as they did each in its own, in
+// their order (the schema before the version), before any sign-in window.
+TEST_F(Partida, VerificacoesDaPartidaRecusamNaOrdemAntesDoLogin) {
+    struct Caso {
+        bool semGatilho, outraVersao;
+        int empresa;
+        const char* visto;
+    };
+    const Caso casos[] = {
+        {true, true, 1, "O banco de dados precisa ser atualizado: ITENS_CONTA_CLIENTE_COZINHA|MVPDV - Banco"},
+        {false, true, 1,
+         "Versão do PDV difere da versão do SERVIDOR!\nVersão do PDV: 7.11\nVersão do Servidor: 7.12|MVPDV - Versão"},
+        {false, false, 99, "Empresa não cadastrada|MVPDV - Empresa"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.visto);
+        sys::TempFolder h{"pos-home-recusa"}, d{"pos-dados-recusa"};
+        setenv("MV_HOME", h.Path().c_str(), 1);
+        setenv("MV_DATA", d.Path().c_str(), 1);
+        const db::DemoStation demo = db::PrepareDemoStation(h.Path(), d.Path());
+        PreparaArquivoAuxiliarDemo(h.Path());
+        if (c.semGatilho) {
+            platform::db::ConnectionSettings s;
+            s.database = demo.database;
+            platform::db::Database banco(s);
+            banco.Open();
+            platform::db::TransactionScope scope(banco.DefaultTransaction());
+            platform::db::Query q(banco);
+            q.SetSQL("DROP TRIGGER ITENS_CONTA_CLIENTE_COZINHA");
+            q.ExecSQL();
+            scope.Commit();
+        }
+        if (c.outraVersao) sys::TIniFile(sys::FindFileNoCase(h.Path(), "versao.txt")).WriteString("Controle", "Release", "11");
+        sys::TIniFile(sys::FindFileNoCase(h.Path(), "PafEcf.ini"))
+            .WriteString("ConfiguracaoLocal", "Empresa", std::to_string(c.empresa));
+        std::string visto;
+        OnNextModal([&](ui::Form& f) {
+            if (auto* login = dynamic_cast<TFrmSenha*>(&f)) {
+                visto = "(sign-in window)";
+                login->BtnCancelarClick();
+            } else if (auto* dlg = dynamic_cast<common::TfrmDialog*>(&f)) {
+                visto = dlg->Men->Caption() + "|" + dlg->Caption();
+                dlg->Close();
+            } else {
+                visto = "(" + f.Caption() + ")";
+                f.Close();
+            }
+        });
+        char nome[] = "MVNFCe";
+        char* argv[] = {nome, nullptr};
+        RunMVNFCe(1, argv);
+        EXPECT_EQ(visto, c.visto);
+    }
+}
+
 // The database opens while the program makes its windows; when it cannot be
 // opened, the start shows the same error a plain opening shows, where it
 // always did: after the configuration and before any sign-in window.
