@@ -180,8 +180,13 @@ EfdContribResultado TDMefd::Gera(db::Database& banco, const EfdContribPedido& pe
         if (TREfd_->InTransaction()) TREfd_->Rollback();
         if (PisCofins_->Iniciado()) sys::DeleteFile(PisCofins_->NomeArquivoTemporario());
         PisCofins_ = std::make_unique<TOrviSPEDPisCofins>();
+        // The module outlives the run (and may outlive the database): nothing of it is kept.
+        TREfd_.reset();
+        db_ = nullptr;
         throw;
     }
+    TREfd_.reset();
+    db_ = nullptr;
     EfdContribResultado r;
     r.arquivo = pedido.pasta + pedido.arquivo;
     r.comErros = Errogeracao;

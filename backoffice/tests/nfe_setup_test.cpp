@@ -155,7 +155,7 @@ TEST_F(NfeSetup, VoidingMarksARangeOfOneSeriesInOneUnitOfWork) {
     F().AtualizaStatusNfeInu(7, 6, 1, "STATUS_INUTILIZADO", "NULL");
     EXPECT_EQ(Um("SELECT STATUS_INUTILIZADO FROM NOTA_FISCAL WHERE COD_NF = 3"), "<null>") << "fim below ini";
     // A justification too long for the column fails the whole range.
-    F().AtualizaStatusNfeInu(5, 7, 1, "STATUS_CANCELADO", std::string(150, 'x'));
+    F().AtualizaStatusNfeInu(5, 7, 1, "STATUS_CANCELADO", std::string(300, 'x'));
     EXPECT_EQ(Um("SELECT COUNT(*) FROM NOTA_FISCAL WHERE STATUS_CANCELADO = 'S'"), "0");
     EXPECT_EQ(avisos_, std::vector<std::string>{"erro atualizando status da NFe"});
 }
