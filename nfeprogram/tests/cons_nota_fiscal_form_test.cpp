@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "programa_nfe_test.h"
 
 namespace {
 
@@ -228,26 +229,8 @@ TFrmNotaFiscal* OutraNota(TFrmNotaFiscal* menos) {
     return nullptr;
 }
 
-class ConsNotaFiscalPrograma : public ui::testing::UiTest {
+class ConsNotaFiscalPrograma : public nfeprogram::testing::ProgramaNFeTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home_.Path().c_str(), 1);
-        ::setenv("MV_DATA", data_.Path().c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        ::unsetenv("MV_DATA");
-        UiTest::TearDown();
-    }
-    int Roda(std::vector<std::string> args) {
-        args.insert(args.begin(), "MVNFe");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        return RunMVNFe(static_cast<int>(args.size()), argv.data());
-    }
     // In the consult: the invoice by its code, then "Localizar".
     static void LocalizaPorCodigo(ui::Form& m, int tag, const char* codigo) {
         auto& c = dynamic_cast<TFrmConsNotaFiscal&>(m);
@@ -259,9 +242,6 @@ protected:
         ASSERT_EQ(c.DBGrid1->RowCount(), 1);
         c.BtnLocalizar->Click();
     }
-
-    sys::TempFolder home_{"nfe-home"}, data_{"nfe-data"};
-    db::DemoStation station_;
 };
 
 TEST_F(ConsNotaFiscalPrograma, OverTheInvoiceFormAndByNameFromTheProgramsRegistry) {

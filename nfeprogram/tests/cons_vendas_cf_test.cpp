@@ -33,6 +33,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include "programa_nfe_test.h"
 
 namespace {
 
@@ -425,21 +426,7 @@ namespace {
 // manager (still a stand-in here) "Copiar NFCe Espelho" over an invoice form
 // made by the program's registry, the invoice saved, then "Itens da
 // Venda/NF-e" on it.
-class VendasCFPartida : public ui::testing::UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home_.Path().c_str(), 1);
-        ::setenv("MV_DATA", data_.Path().c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        ::unsetenv("MV_DATA");
-        UiTest::TearDown();
-    }
-    sys::TempFolder home_{"nfe-cf-home"}, data_{"nfe-cf-data"};
-    db::DemoStation station_;
+class VendasCFPartida : public nfeprogram::testing::ProgramaNFeTest {
 };
 
 TEST_F(VendasCFPartida, DemoSalesIntoAnInvoiceAndItsNcmFromTheProgram) {

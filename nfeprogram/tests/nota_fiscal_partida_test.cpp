@@ -18,27 +18,14 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "programa_nfe_test.h"
 
 namespace {
 
 namespace sys = platform::sys;
 namespace ui = platform::ui;
 
-class PartidaNotaFiscal : public ui::testing::UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home_.Path().c_str(), 1);
-        ::setenv("MV_DATA", data_.Path().c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        ::unsetenv("MV_DATA");
-        UiTest::TearDown();
-    }
-    sys::TempFolder home_{"nfe-ref-home"}, data_{"nfe-ref-data"};
-    db::DemoStation station_;
+class PartidaNotaFiscal : public nfeprogram::testing::ProgramaNFeTest {
 };
 
 TEST_F(PartidaNotaFiscal, CuponsDoTxtEChaveGravadosPelaNotaDoPrograma) {

@@ -20,38 +20,14 @@
 #include <string>
 #include <vector>
 
+#include "programa_nfe_test.h"
+
 namespace {
 
 namespace sys = platform::sys;
 namespace ui = platform::ui;
 
-class Partida : public ui::testing::UiTest {
-protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        ::setenv("MV_HOME", home_.Path().c_str(), 1);
-        ::setenv("MV_DATA", data_.Path().c_str(), 1);
-        station_ = db::PrepareDemoStation(home_.Path(), data_.Path());
-    }
-    void TearDown() override {
-        ::unsetenv("MV_HOME");
-        ::unsetenv("MV_DATA");
-        UiTest::TearDown();
-    }
-    int Roda(std::vector<std::string> args) {
-        args.insert(args.begin(), "MVNFe");
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        return nfeprogram::RunMVNFe(static_cast<int>(args.size()), argv.data());
-    }
-    std::string Png(const std::string& name) {
-        const char* dir = std::getenv("MV_UI_PNG_DIR");
-        return std::string(dir ? dir : ".") + "/" + name;
-    }
-
-    sys::TempFolder home_{"nfe-home"}, data_{"nfe-data"};
-    db::DemoStation station_;
+class Partida : public nfeprogram::testing::ProgramaNFeTest {
 };
 
 TEST_F(Partida, CommandLineOpensTheInvoiceFormOrEndsWithTheSignInsMessage) {
