@@ -342,8 +342,8 @@ TEST_F(AcoesNFe, ConsultRecordsKeyAndProtocolOn100AndMarksCancelledOn101) {
     const std::string chave = Autoriza(77, 123);
     const std::string protocolo = Coluna(77, "PROTOCOLO_NFE");
     // The states lost (the answer recorded only at the service): 100 gives them back.
-    Sql("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = NULL, STATUS_RETORNO = NULL, DEPEC = 1, HORA_SAIDA_NF = NULL "
-        "WHERE COD_NF = 77");
+    Sql("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = NULL, STATUS_RETORNO = NULL, DEPEC = 1, HORA_SAIDA_NF = NULL, "
+        "DATAVALIDACAO = NULL WHERE COD_NF = 77");
     Responde();
     EXPECT_EQ(nfeprogram::ConsultaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|100: Autorizado o uso da NF-e"});
@@ -353,19 +353,27 @@ TEST_F(AcoesNFe, ConsultRecordsKeyAndProtocolOn100AndMarksCancelledOn101) {
     EXPECT_EQ(Coluna(77, "PROTOCOLO_NFE"), protocolo);
     EXPECT_EQ(Coluna(77, "DEPEC"), "0");
     EXPECT_NE(Coluna(77, "HORA_SAIDA_NF"), "<null>");
+    EXPECT_NE(Coluna(77, "DATAVALIDACAO"), "<null>");  // the accounting console registers it with this date
+    // The moment the sending recorded is kept by a later consult.
+    Sql("UPDATE NOTA_FISCAL SET DATAVALIDACAO = '2026-01-02 03:04:05' WHERE COD_NF = 77");
+    Responde();
+    nfeprogram::ConsultaNFe(*dm_, 77);
+    EXPECT_EQ(Coluna(77, "CAST(DATAVALIDACAO AS VARCHAR(24))"), "2026-01-02 03:04:05.0000");
 
     // Cancelled elsewhere (another station): 101 marks it with "Sem Status".
     Respostas(1);  // the question
     Responde("CANCELADA EM OUTRA ESTACAO");
     EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
     ASSERT_TRUE(sim_->Cancelada(chave));
-    Sql("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = NULL, JUSTIFICATIVA_CANCEL_INUTIL = NULL WHERE COD_NF = 77");
+    Sql("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = NULL, JUSTIFICATIVA_CANCEL_INUTIL = NULL, DATACANCELAMENTO = NULL "
+        "WHERE COD_NF = 77");
     vistos_.clear();
     Responde();
     nfeprogram::ConsultaNFe(*dm_, 77);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|101: Cancelamento de NF-e homologado"});
     EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "S");
     EXPECT_EQ(Coluna(77, "JUSTIFICATIVA_CANCEL_INUTIL"), "Sem Status");
+    EXPECT_NE(Coluna(77, "DATACANCELAMENTO"), "<null>");
     // A row already marked keeps its justification.
     Sql("UPDATE NOTA_FISCAL SET JUSTIFICATIVA_CANCEL_INUTIL = 'DIGITADA PELO USUARIO' WHERE COD_NF = 77");
     Responde();
@@ -448,11 +456,12 @@ TEST_F(AcoesNFe, RegisteredCancellationThatTheConsultDoesNotConfirmLeavesTheRow)
     EXPECT_TRUE(sim_->Cancelada(chave));
     EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "<null>");
     EXPECT_EQ(Coluna(77, "DATACANCELAMENTO"), "<null>");
-    // A later consult marks it.
+    // A later consult marks it, with the date the accounting console registers.
     Responde();
     nfeprogram::ConsultaNFe(*dm_, 77);
     EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "S");
     EXPECT_EQ(Coluna(77, "JUSTIFICATIVA_CANCEL_INUTIL"), "Sem Status");
+    EXPECT_NE(Coluna(77, "DATACANCELAMENTO"), "<null>");
 }
 
 TEST_F(AcoesNFe, VoidingTakesOnlyTheSelectedNumberAndKeepsTheIdOfTheAnswerFile) {
@@ -546,12 +555,13 @@ TEST_F(AcoesNFe, RepairOfALostAnswerWritesKeyAndProtocolOrResetsOn217And999) {
     const std::string chave = Autoriza(77, 123);
     const std::string protocolo = Coluna(77, "PROTOCOLO_NFE");
     Sql("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, STATUS_TRANSMITIDA = NULL, "
-        "STATUS_RETORNO = NULL WHERE COD_NF = 77");
+        "STATUS_RETORNO = NULL, DATAVALIDACAO = NULL WHERE COD_NF = 77");
     Responde();
     EXPECT_EQ(nfeprogram::ConsultaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|100: Autorizado o uso da NF-e"});
     EXPECT_EQ(Coluna(77, "CHAVE_ACESSO_NFE"), chave);
     EXPECT_EQ(Coluna(77, "PROTOCOLO_NFE"), protocolo);
+    EXPECT_NE(Coluna(77, "DATAVALIDACAO"), "<null>");
     EXPECT_EQ(Coluna(77, "STATUS_TRANSMITIDA"), "<null>");  // the next consult sets the states
     Responde();
     nfeprogram::ConsultaNFe(*dm_, 77);
