@@ -288,10 +288,18 @@ AposAcaoNFe CancelaNFe(TDM& dm, int codNf) {
                 arquivoEvento = ret.NomeArquivo;
                 comp.EventoNFe.Evento.Clear();
                 // Recorded only once the consult says the note is cancelled.
-                Carrega(comp, xml);
                 auto& cons = comp.WebServices->Consulta;
-                cons.SetNFeChave(n->CHAVE_ACESSO_NFE);
-                comp.Consultar();
+                try {
+                    Carrega(comp, xml);
+                    cons.SetNFeChave(n->CHAVE_ACESSO_NFE);
+                    comp.Consultar();
+                } catch (const std::exception& e) {
+                    // The lot went through; what failed is the consult, and it says why.
+                    status.Hide();
+                    comp.NotasFiscais.Clear();
+                    Mostra(e.what());
+                    return AposAcaoNFe::Nada;
+                }
                 if (cons.cStat == 101)
                     cancelada = Grava("erro atualizando status da NFe", [&] {
                         GravaCancelamentoNFe(dm.IBDatabase(), dm.sessao.CodEmp, codNf, justificativa);

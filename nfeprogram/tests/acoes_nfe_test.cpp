@@ -464,6 +464,28 @@ TEST_F(AcoesNFe, RegisteredCancellationThatTheConsultDoesNotConfirmLeavesTheRow)
     EXPECT_NE(Coluna(77, "DATACANCELAMENTO"), "<null>");
 }
 
+TEST_F(AcoesNFe, ConsultFailingAfterARegisteredCancellationShowsItsOwnError) {
+    const std::string chave = Autoriza(77, 123);
+    // The authority out of reach as soon as the event went through.
+    dm_->NFe().OrviNFe1.OnTransmitted = [this](const std::string& envelope, int) {
+        if (envelope.find("envEvento") != std::string::npos) sim_->SetFora(true);
+    };
+    Responde();
+    Responde("NOTA FISCAL COM ERRO");
+    Responde();
+    EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Nada);
+    dm_->NFe().OrviNFe1.OnTransmitted = nullptr;
+    sim_->SetFora(false);
+    EXPECT_TRUE(sim_->Cancelada(chave));
+    ASSERT_EQ(vistos_.size(), 3u);
+    // The consult's own failure, not the lot's "128: ..." as if it were the error.
+    const std::string erro = vistos_[2];
+    EXPECT_EQ(erro.find(Titulo() + "|Falha na comunicação com "), 0u) << erro;
+    EXPECT_NE(erro.find("NFeConsultaProtocolo4"), std::string::npos) << erro;
+    EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "<null>");
+    EXPECT_EQ(dm_->NFe().OrviNFe1.NotasFiscais.Count(), 0);
+}
+
 TEST_F(AcoesNFe, VoidingTakesOnlyTheSelectedNumberAndKeepsTheIdOfTheAnswerFile) {
     auto contabil = Contabil();
     Semeia(80, 130);
