@@ -19,6 +19,7 @@
 #include <platform/util/text.h>
 
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace nfeprogram {
@@ -393,7 +394,8 @@ AposAcaoNFe PreparaEmailNFe(TDM& dm, int codNf) {
         Mostra("PDF da NFe não encontrada\r" + pdf);
         return AposAcaoNFe::Nada;
     }
-    auto* email = new common::TFrmSendEmail(nullptr, dm.IBDatabase(), dm.sessao.CodUsu);
+    // Ours until its modal loop has run: from then on its close frees it.
+    auto email = std::make_unique<common::TFrmSendEmail>(nullptr, dm.IBDatabase(), dm.sessao.CodUsu);
     email->EdtPara->SetText(EmailDestinatarioNFe(dm.IBDatabase(), *n));
     email->LbAnexos->Items().Add(xml);
     email->LbAnexos->Items().Add(pdf);
@@ -417,7 +419,9 @@ AposAcaoNFe PreparaEmailNFe(TDM& dm, int codNf) {
                                     "INFO");
         }
     }
-    email->ShowModal();  // frees itself when closed
+    // ShowModal raises only before its loop, when nothing has freed the form.
+    email->ShowModal();
+    static_cast<void>(email.release());
     return AposAcaoNFe::Recarrega;
 }
 

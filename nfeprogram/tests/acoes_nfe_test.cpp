@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -690,6 +693,23 @@ TEST_F(AcoesNFe, EmailPreparationAttachesXmlPdfAndTheLetterWhenItsPdfExists) {
     Responde();
     EXPECT_EQ(nfeprogram::PreparaEmailNFe(*dm_, 78), AposAcaoNFe::Nada);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|NFe não transmitida"});
+}
+
+TEST_F(AcoesNFe, EmailFormIsFreedWhenAStepAfterItsCreationFails) {
+    Autoriza(77, 123);
+    const auto formularios = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<common::TFrmSendEmail*>(ui::ControlOf(w))) ++n;
+        return n;
+    };
+    ASSERT_EQ(formularios(), 0);
+    // The letters' table unreadable: the newest letter cannot be looked up.
+    Sql("UPDATE NOTA_FISCAL SET CORRECAO = 'S' WHERE COD_NF = 77");
+    Sql("DROP TABLE NOTA_FISCAL_CCE");
+    EXPECT_ANY_THROW(nfeprogram::PreparaEmailNFe(*dm_, 77));
+    ProcessEvents();
+    EXPECT_EQ(formularios(), 0);
 }
 
 // ---- Through the program's real start-up
