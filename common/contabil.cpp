@@ -111,9 +111,11 @@ void GuardaId(platform::db::Database& db, int codVen, const std::string& id) {
     }
 }
 
-// Token check of the maker's API: a renewed token is read again.
+// Token check of the maker's API. The file is read again whatever the answer
+// says: the library may renew the token and still answer "Valido".
 void ValidaToken(Estacao& e, TQuorvela& lib, ConfigContabil& c) {
-    if (lib.ValidaGeraTokenIni(Empresa00(e.CodEmp)) != "Valido") c = LeConfigContabil(e.Pasta, e.CodEmp);
+    lib.ValidaGeraTokenIni(Empresa00(e.CodEmp));
+    c = LeConfigContabil(e.Pasta, e.CodEmp);
 }
 
 }  // namespace

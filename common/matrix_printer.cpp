@@ -176,16 +176,19 @@ void TMatrixPrinter::LineSpacingMode(int mode) {
 void TMatrixPrinter::PutIntoPrinter(int line, int column, std::string_view text) {
     if (line < linha_)
         throw platform::sys::Exception("Linha informada inválida !!! \rnº " + std::to_string(line));
-    std::string out;
     if (line > linha_) {
-        for (int i = linha_; i < line; ++i) out += "\r\n";
+        // Sent before the column is checked: after a column error PRow and
+        // what the port received still agree.
+        std::string fins;
+        for (int i = linha_; i < line; ++i) fins += "\r\n";
+        Send(fins);
         coluna_ = 0;
     }
     linha_ = line;
     if (column < coluna_)
         throw platform::sys::Exception("Coluna informada inválida !!!\rnº " + std::to_string(column));
     const int blanks = column <= 0 ? 1 : column - coluna_ + 1;
-    out.append(blanks, ' ');
+    std::string out(static_cast<std::size_t>(blanks), ' ');
     int columns = 0;
     out += Converte(text, &columns);
     Send(out);

@@ -19,6 +19,7 @@
 #include <platform/util/text.h>
 
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace nfeprogram {
@@ -288,10 +289,18 @@ AposAcaoNFe CancelaNFe(TDM& dm, int codNf) {
                 arquivoEvento = ret.NomeArquivo;
                 comp.EventoNFe.Evento.Clear();
                 // Recorded only once the consult says the note is cancelled.
-                Carrega(comp, xml);
                 auto& cons = comp.WebServices->Consulta;
-                cons.SetNFeChave(n->CHAVE_ACESSO_NFE);
-                comp.Consultar();
+                try {
+                    Carrega(comp, xml);
+                    cons.SetNFeChave(n->CHAVE_ACESSO_NFE);
+                    comp.Consultar();
+                } catch (const std::exception& e) {
+                    // The lot went through; what failed is the consult, and it says why.
+                    status.Hide();
+                    comp.NotasFiscais.Clear();
+                    Mostra(e.what());
+                    return AposAcaoNFe::Nada;
+                }
                 if (cons.cStat == 101)
                     cancelada = Grava("erro atualizando status da NFe", [&] {
                         GravaCancelamentoNFe(dm.IBDatabase(), dm.sessao.CodEmp, codNf, justificativa);
@@ -385,7 +394,8 @@ AposAcaoNFe PreparaEmailNFe(TDM& dm, int codNf) {
         Mostra("PDF da NFe não encontrada\r" + pdf);
         return AposAcaoNFe::Nada;
     }
-    auto* email = new common::TFrmSendEmail(nullptr, dm.IBDatabase(), dm.sessao.CodUsu);
+    // Ours until its modal loop has run: from then on its close frees it.
+    auto email = std::make_unique<common::TFrmSendEmail>(nullptr, dm.IBDatabase(), dm.sessao.CodUsu);
     email->EdtPara->SetText(EmailDestinatarioNFe(dm.IBDatabase(), *n));
     email->LbAnexos->Items().Add(xml);
     email->LbAnexos->Items().Add(pdf);
@@ -409,7 +419,9 @@ AposAcaoNFe PreparaEmailNFe(TDM& dm, int codNf) {
                                     "INFO");
         }
     }
-    email->ShowModal();  // frees itself when closed
+    // ShowModal raises only before its loop, when nothing has freed the form.
+    email->ShowModal();
+    static_cast<void>(email.release());
     return AposAcaoNFe::Recarrega;
 }
 

@@ -149,7 +149,9 @@ bool GravaConsultaNFe(pdb::Database& db, int codEmp, int codNf, int cStat, const
     if (cStat == 101) {
         bool mudou = false;
         Transacao(db, [&](pdb::Query& q) {
-            q.SetSQL("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = 'S', JUSTIFICATIVA_CANCEL_INUTIL = :JUST "
+            // The accounting console registers the row with this date; it stands for the moment found.
+            q.SetSQL("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = 'S', JUSTIFICATIVA_CANCEL_INUTIL = :JUST, "
+                     "DATACANCELAMENTO = COALESCE(DATACANCELAMENTO, CURRENT_TIMESTAMP) "
                      "WHERE COD_EMP = :EMP AND COD_NF = :NF AND (STATUS_CANCELADO IS NULL OR STATUS_CANCELADO <> 'S')");
             q.ParamByName("JUST").SetAsString(kJustificativaConsultaCancelada);
             q.ParamByName("EMP").SetAsInteger(codEmp);
@@ -161,8 +163,10 @@ bool GravaConsultaNFe(pdb::Database& db, int codEmp, int codNf, int cStat, const
     }
     if (cStat != 100) return false;
     Transacao(db, [&](pdb::Query& q) {
+        // An authorisation recorded at the sending keeps its moment.
         q.SetSQL("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = 'S', STATUS_RETORNO = 'S', CHAVE_ACESSO_NFE = :CHAVE, "
-                 "PROTOCOLO_NFE = :PROTO, DEPEC = 0, HORA_SAIDA_NF = CURRENT_TIME WHERE COD_EMP = :EMP AND COD_NF = :NF");
+                 "PROTOCOLO_NFE = :PROTO, DEPEC = 0, HORA_SAIDA_NF = CURRENT_TIME, "
+                 "DATAVALIDACAO = COALESCE(DATAVALIDACAO, CURRENT_TIMESTAMP) WHERE COD_EMP = :EMP AND COD_NF = :NF");
         q.ParamByName("CHAVE").SetAsString(chave);
         q.ParamByName("PROTO").SetAsString(protocolo);
         q.ParamByName("EMP").SetAsInteger(codEmp);
@@ -174,8 +178,8 @@ bool GravaConsultaNFe(pdb::Database& db, int codEmp, int codNf, int cStat, const
 
 void GravaCorrecaoNFe(pdb::Database& db, int codEmp, int codNf, const std::string& chave, const std::string& protocolo) {
     Transacao(db, [&](pdb::Query& q) {
-        q.SetSQL("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = :CHAVE, PROTOCOLO_NFE = :PROTO "
-                 "WHERE COD_EMP = :EMP AND COD_NF = :NF");
+        q.SetSQL("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = :CHAVE, PROTOCOLO_NFE = :PROTO, "
+                 "DATAVALIDACAO = COALESCE(DATAVALIDACAO, CURRENT_TIMESTAMP) WHERE COD_EMP = :EMP AND COD_NF = :NF");
         q.ParamByName("CHAVE").SetAsString(chave);
         q.ParamByName("PROTO").SetAsString(protocolo);
         q.ParamByName("EMP").SetAsInteger(codEmp);

@@ -54,12 +54,14 @@ std::string XmlAutorizadaNFe(const std::string& pastaAutorizadas, int ano, const
 
 // ---- Row changes after an answer, each one transaction (raises on failure)
 
-// Consult: 100 marks sent and answered with key, protocol, DEPEC 0 and the
-// exit time; 101 marks cancelled with "Sem Status" unless it already was.
+// Consult: 100 marks sent and answered with key, protocol, DEPEC 0, the
+// exit time and DATAVALIDACAO (kept when the sending set it); 101 marks
+// cancelled with "Sem Status" and DATACANCELAMENTO unless it already was.
 // Other codes change nothing. True when the row changed.
 bool GravaConsultaNFe(platform::db::Database& db, int codEmp, int codNf, int cStat, const std::string& chave,
                       const std::string& protocolo);
-// The repair of a confirmed note: key and protocol only.
+// The repair of a confirmed note: key, protocol and DATAVALIDACAO (kept
+// when set), not the states.
 void GravaCorrecaoNFe(platform::db::Database& db, int codEmp, int codNf, const std::string& chave,
                       const std::string& protocolo);
 // A cancellation registered (135) and confirmed by the consult (101).

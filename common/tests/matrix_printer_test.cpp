@@ -115,9 +115,13 @@ TEST(MatrixPrinter, BackwardColumnAndClosedPort) {
     } catch (const platform::sys::Exception& e) {
         EXPECT_EQ(e.Message(), "Coluna informada inválida !!!\rnº 5");
     }
+    // A column error on a new line: the line ends PRow counts reached the port.
+    EXPECT_THROW(p.PutIntoPrinter(3, -1, "y"), platform::sys::Exception);
+    EXPECT_EQ(p.PRow(), 3);
+    EXPECT_EQ(p.PCol(), 0);
     p.EndPrintProcess();
     // What was written before the error stays in the file.
-    EXPECT_EQ(ReadFile(tmp.File("lpt.prn")), "\x1b@\r\n" + std::string(11, ' ') + "ABC\f");
+    EXPECT_EQ(ReadFile(tmp.File("lpt.prn")), "\x1b@\r\n" + std::string(11, ' ') + "ABC\r\n\r\n\f");
 }
 
 // A raw printer queue through platform/device: the whole run is one job.

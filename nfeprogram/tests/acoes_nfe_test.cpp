@@ -32,6 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -342,8 +345,8 @@ TEST_F(AcoesNFe, ConsultRecordsKeyAndProtocolOn100AndMarksCancelledOn101) {
     const std::string chave = Autoriza(77, 123);
     const std::string protocolo = Coluna(77, "PROTOCOLO_NFE");
     // The states lost (the answer recorded only at the service): 100 gives them back.
-    Sql("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = NULL, STATUS_RETORNO = NULL, DEPEC = 1, HORA_SAIDA_NF = NULL "
-        "WHERE COD_NF = 77");
+    Sql("UPDATE NOTA_FISCAL SET STATUS_TRANSMITIDA = NULL, STATUS_RETORNO = NULL, DEPEC = 1, HORA_SAIDA_NF = NULL, "
+        "DATAVALIDACAO = NULL WHERE COD_NF = 77");
     Responde();
     EXPECT_EQ(nfeprogram::ConsultaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|100: Autorizado o uso da NF-e"});
@@ -353,19 +356,27 @@ TEST_F(AcoesNFe, ConsultRecordsKeyAndProtocolOn100AndMarksCancelledOn101) {
     EXPECT_EQ(Coluna(77, "PROTOCOLO_NFE"), protocolo);
     EXPECT_EQ(Coluna(77, "DEPEC"), "0");
     EXPECT_NE(Coluna(77, "HORA_SAIDA_NF"), "<null>");
+    EXPECT_NE(Coluna(77, "DATAVALIDACAO"), "<null>");  // the accounting console registers it with this date
+    // The moment the sending recorded is kept by a later consult.
+    Sql("UPDATE NOTA_FISCAL SET DATAVALIDACAO = '2026-01-02 03:04:05' WHERE COD_NF = 77");
+    Responde();
+    nfeprogram::ConsultaNFe(*dm_, 77);
+    EXPECT_EQ(Coluna(77, "CAST(DATAVALIDACAO AS VARCHAR(24))"), "2026-01-02 03:04:05.0000");
 
     // Cancelled elsewhere (another station): 101 marks it with "Sem Status".
     Respostas(1);  // the question
     Responde("CANCELADA EM OUTRA ESTACAO");
     EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
     ASSERT_TRUE(sim_->Cancelada(chave));
-    Sql("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = NULL, JUSTIFICATIVA_CANCEL_INUTIL = NULL WHERE COD_NF = 77");
+    Sql("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = NULL, JUSTIFICATIVA_CANCEL_INUTIL = NULL, DATACANCELAMENTO = NULL "
+        "WHERE COD_NF = 77");
     vistos_.clear();
     Responde();
     nfeprogram::ConsultaNFe(*dm_, 77);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|101: Cancelamento de NF-e homologado"});
     EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "S");
     EXPECT_EQ(Coluna(77, "JUSTIFICATIVA_CANCEL_INUTIL"), "Sem Status");
+    EXPECT_NE(Coluna(77, "DATACANCELAMENTO"), "<null>");
     // A row already marked keeps its justification.
     Sql("UPDATE NOTA_FISCAL SET JUSTIFICATIVA_CANCEL_INUTIL = 'DIGITADA PELO USUARIO' WHERE COD_NF = 77");
     Responde();
@@ -448,11 +459,34 @@ TEST_F(AcoesNFe, RegisteredCancellationThatTheConsultDoesNotConfirmLeavesTheRow)
     EXPECT_TRUE(sim_->Cancelada(chave));
     EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "<null>");
     EXPECT_EQ(Coluna(77, "DATACANCELAMENTO"), "<null>");
-    // A later consult marks it.
+    // A later consult marks it, with the date the accounting console registers.
     Responde();
     nfeprogram::ConsultaNFe(*dm_, 77);
     EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "S");
     EXPECT_EQ(Coluna(77, "JUSTIFICATIVA_CANCEL_INUTIL"), "Sem Status");
+    EXPECT_NE(Coluna(77, "DATACANCELAMENTO"), "<null>");
+}
+
+TEST_F(AcoesNFe, ConsultFailingAfterARegisteredCancellationShowsItsOwnError) {
+    const std::string chave = Autoriza(77, 123);
+    // The authority out of reach as soon as the event went through.
+    dm_->NFe().OrviNFe1.OnTransmitted = [this](const std::string& envelope, int) {
+        if (envelope.find("envEvento") != std::string::npos) sim_->SetFora(true);
+    };
+    Responde();
+    Responde("NOTA FISCAL COM ERRO");
+    Responde();
+    EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 77), AposAcaoNFe::Nada);
+    dm_->NFe().OrviNFe1.OnTransmitted = nullptr;
+    sim_->SetFora(false);
+    EXPECT_TRUE(sim_->Cancelada(chave));
+    ASSERT_EQ(vistos_.size(), 3u);
+    // The consult's own failure, not the lot's "128: ..." as if it were the error.
+    const std::string erro = vistos_[2];
+    EXPECT_EQ(erro.find(Titulo() + "|Falha na comunicação com "), 0u) << erro;
+    EXPECT_NE(erro.find("NFeConsultaProtocolo4"), std::string::npos) << erro;
+    EXPECT_EQ(Coluna(77, "STATUS_CANCELADO"), "<null>");
+    EXPECT_EQ(dm_->NFe().OrviNFe1.NotasFiscais.Count(), 0);
 }
 
 TEST_F(AcoesNFe, VoidingTakesOnlyTheSelectedNumberAndKeepsTheIdOfTheAnswerFile) {
@@ -546,12 +580,13 @@ TEST_F(AcoesNFe, RepairOfALostAnswerWritesKeyAndProtocolOrResetsOn217And999) {
     const std::string chave = Autoriza(77, 123);
     const std::string protocolo = Coluna(77, "PROTOCOLO_NFE");
     Sql("UPDATE NOTA_FISCAL SET CHAVE_ACESSO_NFE = NULL, PROTOCOLO_NFE = NULL, STATUS_TRANSMITIDA = NULL, "
-        "STATUS_RETORNO = NULL WHERE COD_NF = 77");
+        "STATUS_RETORNO = NULL, DATAVALIDACAO = NULL WHERE COD_NF = 77");
     Responde();
     EXPECT_EQ(nfeprogram::ConsultaNFe(*dm_, 77), AposAcaoNFe::Recarrega);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|100: Autorizado o uso da NF-e"});
     EXPECT_EQ(Coluna(77, "CHAVE_ACESSO_NFE"), chave);
     EXPECT_EQ(Coluna(77, "PROTOCOLO_NFE"), protocolo);
+    EXPECT_NE(Coluna(77, "DATAVALIDACAO"), "<null>");
     EXPECT_EQ(Coluna(77, "STATUS_TRANSMITIDA"), "<null>");  // the next consult sets the states
     Responde();
     nfeprogram::ConsultaNFe(*dm_, 77);
@@ -658,6 +693,23 @@ TEST_F(AcoesNFe, EmailPreparationAttachesXmlPdfAndTheLetterWhenItsPdfExists) {
     Responde();
     EXPECT_EQ(nfeprogram::PreparaEmailNFe(*dm_, 78), AposAcaoNFe::Nada);
     EXPECT_EQ(vistos_, std::vector<std::string>{Titulo() + "|NFe não transmitida"});
+}
+
+TEST_F(AcoesNFe, EmailFormIsFreedWhenAStepAfterItsCreationFails) {
+    Autoriza(77, 123);
+    const auto formularios = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (dynamic_cast<common::TFrmSendEmail*>(ui::ControlOf(w))) ++n;
+        return n;
+    };
+    ASSERT_EQ(formularios(), 0);
+    // The letters' table unreadable: the newest letter cannot be looked up.
+    Sql("UPDATE NOTA_FISCAL SET CORRECAO = 'S' WHERE COD_NF = 77");
+    Sql("DROP TABLE NOTA_FISCAL_CCE");
+    EXPECT_ANY_THROW(nfeprogram::PreparaEmailNFe(*dm_, 77));
+    ProcessEvents();
+    EXPECT_EQ(formularios(), 0);
 }
 
 // ---- Through the program's real start-up

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "nfeprogram/tests/golden.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -281,19 +283,9 @@ TEST_P(Documento, SeededInvoiceGivesAValidDocument) {
     EXPECT_TRUE(valido.valid) << n.nome << ": " << valido.message();
     for (const char* e : n.esperados) EXPECT_NE(xml.find(e), std::string::npos) << n.nome << ": " << e;
 
-    const char* fonte = std::getenv("MV_SOURCE_DIR");
-    ASSERT_NE(fonte, nullptr);
-    const fs::path golden = fs::path(fonte) / "nfeprogram/tests/golden" / (std::string(n.nome) + ".xml");
-    const std::string atual = Mascara(xml);
-    if (!fs::exists(golden) || std::getenv("MV_UPDATE_GOLDEN")) {
-        fs::create_directories(golden.parent_path());
-        std::ofstream(golden, std::ios::binary) << atual;
-        GTEST_SKIP() << "golden file written: " << golden;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream esperado;
-    esperado << in.rdbuf();
-    EXPECT_EQ(atual, esperado.str()) << n.nome;
+    const fs::path pasta = nfeprogram::testing::PastaGolden();
+    ASSERT_FALSE(pasta.empty()) << "MV_SOURCE_DIR not set";
+    nfeprogram::testing::ComparaGolden(pasta / (std::string(n.nome) + ".xml"), Mascara(xml), n.nome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notas, Documento, ::testing::ValuesIn(kNotas), [](const auto& i) { return i.param.nome; });

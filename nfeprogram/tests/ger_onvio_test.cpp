@@ -283,6 +283,16 @@ TEST_F(Console, MakersApiRegistersEachKindWithItsFilesAndLetters) {
     sim_.Define("NOTA_" + kAut, "5000");
     EXPECT_EQ(g.ConsultaNota(Linha(g, 101)), "Nota encontrada no servidor contábil, id: 5000");
     EXPECT_EQ(g.ConsultaNota(Linha(g, 102)), "Nota não encontrada no servidor contábil ! Nao encontrada");
+
+    // A token the library renewed while answering "Valido" is the one used.
+    sim_.Limpa();
+    sim_.Define("PASTA", pasta_.Path());
+    sim_.Define("TOKEN_VALIDO", "R");
+    sim_.Define("TOKEN_NOVO", "TOKEN-R");
+    EXPECT_EQ(g.ReenviaXml(Linha(g, 101)), "Nota reenviada ao servidor, id: 5000");
+    c = sim_.Chamadas();
+    EXPECT_NE(c.find("AddOrUpdateNota|TOKEN-R|#" + kAut + "|"), std::string::npos) << c;
+    EXPECT_EQ(c.find("AddOrUpdateNota|TOKEN-A|"), std::string::npos) << c;
 }
 
 TEST_F(Console, MakersApiMissingFilesEndTheResend) {

@@ -20,8 +20,10 @@
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include "nfeprogram/tests/golden.h"
 #include "programa_nfe_test.h"
 
 #include <algorithm>
@@ -29,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -93,15 +96,49 @@ DadosNotaMatricial Nota(int itens) {
 
 // The page as text with the styles marked, one golden file a case.
 void ComparaGolden(const std::string& nome, const std::string& atual) {
-    const char* fonte = std::getenv("MV_SOURCE_DIR");
-    ASSERT_NE(fonte, nullptr);
-    const fs::path golden = fs::path(fonte) / "nfeprogram/tests/golden" / ("matricial_" + nome + ".txt");
-    if (!fs::exists(golden) || std::getenv("MV_UPDATE_GOLDEN")) {
-        fs::create_directories(golden.parent_path());
-        std::ofstream(golden, std::ios::binary) << atual;
-        GTEST_SKIP() << "golden file written: " << golden;
+    const fs::path pasta = nfeprogram::testing::PastaGolden();
+    ASSERT_FALSE(pasta.empty()) << "MV_SOURCE_DIR not set";
+    nfeprogram::testing::ComparaGolden(pasta / ("matricial_" + nome + ".txt"), atual, nome);
+}
+
+// The value of an environment variable for one scope, the old one back after.
+class Ambiente {
+public:
+    Ambiente(const char* nome, const char* valor) : nome_(nome) {
+        if (const char* v = std::getenv(nome)) antes_ = v;
+        if (valor) ::setenv(nome, valor, 1);
+        else ::unsetenv(nome);
     }
-    EXPECT_EQ(atual, Le(golden.string())) << nome;
+    ~Ambiente() {
+        if (antes_) ::setenv(nome_, antes_->c_str(), 1);
+        else ::unsetenv(nome_);
+    }
+
+private:
+    const char* nome_;
+    std::optional<std::string> antes_;
+};
+
+TEST(NotaMatricial, AMissingGoldenFileFailsUnlessAskedToWriteIt) {
+    sys::TempFolder pasta{"nfe-golden"};
+    const fs::path arquivo = fs::path(pasta.Path()) / "sub" / "caso.txt";
+    {
+        Ambiente sem("MV_UPDATE_GOLDEN", nullptr);
+        EXPECT_NONFATAL_FAILURE(nfeprogram::testing::ComparaGolden(arquivo, "ABC\n", "caso"), "golden file missing");
+        EXPECT_FALSE(fs::exists(arquivo));
+    }
+    {
+        Ambiente outro("MV_UPDATE_GOLDEN", "0");  // only 1 writes
+        EXPECT_NONFATAL_FAILURE(nfeprogram::testing::ComparaGolden(arquivo, "ABC\n", "caso"), "golden file missing");
+    }
+    {
+        Ambiente atualiza("MV_UPDATE_GOLDEN", "1");
+        nfeprogram::testing::ComparaGolden(arquivo, "ABC\n", "caso");  // written, and the case passes
+        EXPECT_EQ(Le(arquivo.string()), "ABC\n");
+    }
+    Ambiente sem("MV_UPDATE_GOLDEN", nullptr);
+    nfeprogram::testing::ComparaGolden(arquivo, "ABC\n", "caso");
+    EXPECT_NONFATAL_FAILURE(nfeprogram::testing::ComparaGolden(arquivo, "ABD\n", "caso"), "ABD");
 }
 
 std::vector<std::string> Paginas(const std::string& texto) {

@@ -58,8 +58,10 @@ void QuorvelaSim_Limpa() {
 void QuorvelaSim_Chamadas(char* resultado, int tamanho) { Copia(resultado, tamanho, Chamadas()); }
 
 // "Valido" unless TOKEN_VALIDO is "N": then the token is renewed in the file.
+// "R": renewed in the file and still answered "Valido".
 void ValidaGeraTokenIni(char* resultado, int tamanho, const char* empresa) {
     Registra(std::string("ValidaGeraTokenIni|") + empresa);
+    if (Def("TOKEN_VALIDO", "S") == "R") GravaIni(empresa, "1", Def("TOKEN_NOVO", "TOKEN-RENOVADO"));
     if (Def("TOKEN_VALIDO", "S") == "N") {
         GravaIni(empresa, "1", Def("TOKEN_NOVO", "TOKEN-RENOVADO"));
         Copia(resultado, tamanho, "Token renovado");
