@@ -21,6 +21,7 @@
 #include <platform/cert/tests/testpki.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <common/testing/simulador_contabil.h>
 #include <platform/lib/library.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
@@ -150,25 +151,7 @@ TEST(RegrasSefazNFe, XmlIsLookedForInThisYearsAndLastYearsFolderOnly) {
 
 // ---- Against the simulator
 
-class SimuladorContabil {
-public:
-    SimuladorContabil() : lib_("QuorvelaSim.dll") {
-        platform::lib::LibraryNames().Set("Quorvela.dll", QUORVELA_SIM);
-        platform::lib::LibraryNames().Set("QuorvelaSim.dll", QUORVELA_SIM);
-        lib_.BindRequired<void()>("QuorvelaSim_Limpa")();
-    }
-    void Define(const std::string& chave, const std::string& valor) {
-        lib_.BindRequired<void(const char*, const char*)>("QuorvelaSim_Define")(chave.c_str(), valor.c_str());
-    }
-    std::string Chamadas() {
-        std::string r(65536, '\0');
-        lib_.BindRequired<void(char*, int)>("QuorvelaSim_Chamadas")(r.data(), static_cast<int>(r.size()));
-        return r.c_str();
-    }
-
-private:
-    platform::lib::TOrviLibrary lib_;
-};
+using common::testing::SimuladorContabil;
 
 template <class T = ui::Component>
 T* Acha(ui::Form& f, const std::string& nome) {

@@ -338,29 +338,12 @@ TEST_F(Emissao, ExpiredCertificateIsWarnedAtEachSetUp) {
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <nfeprogram/envia_nfe.h>
 #include <platform/db/lookup.h>
+#include <common/testing/simulador_contabil.h>
 #include <platform/lib/library.h>
 
 namespace {
 
-class SimuladorContabil {
-public:
-    SimuladorContabil() : lib_("QuorvelaSim.dll") {
-        platform::lib::LibraryNames().Set("Quorvela.dll", QUORVELA_SIM);
-        platform::lib::LibraryNames().Set("QuorvelaSim.dll", QUORVELA_SIM);
-        lib_.BindRequired<void()>("QuorvelaSim_Limpa")();
-    }
-    void Define(const std::string& chave, const std::string& valor) {
-        lib_.BindRequired<void(const char*, const char*)>("QuorvelaSim_Define")(chave.c_str(), valor.c_str());
-    }
-    std::string Chamadas() {
-        std::string r(65536, '\0');
-        lib_.BindRequired<void(char*, int)>("QuorvelaSim_Chamadas")(r.data(), static_cast<int>(r.size()));
-        return r.c_str();
-    }
-
-private:
-    platform::lib::TOrviLibrary lib_;
-};
+using common::testing::SimuladorContabil;
 
 // The demo station's way: simulador.ini and NFeConfig.ini beside the program.
 class Envio : public Documento {

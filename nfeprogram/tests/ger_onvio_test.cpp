@@ -16,6 +16,7 @@
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <common/testing/simulador_contabil.h>
 #include <platform/lib/library.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/ini.h>
@@ -104,26 +105,7 @@ TEST(RegrasGerOnvio, OnvioFileFromTheFolderSettingOrTheProgramFolder) {
 
 // ---- Against the accounting library's simulator
 
-class SimuladorContabil {
-public:
-    SimuladorContabil() : lib_("QuorvelaSim.dll") {
-        platform::lib::LibraryNames().Set("Quorvela.dll", QUORVELA_SIM);
-        platform::lib::LibraryNames().Set("QuorvelaSim.dll", QUORVELA_SIM);
-        lib_.BindRequired<void()>("QuorvelaSim_Limpa")();
-    }
-    void Define(const std::string& chave, const std::string& valor) {
-        lib_.BindRequired<void(const char*, const char*)>("QuorvelaSim_Define")(chave.c_str(), valor.c_str());
-    }
-    std::string Chamadas() {
-        std::string r(65536, '\0');
-        lib_.BindRequired<void(char*, int)>("QuorvelaSim_Chamadas")(r.data(), static_cast<int>(r.size()));
-        return r.c_str();
-    }
-    void Limpa() { lib_.BindRequired<void()>("QuorvelaSim_Limpa")(); }
-
-private:
-    platform::lib::TOrviLibrary lib_;
-};
+using common::testing::SimuladorContabil;
 
 const std::string kAut = "35250311222333000181550010000001011000010118";
 const std::string kCan = "35250311222333000181550010000001021000010229";

@@ -9,6 +9,7 @@
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/tests/schemafolder.h>
 #include <platform/cert/tests/testpki.h>
+#include <common/testing/simulador_contabil.h>
 #include <platform/lib/library.h>
 
 #include <gtest/gtest.h>
@@ -28,26 +29,7 @@ inline std::string Ler(const std::string& arquivo) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The accounting simulator's controls, bound beside the program's calls.
-class SimuladorContabil {
-public:
-    SimuladorContabil() : lib_("QuorvelaSim.dll") {
-        platform::lib::LibraryNames().Set("Quorvela.dll", QUORVELA_SIM);
-        platform::lib::LibraryNames().Set("QuorvelaSim.dll", QUORVELA_SIM);
-        lib_.BindRequired<void()>("QuorvelaSim_Limpa")();
-    }
-    void Define(const std::string& chave, const std::string& valor) {
-        lib_.BindRequired<void(const char*, const char*)>("QuorvelaSim_Define")(chave.c_str(), valor.c_str());
-    }
-    std::string Chamadas() {
-        std::string r(65536, '\0');
-        lib_.BindRequired<void(char*, int)>("QuorvelaSim_Chamadas")(r.data(), static_cast<int>(r.size()));
-        return r.c_str();
-    }
-
-private:
-    platform::lib::TOrviLibrary lib_;
-};
+using common::testing::SimuladorContabil;
 
 class Gerenciamento : public VendaTeste {
 protected:
