@@ -204,6 +204,7 @@ public:
     ui::Form& MainWindow() override { return *menu_; }
     void Stop() override {
         menu_.reset();
+        DefineFrmGerOnvio(nullptr);
         gerOnvio_.reset();
         status_.reset();
         dialogo_.reset();
