@@ -1,6 +1,7 @@
 #include "backoffice/dm.h"
 
 #include <common/conta_banco.h>
+#include <common/responsavel_tecnico.h>
 #include <platform/db/dberror.h>
 #include <platform/db/scriptrunner.h>
 #include <platform/sys/error.h>
@@ -377,19 +378,9 @@ bool TDM::EmpresaPrecisaCompletar() {
 void TDM::CarregaDadosResponsavelTecnico() {
     // The current folder, not the program's: as the fiscal programs keep it.
     platform::sys::TIniFile ini(platform::sys::FindFileNoCase("./", "PafEcf.ini"));
-    constexpr const char* sec = "REPONSAVEL_TECNICO";
-    auto padrao = [](const char* chave) { return TDM::LeIni("dovuzazodav.ini", "RESPONSAVEL_TECNICO_PADRAO", chave); };
-    auto& r = ResponsavelTecnico;
-    r.Ativar = ini.ReadString(sec, "ATIVAR", "S") == "S";
-    r.CNPJ = ini.ReadString(sec, "CNPJ", padrao("CNPJ"));
-    r.NomeContato = ini.ReadString(sec, "NOME_CONTATO", padrao("NOME_CONTATO"));
-    r.Telefone = ini.ReadString(sec, "TELEFONE_CONTATO", padrao("TELEFONE_CONTATO"));
-    r.Email = ini.ReadString(sec, "EMAIL_CONTATO", padrao("EMAIL_CONTATO"));
-    ini.WriteString(sec, "ATIVAR", r.Ativar ? "S" : "N");
-    ini.WriteString(sec, "CNPJ", r.CNPJ);
-    ini.WriteString(sec, "NOME_CONTATO", r.NomeContato);
-    ini.WriteString(sec, "TELEFONE_CONTATO", r.Telefone);
-    ini.WriteString(sec, "EMAIL_CONTATO", r.Email);
+    common::LeResponsavelTecnico(ini, ResponsavelTecnico, [](const char* chave) {
+        return TDM::LeIni("dovuzazodav.ini", "RESPONSAVEL_TECNICO_PADRAO", chave);
+    });
 }
 
 }  // namespace backoffice

@@ -6,6 +6,7 @@
 
 #include <common/conta_banco.h>
 #include <common/data_helpers.h>
+#include <common/responsavel_tecnico.h>
 #include <fiscal/paf/ead.h>
 #include <platform/db/dberror.h>
 #include <platform/db/lookup.h>
@@ -338,19 +339,9 @@ int TDM::PrxcodNFe(db::Transaction& tr, int codEmp) { return ProximoNumeroNFe(tr
 void TDM::CarregaDadosResponsavelTecnico() {
     // Beside the program: the working folder of a program started by another is anyone's.
     sys::TIniFile ini(sys::FindFileNoCase(pasta_, "PafEcf.ini"));
-    constexpr const char* sec = "REPONSAVEL_TECNICO";
-    auto padrao = [this](const char* chave) { return LeIni(kIni, "RESPONSAVEL_TECNICO_PADRAO", chave); };
-    auto& r = ResponsavelTecnico;
-    r.Ativar = ini.ReadString(sec, "ATIVAR", "S") == "S";
-    r.CNPJ = ini.ReadString(sec, "CNPJ", padrao("CNPJ"));
-    r.NomeContato = ini.ReadString(sec, "NOME_CONTATO", padrao("NOME_CONTATO"));
-    r.Telefone = ini.ReadString(sec, "TELEFONE_CONTATO", padrao("TELEFONE_CONTATO"));
-    r.Email = ini.ReadString(sec, "EMAIL_CONTATO", padrao("EMAIL_CONTATO"));
-    ini.WriteString(sec, "ATIVAR", r.Ativar ? "S" : "N");
-    ini.WriteString(sec, "CNPJ", r.CNPJ);
-    ini.WriteString(sec, "NOME_CONTATO", r.NomeContato);
-    ini.WriteString(sec, "TELEFONE_CONTATO", r.Telefone);
-    ini.WriteString(sec, "EMAIL_CONTATO", r.Email);
+    common::LeResponsavelTecnico(ini, ResponsavelTecnico, [this](const char* chave) {
+        return LeIni(kIni, "RESPONSAVEL_TECNICO_PADRAO", chave);
+    });
 }
 
 }  // namespace nfeprogram
