@@ -1,6 +1,7 @@
 #include "boleto/detail/registro.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
@@ -58,10 +59,27 @@ void DoisDigitos(std::string& linha, int v) {
     linha += static_cast<char>('0' + v % 10);
 }
 
+// The last dates decoded on this thread (the titles of a file mostly share
+// them), placed by the low bits of the day.
+struct DataDecodificada {
+    std::uint64_t bits = 0;
+    bool cheia = false;
+    int ano = 0, mes = 0, dia = 0;
+};
+thread_local DataDecodificada tlDatas[4];
+
 // ddmmyy or ddmmyyyy, as FormatDateTime writes them.
 void DataNoCampo(std::string& linha, double data, bool seis) {
-    int ano = 0, mes = 0, dia = 0;
-    sys::DecodeDate(data, ano, mes, dia);
+    std::uint64_t bits;
+    std::memcpy(&bits, &data, sizeof bits);
+    DataDecodificada& d = tlDatas[((bits >> 37) ^ (bits >> 39)) & 3];
+    if (!d.cheia || d.bits != bits) {
+        d.cheia = false;
+        sys::DecodeDate(data, d.ano, d.mes, d.dia);
+        d.bits = bits;
+        d.cheia = true;
+    }
+    const int ano = d.ano, mes = d.mes, dia = d.dia;
     if (ano < 1 || ano > 9999) {
         linha += sys::FormatDateTime(seis ? "ddmmyy" : "ddmmyyyy", data);
         return;

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <platform/sys/encoding.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -84,9 +88,20 @@ std::string StripAccents(std::string_view s) {
 }
 
 std::string UpperAscii(std::string&& s) {
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes a step: signed compares leave the bytes above 0x7F alone.
+    const __m128i antesDeA = _mm_set1_epi8('a' - 1), depoisDeZ = _mm_set1_epi8('z' + 1), k20 = _mm_set1_epi8(0x20);
+    for (; i + 16 <= s.size(); i += 16) {
+        char* p = s.data() + i;
+        const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const __m128i minuscula = _mm_and_si128(_mm_cmpgt_epi8(w, antesDeA), _mm_cmplt_epi8(w, depoisDeZ));
+        if (_mm_movemask_epi8(minuscula) == 0) continue;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_sub_epi8(w, _mm_and_si128(minuscula, k20)));
+    }
+#endif
     // Eight bytes a step: the bytes 'a'..'z' (high bit clear) lose 0x20.
     constexpr std::uint64_t k7F = 0x7F7F7F7F7F7F7F7FULL, k80 = 0x8080808080808080ULL;
-    std::size_t i = 0;
     for (; i + 8 <= s.size(); i += 8) {
         std::uint64_t w;
         std::memcpy(&w, s.data() + i, 8);
@@ -133,10 +148,36 @@ std::string IntDigits(std::int64_t v, std::size_t n) {
     return FillLeft(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), n, '0');
 }
 
-std::int64_t Cents(sys::Currency v) { return v.RoundHalfEven(2).Raw() / 100; }
+std::int64_t Cents(sys::Currency v) {
+    // Four decimals to two, half to even, as RoundHalfEven(2) does; the
+    // general path (and its overflow check) only at the ends of the range.
+    const std::int64_t raw = v.Raw();
+    constexpr std::int64_t kLimite = std::int64_t{1} << 62;
+    if (raw > -kLimite && raw < kLimite) {
+        std::int64_t q = raw / 100;
+        const std::int64_t r = raw % 100;
+        const std::int64_t dobro = (r < 0 ? -r : r) * 2;
+        if (dobro > 100 || (dobro == 100 && q % 2 != 0)) q += raw < 0 ? -1 : 1;
+        return q;
+    }
+    return v.RoundHalfEven(2).Raw() / 100;
+}
 
 // Rounded as the decimal value the double stands for (1.015 is 101.4999... in binary).
-std::int64_t Cents(double v) { return static_cast<std::int64_t>(sys::RoundABNT(v * 100.0, 0)); }
+std::int64_t Cents(double v) {
+    // Away from a half the decimal reading rounds as the double itself does:
+    // below 1e12 fifteen digits move the value by under 0.001, so a fraction
+    // outside 0.49-0.51 gives the nearest whole number.
+    const double x = v * 100.0;
+    if (x == 0) return 0;
+    if (x > -1e12 && x < 1e12) {
+        const double inteiro = std::floor(x);
+        const double fracao = x - inteiro;
+        if (fracao < 0.49) return static_cast<std::int64_t>(inteiro);
+        if (fracao > 0.51) return static_cast<std::int64_t>(inteiro) + 1;
+    }
+    return static_cast<std::int64_t>(sys::RoundABNT(x, 0));
+}
 
 std::int64_t ToIntLento(std::string_view s, std::int64_t def) {
     std::int64_t v = 0;

@@ -1,12 +1,14 @@
 // Return-file fields read by the fast paths: whole numbers of any width up
 // to 18 digits against a plain parse, the texts that fall back to the
-// general one, and dates of both forms.
+// general one, and dates of both forms; amounts to cents and upper-casing
+// by their fast paths.
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <cstdio>
 #include <random>
 
+#include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
 #include "boleto/detail/cnabfields.h"
@@ -70,6 +72,50 @@ TEST(Campos, DatasLidasDeNovo) {
     using namespace std::string_literals;
     ASSERT_EQ(ReadDate("010124", DateForm::ddmmyy), platform::sys::EncodeDate(2024, 1, 1));
     EXPECT_EQ(ReadDate("010124\0\0"s, DateForm::ddmmyyyy), 0);
+}
+
+// Amounts to cents by the fast paths give what the decimal rounding gives:
+// halves (to even, the ABNT tolerance), binary noise, signs, both ends.
+TEST(Campos, CentavosComoNoArredondamentoDecimal) {
+    namespace sys = platform::sys;
+    auto centavos = [](double v) { return static_cast<std::int64_t>(sys::RoundABNT(v * 100.0, 0)); };
+    const double casos[] = {0.0,    -0.0,     0.005,   0.015,     0.025,       1.005,       1.015,      2.675,
+                            150.25, -150.255, -2.675,  0.0049999, 0.00500001, 123456.785,  1e9 + 0.125, 9999999999.995,
+                            1e10,   -1e10,    1e12,    5e12 + 0.5, 0.12345678, 33.333333333, 0.1 + 0.2,  -0.004};
+    for (double v : casos) EXPECT_EQ(Cents(v), centavos(v)) << v;
+    std::mt19937_64 gerador(29);
+    for (int i = 0; i < 200000; ++i) {
+        // Cents and halves of cents near and far from the tolerance, any sign.
+        const double base = static_cast<double>(static_cast<std::int64_t>(gerador() % 2000000001) - 1000000000) / 1000;
+        const double ruido = (static_cast<double>(gerador() % 2001) - 1000) * 1e-9;
+        const double v = i % 2 ? base : base + ruido;
+        ASSERT_EQ(Cents(v), centavos(v)) << v;
+    }
+    auto centavosMoeda = [](sys::Currency c) { return c.RoundHalfEven(2).Raw() / 100; };
+    const std::int64_t brutos[] = {0,          50,         150,        250,          -50,         -150,
+                                   49,         51,         -49,        -51,          1502500,     1502550,
+                                   -1502550,   1502650,    (std::int64_t{1} << 62) - 1, -(std::int64_t{1} << 62) + 1,
+                                   std::int64_t{1} << 62, -(std::int64_t{1} << 62)};
+    for (std::int64_t b : brutos) EXPECT_EQ(Cents(sys::Currency::FromRaw(b)), centavosMoeda(sys::Currency::FromRaw(b))) << b;
+    for (int i = 0; i < 100000; ++i) {
+        const auto b = static_cast<std::int64_t>(gerador() >> (gerador() % 60)) * (i % 2 ? 1 : -1);
+        ASSERT_EQ(Cents(sys::Currency::FromRaw(b)), centavosMoeda(sys::Currency::FromRaw(b))) << b;
+    }
+}
+
+// Upper-casing touches a..z only, at every length and alignment, and leaves
+// the bytes of other characters (UTF-8, Windows-1252) as they are.
+TEST(Campos, MaiusculasSoDeAaZ) {
+    std::mt19937_64 gerador(31);
+    for (int i = 0; i < 20000; ++i) {
+        std::string s(gerador() % 70, ' ');
+        for (auto& c : s) c = static_cast<char>(gerador() % 4 ? 'Z' + gerador() % 40 : gerador() % 256);
+        std::string esperado = s;
+        for (auto& c : esperado)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        ASSERT_EQ(UpperAscii(std::string_view(s)), esperado) << s;
+    }
+    EXPECT_EQ(UpperAscii(std::string_view("rua das flores, nº 10 - ação `{@[")), "RUA DAS FLORES, Nº 10 - AçãO `{@[");
 }
 
 }  // namespace
