@@ -17,6 +17,12 @@ std::string LettersDigitsUpper(std::string_view s);
 // Accented letters become plain ones; anything else outside printable ASCII
 // (but backspace, line feed, carriage return) becomes a blank.
 std::string StripAccents(std::string_view s);
+// util::Trim's text (blanks and control bytes off both ends) as a view into s.
+inline std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+    return s;
+}
 // Upper-cases a..z only.
 std::string UpperAscii(std::string_view s);
 // The same on a text the caller gives up (a record just written): no copy.

@@ -117,7 +117,8 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     if (numeraBanco) {
         nosso = std::string(20, '0');
     } else {
-        nosso = ComporNossoNumero(t) + (DigitoOmitido(t) ? std::string() : CalcularDigitoVerificador(t));
+        const std::string composto = ComporNossoNumero(t);
+        nosso = composto + (DigitoOmitido(t) ? std::string() : DigitoDoNossoNumero(composto));
         nosso = BlankRight(nosso, 20);
     }
 
