@@ -18,7 +18,7 @@ namespace boleto::detail {
 namespace util = platform::util;
 namespace sys = platform::sys;
 
-bool IsAscii(std::string_view s) { return sys::IsAscii(s); }
+bool IsAsciiLongo(std::string_view s) { return sys::IsAscii(s); }
 
 namespace {
 
@@ -57,7 +57,7 @@ void PorNaColuna(std::string& linha, long pos, std::string_view v) {
     linha = Copy(linha, 1, pos - 1) + std::string(v) + Copy(linha, pos + n, static_cast<long>(Length(linha)));
 }
 
-std::size_t Length(std::string_view s) { return LinhaConhecida(s) || IsAscii(s) ? s.size() : util::Length(s); }
+std::size_t LengthLento(std::string_view s) { return util::Length(s); }
 
 std::string DigitsOnly(std::string_view s) {
     std::string out;

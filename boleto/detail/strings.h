@@ -112,14 +112,34 @@ inline std::int64_t ToInt(std::string_view s, std::int64_t def) {
     return ToIntLento(s, def);
 }
 bool IsPositiveInteger(std::string_view s);
-// No byte above 0x7F.
-bool IsAscii(std::string_view s);
+bool IsAsciiLongo(std::string_view s);
+// No byte above 0x7F. Fields are short: up to 16 bytes in two words.
+inline bool IsAscii(std::string_view s) {
+    const std::size_t n = s.size();
+    if (n > 16) return IsAsciiLongo(s);
+    std::uint64_t w = 0;
+    if (n >= 8) {
+        w = digitos::Palavra(s.data()) | digitos::Palavra(s.data() + n - 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s.data(), 4);
+        std::memcpy(&b, s.data() + n - 4, 4);
+        w = a | b;
+    } else {
+        for (char c : s) w |= static_cast<unsigned char>(c);
+    }
+    return (w & 0x8080808080808080ULL) == 0;
+}
 // Copy (1-based) and Length of platform::util, taking the bytes directly
 // while the text up to the field's end is ASCII, as return lines almost always are.
 std::string Copy(std::string_view s, long index, long count);
-std::size_t Length(std::string_view s);
 // The line a LinhaAscii holds on this thread (empty when none).
 inline thread_local std::string_view tlLinhaAscii;
+std::size_t LengthLento(std::string_view s);
+inline std::size_t Length(std::string_view s) {
+    const bool linha = !tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size();
+    return linha || IsAscii(s) ? s.size() : LengthLento(s);
+}
 std::string_view CopyViewLento(std::string_view s, long index, long count, std::string& tmp);
 // Copy's field as a view: into the line itself when a LinhaAscii holds it (no
 // copy), else into `tmp`, which then holds Copy's text.

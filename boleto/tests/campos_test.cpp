@@ -118,5 +118,24 @@ TEST(Campos, MaiusculasSoDeAaZ) {
     EXPECT_EQ(UpperAscii(std::string_view("rua das flores, nº 10 - ação `{@[")), "RUA DAS FLORES, Nº 10 - AçãO `{@[");
 }
 
+// A byte above 0x7F anywhere in a field of any length is seen, and the
+// length in characters follows.
+TEST(Campos, TextoAsciiDeTodoTamanho) {
+    for (std::size_t n = 0; n <= 40; ++n) {
+        const std::string limpo(n, 'a');
+        EXPECT_TRUE(IsAscii(limpo)) << n;
+        EXPECT_EQ(Length(limpo), n);
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string s = limpo;
+            s[i] = '\xC3';
+            EXPECT_FALSE(IsAscii(s)) << n << " " << i;
+            if (i + 1 < n) {
+                s[i + 1] = '\xA7';  // ç: two bytes, one character
+                EXPECT_EQ(Length(s), n - 1) << n << " " << i;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace boleto
