@@ -1,5 +1,6 @@
 #include "boleto/detail/registro.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -29,34 +30,62 @@ bool SoDigitos(std::string_view s) {
     return true;
 }
 
+// The record as it is written: bytes put at a cursor in a string sized
+// ahead (to the record's length); it grows only for text wider in bytes than
+// in characters, and takes its final size at the end.
+class Saida {
+public:
+    Saida(std::string& s, std::size_t previsto) : s_(s) { s_.resize(previsto); }
+    char* Reservar(std::size_t n) {
+        if (pos_ + n > s_.size()) s_.resize(std::max(s_.size() * 2, pos_ + n));
+        char* p = s_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+    void Por(std::string_view v) {
+        if (!v.empty()) std::memcpy(Reservar(v.size()), v.data(), v.size());
+    }
+    void Encher(std::size_t n, char c) {
+        if (n) std::memset(Reservar(n), c, n);
+    }
+    void Fim() { s_.resize(pos_); }
+
+private:
+    std::string& s_;
+    std::size_t pos_ = 0;
+};
+
 // Digits given as text: only digits, and no more than the field holds.
-void DigitosDoTexto(std::string& linha, const Campo& c, std::string_view v, const TOrviTitulo* t) {
+void DigitosDoTexto(Saida& linha, const Campo& c, std::string_view v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
     if (!SoDigitos(v)) Recusar(c, t, "o valor \"" + std::string(v) + "\" não é numérico");
     if (v.size() > n)
         Recusar(c, t, "o valor \"" + std::string(v) + "\" não cabe em " + std::to_string(n) +
                           (n == 1 ? " posição" : " posições"));
-    linha.append(n - v.size(), '0').append(v);
+    linha.Encher(n - v.size(), '0');
+    linha.Por(v);
 }
 
 // Text filled to the field; ASCII byte by byte, other text by code points.
-void TextoNoCampo(std::string& linha, std::string_view v, std::size_t n, bool direita) {
+void TextoNoCampo(Saida& linha, std::string_view v, std::size_t n, bool direita) {
     if (!IsAscii(v)) {
-        linha += direita ? BlankLeft(v, n) : BlankRight(v, n);
+        linha.Por(direita ? BlankLeft(v, n) : BlankRight(v, n));
         return;
     }
     if (v.size() >= n) {
-        linha.append(v.substr(0, n));
+        linha.Por(v.substr(0, n));
     } else if (direita) {
-        linha.append(n - v.size(), ' ').append(v);
+        linha.Encher(n - v.size(), ' ');
+        linha.Por(v);
     } else {
-        linha.append(v).append(n - v.size(), ' ');
+        linha.Por(v);
+        linha.Encher(n - v.size(), ' ');
     }
 }
 
-void DoisDigitos(std::string& linha, int v) {
-    linha += static_cast<char>('0' + v / 10);
-    linha += static_cast<char>('0' + v % 10);
+void DoisDigitos(char* p, int v) {
+    p[0] = static_cast<char>('0' + v / 10);
+    p[1] = static_cast<char>('0' + v % 10);
 }
 
 // The last dates decoded on this thread (the titles of a file mostly share
@@ -69,7 +98,7 @@ struct DataDecodificada {
 thread_local DataDecodificada tlDatas[4];
 
 // ddmmyy or ddmmyyyy, as FormatDateTime writes them.
-void DataNoCampo(std::string& linha, double data, bool seis) {
+void DataNoCampo(Saida& linha, double data, bool seis) {
     std::uint64_t bits;
     std::memcpy(&bits, &data, sizeof bits);
     DataDecodificada& d = tlDatas[((bits >> 37) ^ (bits >> 39)) & 3];
@@ -81,28 +110,33 @@ void DataNoCampo(std::string& linha, double data, bool seis) {
     }
     const int ano = d.ano, mes = d.mes, dia = d.dia;
     if (ano < 1 || ano > 9999) {
-        linha += sys::FormatDateTime(seis ? "ddmmyy" : "ddmmyyyy", data);
+        linha.Por(sys::FormatDateTime(seis ? "ddmmyy" : "ddmmyyyy", data));
         return;
     }
-    DoisDigitos(linha, dia);
-    DoisDigitos(linha, mes);
-    if (!seis) DoisDigitos(linha, ano / 100);
-    DoisDigitos(linha, ano % 100);
+    char* p = linha.Reservar(seis ? 6 : 8);
+    DoisDigitos(p, dia);
+    DoisDigitos(p + 2, mes);
+    if (!seis) {
+        DoisDigitos(p + 4, ano / 100);
+        p += 2;
+    }
+    DoisDigitos(p + 4, ano % 100);
 }
 
 // A whole number zero-filled to the field; the refusal's text is built only
 // when it does not fit.
-void Inteiro(std::string& linha, const Campo& c, std::int64_t v, const TOrviTitulo* t) {
+void Inteiro(Saida& linha, const Campo& c, std::int64_t v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
     const std::size_t k = static_cast<std::size_t>(r.ptr - buf);
     if (v < 0 || k > n) NumeroCampo(v, n, Onde(c, t));
-    linha.append(n - k, '0');
-    linha.append(buf, k);
+    char* p = linha.Reservar(n);
+    std::memset(p, '0', n - k);
+    std::memcpy(p + (n - k), buf, k);
 }
 
-void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const TOrviTitulo* t) {
+void Acrescentar(Saida& linha, const Campo& c, const ValorCampo& v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
     using T = ValorCampo::Tipo;
     switch (c.tipo) {
@@ -122,7 +156,7 @@ void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const 
             if (v.tipo_ == T::Real) {
                 DataNoCampo(linha, v.real_, c.tipo == TipoCampo::Data6);
             } else if (v.tipo_ == T::Texto && v.texto_.size() == n && SoDigitos(v.texto_)) {
-                linha += v.texto_;
+                linha.Por(v.texto_);
             } else {
                 Recusar(c, t, "data inválida");
             }
@@ -135,7 +169,7 @@ void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const 
         case TipoCampo::Livre:
             if (v.tipo_ != T::Texto || Length(v.texto_) != n)
                 Recusar(c, t, "o valor não tem " + std::to_string(n) + " posições");
-            linha += v.texto_;
+            linha.Por(v.texto_);
             return;
         case TipoCampo::Fixo:
         case TipoCampo::Brancos:
@@ -156,15 +190,15 @@ std::string DescreverProblema(const Registro& r, const ProblemaCampo& p) {
 }
 
 std::string Escrever(const Registro& r, std::initializer_list<ValorCampo> valores, const TOrviTitulo* t) {
-    std::string linha;
-    linha.reserve(static_cast<std::size_t>(r.extendido ? r.extendido : r.comprimento));
+    std::string texto;
+    Saida linha(texto, static_cast<std::size_t>(r.extendido ? r.extendido : r.comprimento));
     const ValorCampo* v = valores.begin();
     for (const Campo& c : r.campos) {
         const std::size_t n = static_cast<std::size_t>(c.tamanho);
         switch (c.tipo) {
-            case TipoCampo::Fixo: linha += c.fixo; continue;
-            case TipoCampo::Brancos: linha.append(n, ' '); continue;
-            case TipoCampo::Zeros: linha.append(n, '0'); continue;
+            case TipoCampo::Fixo: linha.Por(c.fixo); continue;
+            case TipoCampo::Brancos: linha.Encher(n, ' '); continue;
+            case TipoCampo::Zeros: linha.Encher(n, '0'); continue;
             default: break;
         }
         if (v == valores.end())
@@ -177,7 +211,8 @@ std::string Escrever(const Registro& r, std::initializer_list<ValorCampo> valore
         ++v;
     }
     if (v != valores.end()) throw EOrviBoleto(std::string("Registro ") + r.nome + ": valores além do último campo");
-    return linha;
+    linha.Fim();
+    return texto;
 }
 
 }  // namespace boleto::detail

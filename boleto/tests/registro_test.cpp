@@ -118,6 +118,12 @@ TEST(Registro, TheWriterFillsEachFieldByItsKind) {
     EXPECT_EQ(linha.substr(394), "000002");
     const std::string chave(44, '7');
     EXPECT_EQ(Escrever(kTeste, {1, "", "", venc, Currency(), 1, chave}, &t).substr(400), chave);
+    // Accented text is filled by characters: more bytes than the record's columns.
+    const std::string acentuada = Escrever(kTeste, {1, "", "JOÃO", venc, Currency(), 1, "Ç" + chave.substr(1)}, &t);
+    ASSERT_EQ(acentuada.size(), 446u);
+    EXPECT_EQ(acentuada.substr(14, 11), "JOÃO      ");
+    EXPECT_EQ(acentuada.substr(395, 6), "000001");
+    EXPECT_EQ(acentuada.substr(401), "Ç" + chave.substr(1));
 }
 
 struct Recusa {
