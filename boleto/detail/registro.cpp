@@ -35,24 +35,35 @@ bool SoDigitos(std::string_view s) {
 // in characters, and takes its final size at the end.
 class Saida {
 public:
-    Saida(std::string& s, std::size_t previsto) : s_(s) { s_.resize(previsto); }
+    Saida(std::string& s, std::size_t previsto) : s_(s) {
+        s_.resize(previsto);
+        p_ = s_.data();
+        fim_ = p_ + s_.size();
+    }
     char* Reservar(std::size_t n) {
-        if (pos_ + n > s_.size()) s_.resize(std::max(s_.size() * 2, pos_ + n));
-        char* p = s_.data() + pos_;
-        pos_ += n;
-        return p;
+        if (n > static_cast<std::size_t>(fim_ - p_)) [[unlikely]]
+            Crescer(n);
+        char* r = p_;
+        p_ += n;
+        return r;
     }
     void Por(std::string_view v) {
         if (!v.empty()) std::memcpy(Reservar(v.size()), v.data(), v.size());
     }
-    void Encher(std::size_t n, char c) {
-        if (n) std::memset(Reservar(n), c, n);
-    }
-    void Fim() { s_.resize(pos_); }
+    void Encher(std::size_t n, char c) { std::memset(Reservar(n), c, n); }
+    void Fim() { s_.resize(static_cast<std::size_t>(p_ - s_.data())); }
 
 private:
+    [[gnu::noinline]] void Crescer(std::size_t n) {
+        const std::size_t pos = static_cast<std::size_t>(p_ - s_.data());
+        s_.resize(std::max(s_.size() * 2, pos + n));
+        p_ = s_.data() + pos;
+        fim_ = s_.data() + s_.size();
+    }
+
     std::string& s_;
-    std::size_t pos_ = 0;
+    char* p_;
+    char* fim_;
 };
 
 // Digits given as text: only digits, and no more than the field holds.
