@@ -138,13 +138,17 @@ void DataNoCampo(Saida& linha, double data, bool seis) {
 // when it does not fit.
 void Inteiro(Saida& linha, const Campo& c, std::int64_t v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    const std::size_t k = static_cast<std::size_t>(r.ptr - buf);
-    if (v < 0 || k > n) NumeroCampo(v, n, Onde(c, t));
+    if (v < 0) NumeroCampo(v, n, Onde(c, t));
+    // Digits from the field's end; what is left of it is zeros.
     char* p = linha.Reservar(n);
-    std::memset(p, '0', n - k);
-    std::memcpy(p + (n - k), buf, k);
+    char* q = p + n;
+    auto u = static_cast<std::uint64_t>(v);
+    while (u != 0 && q != p) {
+        *--q = static_cast<char>('0' + u % 10);
+        u /= 10;
+    }
+    if (u != 0) NumeroCampo(v, n, Onde(c, t));
+    std::memset(p, '0', static_cast<std::size_t>(q - p));
 }
 
 void Acrescentar(Saida& linha, const Campo& c, const ValorCampo& v, const TOrviTitulo* t) {

@@ -60,8 +60,8 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
     const std::string chave = t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0].ChaveNFe : std::string();
     return Escrever(
         bradesco400::kDetalhe400,
-        {ToInt(util::Trim(t.Carteira()), 0), ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0),
-         ZeroLeft(util::Trim(c.ContaDigito), 1), t.SeuNumero.view(), t.PercentualMulta > 0 ? "2" : "0",
+        {ToInt(TrimView(t.Carteira()), 0), ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0),
+         ZeroLeft(TrimView(c.ContaDigito), 1), t.SeuNumero.view(), t.PercentualMulta > 0 ? "2" : "0",
          Cents(CalcularPercentualMulta(t)), nosso, digito, t.ValorDescontoAntDia(), DefineCarteiraEnvio(t),
          TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          DefineEspecieDoc(t), t.DataDocumento, DefineInstrucoesProtesto(t), CalcularMoraJurosDiaria(t),
@@ -82,7 +82,7 @@ std::string TOrviBancoBradesco::LinhaMensagens400(const TOrviTitulo& t, const TS
     auto data = [](TDateTime d) { return d > 0 ? ValorCampo(d) : ValorCampo("000000"); };
     return Escrever(bradesco400::kMensagens400,
                     {linha(1), linha(2), linha(3), linha(4), data(t.DataDesconto2()), t.ValorDesconto2(),
-                     data(t.DataDesconto3()), t.ValorDesconto3(), ToInt(util::Trim(t.Carteira()), 0),
+                     data(t.DataDesconto3()), t.ValorDesconto3(), ToInt(TrimView(t.Carteira()), 0),
                      ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0), ZeroLeft(c.ContaDigito, 1),
                      nosso, digito, registros + 1},
                     &t);
