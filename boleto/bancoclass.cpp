@@ -424,7 +424,7 @@ bool TOrviBancoClass::ValidarDadosRetorno(const std::string& agencia, const std:
         if (validaCodCedente) {
             ok = ok && ToInt(conta, 0) == ToInt(DigitsOnly(c.CodigoCedente), 0);
         } else {
-            ok = ok && conta == util::RightStr(DigitsOnly(c.Conta()), Length(conta));
+            ok = ok && conta == detail::RightStr(DigitsOnly(c.Conta()), Length(conta));
         }
         if (!ok)
             throw EOrviBoleto("Agencia: " + agencia + " \\ Conta: " + conta +

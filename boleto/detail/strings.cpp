@@ -60,20 +60,28 @@ void PorNaColuna(std::string& linha, long pos, std::string_view v) {
 std::size_t LengthLento(std::string_view s) { return util::Length(s); }
 
 std::string DigitsOnly(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
+    std::string out(s.size(), '\0');
+    std::size_t k = 0;
     for (char c : s)
-        if (c >= '0' && c <= '9') out += c;
+        if (c >= '0' && c <= '9') out[k++] = c;
+    out.resize(k);
     return out;
 }
 
 std::string LettersDigitsUpper(std::string_view s) {
-    std::string out;
+    std::string out(s.size(), '\0');
+    std::size_t k = 0;
     for (char ch : s) {
-        if (ch >= 'a' && ch <= 'z') out += static_cast<char>(ch - 'a' + 'A');
-        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) out += ch;
+        if (ch >= 'a' && ch <= 'z') out[k++] = static_cast<char>(ch - 'a' + 'A');
+        else if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9')) out[k++] = ch;
     }
+    out.resize(k);
     return out;
+}
+
+std::string RightStr(std::string_view s, std::size_t count) {
+    if (!IsAscii(s)) return detail::RightStr(s, count);
+    return std::string(s.substr(s.size() > count ? s.size() - count : 0));
 }
 
 std::string StripAccents(std::string_view s) {

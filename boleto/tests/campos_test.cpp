@@ -10,6 +10,7 @@
 
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
+#include <platform/util/text.h>
 
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
@@ -116,6 +117,15 @@ TEST(Campos, MaiusculasSoDeAaZ) {
         ASSERT_EQ(UpperAscii(std::string_view(s)), esperado) << s;
     }
     EXPECT_EQ(UpperAscii(std::string_view("rua das flores, nº 10 - ação `{@[")), "RUA DAS FLORES, Nº 10 - AçãO `{@[");
+}
+
+// The last characters of a text, by bytes or by characters, as the general one.
+TEST(Campos, FimDoTexto) {
+    const std::pair<std::string_view, std::size_t> casos[] = {
+        {"0012345678", 8}, {"123", 8}, {"", 3}, {"12345678", 8}, {"12345678", 0}, {"çãoé12", 3}, {"Conta Ç", 9}};
+    for (const auto& [texto, n] : casos) EXPECT_EQ(RightStr(texto, n), platform::util::RightStr(texto, n)) << texto;
+    EXPECT_EQ(RightStr("0012345678", 8), "12345678");
+    EXPECT_EQ(RightStr("çãoé12", 3), "é12");
 }
 
 // A byte above 0x7F anywhere in a field of any length is seen, and the

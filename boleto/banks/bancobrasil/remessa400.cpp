@@ -78,7 +78,7 @@ void TOrviBancoBrasil::GerarRegistroHeader400(int numeroRemessa, TStringList& re
     nomeBanco.erase(std::remove(nomeBanco.begin(), nomeBanco.end(), ' '), nomeBanco.end());
     remessa.push_back(UpperAscii(Escrever(
         bancobrasil400::kHeader,
-        {util::RightStr(c.Agencia(), 4), c.AgenciaDigito, util::RightStr(c.Conta(), 8), c.ContaDigito,
+        {detail::RightStr(c.Agencia(), 4), c.AgenciaDigito, detail::RightStr(c.Conta(), 8), c.ContaDigito,
          sete ? std::string("000000") : ZeroLeft(util::Trim(c.Convenio), 6), c.Nome, fpNumero, nomeBanco, sys::Now(),
          numeroRemessa, sete ? ZeroLeft(util::Trim(c.Convenio), 7) : std::string(7, ' ')})));
 }
@@ -203,13 +203,13 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     endereco.append(", ").append(TrimView(s.Numero)).append(", ").append(TrimView(s.Complemento));
     const std::string cnpj = ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14);
     const std::string agencia = ZeroLeft(c.Agencia(), 4);
-    const std::string conta = util::RightStr(c.Conta(), 8);
+    const std::string conta = detail::RightStr(c.Conta(), 8);
     const std::string sequencia = seq();
     const std::string cep = CepDigitos(t, s.CEP, "CEP do pagador");
     const std::string inscricaoSacado = ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14);
     const std::string_view conv = TrimView(c.Convenio);
     // Columns 1-101 by the convênio's size, then the fields both records share.
-    const std::string linha =
+    std::string linha =
         sete ? Escrever(bancobrasil400::kDetalhe7,
                         {tipoCedente, cnpj, agencia, c.AgenciaDigito, conta, c.ContaDigito, conv, t.SeuNumero.view(),
                          ZeroLeft(nosso, 17), avalistaA, modalidade, tipoCobranca, t.Carteira(), m, t.NumeroDocumento,
@@ -227,7 +227,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
                          t.ValorAbatimento, tipoSacado, inscricaoSacado, s.NomeSacado, endereco, TrimView(s.Bairro),
                          cep, TrimView(s.Cidade), s.UF, mensagem, campoDias, parcial, sequencia},
                         &t);
-    remessa.push_back(UpperAscii(linha));
+    remessa.push_back(UpperAscii(std::move(linha)));
 
     if (m == "01") {
         const bool comMulta = t.PercentualMulta > 0;

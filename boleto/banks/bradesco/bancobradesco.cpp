@@ -19,7 +19,7 @@ std::string DigitoP(const TOrviCalcDigito& modulo) {
 
 std::string CampoLivre(const TOrviCedente& c, const TOrviTitulo& t) {
     return ZeroLeft(DigitsOnly(c.Agencia()), 4) + t.Carteira() + t.NossoNumero() +
-           ZeroLeft(util::RightStr(c.Conta(), 7), 7) + "0";
+           ZeroLeft(detail::RightStr(c.Conta(), 7), 7) + "0";
 }
 
 std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t) {
