@@ -80,7 +80,7 @@ std::string LettersDigitsUpper(std::string_view s) {
 }
 
 std::string RightStr(std::string_view s, std::size_t count) {
-    if (!IsAscii(s)) return detail::RightStr(s, count);
+    if (!IsAscii(s)) return platform::util::RightStr(s, count);
     return std::string(s.substr(s.size() > count ? s.size() - count : 0));
 }
 
