@@ -215,9 +215,11 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
          "00000", "0", std::string(12, '0'), "0", "0", "0"},
         &t);
 
-    std::string bloco = p + "\r\n" + q + "\r\n" + r;
+    std::string bloco;
+    bloco.reserve(p.size() + q.size() + r.size() + (email ? 2 * 2 + 240 : 4));
+    bloco.append(p).append("\r\n").append(q).append("\r\n").append(r);
     if (email) {
-        bloco += "\r\n" + Escrever(bancobrasil240::kSegmentoS, {fpNumero, sequencia(), m, s.Email}, &t);
+        bloco.append("\r\n").append(Escrever(bancobrasil240::kSegmentoS, {fpNumero, sequencia(), m, s.Email}, &t));
         ++fQtMsg;
     }
     return bloco;

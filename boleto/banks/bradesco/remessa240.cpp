@@ -80,10 +80,11 @@ std::string TOrviBancoBradesco::GerarRegistroTransacao240(TOrviTitulo& t) {
     const int p = ++QtdRegsLote;
     const int q = ++QtdRegsLote;
     std::string bloco = bradesco::SegmentoP(*this, Cedente(), t, p, movimento);
-    bloco += "\r\n" + bradesco::SegmentoQ(*this, t, q, movimento, true);
+    bloco.reserve(3 * (bloco.size() + 2));
+    bloco.append("\r\n").append(bradesco::SegmentoQ(*this, t, q, movimento, true));
     if (t.TipoDesconto2() != tdNaoConcederDesconto || t.TipoDesconto3() != tdNaoConcederDesconto ||
         t.PercentualMulta > 0)
-        bloco += "\r\n" + bradesco::SegmentoR(*this, t, ++QtdRegsLote, movimento, true);
+        bloco.append("\r\n").append(bradesco::SegmentoR(*this, t, ++QtdRegsLote, movimento, true));
     return bloco;
 }
 
