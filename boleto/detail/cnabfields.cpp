@@ -1,6 +1,7 @@
 #include "boleto/detail/cnabfields.h"
 
 #include <charconv>
+#include <cstring>
 
 #include <platform/util/text.h>
 
@@ -39,7 +40,7 @@ std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde) {
         throw EOrviBoleto(std::string(onde) + ": o valor " + std::string(digits) + " não cabe em " + std::to_string(n) +
                           (n == 1 ? " posição" : " posições"));
     std::string out(n, '0');
-    out.replace(n - digits.size(), digits.size(), digits);
+    std::memcpy(out.data() + (n - digits.size()), digits.data(), digits.size());
     return out;
 }
 

@@ -135,7 +135,7 @@ std::string FillLeft(std::string_view s, std::size_t n, char fill) {
     if (!IsAscii(s)) return util::PadLeft(s, n, fill);
     if (s.size() >= n) return std::string(s.substr(0, n));
     std::string out(n, fill);
-    out.replace(n - s.size(), s.size(), s);
+    if (!s.empty()) std::memcpy(out.data() + (n - s.size()), s.data(), s.size());
     return out;
 }
 
