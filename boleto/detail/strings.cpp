@@ -153,7 +153,12 @@ std::string BlankLeft(std::string_view s, std::size_t n) { return FillLeft(s, n,
 std::string IntDigits(std::int64_t v, std::size_t n) {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return FillLeft(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), n, '0');
+    const auto k = static_cast<std::size_t>(r.ptr - buf);
+    // Digits and a sign are ASCII: FillLeft's byte path, without asking.
+    if (k >= n) return std::string(buf, n);
+    std::string out(n, '0');
+    std::memcpy(out.data() + (n - k), buf, k);
+    return out;
 }
 
 std::int64_t Cents(sys::Currency v) {

@@ -128,6 +128,14 @@ TEST(Campos, FimDoTexto) {
     EXPECT_EQ(RightStr("çãoé12", 3), "é12");
 }
 
+// Whole numbers zero-filled (or cut to their first digits) as their text is.
+TEST(Campos, NumerosPreenchidosComoOTexto) {
+    const std::pair<std::int64_t, std::size_t> casos[] = {{5, 3},  {12345, 3}, {-5, 3},   {0, 1},
+                                                           {7, 0},  {-123, 2},  {0, 8},    {9223372036854775807, 20},
+                                                           {42, 2}, {100, 10},  {-1, 1}};
+    for (const auto& [v, n] : casos) EXPECT_EQ(IntDigits(v, n), ZeroLeft(std::to_string(v), n)) << v << " " << n;
+}
+
 // A byte above 0x7F anywhere in a field of any length is seen, and the
 // length in characters follows.
 TEST(Campos, TextoAsciiDeTodoTamanho) {
