@@ -1,6 +1,7 @@
 #include "boleto/detail/registro.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 
@@ -136,19 +137,44 @@ void DataNoCampo(Saida& linha, double data, bool seis) {
 
 // A whole number zero-filled to the field; the refusal's text is built only
 // when it does not fit.
+constexpr auto kPares = [] {
+    std::array<char, 200> a{};
+    for (int i = 0; i < 100; ++i) {
+        a[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        a[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return a;
+}();
+
+// n zeros; most amounts of a remittance are zero.
+void Zeros(char* p, std::size_t n) {
+    constexpr std::uint64_t kOito = 0x3030303030303030ULL;
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) p[i] = '0';
+        return;
+    }
+    for (std::size_t i = 0; i + 8 <= n; i += 8) std::memcpy(p + i, &kOito, 8);
+    std::memcpy(p + n - 8, &kOito, 8);
+}
+
 void Inteiro(Saida& linha, const Campo& c, std::int64_t v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
     if (v < 0) NumeroCampo(v, n, Onde(c, t));
-    // Digits from the field's end; what is left of it is zeros.
+    // Digits from the field's end, two at a time; what is left of it is zeros.
     char* p = linha.Reservar(n);
     char* q = p + n;
     auto u = static_cast<std::uint64_t>(v);
+    while (u >= 100 && q - p >= 2) {
+        q -= 2;
+        std::memcpy(q, kPares.data() + 2 * (u % 100), 2);
+        u /= 100;
+    }
     while (u != 0 && q != p) {
         *--q = static_cast<char>('0' + u % 10);
         u /= 10;
     }
     if (u != 0) NumeroCampo(v, n, Onde(c, t));
-    std::memset(p, '0', static_cast<std::size_t>(q - p));
+    Zeros(p, static_cast<std::size_t>(q - p));
 }
 
 void Acrescentar(Saida& linha, const Campo& c, const ValorCampo& v, const TOrviTitulo* t) {
