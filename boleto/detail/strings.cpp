@@ -79,6 +79,13 @@ std::string LettersDigitsUpper(std::string_view s) {
     return out;
 }
 
+std::string PadRight(std::string_view s, std::size_t width, char fill) {
+    if (!IsAscii(s)) return platform::util::PadRight(s, width, fill);
+    std::string out(s.substr(0, width));
+    out.resize(width, fill);
+    return out;
+}
+
 std::string RightStr(std::string_view s, std::size_t count) {
     if (!IsAscii(s)) return platform::util::RightStr(s, count);
     return std::string(s.substr(s.size() > count ? s.size() - count : 0));

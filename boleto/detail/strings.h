@@ -27,6 +27,9 @@ inline std::string_view TrimView(std::string_view s) {
 std::string UpperAscii(std::string_view s);
 // The same on a text the caller gives up (a record just written): no copy.
 std::string UpperAscii(std::string&& s);
+// util::PadRight (fill on the right to width characters, or the first width
+// characters), by bytes when s is ASCII.
+std::string PadRight(std::string_view s, std::size_t width, char fill);
 // util::RightStr (the last count characters), by bytes when s is ASCII.
 std::string RightStr(std::string_view s, std::size_t count);
 // Fills, cutting a longer value to its first n characters.

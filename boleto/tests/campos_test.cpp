@@ -119,11 +119,15 @@ TEST(Campos, MaiusculasSoDeAaZ) {
     EXPECT_EQ(UpperAscii(std::string_view("rua das flores, nº 10 - ação `{@[")), "RUA DAS FLORES, Nº 10 - AçãO `{@[");
 }
 
-// The last characters of a text, by bytes or by characters, as the general one.
+// The last characters of a text and a text filled on the right, by bytes or
+// by characters, as the general functions give them.
 TEST(Campos, FimDoTexto) {
     const std::pair<std::string_view, std::size_t> casos[] = {
         {"0012345678", 8}, {"123", 8}, {"", 3}, {"12345678", 8}, {"12345678", 0}, {"çãoé12", 3}, {"Conta Ç", 9}};
-    for (const auto& [texto, n] : casos) EXPECT_EQ(RightStr(texto, n), platform::util::RightStr(texto, n)) << texto;
+    for (const auto& [texto, n] : casos) {
+        EXPECT_EQ(RightStr(texto, n), platform::util::RightStr(texto, n)) << texto;
+        EXPECT_EQ(PadRight(texto, n, '0'), platform::util::PadRight(texto, n, '0')) << texto;
+    }
     EXPECT_EQ(RightStr("0012345678", 8), "12345678");
     EXPECT_EQ(RightStr("çãoé12", 3), "é12");
 }

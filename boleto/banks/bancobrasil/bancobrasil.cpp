@@ -36,7 +36,7 @@ int TOrviBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, 
 void TOrviBancoBrasil::ChecarConvenio() {
     const std::string_view convenio = TrimView(Cedente().Convenio);
     if (convenio.empty()) throw EOrviBoleto(fpNome + " requer que o Convênio do Cedente " + "seja informado.");
-    if (convenio.find_first_not_of("0123456789") != std::string_view::npos)
+    if (!std::all_of(convenio.begin(), convenio.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         throw EOrviBoleto(fpNome + ": o convênio \"" + std::string(convenio) + "\" deve conter apenas dígitos.");
     const std::size_t l = Length(convenio);
     // The bank publishes the nosso número and the free field for these sizes only.

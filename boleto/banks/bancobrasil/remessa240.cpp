@@ -85,9 +85,9 @@ std::string TOrviBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
     // Convênio, wallet and variation in the convênio field; account and its
     // digit in the account block.
     const std::string convenio = ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3);
-    const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " ";
+    const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12) + detail::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " ";
     const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()), 5);
-    const std::string agenciaDigito = util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
+    const std::string agenciaDigito = detail::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
     const std::string arquivo = Escrever(
         cnab240::kHeaderArquivo,
         {fpNumero, inscricao, ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14), convenio + "  ", agencia, agenciaDigito,
@@ -180,8 +180,8 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     auto sequencia = [&] { return NumeroCampo(++fSequencia240, 5, "Remessa, sequência do registro"); };
     const std::string p = Escrever(
         cnab240::kSegmentoP,
-        {fpNumero, sequencia(), m, ZeroLeft(c.Agencia(), 5), util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1),
-         ZeroLeft(c.Conta(), 12), util::PadRight(c.ContaDigito, 1, '0').substr(0, 1), nosso, codCarteira,
+        {fpNumero, sequencia(), m, ZeroLeft(c.Agencia(), 5), detail::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1),
+         ZeroLeft(c.Conta(), 12), detail::PadRight(c.ContaDigito, 1, '0').substr(0, 1), nosso, codCarteira,
          DefineTipoDocumento(), emissao.substr(0, 1), emissao.substr(1, 1), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), " ", Especie240(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
          BlankLeft(util::Trim(mora), 1), dataMora, t.ValorMoraJuros > 0 ? t.ValorMoraJuros : 0.0, desconto,

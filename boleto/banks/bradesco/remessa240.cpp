@@ -28,7 +28,7 @@ std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitu
     return Escrever(
         cnab240::kSegmentoP,
         {l.Numero(), registro, movimento, ZeroLeft(DigitsOnly(c.Agencia()), 5),
-         util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1), ZeroLeft(c.Conta(), 12), ZeroLeft(c.ContaDigito, 1),
+         detail::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1), ZeroLeft(c.Conta(), 12), ZeroLeft(c.ContaDigito, 1),
          ZeroLeft(t.Carteira(), 3) + "00000" + ZeroLeft(t.NossoNumero(), 11) + l.CalcularDigitoVerificador(t),
          l.DefineCaracTitulo(t), "1", emissao, emissao, t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), "0",
          l.DefineEspecieDoc(t), l.DefineAceite(t), t.DataDocumento, l.DefineCodigoMoraJuros(t),

@@ -102,7 +102,7 @@ std::string TOrviBancoBradesco::LinhaAvalista400(const TOrviTitulo& t, int regis
     DefineNossoNumeroRemessa(t, nosso, digito);
     return Escrever(bradesco400::kAvalista400,
                     {util::Trim(a.Logradouro + " " + a.Numero + " " + a.Bairro),
-                     util::PadRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8, '0'), a.Cidade, a.UF,
+                     detail::PadRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8, '0'), a.Cidade, a.UF,
                      ZeroLeft(t.Carteira(), 3), ZeroLeft(DigitsOnly(c.Agencia()), 5), ZeroLeft(c.Conta(), 7),
                      c.ContaDigito, nosso, digito, registros + 1},
                     &t);
