@@ -79,6 +79,18 @@ std::string LettersDigitsUpper(std::string_view s) {
     return out;
 }
 
+std::string JuntarComBrancos(std::initializer_list<std::string_view> partes) {
+    std::size_t n = partes.size();
+    for (std::string_view p : partes) n += p.size();
+    std::string out;
+    out.reserve(n);
+    for (const std::string_view* p = partes.begin(); p != partes.end(); ++p) {
+        if (p != partes.begin()) out += ' ';
+        out.append(*p);
+    }
+    return out;
+}
+
 std::string PadRight(std::string_view s, std::size_t width, char fill) {
     if (!IsAscii(s)) return platform::util::PadRight(s, width, fill);
     std::string out(s.substr(0, width));
@@ -111,7 +123,6 @@ std::string UpperAscii(std::string&& s) {
         char* p = s.data() + i;
         const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         const __m128i minuscula = _mm_and_si128(_mm_cmpgt_epi8(w, antesDeA), _mm_cmplt_epi8(w, depoisDeZ));
-        if (_mm_movemask_epi8(minuscula) == 0) continue;
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p), _mm_sub_epi8(w, _mm_and_si128(minuscula, k20)));
     }
 #endif

@@ -2,6 +2,7 @@
 // Text reductions and fills shared by the layouts and the component.
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ inline std::string_view TrimView(std::string_view s) {
 std::string UpperAscii(std::string_view s);
 // The same on a text the caller gives up (a record just written): no copy.
 std::string UpperAscii(std::string&& s);
+// The parts joined by one blank each (an address from its fields), in one string.
+std::string JuntarComBrancos(std::initializer_list<std::string_view> partes);
 // util::PadRight (fill on the right to width characters, or the first width
 // characters), by bytes when s is ASCII.
 std::string PadRight(std::string_view s, std::size_t width, char fill);

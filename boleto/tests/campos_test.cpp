@@ -140,6 +140,13 @@ TEST(Campos, NumerosPreenchidosComoOTexto) {
     for (const auto& [v, n] : casos) EXPECT_EQ(IntDigits(v, n), ZeroLeft(std::to_string(v), n)) << v << " " << n;
 }
 
+// An address joined from its fields has one blank between each two, empty ones too.
+TEST(Campos, PartesJuntas) {
+    EXPECT_EQ(JuntarComBrancos({"Rua das Flores", "10", "", "Centro"}), "Rua das Flores 10  Centro");
+    EXPECT_EQ(JuntarComBrancos({"Av. Ação", "s/n", "bloco 2"}), "Av. Ação s/n bloco 2");
+    EXPECT_EQ(JuntarComBrancos({"", "", ""}), "  ");
+}
+
 // A byte above 0x7F anywhere in a field of any length is seen, and the
 // length in characters follows.
 TEST(Campos, TextoAsciiDeTodoTamanho) {

@@ -196,7 +196,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const std::string q = Escrever(
         cnab240::kSegmentoQ,
         {fpNumero, sequencia(), m, s.Pessoa == pJuridica ? "2" : "1", ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15),
-         s.NomeSacado, s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro,
+         s.NomeSacado, JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento}), s.Bairro,
          CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF, tipoAvalista,
          ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15), a.NomeAvalista},
         &t);

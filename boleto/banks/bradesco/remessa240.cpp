@@ -45,8 +45,8 @@ std::string SegmentoQ(TOrviBancoClass& l, const TOrviTitulo& t, int registro, co
                       bool comBairroEAvalista) {
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
-    const std::string endereco =
-        s.Logradouro + " " + s.Numero + " " + s.Complemento + (comBairroEAvalista ? " " + s.Bairro : std::string());
+    const std::string endereco = comBairroEAvalista ? JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento, s.Bairro})
+                                                    : JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento});
     return Escrever(cnab240::kSegmentoQ,
                     {l.Numero(), registro, movimento, s.Pessoa == pJuridica ? "2" : "1",
                      ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15), s.NomeSacado, endereco, s.Bairro,

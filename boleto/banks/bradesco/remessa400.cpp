@@ -68,7 +68,7 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
          t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
-         s.Logradouro + " " + s.Numero + " " + s.Complemento + " " + s.Bairro, s.Mensagem,
+         JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento, s.Bairro}), s.Mensagem,
          CepDigitos(t, s.CEP, "CEP do pagador"), final60, static_cast<std::int64_t>(remessa.size()) + 1, chave},
         &t);
 }
