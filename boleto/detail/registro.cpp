@@ -48,10 +48,36 @@ public:
         p_ += n;
         return r;
     }
+    // Fields are short: up to 16 bytes are moved in place by two words.
     void Por(std::string_view v) {
-        if (!v.empty()) std::memcpy(Reservar(v.size()), v.data(), v.size());
+        const std::size_t n = v.size();
+        if (n == 0) return;
+        char* p = Reservar(n);
+        const char* s = v.data();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, s, 8);
+            std::memcpy(&b, s + n - 8, 8);
+            std::memcpy(p, &a, 8);
+            std::memcpy(p + n - 8, &b, 8);
+        } else if (n < 8) {
+            for (std::size_t i = 0; i < n; ++i) p[i] = s[i];
+        } else {
+            std::memcpy(p, s, n);
+        }
     }
-    void Encher(std::size_t n, char c) { std::memset(Reservar(n), c, n); }
+    void Encher(std::size_t n, char c) {
+        char* p = Reservar(n);
+        if (n >= 8 && n <= 16) {
+            const std::uint64_t w = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+            std::memcpy(p, &w, 8);
+            std::memcpy(p + n - 8, &w, 8);
+        } else if (n < 8) {
+            for (std::size_t i = 0; i < n; ++i) p[i] = c;
+        } else {
+            std::memset(p, c, n);
+        }
+    }
     void Fim() { s_.resize(static_cast<std::size_t>(p_ - s_.data())); }
 
 private:
