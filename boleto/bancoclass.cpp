@@ -105,7 +105,7 @@ std::string TOrviBancoClass::DefineEspecieDoc(const TOrviTitulo& t) {
     static const char* const k400[][2] = {{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"},
                                           {"REC", "05"}, {"LC", "10"}, {"ND", "11"}, {"DS", "12"},
                                           {"BDP", "32"}, {"OU", "99"}};
-    const std::string especie = UpperAscii(util::Trim(t.EspecieDoc));
+    const std::string especie = UpperAscii(TrimView(t.EspecieDoc));
     if (Boleto().LayoutRemessa == c240) {
         for (const auto& row : k240)
             if (especie == row[0]) return row[1];
@@ -138,7 +138,7 @@ std::string TOrviBancoClass::DefineCarteiraEnvio(const TOrviTitulo& t) {
 }
 
 std::string TOrviBancoClass::DefineInstrucoesProtesto(const TOrviTitulo& t) {
-    auto codigo = [](const std::string& s) { return ZeroLeft(util::Trim(s), 2); };
+    auto codigo = [](const std::string& s) { return ZeroLeft(TrimView(s), 2); };
     // A day count the two-digit field cannot hold raises instead of being cut.
     auto dias = [&](TDateTime ate) { return NumeroCampo(WholeDays(t.Vencimento(), ate), 2, TituloCampo(t, "dias de protesto")); };
     if (t.DataProtesto() > 0 && t.DataProtesto() > t.Vencimento()) {
@@ -424,7 +424,7 @@ bool TOrviBancoClass::ValidarDadosRetorno(const std::string& agencia, const std:
         if (validaCodCedente) {
             ok = ok && ToInt(conta, 0) == ToInt(DigitsOnly(c.CodigoCedente), 0);
         } else {
-            ok = ok && conta == util::RightStr(DigitsOnly(c.Conta()), Length(conta));
+            ok = ok && conta == detail::RightStr(DigitsOnly(c.Conta()), Length(conta));
         }
         if (!ok)
             throw EOrviBoleto("Agencia: " + agencia + " \\ Conta: " + conta +

@@ -31,11 +31,11 @@ void TOrviCedente::SetCNPJCPF(const std::string& value) {
     }
     const bool cpf = TipoInscricao == pFisica || (TipoInscricao == pJuridica && reduzido.size() == 11);
     if (cpf) {
-        const std::string doc = util::RightStr(reduzido, 11);
+        const std::string doc = detail::RightStr(reduzido, 11);
         if (!util::ValidaCPF(doc)) throw EOrviBoleto("CPF inválido: " + value);
         cnpjcpf_ = Mascara(doc, "999.999.999-99");
     } else {
-        const std::string doc = util::RightStr(reduzido, 14);
+        const std::string doc = detail::RightStr(reduzido, 14);
         if (!util::ValidaCNPJ(doc)) throw EOrviBoleto("CNPJ inválido: " + value);
         cnpjcpf_ = Mascara(doc, "99.999.999/9999-99");
     }

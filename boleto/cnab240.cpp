@@ -34,7 +34,7 @@ std::string CnpjValidoOuVazio(const std::string& doc) {
 std::string TOrviBancoClass::GerarRegistroHeader240(int numeroRemessa) {
     TOrviCedente& c = Cedente();
     if (Length(c.ContaDigito) > 1 && util::Trim(c.DigitoVerificadorAgenciaConta).empty())
-        c.DigitoVerificadorAgenciaConta = util::RightStr(c.ContaDigito, 1);
+        c.DigitoVerificadorAgenciaConta = detail::RightStr(c.ContaDigito, 1);
     const std::string conta = BlocoConta(*this, c);
     const TDateTime agora = sys::Now();
 

@@ -87,7 +87,8 @@ std::string TOrviTitulo::NossoNumero() const {
     const int n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, nossoNumero_, boleto_->Cedente().Convenio);
     const std::string& web = RetornoWeb().DadosRet.TituloRet.NossoNumero;
     // With a width of 0 an empty number is "n zeros" too.
-    const bool zero = nossoNumero_ == "0" || nossoNumero_ == std::string(static_cast<std::size_t>(std::max(n, 0)), '0');
+    const bool zero = nossoNumero_ == "0" || (nossoNumero_.size() == static_cast<std::size_t>(std::max(n, 0)) &&
+                                              nossoNumero_.find_first_not_of('0') == std::string::npos);
     if (zero && !web.empty()) return web;
     return nossoNumero_;
 }

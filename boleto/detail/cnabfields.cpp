@@ -1,5 +1,8 @@
 #include "boleto/detail/cnabfields.h"
 
+#include <charconv>
+#include <cstring>
+
 #include <platform/util/text.h>
 
 #include "boleto/detail/strings.h"
@@ -29,12 +32,16 @@ sys::TDateTime ReadDateLido(std::string_view digits, DateForm form) {
     return out;
 }
 
-std::string NumeroCampo(std::int64_t v, std::size_t n, const std::string& onde) {
-    const std::string digits = std::to_string(v);
+std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde) {
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    const std::string_view digits(buf, static_cast<std::size_t>(r.ptr - buf));
     if (v < 0 || digits.size() > n)
-        throw EOrviBoleto(onde + ": o valor " + digits + " não cabe em " + std::to_string(n) +
+        throw EOrviBoleto(std::string(onde) + ": o valor " + std::string(digits) + " não cabe em " + std::to_string(n) +
                           (n == 1 ? " posição" : " posições"));
-    return ZeroLeft(digits, n);
+    std::string out(n, '0');
+    std::memcpy(out.data() + (n - digits.size()), digits.data(), digits.size());
+    return out;
 }
 
 std::string CepDigitos(const TOrviTitulo& t, std::string_view cep, const char* campo) {

@@ -61,7 +61,7 @@ inline platform::sys::Currency ReadAmount(std::string_view digits) {
 // A whole number zero-filled to n digits for a remittance field. A number with
 // more digits (or a negative one) raises EOrviBoleto naming `onde` (the
 // title and field, or the record) instead of being cut to its first digits.
-std::string NumeroCampo(std::int64_t v, std::size_t n, const std::string& onde);
+std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde);
 // "Título <document number>, <field>" (the nosso número when the title has no
 // document number), for NumeroCampo.
 std::string TituloCampo(const TOrviTitulo& t, const char* campo);

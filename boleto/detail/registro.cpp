@@ -1,6 +1,9 @@
 #include "boleto/detail/registro.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
@@ -28,63 +31,179 @@ bool SoDigitos(std::string_view s) {
     return true;
 }
 
+// The record as it is written: bytes put at a cursor in a string sized
+// ahead (to the record's length); it grows only for text wider in bytes than
+// in characters, and takes its final size at the end.
+class Saida {
+public:
+    Saida(std::string& s, std::size_t previsto) : s_(s) {
+        s_.resize(previsto);
+        p_ = s_.data();
+        fim_ = p_ + s_.size();
+    }
+    char* Reservar(std::size_t n) {
+        if (n > static_cast<std::size_t>(fim_ - p_)) [[unlikely]]
+            Crescer(n);
+        char* r = p_;
+        p_ += n;
+        return r;
+    }
+    // Fields are short: up to 16 bytes are moved in place by two words.
+    void Por(std::string_view v) {
+        const std::size_t n = v.size();
+        if (n == 0) return;
+        char* p = Reservar(n);
+        const char* s = v.data();
+        if (n >= 8 && n <= 16) {
+            std::uint64_t a, b;
+            std::memcpy(&a, s, 8);
+            std::memcpy(&b, s + n - 8, 8);
+            std::memcpy(p, &a, 8);
+            std::memcpy(p + n - 8, &b, 8);
+        } else if (n < 8) {
+            for (std::size_t i = 0; i < n; ++i) p[i] = s[i];
+        } else {
+            std::memcpy(p, s, n);
+        }
+    }
+    void Encher(std::size_t n, char c) {
+        char* p = Reservar(n);
+        if (n >= 8 && n <= 16) {
+            const std::uint64_t w = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+            std::memcpy(p, &w, 8);
+            std::memcpy(p + n - 8, &w, 8);
+        } else if (n < 8) {
+            for (std::size_t i = 0; i < n; ++i) p[i] = c;
+        } else {
+            std::memset(p, c, n);
+        }
+    }
+    void Fim() { s_.resize(static_cast<std::size_t>(p_ - s_.data())); }
+
+private:
+    [[gnu::noinline]] void Crescer(std::size_t n) {
+        const std::size_t pos = static_cast<std::size_t>(p_ - s_.data());
+        s_.resize(std::max(s_.size() * 2, pos + n));
+        p_ = s_.data() + pos;
+        fim_ = s_.data() + s_.size();
+    }
+
+    std::string& s_;
+    char* p_;
+    char* fim_;
+};
+
 // Digits given as text: only digits, and no more than the field holds.
-void DigitosDoTexto(std::string& linha, const Campo& c, std::string_view v, const TOrviTitulo* t) {
+void DigitosDoTexto(Saida& linha, const Campo& c, std::string_view v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
     if (!SoDigitos(v)) Recusar(c, t, "o valor \"" + std::string(v) + "\" não é numérico");
     if (v.size() > n)
         Recusar(c, t, "o valor \"" + std::string(v) + "\" não cabe em " + std::to_string(n) +
                           (n == 1 ? " posição" : " posições"));
-    linha.append(n - v.size(), '0').append(v);
+    linha.Encher(n - v.size(), '0');
+    linha.Por(v);
 }
 
 // Text filled to the field; ASCII byte by byte, other text by code points.
-void TextoNoCampo(std::string& linha, std::string_view v, std::size_t n, bool direita) {
+void TextoNoCampo(Saida& linha, std::string_view v, std::size_t n, bool direita) {
     if (!IsAscii(v)) {
-        linha += direita ? BlankLeft(v, n) : BlankRight(v, n);
+        linha.Por(direita ? BlankLeft(v, n) : BlankRight(v, n));
         return;
     }
     if (v.size() >= n) {
-        linha.append(v.substr(0, n));
+        linha.Por(v.substr(0, n));
     } else if (direita) {
-        linha.append(n - v.size(), ' ').append(v);
+        linha.Encher(n - v.size(), ' ');
+        linha.Por(v);
     } else {
-        linha.append(v).append(n - v.size(), ' ');
+        linha.Por(v);
+        linha.Encher(n - v.size(), ' ');
     }
 }
 
-void DoisDigitos(std::string& linha, int v) {
-    linha += static_cast<char>('0' + v / 10);
-    linha += static_cast<char>('0' + v % 10);
+void DoisDigitos(char* p, int v) {
+    p[0] = static_cast<char>('0' + v / 10);
+    p[1] = static_cast<char>('0' + v % 10);
 }
+
+// The last dates decoded on this thread (the titles of a file mostly share
+// them), placed by the low bits of the day.
+struct DataDecodificada {
+    std::uint64_t bits = 0;
+    bool cheia = false;
+    int ano = 0, mes = 0, dia = 0;
+};
+thread_local DataDecodificada tlDatas[4];
 
 // ddmmyy or ddmmyyyy, as FormatDateTime writes them.
-void DataNoCampo(std::string& linha, double data, bool seis) {
-    int ano = 0, mes = 0, dia = 0;
-    sys::DecodeDate(data, ano, mes, dia);
+void DataNoCampo(Saida& linha, double data, bool seis) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &data, sizeof bits);
+    DataDecodificada& d = tlDatas[((bits >> 37) ^ (bits >> 39)) & 3];
+    if (!d.cheia || d.bits != bits) {
+        d.cheia = false;
+        sys::DecodeDate(data, d.ano, d.mes, d.dia);
+        d.bits = bits;
+        d.cheia = true;
+    }
+    const int ano = d.ano, mes = d.mes, dia = d.dia;
     if (ano < 1 || ano > 9999) {
-        linha += sys::FormatDateTime(seis ? "ddmmyy" : "ddmmyyyy", data);
+        linha.Por(sys::FormatDateTime(seis ? "ddmmyy" : "ddmmyyyy", data));
         return;
     }
-    DoisDigitos(linha, dia);
-    DoisDigitos(linha, mes);
-    if (!seis) DoisDigitos(linha, ano / 100);
-    DoisDigitos(linha, ano % 100);
+    char* p = linha.Reservar(seis ? 6 : 8);
+    DoisDigitos(p, dia);
+    DoisDigitos(p + 2, mes);
+    if (!seis) {
+        DoisDigitos(p + 4, ano / 100);
+        p += 2;
+    }
+    DoisDigitos(p + 4, ano % 100);
 }
 
 // A whole number zero-filled to the field; the refusal's text is built only
 // when it does not fit.
-void Inteiro(std::string& linha, const Campo& c, std::int64_t v, const TOrviTitulo* t) {
-    const std::size_t n = static_cast<std::size_t>(c.tamanho);
-    char buf[24];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    const std::size_t k = static_cast<std::size_t>(r.ptr - buf);
-    if (v < 0 || k > n) NumeroCampo(v, n, Onde(c, t));
-    linha.append(n - k, '0');
-    linha.append(buf, k);
+constexpr auto kPares = [] {
+    std::array<char, 200> a{};
+    for (int i = 0; i < 100; ++i) {
+        a[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        a[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return a;
+}();
+
+// n zeros; most amounts of a remittance are zero.
+void Zeros(char* p, std::size_t n) {
+    constexpr std::uint64_t kOito = 0x3030303030303030ULL;
+    if (n < 8) {
+        for (std::size_t i = 0; i < n; ++i) p[i] = '0';
+        return;
+    }
+    for (std::size_t i = 0; i + 8 <= n; i += 8) std::memcpy(p + i, &kOito, 8);
+    std::memcpy(p + n - 8, &kOito, 8);
 }
 
-void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const TOrviTitulo* t) {
+void Inteiro(Saida& linha, const Campo& c, std::int64_t v, const TOrviTitulo* t) {
+    const std::size_t n = static_cast<std::size_t>(c.tamanho);
+    if (v < 0) NumeroCampo(v, n, Onde(c, t));
+    // Digits from the field's end, two at a time; what is left of it is zeros.
+    char* p = linha.Reservar(n);
+    char* q = p + n;
+    auto u = static_cast<std::uint64_t>(v);
+    while (u >= 100 && q - p >= 2) {
+        q -= 2;
+        std::memcpy(q, kPares.data() + 2 * (u % 100), 2);
+        u /= 100;
+    }
+    while (u != 0 && q != p) {
+        *--q = static_cast<char>('0' + u % 10);
+        u /= 10;
+    }
+    if (u != 0) NumeroCampo(v, n, Onde(c, t));
+    Zeros(p, static_cast<std::size_t>(q - p));
+}
+
+void Acrescentar(Saida& linha, const Campo& c, const ValorCampo& v, const TOrviTitulo* t) {
     const std::size_t n = static_cast<std::size_t>(c.tamanho);
     using T = ValorCampo::Tipo;
     switch (c.tipo) {
@@ -104,7 +223,7 @@ void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const 
             if (v.tipo_ == T::Real) {
                 DataNoCampo(linha, v.real_, c.tipo == TipoCampo::Data6);
             } else if (v.tipo_ == T::Texto && v.texto_.size() == n && SoDigitos(v.texto_)) {
-                linha += v.texto_;
+                linha.Por(v.texto_);
             } else {
                 Recusar(c, t, "data inválida");
             }
@@ -117,7 +236,7 @@ void Acrescentar(std::string& linha, const Campo& c, const ValorCampo& v, const 
         case TipoCampo::Livre:
             if (v.tipo_ != T::Texto || Length(v.texto_) != n)
                 Recusar(c, t, "o valor não tem " + std::to_string(n) + " posições");
-            linha += v.texto_;
+            linha.Por(v.texto_);
             return;
         case TipoCampo::Fixo:
         case TipoCampo::Brancos:
@@ -138,15 +257,15 @@ std::string DescreverProblema(const Registro& r, const ProblemaCampo& p) {
 }
 
 std::string Escrever(const Registro& r, std::initializer_list<ValorCampo> valores, const TOrviTitulo* t) {
-    std::string linha;
-    linha.reserve(static_cast<std::size_t>(r.extendido ? r.extendido : r.comprimento));
+    std::string texto;
+    Saida linha(texto, static_cast<std::size_t>(r.extendido ? r.extendido : r.comprimento));
     const ValorCampo* v = valores.begin();
     for (const Campo& c : r.campos) {
         const std::size_t n = static_cast<std::size_t>(c.tamanho);
         switch (c.tipo) {
-            case TipoCampo::Fixo: linha += c.fixo; continue;
-            case TipoCampo::Brancos: linha.append(n, ' '); continue;
-            case TipoCampo::Zeros: linha.append(n, '0'); continue;
+            case TipoCampo::Fixo: linha.Por(c.fixo); continue;
+            case TipoCampo::Brancos: linha.Encher(n, ' '); continue;
+            case TipoCampo::Zeros: linha.Encher(n, '0'); continue;
             default: break;
         }
         if (v == valores.end())
@@ -159,7 +278,8 @@ std::string Escrever(const Registro& r, std::initializer_list<ValorCampo> valore
         ++v;
     }
     if (v != valores.end()) throw EOrviBoleto(std::string("Registro ") + r.nome + ": valores além do último campo");
-    return linha;
+    linha.Fim();
+    return texto;
 }
 
 }  // namespace boleto::detail

@@ -2,6 +2,7 @@
 // Text reductions and fills shared by the layouts and the component.
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -17,10 +18,23 @@ std::string LettersDigitsUpper(std::string_view s);
 // Accented letters become plain ones; anything else outside printable ASCII
 // (but backspace, line feed, carriage return) becomes a blank.
 std::string StripAccents(std::string_view s);
+// util::Trim's text (blanks and control bytes off both ends) as a view into s.
+inline std::string_view TrimView(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+    return s;
+}
 // Upper-cases a..z only.
 std::string UpperAscii(std::string_view s);
 // The same on a text the caller gives up (a record just written): no copy.
 std::string UpperAscii(std::string&& s);
+// The parts joined by one blank each (an address from its fields), in one string.
+std::string JuntarComBrancos(std::initializer_list<std::string_view> partes);
+// util::PadRight (fill on the right to width characters, or the first width
+// characters), by bytes when s is ASCII.
+std::string PadRight(std::string_view s, std::size_t width, char fill);
+// util::RightStr (the last count characters), by bytes when s is ASCII.
+std::string RightStr(std::string_view s, std::size_t count);
 // Fills, cutting a longer value to its first n characters.
 std::string ZeroLeft(std::string_view s, std::size_t n);
 std::string BlankRight(std::string_view s, std::size_t n);
@@ -106,14 +120,34 @@ inline std::int64_t ToInt(std::string_view s, std::int64_t def) {
     return ToIntLento(s, def);
 }
 bool IsPositiveInteger(std::string_view s);
-// No byte above 0x7F.
-bool IsAscii(std::string_view s);
+bool IsAsciiLongo(std::string_view s);
+// No byte above 0x7F. Fields are short: up to 16 bytes in two words.
+inline bool IsAscii(std::string_view s) {
+    const std::size_t n = s.size();
+    if (n > 16) return IsAsciiLongo(s);
+    std::uint64_t w = 0;
+    if (n >= 8) {
+        w = digitos::Palavra(s.data()) | digitos::Palavra(s.data() + n - 8);
+    } else if (n >= 4) {
+        std::uint32_t a, b;
+        std::memcpy(&a, s.data(), 4);
+        std::memcpy(&b, s.data() + n - 4, 4);
+        w = a | b;
+    } else {
+        for (char c : s) w |= static_cast<unsigned char>(c);
+    }
+    return (w & 0x8080808080808080ULL) == 0;
+}
 // Copy (1-based) and Length of platform::util, taking the bytes directly
 // while the text up to the field's end is ASCII, as return lines almost always are.
 std::string Copy(std::string_view s, long index, long count);
-std::size_t Length(std::string_view s);
 // The line a LinhaAscii holds on this thread (empty when none).
 inline thread_local std::string_view tlLinhaAscii;
+std::size_t LengthLento(std::string_view s);
+inline std::size_t Length(std::string_view s) {
+    const bool linha = !tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size();
+    return linha || IsAscii(s) ? s.size() : LengthLento(s);
+}
 std::string_view CopyViewLento(std::string_view s, long index, long count, std::string& tmp);
 // Copy's field as a view: into the line itself when a LinhaAscii holds it (no
 // copy), else into `tmp`, which then holds Copy's text.

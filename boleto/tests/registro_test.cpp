@@ -2,6 +2,8 @@
 // faults it finds, and the writer's refusals.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <string>
 
 #include "boleto/bancos.h"
@@ -118,6 +120,34 @@ TEST(Registro, TheWriterFillsEachFieldByItsKind) {
     EXPECT_EQ(linha.substr(394), "000002");
     const std::string chave(44, '7');
     EXPECT_EQ(Escrever(kTeste, {1, "", "", venc, Currency(), 1, chave}, &t).substr(400), chave);
+    // Accented text is filled by characters: more bytes than the record's columns.
+    const std::string acentuada = Escrever(kTeste, {1, "", "JOÃO", venc, Currency(), 1, "Ç" + chave.substr(1)}, &t);
+    ASSERT_EQ(acentuada.size(), 446u);
+    EXPECT_EQ(acentuada.substr(14, 11), "JOÃO      ");
+    EXPECT_EQ(acentuada.substr(395, 6), "000001");
+    EXPECT_EQ(acentuada.substr(401), "Ç" + chave.substr(1));
+}
+
+// Whole numbers of every digit count fill their fields as their zero-filled text.
+TEST(Registro, NumbersOfEveryWidth) {
+    TOrviBoleto b;
+    TOrviTitulo& t = b.CriarTituloNaLista();
+    const TDateTime venc = platform::sys::EncodeDate(2026, 12, 31);
+    std::vector<std::int64_t> valores;
+    for (std::int64_t p = 1; p <= 10000; p *= 10) valores.insert(valores.end(), {p - 1, p, p + 1, 5 * p + 3});
+    valores.push_back(99999);
+    for (std::int64_t v = 0; v < 100000; v += 7919) valores.push_back(v);
+    for (std::int64_t v : valores) {
+        const std::string linha = Escrever(kTeste, {v, "", "", venc, v, static_cast<std::int64_t>(1), ""}, &t);
+        auto preenchido = [&](std::size_t n) {
+            const std::string d = std::to_string(v);
+            return std::string(n - d.size(), '0') + d;
+        };
+        ASSERT_EQ(linha.substr(1, 5), preenchido(5)) << v;
+        ASSERT_EQ(linha.substr(30, 13), preenchido(13)) << v;
+    }
+    for (std::int64_t grande : {100000, 123456, 999999})
+        EXPECT_THROW(Escrever(kTeste, {grande, "", "", venc, 0, 1, ""}, &t), EOrviBoleto) << grande;
 }
 
 struct Recusa {

@@ -130,7 +130,7 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     }
     const std::string nome = Copy(h, 73, 30);
     const std::string codigo = Copy(h, 33, 20);
-    const std::string documento = util::RightStr(LettersDigitsUpper(Copy(h, 19, 14)), 14);
+    const std::string documento = detail::RightStr(LettersDigitsUpper(Copy(h, 19, 14)), 14);
     if (b.LeCedenteRetorno) {
         c.SetCNPJCPF(documento);
         c.Nome = nome;

@@ -56,7 +56,7 @@ std::string TOrviBancoAlfa::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
     const std::string campo = ZeroLeft(std::to_string(ComoNumero(c.Agencia())), 4) +
                               ZeroLeft(std::to_string(ComoNumero(t.Carteira())), 2) +
-                              NossoNumeroDez(t) + ZeroLeft(util::RightStr(c.Conta() + c.ContaDigito, 7), 7) + "0";
+                              NossoNumeroDez(t) + ZeroLeft(detail::RightStr(c.Conta() + c.ContaDigito, 7), 7) + "0";
     if (campo.size() != 25 || DigitsOnly(campo) != campo)
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": agência \"" + c.Agencia() + "\", carteira \"" +
                           t.Carteira() + "\" e conta \"" + c.Conta() + "\" não compõem o código de barras");

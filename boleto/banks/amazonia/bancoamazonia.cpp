@@ -75,7 +75,7 @@ std::string TOrviBancoAmazonia::MontarCodigoBarras(const TOrviTitulo& t) {
         campo = ZeroLeft(DigitsOnly(c.Agencia()), 3) + ZeroLeft(DigitsOnly(c.AgenciaDigito), 1) +
                 ZeroLeft(DigitsOnly(c.Convenio), 4) + ZeroLeft(DigitsOnly(t.NossoNumero()), 16) + "8";
     } else {
-        campo = c.Agencia() + c.AgenciaDigito + util::RightStr(DigitsOnly(t.NossoNumero()), 7) +
+        campo = c.Agencia() + c.AgenciaDigito + detail::RightStr(DigitsOnly(t.NossoNumero()), 7) +
                 sys::FormatDateTime("ddmmyy", t.Vencimento()) + "00000000";
     }
     if (campo.size() != 25 || DigitsOnly(campo) != campo)

@@ -21,9 +21,9 @@ int TOrviBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, 
     const std::string& convenio = Cedente().Convenio;
     if (convenio.empty()) throw EOrviBoleto(fpNome + " requer que o Convênio do Cedente " + "seja informado.");
     if (carteira.empty()) throw EOrviBoleto(fpNome + " requer que a carteira seja " + "informada antes do Nosso Número.");
-    const std::string c = util::Trim(carteira);
-    const std::size_t l = Length(util::Trim(convenio));
-    const std::size_t n = Length(util::Trim(nossoNumero));
+    const std::string_view c = TrimView(carteira);
+    const std::size_t l = Length(TrimView(convenio));
+    const std::size_t n = Length(TrimView(nossoNumero));
     if (n > 10 && l == 6 && (c == "16" || c == "18")) return 17;
     if (n > 10 && l == 7 && (c == "17" || c == "18")) return 17;
     if (l <= 4) return 7;
@@ -34,10 +34,10 @@ int TOrviBancoBrasil::CalcularTamMaximoNossoNumero(const std::string& carteira, 
 }
 
 void TOrviBancoBrasil::ChecarConvenio() {
-    const std::string convenio = util::Trim(Cedente().Convenio);
+    const std::string_view convenio = TrimView(Cedente().Convenio);
     if (convenio.empty()) throw EOrviBoleto(fpNome + " requer que o Convênio do Cedente " + "seja informado.");
-    if (DigitsOnly(convenio) != convenio)
-        throw EOrviBoleto(fpNome + ": o convênio \"" + convenio + "\" deve conter apenas dígitos.");
+    if (!std::all_of(convenio.begin(), convenio.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+        throw EOrviBoleto(fpNome + ": o convênio \"" + std::string(convenio) + "\" deve conter apenas dígitos.");
     const std::size_t l = Length(convenio);
     // The bank publishes the nosso número and the free field for these sizes only.
     if (l == 5 || l > 7)
@@ -52,10 +52,9 @@ void TOrviBancoBrasil::ChecarConvenio() {
 namespace {
 
 // The number in w digits; leading zeros beyond w go, a longer number is refused.
-std::string Sequencial(const TOrviTitulo& t, std::size_t w) {
-    std::string n = t.NossoNumero();
-    const std::size_t primeiro = n.find_first_not_of('0');
-    n = primeiro == std::string::npos ? std::string() : n.substr(primeiro);
+std::string Sequencial(std::string_view numero, std::size_t w) {
+    const std::size_t primeiro = numero.find_first_not_of('0');
+    const std::string_view n = primeiro == std::string_view::npos ? std::string_view() : numero.substr(primeiro);
     if (n.size() > w) throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(w));
     return ZeroLeft(n, w);
 }
@@ -64,32 +63,36 @@ std::string Sequencial(const TOrviTitulo& t, std::size_t w) {
 
 std::string TOrviBancoBrasil::ComporNossoNumero(const TOrviTitulo& t) {
     ChecarConvenio();
-    const std::string convenio = util::Trim(Cedente().Convenio);
+    const std::string convenio(TrimView(Cedente().Convenio));
     const std::size_t l = Length(convenio);
-    const int w = CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero(), "");
+    const std::string numero = t.NossoNumero();
+    const int w = CalcularTamMaximoNossoNumero(t.Carteira(), numero, "");
     std::string c;
     if (w == 17 && l == 6) {
-        c = Sequencial(t, 17);
+        c = Sequencial(numero, 17);
     } else if (l <= 4) {
-        c = ZeroLeft(convenio, 4) + Sequencial(t, 7);
+        c = ZeroLeft(convenio, 4) + Sequencial(numero, 7);
     } else if (l == 6) {
-        c = convenio + Sequencial(t, 5);
+        c = convenio + Sequencial(numero, 5);
     } else if (w == 17) {
         // The whole 17-digit number: it must be the convênio's own.
-        c = Sequencial(t, 17);
+        c = Sequencial(numero, 17);
         if (c.compare(0, 7, convenio) != 0)
             throw EOrviBoleto(fpNome + ": com convênio de 7 dígitos o nosso número de 17 dígitos deve começar pelo "
                               "convênio " + convenio + ".");
     } else {
-        c = convenio + Sequencial(t, 10);
+        c = convenio + Sequencial(numero, 10);
     }
     if (OrviBanco().TipoCobranca() == cobBancoDoBrasilAPI) c = "000" + c;
     return c;
 }
 
 std::string TOrviBancoBrasil::CalcularDigitoVerificador(const TOrviTitulo& t) {
+    return DigitoDoNossoNumero(ComporNossoNumero(t));
+}
+
+std::string TOrviBancoBrasil::DigitoDoNossoNumero(std::string_view c) {
     // Weights 9 down to 2 from the right, repeating; the remainder itself is the digit.
-    const std::string c = ComporNossoNumero(t);
     int soma = 0, peso = 9;
     for (auto it = c.rbegin(); it != c.rend(); ++it) {
         if (*it < '0' || *it > '9') continue;
@@ -101,7 +104,7 @@ std::string TOrviBancoBrasil::CalcularDigitoVerificador(const TOrviTitulo& t) {
 }
 
 bool TOrviBancoBrasil::DigitoOmitido(const TOrviTitulo& t) {
-    const std::size_t l = Length(util::Trim(Cedente().Convenio));
+    const std::size_t l = Length(TrimView(Cedente().Convenio));
     const int w = CalcularTamMaximoNossoNumero(t.Carteira(), t.NossoNumero(), "");
     return l == 7 || (l == 6 && w == 17);
 }

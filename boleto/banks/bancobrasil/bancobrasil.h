@@ -8,6 +8,7 @@
 // "1"/"7", fine "599", negativation "508") remittances; 240 and 400 returns
 // (convênio up to 6 and 7 digits) with occurrence and reason tables.
 #include <string>
+#include <string_view>
 
 #include "boleto/bancoclass.h"
 
@@ -55,6 +56,8 @@ protected:
     int fQtMsg = 0;
 
 private:
+    // The check digit of a composed number (CalcularDigitoVerificador's).
+    static std::string DigitoDoNossoNumero(std::string_view composto);
     bool DigitoOmitido(const TOrviTitulo& t);
     void LerRetorno400Convenio(const TLinhasRetorno& retorno, bool sete);
     int fSequencia240 = 0;

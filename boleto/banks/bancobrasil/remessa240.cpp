@@ -85,9 +85,9 @@ std::string TOrviBancoBrasil::GerarRegistroHeader240(int numeroRemessa) {
     // Convênio, wallet and variation in the convênio field; account and its
     // digit in the account block.
     const std::string convenio = ZeroLeft(c.Convenio, 9) + "0014" + carteira + ZeroLeft(util::Trim(c.Modalidade), 3);
-    const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12) + util::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " ";
+    const std::string conta = ZeroLeft(DigitsOnly(c.Conta()), 12) + detail::PadRight(c.ContaDigito, 1, '0').substr(0, 1) + " ";
     const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()), 5);
-    const std::string agenciaDigito = util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
+    const std::string agenciaDigito = detail::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
     const std::string arquivo = Escrever(
         cnab240::kHeaderArquivo,
         {fpNumero, inscricao, ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14), convenio + "  ", agencia, agenciaDigito,
@@ -117,7 +117,8 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     if (numeraBanco) {
         nosso = std::string(20, '0');
     } else {
-        nosso = ComporNossoNumero(t) + (DigitoOmitido(t) ? std::string() : CalcularDigitoVerificador(t));
+        const std::string composto = ComporNossoNumero(t);
+        nosso = composto + (DigitoOmitido(t) ? std::string() : DigitoDoNossoNumero(composto));
         nosso = BlankRight(nosso, 20);
     }
 
@@ -179,8 +180,8 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     auto sequencia = [&] { return NumeroCampo(++fSequencia240, 5, "Remessa, sequência do registro"); };
     const std::string p = Escrever(
         cnab240::kSegmentoP,
-        {fpNumero, sequencia(), m, ZeroLeft(c.Agencia(), 5), util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1),
-         ZeroLeft(c.Conta(), 12), util::PadRight(c.ContaDigito, 1, '0').substr(0, 1), nosso, codCarteira,
+        {fpNumero, sequencia(), m, ZeroLeft(c.Agencia(), 5), detail::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1),
+         ZeroLeft(c.Conta(), 12), detail::PadRight(c.ContaDigito, 1, '0').substr(0, 1), nosso, codCarteira,
          DefineTipoDocumento(), emissao.substr(0, 1), emissao.substr(1, 1), t.NumeroDocumento, t.Vencimento(),
          t.ValorDocumento(), " ", Especie240(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,
          BlankLeft(util::Trim(mora), 1), dataMora, t.ValorMoraJuros > 0 ? t.ValorMoraJuros : 0.0, desconto,
@@ -195,7 +196,7 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
     const std::string q = Escrever(
         cnab240::kSegmentoQ,
         {fpNumero, sequencia(), m, s.Pessoa == pJuridica ? "2" : "1", ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15),
-         s.NomeSacado, s.Logradouro + " " + s.Numero + " " + s.Complemento, s.Bairro,
+         s.NomeSacado, JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento}), s.Bairro,
          CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF, tipoAvalista,
          ZeroLeft(LettersDigitsUpper(a.CNPJCPF), 15), a.NomeAvalista},
         &t);
@@ -214,9 +215,11 @@ std::string TOrviBancoBrasil::GerarRegistroTransacao240(TOrviTitulo& t) {
          "00000", "0", std::string(12, '0'), "0", "0", "0"},
         &t);
 
-    std::string bloco = p + "\r\n" + q + "\r\n" + r;
+    std::string bloco;
+    bloco.reserve(p.size() + q.size() + r.size() + (email ? 2 * 2 + 240 : 4));
+    bloco.append(p).append("\r\n").append(q).append("\r\n").append(r);
     if (email) {
-        bloco += "\r\n" + Escrever(bancobrasil240::kSegmentoS, {fpNumero, sequencia(), m, s.Email}, &t);
+        bloco.append("\r\n").append(Escrever(bancobrasil240::kSegmentoS, {fpNumero, sequencia(), m, s.Email}, &t));
         ++fQtMsg;
     }
     return bloco;

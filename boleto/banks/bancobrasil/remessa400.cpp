@@ -67,7 +67,7 @@ int DiasUteisApos(TDateTime de, TDateTime ate) {
     return n;
 }
 
-bool Sete(const TOrviCedente& c) { return Length(util::Trim(c.Convenio)) > 6; }
+bool Sete(const TOrviCedente& c) { return Length(TrimView(c.Convenio)) > 6; }
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void TOrviBancoBrasil::GerarRegistroHeader400(int numeroRemessa, TStringList& re
     nomeBanco.erase(std::remove(nomeBanco.begin(), nomeBanco.end(), ' '), nomeBanco.end());
     remessa.push_back(UpperAscii(Escrever(
         bancobrasil400::kHeader,
-        {util::RightStr(c.Agencia(), 4), c.AgenciaDigito, util::RightStr(c.Conta(), 8), c.ContaDigito,
+        {detail::RightStr(c.Agencia(), 4), c.AgenciaDigito, detail::RightStr(c.Conta(), 8), c.ContaDigito,
          sete ? std::string("000000") : ZeroLeft(util::Trim(c.Convenio), 6), c.Nome, fpNumero, nomeBanco, sys::Now(),
          numeroRemessa, sete ? ZeroLeft(util::Trim(c.Convenio), 7) : std::string(7, ' ')})));
 }
@@ -99,7 +99,7 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
         digito = " ";
     } else {
         nosso = ComporNossoNumero(t);
-        digito = CalcularDigitoVerificador(t);
+        digito = DigitoDoNossoNumero(nosso);
         if (!sete && nosso.size() > 11)
             throw EOrviBoleto(TituloCampo(t, "nosso número") + ": o número de " + std::to_string(nosso.size()) +
                               " dígitos não cabe no registro 1 do CNAB 400 (11 posições)");
@@ -198,25 +198,25 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
     const std::string parcial = sete ? (t.TipoPagamento() == tpNao_Aceita_Valor_Divergente ? "N" : "S") : " ";
 
     const std::string avalistaA = a.CNPJCPF.empty() ? " " : "A";
-    const std::string modalidade = ZeroLeft(util::Trim(c.Modalidade), 3);
-    const std::string endereco =
-        util::Trim(s.Logradouro) + ", " + util::Trim(s.Numero) + ", " + util::Trim(s.Complemento);
+    const std::string modalidade = ZeroLeft(TrimView(c.Modalidade), 3);
+    std::string endereco(TrimView(s.Logradouro));
+    endereco.append(", ").append(TrimView(s.Numero)).append(", ").append(TrimView(s.Complemento));
     const std::string cnpj = ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14);
     const std::string agencia = ZeroLeft(c.Agencia(), 4);
-    const std::string conta = util::RightStr(c.Conta(), 8);
+    const std::string conta = detail::RightStr(c.Conta(), 8);
     const std::string sequencia = seq();
     const std::string cep = CepDigitos(t, s.CEP, "CEP do pagador");
     const std::string inscricaoSacado = ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14);
-    const std::string conv = util::Trim(c.Convenio);
+    const std::string_view conv = TrimView(c.Convenio);
     // Columns 1-101 by the convênio's size, then the fields both records share.
-    const std::string linha =
+    std::string linha =
         sete ? Escrever(bancobrasil400::kDetalhe7,
                         {tipoCedente, cnpj, agencia, c.AgenciaDigito, conta, c.ContaDigito, conv, t.SeuNumero.view(),
                          ZeroLeft(nosso, 17), avalistaA, modalidade, tipoCobranca, t.Carteira(), m, t.NumeroDocumento,
                          t.Vencimento(), t.ValorDocumento(), Especie400(t.EspecieDoc), t.Aceite == atSim ? "A" : "N",
                          t.DataDocumento, p, t.ValorMoraJuros, dataDesconto, t.ValorDesconto, t.ValorIOF,
-                         t.ValorAbatimento, tipoSacado, inscricaoSacado, s.NomeSacado, endereco, util::Trim(s.Bairro),
-                         cep, util::Trim(s.Cidade), s.UF, mensagem, campoDias, parcial, sequencia},
+                         t.ValorAbatimento, tipoSacado, inscricaoSacado, s.NomeSacado, endereco, TrimView(s.Bairro),
+                         cep, TrimView(s.Cidade), s.UF, mensagem, campoDias, parcial, sequencia},
                         &t)
              : Escrever(bancobrasil400::kDetalhe1,
                         {tipoCedente, cnpj, agencia, c.AgenciaDigito, conta, c.ContaDigito,
@@ -224,10 +224,10 @@ void TOrviBancoBrasil::GerarRegistroTransacao400(TOrviTitulo& t, TStringList& re
                          digito, avalistaA, modalidade, tipoCobranca, t.Carteira(), m, t.NumeroDocumento,
                          t.Vencimento(), t.ValorDocumento(), Especie400(t.EspecieDoc), t.Aceite == atSim ? "A" : "N",
                          t.DataDocumento, p, t.ValorMoraJuros, dataDesconto, t.ValorDesconto, t.ValorIOF,
-                         t.ValorAbatimento, tipoSacado, inscricaoSacado, s.NomeSacado, endereco, util::Trim(s.Bairro),
-                         cep, util::Trim(s.Cidade), s.UF, mensagem, campoDias, parcial, sequencia},
+                         t.ValorAbatimento, tipoSacado, inscricaoSacado, s.NomeSacado, endereco, TrimView(s.Bairro),
+                         cep, TrimView(s.Cidade), s.UF, mensagem, campoDias, parcial, sequencia},
                         &t);
-    remessa.push_back(UpperAscii(linha));
+    remessa.push_back(UpperAscii(std::move(linha)));
 
     if (m == "01") {
         const bool comMulta = t.PercentualMulta > 0;

@@ -20,7 +20,7 @@ void TOrviBancoBanese::EhObrigatorioContaDV() {}
 
 std::string TOrviBancoBanese::CalcularDigitoVerificador(const TOrviTitulo& t) {
     fpModulo.CalculoPadrao();
-    fpModulo.Documento = ZeroLeft(Cedente().Agencia(), 3) + util::RightStr(t.NossoNumero(), 8);
+    fpModulo.Documento = ZeroLeft(Cedente().Agencia(), 3) + detail::RightStr(t.NossoNumero(), 8);
     fpModulo.Calcular();
     return std::to_string(fpModulo.DigitoFinal());
 }

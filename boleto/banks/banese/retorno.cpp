@@ -147,8 +147,8 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string agencia = util::Trim(Copy(h, 53, 5));
     const std::string conta = util::Trim(Copy(h, 59, 5));
     const std::string digito = Copy(h, 64, 1);
-    const std::string cnpj = c.TipoInscricao == pJuridica ? util::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                          : util::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string cnpj = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
+                                                          : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
     ValidarDadosRetorno(agencia, conta + digito, true, cnpj);
     b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
     b.DataArquivo = DataPartes(lote, 192, 194, 198);

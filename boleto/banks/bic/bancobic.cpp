@@ -78,7 +78,7 @@ std::string TOrviBancoBic::CalcularDigitoVerificadorArquivo(const TOrviTitulo& t
 std::string TOrviBancoBic::MontarCodigoBarras(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
     const std::string campo = ZeroLeft(DigitsOnly(c.Agencia()), 4) + t.Carteira() + Modalidade23(c) + c.CodigoCedente +
-                              t.NossoNumero() + ZeroLeft(util::RightStr(c.Conta(), 7), 7) + "0";
+                              t.NossoNumero() + ZeroLeft(detail::RightStr(c.Conta(), 7), 7) + "0";
     // Carteira of 2, modality of 3 and a client code of 3 characters only fill the 25 digits.
     if (campo.size() != 25 || DigitsOnly(campo) != campo)
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": carteira \"" + t.Carteira() + "\", modalidade \"" +

@@ -19,7 +19,7 @@ std::string DigitoP(const TOrviCalcDigito& modulo) {
 
 std::string CampoLivre(const TOrviCedente& c, const TOrviTitulo& t) {
     return ZeroLeft(DigitsOnly(c.Agencia()), 4) + t.Carteira() + t.NossoNumero() +
-           ZeroLeft(util::RightStr(c.Conta(), 7), 7) + "0";
+           ZeroLeft(detail::RightStr(c.Conta(), 7), 7) + "0";
 }
 
 std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t) {
@@ -45,7 +45,9 @@ void TOrviBancoBradesco::DefineNossoNumeroRemessa(const TOrviTitulo& t, std::str
     const std::string n = t.NossoNumero();
     if (Cedente().ResponEmissao == tbBancoEmite) {
         // A number the program already assigned is kept.
-        if (!n.empty() && n != std::string(static_cast<std::size_t>(fpTamanhoMaximoNossoNum), '0')) {
+        const bool soZeros = n.size() == static_cast<std::size_t>(std::max(fpTamanhoMaximoNossoNum, 0)) &&
+                             n.find_first_not_of('0') == std::string::npos;
+        if (!n.empty() && !soZeros) {
             nossoNumero = n;
             digito = CalcularDigitoVerificador(t);
         } else {

@@ -28,7 +28,7 @@ std::string SegmentoP(TOrviBancoClass& l, const TOrviCedente& c, const TOrviTitu
     return Escrever(
         cnab240::kSegmentoP,
         {l.Numero(), registro, movimento, ZeroLeft(DigitsOnly(c.Agencia()), 5),
-         util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1), ZeroLeft(c.Conta(), 12), ZeroLeft(c.ContaDigito, 1),
+         detail::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1), ZeroLeft(c.Conta(), 12), ZeroLeft(c.ContaDigito, 1),
          ZeroLeft(t.Carteira(), 3) + "00000" + ZeroLeft(t.NossoNumero(), 11) + l.CalcularDigitoVerificador(t),
          l.DefineCaracTitulo(t), "1", emissao, emissao, t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), "0",
          l.DefineEspecieDoc(t), l.DefineAceite(t), t.DataDocumento, l.DefineCodigoMoraJuros(t),
@@ -45,8 +45,8 @@ std::string SegmentoQ(TOrviBancoClass& l, const TOrviTitulo& t, int registro, co
                       bool comBairroEAvalista) {
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
-    const std::string endereco =
-        s.Logradouro + " " + s.Numero + " " + s.Complemento + (comBairroEAvalista ? " " + s.Bairro : std::string());
+    const std::string endereco = comBairroEAvalista ? JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento, s.Bairro})
+                                                    : JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento});
     return Escrever(cnab240::kSegmentoQ,
                     {l.Numero(), registro, movimento, s.Pessoa == pJuridica ? "2" : "1",
                      ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 15), s.NomeSacado, endereco, s.Bairro,
@@ -80,10 +80,11 @@ std::string TOrviBancoBradesco::GerarRegistroTransacao240(TOrviTitulo& t) {
     const int p = ++QtdRegsLote;
     const int q = ++QtdRegsLote;
     std::string bloco = bradesco::SegmentoP(*this, Cedente(), t, p, movimento);
-    bloco += "\r\n" + bradesco::SegmentoQ(*this, t, q, movimento, true);
+    bloco.reserve(3 * (bloco.size() + 2));
+    bloco.append("\r\n").append(bradesco::SegmentoQ(*this, t, q, movimento, true));
     if (t.TipoDesconto2() != tdNaoConcederDesconto || t.TipoDesconto3() != tdNaoConcederDesconto ||
         t.PercentualMulta > 0)
-        bloco += "\r\n" + bradesco::SegmentoR(*this, t, ++QtdRegsLote, movimento, true);
+        bloco.append("\r\n").append(bradesco::SegmentoR(*this, t, ++QtdRegsLote, movimento, true));
     return bloco;
 }
 

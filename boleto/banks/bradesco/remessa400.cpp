@@ -60,15 +60,15 @@ std::string TOrviBancoBradesco::MontarRegistroDetalhe400(const TOrviTitulo& t, c
     const std::string chave = t.ListaDadosNFe().Count() > 0 ? t.ListaDadosNFe()[0].ChaveNFe : std::string();
     return Escrever(
         bradesco400::kDetalhe400,
-        {ToInt(util::Trim(t.Carteira()), 0), ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0),
-         ZeroLeft(util::Trim(c.ContaDigito), 1), t.SeuNumero.view(), t.PercentualMulta > 0 ? "2" : "0",
+        {ToInt(TrimView(t.Carteira()), 0), ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0),
+         ZeroLeft(TrimView(c.ContaDigito), 1), t.SeuNumero.view(), t.PercentualMulta > 0 ? "2" : "0",
          Cents(CalcularPercentualMulta(t)), nosso, digito, t.ValorDescontoAntDia(), DefineCarteiraEnvio(t),
          TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(),
          DefineEspecieDoc(t), t.DataDocumento, DefineInstrucoesProtesto(t), CalcularMoraJurosDiaria(t),
          t.DataDesconto < sys::EncodeDate(2000, 1, 1) ? ValorCampo("000000") : ValorCampo(t.DataDesconto),
          t.ValorDesconto, t.ValorIOF, t.ValorAbatimento, DefineTipoSacado(t),
          ZeroLeft(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
-         s.Logradouro + " " + s.Numero + " " + s.Complemento + " " + s.Bairro, s.Mensagem,
+         JuntarComBrancos({s.Logradouro, s.Numero, s.Complemento, s.Bairro}), s.Mensagem,
          CepDigitos(t, s.CEP, "CEP do pagador"), final60, static_cast<std::int64_t>(remessa.size()) + 1, chave},
         &t);
 }
@@ -82,7 +82,7 @@ std::string TOrviBancoBradesco::LinhaMensagens400(const TOrviTitulo& t, const TS
     auto data = [](TDateTime d) { return d > 0 ? ValorCampo(d) : ValorCampo("000000"); };
     return Escrever(bradesco400::kMensagens400,
                     {linha(1), linha(2), linha(3), linha(4), data(t.DataDesconto2()), t.ValorDesconto2(),
-                     data(t.DataDesconto3()), t.ValorDesconto3(), ToInt(util::Trim(t.Carteira()), 0),
+                     data(t.DataDesconto3()), t.ValorDesconto3(), ToInt(TrimView(t.Carteira()), 0),
                      ToInt(DigitsOnly(c.Agencia()), 0), ToInt(DigitsOnly(c.Conta()), 0), ZeroLeft(c.ContaDigito, 1),
                      nosso, digito, registros + 1},
                     &t);
@@ -102,7 +102,7 @@ std::string TOrviBancoBradesco::LinhaAvalista400(const TOrviTitulo& t, int regis
     DefineNossoNumeroRemessa(t, nosso, digito);
     return Escrever(bradesco400::kAvalista400,
                     {util::Trim(a.Logradouro + " " + a.Numero + " " + a.Bairro),
-                     util::PadRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8, '0'), a.Cidade, a.UF,
+                     detail::PadRight(CepDigitos(t, a.CEP, "CEP do avalista"), 8, '0'), a.Cidade, a.UF,
                      ZeroLeft(t.Carteira(), 3), ZeroLeft(DigitsOnly(c.Agencia()), 5), ZeroLeft(c.Conta(), 7),
                      c.ContaDigito, nosso, digito, registros + 1},
                     &t);

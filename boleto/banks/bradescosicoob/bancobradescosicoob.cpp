@@ -176,7 +176,7 @@ std::string TOrviBancoBradescoSICOOB::MontarCodigoBarras(const TOrviTitulo& t) {
     const std::string codigo = IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
                                IntDigits(Cents(t.ValorDocumento()), 10) + ZeroLeft(DigitsOnly(c.Agencia()), 4) +
                                ZeroLeft(DigitsOnly(t.Carteira()), 2) + ZeroLeft(MontarCampoNossoNumero(t), 11) +
-                               ZeroLeft(util::RightStr(c.Conta(), 7), 7) + "0";
+                               ZeroLeft(detail::RightStr(c.Conta(), 7), 7) + "0";
     return codigo.substr(0, 4) + CalcularDigitoCodigoBarras(codigo) + codigo.substr(4);
 }
 

@@ -51,7 +51,7 @@ std::string TOrviBancoBTGPactual::FormatarDigitoModulo() { return bradesco::Digi
 std::string TOrviBancoBTGPactual::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
     const std::string campo = c.Agencia() + IntDigits(CarteiraNumero(t), 2) + t.NossoNumero() +
-                              ZeroLeft(util::RightStr(c.Conta(), 7), 7) + "0";
+                              ZeroLeft(detail::RightStr(c.Conta(), 7), 7) + "0";
     if (campo.size() != 25 || DigitsOnly(campo) != campo)
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": agência \"" + c.Agencia() + "\" e carteira \"" +
                           t.Carteira() + "\" não compõem o código de barras");
@@ -63,7 +63,7 @@ std::string TOrviBancoBTGPactual::MontarCampoNossoNumero(const TOrviTitulo& t) {
 }
 
 std::string TOrviBancoBTGPactual::MontarCampoCodigoCedente(const TOrviTitulo&) {
-    return util::RightStr(Cedente().Agencia(), 4) + "/" + Cedente().CodigoCedente;
+    return detail::RightStr(Cedente().Agencia(), 4) + "/" + Cedente().CodigoCedente;
 }
 
 int TOrviBancoBTGPactual::DefinePosicaoNossoNumeroRetorno() { return 38; }

@@ -87,7 +87,7 @@ std::string TOrviCaixaEconomica::MontarCampoNossoNumero(const TOrviTitulo& t) {
 
 std::string TOrviCaixaEconomica::MontarCampoCodigoCedente(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
-    return util::RightStr(c.Agencia(), 4) + "/" + c.CodigoCedente + "-" + CalcularDVCedente(t);
+    return detail::RightStr(c.Agencia(), 4) + "/" + c.CodigoCedente + "-" + CalcularDVCedente(t);
 }
 
 }  // namespace boleto

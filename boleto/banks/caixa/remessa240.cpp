@@ -102,17 +102,17 @@ std::string TOrviCaixaEconomica::GerarRegistroHeader240(int numeroRemessa) {
     const TOrviCedente& c = Cedente();
     const TDateTime agora = sys::Now();
     const std::string codigo = FormatarCodigoCedente();
-    const std::string agenciaDigito = util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
+    const std::string agenciaDigito = detail::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
     const std::string documento = LettersDigitsUpper(c.CNPJCPF());
     const std::string arquivo = Escrever(
         caixa240::kHeaderArquivo,
         {fpNumero, Inscricao(c.TipoInscricao), ZeroLeft(documento, 14), DigitsOnly(c.Agencia()), agenciaDigito,
-         util::PadRight(codigo, 7, '0'), c.Nome, agora, sys::FormatDateTime("hhnnss", agora), numeroRemessa,
+         detail::PadRight(codigo, 7, '0'), c.Nome, agora, sys::FormatDateTime("hhnnss", agora), numeroRemessa,
          fpLayoutVersaoArquivo, Boleto().Homologacao ? "REMESSA-TESTE" : "REMESSA-PRODUCAO"});
     const std::string lote = Escrever(
         caixa240::kHeaderLote,
         {fpNumero, fpLayoutVersaoLote, Inscricao(c.TipoInscricao), ZeroLeft(documento, 15),
-         util::PadRight(codigo, 7, '0'), DigitsOnly(c.Agencia()), agenciaDigito,
+         detail::PadRight(codigo, 7, '0'), DigitsOnly(c.Agencia()), agenciaDigito,
          codigo.size() == 6 ? codigo : std::string("000000"), c.Nome, numeroRemessa, agora});
     return arquivo + "\r\n" + lote;
 }
@@ -122,8 +122,8 @@ std::string TOrviCaixaEconomica::GerarRegistroTransacao240(TOrviTitulo& t) {
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const std::string movimento = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
-    const std::string codigo = util::PadRight(FormatarCodigoCedente(), 7, '0');
-    const std::string agenciaDigito = util::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
+    const std::string codigo = detail::PadRight(FormatarCodigoCedente(), 7, '0');
+    const std::string agenciaDigito = detail::PadRight(c.AgenciaDigito, 1, '0').substr(0, 1);
     std::string emissao = "20";
     switch (c.ResponEmissao) {
         case tbBancoEmite: emissao = "11"; break;

@@ -57,7 +57,7 @@ void TOrviCaixaEconomica::GerarRegistroHeader400(int numeroRemessa, TStringList&
     const TOrviCedente& c = Cedente();
     const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
     remessa.push_back(UpperAscii(Escrever(
-        caixa400::kHeader, {BlankLeft(util::RightStr(c.Agencia(), 4), 4), FormatarCodigoCedente(), c.Nome, fpNumero,
+        caixa400::kHeader, {BlankLeft(detail::RightStr(c.Agencia(), 4), 4), FormatarCodigoCedente(), c.Nome, fpNumero,
                             "C ECON FEDERAL", data, CodigoDeSete() ? "007" : "   ", numeroRemessa})));
 }
 
@@ -67,7 +67,7 @@ void TOrviCaixaEconomica::GerarRegistroTransacao400(TOrviTitulo& t, TStringList&
     const std::string inscricao = c.TipoInscricao == pFisica ? "01" : "02";
     const std::string documento = ZeroLeft(LettersDigitsUpper(c.CNPJCPF()), 14);
     const std::string codigo = FormatarCodigoCedente();
-    const std::string agencia4 = ZeroLeft(util::RightStr(DigitsOnly(c.Agencia()), 4), 4);
+    const std::string agencia4 = ZeroLeft(detail::RightStr(DigitsOnly(c.Agencia()), 4), 4);
     const std::string modalidade = CodigoModalidade(t);
     const std::string nosso = modalidade == "11" ? std::string(15, '0') : NossoNumeroComModalidade(t).substr(2);
     const std::string ocorrencia = Ocorrencia400(t.OcorrenciaOriginal.Tipo);

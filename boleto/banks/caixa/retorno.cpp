@@ -41,8 +41,8 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
     if (const TDateTime d = DataDasPartes(lote, 192, 194, 198, false); d != 0) b.DataArquivo = d;
     if (const TDateTime d = DataDasPartes(lote, 200, 202, 206, false); d != 0) b.DataCreditoLanc = d;
     c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
-    const std::string numero = c.TipoInscricao == pJuridica ? util::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                            : util::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string numero = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
+                                                            : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
     ValidarDadosRetorno(agencia, conta + contaDigito, true, numero);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;

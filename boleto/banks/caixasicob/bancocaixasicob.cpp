@@ -70,7 +70,7 @@ std::string TOrviCaixaEconomicaSICOB::CalcularDigitoVerificador(const TOrviTitul
 
 std::string TOrviCaixaEconomicaSICOB::CalcularDVCedente(const TOrviTitulo&, bool usaAgencia) {
     const TOrviCedente& c = Cedente();
-    return Digito(usaAgencia ? util::RightStr(c.Agencia(), 4) + Ultimos(c.CodigoCedente, 11) : Ultimos(c.CodigoCedente, 8),
+    return Digito(usaAgencia ? detail::RightStr(c.Agencia(), 4) + Ultimos(c.CodigoCedente, 11) : Ultimos(c.CodigoCedente, 8),
                   false);
 }
 
@@ -82,7 +82,7 @@ std::string TOrviCaixaEconomicaSICOB::CalcularDVAgenciaCodigo(bool longo) {
 std::string TOrviCaixaEconomicaSICOB::MontarCodigoBarras(const TOrviTitulo& t) {
     const std::string n = FormatarNossoNumero(t);
     const std::string k = ZeroLeft(Ultimos(Cedente().CodigoCedente, 11), 11);
-    const std::string a = util::RightStr(Cedente().Agencia(), 4);
+    const std::string a = detail::RightStr(Cedente().Agencia(), 4);
     const std::string livre = n.size() < 12 ? n + a + k : Ultimos(k, 5) + a + "87" + Ultimos(n, 14);
     const std::string codigo = IntDigits(fpNumero, 3) + "9" + CalcularFatorVencimento(t.Vencimento()) +
                                IntDigits(Cents(t.ValorDocumento()), 10) + livre;
@@ -96,7 +96,7 @@ std::string TOrviCaixaEconomicaSICOB::MontarCampoNossoNumero(const TOrviTitulo& 
 std::string TOrviCaixaEconomicaSICOB::MontarCampoCodigoCedente(const TOrviTitulo& t) {
     const std::string& k = Cedente().CodigoCedente;
     const std::string operacao = k.size() >= 11 ? k.substr(k.size() - 11, 3) : std::string();
-    return util::RightStr(Cedente().Agencia(), 4) + "." + operacao + "." + Ultimos(k, 8) + "-" +
+    return detail::RightStr(Cedente().Agencia(), 4) + "." + operacao + "." + Ultimos(k, 8) + "-" +
            CalcularDVCedente(t, true);
 }
 

@@ -112,8 +112,8 @@ std::string TOrviCaixaEconomicaSICOB::GerarRegistroHeader240(int numeroRemessa) 
     if (lista.Count() == 0) throw EOrviBoleto("Nenhum título na remessa");
     const TDateTime agora = sys::Now();
     const std::string documento = LettersDigitsUpper(c.CNPJCPF());
-    const std::string agencia4 = ZeroLeft(DigitsOnly(util::RightStr(c.Agencia(), 4)), 4);
-    const std::string codigo = util::PadRight(c.CodigoCedente, 11, '0');
+    const std::string agencia4 = ZeroLeft(DigitsOnly(detail::RightStr(c.Agencia(), 4)), 4);
+    const std::string codigo = detail::PadRight(c.CodigoCedente, 11, '0');
     const std::string dvAg = CalcularDVCedente(lista[0], true), dvCod = CalcularDVCedente(lista[0], false);
     const std::string dv8 = CalcularDVAgenciaCodigo(false);
     const std::string agenciaDigito = util::PadLeft(c.AgenciaDigito, 1, '0');

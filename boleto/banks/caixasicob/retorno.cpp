@@ -52,8 +52,8 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
     if (ToInt(Copy(lote, 200, 8), 0) != 0) b.DataCreditoLanc = DataDasPartes(lote, 200, 202, 204, true);
     const TOrviPessoa inscricao = ToInt(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica;
-    const std::string numero = inscricao == pJuridica ? util::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                      : util::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string numero = inscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
+                                                      : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
     ValidarDadosRetorno(agencia, conta, false, numero);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -75,7 +75,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
             fpAOwner->SetTamanhoMaximoNossoNum(CalcularTamMaximoNossoNumero(t->Carteira(), "", c.Convenio));
             t->SeuNumero.assign(Copy(l, 59, 11));
             t->NumeroDocumento = Copy(l, 106, 25);
-            t->SetNossoNumero(util::RightStr(Copy(l, 47, 10), static_cast<std::size_t>(fpAOwner->TamanhoMaximoNossoNum())));
+            t->SetNossoNumero(detail::RightStr(Copy(l, 47, 10), static_cast<std::size_t>(fpAOwner->TamanhoMaximoNossoNum())));
             const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);

@@ -44,7 +44,7 @@ std::string TOrviBancoCitiBank::MontarCampoNossoNumero(const TOrviTitulo& t) {
 
 std::string TOrviBancoCitiBank::MontarCampoCodigoCedente(const TOrviTitulo&) {
     const TOrviCedente& c = Cedente();
-    return util::RightStr(c.Agencia(), 5) + (util::Trim(c.AgenciaDigito).empty() ? "" : "-") + c.AgenciaDigito + "/" +
+    return detail::RightStr(c.Agencia(), 5) + (util::Trim(c.AgenciaDigito).empty() ? "" : "-") + c.AgenciaDigito + "/" +
            c.Conta() + (util::Trim(c.ContaDigito).empty() ? "" : "-") + c.ContaDigito;
 }
 

@@ -62,7 +62,7 @@ void TOrviBancoCredisan::GerarRegistroHeader400(int numeroRemessa, TStringList& 
     const TOrviCedente& c = Cedente();
     remessa.push_back(UpperAscii(Escrever(
         credisan400::kHeader,
-        {"COBRANÇA", util::RightStr(c.Agencia(), 4), Primeiro(c.AgenciaDigito), ZeroLeft(c.Conta(), 8),
+        {"COBRANÇA", detail::RightStr(c.Agencia(), 4), Primeiro(c.AgenciaDigito), ZeroLeft(c.Conta(), 8),
          Primeiro(c.ContaDigito), ZeroLeft(util::Trim(c.Convenio), 6), fpNome, fpNumero, UpperAscii(fpNome),
          sys::FormatDateTime("ddmmyy", sys::Now()), numeroRemessa})));
 }

@@ -77,7 +77,7 @@ std::string TOrviBancoCredisis::MontarNossoNumeroConvenio(const TOrviTitulo& t) 
     if (c.size() <= 4) return credisis::Valor(&t, c.empty() ? "0" : c, 4, "convênio") +
                               credisis::Valor(&t, nn, 7, "nosso número");
     if (c.size() <= 6) return credisis::Valor(&t, c, 6, "convênio") + credisis::Valor(&t, nn, 5, "nosso número");
-    if (c.size() == 7) return credisis::Valor(&t, c, 7, "convênio") + util::RightStr(nn, 10);
+    if (c.size() == 7) return credisis::Valor(&t, c, 7, "convênio") + detail::RightStr(nn, 10);
     return nn;
 }
 

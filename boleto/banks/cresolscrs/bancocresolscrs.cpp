@@ -46,7 +46,7 @@ std::string TOrviBancoCresolSCRS::CalcularDigitoVerificador(const TOrviTitulo& t
 std::string TOrviBancoCresolSCRS::MontarCodigoBarras(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
     const std::string campo = NumeroCampo(ToInt(c.Agencia(), 0), 4, TituloCampo(t, "agência")) + t.Carteira() +
-                              t.NossoNumero() + ZeroLeft(util::RightStr(c.Conta(), 7), 7) + "0";
+                              t.NossoNumero() + ZeroLeft(detail::RightStr(c.Conta(), 7), 7) + "0";
     if (campo.size() != 25 || DigitsOnly(campo) != campo)
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": carteira \"" + t.Carteira() + "\" e conta \"" +
                           c.Conta() + "\" não compõem o código de barras");

@@ -40,7 +40,7 @@ std::string TOrviBancoHSBC::Digito(const std::string& documento) {
 }
 
 std::string TOrviBancoHSBC::CalcularDigitoVerificador(const TOrviTitulo& t) {
-    const std::string n = ZeroLeft(util::RightStr(t.NossoNumero(), 13), 13);
+    const std::string n = ZeroLeft(detail::RightStr(t.NossoNumero(), 13), 13);
     const std::string d1 = Digito(n);
     const std::string codigo = DigitsOnly(util::Trim(Cedente().CodigoCedente));
     if (codigo.empty() || codigo.size() > 15 || codigo.size() != util::Trim(Cedente().CodigoCedente).size())
@@ -57,14 +57,14 @@ std::string TOrviBancoHSBC::MontarCampoNossoNumero(const TOrviTitulo& t) {
     if (ProdutoDaCarteira(t.Carteira()) != Produto::CSB) return t.NossoNumero() + "-" + CalcularDigitoVerificador(t);
     const std::string nosso = t.NossoNumero();
     const std::string k = nosso.size() > 5
-                              ? util::RightStr(nosso, 10)
-                              : ZeroLeft(util::Trim(Cedente().Convenio), 5) + util::RightStr(nosso, 5);
+                              ? detail::RightStr(nosso, 10)
+                              : ZeroLeft(util::Trim(Cedente().Convenio), 5) + detail::RightStr(nosso, 5);
     fpModulo.CalculoPadrao();
     fpModulo.MultiplicadorFinal = 7;
     fpModulo.Documento = k;
     fpModulo.Calcular();
     const int r = fpModulo.ModuloFinal();
-    return util::RightStr(k, 10) + (r <= 1 ? "0" : std::to_string(11 - r));
+    return detail::RightStr(k, 10) + (r <= 1 ? "0" : std::to_string(11 - r));
 }
 
 std::string TOrviBancoHSBC::MontarCampoCodigoCedente(const TOrviTitulo& t) {
@@ -90,14 +90,14 @@ std::string TOrviBancoHSBC::MontarCodigoBarras(const TOrviTitulo& t) {
     std::string corpo = CalcularFatorVencimento(t.Vencimento()) + IntDigits(Cents(t.ValorDocumento()), 10);
     std::string produto;
     if (p == Produto::CSB) {
-        corpo += ZeroLeft(util::RightStr(MontarCampoNossoNumero(t), 11), 13).substr(2) +
+        corpo += ZeroLeft(detail::RightStr(MontarCampoNossoNumero(t), 11), 13).substr(2) +
                  ZeroLeft(DigitsOnly(c.Agencia()), 4) + ZeroLeft(DigitsOnly(c.Conta()), 5) +
                  ZeroLeft(DigitsOnly(c.ContaDigito), 2) + "00";
         produto = "1";
     } else {
         const std::string codigo = util::Trim(c.CodigoCedente);
         if (codigo.size() > 7) throw EOrviBoleto(TituloCampo(t, "código do cedente") + ": não cabe em 7 posições");
-        corpo += ZeroLeft(codigo, 7) + ZeroLeft(util::RightStr(t.NossoNumero(), 13), 13) + DataJuliana(t.Vencimento());
+        corpo += ZeroLeft(codigo, 7) + ZeroLeft(detail::RightStr(t.NossoNumero(), 13), 13) + DataJuliana(t.Vencimento());
         produto = "2";
     }
     if (corpo.size() != 38)

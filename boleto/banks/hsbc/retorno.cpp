@@ -152,8 +152,8 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
     b.DataArquivo = Data(h, 144, true);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
     if (ToInt(Copy(lote, 200, 6), 0) != 0) b.DataCreditoLanc = Data(lote, 200, true);
-    const std::string documento = c.TipoInscricao == pJuridica ? util::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                               : util::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string documento = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
+                                                               : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
     ValidarDadosRetorno(agencia, conta + contaDigito, true, documento);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;

@@ -60,7 +60,7 @@ int TOrviBancoBradescoMoneyPlus::DefinePosicaoContaRetorno() { return Boleto().L
 
 std::string TOrviBancoBradescoMoneyPlus::MontarCampoCodigoCedente(const TOrviTitulo&) {
     const TOrviCedente& c = Cedente();
-    return util::RightStr(c.Agencia(), 4) + " / " + std::to_string(ToInt(c.Conta(), 0)) + "-" + c.ContaDigito;
+    return detail::RightStr(c.Agencia(), 4) + " / " + std::to_string(ToInt(c.Conta(), 0)) + "-" + c.ContaDigito;
 }
 
 TOrviTipoOcorrencia TOrviBancoBradescoMoneyPlus::CodOcorrenciaToTipo(int codigo) {

@@ -45,7 +45,7 @@ std::string TOrviBancoPine::CalcularDigitoVerificador(const TOrviTitulo& t) {
 std::string TOrviBancoPine::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
     const std::string campo = ZeroLeft(DigitsOnly(c.Agencia()), static_cast<std::size_t>(fpTamanhoAgencia)) +
-                              t.Carteira() + ZeroLeft(util::RightStr(c.Operacao, 7), 7) + t.NossoNumero() +
+                              t.Carteira() + ZeroLeft(detail::RightStr(c.Operacao, 7), 7) + t.NossoNumero() +
                               CalcularDigitoVerificador(t);
     ExigirCampoLivre(t, campo);
     return campo;

@@ -25,19 +25,19 @@ std::string TOrviBancoSafra::CalcularDigitoVerificador(const TOrviTitulo& t) {
 }
 
 std::string TOrviBancoSafra::MontarCampoNossoNumero(const TOrviTitulo& t) {
-    return ZeroLeft(util::RightStr(t.NossoNumero(), 9), 9);
+    return ZeroLeft(detail::RightStr(t.NossoNumero(), 9), 9);
 }
 
 std::string TOrviBancoSafra::MontarCampoCodigoCedente(const TOrviTitulo&) {
     const TOrviCedente& c = Cedente();
-    return ZeroLeft(util::RightStr(c.Agencia(), 5), 5) + " / " + ZeroLeft(c.Conta(), 8) + ZeroLeft(c.ContaDigito, 1);
+    return ZeroLeft(detail::RightStr(c.Agencia(), 5), 5) + " / " + ZeroLeft(c.Conta(), 8) + ZeroLeft(c.ContaDigito, 1);
 }
 
 std::string TOrviBancoSafra::MontarCodigoBarras(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
     const std::string conta = util::Trim(ZeroLeft(c.Conta(), 8));
-    const std::string campo = "7" + ZeroLeft(util::RightStr(c.Agencia(), 5), 5) + conta + ZeroLeft(c.ContaDigito, 1) +
-                              ZeroLeft(util::RightStr(t.NossoNumero(), 9), 9) + "2";
+    const std::string campo = "7" + ZeroLeft(detail::RightStr(c.Agencia(), 5), 5) + conta + ZeroLeft(c.ContaDigito, 1) +
+                              ZeroLeft(detail::RightStr(t.NossoNumero(), 9), 9) + "2";
     if (campo.size() != 25 || DigitsOnly(campo) != campo)
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": agência \"" + c.Agencia() + "\" e conta \"" + c.Conta() +
                           "\" não compõem o código de barras");

@@ -59,7 +59,7 @@ void TOrviBancoSafra::GerarRegistroHeader400(int numeroRemessa, TStringList& rem
     FNumeroRemessa = numeroRemessa;
     const TDateTime data = b.DataArquivo == 0 ? sys::Now() : b.DataArquivo;
     remessa.push_back(UpperAscii(Escrever(
-        safra400::kHeader, {ZeroLeft(util::RightStr(c.Agencia(), 5), 5),
+        safra400::kHeader, {ZeroLeft(detail::RightStr(c.Agencia(), 5), 5),
                             safra::ZerosAEsquerda(c.Conta(), 8) + ZeroLeft(c.ContaDigito, 1), c.Nome, fpNumero, data,
                             numeroRemessa})));
 }
@@ -93,8 +93,8 @@ void TOrviBancoSafra::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList
     remessa.push_back(Escrever(
         safra400::kDetalhe,
         {c.TipoInscricao == pFisica ? "01" : "02", safra::ZerosAEsquerda(LettersDigitsUpper(c.CNPJCPF()), 14),
-         ZeroLeft(util::RightStr(c.Agencia(), 5), 5), safra::ZerosAEsquerda(c.Conta(), 8) + ZeroLeft(c.ContaDigito, 1),
-         t.SeuNumero.view(), ZeroLeft(util::RightStr(t.NossoNumero(), 9), 9),
+         ZeroLeft(detail::RightStr(c.Agencia(), 5), 5), safra::ZerosAEsquerda(c.Conta(), 8) + ZeroLeft(c.ContaDigito, 1),
+         t.SeuNumero.view(), ZeroLeft(detail::RightStr(t.NossoNumero(), 9), 9),
          t.DataMoraJuros > 0 ? sys::FormatDateTime("ddmmyy", t.DataMoraJuros) : std::string(6, ' '), instrucao3,
          t.Carteira(), movimento, t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), fpAOwner->Numero(),
          Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", t.DataDocumento,

@@ -35,7 +35,7 @@ std::string TOrviBancoSafraBradesco::FormatarDigitoModulo() { return bradesco::D
 std::string TOrviBancoSafraBradesco::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
     const std::string agencia = ZeroLeft(LettersDigitsUpper(Cedente().Agencia()), 4);
     const std::string campo = agencia + t.Carteira() + AnoDoDocumento(t) + t.NossoNumero() +
-                              ZeroLeft(util::RightStr(Cedente().Conta(), 7), 7) + "0";
+                              ZeroLeft(detail::RightStr(Cedente().Conta(), 7), 7) + "0";
     // Carteira of 2 and nosso número of 9: any other size has no place in it.
     if (t.Carteira().size() != 2 || t.NossoNumero().size() != 9 || campo.size() != 25)
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": carteira \"" + t.Carteira() + "\" e nosso número \"" +

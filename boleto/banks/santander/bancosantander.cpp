@@ -17,7 +17,7 @@ TOrviBancoSantander::TOrviBancoSantander(TOrviBanco& owner) : TOrviBancoClass(ow
 
 std::string TOrviBancoSantander::MontarCampoCalculoDigito(const TOrviTitulo& t) {
     switch (Boleto().LayoutRemessa) {
-        case c400: return ZeroLeft(util::RightStr(t.NossoNumero(), 7), 7);
+        case c400: return ZeroLeft(detail::RightStr(t.NossoNumero(), 7), 7);
         case c240: return t.NossoNumero();
         default: return {};
     }

@@ -68,7 +68,7 @@ std::string TOrviBancoSantander::GerarRegistroTransacao240(TOrviTitulo& titulo) 
     const std::string codigo = TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo);
     const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()) + c.AgenciaDigito, 5);
     const std::string contaDigitos = DigitsOnly(c.Conta());
-    const std::string conta = util::RightStr(contaDigitos, 9) + DigitsOnly(c.ContaDigito);
+    const std::string conta = detail::RightStr(contaDigitos, 9) + DigitsOnly(c.ContaDigito);
     if (DigitsOnly(c.Agencia()).size() + c.AgenciaDigito.size() > 5 || contaDigitos.size() < 9 || conta.size() != 10)
         throw EOrviBoleto(TituloCampo(t, "conta") + ": agência \"" + c.Agencia() + "\" e conta \"" + c.Conta() + "-" +
                           c.ContaDigito + "\" não compõem os campos do segmento P");

@@ -49,13 +49,13 @@ void TOrviBancoSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
     const std::string carteira = DefineCodigoCarteira(t);
     const std::string transmissao = ZerosADireita(util::Trim(c.CodigoTransmissao), 20);
     const Instrucoes instrucoes = InstrucoesProtesto(t);
-    const std::string contaFinal = util::RightStr(c.Conta(), 1);
+    const std::string contaFinal = detail::RightStr(c.Conta(), 1);
     if (contaFinal.empty()) throw EOrviBoleto(TituloCampo(t, "conta") + ": conta do cedente não informada");
     const std::string agencia = ZeroLeft(DigitsOnly(c.Agencia()) + c.AgenciaDigito, 5);
     remessa.push_back(UpperAscii(Escrever(
         santander400::kDetalhe,
         {c.TipoInscricao == pJuridica ? "02" : "01", santander::ZerosAEsquerda(LettersDigitsUpper(c.CNPJCPF()), 14),
-         transmissao, t.SeuNumero.view(), ZeroLeft(util::RightStr(t.NossoNumero(), 7), 7),
+         transmissao, t.SeuNumero.view(), ZeroLeft(detail::RightStr(t.NossoNumero(), 7), 7),
          CalcularDigitoVerificador(t), Data6OuZeros(t.DataAbatimento, t.DataAbatimento < ano2000),
          t.PercentualMulta > 0 ? "4" : "0", Cents(t.PercentualMulta), Data6OuZeros(t.DataMulta, t.DataMulta <= 0),
          ToInt(carteira, 0), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(),

@@ -68,7 +68,7 @@ void TOrviBancoSicoob::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringLis
     remessa.push_back(UpperAscii(Escrever(
         sicoob400::kDetalhe,
         {c.TipoInscricao == pFisica ? "01" : "02", LettersDigitsUpper(c.CNPJCPF()), DigitsOnly(c.Agencia()),
-         ZeroLeft(c.AgenciaDigito, 1), util::RightStr(DigitsOnly(c.Conta()), 8), c.ContaDigito,
+         ZeroLeft(c.AgenciaDigito, 1), detail::RightStr(DigitsOnly(c.Conta()), 8), c.ContaDigito,
          util::Trim(std::string(t.SeuNumero.view())), nosso, t.Parcela() < 1 ? 1 : t.Parcela(),
          c.ResponEmissao == tbCliEmite ? "2" : "1", ZeroLeft(util::Trim(c.Modalidade), 2),
          CodigoRemessa400(t.OcorrenciaOriginal.Tipo), util::Trim(t.NumeroDocumento), t.Vencimento(),

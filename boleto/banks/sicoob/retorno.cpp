@@ -120,8 +120,8 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string agencia = util::Trim(Copy(h, 53, 5));
     const std::string conta = util::Trim(Copy(h, 59, 12));
     const std::string contaDigito = Copy(h, 71, 1);
-    const std::string documento = tipo == pJuridica ? util::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                    : util::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string documento = tipo == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
+                                                    : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
     if (!b.LeCedenteRetorno) {
         if (documento != LettersDigitsUpper(c.CNPJCPF())) throw EOrviBoleto("CNPJ\\CPF do arquivo inválido");
         // An agency that is not a number matches none.

@@ -39,7 +39,7 @@ std::string TOrviBancoSicredi::Geracao(const TOrviTitulo& t) const {
     return g;
 }
 
-std::string TOrviBancoSicredi::Sequencia(const TOrviTitulo& t) { return util::RightStr(t.NossoNumero(), 5); }
+std::string TOrviBancoSicredi::Sequencia(const TOrviTitulo& t) { return detail::RightStr(t.NossoNumero(), 5); }
 
 std::string TOrviBancoSicredi::CalcularDigitoVerificador(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();

@@ -34,7 +34,7 @@ std::string TOrviBancoSisprime::MontarCampoCodigoCedente(const TOrviTitulo&) {
 std::string TOrviBancoSisprime::MontarCodigoBarras(const TOrviTitulo& t) {
     const std::string livre = ZeroLeft(DigitsOnly(Cedente().Agencia()), static_cast<std::size_t>(fpTamanhoAgencia)) +
                               t.Carteira() + t.NossoNumero() +
-                              ZeroLeft(util::RightStr(Cedente().Conta(), 7), 7) + "0";
+                              ZeroLeft(detail::RightStr(Cedente().Conta(), 7), 7) + "0";
     // The free field is published for a carteira of 2 and a number of 11 digits only.
     if (livre.size() != 25 || DigitsOnly(livre) != livre)
         throw EOrviBoleto(TituloCampo(t, "campo livre do código de barras") + ": carteira \"" + t.Carteira() +

@@ -124,7 +124,7 @@ void TOrviBancoSofisaItau::GerarRegistroTransacao400(TOrviTitulo& t, TStringList
     remessa.push_back(UpperAscii(Escrever(
         sofisaitau400::kDetalhe,
         {c.TipoInscricao == pJuridica ? "02" : "01", DocumentoValido(c.CNPJCPF()), util::Trim(c.CodigoTransmissao),
-         t.SeuNumero.view(), util::RightStr(nosso, 13), multa ? "2" : "0", multa ? valorMulta : 0,
+         t.SeuNumero.view(), detail::RightStr(nosso, 13), multa ? "2" : "0", multa ? valorMulta : 0,
          diasMulta ? WholeDays(t.Vencimento(), t.DataMulta) : 0, CodigoRemessa(t.OcorrenciaOriginal.Tipo),
          t.NumeroDocumento, t.Vencimento(), t.ValorDocumento(), EspecieDoc(t.EspecieDoc), t.DataDocumento, instrucao1,
          instrucao2, t.ValorMoraJuros,

@@ -131,7 +131,7 @@ void TOrviBancoSofisaSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, T
     remessa.push_back(UpperAscii(Escrever(
         sofisasantander400::kDetalhe,
         {c.TipoInscricao == pJuridica ? "02" : "01", ZerosAEsquerda(LettersDigitsUpper(c.CNPJCPF()), 14),
-         util::Trim(c.CodigoTransmissao), t.SeuNumero.view(), ZeroLeft(util::RightStr(t.NossoNumero(), 12), 12),
+         util::Trim(c.CodigoTransmissao), t.SeuNumero.view(), ZeroLeft(detail::RightStr(t.NossoNumero(), 12), 12),
          CalcularDigitoVerificador(t), t.PercentualMulta > 0 ? "2" : "0", multa, diasMulta, carteira,
          CodigoMovimento(t.OcorrenciaOriginal.Tipo), LettersDigitsUpper(t.NumeroDocumento), t.Vencimento(),
          t.ValorDocumento(), carteira == 5 ? ZerosAEsquerda(DigitsOnly(c.Agencia()) + c.AgenciaDigito, 5)

@@ -31,7 +31,7 @@ std::string TOrviBancoUnicredRS::FormatarDigitoModulo() {
 std::string TOrviBancoUnicredRS::DefineCampoLivreCodigoBarras(const TOrviTitulo& t) {
     const TOrviCedente& c = Cedente();
     const std::string agencia = DigitsOnly(c.Agencia());
-    const std::string conta = util::RightStr(c.Conta() + c.ContaDigito, 10);
+    const std::string conta = detail::RightStr(c.Conta() + c.ContaDigito, 10);
     const std::string campo = ZeroLeft(agencia, static_cast<std::size_t>(fpTamanhoAgencia)) + ZeroLeft(conta, 10) +
                               t.NossoNumero() + CalcularDigitoVerificador(t);
     if (campo.size() != 25 || DigitsOnly(campo) != campo)

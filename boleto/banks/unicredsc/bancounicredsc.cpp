@@ -28,7 +28,7 @@ std::string TOrviBancoUnicredSC::DefineCampoLivreCodigoBarras(const TOrviTitulo&
     const TOrviCedente& c = Cedente();
     const std::string campo = ZeroLeft(DigitsOnly(c.Agencia()), static_cast<std::size_t>(fpTamanhoAgencia)) +
                               CarteiraDoDigito(t) + ZeroLeft(t.NossoNumero(), 11) +
-                              ZeroLeft(util::RightStr(c.Conta(), 7), 7) + "0";
+                              ZeroLeft(detail::RightStr(c.Conta(), 7), 7) + "0";
     if (campo.size() != 25 || DigitsOnly(campo) != campo)
         throw EOrviBoleto(TituloCampo(t, "campo livre") + ": agência \"" + c.Agencia() + "\" e conta \"" + c.Conta() +
                           "\" não compõem o código de barras");

@@ -252,7 +252,7 @@ std::string TOrviBancoVotorantim::MontarCampoNossoNumero(const TOrviTitulo& t) {
 
 std::string TOrviBancoVotorantim::MontarCampoCodigoCedente(const TOrviTitulo&) {
     const TOrviCedente& c = Cedente();
-    return ZeroLeft(util::RightStr(c.Agencia(), 5), 5) + " / " + ZeroLeft(util::RightStr(c.Conta(), 8), 8) +
+    return ZeroLeft(detail::RightStr(c.Agencia(), 5), 5) + " / " + ZeroLeft(detail::RightStr(c.Conta(), 8), 8) +
            ZeroLeft(c.ContaDigito, 1);
 }
 
@@ -289,7 +289,7 @@ void TOrviBancoVotorantim::GerarRegistroTransacao400(TOrviTitulo& t, TStringList
         {c.TipoInscricao == pFisica ? "01" : "02", Inscricao(c.CNPJCPF(), t, "inscrição da empresa"), c.Convenio,
          t.NumeroDocumento, ZeroLeft(NossoNumeroNove(t), 10), t.Carteira(), Comando(t.OcorrenciaOriginal.Tipo),
          DigitsOnly(t.NumeroDocumento).empty() ? std::string("0") : DigitsOnly(t.NumeroDocumento), t.Vencimento(),
-         t.ValorDocumento(), ZeroLeft(util::RightStr(c.Agencia(), 5), 5), especie, t.Aceite == atSim ? "A" : "N",
+         t.ValorDocumento(), ZeroLeft(detail::RightStr(c.Agencia(), 5), 5), especie, t.Aceite == atSim ? "A" : "N",
          t.DataDocumento, ZeroLeft(util::Trim(t.Instrucao1()), 2), ZeroLeft(util::Trim(t.Instrucao2()), 2),
          t.ValorMoraJuros, t.DataDesconto > 0 ? ValorCampo(t.DataDesconto) : ValorCampo("000000"), t.ValorDesconto,
          t.ValorIOF, t.ValorAbatimento, s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "03",
