@@ -57,11 +57,6 @@ void CustomEdit::SetText(const std::string& text) {
     QString t = Q(text);
     if (charCase_ == ui::CharCase::UpperCase) t = t.toUpper();
     if (charCase_ == ui::CharCase::LowerCase) t = t.toLower();
-    // The same text, the caret at its end, nothing selected, nothing to undo:
-    // setText would change nothing but still repaint the edit.
-    if (t == line_->text() && line_->inputMask().isEmpty() && line_->cursorPosition() == t.size() &&
-        !line_->hasSelectedText() && !line_->isModified() && !line_->isUndoAvailable() && !line_->isRedoAvailable())
-        return;
     line_->setText(t);
 }
 bool CustomEdit::ReadOnly() const { return line_->isReadOnly(); }

@@ -9,7 +9,6 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -150,49 +149,6 @@ TEST_F(ControlsTest, MemoAppendTextLeavesNothingStaleOnTheScreen) {
         EXPECT_FALSE(edit->textCursor().hasSelection()) << p.caso;
     }
     EXPECT_TRUE(edit->horizontalScrollBar()->isVisible());
-}
-
-// SetText of the text an edit already has leaves it as any SetText does:
-// the caret at the end, nothing selected, nothing to undo, no change event.
-TEST_F(ControlsTest, SetTextOfTheSameTextLeavesTheEditAsSetText) {
-    Form f;
-    auto* e = new Edit(&f);
-    e->SetMaxLength(8);
-    auto* line = static_cast<QLineEdit*>(e->Widget());
-    int mudancas = 0;
-    e->OnChange = [&](Component&) { ++mudancas; };
-    f.Show();
-    struct Caso {
-        const char* nome;
-        std::function<void()> antes;
-        const char* texto;
-        const char* fica;
-    };
-    const Caso casos[] = {
-        {"untouched", nullptr, "1,000", "1,000"},
-        {"caret moved", [&] { line->setCursorPosition(1); }, "1,000", "1,000"},
-        {"text selected", [&] { line->setSelection(0, 2); }, "1,000", "1,000"},
-        {"typed by the user", [&] {
-             Focus(*e);
-             PressKey(VK_BACK);
-             Type("0");
-         }, "1,000", "1,000"},
-        {"upper case given lower", [&] { e->SetCharCase(CharCase::UpperCase); }, "abc", "ABC"},
-        {"longer than the maximum", nullptr, "ABCDEFGHIJ", "ABCDEFGH"},
-    };
-    for (const Caso& c : casos) {
-        e->SetText(c.fica);
-        if (c.antes) c.antes();
-        ProcessEvents();
-        const int antes = mudancas;
-        e->SetText(c.texto);
-        EXPECT_EQ(e->Text(), c.fica) << c.nome;
-        EXPECT_EQ(mudancas, antes) << c.nome;
-        EXPECT_EQ(line->cursorPosition(), line->text().size()) << c.nome;
-        EXPECT_FALSE(line->hasSelectedText()) << c.nome;
-        EXPECT_FALSE(line->isUndoAvailable()) << c.nome;
-        EXPECT_FALSE(line->isModified()) << c.nome;
-    }
 }
 
 TEST_F(ControlsTest, StringGridCellsAndRefusedSelection) {
