@@ -104,6 +104,7 @@ Memo::Memo(Component* owner) : Control(owner, new QPlainTextEdit), edit_(static_
         for (const QString& l : t.split('\n')) items.push_back(S(l));
     };
     QObject::connect(edit_, &QPlainTextEdit::textChanged, [this] {
+        ++changes_;
         if (OnChange) Guard([this] { OnChange(*this); });
     });
 }

@@ -80,6 +80,11 @@ TEST_F(ControlsTest, MemoAppendTextIsSetTextOfTheWhole) {
     EXPECT_EQ(aos->Text(), inteiro->Text());
     EXPECT_EQ(aos->Lines().Items(), inteiro->Lines().Items());
     EXPECT_EQ(mudancas, 1 + 30);  // nothing appended, nothing changed
+    EXPECT_EQ(aos->Changes(), 31u);  // the count follows every change
+    aos->Lines().Add("TOTAL");
+    EXPECT_EQ(aos->Changes(), 32u);
+    aos->SetText(texto);
+    EXPECT_EQ(aos->Changes(), 33u);
     sys::TempFolder pasta{"memo-append"};
     auto desenho = [&](Form& f, const std::string& nome) {
         SavePng(f, pasta.File(nome));
