@@ -91,8 +91,9 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     // SetText(Text() + text), the memo left as SetText leaves it (at its
-    // start, nothing to undo), without laying out again the lines it kept;
-    // empty text changes nothing (no OnChange).
+    // start, nothing to undo), without laying out again the lines it kept,
+    // nor repainting them when the text goes in below the view; empty text
+    // changes nothing (no OnChange).
     void AppendText(const std::string& text);
     void Clear() { SetText(""); }
     // Grows with every change of the text, by code or by the user: equal
