@@ -104,6 +104,7 @@ Memo::Memo(Component* owner) : Control(owner, new QPlainTextEdit), edit_(static_
         for (const QString& l : t.split('\n')) items.push_back(S(l));
     };
     QObject::connect(edit_, &QPlainTextEdit::textChanged, [this] {
+        ++changes_;
         if (OnChange) Guard([this] { OnChange(*this); });
     });
 }
@@ -118,14 +119,37 @@ void Memo::AppendText(const std::string& text) {
         return;
     }
     QTextDocument* doc = edit_->document();
+    QWidget* vista = edit_->viewport();
+    // The text goes in below what is shown: Qt would still repaint the whole
+    // viewport on every change of the document. When the last line lies past
+    // the viewport's bottom and nothing moved, the pixels shown are unchanged.
+    const int ultimaVisivel = edit_->cursorForPosition(QPoint(0, vista->height() - 1)).blockNumber();
+    const bool abaixo = vista->isVisible() && vista->updatesEnabled() && doc->lastBlock().blockNumber() > ultimaVisivel;
+    const QRect geometria = vista->geometry();
+    const int h = edit_->horizontalScrollBar()->value(), v = edit_->verticalScrollBar()->value();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
-    QTextCursor fim(doc);
-    fim.movePosition(QTextCursor::End);
-    fim.insertText(t);
+    {
+        QTextCursor fim(doc);
+        fim.movePosition(QTextCursor::End);
+        if (abaixo) vista->setAttribute(Qt::WA_UpdatesDisabled, true);
+        struct Religa {
+            QWidget* w;
+            bool on;
+            ~Religa() {
+                if (on) w->setAttribute(Qt::WA_UpdatesDisabled, false);
+            }
+        } religa{vista, abaixo};
+        fim.insertText(t);
+    }
     doc->setUndoRedoEnabled(undo);
     doc->setModified(false);
-    edit_->moveCursor(QTextCursor::Start);
+    if (abaixo && (vista->geometry() != geometria || edit_->horizontalScrollBar()->value() != h ||
+                   edit_->verticalScrollBar()->value() != v))
+        vista->update();
+    // At its start already (no selection), moving there would only repaint the first line.
+    const QTextCursor atual = edit_->textCursor();
+    if (atual.position() != 0 || atual.hasSelection()) edit_->moveCursor(QTextCursor::Start);
     edit_->horizontalScrollBar()->setValue(0);
     edit_->verticalScrollBar()->setValue(0);
 }

@@ -91,10 +91,14 @@ public:
     std::string Text() const;
     void SetText(const std::string& text);
     // SetText(Text() + text), the memo left as SetText leaves it (at its
-    // start, nothing to undo), without laying out again the lines it kept;
-    // empty text changes nothing (no OnChange).
+    // start, nothing to undo), without laying out again the lines it kept,
+    // nor repainting them when the text goes in below the view; empty text
+    // changes nothing (no OnChange).
     void AppendText(const std::string& text);
     void Clear() { SetText(""); }
+    // Grows with every change of the text, by code or by the user: equal
+    // counts mean the very same text, without reading it back.
+    unsigned long long Changes() const { return changes_; }
     bool ReadOnly() const;
     void SetReadOnly(bool on);
     void SetWordWrap(bool on);
@@ -113,6 +117,7 @@ private:
     int maxLength_ = 0;
     ui::CharCase charCase_ = ui::CharCase::Normal;
     bool pushing_ = false;
+    unsigned long long changes_ = 0;
 };
 
 // OnClick fires whenever Checked changes, by the user or by code.

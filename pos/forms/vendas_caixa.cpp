@@ -641,6 +641,7 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     MemoItens->SetReadOnly(true);
     MemoItens->SetFont({"Courier New", 9});
     MemoItens->SetWordWrap(false);
+    memoMudancas_ = MemoItens->Changes();
     auto campo = [this](const char* nomeRotulo, const char* texto, const char* nome, int y, ui::Label*& rot) {
         rot = Rotulo(this, nomeRotulo, texto, 550, y, 460, 20, 11, true);
         rot->SetFont({"Tahoma", 11, true, false, false, ui::clWhite});
@@ -831,20 +832,23 @@ void TFrmVendasCaixa::Atualiza() {
     PanelNomeProduto->SetCaption(v.PanelNomeProduto);
     // An item adds its lines at the end: only those go in, the receipt's
     // earlier lines stay laid out (a whole reload per item grew with the sale).
+    // The memo's change count tells that nothing else wrote it since, without
+    // reading the whole text back per item.
     const std::vector<std::string>& linhas = v.MemoItens;
-    const bool acrescenta = linhas.size() >= memoMostrado_.size() &&
-                            std::equal(memoMostrado_.begin(), memoMostrado_.end(), linhas.begin()) &&
-                            MemoItens->Text() == memoTexto_;
+    const bool acrescenta = MemoItens->Changes() == memoMudancas_ &&
+                            linhas.size() >= memoMostrado_.size() &&
+                            std::equal(memoMostrado_.begin(), memoMostrado_.end(), linhas.begin());
+    const std::size_t desde = acrescenta ? memoMostrado_.size() : 0;
     std::string memo;
-    for (std::size_t i = acrescenta ? memoMostrado_.size() : 0; i < linhas.size(); ++i) memo += linhas[i] + "\n";
+    for (std::size_t i = desde; i < linhas.size(); ++i) memo += linhas[i] + "\n";
     if (!acrescenta) {
         MemoItens->SetText(memo);
-        memoTexto_ = memo;
-    } else if (!memo.empty()) {
+        memoMostrado_.clear();
+    } else {
         MemoItens->AppendText(memo);
-        memoTexto_ += memo;
     }
-    memoMostrado_ = linhas;
+    memoMostrado_.insert(memoMostrado_.end(), linhas.begin() + static_cast<std::ptrdiff_t>(desde), linhas.end());
+    memoMudancas_ = MemoItens->Changes();
     EdtQuant->SetText(sys::FormatCurr(v.CasasDecimais == 2 ? ",0.00" : ",0.000", v.EdtQuant));
     EdtValorUnitario->SetText(v.EdtValorUnitario == Currency() ? "" : Dinheiro(v.EdtValorUnitario));
     EdtTotalItem->SetText(v.EdtTotalItem == Currency() ? "" : Dinheiro(v.EdtTotalItem));

@@ -205,9 +205,9 @@ public:
 private:
     TDM& dm_;
     TFiscalECF& ecf_;
-    // The receipt lines on MemoItens and its text as Atualiza left them.
+    // The receipt lines on MemoItens and its change count as Atualiza left them.
     std::vector<std::string> memoMostrado_;
-    std::string memoTexto_;
+    unsigned long long memoMudancas_ = 0;
 };
 
 }  // namespace pos

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QImage>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 namespace platform::ui::testing {
@@ -146,6 +148,19 @@ void UiTest::SavePng(Form& f, const std::string& path) {
     w->ensurePolished();
     const QPixmap p = w->grab();
     if (!p.save(detail::Q(path), "PNG")) ADD_FAILURE() << "Could not write " << path;
+}
+
+std::string UiTest::ScreenPixels(Form& f, bool repinta) {
+    QWidget* w = f.Widget();
+    if (repinta) w->repaint();
+    QApplication::processEvents();
+    QScreen* tela = w->screen();
+    if (!tela) return {};
+    const QImage img = tela->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_ARGB32);
+    std::string r = std::to_string(img.width()) + "x" + std::to_string(img.height()) + ":";
+    for (int y = 0; y < img.height(); ++y)
+        r.append(reinterpret_cast<const char*>(img.constScanLine(y)), static_cast<std::size_t>(img.width()) * 4);
+    return r;
 }
 
 }  // namespace platform::ui::testing

@@ -43,6 +43,11 @@ protected:
     static bool WaitUntil(const std::function<bool()>& pred, int ms = 2000);
     // Renders the form (shown or not) to a PNG file.
     static void SavePng(Form& f, const std::string& path);
+    // The pixels the screen shows of a shown form (offscreen: its backing
+    // store) once the pending updates are painted; with `repinta`, after the
+    // whole window is painted again. The two equal: the partial updates left
+    // nothing stale on the screen.
+    static std::string ScreenPixels(Form& f, bool repinta = false);
 
 private:
     ScriptedMessages messages_;

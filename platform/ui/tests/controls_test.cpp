@@ -9,7 +9,13 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextCursor>
+
 #include <fstream>
+#include <functional>
+#include <vector>
 #include <iterator>
 
 namespace platform::ui::testing {
@@ -74,6 +80,11 @@ TEST_F(ControlsTest, MemoAppendTextIsSetTextOfTheWhole) {
     EXPECT_EQ(aos->Text(), inteiro->Text());
     EXPECT_EQ(aos->Lines().Items(), inteiro->Lines().Items());
     EXPECT_EQ(mudancas, 1 + 30);  // nothing appended, nothing changed
+    EXPECT_EQ(aos->Changes(), 31u);  // the count follows every change
+    aos->Lines().Add("TOTAL");
+    EXPECT_EQ(aos->Changes(), 32u);
+    aos->SetText(texto);
+    EXPECT_EQ(aos->Changes(), 33u);
     sys::TempFolder pasta{"memo-append"};
     auto desenho = [&](Form& f, const std::string& nome) {
         SavePng(f, pasta.File(nome));
@@ -88,6 +99,61 @@ TEST_F(ControlsTest, MemoAppendTextIsSetTextOfTheWhole) {
     inteiro->SetText(texto + "CR\r\nLF\n");
     EXPECT_EQ(aos->Text(), inteiro->Text());
     EXPECT_EQ(aos->Lines().Items(), inteiro->Lines().Items());
+}
+
+// Appending repaints only what it changes on the screen: after each append
+// the window shows what painting it whole shows, whether the new lines are in
+// view, below it, widen the text (a horizontal bar appears), or come while the
+// user has scrolled or selected.
+TEST_F(ControlsTest, MemoAppendTextLeavesNothingStaleOnTheScreen) {
+    Form f;
+    f.SetClientSize(360, 200);
+    auto* m = new Memo(&f);
+    m->SetBounds(4, 4, 320, 150);
+    m->SetReadOnly(true);
+    m->SetWordWrap(false);
+    f.Show();
+    ProcessEvents();
+    auto* edit = static_cast<QPlainTextEdit*>(m->Widget());
+    struct Passo {
+        const char* caso;
+        std::string texto;
+        std::function<void()> antes;
+    };
+    std::vector<Passo> passos;
+    for (int i = 1; i <= 14; ++i)
+        passos.push_back({"a line", std::to_string(i) + " ARROZ BRANCO 5KG  1,000 UN x 21,90\n", nullptr});
+    passos.push_back({"two lines at once", "15 FEIJAO\n16 CAFE\n", nullptr});
+    passos.push_back({"a long line below the view",
+                      "17 " + std::string(120, 'X') + "\n", nullptr});
+    passos.push_back({"scrolled down", "18 ACUCAR\n", [&] { edit->verticalScrollBar()->setValue(5); }});
+    passos.push_back({"scrolled right", "19 SAL\n", [&] { edit->horizontalScrollBar()->setValue(40); }});
+    passos.push_back({"text selected", "20 OLEO\n", [&] {
+                          QTextCursor c = edit->textCursor();
+                          c.setPosition(2);
+                          c.setPosition(9, QTextCursor::KeepAnchor);
+                          edit->setTextCursor(c);
+                      }});
+    passos.push_back({"no break at the end", "21 LEITE", nullptr});
+    passos.push_back({"after a line without break", "\n22 OVOS\n", nullptr});
+    std::string texto;
+    for (const Passo& p : passos) {
+        if (p.antes) {
+            p.antes();
+            ProcessEvents();
+        }
+        m->AppendText(p.texto);
+        texto += p.texto;
+        const std::string mostrado = ScreenPixels(f);
+        ASSERT_FALSE(mostrado.empty());
+        EXPECT_TRUE(mostrado == ScreenPixels(f, true)) << p.caso << ": stale pixels on the screen";
+        EXPECT_EQ(m->Text(), texto) << p.caso;
+        EXPECT_EQ(edit->verticalScrollBar()->value(), 0) << p.caso;
+        EXPECT_EQ(edit->horizontalScrollBar()->value(), 0) << p.caso;
+        EXPECT_EQ(edit->textCursor().position(), 0) << p.caso;
+        EXPECT_FALSE(edit->textCursor().hasSelection()) << p.caso;
+    }
+    EXPECT_TRUE(edit->horizontalScrollBar()->isVisible());
 }
 
 TEST_F(ControlsTest, StringGridCellsAndRefusedSelection) {

@@ -141,6 +141,21 @@ TEST_F(TelaDeVendas, CupomDaTelaSaoAsLinhasDaVenda) {
     Digita(f, "7896065880014");
     ProcessEvents();
     EXPECT_EQ(f.MemoItens->Text(), linhas());
+    // The screen shows what a whole repaint shows, while the receipt fills
+    // the memo and once it runs past its bottom (the window repaints only
+    // what an item changes).
+    for (int i = 0; i < 36; ++i) {
+        Digita(f, i % 2 ? "7896006711117" : "7894900011517");
+        const std::string mostrado = ScreenPixels(f);
+        ASSERT_FALSE(mostrado.empty());
+        ASSERT_TRUE(mostrado == ScreenPixels(f, true)) << "stale pixels after item " << i + 2;
+        EXPECT_EQ(f.MemoItens->Text(), linhas());
+    }
+    EXPECT_GT(f.Venda_.MemoItens.size(), 60u);
+    // Written by someone else, the memo is set whole again.
+    f.MemoItens->Lines().Add("OUTRO");
+    Digita(f, "7896006711117");
+    EXPECT_EQ(f.MemoItens->Text(), linhas());
     f.Venda_.CancelaTudo(false);
     f.Close();
 }
