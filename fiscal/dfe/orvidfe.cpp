@@ -110,8 +110,21 @@ void TOrviDFe::GerarException(const std::string& msg, const std::exception* e) {
   if (!tratado) throw EOrviDFeException(texto);
 }
 
+namespace {
+
+// True when the file holds exactly `conteudo`.
+bool MesmoConteudo(const std::string& arquivo, const std::string& conteudo) {
+  std::ifstream in(arquivo, std::ios::binary | std::ios::ate);
+  if (!in || static_cast<std::size_t>(in.tellg()) != conteudo.size()) return false;
+  in.seekg(0);
+  std::string lido(conteudo.size(), '\0');
+  return in.read(lido.data(), static_cast<std::streamsize>(lido.size())) && lido == conteudo;
+}
+
+}  // namespace
+
 bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath,
-                      bool conteudoEhUTF8, bool duravel) {
+                      bool conteudoEhUTF8, bool duravel, const std::string& mesmoQue) {
   try {
     if (sys::ExtractFileName(nomeArquivo).empty()) throw EOrviDFeException("Nome de arquivo não informado");
     std::string pasta = sys::ExtractFilePath(nomeArquivo);
@@ -130,6 +143,9 @@ bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteud
     const std::string arquivo = pasta + sys::ExtractFileName(nomeArquivo);
     // A power cut must leave the old file or the whole new one, never a
     // truncated document behind a row that says it is authorised.
+    if (duravel && !mesmoQue.empty() && mesmoQue != arquivo && MesmoConteudo(mesmoQue, conteudo) &&
+        sys::LinkFileDurably(mesmoQue, arquivo))
+      return true;
     if (!(duravel ? sys::WriteFileDurably(arquivo, conteudo) : sys::WriteFileAtomically(arquivo, conteudo)))
       throw EOrviDFeException("Não foi possível gravar o arquivo: " + arquivo);
     return true;
