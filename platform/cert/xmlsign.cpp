@@ -483,14 +483,23 @@ xmlNode* follow(xmlNode* root, const std::vector<int>& path) {
 
 }  // namespace
 
-VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& options) {
-  ensureXmlSec();
-  xml::Document doc = original.clone();  // Id registration changes the document
+namespace {
+
+// Verifies the document itself (Id registration changes it).
+VerifyResult verifyOwn(xml::Document& doc, const VerifyOptions& options) {
   xml::Node sig = signatureFor(doc, options);
   if (!sig)
     return failed(options.element.empty() ? "Assinatura não encontrada"
                                           : "Assinatura não encontrada para " + options.element);
   return verifySignature(doc, sig, options.idAttribute);
+}
+
+}  // namespace
+
+VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& options) {
+  ensureXmlSec();
+  xml::Document doc = original.clone();  // Id registration changes the document
+  return verifyOwn(doc, options);
 }
 
 VerifyResult verifyElement(const xml::Document& original, xml::Node element, const std::string& idAttribute) {
@@ -520,7 +529,9 @@ VerifyResult verifyElement(const xml::Document& original, xml::Node element, con
 
 VerifyResult verifyXml(std::string_view text, const VerifyOptions& options) {
   try {
-    return verifyDocument(xml::Document::parse(text), options);
+    ensureXmlSec();
+    xml::Document doc = xml::Document::parse(text);  // parsed here for this check alone: no copy
+    return verifyOwn(doc, options);
   } catch (const xml::XmlError& e) {
     return failed(e.what());
   }
