@@ -224,6 +224,7 @@ std::string TOrviDFe::ObterNomeArqSchema(const std::string& nomeSchema, double& 
   const std::string pasta = fpConfiguracoes->Arquivos().PathSchemas();
   if (pasta != fPathSchemas) {
     fListaDeSchemas.clear();
+    fListaDeSchemasMinusculas.clear();
     fPathSchemas = pasta;
   }
   if (fListaDeSchemas.empty()) {
@@ -234,20 +235,22 @@ std::string TOrviDFe::ObterNomeArqSchema(const std::string& nomeSchema, double& 
     std::sort(fListaDeSchemas.begin(), fListaDeSchemas.end());
     if (fListaDeSchemas.empty())
       throw EOrviDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + pasta);
+    fListaDeSchemasMinusculas.clear();
+    for (const std::string& f : fListaDeSchemas) fListaDeSchemasMinusculas.push_back(LowerCase(f));
   }
   // File names compare as on Windows, without regard to case.
-  auto igual = [](const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); };
-  const std::string candidato =
-      versao != 0 ? nomeSchema + fpSeparadorVersaoSchema + FormatarVersao(versao) + ".xsd" : nomeSchema + ".xsd";
+  const std::string candidato = LowerCase(
+      versao != 0 ? nomeSchema + fpSeparadorVersaoSchema + FormatarVersao(versao) + ".xsd" : nomeSchema + ".xsd");
   std::string resultado;
-  for (const std::string& f : fListaDeSchemas)
-    if (igual(f, candidato)) resultado = f;
+  for (std::size_t i = 0; i < fListaDeSchemas.size(); ++i)
+    if (fListaDeSchemasMinusculas[i] == candidato) resultado = fListaDeSchemas[i];
   if (resultado.empty()) {
     double melhor = 0;
     if (versao > 0) {
       const std::string prefixo = LowerCase(nomeSchema + fpSeparadorVersaoSchema);
-      for (const std::string& f : fListaDeSchemas) {
-        if (LowerCase(f).rfind(prefixo, 0) != 0) continue;
+      for (std::size_t i = 0; i < fListaDeSchemas.size(); ++i) {
+        const std::string& f = fListaDeSchemas[i];
+        if (fListaDeSchemasMinusculas[i].rfind(prefixo, 0) != 0) continue;
         double v = StrToVersao(ObterVersaoDoNomeSchema(f));
         if (v > 0 && v > melhor && v <= versao) {
           melhor = v;

@@ -136,6 +136,7 @@ class TOrviDFe {
   TIntegradorDFe* fIntegrador = nullptr;
   std::unique_ptr<platform::net::TDFeSSL> fSSL;
   std::vector<std::string> fListaDeSchemas;
+  std::vector<std::string> fListaDeSchemasMinusculas;  // the same names lower-cased, compared on every send
   std::string fPathSchemas;
   std::unique_ptr<TConfiguracoes> fpConfiguracoes;
   platform::sys::TMemIniFile fpIniParams;
