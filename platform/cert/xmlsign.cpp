@@ -168,12 +168,15 @@ std::unique_ptr<xmlSecKey, KeyDeleter> signingKey(const Certificate& cert) {
     throw SignatureError("Falha ao preparar a chave de assinatura");
   }
   // The key certificate says whose key it is; the same certificate in the
-  // data's list is what gets written into X509Certificate.
+  // data's list is what gets written into X509Certificate. Both are further
+  // references to the certificate's own X509, which xmlsec only reads: a copy
+  // decoded the certificate and its key again at every signature.
   xmlSecKeyData* x509 = xmlSecKeyEnsureData(key.get(), xmlSecOpenSSLKeyDataX509Id);
   for (auto adopt : {xmlSecOpenSSLKeyDataX509AdoptKeyCert, xmlSecOpenSSLKeyDataX509AdoptCert}) {
-    X509* copy = X509_dup(cert.x509());
-    if (!x509 || adopt(x509, copy) < 0) {
-      X509_free(copy);
+    X509* same = cert.x509();
+    if (!x509 || X509_up_ref(same) != 1) throw SignatureError("Falha ao anexar o certificado à assinatura");
+    if (adopt(x509, same) < 0) {
+      X509_free(same);
       throw SignatureError("Falha ao anexar o certificado à assinatura");
     }
   }
