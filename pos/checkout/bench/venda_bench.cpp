@@ -222,12 +222,16 @@ void PisoCommit(benchmark::State& state) {
     platform::db::Query q(db);
     q.SetSQL("UPDATE CAIXA SET NFCE_NUMERO = COALESCE(NFCE_NUMERO, 0) + 1 WHERE COD_CAI = 1 AND COD_EMP = 1");
     Cronometro c("PisoCommit");
+    const std::int64_t escritas = db.PageWrites();
     for (auto _ : state)
         c.Mede(state, [&] {
             platform::db::TransactionScope scope(db.DefaultTransaction());
             q.ExecSQL();
             scope.Commit();
         });
+    if (state.iterations() > 0)
+        Medias()["PisoCommit.escritas"] =
+            static_cast<double>(db.PageWrites() - escritas) / static_cast<double>(state.iterations());
 }
 BENCHMARK(PisoCommit)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -366,6 +370,8 @@ void Razoes() {
         std::string cada;
         for (std::size_t i = 1; i < p.size(); ++i) cada += (i > 1 ? " + " : "") + std::to_string(p[i] - p[i - 1]);
         if (!cada.empty()) std::printf("pages written up to each read-write commit of the last sale: %s\n", cada.c_str());
+        if (tem("PisoCommit.escritas"))
+            std::printf("the floor's commit: %.1f database pages written\n", m.at("PisoCommit.escritas"));
     }
     if (tem("Itens") && tem("PisoFsync"))
         std::printf("200 items %.1f ms / 200 x (4 KiB write + fsync) %.1f ms = %.2fx\n", m.at("Itens") * 1e3,
