@@ -12,6 +12,7 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -43,13 +44,6 @@ constexpr int kPaises[] = {
     7951, 8001, 8109, 8052, 8150, 8206, 8230, 8249, 8273, 8281, 8311, 8338, 8451, 8478, 5517,
     8486, 8508, 8583, 8630, 8664, 8737, 8907, 6653, 8958};
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 }  // namespace
 
 int ValidarCodigoPais(int codigo) {
@@ -71,7 +65,15 @@ std::string CalcularHashCSRT(std::string_view csrt, std::string_view chave) {
 }
 
 bool XmlEstaAssinado(std::string_view xml) {
-  return Lower(xml).find("<signature") != std::string::npos;
+  // "<signature" in any case, found in place (no lower-cased copy of the whole message).
+  constexpr std::string_view alvo = "<signature";
+  for (std::size_t p = xml.find('<'); p != std::string_view::npos && xml.size() - p >= alvo.size();
+       p = xml.find('<', p + 1)) {
+    std::size_t i = 1;
+    while (i < alvo.size() && std::tolower(static_cast<unsigned char>(xml[p + i])) == alvo[i]) ++i;
+    if (i == alvo.size()) return true;
+  }
+  return false;
 }
 
 std::string ExtrairURI(std::string_view xml, std::string_view tag, std::string_view atributo) {

@@ -110,8 +110,21 @@ void TOrviDFe::GerarException(const std::string& msg, const std::exception* e) {
   if (!tratado) throw EOrviDFeException(texto);
 }
 
+namespace {
+
+// True when the file holds exactly `conteudo`.
+bool MesmoConteudo(const std::string& arquivo, const std::string& conteudo) {
+  std::ifstream in(arquivo, std::ios::binary | std::ios::ate);
+  if (!in || static_cast<std::size_t>(in.tellg()) != conteudo.size()) return false;
+  in.seekg(0);
+  std::string lido(conteudo.size(), '\0');
+  return in.read(lido.data(), static_cast<std::streamsize>(lido.size())) && lido == conteudo;
+}
+
+}  // namespace
+
 bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath,
-                      bool conteudoEhUTF8, bool duravel) {
+                      bool conteudoEhUTF8, bool duravel, const std::string& mesmoQue) {
   try {
     if (sys::ExtractFileName(nomeArquivo).empty()) throw EOrviDFeException("Nome de arquivo não informado");
     std::string pasta = sys::ExtractFilePath(nomeArquivo);
@@ -130,6 +143,9 @@ bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteud
     const std::string arquivo = pasta + sys::ExtractFileName(nomeArquivo);
     // A power cut must leave the old file or the whole new one, never a
     // truncated document behind a row that says it is authorised.
+    if (duravel && !mesmoQue.empty() && mesmoQue != arquivo && MesmoConteudo(mesmoQue, conteudo) &&
+        sys::LinkFileDurably(mesmoQue, arquivo))
+      return true;
     if (!(duravel ? sys::WriteFileDurably(arquivo, conteudo) : sys::WriteFileAtomically(arquivo, conteudo)))
       throw EOrviDFeException("Não foi possível gravar o arquivo: " + arquivo);
     return true;
@@ -208,6 +224,7 @@ std::string TOrviDFe::ObterNomeArqSchema(const std::string& nomeSchema, double& 
   const std::string pasta = fpConfiguracoes->Arquivos().PathSchemas();
   if (pasta != fPathSchemas) {
     fListaDeSchemas.clear();
+    fListaDeSchemasMinusculas.clear();
     fPathSchemas = pasta;
   }
   if (fListaDeSchemas.empty()) {
@@ -218,20 +235,22 @@ std::string TOrviDFe::ObterNomeArqSchema(const std::string& nomeSchema, double& 
     std::sort(fListaDeSchemas.begin(), fListaDeSchemas.end());
     if (fListaDeSchemas.empty())
       throw EOrviDFeException("Nenhum arquivo de Schema encontrado na pasta: \r\n" + pasta);
+    fListaDeSchemasMinusculas.clear();
+    for (const std::string& f : fListaDeSchemas) fListaDeSchemasMinusculas.push_back(LowerCase(f));
   }
   // File names compare as on Windows, without regard to case.
-  auto igual = [](const std::string& a, const std::string& b) { return LowerCase(a) == LowerCase(b); };
-  const std::string candidato =
-      versao != 0 ? nomeSchema + fpSeparadorVersaoSchema + FormatarVersao(versao) + ".xsd" : nomeSchema + ".xsd";
+  const std::string candidato = LowerCase(
+      versao != 0 ? nomeSchema + fpSeparadorVersaoSchema + FormatarVersao(versao) + ".xsd" : nomeSchema + ".xsd");
   std::string resultado;
-  for (const std::string& f : fListaDeSchemas)
-    if (igual(f, candidato)) resultado = f;
+  for (std::size_t i = 0; i < fListaDeSchemas.size(); ++i)
+    if (fListaDeSchemasMinusculas[i] == candidato) resultado = fListaDeSchemas[i];
   if (resultado.empty()) {
     double melhor = 0;
     if (versao > 0) {
       const std::string prefixo = LowerCase(nomeSchema + fpSeparadorVersaoSchema);
-      for (const std::string& f : fListaDeSchemas) {
-        if (LowerCase(f).rfind(prefixo, 0) != 0) continue;
+      for (std::size_t i = 0; i < fListaDeSchemas.size(); ++i) {
+        const std::string& f = fListaDeSchemas[i];
+        if (fListaDeSchemasMinusculas[i].rfind(prefixo, 0) != 0) continue;
         double v = StrToVersao(ObterVersaoDoNomeSchema(f));
         if (v > 0 && v > melhor && v <= versao) {
           melhor = v;

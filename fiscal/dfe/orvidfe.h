@@ -73,9 +73,11 @@ class TOrviDFe {
   // Saves a text; the folder is that of the name, else aPath, else PathSalvar.
   // Texts not counted as UTF-8 are converted and given the UTF-8 declaration.
   // Always whole; forced to disk unless `duravel` is false (a copy of what is
-  // kept durably elsewhere).
+  // kept durably elsewhere). `mesmoQue` names a file this program already
+  // wrote durably: when it holds exactly the bytes to be saved, the new name
+  // is given to it instead of a second copy being written.
   bool Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath = {},
-              bool conteudoEhUTF8 = false, bool duravel = true);
+              bool conteudoEhUTF8 = false, bool duravel = true, const std::string& mesmoQue = {});
   virtual void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& sMensagem,
                            const std::vector<std::string>* sCC = nullptr,
                            const std::vector<std::string>* anexos = nullptr, const std::string* streamNFe = nullptr,
@@ -134,6 +136,7 @@ class TOrviDFe {
   TIntegradorDFe* fIntegrador = nullptr;
   std::unique_ptr<platform::net::TDFeSSL> fSSL;
   std::vector<std::string> fListaDeSchemas;
+  std::vector<std::string> fListaDeSchemasMinusculas;  // the same names lower-cased, compared on every send
   std::string fPathSchemas;
   std::unique_ptr<TConfiguracoes> fpConfiguracoes;
   platform::sys::TMemIniFile fpIniParams;

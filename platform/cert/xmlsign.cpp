@@ -17,6 +17,8 @@
 #include <xmlsec/xmlsec.h>
 #include <xmlsec/xmltree.h>
 
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <mutex>
 
@@ -166,12 +168,15 @@ std::unique_ptr<xmlSecKey, KeyDeleter> signingKey(const Certificate& cert) {
     throw SignatureError("Falha ao preparar a chave de assinatura");
   }
   // The key certificate says whose key it is; the same certificate in the
-  // data's list is what gets written into X509Certificate.
+  // data's list is what gets written into X509Certificate. Both are further
+  // references to the certificate's own X509, which xmlsec only reads: a copy
+  // decoded the certificate and its key again at every signature.
   xmlSecKeyData* x509 = xmlSecKeyEnsureData(key.get(), xmlSecOpenSSLKeyDataX509Id);
   for (auto adopt : {xmlSecOpenSSLKeyDataX509AdoptKeyCert, xmlSecOpenSSLKeyDataX509AdoptCert}) {
-    X509* copy = X509_dup(cert.x509());
-    if (!x509 || adopt(x509, copy) < 0) {
-      X509_free(copy);
+    X509* same = cert.x509();
+    if (!x509 || X509_up_ref(same) != 1) throw SignatureError("Falha ao anexar o certificado à assinatura");
+    if (adopt(x509, same) < 0) {
+      X509_free(same);
       throw SignatureError("Falha ao anexar o certificado à assinatura");
     }
   }
@@ -294,21 +299,124 @@ std::string keyCertificateDer(xmlSecDSigCtx* ctx) {
 struct SharedKeysManager {
   std::mutex mutex;
   xmlSecKeysMngr* mngr = nullptr;
+  xmlSecGetKeyCallback readKey = nullptr;  // the manager's own reading of KeyInfo
+  // What that reading gave for a KeyInfo of one certificate, by its text and
+  // the key asked for: decoding the certificate and its key each time cost
+  // more than the signature check. Owns a reference to each.
+  struct Read {
+    EVP_PKEY* key;
+    X509* cert;
+  };
+  std::map<std::string, Read> read;
   // Called with the mutex held; null when it cannot be made (tried again next time).
-  xmlSecKeysMngr* Get() {
-    if (mngr) return mngr;
-    xmlSecKeysMngr* m = xmlSecKeysMngrCreate();
-    if (!m || xmlSecCryptoAppDefaultKeysMngrInit(m) < 0) {
-      if (m) xmlSecKeysMngrDestroy(m);
-      return nullptr;
-    }
-    return mngr = m;
-  }
+  xmlSecKeysMngr* Get();
 };
 
 SharedKeysManager& VerificationKeys() {
   static SharedKeysManager* keys = new SharedKeysManager;  // never freed: verifications may run at exit
   return *keys;
+}
+
+// The text of the only X509Certificate of a KeyInfo holding nothing else
+// (one X509Data, no attributes): what the fiscal layouts carry. Empty otherwise.
+std::string onlyCertificate(xmlNode* keyInfo) {
+  auto dsig = [](xmlNode* n, const char* name) {
+    return n->type == XML_ELEMENT_NODE && !n->properties && !n->nsDef && n->ns &&
+           xmlStrEqual(n->ns->href, BAD_CAST xml::kXmlDsigNamespace.data()) && xmlStrEqual(n->name, BAD_CAST name);
+  };
+  auto blank = [](xmlNode* n) { return n->type == XML_TEXT_NODE && xmlIsBlankNode(n); };
+  auto only = [&](xmlNode* parent, const char* name) -> xmlNode* {
+    xmlNode* found = nullptr;
+    for (xmlNode* c = parent->children; c; c = c->next) {
+      if (blank(c)) continue;
+      if (found || !dsig(c, name)) return nullptr;
+      found = c;
+    }
+    return found;
+  };
+  if (!keyInfo || keyInfo->properties) return {};
+  xmlNode* data = only(keyInfo, "X509Data");
+  xmlNode* cert = data ? only(data, "X509Certificate") : nullptr;
+  if (!cert || cert->properties || cert->nsDef || !cert->children) return {};
+  std::string text;
+  for (xmlNode* c = cert->children; c; c = c->next) {
+    if (c->type != XML_TEXT_NODE || !c->content) return {};
+    text += reinterpret_cast<const char*>(c->content);
+  }
+  return text;
+}
+
+xmlSecKeyPtr keyOf(const SharedKeysManager::Read& r) {
+  EVP_PKEY_up_ref(r.key);
+  xmlSecKeyData* value = xmlSecOpenSSLEvpKeyAdopt(r.key);
+  if (!value) {
+    EVP_PKEY_free(r.key);
+    return nullptr;
+  }
+  xmlSecKeyPtr key = xmlSecKeyCreate();
+  if (!key || xmlSecKeySetValue(key, value) < 0) {
+    xmlSecKeyDataDestroy(value);
+    if (key) xmlSecKeyDestroy(key);
+    return nullptr;
+  }
+  xmlSecKeyData* x509 = xmlSecKeyEnsureData(key, xmlSecOpenSSLKeyDataX509Id);
+  X509_up_ref(r.cert);
+  if (!x509 || xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, r.cert) < 0) {
+    X509_free(r.cert);
+    xmlSecKeyDestroy(key);
+    return nullptr;
+  }
+  return key;
+}
+
+// The manager's reading of KeyInfo, given again from what it gave before for
+// the same certificate text and the same request.
+xmlSecKeyPtr readKeyKept(xmlNodePtr keyInfo, xmlSecKeyInfoCtxPtr ctx) {
+  SharedKeysManager& keys = VerificationKeys();
+  const std::string text = onlyCertificate(keyInfo);
+  // Only where the reading depends on nothing but the text: no chain judged (as of a date).
+  if (text.empty() || ctx->mode != xmlSecKeyInfoModeRead || !(ctx->flags & XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS) ||
+      xmlSecPtrListGetSize(&ctx->keyReq.keyUseWithList) != 0)
+    return keys.readKey(keyInfo, ctx);
+  char request[96];
+  std::snprintf(request, sizeof request, "%p/%u/%u/%u/%u/%u", static_cast<const void*>(ctx->keyReq.keyId),
+                static_cast<unsigned>(ctx->keyReq.keyType), static_cast<unsigned>(ctx->keyReq.keyUsage),
+                static_cast<unsigned>(ctx->keyReq.keyBitsSize), ctx->flags, ctx->flags2);
+  const std::string name = std::string(request) + "\n" + text;
+  if (auto it = keys.read.find(name); it != keys.read.end()) {
+    if (xmlSecKeyPtr key = keyOf(it->second)) return key;
+    return keys.readKey(keyInfo, ctx);
+  }
+  xmlSecKeyPtr key = keys.readKey(keyInfo, ctx);
+  xmlSecKeyData* value = key ? xmlSecKeyGetValue(key) : nullptr;
+  xmlSecKeyData* x509 = key ? xmlSecKeyGetData(key, xmlSecOpenSSLKeyDataX509Id) : nullptr;
+  EVP_PKEY* pkey = value ? xmlSecOpenSSLEvpKeyDataGetEvp(value) : nullptr;
+  X509* cert = x509 ? xmlSecOpenSSLKeyDataX509GetKeyCert(x509) : nullptr;
+  if (pkey && cert) {
+    if (keys.read.size() >= 64) {
+      for (auto& [n, r] : keys.read) {
+        EVP_PKEY_free(r.key);
+        X509_free(r.cert);
+      }
+      keys.read.clear();
+    }
+    EVP_PKEY_up_ref(pkey);
+    X509_up_ref(cert);
+    keys.read.emplace(name, SharedKeysManager::Read{pkey, cert});
+  }
+  return key;
+}
+
+xmlSecKeysMngr* SharedKeysManager::Get() {
+  if (mngr) return mngr;
+  xmlSecKeysMngr* m = xmlSecKeysMngrCreate();
+  if (!m || xmlSecCryptoAppDefaultKeysMngrInit(m) < 0 || !m->getKey) {
+    if (m) xmlSecKeysMngrDestroy(m);
+    return nullptr;
+  }
+  readKey = m->getKey;
+  m->getKey = readKeyKept;
+  return mngr = m;
 }
 
 // Verifies `sig` of `doc` (a private copy: Id registration changes it).
@@ -378,14 +486,23 @@ xmlNode* follow(xmlNode* root, const std::vector<int>& path) {
 
 }  // namespace
 
-VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& options) {
-  ensureXmlSec();
-  xml::Document doc = original.clone();  // Id registration changes the document
+namespace {
+
+// Verifies the document itself (Id registration changes it).
+VerifyResult verifyOwn(xml::Document& doc, const VerifyOptions& options) {
   xml::Node sig = signatureFor(doc, options);
   if (!sig)
     return failed(options.element.empty() ? "Assinatura não encontrada"
                                           : "Assinatura não encontrada para " + options.element);
   return verifySignature(doc, sig, options.idAttribute);
+}
+
+}  // namespace
+
+VerifyResult verifyDocument(const xml::Document& original, const VerifyOptions& options) {
+  ensureXmlSec();
+  xml::Document doc = original.clone();  // Id registration changes the document
+  return verifyOwn(doc, options);
 }
 
 VerifyResult verifyElement(const xml::Document& original, xml::Node element, const std::string& idAttribute) {
@@ -415,7 +532,9 @@ VerifyResult verifyElement(const xml::Document& original, xml::Node element, con
 
 VerifyResult verifyXml(std::string_view text, const VerifyOptions& options) {
   try {
-    return verifyDocument(xml::Document::parse(text), options);
+    ensureXmlSec();
+    xml::Document doc = xml::Document::parse(text);  // parsed here for this check alone: no copy
+    return verifyOwn(doc, options);
   } catch (const xml::XmlError& e) {
     return failed(e.what());
   }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -222,6 +223,30 @@ bool WriteFileDurably(std::string_view path, std::string_view content) { return 
 
 bool WriteFileAtomically(std::string_view path, std::string_view content) {
     return WriteFileBeside(path, content, false);
+}
+
+bool LinkFileDurably(std::string_view existing, std::string_view path) {
+    const std::string from(existing), to(path);
+    struct stat origem{}, destino{};
+    if (::stat(from.c_str(), &origem) != 0 || !S_ISREG(origem.st_mode)) return false;
+    const std::string folder = ExtractFilePath(to);
+    const std::string pasta = folder.empty() ? std::string(".") : folder;
+    // Already that file: only its folder entry has to be on disk.
+    if (::stat(to.c_str(), &destino) == 0 && destino.st_dev == origem.st_dev && destino.st_ino == origem.st_ino)
+        return SyncPath(pasta, O_RDONLY | O_DIRECTORY);
+    // A fresh name beside 'path' (link never replaces), then renamed over it.
+    static std::atomic<unsigned> sequencia{0};
+    std::string temp;
+    for (int tentativa = 0;; ++tentativa) {
+        temp = to + ".l" + std::to_string(::getpid()) + "_" + std::to_string(++sequencia);
+        if (::link(from.c_str(), temp.c_str()) == 0) break;
+        if (errno != EEXIST || tentativa >= 16) return false;
+    }
+    if (std::rename(temp.c_str(), to.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return SyncPath(pasta, O_RDONLY | O_DIRECTORY);
 }
 
 std::string TempDirectory() {

@@ -48,6 +48,12 @@ bool WriteFileDurably(std::string_view path, std::string_view content);
 // the process was killed) finds the old content or the whole new one, but a
 // power cut may lose the write. For copies of what is kept durably elsewhere.
 bool WriteFileAtomically(std::string_view path, std::string_view content);
+// Gives the file 'existing' (already on disk) the further name 'path', in
+// place of an older file there, as durably as WriteFileDurably: no second
+// copy written. Later writes of either name through WriteFile* replace that
+// name only. False when it cannot be done (another file system, links not
+// supported): 'path' is then untouched and the caller writes the file instead.
+bool LinkFileDurably(std::string_view existing, std::string_view path);
 
 // The system's temporary folder (TMPDIR or /tmp), with "/".
 std::string TempDirectory();

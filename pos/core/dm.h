@@ -143,6 +143,8 @@ public:
     // costs no forced write (a read-write unit of work that only read waits
     // for one at its commit). Never holds the sale's own uncommitted rows.
     platform::db::Transaction& IBTRLeitura() { return *leitura_; }
+    // Lookups of every sale, prepared once on the read-only transaction (IBTRLeitura).
+    platform::db::Query& Leitura(const std::string& sql);
 
     // Raises GNT_COD_VENDA to MAX(COD_VEN) when it lags; never sets it back.
     // Given a transaction, in it (a generator's step is outside transactions,
@@ -239,8 +241,6 @@ private:
 
     std::unique_ptr<platform::db::Database> db_, udb_;
     std::unique_ptr<platform::db::Transaction> server_, logs_, leitura_;
-    // Lookups of every sale, prepared once on the read-only transaction.
-    platform::db::Query& Leitura(const std::string& sql);
     std::unique_ptr<platform::db::QueryCache> leituras_;  // on leitura_
     // The opening started by AbreEmSegundoPlano, and its settings.
     std::future<void> abrindo_;

@@ -419,6 +419,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             nota.GerarXML();
             if (online) nota.Assinar();
             nota.GravarXML(arquivo, sys::IncludeTrailingPathDelimiter(pasta));
+            const std::string envio = nota.NomeArq;
 
             // Validation.
             if (online) {
@@ -435,7 +436,8 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                     nfce_.NotasFiscais.Clear();
                     return false;
                 }
-                nota.GravarXML();
+                // The same bytes as the sent file just written: a second name of it.
+                nota.GravarXML({}, {}, envio);
             }
 
             // Record before sending. Not the previous document's reason: a document

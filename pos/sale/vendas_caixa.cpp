@@ -292,10 +292,11 @@ void TVendasCaixa::BuscaParametros() {
 void TVendasCaixa::BuscaPadroes() {
     EstadoVenda& v = Venda();
     try {
+        // Every sale ends here: the statements are kept prepared on the read transaction.
         TransactionScope scope(dm_.IBTRLeitura());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
-        q.SetSQL("SELECT CLIENTE_PADRAO_VENDA, VENDEDOR_PADRAO_VENDA, TIPO_VENDA_PADRAO_VENDA FROM PARAMETROS "
-                 "WHERE COD_EMP = :EMP");
+        Query& q = dm_.Leitura(
+            "SELECT CLIENTE_PADRAO_VENDA, VENDEDOR_PADRAO_VENDA, TIPO_VENDA_PADRAO_VENDA FROM PARAMETROS "
+            "WHERE COD_EMP = :EMP");
         q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
         q.Open();
         if (!q.Eof()) {
@@ -306,7 +307,7 @@ void TVendasCaixa::BuscaPadroes() {
         q.Close();
         iCodVendedor = v.VendedorAtual;
         auto nome = [&](const char* sql, int codigo) {
-            q.SetSQL(sql);
+            Query& q = dm_.Leitura(sql);
             q.Params(0).SetAsInteger(codigo);
             q.Open();
             std::string r = q.Eof() ? "" : q.Fields(0).AsString();

@@ -147,6 +147,11 @@ TEST(Auxiliares, NumeroLogradouro) {
 TEST(Auxiliares, XmlHelpers) {
   EXPECT_TRUE(XmlEstaAssinado("<NFe><Signature xmlns=\"x\"/></NFe>"));
   EXPECT_FALSE(XmlEstaAssinado("<NFe/>"));
+  // Any case, anywhere, the whole name; nothing past the end.
+  for (const char* assinado : {"<SIGNATURE>", "x<<signaTure", "<a/><signatureValue/>"})
+    EXPECT_TRUE(XmlEstaAssinado(assinado)) << assinado;
+  for (const char* nao : {"<signatur", "signature", "< signature>", "<ds:Signature>", ""})
+    EXPECT_FALSE(XmlEstaAssinado(nao)) << nao;
   EXPECT_EQ(ExtrairURI("<NFe><infNFe Id=\"NFe35\" versao=\"4.00\">", "infNFe"), "NFe35");
   EXPECT_EQ(ExtrairURI("<NFe><infNFe versao=\"4.00\">", "infNFe"), "");
   EXPECT_THROW(ExtrairURI("<infNFe Id=NFe35>", "infNFe"), EOrviDFeException);

@@ -252,10 +252,10 @@ std::string NotaFiscal::CalcularNomeArquivoCompleto(const std::string& nome, con
   return platform::sys::IncludeTrailingPathDelimiter(p) + n;
 }
 
-bool NotaFiscal::GravarXML(const std::string& nome, const std::string& pasta) {
+bool NotaFiscal::GravarXML(const std::string& nome, const std::string& pasta, const std::string& mesmoQue) {
   if (xmlOriginal_.empty()) GerarXML();
   NomeArq = CalcularNomeArquivoCompleto(nome, pasta);
-  return owner_.Gravar(NomeArq, xmlOriginal_, {}, true);
+  return owner_.Gravar(NomeArq, xmlOriginal_, {}, true, true, mesmoQue);
 }
 
 bool NotaFiscal::GravarTXT(const std::string& nome, const std::string& pasta) {

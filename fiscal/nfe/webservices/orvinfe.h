@@ -82,7 +82,8 @@ class NotaFiscal {
   bool LerJSON(const std::string& json);
   std::string GerarJSON();
   std::string CalcularNomeArquivoCompleto(const std::string& nome = {}, const std::string& pasta = {});
-  bool GravarXML(const std::string& nome = {}, const std::string& pasta = {});
+  // `mesmoQue`: a file already saved of this document (see TOrviDFe::Gravar).
+  bool GravarXML(const std::string& nome = {}, const std::string& pasta = {}, const std::string& mesmoQue = {});
   // The text form of a document is empty; GravarTXT names the file as
   // GravarXML does and writes it with the extension ".txt".
   std::string GerarTXT() const { return {}; }

@@ -125,6 +125,34 @@ TEST(XmlSign, ForgedSignatureValueFails) {
   EXPECT_EQ(r.failedReference, "SignatureValue");
 }
 
+// The key read from a certificate is kept for the next document carrying the same
+// certificate: the next one still names its own signer, and a signature made with
+// another key under a certificate seen before is no valid one.
+TEST(XmlSign, KeyKeptFromACertificateJudgesEachDocumentAgain) {
+  // Another key (the test authority's company certificates share one).
+  const Certificate other = Certificate::fromPkcs12File(TestPki::shared().untrusted.p12, TestPki::shared().password);
+  const std::string ours = signXml(kNfe, company(), nfeOptions());
+  const std::string theirs = signXml(kNfe, other, nfeOptions());
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez);
+    VerifyResult a = verifyXml(ours, {}), b = verifyXml(theirs, {});
+    ASSERT_TRUE(a.valid) << a.message;
+    ASSERT_TRUE(b.valid) << b.message;
+    EXPECT_EQ(a.signerCertificate, company().der());
+    EXPECT_EQ(b.signerCertificate, other.der());
+  }
+  // Their signature under our certificate (the one read and kept above).
+  auto certificado = [](const std::string& xml) {
+    const std::size_t i = xml.find("<X509Certificate>"), f = xml.find("</X509Certificate>");
+    return xml.substr(i, f - i);
+  };
+  std::string forjado = theirs;
+  forjado.replace(forjado.find("<X509Certificate>"), certificado(theirs).size(), certificado(ours));
+  VerifyResult r = verifyXml(forjado, {});
+  EXPECT_FALSE(r.valid);
+  EXPECT_EQ(r.failedReference, "SignatureValue");
+}
+
 TEST(XmlSign, SignatureInsideNamedParentAfterOtherChildren) {
   SignOptions o = nfeOptions();
   o.signatureParent = "NFe";

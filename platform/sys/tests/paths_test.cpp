@@ -167,5 +167,32 @@ TEST(Paths, WriteFileDurablyReplacesWholeAndLeavesNoTemporary) {
     }
 }
 
+// A second name of a written file: it replaces an older file there, a later write of
+// either name leaves the other as it was, and a link it cannot make touches nothing.
+TEST(Paths, LinkFileDurablyNamesTheSameFileAgain) {
+    TempFolder tmp("link");
+    auto le = [&](const std::string& nome) {
+        std::ifstream in(tmp.File(nome), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    ASSERT_TRUE(ForceDirectories(tmp.File("nfce")));
+    ASSERT_TRUE(WriteFileDurably(tmp.File("envio.xml"), "<NFe/>"));
+    std::ofstream(tmp.File("nfce/chave-nfe.xml")) << "velho";
+    EXPECT_TRUE(LinkFileDurably(tmp.File("envio.xml"), tmp.File("nfce/chave-nfe.xml")));
+    EXPECT_EQ(le("nfce/chave-nfe.xml"), "<NFe/>");
+    EXPECT_TRUE(std::filesystem::equivalent(tmp.File("envio.xml"), tmp.File("nfce/chave-nfe.xml")));
+    // Again onto itself: nothing changes, nothing is left beside it.
+    EXPECT_TRUE(LinkFileDurably(tmp.File("envio.xml"), tmp.File("nfce/chave-nfe.xml")));
+    ASSERT_TRUE(WriteFileDurably(tmp.File("nfce/chave-nfe.xml"), "<nfeProc/>"));
+    EXPECT_EQ(le("nfce/chave-nfe.xml"), "<nfeProc/>");
+    EXPECT_EQ(le("envio.xml"), "<NFe/>");
+    EXPECT_FALSE(LinkFileDurably(tmp.File("nada.xml"), tmp.File("nfce/outra-nfe.xml")));
+    EXPECT_FALSE(LinkFileDurably(tmp.File("envio.xml"), tmp.File("sem/pasta/x.xml")));
+    EXPECT_FALSE(LinkFileDurably(tmp.File("nfce"), tmp.File("pasta.xml")));
+    int entradas = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(tmp.Path())) entradas += e.is_regular_file();
+    EXPECT_EQ(entradas, 2);
+}
+
 }  // namespace
 }  // namespace platform::sys

@@ -35,6 +35,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -45,6 +46,17 @@ using Relogio = std::chrono::steady_clock;
 long long& Commits() {
     static long long n = 0;
     return n;
+}
+
+// The database whose page writes each read-write commit is charged with (the checkout's), and
+// the pages written from the last one to each of the last sale's commits.
+platform::db::Database*& BancoObservado() {
+    static platform::db::Database* b = nullptr;
+    return b;
+}
+std::vector<std::int64_t>& PaginasPorCommit() {
+    static std::vector<std::int64_t> v;
+    return v;
 }
 
 // Mean seconds per iteration of each case, for the ratios.
@@ -153,7 +165,10 @@ void Checkout(benchmark::State& state) {
         // The engine's own counts: transactions started and pages written (forced writes).
         platform::db::Database& banco = e.dm.IBDatabaseServer();
         const std::int64_t transacoes = banco.NextTransaction(), escritas = banco.PageWrites();
+        BancoObservado() = &banco;
+        PaginasPorCommit() = {escritas};
         c.Mede(state, [&] { fim = f.BtnOkClick(); });
+        BancoObservado() = nullptr;
         Medias()["Checkout.commits"] = static_cast<double>(Commits() - antes);
         Medias()["Checkout.transacoes"] = static_cast<double>(banco.NextTransaction() - transacoes);
         Medias()["Checkout.escritas"] = static_cast<double>(banco.PageWrites() - escritas);
@@ -207,12 +222,16 @@ void PisoCommit(benchmark::State& state) {
     platform::db::Query q(db);
     q.SetSQL("UPDATE CAIXA SET NFCE_NUMERO = COALESCE(NFCE_NUMERO, 0) + 1 WHERE COD_CAI = 1 AND COD_EMP = 1");
     Cronometro c("PisoCommit");
+    const std::int64_t escritas = db.PageWrites();
     for (auto _ : state)
         c.Mede(state, [&] {
             platform::db::TransactionScope scope(db.DefaultTransaction());
             q.ExecSQL();
             scope.Commit();
         });
+    if (state.iterations() > 0)
+        Medias()["PisoCommit.escritas"] =
+            static_cast<double>(db.PageWrites() - escritas) / static_cast<double>(state.iterations());
 }
 BENCHMARK(PisoCommit)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -347,6 +366,12 @@ void Razoes() {
         std::printf("from the checkout's OK to the authorised NFC-e: %.0f read-write commits, %.0f transactions "
                     "started, %.0f database pages written\n",
                     m.at("Checkout.commits"), m.at("Checkout.transacoes"), m.at("Checkout.escritas"));
+        const auto& p = PaginasPorCommit();
+        std::string cada;
+        for (std::size_t i = 1; i < p.size(); ++i) cada += (i > 1 ? " + " : "") + std::to_string(p[i] - p[i - 1]);
+        if (!cada.empty()) std::printf("pages written up to each read-write commit of the last sale: %s\n", cada.c_str());
+        if (tem("PisoCommit.escritas"))
+            std::printf("the floor's commit: %.1f database pages written\n", m.at("PisoCommit.escritas"));
     }
     if (tem("Itens") && tem("PisoFsync"))
         std::printf("200 items %.1f ms / 200 x (4 KiB write + fsync) %.1f ms = %.2fx\n", m.at("Itens") * 1e3,
@@ -361,7 +386,9 @@ void Razoes() {
 
 int main(int argc, char** argv) {
     platform::db::SetCommitObserver([](const platform::db::Transaction& t) {
-        if (!t.ReadOnly()) ++Commits();
+        if (t.ReadOnly()) return;
+        ++Commits();
+        if (BancoObservado()) PaginasPorCommit().push_back(BancoObservado()->PageWrites());
     });
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
