@@ -71,13 +71,20 @@ public:
     const common::VersionRule& Version() const override { return RegraVersao(); }
     const common::LoginLook& Look() const override { return AparenciaLogin(); }
 
+    // Before the shell starts Qt: the data module is made and reads its
+    // settings and opens the database on another thread, so the engine loads
+    // while Qt starts and the menu is made; nothing touches the data module
+    // until Start takes it back.
+    void AbreBancoAntes() {
+        dm_ = std::make_unique<TDM>();
+        conexao_ = std::async(std::launch::async, [dm = dm_.get()] { dm->LeConfiguracaoEConecta(); });
+    }
+
     std::optional<int> Start(const std::vector<std::string>&) override {
         RegistraFormsBackoffice();
-        // The settings are read and the database opens while the menu is made;
-        // nothing touches the data module until it is taken back below.
-        dm_ = std::make_unique<TDM>();
+        if (!dm_) AbreBancoAntes();
         ui::Application::LoadImagePlugins();
-        std::future<void> conexao = std::async(std::launch::async, [dm = dm_.get()] { dm->LeConfiguracaoEConecta(); });
+        std::future<void> conexao = std::move(conexao_);
         try {
             menu_ = std::make_unique<TFrmMenu>();
             // The fiscal module only keeps the data module to use it later.
@@ -117,6 +124,9 @@ public:
 private:
     std::unique_ptr<TFrmMenu> menu_;
     std::unique_ptr<TDM> dm_;
+    // The settings and connection under way (AbreBancoAntes) until Start takes
+    // them; ended before the data module it uses.
+    std::future<void> conexao_;
     std::unique_ptr<TDMFiscal> fiscal_;
     std::unique_ptr<ObjetosDaPartida> objetos_;
 };
@@ -125,6 +135,7 @@ private:
 
 int RunMirvanel(int argc, char** argv) {
     Mirvanel programa;
+    programa.AbreBancoAntes();
     return common::RunProgram(programa, argc, argv);
 }
 

@@ -23,6 +23,7 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
+#include <platform/sys/single_instance.h>
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
@@ -403,7 +404,7 @@ public:
         ui::Application::SetTitle(kTituloPrograma);
         // The engine loads and the database opens while the windows are made;
         // the data module takes the connection (or its error) where it opened it.
-        p.DM = std::make_unique<TDM>();
+        p.DM = antecipado_ ? std::move(antecipado_) : std::make_unique<TDM>();
         ui::Application::LoadImagePlugins();
         try {
             p.DM->AbreEmSegundoPlano(Conexao(sys::ProgramFolder()));
@@ -423,6 +424,21 @@ public:
         if (aoExecutar_) aoExecutar_(p);
         return std::nullopt;
     }
+    // Before the shell starts Qt: on a configured station where no other copy
+    // runs, the data module is made and its connection starts opening, so the
+    // engine loads while Qt starts and the windows are made. Start takes it;
+    // what cannot be read here is left to Start's own steps to show.
+    void AbreBancoAntes() {
+        try {
+            const std::string pasta = sys::ProgramFolder();
+            if (!sys::FileExists(sys::FindFileNoCase(pasta, kArquivoAuxiliar))) return;
+            if (sys::SingleInstance(kMutex).AlreadyRunning()) return;
+            auto dm = std::make_unique<TDM>();
+            dm->AbreEmSegundoPlano(Conexao(pasta));
+            antecipado_ = std::move(dm);
+        } catch (const std::exception&) {
+        }
+    }
     platform::ui::Form& MainWindow() override { return *p_->FrmPadraoPafECf; }
     void Stop() override {
         if (p_ && p_->ECF && p_->ECF->Ativo()) p_->ECF->Desativar();
@@ -436,6 +452,7 @@ public:
 private:
     const std::function<void(Programa&)>& aoExecutar_;
     std::unique_ptr<Programa> p_;
+    std::unique_ptr<TDM> antecipado_;  // made by AbreBancoAntes, taken by Start
     const common::LoginLook look_;
 };
 
@@ -443,6 +460,7 @@ private:
 
 int RunMVNFCe(int argc, char** argv, const std::function<void(Programa&)>& aoExecutar) {
     MVNFCe programa(aoExecutar);
+    programa.AbreBancoAntes();
     return common::RunProgram(programa, argc, argv);
 }
 

@@ -140,7 +140,10 @@ BENCHMARK(JanelaQt)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0
 
 // The embedded engine's first attach of the station's database, alone in a new
 // process (the same program): a cost the start-up cannot shed, as the version
-// check needs the database before the sign-in shows.
+// check needs the database before the sign-in shows. About half of it is the
+// engine looking for its text library under some 80 fixed version names (over
+// 500 failed library loads) before it finds the installed one; no setting of
+// the engine changes that search.
 void PrimeiraConexao(benchmark::State& state) { Mede(state, "--filho-banco", "PrimeiraConexao"); }
 BENCHMARK(PrimeiraConexao)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -200,7 +200,8 @@ TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
 
 // From the attach to the sign-in window the start-up reads and checks in one
 // transaction: every start marks the database's header page, which a forced
-// write the station waits for then carries to disk.
+// write the station waits for then carries to disk. And in one connection:
+// the one opened before Qt started is the one the data module uses.
 TEST_F(Partida, DaConexaoAoLoginUmaSoTransacao) {
     const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path());
     PreparaArquivoAuxiliarDemo(home.Path());
@@ -213,11 +214,24 @@ TEST_F(Partida, DaConexaoAoLoginUmaSoTransacao) {
         antes = d.NextTransaction();
     }
     std::int64_t noLogin = -1;
+    int conexoes = -1;
     std::string ini;
     OnNextModal([&](ui::Form& f) {
         auto* login = dynamic_cast<TFrmSenha*>(&f);
         ASSERT_NE(login, nullptr) << f.Caption();
         noLogin = DM()->IBDatabaseServer().NextTransaction();
+        platform::db::ConnectionSettings s;
+        s.database = demo.database;
+        platform::db::Database outra(s);
+        outra.Open();
+        platform::db::TransactionScope scope(outra.DefaultTransaction());
+        platform::db::Query q(outra);
+        q.SetSQL("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                 "AND MON$SYSTEM_FLAG = 0");
+        q.Open();
+        conexoes = q.Fields(0).AsInteger();
+        q.Close();
+        scope.Commit();
         // What the checks read is in place: the company and its printer header.
         EXPECT_EQ(DM()->sessao.RazaoEmp, "MERCADO DEMONSTRAÇÃO LTDA");
         ini = sys::TIniFile(sys::FindFileNoCase(home.Path(), "OrviECF001.ini")).ReadString("Cabecalho", "LIN003");
@@ -227,6 +241,7 @@ TEST_F(Partida, DaConexaoAoLoginUmaSoTransacao) {
     char* argv[] = {nome, nullptr};
     EXPECT_EQ(RunMVNFCe(1, argv), 0);
     EXPECT_EQ(noLogin - antes, 1);
+    EXPECT_EQ(conexoes, 1);
     EXPECT_EQ(ini.rfind("CNPJ: ", 0), 0u) << ini;
 }
 
