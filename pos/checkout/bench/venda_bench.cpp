@@ -319,10 +319,13 @@ void Itens(benchmark::State& state) {
     Cronometro c("Itens");
     for (auto _ : state) {
         const long long antes = Commits();
+        platform::db::Database& banco = e.dm.IBDatabaseServer();
+        const std::int64_t escritas = banco.PageWrites();
         c.Mede(state, [&] {
             for (int i = 0; i < 200; ++i) e.tela->EntraCodigo(kCodigos[i % 2]);
         });
         Medias()["Itens.commits"] = static_cast<double>(Commits() - antes) / 200;
+        Medias()["Itens.escritas"] = static_cast<double>(banco.PageWrites() - escritas) / 200;
         if (e.tela->iOrdemItens != 200) {
             state.SkipWithError("items not recorded");
             break;
@@ -376,7 +379,10 @@ void Razoes() {
     if (tem("Itens") && tem("PisoFsync"))
         std::printf("200 items %.1f ms / 200 x (4 KiB write + fsync) %.1f ms = %.2fx\n", m.at("Itens") * 1e3,
                     m.at("PisoFsync") * 1e3, m.at("Itens") / m.at("PisoFsync"));
-    if (tem("Itens.commits")) std::printf("read-write commits per item: %.2f\n", m.at("Itens.commits"));
+    if (tem("Itens.commits"))
+        std::printf("read-write commits per item: %.2f, database pages written per item: %.2f (each a forced write, "
+                    "the floor one)\n",
+                    m.at("Itens.commits"), m.at("Itens.escritas"));
     if (tem("Itens") && tem("PisoCommit"))
         std::printf("one item %.3f ms / one forced-write commit %.3f ms = %.2fx\n", m.at("Itens") * 1e3 / 200,
                     m.at("PisoCommit") * 1e3, m.at("Itens") / 200 / m.at("PisoCommit"));
