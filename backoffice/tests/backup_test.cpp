@@ -104,9 +104,13 @@ TEST_F(Backup, WritesTheServiceBackupPacksOnlyItsOwnFilesAndKeepsAForeignOne) {
     ASSERT_FALSE(novoBanco.empty());
     EXPECT_EQ(Nomes(pasta_), (std::vector<std::string>{"BKPBANCO_" + novoBanco.substr(9), "BackupBXSystem_01012026_1000.dts",
                                                       novoDts, "notas.txt"}));
-    const std::string bck = "BXSystem_" + novoDts.substr(15, 13) + ".bck";
+    // The database's backup is named when it is made, the pack later: a minute
+    // may turn between them.
+    const std::vector<std::string> doBanco = EntradasZip(pasta_ + novoBanco);
+    ASSERT_EQ(doBanco.size(), 1u);
+    const std::string& bck = doBanco[0];
+    EXPECT_TRUE(std::regex_match(bck, std::regex(R"(BXSystem_\d{8}_\d{4}\.bck)"))) << bck;
     EXPECT_EQ(EntradasZip(pasta_ + novoDts), (std::vector<std::string>{"BKPBANCO_01012026_1000.zip", bck}));
-    EXPECT_EQ(EntradasZip(pasta_ + novoBanco), std::vector<std::string>{bck});
 }
 
 TEST_F(Backup, TheListGroupsByDayNewestFirstAndTheTenDayBoxLeavesOutExactlyTenDaysAgo) {
