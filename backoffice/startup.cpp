@@ -71,18 +71,19 @@ public:
     const common::VersionRule& Version() const override { return RegraVersao(); }
     const common::LoginLook& Look() const override { return AparenciaLogin(); }
 
-    // Before the shell starts Qt: the data module is made and reads its
-    // settings and opens the database on another thread, so the engine loads
-    // while Qt starts and the menu is made; nothing touches the data module
+    // As soon as the application is up (Qt's start sets the locale and the
+    // environment the settings and the engine read): the data module is made
+    // and reads its settings and opens the database on another thread, so the
+    // engine loads while the menu is made; nothing touches the data module
     // until Start takes it back.
-    void AbreBancoAntes() {
+    void ApplicationStarted() override {
         dm_ = std::make_unique<TDM>();
         conexao_ = std::async(std::launch::async, [dm = dm_.get()] { dm->LeConfiguracaoEConecta(); });
     }
 
     std::optional<int> Start(const std::vector<std::string>&) override {
         RegistraFormsBackoffice();
-        if (!dm_) AbreBancoAntes();
+        if (!dm_) ApplicationStarted();
         ui::Application::LoadImagePlugins();
         std::future<void> conexao = std::move(conexao_);
         try {
@@ -124,7 +125,7 @@ public:
 private:
     std::unique_ptr<TFrmMenu> menu_;
     std::unique_ptr<TDM> dm_;
-    // The settings and connection under way (AbreBancoAntes) until Start takes
+    // The settings and connection under way (ApplicationStarted) until Start takes
     // them; ended before the data module it uses.
     std::future<void> conexao_;
     std::unique_ptr<TDMFiscal> fiscal_;
@@ -135,7 +136,6 @@ private:
 
 int RunMirvanel(int argc, char** argv) {
     Mirvanel programa;
-    programa.AbreBancoAntes();
     return common::RunProgram(programa, argc, argv);
 }
 

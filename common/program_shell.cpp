@@ -65,6 +65,7 @@ int RunProgram(ShellProgram& program, int argc, char** argv) {
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     ui::Application::Initialize(argc, argv);
     if (const std::string titulo = program.Title(); !titulo.empty()) ui::Application::SetTitle(titulo);
+    program.ApplicationStarted();
     ListaThreads();  // created before anything else, started by nobody yet
     const auto direitos = program.Rights();
     if (direitos) DefineVerificaAcesso(direitos);

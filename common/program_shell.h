@@ -52,6 +52,10 @@ public:
     // arguments are a user and a token file (a refusal is shown and ends with
     // 1), else with TFrmLogin (leaving ends with 0).
     virtual std::optional<int> Start(const std::vector<std::string>& args);
+    // Right after the application starts (this copy holds the station's lock,
+    // the locale and environment are settled), before Start: work that may run
+    // beside the making of the windows, such as opening the database.
+    virtual void ApplicationStarted() {}
     virtual platform::ui::Form& MainWindow() = 0;
     // After the main window, also after a start that ended: releases what the
     // program holds (the single-instance lock goes after it).

@@ -23,7 +23,6 @@
 #include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
-#include <platform/sys/single_instance.h>
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
 
@@ -424,15 +423,15 @@ public:
         if (aoExecutar_) aoExecutar_(p);
         return std::nullopt;
     }
-    // Before the shell starts Qt: on a configured station where no other copy
-    // runs, the data module is made and its connection starts opening, so the
-    // engine loads while Qt starts and the windows are made. Start takes it;
+    // As soon as the application is up (not before: Qt's start sets the
+    // locale and the environment, which the engine's first attach reads), on
+    // a configured station the data module is made and its connection starts
+    // opening, so the engine loads while the windows are made. Start takes it;
     // what cannot be read here is left to Start's own steps to show.
-    void AbreBancoAntes() {
+    void ApplicationStarted() override {
         try {
             const std::string pasta = sys::ProgramFolder();
             if (!sys::FileExists(sys::FindFileNoCase(pasta, kArquivoAuxiliar))) return;
-            if (sys::SingleInstance(kMutex).AlreadyRunning()) return;
             auto dm = std::make_unique<TDM>();
             dm->AbreEmSegundoPlano(Conexao(pasta));
             antecipado_ = std::move(dm);
@@ -452,7 +451,7 @@ public:
 private:
     const std::function<void(Programa&)>& aoExecutar_;
     std::unique_ptr<Programa> p_;
-    std::unique_ptr<TDM> antecipado_;  // made by AbreBancoAntes, taken by Start
+    std::unique_ptr<TDM> antecipado_;  // made by ApplicationStarted, taken by Start
     const common::LoginLook look_;
 };
 
@@ -460,7 +459,6 @@ private:
 
 int RunMVNFCe(int argc, char** argv, const std::function<void(Programa&)>& aoExecutar) {
     MVNFCe programa(aoExecutar);
-    programa.AbreBancoAntes();
     return common::RunProgram(programa, argc, argv);
 }
 

@@ -201,7 +201,7 @@ TEST_F(Partida, CaixaEmUsoEmOutraEstacaoRecusaAPartida) {
 // From the attach to the sign-in window the start-up reads and checks in one
 // transaction: every start marks the database's header page, which a forced
 // write the station waits for then carries to disk. And in one connection:
-// the one opened before Qt started is the one the data module uses.
+// the one opened as the application started is the one the data module uses.
 TEST_F(Partida, DaConexaoAoLoginUmaSoTransacao) {
     const db::DemoStation demo = db::PrepareDemoStation(home.Path(), dados.Path());
     PreparaArquivoAuxiliarDemo(home.Path());
