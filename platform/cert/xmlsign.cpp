@@ -155,11 +155,15 @@ struct KeyDeleter {
   void operator()(xmlSecKey* k) const { xmlSecKeyDestroy(k); }
 };
 
-std::unique_ptr<xmlSecKey, KeyDeleter> signingKey(const Certificate& cert) {
-  EVP_PKEY_up_ref(cert.privateKey());
-  xmlSecKeyData* keyData = xmlSecOpenSSLEvpKeyAdopt(cert.privateKey());
+// An xmlsec key of `pkey` whose key certificate is `cert` (both further
+// references, which xmlsec only reads: a copy decoded them again at every
+// use); with `listed`, `cert` is also in the data's list, which is what gets
+// written into X509Certificate.
+std::unique_ptr<xmlSecKey, KeyDeleter> makeKey(EVP_PKEY* pkey, X509* cert, bool listed) {
+  EVP_PKEY_up_ref(pkey);
+  xmlSecKeyData* keyData = xmlSecOpenSSLEvpKeyAdopt(pkey);
   if (!keyData) {
-    EVP_PKEY_free(cert.privateKey());
+    EVP_PKEY_free(pkey);
     throw SignatureError("Chave privada do certificado não suportada para assinatura");
   }
   std::unique_ptr<xmlSecKey, KeyDeleter> key(xmlSecKeyCreate());
@@ -167,20 +171,23 @@ std::unique_ptr<xmlSecKey, KeyDeleter> signingKey(const Certificate& cert) {
     xmlSecKeyDataDestroy(keyData);
     throw SignatureError("Falha ao preparar a chave de assinatura");
   }
-  // The key certificate says whose key it is; the same certificate in the
-  // data's list is what gets written into X509Certificate. Both are further
-  // references to the certificate's own X509, which xmlsec only reads: a copy
-  // decoded the certificate and its key again at every signature.
   xmlSecKeyData* x509 = xmlSecKeyEnsureData(key.get(), xmlSecOpenSSLKeyDataX509Id);
-  for (auto adopt : {xmlSecOpenSSLKeyDataX509AdoptKeyCert, xmlSecOpenSSLKeyDataX509AdoptCert}) {
-    X509* same = cert.x509();
-    if (!x509 || X509_up_ref(same) != 1) throw SignatureError("Falha ao anexar o certificado à assinatura");
-    if (adopt(x509, same) < 0) {
-      X509_free(same);
+  auto attach = [&](int (*adopt)(xmlSecKeyDataPtr, X509*)) {
+    if (!x509 || X509_up_ref(cert) != 1) throw SignatureError("Falha ao anexar o certificado à assinatura");
+    if (adopt(x509, cert) < 0) {
+      X509_free(cert);
       throw SignatureError("Falha ao anexar o certificado à assinatura");
     }
-  }
+  };
+  attach(xmlSecOpenSSLKeyDataX509AdoptKeyCert);
+  if (listed) attach(xmlSecOpenSSLKeyDataX509AdoptCert);
   return key;
+}
+
+// The key certificate says whose key it is; the same certificate in the
+// data's list is what gets written into X509Certificate.
+std::unique_ptr<xmlSecKey, KeyDeleter> signingKey(const Certificate& cert) {
+  return makeKey(cert.privateKey(), cert.x509(), true);
 }
 
 }  // namespace
@@ -347,26 +354,11 @@ std::string onlyCertificate(xmlNode* keyInfo) {
 }
 
 xmlSecKeyPtr keyOf(const SharedKeysManager::Read& r) {
-  EVP_PKEY_up_ref(r.key);
-  xmlSecKeyData* value = xmlSecOpenSSLEvpKeyAdopt(r.key);
-  if (!value) {
-    EVP_PKEY_free(r.key);
-    return nullptr;
+  try {
+    return makeKey(r.key, r.cert, false).release();
+  } catch (const SignatureError&) {
+    return nullptr;  // read again by the manager
   }
-  xmlSecKeyPtr key = xmlSecKeyCreate();
-  if (!key || xmlSecKeySetValue(key, value) < 0) {
-    xmlSecKeyDataDestroy(value);
-    if (key) xmlSecKeyDestroy(key);
-    return nullptr;
-  }
-  xmlSecKeyData* x509 = xmlSecKeyEnsureData(key, xmlSecOpenSSLKeyDataX509Id);
-  X509_up_ref(r.cert);
-  if (!x509 || xmlSecOpenSSLKeyDataX509AdoptKeyCert(x509, r.cert) < 0) {
-    X509_free(r.cert);
-    xmlSecKeyDestroy(key);
-    return nullptr;
-  }
-  return key;
 }
 
 // The manager's reading of KeyInfo, given again from what it gave before for
