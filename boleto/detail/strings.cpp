@@ -20,14 +20,6 @@ namespace sys = platform::sys;
 
 bool IsAsciiLongo(std::string_view s) { return sys::IsAscii(s); }
 
-namespace {
-
-bool LinhaConhecida(std::string_view s) {
-    return !tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size();
-}
-
-}  // namespace
-
 LinhaAscii::LinhaAscii(std::string_view linha) : anterior_(tlLinhaAscii) {
     tlLinhaAscii = IsAscii(linha) ? std::string_view(linha) : std::string_view();
 }
@@ -43,7 +35,7 @@ std::string Copy(std::string_view s, long index, long count) {
     if (count <= 0) return {};
     const std::size_t start = static_cast<std::size_t>(index - 1);
     const std::size_t end = std::min(s.size(), start + static_cast<std::size_t>(count));
-    if (LinhaConhecida(s) || IsAscii(s.substr(0, end))) return start < s.size() ? std::string(s.substr(start, end - start)) : std::string();
+    if (LinhaAsciiDaThread(s) || IsAscii(s.substr(0, end))) return start < s.size() ? std::string(s.substr(start, end - start)) : std::string();
     return util::Copy(s, index, count);
 }
 

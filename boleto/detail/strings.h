@@ -143,38 +143,34 @@ inline bool IsAscii(std::string_view s) {
 std::string Copy(std::string_view s, long index, long count);
 // The line a LinhaAscii holds on this thread (empty when none).
 inline thread_local std::string_view tlLinhaAscii;
-std::size_t LengthLento(std::string_view s);
-inline std::size_t Length(std::string_view s) {
-    const bool linha = !tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size();
-    return linha || IsAscii(s) ? s.size() : LengthLento(s);
+// s is that very line (known to be ASCII).
+inline bool LinhaAsciiDaThread(std::string_view s) {
+    return !tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size();
 }
-std::string_view CopyViewLento(std::string_view s, long index, long count, std::string& tmp);
-// Copy's field as a view: into the line itself when a LinhaAscii holds it (no
-// copy), else into `tmp`, which then holds Copy's text.
-inline std::string_view CopyView(std::string_view s, long index, long count, std::string& tmp) {
-    if (tlLinhaAscii.empty() || s.data() != tlLinhaAscii.data() || s.size() != tlLinhaAscii.size())
-        return CopyViewLento(s, index, count, tmp);
+// Copy's field of an ASCII line, as a view into it.
+inline std::string_view CampoAscii(std::string_view s, long index, long count) {
     if (index < 1) index = 1;
     if (count <= 0) return {};
     const std::size_t start = static_cast<std::size_t>(index - 1);
     if (start >= s.size()) return {};
     return s.substr(start, static_cast<std::size_t>(count));
 }
+std::size_t LengthLento(std::string_view s);
+inline std::size_t Length(std::string_view s) { return LinhaAsciiDaThread(s) || IsAscii(s) ? s.size() : LengthLento(s); }
+std::string_view CopyViewLento(std::string_view s, long index, long count, std::string& tmp);
+// Copy's field as a view: into the line itself when a LinhaAscii holds it (no
+// copy), else into `tmp`, which then holds Copy's text.
+inline std::string_view CopyView(std::string_view s, long index, long count, std::string& tmp) {
+    return LinhaAsciiDaThread(s) ? CampoAscii(s, index, count) : CopyViewLento(s, index, count, tmp);
+}
 // The fields of one line by 1-based column, as CopyView gives them; whether a
 // LinhaAscii holds the line is asked once, not per field. A field of a line
 // that is not ASCII is Copy's text in the object's buffer, valid until the next.
 class CamposDaLinha {
 public:
-    explicit CamposDaLinha(std::string_view linha)
-        : linha_(linha),
-          ascii_(!tlLinhaAscii.empty() && linha.data() == tlLinhaAscii.data() && linha.size() == tlLinhaAscii.size()) {}
+    explicit CamposDaLinha(std::string_view linha) : linha_(linha), ascii_(LinhaAsciiDaThread(linha)) {}
     std::string_view operator()(long index, long count) {
-        if (!ascii_) return CopyViewLento(linha_, index, count, tmp_);
-        if (index < 1) index = 1;
-        if (count <= 0) return {};
-        const std::size_t start = static_cast<std::size_t>(index - 1);
-        if (start >= linha_.size()) return {};
-        return linha_.substr(start, static_cast<std::size_t>(count));
+        return ascii_ ? CampoAscii(linha_, index, count) : CopyViewLento(linha_, index, count, tmp_);
     }
 
 private:
