@@ -83,7 +83,6 @@ public:
 
     std::optional<int> Start(const std::vector<std::string>&) override {
         RegistraFormsBackoffice();
-        if (!dm_) ApplicationStarted();
         ui::Application::LoadImagePlugins();
         std::future<void> conexao = std::move(conexao_);
         try {
