@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -149,7 +150,100 @@ std::string TOrviTEFDClass::ProximoArquivoBackup() const {
 }
 
 void TOrviTEFDClass::GravarBackup(const TOrviTEFResp& resp, const std::string& arquivo) {
-    ConteudoSeguro(resp.Conteudo).GravarArquivo(arquivo, true, true);
+    // Whole or not at all: a kill while it is rewritten leaves the previous copy.
+    const std::string temporario = arquivo + ".tmp";
+    ConteudoSeguro(resp.Conteudo).GravarArquivo(temporario, true, true);
+    if (::rename(CaminhoLocal(temporario).c_str(), CaminhoLocal(arquivo).c_str()) != 0)
+        throw EOrviTEFArquivo("Erro ao gravar o arquivo:\r\n" + arquivo);
+    const std::string pasta = std::filesystem::path(CaminhoLocal(arquivo)).parent_path().string();
+    const int fd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// ---- confirmations and undos that survive a kill ----
+
+bool TOrviTEFDClass::PedidoSaiu(const std::string& header, int id) {
+    if (id <= 0 || fArqReq.empty()) return false;  // no trace of it: sent again
+    auto pedido = [&](const std::string& arq) {
+        if (arq.empty() || !ArquivoExiste(arq)) return false;
+        TOrviTEFArquivo a;
+        try {
+            a.LeArquivo(arq);
+        } catch (...) {
+            return false;
+        }
+        return a.LeInformacao(0, 0).AsString() == header && a.LeInformacao(1, 0).AsInteger() == id;
+    };
+    if (pedido(fArqTemp)) return false;  // never handed over
+    // Handed over: taken back unless the payment program took it first.
+    if (pedido(fArqReq)) return ::unlink(CaminhoLocal(fArqReq).c_str()) != 0;
+    return true;
+}
+
+void TOrviTEFDClass::EnviarComRegistro(TOrviTEFDResp& r, const std::string& header, const std::function<void()>& envio) {
+    const std::string arq = r.ArqBackup();
+    const bool copia = !arq.empty() && ArquivoExiste(arq);
+    auto gravar = [&] {
+        if (copia) GravarBackup(r, arq);
+    };
+    // A request of an earlier attempt that the program already took is not sent again.
+    if (r.ConfirmacaoDevida() && r.Conteudo.LeInformacao(899, 7).AsString() == header &&
+        PedidoSaiu(header, r.IDConfirmacaoDevida()))
+        return;
+    // Due before it goes out; the hook writes the request's ID just before the
+    // request is handed over, so a restart can tell from the files whether it went.
+    r.Conteudo.GravaInformacao(899, 7, header);
+    r.SetConfirmacaoDevida(0);
+    gravar();
+    fAntesDoEnvioHeader = header;
+    fAntesDoEnvio = [&](int id) {
+        r.SetConfirmacaoDevida(id);
+        gravar();
+    };
+    try {
+        envio();
+    } catch (...) {
+        fAntesDoEnvio = nullptr;
+        throw;
+    }
+    fAntesDoEnvio = nullptr;
+}
+
+void TOrviTEFDClass::ConfirmarResposta(TOrviTEFDResp& r) {
+    if (r.CNFEnviado()) return;
+    const std::string rede = r.Rede, nsu = r.NSU, fin = r.Finalizacao, doc = r.DocumentoVinculado;
+    EnviarComRegistro(r, "CNF", [&] { CNF(rede, nsu, fin, doc); });
+    r.SetConfirmacaoDevida(-1);
+    r.Conteudo.GravaInformacao(899, 7, "");
+    r.SetCNFEnviado(true);
+    if (!r.ArqBackup().empty() && ArquivoExiste(r.ArqBackup())) GravarBackup(r, r.ArqBackup());
+}
+
+void TOrviTEFDClass::ResolverEnviosDevidos() {
+    for (const std::string& arq : ListarBackups()) {
+        auto r = CriarResposta(fTipo);
+        try {
+            r->LeArquivo(arq);
+        } catch (...) {
+            continue;
+        }
+        if (!r->ConfirmacaoDevida()) continue;
+        r->SetArqBackup(arq);
+        const std::string header = r->Conteudo.LeInformacao(899, 7).AsString();
+        const bool saiu = PedidoSaiu(header, r->IDConfirmacaoDevida());
+        GravaLog(Name + " " + header + " devido em " + arq + (saiu ? ": enviado" : ": não enviado"));
+        if (saiu && header == "NCN") {
+            ApagarArquivoTEF(arq);  // undone already
+            continue;
+        }
+        r->SetConfirmacaoDevida(-1);
+        r->Conteudo.GravaInformacao(899, 7, "");
+        if (saiu && header == "CNF") r->SetCNFEnviado(true);
+        GravarBackup(*r, arq);
+    }
 }
 
 void TOrviTEFDClass::IniciarPrograma(const std::vector<std::string>& args) {
@@ -166,6 +260,8 @@ void TOrviTEFDClass::IniciarPrograma(const std::vector<std::string>& args) {
 
 void TOrviTEFDClass::Inicializar() {
     if (fInicializado) return;
+    // What a killed run left due is told from its request files before they go.
+    ResolverEnviosDevidos();
     ApagarArquivoTEF(fArqTemp);
     ApagarArquivoTEF(fArqReq);
     ApagarArquivoTEF(fArqSTS);
@@ -255,6 +351,11 @@ void TOrviTEFDClass::FinalizarRequisicao() {
     fReq->Conteudo().GravarArquivo(fArqTemp, true);
     if (LogDebug) GravaLog(fReq->Conteudo().Texto());
 
+    if (fAntesDoEnvio && h == fAntesDoEnvioHeader) {
+        auto antes = std::move(fAntesDoEnvio);
+        fAntesDoEnvio = nullptr;
+        antes(fReq->ID());
+    }
     GravaLog(inicio + ", Renomeando: " + fArqTemp + " para: " + fArqReq);
     if (!sys::RenameFile(CaminhoLocal(fArqTemp), CaminhoLocal(fArqReq)))
         throw EOrviTEFArquivo("Erro ao Renomear:\r\n" + fArqTemp + "para:\r\n" + fArqReq);

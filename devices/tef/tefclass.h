@@ -66,8 +66,10 @@ public:
     virtual void VerificarRequisicaoIniciada();
     virtual void ImprimirRelatorio();
     virtual void ConfirmarPendentesBackup();
-    // Only the copies of a closed coupon when `somenteCupomFechado`.
-    void ConfirmarPendentesBackup(bool somenteCupomFechado);
+    // Only the copies of a closed coupon when `somenteCupomFechado` (one whose
+    // closing was asked for counts when `impressoraLivre`). Copies to be undone
+    // or of a cancelled coupon are never confirmed.
+    void ConfirmarPendentesBackup(bool somenteCupomFechado, bool impressoraLivre = false);
     virtual void VerificarValorTransacao(double valor);
     virtual bool TransacaoDePagamento(const std::string& aHeader);
     virtual void Inicializar();
@@ -77,7 +79,7 @@ public:
     virtual void VerificarTransacoesPendentesClass(bool aVerificarCupom);
     virtual void CancelarTransacoesPendentesClass();
     // `manterCupomFechado`: a closed coupon's copies are left for the next start.
-    void CancelarTransacoesPendentesClass(bool manterCupomFechado);
+    void CancelarTransacoesPendentesClass(bool manterCupomFechado, bool impressoraLivre = false);
     virtual void ConfirmarTransacoesAnteriores();
 
     // ---- operations ----
@@ -120,6 +122,12 @@ public:
     // readable by the user only.
     static void GravarBackup(const TOrviTEFResp& resp, const std::string& arquivo);
     int IDSeq() const { return fpIDSeq; }
+    // Confirms a response once: "confirmation due" on its backup copy before
+    // the CNF goes, "sent" after; nothing when it was sent already.
+    void ConfirmarResposta(TOrviTEFDResp& r);
+    // At the start: each copy left with a CNF or NCN due is settled from the
+    // exchange files the killed run left (sent: marked, or dropped for an NCN).
+    void ResolverEnviosDevidos();
 
 protected:
     // Waits for 'arquivo', calling OnAguardaResp with the seconds since the
@@ -145,6 +153,14 @@ protected:
     // Counts a failed step of the recovery loops; after TentativasMaximas
     // asks the operator. True when they give up (the copies stay on disk).
     bool DesistirAposFalha(int& falhas, const std::string& erro, const std::string& acao);
+    // Runs `envio` (the request `header` for `r`) with its "due" mark written on
+    // r's copy first; skipped when an earlier attempt's request was taken.
+    void EnviarComRegistro(TOrviTEFDResp& r, const std::string& header, const std::function<void()>& envio);
+    // Whether the request `header` with that ID reached the payment program,
+    // from the request files (false with no trace: it goes again).
+    bool PedidoSaiu(const std::string& header, int id);
+    // Whether a copy is of a coupon that closed (closing asked for and the printer free counts).
+    static bool CopiaDeCupomFechado(const TOrviTEFDResp& r, bool impressoraLivre);
 
     TOrviTEFD* fOwner;
     std::unique_ptr<TOrviTEFDReq> fReq;
@@ -155,6 +171,9 @@ protected:
     int fNumVias = 2;
     int fpIDSeq = 0;
     bool fSalvarBackup = true;
+    // Called with the request's ID just before the request of that header is handed to the program.
+    std::function<void(int)> fAntesDoEnvio;
+    std::string fAntesDoEnvioHeader;
     std::string fArqTemp, fArqReq, fArqSTS, fArqResp, fGPExeName;
 };
 

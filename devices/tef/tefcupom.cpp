@@ -321,14 +321,9 @@ void TOrviTEFD::ConfirmarTransacoesPendentes(bool apagarRespostasPendentes) {
         SetGPAtual(r.TipoGP);
         const bool feito = TentarAteDesistir(
             [&] {
-                if (!r.CNFEnviado()) {
-                    // Marked on disk before it goes out: a restart never confirms it
-                    // twice nor undoes it as unconfirmed.
-                    r.SetCNFEnviado(true);
-                    if (!r.ArqBackup().empty() && ArquivoExiste(r.ArqBackup()))
-                        TOrviTEFDClass::GravarBackup(r, r.ArqBackup());
-                    fTEF->CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
-                }
+                // "Due" on its copy before the CNF goes, "sent" after: a kill in
+                // between is settled at the next start, neither lost nor repeated.
+                fTEF->ConfirmarResposta(r);
                 if (apagarRespostasPendentes) {
                     ApagarArquivoTEF(r.ArqRespPendente);
                     ApagarArquivoTEF(r.ArqBackup());

@@ -327,6 +327,19 @@ void TOrviTEFD::ExibirMensagemPinPad(const std::string& msgPinPad) { fTEF->Exibi
 int TOrviTEFD::ComandarECF(TOrviTEFDOperacaoECF operacao) {
     const std::string nome = NomeOperacaoECF(operacao);
     fTEF->GravaLog(fTEF->Name + " ComandarECF: Oper: " + nome);
+    // The copies of the sale's payments say what was asked of the coupon
+    // before the printer does it, so a restart after a kill knows their fate.
+    if (operacao == opeFechaCupom || operacao == opeCancelaCupom)
+        for (int i = 0; i < fRespostasPendentes.Count(); ++i) {
+            TOrviTEFDResp& r = fRespostasPendentes[i];
+            if (operacao == opeFechaCupom) {
+                if (r.CupomFechado()) continue;
+                r.SetFechandoCupom();
+            } else {
+                r.SetCupomCancelado();
+            }
+            if (!r.ArqBackup().empty() && ArquivoExiste(r.ArqBackup())) TOrviTEFDClass::GravarBackup(r, r.ArqBackup());
+        }
     int ret = -1;
     if (OnComandaECF) OnComandaECF(operacao, Resp(), ret);
     std::string erro;

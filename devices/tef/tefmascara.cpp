@@ -49,7 +49,26 @@ bool Contem(const std::array<const char*, N>& lista, std::string_view chave) {
     return std::any_of(lista.begin(), lista.end(), [&](const char* c) { return chave == c; });
 }
 
+// The word a line starts with (blanks and quotes before it skipped).
+std::string PalavraInicial(std::string_view linha) {
+    std::size_t a = 0;
+    while (a < linha.size() && (linha[a] == ' ' || linha[a] == '\t' || linha[a] == '"' || linha[a] == '\'')) ++a;
+    std::string palavra;
+    for (std::size_t b = a; b < linha.size(); ++b) {
+        const unsigned char c = static_cast<unsigned char>(linha[b]);
+        if (!(std::isalnum(c) || c == '_' || c == '-')) break;
+        palavra += static_cast<char>(std::tolower(c));
+    }
+    return palavra;
+}
+
 }  // namespace
+
+bool ChaveSecreta(std::string_view chave) {
+    for (const char* p : {"senha", "validade", "titular", "portador", "cvv", "codigo_seguranca", "trilha"})
+        if (chave.find(p) != std::string_view::npos) return true;
+    return false;
+}
 
 std::string MascararNumerosCartao(std::string_view entrada) {
     std::string texto(entrada);
@@ -108,6 +127,8 @@ std::string MascararLinha(std::string_view linha) {
     const std::size_t p = comBranco.find(" = ");
     // A line out of the layout still hides the value of a sensitive field.
     if (Contem(kSensiveis, ChaveSolta(linha))) return ChaveSolta(linha) + " = ***";
+    const std::string palavra = PalavraInicial(linha);
+    if (ChaveSecreta(palavra)) return palavra + " = ***";
     if (p == std::string::npos) return MascararNumerosCartao(linha);
     const std::string chave(linha.substr(0, p));
     const std::string valor = p + 3 <= linha.size() ? std::string(linha.substr(p + 3)) : std::string();

@@ -135,8 +135,14 @@ void TOrviTEFDClass::ImprimirRelatorio() {
     if (ArquivoExiste(backup)) {
         if (confirmar) {
             try {
-                if (impresso) CNF();
-                else NCN();
+                if (impresso) {
+                    auto copia = CriarResposta(fTipo);
+                    copia->Assign(*fResp);
+                    copia->SetArqBackup(backup);
+                    ConfirmarResposta(*copia);
+                } else {
+                    NCN();
+                }
             } catch (...) {
             }
         }
@@ -271,38 +277,40 @@ void TOrviTEFDClass::ConfirmarTransacoesAnteriores() {
     for (int i = 0; i < pendentes.Count(); ++i) {
         TOrviTEFDResp& r = pendentes[i];
         if (r.CNFEnviado() || r.TipoGP != fOwner->GPAtual() || !TransacaoDePagamento(r.Header)) continue;
-        // Marked on disk before it goes out: a restart never confirms it twice or undoes it as unconfirmed.
-        r.SetCNFEnviado(true);
-        if (!r.ArqBackup().empty()) GravarBackup(r, r.ArqBackup());
-        CNF(r.Rede, r.NSU, r.Finalizacao, r.DocumentoVinculado);
+        ConfirmarResposta(r);
         ApagarArquivoTEF(r.ArqRespPendente);
     }
 }
 
+bool TOrviTEFDClass::CopiaDeCupomFechado(const TOrviTEFDResp& r, bool impressoraLivre) {
+    if (r.Desfazer() || r.CupomCancelado()) return false;
+    return r.CupomFechado() || (r.FechandoCupom() && impressoraLivre);
+}
+
 void TOrviTEFDClass::VerificarTransacoesPendentesClass(bool aVerificarCupom) {
+    fOwner->SetGPAtual(fTipo);
+    char estado = 'O';
+    try {
+        estado = fOwner->EstadoECF();
+    } catch (...) {
+        estado = 'O';
+    }
+    fOwner->SetGPAtual(fTipo);
+    const bool livre = std::string("NOPV").find(estado) == std::string::npos;
     // A coupon that closed took its card payments: they are confirmed, never undone,
     // whichever confirmation order is set.
-    fOwner->SetGPAtual(fTipo);
-    ConfirmarPendentesBackup(true);
-    if (aVerificarCupom) {
-        char estado = 'O';
-        try {
-            estado = fOwner->EstadoECF();
-        } catch (...) {
-            estado = 'O';
-        }
-        fOwner->SetGPAtual(fTipo);
-        if (std::string("NOPV").find(estado) == std::string::npos) {
-            ConfirmarPendentesBackup();
-            return;
-        }
+    ConfirmarPendentesBackup(true, livre);
+    if (aVerificarCupom && livre) {
+        ConfirmarPendentesBackup();
+        // What is left was never approved or its coupon was cancelled.
+        if (ListarBackups().empty()) return;
     }
-    CancelarTransacoesPendentesClass(true);
+    CancelarTransacoesPendentesClass(true, livre);
 }
 
 void TOrviTEFDClass::CancelarTransacoesPendentesClass() { CancelarTransacoesPendentesClass(false); }
 
-void TOrviTEFDClass::CancelarTransacoesPendentesClass(bool manterCupomFechado) {
+void TOrviTEFDClass::CancelarTransacoesPendentesClass(bool manterCupomFechado, bool impressoraLivre) {
     GravaLog(Name + " CancelarTransacoesPendentesClass ");
     TOrviTEFD& o = *fOwner;
     TOrviTEFDRespostasPendentes canceladas;
@@ -316,13 +324,27 @@ void TOrviTEFDClass::CancelarTransacoesPendentesClass(bool manterCupomFechado) {
             r.LeArquivo(*it);
         } catch (...) {
         }
-        if (manterCupomFechado && r.CupomFechado()) continue;
+        if (manterCupomFechado && CopiaDeCupomFechado(r, impressoraLivre)) continue;
         if (r.CNFEnviado() && r.Header != "CNC" && r.Header != "ADM") confirmados.insert(confirmados.begin(), *it);
         else outros.push_back(*it);
     }
     std::vector<std::string> arquivos = outros;
     arquivos.insert(arquivos.end(), confirmados.begin(), confirmados.end());
-    if (ArquivoExiste(fArqResp)) arquivos.push_back(fArqResp);
+    if (ArquivoExiste(fArqResp)) {
+        // Kept as a copy of our own first: the undo's request deletes the program's file,
+        // and a kill before the undo went must not lose the transaction.
+        try {
+            TOrviTEFDRespTXT r;
+            r.LeArquivo(fArqResp);
+            const std::string copia = ProximoArquivoBackup();
+            GravarBackup(r, copia);
+            ApagarArquivoTEF(fArqResp);
+            arquivos.push_back(copia);
+        } catch (const std::exception& e) {
+            GravaLog(Name + " Resposta pendente não copiada: " + e.what());
+            arquivos.push_back(fArqResp);
+        }
+    }
 
     int falhas = 0;
     while (!arquivos.empty()) {
@@ -360,6 +382,13 @@ void TOrviTEFDClass::CancelarTransacoesPendentesClass(bool manterCupomFechado) {
                 }
             }
             bool cancelada = true;
+            const bool copiaNossa = arq != fArqResp;
+            if (fResp->CNFEnviado() && !TransacaoDePagamento(fResp->Header) && fResp->Header != "CNC") {
+                // A receipt already confirmed (killed before its copy went): nothing to undo.
+                ApagarArquivoTEF(arq);
+                arquivos.erase(arquivos.begin());
+                continue;
+            }
             if (fResp->CNFEnviado() && fResp->Header != "CHQ") {
                 cancelada = CNC();
                 if (!cancelada) {
@@ -376,6 +405,13 @@ void TOrviTEFDClass::CancelarTransacoesPendentesClass(bool manterCupomFechado) {
                     arquivos.erase(arquivos.begin());
                     continue;
                 }
+            } else if (copiaNossa) {
+                // "Undo due" on the copy before the NCN goes: a restart neither loses nor repeats it.
+                copia->SetArqBackup(arq);
+                const std::string rede = fResp->Rede, nsu = fResp->NSU, fin = fResp->Finalizacao,
+                                  doc = fResp->DocumentoVinculado;
+                const double valor = fResp->ValorTotal;
+                EnviarComRegistro(*copia, "NCN", [&] { NCN(rede, nsu, fin, valor, doc); });
             } else {
                 NCN();
             }
@@ -415,20 +451,20 @@ bool TOrviTEFDClass::DesistirAposFalha(int& falhas, const std::string& erro, con
 
 void TOrviTEFDClass::ConfirmarPendentesBackup() { ConfirmarPendentesBackup(false); }
 
-void TOrviTEFDClass::ConfirmarPendentesBackup(bool somenteCupomFechado) {
+void TOrviTEFDClass::ConfirmarPendentesBackup(bool somenteCupomFechado, bool impressoraLivre) {
     TOrviTEFD& o = *fOwner;
     TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
     pendentes.Clear();
     std::vector<std::string> arquivos;
     for (const std::string& arq : ListarBackups()) {
-        if (somenteCupomFechado) {
-            TOrviTEFDRespTXT r;
-            try {
-                r.LeArquivo(arq);
-            } catch (...) {
-            }
-            if (!r.CupomFechado()) continue;
+        TOrviTEFDRespTXT r;
+        try {
+            r.LeArquivo(arq);
+        } catch (...) {
         }
+        // Never confirmed: a transaction whose answer never came, or of a cancelled coupon.
+        if (r.Desfazer() || r.CupomCancelado()) continue;
+        if (somenteCupomFechado && !CopiaDeCupomFechado(r, impressoraLivre)) continue;
         arquivos.push_back(arq);
     }
     const std::size_t encontrados = arquivos.size();
@@ -446,12 +482,8 @@ void TOrviTEFDClass::ConfirmarPendentesBackup(bool somenteCupomFechado) {
             fResp->LeArquivo(arq);
             auto copia = CriarResposta(fTipo);
             copia->Assign(*fResp);
-            // Marked before its confirmation went out: never confirmed twice.
-            if (!fResp->CNFEnviado()) {
-                fResp->SetCNFEnviado(true);
-                GravarBackup(*fResp, arq);
-                CNF();
-            }
+            copia->SetArqBackup(arq);
+            ConfirmarResposta(*copia);
             ++confirmadas;
             const std::string nsu = util::Trim(copia->NSU);
             pendentes.Add(std::move(copia));

@@ -117,6 +117,29 @@ void TOrviTEFResp::SetCNFEnviado(bool v) {
 void TOrviTEFResp::SetCupomFechado(bool v) {
     Conteudo.GravaInformacao(899, 4, v ? "S" : "N");
     fCupomFechado = v;
+    fFechandoCupom = fCupomCancelado = false;
+}
+
+void TOrviTEFResp::SetFechandoCupom() {
+    Conteudo.GravaInformacao(899, 4, "F");
+    fFechandoCupom = true;
+    fCupomFechado = fCupomCancelado = false;
+}
+
+void TOrviTEFResp::SetCupomCancelado() {
+    Conteudo.GravaInformacao(899, 4, "C");
+    fCupomCancelado = true;
+    fCupomFechado = fFechandoCupom = false;
+}
+
+void TOrviTEFResp::SetConfirmacaoDevida(int id) {
+    Conteudo.GravaInformacao(899, 5, id < 0 ? "" : sys::IntToStr(id));
+    fConfirmacaoDevida = id;
+}
+
+void TOrviTEFResp::SetDesfazer(bool v) {
+    Conteudo.GravaInformacao(899, 6, v ? "S" : "");
+    fDesfazer = v;
 }
 
 void TOrviTEFResp::SetArqBackup(const std::string& v) { fArqBackup = util::Trim(v); }
@@ -126,7 +149,19 @@ void TOrviTEFResp::ProcessarTipoInterno(const TOrviTEFLinha& linha) {
     const auto& info = linha.Informacao();
     switch (linha.Sequencia()) {
         case 1: fCNFEnviado = util::UpperCase(info.AsString()) == "S"; break;
-        case 4: fCupomFechado = util::UpperCase(info.AsString()) == "S"; break;
+        case 4: {
+            const std::string v = util::UpperCase(util::Trim(info.AsString()));
+            fCupomFechado = v == "S";
+            fFechandoCupom = v == "F";
+            fCupomCancelado = v == "C";
+            break;
+        }
+        case 5: {
+            const std::string v = util::Trim(info.AsString());
+            fConfirmacaoDevida = v.empty() ? -1 : static_cast<int>(sys::StrToInt64Def(v, 0));
+            break;
+        }
+        case 6: fDesfazer = util::UpperCase(util::Trim(info.AsString())) == "S"; break;
         case 100: Header = info.AsString(); break;
         case 101: ID = info.AsInteger(); break;
         case 102: DocumentoVinculado = info.AsString(); break;

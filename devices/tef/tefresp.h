@@ -122,9 +122,23 @@ public:
     void SetPAN(const std::string& v);
     bool CNFEnviado() const { return fCNFEnviado; }
     void SetCNFEnviado(bool v);
-    // The coupon that took this payment closed (899-004): a restart confirms it, never undoes it.
+    // The coupon that took this payment closed (899-004 "S"): a restart confirms it, never undoes it.
     bool CupomFechado() const { return fCupomFechado; }
     void SetCupomFechado(bool v);
+    // The coupon's closing was asked for (899-004 "F"): closed if the printer is free at the restart.
+    bool FechandoCupom() const { return fFechandoCupom; }
+    void SetFechandoCupom();
+    // The coupon was cancelled (899-004 "C"): a restart undoes the payment.
+    bool CupomCancelado() const { return fCupomCancelado; }
+    void SetCupomCancelado();
+    // Confirmation due (899-005): the ID of the CNF request about to go out
+    // ("0" when the exchange leaves no trace to tell whether it went).
+    bool ConfirmacaoDevida() const { return fConfirmacaoDevida >= 0; }
+    int IDConfirmacaoDevida() const { return fConfirmacaoDevida; }
+    void SetConfirmacaoDevida(int id);
+    // An answer never came for this transaction (899-006): it is undone, never confirmed.
+    bool Desfazer() const { return fDesfazer; }
+    void SetDesfazer(bool v);
     const std::string& ArqBackup() const { return fArqBackup; }
     void SetArqBackup(const std::string& v);
 
@@ -177,6 +191,10 @@ protected:
     std::string fPAN;
     bool fCNFEnviado = false;
     bool fCupomFechado = false;
+    bool fFechandoCupom = false;
+    bool fCupomCancelado = false;
+    int fConfirmacaoDevida = -1;
+    bool fDesfazer = false;
     std::string fArqBackup;
 };
 

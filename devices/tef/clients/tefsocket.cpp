@@ -36,6 +36,7 @@ TOrviTEFSocket::~TOrviTEFSocket() { Fechar(); }
 
 int TOrviTEFSocket::Fechar() {
     fBuffer.clear();
+    fProcurado = 0;
     if (fFd >= 0) {
         ::close(fFd);
         fFd = -1;
@@ -112,11 +113,20 @@ int TOrviTEFSocket::ReceberAte(const std::string& terminador, int esperaMs, std:
     if (fFd < 0) return Erro(kSocketNaoConectado);
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
     for (;;) {
-        const std::size_t fim = fBuffer.find(terminador);
-        if (fim != std::string::npos) {
+        // Only what arrived since the last search (and the terminator's width before it) is searched.
+        const std::size_t desde = fProcurado >= terminador.size() ? fProcurado - terminador.size() + 1 : 0;
+        const std::size_t fim = fBuffer.find(terminador, desde);
+        if (fim != std::string::npos && fim <= TamanhoMaximo) {
             dados = fBuffer.substr(0, fim);
             fBuffer.erase(0, fim + terminador.size());
+            fProcurado = 0;
             return Erro(0);
+        }
+        fProcurado = fBuffer.size();
+        if (fBuffer.size() > TamanhoMaximo + terminador.size()) {
+            // The stream cannot be resynchronised past an oversized frame.
+            Fechar();
+            return Erro(kSocketMensagemLonga);
         }
         const auto resta =
             std::chrono::duration_cast<std::chrono::milliseconds>(limite - std::chrono::steady_clock::now()).count();
@@ -142,6 +152,7 @@ int TOrviTEFSocket::ReceberAte(const std::string& terminador, int esperaMs, std:
 std::string TOrviTEFSocket::DescricaoErro(int codigo) {
     switch (codigo) {
         case 0: return "OK";
+        case kSocketMensagemLonga: return "Message too long";
         case 10049: return "Cannot assign requested address";
         case 10051: return "Network is unreachable";
         case 10053: return "Software caused connection abort";

@@ -12,6 +12,8 @@ inline constexpr int kSocketNaoConectado = 10057;
 inline constexpr int kSocketTempoEsgotado = 10060;
 inline constexpr int kSocketRecusado = 10061;
 inline constexpr int kSocketHostDesconhecido = 11001;
+// A frame longer than the receiver takes (the socket's "message too long").
+inline constexpr int kSocketMensagemLonga = 10040;
 
 class TOrviTEFSocket {
 public:
@@ -28,7 +30,10 @@ public:
     int Enviar(const std::string& bytes);
     // The bytes before 'terminador' (which is consumed); 10060 when the
     // terminator did not arrive within 'esperaMs' (what came is kept).
+    // A frame growing past TamanhoMaximo bytes is refused with 10040 and the
+    // connection closed: the rest is never read.
     int ReceberAte(const std::string& terminador, int esperaMs, std::string& dados);
+    std::size_t TamanhoMaximo = 64 * 1024;
     int UltimoErro() const { return fUltimoErro; }
     static std::string DescricaoErro(int codigo);
 
@@ -37,6 +42,8 @@ private:
     int fFd = -1;
     int fUltimoErro = 0;
     std::string fBuffer;
+    // Bytes of fBuffer already searched for the terminator.
+    std::size_t fProcurado = 0;
 };
 
 // True for "localhost" and the 127.x.x.x and ::1 addresses.

@@ -2,6 +2,7 @@
 #include "devices/tef/clients/vespague.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 
@@ -34,13 +35,6 @@ std::string ReplaceAll(const std::string& s, const std::string& de, const std::s
 std::string NumeroVS(double valor) {
     std::string s = sys::FormatFloat("0.##########", valor, sys::InvariantFormatSettings());
     return s;
-}
-
-// A frame or content key whose value is card data no log or file may keep.
-bool ChaveSecreta(const std::string& chave) {
-    for (const char* p : {"senha", "validade", "titular", "portador", "cvv", "codigo_seguranca", "trilha"})
-        if (chave.find(p) != std::string::npos) return true;
-    return false;
 }
 
 // First 6 and last 4 digits of a card number; shorter numbers keep the last 4.
@@ -396,9 +390,22 @@ std::string TOrviTEFDVeSPague::Mensagem() {
     return RespVS.GetParamString(RespVS.IsColeta ? "automacao_coleta_mensagem" : "mensagem");
 }
 
+void TOrviTEFDVeSPague::ReconectarSePreciso() {
+    if (!fReconectar || !fSocket) return;
+    fReconectar = false;
+    fFinalizado = true;
+    GravaLog("** Reconectando ao V&SPague");
+    const int erro = Conectar();
+    if (erro != 0) {
+        fReconectar = true;
+        throw EOrviTEFDErro(ErroSocket("Erro ao conectar no V&SPague", erro));
+    }
+}
+
 void TOrviTEFDVeSPague::TransmitirComando() {
     if (!fSocket || !fSocket->Conectado()) throw EOrviTEFDErro("TEF " + Name + " não inicializado");
     RespVS.Clear();
+    fRetornoPresente = false;
     try {
         EnviarFrame();
     } catch (const EOrviTEFDErro&) {
@@ -410,6 +417,16 @@ void TOrviTEFDVeSPague::TransmitirComando() {
         Conectar();
         EnviarFrame();
     }
+    const auto inicio = std::chrono::steady_clock::now();
+    // The connection is dropped when the wait ends without an answer: a late
+    // one must never be read as the answer to the next request.
+    auto abandonar = [this](const std::string& motivo) {
+        fIncerta = true;
+        fReconectar = true;
+        fFinalizado = true;
+        Desconectar();
+        throw EOrviTEFDGPNaoResponde(motivo);
+    };
     for (;;) {
         GravaLog("Aguardando Resposta do V&SPague");
         std::string dados;
@@ -417,8 +434,9 @@ void TOrviTEFDVeSPague::TransmitirComando() {
         if (erro == 0) {
             LogFrame("<- RECEBIDO\r\n", dados);
             RespVS.SetFrameEnvio(dados);
+            fRetornoPresente = RespVS.TemParam(RespVS.IsColeta ? "automacao_coleta_retorno" : "retorno");
             const int r = RespVS.Retorno();
-            if (r == 2) {
+            if (r == 2 && fRetornoPresente) {
                 ReqVS.SetSequencial(RespVS.Sequencial());
                 EnviarFrame();
                 continue;
@@ -431,13 +449,30 @@ void TOrviTEFDVeSPague::TransmitirComando() {
             return;
         }
         GravaLog("<- ERRO, (" + sys::IntToStr(erro) + ") " + TOrviTEFSocket::DescricaoErro(erro));
-        if (erro != kSocketTempoEsgotado)
+        if (erro == kSocketMensagemLonga)
+            abandonar(ErroSocket("Resposta do V&SPague recusada: maior que o limite de " +
+                                     sys::IntToStr(static_cast<std::int64_t>(fSocket->TamanhoMaximo / 1024)) + " KiB",
+                                 erro));
+        if (erro != kSocketTempoEsgotado) {
+            fIncerta = true;
             throw EOrviTEFDErro(ErroSocket("Erro ao Receber resposta do V&SPague", erro));
+        }
         bool interromper = false;
         if (Owner().OnAguardaResp) Owner().OnAguardaResp("23", 0, interromper);
         if (interromper) {
             GravaLog("** Interrompido pelo usuário **");
-            EnviarInterrupcao(ReqVS.Sequencial());
+            try {
+                EnviarInterrupcao(ReqVS.Sequencial());
+            } catch (const std::exception& e) {
+                GravaLog(Name + " Interrupção não enviada: " + e.what());
+            }
+            abandonar("Transação TEF interrompida pelo operador.");
+        }
+        const auto passados =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - inicio).count();
+        if (EsperaMaxima > 0 && passados >= EsperaMaxima) {
+            GravaLog("** Sem resposta em " + sys::IntToStr(EsperaMaxima) + " segundos **");
+            abandonar("O V&SPague não respondeu em " + sys::IntToStr(EsperaMaxima) + " segundos.");
         }
     }
 }
@@ -466,6 +501,7 @@ void TOrviTEFDVeSPague::TratarRetorno(int retorno) {
 }
 
 void TOrviTEFDVeSPague::IniciarSessao() {
+    ReconectarSePreciso();
     if (!fFinalizado) return;
     // A program that never opens the conversation is not waited for forever.
     for (int tentativa = 0; tentativa < std::max(1, TentativasFinalizar); ++tentativa) {
@@ -516,6 +552,7 @@ int TOrviTEFDVeSPague::ExecutarTransacao(const std::string& transacao, const std
     if (!TransacaoOpcao.empty()) ReqVS.AddParamString("transacao_opcao", TransacaoOpcao);
     if (transacao == TransacaoCRT) ReqVS.AddParamInteger("transacao_valor_ajuste", 0);
     for (const auto& l : dados) ReqVS.Params.push_back(EscaparTexto(l));
+    fSequencialTransacao = ReqVS.Sequencial();
     TransmitirComando();
     const int r = RespVS.Retorno();
     Resp().Clear();
@@ -846,33 +883,85 @@ bool TOrviTEFDVeSPague::ADM() {
     return r < 2;
 }
 
+bool TOrviTEFDVeSPague::RecusarIncerta(const std::string& header, const std::string& transacao, double valor,
+                                       const std::string& documentoVinculado, const std::string& motivo) {
+    fIncerta = false;
+    fAguardandoResposta = false;
+    // The program may still hold it approved: a copy marked to be undone, never
+    // confirmed, settles it at the next start.
+    TOrviTEFDRespVeSPague copia;
+    TOrviTEFArquivo& c = copia.Conteudo;
+    c.GravaInformacao(899, 100, header);
+    c.GravaInformacao(899, 101, sys::IntToStr(fSequencialTransacao));
+    c.GravaInformacao(899, 102, documentoVinculado.empty() ? sys::IntToStr(fpIDSeq) : documentoVinculado);
+    c.GravaInformacao(899, 103, sys::IntToStr(static_cast<std::int64_t>(std::llround(valor * 100))));
+    c.GravaInformacao(27, 0, transacao + "|" + sys::IntToStr(fSequencialTransacao));
+    copia.SetDesfazer(true);
+    try {
+        const std::string arq = ProximoArquivoBackup();
+        GravaLog(Name + " Transação sem resposta guardada para desfazer: " + arq);
+        GravarBackup(copia, arq);
+    } catch (const std::exception& e) {
+        GravaLog(Name + " Cópia da transação sem resposta não gravada: " + e.what());
+    }
+    Resp().Clear();
+    Req().Clear();
+    Owner().DoExibeMsg(opmOK, motivo + "\r\nTransação TEF não aprovada.");
+    return false;
+}
+
+std::string TOrviTEFDVeSPague::FaltasDaAprovacao(double valor) {
+    TOrviTEFDResp& resp = Resp();
+    std::vector<std::string> faltas;
+    if (!fRetornoPresente) faltas.push_back("código de retorno");
+    if (util::Trim(resp.NSU).empty()) faltas.push_back("NSU");
+    if (util::Trim(resp.CodigoAutorizacaoTransacao).empty()) faltas.push_back("autorização");
+    if (resp.ValorTotal <= 0) faltas.push_back("valor");
+    std::string texto;
+    for (const auto& f : faltas) texto += (texto.empty() ? "" : ", ") + f;
+    if (!texto.empty()) return "Resposta do V&SPague sem " + texto + ".";
+    const double aprovado = ArredondarCentavos(resp.ValorTotal - resp.Saque + resp.Desconto);
+    if (std::abs(aprovado - ArredondarCentavos(valor)) >= 0.005)
+        return "Valor aprovado pelo TEF (R$ " + sys::FormatFloat("0.00", aprovado) +
+               ") diferente do valor da transação (R$ " + sys::FormatFloat("0.00", valor) + ").";
+    return {};
+}
+
+void TOrviTEFDVeSPague::RecusarAprovacao(double valor, const std::string& texto) {
+    TOrviTEFDResp& resp = Resp();
+    GravaLog(Name + " Aprovação recusada: " + texto);
+    const std::string rede = resp.Rede, nsu = resp.NSU, fin = resp.Finalizacao, doc = resp.DocumentoVinculado;
+    try {
+        NCN(rede, nsu, fin, valor, doc);
+    } catch (const std::exception& e) {
+        GravaLog(Name + " Desfazimento falhou: " + e.what());
+    }
+    Owner().DoExibeMsg(opmOK, texto + "\r\nTransação não confirmada.");
+}
+
 bool TOrviTEFDVeSPague::CRT(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,
                             int) {
     VerificarValorTransacao(valor);
     const std::string nome =
         util::LowerCase(util::Trim(TransacaoPix)) == "digital pagar" ? std::string("Digital Pagar") : TransacaoCRT;
-    int r = ExecutarTransacao(nome, "CRT", valor, documentoVinculado, LinhasDaRequisicao());
-    // A direct answer 1 carries the result as well: it is read either way.
-    if (r < 2) r = ObterRetornoTransacao();
+    int r = 0;
+    fIncerta = false;
+    try {
+        r = ExecutarTransacao(nome, "CRT", valor, documentoVinculado, LinhasDaRequisicao());
+        // A direct answer 1 carries the result as well: it is read either way.
+        if (r < 2) r = ObterRetornoTransacao();
+    } catch (const EOrviTEFErro& e) {
+        if (!fIncerta) throw;
+        return RecusarIncerta("CRT", nome, valor, documentoVinculado, e.what());
+    }
     if (r >= 2) {
         FinalizarRequisicao();
         return false;
     }
-    // An approval of another amount than the one asked is not this payment: undone, never confirmed.
-    TOrviTEFDResp& resp = Resp();
-    const double aprovado = ArredondarCentavos(resp.ValorTotal - resp.Saque + resp.Desconto);
-    if (resp.ValorTotal > 0 && std::abs(aprovado - ArredondarCentavos(valor)) >= 0.005) {
-        GravaLog(Name + " Valor aprovado " + sys::FormatFloat("0.00", aprovado) + " diferente do pedido " +
-                 sys::FormatFloat("0.00", valor));
-        const std::string rede = resp.Rede, nsu = resp.NSU, fin = resp.Finalizacao, doc = resp.DocumentoVinculado;
-        try {
-            NCN(rede, nsu, fin, resp.ValorTotal, doc);
-        } catch (const std::exception& e) {
-            GravaLog(Name + " Desfazimento falhou: " + e.what());
-        }
-        Owner().DoExibeMsg(opmOK, "Valor aprovado pelo TEF (R$ " + sys::FormatFloat("0.00", aprovado) +
-                                      ") diferente do valor da transação (R$ " + sys::FormatFloat("0.00", valor) +
-                                      ").\r\nTransação não confirmada.");
+    // An answer without what an approval needs, or of another amount, is no payment: undone, never confirmed.
+    const std::string faltas = FaltasDaAprovacao(valor);
+    if (!faltas.empty()) {
+        RecusarAprovacao(valor, faltas);
         return false;
     }
     ProcessarRespostaPagamento(indiceFPG_ECF, valor);
@@ -884,10 +973,22 @@ bool TOrviTEFDVeSPague::CHQ(double valor, const std::string& indiceFPG_ECF, cons
                             const std::string&, const std::string&, const std::string&, const std::string&,
                             const std::string&, const std::string&, const std::string&) {
     VerificarValorTransacao(valor);
-    int r = ExecutarTransacao(TransacaoCHQ, "CHQ", valor, documentoVinculado, {});
-    if (r < 2) r = ObterRetornoTransacao();
+    int r = 0;
+    fIncerta = false;
+    try {
+        r = ExecutarTransacao(TransacaoCHQ, "CHQ", valor, documentoVinculado, {});
+        if (r < 2) r = ObterRetornoTransacao();
+    } catch (const EOrviTEFErro& e) {
+        if (!fIncerta) throw;
+        return RecusarIncerta("CHQ", TransacaoCHQ, valor, documentoVinculado, e.what());
+    }
     if (r >= 2) {
         FinalizarRequisicao();
+        return false;
+    }
+    // A cheque consult may carry no NSU nor authorisation; its result code must be there.
+    if (!fRetornoPresente) {
+        RecusarAprovacao(valor, "Resposta do V&SPague sem código de retorno.");
         return false;
     }
     ProcessarRespostaPagamento(indiceFPG_ECF, valor);
@@ -920,6 +1021,7 @@ bool TOrviTEFDVeSPague::CNC() {
 void TOrviTEFDVeSPague::CNF(const std::string&, const std::string& nsu, const std::string& finalizacao,
                             const std::string&) {
     if (!finalizacao.empty()) {
+        if (fReconectar) IniciarSessao();
         const std::size_t p = finalizacao.find('|');
         ReqVS.SetServico("executar");
         ReqVS.AddParamString("transacao", finalizacao.substr(0, p));
@@ -939,6 +1041,7 @@ void TOrviTEFDVeSPague::NCN(const std::string&, const std::string& nsu, const st
         return;
     }
     try {
+        if (fReconectar) IniciarSessao();
         const std::size_t p = finalizacao.find('|');
         ReqVS.SetServico("executar");
         ReqVS.AddParamString("transacao", finalizacao.substr(0, p));

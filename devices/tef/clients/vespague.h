@@ -111,6 +111,9 @@ public:
     std::string Estabelecimento, Loja, ComputadorNome, ComputadorEndereco;
     // Closing attempts before a conversation that never closes is given up.
     int TentativasFinalizar = 10;
+    // Seconds an answer is waited for in all (0: no limit but the operator's
+    // interruption). A silent program must not hold the checkout.
+    int EsperaMaxima = 300;
     TOrviTEFDVeSPagueExibeMenu OnExibeMenu;
     TOrviTEFDVeSPagueObtemCampo OnObtemCampo;
 
@@ -170,8 +173,23 @@ private:
     void LogFrame(const std::string& marca, const std::string& bytes);
     std::vector<std::string> LinhasDaRequisicao();
 
+    // The transaction's result never came (interrupted, time limit, broken
+    // answer): the socket is closed, nothing is approved, and a copy is left
+    // for the program to undo it.
+    bool RecusarIncerta(const std::string& header, const std::string& transacao, double valor,
+                        const std::string& documentoVinculado, const std::string& motivo);
+    // What an approval lacks (result code, NSU, authorisation, amount); empty when whole.
+    std::string FaltasDaAprovacao(double valor);
+    void RecusarAprovacao(double valor, const std::string& texto);
+    void ReconectarSePreciso();
+
     std::unique_ptr<TOrviTEFSocket> fSocket;
     int fTimeOut = 1000;
+    // The last exchange ended without an answer it can trust: the connection is dropped.
+    bool fIncerta = false;
+    bool fReconectar = false;
+    std::int64_t fSequencialTransacao = 0;
+    bool fRetornoPresente = false;
     bool fFinalizado = true;
     bool fCancelandoTransacao = false;
     // The answer being sent was typed by the operator: kept out of the log.

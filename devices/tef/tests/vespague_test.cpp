@@ -330,8 +330,10 @@ TEST_F(VeSPagueTeste, ResetConnectionIsReopenedOnceAndTimeOutAsksTheHost) {
     bool abortou = false;
     for (auto p : peer.Pedidos()) abortou = abortou || (p.IsColeta && p.Retorno() == 9);
     EXPECT_TRUE(abortou);
-    EXPECT_EQ(host.mensagens.back(), "OPERACAO CANCELADA");
+    // The interruption ends the wait at once: not approved, left to be undone at the next start.
+    EXPECT_EQ(host.mensagens.back(), "Transação TEF interrompida pelo operador.\r\nTransação TEF não aprovada.");
     EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+    EXPECT_EQ(tef.TEFVeSPague().ListarBackups().size(), 1u);
 }
 
 TEST_F(VeSPagueTeste, SettingsAndReturnCodes) {
@@ -441,7 +443,8 @@ TEST_F(VeSPagueTeste, ApprovalOfAnotherAmountIsUndoneNotRecorded) {
     TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
         TPeerVeSPague::TAcao a;
         a.respostas.push_back(FrameVS({{"sequencial", sys::IntToStr(p.Sequencial())}, {"retorno", "0"},
-                                       {"servico", "executar"}, {"transacao_nsu", "111"}, {"transacao_valor", "9.00"},
+                                       {"servico", "executar"}, {"transacao_nsu", "111"}, {"transacao_autorizacao", "A1"},
+                                       {"transacao_valor", "9.00"},
                                        {"transacao_comprovante_1via", "VIA"}}));
         return a;
     }));
@@ -462,7 +465,8 @@ TEST_F(VeSPagueTeste, ReceiptAlreadyConfirmedByTheProgramSendsNoConfirmation) {
     TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
         TPeerVeSPague::TAcao a;
         a.respostas.push_back(FrameVS({{"sequencial", sys::IntToStr(p.Sequencial())}, {"retorno", "1"},
-                                       {"servico", "executar"}, {"transacao_nsu", "222"}, {"transacao_valor", "4.00"},
+                                       {"servico", "executar"}, {"transacao_nsu", "222"}, {"transacao_autorizacao", "A2"},
+                                       {"transacao_valor", "4.00"},
                                        {"transacao_comprovante_1via", "VIA UNICA"}}));
         return a;
     }));
