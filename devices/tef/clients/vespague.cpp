@@ -802,6 +802,7 @@ void TOrviTEFDVeSPague::Inicializar() {
     if (!EnderecoLocal(util::Trim(EnderecoIP)))
         GravaLog(Name + " conectado a " + EnderecoIP + ":" + Porta + " (fora desta máquina, sem criptografia)");
     GravaLog(Name + " Inicializado VeSPague");
+    ResolverEnviosDevidos();
     IniciarSessao();
     VerificarTransacoesPendentesClass(true);
     fInicializado = true;
@@ -840,7 +841,10 @@ void TOrviTEFDVeSPague::VerificarTransacoesPendentesClass(bool) {
     } catch (const std::exception&) {
         estado = 'O';
     }
-    if (std::string("NOPV").find(estado) != std::string::npos) {
+    const bool livre = std::string("NOPV").find(estado) == std::string::npos;
+    // A coupon that closed took its payments, whatever the printer shows now.
+    ConfirmarPendentesBackup(true, livre);
+    if (!livre) {
         if (!ListarBackups().empty()) {
             Owner().DoExibeMsg(opmOK,
                                "Há pelo menos uma transação PENDENTE.\r\nFavor realizar o DESFAZIMENTO no menu "
@@ -849,6 +853,8 @@ void TOrviTEFDVeSPague::VerificarTransacoesPendentesClass(bool) {
         }
     } else {
         ConfirmarPendentesBackup();
+        // Left: transactions whose answer never came, or of a cancelled coupon.
+        if (!ListarBackups().empty()) CancelarTransacoesPendentesClass();
     }
 }
 
@@ -916,7 +922,8 @@ std::string TOrviTEFDVeSPague::FaltasDaAprovacao(double valor) {
     if (!fRetornoPresente) faltas.push_back("código de retorno");
     if (util::Trim(resp.NSU).empty()) faltas.push_back("NSU");
     if (util::Trim(resp.CodigoAutorizacaoTransacao).empty()) faltas.push_back("autorização");
-    if (resp.ValorTotal <= 0) faltas.push_back("valor");
+    // Read from the answer itself: the content also holds the amount asked.
+    if (!RespVS.TemParam("transacao_valor") || RespVS.GetParamDouble("transacao_valor") <= 0) faltas.push_back("valor");
     std::string texto;
     for (const auto& f : faltas) texto += (texto.empty() ? "" : ", ") + f;
     if (!texto.empty()) return "Resposta do V&SPague sem " + texto + ".";

@@ -10,6 +10,7 @@
 #include <platform/sys/paths.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -85,9 +86,11 @@ std::vector<TSimuladorTEF::TTransacao> TSimuladorTEF::Transacoes() const {
 void TSimuladorTEF::Rodar() {
     while (!parar_) {
         std::error_code ec;
-        if (fs::exists(arquivos_.Req, ec)) {
-            const std::string bytes = Ler(arquivos_.Req);
-            fs::remove(arquivos_.Req, ec);
+        // Taken by a rename, as the client may take back a request not yet taken.
+        const std::string tomado = arquivos_.Req + ".sim-lido";
+        if (fs::exists(arquivos_.Req, ec) && ::rename(arquivos_.Req.c_str(), tomado.c_str()) == 0) {
+            const std::string bytes = Ler(tomado);
+            fs::remove(tomado, ec);
             // A request is whole once it ends with its trailer line.
             if (!bytes.empty()) {
                 try {

@@ -209,6 +209,20 @@ TEST(TEFArquivo, CardNumbersAreMasked) {
     EXPECT_EQ(MascararLinha("010-001 = 01027058000191"), "010-001 = 01027058000191");
     EXPECT_EQ(MascararLinha("121-000 = A\\x0D\\x0A4111111111111111"), "121-000 = A\\x0D\\x0A411111******1111");
     EXPECT_EQ(MascararTexto("a 4111111111111111\r\n741-000 = NOME\r\n"), "a 411111******1111\r\n741-000 = ***\r\n");
+    // Named keys of a socket client's answer, whatever the line's shape.
+    const struct {
+        const char* linha;
+        const char* mascarada;
+    } nomeadas[] = {
+        {"titular : FULANO DE TAL", "titular = ***"},
+        {"titular:FULANO DE TAL", "titular = ***"},
+        {"\"transacao_cartao_titular\" = \"FULANO DE TAL\"", "transacao_cartao_titular = ***"},
+        {"  TITULAR\tFULANO DE TAL", "titular = ***"},
+        {"transacao_cartao_validade : 12/29", "transacao_cartao_validade = ***"},
+        {"portador=FULANO", "portador = ***"},
+        {"transacao_nsu : 123456", "transacao_nsu : 123456"},
+    };
+    for (const auto& c : nomeadas) EXPECT_EQ(MascararLinha(c.linha), c.mascarada) << c.linha;
 }
 
 TEST(TEFArquivo, PrivateFilesAndDeletion) {

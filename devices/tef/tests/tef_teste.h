@@ -30,9 +30,10 @@ namespace devices::tef::teste {
 
 namespace sys = platform::sys;
 
-// A card number and a holder name the peer sends; nothing of ours may keep them.
+// A card number, holder name and expiry the peer sends; nothing of ours may keep them.
 inline const std::string kPAN = "4111111111111111";
 inline const std::string kTitular = "FULANO DE TAL";
+inline const std::string kValidade = "12/29";
 
 inline std::string LerTexto(const std::string& caminho) {
     std::ifstream in(caminho, std::ios::binary);
@@ -363,12 +364,13 @@ protected:
     void TearDown() override {
         if (HasFailure())
             for (const auto& e : host.eventos) std::cerr << "  evento: " << e << "\n";
-        // No file we leave may hold the full card number or the holder's name.
+        // No file we leave may hold the full card number, the holder's name or the expiry.
         for (const auto& e : std::filesystem::recursive_directory_iterator(raiz.Path())) {
             if (!e.is_regular_file()) continue;
             const std::string texto = LerTexto(e.path().string());
             EXPECT_EQ(texto.find(kPAN), std::string::npos) << e.path();
             EXPECT_EQ(texto.find(kTitular), std::string::npos) << e.path();
+            EXPECT_EQ(texto.find(kValidade), std::string::npos) << e.path();
         }
         unsetenv("MV_DATA");
         unsetenv("MV_HOME");

@@ -5,7 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <csignal>
+#include <random>
 #include <regex>
 
 #include "devices/tef/clients/vespague.h"
@@ -566,6 +571,205 @@ TEST_F(VeSPagueTeste, SimulatorProgramServesTheTcpClient) {
     int estado = 0;
     ASSERT_EQ(waitpid(pid, &estado, 0), pid);
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
+}
+
+// ---- a hostile payment program ----
+
+// Answers that lack what an approval needs, a frame far over the limit and
+// silence: none is a payment; nothing is recorded or confirmed, the operator
+// is told why, and the client serves the next sale.
+TEST_F(VeSPagueTeste, HostileAnswersAreNeverTakenAsApprovals) {
+    std::mt19937 gerador(85);
+    std::string lixo;
+    for (int i = 0; i < 4000; ++i) lixo += static_cast<char>(gerador() % 256);
+    struct Caso {
+        const char* nome;
+        std::function<std::string(std::int64_t seq)> resposta;  // empty: silence
+    };
+    const std::vector<Caso> casos = {
+        {"random bytes", [&](std::int64_t) { return lixo; }},
+        {"only sequencial, retorno 0, servico",
+         [](std::int64_t seq) {
+             return FrameVS({{"sequencial", sys::IntToStr(seq)}, {"retorno", "0"}, {"servico", "executar"}});
+         }},
+        {"the same with a 50 MB mensagem",
+         [](std::int64_t seq) {
+             return FrameVS({{"sequencial", sys::IntToStr(seq)}, {"retorno", "0"}, {"servico", "executar"},
+                             {"mensagem", std::string(50u << 20, 'A')}});
+         }},
+        {"NSU and amount but no authorisation",
+         [](std::int64_t seq) {
+             return FrameVS({{"sequencial", sys::IntToStr(seq)}, {"retorno", "0"}, {"servico", "executar"},
+                             {"transacao_nsu", "1"}, {"transacao_valor", "10.50"}});
+         }},
+        {"silence", nullptr},
+    };
+    std::size_t caso = 0;
+    bool aprovar = false;
+    TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
+        TPeerVeSPague::TAcao a;
+        if (aprovar) {
+            a.respostas.push_back(FrameVS({{"sequencial", sys::IntToStr(p.Sequencial())}, {"retorno", "0"},
+                                           {"servico", "executar"}, {"transacao_nsu", "333"},
+                                           {"transacao_autorizacao", "A3"}, {"transacao_valor", "10.50"}}));
+        } else if (casos[caso].resposta) {
+            a.respostas.push_back(casos[caso].resposta(p.Sequencial()));
+        }
+        return a;
+    }));
+    Ligar(peer);
+    cliente().EsperaMaxima = 1;
+    tef.Inicializar(gpVeSPague);
+    int aprovadas = 0;
+    for (caso = 0; caso < casos.size(); ++caso) {
+        SCOPED_TRACE(casos[caso].nome);
+        host.mensagens.clear();
+        host.estado = 'V';
+        host.aPagar = 10.50;
+        const std::size_t antes = peer.Pedidos().size();
+        const bool aprovada = tef.CRT(10.50, "01", "50");
+        aprovadas += aprovada;
+        EXPECT_FALSE(aprovada);
+        EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+        EXPECT_FALSE(host.Houve("opeFechaCupom"));
+        ASSERT_FALSE(host.mensagens.empty());
+        EXPECT_NE(host.mensagens.back().find("Transação"), std::string::npos) << host.mensagens.back();
+        const auto pedidos = peer.Pedidos();
+        for (std::size_t i = antes; i < pedidos.size(); ++i) {
+            auto p = pedidos[i];
+            EXPECT_FALSE(!p.IsColeta && p.Servico() == "executar" && p.Retorno() == 0) << "a confirmation went out";
+        }
+    }
+    std::cout << "hostile answers taken as approvals: " << aprovadas << " of " << casos.size() << "\n";
+    // The client is still there for the next sale.
+    host.mensagens.clear();
+    aprovar = true;
+    host.aPagar = 10.50;
+    EXPECT_TRUE(tef.CRT(10.50, "01", "51"));
+}
+
+TEST_F(VeSPagueTeste, RefusalsTellTheOperatorWhy) {
+    std::string resposta;
+    TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd&) {
+        TPeerVeSPague::TAcao a;
+        a.respostas.push_back(resposta);
+        return a;
+    }));
+    Ligar(peer);
+    tef.Inicializar(gpVeSPague);
+    const struct {
+        TCamposVS campos;
+        const char* texto;
+    } casos[] = {
+        {{{"retorno", "0"}, {"servico", "executar"}},
+         "Resposta do V&SPague sem NSU, autorização, valor.\r\nTransação não confirmada."},
+        {{{"servico", "executar"}, {"transacao_nsu", "1"}, {"transacao_autorizacao", "A"}, {"transacao_valor", "10.50"}},
+         "Resposta do V&SPague sem código de retorno.\r\nTransação não confirmada."},
+    };
+    for (const auto& c : casos) {
+        resposta = FrameVS(c.campos);
+        host.aPagar = 10.50;
+        EXPECT_FALSE(tef.CRT(10.50, "01", "52"));
+        EXPECT_EQ(host.mensagens.back(), c.texto);
+    }
+}
+
+// The operator's interruption ends a silent program's wait at once, without a
+// time limit; the transaction, which the program may still hold, is undone
+// at the next start whatever the printer shows.
+TEST_F(VeSPagueTeste, InterruptedWaitEndsAtOnceAndIsUndoneAtTheNextStart) {
+    for (const char estado : {'V', 'L'}) {
+        SCOPED_TRACE(std::string("printer ") + estado);
+        std::int64_t sequencia = 0;
+        TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
+            if (!p.IsColeta && p.Servico() == "executar") sequencia = p.Sequencial();
+            return TPeerVeSPague::TAcao{};  // never answers the payment
+        }));
+        int aguardas = 0;
+        {
+            TOrviTEFD caixa;
+            Preparar(caixa);
+            auto& vs = caixa.TEFVeSPague();
+            vs.Porta = std::to_string(peer.Porta());
+            vs.SetTimeOut(100);
+            vs.EsperaMaxima = 0;
+            vs.OnExibeMenu = cliente().OnExibeMenu;
+            vs.OnObtemCampo = cliente().OnObtemCampo;
+            caixa.OnAguardaResp = [&](const std::string& a, int, bool& interromper) {
+                if (a == "23") interromper = ++aguardas >= 1;
+            };
+            caixa.Inicializar(gpVeSPague);
+            host.estado = 'V';
+            host.aPagar = 10.50;
+            EXPECT_FALSE(caixa.CRT(10.50, "01", "60"));
+            EXPECT_EQ(aguardas, 1);
+            EXPECT_EQ(vs.ListarBackups().size(), 1u);
+        }
+        host.estado = estado;
+        TOrviTEFD retomada;
+        Preparar(retomada);
+        auto& vs = retomada.TEFVeSPague();
+        vs.Porta = std::to_string(peer.Porta());
+        vs.SetTimeOut(100);
+        vs.OnExibeMenu = cliente().OnExibeMenu;
+        vs.OnObtemCampo = cliente().OnObtemCampo;
+        retomada.Inicializar(gpVeSPague);
+        int desfeitas = 0, confirmadas = 0;
+        for (auto p : peer.Pedidos()) {
+            if (p.IsColeta || p.Servico() != "executar" || p.Sequencial() != sequencia) continue;
+            desfeitas += p.Retorno() == 9;
+            confirmadas += p.Retorno() == 0;
+        }
+        EXPECT_EQ(desfeitas, 1);
+        EXPECT_EQ(confirmadas, 0);
+        EXPECT_TRUE(vs.ListarBackups().empty());
+    }
+}
+
+// The reader takes frames split anywhere, even across the terminator, and
+// refuses one over its limit without reading the rest.
+TEST(TEFSocket, FramesSplitAnywhereAndTheSizeLimit) {
+    const int escuta = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in end{};
+    end.sin_family = AF_INET;
+    end.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(escuta, reinterpret_cast<sockaddr*>(&end), sizeof end), 0);
+    ASSERT_EQ(::listen(escuta, 1), 0);
+    socklen_t tam = sizeof end;
+    ::getsockname(escuta, reinterpret_cast<sockaddr*>(&end), &tam);
+    const std::string& t = TOrviTEFDVeSPague::Terminador();
+    const std::string limite(64 * 1024, 'x');
+    std::atomic<long> enviados{0};
+    std::thread servidor([&] {
+        const int fd = ::accept(escuta, nullptr, nullptr);
+        // Byte by byte: two frames, the second one's terminator split too.
+        for (char c : "A=\"1\"" + t + "B=\"2\"" + t) {
+            ::send(fd, &c, 1, MSG_NOSIGNAL);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        ::send(fd, (limite + t).data(), limite.size() + t.size(), MSG_NOSIGNAL);
+        const std::string bloco(1 << 20, 'y');
+        for (int i = 0; i < 64; ++i) {
+            const ssize_t n = ::send(fd, bloco.data(), bloco.size(), MSG_NOSIGNAL);
+            if (n <= 0) break;
+            enviados += n;
+        }
+        ::close(fd);
+    });
+    TOrviTEFSocket s;
+    ASSERT_EQ(s.Conectar("127.0.0.1", std::to_string(ntohs(end.sin_port))), 0);
+    std::string dados;
+    ASSERT_EQ(s.ReceberAte(t, 5000, dados), 0);
+    EXPECT_EQ(dados, "A=\"1\"");
+    ASSERT_EQ(s.ReceberAte(t, 5000, dados), 0);
+    EXPECT_EQ(dados, "B=\"2\"");
+    ASSERT_EQ(s.ReceberAte(t, 5000, dados), 0);  // exactly at the limit
+    EXPECT_EQ(dados.size(), limite.size());
+    EXPECT_EQ(s.ReceberAte(t, 5000, dados), kSocketMensagemLonga);
+    EXPECT_FALSE(s.Conectado());
+    servidor.join();
+    ::close(escuta);
+    EXPECT_LT(enviados.load(), 64L << 20);  // the flood was not taken in
 }
 
 }  // namespace
