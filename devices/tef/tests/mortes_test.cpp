@@ -1,0 +1,166 @@
+// A card sale of the dial client killed (SIGKILL) at random instants, then
+// settled by the next start against the simulator, in each confirmation
+// order: an approved NSU whose coupon closed ends with exactly one CNF, one
+// whose coupon did not close with exactly one NCN, and a second start sends
+// nothing more.
+#include "devices/tef/testing/simuladortef.h"
+#include "devices/tef/tests/tef_teste.h"
+
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
+
+namespace devices::tef {
+namespace {
+
+using teste::TEFTeste;
+
+void MorrerAgora(int) { ::raise(SIGKILL); }
+
+class TEFMortesTeste : public TEFTeste {
+protected:
+    void SetUp() override {
+        TEFTeste::SetUp();
+        const std::string req = Local(TOrviTEFD().TEFDial().ArqReq());
+        relogio.pedidoPendente = [req] { return std::filesystem::exists(req); };
+        impressora = raiz.Path() + "impressora";
+    }
+
+    void Configurar(TOrviTEFD& tef, bool confirmarAntes) {
+        Preparar(tef);
+        tef.SetEsperaSTS(60);
+        tef.SetAutoFinalizarCupom(false);
+        tef.ConfirmarAntesDosComprovantes = confirmarAntes;
+    }
+
+    // The sale in a child; it dies at its `passo`-th step (log line or printer
+    // command) plus `atrasoUs`, or runs whole with passo 0. Returns the steps counted.
+    int Venda(bool confirmarAntes, int passo, int atrasoUs) {
+        const std::string contagem = raiz.Path() + "passos";
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::signal(SIGALRM, MorrerAgora);
+            TOrviTEFD filho;
+            Configurar(filho, confirmarAntes);
+            int passos = 0;
+            auto passou = [&] {
+                if (++passos != passo) return;
+                if (atrasoUs <= 0) ::raise(SIGKILL);
+                itimerval t{};
+                t.it_value.tv_usec = atrasoUs;
+                ::setitimer(ITIMER_REAL, &t, nullptr);
+            };
+            filho.OnGravarLog = [&](TOrviTEFDTipo, const std::string&, bool&) { passou(); };
+            // The printer's state and the coupon's fate live on disk, as a printer's do.
+            // One file, written whole, so that state and fate never disagree.
+            std::string fim = "aberto";
+            auto gravar = [&] { teste::EscreverAtomico(impressora, std::string(1, host.estado) + fim); };
+            auto ecf = filho.OnComandaECF;
+            filho.OnComandaECF = [&, ecf](TOrviTEFDOperacaoECF op, TOrviTEFDResp& r, int& ret) {
+                ecf(op, r, ret);
+                if (op == opeFechaCupom) fim = "fechado";
+                if (op == opeCancelaCupom) fim = "cancelado";
+                gravar();
+                passou();
+            };
+            auto subtotal = filho.OnComandaECFSubtotaliza;
+            filho.OnComandaECFSubtotaliza = [&, subtotal](double d, int& ret) {
+                subtotal(d, ret);
+                gravar();
+                passou();
+            };
+            host.estado = 'V';
+            host.aPagar = 10.50;
+            gravar();
+            filho.Inicializar(gpTefDial);
+            if (filho.CRT(10.50, "11", "123")) {
+                filho.FinalizarCupom();
+                filho.ImprimirTransacoesPendentes();
+            }
+            teste::EscreverAtomico(contagem, std::to_string(passos));
+            ::_exit(0);
+        }
+        int estado = 0;
+        waitpid(pid, &estado, 0);
+        if (WIFEXITED(estado)) return std::atoi(teste::LerTexto(contagem).c_str());
+        EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << estado;
+        return -1;
+    }
+
+    // The next start of the station, with the printer as the kill left it.
+    void Retomar(bool confirmarAntes) {
+        const std::string e = teste::LerTexto(impressora);
+        host.estado = e.empty() ? 'V' : e[0];
+        host.respostaPadrao = mrNo;
+        TOrviTEFD retomada;
+        Configurar(retomada, confirmarAntes);
+        retomada.Inicializar(gpTefDial);
+    }
+
+    // The printer's state letter followed by the coupon's fate.
+    std::string Cupom() const { return teste::LerTexto(impressora).substr(1); }
+    std::string impressora;
+};
+
+TEST_F(TEFMortesTeste, NoApprovedCardLostOrConfirmedTwiceWhateverTheInstantOfTheKill) {
+    testing::TSimuladorTEF simulador(testing::ArquivosDoCliente(gpTefDial));
+    std::mt19937 gerador(85);
+    for (const bool confirmarAntes : {false, true}) {
+        SCOPED_TRACE(confirmarAntes ? "confirmation before the receipts" : "confirmation after the receipts");
+        const int passos = Venda(confirmarAntes, 0, 0);
+        ASSERT_GT(passos, 10);
+        Retomar(confirmarAntes);
+        int perdidas = 0, dobradas = 0, mortas = 0;
+        const int rodadas = 60;
+        for (int rodada = 0; rodada < rodadas; ++rodada) {
+            const std::size_t antes = simulador.Transacoes().size();
+            const int passo = 1 + static_cast<int>(gerador() % static_cast<unsigned>(passos));
+            const int atraso = static_cast<int>(gerador() % 4000);
+            mortas += Venda(confirmarAntes, passo, atraso) < 0;
+            Retomar(confirmarAntes);
+            auto semATV = [&] {
+                std::vector<testing::TSimuladorTEF::TTransacao> r;
+                for (const auto& x : simulador.Transacoes())
+                    if (x.Header != "ATV") r.push_back(x);
+                return r;
+            };
+            const std::size_t depoisDaPrimeira = semATV().size();
+            Retomar(confirmarAntes);  // a second start settles nothing more
+            const auto t = simulador.Transacoes();
+            std::string nsu;
+            for (std::size_t i = antes; i < t.size(); ++i)
+                if (t[i].Header == "CRT" && t[i].Aprovada) nsu = t[i].NSU;
+            int cnf = 0, ncn = 0, cnc = 0;
+            for (std::size_t i = antes; i < t.size(); ++i) {
+                cnc += t[i].Header == "CNC";
+                if (nsu.empty() || t[i].NSU != nsu) continue;
+                cnf += t[i].Header == "CNF";
+                ncn += t[i].Header == "NCN";
+            }
+            const bool fechado = Cupom() == "fechado";
+            const int esperadas = nsu.empty() ? 0 : 1;
+            const int feitas = fechado ? cnf : ncn;
+            const int erradas = fechado ? ncn : cnf;
+            const bool perdida = feitas < esperadas;
+            const bool dobrada = feitas > esperadas || erradas > 0 || cnc > 0;
+            perdidas += perdida;
+            dobradas += dobrada;
+            EXPECT_FALSE(perdida || dobrada)
+                << "step " << passo << " +" << atraso << " us, coupon " << Cupom() << ", NSU '" << nsu
+                << "': " << cnf << " CNF, " << ncn << " NCN, " << cnc << " CNC";
+            EXPECT_EQ(semATV().size(), depoisDaPrimeira);
+            const std::string copias = Local("C:\\PAF_ECF\\TEFBck");
+            EXPECT_TRUE(!std::filesystem::exists(copias) || std::filesystem::is_empty(copias));
+        }
+        std::cout << (confirmarAntes ? "confirmation before the receipts" : "confirmation after the receipts")
+                  << ": " << rodadas << " rounds, " << mortas << " killed, " << perdidas << " lost, " << dobradas
+                  << " doubled\n";
+    }
+}
+
+}  // namespace
+}  // namespace devices::tef
