@@ -624,6 +624,7 @@ TEST_F(VeSPagueTeste, HostileAnswersAreNeverTakenAsApprovals) {
     for (caso = 0; caso < casos.size(); ++caso) {
         SCOPED_TRACE(casos[caso].nome);
         host.mensagens.clear();
+        host.eventos.clear();
         host.estado = 'V';
         host.aPagar = 10.50;
         const std::size_t antes = peer.Pedidos().size();
@@ -632,8 +633,7 @@ TEST_F(VeSPagueTeste, HostileAnswersAreNeverTakenAsApprovals) {
         EXPECT_FALSE(aprovada);
         EXPECT_TRUE(tef.RespostasPendentes().Vazia());
         EXPECT_FALSE(host.Houve("opeFechaCupom"));
-        ASSERT_FALSE(host.mensagens.empty());
-        EXPECT_NE(host.mensagens.back().find("Transação"), std::string::npos) << host.mensagens.back();
+        EXPECT_TRUE(!host.mensagens.empty() && host.mensagens.back().find("Transação") != std::string::npos);
         const auto pedidos = peer.Pedidos();
         for (std::size_t i = antes; i < pedidos.size(); ++i) {
             auto p = pedidos[i];
