@@ -123,7 +123,23 @@ TPagamentoEfetuado* TTEFHost::PagamentoDoIndice(const std::string& indice) {
     return nullptr;
 }
 
+void TTEFHost::Dorme(int ms) {
+    const bool antes = EmEspera;
+    EmEspera = true;
+    if (Pausa) Pausa(ms);
+    EmEspera = antes;
+}
+
+bool TTEFHost::TeclaNaEspera(int tecla) {
+    if (!EmEspera || tecla != 27) return false;
+    fCancelado = true;
+    return true;
+}
+
 void TTEFHost::AguardaResp(const std::string& arquivo, int segundos, bool& interromper) {
+    // A socket client waits without sleeping through the component: the
+    // window's events (the operator's Esc) get their turn here.
+    if (segundos >= 0) Dorme(0);
     const auto gp = tef_.GPAtual();
     if (gp != tef::gpCliSiTef && gp != tef::gpVeSPague) {
         if (segundos >= 0 && Aguardando) Aguardando("Aguardando TEF " + std::to_string(segundos));

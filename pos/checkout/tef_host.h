@@ -73,6 +73,14 @@ public:
 
     // The operator asked to interrupt the wait (the checkout's "Cancelar").
     bool fCancelado = false;
+    // A payment program is being waited for: the window's events run meanwhile
+    // (Pausa), and Esc then interrupts the wait instead of reaching the window.
+    bool EmEspera = false;
+    // The component's sleep during its waits (the window's Dormir).
+    void Dorme(int ms);
+    // A key pressed while the window's events run: true when it was the
+    // interruption of a wait (Esc, 27).
+    bool TeclaNaEspera(int tecla);
     bool CancelarRespVisivel = false;
     bool TecladoBloqueado = false;
 

@@ -420,7 +420,15 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
         };
         host->ImprimeLinhas = c.ImprimeLinhas;
         host->Liga();
-        tef->Dormir = c.Pausa;
+        tef->Dormir = [h = host.get()](int ms) { h->Dorme(ms); };
+        // Esc while a payment program is waited for interrupts the wait, not the window.
+        f.OnKeyDown = [&f, h = host.get()](ui::Component&, ui::Word& k, ui::ShiftState s) {
+            if (h->TeclaNaEspera(k)) {
+                k = 0;
+                return;
+            }
+            f.FormKeyDown(k, s);
+        };
         tef->SetPathBackup("C:\\PAF_ECF\\TEFBck");
         // The PayGo Web library's idle processing, on the window thread.
         ocioso = std::make_unique<platform::ui::Timer>(nullptr);

@@ -478,14 +478,24 @@ void TOrviTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
     }
     TOrviTEFDRespostasPendentes confirmadas, canceladas;
     std::string nsusConfirmadas, nsusCanceladas;
+    bool livre = false;
+    if (!lista.empty()) {
+        try {
+            livre = std::string("NOPV").find(o.EstadoECF()) == std::string::npos;
+        } catch (const std::exception&) {
+            livre = false;
+        }
+        o.SetGPAtual(Tipo());
+    }
     for (const std::string& arquivo : lista) {
         if (!ArquivoExiste(arquivo)) continue;
         Resp().LeArquivo(arquivo);
         if (Resp().Confirmar) {
             TOrviTEFDResp& r = Resp();
             std::uint32_t decisao = ConfirmarTransacoesPendentes() ? PWCNF_CNF_MANU_AUT : PWCNF_REV_PWR_AUT;
-            // A coupon that closed took this payment: never undone.
-            if (r.CupomFechado()) decisao = PWCNF_CNF_MANU_AUT;
+            // A coupon that closed took this payment: never undone; one cancelled never confirmed.
+            if (CopiaDeCupomFechado(r, livre)) decisao = PWCNF_CNF_MANU_AUT;
+            else if (r.CupomCancelado() || r.Desfazer()) decisao = PWCNF_REV_PWR_AUT;
             else if (OnAvaliarTransacaoPendente) {
                 const std::string msg = "Transação Pendente.\r\n" +
                                         sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", r.DataHoraTransacaoLocal) +

@@ -8,6 +8,7 @@
 #include <devices/tef/clients/paygoweb.h>
 #include <devices/tef/clients/vespague.h>
 #include <devices/tef/testing/simuladortef.h>
+#include <devices/tef/testing/vespaguepeer.h>
 #include <devices/tef/tests/tef_teste.h>
 
 #include <gtest/gtest.h>
@@ -355,6 +356,35 @@ TEST_F(TEFNoFechamento, MenuECampoDosProgramasDePagamento) {
     EXPECT_EQ(VerificaMesAno("13/30"), "Data Inválida! ");
     EXPECT_EQ(VerificaMesAno("00/30"), "Data Inválida! ");
     EXPECT_NE(VerificaMesAno("ab/30"), "");
+}
+
+// A silent V&SPague program does not hold the checkout: the window's events
+// run during the wait, and the operator's Esc there ends it at once (the
+// window itself does not get the key); the card is not approved.
+TEST_F(TEFNoFechamento, EscInterrompeOProgramaDePagamentoCalado) {
+    tef::testing::TPeerVeSPague peer([](tef::TOrviTEFDVeSPagueCmd& p) {
+        tef::testing::TPeerVeSPague::TAcao a;
+        if (p.Servico() != "executar")
+            a.respostas.push_back(tef::testing::FrameVS(
+                {{"sequencial", std::to_string(p.Sequencial())}, {"retorno", "1"}, {"servico", p.Servico()}}));
+        return a;  // the payment is never answered
+    });
+    auto& vs = componente.TEFVeSPague();
+    vs.Porta = std::to_string(peer.Porta());
+    vs.SetTimeOut(100);
+    vs.EsperaMaxima = 0;  // only the operator ends it
+    int pausas = 0;
+    bool esc = false;
+    host->Pausa = [&](int) {
+        if (++pausas == 3) esc = host->TeclaNaEspera(27);
+    };
+    componente.Inicializar(tef::gpVeSPague);
+    EXPECT_FALSE(host->TeclaNaEspera(27));  // outside a wait Esc is the window's
+    EXPECT_FALSE(fv->EfetuaTEFCartao("03", "1", Venda().TotalVenda));
+    EXPECT_TRUE(esc);
+    ASSERT_FALSE(caixas.empty());
+    EXPECT_EQ(caixas.back(), "Transação TEF interrompida pelo operador.\r\nTransação TEF não aprovada.");
+    EXPECT_TRUE(componente.RespostasPendentes().Vazia());
 }
 
 }  // namespace pos::checkout
