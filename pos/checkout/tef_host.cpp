@@ -1,5 +1,7 @@
 #include "pos/checkout/tef_host.h"
 
+#include <algorithm>
+
 #include <devices/tef/clients/clisitef.h>
 #include <devices/tef/clients/paygoweb.h>
 #include <devices/tef/clients/vespague.h>
@@ -43,6 +45,8 @@ void ConfiguraEnderecoVeSPague(const std::string& pasta, tef::TOrviTEFD& t) {
     const std::string porta = util::Trim(ini.ReadString("ConfiguracaoLocal", "VESPAGUE_PORTA", ""));
     vs.EnderecoIP = endereco.empty() ? "localhost" : endereco;
     vs.Porta = porta.empty() ? "60906" : porta;
+    // Seconds a silent program is waited for (0: until the operator interrupts).
+    vs.EsperaMaxima = std::max(0, ini.ReadInteger("ConfiguracaoLocal", "VESPAGUE_ESPERA_MAXIMA", 300));
 }
 
 TTEFHost::TTEFHost(TDM& dm, TFiscalECF& ecf, TFechaVenda& fechamento, tef::TOrviTEFD& t)

@@ -37,7 +37,7 @@ std::string VerificaMesAno(const std::string& texto);
 
 // The V&SPague program's address from the station's PafEcf.ini in `pasta`
 // ([ConfiguracaoLocal] VESPAGUE_ENDERECO, VESPAGUE_PORTA; localhost:60906
-// when absent).
+// when absent) and its overall answer limit (VESPAGUE_ESPERA_MAXIMA seconds, 300).
 void ConfiguraEnderecoVeSPague(const std::string& pasta, devices::tef::TOrviTEFD& tef);
 
 class TTEFHost {

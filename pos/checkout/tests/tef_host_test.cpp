@@ -313,6 +313,11 @@ TEST_F(TEFNoFechamento, EnderecoDoProgramaVeSPague) {
     ini.WriteString("ConfiguracaoLocal", "VESPAGUE_ENDERECO", "10.0.0.7");
     ConfiguraEnderecoVeSPague(dm.Pasta, componente);
     EXPECT_EQ(vs.EnderecoIP + ":" + vs.Porta, "10.0.0.7:61000");
+    // The overall limit on a silent program: 300 s unless the station sets it.
+    EXPECT_EQ(vs.EsperaMaxima, 300);
+    ini.WriteString("ConfiguracaoLocal", "VESPAGUE_ESPERA_MAXIMA", "45");
+    ConfiguraEnderecoVeSPague(dm.Pasta, componente);
+    EXPECT_EQ(vs.EsperaMaxima, 45);
 }
 
 TEST_F(TEFNoFechamento, MenuECampoDosProgramasDePagamento) {
