@@ -42,6 +42,7 @@ void TOrviTEFDCappta::Inicializar() {
             throw EOrviTEFDErro("Erro ao carregar a função:" + std::string(kNomes[i]) + " de: " + kBiblioteca);
     }
     GravaLog(Name + " Inicializado Cappta");
+    ResolverEnviosDevidos();  // a confirmation a killed run left due goes again
     VerificarTransacoesPendentesClass(true);
     fInicializado = true;
 }

@@ -114,6 +114,7 @@ void TOrviTEFDCliDTEF::Inicializar() {
                                        sys::Utf8ToCp1252(id.VersaoAplicacao()).c_str(), "11");
     fInicializado = true;
     GravaLog(Name + " Inicializado CliDTEF");
+    ResolverEnviosDevidos();  // a confirmation a killed run left due goes again
     VerificarTransacoesPendentesClass(true);
 }
 

@@ -583,6 +583,7 @@ void TOrviTEFDCliSiTef::Inicializar() {
     const std::string erro = fAPI.TraduzirErroInicializacao(sts);
     if (!erro.empty()) throw EOrviTEFDErro(erro);
     GravaLog(Name + " Inicializado CliSiTEF");
+    ResolverEnviosDevidos();  // a confirmation a killed run left due goes again
     TOrviTEFDClass::VerificarTransacoesPendentesClass(true);
     fInicializado = true;
 }

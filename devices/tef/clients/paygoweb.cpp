@@ -255,6 +255,7 @@ void TOrviTEFDPayGoWeb::Inicializar() {
         throw;
     }
     GravaLog(Name + " Inicializado PayGoWeb");
+    ResolverEnviosDevidos();  // a confirmation a killed run left due goes again
     VerificarTransacoesPendentesClass(true);
     fInicializado = true;
 }
