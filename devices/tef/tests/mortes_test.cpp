@@ -162,5 +162,53 @@ TEST_F(TEFMortesTeste, NoApprovedCardLostOrConfirmedTwiceWhateverTheInstantOfThe
     }
 }
 
+// A confirmation left due by a kill is told from the request files: still in
+// the temporary file (never handed over) it goes at the start; handed over, it
+// is never sent twice; gone, it went.
+TEST_F(TEFMortesTeste, ConfirmationDueIsSettledFromTheRequestFiles) {
+    const struct {
+        const char* caso;
+        bool temporario, pedido;  // where the killed run's CNF request lies
+        int cnfNoPrograma;        // CNFs the program gets from here on
+    } casos[] = {
+        {"in the temporary file", true, false, 1},
+        {"handed over, not yet taken", false, true, 1},
+        {"taken by the program", false, false, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TOrviTEFD tef;
+        Configurar(tef, false);
+        auto& dial = tef.TEFDial();
+        const int id = 4242;
+        TOrviTEFDRespTXT r;
+        for (const auto& l : teste::Aprovar("777001").campos) r.Conteudo.AdicionarLinha(l);
+        r.Conteudo.GravaInformacao(0, 0, "CRT");
+        r.Conteudo.GravaInformacao(1, 0, "1");
+        r.Conteudo.GravaInformacao(3, 0, "1050");
+        r.SetCupomFechado(true);
+        r.Conteudo.GravaInformacao(899, 7, "CNF");
+        r.SetConfirmacaoDevida(id);
+        std::filesystem::create_directories(Local("C:\\PAF_ECF\\TEFBck"));
+        TOrviTEFDClass::GravarBackup(r, "C:\\PAF_ECF\\TEFBck\\Orvi_" + dial.Name + "_001.tef");
+        const std::string cnf = "000-000 = CNF\r\n001-000 = " + std::to_string(id) + "\r\n012-000 = 777001\r\n999-999 = 0\r\n";
+        if (c.temporario) teste::EscreverAtomico(Local(dial.ArqTemp()), cnf);
+        if (c.pedido) teste::EscreverAtomico(Local(dial.ArqReq()), cnf);
+        teste::TPeerArquivos peer(Local(dial.ArqReq()), Local(dial.ArqSTS()), Local(dial.ArqResp()),
+                                  [](const std::string&, const TOrviTEFArquivo&) { return teste::TAcaoPeer(); });
+        relogio.pedidoPendente = peer.PedidoPendente();
+        host.estado = 'L';
+        tef.Inicializar(gpTefDial);
+        int cnfs = 0, ncns = 0;
+        for (const auto& h : peer.Headers()) {
+            cnfs += h == "CNF";
+            ncns += h == "NCN";
+        }
+        EXPECT_EQ(cnfs, c.cnfNoPrograma);
+        EXPECT_EQ(ncns, 0);
+        EXPECT_TRUE(dial.ListarBackups().empty());
+    }
+}
+
 }  // namespace
 }  // namespace devices::tef
