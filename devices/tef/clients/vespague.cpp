@@ -541,6 +541,15 @@ std::vector<std::string> TOrviTEFDVeSPague::LinhasDaRequisicao() {
     return linhas;
 }
 
+void TOrviTEFDVeSPague::GravarTransacao(TOrviTEFArquivo& c, const std::string& header, const std::string& transacao,
+                                        std::int64_t seq, double valor, const std::string& documentoVinculado) const {
+    c.GravaInformacao(899, 100, header);
+    c.GravaInformacao(899, 101, sys::IntToStr(seq));
+    c.GravaInformacao(899, 102, documentoVinculado.empty() ? sys::IntToStr(fpIDSeq) : documentoVinculado);
+    c.GravaInformacao(899, 103, sys::IntToStr(static_cast<std::int64_t>(std::llround(valor * 100))));
+    c.GravaInformacao(27, 0, transacao + "|" + sys::IntToStr(seq));
+}
+
 int TOrviTEFDVeSPague::ExecutarTransacao(const std::string& transacao, const std::string& header, double valor,
                                          const std::string& documentoVinculado, const std::vector<std::string>& dados) {
     if (AguardandoResposta()) throw EOrviTEFDErro("Requisição anterior não concluida");
@@ -558,12 +567,7 @@ int TOrviTEFDVeSPague::ExecutarTransacao(const std::string& transacao, const std
     Resp().Clear();
     if (r >= 2) return r;
     const std::int64_t seq = ReqVS.Sequencial();
-    TOrviTEFArquivo& c = Resp().Conteudo;
-    c.GravaInformacao(899, 100, header);
-    c.GravaInformacao(899, 101, sys::IntToStr(seq));
-    c.GravaInformacao(899, 102, documentoVinculado.empty() ? sys::IntToStr(fpIDSeq) : documentoVinculado);
-    c.GravaInformacao(899, 103, sys::IntToStr(static_cast<std::int64_t>(std::llround(valor * 100))));
-    c.GravaInformacao(27, 0, transacao + "|" + sys::IntToStr(seq));
+    GravarTransacao(Resp().Conteudo, header, transacao, seq, valor, documentoVinculado);
     Resp().TipoGP = gpVeSPague;
     Req().Clear();
     Req().SetHeader(header);
@@ -896,12 +900,7 @@ bool TOrviTEFDVeSPague::RecusarIncerta(const std::string& header, const std::str
     // The program may still hold it approved: a copy marked to be undone, never
     // confirmed, settles it at the next start.
     TOrviTEFDRespVeSPague copia;
-    TOrviTEFArquivo& c = copia.Conteudo;
-    c.GravaInformacao(899, 100, header);
-    c.GravaInformacao(899, 101, sys::IntToStr(fSequencialTransacao));
-    c.GravaInformacao(899, 102, documentoVinculado.empty() ? sys::IntToStr(fpIDSeq) : documentoVinculado);
-    c.GravaInformacao(899, 103, sys::IntToStr(static_cast<std::int64_t>(std::llround(valor * 100))));
-    c.GravaInformacao(27, 0, transacao + "|" + sys::IntToStr(fSequencialTransacao));
+    GravarTransacao(copia.Conteudo, header, transacao, fSequencialTransacao, valor, documentoVinculado);
     copia.SetDesfazer(true);
     try {
         const std::string arq = ProximoArquivoBackup();

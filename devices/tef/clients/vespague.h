@@ -182,6 +182,9 @@ private:
     std::string FaltasDaAprovacao(double valor);
     void RecusarAprovacao(double valor, const std::string& texto);
     void ReconectarSePreciso();
+    // The transaction's own lines of a response: header, sequence, document, amount, Finalizacao.
+    void GravarTransacao(TOrviTEFArquivo& c, const std::string& header, const std::string& transacao,
+                         std::int64_t seq, double valor, const std::string& documentoVinculado) const;
 
     std::unique_ptr<TOrviTEFSocket> fSocket;
     int fTimeOut = 1000;
