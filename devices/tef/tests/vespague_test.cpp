@@ -609,9 +609,12 @@ TEST_F(VeSPagueTeste, HostileAnswersAreNeverTakenAsApprovals) {
     TPeerVeSPague peer(Servidor([&](TOrviTEFDVeSPagueCmd& p) {
         TPeerVeSPague::TAcao a;
         if (aprovar) {
+            // With the test card's data on lines out of the layout: the log keeps none of it.
             a.respostas.push_back(FrameVS({{"sequencial", sys::IntToStr(p.Sequencial())}, {"retorno", "0"},
                                            {"servico", "executar"}, {"transacao_nsu", "333"},
-                                           {"transacao_autorizacao", "A3"}, {"transacao_valor", "10.50"}}));
+                                           {"transacao_autorizacao", "A3"}, {"transacao_valor", "10.50"},
+                                           {"transacao_cartao_numero", teste::kPAN}}) +
+                                  "titular : " + teste::kTitular + "\r\nvalidade:" + teste::kValidade + "\r\n");
         } else if (casos[caso].resposta) {
             a.respostas.push_back(casos[caso].resposta(p.Sequencial()));
         }
