@@ -462,6 +462,9 @@ void TOrviTEFDClass::LerRespostaRequisicao() {
             GravaLog(inicio + ", Aguardando: " + fArqResp);
             const bool recebido = AguardarArquivoResposta(fArqResp, fArqResp);
             GravaLog(inicio + ", Fim da Espera de: " + fArqResp + " " + (recebido ? "Recebido" : "Não recebido"));
+            // The operator interrupted: not approved; an answer the program writes later is
+            // undone at the next start like any response file left behind.
+            if (!recebido) throw EOrviTEFDGPNaoResponde("Transação TEF interrompida pelo operador.");
             GravaLog(inicio + ", Verificando conteudo de: " + fArqResp);
             fResp->LeArquivo(fArqResp);
             if (LogDebug) GravaLog(fResp->Conteudo.Texto());

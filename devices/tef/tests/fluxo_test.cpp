@@ -236,6 +236,37 @@ TEST_F(TEFFluxoTeste, ResponseWaitIsBoundedAndTheOperatorMayGiveUp) {
     EXPECT_FALSE(sys::FileExists(Local(tef.TEFDial().ArqReq())));
 }
 
+// The operator's interruption ends the wait for the answer at once: not
+// approved; the answer the program writes afterwards is undone at the next start.
+TEST_F(TEFFluxoTeste, InterruptedWaitIsNotApprovedAndALateAnswerIsUndone) {
+    auto peer = Peer(tef.TEFDial(), [](const std::string& h, const TOrviTEFArquivo&) {
+        TAcaoPeer a = h == "CRT" ? teste::Aprovar("555001") : TAcaoPeer();
+        a.atrasoMs = h == "CRT" ? 300 : 0;
+        return a;
+    });
+    tef.Inicializar(gpTefDial);
+    tef.OnAguardaResp = [](const std::string& arquivo, int segundos, bool& interromper) {
+        interromper = segundos >= 0 && arquivo.find("resp") != std::string::npos &&
+                      arquivo.find(".sts") == std::string::npos;
+    };
+    try {
+        tef.CRT(10.50, "03", "123");
+        FAIL();
+    } catch (const EOrviTEFDGPNaoResponde& e) {
+        EXPECT_EQ(std::string(e.what()), "Transação TEF interrompida pelo operador.");
+    }
+    EXPECT_TRUE(tef.RespostasPendentes().Vazia());
+    EXPECT_TRUE(Backups().empty());
+    ASSERT_TRUE(teste::Aguardar([&] { return sys::FileExists(Local(tef.TEFDial().ArqResp())); }));
+    TOrviTEFD retomada;
+    Preparar(retomada);
+    retomada.SetEsperaSTS(60);
+    host.estado = 'V';
+    retomada.Inicializar(gpTefDial);
+    EXPECT_NE(peer->Ultima("NCN").Texto().find("012-000 = 555001\r\n"), std::string::npos);
+    EXPECT_EQ(peer->Ultima("CNF").Count(), 0);
+}
+
 TEST_F(TEFFluxoTeste, DeclinedCardAsksWhetherToGoOnWithOtherForms) {
     int cartao = 0;
     auto peer = Peer(tef.TEFDial(), [&](const std::string& h, const TOrviTEFArquivo&) {
