@@ -2,15 +2,14 @@
 
 #include "pos/core/dm.h"
 
+#include <common/serie_nfce.h>
 #include <common/shell_steps.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
-#include <platform/util/text.h>
 
 namespace pos {
 
-namespace util = platform::util;
 using platform::db::Query;
 
 std::string NomeDaEstacao() { return common::StationName(); }
@@ -28,21 +27,20 @@ std::string VerificaEstacaoUnica(TDM& dm, platform::db::Transaction& t, const st
     if (!outra.empty())
         return "O caixa " + std::to_string(dm.sessao.CodCaixa) + " já está em uso na estação " + outra +
                ". Cada caixa só pode ser usado por uma estação.";
+    // A register without a series issues in series 0: two such registers number alike too.
     Query q(dm.IBDatabaseServer(), t);
-    q.SetSQL("SELECT FIRST 1 O.COD_CAI, O.DESC_CAI, C.NFCE_SERIE FROM CAIXA C JOIN CAIXA O ON O.COD_EMP = C.COD_EMP "
-             "AND O.COD_CAI <> C.COD_CAI AND O.NFCE_SERIE = C.NFCE_SERIE WHERE C.COD_EMP = :EMP AND C.COD_CAI = :CAI "
-             "AND C.NFCE_SERIE > 0 ORDER BY O.COD_CAI");
+    q.SetSQL("SELECT COALESCE(NFCE_SERIE, 0), COALESCE(TP_EMISSAO, 0) FROM CAIXA WHERE COD_EMP = :EMP AND COD_CAI = :CAI");
     q.ParamByName("EMP").SetAsInteger(dm.sessao.CodEmp);
     q.ParamByName("CAI").SetAsInteger(dm.sessao.CodCaixa);
     q.Open();
-    std::string r;
-    if (!q.Eof()) {
-        const std::string desc = util::Trim(q.Fields(1).AsString());
-        r = "A série " + std::to_string(q.Fields(2).AsInteger()) + " da NFC-e já é usada pelo caixa " +
-            std::to_string(q.Fields(0).AsInteger()) + (desc.empty() ? "" : " (" + desc + ")") +
-            ". Cada caixa precisa de uma série própria.";
-    }
+    const bool emite = !q.Eof() && q.Fields(1).AsInteger() != 2;  // 2: mirror sales only, no NFC-e
+    const int serie = q.Eof() ? 0 : q.Fields(0).AsInteger();
     q.Close();
+    std::string r;
+    if (emite) {
+        const common::OutroCaixaDaSerie outro = common::OutroCaixaNaSerie(t, dm.sessao.CodEmp, dm.sessao.CodCaixa, serie);
+        if (outro.caixa) r = common::TextoSerieEmUso(serie, outro);
+    }
     return r;
 }
 
