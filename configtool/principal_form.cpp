@@ -66,7 +66,7 @@ public:
     void Informa(const std::string& texto) override { common::MensagemDialogo(texto, kTituloConfiguradorPdv, "INFO"); }
 };
 
-constexpr const char* kDicaServidor = "Digite . (ponto) para o banco de dados deste computador, como na estação de "
+constexpr const char* kDicaServidor = "Use . (ponto) para o banco deste computador, como na estação de "
                                      "demonstração.";
 
 constexpr const char* kConexao =

@@ -356,7 +356,7 @@ TEST_F(Ferramenta, ConfigurarCaixaDaUmaSerieLivreERecusaASerieDeOutroCaixa) {
 TEST_F(Ferramenta, TituloDicaDoServidorPontoEAVersaoDosProgramas) {
     EXPECT_EQ(programa.Title(), "Configurador MVPDV");
     EXPECT_EQ(f->lblDicaServidor->Caption(),
-              "Digite . (ponto) para o banco de dados deste computador, como na estação de demonstração.");
+              "Use . (ponto) para o banco deste computador, como na estação de demonstração.");
     EXPECT_EQ(f->edtVersao->Items().Items(), (std::vector<std::string>{"7.11.0.0", "7.10.0.0"}));
     // The station's versao.txt (the demo station writes the database's): its version first.
     programa.Stop();
