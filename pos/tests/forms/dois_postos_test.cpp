@@ -202,6 +202,50 @@ TEST_F(DoisPostos, OMesmoCaixaEmDuasEstacoesSoAbreEmUmaPorVez) {
     EXPECT_EQ(visto, "login");
 }
 
+// What a power cut at a station leaves: the server still holds its connection,
+// with its seat, until it notices the client is gone. The same station (its
+// machine and data root, where one copy runs at a time) takes its seat back;
+// a seat another station holds stays refused.
+TEST_F(DoisPostos, OAssentoQueUmaQuedaDeixouVoltaParaAMesmaEstacao) {
+    const auto marca = [&](platform::db::Database& b, const std::string& dados) {
+        setenv("MV_DATA", dados.c_str(), 1);
+        b.Settings().database = "127.0.0.1/" + std::to_string(servidor_->Port()) + ":" + banco_;
+        b.Settings().user = servidor_->User();
+        b.Settings().password = servidor_->Password();
+        b.Open();
+        platform::db::TransactionScope t(b.DefaultTransaction());
+        platform::db::Query q(b);
+        q.SetSQL("SELECT RDB$SET_CONTEXT('USER_SESSION', 'MV_CAIXA', '1/1'), RDB$SET_CONTEXT('USER_SESSION', "
+                 "'MV_ESTACAO', :M) FROM RDB$DATABASE");
+        q.ParamByName("M").SetAsString(common::StationName() + "|" + sys::DataRoot());
+        q.Open();
+        q.Close();
+        t.Commit();
+    };
+    const auto viva = [](platform::db::Database& b) {
+        try {
+            platform::db::TransactionScope t(b.DefaultTransaction());
+            platform::db::Query q(b);
+            q.SetSQL("SELECT 1 FROM RDB$DATABASE");
+            q.Open();
+            q.Close();
+            t.Commit();
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    platform::db::Database deixada, outra;
+    marca(deixada, dadosB_.Path());
+    EXPECT_EQ(IniciaB(), "login");
+    EXPECT_FALSE(viva(deixada));
+    // The same machine's name with another data root is another station.
+    marca(outra, dadosA_.Path());
+    EXPECT_EQ(IniciaB(), "O caixa 1 já está em uso na estação " + common::StationName() +
+                             ". Cada caixa só pode ser usado por uma estação.|MVPDV - Caixa");
+    EXPECT_TRUE(viva(outra));
+}
+
 TEST_F(DoisPostos, UmaSerieDeNFCeJaUsadaPorOutroCaixaRecusaAPartida) {
     IniciaA();  // register 1, series 1
     // Registers 2 and 3 of the same company; station B runs register 2.
