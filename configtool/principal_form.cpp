@@ -66,6 +66,9 @@ public:
     void Informa(const std::string& texto) override { common::MensagemDialogo(texto, kTituloConfiguradorPdv, "INFO"); }
 };
 
+constexpr const char* kDicaServidor = "Use . (ponto) para o banco deste computador, como na estação de "
+                                     "demonstração.";
+
 constexpr const char* kConexao =
     "Não foi possível conectar no servidor\r1: Verifique se o nome ou IP está correto\r2: Verifique se você tem "
     "acesso a rede\r3: Verifique no servidor se a porta 3050 está liberada no Firewall";
@@ -183,8 +186,8 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, const std::string& pastaProgr
     edtVersao = Novo<ui::ComboBox>(this, Default, "edtVersao");
     edtVersao->SetStyle(ui::ComboStyle::DropDownList);
     edtVersao->SetBounds(200, 106, 220, 26);
-    edtVersao->Items().Add("7.11.0.0");
-    edtVersao->Items().Add("7.10.0.0");
+    // The programs' version (versao.txt) first: one source for all of them.
+    for (const std::string& v : pos::config::VersoesPAF(pastaPrograma)) edtVersao->Items().Add(v);
     sSpeedButton1 = Botao(this, Default, "sSpeedButton1", "Configuração Inicial", 100, 180);
     btnCorrigeGT = Botao(this, Default, "btnCorrigeGT", "Corrigir GT", 290, 180);
 
@@ -195,8 +198,9 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, const std::string& pastaProgr
     edtNomeServidor = Novo<ui::Edit>(this, ConfigServidor, "edtNomeServidor");
     edtNomeServidor->SetBounds(230, 40, 190, 26);
     btnConectar = Botao(this, ConfigServidor, "btnConectar", "Conectar", 430, 38, 120);
+    lblDicaServidor = Texto(this, ConfigServidor, kDicaServidor, 16, 70, 540);
     pnlEmpresa = Novo<ui::Panel>(this, ConfigServidor, "pnlEmpresa");
-    pnlEmpresa->SetBounds(16, 80, 540, 150);
+    pnlEmpresa->SetBounds(16, 92, 540, 150);
     Texto(this, pnlEmpresa, "Selecione a Empresa :", 10, 14, 170);
     edtEmpresa = Novo<ui::ComboBox>(this, pnlEmpresa, "edtEmpresa");
     edtEmpresa->SetStyle(ui::ComboStyle::DropDownList);
@@ -451,6 +455,10 @@ void TfrmPrincipal::btnGravaCaixaClick() {
             edtNumCaixa->SetFocus();
             return;
         }
+    } catch (const pos::config::TSerieEmUso& e) {
+        common::MensagemDialogo(e.what(), kTituloConfigurador, "ERRO");
+        edtNumCaixa->SetFocus();
+        return;
     } catch (const std::exception&) {
         common::MensagemDialogo("Erro ao gravar Caixa", kTituloConfigurador, "ERRO");
         return;

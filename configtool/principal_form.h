@@ -62,6 +62,7 @@ public:
     platform::ui::Button *sSpeedButton1, *btnCorrigeGT;
     // ConfigServidor
     platform::ui::Label* lblComputador;
+    platform::ui::Label* lblDicaServidor;  // "." is this machine's own database
     platform::ui::Edit *edtNomeServidor, *edtNumCaixa;
     platform::ui::Button *btnConectar, *btnLimpa, *btnGravaCaixa;
     platform::ui::Panel* pnlEmpresa;

@@ -13,7 +13,8 @@ namespace configtool {
 
 class Programa : public common::ShellProgram {
 public:
-    std::string Title() const override { return "Configador do MVPDV"; }
+    // The window's own caption: the title bar shows it once, not twice.
+    std::string Title() const override { return "Configurador MVPDV"; }
     platform::db::Database& Database() override { return nenhum_; }
     const common::VersionRule& Version() const override { return regra_; }
     const common::LoginLook& Look() const override { return aparencia_; }

@@ -91,6 +91,10 @@ void ExecucaoAtualizacao::Progresso(const std::string& passo, const std::string&
     if (ouvintes_.progresso) ouvintes_.progresso(passo, descricao);
 }
 
+void ExecucaoAtualizacao::Total(int passosFeitos) {
+    if (ouvintes_.total) ouvintes_.total(passosFeitos * 100 / 5);
+}
+
 void ExecucaoAtualizacao::Falha(const std::string& passo, const std::string& descricao) {
     erro_ = true;
     Progresso(passo, descricao);
@@ -98,9 +102,12 @@ void ExecucaoAtualizacao::Falha(const std::string& passo, const std::string& des
 
 bool ExecucaoAtualizacao::Executa(const std::function<bool()>& parar) {
     erro_ = false;
+    Total(0);
     if (!Backup(parar)) return false;
+    Total(1);
     if (!ExtrairBases()) return false;
     AtualizaVersao();
+    Total(5);
     return !erro_;
 }
 
@@ -175,10 +182,12 @@ bool ExecucaoAtualizacao::ExtrairBases() {
     EstruturaBanco mestre, alvo;
     if (!extrai(nova, "Master", "Nova", ouvintes_.logNova, mestre)) return false;
     if (!extrai(velha, "Alvo", "Velha", ouvintes_.logVelha, alvo)) return false;
+    Total(2);
 
     Progresso(kComparacao, HoraAtual() + " -> Inicio...");
     const auto comandos = ComparaEstruturas(mestre, alvo);
     Progresso(kComparacao, HoraAtual() + " -> Fim...");
+    Total(3);
     if (ouvintes_.script) ouvintes_.script(comandos);
 
     Progresso(kScript, "Iniciando...");
@@ -195,7 +204,10 @@ bool ExecucaoAtualizacao::ExtrairBases() {
         }
         if (ouvintes_.barra) ouvintes_.barra(static_cast<int>((i + 1) * 100 / comandos.size()));
     }
+    // An empty script is a whole one too.
+    if (ouvintes_.barra) ouvintes_.barra(100);
     Progresso(kScript, "Finalizado com Sucesso...");
+    Total(4);
     return true;
 }
 

@@ -36,7 +36,8 @@ struct OuvintesAtualizacao {
     std::function<void(const std::string&)> logVelha, logNova;  // "hh:nn:ss -> text"
     std::function<void(const std::string&)> erro;               // a line for the error list
     std::function<void(const std::vector<std::string>&)> script;
-    std::function<void(int)> barra;  // 0-100
+    std::function<void(int)> barra;  // the script's statements run, 0-100
+    std::function<void(int)> total;  // the run's steps done, 0-100
     // The two files of a failed script: "ErrosAtu<time>.txt", "ScriptAtu<time>.txt".
     std::function<void(const std::string& sufixo)> salvaArquivos;
 };
@@ -67,6 +68,7 @@ private:
     void AtualizaVersao();
     void Progresso(const std::string& passo, const std::string& descricao);
     void Falha(const std::string& passo, const std::string& descricao);
+    void Total(int passosFeitos);  // of the five
 
     ConfigAtualizacao config_;
     OuvintesAtualizacao ouvintes_;

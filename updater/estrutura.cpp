@@ -142,6 +142,7 @@ public:
         LeProcedimentos(e);
         LeFuncoes(e);
         LeGatilhos(e);
+        LeDependencias(e);
         return e;
     }
 
@@ -203,7 +204,7 @@ private:
             CampoEstrutura c;
             c.nome = Campo(*q, "NOME");
             const std::string dominio = Campo(*q, "DOMINIO");
-            c.tipo = DominioImplicito(dominio) ? TextoDoTipo(LeTipo(*q), charsetPadrao_) : dominio;
+            c.tipo = DominioImplicito(dominio) ? TextoDoTipo(LeTipo(*q), charsetPadrao_) : Identificador(dominio);
             c.padrao = Campo(*q, "PADRAO");
             if (c.padrao.empty() && DominioImplicito(dominio)) c.padrao = Campo(*q, "PADRAO_DOMINIO");
             c.calculado = Campo(*q, "CALCULADO");
@@ -323,12 +324,13 @@ private:
         const std::string dominio = Campo(q, "DOMINIO");
         std::string tipo;
         if (!Campo(q, "CAMPO_COLUNA").empty())
-            tipo = "TYPE OF COLUMN " + Campo(q, "TABELA_COLUNA") + "." + Campo(q, "CAMPO_COLUNA");
+            tipo = "TYPE OF COLUMN " + Identificador(Campo(q, "TABELA_COLUNA")) + "." +
+                   Identificador(Campo(q, "CAMPO_COLUNA"));
         else if (DominioImplicito(dominio))
             tipo = TextoDoTipo(LeTipo(q), charsetPadrao_);
         else
-            tipo = (Inteiro(q, "MECANISMO") == 1 ? "TYPE OF " : "") + dominio;
-        std::string s = Campo(q, "NOME").empty() ? tipo : Campo(q, "NOME") + " " + tipo;
+            tipo = (Inteiro(q, "MECANISMO") == 1 ? "TYPE OF " : "") + Identificador(dominio);
+        std::string s = Campo(q, "NOME").empty() ? tipo : Identificador(Campo(q, "NOME")) + " " + tipo;
         if (Inteiro(q, "NAONULO") == 1) s += " NOT NULL";
         const std::string padrao = Campo(q, "PADRAO");
         if (!padrao.empty()) s += " " + padrao;
@@ -336,11 +338,12 @@ private:
     }
 
     void LeProcedimentos(EstruturaBanco& e) {
-        auto q = Consulta("SELECT RDB$PROCEDURE_NAME AS NOME, RDB$PROCEDURE_SOURCE AS FONTE FROM RDB$PROCEDURES "
-                          "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL ORDER BY 1");
+        auto q = Consulta("SELECT RDB$PROCEDURE_NAME AS NOME, RDB$PROCEDURE_SOURCE AS FONTE, RDB$PROCEDURE_TYPE AS TIPO "
+                          "FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$PACKAGE_NAME IS NULL ORDER BY 1");
         std::vector<RotinaEstrutura> lidos;
         for (q->Open(); !q->Eof(); q->Next())
-            lidos.push_back({Campo(*q, "NOME"), {}, q->FieldByName("FONTE").IsNull() ? "" : q->FieldByName("FONTE").AsString()});
+            lidos.push_back({Campo(*q, "NOME"), {}, q->FieldByName("FONTE").IsNull() ? "" : q->FieldByName("FONTE").AsString(),
+                             Inteiro(*q, "TIPO") == 1});
         auto p = Consulta(std::string("SELECT P.RDB$PARAMETER_NAME AS NOME, P.RDB$PARAMETER_TYPE AS SAIDA, "
                                       "P.RDB$FIELD_SOURCE AS DOMINIO, P.RDB$NULL_FLAG AS NAONULO, P.RDB$DEFAULT_SOURCE AS PADRAO, "
                                       "P.RDB$PARAMETER_MECHANISM AS MECANISMO, P.RDB$FIELD_NAME AS CAMPO_COLUNA, "
@@ -438,6 +441,16 @@ private:
         }
     }
 
+    void LeDependencias(EstruturaBanco& e) {
+        // Views (1), triggers (2), procedures (5) and functions (15).
+        auto q = Consulta("SELECT RDB$DEPENDENT_NAME AS QUEM, RDB$DEPENDED_ON_NAME AS DE FROM RDB$DEPENDENCIES "
+                          "WHERE RDB$DEPENDENT_TYPE IN (1, 2, 5, 15)");
+        for (q->Open(); !q->Eof(); q->Next()) {
+            const std::string quem = Campo(*q, "QUEM"), de = Campo(*q, "DE");
+            if (quem != de) e.dependencias[quem].insert(de);
+        }
+    }
+
 public:
     static std::string ChaveRestricao(const RestricaoEstrutura& r) {
         // Names the engine gave (INTEG_nn) differ between databases: the content is the key.
@@ -456,9 +469,15 @@ private:
     std::set<std::string> indicesDeRestricao_;
 };
 
+std::string Nomes(const std::vector<std::string>& v) {
+    std::string out;
+    for (const auto& n : v) out += (out.empty() ? "" : ", ") + Identificador(n);
+    return out;
+}
+
 std::string DefinicaoCampo(const CampoEstrutura& c) {
-    if (!c.calculado.empty()) return c.nome + " COMPUTED BY " + c.calculado;
-    std::string s = c.nome + " " + c.tipo;
+    if (!c.calculado.empty()) return Identificador(c.nome) + " COMPUTED BY " + c.calculado;
+    std::string s = Identificador(c.nome) + " " + c.tipo;
     if (!c.padrao.empty()) s += " " + c.padrao;
     if (c.naoNulo) s += " NOT NULL";
     return s;
@@ -467,23 +486,23 @@ std::string DefinicaoCampo(const CampoEstrutura& c) {
 bool NomeDoMotor(const std::string& nome) { return nome.rfind("INTEG_", 0) == 0 || nome.rfind("RDB$", 0) == 0; }
 
 std::string AdicionaRestricao(const RestricaoEstrutura& r) {
-    std::string s = "ALTER TABLE " + r.tabela + " ADD ";
-    if (!NomeDoMotor(r.nome)) s += "CONSTRAINT " + r.nome + " ";
+    std::string s = "ALTER TABLE " + Identificador(r.tabela) + " ADD ";
+    if (!NomeDoMotor(r.nome)) s += "CONSTRAINT " + Identificador(r.nome) + " ";
     if (r.tipo == "CHECK") return s + r.fonte;
-    s += r.tipo + " (" + Junta(r.campos) + ")";
+    s += r.tipo + " (" + Nomes(r.campos) + ")";
     if (r.tipo == "FOREIGN KEY") {
-        s += " REFERENCES " + r.referencia + " (" + Junta(r.camposReferencia) + ")";
+        s += " REFERENCES " + Identificador(r.referencia) + " (" + Nomes(r.camposReferencia) + ")";
         if (!r.aoAlterar.empty() && r.aoAlterar != "RESTRICT") s += " ON UPDATE " + r.aoAlterar;
         if (!r.aoExcluir.empty() && r.aoExcluir != "RESTRICT") s += " ON DELETE " + r.aoExcluir;
     }
-    if (!r.indice.empty() && !NomeDoMotor(r.indice) && r.indice != r.nome) s += " USING INDEX " + r.indice;
+    if (!r.indice.empty() && !NomeDoMotor(r.indice) && r.indice != r.nome) s += " USING INDEX " + Identificador(r.indice);
     return s;
 }
 
 std::string CriaIndice(const IndiceEstrutura& i) {
     std::string s = std::string("CREATE ") + (i.unico ? "UNIQUE " : "") + (i.descendente ? "DESCENDING " : "") + "INDEX " +
-                    i.nome + " ON " + i.tabela;
-    return s + (i.expressao.empty() ? " (" + Junta(i.campos) + ")" : " COMPUTED BY " + i.expressao);
+                    Identificador(i.nome) + " ON " + Identificador(i.tabela);
+    return s + (i.expressao.empty() ? " (" + Nomes(i.campos) + ")" : " COMPUTED BY " + i.expressao);
 }
 
 std::string CorpoComAs(const std::string& corpo) {
@@ -493,22 +512,83 @@ std::string CorpoComAs(const std::string& corpo) {
     return inicio == "AS" && (t.size() == 2 || std::isspace(static_cast<unsigned char>(t[2]))) ? t : "AS\n" + t;
 }
 
+// `nomes` with what each depends on (among them) before it; a cycle keeps
+// the given order.
+std::vector<std::string> EmOrdemDeDependencia(const std::vector<std::string>& nomes,
+                                              const std::map<std::string, std::set<std::string>>& dependencias) {
+    const std::set<std::string> entre(nomes.begin(), nomes.end());
+    std::set<std::string> vistos;
+    std::vector<std::string> out;
+    std::function<void(const std::string&)> visita = [&](const std::string& n) {
+        if (!vistos.insert(n).second) return;
+        const auto d = dependencias.find(n);
+        if (d != dependencias.end())
+            for (const auto& x : d->second)
+                if (entre.count(x)) visita(x);
+        out.push_back(n);
+    };
+    for (const auto& n : nomes) visita(n);
+    return out;
+}
+
+template <class M> std::vector<std::string> Chaves(const M& m) {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : m) out.push_back(k);
+    return out;
+}
+
 }  // namespace
+
+std::string Identificador(const std::string& nome) {
+    // Words the engine reserves: a bare one would not parse as a name.
+    static const std::set<std::string> kReservadas = {
+        "ADD", "ADMIN", "ALL", "ALTER", "AND", "ANY", "AS", "AT", "AVG", "BEGIN", "BETWEEN", "BIGINT", "BIT_LENGTH",
+        "BLOB", "BOOLEAN", "BOTH", "BY", "CASE", "CAST", "CHAR", "CHAR_LENGTH", "CHARACTER", "CHARACTER_LENGTH",
+        "CHECK", "CLOSE", "COLLATE", "COLUMN", "COMMIT", "CONNECT", "CONSTRAINT", "CORR", "COUNT", "COVAR_POP",
+        "COVAR_SAMP", "CREATE", "CROSS", "CURRENT", "CURRENT_CONNECTION", "CURRENT_DATE", "CURRENT_ROLE",
+        "CURRENT_TIME", "CURRENT_TIMESTAMP", "CURRENT_TRANSACTION", "CURRENT_USER", "CURSOR", "DATE", "DAY", "DEC",
+        "DECIMAL", "DECLARE", "DEFAULT", "DELETE", "DELETING", "DETERMINISTIC", "DISCONNECT", "DISTINCT", "DOUBLE",
+        "DROP", "ELSE", "END", "ESCAPE", "EXECUTE", "EXISTS", "EXTERNAL", "EXTRACT", "FALSE", "FETCH", "FILTER",
+        "FLOAT", "FOR", "FOREIGN", "FROM", "FULL", "FUNCTION", "GDSCODE", "GLOBAL", "GRANT", "GROUP", "HAVING", "HOUR",
+        "IN", "INDEX", "INNER", "INSENSITIVE", "INSERT", "INSERTING", "INT", "INTEGER", "INTO", "IS", "JOIN",
+        "LEADING", "LEFT", "LIKE", "LONG", "LOWER", "MAX", "MAXVALUE", "MERGE", "MIN", "MINUTE", "MINVALUE", "MONTH",
+        "NATIONAL", "NATURAL", "NCHAR", "NO", "NOT", "NULL", "NUMERIC", "OCTET_LENGTH", "OF", "OFFSET", "ON", "ONLY",
+        "OPEN", "OR", "ORDER", "OUTER", "OVER", "PARAMETER", "PLAN", "POSITION", "POST_EVENT", "PRECISION", "PRIMARY",
+        "PROCEDURE", "RDB$DB_KEY", "RDB$RECORD_VERSION", "REAL", "RECORD_VERSION", "RECREATE", "RECURSIVE",
+        "REFERENCES", "REGR_AVGX", "REGR_AVGY", "REGR_COUNT", "REGR_INTERCEPT", "REGR_R2", "REGR_SLOPE", "REGR_SXX",
+        "REGR_SXY", "REGR_SYY", "RELEASE", "RETURN", "RETURNING_VALUES", "RETURNS", "REVOKE", "RIGHT", "ROLLBACK",
+        "ROW", "ROW_COUNT", "ROWS", "SAVEPOINT", "SCROLL", "SECOND", "SELECT", "SENSITIVE", "SET", "SIMILAR",
+        "SMALLINT", "SOME", "SQLCODE", "SQLSTATE", "START", "STDDEV_POP", "STDDEV_SAMP", "SUM", "TABLE", "THEN",
+        "TIME", "TIMESTAMP", "TO", "TRAILING", "TRIGGER", "TRIM", "TRUE", "UNION", "UNIQUE", "UNKNOWN", "UPDATE",
+        "UPDATING", "UPPER", "USER", "USING", "VALUE", "VALUES", "VAR_POP", "VAR_SAMP", "VARCHAR", "VARIABLE",
+        "VARYING", "VIEW", "WHEN", "WHERE", "WHILE", "WITH", "YEAR"};
+    bool simples = !nome.empty() && nome[0] >= 'A' && nome[0] <= 'Z';
+    for (char c : nome)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$')) simples = false;
+    if (simples && !kReservadas.count(nome)) return nome;
+    std::string out = "\"";
+    for (char c : nome) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
 
 EstruturaBanco ExtraiEstrutura(platform::db::Database& base, const LogExtracao& log) { return Leitor(base, log).Le(); }
 
 std::vector<std::string> ComparaEstruturas(const EstruturaBanco& m, const EstruturaBanco& a) {
+    const auto& N = Identificador;
     std::vector<std::string> out;
     for (const auto& [nome, msg] : m.excecoes) {
         const auto it = a.excecoes.find(nome);
         if (it == a.excecoes.end())
-            out.push_back("CREATE EXCEPTION " + nome + " " + Aspas(msg));
+            out.push_back("CREATE EXCEPTION " + N(nome) + " " + Aspas(msg));
         else if (it->second != msg)
-            out.push_back("ALTER EXCEPTION " + nome + " " + Aspas(msg));
+            out.push_back("ALTER EXCEPTION " + N(nome) + " " + Aspas(msg));
     }
     for (const auto& [nome, d] : m.dominios) {
         if (a.dominios.count(nome)) continue;
-        std::string s = "CREATE DOMAIN " + nome + " AS " + d.tipo;
+        std::string s = "CREATE DOMAIN " + N(nome) + " AS " + d.tipo;
         if (!d.padrao.empty()) s += " " + d.padrao;
         if (d.naoNulo) s += " NOT NULL";
         if (!d.validacao.empty()) s += " " + d.validacao;
@@ -516,23 +596,23 @@ std::vector<std::string> ComparaEstruturas(const EstruturaBanco& m, const Estrut
     }
     const std::set<std::string> geradores(a.geradores.begin(), a.geradores.end());
     for (const auto& g : m.geradores)
-        if (!geradores.count(g)) out.push_back("CREATE SEQUENCE " + g);
+        if (!geradores.count(g)) out.push_back("CREATE SEQUENCE " + N(g));
 
     for (const auto& [nome, t] : m.tabelas) {
         const auto it = a.tabelas.find(nome);
         if (it == a.tabelas.end()) {
             std::vector<std::string> campos;
             for (const auto& c : t.campos) campos.push_back(DefinicaoCampo(c));
-            out.push_back("CREATE TABLE " + nome + " (\n  " + Junta(campos, ",\n  ") + "\n)");
+            out.push_back("CREATE TABLE " + N(nome) + " (\n  " + Junta(campos, ",\n  ") + "\n)");
             continue;
         }
         for (const auto& c : t.campos) {
             const auto existe = std::find_if(it->second.campos.begin(), it->second.campos.end(),
                                              [&](const CampoEstrutura& x) { return x.nome == c.nome; });
             if (existe == it->second.campos.end())
-                out.push_back("ALTER TABLE " + nome + " ADD " + DefinicaoCampo(c));
+                out.push_back("ALTER TABLE " + N(nome) + " ADD " + DefinicaoCampo(c));
             else if (c.calculado.empty() && existe->calculado.empty() && existe->tipo != c.tipo)
-                out.push_back("ALTER TABLE " + nome + " ALTER COLUMN " + c.nome + " TYPE " + c.tipo);
+                out.push_back("ALTER TABLE " + N(nome) + " ALTER COLUMN " + N(c.nome) + " TYPE " + c.tipo);
         }
     }
     // Keys first (foreign keys refer to them), then indices, then the rest.
@@ -545,37 +625,46 @@ std::vector<std::string> ComparaEstruturas(const EstruturaBanco& m, const Estrut
         for (const auto& [chave, r] : m.restricoes)
             if (r.tipo == tipo && !a.restricoes.count(chave)) out.push_back(AdicionaRestricao(r));
 
-    for (const auto& [nome, v] : m.visoes) {
-        const auto it = a.visoes.find(nome);
-        if (it != a.visoes.end() && Normaliza(it->second.fonte) == Normaliza(v.fonte) && it->second.campos == v.campos)
-            continue;
-        out.push_back("CREATE OR ALTER VIEW " + nome + " (" + Junta(v.campos) + ")\nAS\n" + Trim(v.fonte));
-    }
-    // Routines: an empty one first for each missing name, so bodies that call
-    // each other compile whatever their order; then the bodies.
+    // Routines: an empty one first for each missing name (a selectable
+    // procedure's stand-in selectable too, as its callers select from it),
+    // before the views that may select from them; the bodies after the
+    // views, each after the routines it calls.
     const auto difere = [](const std::map<std::string, RotinaEstrutura>& alvo, const RotinaEstrutura& r) {
         const auto it = alvo.find(r.nome);
         return it == alvo.end() || it->second.cabecalho != r.cabecalho || Normaliza(it->second.corpo) != Normaliza(r.corpo);
     };
+    const auto procedimento = [&](const RotinaEstrutura& p, const std::string& corpo) {
+        return "CREATE OR ALTER PROCEDURE " + N(p.nome) + (p.cabecalho.empty() ? "" : " " + p.cabecalho) + "\nAS\n" + corpo;
+    };
     for (const auto& [nome, f] : m.funcoes)
         if (!a.funcoes.count(nome))
-            out.push_back("CREATE OR ALTER FUNCTION " + nome + " " + f.cabecalho + "\nAS\nBEGIN\n  RETURN NULL;\nEND");
+            out.push_back("CREATE OR ALTER FUNCTION " + N(nome) + " " + f.cabecalho + "\nAS\nBEGIN\n  RETURN NULL;\nEND");
     for (const auto& [nome, p] : m.procedimentos)
         if (!a.procedimentos.count(nome))
-            out.push_back("CREATE OR ALTER PROCEDURE " + nome + (p.cabecalho.empty() ? "" : " " + p.cabecalho) +
-                          "\nAS\nBEGIN\n  EXIT;\nEND");
-    for (const auto& [nome, f] : m.funcoes)
-        if (difere(a.funcoes, f)) out.push_back("CREATE OR ALTER FUNCTION " + nome + " " + f.cabecalho + "\nAS\n" + Trim(f.corpo));
+            out.push_back(procedimento(p, p.selecionavel ? "BEGIN\n  IF (1 = 0) THEN SUSPEND;\nEND" : "BEGIN\n  EXIT;\nEND"));
+
+    for (const auto& nome : EmOrdemDeDependencia(Chaves(m.visoes), m.dependencias)) {
+        const VisaoEstrutura& v = m.visoes.at(nome);
+        const auto it = a.visoes.find(nome);
+        if (it != a.visoes.end() && Normaliza(it->second.fonte) == Normaliza(v.fonte) && it->second.campos == v.campos)
+            continue;
+        out.push_back("CREATE OR ALTER VIEW " + N(nome) + " (" + Nomes(v.campos) + ")\nAS\n" + Trim(v.fonte));
+    }
+    std::vector<std::string> rotinas = Chaves(m.funcoes);
     for (const auto& [nome, p] : m.procedimentos)
-        if (difere(a.procedimentos, p))
-            out.push_back("CREATE OR ALTER PROCEDURE " + nome + (p.cabecalho.empty() ? "" : " " + p.cabecalho) + "\nAS\n" +
-                          Trim(p.corpo));
+        if (!m.funcoes.count(nome)) rotinas.push_back(nome);
+    for (const auto& nome : EmOrdemDeDependencia(rotinas, m.dependencias)) {
+        if (const auto f = m.funcoes.find(nome); f != m.funcoes.end() && difere(a.funcoes, f->second))
+            out.push_back("CREATE OR ALTER FUNCTION " + N(nome) + " " + f->second.cabecalho + "\nAS\n" + Trim(f->second.corpo));
+        if (const auto p = m.procedimentos.find(nome); p != m.procedimentos.end() && difere(a.procedimentos, p->second))
+            out.push_back(procedimento(p->second, Trim(p->second.corpo)));
+    }
     for (const auto& [nome, g] : m.gatilhos) {
         const auto it = a.gatilhos.find(nome);
         if (it != a.gatilhos.end() && it->second.tabela == g.tabela && it->second.evento == g.evento &&
             it->second.posicao == g.posicao && it->second.ativo == g.ativo && Normaliza(it->second.corpo) == Normaliza(g.corpo))
             continue;
-        out.push_back("CREATE OR ALTER TRIGGER " + nome + (g.tabela.empty() ? "" : " FOR " + g.tabela) +
+        out.push_back("CREATE OR ALTER TRIGGER " + N(nome) + (g.tabela.empty() ? "" : " FOR " + N(g.tabela)) +
                       (g.ativo ? " ACTIVE " : " INACTIVE ") + g.evento + " POSITION " + std::to_string(g.posicao) + "\n" +
                       CorpoComAs(g.corpo));
     }

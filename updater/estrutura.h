@@ -5,6 +5,7 @@
 // index of the live database, so a shop's own additions and its data stay.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct RotinaEstrutura {
     std::string nome;
     std::string cabecalho;  // parameters and returns, as DDL
     std::string corpo;      // the source after AS
+    bool selecionavel = false;  // a procedure with SUSPEND: its empty stand-in must be one too
 };
 
 struct GatilhoEstrutura {
@@ -81,7 +83,14 @@ struct EstruturaBanco {
     std::map<std::string, RotinaEstrutura> procedimentos;
     std::map<std::string, RotinaEstrutura> funcoes;
     std::map<std::string, GatilhoEstrutura> gatilhos;
+    // View, routine and trigger -> the objects its source uses (RDB$DEPENDENCIES).
+    std::map<std::string, std::set<std::string>> dependencias;
 };
+
+// A name as DDL writes it: bare when the engine reads it back the same
+// (upper case letters, digits, "_" and "$", not a reserved word), else
+// between double quotes with inner quotes doubled.
+std::string Identificador(const std::string& nome);
 
 // Told of each object read ("Tabela CLIENTE" ...), for the extraction log.
 using LogExtracao = std::function<void(const std::string&)>;

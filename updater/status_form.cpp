@@ -67,6 +67,8 @@ TfrmStatusAtualizar::TfrmStatusAtualizar(ui::Component* owner, ConfigAtualizacao
     cxLabel1 = Cria<ui::Label>(this, Panel1, "cxLabel1", 160, 102, 100, 18);
     cxLabel1->SetCaption("Progresso Total");
     pbTotal = Cria<ui::ProgressBar>(this, Panel1, "pbTotal", 262, 102, 458, 18);
+    pbTotal->SetMin(0);
+    pbTotal->SetMax(100);
 
     cxGrid1 = Cria<ui::StringGrid>(this, this, "cxGrid1", 0, 129, 732, 175);
     cxGrid1->SetColCount(2);
@@ -101,7 +103,10 @@ TfrmStatusAtualizar::TfrmStatusAtualizar(ui::Component* owner, ConfigAtualizacao
     DadosNovo = config_.DadosNovo();
     tarefas_ = std::make_unique<TBrenzoTSPList>(janela_);
     tarefas_->OnInicioTSP = [](TBrenzoTSP&, int, const std::string&) {};
-    tarefas_->OnProgresso = [](TBrenzoTSP&, int, const std::string&, const std::string&, int) {};
+    // The run's steps through the task's progress notice, in the window thread.
+    tarefas_->OnProgresso = [this](TBrenzoTSP&, int, const std::string&, const std::string&, int progresso) {
+        pbTotal->SetPosition(progresso);
+    };
     tarefas_->OnFimTSP = [this](TBrenzoTSP&, int, const std::string&) { FimTarefa(); };
     OnShow = [this](ui::Component&) {
         if (iniciou_) return;
@@ -132,6 +137,7 @@ void TfrmStatusAtualizar::IniciaBackup(TBrenzoTSP& tarefa) {
         AoJanela([&] { cxScript->Items().Assign(LinhasDoScript(comandos, true)); });
     };
     o.barra = [this](int v) { AoJanela([&] { pbProgress->SetPosition(v); }); };
+    o.total = [&tarefa](int v) { tarefa.Progresso(v, "Progresso Total"); };
     o.salvaArquivos = [this](const std::string& sufixo) { AoJanela([&] { SalvaArquivos(sufixo); }); };
     ExecucaoAtualizacao execucao(config_, o);
     execucao.Executa([&tarefa] { return tarefa.Terminated(); });

@@ -2,6 +2,7 @@
 #include "backoffice/stations/comandos.h"
 
 #include <common/register_forms.h>
+#include <common/serie_nfce.h>
 
 #include <platform/db/lookup.h>
 #include <platform/sys/datetime.h>
@@ -25,6 +26,8 @@ struct ColunaCaixa {
 
 // TIMESTAMP columns are told apart by name: the engine's conversions have no date-time.
 constexpr const char* kDataHoraSB = "R01_DATAHORA_SB";
+// The register's NFC-e series, written only when given (and for a new register).
+constexpr const char* kSerieNFCe = "NFCE_SERIE";
 // Whole numbers that are 0 when left empty.
 constexpr const char* kZeroQuandoVazio[] = {"INTERVALO_RECEBE", "INTERVALO_TRANSMITE", "DIAS_ATUALIZACAO_PAF"};
 
@@ -173,6 +176,21 @@ Resultado Caixas::Gravar(bool inserindo, const std::string& codigo, const Valore
     db::Transaction tr(db_);
     try {
         db::TransactionScope escopo(tr);
+        // One register per NFC-e series: a new register without one takes a
+        // free series; a series another register issues in is refused.
+        const int cod = common::Converte(Conversao::Inteiro, codigo).AsInteger();
+        const bool comSerie = inserindo || v.count(kSerieNFCe);
+        int serie = 0;
+        if (comSerie) {
+            const std::string texto = Trim(Texto(v, kSerieNFCe));
+            serie = !texto.empty() ? common::Converte(Conversao::Inteiro, texto).AsInteger()
+                    : inserindo    ? common::SerieLivre(tr, codEmp_, cod)
+                                   : 0;
+            if (Trim(Texto(v, "TP_EMISSAO")) != "2") {  // 2: mirror sales only, no NFC-e
+                const common::OutroCaixaDaSerie outro = common::OutroCaixaNaSerie(tr, codEmp_, cod, serie);
+                if (outro.caixa) return Falha(common::TextoSerieEmUso(serie, outro));
+            }
+        }
         db::Query q(db_, tr);
         std::string sql;
         if (inserindo) {
@@ -181,13 +199,23 @@ Resultado Caixas::Gravar(bool inserindo, const std::string& codigo, const Valore
                 colunas += std::string(", ") + c.nome;
                 valores += std::string(", :") + c.nome;
             }
+            colunas += std::string(", ") + kSerieNFCe;
+            valores += std::string(", :") + kSerieNFCe;
             sql = "INSERT INTO CAIXA (" + colunas + ") VALUES (" + valores + ")";
         } else {
             std::string sets;
             for (const auto& c : Colunas()) sets += (sets.empty() ? "" : ", ") + std::string(c.nome) + " = :" + c.nome;
+            if (comSerie) sets += std::string(", ") + kSerieNFCe + " = :" + kSerieNFCe;
             sql = "UPDATE CAIXA SET " + sets + " WHERE COD_CAI = :COD_CAI AND COD_EMP = :COD_EMP";
         }
         q.SetSQL(sql);
+        if (comSerie) {
+            // A register left without one keeps none (it issues in series 0).
+            if (serie == 0 && !inserindo && Trim(Texto(v, kSerieNFCe)).empty())
+                q.ParamByName(kSerieNFCe).SetValue(db::Value::Null());
+            else
+                q.ParamByName(kSerieNFCe).SetAsInteger(serie);
+        }
         q.ParamByName("COD_CAI").SetValue(common::Converte(Conversao::Inteiro, codigo));
         q.ParamByName("COD_EMP").SetAsInteger(codEmp_);
         for (const auto& c : Colunas()) q.ParamByName(c.nome).SetValue(Converte(c, Texto(v, c.nome)));
@@ -213,6 +241,7 @@ std::optional<Valores> Caixas::Ler(int codigo) {
     if (q.Eof()) return std::nullopt;
     Valores v;
     v["COD_CAI"] = q.FieldByName("COD_CAI").AsString();
+    v[kSerieNFCe] = q.FieldByName(kSerieNFCe).IsNull() ? "" : q.FieldByName(kSerieNFCe).AsString();
     for (const auto& c : Colunas()) {
         auto& f = q.FieldByName(c.nome);
         if (f.IsNull()) v[c.nome] = "";

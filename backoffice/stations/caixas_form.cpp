@@ -87,6 +87,9 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
     EdtDescricao = Edit(this, Panel1, "EdtDescricao", "Descrição", 90, 8, 380, 50, true);
     EdtTamDesc = Edit(this, Panel1, "EdtTamDesc", "Tam.da Descrição", 480, 8, 110);
     SoDigitos(EdtTamDesc);
+    // Its own NFC-e series: empty on a new register takes a free one.
+    EdtSerieNFCe = Edit(this, Panel1, "EdtSerieNFCe", "Série NFC-e", 600, 8, 100, 3);
+    SoDigitos(EdtSerieNFCe);
 
     PageControl1 = Poe<ui::PageControl>(this, Panel1, "PageControl1", 6, 54, 728, 500);
     auto pagina = [this](const char* nome, const char* titulo) {
@@ -402,6 +405,7 @@ Valores TFrmCadCaixa::LeValores() const {
     Valores v;
     v["DESC_CAI"] = EdtDescricao->Text();
     v["TAMANHO_DESC_CUPOM"] = EdtTamDesc->Text();
+    v["NFCE_SERIE"] = EdtSerieNFCe->Text();
     v["PORTA_IMP"] = ComboPorta->ItemIndex() >= 0 ? ComboPorta->Text() : "";
     v["INDICE_GAVETA"] = std::to_string(GavetaDoItem(ComboGaveta->ItemIndex()));
     v["ECF_MFD"] = SN(CheckMFD);
@@ -453,6 +457,7 @@ void TFrmCadCaixa::Preenche(const Valores& v) {
     cod_cai->SetText(Valor(v, "COD_CAI"));
     EdtDescricao->SetText(Valor(v, "DESC_CAI"));
     EdtTamDesc->SetText(Valor(v, "TAMANHO_DESC_CUPOM"));
+    EdtSerieNFCe->SetText(Valor(v, "NFCE_SERIE"));
     ComboPorta->SetItemIndex(ItemDaPortaImpressora(Valor(v, "PORTA_IMP")));
     ComboGaveta->SetItemIndex(ItemDaGaveta(n("INDICE_GAVETA")));
     CheckMFD->SetChecked(Trim(Valor(v, "ECF_MFD")) == "S");

@@ -24,7 +24,7 @@ public:
     ~TFrmCadCaixa() override;
 
     common::TAlignedit* cod_cai;
-    common::TEdit *EdtDescricao, *EdtTamDesc;
+    common::TEdit *EdtDescricao, *EdtTamDesc, *EdtSerieNFCe;
     ui::PageControl* PageControl1;
     ui::TabSheet *TabCaixa, *TabGerencial, *TabMensagem, *TabAliquotas, *TabFormas;
     common::TComboBox *ComboPorta, *ComboGaveta, *ComboCasas, *ComboCasasUnit;

@@ -326,6 +326,48 @@ TEST_F(Ferramenta, SemOProgramaPrincipalConcluirParaDepoisDoCaixa) {
     EXPECT_EQ(sys::TIniFile(home.File("PafEcf.ini")).ReadString("ECF", "MODELO"), "");
 }
 
+// One register per NFC-e series: a new register takes a free one (its number
+// when free), an existing register whose series another register has is refused.
+TEST_F(Ferramenta, ConfigurarCaixaDaUmaSerieLivreERecusaASerieDeOutroCaixa) {
+    Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI, NFCE_SERIE) VALUES (2, 1, 'BALCAO 2', 9)");
+    Sql("INSERT INTO CAIXA (COD_CAI, COD_EMP, DESC_CAI, NFCE_SERIE) VALUES (8, 1, 'BALCAO 8', 1)");
+    Conecta();
+    GravaCaixa("7");
+    EXPECT_EQ(Caixa7("NFCE_SERIE"), "7");
+    f->LimpaTudo();
+    Conecta();
+    GravaCaixa("9");  // 9 is register 2's, 1 register 1's: the lowest free one
+    EXPECT_EQ(Um("SELECT NFCE_SERIE FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 9"), "2");
+    f->LimpaTudo();
+    Conecta();
+    Caixa();  // register 8 exists: yes
+    Caixa();  // and its series is register 1's
+    Focus(*f->edtNumCaixa);
+    Type("8");
+    f->btnGravaCaixa->Click();
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_EQ(caixas[1], "A série 1 da NFC-e já é usada pelo caixa 1 (CAIXA 001). Cada caixa precisa de uma série "
+                         "própria.|MVPDV Configurador");
+    EXPECT_EQ(f->Paginas->ActivePage(), f->ConfigServidor);
+    EXPECT_EQ(Um("SELECT DESC_CAI FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 8"), "BALCAO 8");  // nothing written
+    EXPECT_EQ(sys::TIniFile(home.File("PafEcf.ini")).ReadString("ConfiguracaoLocal", "Caixa"), "9");
+}
+
+TEST_F(Ferramenta, TituloDicaDoServidorPontoEAVersaoDosProgramas) {
+    EXPECT_EQ(programa.Title(), "Configurador MVPDV");
+    EXPECT_EQ(f->lblDicaServidor->Caption(),
+              "Use . (ponto) para o banco deste computador, como na estação de demonstração.");
+    EXPECT_EQ(f->edtVersao->Items().Items(), (std::vector<std::string>{"7.11.0.0", "7.10.0.0"}));
+    // The station's versao.txt (the demo station writes the database's): its version first.
+    programa.Stop();
+    std::ofstream(home.File("versao.txt")) << "[Controle]\nversao=7\nRelease=12\n";
+    ASSERT_FALSE(programa.Start({}));
+    f = programa.Janela();
+    f->Show();
+    EXPECT_EQ(f->edtVersao->Items().Items(), (std::vector<std::string>{"7.12.0.0", "7.11.0.0", "7.10.0.0"}));
+    EXPECT_EQ(f->edtVersao->Text(), "7.12.0.0");
+}
+
 TEST_F(Ferramenta, CaminhoBancoComOServidorLidoPelosProgramas) {
     Conecta();
     f->Configurador().GravaInis("srv01", 1, 7);

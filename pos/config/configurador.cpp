@@ -4,6 +4,7 @@
 #include "pos/paf/movimento.h"
 
 #include <common/conta_banco.h>
+#include <common/serie_nfce.h>
 #include <fiscal/paf/aac.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
@@ -25,6 +26,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -279,6 +281,20 @@ platform::db::ConnectionSettings ContaBanco(const std::string& pastaPrograma) {
     return s;
 }
 
+std::vector<std::string> VersoesPAF(const std::string& pastaPrograma) {
+    std::vector<std::string> v;
+    const std::string arquivo = sys::FindFileNoCase(sys::IncludeTrailingPathDelimiter(pastaPrograma), "versao.txt");
+    if (sys::FileExists(arquivo)) {
+        const sys::TIniFile ini(arquivo);
+        const std::string versao = util::Trim(ini.ReadString("Controle", "versao"));
+        const std::string release = util::Trim(ini.ReadString("Controle", "Release"));
+        if (!versao.empty() && !release.empty()) v.push_back(versao + "." + release + ".0.0");
+    }
+    for (const char* anterior : {"7.11.0.0", "7.10.0.0"})
+        if (std::find(v.begin(), v.end(), anterior) == v.end()) v.push_back(anterior);
+    return v;
+}
+
 // ---- configuration ----
 
 TConfiguradorEstacao::TConfiguradorEstacao(std::string pastaPrograma)
@@ -363,6 +379,15 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
         scope.Commit();
         return false;
     }
+    // One register per NFC-e series: a new register takes a free one, an
+    // existing one keeps its own unless another register issues in it.
+    int serie = existe ? common::SerieDoCaixa(db.DefaultTransaction(), codEmp, codCai)
+                       : common::SerieLivre(db.DefaultTransaction(), codEmp, codCai);
+    if (const common::OutroCaixaDaSerie outro = common::OutroCaixaNaSerie(db.DefaultTransaction(), codEmp, codCai, serie);
+        outro.caixa) {
+        scope.Commit();
+        throw TSerieEmUso(common::TextoSerieEmUso(serie, outro));
+    }
     q.SetSQL(
         "UPDATE OR INSERT INTO CAIXA (COD_CAI, COD_EMP, TAMANHO_DESC_CUPOM, DESC_CAI, INDICE_GAVETA, INDICE_BALANCA, "
         "CASAS_DECIMAIS, CASAS_DECIMAIS_UNITARIO, TRUNCAR_CAI, IMPRIMIR_COMPROVANTE_ECF, ECF_MFD, TEF_CAI, CAMINHO_BANCO, "
@@ -374,6 +399,13 @@ bool TConfiguradorEstacao::GravaCaixa(int codEmp, int codCai) {
     q.ParamByName("D").SetAsString(DescricaoCaixa(codCai));
     q.ParamByName("B").SetAsString(PCNomeRede + ":" + Perfil.CaminhoBancoCaixa);
     q.ExecSQL();
+    if (!existe) {
+        q.SetSQL("UPDATE CAIXA SET NFCE_SERIE = :S WHERE COD_CAI = :C AND COD_EMP = :E");
+        q.ParamByName("S").SetAsInteger(serie);
+        q.ParamByName("C").SetAsInteger(codCai);
+        q.ParamByName("E").SetAsInteger(codEmp);
+        q.ExecSQL();
+    }
     if (Perfil.LimpaCertificado) {
         q.SetSQL("UPDATE PARAMETROS SET CAMINHO_CERTIFICADO = '' WHERE COD_EMP = :E");
         q.ParamByName("E").SetAsInteger(codEmp);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,7 +101,17 @@ void GravaSenhaAdmin(const std::string& pastaPrograma, int numero, const std::st
 // (default SYSDBA) and MV_DB_PASSWORD or SENHA_BANCO, as the program connects.
 platform::db::ConnectionSettings ContaBanco(const std::string& pastaPrograma);
 
+// The program versions recorded in the PAF-ECF files, for the tool's choice:
+// the programs' own from versao.txt of the folder ([Controle] versao and
+// Release, "7.12" as "7.12.0.0") first, then the earlier 7.11.0.0 and 7.10.0.0.
+std::vector<std::string> VersoesPAF(const std::string& pastaPrograma);
+
 // ---- the configuration ----
+
+// "Configurar Caixa" refused: the register's NFC-e series is another register's.
+struct TSerieEmUso : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 struct TEmpresaConfig {
     int Codigo = 0;
@@ -161,7 +172,10 @@ public:
     // else uses, and the script marks of the company's registers.
     void LimpaBase(int codEmp, const std::string& arquivoBackup);
     // Step 3: the CAIXA row (asks before changing an existing one), the
-    // NFC-e data, the INIs. False when the user did not go on.
+    // NFC-e data, the INIs. False when the user did not go on. A new register
+    // gets an NFC-e series no other register of the company issues in (its
+    // number when free); TSerieEmUso, and nothing written, when an existing
+    // register's series is another register's.
     bool GravaCaixa(int codEmp, int codCai);
     // Step 4: the non-fiscal printer on ArquivoECF.txt, its rates and payment
     // forms into the database and its identification into CAIXA. False when

@@ -2,15 +2,18 @@
 
 #include "pos/core/dm.h"
 
+#include <common/serie_nfce.h>
 #include <common/shell_steps.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
-#include <platform/util/text.h>
+#include <platform/sys/paths.h>
+
+#include <chrono>
+#include <thread>
 
 namespace pos {
 
-namespace util = platform::util;
 using platform::db::Query;
 
 std::string NomeDaEstacao() { return common::StationName(); }
@@ -22,27 +25,62 @@ std::string VerificaEstacaoUnica(TDM& dm, const std::string& estacao) {
     return r;
 }
 
+namespace {
+
+// The seat's mark: the machine and the data root. One copy runs per data
+// root (its lock file), so a live connection carrying this station's own
+// mark is the one a crash left behind, which the server keeps until it
+// notices the client is gone (hours after a power cut).
+std::string Marca(const std::string& estacao) { return estacao + "|" + platform::sys::DataRoot(); }
+std::string Nome(const std::string& marca) { return marca.substr(0, marca.rfind('|')); }
+
+// Ends the connections that still carry this station's mark for `caixa`.
+void EncerraConexoesAntigas(platform::db::Database& db, const std::string& caixa, const std::string& marca) {
+    platform::db::Transaction w(db);
+    w.StartTransaction();
+    Query q(db, w);
+    q.SetSQL("DELETE FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND EXISTS (SELECT 1 FROM "
+             "MON$CONTEXT_VARIABLES C WHERE C.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID AND C.MON$VARIABLE_NAME = "
+             "'MV_CAIXA' AND C.MON$VARIABLE_VALUE = :CAIXA) AND EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES N WHERE "
+             "N.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID AND N.MON$VARIABLE_NAME = 'MV_ESTACAO' AND "
+             "N.MON$VARIABLE_VALUE = :MARCA)");
+    q.ParamByName("CAIXA").SetAsString(caixa);
+    q.ParamByName("MARCA").SetAsString(marca);
+    q.ExecSQL();
+    w.Commit();
+}
+
+}  // namespace
+
 std::string VerificaEstacaoUnica(TDM& dm, platform::db::Transaction& t, const std::string& estacao) {
     const std::string caixa = std::to_string(dm.sessao.CodEmp) + "/" + std::to_string(dm.sessao.CodCaixa);
-    const std::string outra = common::ClaimSeat(t, "MV_CAIXA", caixa, estacao);
+    const std::string marca = Marca(estacao);
+    std::string outra = common::ClaimSeat(t, "MV_CAIXA", caixa, marca);
+    if (outra == marca) {
+        // This station's own seat from before a crash: taken back.
+        EncerraConexoesAntigas(dm.IBDatabaseServer(), caixa, marca);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while ((outra = common::ClaimSeat(dm.IBDatabaseServer(), "MV_CAIXA", caixa, marca)) == marca &&
+               std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
     if (!outra.empty())
-        return "O caixa " + std::to_string(dm.sessao.CodCaixa) + " já está em uso na estação " + outra +
+        return "O caixa " + std::to_string(dm.sessao.CodCaixa) + " já está em uso na estação " + Nome(outra) +
                ". Cada caixa só pode ser usado por uma estação.";
+    // A register without a series issues in series 0: two such registers number alike too.
     Query q(dm.IBDatabaseServer(), t);
-    q.SetSQL("SELECT FIRST 1 O.COD_CAI, O.DESC_CAI, C.NFCE_SERIE FROM CAIXA C JOIN CAIXA O ON O.COD_EMP = C.COD_EMP "
-             "AND O.COD_CAI <> C.COD_CAI AND O.NFCE_SERIE = C.NFCE_SERIE WHERE C.COD_EMP = :EMP AND C.COD_CAI = :CAI "
-             "AND C.NFCE_SERIE > 0 ORDER BY O.COD_CAI");
+    q.SetSQL("SELECT COALESCE(NFCE_SERIE, 0), COALESCE(TP_EMISSAO, 0) FROM CAIXA WHERE COD_EMP = :EMP AND COD_CAI = :CAI");
     q.ParamByName("EMP").SetAsInteger(dm.sessao.CodEmp);
     q.ParamByName("CAI").SetAsInteger(dm.sessao.CodCaixa);
     q.Open();
-    std::string r;
-    if (!q.Eof()) {
-        const std::string desc = util::Trim(q.Fields(1).AsString());
-        r = "A série " + std::to_string(q.Fields(2).AsInteger()) + " da NFC-e já é usada pelo caixa " +
-            std::to_string(q.Fields(0).AsInteger()) + (desc.empty() ? "" : " (" + desc + ")") +
-            ". Cada caixa precisa de uma série própria.";
-    }
+    const bool emite = !q.Eof() && q.Fields(1).AsInteger() != 2;  // 2: mirror sales only, no NFC-e
+    const int serie = q.Eof() ? 0 : q.Fields(0).AsInteger();
     q.Close();
+    std::string r;
+    if (emite) {
+        const common::OutroCaixaDaSerie outro = common::OutroCaixaNaSerie(t, dm.sessao.CodEmp, dm.sessao.CodCaixa, serie);
+        if (outro.caixa) r = common::TextoSerieEmUso(serie, outro);
+    }
     return r;
 }
 

@@ -38,7 +38,8 @@ TEST_F(Estacao, BringsAnOlderDatabaseUpAndRecordsBothVersions) {
     EXPECT_EQ(r.script[0].rfind("ALTER TABLE EMPRESA ADD EMAIL_CONTADOR ", 0), 0u) << r.script[0];
     EXPECT_EQ(r.script[1], "CREATE INDEX IDX_CEST_NCM ON CEST (NCM)");
     EXPECT_EQ(r.script[2].rfind("CREATE OR ALTER PROCEDURE SP_SALDO_CHEQUE_CLIENTE ", 0), 0u);
-    EXPECT_NE(r.script[2].find("EXIT;"), std::string::npos);
+    // A selectable one: its stand-in selects too (no row), as callers select from it.
+    EXPECT_NE(r.script[2].find("IF (1 = 0) THEN SUSPEND;"), std::string::npos) << r.script[2];
     EXPECT_EQ(r.script[3].rfind("CREATE OR ALTER PROCEDURE SP_SALDO_CHEQUE_CLIENTE ", 0), 0u);
 
     // Now the two structures agree.

@@ -43,6 +43,7 @@ TEST_F(Janela, AnAutomaticRunWithoutErrorsClosesOneSecondLater) {
     EXPECT_EQ(f->lblStatus->Caption(), "5: Atualizando Versão");
     EXPECT_EQ(f->lblStatus2->Caption(), "Finalizado.");
     EXPECT_EQ(f->pbProgress->Position(), 100);
+    EXPECT_EQ(f->pbTotal->Position(), 100);
     // Groups sorted descending: the version step's rows come first.
     const auto linhas = f->Linhas();
     ASSERT_GE(linhas.size(), 10u);
@@ -61,6 +62,10 @@ TEST_F(Janela, OnlyTheExactAutoArgumentCloses) {
     auto f = Abre({"auto"});
     EXPECT_FALSE(f->Erro);
     EXPECT_FALSE(f->tmrFecha->Enabled());
+    // Nothing to change: both bars still end full.
+    EXPECT_EQ(f->cxScript->Items().Count(), 2);  // SET TERM and back
+    EXPECT_EQ(f->pbProgress->Position(), 100);
+    EXPECT_EQ(f->pbTotal->Position(), 100);
     // A repeated description adds no row; another one does.
     const size_t n = f->Linhas().size();
     f->InsereProgresso("1: Efetuando Backup", "Finalizado.");
@@ -80,6 +85,8 @@ TEST_F(Janela, AFailingScriptKeepsTheWindowAndSavesItsTwoFiles) {
     EXPECT_TRUE(f->Erro);
     EXPECT_FALSE(f->tmrFecha->Enabled());
     EXPECT_EQ(f->CodigoSaida(), 1);
+    // Stopped at the script: the steps before it done, not the whole.
+    EXPECT_EQ(f->pbTotal->Position(), 60);
     std::vector<std::string> salvos;
     for (const auto& e : fs::directory_iterator(pasta_.Path())) {
         const std::string n = e.path().filename();

@@ -78,6 +78,7 @@ TEST_F(StationForms, EveryControlMapsToItsColumnAndBack) {
         {[&] { f->cod_cai->SetText("7"); }, "COD_CAI", "7"},
         {[&] { f->EdtDescricao->SetText("CAIXA BALCÃO"); }, "DESC_CAI", "CAIXA BALCÃO"},
         {[&] { f->EdtTamDesc->SetText("29"); }, "TAMANHO_DESC_CUPOM", "29"},
+        {[&] { f->EdtSerieNFCe->SetText("4"); }, "NFCE_SERIE", "4"},
         {[&] { f->ComboPorta->SetItemIndex(1); }, "PORTA_IMP", "COM2"},
         {[&] { f->ComboGaveta->SetItemIndex(1); }, "INDICE_GAVETA", "2"},
         {[&] { f->CheckMFD->SetChecked(true); }, "ECF_MFD", "S"},
@@ -144,6 +145,15 @@ TEST_F(StationForms, EveryControlMapsToItsColumnAndBack) {
                  "COALESCE(IP_SERVIDOR_TEF, 'null') FROM CAIXA WHERE COD_CAI = 7"),
               "-1/-1/null");
     EXPECT_EQ(g->PageControl1->ActivePage(), g->TabGerencial);
+
+    // Register 1's NFC-e series is refused, saying whose it is.
+    g->BtnAlterarClick();
+    g->EdtSerieNFCe->SetText("1");
+    g->ComboTipoEmissao->SetItemIndex(1);
+    EXPECT_FALSE(g->BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "A série 1 da NFC-e já é usada pelo caixa 1 (CAIXA 001). Cada caixa precisa de "
+                                      "uma série própria.");
+    EXPECT_EQ(Um("SELECT NFCE_SERIE FROM CAIXA WHERE COD_CAI = 7"), "4");
 }
 
 TEST_F(StationForms, IndexPagesCheckTheGroupAndTheForm) {

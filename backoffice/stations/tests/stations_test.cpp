@@ -168,6 +168,49 @@ TEST_F(Stations, RefusedSavesAndDeletes) {
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM CAIXA"), 1);
 }
 
+// One register per NFC-e series (the point of sale numbers per register within
+// a series): a new register without one takes a free one, a series another
+// register issues in is refused; a register of mirror sales issues none.
+TEST_F(Stations, OneRegisterPerNFCeSeries) {
+    st::Caixas caixas(db(), 1);
+    struct Caso {
+        const char* nome;
+        bool inserindo;
+        const char *codigo, *serie, *tipo;
+        const char* mensagem;  // "" saved
+        const char* gravada;   // NFCE_SERIE afterwards, "-" NULL
+    };
+    const std::string usada = "A série 1 da NFC-e já é usada pelo caixa 1 (CAIXA 001). Cada caixa precisa de uma "
+                              "série própria.";
+    const Caso casos[] = {
+        {"new, none given: its number", true, "2", nullptr, "0", "", "2"},
+        {"another new one", true, "3", nullptr, "1", "", "3"},
+        {"new in register 1's series", true, "4", "1", "1", usada.c_str(), nullptr},
+        {"altered into register 1's series", false, "2", "1", "0", usada.c_str(), "2"},
+        {"mirror sales only may share it", false, "2", "1", "2", "", "1"},
+        {"cleared: none", false, "3", "", "1", "", "-"},
+        {"and a second one without: both would issue in series 0", false, "2", "", "0",
+         "A série 0 da NFC-e já é usada pelo caixa 3 (CAIXA 002). Cada caixa precisa de uma série própria.", "1"},
+        {"not sent: kept", false, "2", nullptr, "2", "", "1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto v = Estacao();
+        v["TP_EMISSAO"] = c.tipo;
+        if (c.serie) v["NFCE_SERIE"] = c.serie;
+        const auto r = caixas.Gravar(c.inserindo, c.codigo, v);
+        EXPECT_EQ(r.ok, *c.mensagem == '\0');
+        EXPECT_EQ(r.mensagem, c.mensagem);
+        if (!c.gravada) {
+            EXPECT_EQ(Conta(std::string("SELECT COUNT(*) FROM CAIXA WHERE COD_CAI = ") + c.codigo), 0);
+        } else {
+            const auto lido = caixas.Ler(std::stoi(c.codigo));
+            ASSERT_TRUE(lido);
+            EXPECT_EQ(lido->at("NFCE_SERIE"), std::string(c.gravada) == "-" ? "" : c.gravada);
+        }
+    }
+}
+
 TEST_F(Stations, DeletingTakesItsIndicesAndRefusesOneInUse) {
     st::Caixas caixas(db(), 1);
     ASSERT_TRUE(caixas.Gravar(true, "2", Estacao()).ok);
