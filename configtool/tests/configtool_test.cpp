@@ -85,7 +85,7 @@ void PreparaEstacao(const sys::TempFolder& home, const std::string& banco, std::
     fiscal::paf::TOrviEAD ead;
     ead.GerarChaves(publica, chaves.ChavePrivadaPadrao);
     fiscal::paf::GravarChavesPAF(chaves, home.File("paf_chaves.ini"));
-    std::ofstream(home.File("MVPDV.exe"), std::ios::binary) << "programa";
+    std::ofstream(home.File("MVVelkasto.exe"), std::ios::binary) << "programa";
     sys::TIniFile paf(home.File("PafEcf.ini"));
     paf.WriteString("CONFIGURADOR", "BANCO_SERVIDOR", banco);
     paf.WriteString("SOFTWARE_HOUSE", "RAZAO_SOCIAL", "SOFTWARE DE TESTE");
@@ -313,12 +313,12 @@ TEST_F(Ferramenta, SemOProgramaPrincipalConcluirParaDepoisDoCaixa) {
     Marca(kMarcaVirtual);
     f->btnConfig->Click();
     ASSERT_EQ(f->Paginas->ActivePage(), f->Adicionais);
-    std::remove(home.File("MVPDV.exe").c_str());
+    std::remove(home.File("MVVelkasto.exe").c_str());
     f->rgtef->SetItemIndex(2);  // NTK
     Caixa();
     f->sSpeedButton4->Click();
     ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_NE(caixas[0].find("MVPDV.exe"), std::string::npos) << caixas[0];
+    EXPECT_NE(caixas[0].find("MVVelkasto.exe"), std::string::npos) << caixas[0];
     EXPECT_EQ(f->Paginas->ActivePage(), f->Adicionais);  // not reset
     EXPECT_EQ(Caixa7("TEF_CAI") + Caixa7("ID_LOJA_TEF"), "S1");
     EXPECT_FALSE(sys::FileExists(home.File("config_paf.mvpdv")));

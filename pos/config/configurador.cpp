@@ -652,7 +652,12 @@ std::string TConfiguradorEstacao::Conclui(const TOpcoesAdicionais& o) {
 
     // The auxiliary file, keyed and signed with the installation's keys.
     const TSoftwareHouse sh = LeSoftwareHouse(pasta_);
-    const paf::TIdentidadePAF ident = paf::LeIdentidadePAF(pasta_);
+    // The configuration tool's own identity: requirements version "2.01" and
+    // its main file "MVVelkasto.exe"; PafEcf.ini's keys still override them.
+    paf::TIdentidadePAF padrao;
+    padrao.VersaoER = "2.01";
+    padrao.PrincipalExe = "MVVelkasto.exe";
+    const paf::TIdentidadePAF ident = paf::LeIdentidadePAF(pasta_, padrao);
     const std::string chaves = sys::FindFileNoCase(pasta_, "paf_chaves.ini");
     if (!sys::FileExists(chaves)) throw std::runtime_error("Chaves do PAF-ECF não encontradas: " + chaves);
     fiscal::paf::TOrviAAC aac;

@@ -46,8 +46,8 @@ std::string SemMascara(const std::string& s) {
 
 }  // namespace
 
-TIdentidadePAF LeIdentidadePAF(const std::string& pastaPrograma) {
-    TIdentidadePAF id;
+TIdentidadePAF LeIdentidadePAF(const std::string& pastaPrograma, TIdentidadePAF padrao) {
+    TIdentidadePAF id = std::move(padrao);
     const sys::TIniFile ini(sys::FindFileNoCase(sys::IncludeTrailingPathDelimiter(pastaPrograma), "PafEcf.ini"));
     id.VersaoER = util::Trim(ini.ReadString("PAF", "VERSAO_ER", id.VersaoER));
     const std::string lista = ini.ReadString("PAF", "ARQUIVOS_AUTENTICADOS", "");

@@ -26,7 +26,8 @@ struct TIdentidadePAF {
     std::vector<std::string> ArquivosAutenticados = {"MVNFe.exe", "MVPDV.exe", "MVBalcao.exe"};
     std::string PrincipalExe = "MVPDV.exe";
 };
-TIdentidadePAF LeIdentidadePAF(const std::string& pastaPrograma);
+// `padrao` gives the values a missing key leaves (the point of sale's own by default).
+TIdentidadePAF LeIdentidadePAF(const std::string& pastaPrograma, TIdentidadePAF padrao = {});
 
 // The registers file's name for the period (without folder): iTag 0
 // "RegistrosPAF" + ddmmyyyy + ddmmyyyy + ".TXT"; iTag 1 the national code,
