@@ -359,14 +359,16 @@ void TfrmPrincipal::CarregaPedidos() {
     q.ParamByName("COD_LOCAL").SetAsInteger(dm_.iLocalImpressao);
     q.Open();
     const double agora = sys::Time();
+    // The rows are loaded, then the grid is told once: notified per row it
+    // rebuilt every row's text each time, quadratic in the open lines.
+    db::ControlsDisabled carga(QPedidos);
     QPedidos.Close();
     QPedidos.CreateDataSet();
+    std::vector<db::Field*> destino;
+    for (std::size_t i = 0; i < q.FieldCount(); ++i) destino.push_back(&QPedidos.FieldByName(q.Fields(i).FieldName()));
     for (; !q.Eof(); q.Next()) {
         QPedidos.Append();
-        for (std::size_t i = 0; i < q.FieldCount(); ++i) {
-            const db::Field& f = q.Fields(i);
-            QPedidos.FieldByName(f.FieldName()).SetValue(f.GetValue());
-        }
+        for (std::size_t i = 0; i < q.FieldCount(); ++i) destino[i]->SetValue(q.Fields(i).GetValue());
         const auto t = CalculaLinhaCozinha(q.FieldByName("HORA_PEDIDO").AsDateTime(),
                                            q.FieldByName("TEMPO_PREPARO").AsDateTime(), agora,
                                            q.FieldByName("CANCELADO").AsInteger(), !q.FieldByName("HORA_PRONTO").IsNull());

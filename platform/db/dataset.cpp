@@ -35,6 +35,7 @@ void DataSet::Open() {
     }
     if (!eof_) SetCurrent(0);
     NotifyDataChanged();
+    if (calados_) return;
     for (DataSetListener* l : std::vector(listeners_)) l->StateChanged(*this);
 }
 
@@ -283,21 +284,45 @@ void DataSet::CheckEditing(const Field&) const {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) throw DataSetError(kNotEditing);
 }
 
+void DataSet::EnableControls() {
+    if (calados_ == 0 || --calados_ > 0 || !pendente_) return;
+    pendente_ = false;
+    for (DataSetListener* l : std::vector(listeners_)) l->StateChanged(*this);
+    NotifyDataChanged();
+    NotifyMoved();
+}
+
 void DataSet::NotifyDataChanged() {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
     for (DataSetListener* l : std::vector(listeners_)) l->DataChanged(*this);
 }
 
 void DataSet::NotifyFieldChanged(Field& f) {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
     for (DataSetListener* l : std::vector(listeners_)) l->FieldChanged(*this, f);
 }
 
 void DataSet::NotifyMoved() {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
     for (DataSetListener* l : std::vector(listeners_)) l->RecordMoved(*this);
 }
 
 void DataSet::SetState(DataSetState s) {
     if (s == state_) return;
     state_ = s;
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
     for (DataSetListener* l : std::vector(listeners_)) l->StateChanged(*this);
 }
 

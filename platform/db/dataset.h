@@ -151,6 +151,14 @@ public:
     void AddListener(DataSetListener* l);
     void RemoveListener(DataSetListener* l);
 
+    // A bulk load: listeners hear nothing until the matching EnableControls,
+    // which then tells them once (DataChanged, RecordMoved) when anything
+    // happened, so a grid rebuilds its rows once instead of once per row.
+    // Nests; ControlsDisabled below does the pair for a scope.
+    void DisableControls() { ++calados_; }
+    void EnableControls();
+    bool ControlsDisabled() const { return calados_ > 0; }
+
 protected:
     // Subclasses keep the records; the base keeps the cursor and the state.
     virtual void DoOpen() = 0;            // builds fields_, loads or starts fetching
@@ -191,6 +199,19 @@ private:
     std::size_t insertAt_ = 0;
     bool bof_ = true;
     bool eof_ = true;
+    int calados_ = 0;
+    bool pendente_ = false;
+};
+
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(DataSet& ds) : ds_(ds) { ds_.DisableControls(); }
+    ~ControlsDisabled() { ds_.EnableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    DataSet& ds_;
 };
 
 }  // namespace platform::db
