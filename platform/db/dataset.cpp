@@ -219,9 +219,13 @@ void DataSet::Edit() {
 void DataSet::Post() {
     CheckActive();
     if (state_ == DataSetState::Browse) return;
+    const bool novo = state_ == DataSetState::Insert;
+    const std::size_t antes = BufferedCount();
     DoPost();  // calls Resync with the record's new place
     SetState(DataSetState::Browse);
-    NotifyDataChanged();
+    // A new record that landed last left every other one where it was.
+    if (novo && BufferedCount() == antes + 1 && current_ + 1 == BufferedCount()) NotifyAppended();
+    else NotifyDataChanged();
 }
 
 void DataSet::Cancel() {
@@ -306,6 +310,14 @@ void DataSet::NotifyFieldChanged(Field& f) {
         return;
     }
     for (DataSetListener* l : std::vector(listeners_)) l->FieldChanged(*this, f);
+}
+
+void DataSet::NotifyAppended() {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
+    for (DataSetListener* l : std::vector(listeners_)) l->RecordAppended(*this);
 }
 
 void DataSet::NotifyMoved() {

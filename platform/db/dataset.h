@@ -96,6 +96,9 @@ public:
     virtual void RecordMoved(DataSet&) {}              // current record changed
     virtual void StateChanged(DataSet&) {}             // Browse/Edit/Insert/Inactive
     virtual void FieldChanged(DataSet&, Field&) {}     // a field written while editing
+    // A record posted by Append (or Insert) that is now the last one, the
+    // others unchanged: a grid adds one row instead of rebuilding them all.
+    virtual void RecordAppended(DataSet& ds) { DataChanged(ds); }
     // The data set is being destroyed: forget it (it must not be used any more).
     virtual void DataSetDestroyed(DataSet&) {}
 };
@@ -191,6 +194,7 @@ private:
     void Move(std::size_t index);
     void SetState(DataSetState s);
     void NotifyMoved();
+    void NotifyAppended();
 
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<DataSetListener*> listeners_;
