@@ -9,7 +9,9 @@
 #include <platform/db/query.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,23 @@ namespace detalhe {
 namespace db = platform::db;
 namespace fs = std::filesystem;
 
+// Each line of a file runs the same few statements: prepared once.
 inline std::int64_t Exec(TDM& dm, const std::string& sql, const db::Binds& binds) {
-    db::Query q(dm.Conec, dm.IBTRPaf);
-    q.SetSQL(sql);
+    db::Query& q = dm.Preparada(sql);
     for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
     q.ExecSQL();
     return q.RowsAffected();
+}
+
+// The first column of the first row, when there is one and it is not NULL.
+inline std::optional<db::Value> Valor(TDM& dm, const std::string& sql, const db::Binds& binds = {}) {
+    db::Query& q = dm.Preparada(sql);
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    std::optional<db::Value> v;
+    if (!q.Eof() && !q.Fields(0).IsNull()) v = q.Fields(0).GetValue();
+    q.Close();
+    return v;
 }
 
 inline std::string Trim(const std::string& s) {
@@ -66,13 +79,28 @@ inline void Importa(TDM& dm, const Passo& p, const std::function<Lido<T>(std::st
             if (r.registro) registros.push_back(std::move(*r.registro));
             else if (!r.aviso.empty()) dm.EscreveLog(r.aviso);
         }
+        const auto progresso = [&dm](int posicao, int total) {
+            if (dm.Progresso) dm.Progresso(posicao, total);
+        };
         db::TransactionScope escopo(dm.IBTRPaf);
-        for (const T& r : registros) aplica(dm, r);
+        const int total = static_cast<int>(registros.size());
+        int mostrado = -1;
+        for (int i = 0; i < total; ++i) {
+            if (dm.Parando()) throw std::runtime_error("interrompida pelo encerramento do Integrador");
+            aplica(dm, registros[static_cast<std::size_t>(i)]);
+            // The bar moves by whole percents: a hand-over per line would flood the window.
+            if (const int pct = (i + 1) * 100 / total; pct != mostrado) {
+                mostrado = pct;
+                progresso(i + 1, total);
+            }
+        }
         escopo.Commit();
+        progresso(0, 0);
         dm.EscreveLog(p.fim);
         fs::remove(caminho);
         if (dm.Animar) dm.Animar(false);
     } catch (const std::exception& e) {
+        if (dm.Progresso) dm.Progresso(0, 0);
         if (dm.Animar) dm.Animar(false);
         dm.EscreveLog(std::string(p.erro) + e.what());
     }

@@ -10,6 +10,7 @@
 #include <platform/util/password.h>
 
 #include <cmath>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 
@@ -130,22 +131,28 @@ void InsereCliente(TDM& dm, const RegistroCliente& c) {
 
 void AtualizaContaCLiente(TDM& dm, const RegistroCliente& c) {
     const db::Binds chave = {{"COD_CLI", c.Cod}, {"COD_EMP", dm.EmpresaAtual}};
+    // One read of the customer's receivables: the balance row (the customer's
+    // one row without a sale; a sale's receivable is never taken for it) and
+    // whether any sale's receivable is there to clear.
+    db::Query& contas = dm.Preparada(
+        "SELECT MIN(CASE WHEN COD_VENDA IS NULL THEN COD_CTR END), COUNT(COD_VENDA) FROM CONTAS_RECEBER "
+        "WHERE COD_CLI = :COD_CLI AND COD_EMP = :COD_EMP");
+    for (const auto& [nome, valor] : chave) contas.ParamByName(nome).SetValue(valor);
+    contas.Open();
+    std::optional<db::Value> saldo;
+    if (!contas.Fields(0).IsNull()) saldo = contas.Fields(0).GetValue();
+    const bool deVendas = contas.Fields(1).AsInt64() > 0;
+    contas.Close();
     // Receivables of handed-over sales go once the outside system has taken
     // VENDAS.TXT, and only the served company's.
     std::error_code ec;
-    if (!fs::exists(dm.Arquivo("VENDAS.TXT"), ec))
+    if (deVendas && !fs::exists(dm.Arquivo("VENDAS.TXT"), ec))
         Exec(dm,
              "DELETE FROM CONTAS_RECEBER R WHERE R.COD_CLI = :COD_CLI AND R.COD_EMP = :COD_EMP "
              "AND R.COD_VENDA IS NOT NULL AND R.COD_VENDA NOT IN (SELECT V.COD_VEN FROM VENDAS V "
              "WHERE V.STATUS_EXPORTA = 0 AND V.COD_EMP = :COD_EMP AND EXISTS (SELECT 1 FROM CONTAS_RECEBER X "
              "WHERE X.COD_VENDA = V.COD_VEN AND X.COD_EMP = V.COD_EMP))",
              chave);
-    // The balance row is the customer's one row without a sale; a sale's
-    // receivable is never taken for it.
-    const auto saldo = db::QueryValue(dm.IBTRPaf,
-                                      "SELECT FIRST 1 COD_CTR FROM CONTAS_RECEBER WHERE COD_CLI = :COD_CLI "
-                                      "AND COD_EMP = :COD_EMP AND COD_VENDA IS NULL ORDER BY COD_CTR",
-                                      chave);
     if (c.saldo_devedor <= 0) {
         if (saldo)
             Exec(dm, "DELETE FROM CONTAS_RECEBER WHERE COD_CLI = :COD_CLI AND COD_CTR = :COD_CTR AND COD_EMP = :COD_EMP",

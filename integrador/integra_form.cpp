@@ -9,6 +9,9 @@
 #include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/thread.h>
+#include <platform/ui/tray.h>
+
+#include <QTimer>
 
 namespace integrador {
 
@@ -72,13 +75,39 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
     S1 = new ui::MenuItem(PMenu->Items());
     S1->SetName("S1");
     S1->SetCaption("Sair");
-    S1->OnClick = [this](ui::Component&) { Close(); };
+    S1->OnClick = [](ui::Component&) { ui::Application::Terminate(); };
     SetPopupMenu(PMenu);
 
-    OnShow = [this](ui::Component&) { Label1->SetCaption(dm_.PastaArquivos); };
+    naBandeja_ = ui::TrayIcon::Available();
+    if (naBandeja_) {
+        Tray = std::make_unique<ui::TrayIcon>("Integrador MVPDV", PMenu, [this] { Show(); });
+        Tray->SetVisible(true);
+        // Closing only hides: the icon's menu brings it back or ends the program.
+        OnClose = [this](ui::Component&, ui::CloseAction& acao) {
+            acao = ui::CloseAction::None;
+            Hide();
+        };
+    } else {
+        Tray = std::make_unique<ui::TrayIcon>("Integrador MVPDV", nullptr);
+        SetClientSize(363, 78);
+        lblSemBandeja = Cria<ui::Label>(this, this, "lblSemBandeja", 8, 58, 345, 13);
+        lblSemBandeja->SetCaption("Sem área de notificação: fechar encerra.");
+    }
+
+    OnShow = [this](ui::Component&) {
+        Label1->SetCaption(dm_.PastaArquivos);
+        // It starts in the notification area: the first showing is taken back.
+        if (naBandeja_ && !mostrada_) {
+            mostrada_ = true;
+            QTimer::singleShot(0, [this, viva = viva_] {
+                if (*viva) Hide();
+            });
+        }
+    };
 
     dm_.AtualizaStatus = [this](const std::string& s) { AtualizaStatus(s); };
     dm_.Animar = [this](bool on) { Animar(on); };
+    dm_.Progresso = [this](int posicao, int maximo) { Progresso(posicao, maximo); };
     AtualizaStatus("Parado...");
     if (iniciaTrabalho) {
         trabalhando_ = true;
@@ -86,6 +115,7 @@ TfrmIntegra::TfrmIntegra(ui::Component* owner, TDM& dm, bool iniciaTrabalho) : T
         common::ListaThreads().Start({[dm] {
             auto* eu = common::TListaMultiThread::CurrentThread();
             const auto parar = [eu] { return eu && eu->Terminated(); };
+            dm->Parar = parar;
             // A log that cannot be written at start must not end the worker.
             try {
                 dm->ReiniciaMonitor();
@@ -101,6 +131,8 @@ TfrmIntegra::~TfrmIntegra() {
     *viva_ = false;
     dm_.AtualizaStatus = nullptr;
     dm_.Animar = nullptr;
+    dm_.Progresso = nullptr;
+    dm_.Parar = nullptr;
 }
 
 void TfrmIntegra::ParaTrabalho() {
@@ -125,7 +157,10 @@ void TfrmIntegra::AtualizaStatus(const std::string& texto) {
 }
 
 void TfrmIntegra::Animar(bool ligar) {
-    NaJanela([this, ligar] { animando_ = ligar; });
+    NaJanela([this, ligar] {
+        animando_ = ligar;
+        if (Tray) Tray->Animate(ligar, 6, 150);
+    });
 }
 
 void TfrmIntegra::Progresso(int posicao, int maximo) {

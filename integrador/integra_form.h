@@ -1,8 +1,10 @@
 #pragma once
 // The integrator's small window: status line and progress bar over the
 // worker's cycle, which starts with the window and stops before it goes.
-// There is no notification area here: the window itself carries the menu
-// (PMenu, "Abrir Integrador" / "Sair"), and closing it ends the program.
+// It lives in the notification area (`Tray`, menu PMenu "Abrir Integrador" /
+// "Sair"): it starts hidden and closing it only hides it. Where the desktop
+// has no notification area the window stays open, says so, and closing it
+// ends the program, since nothing could bring it back.
 #include "integrador/integracao.h"
 
 #include <common/interposer.h>
@@ -16,6 +18,7 @@ class Label;
 class MenuItem;
 class PopupMenu;
 class ProgressBar;
+class TrayIcon;
 }  // namespace platform::ui
 
 namespace integrador {
@@ -28,6 +31,9 @@ public:
     ~TfrmIntegra() override;
 
     platform::ui::Label *lblStatus, *Label1;
+    // Shown only where there is no notification area.
+    platform::ui::Label* lblSemBandeja = nullptr;
+    std::unique_ptr<platform::ui::TrayIcon> Tray;
     platform::ui::ProgressBar* RzProgressBar1;
     platform::ui::Button *btnImportaFormas, *btnClientes, *btnProdutos, *btnvendedores, *btnUsuarios, *btnLimpa,
         *btnVendas, *btnStop;
@@ -39,6 +45,8 @@ public:
     void Animar(bool ligar);
     void Progresso(int posicao, int maximo);
     bool Animando() const { return animando_; }
+    // Whether the window hides to the notification area.
+    bool NaBandeja() const { return naBandeja_; }
     // Stops the worker and waits for it (also done on destruction).
     void ParaTrabalho();
 
@@ -48,6 +56,8 @@ private:
     std::shared_ptr<bool> viva_ = std::make_shared<bool>(true);
     bool animando_ = false;
     bool trabalhando_ = false;
+    bool naBandeja_ = false;
+    bool mostrada_ = false;
 };
 
 }  // namespace integrador

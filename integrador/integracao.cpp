@@ -35,10 +35,17 @@ TDM::~TDM() {
     try {
         if (IBTRPaf.InTransaction()) IBTRPaf.Rollback();
         if (TRvendas.InTransaction()) TRvendas.Rollback();
-        Conec.Close();
+        FechaConexao();
     } catch (...) {
     }
 }
+
+void TDM::FechaConexao() {
+    preparadas_.Clear();
+    Conec.Close();
+}
+
+db::Query& TDM::Preparada(const std::string& sql) { return preparadas_.Get(IBTRPaf, sql); }
 
 void TDM::EscreveLog(std::string_view mensagem) {
     if (config_.GravaLog) integrador::EscreveLog(config_.ArquivoLog, mensagem);
@@ -49,7 +56,11 @@ int TDM::Prxcod(std::string_view tabela, std::string_view coluna) {
     IBTRPaf.EnsureActive();
     const std::string sql =
         "SELECT MAX(" + std::string(coluna) + ") as prxcod  from " + std::string(tabela);
-    return static_cast<int>(db::QueryInt(IBTRPaf, sql)) + 1;
+    db::Query& q = preparadas_.Get(IBTRPaf, sql);
+    q.Open();
+    const std::int64_t alto = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInt64();
+    q.Close();
+    return static_cast<int>(alto) + 1;
 }
 
 std::string TDM::Arquivo(std::string_view nome) const { return sys::MapWindowsPath(PastaArquivos + std::string(nome)); }
@@ -71,7 +82,7 @@ void TDM::Timer1Timer() {
     if (ContaProcessos(CaminhoMonitor()) == 0) IniciaPrograma(CaminhoMonitor());
     try {
         for (const TConfigs& c : config_.Configs) {
-            Conec.Close();
+            FechaConexao();
             EmpresaAtual = c.Empresa;
             PastaArquivos = c.PastaArquivos;
             PastaOrcamento = c.PastaOrcamento;
@@ -86,13 +97,13 @@ void TDM::Timer1Timer() {
                 EscreveLog("Erro ao abrir base de dados:" + c.NomeBanco());
             }
             if (IBTRPaf.InTransaction()) IBTRPaf.Commit();
-            Conec.Close();
+            FechaConexao();
         }
     } catch (const std::exception& e) {
         try {
             if (IBTRPaf.InTransaction()) IBTRPaf.Rollback();
             if (TRvendas.InTransaction()) TRvendas.Rollback();
-            Conec.Close();
+            FechaConexao();
             EscreveLog(std::string("Erro thread: ") + e.what());
         } catch (...) {
         }

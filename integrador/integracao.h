@@ -7,6 +7,7 @@
 #include "integrador/configuracao.h"
 
 #include <platform/db/database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
 
 #include <functional>
@@ -41,7 +42,13 @@ public:
     // One log line when GRAVALOG is "S".
     void EscreveLog(std::string_view mensagem);
     // The column's highest value in the table plus one (1 when empty), in IBTRPaf.
+    // The tables it numbers keep a descending index on the column, so the
+    // highest value is read from the index rather than by a scan per row.
     int Prxcod(std::string_view tabela, std::string_view coluna);
+    // A statement of IBTRPaf prepared once per connection.
+    platform::db::Query& Preparada(const std::string& sql);
+    // Closes the connection with the statements prepared on it.
+    void FechaConexao();
     // An exchange file of the database being served, on this file system.
     std::string Arquivo(std::string_view nome) const;
     // The monitor program on this file system.
@@ -50,6 +57,12 @@ public:
     // Status line and icon animation; set by the window.
     std::function<void(const std::string&)> AtualizaStatus;
     std::function<void(bool)> Animar;
+    // The bar over an import's records (position, count; 0, 0 at its end).
+    std::function<void(int, int)> Progresso;
+    // True once the worker is asked to stop: a long import ends at once,
+    // rolled back with its file kept, instead of holding the program's end.
+    std::function<bool()> Parar;
+    bool Parando() const { return Parar && Parar(); }
 
     // A step of a database's turn; each logs its own errors.
     struct Passo {
@@ -77,6 +90,7 @@ private:
         if (Animar) Animar(on);
     }
     ConfigIntegrador config_;
+    platform::db::QueryCache preparadas_{Conec};
 };
 
 }  // namespace integrador

@@ -14,6 +14,7 @@ namespace integrador {
 namespace db = platform::db;
 namespace sys = platform::sys;
 using detalhe::Exec;
+using detalhe::Valor;
 
 namespace {
 
@@ -128,13 +129,11 @@ int BuscaIcms(TDM& dm, const RegistroProduto& p) {
         if (p.tipo == k.tipo) t = k;
     const double aliq = t.aliquota ? p.icms.value_or(0) : 0;
     try {
-        return static_cast<int>(db::QueryInt(dm.IBTRPaf,
-                                             "Select COD_GRP from GRUPO_ICMS where ALIQUOTA_GRP=:ALIQ  and "
-                                             "TIPO_GRP=:TIPO and ICMS_SERVICO_GRP=:ICMS ORDER BY COD_GRP",
-                                             {{"ALIQ", sys::Currency::FromDouble(aliq)},
-                                              {"TIPO", t.grupo},
-                                              {"ICMS", t.servico}},
-                                             0));
+        const auto grupo = Valor(dm,
+                                 "Select COD_GRP from GRUPO_ICMS where ALIQUOTA_GRP=:ALIQ  and "
+                                 "TIPO_GRP=:TIPO and ICMS_SERVICO_GRP=:ICMS ORDER BY COD_GRP",
+                                 {{"ALIQ", sys::Currency::FromDouble(aliq)}, {"TIPO", t.grupo}, {"ICMS", t.servico}});
+        return grupo ? grupo->AsInteger() : 0;
     } catch (const std::exception& e) {
         dm.EscreveLog("Erro buscando ICMS COD: " + sys::FloatToStr(p.icms.value_or(0)) + " M:" + e.what());
         return 0;
@@ -144,8 +143,7 @@ int BuscaIcms(TDM& dm, const RegistroProduto& p) {
 int BuscaUnidade(TDM& dm, const std::string& unidade) {
     const std::string u = Trim(unidade);
     try {
-        if (const auto cod = db::QueryValue(dm.IBTRPaf, "Select CODIGO from UNIDADE_MEDIDA where DESCRICAO=:DESCRICAO",
-                                            {{"DESCRICAO", u}}))
+        if (const auto cod = Valor(dm, "Select CODIGO from UNIDADE_MEDIDA where DESCRICAO=:DESCRICAO", {{"DESCRICAO", u}}))
             return cod->AsInteger();
         const int novo = static_cast<int>(db::QueryInt(dm.IBTRPaf, "Select max( CODIGO ) from UNIDADE_MEDIDA")) + 1;
         Exec(dm, "insert into UNIDADE_MEDIDA( CODIGO, DESCRICAO ) values( :COD, :DES )", {{"COD", novo}, {"DES", u}});

@@ -24,8 +24,6 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
-#include <QMenu>
-#include <QSystemTrayIcon>
 
 #include <fstream>
 #include <tuple>
@@ -127,33 +125,6 @@ void PlayAudio(const std::string& recurso) {
 
 int AlertasTocados() { return alertas; }
 
-class IconeBandeja {
-public:
-    IconeBandeja(const std::string& dica, ui::PopupMenu& menu, std::function<void()> mostrar, std::function<void()> sair)
-        : dica_(dica) {
-        if (!QSystemTrayIcon::isSystemTrayAvailable()) return;
-        icone_ = std::make_unique<QSystemTrayIcon>(QApplication::windowIcon());
-        icone_->setToolTip(QString::fromStdString(dica));
-        menu_ = std::make_unique<QMenu>();
-        menu_->addAction("Mostrar", std::move(mostrar));
-        menu_->addSeparator();
-        menu_->addAction("Sair", std::move(sair));
-        icone_->setContextMenu(menu_.get());
-        (void)menu;
-    }
-    void SetVisible(bool on) {
-        visivel_ = on;
-        if (icone_) icone_->setVisible(on);
-    }
-    bool Visible() const { return visivel_; }
-    const std::string& Hint() const { return dica_; }
-
-private:
-    std::string dica_;
-    bool visivel_ = false;
-    std::unique_ptr<QMenu> menu_;
-    std::unique_ptr<QSystemTrayIcon> icone_;
-};
 
 // ---- The window
 
@@ -329,8 +300,15 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, Tdm& dm)
     };
     Image3->OnClick = [this](ui::Component&) { Hide(); };
     auto* pmTray = new ui::PopupMenu(this);
-    TrayIcon1 = std::make_unique<IconeBandeja>("Dravelin - Copa Cozinha", *pmTray, [this] { Show(); },
-                                               [] { ui::Application::Terminate(); });
+    const auto item = [pmTray](const char* texto, std::function<void()> f) {
+        auto* m = new ui::MenuItem(pmTray->Items());
+        m->SetCaption(texto);
+        if (f) m->OnClick = [f](ui::Component&) { f(); };
+    };
+    item("Mostrar", [this] { Show(); });
+    item("-", {});
+    item("Sair", [] { ui::Application::Terminate(); });
+    TrayIcon1 = std::make_unique<ui::TrayIcon>("Dravelin - Copa Cozinha", pmTray, [this] { Show(); });
     OnCreate = [this](ui::Component&) { FormCreate(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     DoCreate();
@@ -381,14 +359,16 @@ void TfrmPrincipal::CarregaPedidos() {
     q.ParamByName("COD_LOCAL").SetAsInteger(dm_.iLocalImpressao);
     q.Open();
     const double agora = sys::Time();
+    // The rows are loaded, then the grid is told once: notified per row it
+    // rebuilt every row's text each time, quadratic in the open lines.
+    db::ControlsDisabled carga(QPedidos);
     QPedidos.Close();
     QPedidos.CreateDataSet();
+    std::vector<db::Field*> destino;
+    for (std::size_t i = 0; i < q.FieldCount(); ++i) destino.push_back(&QPedidos.FieldByName(q.Fields(i).FieldName()));
     for (; !q.Eof(); q.Next()) {
         QPedidos.Append();
-        for (std::size_t i = 0; i < q.FieldCount(); ++i) {
-            const db::Field& f = q.Fields(i);
-            QPedidos.FieldByName(f.FieldName()).SetValue(f.GetValue());
-        }
+        for (std::size_t i = 0; i < q.FieldCount(); ++i) destino[i]->SetValue(q.Fields(i).GetValue());
         const auto t = CalculaLinhaCozinha(q.FieldByName("HORA_PEDIDO").AsDateTime(),
                                            q.FieldByName("TEMPO_PREPARO").AsDateTime(), agora,
                                            q.FieldByName("CANCELADO").AsInteger(), !q.FieldByName("HORA_PRONTO").IsNull());

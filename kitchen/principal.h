@@ -7,6 +7,7 @@
 #include <common/interposer.h>
 
 #include <platform/db/memdataset.h>
+#include <platform/ui/tray.h>
 
 #include <memory>
 #include <string>
@@ -27,7 +28,6 @@ class Timer;
 namespace kitchen {
 
 class Tdm;
-class IconeBandeja;
 class LigacaoDetalhe;
 
 // Milliseconds since the last keyboard or mouse input reached this program.
@@ -54,7 +54,7 @@ public:
     platform::ui::PopupMenu* pmGrade;
     platform::ui::MenuItem* m1;  // "Marcar Todos"
     platform::ui::Timer *Timer1, *Timer2, *tmrImpressao, *tmrLimitePedido, *tmrMinimiza;
-    std::unique_ptr<IconeBandeja> TrayIcon1;
+    std::unique_ptr<platform::ui::TrayIcon> TrayIcon1;
 
     platform::db::MemDataSet QPedidos;
     platform::ui::DataSource* dsPedidos;

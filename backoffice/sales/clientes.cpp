@@ -350,6 +350,9 @@ void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativ
     q.SetSQL(sql);
     for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
     q.Open();
+    // Loaded with its grid silent, then shown once: told per row, the grid
+    // rebuilt every row each time (2,000 customers took 18 s).
+    pdb::ControlsDisabled carga(ds);
     ds.Close();
     ds.ClearFieldDefs();
     std::size_t venc = q.FieldCount();

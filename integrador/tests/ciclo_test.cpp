@@ -105,7 +105,11 @@ TEST_F(Janela, ShowsItsStatusAndProgressFromTheWorker) {
     TfrmIntegra janela(nullptr, dm, false);
     EXPECT_EQ(janela.Caption(), "Integrador MVPDV 7.12");
     EXPECT_EQ(janela.ClientWidth(), 363);
-    EXPECT_EQ(janela.ClientHeight(), 59);
+    // Without a notification area (offscreen) a line below says closing ends the program.
+    ASSERT_FALSE(janela.NaBandeja());
+    EXPECT_EQ(janela.ClientHeight(), 78);
+    ASSERT_NE(janela.lblSemBandeja, nullptr);
+    EXPECT_EQ(janela.lblSemBandeja->Caption(), "Sem área de notificação: fechar encerra.");
     EXPECT_EQ(janela.lblStatus->Caption(), "Parado...");
     EXPECT_EQ(janela.btnUsuarios->Caption(), "Importa Usuários");
     EXPECT_FALSE(janela.btnVendas->Visible());

@@ -154,3 +154,37 @@ TEST_F(Importacao, AFileItsWriterStillHoldsWaitsForALaterCycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar follows the records by whole percents and goes back to 0; asked to
+// stop half way (the program ending), the import rolls back and keeps its file.
+TEST_F(Importacao, AnImportMovesTheBarAndEndsAtOnceWhenTheProgramEnds) {
+    std::string linhas;
+    for (int i = 0; i < 40; ++i) linhas += Cliente("I", 9100 + i, "0", "0");
+    Arquivo("CLIENTES.TXT", linhas);
+    std::vector<std::pair<int, int>> passos;
+    Dm().Progresso = [&](int p, int m) { passos.emplace_back(p, m); };
+    int perguntas = 0;
+    Dm().Parar = [&] { return ++perguntas > 20; };
+    btnClientesClick(Dm());
+    Fecha();
+    EXPECT_TRUE(fs::exists(Troca("CLIENTES.TXT")));
+    EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI BETWEEN 9100 AND 9139"), 0);
+    EXPECT_NE(Log().find("Erro Clientes: interrompida pelo encerramento do Integrador"), std::string::npos) << Log();
+    ASSERT_FALSE(passos.empty());
+    EXPECT_EQ(passos.back(), std::make_pair(0, 0));
+
+    passos.clear();
+    Dm().Progresso = [&](int p, int m) { passos.emplace_back(p, m); };
+    btnClientesClick(Dm());
+    Fecha();
+    EXPECT_FALSE(fs::exists(Troca("CLIENTES.TXT")));
+    EXPECT_EQ(Conta(base_.Db(), "SELECT COUNT(*) FROM CLIENTE WHERE COD_CLI BETWEEN 9100 AND 9139"), 40);
+    ASSERT_GE(passos.size(), 3u);
+    EXPECT_EQ(passos.front(), std::make_pair(1, 40));
+    EXPECT_EQ(passos[passos.size() - 2], std::make_pair(40, 40));
+    EXPECT_EQ(passos.back(), std::make_pair(0, 0));
+}
+
+}  // namespace

@@ -35,6 +35,7 @@ void DataSet::Open() {
     }
     if (!eof_) SetCurrent(0);
     NotifyDataChanged();
+    if (calados_) return;
     for (DataSetListener* l : std::vector(listeners_)) l->StateChanged(*this);
 }
 
@@ -218,9 +219,13 @@ void DataSet::Edit() {
 void DataSet::Post() {
     CheckActive();
     if (state_ == DataSetState::Browse) return;
+    const bool novo = state_ == DataSetState::Insert;
+    const std::size_t antes = BufferedCount();
     DoPost();  // calls Resync with the record's new place
     SetState(DataSetState::Browse);
-    NotifyDataChanged();
+    // A new record that landed last left every other one where it was.
+    if (novo && BufferedCount() == antes + 1 && current_ + 1 == BufferedCount()) NotifyAppended();
+    else NotifyDataChanged();
 }
 
 void DataSet::Cancel() {
@@ -283,21 +288,53 @@ void DataSet::CheckEditing(const Field&) const {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) throw DataSetError(kNotEditing);
 }
 
+void DataSet::EnableControls() {
+    if (calados_ == 0 || --calados_ > 0 || !pendente_) return;
+    pendente_ = false;
+    for (DataSetListener* l : std::vector(listeners_)) l->StateChanged(*this);
+    NotifyDataChanged();
+    NotifyMoved();
+}
+
 void DataSet::NotifyDataChanged() {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
     for (DataSetListener* l : std::vector(listeners_)) l->DataChanged(*this);
 }
 
 void DataSet::NotifyFieldChanged(Field& f) {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
     for (DataSetListener* l : std::vector(listeners_)) l->FieldChanged(*this, f);
 }
 
+void DataSet::NotifyAppended() {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
+    for (DataSetListener* l : std::vector(listeners_)) l->RecordAppended(*this);
+}
+
 void DataSet::NotifyMoved() {
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
     for (DataSetListener* l : std::vector(listeners_)) l->RecordMoved(*this);
 }
 
 void DataSet::SetState(DataSetState s) {
     if (s == state_) return;
     state_ = s;
+    if (calados_) {
+        pendente_ = true;
+        return;
+    }
     for (DataSetListener* l : std::vector(listeners_)) l->StateChanged(*this);
 }
 

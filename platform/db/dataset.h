@@ -96,6 +96,9 @@ public:
     virtual void RecordMoved(DataSet&) {}              // current record changed
     virtual void StateChanged(DataSet&) {}             // Browse/Edit/Insert/Inactive
     virtual void FieldChanged(DataSet&, Field&) {}     // a field written while editing
+    // A record posted by Append (or Insert) that is now the last one, the
+    // others unchanged: a grid adds one row instead of rebuilding them all.
+    virtual void RecordAppended(DataSet& ds) { DataChanged(ds); }
     // The data set is being destroyed: forget it (it must not be used any more).
     virtual void DataSetDestroyed(DataSet&) {}
 };
@@ -151,6 +154,14 @@ public:
     void AddListener(DataSetListener* l);
     void RemoveListener(DataSetListener* l);
 
+    // A bulk load: listeners hear nothing until the matching EnableControls,
+    // which then tells them once (DataChanged, RecordMoved) when anything
+    // happened, so a grid rebuilds its rows once instead of once per row.
+    // Nests; ControlsDisabled below does the pair for a scope.
+    void DisableControls() { ++calados_; }
+    void EnableControls();
+    bool ControlsDisabled() const { return calados_ > 0; }
+
 protected:
     // Subclasses keep the records; the base keeps the cursor and the state.
     virtual void DoOpen() = 0;            // builds fields_, loads or starts fetching
@@ -183,6 +194,7 @@ private:
     void Move(std::size_t index);
     void SetState(DataSetState s);
     void NotifyMoved();
+    void NotifyAppended();
 
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<DataSetListener*> listeners_;
@@ -191,6 +203,19 @@ private:
     std::size_t insertAt_ = 0;
     bool bof_ = true;
     bool eof_ = true;
+    int calados_ = 0;
+    bool pendente_ = false;
+};
+
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(DataSet& ds) : ds_(ds) { ds_.DisableControls(); }
+    ~ControlsDisabled() { ds_.EnableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    DataSet& ds_;
 };
 
 }  // namespace platform::db

@@ -74,6 +74,10 @@ void DataSource::StateChanged(platform::db::DataSet&) {
     if (scanning_) return;
     for (DataLink* l : std::vector<DataLink*>(links_)) l->StateChanged();
 }
+void DataSource::RecordAppended(platform::db::DataSet&) {
+    if (scanning_) return;
+    for (DataLink* l : std::vector<DataLink*>(links_)) l->RecordAppended();
+}
 void DataSource::FieldChanged(platform::db::DataSet&, platform::db::Field& f) {
     if (scanning_) return;
     for (DataLink* l : std::vector<DataLink*>(links_)) l->FieldChanged(f);
@@ -123,6 +127,8 @@ public:
         }
         return {};
     }
+    void BeginAppend(int r) { beginInsertRows({}, r, r); }
+    void EndAppend() { endInsertRows(); }
     void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r, std::vector<std::optional<TColor>> k,
                std::vector<std::optional<TColor>> b) {
         beginResetModel();
@@ -319,6 +325,44 @@ void DBGrid::DataChanged() {
     RecordMoved();
 }
 
+void DBGrid::RecordAppended() {
+    platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    std::vector<Column> cols = Effective();
+    const auto mesmas = [&] {
+        if (cols.size() != model_->columns.size()) return false;
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            if (cols[i].fieldName != model_->columns[i].fieldName || cols[i].title != model_->columns[i].title ||
+                cols[i].width != model_->columns[i].width || cols[i].alignment != model_->columns[i].alignment ||
+                cols[i].displayFormat != model_->columns[i].displayFormat || cols[i].titleBold != model_->columns[i].titleBold)
+                return false;
+        return true;
+    };
+    // Anything but one more row under the same columns is read again whole,
+    // and so is a grid with rows chosen (a change of its rows drops them).
+    if (!ds || !ds->Active() || ds->State() != platform::db::DataSetState::Browse ||
+        ds->RecNo() != model_->rows.size() + 1 || !mesmas() || (multiSelect_ && SelectedCount() > 0)) {
+        DataChanged();
+        return;
+    }
+    const int r = static_cast<int>(model_->rows.size());
+    model_->BeginAppend(r);
+    model_->rows.push_back(RowTexts(*ds));
+    model_->colors.push_back(OnRowColor ? OnRowColor(*ds) : std::nullopt);
+    model_->backgrounds.push_back(OnRowBackground ? OnRowBackground(*ds) : std::nullopt);
+    if (OnCellColor) {
+        std::vector<CellColor> linha;
+        for (const Column& c : cols) linha.push_back(OnCellColor(*ds, c));
+        model_->cells.push_back(std::move(linha));
+    }
+    if (OnCellPictures) {
+        std::vector<std::vector<CellPicture>> linha;
+        for (const Column& c : cols) linha.push_back(OnCellPictures(*ds, c));
+        model_->pictures.push_back(std::move(linha));
+    }
+    model_->EndAppend();
+    RecordMoved();
+}
+
 void DBGrid::RecordMoved() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
     moving_ = true;
@@ -337,7 +381,9 @@ void DBGrid::RecordMoved() {
 
 void DBGrid::FieldChanged(platform::db::Field&) {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
-    if (!ds || ds->RecNo() == 0) return;
+    // A record being inserted has no row yet: RecNo still names the one it
+    // was inserted by, whose row must not take its texts.
+    if (!ds || ds->RecNo() == 0 || ds->State() == platform::db::DataSetState::Insert) return;
     const auto r = ds->RecNo() - 1;
     if (r < model_->rows.size()) {
         model_->rows[r] = RowTexts(*ds);

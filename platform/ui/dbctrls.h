@@ -29,6 +29,8 @@ public:
     virtual void RecordMoved() {}
     virtual void StateChanged() {}
     virtual void FieldChanged(platform::db::Field&) {}
+    // The dataset's new last record (see DataSetListener::RecordAppended).
+    virtual void RecordAppended() { DataChanged(); }
     DataSource* Source() const { return source_; }
     void SetSource(DataSource* s);
 
@@ -50,6 +52,7 @@ private:
     void RecordMoved(platform::db::DataSet&) override;
     void StateChanged(platform::db::DataSet&) override;
     void FieldChanged(platform::db::DataSet&, platform::db::Field&) override;
+    void RecordAppended(platform::db::DataSet&) override;
     void DataSetDestroyed(platform::db::DataSet&) override;
     platform::db::DataSet* dataSet_ = nullptr;
     std::vector<DataLink*> links_;
@@ -126,6 +129,8 @@ public:
     void DataChanged() override;
     void RecordMoved() override;
     void FieldChanged(platform::db::Field&) override;
+    // Adds the one row instead of reading every record again.
+    void RecordAppended() override;
 
 private:
     class Model;

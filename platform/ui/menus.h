@@ -71,6 +71,7 @@ public:
     ~PopupMenu() override;
     MenuItem& Items() { return *root_; }
     void Popup(int x, int y);
+    QMenu* Menu() const { return menu_; }  // for a notification-area icon
 
     NotifyEvent OnPopup;
 

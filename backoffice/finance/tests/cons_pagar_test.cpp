@@ -139,7 +139,8 @@ TEST_F(ConsPagar, TheCancellationEmptiesOnlyAStillPaidInstalmentAndAsksItsRight)
     EXPECT_THROW(s.Cancela("2", "1"), common::SemDireitoCancelaPagto);
     negado.clear();
     s.Cancela("2", "1");
-    EXPECT_TRUE(pdb::QueryValue(tdb.Db(), "SELECT DTPAGTO_CTP FROM CONTAS_PAGAR WHERE COD_CPT = 2")->IsNull());
+    // A NULL reads as no value.
+    EXPECT_FALSE(pdb::QueryValue(tdb.Db(), "SELECT DTPAGTO_CTP FROM CONTAS_PAGAR WHERE COD_CPT = 2").has_value());
     // Cancelled meanwhile at another station: refused, nothing written.
     EXPECT_THROW(s.Cancela("2", "1"), std::exception);
     EXPECT_THROW(s.Cancela("1", "1"), std::exception);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,44 @@ TEST_F(MemDataSetTest, DisplayTextUsesFormatAndLabel) {
     f.SetDisplayFormat(",0.00");
     EXPECT_EQ(f.DisplayLabel(), "Valor");
     EXPECT_EQ(f.DisplayText(), "1.234,50");
+}
+
+}  // namespace
+
+namespace {
+
+// A bulk load tells the listeners once, at the outer scope's end, even when
+// it ends by an exception; a scope in which nothing happened tells nothing.
+TEST_F(MemDataSetTest, ABulkLoadIsHeardOnceAtTheEnd) {
+    Recorder r;
+    ds.AddListener(&r);
+    {
+        ControlsDisabled fora(ds);
+        {
+            ControlsDisabled dentro(ds);
+            for (int i = 0; i < 100; ++i) Add(i, "Item", "1");
+            ds.First();
+        }
+        EXPECT_TRUE(r.events.empty());
+        EXPECT_TRUE(ds.ControlsDisabled());
+    }
+    EXPECT_EQ(r.events, (std::vector<std::string>{"browse", "data", "moved"}));
+    EXPECT_EQ(ds.RecNo(), 1u);
+    r.events.clear();
+    try {
+        ControlsDisabled carga(ds);
+        ds.Close();
+        ds.CreateDataSet();
+        Add(7, "Outro", "2");
+        throw std::runtime_error("falhou");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_FALSE(ds.ControlsDisabled());
+    EXPECT_EQ(r.events, (std::vector<std::string>{"browse", "data", "moved"}));
+    r.events.clear();
+    { ControlsDisabled nada(ds); }
+    EXPECT_TRUE(r.events.empty());
+    ds.RemoveListener(&r);
 }
 
 }  // namespace

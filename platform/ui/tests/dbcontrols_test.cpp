@@ -235,5 +235,53 @@ TEST_F(DbControlsTest, MultiSelectChoosesRowsOnPurposeAndReloadDropsThem) {
     EXPECT_EQ(grid->SelectedCount(), 0);
 }
 
+// Rows appended one by one reach the grid as one more row each (each row's
+// colour asked once, not every row again per post), show as a fresh grid
+// shows them, and a record that lands inside a sorted set is read again whole.
+TEST_F(DbControlsTest, AppendedRowsAreAddedOneByOneAsAFreshGridShowsThem) {
+    Form f(nullptr);
+    db::MemDataSet m;
+    m.AddFieldDef("COD", db::DataType::Integer);
+    m.AddFieldDef("NOME", db::DataType::String, 20);
+    m.CreateDataSet();
+    auto* src = new DataSource(&f);
+    src->SetDataSet(&m);
+    auto* grid = new DBGrid(&f);
+    grid->SetParent(&f);
+    int perguntas = 0;
+    grid->OnRowColor = [&](db::DataSet& d) -> std::optional<TColor> {
+        ++perguntas;
+        return d.FieldByName("COD").AsInteger() % 2 ? std::optional<TColor>(clRed) : std::nullopt;
+    };
+    grid->SetDataSource(src);
+    perguntas = 0;
+    for (int i = 1; i <= 500; ++i) {
+        m.Append();
+        m.FieldByName("COD").SetAsInteger(i);
+        m.FieldByName("NOME").SetAsString("ITEM " + std::to_string(i));
+        m.Post();
+    }
+    EXPECT_EQ(perguntas, 500);
+    ASSERT_EQ(grid->RowCount(), 500);
+    EXPECT_EQ(grid->SelectedRow(), 499);
+    auto* nova = new DBGrid(&f);
+    nova->SetParent(&f);
+    nova->OnRowColor = grid->OnRowColor;
+    nova->SetDataSource(src);
+    for (int r : {0, 1, 250, 499}) {
+        EXPECT_EQ(grid->CellText(0, r), nova->CellText(0, r));
+        EXPECT_EQ(grid->CellText(1, r), nova->CellText(1, r));
+        EXPECT_EQ(grid->RowColor(r), nova->RowColor(r));
+    }
+    m.SetIndexFieldNames("NOME");
+    m.Append();
+    m.FieldByName("COD").SetAsInteger(0);
+    m.FieldByName("NOME").SetAsString("AAA");
+    m.Post();
+    ASSERT_EQ(grid->RowCount(), 501);
+    EXPECT_EQ(grid->CellText(1, 0), "AAA");
+    EXPECT_EQ(grid->CellText(1, 1), "ITEM 1");
+}
+
 }  // namespace
 }  // namespace platform::ui::testing

@@ -1,0 +1,124 @@
+// The order grid's refresh with 50, 500 and 5,000 open lines, beside the same
+// query read into memory (same run): counters "ms", "piso_ms", "x_piso" and
+// "ms_por_linha", whose growth between sizes shows anything worse than linear.
+#include <benchmark/benchmark.h>
+
+#include "kitchen/pedidos.h"
+#include "kitchen/principal.h"
+#include "kitchen/udm.h"
+
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/application.h>
+#include <platform/ui/dbctrls.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+namespace db = platform::db;
+
+void Exec(db::Database& b, const std::string& sql) {
+    db::Query q(b);
+    q.SetSQL(sql);
+    q.ExecSQL();
+    b.DefaultTransaction().Commit();
+}
+
+template <class F>
+double Melhor(int vezes, F f) {
+    double melhor = 1e9;
+    for (int v = 0; v < vezes; ++v) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return melhor;
+}
+
+void BM_AtualizaGrade(benchmark::State& state) {
+    const int linhas = static_cast<int>(state.range(0));
+    platform::sys::TempFolder pasta{"cozinha-bench"};
+    ::db::testing::TempDatabase tdb;
+    auto& b = tdb.Db();
+    ::db::RunDemoScripts(b, {"demo/0082_cozinha.sql"});
+    Exec(b, "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, TEMPO_PREPARO) VALUES (901, 'X-BURGUER', '00:15:00')");
+    Exec(b, "INSERT INTO PRODUTO_REST_IMP (COD_EMP, COD_PRO, COD_LOCAL) VALUES (1, 901, 1)");
+    Exec(b, "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND) VALUES (31, 'ANA')");
+    Exec(b, "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DESCRICAO) VALUES (7, 1, '007')");
+    {
+        db::Query conta(b), linha(b);
+        conta.SetSQL("INSERT INTO CONTA_CLIENTE (CODIGO, CONTA, COD_EMP) VALUES (:C, 7, 1)");
+        linha.SetSQL("INSERT INTO COZINHA (COD_EMP, CODIGO, ORDEM, COD_PRO, COD_VEND, QUANT, CANCELADO, OBSERVACAO, "
+                     "PEDIDO_NUMERO, PEDIDO_DATA_HORA, PEDIDO_FECHADO, PEDIDO_MESA, COZINHA, COPA, HORA_PEDIDO, IMPRESSO) "
+                     "VALUES (1, :C, :O, 901, 31, 2, 0, 'SEM CEBOLA', :C, CURRENT_TIMESTAMP, 1, '007', 'S', 'S', "
+                     "CURRENT_TIME, 'S')");
+        for (int i = 0; i < linhas; ++i) {
+            const int codigo = 1000 + i / 5;
+            if (i % 5 == 0) {
+                conta.ParamByName("C").SetAsInteger(codigo);
+                conta.ExecSQL();
+            }
+            linha.ParamByName("C").SetAsInteger(codigo);
+            linha.ParamByName("O").SetAsInteger(i % 5 + 1);
+            linha.ExecSQL();
+        }
+        b.DefaultTransaction().Commit();
+    }
+    b.Close();
+    {
+        platform::sys::TIniFile ini(pasta.File("ConfigCopa_Cozinha.ini"));
+        ini.WriteString("DADOS", "BASEDADOS", tdb.Path());
+        ini.WriteString("DADOS", "SERVIDOR", "");
+        ini.WriteInteger("CONFIG", "LOCAL_IMPRESSAO", 1);
+        ini.WriteString("CONFIG", "IMPRIMIR", "N");
+    }
+    kitchen::Tdm dm(pasta.Path());
+    dm.DataModuleCreate();
+    kitchen::TfrmPrincipal janela(nullptr, dm);
+    for (auto _ : state) {
+        const double ms = Melhor(5, [&] { janela.AtualizaMantendoSelecao(); });
+        if (janela.dbgrdPedidos->RowCount() != linhas) state.SkipWithError("the grid does not show every line");
+        const double piso = Melhor(5, [&] {
+            db::Transaction tr(dm.Conec);
+            db::TransactionScope s(tr);
+            db::Query q(dm.Conec, tr);
+            q.SetSQL(kitchen::SqlPedidosCozinha());
+            q.ParamByName("COD_EMP").SetAsInteger(dm.iEmp);
+            q.ParamByName("COD_LOCAL").SetAsInteger(dm.iLocalImpressao);
+            q.Open();
+            db::MemDataSet m;
+            for (std::size_t i = 0; i < q.FieldCount(); ++i) m.AddFieldDef(q.Fields(i).FieldName(), q.Fields(i).DataType(), 0);
+            m.CreateDataSet();
+            for (; !q.Eof(); q.Next()) {
+                m.Append();
+                for (std::size_t i = 0; i < q.FieldCount(); ++i) m.Fields(i).SetValue(q.Fields(i).GetValue());
+                m.Post();
+            }
+            s.Commit();
+        });
+        state.counters["ms"] = ms;
+        state.counters["piso_ms"] = piso;
+        state.counters["x_piso"] = ms / piso;
+        state.counters["ms_por_linha"] = ms / linhas;
+    }
+}
+BENCHMARK(BM_AtualizaGrade)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::ui::Application::Initialize(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
