@@ -2,6 +2,7 @@
 
 #include <backoffice/products/cfop_lista.h>
 
+#include <common/porta_forms.h>
 #include <common/data_helpers.h>
 #include <common/dialog.h>
 
@@ -549,7 +550,7 @@ TFrmConsTabela* TFrmCadTipoES::CriaConsulta() { return CriaTFrmConsTipoES(this, 
 void RegistraReceptoresDoMenu(common::Banco banco) {
     common::ReceptoresDe("FrmConsTipoES").Registrar(1, [banco](const common::Escolha& e) {
         int n = 0;
-        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C021")) return;
         auto* f = new TFrmCadTipoES(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         f->MostraCodigo(n);
