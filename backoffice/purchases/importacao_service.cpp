@@ -571,7 +571,7 @@ ConfirmacaoSefaz ConsultaNaSefaz(fiscal::nfe::TOrviNFe& comp, const std::string&
         const std::string digest = comp.NotasFiscais[0].NFe.signature.DigestValue;
         comp.Configuracoes().Geral().ValidarDigest = true;
         auto& cons = comp.WebServices->Consulta;
-        cons.SetNFeChave(chave);
+        cons.SetNFeChave(Digitos(chave));  // the note's Id carries "NFe" before the key
         cons.Executar();
         r.respondeu = true;
         r.motivo = std::to_string(cons.cStat) + " - " + cons.XMotivo;

@@ -5,7 +5,10 @@
 // confirms the note), and files or notes beyond the layout.
 #include <backoffice/purchases/importacao_service.h>
 
+#include <fiscal/dfe/testing/estadosimulador.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
+#include <fiscal/nfe/tests/schemafolder.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/sys/paths.h>
 
@@ -210,6 +213,73 @@ TEST_F(ImportacaoForjada, AssinaturaNaoConfiavelSoEntraConfirmadaPelaSefaz) {
         b.Sql("DELETE FROM ENTRADAS");
         notas = 0;
     }
+}
+
+// The component's consult of the key (ValidarDigest) against the tax-service
+// simulator holding the genuine note: the same content re-signed by a
+// self-made certificate has the authorised DigestValue and is confirmed, so
+// imported with its notice; changed and re-signed, or a key the service does
+// not hold, it is not; a silent service has not answered.
+TEST_F(ImportacaoForjada, ConsultaNoSimuladorConfirmaSoODigestAutorizado) {
+    const std::string schemas = fiscal::nfe::testing::NewestSchemaFolder();
+    if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+    const auto& p = pki::TestPki::shared();
+    const std::string genuina = backoffice::purchases::testing::NotaFornecedor();
+    fiscal::nfe::TOrviNFe leitura;
+    ASSERT_TRUE(leitura.NotasFiscais.LoadFromString(genuina));
+    const std::string id = Carrega(genuina).nota.chave, digest = leitura.NotasFiscais[0].NFe.signature.DigestValue;
+    const std::string chave = id.substr(id.size() - 44);
+    platform::sys::TempFolder estado("mvsimcons");
+    fiscal::dfe::testing::GravarRegistros(
+        estado.File("nfe.txt"), {{"seq", "1"},
+                                 {"aut", chave, "135240000000001", digest, "2026-01-01T10:00:00-03:00", "100",
+                                  "Autorizado o uso da NF-e", "2026-01-01T09:00:00-03:00"}});
+    fiscal::dfe::testing::SimuladorSefaz sim(schemas + "/");
+    sim.GuardarEm(estado.Path());
+    fiscal::nfe::TOrviNFe comp;
+    auto& c = comp.Configuracoes();
+    c.Arquivos().SetPathSchemas(schemas);
+    c.Arquivos().SetPathSalvar(estado.Path() + "docs");
+    c.Certificados().SetArquivoPFX(p.company.p12.string());
+    c.Certificados().SetSenha(p.password);
+    c.WebServices().Ambiente = fiscal::dfe::taHomologacao;
+    c.WebServices().SetTimeOut(2000);
+    comp.SSL().SetArquivoCA(p.caCert.string());
+    c.WebServices().Params = sim.TabelaServicos();
+    comp.CarregarIniServicos(false);
+
+    const std::string mesma = backoffice::purchases::testing::AssinaNota(genuina, &p.untrusted);
+    const std::string alterada = backoffice::purchases::testing::AssinaNota(Adulterada(genuina), &p.untrusted);
+    const std::string outra =
+        backoffice::purchases::testing::AssinaNota(backoffice::purchases::testing::NotaFornecedor(2, 2, 9999), &p.untrusted);
+    const struct {
+        const char* caso;
+        const std::string& xml;
+        bool confere;
+    } casos[] = {{"same content", mesma, true}, {"changed", alterada, false}, {"key not held", outra, false}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const ConfirmacaoSefaz r = ConsultaNaSefaz(comp, k.xml, Carrega(k.xml).nota.chave);
+        EXPECT_TRUE(r.respondeu) << r.motivo;
+        EXPECT_EQ(r.confere, k.confere) << r.motivo;
+        EXPECT_EQ(comp.NotasFiscais.Count(), 0);
+    }
+
+    s.DefineConfianca({p.caCert.string(), [&comp](const std::string& xml, const std::string& k) {
+                           return ConsultaNaSefaz(comp, xml, k);
+                       }});
+    Recusada(alterada, "e a SEFAZ não confirma esta nota");
+    DadosNotaXml d = Carrega(mesma);
+    int codFor = 0;
+    s.Processa(d, codFor);
+    s.Salva(d, mesma, codFor, 1);
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), 1);
+    EXPECT_NE(s.AvisoAssinatura().find("mas a SEFAZ confirmou a nota autorizada"), std::string::npos);
+
+    sim.SetFora(true);
+    const ConfirmacaoSefaz fora = ConsultaNaSefaz(comp, mesma, chave);
+    EXPECT_FALSE(fora.respondeu);
+    EXPECT_FALSE(fora.confere);
 }
 
 TEST_F(ImportacaoForjada, ArquivoENotaAlemDoLeiauteSaoRecusadosAntesDeLidos) {
