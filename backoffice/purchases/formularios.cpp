@@ -488,6 +488,7 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
         d.criaConsulta = [this] { return CriaTFrmConsCFOP(nullptr, Logica().Banco()); };
         d.focoAposConsulta = c.foco;
         d.abreCadastro = [this] {
+            if (!common::EntraNoForm("C024")) return;
             TFrmCadCFOP f(this, Logica().Banco(), 0, 0);
             f.SetTag(0);
             f.ShowModal();

@@ -274,6 +274,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.tag = 1;
         c.criaConsulta = [this] { return CriaTFrmConsClassifCliente(this, db_); };
         c.abreCadastro = [this] {
+            if (!common::EntraNoForm("C008")) return;
             TFrmCadClassifCliente f(nullptr, db_);
             f.SetTag(0);
             f.ShowModal();
@@ -290,6 +291,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.tag = 2;
         c.criaConsulta = [this] { return CriaTFrmConsConvenio(this, db_); };
         c.abreCadastro = [this] {
+            if (!common::EntraNoForm("C003")) return;
             TFrmCadConvenio f(nullptr, db_);
             f.SetTag(0);
             f.ShowModal();
@@ -315,6 +317,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.tag = 7;
         c.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
         c.abreCadastro = [this] {
+            if (!common::EntraNoForm("Vendedor1")) return;
             TFrmCadVend f(nullptr, db_);
             f.SetTag(0);
             f.ShowModal();
