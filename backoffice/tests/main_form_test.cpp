@@ -406,11 +406,17 @@ TEST_F(MainWindow, EveryRouteOpensOnlyWhatTheGroupWasGranted) {
         menu_->Show();  // trims the menu
         ProcessEvents();
         std::vector<Rota> rotas;
+        int vistas = 0, linhas = 0;
         for (const auto& l : LinhasMenu())
             if (l.acao == Acao::Form) {
                 ui::MenuItem* item = menu_->Item(l.item);
+                ++linhas;
+                vistas += item->Visible();
                 rotas.push_back({"menu", l.item, [item] { item->Click(); }, std::string(l.item) == "C009"});
             }
+        std::cout << (comDireito ? "[one right] " : "[no grant] ") << vistas << " of " << linhas
+                  << " menu rows that open forms shown\n";
+        EXPECT_EQ(vistas, comDireito ? 1 : 0);
         for (const auto& a : BotoesRibbon())
             if (a.tipo == AtalhoMenu::Tipo::Form || a.tipo == AtalhoMenu::Tipo::ComoItem) {
                 ui::SpeedButton* b = menu_->Botao(a.nome);
@@ -493,6 +499,45 @@ TEST_F(MainWindow, EveryRouteOpensOnlyWhatTheGroupWasGranted) {
     const auto r = finance::Recebimento(dm_->IBDatabase(), 1, 1).Baixa(baixa);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.mensagem, common::kSemPermissao);
+}
+
+// The key route: with the sale entry granted and not the customer register,
+// F3 on the sale's customer code opens nothing (the box); granted the
+// register too, the same key opens it.
+TEST_F(MainWindow, AKeyOpensARegisterOnlyWithItsRight) {
+    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
+    Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
+    const auto concede = [this](const char* item) {
+        Sql(std::string("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
+                        " SELECT COD_FUNCAO, 2, 'S', 'S', 'S' FROM FUNCOES WHERE ITEM_MENU = '") + item + "'");
+    };
+    concede("M002");
+    dm_->sessao.CodUsu = 2;
+    menu_->Show();
+    abertos_.clear();
+    menu_->Item("M002")->Click();
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* venda = dynamic_cast<sales::TFrmVenda*>(abertos_[0].first);
+    ASSERT_NE(venda, nullptr);
+    abertos_.clear();
+    Messages().Clear();
+    Messages().Answer(ui::IDOK);
+    Focus(*venda->EdtCodcli);
+    PressKey(ui::VK_F3);  // a modal register here would fail the test
+    ProcessEvents();
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Last().text, kSemPermissao);
+    concede("C009");
+    std::string aberto;
+    OnNextModal([&](ui::Form& m) {
+        aberto = ClasseDe(m);
+        m.Close();
+    });
+    Focus(*venda->EdtCodcli);
+    PressKey(ui::VK_F3);
+    ProcessEvents();
+    EXPECT_EQ(aberto, "TFrmCadCli");
+    venda->Close();
 }
 
 // Asking the right to open a form leaves what the default transaction holds
