@@ -1,4 +1,5 @@
 #include "updater/atualizacao.h"
+#include "updater/funcoes_referencia.h"
 
 #include "updater/estrutura.h"
 
@@ -194,6 +195,14 @@ bool ExecucaoAtualizacao::ExtrairBases() {
             return false;
         }
         if (ouvintes_.barra) ouvintes_.barra(static_cast<int>((i + 1) * 100 / comandos.size()));
+    }
+    // The reference's access codes the live database lacks, so each can be granted there.
+    try {
+        CopiaFuncoesDaReferencia(nova, velha);
+    } catch (const std::exception& e) {
+        if (ouvintes_.erro) ouvintes_.erro(HoraAtual() + " Script -> FUNCOES: " + e.what());
+        Falha(kScript, "Finalizado com Erros...");
+        return false;
     }
     Progresso(kScript, "Finalizado com Sucesso...");
     return true;

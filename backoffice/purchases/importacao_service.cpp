@@ -565,11 +565,14 @@ std::string RaizesConfiaveis() {
 ConfirmacaoSefaz ConsultaNaSefaz(fiscal::nfe::TOrviNFe& comp, const std::string& xml, const std::string& chave) {
     ConfirmacaoSefaz r;
     comp.NotasFiscais.Clear();
+    // The check is ours: the company's own setting comes back after the consult.
+    bool& validar = comp.Configuracoes().Geral().ValidarDigest;
+    const bool antes = validar;
     try {
         if (!comp.NotasFiscais.LoadFromString(xml) || comp.NotasFiscais.Count() == 0)
             throw std::runtime_error("nota não carregada");
         const std::string digest = comp.NotasFiscais[0].NFe.signature.DigestValue;
-        comp.Configuracoes().Geral().ValidarDigest = true;
+        validar = true;
         auto& cons = comp.WebServices->Consulta;
         cons.SetNFeChave(Digitos(chave));  // the note's Id carries "NFe" before the key
         cons.Executar();
@@ -585,6 +588,7 @@ ConfirmacaoSefaz ConsultaNaSefaz(fiscal::nfe::TOrviNFe& comp, const std::string&
     } catch (const std::exception& e) {
         r.motivo = e.what();
     }
+    validar = antes;
     comp.NotasFiscais.Clear();
     return r;
 }

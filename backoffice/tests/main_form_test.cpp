@@ -95,6 +95,21 @@ protected:
         q.ExecSQL();
         dm_->IBDatabase().DefaultTransaction().Commit();
     }
+    // User 2 of group 2, with no grant.
+    void UsuarioSemDireitos() {
+        Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
+        Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
+    }
+    // "Vendas" (M002) opened from the shown menu.
+    sales::TFrmVenda* VendaDoMenu() {
+        menu_->Show();
+        abertos_.clear();
+        menu_->Item("M002")->Click();
+        EXPECT_EQ(abertos_.size(), 1u);
+        auto* f = abertos_.empty() ? nullptr : dynamic_cast<sales::TFrmVenda*>(abertos_[0].first);
+        abertos_.clear();
+        return f;
+    }
     // What the click opened: the class (the stand-in's or the real form's), tag and mode.
     struct Aberto {
         std::string classe;
@@ -274,8 +289,7 @@ TEST_F(MainWindow, ARefusedRightShowsTheWarningAndOpensNothing) {
 // the pop-up item, the shut-down backup or a direct opening; each enabled
 // route shows the box. Granted, the same routes open again.
 TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
-    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
-    Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
+    UsuarioSemDireitos();
     std::set<std::string> codigos;
     for (const auto& l : LinhasMenu())
         if (l.acao == Acao::Form) codigos.insert(l.item);
@@ -377,8 +391,7 @@ TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
 // granted register from every route that leads to it. The services that move
 // money or issue a note refuse too, whatever window called them.
 TEST_F(MainWindow, EveryRouteOpensOnlyWhatTheGroupWasGranted) {
-    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
-    Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
+    UsuarioSemDireitos();
     dm_->sessao.CodUsu = 2;
     common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) { return dm_->Acesso(f, t); });
     struct Rota {
@@ -505,21 +518,15 @@ TEST_F(MainWindow, EveryRouteOpensOnlyWhatTheGroupWasGranted) {
 // F3 on the sale's customer code opens nothing (the box); granted the
 // register too, the same key opens it.
 TEST_F(MainWindow, AKeyOpensARegisterOnlyWithItsRight) {
-    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
-    Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
+    UsuarioSemDireitos();
     const auto concede = [this](const char* item) {
         Sql(std::string("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
                         " SELECT COD_FUNCAO, 2, 'S', 'S', 'S' FROM FUNCOES WHERE ITEM_MENU = '") + item + "'");
     };
     concede("M002");
     dm_->sessao.CodUsu = 2;
-    menu_->Show();
-    abertos_.clear();
-    menu_->Item("M002")->Click();
-    ASSERT_EQ(abertos_.size(), 1u);
-    auto* venda = dynamic_cast<sales::TFrmVenda*>(abertos_[0].first);
+    auto* venda = VendaDoMenu();
     ASSERT_NE(venda, nullptr);
-    abertos_.clear();
     Messages().Clear();
     Messages().Answer(ui::IDOK);
     Focus(*venda->EdtCodcli);
@@ -1094,13 +1101,8 @@ TEST_F(MainWindow, CashRegisterMessagesOfTheCompany) {
 // "Vendas" (M002) from the menu: a sale typed on the demo station and its
 // finalisation handing the sale to the closing.
 TEST_F(MainWindow, TheSaleEntryOpensFromTheMenuAndRecordsASale) {
-    menu_->Show();
-    abertos_.clear();
-    menu_->Item("M002")->Click();
-    ASSERT_EQ(abertos_.size(), 1u);
-    auto* f = dynamic_cast<sales::TFrmVenda*>(abertos_[0].first);
+    auto* f = VendaDoMenu();
     ASSERT_NE(f, nullptr);
-    abertos_.clear();
     EXPECT_EQ(f->Caption(), "Vendas");
     f->EdtCodcli->SetText("1");
     f->EdtCodcliExit();
