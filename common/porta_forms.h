@@ -3,9 +3,8 @@
 // the function a form serves is asked before the form is made, whatever the
 // route (menu row, ribbon button, pop-up item, key, another form's hook).
 // Refused, the "Aviso" box and nothing opens. The actions that move money or
-// fiscal documents ask their right again in their service (ExigeDireito).
+// fiscal documents ask their right again in their service.
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -23,18 +22,5 @@ bool PortaAberta(std::string_view codigo);
 // The door: asks; refused, shows "Você não tem permissão para efetuar esta
 // operação." and answers false.
 bool EntraNoForm(std::string_view codigo);
-
-// Told of every question the door answers (tests and logs).
-void DefineAoPassarPelaPorta(std::function<void(std::string_view codigo, bool aberta)> f);
-
-// A service's own check of the right that moves money or a fiscal document:
-// refused (the forms' rights check, Acesso) throws SemDireito, so no route
-// around the window settles, pays, issues or cancels.
-class SemDireito : public std::runtime_error {
-public:
-    SemDireito(std::string codigo, std::string tipo);
-    std::string codigo, tipo;
-};
-void ExigeDireito(std::string_view codigo, std::string_view tipo);
 
 }  // namespace common
