@@ -13,6 +13,7 @@
 #include "backoffice/mdfe/frm_mdfe.h"
 #include "backoffice/fiscal/efd_fiscal_form.h"
 
+#include <common/porta_forms.h>
 #include <platform/sys/paths.h>
 
 namespace backoffice {
@@ -30,6 +31,8 @@ void RegistraFormsFiscal();     // forms_fiscal.cpp
 void RegistraFormsFiscalRelatorios();  // forms_fiscal_relatorios.cpp
 
 void RegistraFormsBackoffice() {
+    // The door every opening goes through asks the rights in a transaction of its own.
+    common::DefinePortaForms([](std::string_view codigo) { return PodeAbrir(std::string(codigo)); });
     RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
     RegistraForm("TFrmSobre", [] { return new admin::TFrmSobre(nullptr); });
     RegistraForm("TfrmMensagens", [] { return new admin::TfrmMensagens(nullptr); });

@@ -6,6 +6,7 @@
 
 #include "backoffice/dm.h"
 #include "backoffice/menu_registry.h"
+#include "backoffice/nfe_setup.h"
 
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/consulta_produto.h>
@@ -53,6 +54,13 @@ c::ContextoImportacao ContextoImportacaoDoPrograma() {
     c::ContextoImportacao ctx;
     ctx.codEmp = DM()->sessao.CodEmp;
     ctx.abreForm = AbreModal;
+    // A note no trusted certificate of its issuer signed is confirmed by the company's consult.
+    ctx.confianca.raizes = c::RaizesConfiaveis();
+    ctx.confianca.consulta = [](const std::string& xml, const std::string& chave) {
+        if (!DMFiscal() || !DMFiscal()->ConfiguraNFe())
+            return c::ConfirmacaoSefaz{false, false, "Erro ao buscar os parâmetros"};
+        return c::ConsultaNaSefaz(DMFiscal()->OrviNFe1, xml, chave);
+    };
     ctx.verificaTributacao = [](int codPro, const std::string& descricao) {
         products::TfrmSelecionaCFOPS f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
         f.Cod_produto = codPro;

@@ -2,6 +2,7 @@
 
 #include "backoffice/dm.h"
 
+#include <common/porta_forms.h>
 #include <common/register_forms.h>
 
 #include <platform/db/query.h>
@@ -341,10 +342,17 @@ constexpr FormSemLinha kFormsSemLinha[] = {
     {"TfrmSpedFiscal", "BotaoSped"},      {"TfrmMDFe", "btnMDFe"},
 };
 
+// A lookup answers a choice wherever another form opens it: only a row (or
+// an opener naming the row's item) gives it the right of a function.
+bool Consulta(const std::string& classe) {
+    const std::string c = platform::util::UpperCase(classe);
+    return c.rfind("TFRMCONS", 0) == 0;
+}
+
 }  // namespace
 
-std::string CodigoDeAcesso(const std::string& classe) {
-    if (classe.empty()) return {};
+std::string CodigoDeAcesso(const std::string& classe, int tag) {
+    if (classe.empty() || (tag != kQualquerTag && Consulta(classe))) return {};
     for (const auto& l : LinhasMenu())
         if (l.acao == Acao::Form && classe == l.classe) return l.item;
     for (const auto& f : kFormsSemLinha)
@@ -369,11 +377,6 @@ bool PodeAbrir(const std::string& item) {
     d.super = !q.Eof() && platform::util::Trim(q.Fields(0).AsString()) == "S";
     q.Close();
     if (!d.super) {
-        q.SetSQL("SELECT COUNT(*) FROM FUNCOES WHERE UPPER(ITEM_MENU) = :ITEM");
-        q.ParamByName("ITEM").SetAsString(codigo);
-        q.Open();
-        if (q.Fields(0).AsInteger() > 0) d.funcoes.insert(codigo);
-        q.Close();
         q.SetSQL("SELECT COUNT(*) FROM USUARIO U"
                  " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
                  " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
@@ -385,9 +388,9 @@ bool PodeAbrir(const std::string& item) {
         q.Close();
     }
     t.Commit();
-    // A row is open as the menu shows it; a form no row opens only to a
-    // super group or a grant.
-    if (LinhaDoItem(item)) return d.Visivel(item, true);
+    // Fail closed: a code no grant names (FUNCOES lacking its row included)
+    // opens to a super group only; groups, users and rights stay theirs.
+    if (!d.Habilitado(codigo)) return false;
     return d.super || d.concedidas.count(codigo) > 0;
 }
 
@@ -406,12 +409,11 @@ AberturaForm AberturaDaLinha(const LinhaMenu& linha) {
 }
 
 ui::Form* AbreForm(const AberturaForm& a) {
-    // A form only the ribbon opens asks its right whoever opens it.
-    std::string item = a.item;
-    if (item.empty())
-        for (const auto& f : kFormsSemLinha)
-            if (a.classe == f.classe) item = f.item;
-    if (!PodeAbrir(item) || (!a.direito.empty() && !common::Acesso(a.direito, "I"))) {
+    // Whoever opens it (a row, a button, another form's hook), a form asks
+    // the right of the function it serves.
+    const std::string item = a.item.empty() ? CodigoDeAcesso(a.classe, a.tag) : a.item;
+    if (!common::EntraNoForm(item)) return nullptr;
+    if (!a.direito.empty() && !common::Acesso(a.direito, "I")) {
         common::MostraSemPermissao();
         return nullptr;
     }

@@ -77,17 +77,20 @@ struct AberturaForm {
 };
 
 AberturaForm AberturaDaLinha(const LinhaMenu& linha);
-// The access code of a form class opened from the main form: the item of
-// the first row that opens it, else the ribbon button of a form no row
-// opens; "" for a class neither names.
-std::string CodigoDeAcesso(const std::string& classe);
-// Whether the signed-in user may open what the access code names. A row's
-// item: as the menu shows it (a super group, a grant, or a code FUNCOES
-// does not list). A button name: a super group or a grant only. Refused
-// without a connected data module.
+// The access code of a form class: the item of the first row that opens it,
+// else the ribbon button of a form no row opens; "" for a class neither
+// names. With a tag (another form's opening), a lookup ("TFrmCons...") has
+// none: it answers a choice there.
+inline constexpr int kQualquerTag = -1000000;
+std::string CodigoDeAcesso(const std::string& classe, int tag = kQualquerTag);
+// Whether the signed-in user may open what the access code names: a super
+// group, or a grant of the code (fail closed: a code FUNCOES does not list
+// opens to no one else); B002 to B004 to a super group only. Refused without
+// a connected data module. The back office's door (common::DefinePortaForms).
 bool PodeAbrir(const std::string& item);
 
-// Opens as the menu does: the rights first, the item's (PodeAbrir) and then
+// Opens through the door (common::EntraNoForm) with the item's code, or the
+// class's (CodigoDeAcesso with the tag) when the opener names none, then
 // "I" on `direito` (refused: the "Aviso" box and nothing opened), then the registered form or the placeholder, its tag and
 // adjustments, shown. A form shown without blocking frees itself when
 // closed and is returned; a modal one runs to its end (nullptr).

@@ -36,6 +36,9 @@ void WriteStationIni(const std::string& home, const std::string& database) {
     ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", database);
     WriteIfMissing(ini, "ConfiguracaoLocal", "Caixa", "1");
     WriteIfMissing(ini, "ConfiguracaoLocal", "Usuario", "ADM");
+    // Supplier notes are trusted when signed under the demo authority the
+    // tax-service simulator writes beside the station.
+    WriteIfMissing(ini, "ImportacaoXML", "RAIZES_CONFIAVEIS", "Certificados/simulador-ca.pem");
 
     auto paf = Ini(home, "PafEcf.ini");
     WriteIfMissing(paf, "ConfiguracaoLocal", "Caixa", "1");

@@ -10,6 +10,7 @@
 #include <common/dialog.h>
 #include <common/input_mascara.h>
 #include <common/send_email_form.h>
+#include <common/table_register.h>
 #include <fiscal/dfe/fusohorario.h>
 #include <platform/db/lookup.h>
 #include <platform/sys/datetime.h>
@@ -237,6 +238,11 @@ AposAcaoNFe ImprimeDanfeNFe(TDM& dm, int codNf) {
 }
 
 AposAcaoNFe CancelaNFe(TDM& dm, int codNf) {
+    // The cancellation event under the invoice cancellation's right, whatever route asked it.
+    if (!dm.Acesso(kAcessoCancelamentoNFe, "A")) {
+        Mostra(common::kSemPermissao);
+        return AposAcaoNFe::Nada;
+    }
     const auto n = Nota(dm, codNf);
     if (!n) return AposAcaoNFe::Nada;
     if (const std::string r = RecusaCancelamentoNFe(*n); !r.empty()) {

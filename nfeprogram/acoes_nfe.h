@@ -23,6 +23,7 @@ AposAcaoNFe ValidarEEnviarNFe(TDM& dm, int codNf);     // "Validar e Enviar"
 AposAcaoNFe ConsultaServicoNFe(TDM& dm);               // "Consulta Serviço da NF-e"
 AposAcaoNFe ConsultaNFe(TDM& dm, int codNf);           // "Consulta NF-e" (and the repair)
 AposAcaoNFe ImprimeDanfeNFe(TDM& dm, int codNf);       // "Imprimir DANFE"
+inline constexpr const char* kAcessoCancelamentoNFe = "M020";
 AposAcaoNFe CancelaNFe(TDM& dm, int codNf);            // "Cancelar NF-e"
 AposAcaoNFe InutilizaNFe(TDM& dm, int codNf);          // "Inutilizar NF-e"
 AposAcaoNFe PreparaEmailNFe(TDM& dm, int codNf);       // "Enviar por e-mail"

@@ -292,6 +292,7 @@ void TFrmConsNotaFiscal::FormClose() {
 
 void AbreConsNotaFiscalSobre(TFrmNotaFiscal& nota, int tag) {
     ui::Form* f = CriaFormNFe("TFrmConsNotaFiscal", "Consulta de Nota Fiscal", tag);
+    if (!f) return;
     if (auto* c = dynamic_cast<TFrmConsNotaFiscal*>(f)) {
         c->Contexto().localizaNota = [&nota](int codNf) {
             nota.SetTag(1);

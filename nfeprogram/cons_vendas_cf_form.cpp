@@ -39,7 +39,9 @@ const char* Marca(bool on) { return on ? "[X]" : "[ ]"; }
 bool ImportaVendasCF(TDM& dm, TFrmNotaFiscal& nota) {
     ContextoConsVendasCF ctx;
     ctx.codEmp = dm.sessao.CodEmp;
-    ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->ShowModal(); };
+    ctx.abreForm = [](const std::string& classe, int tag) {
+        if (ui::Form* f = CriaFormNFe(classe, classe, tag)) f->ShowModal();
+    };
     ctx.gravaPosicao = [&dm](int i) {
         dm.GravaIni("dovuzazodav.ini", "PosicaoCombobox", "FrmConsVendas.ComboCons", std::to_string(i));
     };

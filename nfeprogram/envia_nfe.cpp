@@ -2,8 +2,10 @@
 
 #include "nfeprogram/emite_nfe.h"
 #include "nfeprogram/nfe_config.h"
+#include "nfeprogram/nota_fiscal.h"
 
 #include <common/contabil.h>
+#include <common/table_register.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -117,6 +119,11 @@ bool EmiteNFe(TDM& dm, int codNf, const AmbienteEmissao& amb) {
         if (amb.mensagem) amb.mensagem(m);
         else if (dm.Aviso) dm.Aviso(m);
     };
+    // Whatever route called it, an NF-e is issued only under the invoice's right.
+    if (!dm.Acesso(kAcessoNotaFiscal, "I")) {
+        mensagem(common::kSemPermissao);
+        return false;
+    }
     MontaNFe(dm, codNf);
     auto& comp = dm.NFe().OrviNFe1;
     // 1. Not guarded: a schema error ends here with nothing recorded.

@@ -4,6 +4,7 @@
 
 #include <common/dialog.h>
 #include <common/em_construcao.h>
+#include <common/porta_forms.h>
 #include <common/shell_steps.h>
 
 #include <platform/db/lookup.h>
@@ -29,11 +30,23 @@ void AvisoDoSetup(const std::string& texto, const std::string& titulo, const std
 
 }  // namespace
 
+std::string CodigoDeAcessoNFe(const std::string& classe) {
+    static const std::map<std::string, std::string> codigos = {
+        {"TFrmNotaFiscal", "M019"},
+        {"TFrmGerenciamentoNFe", "GerenciadorNFe1"},
+        {"TfrmCadCartaCorrecao", "CartaCorrecao1"},
+        {"TFrmGeraBalanca", "P002"},
+    };
+    const auto it = codigos.find(classe);
+    return it == codigos.end() ? std::string() : it->second;
+}
+
 void RegistraFormNFe(const std::string& classe, FabricaFormNFe fabrica) { Fabricas()[classe] = std::move(fabrica); }
 
 bool FormNFeRegistrado(const std::string& classe) { return Fabricas().count(classe) > 0; }
 
 ui::Form* CriaFormNFe(const std::string& classe, const std::string& titulo, int tag) {
+    if (!common::EntraNoForm(CodigoDeAcessoNFe(classe))) return nullptr;
     ui::Form* f = nullptr;
     if (auto it = Fabricas().find(classe); it != Fabricas().end()) {
         f = it->second();
@@ -173,10 +186,12 @@ TfrmNovoMenu::TfrmNovoMenu(TDM& dm) : TForm(nullptr), dm_(dm) {
     Criado();
 }
 
-void TfrmNovoMenu::AdvGlowButton8Click() { CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0)->Show(); }
+void TfrmNovoMenu::AdvGlowButton8Click() {
+    if (ui::Form* f = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0)) f->Show();
+}
 
 void TfrmNovoMenu::AdvGlowButton1Click() {
-    CriaFormNFe("TFrmGerenciamentoNFe", "Gerenciamento de NF-e", 0)->Show();
+    if (ui::Form* f = CriaFormNFe("TFrmGerenciamentoNFe", "Gerenciamento de NF-e", 0)) f->Show();
 }
 
 void TfrmNovoMenu::AdvGlowButton33Click() {
@@ -195,6 +210,7 @@ void TfrmNovoMenu::FormShow() {
 void TfrmNovoMenu::iniciaTimer() {
     inicia->SetEnabled(false);
     ui::Form* gerenciador = CriaFormNFe("TFrmGerenciamentoNFe", "Gerenciamento de NF-e", 0);
+    if (!gerenciador) return;
     // The manager's status panel, when it is the real one; the stand-in shows the line in its caption.
     const std::string linha = "EMPRESA: " + std::to_string(dm_.sessao.CodEmp) + " - " + dm_.sessao.NomeEmp;
     ui::Panel* pStatus = nullptr;

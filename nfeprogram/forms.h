@@ -26,7 +26,10 @@ using FabricaFormNFe = std::function<platform::ui::Form*()>;
 // register here when they are built.
 void RegistraFormNFe(const std::string& classe, FabricaFormNFe fabrica);
 bool FormNFeRegistrado(const std::string& classe);
-// A new form of the class with `tag`, or the stand-in titled `titulo`.
+// The access code a form class asks at the door ("" none: a lookup).
+std::string CodigoDeAcessoNFe(const std::string& classe);
+// A new form of the class with `tag`, or the stand-in titled `titulo`;
+// nullptr when the door refused its access code (the "Aviso" box shown).
 platform::ui::Form* CriaFormNFe(const std::string& classe, const std::string& titulo, int tag);
 
 // ---- TFrmSelEmp

@@ -413,7 +413,7 @@ void TFrmGerenciamentoNFe::RecarregaNaLinha(int linha) {
 
 void TFrmGerenciamentoNFe::AdvGlowButton9Click() {
     paginas->SetActivePageIndex(0);
-    CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0)->ShowModal();
+    if (ui::Form* f = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0)) f->ShowModal();
     edtNota->SetText("");
     BtnOkClick();
     if (!QConsNfe.IsEmpty()) QConsNfe.Last();
@@ -427,6 +427,7 @@ void TFrmGerenciamentoNFe::AdvGlowButton13Click() {
     paginas->SetActivePageIndex(0);
     const int linha = static_cast<int>(QConsNfe.RecNo());
     ui::Form* f = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0);
+    if (!f) return;
     if (auto* nota = dynamic_cast<TFrmNotaFiscal*>(f)) nota->vAlteraNf = NotaAtual()->codNf;
     f->ShowModal();
     RecarregaNaLinha(linha);
@@ -437,6 +438,7 @@ void TFrmGerenciamentoNFe::AdvGlowButton14Click() {
     vCopiaNfce = false;
     paginas->SetActivePageIndex(0);
     ui::Form* f = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0);
+    if (!f) return;
     auto* nota = dynamic_cast<TFrmNotaFiscal*>(f);
     // 3.-5.
     if (nota) {

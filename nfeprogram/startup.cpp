@@ -14,6 +14,7 @@
 
 #include <common/dialog.h>
 #include <common/program_shell.h>
+#include <common/porta_forms.h>
 
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
@@ -102,6 +103,8 @@ void TFrmSenha::AfterSignIn() {
 }
 
 void RegistraFormsNFe() {
+    // The door of the program's forms: the data module's rights, kind "C".
+    common::DefinePortaForms([](std::string_view codigo) { return DM() && DM()->Acesso(codigo, "C"); });
     // The letter form is the manager's letter page's.
     RegistraFormNFe("TfrmCadCartaCorrecao", [] { return new TfrmCadCartaCorrecao(nullptr); });
     RegistraFormNFe("TFrmGerenciamentoNFe", [] { return CriaFrmGerenciamentoNFe(*DM()); });
@@ -122,10 +125,13 @@ void RegistraFormsNFe() {
         ctx.pastaIni = dm.Pasta();
         ctx.localizaNota = [](int codNf) {
             ui::Form* f = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 1);
+            if (!f) return;
             if (auto* nota = dynamic_cast<TFrmNotaFiscal*>(f)) nota->LocalizaNota(codNf);
             f->Show();
         };
-        ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->ShowModal(); };
+        ctx.abreForm = [](const std::string& classe, int tag) {
+            if (ui::Form* f = CriaFormNFe(classe, classe, tag)) f->ShowModal();
+        };
         return new TFrmConsNotaFiscal(nullptr, dm.IBDatabase(), ctx);
     });
 }
@@ -141,7 +147,9 @@ ContextoNotaFiscal ContextoNotaDoPrograma(TDM& dm) {
         a.sProtrocolo = &protocolo;
         return EmiteNFe(dm, codNf, a);
     };
-    ctx.abreForm = [](const std::string& classe, int tag) { CriaFormNFe(classe, classe, tag)->Show(); };
+    ctx.abreForm = [](const std::string& classe, int tag) {
+        if (ui::Form* f = CriaFormNFe(classe, classe, tag)) f->Show();
+    };
     ctx.imprimeNotaMatricial = [&dm](int codNf) { ImprimeNotaMatricial(dm, codNf); };
     ctx.abreConsultaNota = [](TFrmNotaFiscal& nota, int tag) { AbreConsNotaFiscalSobre(nota, tag); };
     return ctx;
@@ -237,8 +245,7 @@ private:
         ss.NomeEmp = s.NomeEmp;
         ConfiguraNFe(*dm_, Aviso);
         dm_->AposEntrada();
-        ui::Form* nota = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0);
-        nota->ShowModal();
+        if (ui::Form* nota = CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0)) nota->ShowModal();
         return 0;
     }
 

@@ -1,4 +1,5 @@
 #include "updater/atualizacao.h"
+#include "updater/funcoes_referencia.h"
 
 #include "updater/estrutura.h"
 
@@ -206,6 +207,14 @@ bool ExecucaoAtualizacao::ExtrairBases() {
     }
     // An empty script is a whole one too.
     if (ouvintes_.barra) ouvintes_.barra(100);
+    // The reference's access codes the live database lacks, so each can be granted there.
+    try {
+        CopiaFuncoesDaReferencia(nova, velha);
+    } catch (const std::exception& e) {
+        if (ouvintes_.erro) ouvintes_.erro(HoraAtual() + " Script -> FUNCOES: " + e.what());
+        Falha(kScript, "Finalizado com Erros...");
+        return false;
+    }
     Progresso(kScript, "Finalizado com Sucesso...");
     Total(4);
     return true;

@@ -5,6 +5,7 @@
 #include <backoffice/fiscal/efd_contrib_form.h>
 #include <backoffice/products/consulta_receita_form.h>
 #include <backoffice/products/forms_fornecedor.h>
+#include <common/porta_forms.h>
 #include <common/cep_client.h>
 #include <common/text_helpers.h>
 #include <platform/sys/format.h>
@@ -193,7 +194,7 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner) : TFrmCadastroNovo(owner) {
     };
     sSpeedButton1->OnClick = [this](ui::Component&) { ConsultaCNPJ(); };
     BConfigEFD->OnClick = [this](ui::Component&) {
-        if (Trim(cod_emp->Text()).empty() || !DM()) return;
+        if (Trim(cod_emp->Text()).empty() || !DM() || !common::EntraNoForm("AdvGlowButton13")) return;
         auto* efd = new fiscal::TfrmConfigurarPisCofins(nullptr, DM()->IBDatabase());
         efd->CODEMP = platform::sys::StrToIntDef(Trim(cod_emp->Text()), 0);
         efd->ShowModal();

@@ -201,6 +201,7 @@ std::vector<ContaPagar> ContasPagarService::Abertas(const FiltroPagamento& f) {
 }
 
 void ContasPagarService::Paga(const std::vector<std::pair<int, int>>& contas, const Pagamento& p) {
+    ExigeAcesso("M006", "I");
     if (contas.empty()) throw ErroFinanceiro("Selecione a(s) Contas");
     if (contas.size() > 1 && (p.desconto != Currency() || p.acrescimo != Currency()))
         throw ErroFinanceiro("Erro ao efetuar os Pagamentos");

@@ -3,6 +3,7 @@
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/registros_form.h"
 
+#include <common/porta_forms.h>
 #include <common/control_builder.h>
 
 #include <platform/sys/format.h>
@@ -101,6 +102,7 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
     LigaContaCorrente(Conta, db, this, 4, semVerificar);
     Conta.campo->Definicao().focoAposConsulta = TipoDoc.cod;
     Conta.campo->Definicao().abreCadastro = [this] {
+        if (!common::EntraNoForm("Contas1")) return;
         TFrmCadConta c(this, db_);
         c.SetTag(0);
         c.ShowModal();
@@ -112,6 +114,7 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
     d.tag = 1;
     d.criaConsulta = [this] { return CriaTFrmConsTipoDoc(this, db_); };
     d.abreCadastro = [this] {
+        if (!common::EntraNoForm("C022")) return;
         TFrmCadTipoDoc c(this, db_);
         c.SetTag(0);
         c.ShowModal();

@@ -1,6 +1,7 @@
 #include "backoffice/finance/lanc_cheques_form.h"
 #include "backoffice/finance/registros_form.h"
 
+#include <common/porta_forms.h>
 #include <common/control_builder.h>
 #include <common/register_forms.h>
 #include <platform/sys/datetime.h>
@@ -118,6 +119,7 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& d
     d.criaConsulta = [this, &db]() -> ui::Form* { return CriaTFrmConsBanco(this, db); };
     d.focoAposConsulta = EdtAgencia;
     d.abreCadastro = [this, &db] {
+        if (!common::EntraNoForm("C010")) return;
         TFrmCadBanco c(this, db);
         c.SetTag(0);
         c.ShowModal();

@@ -4,6 +4,7 @@
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/registros_form.h"
 
+#include <common/porta_forms.h>
 #include <common/control_builder.h>
 #include <common/text_helpers.h>
 
@@ -473,6 +474,7 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
     c.tag = 1;
     c.criaConsulta = [this] { return CriaTFrmConsClassifContasPagar(this, db_); };
     c.abreCadastro = [this] {
+        if (!common::EntraNoForm("C036")) return;
         TFrmCadClassifContasPagar r(this, db_);
         r.SetTag(0);
         r.ShowModal();
@@ -738,6 +740,7 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     d.tag = 3;
     d.criaConsulta = [this] { return CriaTFrmConsClassifContasPagar(this, db_); };
     d.abreCadastro = [this] {
+        if (!common::EntraNoForm("C036")) return;
         TFrmCadClassifContasPagar c(this, db_);
         c.SetTag(0);
         c.ShowModal();

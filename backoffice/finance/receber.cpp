@@ -555,6 +555,10 @@ PlanoBaixa Recebimento::Planeja(PedidoBaixa& p) {
 
 ResultadoBaixa Recebimento::Baixa(PedidoBaixa p) {
     ResultadoBaixa r;
+    if (!common::Acesso(kAcessoRecebimento, "I")) {
+        r.mensagem = common::kSemPermissao;
+        return r;
+    }
     if (p.linhas.empty()) {
         r.mensagem = "Nenhuma parcela selecionada";
         return r;

@@ -17,6 +17,7 @@
 namespace backoffice::finance {
 
 inline constexpr const char* kAcessoLancContasReceber = "M008";
+inline constexpr const char* kAcessoRecebimento = "M009";
 inline constexpr const char* kAcessoDataRecebimento = "A025";     // the receipt date may be changed
 inline constexpr const char* kAcessoAcrescimoDesconto = "A026";   // the addition and discount may be typed
 

@@ -4,6 +4,7 @@
 
 #include <common/register_forms.h>
 
+#include <common/porta_forms.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -35,6 +36,10 @@ common::Receptor AbreNaEscolha(common::Banco banco,
         int n = 0;
         if (!platform::sys::TryStrToInt(e.codigo, n)) return;
         auto* f = cria(banco());
+        if (!common::EntraNoForm(f->Logica().Definicao().acesso)) {
+            delete f;
+            return;
+        }
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         f->MostraCodigo(n);
     };

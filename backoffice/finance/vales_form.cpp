@@ -1,5 +1,6 @@
 #include "backoffice/finance/vales_form.h"
 
+#include <common/porta_forms.h>
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
@@ -126,6 +127,7 @@ TFrmCadVales::TFrmCadVales(ui::Component* owner, db::Database& db, int codEmp)
         return BtnSair->Focused() || BtnCancelar->Focused() || BtnNovo->Focused();
     });
     d.abreCadastro = [&db] {
+        if (!common::EntraNoForm("C014")) return;
         products::TFrmCadFunc c(nullptr, db);
         c.ShowModal();
     };

@@ -5,6 +5,7 @@
 #include <common/cep_client.h>
 #include <common/text_helpers.h>
 
+#include <common/porta_forms.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -260,7 +261,7 @@ void TFrmConsFor::BtnLocalizarClick() {
 void RegistraReceptoresFornecedor(common::Banco banco) {
     common::ReceptoresDe("FrmConsFor").Registrar(5, [banco](const common::Escolha& e) {
         int n = 0;
-        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C002")) return;
         auto* f = new TFrmCadFor(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         f->MostraCodigo(n);

@@ -5,6 +5,7 @@
 #include <common/data_helpers.h>
 #include <common/text_helpers.h>
 
+#include <common/porta_forms.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -295,6 +296,10 @@ void RegistraReceptoresDoMenu(common::Banco banco) {
             int n = 0;
             if (!platform::sys::TryStrToInt(e.codigo, n)) return;
             auto* f = cria(banco());
+            if (!common::EntraNoForm(f->Logica().Definicao().acesso)) {
+                delete f;
+                return;
+            }
             f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
             f->MostraCodigo(n);
         };

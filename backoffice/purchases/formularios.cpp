@@ -2,6 +2,7 @@
 
 #include <backoffice/products/cfop_lista.h>
 
+#include <common/porta_forms.h>
 #include <common/data_helpers.h>
 #include <common/dialog.h>
 
@@ -487,6 +488,7 @@ TFrmCadTipoES::TFrmCadTipoES(ui::Component* owner, platform::db::Database& db)
         d.criaConsulta = [this] { return CriaTFrmConsCFOP(nullptr, Logica().Banco()); };
         d.focoAposConsulta = c.foco;
         d.abreCadastro = [this] {
+            if (!common::EntraNoForm("C024")) return;
             TFrmCadCFOP f(this, Logica().Banco(), 0, 0);
             f.SetTag(0);
             f.ShowModal();
@@ -549,7 +551,7 @@ TFrmConsTabela* TFrmCadTipoES::CriaConsulta() { return CriaTFrmConsTipoES(this, 
 void RegistraReceptoresDoMenu(common::Banco banco) {
     common::ReceptoresDe("FrmConsTipoES").Registrar(1, [banco](const common::Escolha& e) {
         int n = 0;
-        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C021")) return;
         auto* f = new TFrmCadTipoES(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         f->MostraCodigo(n);

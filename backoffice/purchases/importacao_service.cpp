@@ -5,12 +5,17 @@
 #include <optional>
 
 #include <common/data_helpers.h>
+#include <fiscal/nfe/exceptions.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
+#include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/cert/xmlsign.h>
 #include <platform/xml/document.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 namespace backoffice::purchases {
@@ -438,12 +443,17 @@ std::string Digitos(std::string_view s) {
 
 }  // namespace
 
+struct ImportacaoService::Signatario {
+    std::string nome;      // the certificate's common name
+    std::string porque;    // why it is not trusted; "" when it is
+    std::string chave, digest;
+};
+
 // The file is parsed once: the note is read and its signature verified on
 // the one tree, at the places the reader takes (root, nfeProc/NFe, infNFe): a forged copy
 // where the window's cut found it, or the signed note moved aside, is refused.
-void ImportacaoService::VerificaNotaAssinada(const DadosNotaXml& d, const std::string& xml) {
+ImportacaoService::Signatario ImportacaoService::LeAssinatura(const std::string& xml, const DadosNotaXml* exibida) {
     namespace xml_ = platform::xml;
-    aviso_.clear();
     auto recusa = [](const std::string& motivo) {
         throw ErroImportacao("Assinatura do XML inválida: " + motivo, "Erro", "ERRO");
     };
@@ -465,15 +475,18 @@ void ImportacaoService::VerificaNotaAssinada(const DadosNotaXml& d, const std::s
     const auto assinatura = platform::cert::verifyElement(doc, inf);
     if (!assinatura.valid) recusa(assinatura.message);
 
-    DadosNotaXml assinada = CarregaDadosNota(lida, d.nota.entrada);
-    if (assinada.linhas.size() == d.linhas.size())
-        for (std::size_t i = 0; i < d.linhas.size(); ++i) {
-            // What matching found, and the barcode it matched by, are not written.
-            assinada.linhas[i].codLocal = d.linhas[i].codLocal;
-            assinada.linhas[i].fator = d.linhas[i].fator;
-            assinada.linhas[i].ean = d.linhas[i].ean;
-        }
-    if (!(assinada == d)) recusa("a nota exibida não é a nota assinada do arquivo");
+    DadosNotaXml assinada = CarregaDadosNota(lida, exibida ? exibida->nota.entrada : platform::sys::Date());
+    if (exibida) {
+        const DadosNotaXml& d = *exibida;
+        if (assinada.linhas.size() == d.linhas.size())
+            for (std::size_t i = 0; i < d.linhas.size(); ++i) {
+                // What matching found, and the barcode it matched by, are not written.
+                assinada.linhas[i].codLocal = d.linhas[i].codLocal;
+                assinada.linhas[i].fator = d.linhas[i].fator;
+                assinada.linhas[i].ean = d.linhas[i].ean;
+            }
+        if (!(assinada == d)) recusa("a nota exibida não é a nota assinada do arquivo");
+    }
 
     std::optional<platform::cert::Certificate> signatario;
     try {
@@ -481,19 +494,103 @@ void ImportacaoService::VerificaNotaAssinada(const DadosNotaXml& d, const std::s
     } catch (const std::exception& e) {
         recusa(e.what());
     }
+    Signatario r;
+    r.nome = signatario->commonName();
+    r.chave = assinada.nota.chave;
+    r.digest = lida.signature.DigestValue;
+    // A company's certificate signs for its branches: the CNPJ root (eight
+    // digits) names the company; a person's CPF is whole.
     const std::string emitente = Digitos(lida.Emit.CNPJCPF);
-    const std::string doCertificado = emitente.size() == 11 ? signatario->cpf() : signatario->cnpj();
-    if (emitente.empty() || doCertificado != emitente)
-        recusa("o certificado da assinatura (" + signatario->commonName() + ") não é do emitente da nota (" +
-               (emitente.size() == 11 ? "CPF " + FormataCPF(emitente) : "CNPJ " + FormataCNPJ(emitente)) + ")");
+    const bool cpf = emitente.size() == 11;
+    const std::string doCertificado = cpf ? signatario->cpf() : signatario->cnpj();
+    const bool doEmitente = !emitente.empty() &&
+                            (cpf ? doCertificado == emitente
+                                 : doCertificado.size() == 14 && emitente.size() == 14 &&
+                                       doCertificado.compare(0, 8, emitente, 0, 8) == 0);
+    if (!doEmitente) {
+        r.porque = "o certificado da assinatura (" + r.nome + ") não é do emitente da nota (" +
+                   (cpf ? "CPF " + FormataCPF(emitente) : "CNPJ " + FormataCNPJ(emitente)) + ")";
+        return r;
+    }
     // Judged at the emission: a note signed while the certificate was valid stays good.
     const auto emissao = static_cast<std::time_t>((lida.Ide.dEmi - 25569.0) * 86400.0) -
                          std::time_t{lida.Ide.dEmiOffset.value_or(0)} * 60;
     std::string motivo;
-    if (!signatario->chainsToTrustedRoot("", "", &motivo, lida.Ide.dEmi > 25569.0 ? emissao : 0))
-        aviso_ = "O certificado que assinou a nota (" + signatario->commonName() +
-                 ") não pertence a uma cadeia de certificação confiável (" + motivo +
-                 "). Confira a nota com o fornecedor.";
+    if (!signatario->chainsToTrustedRoot(confianca_.raizes, "", &motivo, lida.Ide.dEmi > 25569.0 ? emissao : 0))
+        r.porque = "o certificado que assinou a nota (" + r.nome +
+                   ") não pertence a uma cadeia de certificação confiável (" + motivo + ")";
+    return r;
+}
+
+// A signature of no trusted certificate of the issuer (re-signed by anyone)
+// is refused unless the tax service holds the note with this DigestValue.
+void ImportacaoService::VerificaNotaAssinada(const DadosNotaXml& d, const std::string& xml) {
+    aviso_.clear();
+    const Signatario s = LeAssinatura(xml, &d);
+    if (s.porque.empty()) return;
+    const auto recusa = [](const std::string& texto) { throw ErroImportacao(texto, "Erro", "ERRO"); };
+    const ConfirmacaoSefaz c =
+        confianca_.consulta ? confianca_.consulta(xml, s.chave)
+                            : ConfirmacaoSefaz{false, false, "consulta à SEFAZ não configurada"};
+    if (!c.respondeu)
+        recusa("Assinatura do XML não confiável: " + s.porque + ". A nota não pôde ser confirmada na SEFAZ (" +
+               c.motivo + "). Importe-a quando houver conexão com a SEFAZ, ou peça ao fornecedor o XML autorizado.");
+    if (!c.confere)
+        recusa("Assinatura do XML inválida: " + s.porque + ", e a SEFAZ não confirma esta nota (" + c.motivo +
+               "). O arquivo não é a nota autorizada: peça ao fornecedor o XML autorizado.");
+    aviso_ = "A assinatura da nota não é confiável (" + s.porque +
+             "), mas a SEFAZ confirmou a nota autorizada com este conteúdo (DigestValue " + s.digest + ").";
+}
+
+AssinaturaNota ImportacaoService::ConfereAssinatura(const std::string& xml) {
+    try {
+        const Signatario s = LeAssinatura(xml, nullptr);
+        if (s.porque.empty())
+            return {OrigemAssinatura::Emitente, "Assinatura: " + s.nome + " (certificado do emitente, cadeia confiável)"};
+        return {OrigemAssinatura::NaoConfiavel, "ATENÇÃO: assinatura não confiável: " + s.porque +
+                                                    ". A nota só será importada se a SEFAZ a confirmar."};
+    } catch (const ErroImportacao& e) {
+        return {OrigemAssinatura::Invalida, std::string("ATENÇÃO: ") + e.what()};
+    }
+}
+
+std::string RaizesConfiaveis() {
+    const std::string pasta = platform::sys::ProgramFolder();
+    const std::string valor = platform::util::Trim(
+        platform::sys::TIniFile(platform::sys::FindFileNoCase(pasta, "dovuzazodav.ini"))
+            .ReadString("ImportacaoXML", "RAIZES_CONFIAVEIS"));
+    return valor.empty() ? valor : platform::sys::MapWindowsPath(valor);
+}
+
+ConfirmacaoSefaz ConsultaNaSefaz(fiscal::nfe::TOrviNFe& comp, const std::string& xml, const std::string& chave) {
+    ConfirmacaoSefaz r;
+    comp.NotasFiscais.Clear();
+    // The check is ours: the company's own setting comes back after the consult.
+    bool& validar = comp.Configuracoes().Geral().ValidarDigest;
+    const bool antes = validar;
+    try {
+        if (!comp.NotasFiscais.LoadFromString(xml) || comp.NotasFiscais.Count() == 0)
+            throw std::runtime_error("nota não carregada");
+        const std::string digest = comp.NotasFiscais[0].NFe.signature.DigestValue;
+        validar = true;
+        auto& cons = comp.WebServices->Consulta;
+        cons.SetNFeChave(Digitos(chave));  // the note's Id carries "NFe" before the key
+        cons.Executar();
+        r.respondeu = true;
+        r.motivo = std::to_string(cons.cStat) + " - " + cons.XMotivo;
+        r.confere = (cons.cStat == 100 || cons.cStat == 150) && !cons.digVal.empty() && !digest.empty() &&
+                    platform::util::UpperCase(cons.digVal) == platform::util::UpperCase(digest);
+    } catch (const fiscal::nfe::EOrviNFeException& e) {
+        // The component's own digest check: it answered, with another note.
+        const std::string m = e.what();
+        r.respondeu = m.find("não confere") != std::string::npos;
+        r.motivo = m;
+    } catch (const std::exception& e) {
+        r.motivo = e.what();
+    }
+    validar = antes;
+    comp.NotasFiscais.Clear();
+    return r;
 }
 
 int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int codFor, int codES,

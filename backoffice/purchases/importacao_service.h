@@ -10,9 +10,14 @@
 
 #include <platform/db/database.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace fiscal::nfe {
+class TOrviNFe;
+}
 
 namespace backoffice::purchases {
 
@@ -41,6 +46,31 @@ enum class VarianteImportacao { Retaguarda, ProgramaNFe };
 // each check. codCfo: the entry CFOP to register when codCfop is 0.
 struct CodigosFiscais {
     int codIcms = 0, codCfop = 0, codCfo = 0;
+};
+
+// What the tax service said of a note's key: whether it answered, and
+// whether it holds the note authorised with this very DigestValue.
+struct ConfirmacaoSefaz {
+    bool respondeu = false;
+    bool confere = false;
+    std::string motivo;  // its status and reason, or why it did not answer
+};
+// The consult of the note (its XML and key); empty: no consult (offline).
+using ConsultaSefaz = std::function<ConfirmacaoSefaz(const std::string& xml, const std::string& chave)>;
+
+// Which signatures are trusted: the signer must hold the issuer's CNPJ root
+// (or CPF) and chain to a root of `raizes` (a PEM file; "": the system's
+// store); else only the tax service's confirmation lets the note in.
+struct ConfiancaAssinatura {
+    std::string raizes;
+    ConsultaSefaz consulta;
+};
+
+// What the window shows of the loaded note's signature.
+enum class OrigemAssinatura { Emitente, NaoConfiavel, Invalida };
+struct AssinaturaNota {
+    OrigemAssinatura origem = OrigemAssinatura::Invalida;
+    std::string texto;
 };
 
 inline constexpr const char* kNotaJaImportada = "Nota ja foi importada antes";
@@ -83,9 +113,12 @@ public:
               const CodigosFiscais* fiscais = nullptr);
 
     // What the last save found worth telling the user without refusing the
-    // note (a signer whose certificate chains to no trusted root); empty when
-    // nothing.
+    // note (a signature of no trusted certificate of the issuer, the note
+    // confirmed by the tax service); empty when nothing.
     const std::string& AvisoAssinatura() const { return aviso_; }
+    void DefineConfianca(ConfiancaAssinatura c) { confianca_ = std::move(c); }
+    // The signature of a file as the window shows it on loading (no consult).
+    AssinaturaNota ConfereAssinatura(const std::string& xml);
 
     VarianteImportacao Variante() const { return variante_; }
     // The supplier's product code as stored and compared: the NF-e program
@@ -94,12 +127,28 @@ public:
 
 private:
     bool ProgramaNFe() const { return variante_ == VarianteImportacao::ProgramaNFe; }
+    struct Signatario;
+    // The signed note read from the file, its signature verified; the signer
+    // judged against the issuer and the trusted roots. Throws ErroImportacao.
+    Signatario LeAssinatura(const std::string& xml, const DadosNotaXml* exibida);
     void VerificaNotaAssinada(const DadosNotaXml& d, const std::string& xml);
     platform::db::Database& db_;
+    ConfiancaAssinatura confianca_;
     int codEmp_;
     VarianteImportacao variante_;
     std::string aviso_;
 };
+
+// The component's consult of the key with ValidarDigest: confirmed when the
+// tax service holds the note authorised with the file's DigestValue. The
+// component is configured by the caller (the company's certificate and
+// services); what it loads is cleared after.
+// The trusted roots file the station names: dovuzazodav.ini [ImportacaoXML]
+// RAIZES_CONFIAVEIS in the program folder (a relative path from there, a
+// Windows one mapped); ""
+// (the system's store) when unset.
+std::string RaizesConfiaveis();
+ConfirmacaoSefaz ConsultaNaSefaz(fiscal::nfe::TOrviNFe& componente, const std::string& xml, const std::string& chave);
 
 // The generator's next value, raised above the table's highest key first
 // when it lags (keys written before it existed).

@@ -92,6 +92,12 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
     sSpeedButton2 = Botao(this, this, "sSpeedButton2", "Executar Ações", 240, 56, 130);
     SalvaNota = Botao(this, this, "SalvaNota", "Salvar a Nota", 376, 56, 130);
     SalvaNota->SetEnabled(false);
+    LAssinatura = new ui::Label(this);
+    LAssinatura->SetName("LAssinatura");
+    LAssinatura->SetParent(this);
+    LAssinatura->SetWordWrap(true);
+    LAssinatura->SetBounds(512, 52, 384, 36);
+    servico_.DefineConfianca(ctx_.confianca);
 
     Paginas = new ui::PageControl(this);
     Paginas->SetName("Paginas");
@@ -233,6 +239,13 @@ void TImportXML::Arquivo1Change() {
         dados_ = CarregaDadosNota(nfe_.NotasFiscais[0].NFe, platform::sys::Date());
         MesmoEstado = servico_.MesmoEstado(dados_.fornecedor.uf);
         MostraDados();
+        // A re-signed note reads apart from the issuer's own before anything is saved.
+        assinatura_ = servico_.ConfereAssinatura(xml_);
+        ui::Font fonte = LAssinatura->Font();
+        fonte.bold = assinatura_.origem != OrigemAssinatura::Emitente;
+        fonte.color = assinatura_.origem == OrigemAssinatura::Emitente ? ui::RGB(0, 110, 0) : ui::RGB(190, 0, 0);
+        LAssinatura->SetFont(fonte);
+        LAssinatura->SetCaption(assinatura_.texto);
         if (ProgramaNFe() && !items_.IsEmpty()) items_.Last();  // the NF-e program checks the line in view
     } catch (const std::exception& e) {
         Erro(std::string("Erro ao abrir o XML!\n") + e.what(), "Erro");

@@ -37,6 +37,9 @@ struct ContextoImportacao {
     VarianteImportacao variante = VarianteImportacao::Retaguarda;
     // An input box (title, prompt, proposed text in `resposta`); false on Cancel.
     std::function<bool(const std::string& titulo, const std::string& pergunta, std::string& resposta)> pedeTexto;
+    // The trusted roots and the tax service's consult the save judges the
+    // signature by (no consult: a note of no trusted signer is refused).
+    ConfiancaAssinatura confianca;
 };
 
 class TImportXML : public common::TForm {
@@ -50,6 +53,9 @@ public:
     ui::PageControl* Paginas;
     ui::TabSheet *TabNota, *TabFornecedor, *TabTransp, *TabDuplicatas, *TabItens, *TabProcessa;
     ui::Label *LNota, *LFornecedor, *LTransp, *LTipoPagamento;
+    // Whose signature the loaded note carries, or why it is not trusted.
+    ui::Label* LAssinatura;
+    const AssinaturaNota& Assinatura() const { return assinatura_; }
     ui::DBGrid *GridDup, *GridItens, *GridProcessa;
     common::TComboBox* ComboAcao;
 
@@ -91,6 +97,7 @@ private:
     fiscal::nfe::TOrviNFe nfe_;
     DadosNotaXml dados_;
     std::string xml_;
+    AssinaturaNota assinatura_;
     platform::db::MemDataSet items_, process_, dups_;
     std::unique_ptr<common::CampoCodigo> campoTipo_;
 };

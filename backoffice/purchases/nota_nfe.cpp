@@ -1,5 +1,7 @@
 #include <backoffice/purchases/nota_nfe.h>
 
+#include <backoffice/purchases/nota_cadastro.h>
+#include <common/table_register.h>
 #include <common/text_helpers.h>
 #include <fiscal/nfe/regras_nota.h>
 #include <platform/db/query.h>
@@ -181,6 +183,11 @@ std::vector<Duplicata> LeDuplicatas(Query& q) {
 }  // namespace
 
 void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
+    // Whatever route called it, an NF-e is issued only under the invoice's right.
+    if (!dm.Acesso(kAcessoNota, "I")) {
+        if (amb.mensagem) amb.mensagem(common::kSemPermissao);
+        return;
+    }
     nfe::TOrviNFe& comp = fiscal.OrviNFe1;
     // 1. The company's settings; nothing is signed or sent with another company's.
     if (!fiscal.ConfiguraNFe()) {

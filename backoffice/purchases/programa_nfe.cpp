@@ -41,6 +41,7 @@ c::ContextoImportacao ContextoImportacaoNFe(int codEmp) {
     c::ContextoImportacao ctx;
     ctx.codEmp = codEmp;
     ctx.variante = c::VarianteImportacao::ProgramaNFe;
+    ctx.confianca.raizes = c::RaizesConfiaveis();
     ctx.pedeTexto = CaixaDeTexto;
     return ctx;
 }

@@ -6,6 +6,7 @@
 #include "backoffice/sales/registros_form.h"
 #include "backoffice/sales/vendedores_form.h"
 
+#include <common/porta_forms.h>
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/text_helpers.h>
@@ -273,6 +274,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.tag = 1;
         c.criaConsulta = [this] { return CriaTFrmConsClassifCliente(this, db_); };
         c.abreCadastro = [this] {
+            if (!common::EntraNoForm("C008")) return;
             TFrmCadClassifCliente f(nullptr, db_);
             f.SetTag(0);
             f.ShowModal();
@@ -289,6 +291,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.tag = 2;
         c.criaConsulta = [this] { return CriaTFrmConsConvenio(this, db_); };
         c.abreCadastro = [this] {
+            if (!common::EntraNoForm("C003")) return;
             TFrmCadConvenio f(nullptr, db_);
             f.SetTag(0);
             f.ShowModal();
@@ -314,6 +317,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.tag = 7;
         c.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
         c.abreCadastro = [this] {
+            if (!common::EntraNoForm("Vendedor1")) return;
             TFrmCadVend f(nullptr, db_);
             f.SetTag(0);
             f.ShowModal();
@@ -1058,7 +1062,7 @@ void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoClien
     // Main menu "Cadastro > Cliente": the chosen customer in a new register.
     common::ReceptoresDe("FrmConsCli").Registrar(9, [banco, ctx](const common::Escolha& e) {
         int n = 0;
-        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C009")) return;
         auto* f = new TFrmCadCli(nullptr, banco(), ctx());
         LiberaAoFechar(*f);
         f->SetTag(1);
@@ -1068,7 +1072,7 @@ void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoClien
     // "Tabela de Preços": the chosen customer's price table in a new window.
     common::ReceptoresDe("FrmConsCli").Registrar(46, [banco](const common::Escolha& e) {
         int n = 0;
-        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C1024")) return;
         auto* f = new TFrmCadTabPreco(nullptr, banco());
         f->COD_CLIENTE = n;
         f->Cliente = e.nome;
@@ -1082,7 +1086,7 @@ void RegistraReceptoresClientes(common::Banco banco, std::function<ContextoClien
     };
     common::ReceptoresDe("FrmConsClassifCliente").Registrar(3, [banco](const common::Escolha& e) {
         int n = 0;
-        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C008")) return;
         auto* f = new TFrmCadClassifCliente(nullptr, banco());
         LiberaAoFechar(*f);
         f->MostraCodigo(n);

@@ -3,6 +3,7 @@
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/vendedores_form.h"
 
+#include <common/porta_forms.h>
 #include <common/control_builder.h>
 #include <common/input_mascara.h>
 #include <common/register_forms.h>
@@ -339,6 +340,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         d.tag = 43;
         d.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 43, ctx_.codEmp); };
         d.abreCadastro = [this] {
+            if (!common::EntraNoForm("C009")) return;
             TFrmCadCli f(this, db_, {ctx_.codEmp});
             f.SetTag(0);
             f.ShowModal();
@@ -361,6 +363,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         d.tag = tag;
         d.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
         d.abreCadastro = [this] {
+            if (!common::EntraNoForm("Vendedor1")) return;
             TFrmCadVend f(this, db_);
             f.SetTag(0);
             f.ShowModal();

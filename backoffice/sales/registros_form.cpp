@@ -2,6 +2,7 @@
 
 #include "backoffice/finance/registros_form.h"
 
+#include <common/porta_forms.h>
 #include <common/text_helpers.h>
 
 #include <platform/sys/format.h>
@@ -78,6 +79,7 @@ TFrmCadTipoVenda::TFrmCadTipoVenda(ui::Component* owner, platform::db::Database&
     d.tag = 3;
     d.criaConsulta = [this] { return finance::CriaTFrmConsClassifContasReceber(this, Logica().Banco()); };
     d.abreCadastro = [this] {
+        if (!common::EntraNoForm("ClassifContasReceber1")) return;
         finance::TFrmCadClassifContasReceber f(nullptr, Logica().Banco());
         f.SetTag(0);
         f.ShowModal();

@@ -7,6 +7,7 @@
 #include "backoffice/sales/venda_fechamento_form.h"
 #include "backoffice/sales/vendedores_form.h"
 
+#include <common/porta_forms.h>
 #include <common/control_builder.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -196,6 +197,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.tag = 10;
         d.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 10, ctx_.codEmp); };
         d.abreCadastro = [this] {
+            if (!common::EntraNoForm("C009")) return;
             TFrmCadCli f(this, db_, {ctx_.codEmp});
             f.SetTag(0);
             f.ShowModal();
@@ -238,6 +240,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.tag = 3;
         d.criaConsulta = [this] { return CriaTFrmConsTipoVenda(this, db_); };
         d.abreCadastro = [this] {
+            if (!common::EntraNoForm("C015")) return;
             TFrmCadTipoVenda f(this, db_);
             f.SetTag(0);
             f.ShowModal();
@@ -263,6 +266,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.tag = 2;
         d.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
         d.abreCadastro = [this] {
+            if (!common::EntraNoForm("Vendedor1")) return;
             TFrmCadVend f(this, db_);
             f.SetTag(0);
             f.ShowModal();

@@ -3,6 +3,7 @@
 
 #include <backoffice/finance/registros_form.h>
 
+#include <common/porta_forms.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -612,6 +613,7 @@ common::TFrmConsTabela* CriaTFrmConsCaixa(ui::Component* owner, ContextoEstacoes
 
 void RegistraReceptoresCaixa(std::function<ContextoEstacoes()> ctx) {
     common::ReceptoresDe("FrmConsCaixa").Registrar(1, [ctx](const common::Escolha& e) {
+        if (!common::EntraNoForm("C016")) return;
         auto* f = new TFrmCadCaixa(nullptr, ctx());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         if (auto v = f->Servico().Ler(platform::sys::StrToInt(e.codigo))) f->Mostra(*v);

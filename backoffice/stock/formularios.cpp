@@ -1,5 +1,6 @@
 #include "backoffice/stock/formularios.h"
 
+#include <common/porta_forms.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -437,6 +438,10 @@ void RegistraReceptoresDoMenu(common::Banco banco) {
             int n = 0;
             if (!platform::sys::TryStrToInt(e.codigo, n)) return;
             TFrmCadastroTabela* f = cria(banco());
+            if (!common::EntraNoForm(f->Logica().Definicao().acesso)) {
+                delete f;
+                return;
+            }
             f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
             f->MostraCodigo(n);
         };

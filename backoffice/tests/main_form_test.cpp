@@ -13,7 +13,11 @@
 #include <backoffice/dm.h>
 #include <backoffice/main_form.h>
 #include <backoffice/menu_registry.h>
+#include <backoffice/finance/contas_pagar.h>
+#include <backoffice/finance/contas_corrente.h>
 #include <backoffice/finance/duplicata_form.h>
+#include <backoffice/finance/receber.h>
+#include <backoffice/finance/receber_form.h>
 #include <backoffice/sales/cons_vendas_form.h>
 #include <backoffice/sales/os_mma_form.h>
 #include <backoffice/sales/venda_form.h>
@@ -21,6 +25,8 @@
 #include <backoffice/startup.h>
 
 #include <common/register_forms.h>
+#include <common/table_register.h>
+#include <platform/db/lookup.h>
 #include <db/demo_station.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/db/query.h>
@@ -33,6 +39,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <iostream>
+#include <map>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -86,6 +94,21 @@ protected:
         q.SetSQL(sql);
         q.ExecSQL();
         dm_->IBDatabase().DefaultTransaction().Commit();
+    }
+    // User 2 of group 2, with no grant.
+    void UsuarioSemDireitos() {
+        Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
+        Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
+    }
+    // "Vendas" (M002) opened from the shown menu.
+    sales::TFrmVenda* VendaDoMenu() {
+        menu_->Show();
+        abertos_.clear();
+        menu_->Item("M002")->Click();
+        EXPECT_EQ(abertos_.size(), 1u);
+        auto* f = abertos_.empty() ? nullptr : dynamic_cast<sales::TFrmVenda*>(abertos_[0].first);
+        abertos_.clear();
+        return f;
     }
     // What the click opened: the class (the stand-in's or the real form's), tag and mode.
     struct Aberto {
@@ -261,35 +284,29 @@ TEST_F(MainWindow, ARefusedRightShowsTheWarningAndOpensNothing) {
     EXPECT_EQ(Messages().Last().text, kSemPermissao);
 }
 
-// A user of a group with no grant, every function listed: no route opens a
-// form, whether the menu row, the ribbon button, the pop-up item, the
-// shut-down backup or a direct opening; each enabled route shows the box.
-// Granted, the same routes open again.
+// A user of a group with no grant: the seed lists every function a route
+// opens, and no route opens a form, whether the menu row, the ribbon button,
+// the pop-up item, the shut-down backup or a direct opening; each enabled
+// route shows the box. Granted, the same routes open again.
 TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
-    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
-    Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
-    // ITEM_MENU holds 20 characters: a longer item name cannot be listed,
-    // so it is open to all by design and left out here.
-    const auto listavel = [](const std::string& c) { return c.size() <= 20; };
+    UsuarioSemDireitos();
     std::set<std::string> codigos;
     for (const auto& l : LinhasMenu())
-        if (l.acao == Acao::Form && listavel(l.item)) codigos.insert(l.item);
+        if (l.acao == Acao::Form) codigos.insert(l.item);
     for (const auto* t : {&BotoesRibbon(), &ItensPopup()})
         for (const auto& a : *t)
             if (a.tipo == AtalhoMenu::Tipo::Form && !CodigoDeAcesso(a.alvo).empty())
                 codigos.insert(CodigoDeAcesso(a.alvo));
     for (const char* c : {"AdvGlowButton9", "btnIBPT", "AdvGlowButton13", "BotaoSped", "btnMDFe"})
         EXPECT_TRUE(codigos.count(c)) << c;  // the forms no row opens ask their button's code
-    {
+    // Every one of them has its row as shipped, so it can be granted and denied.
+    for (const auto& c : codigos) {
         platform::db::Query q(dm_->IBDatabase());
-        q.SetSQL("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (:COD, :NOME, 'S', :ITEM)");
-        int cod = 0;
-        for (const auto& c : codigos) {
-            q.ParamByName("COD").SetAsInteger(++cod);
-            q.ParamByName("NOME").SetAsString(c);
-            q.ParamByName("ITEM").SetAsString(c);
-            q.ExecSQL();
-        }
+        q.SetSQL("SELECT COUNT(*) FROM FUNCOES WHERE ITEM_MENU = :ITEM");
+        q.ParamByName("ITEM").SetAsString(c);
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsInteger(), 1) << c;
+        q.Close();
         dm_->IBDatabase().DefaultTransaction().Commit();
     }
     dm_->sessao.CodUsu = 2;
@@ -304,7 +321,7 @@ TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
     };
     std::vector<Rota> rotas;
     for (const auto& l : LinhasMenu()) {
-        if (l.acao != Acao::Form || !listavel(l.item)) continue;
+        if (l.acao != Acao::Form) continue;
         ui::MenuItem* item = menu_->Item(l.item);
         EXPECT_FALSE(item->Visible() && item->Enabled()) << l.item;
         rotas.push_back({std::string("menu ") + l.item, [item] { item->Click(); }, item->Enabled()});
@@ -363,6 +380,171 @@ TEST_F(MainWindow, EveryRouteToAFormIsRefusedWithoutItsRight) {
     ASSERT_EQ(backup.size(), 1u);
     EXPECT_EQ(backup[0].classe, "TfrmMMA_Backup");
     EXPECT_TRUE(Messages().Shown().empty());
+}
+
+// The walk of every route with a group that has no grant and then one that
+// has one right (the customer register, C009): the menu rows, ribbon buttons
+// and pop-up items, every coded form as another form's hook opens it (no
+// code of its own named), the lookups' receivers that open a register on the
+// choice, the receivables' hooks and the company register's EFD button.
+// What opens is counted by route: nothing without its right, and the
+// granted register from every route that leads to it. The services that move
+// money or issue a note refuse too, whatever window called them.
+TEST_F(MainWindow, EveryRouteOpensOnlyWhatTheGroupWasGranted) {
+    UsuarioSemDireitos();
+    dm_->sessao.CodUsu = 2;
+    common::DefineVerificaAcesso([this](std::string_view f, std::string_view t) { return dm_->Acesso(f, t); });
+    struct Rota {
+        std::string via, nome;
+        std::function<void()> clique;
+        bool doRegistro;  // leads to the customer register (C009)
+    };
+    // Forms shown since `antes`, closed and counted (the direct openings of hooks).
+    const auto novos = [](const std::set<QWidget*>& antes) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !antes.count(w)) {
+                ++n;
+                w->close();
+            }
+        return n;
+    };
+    for (const bool comDireito : {false, true}) {
+        SCOPED_TRACE(comDireito ? "one right" : "no grant");
+        if (comDireito)
+            Sql("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
+                " SELECT COD_FUNCAO, 2, 'N', 'N', 'N' FROM FUNCOES WHERE ITEM_MENU = 'C009'");
+        menu_ = std::make_unique<TFrmMenu>();
+        SetFrmMenu(menu_.get());
+        menu_->Show();  // trims the menu
+        ProcessEvents();
+        std::vector<Rota> rotas;
+        int vistas = 0, linhas = 0;
+        for (const auto& l : LinhasMenu())
+            if (l.acao == Acao::Form) {
+                ui::MenuItem* item = menu_->Item(l.item);
+                ++linhas;
+                vistas += item->Visible();
+                rotas.push_back({"menu", l.item, [item] { item->Click(); }, std::string(l.item) == "C009"});
+            }
+        std::cout << (comDireito ? "[one right] " : "[no grant] ") << vistas << " of " << linhas
+                  << " menu rows that open forms shown\n";
+        EXPECT_EQ(vistas, comDireito ? 1 : 0);
+        for (const auto& a : BotoesRibbon())
+            if (a.tipo == AtalhoMenu::Tipo::Form || a.tipo == AtalhoMenu::Tipo::ComoItem) {
+                ui::SpeedButton* b = menu_->Botao(a.nome);
+                rotas.push_back({"ribbon", a.nome, [b] { b->Click(); }, std::string(a.alvo) == "C009"});
+            }
+        for (const auto& a : ItensPopup())
+            if (a.tipo == AtalhoMenu::Tipo::Form || a.tipo == AtalhoMenu::Tipo::ComoItem) {
+                ui::MenuItem* i = menu_->ItemPopup(a.nome);
+                rotas.push_back({"pop-up", a.nome, [i] { i->Click(); }, false});
+            }
+        for (const auto& classe : FormsRegistrados())
+            if (!CodigoDeAcesso(classe, 0).empty()) {
+                AberturaForm gancho;
+                gancho.classe = classe;
+                gancho.tag = 0;
+                rotas.push_back({"hook", classe, [gancho] { AbreForm(gancho); }, classe == "TFrmCadCli"});
+            }
+        for (const auto& [lookup, tag] : std::vector<std::pair<const char*, int>>{
+                 {"FrmConsCli", 9}, {"FrmConsCli", 46}, {"FrmConsClassifCliente", 3}, {"FrmConsTipoES", 1},
+                 {"FrmConsCaixa", 1}, {"FrmConsTipoVenda", 2}, {"FrmConsConvenio", 1}, {"FrmConsTipoCobranca", 1},
+                 {"FrmConsBanco", 3}, {"FrmConsConta", 3}, {"frmConsSacado", 0}, {"FrmConsSetor", 1},
+                 {"FrmConsFor", 5}, {"FrmConsLab", 3}, {"FrmConsFunc", 1}, {"FrmConsMotivo", 1}, {"FrmConsGRP", 3},
+                 {"FrmConsSecao", 3}}) {
+            const common::Receptor* r = common::ReceptoresDe(lookup).Busca(tag);
+            ASSERT_NE(r, nullptr) << lookup << " " << tag;
+            rotas.push_back({"receiver", std::string(lookup) + "/" + std::to_string(tag),
+                             [r] { (*r)(common::Escolha{"1", "UM", {}}); },
+                             std::string(lookup) == "FrmConsCli" && tag == 9});
+        }
+        rotas.push_back({"hook", "fichaCliente", [] { finance::Ganchos().fichaCliente(1); }, true});
+        rotas.push_back({"hook", "lancaCheque", [] { finance::Ganchos().lancaCheque(); }, false});
+        rotas.push_back({"hook", "BConfigEFD",
+                         [] {
+                             auto* empresa = new admin::TFrmCadEmp(nullptr);
+                             empresa->cod_emp->SetText("1");
+                             empresa->BConfigEFD->Click();
+                             delete empresa;
+                         },
+                         false});
+
+        std::map<std::string, int> semDireito, abertos;
+        for (const auto& r : rotas) {
+            SCOPED_TRACE(r.via + " " + r.nome);
+            std::set<QWidget*> antes;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible()) antes.insert(w);
+            Messages().Clear();
+            Messages().Answer(ui::IDOK);  // the refusal's box, when the route is enabled
+            const int n = static_cast<int>(Clica(r.clique, false).size());
+            ProcessEvents();
+            const int total = n + novos(antes);
+            ProcessEvents();
+            const bool devia = comDireito && r.doRegistro;
+            if (!devia) semDireito[r.via] += total;
+            else abertos[r.via] += total;
+            EXPECT_EQ(total, devia ? 1 : 0);
+        }
+        for (const auto& [via, n] : semDireito) {
+            std::cout << (comDireito ? "[one right] " : "[no grant] ") << via << ": " << n
+                      << " form(s) opened without their right\n";
+            EXPECT_EQ(n, 0) << via;
+        }
+        if (comDireito)
+            for (const char* via : {"menu", "ribbon", "hook", "receiver"}) EXPECT_GE(abertos[via], 1) << via;
+    }
+
+    // The services ask their right themselves: nothing paid, settled or sent.
+    Messages().Clear();
+    finance::Pagamento pago;
+    pago.data = platform::sys::Date();
+    pago.codFormaPagamento = 1;
+    EXPECT_THROW(finance::ContasPagarService(dm_->IBDatabase(), 1).Paga({{900, 1}}, pago), finance::SemPermissao);
+    EXPECT_EQ(platform::db::QueryInt(dm_->IBDatabase(), "SELECT COUNT(*) FROM CONTAS_PAGAR"
+                                                        " WHERE COD_CPT = 900 AND SEQUENCIA_CTP = 1 AND DTPAGTO_CTP IS NULL"),
+              1);  // the demo's open payable stays open
+    finance::PedidoBaixa baixa;
+    baixa.linhas.resize(1);
+    baixa.linhas[0].codigo = 1;
+    baixa.data = platform::sys::Date();
+    const auto r = finance::Recebimento(dm_->IBDatabase(), 1, 1).Baixa(baixa);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.mensagem, common::kSemPermissao);
+}
+
+// The key route: with the sale entry granted and not the customer register,
+// F3 on the sale's customer code opens nothing (the box); granted the
+// register too, the same key opens it.
+TEST_F(MainWindow, AKeyOpensARegisterOnlyWithItsRight) {
+    UsuarioSemDireitos();
+    const auto concede = [this](const char* item) {
+        Sql(std::string("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
+                        " SELECT COD_FUNCAO, 2, 'S', 'S', 'S' FROM FUNCOES WHERE ITEM_MENU = '") + item + "'");
+    };
+    concede("M002");
+    dm_->sessao.CodUsu = 2;
+    auto* venda = VendaDoMenu();
+    ASSERT_NE(venda, nullptr);
+    Messages().Clear();
+    Messages().Answer(ui::IDOK);
+    Focus(*venda->EdtCodcli);
+    PressKey(ui::VK_F3);  // a modal register here would fail the test
+    ProcessEvents();
+    ASSERT_FALSE(Messages().Shown().empty());
+    EXPECT_EQ(Messages().Last().text, kSemPermissao);
+    concede("C009");
+    std::string aberto;
+    OnNextModal([&](ui::Form& m) {
+        aberto = ClasseDe(m);
+        m.Close();
+    });
+    Focus(*venda->EdtCodcli);
+    PressKey(ui::VK_F3);
+    ProcessEvents();
+    EXPECT_EQ(aberto, "TFrmCadCli");
+    venda->Close();
 }
 
 // Asking the right to open a form leaves what the default transaction holds
@@ -919,13 +1101,8 @@ TEST_F(MainWindow, CashRegisterMessagesOfTheCompany) {
 // "Vendas" (M002) from the menu: a sale typed on the demo station and its
 // finalisation handing the sale to the closing.
 TEST_F(MainWindow, TheSaleEntryOpensFromTheMenuAndRecordsASale) {
-    menu_->Show();
-    abertos_.clear();
-    menu_->Item("M002")->Click();
-    ASSERT_EQ(abertos_.size(), 1u);
-    auto* f = dynamic_cast<sales::TFrmVenda*>(abertos_[0].first);
+    auto* f = VendaDoMenu();
     ASSERT_NE(f, nullptr);
-    abertos_.clear();
     EXPECT_EQ(f->Caption(), "Vendas");
     f->EdtCodcli->SetText("1");
     f->EdtCodcliExit();

@@ -5,6 +5,9 @@
 #include <nfeprogram/carta_correcao_form.h>
 #include <nfeprogram/dm.h>
 #include <nfeprogram/gerenciamento_nfe_form.h>
+#include <nfeprogram/acoes_nfe.h>
+#include <nfeprogram/envia_nfe.h>
+#include <nfeprogram/forms.h>
 #include <nfeprogram/startup.h>
 
 #include <common/dialog.h>
@@ -127,6 +130,57 @@ protected:
     std::unique_ptr<nfeprogram::TDM> dm_;
     std::vector<std::string> avisos_;
 };
+
+// A user of a group with no grant: every coded form of the program is
+// refused at the door (the box, nothing made), the manager's "Emitir NFe"
+// opens nothing, and issuing or cancelling refuse in their service; granted
+// the invoice's function, its form opens.
+TEST_F(Gerenciador, EveryFormAndFiscalActionAsksItsRight) {
+    Sql("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (2, 'CAIXAS', 'N')");
+    Sql("INSERT INTO USUARIO (COD_USU, NOME_USU, COD_GRUPO) VALUES (2, 'CAIXA', 2)");
+    dm_->sessao.CodUsu = 2;
+    Nota(5, 88, "PROTOCOLO_NFE = '135260000000001', CHAVE2 = 'NFe" + std::string(kChave) + "'");
+    int abertos = 0;
+    for (const char* classe : {"TFrmNotaFiscal", "TFrmGerenciamentoNFe", "TfrmCadCartaCorrecao", "TFrmGeraBalanca"}) {
+        SCOPED_TRACE(classe);
+        EXPECT_FALSE(nfeprogram::CodigoDeAcessoNFe(classe).empty());
+        Messages().Clear();
+        Messages().Answer(ui::IDOK);
+        ui::Form* f = nfeprogram::CriaFormNFe(classe, classe, 0);
+        abertos += f != nullptr;
+        delete f;
+        EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    }
+    EXPECT_EQ(abertos, 0);
+    {
+        auto g = Abre();  // made here, past the door
+        Messages().Answer(ui::IDOK);
+        g->AdvGlowButton9Click();  // "Emitir NFe": a modal invoice form would fail the test
+        EXPECT_EQ(Messages().Last().text, "Você não tem permissão para efetuar esta operação.");
+    }
+    std::vector<std::string> ditas;
+    nfeprogram::AmbienteEmissao amb;
+    amb.mensagem = [&](const std::string& m) { ditas.push_back(m); };
+    EXPECT_FALSE(nfeprogram::EmiteNFe(*dm_, 5, amb));
+    EXPECT_EQ(ditas, std::vector<std::string>{"Você não tem permissão para efetuar esta operação."});
+    std::string dialogo;
+    OnNextModal([&](ui::Form& f) {
+        if (auto* d = dynamic_cast<common::TfrmDialog*>(&f)) {
+            dialogo = d->Men->Caption();
+            d->Sim->Click();
+        }
+    });
+    EXPECT_EQ(nfeprogram::CancelaNFe(*dm_, 5), nfeprogram::AposAcaoNFe::Nada);
+    EXPECT_EQ(dialogo, "Você não tem permissão para efetuar esta operação.");
+    EXPECT_EQ(Col(5, "PROTOCOLO_NFE"), "135260000000001");
+
+    Sql("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
+        " SELECT COD_FUNCAO, 2, 'N', 'N', 'N' FROM FUNCOES WHERE ITEM_MENU = 'M019'");
+    Messages().Clear();
+    std::unique_ptr<ui::Form> nota(nfeprogram::CriaFormNFe("TFrmNotaFiscal", "Nota Fiscal", 0));
+    EXPECT_NE(nota, nullptr);
+    EXPECT_TRUE(Messages().Shown().empty());
+}
 
 TEST_F(Gerenciador, OneNoteOfEachStateDrawsItsIcons) {
     const std::string k = std::string("CHAVE_ACESSO_NFE = '") + kChave + "', CHAVE2 = 'NFe" + kChave +

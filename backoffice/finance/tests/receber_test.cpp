@@ -290,7 +290,9 @@ TEST(RegrasReceber, MatrixReceiptMatchesItsGoldenText) {
 class Receber : public ::testing::Test {
 protected:
     void SetUp() override {
-        common::DefineVerificaAcesso([this](std::string_view, std::string_view) { return direitos; });
+        // `direitos` false refuses the settlement's own rights; the settlement itself (M009) stays granted.
+        common::DefineVerificaAcesso(
+            [this](std::string_view c, std::string_view) { return direitos || c == f::kAcessoRecebimento; });
         db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql"});
         Sql("UPDATE FORMAS_PAGAMENTO SET USAR_CONTAS_RECEBER = 'S' WHERE CODIGO = 1");
         Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO, USAR_CONTAS_RECEBER) VALUES (3, 'CHEQUE', 'CH', 'S')");

@@ -1,5 +1,6 @@
 #include "backoffice/products/scales/scale_forms.h"
 
+#include <common/porta_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -206,7 +207,7 @@ common::TFrmConsTabela* TFrmCadSetor::CriaConsulta() { return CriaTFrmConsSetor(
 void RegistraReceptoresSetor(common::Banco banco) {
     common::ReceptoresDe("FrmConsSetor").Registrar(1, [banco](const common::Escolha& e) {
         int n = 0;
-        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
+        if (!platform::sys::TryStrToInt(e.codigo, n) || !common::EntraNoForm("C020")) return;
         auto* f = new TFrmCadSetor(nullptr, banco());
         f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         f->MostraCodigo(n);

@@ -1,10 +1,14 @@
 // Hostile supplier files through the import's save on a database made from
 // db/: a forged note where the window's cut finds it (comment, processing
 // instruction, CDATA), the signed note moved aside, a signer that is not the
-// issuer, a signer of no trusted chain, and files or notes beyond the layout.
+// issuer, a signer of no trusted chain (refused unless the tax service
+// confirms the note), and files or notes beyond the layout.
 #include <backoffice/purchases/importacao_service.h>
 
+#include <fiscal/dfe/testing/estadosimulador.h>
+#include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/readers/nfexmlreader.h>
+#include <fiscal/nfe/tests/schemafolder.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/sys/paths.h>
 
@@ -145,39 +149,137 @@ TEST_F(ImportacaoForjada, SignatarioQueNaoEhOEmitenteERecusado) {
                   "11.222.333/0001-81)");
 }
 
-TEST_F(ImportacaoForjada, CadeiaNaoConfiavelEImportadaComAviso) {
+// A signer of no trusted chain, or another company's, no longer passes with a
+// warning the genuine note also got: refused offline with what to do, refused
+// when the tax service holds another digest, and imported with its notice
+// only when the service confirms this very DigestValue. The trusted roots are
+// the setting's file, not the system's store.
+TEST_F(ImportacaoForjada, AssinaturaNaoConfiavelSoEntraConfirmadaPelaSefaz) {
+    unsetenv("SSL_CERT_FILE");
     const auto& p = pki::TestPki::shared();
+    std::vector<std::string> consultadas;
+    const auto responde = [&](bool respondeu, bool confere) {
+        return [&consultadas, respondeu, confere](const std::string&, const std::string& chave) {
+            consultadas.push_back(chave);
+            return ConfirmacaoSefaz{respondeu, confere, respondeu ? "100 - Autorizado o uso da NF-e" : "sem conexão"};
+        };
+    };
     const struct {
-        const char* quem;
-        const pki::PkiFile& cert;
+        const char* caso;
+        const pki::PkiFile& quem;
+        ConsultaSefaz consulta;
+        const char* recusa;  // nullptr: imported
         bool aviso;
-    } casos[] = {{"company", p.company, false}, {"self-signed", p.untrusted, true}};
+    } casos[] = {
+        {"genuine, no consult", p.company, {}, nullptr, false},
+        {"self-signed, no consult", p.untrusted, {}, "não pôde ser confirmada na SEFAZ (consulta à SEFAZ não configurada)",
+         false},
+        {"self-signed, offline", p.untrusted, responde(false, false),
+         "Importe-a quando houver conexão com a SEFAZ, ou peça ao fornecedor o XML autorizado.", false},
+        {"self-signed, another digest", p.untrusted, responde(true, false), "e a SEFAZ não confirma esta nota", false},
+        {"another company, offline", p.other, responde(false, false),
+         "o certificado da assinatura (OUTRA EMPRESA SA:33000167000101) não é do emitente da nota (CNPJ "
+         "11.222.333/0001-81). A nota não pôde ser confirmada",
+         false},
+        {"self-signed, confirmed", p.untrusted, responde(true, true), nullptr, true},
+    };
     int notas = 0;
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.quem);
-        // Emitted now: the chain is judged at the emission.
+        SCOPED_TRACE(c.caso);
+        consultadas.clear();
+        s.DefineConfianca({p.caCert.string(), c.consulta});
         char hoje[32];
         const std::time_t agora = std::time(nullptr);
         std::strftime(hoje, sizeof hoje, "%Y-%m-%dT%H:%M:%S+00:00", std::gmtime(&agora));
-        const std::string xml = AssinaComXmlsec(
+        const std::string xml = backoffice::purchases::testing::AssinaNota(
             std::regex_replace(backoffice::purchases::testing::NotaFornecedor(2, 2, 5000 + notas),
                                std::regex("<dhEmi>[^<]*</dhEmi>"), std::string("<dhEmi>") + hoje + "</dhEmi>"),
-            c.cert);
-        if (xml.empty()) GTEST_SKIP() << "xmlsec1 command-line tool not installed";
-        DadosNotaXml d = Carrega(xml);
-        int codFor = 0;
-        s.Processa(d, codFor);
-        s.Salva(d, xml, codFor, 1);
-        EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), ++notas);
-        if (c.aviso)
-            EXPECT_EQ(s.AvisoAssinatura().rfind("O certificado que assinou a nota (INTRUSO LTDA:11222333000181) não "
-                                                "pertence a uma cadeia de certificação confiável (",
-                                                0),
-                      0u)
+            &c.quem);
+        if (c.recusa) {
+            Recusada(xml, c.recusa);
+        } else {
+            DadosNotaXml d = Carrega(xml);
+            int codFor = 0;
+            s.Processa(d, codFor);
+            s.Salva(d, xml, codFor, 1);
+            EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), ++notas);
+            EXPECT_EQ(s.AvisoAssinatura().find("mas a SEFAZ confirmou a nota autorizada") != std::string::npos, c.aviso)
                 << s.AvisoAssinatura();
-        else
-            EXPECT_EQ(s.AvisoAssinatura(), "");
+        }
+        // Only a note of no trusted signer is consulted.
+        EXPECT_EQ(consultadas.size(), c.consulta && &c.quem != &p.company ? 1u : 0u);
+        b.Sql("DELETE FROM CONTAS_PAGAR");
+        b.Sql("DELETE FROM ITENS_ENTRADA");
+        b.Sql("DELETE FROM ENTRADAS");
+        notas = 0;
     }
+}
+
+// The component's consult of the key (ValidarDigest) against the tax-service
+// simulator holding the genuine note: the same content re-signed by a
+// self-made certificate has the authorised DigestValue and is confirmed, so
+// imported with its notice; changed and re-signed, or a key the service does
+// not hold, it is not; a silent service has not answered.
+TEST_F(ImportacaoForjada, ConsultaNoSimuladorConfirmaSoODigestAutorizado) {
+    const std::string schemas = fiscal::nfe::testing::NewestSchemaFolder();
+    if (schemas.empty()) GTEST_SKIP() << "NF-e schema package not found under $MV_SHARED_DATA/schemas/nfe";
+    const auto& p = pki::TestPki::shared();
+    const std::string genuina = backoffice::purchases::testing::NotaFornecedor();
+    fiscal::nfe::TOrviNFe leitura;
+    ASSERT_TRUE(leitura.NotasFiscais.LoadFromString(genuina));
+    const std::string id = Carrega(genuina).nota.chave, digest = leitura.NotasFiscais[0].NFe.signature.DigestValue;
+    const std::string chave = id.substr(id.size() - 44);
+    platform::sys::TempFolder estado("mvsimcons");
+    fiscal::dfe::testing::GravarRegistros(
+        estado.File("nfe.txt"), {{"seq", "1"},
+                                 {"aut", chave, "135240000000001", digest, "2026-01-01T10:00:00-03:00", "100",
+                                  "Autorizado o uso da NF-e", "2026-01-01T09:00:00-03:00"}});
+    fiscal::dfe::testing::SimuladorSefaz sim(schemas + "/");
+    sim.GuardarEm(estado.Path());
+    fiscal::nfe::TOrviNFe comp;
+    auto& c = comp.Configuracoes();
+    c.Arquivos().SetPathSchemas(schemas);
+    c.Arquivos().SetPathSalvar(estado.Path() + "docs");
+    c.Certificados().SetArquivoPFX(p.company.p12.string());
+    c.Certificados().SetSenha(p.password);
+    c.WebServices().Ambiente = fiscal::dfe::taHomologacao;
+    c.WebServices().SetTimeOut(2000);
+    comp.SSL().SetArquivoCA(p.caCert.string());
+    c.WebServices().Params = sim.TabelaServicos();
+    comp.CarregarIniServicos(false);
+
+    const std::string mesma = backoffice::purchases::testing::AssinaNota(genuina, &p.untrusted);
+    const std::string alterada = backoffice::purchases::testing::AssinaNota(Adulterada(genuina), &p.untrusted);
+    const std::string outra =
+        backoffice::purchases::testing::AssinaNota(backoffice::purchases::testing::NotaFornecedor(2, 2, 9999), &p.untrusted);
+    const struct {
+        const char* caso;
+        const std::string& xml;
+        bool confere;
+    } casos[] = {{"same content", mesma, true}, {"changed", alterada, false}, {"key not held", outra, false}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const ConfirmacaoSefaz r = ConsultaNaSefaz(comp, k.xml, Carrega(k.xml).nota.chave);
+        EXPECT_TRUE(r.respondeu) << r.motivo;
+        EXPECT_EQ(r.confere, k.confere) << r.motivo;
+        EXPECT_EQ(comp.NotasFiscais.Count(), 0);
+    }
+
+    s.DefineConfianca({p.caCert.string(), [&comp](const std::string& xml, const std::string& k) {
+                           return ConsultaNaSefaz(comp, xml, k);
+                       }});
+    Recusada(alterada, "e a SEFAZ não confirma esta nota");
+    DadosNotaXml d = Carrega(mesma);
+    int codFor = 0;
+    s.Processa(d, codFor);
+    s.Salva(d, mesma, codFor, 1);
+    EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), 1);
+    EXPECT_NE(s.AvisoAssinatura().find("mas a SEFAZ confirmou a nota autorizada"), std::string::npos);
+
+    sim.SetFora(true);
+    const ConfirmacaoSefaz fora = ConsultaNaSefaz(comp, mesma, chave);
+    EXPECT_FALSE(fora.respondeu);
+    EXPECT_FALSE(fora.confere);
 }
 
 TEST_F(ImportacaoForjada, ArquivoENotaAlemDoLeiauteSaoRecusadosAntesDeLidos) {

@@ -27,6 +27,7 @@ DadosNotaXml Carrega(const std::string& xml) {
 
 class Importacao : public ::testing::Test {
 protected:
+    void SetUp() override { s.DefineConfianca({platform::cert::testing::TestPki::shared().caCert.string(), {}}); }
     db::testing::TempDatabase tdb;
     backoffice::purchases::testing::ComprasBanco b{tdb};
     ImportacaoService s{tdb.Db(), 1};
@@ -158,6 +159,7 @@ TEST_F(Importacao, SimplesNacionalCadastraOGrupoEImporta) {
     b.Sql("UPDATE PRODUTO SET ICMS_CF_EST = 91 WHERE COD_PRO = 9002");
     b.Sql("DELETE FROM GRUPO_ICMS WHERE ALIQUOTA_GRP = 0");
     ImportacaoService nfe{tdb.Db(), 1, VarianteImportacao::ProgramaNFe};
+    nfe.DefineConfianca({platform::cert::testing::TestPki::shared().caCert.string(), {}});
     struct Caso {
         const char* csosn;
         const char* aliquota;

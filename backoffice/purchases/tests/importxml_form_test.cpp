@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 
 namespace {
 
@@ -36,7 +37,9 @@ protected:
 };
 
 TEST_F(ImportXMLForm, ProcessarAcoesESalvar) {
-    auto* f = new TImportXML(nullptr, tdb.Db(), {1, {}, {}, {}, {}, {}, {}});
+    ContextoImportacao ctx{1, {}, {}, {}, {}, {}, {}};
+    ctx.confianca.raizes = platform::cert::testing::TestPki::shared().caCert.string();
+    auto* f = new TImportXML(nullptr, tdb.Db(), ctx);
     EXPECT_EQ(ImportXMLAberta(), f);
     f->Show();
     f->SetArquivo(pasta.File("nota.xml"));
@@ -62,6 +65,71 @@ TEST_F(ImportXMLForm, ProcessarAcoesESalvar) {
     EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ITENS_ENTRADA"), 2);
     EXPECT_EQ(ImportXMLAberta(), nullptr);  // closed
     delete f;
+}
+
+// The three notes through the window, trusting the demo authority by the
+// setting's file: the genuine one reads as its issuer's and is imported
+// without a warning; one re-signed (its price changed) by a certificate
+// carrying the issuer's CNPJ in its name, and one by another company's
+// certificate, read as untrusted and, offline, are refused with what to do.
+TEST_F(ImportXMLForm, NotaGenuinaEForjadasLidasDiferenteERecusadasSemSefaz) {
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    const std::string genuina = backoffice::purchases::testing::NotaFornecedor();
+    const std::string alterada = std::regex_replace(genuina, std::regex("<(vUnCom|vUnTrib)>5\\.0+</"),
+                                                    "<$1>0.0100000000</");
+    const struct {
+        const char* caso;
+        std::string xml;
+        const char* tela;     // the start of what the window shows of the signature
+        const char* recusa;   // nullptr: imported
+    } casos[] = {
+        {"genuine", genuina, "Assinatura: EMPRESA TESTE LTDA:11222333000181 (certificado do emitente, cadeia confiável)",
+         nullptr},
+        {"issuer's CNPJ, self-made", backoffice::purchases::testing::AssinaNota(alterada, &pki.untrusted),
+         "ATENÇÃO: assinatura não confiável: o certificado que assinou a nota (INTRUSO LTDA:11222333000181) não "
+         "pertence a uma cadeia de certificação confiável",
+         "Importe-a quando houver conexão com a SEFAZ, ou peça ao fornecedor o XML autorizado."},
+        {"another company", backoffice::purchases::testing::AssinaNota(alterada, &pki.other),
+         "ATENÇÃO: assinatura não confiável: o certificado da assinatura (OUTRA EMPRESA SA:33000167000101) não é do "
+         "emitente da nota (CNPJ 11.222.333/0001-81)",
+         "Importe-a quando houver conexão com a SEFAZ"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        b.Sql("DELETE FROM FORNECEDOR WHERE COD_FOR = 901");
+        std::ofstream(pasta.File("nota.xml"), std::ios::binary | std::ios::trunc) << c.xml;
+        ContextoImportacao ctx;
+        ctx.codEmp = 1;
+        ctx.confianca.raizes = pki.caCert.string();
+        ctx.confianca.consulta = [](const std::string&, const std::string&) {
+            return ConfirmacaoSefaz{false, false, "Falha ao conectar com a SEFAZ"};
+        };
+        auto* f = new TImportXML(nullptr, tdb.Db(), ctx);
+        f->Show();
+        f->SetArquivo(pasta.File("nota.xml"));
+        EXPECT_EQ(f->LAssinatura->Caption().rfind(c.tela, 0), 0u) << f->LAssinatura->Caption();
+        EXPECT_EQ(f->Assinatura().origem == OrigemAssinatura::Emitente, c.recusa == nullptr);
+        f->sSpeedButton1Click();
+        f->sSpeedButton2Click();  // registers the issuer
+        f->EdtCodTipo->SetText("1");
+        Messages().Clear();
+        f->SalvaNotaClick();
+        if (!c.recusa) {
+            ASSERT_EQ(Messages().Shown().size(), 1u);  // no warning before it
+            EXPECT_EQ(Messages().Last().text, "Nota importada com sucesso!");
+            EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), 1);
+            EXPECT_EQ(ImportXMLAberta(), nullptr);
+        } else {
+            ASSERT_EQ(Messages().Shown().size(), 2u);
+            EXPECT_NE(Messages().Shown()[0].text.find(c.recusa), std::string::npos) << Messages().Shown()[0].text;
+            EXPECT_NE(Messages().Shown()[0].text.find("Falha ao conectar com a SEFAZ"), std::string::npos);
+            EXPECT_EQ(Messages().Last().text, kNotaNaoSalva);
+            EXPECT_EQ(b.Conta("SELECT COUNT(*) FROM ENTRADAS"), 1);  // only the genuine one
+            f->Close();
+        }
+        ProcessEvents();
+        delete f;
+    }
 }
 
 TEST_F(ImportXMLForm, ArquivoQueNaoEhNota) {

@@ -24,12 +24,27 @@
 
 namespace backoffice::purchases::testing {
 
+// A note (its signature taken off, if any) signed again by `quem` (the
+// issuer's own certificate of the test authority by default).
+inline std::string AssinaNota(std::string xml, const platform::cert::testing::PkiFile* quem = nullptr) {
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    const auto inicio = xml.find("<Signature"), fim = xml.find("</Signature>");
+    if (inicio != std::string::npos && fim != std::string::npos) xml.erase(inicio, fim + 12 - inicio);
+    auto cert = platform::cert::Certificate::fromPkcs12File((quem ? *quem : pki.company).p12.string(), pki.password);
+    platform::cert::SignOptions o;
+    o.element = "infNFe";
+    o.signatureParent = "NFe";
+    return platform::cert::signXml(xml, cert, o);
+}
+
 inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321, const char* cfop = "5102",
                                   const char* aliquota = "18", const char* csosn = nullptr) {
     using namespace fiscal::nfe;
     using fiscal::nfe::testing::Money;
     TNFe nfe;
     fiscal::nfe::testing::makeIde(nfe, 55, numero);
+    // Signed now by a certificate of this run's test authority: judged at its emission, it chains.
+    fiscal::nfe::testing::emitidaAgora(nfe);
     fiscal::nfe::testing::makeEmit(nfe, csosn ? crtSimplesNacional : crtRegimeNormal);
     nfe.Emit.xNome = "DISTRIBUIDORA MODELO LTDA";
     fiscal::nfe::testing::makeDest(nfe);
@@ -76,12 +91,7 @@ inline std::string NotaFornecedor(int itens = 2, int dups = 2, int numero = 4321
     pag.vPag = total;
     TNFeXmlWriter w(nfe);
     w.GerarXml();
-    const auto& pki = platform::cert::testing::TestPki::shared();
-    auto cert = platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password);
-    platform::cert::SignOptions o;
-    o.element = "infNFe";
-    o.signatureParent = "NFe";
-    return platform::cert::signXml(w.Xml(), cert, o);
+    return AssinaNota(w.Xml());
 }
 
 // Exit status of `xmlsec1 --verify` on the note against the test CA; empty

@@ -127,6 +127,7 @@ protected:
             "(7, 2, 1, 11, 1, 5910, '041', 'UN', 1, 5, 0, 0, 0, 0, 'N', 0, 0, 0)");
 
         Dm().sessao.CodEmp = 1;
+        Dm().sessao.CodUsu = 1;  // ADM: the NF-e is issued under the invoice's right
         fiscal_ = std::make_unique<TDMFiscal>(Dm());
         auto& c = fiscal_->OrviNFe1.Configuracoes();
         c.Arquivos().SetPathSchemas(schemas_);

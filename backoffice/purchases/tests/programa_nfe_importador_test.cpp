@@ -9,6 +9,7 @@
 #include "backoffice/purchases/tests/nota_fornecedor.h"
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/sys/paths.h>
+#include <platform/sys/ini.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <fstream>
@@ -25,6 +26,14 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         b.Cadastros();
+        // The station trusts the test authority, as the demo station its own.
+        ::setenv("MV_HOME", pasta.Path().c_str(), 1);
+        platform::sys::TIniFile(pasta.File("dovuzazodav.ini"))
+            .WriteString("ImportacaoXML", "RAIZES_CONFIAVEIS", platform::cert::testing::TestPki::shared().caCert.string());
+    }
+    void TearDown() override {
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
     }
     // Answers the next input box with `texto` (OK), or cancels it.
     void Responde(std::optional<std::string> texto) {
