@@ -164,7 +164,14 @@ std::string TOperacoesNFCe::XmlAutorizada(const LinhaNFCe& l) {
                             nome;
     // Stations that kept authorised documents among the events still find them there.
     const std::string antiga = pastas.Eventos.empty() ? "" : sys::IncludeTrailingPathDelimiter(pastas.Eventos) + nome;
-    return !sys::FileExists(xml) && !antiga.empty() && sys::FileExists(antiga) ? antiga : xml;
+    if (sys::FileExists(xml)) return xml;
+    if (!antiga.empty() && sys::FileExists(antiga)) return antiga;
+    // A contingency document not yet authorised is kept with the row's sent files.
+    if (!pastas.EnvioRetorno.empty()) {
+        const std::string guardada = ArquivoContingencia(pastas.EnvioRetorno, l.NFCE_SERIE, l.NFCE_NUM, l.CHAVE_NFCE);
+        if (sys::FileExists(guardada)) return guardada;
+    }
+    return xml;
 }
 
 std::string TOperacoesNFCe::PastaRecuperacao(const LinhaNFCe& l) const {
