@@ -1,6 +1,7 @@
 #include "pos/forms/checkout_forms.h"
 
 #include "pos/checkout/pagamento.h"
+#include "pos/forms/escala.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -9,6 +10,8 @@
 #include <platform/util/text.h>
 
 #include <cctype>
+#include <cmath>
+#include <initializer_list>
 
 namespace pos::fechamento {
 
@@ -273,6 +276,16 @@ void TFrmDadosCliente::Mostra() {
     BtnAlterar->SetEnabled(altera);
     BtnExclui->SetEnabled(altera);
     tmrFechar->SetEnabled(Dados.ConfirmaSozinho());
+}
+
+void TFrmDadosCliente::SemParcelas() {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{GridParcelas, BtnAlterar, BtnExclui}) c->SetVisible(false);
+    const FatoresTela t = FatoresDaTela();
+    const double s = (t.PW + t.PH) / 2;
+    const int altura = static_cast<int>(std::lround((s >= 90 ? s : s + 10) * 373 / 100));
+    // The buttons follow the customer's fields up.
+    for (ui::Button* b : {BtnOk, BtnCancelar, BtnSair}) b->SetTop(176);
+    SetHeight(altura);
 }
 
 bool TFrmDadosCliente::Ok() {
@@ -853,6 +866,7 @@ bool TFrmFormasPagamento::Escolhe(int linha) {
     if (prazo) {
         TFrmDadosCliente d(this, dm_);
         d.Dados.Tag = 0;
+        d.SemParcelas();
         d.Mostra();
         d.ShowModal();
     }

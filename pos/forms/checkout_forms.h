@@ -54,6 +54,9 @@ public:
     // With the closing screens off it confirms on its own, unless a release is needed.
     platform::ui::Timer* tmrFechar;
     void Mostra();
+    // Tag 0 (the sale screen's F11 and a credit price table): the customer
+    // alone, without the instalments, its height scaled to the screen.
+    void SemParcelas();
     bool Ok();
     void Cancela();
     // The grid from the sale's receivables; `Grade` holds its rows.

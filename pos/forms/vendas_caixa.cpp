@@ -3,6 +3,7 @@
 #include "pos/consultas/consultas_dav.h"
 
 #include "pos/forms/checkout_forms.h"
+#include "pos/forms/dav_orcamento.h"
 #include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/fecha_venda.h"
@@ -765,6 +766,11 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
         imei = f.IMEI;
         return true;
     };
+    // The consumer of the coupon (Ctrl+C, or the next sale's opening after it).
+    v.DadosClienteECF = [this] {
+        fechamento::TFrmDadosClienteECF d(this, dm_, Venda_.Fiscal());
+        d.ShowModal();
+    };
     v.AbrirCaixaSeFechado = [this] {
         if (dm_.VerificaCaixaAberto()) return true;
         Aviso("Caixa fechado! Abra o caixa pelo menu Leituras.");
@@ -897,7 +903,8 @@ void TFrmVendasCaixa::StringGridKeyDown(ui::Word& k) {
     const int linha = std::max(0, StringGrid->Row());
     StringGrid->SetVisible(false);
     if (linha == 2) {
-        AbreEmConstrucao("TFrmConsOrcamento", "Consulta de Orçamento");
+        TFrmConsOrcamento c(this, dm_, &ecf_);
+        c.ShowModal();
         EdtCodBarra->SetFocus();
         return;
     }
@@ -950,7 +957,6 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         k = 0;
         if (e.CodVenda > 0) {
             if (v.DadosClienteECF) v.DadosClienteECF();
-            else AbreEmConstrucao("TFrmDadosClienteECF", "Dados do Cliente [ECF]");
             v.info2 = "Cliente : " + e.DadosConsumidor.Nome;
             Atualiza();
         } else {
@@ -968,7 +974,11 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (!semDocumento) Aviso("Venda Aberta!");
         else if (tecla == 'P') MostraAuxVenda("Senha Pré Venda", 0);
         else if (tecla == 'O') MostraAuxVenda("Número do Orçamento", 1);
-        else AbreEmConstrucao("TFrmConsOrcamento", "Consulta de Orçamento");
+        else {
+            TFrmConsOrcamento c(this, dm_, &ecf_);
+            c.ShowModal();
+            if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+        }
     }
     if (ctrl && k == 'I') {
         k = 0;
@@ -1060,8 +1070,23 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             Atualiza();
         }
         break;
-    case ui::VK_F11: AbreEmConstrucao("TFrmDadosCliente", "Dados do Cliente"); break;
-    case ui::VK_F12: AbreEmConstrucao("TFrmFormasPagamento", "Tabela de Preço"); break;
+    case ui::VK_F11: {
+        fechamento::TFrmDadosCliente d(this, dm_);
+        d.Dados.Tag = 0;
+        d.SemParcelas();
+        d.Mostra();
+        d.ShowModal();
+        Atualiza();
+        if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+        break;
+    }
+    case ui::VK_F12: {
+        fechamento::TFrmFormasPagamento f(this, dm_);
+        f.ShowModal();
+        Atualiza();
+        if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+        break;
+    }
     case ui::VK_F6:
         EdtQuant->SetReadOnly(false);
         EdtQuant->SetFocus();

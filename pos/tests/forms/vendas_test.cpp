@@ -1,5 +1,7 @@
 // The sale screen offscreen on a demo database: three items typed at the
 // code field, the refusals of the keys, the scale and quick-key forms.
+#include "pos/forms/checkout_forms.h"
+#include "pos/forms/dav_orcamento.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/sale/demo_venda.h"
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace pos {
 namespace {
@@ -542,6 +545,64 @@ TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
     ProcessEvents();
     SetDM(nullptr);
     gerenciador::Ambiente() = {};
+    f.Close();
+}
+
+// F11, F12, Ctrl+D, the DAV menu's third row and Ctrl+C with a sale open open their forms.
+TEST_F(TelaDeVendas, TeclasAbremOsFormulariosDaVenda) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    // What opened: its class and caption.
+    auto abre = [&](const std::function<void()>& acao) {
+        std::string aberto;
+        OnNextModal([&](ui::Form& m) {
+            if (auto* d = dynamic_cast<fechamento::TFrmDadosCliente*>(&m)) {
+                aberto = "TFrmDadosCliente";
+                EXPECT_FALSE(d->GridParcelas->Visible()) << "Tag 0 shows no instalments";
+            } else if (dynamic_cast<fechamento::TFrmFormasPagamento*>(&m)) {
+                aberto = "TFrmFormasPagamento";
+            } else if (dynamic_cast<TFrmConsOrcamento*>(&m)) {
+                aberto = "TFrmConsOrcamento";
+            } else if (dynamic_cast<fechamento::TFrmDadosClienteECF*>(&m)) {
+                aberto = "TFrmDadosClienteECF";
+            } else {
+                aberto = "?";
+            }
+            aberto += " " + m.Caption();
+            m.Close();
+        });
+        Focus(*f.EdtCodBarra);
+        acao();
+        ProcessEvents();
+        return aberto;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"F11", [] { PressKey(ui::VK_F11); }, "TFrmDadosCliente Informações do Cliente"},
+        {"F12", [] { PressKey(ui::VK_F12); }, "TFrmFormasPagamento Tabela de Preço"},
+        {"Ctrl+D", [] { PressKey('D', ui::ssCtrl); }, "TFrmConsOrcamento Consulta de Orçamento"},
+        {"DAV 3", [&f] {
+             f.imgF3->OnClick(*f.imgF3);
+             f.StringGrid->SetRow(2);
+             ui::Word enter = ui::VK_RETURN;
+             f.StringGridKeyDown(enter);
+         },
+         "TFrmConsOrcamento Consulta de Orçamento"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(abre(c.acao), c.esperado) << c.nome;
+    // Ctrl+C with a sale open: the coupon's consumer.
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    EXPECT_EQ(abre([] { PressKey('C', ui::ssCtrl); }), "TFrmDadosClienteECF Dados do Cliente [ECF]");
+    f.Venda_.CancelaTudo(false);
     f.Close();
 }
 
