@@ -679,6 +679,8 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
            "F10 Cancela Venda",
            10, 730, 1004, 22, 10, true)
         ->SetFont({"Tahoma", 10, true, false, false, ui::clYellow});
+    LblEtiqueta = Rotulo(this, "LblEtiqueta", "", 10, 752, 1004, 16, 8);
+    LblEtiqueta->SetFont({"Tahoma", 8, false, false, false, ui::clWhite});
     opValeok = info("opValeok", 550, 664, 220);
     opValeok->SetCaption("IMEI: ligado");
     opValeno = info("opValeno", 550, 664, 220);
@@ -714,6 +716,23 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     // F3 is the quick sale; this button opens the DAV menu, so it names no key.
     imgF3->SetCaption("DAV");
     imgF3->OnClick = [this](ui::Component&) { MenuDAV(); };
+    // The manager's message scrolls, and the next one comes every minute.
+    RecadoGerente = new ui::Timer(this);
+    RecadoGerente->SetInterval(300);
+    RecadoGerente->SetEnabled(false);
+    RecadoGerente->OnTimer = [this](ui::Component&) {
+        Venda_.RolaRecado();
+        MenGerente->SetCaption(Venda().RecadoAtual);
+    };
+    TROCA_MEN = new ui::Timer(this);
+    TROCA_MEN->SetInterval(60000);
+    TROCA_MEN->SetEnabled(false);
+    TROCA_MEN->OnTimer = [this](ui::Component&) {
+        RecadoGerente->SetEnabled(false);
+        Venda_.TrocaRecado();
+        MenGerente->SetCaption(Venda().RecadoAtual);
+        RecadoGerente->SetEnabled(true);
+    };
     tmrelogio = new ui::Timer(this);
     tmrelogio->SetInterval(10000);
     tmrelogio->OnTimer = [this](ui::Component&) {
@@ -778,12 +797,20 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     };
 
     OnShow = [this](ui::Component&) {
-        ScaleForm(*this, true);
+        // The screen a taskbar leaves, so the key bar at the bottom stays in sight.
+        int esquerda = 0, topo = 0;
+        ScaleForm(*this, true, FatoresDaAreaUtil(&esquerda, &topo));
+        SetBounds(esquerda, topo, Width(), Height());
         Venda_.Tag = Tag();
         Venda_.Inicia();
         lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
+        LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
+        EdtCodBarra->SetHint(LblEtiqueta->Caption());
+        SetCaption(dm_.config.VendaEspelho ? "Vendas MV Nao Fiscal" : "Vendas MV NFC-e");
         Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
         MenGerente->SetCaption(Venda().RecadoAtual);
+        RecadoGerente->SetEnabled(!Venda().RecadoAtual.empty());
+        TROCA_MEN->SetEnabled(!Venda_.Mensagens.empty());
         tmrelogio->OnTimer(*tmrelogio);
         Atualiza();
         EdtCodBarra->SetFocus();

@@ -642,9 +642,12 @@ bool TGerenciador::Cancelar() {
                             TransactionScope scope(dm_.IBTransaction());
                             fiscal_.EstoqueVenda().EstornaItens(linha.COD_VEN);
                             Query q(dm_.IBDatabaseServer());
+                            // The reason the list shows is the cancellation's, no longer the authorisation's.
                             q.SetSQL("update VENDAS SET CANCELADA_VEN=1, NFCE_CANCELADA=:S, DATACANCELAMENTO = "
-                                     "current_timestamp Where COD_VEN=:COD_VEN ");
+                                     "current_timestamp, XMOTIVONFCE=:motivo Where COD_VEN=:COD_VEN ");
                             q.ParamByName("S").SetAsString("S");
+                            q.ParamByName("motivo").SetAsString(
+                                util::LeftStr(cons.XMotivo.empty() ? motivoEvento : cons.XMotivo, 255));
                             q.ParamByName("COD_VEN").SetAsInteger(linha.COD_VEN);
                             q.ExecSQL();
                             q.SetSQL("update ITENS_VENDA SET VENDA_CANCELADA=1 Where COD_VEN=:COD_VEN and COD_EMP=:COD_EMP");

@@ -33,6 +33,8 @@ using platform::db::TransactionScope;
 namespace {
 
 constexpr const char* kTitulo = "NFCe";
+constexpr const char* kSefazInacessivel =
+    "Não foi possível comunicar com a SEFAZ: o serviço de autorização está fora do ar ou a estação está sem conexão.";
 
 Currency Dois(Currency v) { return v.RoundHalfEven(2); }
 
@@ -355,6 +357,8 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     UltimoErroNFCe.clear();
     // A contingency document kept as signed is transmitted as issued.
     bool comoEmitida = false;
+    // The exchange with the authority is under way (a failure then without its answer is the link's).
+    bool enviando = false;
     try {
         // Preparation.
         nfce_.NotasFiscais.Clear();
@@ -507,7 +511,9 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
 
         if (!online) return verificacaoFinal();
 
+        enviando = true;
         ws.Envia("1", true, false);
+        enviando = false;
         // An authorisation that does not name this document (another key, another digest)
         // authorises nothing: the document stays pending.
         if (RespostaAutoriza() && !ProtocoloDoDocumento(nota, chaveDoc))
@@ -573,6 +579,9 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         }
         // Error route: whatever fails here leaves the sale as the records above left it.
         const std::string erro = e.what();
+        // Unreached, the authority answered nothing: the operator is told so, the log keeps the link's words.
+        const bool semResposta = enviando && ws.Enviar.cStat == 0 && ws.Retorno.cStat == 0;
+        const std::string erroMostrado = semResposta ? std::string(kSefazInacessivel) : erro;
         UltimoErroNFCe = erro;
         dm_.TextoLog("ERRO AO ENVIAR NOTA: " + erro);
         // An answer claiming an authorisation that failed its checks is not the reason to keep.
@@ -580,7 +589,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         if (RespostaAutoriza()) falhaEnvio_ = erro;
         try {
             if (!reenvio && mostrar)
-                mensagem("Erro ao Enviar Nota:\r" + erro + "\rVerifique log de erro em " +
+                mensagem("Erro ao Enviar Nota:\r" + erroMostrado + "\rVerifique log de erro em " +
                          sys::IncludeTrailingPathDelimiter(dm_.Pasta) + "logPDV.txt");
             if (ws.Enviar.cStat == 204 && numero > 0)
                 Executa("update VENDAS set  NFCE_NUM=:NFCE_NUM, OFFLINE=0, NFCE_SERIE=:NFCE_SERIE, "
@@ -602,7 +611,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             }
             if (ws.Retorno.cStat > 0) LinhaStatus(listaStatus, numero, ws.Retorno.cStat, ws.Retorno.xMotivo, codVen, false);
             else if (ws.Enviar.cStat > 0) LinhaStatus(listaStatus, numero, ws.Enviar.cStat, ws.Enviar.xMotivo, codVen, false);
-            else LinhaStatus(listaStatus, numero, 0, erro, codVen, false);
+            else LinhaStatus(listaStatus, numero, 0, erroMostrado, codVen, false);
             if (nfce_.NotasFiscais.Count() > 0) {
                 const std::string chave = RegraChave(SemNFe(nfce_.NotasFiscais[0].NFe.infNFe.ID));
                 TransactionScope scope(dm_.IBTransaction());

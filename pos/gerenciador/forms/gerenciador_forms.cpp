@@ -1,5 +1,6 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
+#include "pos/core/texto.h"
 #include "pos/gerenciador/entrega.h"
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/senhas.h"
@@ -22,6 +23,7 @@
 #include <devices/ecf/component/ecf.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace pos::gerenciador {
@@ -36,6 +38,18 @@ namespace {
 void Caixa(const std::string& t, const std::string& titulo, const std::string& tipo) {
     if (titulo.empty() && tipo.empty()) ui::ShowMessage(t);
     else common::MensagemDialogo(t, titulo, tipo == "INFOR" ? "INFO" : tipo);
+}
+
+// The row colour of a state; none for a pending document.
+std::optional<ui::TColor> CorDoEstado(EstadoNFCe e) {
+    switch (e) {
+    case EstadoNFCe::Enviada: return ui::TColor(0xC8F0C8);      // green
+    case EstadoNFCe::Cancelada: return ui::TColor(0xC8C8FF);    // red
+    case EstadoNFCe::Offline: return ui::TColor(0xA0FFFF);      // yellow
+    case EstadoNFCe::Inutilizada: return ui::TColor(0xD3D3D3);  // grey
+    case EstadoNFCe::Pendente: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 const char* TextoEstado(EstadoNFCe e) {
@@ -109,13 +123,16 @@ AmbienteNFCe& AmbientePronto() {
             nfce->EventoNFe.Evento.Clear();
             if (sys::FileExists(evento)) nfce->EventoNFe.LerXML(evento);
             d->NFeCancelada = true;
-            try {
-                d->ImprimirEVENTOPDF(&nfce->NotasFiscais[0].NFe);
-            } catch (...) {
-                d->NFeCancelada = false;
-                throw;
-            }
-            d->NFeCancelada = false;
+            // Named as its event, beside the sale's DANFCe (kept: the customer's copy).
+            d->setNomeDocumento("110111" + nfce->NotasFiscais[0].NumID() + "01-procEventoNFe.pdf");
+            struct Volta {
+                fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d;
+                ~Volta() {
+                    d.NFeCancelada = false;
+                    d.setNomeDocumento("");
+                }
+            } volta{*d};
+            d->ImprimirEVENTOPDF(&nfce->NotasFiscais[0].NFe);
         };
     }
     return a;
@@ -215,8 +232,20 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
                     {"Chave NFC-e", 300}, {"Protocolo NFC-e", 120}, {"Retorno/Motivo", 250}});
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) { ger_->Atual = row - 1; };
 
-    auto* legenda = Novo<ui::Label>(this, this, "lblLegenda", 8, 486, 700, 18);
-    legenda->SetCaption("NFCe Enviadas   NFCe Canceladas   NFCe Offline   NFCe Inutilizada");
+    // The legend in the colours of the rows.
+    {
+        int x = 8;
+        for (const auto& [estado, texto] : {std::pair{EstadoNFCe::Enviada, "NFCe Enviadas"},
+                                            std::pair{EstadoNFCe::Cancelada, "NFCe Canceladas"},
+                                            std::pair{EstadoNFCe::Offline, "NFCe Offline"},
+                                            std::pair{EstadoNFCe::Inutilizada, "NFCe Inutilizada"}}) {
+            auto* l = Novo<ui::Label>(this, this, (std::string("lblLegenda") + std::to_string(x)).c_str(), x, 486, 130, 18);
+            l->SetCaption(texto);
+            l->SetColor(*CorDoEstado(estado));
+            Legenda.push_back(l);
+            x += 136;
+        }
+    }
 
     auto* base = Novo<ui::Panel>(this, this, "Panel2", 0, 545, 1220, 95);
     base->SetAlign(ui::Align::Bottom);
@@ -324,6 +353,14 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         dtFinal->SetDate(sys::Date());
         cbEstado->SetItemIndex(0);
         ger_->Configura();
+        // Today's documents at once, as Filtrar would list them.
+        try {
+            Seleciona();
+            ger_->Filtrar();
+            Mostra();
+        } catch (const std::exception& e) {
+            Caixa(e.what(), "Gerenciamento de NFCe", "ERRO");
+        }
     };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
@@ -350,6 +387,7 @@ void TfrmGerenciador::Mostra() {
                                    l.NOME_CLI, "R$ " + sys::FormatFloat(",0.00", l.TOTAL_VEN.ToDouble()), l.NOME_TPV,
                                    l.CHAVE_NFCE, l.NFCE_PROTOCOLO, l.XMOTIVONFCE};
         for (int c = 0; c < 11; ++c) DBGrid1->SetCells(c, r, cel[c]);
+        DBGrid1->SetRowColor(r, CorDoEstado(EstadoDaLinha(l)));
     }
     if (!lista.empty()) DBGrid1->SetRow(ger_->Atual + 1);
 }
@@ -390,9 +428,11 @@ void TfrmGerenciador::G1Click() {
     const std::string t = "Gerar Venda para Inutilização ";
     if (!InputQuery(t, "Serie", serie) || !InputQuery(t, "Número Inicial", ini) || !InputQuery(t, "Número Final", fim))
         return;
-    for (const std::string* s : {&serie, &ini, &fim})
-        if (!contabil::NumeroCurto(util::Trim(*s))) {
-            ui::ShowMessage("'" + *s + "' is not a valid integer value");
+    const std::pair<const char*, const std::string*> campos[] = {{"Série", &serie}, {"Número Inicial", &ini},
+                                                                 {"Número Final", &fim}};
+    for (const auto& [campo, valor] : campos)
+        if (!contabil::NumeroCurto(util::Trim(*valor))) {
+            common::MensagemDialogo(TextoNumeroInvalido(campo, *valor), t, "INFO");
             return;
         }
     const int n = ger_->GeraVendasInutilizacao(std::stoi(util::Trim(serie)), std::stoi(util::Trim(ini)),

@@ -63,6 +63,8 @@ public:
         *AdvGlowButton2, *AdvGlowButton4, *btnInutilizar, *AdvGlowButton6, *AdvGlowButton3, *BtnGerOnvio,
         *AdvGlowButton9, *btnFecharStatus;
     platform::ui::StringGrid *DBGrid1, *gridStatus;
+    // "NFCe Enviadas", "NFCe Canceladas", "NFCe Offline", "NFCe Inutilizada" in the rows' colours.
+    std::vector<platform::ui::Label*> Legenda;
     platform::ui::Panel* pnlStatus;
     platform::ui::MainMenu* MainMenu1;
     platform::ui::MenuItem *G1, *C1, *A1, *P1, *E1, *ItensdaVendaNFCe1, *C2;

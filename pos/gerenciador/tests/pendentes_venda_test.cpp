@@ -361,6 +361,10 @@ TEST_F(PendentesDaVenda, PastaDeAutorizadasSoComAutorizadas) {
     sim->SetFora(true);
     Vende();
     EXPECT_EQ(fechamento, 1);
+    // The operator hears that the authority cannot be reached, not the link's own words.
+    std::string dito;
+    for (const std::string& t : avisos) dito += t + "\n";
+    EXPECT_NE(dito.find("Erro ao Enviar Nota:\rNão foi possível comunicar com a SEFAZ"), std::string::npos) << dito;
     sim->SetFora(false);
     {
         net::SoapTestServer autoridade;

@@ -218,7 +218,7 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         OnNextModal([&](ui::Form& f) {
             auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
             viuVendas = true;
-            EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
+            EXPECT_EQ(v.Caption(), "Vendas MV NFC-e");
             EXPECT_EQ(v.Relatorios, programa->DMRelatorios.get());
             // The NFC-e shop's printer is usable: the main form offers its sale entry and readings.
             EXPECT_TRUE(programa->FrmPadraoPafECf->M001->Visible());

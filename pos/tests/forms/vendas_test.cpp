@@ -606,5 +606,51 @@ TEST_F(TelaDeVendas, TeclasAbremOsFormulariosDaVenda) {
     f.Close();
 }
 
+// The manager's messages scroll every 300 ms and change every minute; the
+// window says what the station issues; the scale-label format is on screen.
+TEST_F(TelaDeVendas, RecadoDoGerenteTituloEEtiqueta) {
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("DELETE FROM MENSAGENS");
+        q.ExecSQL();
+        for (const char* m : {"PROMOÇÃO DE CAFÉ", "CONFIRA SEU TROCO"}) {
+            q.SetSQL("INSERT INTO MENSAGENS (COD, COD_EMP, MENSAGEN) VALUES ((SELECT COALESCE(MAX(COD), 0) + 1 FROM "
+                     "MENSAGENS), 1, :M)");
+            q.ParamByName("M").SetAsString(m);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Vendas MV NFC-e");
+    EXPECT_EQ(f.MenGerente->Caption(), "   > PROMOÇÃO DE CAFÉ <     ");
+    ASSERT_TRUE(f.RecadoGerente->Enabled());
+    EXPECT_EQ(f.RecadoGerente->Interval(), 300);
+    EXPECT_EQ(f.TROCA_MEN->Interval(), 60000);
+    for (int i = 0; i < 3; ++i) Fire(*f.RecadoGerente);
+    EXPECT_EQ(f.MenGerente->Caption(), "> PROMOÇÃO DE CAFÉ <        ");
+    // A whole turn brings the text back, accents and all.
+    for (int i = 0; i < 25; ++i) Fire(*f.RecadoGerente);
+    EXPECT_EQ(f.MenGerente->Caption(), "   > PROMOÇÃO DE CAFÉ <     ");
+    // Every minute the next; the last stays one minute more, then the first again.
+    std::vector<std::string> vistos;
+    for (int i = 0; i < 4; ++i) {
+        Fire(*f.TROCA_MEN);
+        vistos.push_back(f.MenGerente->Caption());
+    }
+    EXPECT_EQ(vistos, (std::vector<std::string>{"   > CONFIRA SEU TROCO <     ", "   > CONFIRA SEU TROCO <     ",
+                                                "   > PROMOÇÃO DE CAFÉ <     ", "   > CONFIRA SEU TROCO <     "}));
+    // The register's scale labels explained under the key bar.
+    if (f.Venda_.iTamCodBalanca > 0) EXPECT_NE(f.LblEtiqueta->Caption().find("Etiqueta de balança"), std::string::npos);
+    EXPECT_EQ(venda::FormatoEtiquetaBalanca(6, 1),
+              "Etiqueta de balança (13 dígitos): 2 + código do produto (6 dígitos), a partir da 8ª posição o peso em "
+              "kg (5 dígitos: 99,999), último dígito verificador");
+    EXPECT_EQ(venda::FormatoEtiquetaBalanca(0, 1), "");
+    f.Close();
+}
+
 }  // namespace
 }  // namespace pos
