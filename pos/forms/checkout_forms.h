@@ -190,6 +190,24 @@ public:
                        checkout::TCampoTEF campo, std::string& resposta);
 };
 
+// "Consulta Bandeiras de Cartão": F2 in the card form's brand code. Inactive
+// brands are listed in red and refused; the choice goes to the receiver of
+// "FrmConsAdmCartaoCredito" (the brand field) through `Adm`.
+class TFrmConsAdmCartaoCredito : public common::TForm {
+public:
+    TFrmConsAdmCartaoCredito(platform::ui::Component* owner, checkout::TDadosAdm& adm);
+    platform::ui::ComboBox* ComboCons;
+    platform::ui::Edit* EdtCons;
+    platform::ui::StringGrid* Grid;
+    platform::ui::Button* BtnLocalizar;
+    std::vector<checkout::TBandeira> Linhas;
+    void Pesquisa();
+    void Escolhe();
+
+private:
+    checkout::TDadosAdm& adm_;
+};
+
 class TFrmDadosAdm : public common::TForm {
 public:
     TFrmDadosAdm(platform::ui::Component* owner, TDM& dm, Currency valor);
