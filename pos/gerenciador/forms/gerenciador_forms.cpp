@@ -22,6 +22,7 @@
 
 #include <devices/ecf/component/ecf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -40,13 +41,13 @@ void Caixa(const std::string& t, const std::string& titulo, const std::string& t
     else common::MensagemDialogo(t, titulo, tipo == "INFOR" ? "INFO" : tipo);
 }
 
-// The row colour of a state; none for a pending document.
+// The text colour of a state's rows; none for a pending document.
 std::optional<ui::TColor> CorDoEstado(EstadoNFCe e) {
     switch (e) {
-    case EstadoNFCe::Enviada: return ui::TColor(0xC8F0C8);      // green
-    case EstadoNFCe::Cancelada: return ui::TColor(0xC8C8FF);    // red
-    case EstadoNFCe::Offline: return ui::TColor(0xA0FFFF);      // yellow
-    case EstadoNFCe::Inutilizada: return ui::TColor(0xD3D3D3);  // grey
+    case EstadoNFCe::Enviada: return ui::TColor(0x008000);      // green
+    case EstadoNFCe::Cancelada: return ui::clRed;
+    case EstadoNFCe::Offline: return ui::TColor(0x0070E0);      // orange
+    case EstadoNFCe::Inutilizada: return ui::TColor(0x808080);  // grey
     case EstadoNFCe::Pendente: return std::nullopt;
     }
     return std::nullopt;
@@ -239,11 +240,14 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
                                             std::pair{EstadoNFCe::Cancelada, "NFCe Canceladas"},
                                             std::pair{EstadoNFCe::Offline, "NFCe Offline"},
                                             std::pair{EstadoNFCe::Inutilizada, "NFCe Inutilizada"}}) {
-            auto* l = Novo<ui::Label>(this, this, (std::string("lblLegenda") + std::to_string(x)).c_str(), x, 486, 130, 18);
+            auto* l = Novo<ui::Label>(this, this, (std::string("lblLegenda") + std::to_string(x)).c_str(), x, 486, 170, 18);
             l->SetCaption(texto);
-            l->SetColor(*CorDoEstado(estado));
+            ui::Font fonte = l->Font();
+            fonte.bold = true;
+            fonte.color = *CorDoEstado(estado);
+            l->SetFont(fonte);
             Legenda.push_back(l);
-            x += 136;
+            x += 180;
         }
     }
 
@@ -264,7 +268,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     btnConsultar = Botao(this, base, "btnConsultar", "Consulta \nNFC-e ", proximo(90), 4, 90, 40, acao([this] { ger_->Consultar(); }));
     btnValidar = Botao(this, base, "btnValidar", "Validar e Enviar         NFC-e ", proximo(220), 4, 220, 40, acao([this] {
                            btnFecharStatus->SetEnabled(false);
-                           pnlStatus->Show();
+                           MostraPainelStatus();
                            ger_->Reenviar();
                            btnFecharStatus->SetEnabled(true);
                            MostraStatus();
@@ -278,7 +282,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     AdvGlowButton1 = Botao(this, base, "AdvGlowButton1", "Consulta WebService", proximo(160), 4, 160, 40, [this] { ger_->StatusServico(); });
     AdvGlowButton2 = Botao(this, base, "AdvGlowButton2", "Enviar Notas OFFLine", proximo(160), 4, 160, 40, [this] {
         btnFecharStatus->SetEnabled(false);
-        pnlStatus->Show();
+        MostraPainelStatus();
         ger_->ReenviarTodas();
         btnFecharStatus->SetEnabled(true);
         MostraStatus();
@@ -296,11 +300,14 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
 
     pnlStatus = Novo<ui::Panel>(this, this, "pnlStatus", 0, 0, 1220, 640);
     pnlStatus->SetAlign(ui::Align::Client);
-    auto* titulo = Novo<ui::Label>(this, pnlStatus, "lblStatus", 8, 8, 300, 20);
+    // Opaque, over the list it stands in for while shown.
+    pnlStatus->SetColor(0xF0F0F0);
+    auto* titulo = Novo<ui::Label>(this, pnlStatus, "lblStatus", 8, 10, 300, 20);
     titulo->SetCaption("Status dos Envios");
-    gridStatus = Novo<ui::StringGrid>(this, pnlStatus, "gridStatus", 8, 32, 980, 500);
-    Grade(gridStatus, {{"Número", 80}, {"Status", 80}, {"Motivo", 780}});
-    btnFecharStatus = Botao(this, pnlStatus, "btnFecharStatus", "Fechar", 8, 540, 100, 32, [this] {
+    gridStatus = Novo<ui::StringGrid>(this, pnlStatus, "gridStatus", 8, 40, 1204, 380);
+    Grade(gridStatus, {{"Número", 80}, {"Status", 80}, {"Motivo", 1000}});
+    // Beside the title: the panel is only as tall as the list's place.
+    btnFecharStatus = Botao(this, pnlStatus, "btnFecharStatus", "Fechar", 320, 4, 100, 32, [this] {
         pnlStatus->Hide();
         ger_->Status.clear();
     });
@@ -390,6 +397,12 @@ void TfrmGerenciador::Mostra() {
         DBGrid1->SetRowColor(r, CorDoEstado(EstadoDaLinha(l)));
     }
     if (!lista.empty()) DBGrid1->SetRow(ger_->Atual + 1);
+}
+
+void TfrmGerenciador::MostraPainelStatus() {
+    pnlStatus->Show();
+    // The list of the sends fills the panel the form's layout gave it.
+    gridStatus->SetBounds(8, 40, std::max(200, pnlStatus->Width() - 16), std::max(100, pnlStatus->Height() - 48));
 }
 
 void TfrmGerenciador::MostraStatus() {

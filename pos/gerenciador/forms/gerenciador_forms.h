@@ -70,6 +70,8 @@ public:
     platform::ui::MenuItem *G1, *C1, *A1, *P1, *E1, *ItensdaVendaNFCe1, *C2;
 
     TGerenciador& Logica() { return *ger_; }
+    // The status panel in front, its list filling it, "Fechar" in sight.
+    void MostraPainelStatus();
     void Mostra();       // the list into the grid
     void MostraStatus(); // the status panel
     // The right mouse button of "Recuperar Autorização" chooses a file.

@@ -91,10 +91,10 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     ASSERT_EQ(f.DBGrid1->RowCount(), 3);
     ASSERT_EQ(f.Legenda.size(), 4u);
     EXPECT_EQ(f.Legenda[0]->Caption(), "NFCe Enviadas");
-    EXPECT_EQ(f.DBGrid1->RowColor(1), f.Legenda[0]->Color());
+    EXPECT_EQ(f.DBGrid1->RowColor(1), f.Legenda[0]->Font().color);
     EXPECT_EQ(f.Legenda[2]->Caption(), "NFCe Offline");
-    EXPECT_EQ(f.DBGrid1->RowColor(2), f.Legenda[2]->Color());
-    EXPECT_NE(f.Legenda[0]->Color(), f.Legenda[2]->Color());
+    EXPECT_EQ(f.DBGrid1->RowColor(2), f.Legenda[2]->Font().color);
+    EXPECT_NE(f.Legenda[0]->Font().color, f.Legenda[2]->Font().color);
     f.BtnOk->Click();
     ASSERT_EQ(f.DBGrid1->RowCount(), 3);
     EXPECT_EQ(f.DBGrid1->Cells(0, 1), "Enviada");
@@ -125,6 +125,13 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     });
     f.btnValidar->Click();
     EXPECT_EQ(caixa, "Gerenciador de NFCe");
+    // The status panel covers the list's place, its "Fechar" within it.
+    f.MostraPainelStatus();
+    ProcessEvents();
+    EXPECT_GE(f.pnlStatus->Top(), f.DBGrid1->Top());
+    EXPECT_LE(f.btnFecharStatus->Top() + f.btnFecharStatus->Height(), f.pnlStatus->Height());
+    EXPECT_LE(f.gridStatus->Top() + f.gridStatus->Height(), f.pnlStatus->Height());
+    SavePng(f, Png("pos-gerenciador-status.png"));
     f.pnlStatus->Hide();
     ProcessEvents();
     const std::string png = Png("pos-gerenciador-nfce.png");
