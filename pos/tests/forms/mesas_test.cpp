@@ -183,9 +183,9 @@ TEST_F(TelaDeMesas, AbrirMesaPerguntaUmaVez) {
         Prepara(f);
         f.Pergunta = [&](const std::string& t, const std::string&) {
             perguntas.push_back(t);
-            // As the real box does: the field loses the focus while it is open.
-            Focus(*f.EdtCodGarcon);
-            ProcessEvents();
+            // As the real box does when it opens: the field's exit runs while it is shown
+            // (once here, so that a code asking again shows up as a second question).
+            if (perguntas.size() == 1) f.EdtMesa->OnExit(*f.EdtMesa);
             return false;
         };
         f.Show();
