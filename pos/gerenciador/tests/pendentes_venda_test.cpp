@@ -7,7 +7,9 @@
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
+#include <functional>
 #include <regex>
+#include <utility>
 
 namespace pos {
 namespace {
@@ -40,33 +42,52 @@ protected:
         fechamento = fiscal->FechaCupomFiscal(99, "", "", "", 0, 0, 0, 0, 0, 0, 0);
         return venda;
     }
-    // The services go to `autoridade`, which answers an authorisation (cStat 100) of the
-    // document sent with `outraChave` (the key's last digit changed) or another digest.
-    void AutorizaOutro(net::SoapTestServer& autoridade, bool outraChave) {
+    // The authority's synchronous answer naming `chave`: its authorisation with `digest` (protocol
+    // `protocolo`), or, with `recusa`, that refusal ("778</cStat><xMotivo>...").
+    static std::string Resposta(const std::string& chave, const std::string& digest, const std::string& protocolo,
+                                const std::string& recusa = {}) {
+        const std::string ns = "http://www.portalfiscal.inf.br/nfe";
+        const std::string resultado =
+            !recusa.empty() ? "<cStat>" + recusa + "</xMotivo>"
+                            : "<nProt>" + protocolo + "</nProt><digVal>" + digest +
+                                  "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>";
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
+               "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe "
+               "versao=\"4.00\" xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>104</cStat>"
+               "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>"
+               "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" + chave +
+               "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>" + resultado +
+               "</infProt></protNFe></retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>";
+    }
+    // The key and the digest of the document a request sends.
+    static std::pair<std::string, std::string> Documento(const net::ReceivedRequest& r) {
+        std::smatch m, d;
+        std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""));
+        std::regex_search(r.body, d, std::regex("<DigestValue>([^<]+)</DigestValue>"));
+        return {m.str(1), d.str(1)};
+    }
+    // The services go to `autoridade`, which answers each request with `responde`.
+    void Usa(net::SoapTestServer& autoridade, std::function<std::string(const net::ReceivedRequest&)> responde) {
         net::SoapRule regra;
-        regra.responder = [outraChave](const net::ReceivedRequest& r, int& status) {
+        regra.responder = [responde](const net::ReceivedRequest& r, int& status) {
             status = 200;
-            std::smatch m, d;
-            std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""));
-            std::regex_search(r.body, d, std::regex("<DigestValue>([^<]+)</DigestValue>"));
-            std::string chave = m.str(1), digest = d.str(1);
-            if (outraChave) chave.back() = chave.back() == '1' ? '2' : '1';
-            else digest = "AAAA" + digest.substr(4);
-            const std::string ns = "http://www.portalfiscal.inf.br/nfe";
-            return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
-                   "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe "
-                   "versao=\"4.00\" xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>104</cStat>"
-                   "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>"
-                   "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" + chave +
-                   "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto><nProt>135260000000001</nProt><digVal>" +
-                   digest + "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>"
-                   "</protNFe></retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>";
+            return responde(r);
         };
         autoridade.addRule(regra);
         std::vector<std::string> tabela = sim->TabelaServicos();
         for (std::string& l : tabela)
             l = platform::util::StringReplace(l, sim->URL(), autoridade.url(""), platform::util::rfReplaceAll);
         Servicos(tabela);
+    }
+    // The services go to `autoridade`, which answers an authorisation (cStat 100) of the
+    // document sent with `outraChave` (the key's last digit changed) or another digest.
+    void AutorizaOutro(net::SoapTestServer& autoridade, bool outraChave) {
+        Usa(autoridade, [outraChave](const net::ReceivedRequest& r) {
+            auto [chave, digest] = Documento(r);
+            if (outraChave) chave.back() = chave.back() == '1' ? '2' : '1';
+            else digest = "AAAA" + digest.substr(4);
+            return Resposta(chave, digest, "135260000000001");
+        });
     }
     void Servicos(const std::vector<std::string>& tabela) {
         nfce.Configuracoes().WebServices().Params = tabela;
@@ -306,32 +327,14 @@ TEST_F(PendentesDaVenda, ContingenciaRecusadaEmitidaDeNovoComAMesmaChave) {
     // The NCM the authority refused, mended on the product before the pending send.
     Sql({"UPDATE PRODUTO SET COD_NCM = '22021000' WHERE COD_PRO = 2704"});
 
+    // The first answer refuses the document, the next authorises what it is sent.
     net::SoapTestServer autoridade;
     int chamadas = 0;
-    net::SoapRule regra;
-    regra.responder = [&](const net::ReceivedRequest& r, int& status) {
-        status = 200;
-        std::smatch m, d;
-        std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""));
-        std::regex_search(r.body, d, std::regex("<DigestValue>([^<]+)</DigestValue>"));
-        const bool recusa = chamadas++ == 0;
-        const std::string ns = "http://www.portalfiscal.inf.br/nfe";
-        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
-               "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe "
-               "versao=\"4.00\" xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>104</cStat>"
-               "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>"
-               "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" + m.str(1) +
-               "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>" +
-               (recusa ? std::string("<cStat>778</cStat><xMotivo>Rejeição: Informado NCM inexistente</xMotivo>")
-                       : "<nProt>135260000000009</nProt><digVal>" + d.str(1) +
-                             "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>") +
-               "</infProt></protNFe></retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>";
-    };
-    autoridade.addRule(regra);
-    std::vector<std::string> tabela = sim->TabelaServicos();
-    for (std::string& l : tabela)
-        l = platform::util::StringReplace(l, sim->URL(), autoridade.url(""), platform::util::rfReplaceAll);
-    Servicos(tabela);
+    Usa(autoridade, [&chamadas](const net::ReceivedRequest& r) {
+        const auto [chave, digest] = Documento(r);
+        return Resposta(chave, digest, "135260000000009",
+                        chamadas++ == 0 ? "778</cStat><xMotivo>Rejeição: Informado NCM inexistente" : "");
+    });
 
     gerenciador::TEnvioPendentes p = Pendentes();
     p.Carrega();
