@@ -339,9 +339,6 @@ void CriaObjetosDaPartida(Programa& p) {
     DMHotel() = p.DMHotel.get();
     p.dmRegistrosdoPaf = std::make_unique<TdmRegistrosdoPaf>(*p.DM);
     MenuFiscal() = {p.DM.get(), p.Fiscal.get(), p.dmRegistrosdoPaf.get()};
-    p.FrmDadosCliente = std::make_unique<TFrmDadosCliente>();
-    p.FrmConsAdmCartaoCredito = std::make_unique<TFrmConsAdmCartaoCredito>();
-    p.FrmDadosAdm = std::make_unique<TFrmDadosAdm>();
     p.DMRelatorios = std::make_unique<TDMRelatorios>();
     TDMRelatorios& rel = *p.DMRelatorios;
     // Tickets and receipts read the sale through the data module.
@@ -395,8 +392,6 @@ public:
         const Parametros args = LeParametros(argumentos);
         p_ = std::make_unique<Programa>();
         Programa& p = *p_;
-        // The configurator's instance; it lives to the end when the gate passes.
-        p.DMConfigNFCeConfigurador = std::make_unique<TDMConfigNFCe>();
         // Unconfigured station: the configurator, then the end, always.
         if (!TfrmPrincipal::VerificaConfiguracaoInicial()) return 0;
         // The title is set once the station is known to be configured.
@@ -410,7 +405,6 @@ public:
         } catch (const std::exception&) {
             // Unreadable settings: the data module's opening shows why.
         }
-        p.DMConfigNFCe = std::make_unique<TDMConfigNFCe>();
         p.FrmPadraoPafECf = std::make_unique<TFrmPadraoPafECf>();
         p.frmMenuBalcao = std::make_unique<TfrmMenuBalcao>();
         SetDM(p.DM.get());

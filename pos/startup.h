@@ -41,15 +41,11 @@ platform::db::ConnectionSettings Conexao(const std::string& pasta);
 
 // What the program keeps alive from start to end, in creation order.
 struct Programa {
-    std::unique_ptr<TDMConfigNFCe> DMConfigNFCeConfigurador, DMConfigNFCe;
     std::unique_ptr<TFrmPadraoPafECf> FrmPadraoPafECf;
     std::unique_ptr<TfrmMenuBalcao> frmMenuBalcao;
     std::unique_ptr<TDM> DM;
     std::unique_ptr<TDMHotel> DMHotel;
     std::unique_ptr<TdmRegistrosdoPaf> dmRegistrosdoPaf;
-    std::unique_ptr<TFrmDadosCliente> FrmDadosCliente;
-    std::unique_ptr<TFrmConsAdmCartaoCredito> FrmConsAdmCartaoCredito;
-    std::unique_ptr<TFrmDadosAdm> FrmDadosAdm;
     std::unique_ptr<TDMRelatorios> DMRelatorios;
     std::unique_ptr<TfEnvioPendentes> fEnvioPendentes;
     // Owned by the data module in the original.

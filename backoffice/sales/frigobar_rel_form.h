@@ -1,11 +1,12 @@
 #pragma once
 // The minibar report TFrmRelFrigobar ("Relatório de Reabastecimento do
-// Frigobar", menu F1), its restocking form TfrmReabastecimento
-// ("Reabastecimento do Frigobar") and the room lookup TFrmConsQuarto
+// Frigobar", menu F1), whose "Abastecer" opens the restocking form
+// (common/frigobar_form.h), and the room lookup TFrmConsQuarto
 // ("Consulta de Quartos", Tag 1 hands the room to the report).
 #include "backoffice/sales/frigobar_rel.h"
 
 #include <common/campo_codigo.h>
+#include <common/frigobar_form.h>
 #include <common/interposer.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -41,37 +42,8 @@ private:
     ui::DataSource* ds_;
 };
 
-class TfrmReabastecimento : public common::TForm {
-public:
-    TfrmReabastecimento(ui::Component* owner, platform::db::Database& db, int codEmp);
-    ~TfrmReabastecimento() override;
-
-    common::TAlignedit* EdtQuarto;
-    common::TEdit* EdtTipo;
-    ui::CheckBox* chkConsumidos;
-    ui::Button *BtnPesquisar, *BtnReabastecer, *BtnSair;
-    ui::DBGrid *DBGridQuartos, *DBGridSaldo;
-    ui::PopupMenu* PopupQuartos;
-    ui::MenuItem *MarcarTodos, *DesmarcarTodos;
-
-    void FormShow();
-    void BtnPesquisarClick();
-    void BtnReabastecerClick();
-    void QuartoMudou();
-    platform::db::Query& Quartos() { return quartos_; }
-    platform::db::Query& Saldo() { return saldo_; }
-
-private:
-    class Ligacao;
-    platform::db::Database& db_;
-    int codEmp_;
-    ReabastecimentoService servico_;
-    platform::db::Transaction tr_;
-    platform::db::Query quartos_, saldo_;
-    ui::DataSource *dsQuartos_, *dsSaldo_;
-    std::unique_ptr<common::CampoCodigo> quarto_;
-    std::unique_ptr<Ligacao> ligacao_;
-};
+// The restocking form, shared with the point of sale.
+using common::TfrmReabastecimento;
 
 class TFrmRelFrigobar : public common::TForm {
 public:

@@ -208,6 +208,14 @@ int Screen::Height() {
     auto* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() : 768;
 }
+void Screen::WorkArea(int& left, int& top, int& width, int& height) {
+    auto* s = QGuiApplication::primaryScreen();
+    const QRect r = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    left = r.left();
+    top = r.top();
+    width = r.width();
+    height = r.height();
+}
 ui::Cursor Screen::Cursor() { return St().cursor; }
 void Screen::SetCursor(ui::Cursor c) {
     State& s = St();

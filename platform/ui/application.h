@@ -72,6 +72,8 @@ class Screen {
 public:
     static int Width();
     static int Height();
+    // The part of the screen windows may take (without the taskbar and docks).
+    static void WorkArea(int& left, int& top, int& width, int& height);
     static ui::Cursor Cursor();
     static void SetCursor(ui::Cursor c);
     static Form* ActiveForm();

@@ -5,6 +5,7 @@
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace pos::checkout {
@@ -47,6 +48,44 @@ bool TDadosAdm::BuscaBandeira(int codigo) {
         Mensagem("Erro ao buscar os dados da bandeira");
         return false;
     }
+}
+
+std::vector<TBandeira> TDadosAdm::PesquisaBandeiras(const std::string& tipo, const std::string& texto) {
+    const std::string t = util::Trim(texto);
+    std::string sql = "SELECT CODIGO, DESCRICAO, TAXA_CREDITO, TAXA_DEBITO, TIPO_CARTAO, DIAS_CREDITO, DIAS_DEBITO, ATIVO "
+                      "FROM BANDEIRAS_CARTAO";
+    int codigo = 0;
+    if (tipo == "Código") {
+        if (!t.empty() && !sys::TryStrToInt(t, codigo)) return {};
+        sql += t.empty() ? " ORDER BY CODIGO" : " WHERE CODIGO = :COD";
+    } else {
+        sql += tipo == "Nome" ? " WHERE DESCRICAO STARTING WITH :TEXTO ORDER BY DESCRICAO"
+                              : " WHERE DESCRICAO CONTAINING :TEXTO ORDER BY DESCRICAO";
+    }
+    std::vector<TBandeira> r;
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    q.SetSQL(sql);
+    if (tipo == "Código") {
+        if (!t.empty()) q.ParamByName("COD").SetAsInteger(codigo);
+    } else {
+        q.ParamByName("TEXTO").SetAsString(t);
+    }
+    q.Open();
+    for (; !q.Eof(); q.Next()) {
+        const bool credito = util::Trim(q.FieldByName("TIPO_CARTAO").AsString()) == "C";
+        TBandeira b;
+        b.CODIGO = q.FieldByName("CODIGO").AsInteger();
+        b.DESCRICAO = q.FieldByName("DESCRICAO").AsString();
+        b.Tipo = credito ? "CRÉDITO" : "DÉBITO";
+        b.Taxa = q.FieldByName(credito ? "TAXA_CREDITO" : "TAXA_DEBITO").AsCurrency();
+        b.Dias = q.FieldByName(credito ? "DIAS_CREDITO" : "DIAS_DEBITO").AsInteger();
+        b.Ativo = util::Trim(q.FieldByName("ATIVO").AsString()) != "N";
+        r.push_back(b);
+    }
+    q.Close();
+    scope.Commit();
+    return r;
 }
 
 bool TDadosAdm::EscolheBandeira(const TBandeira& b) {

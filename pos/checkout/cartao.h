@@ -23,6 +23,10 @@ public:
     bool BuscaBandeira(int codigo);
     // The brand chosen in the lookup: "Bandeira desativada" for an inactive one.
     bool EscolheBandeira(const TBandeira& b);
+    // The brand lookup's search: "Palavra Chave" (the description contains the
+    // text), "Nome" (begins with it), "Código" (that number, or every brand by
+    // code when nothing is typed); inactive brands too, marked.
+    std::vector<TBandeira> PesquisaBandeiras(const std::string& tipo, const std::string& texto);
     TBandeira Bandeira;
     // The checks of "&OK" ("" when the fields are complete).
     std::string Verifica(const std::string& codBandeira, const std::string& codCliente, Currency valor,

@@ -1,6 +1,7 @@
 #include "pos/core/impressora.h"
 
 #include "pos/cash/caixa.h"
+#include "pos/core/texto.h"
 
 #include <devices/ecf/driver/erros.h>
 
@@ -10,6 +11,7 @@
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <thread>
@@ -516,6 +518,14 @@ void TFiscalECF::GravaReducaoZAutomatica() {
 void TFiscalECF::ECFAntesReducaoZ() {
     if (StatusFechamento) StatusFechamento("Gravando totalizadores...");
     GravaTotalizadoresIni();
+    // The day's totals as they stand, before the reduction clears them.
+    DocumentoReducaoZ.clear();
+    try {
+        ecf_.DadosReducaoZ();
+        DocumentoReducaoZ = DocumentoLeitura(ecf_.DadosReducaoZClass(), true, ecf_.CNPJ(), ecf_.IE());
+    } catch (const std::exception& e) {
+        dm_.TextoLog(std::string("Dados da Redução Z não lidos: ") + e.what());
+    }
     if (StatusFechamento) StatusFechamento("Emitindo Resdução Z...");
 }
 
@@ -557,6 +567,87 @@ void TFiscalECF::VerificaEcfBloqueada(bool treinamento) {
     const ecf::TOrviECFEstado e = EstadoECF();
     if (e == ecf::TOrviECFEstado::estRequerZ) ReducaoZECF();
     else if (e == ecf::TOrviECFEstado::estRequerX) LeituraXECF();
+}
+
+}  // namespace pos
+
+namespace pos {
+
+namespace {
+
+constexpr int kColunasLeitura = 40;
+
+// A value left and one right across the line.
+std::string Justificada(const std::string& esquerda, const std::string& direita) {
+    const std::size_t n = util::Length(esquerda) + util::Length(direita);
+    return esquerda + std::string(n < kColunasLeitura ? kColunasLeitura - n : 1, ' ') + direita;
+}
+
+// A caption centred in a rule of "-".
+std::string Secao(const std::string& titulo) {
+    const std::size_t n = util::Length(titulo);
+    if (n >= kColunasLeitura) return titulo;
+    const std::size_t esquerda = (kColunasLeitura - n) / 2;
+    return std::string(esquerda, '-') + titulo + std::string(kColunasLeitura - n - esquerda, '-');
+}
+
+// Counters and amounts the printer did not give are read as -1: shown as none.
+std::string Valor(double v) { return sys::FormatFloat("###,###,##0.00", v < 0 ? 0 : v); }
+std::string Contador(int v, int digitos) {
+    return sys::FormatFloat(std::string(static_cast<std::size_t>(digitos), '0'), v < 0 ? 0 : v);
+}
+
+}  // namespace
+
+std::vector<std::string> DocumentoLeitura(const ecf::TOrviECFDadosRZ& z, bool reducaoZ, const std::string& cnpj,
+                                          const std::string& ie) {
+    auto& dados = const_cast<ecf::TOrviECFDadosRZ&>(z);
+    std::vector<std::string> l;
+    l.push_back(CentralizaTexto(reducaoZ ? "REDUÇÃO Z" : "LEITURA X", std::to_string(kColunasLeitura), " "));
+    if (!util::Trim(cnpj).empty()) l.push_back(Justificada("CNPJ:", util::Trim(cnpj)));
+    if (!util::Trim(ie).empty()) l.push_back(Justificada("IE:", util::Trim(ie)));
+    l.push_back(Justificada("ECF: " + util::Trim(z.NumeroDoECF), "Série: " + util::Trim(z.NumeroDeSerie)));
+    if (z.DataDaImpressora > 0) l.push_back(Justificada("Data:", sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", z.DataDaImpressora)));
+    if (z.DataDoMovimento() > 0) l.push_back(Justificada("Movimento:", sys::FormatDateTime("dd/mm/yyyy", z.DataDoMovimento())));
+    if (reducaoZ) l.push_back(Justificada("Redução Z Nº:", Contador(std::max(z.CRZ, 0) + 1, 4)));
+    l.push_back(Secao(" Contadores "));
+    l.push_back(Justificada("Reduções Z (CRZ):", Contador(reducaoZ ? std::max(z.CRZ, 0) + 1 : z.CRZ, 4)));
+    l.push_back(Justificada("Reinício de Operação (CRO):", Contador(z.CRO, 4)));
+    l.push_back(Justificada("COO do Primeiro Cupom:", util::Trim(z.NumeroCOOInicial).empty() ? Contador(0, 6)
+                                                                                            : util::Trim(z.NumeroCOOInicial)));
+    l.push_back(Justificada("COO do Último Cupom:", Contador(z.COO, 6)));
+    l.push_back(Justificada("Cupons Fiscais (CCF):", Contador(z.CCF, 6)));
+    l.push_back(Justificada("Não Fiscais (GNF):", Contador(z.GNF, 6)));
+    l.push_back(Justificada("Relatórios Gerenciais (GRG):", Contador(z.GRG, 6)));
+    l.push_back(Justificada("Comprovantes de Crédito (CDC):", Contador(z.CDC, 4)));
+    l.push_back(Secao(" Totalizadores "));
+    l.push_back(Justificada("Totalizador Geral:", Valor(z.ValorGrandeTotal)));
+    l.push_back(Justificada("Venda Bruta Diária:", Valor(z.ValorVendaBruta)));
+    l.push_back(Justificada("Cancelamentos:", Valor(z.CancelamentoICMS)));
+    l.push_back(Justificada("Descontos:", Valor(z.DescontoICMS)));
+    l.push_back(Justificada("Acréscimos:", Valor(z.AcrescimoICMS)));
+    l.push_back(Justificada("Venda Líquida:", Valor(z.VendaLiquida)));
+    l.push_back(Secao(" Total Vendido por Alíquota "));
+    l.push_back(Justificada("Substituição Tributária (FF)", Valor(z.SubstituicaoTributariaICMS)));
+    l.push_back(Justificada("Isenção (II)", Valor(z.IsentoICMS)));
+    l.push_back(Justificada("Não Incidência (NN)", Valor(z.NaoTributadoICMS)));
+    for (const auto& a : z.TodasAliquotas())
+        l.push_back(Justificada(util::Trim(a->Indice) + " " + std::string(1, a->Tipo()) +
+                                    sys::FormatFloat("#0.00", a->Aliquota) + "%",
+                                Valor(a->Total)));
+    l.push_back(Secao(" Formas de Pagamento "));
+    for (const auto& f : dados.MeiosDePagamento())
+        l.push_back(Justificada(util::Trim(f->Indice) + "  " + util::Trim(f->Descricao), Valor(f->Total)));
+    l.push_back(Secao(" Comprovantes Não Fiscais "));
+    for (const auto& c : dados.TotalizadoresNaoFiscais())
+        l.push_back(Justificada(util::Trim(c->Indice) + "  " + util::Trim(c->Descricao), Valor(c->Total)));
+    l.push_back(std::string(kColunasLeitura, '-'));
+    return l;
+}
+
+std::vector<std::string> TFiscalECF::DocumentoLeituraX() {
+    ecf_.DadosReducaoZ();
+    return DocumentoLeitura(ecf_.DadosReducaoZClass(), false, ecf_.CNPJ(), ecf_.IE());
 }
 
 }  // namespace pos

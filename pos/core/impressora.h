@@ -33,6 +33,13 @@ struct TVendaPreVenda {
     std::function<void(int codVenda)> EstornaEstoque;
 };
 
+// The reading document of an X reading or a Z reduction as the printer
+// prints it (40 columns): header, counters, totals, totals by rate, payment
+// forms and non-fiscal receipts, and for a Z the reduction's number (the
+// data's CRZ + 1: the data are read just before the reduction).
+std::vector<std::string> DocumentoLeitura(const devices::ecf::TOrviECFDadosRZ& z, bool reducaoZ,
+                                          const std::string& cnpj = {}, const std::string& ie = {});
+
 class TFiscalECF {
 public:
     TFiscalECF(TDM& dm, devices::ecf::TOrviECF& ecf) : dm_(dm), ecf_(ecf) {}
@@ -120,6 +127,10 @@ public:
     bool Cortar = false;
     std::function<void(const std::string&)> StatusFechamento;  // the closing form's status bar, when open
     void ECFAntesReducaoZ();
+    // The reading document of the last Z, read just before it (after the day's last sale).
+    std::vector<std::string> DocumentoReducaoZ;
+    // The X reading's document from the printer's state now.
+    std::vector<std::string> DocumentoLeituraX();
     void ECFDepoisAbreCupomVinculado() { GravaOutrosDocumentosECF("CC"); }
     void ECFDepoisAbreNaoFiscal() { Cortar = true; }
     void ECFDepoisAbreRelatorioGerencial() {

@@ -95,6 +95,12 @@ std::string CentralizaTexto(const std::string& texto, const std::string& largura
     return lado + texto + lado;
 }
 
+std::string TextoNumeroInvalido(const std::string& campo, const std::string& digitado) {
+    const std::string t = platform::util::Trim(digitado);
+    if (t.empty()) return "Informe o campo " + campo + ".";
+    return campo + ": '" + t + "' não é um número inteiro válido.";
+}
+
 std::string FormataDataECF(const std::string& dataHora) {
     const std::string t = platform::util::Trim(dataHora);
     if (t.size() != 12) return platform::sys::DateToStr(platform::sys::Date());

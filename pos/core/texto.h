@@ -21,6 +21,9 @@ std::string RetiraMascaraCompleta(const std::string& texto);
 std::string CopiaEntre(const std::string& texto, const std::string& inicio, const std::string& fim);
 // (width - length) div 2 fills on each side; a wider text stays.
 std::string CentralizaTexto(const std::string& texto, const std::string& largura, const std::string& preenchimento);
+// The refusal of a typed value that is not a whole number, naming its field:
+// "Informe o campo Série." when empty, else "Série: 'x1' não é um número inteiro válido."
+std::string TextoNumeroInvalido(const std::string& campo, const std::string& digitado);
 // "ddmmyyhhnnss" of the printer as "dd/mm/yy" / "hh:nn:ss"; any other text
 // gives today's date / the current time.
 std::string FormataDataECF(const std::string& dataHora);

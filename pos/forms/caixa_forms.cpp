@@ -343,6 +343,8 @@ TFrmDocumentoLeitura::TFrmDocumentoLeitura(ui::Component* owner, const std::stri
     MemoDocumento->SetParent(this);
     MemoDocumento->SetBounds(8, 8, 404, 464);
     MemoDocumento->SetReadOnly(true);
+    // The printer's columns line up only in a fixed-pitch font.
+    MemoDocumento->SetFont({"Courier New", 10});
     MemoDocumento->SetText(texto);
     BtnFechar = new ui::Button(this);
     BtnFechar->SetParent(this);
@@ -355,17 +357,14 @@ TFrmDocumentoLeitura::TFrmDocumentoLeitura(ui::Component* owner, const std::stri
 
 void MostraLeitura(TFiscalECF& ecf, TDMRelatorios* rel, const std::string& titulo, bool reducaoZ) {
     if (ecf.SemImpressora()) return;
-    std::string dados;
+    // The Z's document was read just before the reduction cleared the day's totals.
+    std::vector<std::string> linhas;
     try {
-        // The Z's data are read by the component just before it reduces the day.
-        dados = reducaoZ ? ecf.ECF().MontaDadosReducaoZ() : ecf.ECF().DadosReducaoZ();
+        linhas = reducaoZ ? ecf.DocumentoReducaoZ : ecf.DocumentoLeituraX();
     } catch (const std::exception&) {
-        dados.clear();  // a printer that keeps no reading data shows none
+        linhas.clear();  // a printer that keeps no reading data shows none
     }
-    if (util::Trim(dados).empty()) return;
-    std::vector<std::string> linhas{CentralizaTexto(util::UpperCase(titulo), "40", " ")};
-    for (std::string l : util::SplitString(util::StringReplace(dados, "\r", "", util::rfReplaceAll), "\n"))
-        if (!l.empty()) linhas.push_back(l);
+    if (linhas.empty()) return;
     if (rel) {
         rel->Abre_Simula();
         for (const std::string& l : linhas) rel->Imprime_Strings(l);

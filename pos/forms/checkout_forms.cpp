@@ -1,6 +1,7 @@
 #include "pos/forms/checkout_forms.h"
 
 #include "pos/checkout/pagamento.h"
+#include "pos/forms/escala.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -9,6 +10,8 @@
 #include <platform/util/text.h>
 
 #include <cctype>
+#include <cmath>
+#include <initializer_list>
 
 namespace pos::fechamento {
 
@@ -275,6 +278,16 @@ void TFrmDadosCliente::Mostra() {
     tmrFechar->SetEnabled(Dados.ConfirmaSozinho());
 }
 
+void TFrmDadosCliente::SemParcelas() {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{GridParcelas, BtnAlterar, BtnExclui}) c->SetVisible(false);
+    const FatoresTela t = FatoresDaTela();
+    const double s = (t.PW + t.PH) / 2;
+    const int altura = static_cast<int>(std::lround((s >= 90 ? s : s + 10) * 373 / 100));
+    // The buttons follow the customer's fields up.
+    for (ui::Button* b : {BtnOk, BtnCancelar, BtnSair}) b->SetTop(176);
+    SetHeight(altura);
+}
+
 bool TFrmDadosCliente::Ok() {
     Dados.Autorizado = EdtAutorizado->Text();
     if (Dados.Cliente.COD_CLI == 0 && !Dados.BuscaCliente(Numero(EdtCodCli))) return false;
@@ -462,6 +475,75 @@ void TFrmLancCheques::Recarrega() {
 
 // --- card receivables --------------------------------------------------------
 
+TFrmConsAdmCartaoCredito::TFrmConsAdmCartaoCredito(ui::Component* owner, checkout::TDadosAdm& adm)
+    : TForm(owner), adm_(adm) {
+    SetName("FrmConsAdmCartaoCredito");
+    SetCaption("Consulta Bandeiras de Cartão");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(560, 380);
+    ComboCons = Cria<ui::ComboBox>(this, this, "ComboCons", 12, 12, 130);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : {"Palavra Chave", "Nome", "Código"}) ComboCons->Items().Add(k);
+    ComboCons->SetItemIndex(0);
+    EdtCons = Cria<ui::Edit>(this, this, "EdtCons", 150, 12, 290);
+    auto* ok = Cria<ui::Button>(this, this, "BtnOk", 448, 10, 100, 26);
+    ok->SetCaption("&OK");
+    ok->OnClick = [this](ui::Component&) { Pesquisa(); };
+    Grid = Cria<ui::StringGrid>(this, this, "Grid", 12, 44, 536, 280);
+    Grid->SetColCount(3);
+    Grid->SetColWidths(0, 70);
+    Grid->SetColWidths(1, 330);
+    Grid->SetColWidths(2, 120);
+    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 320, 336, 110, 32);
+    BtnLocalizar->SetCaption("&Localizar");
+    BtnLocalizar->SetEnabled(false);
+    BtnLocalizar->OnClick = [this](ui::Component&) { Escolhe(); };
+    auto* sair = Cria<ui::Button>(this, this, "BtnSair", 438, 336, 110, 32);
+    sair->SetCaption("&Sair");
+    sair->SetModalResult(ui::mrCancel);
+    EdtCons->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) Pesquisa();
+    };
+    Grid->OnDblClick = [this](ui::Component&) { Escolhe(); };
+    TeclasDeNavegacao(false, true);
+    Criado();
+}
+
+void TFrmConsAdmCartaoCredito::Pesquisa() {
+    const int i = ComboCons->ItemIndex();
+    const std::string tipo = i == 1 ? "Nome" : i == 2 ? "Código" : "Palavra Chave";
+    try {
+        Linhas = adm_.PesquisaBandeiras(tipo, EdtCons->Text());
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(std::string("Erro ao buscar as bandeiras\r") + e.what(), "MVPDV - Erro", "ERRO");
+        return;
+    }
+    Grid->SetRowCount(static_cast<int>(Linhas.size()));
+    for (std::size_t k = 0; k < Linhas.size(); ++k) {
+        const int r = static_cast<int>(k);
+        Grid->SetCells(0, r, std::to_string(Linhas[k].CODIGO));
+        Grid->SetCells(1, r, Linhas[k].DESCRICAO);
+        Grid->SetCells(2, r, Linhas[k].Tipo);
+        // Brands no longer in use stand out in red.
+        Grid->SetRowColor(r, Linhas[k].Ativo ? std::nullopt : std::optional<ui::TColor>(ui::clRed));
+    }
+    BtnLocalizar->SetEnabled(!Linhas.empty());
+    if (!Linhas.empty()) {
+        Grid->SetRow(0);
+        Grid->SetFocus();
+    }
+}
+
+void TFrmConsAdmCartaoCredito::Escolhe() {
+    const int r = Grid->Row();
+    if (r < 0 || r >= static_cast<int>(Linhas.size())) return;
+    const checkout::TBandeira& b = Linhas[static_cast<std::size_t>(r)];
+    if (!adm_.EscolheBandeira(b)) return;  // "Bandeira desativada": the lookup stays
+    if (const common::Receptor* rec = common::ReceptoresDe("FrmConsAdmCartaoCredito").Busca(Tag()))
+        (*rec)(common::Escolha{std::to_string(b.CODIGO), b.DESCRICAO, {}});
+    SetModalResult(ui::mrOk);
+}
+
 TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, TDM& dm, Currency valor) : TForm(owner), Adm(dm) {
     SetName("FrmDadosAdm");
     SetCaption("Cartão");
@@ -494,6 +576,15 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, TDM& dm, Currency valor) : TFor
         d.semVerificar = [this] { return ActiveControl() == BtnSair; };
         d.aoAchar = [this](const common::CodigoAchado&) { EdtTipo->SetText(Adm.Bandeira.Tipo); };
         d.aoLimpar = [this] { EdtTipo->Clear(); };
+        // F2: the brand lookup; the choice fills the brand and the value takes the focus.
+        d.consulta = "FrmConsAdmCartaoCredito";
+        d.tag = 9;
+        d.criaConsulta = [this] {
+            auto* c = new TFrmConsAdmCartaoCredito(nullptr, Adm);
+            c->SetTag(9);
+            return c;
+        };
+        d.focoAposConsulta = EdtValor;
         campoBandeira_ = std::make_unique<common::CampoCodigo>(*EdtCodBandeira, *EdtNomeBandeira, std::move(d));
     }
     // The customer is only typed or chosen (the sale takes it on closing).
@@ -853,6 +944,7 @@ bool TFrmFormasPagamento::Escolhe(int linha) {
     if (prazo) {
         TFrmDadosCliente d(this, dm_);
         d.Dados.Tag = 0;
+        d.SemParcelas();
         d.Mostra();
         d.ShowModal();
     }

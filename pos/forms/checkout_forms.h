@@ -54,6 +54,9 @@ public:
     // With the closing screens off it confirms on its own, unless a release is needed.
     platform::ui::Timer* tmrFechar;
     void Mostra();
+    // Tag 0 (the sale screen's F11 and a credit price table): the customer
+    // alone, without the instalments, its height scaled to the screen.
+    void SemParcelas();
     bool Ok();
     void Cancela();
     // The grid from the sale's receivables; `Grade` holds its rows.
@@ -185,6 +188,24 @@ public:
     std::string Resposta() const;
     static bool Mostra(platform::ui::Component* owner, TDM& dm, const std::string& titulo,
                        checkout::TCampoTEF campo, std::string& resposta);
+};
+
+// "Consulta Bandeiras de Cartão": F2 in the card form's brand code. Inactive
+// brands are listed in red and refused; the choice goes to the receiver of
+// "FrmConsAdmCartaoCredito" (the brand field) through `Adm`.
+class TFrmConsAdmCartaoCredito : public common::TForm {
+public:
+    TFrmConsAdmCartaoCredito(platform::ui::Component* owner, checkout::TDadosAdm& adm);
+    platform::ui::ComboBox* ComboCons;
+    platform::ui::Edit* EdtCons;
+    platform::ui::StringGrid* Grid;
+    platform::ui::Button* BtnLocalizar;
+    std::vector<checkout::TBandeira> Linhas;
+    void Pesquisa();
+    void Escolhe();
+
+private:
+    checkout::TDadosAdm& adm_;
 };
 
 class TFrmDadosAdm : public common::TForm {

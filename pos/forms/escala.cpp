@@ -41,6 +41,14 @@ FatoresTela FatoresDaTela(int largura, int altura) {
 
 FatoresTela FatoresDaTela() { return FatoresDaTela(ui::Screen::Width(), ui::Screen::Height()); }
 
+FatoresTela FatoresDaAreaUtil(int* esquerda, int* topo) {
+    int x = 0, y = 0, w = 0, h = 0;
+    ui::Screen::WorkArea(x, y, w, h);
+    if (esquerda) *esquerda = x;
+    if (topo) *topo = y;
+    return FatoresDaTela(w > 0 ? w : ui::Screen::Width(), h > 0 ? h : ui::Screen::Height());
+}
+
 void ScaleForm(ui::Form& f, bool telaInteira, const FatoresTela& t) {
     const double ratio = static_cast<double>(t.altura) / t.largura;
     if (telaInteira) {

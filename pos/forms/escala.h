@@ -18,6 +18,8 @@ struct FatoresTela {
 FatoresTela FatoresDaTela(int largura, int altura);
 // The station's screen.
 FatoresTela FatoresDaTela();
+// The part of the screen a window may take (the taskbar left out), and where it begins.
+FatoresTela FatoresDaAreaUtil(int* esquerda = nullptr, int* topo = nullptr);
 
 // Scales the form and its controls (sizes rounded, halves to even): a full
 // screen form by PW/PH from the corner; otherwise its height by the

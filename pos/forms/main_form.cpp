@@ -14,6 +14,7 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include <common/dialog.h>
+#include <common/frigobar_form.h>
 
 #include <platform/sys/datetime.h>
 
@@ -149,11 +150,9 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     M001 = Item(m, "M001", "&Vendas ECF", [this] { AbreVendasECF(); });
     A1 = Item(m, "A1", "Atendimento Mesas", [this] {
         if (AbreMesas) AbreMesas();
-        else AbreEmConstrucao("TFrmMesas", "Atendimento Mesas");
     });
     SelfService1 = Item(m, "SelfService1", "Self Service", [this] {
         if (AbreSelfService) AbreSelfService();
-        else AbreEmConstrucao("TFrmSelfService", "Self Service");
     });
     M002 = Item(m, "M002", "&Vendas PED ");
     Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
@@ -202,7 +201,12 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     AtualizaEstoque2 = Item(PopProcessos->Items(), "AtualizaEstoque2", "&Atualiza Estoque", [] {
         common::MensagemDialogo("Confirma a Atualização do Estoque?", "Atenção", "PERGUNTA");
     });
-    PRO2 = Item(PopProcessos->Items(), "PRO2", "Reabastecimento do Frigobar", AbreShell<TfrmReabastecimento>);
+    PRO2 = Item(PopProcessos->Items(), "PRO2", "Reabastecimento do Frigobar", [this] {
+        if (!dm_) return;
+        // The form frees itself on closing.
+        auto* f = new common::TfrmReabastecimento(nullptr, dm_->IBDatabaseServer(), dm_->sessao.CodEmp);
+        f->ShowModal();
+    });
 
     PopOpcoes = new ui::PopupMenu(this);
     SelCli = Item(PopOpcoes->Items(), "SelCli", "Seleciona Cliente Inicio da venda");
@@ -308,7 +312,6 @@ void TFrmPadraoPafECf::AbreVendasECF() {
         return;
     }
     if (AbreVendas) AbreVendas();
-    else AbreEmConstrucao("TFrmVendasCaixa", "Vendas");
 }
 
 void TFrmPadraoPafECf::FormShow() {

@@ -620,7 +620,14 @@ void TFrmMesas::LimpaTudo() {
 }
 
 void TFrmMesas::EdtMesaExit() {
-    if (limpando_) return;
+    // The question's box takes the focus from the table field, whose exit comes
+    // back here: the table opening under way is not asked again.
+    if (limpando_ || abrindoMesa_) return;
+    abrindoMesa_ = true;
+    struct Volta {
+        bool& b;
+        ~Volta() { b = false; }
+    } volta{abrindoMesa_};
     if (Pedido.numero > 0) {
         try {
             FechaPedidoAberto(false);

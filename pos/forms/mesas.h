@@ -174,7 +174,7 @@ private:
     mutable std::mutex filtroMutex_;
     mesas::Filtro filtro_ = mesas::Filtro::Todos;
     std::atomic<bool> ativo_{false};
-    bool limpando_ = false, abrindoQuarto_ = false;
+    bool limpando_ = false, abrindoQuarto_ = false, abrindoMesa_ = false;
     // Accounts whose order closing failed: closed again at the next clearing.
     std::set<int> pedidosPendentes_;
     std::unique_ptr<TAtualizaMesas> thAtualizaMesas;

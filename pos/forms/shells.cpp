@@ -11,11 +11,6 @@ namespace pos {
 
 namespace ui = platform::ui;
 
-void AbreEmConstrucao(const std::string& classe, const std::string& titulo) {
-    TFrmEmConstrucao f(nullptr, classe, titulo);
-    f.ShowModal();
-}
-
 void TDMRelatorios::Abre_Simula() {
     linhas_.clear();
     aberto_ = true;

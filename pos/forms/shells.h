@@ -1,7 +1,7 @@
 #pragma once
-// Forms and data modules of later work, created where the start-up and the
-// menus expect them. Each is a stand-in until its own work completes it:
-// the menus open the not-yet-built ones as an empty window naming them.
+// The objects the start-up and the menus name: the PAF register data, the
+// NFC-e manager and pending sends, the receipt printer's data module and
+// the modal opening of a form.
 #include "pos/forms/hotel.h"
 #include "pos/forms/janelas.h"
 #include "pos/forms/leituras_mf.h"
@@ -9,7 +9,6 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/gerenciador/forms/ped_forms.h"
 
-#include <common/em_construcao.h>
 #include <common/interposer.h>
 
 #include <string>
@@ -26,17 +25,6 @@ namespace pos {
 
 class TDM;
 
-using common::TFrmEmConstrucao;
-
-// Forms of later work: each opens as the stand-in naming it.
-#define MV_POS_SHELL(Classe, Titulo)                                                                   \
-    class Classe : public TFrmEmConstrucao {                                                           \
-    public:                                                                                            \
-        explicit Classe(platform::ui::Component* owner = nullptr) : TFrmEmConstrucao(owner, #Classe, Titulo) {} \
-    };
-MV_POS_SHELL(TfrmReabastecimento, "Reabastecimento do Frigobar")
-#undef MV_POS_SHELL
-
 // The PAF-ECF register data (pos/paf).
 using paf::TdmRegistrosdoPaf;
 
@@ -45,11 +33,6 @@ using gerenciador::TfEnvioPendentes;
 using gerenciador::TfrmGerenciador;
 
 // TDMHotel (the hotel's closing report) is in forms/hotel.h.
-// Long-lived objects of the start-up without behaviour yet.
-struct TDMConfigNFCe {};
-struct TFrmDadosCliente {};
-struct TFrmConsAdmCartaoCredito {};
-struct TFrmDadosAdm {};
 
 // The 40-column line printer of receipts and vouchers: the lines of one
 // document, from Abre_Simula to Fecha_Simula, go to `Saida` (a text file
@@ -95,8 +78,7 @@ private:
     int documentos_ = 0;
 };
 
-// Opens, modally, the stand-in of a form of later work.
-void AbreEmConstrucao(const std::string& classe, const std::string& titulo);
+// Opens a form modally.
 template <class F> void AbreShell() {
     F f;
     f.ShowModal();

@@ -3,6 +3,7 @@
 #include "pos/consultas/consultas_dav.h"
 
 #include "pos/forms/checkout_forms.h"
+#include "pos/forms/dav_orcamento.h"
 #include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/fecha_venda.h"
@@ -678,6 +679,8 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
            "F10 Cancela Venda",
            10, 730, 1004, 22, 10, true)
         ->SetFont({"Tahoma", 10, true, false, false, ui::clYellow});
+    LblEtiqueta = Rotulo(this, "LblEtiqueta", "", 10, 752, 1004, 16, 8);
+    LblEtiqueta->SetFont({"Tahoma", 8, false, false, false, ui::clWhite});
     opValeok = info("opValeok", 550, 664, 220);
     opValeok->SetCaption("IMEI: ligado");
     opValeno = info("opValeno", 550, 664, 220);
@@ -713,6 +716,23 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     // F3 is the quick sale; this button opens the DAV menu, so it names no key.
     imgF3->SetCaption("DAV");
     imgF3->OnClick = [this](ui::Component&) { MenuDAV(); };
+    // The manager's message scrolls, and the next one comes every minute.
+    RecadoGerente = new ui::Timer(this);
+    RecadoGerente->SetInterval(300);
+    RecadoGerente->SetEnabled(false);
+    RecadoGerente->OnTimer = [this](ui::Component&) {
+        Venda_.RolaRecado();
+        MenGerente->SetCaption(Venda().RecadoAtual);
+    };
+    TROCA_MEN = new ui::Timer(this);
+    TROCA_MEN->SetInterval(60000);
+    TROCA_MEN->SetEnabled(false);
+    TROCA_MEN->OnTimer = [this](ui::Component&) {
+        RecadoGerente->SetEnabled(false);
+        Venda_.TrocaRecado();
+        MenGerente->SetCaption(Venda().RecadoAtual);
+        RecadoGerente->SetEnabled(true);
+    };
     tmrelogio = new ui::Timer(this);
     tmrelogio->SetInterval(10000);
     tmrelogio->OnTimer = [this](ui::Component&) {
@@ -765,6 +785,11 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
         imei = f.IMEI;
         return true;
     };
+    // The consumer of the coupon (Ctrl+C, or the next sale's opening after it).
+    v.DadosClienteECF = [this] {
+        fechamento::TFrmDadosClienteECF d(this, dm_, Venda_.Fiscal());
+        d.ShowModal();
+    };
     v.AbrirCaixaSeFechado = [this] {
         if (dm_.VerificaCaixaAberto()) return true;
         Aviso("Caixa fechado! Abra o caixa pelo menu Leituras.");
@@ -772,12 +797,20 @@ TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf,
     };
 
     OnShow = [this](ui::Component&) {
-        ScaleForm(*this, true);
+        // The screen a taskbar leaves, so the key bar at the bottom stays in sight.
+        int esquerda = 0, topo = 0;
+        ScaleForm(*this, true, FatoresDaAreaUtil(&esquerda, &topo));
+        SetBounds(esquerda, topo, Width(), Height());
         Venda_.Tag = Tag();
         Venda_.Inicia();
         lblNFCe->SetCaption(dm_.config.VendaEspelho ? "Espelho" : "NFC-e");
+        LblEtiqueta->SetCaption(venda::FormatoEtiquetaBalanca(Venda_.iTamCodBalanca, Venda_.iTipoBalanca));
+        EdtCodBarra->SetHint(LblEtiqueta->Caption());
+        SetCaption(dm_.config.VendaEspelho ? "Vendas MV Nao Fiscal" : "Vendas MV NFC-e");
         Caixa->SetCaption("Caixa : " + sys::FormatFloat("000", dm_.sessao.CodCaixa));
         MenGerente->SetCaption(Venda().RecadoAtual);
+        RecadoGerente->SetEnabled(!Venda().RecadoAtual.empty());
+        TROCA_MEN->SetEnabled(!Venda_.Mensagens.empty());
         tmrelogio->OnTimer(*tmrelogio);
         Atualiza();
         EdtCodBarra->SetFocus();
@@ -897,7 +930,8 @@ void TFrmVendasCaixa::StringGridKeyDown(ui::Word& k) {
     const int linha = std::max(0, StringGrid->Row());
     StringGrid->SetVisible(false);
     if (linha == 2) {
-        AbreEmConstrucao("TFrmConsOrcamento", "Consulta de Orçamento");
+        TFrmConsOrcamento c(this, dm_, &ecf_);
+        c.ShowModal();
         EdtCodBarra->SetFocus();
         return;
     }
@@ -950,7 +984,6 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         k = 0;
         if (e.CodVenda > 0) {
             if (v.DadosClienteECF) v.DadosClienteECF();
-            else AbreEmConstrucao("TFrmDadosClienteECF", "Dados do Cliente [ECF]");
             v.info2 = "Cliente : " + e.DadosConsumidor.Nome;
             Atualiza();
         } else {
@@ -968,7 +1001,11 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (!semDocumento) Aviso("Venda Aberta!");
         else if (tecla == 'P') MostraAuxVenda("Senha Pré Venda", 0);
         else if (tecla == 'O') MostraAuxVenda("Número do Orçamento", 1);
-        else AbreEmConstrucao("TFrmConsOrcamento", "Consulta de Orçamento");
+        else {
+            TFrmConsOrcamento c(this, dm_, &ecf_);
+            c.ShowModal();
+            if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+        }
     }
     if (ctrl && k == 'I') {
         k = 0;
@@ -1060,8 +1097,23 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
             Atualiza();
         }
         break;
-    case ui::VK_F11: AbreEmConstrucao("TFrmDadosCliente", "Dados do Cliente"); break;
-    case ui::VK_F12: AbreEmConstrucao("TFrmFormasPagamento", "Tabela de Preço"); break;
+    case ui::VK_F11: {
+        fechamento::TFrmDadosCliente d(this, dm_);
+        d.Dados.Tag = 0;
+        d.SemParcelas();
+        d.Mostra();
+        d.ShowModal();
+        Atualiza();
+        if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+        break;
+    }
+    case ui::VK_F12: {
+        fechamento::TFrmFormasPagamento f(this, dm_);
+        f.ShowModal();
+        Atualiza();
+        if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
+        break;
+    }
     case ui::VK_F6:
         EdtQuant->SetReadOnly(false);
         EdtQuant->SetFocus();

@@ -167,11 +167,14 @@ public:
     // Pre-sales, budgets and service orders sold whole (the DAV panel).
     TDocumentosVenda Documentos{Venda_, Venda_.DM()};
     platform::ui::Label *Titulo, *Info1, *info2, *info3, *Atendido, *Caixa, *relogio, *MenGerente, *lblNFCe;
+    // The scale-label format of the register, under the key bar.
+    platform::ui::Label* LblEtiqueta;
     platform::ui::Label *LblQuant, *LblUnitario, *LblDesconto, *LblTotalItem, *LblTotalVenda;
     platform::ui::Panel* PanelNomeProduto;
     platform::ui::Memo* MemoItens;
     common::TEdit *EdtCodBarra, *EdtQuant, *EdtValorUnitario, *EdtDescontoItem, *EdtTotalItem, *EdtTotalVenda;
     platform::ui::Timer* tmrelogio;
+    platform::ui::Timer *RecadoGerente, *TROCA_MEN;
     // IMEI mode on / off, the delivery fee of a received account.
     platform::ui::Label *opValeok, *opValeno, *lblTaxaEntrega;
     // The DAV menu (imgF3) and the panel of a pre-sale password or budget number.

@@ -26,6 +26,8 @@ void AjustaEstacaoNFCe(TDM& dm, fiscal::nfe::TOrviNFe& nfce) {
         pasta(a.PathInu, p.Inutilizadas);
     }
     a.SalvarEvento = true;
+    // The authorised folder holds authorised documents only (an accountant takes it as such).
+    a.SalvarApenasNFeProcessadas = true;
     // A consultation of a cancelled NFC-e keeps its authorisation as it was.
     c.Geral().AtualizarXMLCancelado = false;
     // The machine may run in any zone; the documents carry the state's.

@@ -164,7 +164,14 @@ std::string TOperacoesNFCe::XmlAutorizada(const LinhaNFCe& l) {
                             nome;
     // Stations that kept authorised documents among the events still find them there.
     const std::string antiga = pastas.Eventos.empty() ? "" : sys::IncludeTrailingPathDelimiter(pastas.Eventos) + nome;
-    return !sys::FileExists(xml) && !antiga.empty() && sys::FileExists(antiga) ? antiga : xml;
+    if (sys::FileExists(xml)) return xml;
+    if (!antiga.empty() && sys::FileExists(antiga)) return antiga;
+    // A contingency document not yet authorised is kept with the row's sent files.
+    if (!pastas.EnvioRetorno.empty()) {
+        const std::string guardada = ArquivoContingencia(pastas.EnvioRetorno, l.NFCE_SERIE, l.NFCE_NUM, l.CHAVE_NFCE);
+        if (sys::FileExists(guardada)) return guardada;
+    }
+    return xml;
 }
 
 std::string TOperacoesNFCe::PastaRecuperacao(const LinhaNFCe& l) const {
@@ -635,9 +642,12 @@ bool TGerenciador::Cancelar() {
                             TransactionScope scope(dm_.IBTransaction());
                             fiscal_.EstoqueVenda().EstornaItens(linha.COD_VEN);
                             Query q(dm_.IBDatabaseServer());
+                            // The reason the list shows is the cancellation's, no longer the authorisation's.
                             q.SetSQL("update VENDAS SET CANCELADA_VEN=1, NFCE_CANCELADA=:S, DATACANCELAMENTO = "
-                                     "current_timestamp Where COD_VEN=:COD_VEN ");
+                                     "current_timestamp, XMOTIVONFCE=:motivo Where COD_VEN=:COD_VEN ");
                             q.ParamByName("S").SetAsString("S");
+                            q.ParamByName("motivo").SetAsString(
+                                util::LeftStr(cons.XMotivo.empty() ? motivoEvento : cons.XMotivo, 255));
                             q.ParamByName("COD_VEN").SetAsInteger(linha.COD_VEN);
                             q.ExecSQL();
                             q.SetSQL("update ITENS_VENDA SET VENDA_CANCELADA=1 Where COD_VEN=:COD_VEN and COD_EMP=:COD_EMP");

@@ -33,6 +33,8 @@ using platform::db::TransactionScope;
 namespace {
 
 constexpr const char* kTitulo = "NFCe";
+constexpr const char* kSefazInacessivel =
+    "Não foi possível comunicar com a SEFAZ: o serviço de autorização está fora do ar ou a estação está sem conexão.";
 
 Currency Dois(Currency v) { return v.RoundHalfEven(2); }
 
@@ -42,6 +44,14 @@ bool Contem(const std::string& texto, const std::string& parte) { return texto.f
 
 bool StatusAutoriza(int cStat) { return cStat == 100 || cStat == 150; }
 
+// The authority's own refusals (2xx and above); the duplicities have routes of their own.
+bool StatusRecusa(int cStat) { return cStat >= 200 && cStat != 204 && cStat != 539; }
+
+std::string PastaDaLinha(const std::string& envioRetorno, int serie, int numero) {
+    return sys::IncludeTrailingPathDelimiter(envioRetorno) + sys::FormatFloat("000", serie) +
+           sys::FormatFloat("00000", numero);
+}
+
 // The answer's protocol names this document: its key and the digest of what was signed.
 bool ProtocoloDoDocumento(const nfe::NotaFiscal& nota, const std::string& chave) {
     const nfe::TProcNFe& p = nota.NFe.procNFe;
@@ -50,6 +60,11 @@ bool ProtocoloDoDocumento(const nfe::NotaFiscal& nota, const std::string& chave)
 }
 
 }  // namespace
+
+std::string ArquivoContingencia(const std::string& pastaEnvioRetorno, int serie, int numero, const std::string& chave) {
+    return sys::IncludeTrailingPathDelimiter(PastaDaLinha(pastaEnvioRetorno, serie, numero)) + util::Trim(chave) +
+           "-nfe.xml";
+}
 
 std::string ExtraiChaveAcesso(const std::string& texto) {
     std::vector<std::string> palavras;
@@ -211,6 +226,11 @@ bool TProcedimentosFiscais::RespostaAutoriza() const {
     return StatusAutoriza(ws.Retorno.cStat) || StatusAutoriza(ws.Enviar.cStat);
 }
 
+bool TProcedimentosFiscais::RespostaRecusa() const {
+    const auto& ws = *nfce_.WebServices;
+    return !RespostaAutoriza() && (StatusRecusa(ws.Retorno.cStat) || (ws.Retorno.cStat == 0 && StatusRecusa(ws.Enviar.cStat)));
+}
+
 std::string TProcedimentosFiscais::RegraChave(const std::string& chaveDoc) const {
     const auto& ws = *nfce_.WebServices;
     if (ws.Retorno.cStat == 539 || ws.Enviar.cStat == 539) {
@@ -261,12 +281,17 @@ void TProcedimentosFiscais::ImprimeDANFCe() {
 
 void TProcedimentosFiscais::RotaOffline(bool rotaA, int codVen, int numero, int serie, const std::string& erro) {
     nfe::NotaFiscal& nota = nfce_.NotasFiscais[0];
-    nota.NFe.Ide.tpEmis = dfe::teOffLine;
+    nfe::TIde& ide = nota.NFe.Ide;
+    ide.tpEmis = dfe::teOffLine;
+    // The contingency's entry, which the layout asks of every document issued in it.
+    if (ide.dhCont == 0) ide.dhCont = ide.dEmi;
+    if (util::Trim(ide.xJust).empty()) ide.xJust = JustificativaContingencia;
     nota.SetXMLOriginal("");
     nota.GerarXML();
     nota.Assinar();
     nota.Validar();
-    if (!rotaA) nota.GravarXML("", PastaEnvioRetorno);
+    // Kept as signed, where the pending sends find it: it is sent as issued later.
+    nota.GravarXML("", PastaDaLinha(PastaEnvioRetorno, serie, numero));
     const std::string chave = RegraChave(SemNFe(nota.NFe.infNFe.ID));
     // An offline document never keeps an authorisation's reason it did not get.
     const std::string motivoA = RespostaAutoriza() ? erro : MotivoL();
@@ -330,6 +355,10 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
     };
 
     UltimoErroNFCe.clear();
+    // A contingency document kept as signed is transmitted as issued.
+    bool comoEmitida = false;
+    // The exchange with the authority is under way (a failure then without its answer is the link's).
+    bool enviando = false;
     try {
         // Preparation.
         nfce_.NotasFiscais.Clear();
@@ -343,7 +372,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         // leaves the sale open as it was; after it, the sale with its payments
         // and a pending NFC-e. The CAIXA row stays locked until then.
         Currency taxaEntrega, descontoVen;
-        std::string nomeDigitado, docDigitado;
+        std::string nomeDigitado, docDigitado, chaveLinha;
         platform::db::Transaction& t = dm_.IBTransaction();
         TQueryPreparada q = Preparada(t);
         const bool comFechamento = !reenvio && fechamento_ && fechamento_->CodVenda == codVen;
@@ -361,6 +390,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                 nomeDigitado = q.FieldByName("R04_NOME_CLIENTE").AsString();
                 docDigitado = q.FieldByName("R04_CNPJ_CLIENTE").AsString();
                 descontoVen = q.FieldByName("DESCONTO_VEN").AsCurrency();
+                chaveLinha = util::OnlyNumbers(q.FieldByName("CHAVE_NFCE").AsString());
                 numero = q.FieldByName("NFCE_NUM").IsNull() ? 0 : q.FieldByName("NFCE_NUM").AsInteger();
                 serie = q.FieldByName("NFCE_SERIE").AsInteger();
                 q.Close();
@@ -401,20 +431,41 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             }
         };
         fechamentoNaEmissao_ = comFechamento;
-        try {
+        // The key's emission kind (its 35th digit) says a contingency document.
+        const bool chaveContingencia = chaveLinha.size() == 44 && chaveLinha[34] == '9';
+        const std::string guardada = reenvio && !reconstrucao_ && chaveContingencia && numero > 0
+                                         ? ArquivoContingencia(PastaEnvioRetorno, serie, numero, chaveLinha)
+                                         : std::string();
+        if (!guardada.empty() && sys::FileExists(guardada)) {
+            // Nothing to record before sending: the row already holds this document.
+            t.Commit();
+            if (!online) return false;
+            nfce_.NotasFiscais.LoadFromFile(guardada);
+            if (nfce_.NotasFiscais.Count() != 1 || nfce_.NotasFiscais[0].NumID() != chaveLinha)
+                throw nfe::EOrviNFeException("O XML da NFC-e emitida em contingência não confere com a venda: " + guardada);
+            comoEmitida = true;
+        } else try {
             // Document.
             nfe::NotaFiscal& nota = nfce_.NotasFiscais.Add();
             // Read in the unit of work itself: another transaction started while
             // it is open costs its commit two more forced page writes.
             PreencheNFCe(nota, codVen, numero, serie, reenvio, taxaEntrega, nomeDigitado, docDigitado,
                          reenvio ? descontoVen : Venda().DescontoVenda, t);
+            if (reconstrucao_) {
+                // A refused contingency document is issued again in contingency, with the
+                // key the customer holds: its number, series, kind and moment.
+                nfe::TIde& ide = nota.NFe.Ide;
+                ide.tpEmis = dfe::teOffLine;
+                ide.dEmi = ide.dSaiEnt = reconstrucao_->dEmi;
+                ide.dhCont = reconstrucao_->dhCont;
+                ide.xJust = reconstrucao_->xJust;
+            }
 
             // Local file.
             const sys::TDateTime agora = sys::Now();
             const std::string arquivo = util::OnlyNumbers(sys::FormatDateTime("dd/mm/yyyy", agora)) + "_" +
                                         util::OnlyNumbers(sys::FormatDateTime("hh:nn:ss", agora)) + ".xml";
-            const std::string pasta = sys::IncludeTrailingPathDelimiter(PastaEnvioRetorno) +
-                                      sys::FormatFloat("000", serie) + sys::FormatFloat("00000", numero);
+            const std::string pasta = PastaDaLinha(PastaEnvioRetorno, serie, numero);
             std::filesystem::create_directories(pasta);
             nota.GerarXML();
             if (online) nota.Assinar();
@@ -436,8 +487,9 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                     nfce_.NotasFiscais.Clear();
                     return false;
                 }
-                // The same bytes as the sent file just written: a second name of it.
-                nota.GravarXML({}, {}, envio);
+                // The same bytes as the sent file just written: a second name of it, in the
+                // same folder. Only an authorised document goes to the authorised folder.
+                nota.GravarXML({}, pasta, envio);
             }
 
             // Record before sending. Not the previous document's reason: a document
@@ -459,7 +511,9 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
 
         if (!online) return verificacaoFinal();
 
+        enviando = true;
         ws.Envia("1", true, false);
+        enviando = false;
         // An authorisation that does not name this document (another key, another digest)
         // authorises nothing: the document stays pending.
         if (RespostaAutoriza() && !ProtocoloDoDocumento(nota, chaveDoc))
@@ -511,8 +565,23 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         resultado = true;
         return verificacaoFinal();
     } catch (const std::exception& e) {
+        // A contingency document the authority refused is rebuilt from the sale, under
+        // the contingency's rules: same number, series, kind and moment, so the same key.
+        if (comoEmitida && RespostaRecusa() && nfce_.NotasFiscais.Count() > 0) {
+            const nfe::TIde& ide = nfce_.NotasFiscais[0].NFe.Ide;
+            dm_.TextoLog("NFC-e DE CONTINGÊNCIA RECUSADA, EMITIDA DE NOVO: " + std::string(e.what()));
+            reconstrucao_ = IdentidadeContingencia{ide.dEmi, ide.dhCont, ide.xJust};
+            struct Limpa {
+                std::optional<IdentidadeContingencia>& r;
+                ~Limpa() { r.reset(); }
+            } limpa{reconstrucao_};
+            return EmiteNFCe(mostrar, codVen, reenvio, listaStatus, converter);
+        }
         // Error route: whatever fails here leaves the sale as the records above left it.
         const std::string erro = e.what();
+        // Unreached, the authority answered nothing: the operator is told so, the log keeps the link's words.
+        const bool semResposta = enviando && ws.Enviar.cStat == 0 && ws.Retorno.cStat == 0;
+        const std::string erroMostrado = semResposta ? std::string(kSefazInacessivel) : erro;
         UltimoErroNFCe = erro;
         dm_.TextoLog("ERRO AO ENVIAR NOTA: " + erro);
         // An answer claiming an authorisation that failed its checks is not the reason to keep.
@@ -520,7 +589,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
         if (RespostaAutoriza()) falhaEnvio_ = erro;
         try {
             if (!reenvio && mostrar)
-                mensagem("Erro ao Enviar Nota:\r" + erro + "\rVerifique log de erro em " +
+                mensagem("Erro ao Enviar Nota:\r" + erroMostrado + "\rVerifique log de erro em " +
                          sys::IncludeTrailingPathDelimiter(dm_.Pasta) + "logPDV.txt");
             if (ws.Enviar.cStat == 204 && numero > 0)
                 Executa("update VENDAS set  NFCE_NUM=:NFCE_NUM, OFFLINE=0, NFCE_SERIE=:NFCE_SERIE, "
@@ -542,7 +611,7 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             }
             if (ws.Retorno.cStat > 0) LinhaStatus(listaStatus, numero, ws.Retorno.cStat, ws.Retorno.xMotivo, codVen, false);
             else if (ws.Enviar.cStat > 0) LinhaStatus(listaStatus, numero, ws.Enviar.cStat, ws.Enviar.xMotivo, codVen, false);
-            else LinhaStatus(listaStatus, numero, 0, erro, codVen, false);
+            else LinhaStatus(listaStatus, numero, 0, erroMostrado, codVen, false);
             if (nfce_.NotasFiscais.Count() > 0) {
                 const std::string chave = RegraChave(SemNFe(nfce_.NotasFiscais[0].NFe.infNFe.ID));
                 TransactionScope scope(dm_.IBTransaction());
@@ -555,8 +624,12 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                 q.ParamByName("motivo").SetAsString(util::LeftStr(motivoFalha, 255));
                 q.ParamByName("venda").SetAsInteger(codVen);
                 q.ExecSQL();
-                q.SetSQL("update VENDAS set  NFCE_NUM=:NFCE_NUM, OFFLINE=0, NFCE_SERIE=:NFCE_SERIE, "
-                         "XMOTIVONFCE=:motivo where cod_ven=:venda ");
+                // A contingency document not yet authorised stays in contingency.
+                const bool contingencia = comoEmitida || reconstrucao_;
+                q.SetSQL(contingencia ? "update VENDAS set  NFCE_NUM=:NFCE_NUM, NFCE_SERIE=:NFCE_SERIE, "
+                                        "XMOTIVONFCE=:motivo where cod_ven=:venda "
+                                      : "update VENDAS set  NFCE_NUM=:NFCE_NUM, OFFLINE=0, NFCE_SERIE=:NFCE_SERIE, "
+                                        "XMOTIVONFCE=:motivo where cod_ven=:venda ");
                 q.ParamByName("NFCE_NUM").SetAsInteger(numero);
                 q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
                 q.ParamByName("motivo").SetAsString(util::LeftStr(motivoFalha, 255));

@@ -20,6 +20,10 @@
 
 namespace pos {
 
+// Where a contingency NFC-e is kept until it is authorised: its row's folder
+// of sent and returned files (series "000", number "00000") + key + "-nfe.xml".
+std::string ArquivoContingencia(const std::string& pastaEnvioRetorno, int serie, int numero, const std::string& chave);
+
 // The moment of the open sale, set by AbreVendaFiscal.
 platform::sys::TDateTime& DataHoraVenda();
 
@@ -144,6 +148,8 @@ public:
     std::function<bool()> TemInternet = [] { return true; };
     // Where sent and returned files go (PastaEnvioRetorno).
     std::string PastaEnvioRetorno;
+    // The justification a contingency document carries (xJust).
+    std::string JustificativaContingencia = "SEM COMUNICACAO COM A SEFAZ NO MOMENTO DA VENDA";
 
 private:
     // The document from the sale, read in `unidade` as it stands (the open unit of work).
@@ -164,6 +170,16 @@ private:
     void RotaOffline(bool rotaA, int codVen, int numero, int serie, const std::string& erro);
     // The answer's status is an authorisation (100, 150), whichever document it names.
     bool RespostaAutoriza() const;
+    // The authority answered and refused the document (a rejection, not a failure to reach it).
+    bool RespostaRecusa() const;
+
+    // What a contingency document keeps when it is rebuilt after a refusal: its
+    // key's parts (emission kind and moment) and its entry into contingency.
+    struct IdentidadeContingencia {
+        platform::sys::TDateTime dEmi = 0, dhCont = 0;
+        std::string xJust;
+    };
+    std::optional<IdentidadeContingencia> reconstrucao_;
 
     TDM& dm_;
     TFiscalECF& ecf_;

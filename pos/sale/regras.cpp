@@ -58,6 +58,14 @@ std::optional<EtiquetaBalanca> LeEtiquetaBalanca(const std::string& texto, int t
     return e;
 }
 
+std::string FormatoEtiquetaBalanca(int tamanhoCodigo, int tipoBalanca) {
+    if (tamanhoCodigo <= 0 || tamanhoCodigo > 11) return {};
+    return "Etiqueta de balança (13 dígitos): 2 + código do produto (" + std::to_string(tamanhoCodigo) +
+           " dígitos), a partir da 8ª posição " +
+           (tipoBalanca != 0 ? std::string("o peso em kg (5 dígitos: 99,999)") : std::string("o preço (5 dígitos: 999,99)")) +
+           ", último dígito verificador";
+}
+
 Currency QuantidadeDaEtiqueta(Currency preco, Currency unitario, int casas) {
     if (unitario.Raw() == 0) return Currency{};
     return (preco / unitario).RoundHalfEven(casas);

@@ -36,6 +36,9 @@ struct EtiquetaBalanca {
 // Nothing for any other text or a label whose fields are not digits.
 std::optional<EtiquetaBalanca> LeEtiquetaBalanca(const std::string& texto, int tamanhoCodigo, int tipoBalanca,
                                                  bool colocaZeros, int numZeros);
+// The label format as the sale screen explains it to the cashier ("" when
+// the register reads no labels).
+std::string FormatoEtiquetaBalanca(int tamanhoCodigo, int tipoBalanca);
 
 // The quantity a price label stands for: price / unit price, to the
 // quantity's decimals (the register's CASAS_DECIMAIS), so that the coupon,

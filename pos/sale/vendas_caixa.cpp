@@ -94,6 +94,28 @@ void TVendasCaixa::Mostra(const std::string& t) {
     else dm_.Aviso(t, "MVPDV - Aviso", "INFO");
 }
 
+void TVendasCaixa::RolaRecado() {
+    std::string& r = Venda().RecadoAtual;
+    if (r.empty()) return;
+    // One character, however many bytes it takes.
+    std::size_t n = 1;
+    while (n < r.size() && (static_cast<unsigned char>(r[n]) & 0xC0) == 0x80) ++n;
+    r = r.substr(n) + r.substr(0, n);
+}
+
+void TVendasCaixa::TrocaRecado() {
+    if (Mensagens.empty()) return;
+    if (fimRecados_) {
+        recado_ = 0;
+        fimRecados_ = false;
+    } else if (recado_ + 1 < Mensagens.size()) {
+        ++recado_;
+    } else {
+        fimRecados_ = true;
+    }
+    Venda().RecadoAtual = "   > " + Mensagens[recado_] + " <     ";
+}
+
 void TVendasCaixa::Inicia() {
     EstadoVenda& v = Venda();
     v.TelaVendasAberta = true;
@@ -175,9 +197,13 @@ void TVendasCaixa::Inicia() {
         Query q(dm_.IBDatabaseServer());
         q.SetSQL("select * from MENSAGENS");
         q.Open();
-        if (!q.Eof()) v.RecadoAtual = "   > " + q.FieldByName("MENSAGEN").AsString() + " <     ";
+        Mensagens.clear();
+        for (; !q.Eof(); q.Next()) Mensagens.push_back(q.FieldByName("MENSAGEN").AsString());
         q.Close();
         scope.Commit();
+        recado_ = 0;
+        fimRecados_ = false;
+        v.RecadoAtual = Mensagens.empty() ? std::string() : "   > " + Mensagens.front() + " <     ";
     } catch (const std::exception&) {
         v.RecadoAtual.clear();
     }

@@ -125,6 +125,14 @@ public:
     bool InfoCliente = false;
     int Tag = 0;
 
+    // The manager's messages (MENSAGENS, read by Inicia): RolaRecado moves the
+    // shown one's first character to its end (every 300 ms), TrocaRecado goes
+    // on to the next row (every minute; the last stays one turn more, then
+    // the first comes back). Both leave the text in Venda().RecadoAtual.
+    std::vector<std::string> Mensagens;
+    void RolaRecado();
+    void TrocaRecado();
+
     // Dialogs of the window.
     enum class TipoPQ { tPQ, tP, tQ };
     // TfrmQuantidadePreco: true on OK with the values typed.
@@ -207,6 +215,8 @@ private:
     TProcedimentosFiscais& fiscal_;
     // Net total of the coupon kept by the screen for a station without a printer.
     bool fProdutocomIMEI_ = false;
+    std::size_t recado_ = 0;
+    bool fimRecados_ = false;
     // Each item's lookups, prepared once for the screen.
     std::unique_ptr<platform::db::Query> qProduto_, qEmbalagem_, qIndice_;
     Currency subtotalLocal_;

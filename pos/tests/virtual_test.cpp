@@ -7,6 +7,7 @@
 #include <devices/ecf/emulated/ecfvirtual.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
+#include <platform/util/text.h>
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,53 @@ TEST_F(DiaVirtual, AberturaSangriaEFechamentoComPreVendas) {
     // The day moved back, the printer asks for its X reading and is free again.
     EXPECT_EQ(v->chamadas, (std::vector<std::string>{"LeituraX"}));
     EXPECT_EQ(impressora.Estado(), ecf::TOrviECFEstado::estLivre);
+}
+
+// The X and Z documents are the printer's reading, from its state after the
+// day's last sale: counters, totals by rate and payment form, the Z's number.
+TEST_F(DiaVirtual, LeituraEReducaoMostramODiaAteAUltimaVenda) {
+    fiscal.LigaEventos();
+    impressora.ProgramaAliquota(18, 'T');
+    const std::string aliquota = "18T";
+    auto vende = [&](double valor) {
+        impressora.AbreCupom();
+        impressora.VendeItem("10", "ARROZ", aliquota, 1, valor, 0, "UN");
+        impressora.SubtotalizaCupom();
+        impressora.EfetuaPagamento("01", valor + 2);  // 2,00 of change
+        impressora.FechaCupom();
+    };
+    auto texto = [](const std::vector<std::string>& l) {
+        std::string t;
+        for (const auto& x : l) t += x + "\n";
+        return t;
+    };
+    // The value at the right of the line that begins so.
+    auto linha = [](const std::vector<std::string>& l, const std::string& inicio) {
+        for (const auto& x : l)
+            if (x.rfind(inicio, 0) == 0) return platform::util::Trim(x.substr(inicio.size()));
+        return std::string("(sem " + inicio + ")");
+    };
+    vende(10);
+    const std::vector<std::string> x = fiscal.DocumentoLeituraX();
+    EXPECT_EQ(x.front().find("LEITURA X") != std::string::npos, true) << texto(x);
+    EXPECT_EQ(linha(x, "Venda Bruta Diária:"), "10,00");
+    vende(5);
+    ASSERT_EQ(fiscal.ReducaoZECF(), 0);
+    const std::vector<std::string>& z = fiscal.DocumentoReducaoZ;
+    EXPECT_NE(z.front().find("REDUÇÃO Z"), std::string::npos) << texto(z);
+    EXPECT_EQ(linha(z, "Redução Z Nº:"), "0001");
+    EXPECT_EQ(linha(z, "Venda Bruta Diária:"), "15,00");
+    EXPECT_EQ(linha(z, "Totalizador Geral:"), "15,00");
+    // What the printer holds: the cash received and the change given, one line each.
+    EXPECT_EQ(linha(z, "01  DINHEIRO"), "19,00") << texto(z);
+    EXPECT_EQ(linha(z, "00  TROCO"), "4,00");
+    EXPECT_NE(texto(z).find("18,00%"), std::string::npos) << texto(z);
+    EXPECT_NE(texto(z).find("15,00"), std::string::npos);
+    // Every line fits the 40 columns; nothing of the printer's key = value data.
+    for (const std::string& l : z) {
+        EXPECT_LE(platform::util::Length(l), 40u) << l;
+        EXPECT_EQ(l.find(" = "), std::string::npos) << l;
+    }
 }
 
 }  // namespace

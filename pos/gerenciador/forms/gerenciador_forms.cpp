@@ -1,5 +1,6 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
+#include "pos/core/texto.h"
 #include "pos/gerenciador/entrega.h"
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/senhas.h"
@@ -21,7 +22,9 @@
 
 #include <devices/ecf/component/ecf.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace pos::gerenciador {
@@ -36,6 +39,18 @@ namespace {
 void Caixa(const std::string& t, const std::string& titulo, const std::string& tipo) {
     if (titulo.empty() && tipo.empty()) ui::ShowMessage(t);
     else common::MensagemDialogo(t, titulo, tipo == "INFOR" ? "INFO" : tipo);
+}
+
+// The text colour of a state's rows; none for a pending document.
+std::optional<ui::TColor> CorDoEstado(EstadoNFCe e) {
+    switch (e) {
+    case EstadoNFCe::Enviada: return ui::TColor(0x008000);      // green
+    case EstadoNFCe::Cancelada: return ui::clRed;
+    case EstadoNFCe::Offline: return ui::TColor(0x0070E0);      // orange
+    case EstadoNFCe::Inutilizada: return ui::TColor(0x808080);  // grey
+    case EstadoNFCe::Pendente: return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 const char* TextoEstado(EstadoNFCe e) {
@@ -109,13 +124,16 @@ AmbienteNFCe& AmbientePronto() {
             nfce->EventoNFe.Evento.Clear();
             if (sys::FileExists(evento)) nfce->EventoNFe.LerXML(evento);
             d->NFeCancelada = true;
-            try {
-                d->ImprimirEVENTOPDF(&nfce->NotasFiscais[0].NFe);
-            } catch (...) {
-                d->NFeCancelada = false;
-                throw;
-            }
-            d->NFeCancelada = false;
+            // Named as its event, beside the sale's DANFCe (kept: the customer's copy).
+            d->setNomeDocumento("110111" + nfce->NotasFiscais[0].NumID() + "01-procEventoNFe.pdf");
+            struct Volta {
+                fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d;
+                ~Volta() {
+                    d.NFeCancelada = false;
+                    d.setNomeDocumento("");
+                }
+            } volta{*d};
+            d->ImprimirEVENTOPDF(&nfce->NotasFiscais[0].NFe);
         };
     }
     return a;
@@ -215,8 +233,23 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
                     {"Chave NFC-e", 300}, {"Protocolo NFC-e", 120}, {"Retorno/Motivo", 250}});
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) { ger_->Atual = row - 1; };
 
-    auto* legenda = Novo<ui::Label>(this, this, "lblLegenda", 8, 486, 700, 18);
-    legenda->SetCaption("NFCe Enviadas   NFCe Canceladas   NFCe Offline   NFCe Inutilizada");
+    // The legend in the colours of the rows.
+    {
+        int x = 8;
+        for (const auto& [estado, texto] : {std::pair{EstadoNFCe::Enviada, "NFCe Enviadas"},
+                                            std::pair{EstadoNFCe::Cancelada, "NFCe Canceladas"},
+                                            std::pair{EstadoNFCe::Offline, "NFCe Offline"},
+                                            std::pair{EstadoNFCe::Inutilizada, "NFCe Inutilizada"}}) {
+            auto* l = Novo<ui::Label>(this, this, (std::string("lblLegenda") + std::to_string(x)).c_str(), x, 486, 170, 18);
+            l->SetCaption(texto);
+            ui::Font fonte = l->Font();
+            fonte.bold = true;
+            fonte.color = *CorDoEstado(estado);
+            l->SetFont(fonte);
+            Legenda.push_back(l);
+            x += 180;
+        }
+    }
 
     auto* base = Novo<ui::Panel>(this, this, "Panel2", 0, 545, 1220, 95);
     base->SetAlign(ui::Align::Bottom);
@@ -235,7 +268,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     btnConsultar = Botao(this, base, "btnConsultar", "Consulta \nNFC-e ", proximo(90), 4, 90, 40, acao([this] { ger_->Consultar(); }));
     btnValidar = Botao(this, base, "btnValidar", "Validar e Enviar         NFC-e ", proximo(220), 4, 220, 40, acao([this] {
                            btnFecharStatus->SetEnabled(false);
-                           pnlStatus->Show();
+                           MostraPainelStatus();
                            ger_->Reenviar();
                            btnFecharStatus->SetEnabled(true);
                            MostraStatus();
@@ -249,7 +282,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     AdvGlowButton1 = Botao(this, base, "AdvGlowButton1", "Consulta WebService", proximo(160), 4, 160, 40, [this] { ger_->StatusServico(); });
     AdvGlowButton2 = Botao(this, base, "AdvGlowButton2", "Enviar Notas OFFLine", proximo(160), 4, 160, 40, [this] {
         btnFecharStatus->SetEnabled(false);
-        pnlStatus->Show();
+        MostraPainelStatus();
         ger_->ReenviarTodas();
         btnFecharStatus->SetEnabled(true);
         MostraStatus();
@@ -267,11 +300,14 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
 
     pnlStatus = Novo<ui::Panel>(this, this, "pnlStatus", 0, 0, 1220, 640);
     pnlStatus->SetAlign(ui::Align::Client);
-    auto* titulo = Novo<ui::Label>(this, pnlStatus, "lblStatus", 8, 8, 300, 20);
+    // Opaque, over the list it stands in for while shown.
+    pnlStatus->SetColor(0xF0F0F0);
+    auto* titulo = Novo<ui::Label>(this, pnlStatus, "lblStatus", 8, 10, 300, 20);
     titulo->SetCaption("Status dos Envios");
-    gridStatus = Novo<ui::StringGrid>(this, pnlStatus, "gridStatus", 8, 32, 980, 500);
-    Grade(gridStatus, {{"Número", 80}, {"Status", 80}, {"Motivo", 780}});
-    btnFecharStatus = Botao(this, pnlStatus, "btnFecharStatus", "Fechar", 8, 540, 100, 32, [this] {
+    gridStatus = Novo<ui::StringGrid>(this, pnlStatus, "gridStatus", 8, 40, 1204, 380);
+    Grade(gridStatus, {{"Número", 80}, {"Status", 80}, {"Motivo", 1000}});
+    // Beside the title: the panel is only as tall as the list's place.
+    btnFecharStatus = Botao(this, pnlStatus, "btnFecharStatus", "Fechar", 320, 4, 100, 32, [this] {
         pnlStatus->Hide();
         ger_->Status.clear();
     });
@@ -324,6 +360,14 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
         dtFinal->SetDate(sys::Date());
         cbEstado->SetItemIndex(0);
         ger_->Configura();
+        // Today's documents at once, as Filtrar would list them.
+        try {
+            Seleciona();
+            ger_->Filtrar();
+            Mostra();
+        } catch (const std::exception& e) {
+            Caixa(e.what(), "Gerenciamento de NFCe", "ERRO");
+        }
     };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
@@ -350,8 +394,15 @@ void TfrmGerenciador::Mostra() {
                                    l.NOME_CLI, "R$ " + sys::FormatFloat(",0.00", l.TOTAL_VEN.ToDouble()), l.NOME_TPV,
                                    l.CHAVE_NFCE, l.NFCE_PROTOCOLO, l.XMOTIVONFCE};
         for (int c = 0; c < 11; ++c) DBGrid1->SetCells(c, r, cel[c]);
+        DBGrid1->SetRowColor(r, CorDoEstado(EstadoDaLinha(l)));
     }
     if (!lista.empty()) DBGrid1->SetRow(ger_->Atual + 1);
+}
+
+void TfrmGerenciador::MostraPainelStatus() {
+    pnlStatus->Show();
+    // The list of the sends fills the panel the form's layout gave it.
+    gridStatus->SetBounds(8, 40, std::max(200, pnlStatus->Width() - 16), std::max(100, pnlStatus->Height() - 48));
 }
 
 void TfrmGerenciador::MostraStatus() {
@@ -390,9 +441,11 @@ void TfrmGerenciador::G1Click() {
     const std::string t = "Gerar Venda para Inutilização ";
     if (!InputQuery(t, "Serie", serie) || !InputQuery(t, "Número Inicial", ini) || !InputQuery(t, "Número Final", fim))
         return;
-    for (const std::string* s : {&serie, &ini, &fim})
-        if (!contabil::NumeroCurto(util::Trim(*s))) {
-            ui::ShowMessage("'" + *s + "' is not a valid integer value");
+    const std::pair<const char*, const std::string*> campos[] = {{"Série", &serie}, {"Número Inicial", &ini},
+                                                                 {"Número Final", &fim}};
+    for (const auto& [campo, valor] : campos)
+        if (!contabil::NumeroCurto(util::Trim(*valor))) {
+            common::MensagemDialogo(TextoNumeroInvalido(campo, *valor), t, "INFO");
             return;
         }
     const int n = ger_->GeraVendasInutilizacao(std::stoi(util::Trim(serie)), std::stoi(util::Trim(ini)),

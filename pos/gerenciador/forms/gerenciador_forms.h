@@ -63,11 +63,15 @@ public:
         *AdvGlowButton2, *AdvGlowButton4, *btnInutilizar, *AdvGlowButton6, *AdvGlowButton3, *BtnGerOnvio,
         *AdvGlowButton9, *btnFecharStatus;
     platform::ui::StringGrid *DBGrid1, *gridStatus;
+    // "NFCe Enviadas", "NFCe Canceladas", "NFCe Offline", "NFCe Inutilizada" in the rows' colours.
+    std::vector<platform::ui::Label*> Legenda;
     platform::ui::Panel* pnlStatus;
     platform::ui::MainMenu* MainMenu1;
     platform::ui::MenuItem *G1, *C1, *A1, *P1, *E1, *ItensdaVendaNFCe1, *C2;
 
     TGerenciador& Logica() { return *ger_; }
+    // The status panel in front, its list filling it, "Fechar" in sight.
+    void MostraPainelStatus();
     void Mostra();       // the list into the grid
     void MostraStatus(); // the status panel
     // The right mouse button of "Recuperar Autorização" chooses a file.

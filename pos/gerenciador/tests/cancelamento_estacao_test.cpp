@@ -120,6 +120,9 @@ TEST_F(CancelamentoNaEstacao, AutorizadaNaPastaDelaComOFusoDoEstadoECanceladaCom
     EXPECT_TRUE(Arquivos(pastas.Eventos, "-nfe.xml").empty());
     const std::string antes = Ler(autorizada);
     EXPECT_NE(antes.find("<cStat>100</cStat>"), std::string::npos);
+    // The sale's DANFCe as the station printed it.
+    const std::string danfce = pastas.PDF + chave + "-nfe.pdf";
+    testing::Escreve(danfce, "DANFCe da venda");
 
     // dhEmi carries the state's offset and the real instant.
     const std::string dhEmi = Campo(antes, "dhEmi");
@@ -185,11 +188,18 @@ TEST_F(CancelamentoNaEstacao, AutorizadaNaPastaDelaComOFusoDoEstadoECanceladaCom
     EXPECT_EQ(Campo(ev, "xJust").find("Cliente desistiu da compra"), 0u) << ev;
     EXPECT_EQ(Campo(ev, "dhEvento").substr(19), "-03:00");
 
-    // The cancellation receipt, printed as the station prints its DANFCe.
+    // The list's reason is the cancellation's.
+    EXPECT_EQ(V("XMOTIVONFCE", venda).find("Autorizado"), std::string::npos) << V("XMOTIVONFCE", venda);
+    EXPECT_FALSE(V("XMOTIVONFCE", venda).empty());
+
+    // The cancellation receipt, printed as the station prints its DANFCe, beside the sale's own.
+    EXPECT_EQ(Ler(danfce), "DANFCe da venda");
     const auto pdfs = Arquivos(pastas.PDF, ".pdf");
-    ASSERT_EQ(pdfs.size(), 1u);
+    ASSERT_EQ(pdfs.size(), 2u);
+    const std::string cancelamento = pastas.PDF + "110111" + chave + "01-procEventoNFe.pdf";
+    ASSERT_TRUE(fs::exists(cancelamento));
     if (reporttest::haveTool("pdftotext")) {
-        const std::string texto = reporttest::pdfText(pdfs[0]);
+        const std::string texto = reporttest::pdfText(cancelamento);
         EXPECT_NE(texto.find("DOCUMENTO CANCELADO"), std::string::npos) << texto;
         EXPECT_NE(texto.find(platform::util::Trim(dfe::FormatarChaveAcesso(chave)).substr(0, 14)), std::string::npos)
             << texto;

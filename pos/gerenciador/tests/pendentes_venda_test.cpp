@@ -7,7 +7,9 @@
 #include <platform/sys/datetime.h>
 #include <platform/util/text.h>
 
+#include <functional>
 #include <regex>
+#include <utility>
 
 namespace pos {
 namespace {
@@ -40,33 +42,52 @@ protected:
         fechamento = fiscal->FechaCupomFiscal(99, "", "", "", 0, 0, 0, 0, 0, 0, 0);
         return venda;
     }
-    // The services go to `autoridade`, which answers an authorisation (cStat 100) of the
-    // document sent with `outraChave` (the key's last digit changed) or another digest.
-    void AutorizaOutro(net::SoapTestServer& autoridade, bool outraChave) {
+    // The authority's synchronous answer naming `chave`: its authorisation with `digest` (protocol
+    // `protocolo`), or, with `recusa`, that refusal ("778</cStat><xMotivo>...").
+    static std::string Resposta(const std::string& chave, const std::string& digest, const std::string& protocolo,
+                                const std::string& recusa = {}) {
+        const std::string ns = "http://www.portalfiscal.inf.br/nfe";
+        const std::string resultado =
+            !recusa.empty() ? "<cStat>" + recusa + "</xMotivo>"
+                            : "<nProt>" + protocolo + "</nProt><digVal>" + digest +
+                                  "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo>";
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
+               "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe "
+               "versao=\"4.00\" xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>104</cStat>"
+               "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>"
+               "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" + chave +
+               "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>" + resultado +
+               "</infProt></protNFe></retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>";
+    }
+    // The key and the digest of the document a request sends.
+    static std::pair<std::string, std::string> Documento(const net::ReceivedRequest& r) {
+        std::smatch m, d;
+        std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""));
+        std::regex_search(r.body, d, std::regex("<DigestValue>([^<]+)</DigestValue>"));
+        return {m.str(1), d.str(1)};
+    }
+    // The services go to `autoridade`, which answers each request with `responde`.
+    void Usa(net::SoapTestServer& autoridade, std::function<std::string(const net::ReceivedRequest&)> responde) {
         net::SoapRule regra;
-        regra.responder = [outraChave](const net::ReceivedRequest& r, int& status) {
+        regra.responder = [responde](const net::ReceivedRequest& r, int& status) {
             status = 200;
-            std::smatch m, d;
-            std::regex_search(r.body, m, std::regex("Id=\"NFe([0-9]{44})\""));
-            std::regex_search(r.body, d, std::regex("<DigestValue>([^<]+)</DigestValue>"));
-            std::string chave = m.str(1), digest = d.str(1);
-            if (outraChave) chave.back() = chave.back() == '1' ? '2' : '1';
-            else digest = "AAAA" + digest.substr(4);
-            const std::string ns = "http://www.portalfiscal.inf.br/nfe";
-            return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://www.w3.org/2003/05/"
-                   "soap-envelope\"><soap:Body><nfeResultMsg xmlns=\"" + ns + "/wsdl/NFeAutorizacao4\"><retEnviNFe "
-                   "versao=\"4.00\" xmlns=\"" + ns + "\"><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><cStat>104</cStat>"
-                   "<xMotivo>Lote processado</xMotivo><cUF>35</cUF><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto>"
-                   "<protNFe versao=\"4.00\"><infProt><tpAmb>2</tpAmb><verAplic>SP-1</verAplic><chNFe>" + chave +
-                   "</chNFe><dhRecbto>2026-12-19T10:00:00-03:00</dhRecbto><nProt>135260000000001</nProt><digVal>" +
-                   digest + "</digVal><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo></infProt>"
-                   "</protNFe></retEnviNFe></nfeResultMsg></soap:Body></soap:Envelope>";
+            return responde(r);
         };
         autoridade.addRule(regra);
         std::vector<std::string> tabela = sim->TabelaServicos();
         for (std::string& l : tabela)
             l = platform::util::StringReplace(l, sim->URL(), autoridade.url(""), platform::util::rfReplaceAll);
         Servicos(tabela);
+    }
+    // The services go to `autoridade`, which answers an authorisation (cStat 100) of the
+    // document sent with `outraChave` (the key's last digit changed) or another digest.
+    void AutorizaOutro(net::SoapTestServer& autoridade, bool outraChave) {
+        Usa(autoridade, [outraChave](const net::ReceivedRequest& r) {
+            auto [chave, digest] = Documento(r);
+            if (outraChave) chave.back() = chave.back() == '1' ? '2' : '1';
+            else digest = "AAAA" + digest.substr(4);
+            return Resposta(chave, digest, "135260000000001");
+        });
     }
     void Servicos(const std::vector<std::string>& tabela) {
         nfce.Configuracoes().WebServices().Params = tabela;
@@ -216,6 +237,149 @@ TEST_F(PendentesDaVenda, NumeroRecusadoNaValidacaoVoltaNaProximaTentativa) {
     Vende();
     ASSERT_TRUE(tela->CancelaVenda(TAuthUser{true, "ADM", 1}));
     EXPECT_EQ(Um("SELECT COUNT(*) FROM VENDAS WHERE R04_NOME_CLIENTE = 'INUTILIZACAO NFCe'"), "1");
+}
+
+// A contingency NFC-e is sent later as issued: the key, kind, entry into
+// contingency and signature the customer's DANFCe carries are what the authority
+// authorises; until then nothing of it is in the authorised folder.
+TEST_F(PendentesDaVenda, ContingenciaEnviadaComoEmitida) {
+    struct Impresso {
+        std::string chave, digest;
+    };
+    std::vector<Impresso> impressos;
+    fiscal->ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal& n) {
+        impressos.push_back({n.NumID(), n.NFe.signature.DigestValue});
+    };
+    auto autorizadas = [this] {
+        std::vector<std::string> r;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(pastas.Autorizadas))
+            if (e.is_regular_file()) r.push_back(e.path().filename().string());
+        return r;
+    };
+    // Both ways into contingency: no connection (route B), the authority down and the cashier's yes (route A).
+    struct Caso {
+        const char* nome;
+        bool semConexao;
+    };
+    std::vector<int> vendas;
+    for (const Caso& c : {Caso{"sem conexão", true}, Caso{"SEFAZ fora", false}}) {
+        SCOPED_TRACE(c.nome);
+        internet = !c.semConexao;
+        sim->SetFora(!c.semConexao);
+        offline = true;
+        const std::size_t antes = impressos.size();
+        const int venda = Vende();
+        ASSERT_EQ(fechamento, 0) << Caixas();
+        ASSERT_EQ(impressos.size(), antes + 1);
+        const std::string chave = impressos.back().chave;
+        ASSERT_EQ(chave.size(), 44u);
+        EXPECT_EQ(chave[34], '9') << chave;
+        EXPECT_EQ(V("CHAVE_NFCE || '/' || OFFLINE", venda), chave + "/1");
+        const std::string guardada =
+            ArquivoContingencia(pastas.EnvioRetorno, 1, std::stoi(V("NFCE_NUM", venda)), chave);
+        const std::string xml = testing::Ler(guardada);
+        EXPECT_NE(xml.find("<tpEmis>9</tpEmis>"), std::string::npos) << guardada;
+        EXPECT_NE(xml.find("<dhCont>"), std::string::npos);
+        EXPECT_NE(xml.find("<xJust>"), std::string::npos);
+        EXPECT_TRUE(autorizadas().empty()) << autorizadas().front();
+        vendas.push_back(venda);
+    }
+    internet = true;
+    offline = false;
+
+    // The authority still down: sent and failed, still the same contingency document.
+    sim->SetFora(true);
+    gerenciador::TEnvioPendentes p = Pendentes();
+    p.Carrega();
+    p.EnviarTodas();
+    EXPECT_EQ(p.Lista.size(), 2u);
+    for (std::size_t i = 0; i < vendas.size(); ++i)
+        EXPECT_EQ(V("CHAVE_NFCE || '/' || OFFLINE", vendas[i]), impressos[i].chave + "/1");
+    EXPECT_TRUE(autorizadas().empty());
+
+    // The authority back: each authorised under the DANFCe's key with the signature printed.
+    sim->SetFora(false);
+    p.Carrega();
+    p.EnviarTodas();
+    EXPECT_TRUE(p.Lista.empty()) << Caixas();
+    for (std::size_t i = 0; i < vendas.size(); ++i) {
+        const std::string chave = impressos[i].chave;
+        EXPECT_EQ(V("CHAVE_NFCE || '/' || OFFLINE", vendas[i]), chave + "/0");
+        EXPECT_FALSE(V("NFCE_PROTOCOLO", vendas[i]).empty());
+        const std::string xml = testing::Ler(pastas.Autorizadas + chave + "-nfe.xml");
+        ASSERT_FALSE(xml.empty()) << chave;
+        EXPECT_NE(xml.find("<chNFe>" + chave + "</chNFe>"), std::string::npos);
+        EXPECT_NE(xml.find("<tpEmis>9</tpEmis>"), std::string::npos);
+        EXPECT_NE(xml.find("<DigestValue>" + impressos[i].digest + "</DigestValue>"), std::string::npos);
+    }
+    EXPECT_EQ(autorizadas().size(), 2u);
+}
+
+// Refused by the authority, a contingency document is issued again from the
+// sale as it stands now, still in contingency under the same key.
+TEST_F(PendentesDaVenda, ContingenciaRecusadaEmitidaDeNovoComAMesmaChave) {
+    std::string chave;
+    fiscal->ImprimirDANFCe = [&](const fiscal::nfe::NotaFiscal& n) { chave = n.NumID(); };
+    internet = false;
+    const int venda = Vende();
+    ASSERT_EQ(fechamento, 0) << Caixas();
+    internet = true;
+    // The NCM the authority refused, mended on the product before the pending send.
+    Sql({"UPDATE PRODUTO SET COD_NCM = '22021000' WHERE COD_PRO = 2704"});
+
+    // The first answer refuses the document, the next authorises what it is sent.
+    net::SoapTestServer autoridade;
+    int chamadas = 0;
+    Usa(autoridade, [&chamadas](const net::ReceivedRequest& r) {
+        const auto [chave, digest] = Documento(r);
+        return Resposta(chave, digest, "135260000000009",
+                        chamadas++ == 0 ? "778</cStat><xMotivo>Rejeição: Informado NCM inexistente" : "");
+    });
+
+    gerenciador::TEnvioPendentes p = Pendentes();
+    p.Carrega();
+    p.EnviarTodas();
+    EXPECT_TRUE(p.Lista.empty()) << Caixas();
+    const auto pedidos = autoridade.requests();
+    ASSERT_EQ(pedidos.size(), 2u);
+    // The first as issued (the old NCM), the second rebuilt (the mended one), both under the DANFCe's key.
+    EXPECT_EQ(pedidos[0].body.find("<NCM>22021000</NCM>"), std::string::npos);
+    EXPECT_NE(pedidos[1].body.find("<NCM>22021000</NCM>"), std::string::npos);
+    for (const auto& r : pedidos) EXPECT_NE(r.body.find("Id=\"NFe" + chave + "\""), std::string::npos);
+    EXPECT_EQ(V("CHAVE_NFCE || '/' || OFFLINE || '/' || NFCE_PROTOCOLO", venda), chave + "/0/135260000000009");
+    const std::string xml = testing::Ler(pastas.Autorizadas + chave + "-nfe.xml");
+    EXPECT_NE(xml.find("<NCM>22021000</NCM>"), std::string::npos);
+    EXPECT_NE(xml.find("<tpEmis>9</tpEmis>"), std::string::npos);
+}
+
+// Only what the authority authorised is written into the authorised folder.
+TEST_F(PendentesDaVenda, PastaDeAutorizadasSoComAutorizadas) {
+    auto arquivos = [this] {
+        std::vector<std::string> r;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(pastas.Autorizadas))
+            if (e.is_regular_file()) r.push_back(e.path().filename().string());
+        return r;
+    };
+    // The authority down and the offline print declined; another key authorised.
+    sim->SetFora(true);
+    Vende();
+    EXPECT_EQ(fechamento, 1);
+    // The operator hears that the authority cannot be reached, not the link's own words.
+    std::string dito;
+    for (const std::string& t : avisos) dito += t + "\n";
+    EXPECT_NE(dito.find("Erro ao Enviar Nota:\rNão foi possível comunicar com a SEFAZ"), std::string::npos) << dito;
+    sim->SetFora(false);
+    {
+        net::SoapTestServer autoridade;
+        AutorizaOutro(autoridade, true);
+        Vende();
+        EXPECT_EQ(fechamento, 1);
+        Servicos(sim->TabelaServicos());
+    }
+    EXPECT_TRUE(arquivos().empty()) << arquivos().front();
+    const int autorizada = Vende();
+    ASSERT_EQ(fechamento, 0) << Caixas();
+    EXPECT_EQ(arquivos(), std::vector<std::string>{V("CHAVE_NFCE", autorizada) + "-nfe.xml"});
 }
 
 }  // namespace

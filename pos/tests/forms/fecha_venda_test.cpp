@@ -1070,6 +1070,49 @@ TEST_F(CamposDoFechamento, BandeiraEClienteDoCartao) {
     a.Hide();
 }
 
+// F2 in the brand code: the brand lookup; an inactive brand is red and refused, an active one fills the field.
+TEST_F(CamposDoFechamento, ConsultaDeBandeirasPeloF2) {
+    Venda().CodVenda = 907;
+    fechamento::TFrmDadosAdm a(nullptr, dm, C("50"));
+    a.Show();
+    std::vector<std::string> vistos;
+    auto consulta = [&](int tipo, const std::string& texto, int linha) {
+        Focus(*a.EdtCodBandeira);
+        OnNextModal([&, tipo, texto, linha](platform::ui::Form& form) {
+            auto& c = dynamic_cast<fechamento::TFrmConsAdmCartaoCredito&>(form);
+            EXPECT_EQ(c.Caption(), "Consulta Bandeiras de Cartão");
+            c.ComboCons->SetItemIndex(tipo);
+            c.EdtCons->SetText(texto);
+            c.Pesquisa();
+            std::string l;
+            for (int r = 0; r < c.Grid->RowCount(); ++r)
+                l += c.Grid->Cells(1, r) + (c.Grid->RowColor(r) == std::optional<platform::ui::TColor>(platform::ui::clRed) ? "(vermelha)" : "") + ";";
+            vistos.push_back(l);
+            c.Grid->SetRow(linha);
+            c.Escolhe();
+            if (c.Showing()) c.Close();
+        });
+        PressKey(platform::ui::VK_F2);
+        ProcessEvents();
+    };
+    // "Palavra Chave" finds both; the inactive one is refused and nothing is filled.
+    avisos.clear();
+    consulta(0, "E", 0);
+    EXPECT_EQ(vistos.back(), "ELO PARADA(vermelha);VISA TESTE;");
+    EXPECT_EQ(avisos, std::vector<std::string>{"Bandeira desativada"});
+    EXPECT_EQ(a.EdtCodBandeira->Text(), "");
+    // "Nome" begins with the text; the chosen brand fills code, name and type.
+    consulta(1, "VIS", 0);
+    EXPECT_EQ(vistos.back(), "VISA TESTE;");
+    EXPECT_EQ(a.EdtCodBandeira->Text(), "61");
+    EXPECT_EQ(a.EdtNomeBandeira->Text(), "VISA TESTE");
+    EXPECT_EQ(a.EdtTipo->Text(), "CRÉDITO");
+    // "Código" with nothing typed lists every brand by code.
+    consulta(2, "", 0);
+    EXPECT_EQ(vistos.back(), "VISA TESTE;ELO PARADA(vermelha);");
+    a.Hide();
+}
+
 TEST_F(CamposDoFechamento, RegistroDeChequesDoCodigoMostrado) {
     TVendasCaixa venda(dm, ecf, fiscal);
     fechamento::TFrmConsCheque f(nullptr, dm, venda);

@@ -173,6 +173,29 @@ TEST_F(TelaDeMesas, MesaComDoisItensF4ConferenciaERecebimento) {
     f.Hide();
 }
 
+// The question's box takes the focus from the table field: a table (or a room) is asked once.
+TEST_F(TelaDeMesas, AbrirMesaPerguntaUmaVez) {
+    for (const char* tipo : {"MESA", "HOTEL"}) {
+        SCOPED_TRACE(tipo);
+        Sql(std::string("UPDATE PARAMETROS SET REST_TIPO = '") + tipo + "' WHERE COD_EMP = 1");
+        perguntas.clear();
+        TFrmMesas f(nullptr, dm, ecf, &rel);
+        Prepara(f);
+        f.Pergunta = [&](const std::string& t, const std::string&) {
+            perguntas.push_back(t);
+            // As the real box does when it opens: the field's exit runs while it is shown
+            // (once here, so that a code asking again shows up as a second question).
+            if (perguntas.size() == 1) f.EdtMesa->OnExit(*f.EdtMesa);
+            return false;
+        };
+        f.Show();
+        ProcessEvents();
+        Digita(*f.EdtMesa, std::string(tipo) == "MESA" ? "1" : "101");
+        EXPECT_EQ(perguntas.size(), 1u) << (perguntas.empty() ? "" : perguntas.front());
+        f.Close();
+    }
+}
+
 TEST_F(TelaDeMesas, RecebimentoSoParaOperadorDeCaixaEmTodoCaminho) {
     Sql("UPDATE USUARIO SET OPERADOR_CAIXA = 'N' WHERE COD_USU = 1");
     TFrmMesas f(nullptr, dm, ecf, &rel);

@@ -13,6 +13,8 @@
 #include "pos/startup.h"
 
 #include <common/dialog.h>
+#include <common/frigobar_form.h>
+#include <db/testing/temp_database.h>
 #include <fiscal/paf/aac.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
@@ -216,7 +218,7 @@ TEST_F(Programa_, EntrarAbrirODiaEVenderNaEstacaoDemo) {
         OnNextModal([&](ui::Form& f) {
             auto& v = dynamic_cast<TFrmVendasCaixa&>(f);
             viuVendas = true;
-            EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
+            EXPECT_EQ(v.Caption(), "Vendas MV NFC-e");
             EXPECT_EQ(v.Relatorios, programa->DMRelatorios.get());
             // The NFC-e shop's printer is usable: the main form offers its sale entry and readings.
             EXPECT_TRUE(programa->FrmPadraoPafECf->M001->Visible());
@@ -291,28 +293,66 @@ TEST_F(Programa_, ImpressoraDaEstacaoDemoSobreviveANovaPreparacao) {
     EXPECT_FALSE(std::filesystem::exists(sys::FindFileNoCase(pastaHome, "orviecf001.ini")));
 }
 
-// A function not built yet says so and closes with Esc or its button.
+// The main form's menu rows open their forms.
 class Substituto : public ui::testing::UiTest {};
 
-TEST_F(Substituto, ReabastecimentoDizQueNaoEstaDisponivelEFechaComEsc) {
+// Hotel mode's "Reabastecimento do Frigobar" is the back office's restocking form, on the station's database.
+TEST_F(Substituto, ReabastecimentoAbreOFormularioDoFrigobar) {
+    db::testing::TempDatabase tdb;
+    TDM dm;
+    dm.Conecta(tdb.Settings());
+    dm.sessao.CodEmp = 1;
+    // A room with a minibar model of one line.
+    {
+        platform::db::Query q(tdb.Db());
+        for (const char* sql :
+             {"DELETE FROM MESAS_ADICIONAIS WHERE COD = 101",
+              "INSERT INTO MESAS_ADICIONAIS (COD, COD_EMP, DESCRICAO, DELIVERY, BLOQUEADO, COD_PRO) VALUES (101, 1, "
+              "'000101', 'N', 'N', 2704)",
+              "INSERT INTO FRIGOBAR (IDFRIGOBAR, COD_EMP, DESCRICAO) VALUES (7, 1, 'FRIGOBAR PADRAO')",
+              "INSERT INTO ITENS_FRIGOBAR (IDFRIGOBAR, COD_EMP, ORDEM, COD_PRO, QUANTIDADE) VALUES (7, 1, 1, 2704, 4)",
+              "UPDATE MESAS_ADICIONAIS SET IDFRIGOBAR = 7 WHERE COD = 101 AND COD_EMP = 1"}) {
+            q.SetSQL(sql);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
     TFrmPadraoPafECf f;
+    f.Liga(&dm, nullptr, nullptr);
     bool viu = false;
     OnNextModal([&](ui::Form& m) {
-        auto& s = dynamic_cast<TFrmEmConstrucao&>(m);
+        auto& r = dynamic_cast<common::TfrmReabastecimento&>(m);
         viu = true;
-        EXPECT_EQ(s.Caption(), "Reabastecimento do Frigobar");
-        EXPECT_EQ(s.LMensagem->Caption(), "Reabastecimento do Frigobar: esta função ainda não está disponível nesta "
-                                          "versão (TfrmReabastecimento).");
-        EXPECT_EQ(s.BtnFechar->Caption(), "&Fechar");
-        Focus(*s.BtnFechar);
-        PressKey(ui::VK_ESCAPE);
-        if (s.Showing()) {
-            ADD_FAILURE() << "Esc left the stand-in open";
-            s.Close();
-        }
+        EXPECT_EQ(r.Caption(), "Reabastecimento do Frigobar");
+        // The demo hotel's room with a minibar and its model's line.
+        ASSERT_EQ(r.DBGridQuartos->RowCount(), 1);
+        EXPECT_EQ(r.DBGridQuartos->CellText(0, 0), "000101");
+        EXPECT_EQ(r.DBGridSaldo->RowCount(), 1);
+        r.Close();
     });
     f.PRO2->Click();
     EXPECT_TRUE(viu);
+}
+
+// Nothing of the point of sale opens a stand-in: no key, menu row, button or
+// hook names the stand-in window, so every route opens its own form.
+TEST(Substitutos, NenhumNoPontoDeVenda) {
+    const char* fontes = std::getenv("MV_SOURCE_DIR");
+    if (!fontes) GTEST_SKIP() << "MV_SOURCE_DIR is not set (CTest sets it)";
+    const std::filesystem::path raiz = std::filesystem::path(fontes) / "pos";
+    std::vector<std::string> achados;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
+        const auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        if (e.path().string().find("/tests/") != std::string::npos) continue;
+        std::ifstream in(e.path());
+        std::string linha;
+        for (int n = 1; std::getline(in, linha); ++n)
+            for (const char* nome : {"TFrmEmConstrucao", "AbreEmConstrucao", "em_construcao.h"})
+                if (linha.find(nome) != std::string::npos)
+                    achados.push_back(std::filesystem::relative(e.path(), raiz).string() + ":" + std::to_string(n));
+    }
+    EXPECT_EQ(achados, std::vector<std::string>{});
 }
 
 // "Menu Fiscal" of the main form opens the fiscal menu itself.

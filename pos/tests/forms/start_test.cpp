@@ -124,7 +124,7 @@ TEST_F(Partida, VendasDoMenuAbreATelaDeVendasDaEstacaoDemo) {
     bool abriu = false;
     OnNextModal([&](ui::Form& form) {
         auto& v = dynamic_cast<TFrmVendasCaixa&>(form);
-        EXPECT_EQ(v.Caption(), "Vendas MV Nao Fiscal");
+        EXPECT_EQ(v.Caption(), "Vendas MV NFC-e");
         EXPECT_EQ(v.PanelNomeProduto->Caption(), "CAIXA LIVRE");
         EXPECT_NE(v.Titulo->Caption().find("[ MERCADO DEMONSTRAÇÃO LTDA ]"), std::string::npos);
         EXPECT_EQ(v.info2->Caption(), "Cliente : CONSUMIDOR FINAL");

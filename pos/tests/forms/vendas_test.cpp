@@ -1,5 +1,7 @@
 // The sale screen offscreen on a demo database: three items typed at the
 // code field, the refusals of the keys, the scale and quick-key forms.
+#include "pos/forms/checkout_forms.h"
+#include "pos/forms/dav_orcamento.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/sale/demo_venda.h"
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 namespace pos {
 namespace {
@@ -542,6 +545,110 @@ TEST_F(TelaDeVendas, MenuDAVEComandosDeDocumentos) {
     ProcessEvents();
     SetDM(nullptr);
     gerenciador::Ambiente() = {};
+    f.Close();
+}
+
+// F11, F12, Ctrl+D, the DAV menu's third row and Ctrl+C with a sale open open their forms.
+TEST_F(TelaDeVendas, TeclasAbremOsFormulariosDaVenda) {
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Aviso = [this](const std::string& t) { avisos.push_back(t); };
+    f.Show();
+    ProcessEvents();
+    // What opened: its class and caption.
+    auto abre = [&](const std::function<void()>& acao) {
+        std::string aberto;
+        OnNextModal([&](ui::Form& m) {
+            if (auto* d = dynamic_cast<fechamento::TFrmDadosCliente*>(&m)) {
+                aberto = "TFrmDadosCliente";
+                EXPECT_FALSE(d->GridParcelas->Visible()) << "Tag 0 shows no instalments";
+            } else if (dynamic_cast<fechamento::TFrmFormasPagamento*>(&m)) {
+                aberto = "TFrmFormasPagamento";
+            } else if (dynamic_cast<TFrmConsOrcamento*>(&m)) {
+                aberto = "TFrmConsOrcamento";
+            } else if (dynamic_cast<fechamento::TFrmDadosClienteECF*>(&m)) {
+                aberto = "TFrmDadosClienteECF";
+            } else {
+                aberto = "?";
+            }
+            aberto += " " + m.Caption();
+            m.Close();
+        });
+        Focus(*f.EdtCodBarra);
+        acao();
+        ProcessEvents();
+        return aberto;
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void()> acao;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {"F11", [] { PressKey(ui::VK_F11); }, "TFrmDadosCliente Informações do Cliente"},
+        {"F12", [] { PressKey(ui::VK_F12); }, "TFrmFormasPagamento Tabela de Preço"},
+        {"Ctrl+D", [] { PressKey('D', ui::ssCtrl); }, "TFrmConsOrcamento Consulta de Orçamento"},
+        {"DAV 3", [&f] {
+             f.imgF3->OnClick(*f.imgF3);
+             f.StringGrid->SetRow(2);
+             ui::Word enter = ui::VK_RETURN;
+             f.StringGridKeyDown(enter);
+         },
+         "TFrmConsOrcamento Consulta de Orçamento"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(abre(c.acao), c.esperado) << c.nome;
+    // Ctrl+C with a sale open: the coupon's consumer.
+    Digita(f, "7896065880014");
+    ProcessEvents();
+    ASSERT_GT(Venda().CodVenda, 0);
+    EXPECT_EQ(abre([] { PressKey('C', ui::ssCtrl); }), "TFrmDadosClienteECF Dados do Cliente [ECF]");
+    f.Venda_.CancelaTudo(false);
+    f.Close();
+}
+
+// The manager's messages scroll every 300 ms and change every minute; the
+// window says what the station issues; the scale-label format is on screen.
+TEST_F(TelaDeVendas, RecadoDoGerenteTituloEEtiqueta) {
+    {
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("DELETE FROM MENSAGENS");
+        q.ExecSQL();
+        for (const char* m : {"PROMOÇÃO DE CAFÉ", "CONFIRA SEU TROCO"}) {
+            q.SetSQL("INSERT INTO MENSAGENS (COD, COD_EMP, MENSAGEN) VALUES ((SELECT COALESCE(MAX(COD), 0) + 1 FROM "
+                     "MENSAGENS), 1, :M)");
+            q.ParamByName("M").SetAsString(m);
+            q.ExecSQL();
+        }
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    TFrmVendasCaixa f(nullptr, dm, ecf, fiscal);
+    f.Venda_.AbrirCaixaSeFechado = [] { return true; };
+    f.Show();
+    ProcessEvents();
+    EXPECT_EQ(f.Caption(), "Vendas MV NFC-e");
+    EXPECT_EQ(f.MenGerente->Caption(), "   > PROMOÇÃO DE CAFÉ <     ");
+    ASSERT_TRUE(f.RecadoGerente->Enabled());
+    EXPECT_EQ(f.RecadoGerente->Interval(), 300);
+    EXPECT_EQ(f.TROCA_MEN->Interval(), 60000);
+    for (int i = 0; i < 3; ++i) Fire(*f.RecadoGerente);
+    EXPECT_EQ(f.MenGerente->Caption(), "> PROMOÇÃO DE CAFÉ <        ");
+    // A whole turn brings the text back, accents and all.
+    for (int i = 0; i < 25; ++i) Fire(*f.RecadoGerente);
+    EXPECT_EQ(f.MenGerente->Caption(), "   > PROMOÇÃO DE CAFÉ <     ");
+    // Every minute the next; the last stays one minute more, then the first again.
+    std::vector<std::string> vistos;
+    for (int i = 0; i < 4; ++i) {
+        Fire(*f.TROCA_MEN);
+        vistos.push_back(f.MenGerente->Caption());
+    }
+    EXPECT_EQ(vistos, (std::vector<std::string>{"   > CONFIRA SEU TROCO <     ", "   > CONFIRA SEU TROCO <     ",
+                                                "   > PROMOÇÃO DE CAFÉ <     ", "   > CONFIRA SEU TROCO <     "}));
+    // The register's scale labels explained under the key bar.
+    if (f.Venda_.iTamCodBalanca > 0) EXPECT_NE(f.LblEtiqueta->Caption().find("Etiqueta de balança"), std::string::npos);
+    EXPECT_EQ(venda::FormatoEtiquetaBalanca(6, 1),
+              "Etiqueta de balança (13 dígitos): 2 + código do produto (6 dígitos), a partir da 8ª posição o peso em "
+              "kg (5 dígitos: 99,999), último dígito verificador");
+    EXPECT_EQ(venda::FormatoEtiquetaBalanca(0, 1), "");
     f.Close();
 }
 

@@ -87,6 +87,14 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     ProcessEvents();
     EXPECT_EQ(f.Caption(), "Gerenciador de NFCe");
     EXPECT_EQ(f.cbEstado->Items()[f.cbEstado->ItemIndex()], "Todas");
+    // Today's documents are listed at once, in the legend's colours.
+    ASSERT_EQ(f.DBGrid1->RowCount(), 3);
+    ASSERT_EQ(f.Legenda.size(), 4u);
+    EXPECT_EQ(f.Legenda[0]->Caption(), "NFCe Enviadas");
+    EXPECT_EQ(f.DBGrid1->RowColor(1), f.Legenda[0]->Font().color);
+    EXPECT_EQ(f.Legenda[2]->Caption(), "NFCe Offline");
+    EXPECT_EQ(f.DBGrid1->RowColor(2), f.Legenda[2]->Font().color);
+    EXPECT_NE(f.Legenda[0]->Font().color, f.Legenda[2]->Font().color);
     f.BtnOk->Click();
     ASSERT_EQ(f.DBGrid1->RowCount(), 3);
     EXPECT_EQ(f.DBGrid1->Cells(0, 1), "Enviada");
@@ -117,6 +125,13 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     });
     f.btnValidar->Click();
     EXPECT_EQ(caixa, "Gerenciador de NFCe");
+    // The status panel covers the list's place, its "Fechar" within it.
+    f.MostraPainelStatus();
+    ProcessEvents();
+    EXPECT_GE(f.pnlStatus->Top(), f.DBGrid1->Top());
+    EXPECT_LE(f.btnFecharStatus->Top() + f.btnFecharStatus->Height(), f.pnlStatus->Height());
+    EXPECT_LE(f.gridStatus->Top() + f.gridStatus->Height(), f.pnlStatus->Height());
+    SavePng(f, Png("pos-gerenciador-status.png"));
     f.pnlStatus->Hide();
     ProcessEvents();
     const std::string png = Png("pos-gerenciador-nfce.png");
@@ -136,6 +151,21 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     f.A1Click();
     EXPECT_EQ(Messages().Last().text, "Senha inválida!");
     ZeraTentativasSenha();
+
+    // A number not typed for voiding is refused in Portuguese, naming its field.
+    for (const char* resposta : {"", "1", "2"})
+        OnNextModal([resposta](ui::Form& d) {
+            for (std::size_t i = 0; i < d.ComponentCount(); ++i)
+                if (auto* e = dynamic_cast<ui::Edit*>(d.Components(i))) e->SetText(resposta);
+            d.SetModalResult(ui::mrOk);
+        });
+    std::string recusa;
+    OnNextModal([&](ui::Form& d) {
+        if (auto* c = dynamic_cast<common::TfrmDialog*>(&d)) recusa = c->Men->Caption();
+        d.Close();
+    });
+    f.G1Click();
+    EXPECT_EQ(recusa, "Informe o campo Série.");
     f.Close();
 }
 
