@@ -1,10 +1,13 @@
 #include "nfeprogram/dm.h"
 
+#include <common/direito_usuario.h>
+
 #include "nfeprogram/numeracao_nfe.h"
 
 #include "nfeprogram/nfe_config.h"
 
 #include <common/conta_banco.h>
+#include <common/direito_usuario.h>
 #include <common/data_helpers.h>
 #include <common/responsavel_tecnico.h>
 #include <fiscal/paf/ead.h>
@@ -249,26 +252,7 @@ int TDM::BuscaFormaPagamento(const std::string& tipo) {
 
 bool TDM::Acesso(std::string_view codigo, std::string_view tipo) {
     GaranteConexao();
-    db::Transaction tr(*db_);
-    db::TransactionScope escopo(tr);
-    const std::string super = util::Trim(db::QueryString(
-        tr, "SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO WHERE U.COD_USU = :U",
-        {{"U", sessao.CodUsu}}));
-    if (super == "S") return true;
-    const char* coluna = tipo == "I" || tipo == "C" ? "FG.INSERIR"
-                         : tipo == "A"              ? "FG.ALTERAR"
-                         : tipo == "E"              ? "FG.EXCLUIR"
-                                                    : nullptr;
-    if (!coluna) return false;
-    const auto v = db::QueryRow(tr,
-                                std::string("SELECT ") + coluna +
-                                    " ACESSO FROM USUARIO U JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
-                                    " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
-                                    " WHERE U.COD_USU = :U AND F.ITEM_MENU = :F",
-                                {{"U", sessao.CodUsu}, {"F", std::string(codigo)}});
-    escopo.Commit();
-    if (!v) return false;
-    return tipo == "C" || util::Trim((*v)["ACESSO"].AsString()) == "S";
+    return common::DireitoDoUsuario(*db_, sessao.CodUsu, codigo, tipo);
 }
 
 bool TDM::AtualizaStatusNfe(int codNf, std::string_view coluna, const std::string& justificativa) {

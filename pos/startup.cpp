@@ -15,6 +15,7 @@
 
 #include <common/conta_banco.h>
 #include <common/dialog.h>
+#include <common/direito_usuario.h>
 #include <common/program_shell.h>
 #include <fiscal/paf/chaves.h>
 #include <fiscal/paf/ead.h>
@@ -385,6 +386,14 @@ public:
 
     std::string SingleInstance() const override { return kMutex; }
     platform::db::Database& Database() override { return p_->DM->IBDatabaseServer(); }
+    // The forms shared with the back office (the minibar's restocking) ask
+    // the signed-in user's group as there.
+    std::function<bool(std::string_view, std::string_view)> Rights() override {
+        return [this](std::string_view f, std::string_view t) {
+            return p_ && p_->DM && p_->DM->sessao.CodUsu != 0 &&
+                   common::DireitoDoUsuario(p_->DM->IBDatabaseServer(), p_->DM->sessao.CodUsu, f, t);
+        };
+    }
     const common::VersionRule& Version() const override { return RegraVersao(); }
     const common::LoginLook& Look() const override { return look_; }
 
