@@ -67,12 +67,17 @@ std::size_t BytesOfChars(std::string_view s, std::size_t chars) {
 
 std::string FormatDecimal(double value, int decimals) {
   if (decimals < 0) decimals = 0;
+  if (!std::isfinite(value)) value = 0;
+  // The digits printf's "%.17e" gives (both are exact), without its locale and parsing cost.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+  const auto fim = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 17).ptr;
+  *fim = '\0';
   std::string mant;
-  for (const char* p = buf; *p && *p != 'e'; ++p)
+  mant.reserve(18);
+  const char* e = std::strchr(buf, 'e');
+  for (const char* p = buf; p < e; ++p)
     if (*p >= '0' && *p <= '9') mant += *p;
-  int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
+  int exp10 = std::atoi(e + 1);
   int keep = exp10 + 1 + decimals;
   std::string digits;
   bool roundUp = false;
