@@ -56,14 +56,16 @@ std::vector<TObrigatorioVazio> ObrigatoriosVazios(const std::string& arquivo, TA
     auto it = indice.obrigatorios.find(campos[0]);
     if (it == indice.obrigatorios.end()) continue;
     int limite = static_cast<int>(campos.size());
+    bool semParticipante = false;
     if (campos[0] == "C100" && campos.size() > 5) {
       const std::string_view sit = campos[5];
-      if (sit == "02" || sit == "03" || sit == "04" || sit == "05") limite = 9;
+      // Cancelled, denied or voided: only the identification up to the key, no participant.
+      if (sit == "02" || sit == "03" || sit == "04" || sit == "05") limite = 9, semParticipante = true;
+      // An NFC-e names no participant.
+      if (campos[4] == "65") semParticipante = true;
     }
-    // An NFC-e names no participant.
-    const bool nfce = campos[0] == "C100" && campos.size() > 4 && campos[4] == "65";
     for (const TCampoLeiaute* c : it->second) {
-      if (nfce && c->posicao == 4) continue;
+      if (semParticipante && c->posicao == 4) continue;
       // A line shorter than its table is the field-count check's finding, not this one's.
       if (c->posicao > limite || c->posicao > static_cast<int>(campos.size())) continue;
       if (!campos[static_cast<std::size_t>(c->posicao - 1)].empty()) continue;

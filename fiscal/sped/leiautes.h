@@ -29,8 +29,8 @@ struct TObrigatorioVazio {
 };
 
 // In order of first appearance. A cancelled, denied or voided C100 (COD_SIT 02 to 05) is
-// checked only up to its key, as the guide leaves the rest of it empty; an NFC-e's C100
-// (model 65) has no COD_PART.
+// checked only up to its key and without COD_PART, as the guide leaves the rest of it
+// empty; an NFC-e's C100 (model 65) has no COD_PART either.
 std::vector<TObrigatorioVazio> ObrigatoriosVazios(const std::string& arquivo, TArquivoEFD tipo);
 
 // "Registro C170, campo CST_PIS (obrigatório) vazio em 3 linha(s), a primeira a 45".

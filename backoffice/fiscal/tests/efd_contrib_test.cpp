@@ -79,8 +79,23 @@ TEST_F(EfdContrib, TheFileOfASmallMonth) {
     ASSERT_FALSE(l.empty());
     EXPECT_FALSE(platform::sys::FileExists(r.arquivo + ".parcial"));
 
-    // The settings: layout "2.0.1", cumulative, direct method, specific rates.
-    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "003");
+    // The settings: layout "2.0.1", cumulative, direct method, specific rates; the file
+    // declares the layout in force for 2024 whatever the setting says, and the log tells.
+    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "006");
+    EXPECT_TRUE(NaLista("Leiaute 006 gerado: é o leiaute vigente no período (o configurado, 003, não vale para ele)",
+                        kIconeEtapa));
+    // Block M is left to the user, and the log says so.
+    EXPECT_EQ(Registro(l, "M001")[0], "|M001|1|");
+    EXPECT_TRUE(NaLista("Bloco M sem apuração (M001 indicador 1): o sistema não calcula a apuração do PIS e da "
+                        "COFINS do período; informe-a (M200 e M600) no programa validador.",
+                        kIconeEtapa));
+    // Every block opens and closes, block I too.
+    std::string blocos;
+    for (const auto& linha : l)
+        if (linha.size() > 5 && linha.substr(2, 3) == "001") blocos += linha[1];
+    EXPECT_EQ(blocos, "0ACDFIMP19");
+    for (auto& [t, i] : lista)
+        if (t.rfind("Registro ", 0) == 0) ADD_FAILURE() << t;
     // Cumulative: no appropriation method in the line.
     EXPECT_EQ(Registro(l, "0110")[0].substr(0, 11), "|0110|2||2|");
     EXPECT_EQ(Registro(l, "0140").size(), 1u);
@@ -147,7 +162,8 @@ TEST_F(EfdContrib, ACompanyWithoutARowGeneratesWithTheFirstOfEachSetting) {
     MesPequeno();
     Sql("DELETE FROM EFD_PISCOFINS");
     const auto l = Linhas(Gera(Fevereiro()).arquivo);
-    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "001");
+    // Layout 006 in 2024, also without a row.
+    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "006");
     EXPECT_EQ(Registro(l, "0110")[0].substr(0, 12), "|0110|1|1|1|");
 }
 

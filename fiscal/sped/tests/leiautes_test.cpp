@@ -89,18 +89,21 @@ TEST(Leiautes, RequiredFieldsLeftEmptyAreCountedByRegisterAndField) {
     out << "|0000|006|0|||01112026|30112026|MERCADO||SP|3550308|||9|\r\n"  // CNPJ empty
         << "|C100|1|0||65|00|1|123||01112026|01112026|10,00|0|0,00|0,00|10,00|9|0,00|0,00|0,00|0,00|0,00|0,00|"
            "0,00|0,00|0,00|0,00|0,00|0,00|\r\n"                  // CHV_NFE is not required
-        << "|C100|1|0||65|02|1|124|||||||||||||||||||||\r\n"      // cancelled: only up to its key
+        << "|C100|1|0||55|02|1|124|||||||||||||||||||||\r\n"      // cancelled: only up to its key
+        << "|C100|1|0||55|00|1|125||01112026|01112026|10,00|0|0,00|0,00|10,00|9|0,00|0,00|0,00|0,00|0,00|0,00|"
+           "0,00|0,00|0,00|0,00|0,00|0,00|\r\n"                  // an NF-e names its participant
         << "|C170|001|||1|UN|10,00|0,00|0|000|5102||0|0|0|0|0|0|0|||0|0|0||0|0|0|0|0|01|0|0|0|0|0|01|\r\n"
         << "|C170|002|||1|UN|10,00|0,00|0|000|5102||0|0|0|0|0|0|0|||0|0|0||0|0|0|0|0|01|0|0|0|0|0|01|\r\n";
   }
   const auto achados = ObrigatoriosVazios(arquivo, TArquivoEFD::Contribuicoes);
-  ASSERT_EQ(achados.size(), 3u);
+  ASSERT_EQ(achados.size(), 4u);
   EXPECT_EQ(DescreveObrigatorioVazio(achados[0]), "Registro 0000, campo CNPJ (obrigatório) vazio em 1 linha(s), a primeira a 1");
-  EXPECT_EQ(achados[1].reg, "C170");
-  EXPECT_EQ(achados[1].campo, "COD_ITEM");
-  EXPECT_EQ(achados[1].linhas, 2);
-  EXPECT_EQ(achados[1].primeiraLinha, 4);
-  EXPECT_EQ(achados[2].campo, "CST_PIS");
+  EXPECT_EQ(DescreveObrigatorioVazio(achados[1]), "Registro C100, campo COD_PART (obrigatório) vazio em 1 linha(s), a primeira a 4");
+  EXPECT_EQ(achados[2].reg, "C170");
+  EXPECT_EQ(achados[2].campo, "COD_ITEM");
+  EXPECT_EQ(achados[2].linhas, 2);
+  EXPECT_EQ(achados[2].primeiraLinha, 5);
+  EXPECT_EQ(achados[3].campo, "CST_PIS");
   fs::remove(arquivo);
 }
 
