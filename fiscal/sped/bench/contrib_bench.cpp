@@ -166,18 +166,16 @@ void LinhasDoLaco(std::string& s, int n) {
     Valor(s, 0, 2);
     s.append("|0|000|5102|");
     for (int k = 0; k < 6; ++k) Valor(s, 0, 2);
-    s.append("|0||||||");
+    s.append("|0|00||||");
     s.append("|01");
-    Valor(s, 123450, 2);
+    Valor(s, 123500, 2);  // the base is a double, 12.345 rounding up
     Valor(s, 16500, 4);
-    Valor(s, 0, 3);
-    Valor(s, 0, 4);
+    s.append("||");
     Valor(s, 2000, 2);
     s.append("|01");
-    Valor(s, 123450, 2);
+    Valor(s, 123500, 2);
     Valor(s, 76000, 4);
-    Valor(s, 0, 3);
-    Valor(s, 0, 4);
+    s.append("||");
     Valor(s, 9400, 2);
     s.append("||\r\n");
   }
