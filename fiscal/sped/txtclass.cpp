@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <fstream>
@@ -39,9 +40,54 @@ std::size_t BytesOfChars(std::string_view s, std::size_t chars) {
 
 }  // namespace
 
+namespace {
+
+// The exact value taken to decimals + 1 places, when the 18-digit rounding cannot reach
+// those places: an amount of up to 12 digits there, whose digits beyond them do not
+// start with six nines (a carry of the 18th digit could go no further). False otherwise.
+bool DecimalExato(double value, int decimals, std::uint64_t& q) {
+  if (decimals > 6) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int expoente = static_cast<int>(bits >> 52 & 0x7FF);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  if (expoente == 0 && m == 0) {
+    q = 0;
+    return true;
+  }
+  if (expoente == 0) return false;  // subnormal
+  m |= std::uint64_t{1} << 52;
+  const int k = 1075 - expoente;  // |value| = m / 2^k
+  if (k <= 0 || k > 100) return false;
+  static constexpr std::uint64_t kPot[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPot[decimals + 1];
+  const unsigned __int128 inteiro = n >> k, resto = n & ((static_cast<unsigned __int128>(1) << k) - 1);
+  if (inteiro >= 1000000000000ULL) return false;
+  if (resto * 1000000 >= (static_cast<unsigned __int128>(999999) << k)) return false;
+  const auto i = static_cast<std::uint64_t>(inteiro);
+  q = i / 10 + (i % 10 >= 5 ? 1 : 0);
+  return true;
+}
+
+}  // namespace
+
 char* FormatDecimalTo(char* out, double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (!std::isfinite(value)) value = 0;
+  if (std::uint64_t q; DecimalExato(value, decimals, q)) {
+    char* o = out;
+    if (value < 0 && q != 0) *o++ = '-';
+    static constexpr std::uint64_t kPot[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const std::uint64_t escala = kPot[decimals];
+    o = std::to_chars(o, o + 24, q / escala).ptr;
+    if (decimals > 0) {
+      *o++ = ',';
+      std::uint64_t frac = q % escala;
+      for (int i = decimals - 1; i >= 0; --i, frac /= 10) o[i] = static_cast<char>('0' + frac % 10);
+      o += decimals;
+    }
+    return o;
+  }
   // The 18 significant digits printf's "%.17e" gives (both exact), then halves up at
   // `decimals`: d.ddddddddddddddddde[+-]XX.
   char buf[40];
