@@ -152,7 +152,12 @@ std::string TOrviECFUrano::EnviaComando_ECF(const std::string& cmd) {
     if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
     return resposta;
   }
-  const std::string msg = "Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + DescricaoStatus(status);
+  const std::string descricao = DescricaoStatus(status);
+  // A status byte outside the protocol's table is no printer error: noise or the port's speed.
+  if (status != '\0' && descricao.starts_with("Erro retornado pelo ECF: "))
+    RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (status = " +
+                            std::to_string(static_cast<unsigned char>(status)) + ")");
+  const std::string msg = "Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + descricao;
   if (status != 'W') throw EOrviECFSemResposta(msg);
   DoOnErrorSemPapel();
   return resposta;
