@@ -3459,7 +3459,9 @@ std::vector<Linha> LinhasUrano() {
       {urano, {"ErroDaImpressora", dado([](TOrviECFUrano& d) { d.AbreCupom(); }), UrTroca("00XXXXX", "5"),
                typeid(EOrviECFSemResposta), prefixo + "Venda não iniciada (Abra o Cupom)"}},
       {urano, {"ErroForaDaTabela", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("110XXXXX", "q"),
-               typeid(EOrviECFSemResposta), prefixo + "Erro retornado pelo ECF: 113"}},
+               typeid(EOrviECFSemResposta),
+               prefixo + "Erro retornado pelo ECF: 113\r\n(código fora da tabela do protocolo: verifique a velocidade "
+                         "e a paridade da porta <porta>)"}},
       {urano, {"Pagamentos", dado([](TOrviECFUrano& d) {
                  d.AbreCupom();
                  d.EfetuaPagamento("01", 12.34, "", false, 0);
@@ -4882,6 +4884,38 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
   const double limite = p == proprios.end() ? 12.0 : p->second;
   EXPECT_LT(segundos, limite) << mensagem;
   if (l.perturbacao.nomeiaPorta) EXPECT_NE(mensagem.find(pty.SlavePath()), std::string::npos) << mensagem;
+  EXPECT_FALSE(ecf.ECF().AguardandoResposta());
+  ecf.Desativar();
+}
+
+// The operator ends a long wait: the reading's 30 s end at once with their own message.
+TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {
+  auto peer = std::make_shared<dev::TSimulatedPeer>();
+  dev::TPtyPeer pty(peer);
+  Roteiro(*peer, R"(TX 02 02 "0S" 03 "b"
+RX 06 02 03 "0" 00 00 03 "0"
+)");
+  peer->SetResponder([](std::string_view) { return std::string(); });
+  TOrviECF ecf;
+  ecf.SetModelo(kModeloDescrito);
+  ecf.Device().SetPorta(pty.SlavePath());
+  ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), Imaginaria()));
+  ecf.ECF().Retentar = false;
+  ecf.ECF().IntervaloAposComando = 0;
+  ecf.Ativar();
+  std::thread operador([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ecf.ECF().InterrompeEspera();
+  });
+  const auto inicio = std::chrono::steady_clock::now();
+  try {
+    ecf.LeituraX();
+    ADD_FAILURE() << "the X reading reported success";
+  } catch (const EOrviECFTimeOut& e) {
+    EXPECT_STREQ(e.what(), "Espera pela impressora Imaginaria IF-1 interrompida pelo operador");
+  }
+  operador.join();
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 3.0);
   EXPECT_FALSE(ecf.ECF().AguardandoResposta());
   ecf.Desativar();
 }

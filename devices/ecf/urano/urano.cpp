@@ -152,11 +152,11 @@ std::string TOrviECFUrano::EnviaComando_ECF(const std::string& cmd) {
     if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
     return resposta;
   }
-  const std::string descricao = DescricaoStatus(status);
-  // A status byte outside the protocol's table is no printer error: noise or the port's speed.
+  std::string descricao = DescricaoStatus(status);
+  // A status byte outside the protocol's table is as likely noise or the port's speed.
   if (status != '\0' && descricao.starts_with("Erro retornado pelo ECF: "))
-    RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (status = " +
-                            std::to_string(static_cast<unsigned char>(status)) + ")");
+    descricao += "\r\n(código fora da tabela do protocolo: verifique a velocidade e a paridade da " +
+                 DescricaoPorta() + ")";
   const std::string msg = "Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + descricao;
   if (status != 'W') throw EOrviECFSemResposta(msg);
   DoOnErrorSemPapel();
