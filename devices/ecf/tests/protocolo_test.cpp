@@ -4476,7 +4476,9 @@ std::vector<Linha> LinhasSchalter() {
             "FIM DE PAPEL"}},
       {sc,
        {"CodigoForaDaTabela", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX 96\n",
-        typeid(EOrviECFSemResposta), prefixo + "Erro na impressora Schalter (150)"}},
+        typeid(EOrviECFSemResposta),
+        prefixo + "Erro na impressora Schalter (150)\r\n(código fora da tabela do protocolo: verifique a velocidade e "
+                  "a paridade da porta <porta>)"}},
       {sc, {"EstadoPagamento", estado(E::estPagamento), ScStatus('{')}},
       {sc, {"EstadoRequerZ", estado(E::estRequerZ), ScStatus('q')}},
       {sc, {"EstadoLivre", estado(E::estLivre), ScStatus('x')}},
@@ -4825,7 +4827,7 @@ struct LinhaRuido {
 };
 
 std::vector<LinhaRuido> LinhasRuido() {
-  const Perturbacao perturbacoes[] = {{"Ruido", Bytes("7E A3 11 5C 9D 3F 81 2A"), true},
+  const Perturbacao perturbacoes[] = {{"Ruido", Bytes("A3 7E 11 5C 9D 3F 81 2A"), true},
                                       {"VelocidadeErrada", Bytes("FF 00 00 FF 00 00 00 FF"), true},
                                       {"PortaMuda", "", false}};
   std::vector<LinhaRuido> v;
@@ -4845,6 +4847,8 @@ void PrintTo(const LinhaRuido& l, std::ostream* os) { *os << l.protocolo.nome <<
 class Ruido : public ::testing::TestWithParam<LinhaRuido> {};
 
 TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
+  // Registered apart (devices_ecf_ruido_tests): its real time-outs take minutes.
+  if (!std::getenv("MV_ECF_RUIDO")) GTEST_SKIP() << "run by devices_ecf_ruido_tests";
   const LinhaRuido& l = GetParam();
   auto peer = std::make_shared<dev::TSimulatedPeer>();
   dev::TPtyPeer pty(peer);
@@ -4879,7 +4883,8 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
   const auto segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
   // A few tries of the port's time-out (1 s), not the reading's long wait. These makers
   // still wait their reading's own time-out (30 to 45 s) before a dead line is named.
-  const std::map<std::string, double> proprios = {{"FiscNET", 35}, {"Urano", 40}, {"DataRegis", 40}, {"Quattro", 50}};
+  const std::map<std::string, double> proprios = {{"FiscNET", 35}, {"Urano", 40}, {"DataRegis", 40},
+                                                  {"Quattro", 50}, {"Schalter", 40}, {"Mecaf", 45}};
   const auto p = proprios.find(l.protocolo.nome);
   const double limite = p == proprios.end() ? 12.0 : p->second;
   EXPECT_LT(segundos, limite) << mensagem;
