@@ -3,6 +3,8 @@
 #include "backoffice/fiscal/efd_contrib_consulta.h"
 #include "backoffice/fiscal/efd_contrib_regras.h"
 
+#include <fiscal/sped/leiautes.h>
+
 #include <common/text_helpers.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -225,6 +227,14 @@ void TDMefd::Executa(const EfdContribPedido& pedido) {
     }
     FechaTudo();
     PisCofins_->SaveFileTXT();
+    // The validation program asks for the assessment the system does not make.
+    Linha("Bloco M sem apuração (M001 indicador 1): o sistema não calcula a apuração do PIS e da COFINS do "
+          "período; informe-a (M200 e M600) no programa validador.",
+          kIconeEtapa);
+    // What the published layout requires and the database left empty.
+    for (const auto& f : ::fiscal::sped::ObrigatoriosVazios(pedido.pasta + pedido.arquivo,
+                                                            ::fiscal::sped::TArquivoEFD::Contribuicoes))
+        Linha(::fiscal::sped::DescreveObrigatorioVazio(f), kIconeMensagem);
     if (Errogeracao)
         Linha("Sped Gerado com erros!", kIconeErro);
     else
@@ -259,7 +269,13 @@ void TDMefd::Bloco_0(const EfdContribPedido& pedido) {
     if (versao < 0 || versao > Ord(TOrviVersaoLeiauteSPEDContribuicoes::vlVersao320))
         throw sys::Exception("Valor informado inválido para ser convertido em TOrviCodVer");
     auto& r0000 = b0.Registro0000New();
-    r0000.COD_VER = static_cast<TOrviVersaoLeiauteSPEDContribuicoes>(versao);
+    // The validation program takes only the layout in force for the period; the setting
+    // (which offers the first four) is kept for the company but cannot choose another.
+    r0000.COD_VER = ContribVersaoDoPeriodo(DATA_INCIO);
+    if (r0000.COD_VER != static_cast<TOrviVersaoLeiauteSPEDContribuicoes>(versao))
+        Linha("Leiaute " + ContribCodVerToStr(r0000.COD_VER) + " gerado: é o leiaute vigente no período (o "
+              "configurado, " + ContribCodVerToStr(static_cast<TOrviVersaoLeiauteSPEDContribuicoes>(versao)) +
+              ", não vale para ele)", kIconeEtapa);
     r0000.TIPO_ESCRIT = TOrviTipoEscrit::tpEscrOriginal;
     r0000.IND_SIT_ESP = TOrviIndSitEsp::indSitAbertura;
     r0000.NUM_REC_ANTERIOR.clear();

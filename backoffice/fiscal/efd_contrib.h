@@ -103,6 +103,8 @@ private:
     void Bloco_f();
     void FechaTudo();
     void NotasSaida(platform::db::DataSet& notas);
+    // The NFC-e of the period: one C100 (model 65) each, its PIS and COFINS per CFOP and CST in C175.
+    void NFCe(platform::db::DataSet& vendas);
     void NotasEntrada(platform::db::DataSet& entradas);
     void Ecfs(platform::db::DataSet& caixas);
     void Participantes();

@@ -53,6 +53,20 @@ std::string SqlC48x(const char* cst, const char* aliq) {
            ", P.COD_PRO order by P.COD_PRO";
 }
 
+// The NFC-e of the company's period (sent ones: an off-line sale has no authorised key yet).
+const std::string kSqlNFCe =
+    "select V.COD_VEN, V.NFCE_NUM, V.NFCE_SERIE, V.CHAVE_NFCE, V.DATA_VEN, V.DATA_HORA_INS, V.CANCELADA_VEN, "
+    "V.TOTAL_VEN, V.DESCONTO_VEN from VENDAS V where V.COD_EMP = :CODEMP and V.DATA_VEN between :DATAINI and "
+    ":DATAFIN and coalesce(V.OFFLINE, 0) <> 1 and V.NFCE_NUM is not null order by V.NFCE_SERIE, V.NFCE_NUM, "
+    "V.COD_VEN";
+
+// Its items not cancelled per CFOP and the product's PIS and COFINS: the net of each item.
+const std::string kSqlItensNFCe =
+    "select P.CFOP_VENDAS_CF_EST as CFOP, P.CST_PIS, P.ALIQUOTA_PIS, P.CST_COFINS, P.ALIQUOTA_COFINS, "
+    "sum(I.QUANT * I.VALOR - coalesce(I.DESCONTO, 0)) as TOTAL from ITENS_VENDA I join PRODUTO P on P.COD_PRO = "
+    "I.COD_PRO where I.COD_VEN = :COD_VEN and coalesce(I.CANCELADO, 0) <> 1 group by P.CFOP_VENDAS_CF_EST, "
+    "P.CST_PIS, P.ALIQUOTA_PIS, P.CST_COFINS, P.ALIQUOTA_COFINS order by 1, 2, 4";
+
 bool Cancelada(TOrviCodSit s) { return s == TOrviCodSit::sdfCancelado || s == TOrviCodSit::sdfInutilizado; }
 
 // The invoice's situation: cancelled first, then voided numbering, else regular.
@@ -116,7 +130,9 @@ void TDMefd::Bloco_C() {
     entradas.Periodo(DATA_INCIO, DATA_Fim, EmpresaGera).Open();
     Consulta caixas(*db_, *TREfd_, kSqlCaixa);
     if (!ProgramaNFe) caixas.Periodo(DATA_INCIO, DATA_Fim, EmpresaGera).Open();
-    if (notas.Eof() && entradas.Eof() && (ProgramaNFe || caixas.Eof())) {
+    Consulta nfce(*db_, *TREfd_, kSqlNFCe);
+    if (!ProgramaNFe) nfce.Periodo(DATA_INCIO, DATA_Fim, EmpresaGera).Open();
+    if (notas.Eof() && entradas.Eof() && (ProgramaNFe || (caixas.Eof() && nfce.Eof()))) {
         // A company without documents leaves the indicator to the others of the run:
         // the block has data as soon as one company has documents.
         if (!cComDados_) bc.RegistroC001New().IND_MOV = TOrviIndMov::imSemDados;
@@ -131,6 +147,7 @@ void TDMefd::Bloco_C() {
                         {{"CODEMP", db::Value(EmpresaGera)}})));
     c010.IND_ESCRI = TOrviIndEscrituracao::IndEscriIndividualizado;
     NotasSaida(notas);
+    if (!ProgramaNFe) NFCe(nfce);
     NotasEntrada(entradas);
     if (!ProgramaNFe) Ecfs(caixas);
 }
@@ -214,6 +231,63 @@ void TDMefd::NotasSaida(db::DataSet& notas) {
                                   Val(itens, "VALOR_PIS"), Txt(itens, "CST_COFINS"), Val(itens, "BC_COFINS"),
                                   Val(itens, "ALIQ_COFINS"), Val(itens, "VALOR_COFINS")});
         }
+    }
+    itens.Close();
+}
+
+void TDMefd::NFCe(db::DataSet& vendas) {
+    auto& bc = PisCofins_->Bloco_C();
+    Consulta itens(*db_, *TREfd_, kSqlItensNFCe);
+    for (; !vendas.Eof(); vendas.Next()) {
+        Linha("Processando NFCe: " + Txt(vendas, "NFCE_NUM"), kIconeDocumento);
+        auto& c = bc.RegistroC100New();
+        c.IND_OPER = TOrviIndTipoOper::tpSaidaPrestacao;
+        c.IND_EMIT = TOrviEmitente::edEmissaoPropria;
+        c.COD_MOD = "65";
+        const bool semChave = vendas.FieldByName("CHAVE_NFCE").IsNull();
+        c.COD_SIT = !vendas.FieldByName("CANCELADA_VEN").IsNull() && Int(vendas, "CANCELADA_VEN") == 1
+                        ? TOrviCodSit::sdfCancelado
+                    : semChave ? TOrviCodSit::sdfInutilizado
+                               : TOrviCodSit::sdfRegular;
+        c.SER = Txt(vendas, "NFCE_SERIE");
+        c.NUM_DOC = Nove(vendas.FieldByName("NFCE_NUM").AsInt64());
+        c.CHV_NFE = semChave ? std::string() : ProcessaChave(Txt(vendas, "CHAVE_NFCE"));
+        c.DT_DOC = Data(vendas, "DATA_VEN");
+        c.DT_E_S = c.DT_DOC;
+        if (Cancelada(c.COD_SIT)) continue;
+        // DESCONTO_VEN is kept non-negative; older rows hold it negative.
+        const Currency desconto = Val(vendas, "DESCONTO_VEN");
+        c.VL_DESC = desconto < Currency() ? -desconto : desconto;
+        c.VL_MERC = Val(vendas, "TOTAL_VEN") + c.VL_DESC;
+        c.VL_DOC = Val(vendas, "TOTAL_VEN");
+        c.IND_PGTO = TOrviIndPgto::tpVista;
+        c.IND_FRT = TOrviIndFrt::tfSemCobrancaFrete;
+        Currency pis, cofins;
+        itens.Close();
+        itens.ParamByName("COD_VEN").SetAsInteger(Int(vendas, "COD_VEN"));
+        for (itens.Open(); !itens.Eof(); itens.Next()) {
+            const Currency total = Val(itens, "TOTAL").RoundHalfEven(2);
+            const Currency aliqPis = Val(itens, "ALIQUOTA_PIS"), aliqCofins = Val(itens, "ALIQUOTA_COFINS");
+            const Currency vlPis = (total * aliqPis / Currency(100)).RoundHalfEven(2);
+            const Currency vlCofins = (total * aliqCofins / Currency(100)).RoundHalfEven(2);
+            auto& r = bc.RegistroC175New();
+            r.CFOP = Txt(itens, "CFOP");
+            r.VL_OPR = total;
+            r.VL_DESC = Currency();
+            r.CST_PIS = ConverteCSTPIS(Txt(itens, "CST_PIS"));
+            r.VL_BC_PIS = total;
+            r.ALIQ_PIS = aliqPis;
+            r.VL_PIS = vlPis;
+            r.CST_COFINS = ConverteCSTCOFINS(Txt(itens, "CST_COFINS"));
+            r.VL_BC_COFINS = total;
+            r.ALIQ_COFINS = aliqCofins;
+            r.VL_COFINS = vlCofins;
+            r.COD_CTA = "01";
+            pis += vlPis;
+            cofins += vlCofins;
+        }
+        c.VL_PIS = pis;
+        c.VL_COFINS = cofins;
     }
     itens.Close();
 }

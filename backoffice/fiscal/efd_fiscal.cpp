@@ -1,5 +1,7 @@
 #include "backoffice/fiscal/efd_fiscal_run.h"
 
+#include <fiscal/sped/leiautes.h>
+
 #include <common/text_helpers.h>
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
@@ -194,6 +196,10 @@ bool TdmEFDFiscal::GeraSped(pdb::Database& db, int codEmp, TDateTime dataIni, TD
         FechaTudo();
         run_->tr.Commit();
         writer_.SaveFileTXT();
+        // What the published layout requires and the database left empty.
+        for (const auto& f : ::fiscal::sped::ObrigatoriosVazios(writer_.NomeArquivo(),
+                                                                ::fiscal::sped::TArquivoEFD::IcmsIpi))
+            Linha(::fiscal::sped::DescreveObrigatorioVazio(f), kIconeMensagem);
         return true;
     } catch (...) {
         // Nothing of a failed run stays: no partial file, no registers, no transaction.
@@ -477,7 +483,8 @@ void TdmEFDFiscal::Bloco_1() {
     for (auto* s : {&r.IND_EXP, &r.IND_CCRF, &r.IND_COMB, &r.IND_USINA, &r.IND_VA, &r.IND_EE, &r.IND_CART, &r.IND_FORM,
                     &r.IND_AER, &r.IND_GIAF1, &r.IND_GIAF3, &r.IND_GIAF4})
         *s = "N";
-    r.IND_REST_RESSARC_COMPL_ICMS.clear();
+    // Required by the layout: a shop with no ICMS-ST restitution answers "N" as for the others.
+    r.IND_REST_RESSARC_COMPL_ICMS = "N";
     writer_.WriteBloco_1();
 }
 

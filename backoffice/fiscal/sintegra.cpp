@@ -115,6 +115,7 @@ public:
     }
 
     ResultadoSintegra Gera() {
+        if (o_.r50 || o_.r54) ConfereLivros();
         Registros10e11();
         if (o_.r50) Registros50();
         if (o_.r54) Registros54();
@@ -202,6 +203,39 @@ private:
                " WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND I.CODIGO_EMPRESA = :CODEMP"
                " AND R.CODIFICACAO_FISCAL IN " +
                modelos + " ORDER BY " + ordem;
+    }
+
+    // Records 50 and 54 come from the books: a period whose documents never reached them
+    // (the exits book not generated, purchases finished without the entries book) would
+    // give a file without its notes, which the tax office takes as a month without any.
+    void ConfereLivros() {
+        const auto conta = [&](const std::string& sql) {
+            db::Query q(db_, tr_);
+            q.SetSQL(sql);
+            Periodo(q);
+            q.Open();
+            const int n = q.Eof() ? 0 : q.Fields(0).AsInteger();
+            q.Close();
+            return n;
+        };
+        const int livros =
+            conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_ENTRADAS R WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND "
+                  "EXISTS (SELECT 1 FROM ITENS_REGISTRO_LIVRO_ENTRADAS I WHERE I.CODIGO = R.CODIGO AND "
+                  "I.CODIGO_EMPRESA = :CODEMP)") +
+            conta("SELECT COUNT(*) FROM REGISTRO_LIVRO_SAIDAS R WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND "
+                  "EXISTS (SELECT 1 FROM ITENS_REGISTRO_LIVRO_SAIDAS I WHERE I.CODIGO = R.CODIGO AND "
+                  "I.CODIGO_EMPRESA = :CODEMP)");
+        if (livros > 0) return;
+        const int notas = conta(std::string("SELECT COUNT(*) FROM NOTA_FISCAL N WHERE N.COD_EMP = :CODEMP AND "
+                                            "N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN AND N.CANCELADA_NF = 'N' "
+                                            "AND N.CODIFICACAO_FISCAL IN ") + kModelos50E);
+        const int entradas = conta("SELECT COUNT(*) FROM ENTRADAS E WHERE E.COD_EMP = :CODEMP AND E.DATAENT_ENT "
+                                   "BETWEEN :DATAINI AND :DATAFIN");
+        if (notas + entradas == 0) return;
+        throw ESintegraLivrosVazios("Os livros fiscais do período estão vazios, mas o período tem " +
+                                    std::to_string(notas) + " nota(s) fiscal(is) e " + std::to_string(entradas) +
+                                    " entrada(s).\nGere o livro de saídas e o registro das entradas do período "
+                                    "antes de gerar o arquivo Sintegra.");
     }
 
     void Registros50() {

@@ -46,6 +46,12 @@ struct JanelaSintegra {
 };
 
 // The run failed on rows that would need invented data; `linhas` names each.
+// Records 50/54 asked for while the period's documents are in neither book.
+class ESintegraLivrosVazios : public platform::sys::Exception {
+public:
+    using platform::sys::Exception::Exception;
+};
+
 class ESintegraLinhas : public platform::sys::Exception {
 public:
     explicit ESintegraLinhas(std::vector<std::string> linhas);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <cstdio>
 #include <fstream>
@@ -17,32 +18,6 @@ namespace fiscal::sped {
 namespace detail {
 
 namespace {
-
-// Adds one to a string of decimal digits ("" counts as 0).
-void IncrementDigits(std::string& digits) {
-  for (std::size_t i = digits.size(); i-- > 0;) {
-    if (digits[i] != '9') {
-      ++digits[i];
-      return;
-    }
-    digits[i] = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
-
-// Digits of value * 10^decimals (no sign) with a decimal separator put in.
-std::string PlaceSeparator(std::string digits, int decimals, char sep) {
-  std::size_t need = static_cast<std::size_t>(decimals) + 1;
-  if (digits.size() < need) digits.insert(0, need - digits.size(), '0');
-  std::size_t firstNonZero = digits.find_first_not_of('0');
-  std::size_t intLen = digits.size() - static_cast<std::size_t>(decimals);
-  std::size_t cut = std::min(firstNonZero == std::string::npos ? intLen - 1 : firstNonZero, intLen - 1);
-  digits.erase(0, cut);
-  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, sep);
-  return digits;
-}
-
-bool AllZero(std::string_view s) { return s.find_first_not_of('0') == std::string_view::npos; }
 
 std::size_t CharCount(std::string_view s) {
   std::size_t n = 0;
@@ -65,27 +40,123 @@ std::size_t BytesOfChars(std::string_view s, std::size_t chars) {
 
 }  // namespace
 
-std::string FormatDecimal(double value, int decimals) {
-  if (decimals < 0) decimals = 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
-  std::string mant;
-  for (const char* p = buf; *p && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') mant += *p;
-  int exp10 = std::atoi(std::strchr(buf, 'e') + 1);
-  int keep = exp10 + 1 + decimals;
-  std::string digits;
-  bool roundUp = false;
-  if (keep >= static_cast<int>(mant.size())) {
-    digits = mant + std::string(static_cast<std::size_t>(keep) - mant.size(), '0');
-  } else if (keep >= 0) {
-    digits = mant.substr(0, static_cast<std::size_t>(keep));
-    roundUp = mant[static_cast<std::size_t>(keep)] >= '5';
+namespace {
+
+// The exact value taken to decimals + 1 places, when the 18-digit rounding cannot reach
+// those places: an amount of up to 12 digits there, whose digits beyond them do not
+// start with six nines (a carry of the 18th digit could go no further). False otherwise.
+bool DecimalExato(double value, int decimals, std::uint64_t& q) {
+  if (decimals > 6) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int expoente = static_cast<int>(bits >> 52 & 0x7FF);
+  std::uint64_t m = bits & ((std::uint64_t{1} << 52) - 1);
+  if (expoente == 0 && m == 0) {
+    q = 0;
+    return true;
   }
-  if (roundUp) IncrementDigits(digits);
-  bool negative = value < 0 && !AllZero(digits);
-  std::string out = negative ? "-" : "";
-  return out += PlaceSeparator(digits, decimals, ',');
+  if (expoente == 0) return false;  // subnormal
+  m |= std::uint64_t{1} << 52;
+  const int k = 1075 - expoente;  // |value| = m / 2^k
+  if (k <= 0 || k > 100) return false;
+  static constexpr std::uint64_t kPot[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  const unsigned __int128 n = static_cast<unsigned __int128>(m) * kPot[decimals + 1];
+  const unsigned __int128 inteiro = n >> k, resto = n & ((static_cast<unsigned __int128>(1) << k) - 1);
+  if (inteiro >= 1000000000000ULL) return false;
+  if (resto * 1000000 >= (static_cast<unsigned __int128>(999999) << k)) return false;
+  const auto i = static_cast<std::uint64_t>(inteiro);
+  q = i / 10 + (i % 10 >= 5 ? 1 : 0);
+  return true;
+}
+
+}  // namespace
+
+char* FormatDecimalTo(char* out, double value, int decimals) {
+  if (decimals < 0) decimals = 0;
+  if (!std::isfinite(value)) value = 0;
+  if (std::uint64_t q; DecimalExato(value, decimals, q)) {
+    char* o = out;
+    if (value < 0 && q != 0) *o++ = '-';
+    static constexpr std::uint64_t kPot[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const std::uint64_t escala = kPot[decimals];
+    o = std::to_chars(o, o + 24, q / escala).ptr;
+    if (decimals > 0) {
+      *o++ = ',';
+      std::uint64_t frac = q % escala;
+      for (int i = decimals - 1; i >= 0; --i, frac /= 10) o[i] = static_cast<char>('0' + frac % 10);
+      o += decimals;
+    }
+    return o;
+  }
+  // The 18 significant digits printf's "%.17e" gives (both exact), then halves up at
+  // `decimals`: d.ddddddddddddddddde[+-]XX.
+  char buf[40];
+  const char* fim = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 17).ptr;
+  char mant[18];
+  mant[0] = buf[0];
+  std::memcpy(mant + 1, buf + 2, 17);
+  const char* e = buf + 19;  // 'e'
+  int exp10 = 0;
+  for (const char* p = e + 2; p < fim; ++p) exp10 = exp10 * 10 + (*p - '0');
+  if (e[1] == '-') exp10 = -exp10;
+  const int keep = exp10 + 1 + decimals;
+  // digits: the value times 10^decimals, with room for a carry in front.
+  char digits[400];
+  char* d = digits + 1;
+  int n = 0;
+  bool roundUp = false;
+  if (keep >= 18) {
+    std::memcpy(d, mant, 18);
+    std::memset(d + 18, '0', static_cast<std::size_t>(keep - 18));
+    n = keep;
+  } else if (keep >= 0) {
+    std::memcpy(d, mant, static_cast<std::size_t>(keep));
+    n = keep;
+    roundUp = mant[keep] >= '5';
+  }
+  if (roundUp) {
+    int i = n - 1;
+    for (; i >= 0 && d[i] == '9'; --i) d[i] = '0';
+    if (i >= 0) {
+      ++d[i];
+    } else {
+      *--d = '1';
+      ++n;
+    }
+  }
+  bool zero = true;
+  for (int i = 0; i < n; ++i)
+    if (d[i] != '0') {
+      zero = false;
+      break;
+    }
+  char* o = out;
+  if (value < 0 && !zero) *o++ = '-';
+  // At least one integer digit; leading zeros of the integer part dropped.
+  const int inteiros = n - decimals;
+  if (inteiros <= 0) {
+    *o++ = '0';
+  } else {
+    int i = 0;
+    while (i < inteiros - 1 && d[i] == '0') ++i;
+    std::memcpy(o, d + i, static_cast<std::size_t>(inteiros - i));
+    o += inteiros - i;
+  }
+  if (decimals > 0) {
+    *o++ = ',';
+    const int falta = inteiros < 0 ? -inteiros : 0;
+    std::memset(o, '0', static_cast<std::size_t>(falta));
+    o += falta;
+    const int desde = inteiros > 0 ? inteiros : 0;
+    std::memcpy(o, d + desde, static_cast<std::size_t>(n - desde));
+    o += n - desde;
+  }
+  return o;
+}
+
+std::string FormatDecimal(double value, int decimals) {
+  char buf[kFormatDecimalMax];
+  return std::string(buf, static_cast<std::size_t>(FormatDecimalTo(buf, value, decimals) - buf));
 }
 
 std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep) {

@@ -280,6 +280,9 @@ namespace detail {
 // The value with `decimals` decimals and a decimal comma, taking the double to 18
 // significant digits and rounding those half away from zero.
 std::string FormatDecimal(double value, int decimals);
+// The same into `out` (room for kFormatDecimalMax bytes); the end of what it wrote.
+inline constexpr std::size_t kFormatDecimalMax = 420;
+char* FormatDecimalTo(char* out, double value, int decimals);
 // Currency raw (ten-thousandths) rounded to `decimals` (0..4) with ties to even, as text
 // with `sep` as decimal separator and no grouping.
 std::string FormatRawHalfEven(std::int64_t raw4, int decimals, char sep);
@@ -751,6 +754,18 @@ class TLinhaDireta {
       p = detail::FormatRawHalfEvenTo(p, static_cast<std::int64_t>(std::nearbyint(v * 10000.0)), m.decimais, sep);
     p_ = p;
   }
+  // A real with `casas` decimals, halves up on its 18 significant digits (DFill's form);
+  // a number too long for the room marks the line as not written.
+  void Decimal(double v, int casas) {
+    // Beyond 10^40 or 20 decimals (never an amount) the field-by-field way takes it.
+    if (casas > 20 || !(std::fabs(v) < 1e40)) {
+      ok_ = false;
+      return;
+    }
+    char* p = p_;
+    *p++ = f_.delimitador;
+    p_ = detail::FormatDecimalTo(p, v, casas);
+  }
   // A date as ddmmyyyy; with `nulo` a zero date is an empty field.
   void Data(TDateTime v, bool nulo) {
     char* p = p_;
@@ -834,6 +849,7 @@ class TLinhaCampos {
   void Valor(Currency v, const TMascara& m, bool nulo) { t_.AcrescentaNum(l_, v, 0, 2, nulo, '0', m.texto); }
   void Valor(double v, const TMascara& m, bool nulo) { t_.AcrescentaNum(l_, v, 0, 2, nulo, '0', m.texto); }
   void Data(TDateTime v, bool nulo) { t_.AcrescentaData(l_, v, "ddmmyyyy", nulo); }
+  void Decimal(double v, int casas) { l_.Append(t_.DFill(v, casas)); }
 
  private:
   TLinha& l_;

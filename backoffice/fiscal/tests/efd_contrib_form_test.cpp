@@ -74,7 +74,7 @@ TEST_F(EfdContribForm, CancelInTheSaveDialogWritesNothingAndARunKeepsTheWindowUn
     EXPECT_EQ(mensagem.rfind("Arquivo gerado em : ", 0), 0u) << mensagem;
     EXPECT_NE(mensagem.find(Arquivo()), std::string::npos) << mensagem;
     ASSERT_TRUE(platform::sys::FileExists(Arquivo()));
-    EXPECT_EQ(Registro(Linhas(Arquivo()), "C100").size(), 3u);
+    EXPECT_EQ(Registro(Linhas(Arquivo()), "C100").size(), 4u);  // with the NFC-e
     const int n = f->ListaErro->Items().Count();
     EXPECT_EQ(f->ListaErro->Items()[n - 1], "Sped gerado com sucesso!");
     EXPECT_EQ(f->Icones().back(), kIconeSucesso);

@@ -79,8 +79,23 @@ TEST_F(EfdContrib, TheFileOfASmallMonth) {
     ASSERT_FALSE(l.empty());
     EXPECT_FALSE(platform::sys::FileExists(r.arquivo + ".parcial"));
 
-    // The settings: layout "2.0.1", cumulative, direct method, specific rates.
-    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "003");
+    // The settings: layout "2.0.1", cumulative, direct method, specific rates; the file
+    // declares the layout in force for 2024 whatever the setting says, and the log tells.
+    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "006");
+    EXPECT_TRUE(NaLista("Leiaute 006 gerado: é o leiaute vigente no período (o configurado, 003, não vale para ele)",
+                        kIconeEtapa));
+    // Block M is left to the user, and the log says so.
+    EXPECT_EQ(Registro(l, "M001")[0], "|M001|1|");
+    EXPECT_TRUE(NaLista("Bloco M sem apuração (M001 indicador 1): o sistema não calcula a apuração do PIS e da "
+                        "COFINS do período; informe-a (M200 e M600) no programa validador.",
+                        kIconeEtapa));
+    // Every block opens and closes, block I too.
+    std::string blocos;
+    for (const auto& linha : l)
+        if (linha.size() > 5 && linha.substr(2, 3) == "001") blocos += linha[1];
+    EXPECT_EQ(blocos, "0ACDFIMP19");
+    for (auto& [t, i] : lista)
+        if (t.rfind("Registro ", 0) == 0) ADD_FAILURE() << t;
     // Cumulative: no appropriation method in the line.
     EXPECT_EQ(Registro(l, "0110")[0].substr(0, 11), "|0110|2||2|");
     EXPECT_EQ(Registro(l, "0140").size(), 1u);
@@ -100,7 +115,10 @@ TEST_F(EfdContrib, TheFileOfASmallMonth) {
     EXPECT_EQ(Registro(l, "C001")[0], "|C001|0|");
     ASSERT_EQ(Registro(l, "C010").size(), 1u);
     EXPECT_EQ(Registro(l, "C010")[0], "|C010|11222333000181|2|");
-    const auto c100 = Registro(l, "C100");
+    auto c100 = Registro(l, "C100");
+    // The NFC-e is the test below's.
+    c100.erase(std::remove_if(c100.begin(), c100.end(), [](const std::string& c) { return Campos(c)[4] == "65"; }),
+               c100.end());
     ASSERT_EQ(c100.size(), 3u);
     auto nota = Campos(c100[0]);
     EXPECT_EQ(nota[1], "1");   // exit
@@ -143,11 +161,42 @@ TEST_F(EfdContrib, TheFileOfASmallMonth) {
     EXPECT_EQ(rc, 0) << saida;
 }
 
+// The month's NFC-e sales are in block C: a C100 of model 65 with no participant, its PIS
+// and COFINS per CFOP and CST in C175, the same amounts as the day's C481/C485.
+TEST_F(EfdContrib, TheMonthsNFCeAreInBlockC) {
+    MesPequeno();
+    Sql("UPDATE PRODUTO SET CFOP_VENDAS_CF_EST = 5102 WHERE COD_PRO = 1");
+    const auto r = Gera(Fevereiro());
+    const auto l = Linhas(r.arquivo);
+    EXPECT_TRUE(NaLista("Processando NFCe: 10", kIconeDocumento));
+    std::vector<std::vector<std::string>> nfce;
+    for (const auto& c : Registro(l, "C100"))
+        if (Campos(c)[4] == "65") nfce.push_back(Campos(c));
+    ASSERT_EQ(nfce.size(), 1u);
+    EXPECT_EQ(nfce[0][2], "0");  // own issue
+    EXPECT_EQ(nfce[0][3], "");   // no participant
+    EXPECT_EQ(nfce[0][5], "00");
+    EXPECT_EQ(nfce[0][7], "000000010");
+    EXPECT_EQ(nfce[0][8], "35240211222333000181650010000000101000000108");
+    EXPECT_EQ(nfce[0][11], "95,00");  // VL_DOC: the sale's total
+    EXPECT_EQ(nfce[0][13], "5,00");   // VL_DESC
+    EXPECT_EQ(nfce[0][15], "100,00");  // VL_MERC
+    EXPECT_EQ(nfce[0][25], "1,57");
+    EXPECT_EQ(nfce[0][26], "7,22");
+    const auto c175 = Registro(l, "C175");
+    ASSERT_EQ(c175.size(), 1u);
+    EXPECT_EQ(c175[0], "|C175|5102|95,00|0,00|01|95,00|1,6500|||1,57|01|95,00|7,6000|||7,22|01||");
+    const auto [rc, saida] = Confere(r.arquivo);
+    if (rc == -2) GTEST_SKIP() << saida;
+    EXPECT_EQ(rc, 0) << saida;
+}
+
 TEST_F(EfdContrib, ACompanyWithoutARowGeneratesWithTheFirstOfEachSetting) {
     MesPequeno();
     Sql("DELETE FROM EFD_PISCOFINS");
     const auto l = Linhas(Gera(Fevereiro()).arquivo);
-    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "001");
+    // Layout 006 in 2024, also without a row.
+    EXPECT_EQ(Campos(Registro(l, "0000")[0])[1], "006");
     EXPECT_EQ(Registro(l, "0110")[0].substr(0, 12), "|0110|1|1|1|");
 }
 
@@ -167,7 +216,7 @@ TEST_F(EfdContrib, SeveralCompaniesKeepBlockCWithDataWhenAnyHasDocuments) {
     EXPECT_EQ(Campos(e[1])[2], "FILIAL VINTE LTDA");
     EXPECT_EQ(Registro(l, "C001")[0], "|C001|0|");
     EXPECT_EQ(Registro(l, "C010").size(), 1u);
-    EXPECT_EQ(Registro(l, "C100").size(), 3u);
+    EXPECT_EQ(Registro(l, "C100").size(), 4u);  // with the NFC-e
     EXPECT_EQ(std::count(lista.begin(), lista.end(), std::pair<std::string, int>{"Processando bloco A", kIconeEtapa}),
               2);
     EXPECT_EQ(Registro(l, "A001")[0], "|A001|1|");
@@ -306,7 +355,8 @@ TEST_F(EfdContrib, TheNFeProgramsVariantDiffersOnlyWhereItShould) {
         for (const auto& i : c170) EXPECT_EQ(Campos(i)[2], k.codItem);
         EXPECT_EQ(Registro(l, "C001")[0], "|C001|0|");
         EXPECT_EQ(Registro(l, "C010").size(), 1u);
-        EXPECT_EQ(Registro(l, "C100").size(), 3u);
+        // The back office's NFC-e too; the NF-e program's block has no sales.
+        EXPECT_EQ(Registro(l, "C100").size(), k.programaNFe ? 3u : 4u);
         EXPECT_EQ(Registro(l, "C400").size() + Registro(l, "C405").size() + Registro(l, "C481").size() +
                       Registro(l, "C485").size(),
                   k.nEcf);
@@ -354,7 +404,8 @@ TEST_F(EfdContrib, TheNFeProgramsBlockCLooksAtInvoicesAndPurchasesOnly) {
         EXPECT_EQ(Registro(l, "C010").size(), programaNFe ? 0u : 1u);
         EXPECT_EQ(Registro(l, "C400").size(), programaNFe ? 0u : 1u);
         ASSERT_EQ(Registro(l, "C990").size(), 1u);
-        EXPECT_EQ(Registro(l, "C990")[0], programaNFe ? "|C990|2|" : "|C990|7|");
+        // The back office's: C001, C010, the NFC-e's C100 and C175, the printer's four, C990.
+        EXPECT_EQ(Registro(l, "C990")[0], programaNFe ? "|C990|2|" : "|C990|9|");
         EXPECT_EQ(Registro(l, "D001").size(), 1u);
         EXPECT_EQ(Registro(l, "9999").size(), 1u);
         const auto [rc, saida] = Confere(p.pasta + p.arquivo);

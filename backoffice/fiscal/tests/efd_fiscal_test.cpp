@@ -42,6 +42,7 @@ TEST_F(EfdFiscal, TheMonthOfCompany12) {
     const auto r1010 = DoRegistro(l, "1010");
     ASSERT_EQ(r1010.size(), 1u);
     EXPECT_EQ(r1010[0][1], "N");
+    EXPECT_EQ(r1010[0].back(), "N");  // IND_REST_RESSARC_COMPL_ICMS, required
     EXPECT_FALSE(dm_.Errogeracao()) << (progresso_.empty() ? "" : progresso_.back().first);
     const std::vector<std::string> etapas = {"Processando Bloco 0", "Processando Bloco C", "Processando Bloco D",
                                              "Processando Bloco E", "Processando Bloco G", "Processando Bloco H",
@@ -50,6 +51,13 @@ TEST_F(EfdFiscal, TheMonthOfCompany12) {
     for (const auto& [t, i] : progresso_)
         if (i == kIconeEtapa) vistas.push_back(t);
     EXPECT_EQ(vistas, etapas);
+    // Every block of the period opens and closes (B from 2019, K from 2017), with or without data.
+    std::string blocos;
+    for (const auto& linha : l)
+        if (linha.size() > 5 && linha.substr(2, 3) == "001") blocos += linha[1];
+    EXPECT_EQ(blocos, "0BCDEGHK19");
+    for (const auto& [t, i] : progresso_)
+        if (t.rfind("Registro ", 0) == 0) ADD_FAILURE() << t;
 
     // The official checker counts the fields of every line.
     const char* data = std::getenv("MV_SHARED_DATA");

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <fstream>
 #include <map>
 
@@ -266,6 +268,53 @@ TEST_F(SintegraRun, InvoicesPurchasesModel2AndFreightFromTheirBooks) {
     ASSERT_EQ(por["70"].size(), 1u);
     EXPECT_EQ(por["70"][0].substr(38, 17), "SP08U  0000771352");
     EXPECT_EQ(por["70"][0].substr(124, 2), "1N");
+}
+
+// One NF-e issued and one supplier note imported, neither in the books: records 50 and 54
+// asked for stop the run naming the books, and no file is left; once the books hold the
+// notes, the file has them (checked by the published-layout checker where present).
+TEST_F(SintegraRun, NotesOutsideTheBooksStopTheRunInsteadOfAFileWithoutThem) {
+    Sql("DELETE FROM ITENS_REGISTRO_LIVRO_ENTRADAS");
+    Sql("DELETE FROM REGISTRO_LIVRO_ENTRADAS");
+    Sql("INSERT INTO CFOP (COD_CFO, REGISTRADO_ECF) VALUES (5102, 'N')");
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, DATA_EMISSAO_NF, CANCELADA_NF, CODIFICACAO_FISCAL)"
+        " VALUES (5, 12, '2024-02-07', 'N', '55')");
+    Sql("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_PRO, COD_EMP, COD_CFO, CST, QUANT, UNIT,"
+        " BASE_CALCULO, ALIQ_IPI, ALIQ) VALUES (5, 1, 7, 12, 5102, '000', 3, 4, 12, 5, 17)");
+    Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, DATAENT_ENT) VALUES (1, 12, '2024-02-06')");
+    try {
+        Gera();
+        ADD_FAILURE() << "a file without the notes was written";
+    } catch (const ESintegraLivrosVazios& e) {
+        EXPECT_NE(std::string(e.what()).find("Os livros fiscais do período estão vazios, mas o período tem 1 nota(s) "
+                                             "fiscal(is) e 1 entrada(s)."),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(ps::FileExists(arquivo_));
+    EXPECT_FALSE(ps::FileExists(arquivo_ + ".tmp"));
+    // Without records 50 and 54 nothing depends on the books.
+    o_.r50 = o_.r54 = false;
+    EXPECT_NO_THROW(Gera());
+    ps::DeleteFile(arquivo_);
+
+    o_.r50 = o_.r54 = true;
+    Sql("INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, CNPJ, INSCRICAO, DATA, UF, CODIFICACAO_FISCAL, SERIE_NOTA,"
+        " EMITENTE, NUMERO_NOTA, SITUACAO, CODIGO_SAIDA) VALUES (5, '99888777000166', 'ISENTO', '2024-02-07', 'SP',"
+        " '55', '1', 'P', 5, 'N', 5)");
+    Sql("INSERT INTO ITENS_REGISTRO_LIVRO_SAIDAS (CODIGO, ORDEM, CFOP, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS,"
+        " ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, CODIGO_EMPRESA) VALUES (5, 1, 5102, 12, 12, 2.04, 0, 0, 17, 12)");
+    Gera();
+    const auto l = Linhas(Le(arquivo_));
+    int r50 = 0, r54 = 0;
+    for (const auto& x : l) r50 += Tipo(x) == "50", r54 += Tipo(x) == "54";
+    EXPECT_EQ(r50, 1);
+    EXPECT_EQ(r54, 1);
+    const char* data = std::getenv("MV_SHARED_DATA");
+    const std::string checker = data ? std::string(data) + "/../tools/check_sintegra.py" : std::string();
+    if (checker.empty() || !ps::FileExists(checker)) GTEST_SKIP() << "check_sintegra.py not found beside $MV_SHARED_DATA";
+    EXPECT_EQ(std::system(("python3 '" + checker + "' '" + arquivo_ + "' >/dev/null 2>&1").c_str()), 0)
+        << "check_sintegra.py refused " << arquivo_;
 }
 
 TEST_F(SintegraRun, TheDaySummaryLoop) {

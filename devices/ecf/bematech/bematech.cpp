@@ -223,19 +223,19 @@ std::string TOrviECFBematech::EnviaComando_ECF(const std::string& cmd) {
     d->Limpar();
     if (!TransmiteComando(quadro)) continue;
     try {
-      fsACK_ = d->LeByte(TimeOut() * 1000);
+      // The acknowledgement is due at once, also before a long reading.
+      fsACK_ = d->LeByte(TimeOutDaPorta() * 1000);
     } catch (const std::exception&) {
       fsACK_ = 0;
     }
     GravaLog("   " + Hora() + " RX <- ACK = " + std::to_string(fsACK_) + " Falha: " + std::to_string(falhas));
-    if (fsACK_ == 255) GravaLog("   " + Hora() + " ACK = 255 aceito como ACK (6)");
     try {
       if (fsACK_ == 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (ACK = 0)");
       if (fsACK_ == 21)
         throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (ACK = 21)");
       if (!ACKValido(fsACK_))
-        throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
-                                  std::to_string(fsACK_) + ")");
+        RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
+                                std::to_string(fsACK_) + ")");
     } catch (const EOrviECFSemResposta& e) {
       d->Limpar();
       ++falhas;

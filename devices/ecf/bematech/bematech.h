@@ -46,7 +46,8 @@ class TOrviECFBematech : public TOrviECFProtocoloClass {
   int ST2() const { return fsST2_; }
   int ST3() const { return fsST3_; }
   bool ProtocoloFS() const { return fs25MFD_; }
-  static bool ACKValido(int b) { return b == 6 || b == 255; }
+  // Only the protocol's ACK: 255 is what a wrong speed turns a reply into.
+  static bool ACKValido(int b) { return b == 6; }
   // STX, length and sum (16 bits, low first) around the command with its ESC or FS prefix.
   std::string PreparaComando(const std::string& cmd) const { return Quadro(cmd, fs25MFD_); }
   static std::string Quadro(const std::string& cmd, bool protocoloFS);

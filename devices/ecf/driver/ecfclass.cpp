@@ -96,6 +96,7 @@ std::string TOrviECFClass::EnviaComando(const std::string& cmd) {
       throw EOrviECFOcupado("Componente OrviECF ocupado\r\nAguardando resposta do comando anterior");
     VerificaEmLinha(3);
     bytesRec_ = 0;
+    interromper_ = false;
     SetAguardandoResposta(true);
     try {
       resposta = EnviaComando_ECF(cmd);
@@ -122,15 +123,29 @@ std::string TOrviECFClass::EnviaComando(const std::string& cmd) {
 
 std::string TOrviECFClass::EnviaComando(const std::string& cmd, int lTimeOut) {
   int antes = TimeOut();
+  const int portaAntes = timeOutPorta_;
+  if (timeOutPorta_ <= 0) timeOutPorta_ = antes;
   if (lTimeOut > antes) SetTimeOut(lTimeOut);
   try {
     std::string r = EnviaComando(cmd);
     SetTimeOut(antes);
+    timeOutPorta_ = portaAntes;
     return r;
   } catch (...) {
     SetTimeOut(antes);
+    timeOutPorta_ = portaAntes;
     throw;
   }
+}
+
+std::string TOrviECFClass::DescricaoPorta() const {
+  if (!device_) return "porta não definida";
+  return "porta " + device_->Porta() + " a " + std::to_string(device_->Baud()) + " bps";
+}
+
+void TOrviECFClass::RespostaForaDoProtocolo(const std::string& texto) const {
+  throw EOrviECFSemResposta(texto + "\r\nA resposta não segue o protocolo da impressora: verifique a velocidade "
+                            "e a paridade da " + DescricaoPorta() + ".");
 }
 
 std::string TOrviECFClass::EnviaComando(const std::string& cmd, int lTimeOut, int lTempoInicioMsg) {
@@ -186,13 +201,22 @@ void TOrviECFClass::LeResposta() {
   usaJanela = usaJanela && FormMsgControla && Janela && Janela->AplicacaoVisivel();
   // Desktop input blocking is unavailable here, so the window stands in for it.
   if (usaJanela)
-    FormMsgDoProcedure([this] { AguardaResposta(); }, 0);
+    FormMsgDoProcedure([this] { AguardaResposta(); }, 0);  // Esc: see FormMsgTeclaPressionada
   else
     AguardaResposta();
+  if (interromper_) {
+    interromper_ = false;
+    throw EOrviECFTimeOut(FormataMsg("Espera pela impressora %s interrompida pelo operador", {ModeloStr()}));
+  }
   if (RespostaComando.starts_with("OrviErro:")) {
     RespostaComando.erase(0, 10);
     GravaLog("RespostaComando: " + RespostaComando, true);
-    throw EOrviECFTimeOut(FormataMsg("Impressora %s não está respondendo", {ModeloStr()}));
+    std::string texto = FormataMsg("Impressora %s não está respondendo", {ModeloStr()});
+    // Bytes came that never made an answer: line noise or the port's speed.
+    if (!RespostaComando.empty())
+      texto += "\r\nA resposta recebida não segue o protocolo da impressora: verifique a velocidade e a paridade "
+               "da " + DescricaoPorta() + ".";
+    throw EOrviECFTimeOut(texto);
   }
 }
 
@@ -207,10 +231,12 @@ void TOrviECFClass::AguardaResposta() {
   } fim{this};
   RespostaComando.clear();
   bool usandoJanela = janelaAberta_ && FormMsgControla;
-  TDateTime tempoLimite = sys::Now() + TimeOut() * kSegundo;
+  // Until the first byte only the port's time-out: a dead line fails at once.
+  TDateTime tempoLimite = sys::Now() + (RespostaImediata ? TimeOutDaPorta() : TimeOut()) * kSegundo;
   TDateTime inicioMsg = sys::Now() + TempoInicioMsg * kSegundo;
   bool terminou = false, saida = false;
   do {
+    if (interromper_) break;
     TDateTime agora = sys::Now();
     if (usandoJanela && agora >= inicioMsg) {
       int restante = static_cast<int>((tempoLimite - agora) / kSegundo);
@@ -237,10 +263,12 @@ void TOrviECFClass::AguardaResposta() {
         Dorme(10);
       }
       if (static_cast<int>(RespostaComando.size()) != bytesRec_) {
-        tempoLimite = sys::Now() + TimeOut() * kSegundo;
+        tempoLimite = sys::Now() + (RespostaImediata ? TimeOutDaPorta() : TimeOut()) * kSegundo;
         bytesRec_ = static_cast<int>(RespostaComando.size());
       }
       terminou = VerificaFimLeitura(RespostaComando, tempoLimite);
+      // The answer is whole: the printing may now take the command's time.
+      if (terminou && RespostaImediata) tempoLimite = sys::Now() + TimeOut() * kSegundo;
     } else if (AguardaImpressao) {
       saida = VerificaFimImpressao(tempoLimite);
       if (!saida) Dorme(200);
@@ -391,6 +419,8 @@ void TOrviECFClass::FormMsgTeclaPressionada(int& tecla) {
     formMsgEstado_ = TOrviFormMsgEstado::fmsAbortado;
     return;
   }
+  // Esc ends a wait for the printer's answer.
+  if (t == 27 && aguardandoResposta_) interromper_ = true;
   tecla = 0;
 }
 

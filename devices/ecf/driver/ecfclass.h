@@ -10,6 +10,7 @@
 // (TOrviECFJanela, TOrviECFMensagens) the user-interface layer provides;
 // without them the wait runs in place and no dialog is shown. Desktop input
 // blocking does not exist on this platform: it is reported unavailable.
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -211,6 +212,11 @@ class TOrviECFClass : public TOrviECFConfiguracao {
   // The command frame.
   std::string EnviaComando(const std::string& cmd);
   std::string EnviaComando(const std::string& cmd, int lTimeOut);
+  // Ends the wait for the printer at once (the operator's request; any thread): the
+  // command fails with EOrviECFTimeOut "Espera pela impressora ... interrompida".
+  void InterrompeEspera() { interromper_ = true; }
+  // "porta COM1 a 9600 bps": what an answer outside the protocol asks to be checked.
+  std::string DescricaoPorta() const;
   std::string EnviaComando(const std::string& cmd, int lTimeOut, int lTempoInicioMsg);
 
   // Slots of the frame a driver overrides.
@@ -531,6 +537,15 @@ class TOrviECFClass : public TOrviECFConfiguracao {
       case TOrviECFTabela::ComprovantesNaoFiscais: comprovantes_.reset(); break;
     }
   }
+  // An answer that is not the protocol's: most often the port's speed or parity.
+  [[noreturn]] void RespostaForaDoProtocolo(const std::string& texto) const;
+  // The port's own time-out: a long operation raises TimeOut for the printing, but the
+  // printer's first answer (acknowledgement or reply) is due within this.
+  int TimeOutDaPorta() const { return timeOutPorta_ > 0 && timeOutPorta_ < TimeOut() ? timeOutPorta_ : TimeOut(); }
+  // The protocol answers every command at once (the printing is followed by other
+  // means): the wait for the first byte is the port's time-out, not the command's.
+  bool RespostaImediata = false;
+  bool Interrompido() const { return interromper_; }
   int colunas_ = 48, numMaxLinhasRodape_ = 8;
   std::string rfdid_, modeloStr_ = "Não Definido";
   bool mfd_ = false, termica_ = false, identificaConsumidorRodape_ = false;
@@ -545,6 +560,8 @@ class TOrviECFClass : public TOrviECFConfiguracao {
   bool ativo_ = false;
   bool aguardandoResposta_ = false;
   int bytesRec_ = 0;
+  int timeOutPorta_ = 0;
+  std::atomic<bool> interromper_{false};
   int decimaisPreco_ = 3, decimaisQtd_ = 3;
   std::string pathDLL_;
   TDateTime ultimaMsgPoucoPapel_ = 0;

@@ -291,7 +291,7 @@ std::string TOrviECFEpson::EnviaComando_ECF(const std::string& cmd) {
         if (fsByteACK_ == NAK)
           throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (NACK)");
         if (fsByteACK_ != ACK && fsByteACK_ != STX)
-          throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() +
+          RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() +
                                     " inválida\r\n (ACK = " + std::to_string(fsByteACK_) + ")");
       } catch (const EOrviECFSemResposta& e) {
         DescartaEntrada(d);

@@ -150,7 +150,7 @@ std::string TOrviECFICash::EnviaComando_ECF(const std::string& cmd) {
       if (fsACK == NAK)
         throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (ACK = 21)");
       if (fsACK != ACK)
-        throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
+        RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
                                   std::to_string(fsACK) + ")");
     } catch (const EOrviECFSemResposta& e) {
       d->Limpar();

@@ -235,7 +235,7 @@ std::string TOrviECFNCR::EnviaComando_ECF(const std::string&) {
       }
       if (b == 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (ACK = 0)");
       if (b == NAK) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (NAK)");
-      throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
+      RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
                                 std::to_string(b) + ")");
     } catch (const EOrviECFSemResposta& e) {
       d->Limpar();
@@ -272,7 +272,7 @@ std::string TOrviECFNCR::EnviaComando_ECF(const std::string&) {
       if (b == 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (SOH = 0)");
       if (b == U(NAK))
         throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (NAK)");
-      throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (SOH = " +
+      RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (SOH = " +
                                 std::to_string(b) + ")");
     } catch (const EOrviECFTimeOut&) {
       throw;

@@ -73,7 +73,15 @@ std::string TOrviECFProtocoloClass::EnviaComando_ECF(const std::string& cmd) {
     if (recusas >= q.Tentativas)
       throw EOrviECFSemResposta(FormataMsg("Impressora %s não reconheceu o Comando", {ModeloStr()}));
   }
-  TOrviECFResposta r = LeQuadroResposta(*protocolo_, RespostaComando, seq, ModeloStr());
+  TOrviECFResposta r;
+  try {
+    r = LeQuadroResposta(*protocolo_, RespostaComando, seq, ModeloStr());
+  } catch (const EOrviECFSemResposta& e) {
+    // Not even the frame's first byte: noise or the port's speed.
+    const std::string_view m = e.what();
+    if (m.ends_with(": confirmação") || m.ends_with(": início")) RespostaForaDoProtocolo(e.what());
+    throw;
+  }
   status_ = std::move(r.Status);
   dados_ = std::move(r.Dados);
   VerificaStatus();

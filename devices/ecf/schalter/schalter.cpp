@@ -141,6 +141,10 @@ std::string TOrviECFSchalter::EnviaComando_ECF(const std::string& cmd) {
     if (r.size() < 4 || MontaComando(r.substr(2, r.size() - 3)) != r) erro = "CheckSum do Retorno não é válido.";
   } else {
     erro = MensagemErroSchalter(codigo, ModeloStr());
+    // A code outside the protocol's table is as likely noise or the port's speed.
+    if (erro.starts_with("Erro na impressora "))
+      erro += "\r\n(código fora da tabela do protocolo: verifique a velocidade e a paridade da " + DescricaoPorta() +
+              ")";
   }
   if (!erro.empty()) {
     if (codigo == 81) {

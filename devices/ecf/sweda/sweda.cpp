@@ -56,7 +56,10 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSweda() {
   return p;
 }
 
-TOrviECFSweda::TOrviECFSweda(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSweda()) {}
+TOrviECFSweda::TOrviECFSweda(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSweda()) {
+  // Every command is answered at once; the printing is followed by the status requests.
+  RespostaImediata = true;
+}
 
 int TOrviECFSweda::SegundosEsperaMinima(int timeOut) {
   if (timeOut <= 5) return 0;

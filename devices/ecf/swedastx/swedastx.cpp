@@ -196,7 +196,7 @@ std::string TOrviECFSwedaSTX::EnviaComando_ECF(const std::string& cmd) {
         throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando\r\n (ACK = 21). Falha: " +
                                   std::to_string(falhas));
       if (ack != ACK)
-        throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
+        RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (ACK = " +
                                   std::to_string(ack) + ")");
     } catch (const EOrviECFSemResposta& e) {
       ack = 0;

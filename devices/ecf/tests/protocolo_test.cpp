@@ -12,7 +12,9 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <typeindex>
@@ -441,6 +443,10 @@ RX 06 80 00 0B 00
 )";
 const std::string kCancelack255 = R"(TX 02 08 00 1C 1F "0001" FC 00
 RX FF 00 00 00 00
+TX 02 08 00 1C 1F "0001" FC 00
+RX FF 00 00 00 00
+TX 02 08 00 1C 1F "0001" FC 00
+RX FF 00 00 00 00
 )";
 const std::string kCancelnak = R"(TX 02 08 00 1C 1F "0001" FC 00
 RX 15
@@ -680,26 +686,18 @@ std::vector<Linha> LinhasBematech() {
       {fs, {"ST3SemBitDeErro", CancelaItem, kCancelst35}},
       {fs, {"ST3ForaDaTabela", CancelaItem, kCancelst3219}},
       {fs, {"ST3SemPapel", CancelaItem, kCancelst311, typeid(EOrviECFSemPapel), "FIM DE PAPEL"}},
-      // 255 stands for an acknowledgement, and the log says so.
+      // 255 is what a wrong speed makes of a reply: never an acknowledgement.
       {fs,
-       {"ACK255",
-        [](TOrviECF& e) {
-          const std::string log = Temporario() + "bematech_ack255.log";
-          std::remove(log.c_str());
-          e.ECF().ArqLOG = log;
-          CancelaItem(e);
-          std::ifstream f(log, std::ios::binary);
-          const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-          EXPECT_NE(texto.find("RX <- ACK = 255 Falha: 0"), std::string::npos) << texto;
-          EXPECT_NE(texto.find("ACK = 255 aceito como ACK (6)"), std::string::npos) << texto;
-        },
-        kCancelack255}},
+       {"ACK255", CancelaItem, kCancelack255, typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora Bematech inválida\r\n (ACK = 255)\r\nA resposta não segue o protocolo da "
+        "impressora: verifique a velocidade e a paridade da porta <porta>."}},
       {fs,
        {"NAK", CancelaItem, kCancelnak, typeid(EOrviECFSemResposta),
         "Impressora Bematech não reconheceu o Comando\r\n (ACK = 21)"}},
       {fs,
        {"ACKInvalido", CancelaItem, kCancelacka, typeid(EOrviECFSemResposta),
-        "Erro. Resposta da Impressora Bematech inválida\r\n (ACK = 65)"}},
+        "Erro. Resposta da Impressora Bematech inválida\r\n (ACK = 65)\r\nA resposta não segue o protocolo da "
+        "impressora: verifique a velocidade e a paridade da porta <porta>."}},
       // The last Z data of an MFD printer come from command "X" in BCD.
       {fs,
        {"DadosUltimaZ",
@@ -3461,7 +3459,9 @@ std::vector<Linha> LinhasUrano() {
       {urano, {"ErroDaImpressora", dado([](TOrviECFUrano& d) { d.AbreCupom(); }), UrTroca("00XXXXX", "5"),
                typeid(EOrviECFSemResposta), prefixo + "Venda não iniciada (Abra o Cupom)"}},
       {urano, {"ErroForaDaTabela", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("110XXXXX", "q"),
-               typeid(EOrviECFSemResposta), prefixo + "Erro retornado pelo ECF: 113"}},
+               typeid(EOrviECFSemResposta),
+               prefixo + "Erro retornado pelo ECF: 113\r\n(código fora da tabela do protocolo: verifique a velocidade "
+                         "e a paridade da porta <porta>)"}},
       {urano, {"Pagamentos", dado([](TOrviECFUrano& d) {
                  d.AbreCupom();
                  d.EfetuaPagamento("01", 12.34, "", false, 0);
@@ -3630,10 +3630,12 @@ std::vector<Linha> LinhasNCR() {
         "Impressora NCR 7167/7197 não reconheceu o Comando\r\n (NAK)"}},
       {ncr,
        {"ACKInvalido", numCupom, rot().Quadro(220, {"02"}).Linha("RX \"A\"").t, typeid(EOrviECFSemResposta),
-        "Erro. Resposta da Impressora NCR 7167/7197 inválida\r\n (ACK = 65)"}},
+        "Erro. Resposta da Impressora NCR 7167/7197 inválida\r\n (ACK = 65)"
+        "\r\nA resposta não segue o protocolo da impressora: verifique a velocidade e a paridade da porta <porta>."}},
       {ncr,
        {"SOHInvalido", numCupom, rot().Envio(220, {"02"}).Linha("RX \"ABCDE\"").t, typeid(EOrviECFSemResposta),
-        prefixo + "Erro. Resposta da Impressora NCR 7167/7197 inválida\r\n (SOH = 65)"}},
+        prefixo + "Erro. Resposta da Impressora NCR 7167/7197 inválida\r\n (SOH = 65)"
+        "\r\nA resposta não segue o protocolo da impressora: verifique a velocidade e a paridade da porta <porta>."}},
       // At rest (012/015) the subtotal and the amount paid are 0.
       {ncr,
        {"SubtotalEmRepouso",
@@ -4474,7 +4476,9 @@ std::vector<Linha> LinhasSchalter() {
             "FIM DE PAPEL"}},
       {sc,
        {"CodigoForaDaTabela", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX 96\n",
-        typeid(EOrviECFSemResposta), prefixo + "Erro na impressora Schalter (150)"}},
+        typeid(EOrviECFSemResposta),
+        prefixo + "Erro na impressora Schalter (150)\r\n(código fora da tabela do protocolo: verifique a velocidade e "
+                  "a paridade da porta <porta>)"}},
       {sc, {"EstadoPagamento", estado(E::estPagamento), ScStatus('{')}},
       {sc, {"EstadoRequerZ", estado(E::estRequerZ), ScStatus('q')}},
       {sc, {"EstadoLivre", estado(E::estLivre), ScStatus('x')}},
@@ -4790,6 +4794,9 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
   } catch (const std::exception& e) {
     ADD_FAILURE() << "outside the printer's errors: " << e.what();
   }
+  // The pseudo-terminal's name and speed change from run to run.
+  for (std::size_t p; (p = mensagem.find("porta " + pty.SlavePath() + " a ")) != std::string::npos;)
+    mensagem.replace(p, mensagem.find(" bps", p) + 4 - p, "porta <porta>");
   EXPECT_EQ(erro, l.caso.erro) << mensagem;
   EXPECT_EQ(mensagem, l.caso.mensagem);
   // The last byte the program wrote (an acknowledgement) may still be on its way to the peer.
@@ -4803,6 +4810,123 @@ TEST_P(Transcricao, ReplaysTheGoldenExchange) {
 
 INSTANTIATE_TEST_SUITE_P(Protocolos, Transcricao, ::testing::ValuesIn(Linhas()), [](const auto& info) {
   return std::string(info.param.protocolo.nome) + "_" + info.param.caso.nome;
+});
+
+// Every maker's answer reader against what a bad line gives: noise, the bytes a wrong
+// speed turns replies into, and a port that stays silent. An X reading must fail (never
+// report success), soon, and name the port's settings when bytes came.
+struct Perturbacao {
+  const char* nome;
+  std::string resposta;
+  bool nomeiaPorta;
+};
+
+struct LinhaRuido {
+  Protocolo protocolo;
+  Perturbacao perturbacao;
+};
+
+std::vector<LinhaRuido> LinhasRuido() {
+  const Perturbacao perturbacoes[] = {{"Ruido", Bytes("A3 7E 11 5C 9D 3F 81 2A"), true},
+                                      {"VelocidadeErrada", Bytes("FF 00 00 FF 00 00 00 FF"), true},
+                                      {"PortaMuda", "", false}};
+  std::vector<LinhaRuido> v;
+  std::set<std::string> vistos;
+  for (const Linha& l : Linhas()) {
+    const std::string nome = l.protocolo.nome;
+    // The library rows drive the same drivers as their makers' rows; the made-up maker
+    // is the transcript table's own.
+    if (nome == "Imaginaria" || nome == "Bemafi" || nome == "DarumaFW" || !vistos.insert(nome).second) continue;
+    for (const Perturbacao& p : perturbacoes) v.push_back({l.protocolo, p});
+  }
+  return v;
+}
+
+void PrintTo(const LinhaRuido& l, std::ostream* os) { *os << l.protocolo.nome << "_" << l.perturbacao.nome; }
+
+class Ruido : public ::testing::TestWithParam<LinhaRuido> {};
+
+TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
+  // Registered apart (devices_ecf_ruido_tests): its real time-outs take minutes.
+  if (!std::getenv("MV_ECF_RUIDO")) GTEST_SKIP() << "run by devices_ecf_ruido_tests";
+  const LinhaRuido& l = GetParam();
+  auto peer = std::make_shared<dev::TSimulatedPeer>();
+  dev::TPtyPeer pty(peer);
+  Roteiro(*peer, l.protocolo.ativacao);
+  const std::string resposta = l.perturbacao.resposta;
+  peer->SetResponder([resposta](std::string_view) { return resposta; });
+
+  TOrviECF ecf;
+  ecf.SetModelo(l.protocolo.modelo);
+  ecf.Device().SetPorta(pty.SlavePath());
+  if (l.protocolo.preparo) l.protocolo.preparo(ecf);
+  if (l.protocolo.modelo == kModeloDescrito)
+    ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), l.protocolo.descricao()));
+  ecf.ECF().Retentar = false;
+  ecf.ECF().IntervaloAposComando = 0;
+  if (std::getenv("MV_ECF_LOG")) ecf.ECF().ArqLOG = std::getenv("MV_ECF_LOG");
+  ecf.ECF().SetTimeOut(1);
+  ecf.Ativar();
+  for (int i = 0; i < 100 && !peer->ScriptDone(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  ASSERT_TRUE(peer->ScriptDone());
+
+  const auto inicio = std::chrono::steady_clock::now();
+  std::string mensagem;
+  try {
+    ecf.LeituraX();
+    ADD_FAILURE() << "the X reading reported success";
+  } catch (const EOrviECFErro& e) {
+    mensagem = e.what();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "outside the printer's errors: " << e.what();
+  }
+  const auto segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  // A few tries of the port's time-out (1 s), not the reading's long wait. These makers
+  // still wait their reading's own time-out (30 to 45 s) before a dead line is named.
+  const std::map<std::string, double> proprios = {{"FiscNET", 35}, {"Urano", 40}, {"DataRegis", 40},
+                                                  {"Quattro", 50}, {"Schalter", 40}, {"Mecaf", 45}};
+  const auto p = proprios.find(l.protocolo.nome);
+  const double limite = p == proprios.end() ? 12.0 : p->second;
+  EXPECT_LT(segundos, limite) << mensagem;
+  if (l.perturbacao.nomeiaPorta) EXPECT_NE(mensagem.find(pty.SlavePath()), std::string::npos) << mensagem;
+  EXPECT_FALSE(ecf.ECF().AguardandoResposta());
+  ecf.Desativar();
+}
+
+// The operator ends a long wait: the reading's 30 s end at once with their own message.
+TEST(Espera, TheOperatorInterruptsAWaitForTheReading) {
+  auto peer = std::make_shared<dev::TSimulatedPeer>();
+  dev::TPtyPeer pty(peer);
+  Roteiro(*peer, R"(TX 02 02 "0S" 03 "b"
+RX 06 02 03 "0" 00 00 03 "0"
+)");
+  peer->SetResponder([](std::string_view) { return std::string(); });
+  TOrviECF ecf;
+  ecf.SetModelo(kModeloDescrito);
+  ecf.Device().SetPorta(pty.SlavePath());
+  ecf.UsaDriver(std::make_unique<TOrviECFProtocoloClass>(&ecf.Device(), Imaginaria()));
+  ecf.ECF().Retentar = false;
+  ecf.ECF().IntervaloAposComando = 0;
+  ecf.Ativar();
+  std::thread operador([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ecf.ECF().InterrompeEspera();
+  });
+  const auto inicio = std::chrono::steady_clock::now();
+  try {
+    ecf.LeituraX();
+    ADD_FAILURE() << "the X reading reported success";
+  } catch (const EOrviECFTimeOut& e) {
+    EXPECT_STREQ(e.what(), "Espera pela impressora Imaginaria IF-1 interrompida pelo operador");
+  }
+  operador.join();
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 3.0);
+  EXPECT_FALSE(ecf.ECF().AguardandoResposta());
+  ecf.Desativar();
+}
+
+INSTANTIATE_TEST_SUITE_P(Makers, Ruido, ::testing::ValuesIn(LinhasRuido()), [](const auto& info) {
+  return std::string(info.param.protocolo.nome) + "_" + info.param.perturbacao.nome;
 });
 
 }  // namespace

@@ -152,7 +152,12 @@ std::string TOrviECFUrano::EnviaComando_ECF(const std::string& cmd) {
     if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
     return resposta;
   }
-  const std::string msg = "Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + DescricaoStatus(status);
+  std::string descricao = DescricaoStatus(status);
+  // A status byte outside the protocol's table is as likely noise or the port's speed.
+  if (status != '\0' && descricao.starts_with("Erro retornado pelo ECF: "))
+    descricao += "\r\n(código fora da tabela do protocolo: verifique a velocidade e a paridade da " +
+                 DescricaoPorta() + ")";
+  const std::string msg = "Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + descricao;
   if (status != 'W') throw EOrviECFSemResposta(msg);
   DoOnErrorSemPapel();
   return resposta;

@@ -160,7 +160,7 @@ std::string TOrviECFYanco::EnviaComando_ECF(const std::string& cmd) {
       if (b == ACK) break;
       if (b < 0) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde (ACK = 0)");
       if (b == NAK) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não reconheceu o Comando");
-      throw EOrviECFSemResposta("Erro. Resposta da Impressora " + ModeloStr() + " inválida");
+      RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida");
     } catch (const EOrviECFSemResposta& e) {
       d->Limpar();
       if (!DoOnMsgRetentar(e.what() + std::string(kDica), "LerACK")) throw;

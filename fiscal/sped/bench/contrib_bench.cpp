@@ -8,7 +8,12 @@
 
 #include <sys/resource.h>
 
+#include <charconv>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <random>
 #include <string>
 
@@ -110,5 +115,169 @@ void BM_Pecas(benchmark::State& state) {
 }
 BENCHMARK(BM_Pecas)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// --- the bare loop: the same lines, formatted straight into one buffer ---
+
+// A value of ten-thousandths with `casas` (2 to 4) decimals, halves to even, decimal comma.
+void Valor(std::string& s, std::int64_t raw4, int casas) {
+  const std::int64_t div = casas == 2 ? 100 : casas == 4 ? 1 : 10;
+  std::int64_t q = raw4 / div;
+  const std::int64_t r = raw4 % div;
+  if (r * 2 > div || (r * 2 == div && (q & 1))) ++q;
+  const std::int64_t escala = casas == 2 ? 100 : casas == 4 ? 10000 : 1000;
+  char buf[32];
+  buf[0] = '|';
+  char* p = std::to_chars(buf + 1, buf + sizeof buf, q / escala).ptr;
+  *p++ = ',';
+  const std::int64_t frac = q % escala;
+  for (std::int64_t d = escala / 10; d > 0; d /= 10) *p++ = static_cast<char>('0' + frac / d % 10);
+  s.append(buf, static_cast<std::size_t>(p - buf));
+}
+void Inteiro(std::string& s, int v) {
+  char buf[16];
+  s.append(buf, static_cast<std::size_t>(std::to_chars(buf, buf + sizeof buf, v).ptr - buf));
+}
+
+void LinhasDoLaco(std::string& s, int n) {
+  const int dia = 1 + n % 28;
+  const char data[] = {'|', static_cast<char>('0' + dia / 10), static_cast<char>('0' + dia % 10), '0', '3', '2', '0',
+                       '2', '4', 0};
+  s.append("|C100|1|0||65|00|1|");
+  Inteiro(s, n);
+  s.append("|3524031122233300018165001000000001100000000");
+  Inteiro(s, n % 10);
+  s.append(data).append(data);
+  Valor(s, 1234500, 2);
+  s.append("|0");
+  Valor(s, 0, 2);
+  Valor(s, 0, 2);
+  Valor(s, 1234500, 2);
+  s.append("|0");
+  for (int k = 0; k < 12; ++k) Valor(s, 0, 2);
+  s.append("|\r\n");
+  for (int i = 1; i <= kItens; ++i) {
+    s.append("|C170|");
+    Inteiro(s, i);
+    s.append("|P");
+    Inteiro(s, i);
+    s.append("|");
+    Valor(s, 15000, 4);
+    s.append("0|UN");
+    Valor(s, 123450, 2);
+    Valor(s, 0, 2);
+    s.append("|0|000|5102|");
+    for (int k = 0; k < 6; ++k) Valor(s, 0, 2);
+    s.append("|0|00||||");
+    s.append("|01");
+    Valor(s, 123500, 2);  // the base is a double, 12.345 rounding up
+    Valor(s, 16500, 4);
+    s.append("||");
+    Valor(s, 2000, 2);
+    s.append("|01");
+    Valor(s, 123500, 2);
+    Valor(s, 76000, 4);
+    s.append("||");
+    Valor(s, 9400, 2);
+    s.append("||\r\n");
+  }
+}
+
+struct Medida {
+  double escritor = 0, laco = 0;
+};
+std::map<int, Medida>& Medidas() {
+  static std::map<int, Medida> m;
+  return m;
+}
+
+// Both in one run: the writer writing block C in pieces of 1,000 documents (only the
+// writing timed) and the loop writing the same lines to a file of its own.
+void BM_EscritorContraLaco(benchmark::State& state) {
+  const int documentos = static_cast<int>(state.range(0));
+  using Relogio = std::chrono::steady_clock;
+  auto segundos = [](Relogio::time_point a, Relogio::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+  };
+  Pasta pasta;
+  double escritor = 0, laco = 0;
+  for (auto _ : state) {
+    TOrviSPEDPisCofins efd;
+    Prepara(efd, pasta.Texto());
+    double tempo = 0;
+    auto t = Relogio::now();
+    efd.IniciaGeracao();
+    tempo += segundos(t, Relogio::now());
+    for (int n = 0; n < documentos; ++n) {
+      Documento(efd.Bloco_C(), n);
+      if ((n + 1) % kLote == 0 || n + 1 == documentos) {
+        t = Relogio::now();
+        efd.WriteBloco_C(false);
+        tempo += segundos(t, Relogio::now());
+      }
+    }
+    efd.WriteBloco_C(true);
+    efd.WriteBloco_9();
+    escritor += tempo;
+
+    const auto t1 = Relogio::now();
+    std::FILE* f = std::fopen((pasta.Texto() + "laco.txt").c_str(), "wb");
+    std::string buffer;
+    for (int n = 0; n < documentos; ++n) {
+      LinhasDoLaco(buffer, n);
+      if (buffer.size() > (1 << 16)) {
+        std::fwrite(buffer.data(), 1, buffer.size(), f);
+        buffer.clear();
+      }
+    }
+    std::fwrite(buffer.data(), 1, buffer.size(), f);
+    std::fclose(f);
+    const double tempoLaco = segundos(t1, Relogio::now());
+    laco += tempoLaco;
+    state.SetIterationTime(tempo + tempoLaco);
+  }
+  // The loop's lines must be the writer's, byte for byte (a check, not a timing).
+  std::ifstream a(pasta.Texto() + "contrib_bench.txt", std::ios::binary), b(pasta.Texto() + "laco.txt", std::ios::binary);
+  std::string la, lb;
+  while (std::getline(a, la) && la.rfind("|C100|", 0) != 0) {
+  }
+  for (int i = 0; i < documentos * (1 + kItens); ++i) {
+    std::getline(b, lb);
+    if (la != lb) {
+      state.SkipWithError(("lines differ:\n  writer " + la + "\n  loop   " + lb).c_str());
+      return;
+    }
+    std::getline(a, la);
+  }
+  const double it = static_cast<double>(state.iterations());
+  Medidas()[documentos] = {escritor / it, laco / it};
+  state.counters["linhas"] = documentos * (1 + kItens);
+  state.counters["escritor_s"] = escritor / it;
+  state.counters["laco_s"] = laco / it;
+  state.counters["razao"] = escritor / laco;
+}
+// 1x, 10x and 100x: 11,000, 110,000 and 1.1 million lines.
+BENCHMARK(BM_EscritorContraLaco)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+
 }  // namespace
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  // Growth between sizes: 10x the lines should take about 10x the time.
+  const Medida* antes = nullptr;
+  int docsAntes = 0;
+  for (const auto& [docs, m] : Medidas()) {
+    std::printf("contrib %7d docs: escritor %.3f s, laco %.3f s, razao %.2f", docs, m.escritor, m.laco,
+                m.escritor / m.laco);
+    if (antes) std::printf(", x%.1f o tempo de %d docs", m.escritor / antes->escritor, docsAntes);
+    std::printf("\n");
+    antes = &m;
+    docsAntes = docs;
+  }
+}

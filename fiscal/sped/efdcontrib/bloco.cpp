@@ -39,8 +39,12 @@ double TBlocoContrib::NumeroVariant(const Variant& v) {
 }
 
 void TBlocoContrib::Numerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
+  bool digitos = true;
+  for (char c : s) digitos = digitos && c >= '0' && c <= '9';
+  if (digitos && (largura <= 0 || s.size() <= static_cast<std::size_t>(largura))) return;
+  // The message is built only for a refusal: this runs on every numeric field.
   const std::string nome = "(" + std::string(reg) + ") O campo " + std::string(campo);
-  if (s.find_first_not_of("0123456789") != std::string_view::npos)
+  if (!digitos)
     throw EOrviSPEDException(nome + " é numérico e não aceita \"" + std::string(s) + "\"");
   if (largura > 0 && s.size() > static_cast<std::size_t>(largura))
     throw EOrviSPEDException(nome + " tem " + std::to_string(largura) + " dígitos e não aceita \"" +

@@ -1,9 +1,12 @@
 #include "blococ.h"
 
 #include <array>
+#include <type_traits>
 
 #include "fiscal/sped/efdcontrib/bloco0.h"
 #include "fiscal/sped/txtvalidators.h"
+
+#include <platform/sys/format.h>
 
 namespace fiscal::sped::efdcontrib {
 
@@ -17,6 +20,13 @@ constexpr std::array<std::string_view, 46> kCodigos = {
 
 std::string Pis(TOrviCstPis v) { return ContribCstPisToStr(v); }
 std::string Cofins(TOrviCstCofins v) { return ContribCstCofinsToStr(v); }
+// The number of a DecV field (VDFill's reading: a text is parsed).
+double NumeroDecimal(const Variant& v) {
+  if (auto p = std::get_if<std::int64_t>(&v)) return static_cast<double>(*p);
+  if (auto p = std::get_if<double>(&v)) return *p;
+  if (auto p = std::get_if<Currency>(&v)) return p->ToDouble();
+  return platform::sys::StrToFloat(std::get<std::string>(v));
+}
 std::string Proc(TOrviOrigemProcesso v) { return ContribOrigemProcessoToStr(v); }
 std::string DocImp(TOrviDoctoImporta v) { return std::to_string(Ord(v)); }
 
@@ -127,17 +137,68 @@ void TBloco_C::WriteRegistroC100(TRegistroC010& c010) {
 }
 
 void TBloco_C::WriteRegistroC170(const TRegistroC100& c100) {
+  // The items are most of a large file: their fields listed once, written in one pass
+  // under the file's plain forms (the same bytes as the field-by-field way).
+  TFormaSimples forma;
+  const TFormaSimples* direta = FormaSimples(forma) ? &forma : nullptr;
+  const TMascara mascara(CurMascara);
   for (auto& r : c100.RegistroC170) {
+    const std::string cstIcms = ContribCstIcmsToStr(r.CST_ICMS), cstIpi = ContribCstIpiToStr(r.CST_IPI);
+    const std::string cstPis = Pis(r.CST_PIS), cstCofins = Cofins(r.CST_COFINS);
+    Numerico(r.CFOP, "C170", "CFOP", 0);
     const char* apur = r.IND_APUR == TOrviApuracaoIPI::iaVazio ? "" : r.IND_APUR == TOrviApuracaoIPI::iaMensal ? "0" : "1";
-    AddLinha(Reg("C170") + T(r.NUM_ITEM) + T(r.COD_ITEM) + T(r.DESCR_COMPL) + DecV(r.QTD, 5) + T(r.UNID) +
-             V(r.VL_ITEM) + V(r.VL_DESC) + T(r.IND_MOV == TOrviIndMovFisica::mfSim ? "0" : "1") +
-             T(ContribCstIcmsToStr(r.CST_ICMS)) + Cfop(r.CFOP, "C170") + T(r.COD_NAT) + V(r.VL_BC_ICMS) +
-             V(r.ALIQ_ICMS) + V(r.VL_ICMS) + V(r.VL_BC_ICMS_ST) + V(r.ALIQ_ST) + V(r.VL_ICMS_ST) + T(apur) +
-             T(ContribCstIpiToStr(r.CST_IPI)) + T(r.COD_ENQ) + VN(r.VL_BC_IPI) + VN(r.ALIQ_IPI) + VN(r.VL_IPI) +
-             T(Pis(r.CST_PIS)) + DecV(r.VL_BC_PIS, 2) + DecV(r.ALIQ_PIS_PERC, 4) + DecV(r.QUANT_BC_PIS, 3) +
-             DecV(r.ALIQ_PIS_R, 4) + VA(r.VL_PIS) + T(Cofins(r.CST_COFINS)) + DecV(r.VL_BC_COFINS, 2) +
-             DecV(r.ALIQ_COFINS_PERC, 4) + DecV(r.QUANT_BC_COFINS, 3) + DecV(r.ALIQ_COFINS_R, 4) +
-             VA(r.VL_COFINS) + T(r.COD_CTA));
+    AddRegistro("C170", direta, [&](auto& l) {
+      // DecV: an unassigned value is an empty field, any other its number.
+      const auto dec = [&l](const Variant& v, int casas) {
+        if (std::holds_alternative<std::monostate>(v))
+          l.Texto({});
+        else
+          l.Decimal(NumeroDecimal(v), casas);
+      };
+      // VA: a real under the file's mask (the field-by-field way names no mask, as V does).
+      const auto real = [&l, &mascara](double v) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(l)>, TLinhaDireta>)
+          l.Valor(v, mascara, false);
+        else
+          l.Valor(v, TMascara(std::string_view()), false);
+      };
+      l.Texto(r.NUM_ITEM);
+      l.Texto(r.COD_ITEM);
+      l.Texto(r.DESCR_COMPL);
+      dec(r.QTD, 5);
+      l.Texto(r.UNID);
+      l.Valor(r.VL_ITEM);
+      l.Valor(r.VL_DESC);
+      l.Texto(r.IND_MOV == TOrviIndMovFisica::mfSim ? "0" : "1");
+      l.Texto(cstIcms);
+      l.Codigo(r.CFOP, 4, false);
+      l.Texto(r.COD_NAT);
+      l.Valor(r.VL_BC_ICMS);
+      l.Valor(r.ALIQ_ICMS);
+      l.Valor(r.VL_ICMS);
+      l.Valor(r.VL_BC_ICMS_ST);
+      l.Valor(r.ALIQ_ST);
+      l.Valor(r.VL_ICMS_ST);
+      l.Texto(apur);
+      l.Texto(cstIpi);
+      l.Texto(r.COD_ENQ);
+      l.Valor(r.VL_BC_IPI, true);
+      l.Valor(r.ALIQ_IPI, true);
+      l.Valor(r.VL_IPI, true);
+      l.Texto(cstPis);
+      dec(r.VL_BC_PIS, 2);
+      dec(r.ALIQ_PIS_PERC, 4);
+      dec(r.QUANT_BC_PIS, 3);
+      dec(r.ALIQ_PIS_R, 4);
+      real(NumeroVariant(r.VL_PIS));
+      l.Texto(cstCofins);
+      dec(r.VL_BC_COFINS, 2);
+      dec(r.ALIQ_COFINS_PERC, 4);
+      dec(r.QUANT_BC_COFINS, 3);
+      dec(r.ALIQ_COFINS_R, 4);
+      real(NumeroVariant(r.VL_COFINS));
+      l.Texto(r.COD_CTA);
+    });
   }
 }
 

@@ -194,6 +194,8 @@ void TOrviSPEDPisCofins::BlocoI() {
 void TOrviSPEDPisCofins::BlocoM() {
   if (blocoM_.Gravado) return;
   if (!blocoF_.Gravado) BlocoF();
+  // The validation program refuses a file without I001/I990, also with no block-I data.
+  BlocoI();
   Inteiro(blocoM_);
 }
 

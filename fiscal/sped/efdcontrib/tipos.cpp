@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include <platform/sys/datetime.h>
+
 namespace fiscal::sped::efdcontrib {
 
 namespace {
@@ -49,6 +51,20 @@ constexpr std::array<const char*, 34> kCstPis = {
 std::string ContribCodVerToStr(TOrviVersaoLeiauteSPEDContribuicoes v) {
   static constexpr std::array<const char*, 7> c = {"001", "002", "002", "003", "004", "005", "006"};
   return Tabela(c, v, "TOrviCodVer");
+}
+TOrviVersaoLeiauteSPEDContribuicoes ContribVersaoDoPeriodo(TDateTime dtIni) {
+  using V = TOrviVersaoLeiauteSPEDContribuicoes;
+  struct Vigencia {
+    int ano, mes;
+    V versao;
+  };
+  // Newest first; before 2011 the first layout.
+  static constexpr Vigencia kTabela[] = {{2020, 1, V::vlVersao320}, {2019, 1, V::vlVersao310},
+                                         {2018, 6, V::vlVersao202}, {2012, 7, V::vlVersao201},
+                                         {2011, 1, V::vlVersao101}};
+  for (const Vigencia& v : kTabela)
+    if (dtIni >= platform::sys::EncodeDate(v.ano, v.mes, 1)) return v.versao;
+  return V::vlVersao100;
 }
 std::string ContribCodSitToStr(TOrviCodSit v) { return DoisDigitos(v, 9, "TOrviCodSit"); }
 std::string ContribCodSitFToStr(TOrviCodSitF v) {

@@ -213,6 +213,9 @@ enum class TOrviIndicadorApropAjuste { iaaRefPisCofins, iaaUnicaPISPasep, iaaRef
 // Code tables. Those that raise give EOrviSPEDException "Valor informado inválido para
 // ser convertido em <type>" for a value outside their members.
 std::string ContribCodVerToStr(TOrviVersaoLeiauteSPEDContribuicoes v);
+// The layout in force for a period starting on `dtIni` (the published validity table:
+// 002 from 2011, 003 from July 2012, 004 from June 2018, 005 in 2019, 006 from 2020).
+TOrviVersaoLeiauteSPEDContribuicoes ContribVersaoDoPeriodo(TDateTime dtIni);
 std::string ContribCodSitToStr(TOrviCodSit v);
 std::string ContribCodSitFToStr(TOrviCodSitF v);
 std::string ContribNatBcCredToStr(TOrviNatBcCred v);

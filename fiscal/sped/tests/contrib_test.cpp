@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 using Componente = ContribFixture;
 
-TEST_F(Componente, OnlyBlock0GivesTheTwentyFourEntriesOf9900InFileOrder) {
+TEST_F(Componente, OnlyBlock0GivesTheTwentySixEntriesOf9900InFileOrder) {
   Bloco0Minimo(efd);
   auto lines = Gera();
   testutil::ComparaGolden(efd.NomeArquivo(), "contrib_bloco0_minimo.txt");
@@ -24,14 +24,17 @@ TEST_F(Componente, OnlyBlock0GivesTheTwentyFourEntriesOf9900InFileOrder) {
   std::vector<std::string> entradas;
   for (const auto& l : Linhas(lines, "9900")) entradas.push_back(testutil::Campos(l).at(1));
   const std::vector<std::string> esperado = {"0000", "0001", "0100", "0110", "0140", "0990", "A001", "A990",
-                                             "C001", "C990", "D001", "D990", "F001", "F990", "M001", "M990",
-                                             "P001", "P990", "1001", "1990", "9001", "9900", "9990", "9999"};
+                                             "C001", "C990", "D001", "D990", "F001", "F990", "I001", "I990",
+                                             "M001", "M990", "P001", "P990", "1001", "1990", "9001", "9900",
+                                             "9990", "9999"};
   EXPECT_EQ(entradas, esperado);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "|9900|9900|24|"), lines.end());
-  EXPECT_EQ(Linha(lines, "9990"), "|9990|27|");
-  EXPECT_EQ(lines.size(), 47u);
-  EXPECT_EQ(lines.back(), "|9999|47|");
-  EXPECT_TRUE(Linhas(lines, "I001").empty());
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "|9900|9900|26|"), lines.end());
+  EXPECT_EQ(Linha(lines, "9990"), "|9990|29|");
+  EXPECT_EQ(lines.size(), 51u);
+  EXPECT_EQ(lines.back(), "|9999|51|");
+  // Every block opens and closes, block I too when it has nothing.
+  EXPECT_EQ(Linha(lines, "I001"), "|I001|1|");
+  EXPECT_EQ(Linha(lines, "I990"), "|I990|2|");
   EXPECT_EQ(Linha(lines, "A001"), "|A001|1|");
   EXPECT_EQ(Linha(lines, "A990"), "|A990|2|");
   ConfereBloco9(lines);
@@ -122,18 +125,19 @@ TEST_F(Componente, BlocksGoInFileOrderWhateverTheCallerCalls) {
   std::string blocos;
   for (const auto& c : Codigos(lines))
     if (c.substr(1) == "001") blocos += c[0];
-  EXPECT_EQ(blocos, "0ACDFMP19");
+  EXPECT_EQ(blocos, "0ACDFIMP19");
   ConfereBloco9(lines);
 }
 
-TEST_F(Componente, BlockIOnlyFrom2014AndWhenAsked) {
+TEST_F(Componente, BlockIInEveryFileFrom2014WithOrWithoutData) {
   struct Caso {
     TDateTime ini, fim;
     bool pedido;
     bool escrito;
   } casos[] = {{Data(2014, 1, 1), Data(2014, 1, 31), true, true},
                {Data(2013, 12, 1), Data(2013, 12, 31), true, false},
-               {Data(2014, 1, 1), Data(2014, 1, 31), false, false}};
+               {Data(2014, 1, 1), Data(2014, 1, 31), false, true},
+               {Data(2026, 11, 1), Data(2026, 11, 30), false, true}};
   for (const Caso& c : casos) {
     Configura(c.ini, c.fim);
     Bloco0Minimo(efd);

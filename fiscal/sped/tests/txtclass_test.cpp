@@ -3,6 +3,14 @@
 #include <platform/sys/paths.h>
 
 #include <gtest/gtest.h>
+#include <cstdlib>
+#include <algorithm>
+#include <vector>
+#include <iomanip>
+#include <random>
+#include <cmath>
+#include <cstring>
+#include <cstdio>
 
 #include "fiscal/sped/txtvalidators.h"
 #include "testutil.h"
@@ -97,6 +105,51 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"VLFillUnassigned", [](auto& w) { return w.VLFill(Variant{}); }, "|"},
         FillCase{"VLFillNumber", [](auto& w) { return w.VLFill(Variant{18.0}); }, "|18,00"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The decimal form of a real: the digits printf's "%.17e" gives, halves up at the
+// decimals asked (the writer's DFill). The reference is that formula itself.
+std::string DecimalReferencia(double value, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.17e", std::fabs(value));
+  std::string mant;
+  for (const char* p = buf; *p && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') mant += *p;
+  const int keep = std::atoi(std::strchr(buf, 'e') + 1) + 1 + decimals;
+  std::string digits;
+  bool up = false;
+  if (keep >= static_cast<int>(mant.size()))
+    digits = mant + std::string(static_cast<std::size_t>(keep) - mant.size(), '0');
+  else if (keep >= 0)
+    digits = mant.substr(0, static_cast<std::size_t>(keep)), up = mant[static_cast<std::size_t>(keep)] >= '5';
+  if (up) {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) digits.insert(digits.begin(), '1'); else ++digits[i - 1];
+  }
+  const bool neg = value < 0 && digits.find_first_not_of('0') != std::string::npos;
+  if (digits.size() < static_cast<std::size_t>(decimals) + 1) digits.insert(0, decimals + 1 - digits.size(), '0');
+  const std::size_t inteiros = digits.size() - static_cast<std::size_t>(decimals);
+  const std::size_t nz = digits.find_first_not_of('0');
+  digits.erase(0, std::min(nz == std::string::npos ? inteiros - 1 : nz, inteiros - 1));
+  if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), 1, ',');
+  return (neg ? "-" : "") + digits;
+}
+
+TEST(FormatDecimal, SameDigitsAsThePrintfFormulaOverTiesLimitsAndRandomValues) {
+  std::vector<double> valores = {0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.005, 0.015, 0.125, 12.345, 1.005, 2.675, 9.995,
+                                 99.995, 999999.995, 1e-7, -1e-7, 0.0000499, 123456789012.345, 1e15, 9.999999999e17,
+                                 1e22, 5e-5, 4.9999999999999996e-3, 0.3, 1.0 / 3, 2.0 / 3, -1234.5678};
+  std::mt19937_64 g(42);
+  std::uniform_real_distribution<double> u(-1e6, 1e6);
+  for (int i = 0; i < 20000; ++i) {
+    const double v = u(g);
+    valores.push_back(v);
+    valores.push_back(std::round(v * 1000) / 1000);  // the three-decimal values amounts come as
+  }
+  for (double v : valores)
+    for (int d : {0, 2, 3, 4, 5, 6})
+      ASSERT_EQ(detail::FormatDecimal(v, d), DecimalReferencia(v, d)) << std::setprecision(17) << v << " with " << d;
+}
 
 TEST(FormattersDelimiter, ReplaceDelimitadorOnlyInLFill) {
   TOrviTXTClass w;
