@@ -52,7 +52,9 @@ TEST_F(Santander, CheckDigitByLayout) {
         {c240, "123456789012", "3"},  // sum 272, remainder 8
         {c400, "1234567", "9"},       // sum 112, remainder 2
         {c400, "6", "0"},             // sum 12, remainder 1
-        {c400, "99991234567", "9"},   // only the last 7 characters count
+        // One composition for both layouts: the whole number counts in CNAB 400 too.
+        {c400, "99991234567", "1"},   // sum 274, remainder 10
+        {c400, "123456789012", "3"},  // as in CNAB 240
     };
     for (const Caso& c : casos) {
         b.LayoutRemessa = c.layout;

@@ -53,6 +53,19 @@ protected:
     TOrviBoleto b;
 };
 
+// FEBRABAN's general digit written out on its own: weights 2 to 9 from the right over the 43
+// other digits, 11 less the remainder, and 0, 10 or 11 give 1.
+std::string DigitoGeralFebraban(const std::string& barras) {
+    const std::string d = barras.substr(0, 4) + barras.substr(5);
+    int soma = 0, peso = 2;
+    for (auto it = d.rbegin(); it != d.rend(); ++it) {
+        soma += (*it - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int r = 11 - soma % 11;
+    return std::to_string(r == 0 || r == 10 || r == 11 ? 1 : r);
+}
+
 TEST_F(Vortx, DigitsFreeFieldAndPrintedFields) {
     struct Caso {
         const char* nosso;
@@ -66,9 +79,19 @@ TEST_F(Vortx, DigitsFreeFieldAndPrintedFields) {
         const std::string barras = CodigoDeBarras(b, t, std::string("Vortx ") + c.nosso);
         EXPECT_EQ(barras.substr(0, 4), "3109");
         EXPECT_EQ(barras.substr(19), "1234" "0000123456" + t.NossoNumero());
-        EXPECT_EQ(barras.substr(4, 1), TOrviBancoVortx::Modulo11(barras.substr(0, 4) + barras.substr(5)))
-            << "the bar code's digit by the same rule";
+        EXPECT_EQ(barras.substr(4, 1), DigitoGeralFebraban(barras)) << "the general digit is FEBRABAN's";
     }
+    // The layout's own modulo 11 is for the nosso número only: bar codes whose FEBRABAN
+    // remainder is 0, 1 or 10 (digit 1) are where the two rules part.
+    int partem = 0;
+    for (int n = 1000; n < 1060; ++n) {
+        TOrviTitulo& t = Novo(std::to_string(n).c_str());
+        const std::string barras = CodigoDeBarras(b, t, "Vortx digito geral " + std::to_string(n));
+        ASSERT_EQ(barras.size(), 44u);
+        EXPECT_EQ(barras.substr(4, 1), DigitoGeralFebraban(barras)) << barras;
+        if (DigitoGeralFebraban(barras) != TOrviBancoVortx::Modulo11(barras.substr(0, 4) + barras.substr(5))) ++partem;
+    }
+    EXPECT_GT(partem, 0) << "the cases cover where the rules differ";
     const TOrviTitulo& t = b.ListadeBoletos()[3];
     EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), "00000000123-6");
     b.Cedente().SetAgencia("0001");
