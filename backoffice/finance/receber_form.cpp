@@ -1557,6 +1557,10 @@ void TFrmContasRecRec::BtnReciboClick() {
 void TFrmContasRecRec::ImprimeBoletos() {
     if (!boletos_.Active() || boletos_.IsEmpty() || boletos_.FieldByName("COD_CEDENTE").IsNull()) return;
     const auto sel = DBGridBoletos->SelectedRows();
+    if (sel.empty()) {
+        common::MensagemDialogo(kNenhumBoletoSelecionado, "Emissão Boletos", "INFO");
+        return;
+    }
     const std::set<int> linhas(sel.begin(), sel.end());
     const int cedente = CedenteDosBoletos(boletos_, linhas);
     if (cedente == 0 || !Ganchos().imprimeBoletos) return;
