@@ -20,6 +20,10 @@
 #include <platform/db/lookup.h>
 #include <platform/sys/datetime.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTableView>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -357,6 +361,85 @@ TEST_P(BoletosDosBancos, RemittancesOfTheManagerAreTheComponentsOwn) {
         }
     }
 }
+
+// A click of the mouse on a grid's row as the desktop delivers it: the focus first, then the
+// press and the release.
+void ClicaLinha(platform::ui::DBGrid& grid, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    // The window under the mouse is the active one, as on a screen (focus changes are told only there).
+    if (QApplication::activeWindow() != view->window()) {
+        view->window()->activateWindow();
+        QApplication::setActiveWindow(view->window());
+    }
+    view->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    const QPoint p = view->visualRect(view->model()->index(row, 0)).center();
+    const QPointF local(p), global(view->viewport()->mapToGlobal(p));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, mods);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, mods);
+    QApplication::sendEvent(view->viewport(), &release);
+    QApplication::processEvents();
+}
+
+// The receipt screen as the menu opens it: its Boletos tab's rows chosen with the mouse and
+// "Imprimir Boletos" writing the chosen ones to a PDF; nothing chosen is said.
+class TelaRecebimento : public BoletosDosBancos {};
+
+TEST_P(TelaRecebimento, BoletosChosenWithTheMousePrintToAPdf) {
+    AberturaForm a;
+    a.classe = "TFrmContasRecRec";
+    auto* r = dynamic_cast<f::TFrmContasRecRec*>(AbreForm(a));
+    ASSERT_NE(r, nullptr);
+    ProcessEvents();
+    r->EdtCodCli->SetFocus();
+    r->EdtCodCli->SetText("53");
+    r->BtnOk->SetFocus();
+    ProcessEvents();
+    for (int i = 0; i < r->DBGridARec->RowCount(); ++i) r->DBGridARec->ToggleRow(i);
+    r->GeraBoletos();
+    r->PageCredito->SetActivePage(r->TabBoletos);
+    ProcessEvents();
+    ASSERT_EQ(r->DBGridBoletos->RowCount(), 3);
+
+    caixas_.clear();
+    Caixa();
+    r->btnImprime->Click();
+    ProcessEvents();
+    ASSERT_EQ(caixas_.size(), 1u);
+    EXPECT_EQ(caixas_[0], f::kNenhumBoletoSelecionado);
+
+    // The tab leaves the focus on the customer code: the first click takes it into the grid.
+    ASSERT_TRUE(r->EdtCodCli->Focused());
+    ClicaLinha(*r->DBGridBoletos, 1);
+    ClicaLinha(*r->DBGridBoletos, 2, Qt::ShiftModifier);
+    EXPECT_EQ(r->DBGridBoletos->SelectedRows(), (std::vector<int>{1, 2})) << "Shift from the row clicked";
+    ClicaLinha(*r->DBGridBoletos, 0, Qt::ControlModifier);
+    EXPECT_EQ(r->DBGridBoletos->SelectedRows(), (std::vector<int>{0, 1, 2})) << "Ctrl adds";
+    ClicaLinha(*r->DBGridBoletos, 0);
+    ClicaLinha(*r->DBGridBoletos, 2, Qt::ControlModifier);
+    EXPECT_EQ(r->DBGridBoletos->SelectedRows(), (std::vector<int>{0, 2}));
+    caixas_.clear();
+    Caixa();
+    r->btnImprime->Click();
+    ProcessEvents();
+    ASSERT_EQ(caixas_.size(), 1u);
+    const std::string prefixo = "Boletos gravados em:\n";
+    ASSERT_EQ(caixas_[0].rfind(prefixo, 0), 0u) << caixas_[0];
+    const std::string pdf = caixas_[0].substr(prefixo.size());
+    const std::string texto = Shell("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+    if (!Shell("command -v pdftotext 2>/dev/null").empty()) {
+        // The two chosen boletos, not the one between them.
+        std::size_t paginas = 0;
+        for (char c : texto) paginas += c == '\f';
+        EXPECT_EQ(paginas, 2u) << texto;
+    }
+    r->Close();
+    ProcessEvents();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bradesco, TelaRecebimento, ::testing::Values(kBancos[0]),
+                         [](const ::testing::TestParamInfo<BancoDoCedente>& i) { return std::string(i.param.rotulo); });
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BoletosDosBancos, ::testing::ValuesIn(kBancos),
                          [](const ::testing::TestParamInfo<BancoDoCedente>& i) { return std::string(i.param.rotulo); });
