@@ -42,6 +42,22 @@ protected:
     TOrviBoleto b;
 };
 
+// CNAB 400 has 7 places for the number: a longer one is refused naming the field, never cut to
+// another title's number; its digit is the one printed and written in CNAB 240.
+TEST_F(Santander, ANumberLongerThanCnab400IsRefusedNotCut) {
+    TOrviTitulo& t = Novo("NF-9", "12345678", "100,00");
+    b.LayoutRemessa = c240;
+    const std::string digito240 = b.Banco().BancoClass().CalcularDigitoVerificador(t);
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(b.Banco().BancoClass().CalcularDigitoVerificador(t), digito240);
+    try {
+        Gerar(c400);
+        ADD_FAILURE() << "an 8-digit number in 7 places";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Título NF-9, nosso número: o valor \"12345678\" não cabe em 7 posições");
+    }
+}
+
 TEST_F(Santander, CheckDigitByLayout) {
     struct Caso {
         TOrviLayoutRemessa layout;
