@@ -5,6 +5,8 @@
 
 #include "scenario/harness.h"
 
+#include <boleto/tests/digitos_febraban.h>
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +20,9 @@
 
 namespace scenario {
 namespace {
+
+using boleto::testing::DigitoBradesco;
+using boleto::testing::DigitoGeralConfere;
 
 const std::map<std::string, std::string> kAindaNao = {
     {"boletos: os três da cliente escolhidos e impressos em PDF",
@@ -33,30 +38,6 @@ std::string Comando(const std::string& command) {
     while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
     ::pclose(p);
     return out;
-}
-
-// FEBRABAN's general digit of a bar code: weights 2-9 from the right, 0, 10 and 11 give 1.
-bool DigitoGeral(const std::string& b) {
-    if (b.size() != 44) return false;
-    const std::string d = b.substr(0, 4) + b.substr(5);
-    int soma = 0, peso = 2;
-    for (auto it = d.rbegin(); it != d.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int r = 11 - soma % 11;
-    return b[4] - '0' == (r == 0 || r == 10 || r == 11 ? 1 : r);
-}
-
-// Bradesco's nosso-número digit over carteira and number: weights 2 to 7, remainder 1 "P".
-std::string DigitoBradesco(const std::string& s) {
-    int soma = 0, peso = 2;
-    for (auto it = s.rbegin(); it != s.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 7 ? 2 : peso + 1;
-    }
-    const int r = soma % 11;
-    return r == 0 ? "0" : r == 1 ? "P" : std::to_string(11 - r);
 }
 
 TEST_F(ShopDay, RetaguardaBoletos) {
@@ -118,7 +99,7 @@ TEST_F(ShopDay, RetaguardaBoletos) {
             Expect(texto.find(impresso) != std::string::npos, "the nosso número " + impresso + " printed");
             bool achou = false;
             for (const auto& b : lidos) {
-                Expect(b.size() == 44 && b.substr(0, 4) == "2379" && DigitoGeral(b), "a Bradesco bar code: " + b);
+                Expect(b.size() == 44 && b.substr(0, 4) == "2379" && DigitoGeralConfere(b), "a Bradesco bar code: " + b);
                 if (b.size() == 44 && b.substr(23, 13) == "09" + n) achou = true;
             }
             Expect(achou, "the bar code of " + impresso);

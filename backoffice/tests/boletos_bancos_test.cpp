@@ -15,14 +15,11 @@
 #include <backoffice/nfe_setup.h>
 
 #include <boleto/bancos.h>
+#include <boleto/tests/digitos_febraban.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
 #include <platform/db/lookup.h>
 #include <platform/sys/datetime.h>
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTableView>
 
 #include <array>
 #include <cstdio>
@@ -36,6 +33,8 @@ namespace {
 
 namespace f = finance;
 namespace sys = platform::sys;
+using boleto::testing::DigitoBradesco;
+using boleto::testing::DigitoGeralConfere;
 
 std::string Shell(const std::string& command) {
     std::array<char, 4096> buf{};
@@ -52,32 +51,6 @@ std::string Ler(const std::string& caminho) {
     std::ostringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-// FEBRABAN's general digit (weights 2-9 from the right over the other 43
-// digits; 0, 10 and 11 give 1) and the digitable line's three modulo-10 fields.
-bool DigitoGeralConfere(const std::string& barras) {
-    if (barras.size() != 44) return false;
-    const std::string d = barras.substr(0, 4) + barras.substr(5);
-    int soma = 0, peso = 2;
-    for (auto it = d.rbegin(); it != d.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int r = 11 - soma % 11;
-    return barras[4] - '0' == (r == 0 || r == 10 || r == 11 ? 1 : r);
-}
-
-// Bradesco's nosso-número digit: modulo 11, weights 2 to 7 from the right over
-// carteira and number; remainder 1 is "P", 0 is "0".
-std::string DigitoBradesco(const std::string& carteiraENumero) {
-    int soma = 0, peso = 2;
-    for (auto it = carteiraENumero.rbegin(); it != carteiraENumero.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 7 ? 2 : peso + 1;
-    }
-    const int r = soma % 11;
-    return r == 0 ? "0" : r == 1 ? "P" : std::to_string(11 - r);
 }
 
 struct BancoDoCedente {
@@ -362,26 +335,6 @@ TEST_P(BoletosDosBancos, RemittancesOfTheManagerAreTheComponentsOwn) {
     }
 }
 
-// A click of the mouse on a grid's row as the desktop delivers it: the focus first, then the
-// press and the release.
-void ClicaLinha(platform::ui::DBGrid& grid, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    auto* view = static_cast<QTableView*>(grid.Widget());
-    // The window under the mouse is the active one, as on a screen (focus changes are told only there).
-    if (QApplication::activeWindow() != view->window()) {
-        view->window()->activateWindow();
-        QApplication::setActiveWindow(view->window());
-    }
-    view->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    const QPoint p = view->visualRect(view->model()->index(row, 0)).center();
-    const QPointF local(p), global(view->viewport()->mapToGlobal(p));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, mods);
-    QApplication::sendEvent(view->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, mods);
-    QApplication::sendEvent(view->viewport(), &release);
-    QApplication::processEvents();
-}
-
 // The receipt screen as the menu opens it: its Boletos tab's rows chosen with the mouse and
 // "Imprimir Boletos" writing the chosen ones to a PDF; nothing chosen is said.
 class TelaRecebimento : public BoletosDosBancos {};
@@ -411,13 +364,13 @@ TEST_P(TelaRecebimento, BoletosChosenWithTheMousePrintToAPdf) {
 
     // The tab leaves the focus on the customer code: the first click takes it into the grid.
     ASSERT_TRUE(r->EdtCodCli->Focused());
-    ClicaLinha(*r->DBGridBoletos, 1);
-    ClicaLinha(*r->DBGridBoletos, 2, Qt::ShiftModifier);
+    ClickRow(*r->DBGridBoletos, 1);
+    ClickRow(*r->DBGridBoletos, 2, platform::ui::ssShift);
     EXPECT_EQ(r->DBGridBoletos->SelectedRows(), (std::vector<int>{1, 2})) << "Shift from the row clicked";
-    ClicaLinha(*r->DBGridBoletos, 0, Qt::ControlModifier);
+    ClickRow(*r->DBGridBoletos, 0, platform::ui::ssCtrl);
     EXPECT_EQ(r->DBGridBoletos->SelectedRows(), (std::vector<int>{0, 1, 2})) << "Ctrl adds";
-    ClicaLinha(*r->DBGridBoletos, 0);
-    ClicaLinha(*r->DBGridBoletos, 2, Qt::ControlModifier);
+    ClickRow(*r->DBGridBoletos, 0);
+    ClickRow(*r->DBGridBoletos, 2, platform::ui::ssCtrl);
     EXPECT_EQ(r->DBGridBoletos->SelectedRows(), (std::vector<int>{0, 2}));
     caixas_.clear();
     Caixa();

@@ -13,11 +13,13 @@
 
 #include "boleto/banks/vortx/bancovortx.h"
 #include "harness.h"
+#include "boleto/tests/digitos_febraban.h"
 
 namespace boleto {
 namespace {
 
 using namespace banks_testing;
+using boleto::testing::DigitoGeralFebraban;
 
 struct PastaTemporaria {
     std::string path;
@@ -52,19 +54,6 @@ protected:
     RelogioFixo relogio;
     TOrviBoleto b;
 };
-
-// FEBRABAN's general digit written out on its own: weights 2 to 9 from the right over the 43
-// other digits, 11 less the remainder, and 0, 10 or 11 give 1.
-std::string DigitoGeralFebraban(const std::string& barras) {
-    const std::string d = barras.substr(0, 4) + barras.substr(5);
-    int soma = 0, peso = 2;
-    for (auto it = d.rbegin(); it != d.rend(); ++it) {
-        soma += (*it - '0') * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int r = 11 - soma % 11;
-    return std::to_string(r == 0 || r == 10 || r == 11 ? 1 : r);
-}
 
 TEST_F(Vortx, DigitsFreeFieldAndPrintedFields) {
     struct Caso {

@@ -6,10 +6,6 @@
 #include <platform/db/query.h>
 #include <platform/db/scriptrunner.h>
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTableView>
-
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -239,19 +235,6 @@ TEST_F(DbControlsTest, MultiSelectChoosesRowsOnPurposeAndReloadDropsThem) {
     EXPECT_EQ(grid->SelectedCount(), 0);
 }
 
-// A click of the mouse on a row, as the desktop delivers it (the focus, then press and release on the view).
-void ClicaLinha(DBGrid& grid, int row, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    auto* view = static_cast<QTableView*>(grid.Widget());
-    view->setFocus(Qt::MouseFocusReason);
-    const QPoint p = view->visualRect(view->model()->index(row, 0)).center();
-    const QPointF local(p), global(view->viewport()->mapToGlobal(p));
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, mods);
-    QApplication::sendEvent(view->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, mods);
-    QApplication::sendEvent(view->viewport(), &release);
-    QApplication::processEvents();
-}
-
 // The mouse on a multi-selection grid works as on any desktop, over a memory dataset and over a
 // query alike (the receipt screen's boletos are a query): a plain click chooses its row alone,
 // Shift-click the range from the last row clicked, Ctrl-click adds or drops one row.
@@ -283,22 +266,22 @@ TEST_F(DbControlsTest, MouseSelectsAsOnAnyDesktop) {
         grid->SetDataSource(ds);
         f.Show();
         ProcessEvents();
-        ClicaLinha(*grid, 3);
+        ClickRow(*grid, 3);
         EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3}));
         EXPECT_EQ(dados->RecNo(), 4u);
-        ClicaLinha(*grid, 5, Qt::ShiftModifier);
+        ClickRow(*grid, 5, ssShift);
         EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3, 4, 5})) << "from the row clicked, not the first";
-        ClicaLinha(*grid, 1, Qt::ControlModifier);
+        ClickRow(*grid, 1, ssCtrl);
         EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{1, 3, 4, 5})) << "Ctrl adds";
-        ClicaLinha(*grid, 4, Qt::ControlModifier);
+        ClickRow(*grid, 4, ssCtrl);
         EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{1, 3, 5})) << "Ctrl drops a chosen row";
-        ClicaLinha(*grid, 3);
+        ClickRow(*grid, 3);
         EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3})) << "a plain click on a chosen row clears the rest";
-        ClicaLinha(*grid, 1, Qt::ControlModifier);
-        ClicaLinha(*grid, 5, Qt::ControlModifier);
-        ClicaLinha(*grid, 6);
+        ClickRow(*grid, 1, ssCtrl);
+        ClickRow(*grid, 5, ssCtrl);
+        ClickRow(*grid, 6);
         EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{6})) << "a plain click clears the rest";
-        ClicaLinha(*grid, 2, Qt::ShiftModifier);
+        ClickRow(*grid, 2, ssShift);
         EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{2, 3, 4, 5, 6})) << "a range upwards";
         grid->SetDataSource(nullptr);
     }
