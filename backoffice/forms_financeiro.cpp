@@ -36,6 +36,10 @@
 #include <backoffice/sales/registros_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
+#include <common/dialog.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+
 namespace backoffice {
 
 namespace {
@@ -253,7 +257,18 @@ void RegistraFormsFinanceiro() {
     f::Ganchos().imprimeBoletos = [](int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche) {
         TDMFiscal* fiscal = DMFiscal();
         if (!fiscal || !fiscal->SetarCedente(cedente)) return;
-        if (preenche(fiscal->Boleto).empty() && fiscal->Boleto.ListadeBoletos().Count() > 0) fiscal->Boleto.Imprimir();
+        if (!preenche(fiscal->Boleto).empty() || fiscal->Boleto.ListadeBoletos().Count() == 0) return;
+        // A PDF the clerk opens, prints or sends: a station may have no printer at all.
+        try {
+            const std::string pasta = platform::sys::DataRoot() + "pdf/boletos/";
+            platform::sys::ForceDirectories(pasta);
+            fiscal->BoletoImprime.SetNomeArquivo(
+                pasta + "boletos_" + platform::sys::FormatDateTime("yyyymmdd_hhnnsszzz", platform::sys::Now()));
+            const std::string pdf = fiscal->BoletoImprime.GerarPDF();
+            common::MensagemDialogo("Boletos gravados em:\n" + pdf, "Emissão Boletos", "INFO");
+        } catch (const std::exception& e) {
+            common::MensagemDialogo(std::string("Erro ao imprimir os boletos:\n") + e.what(), "Emissão Boletos", "ERRO");
+        }
     };
     f::RegistraReceptoresDoMenu(db);
     RegistraFormsBancosPagar();

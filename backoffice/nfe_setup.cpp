@@ -123,6 +123,8 @@ void TDMFiscal::Inicia() {
 
     Boleto.SetOrviBoletoFC(&BoletoImprime);
     Boleto.Banco().SetTipoCobranca(boleto::cobNenhum);
+    // The design width, for no bank yet: each bank's layout brings its own.
+    Boleto.Banco().SetTamanhoMaximoNossoNum(10);
     Boleto.Cedente().TipoInscricao = boleto::pJuridica;
     Boleto.NumeroArquivo = 0;
     BoletoImprime.ModoThread = false;
@@ -274,8 +276,9 @@ bool TDMFiscal::SetarCedente(int cod) {
     BoletoImprime.FastReportFile = modelo;
 
     // The bank first: the agency and account widths follow it.
+    // The layout keeps the bank's own nosso-número width: forcing another gives a number and
+    // check digit no bank accepts (Bradesco's 11 digits cut to 10).
     Boleto.Banco().SetTipoCobranca(CobrancaDoBanco(q.FieldByName("BANCO").AsInteger(), Boleto.Banco().TipoCobranca()));
-    Boleto.Banco().SetTamanhoMaximoNossoNum(10);
     auto& ced = Boleto.Cedente();
     ced.SetAgencia(campo("AGENCIA"));
     ced.AgenciaDigito = campo("AGENCIA_DIGITO");

@@ -84,6 +84,7 @@ TOrviTitulo::TOrviTitulo(TOrviBoleto& boleto) : OcorrenciaOriginal(*this), bolet
 }
 
 std::string TOrviTitulo::NossoNumero() const {
+    if (nossoNumeroAguardaCarteira_) return nossoNumero_;
     const int n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, nossoNumero_, boleto_->Cedente().Convenio);
     const std::string& web = RetornoWeb().DadosRet.TituloRet.NossoNumero;
     // With a width of 0 an empty number is "n zeros" too.
@@ -98,7 +99,21 @@ void TOrviTitulo::SetNossoNumero(const std::string& value) {
     const bool soDigitos = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
     const std::string limpo = soDigitos ? std::string() : DigitsOnly(value);
     const std::string& digits = soDigitos ? value : limpo;
-    const int n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
+    int n = 0;
+    if (carteira_.empty()) {
+        // Banks that size the number by the carteira refuse it without one: the digits wait for
+        // the carteira (SetCarteira sizes them), so callers may fill the title in either order.
+        try {
+            n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
+        } catch (const std::exception&) {
+            nossoNumero_ = digits;
+            nossoNumeroAguardaCarteira_ = true;
+            return;
+        }
+    } else {
+        n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
+    }
+    nossoNumeroAguardaCarteira_ = false;
     if (static_cast<int>(digits.size()) > n)
         throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
     if (static_cast<int>(digits.size()) == n) nossoNumero_ = digits;
@@ -110,10 +125,14 @@ void TOrviTitulo::SetCarteira(std::string_view value) {
     carteira_ = value;
     const std::size_t n = static_cast<std::size_t>(boleto_->Banco().TamanhoCarteira());
     // Digits already of the bank's width, as a return's field is, stay as they are.
-    if (value.size() == n && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return;
-    const std::int64_t v = ToInt(value, 0);
-    if (v > 0) carteira_ = IntDigits(v, n);
+    const bool largura = value.size() == n &&
+                         std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!largura) {
+        // A number wider than the bank's carteira stays whole: cut, it would name another carteira.
+        const std::int64_t v = ToInt(value, 0);
+        if (v > 0 && (n == 0 || std::to_string(v).size() <= n)) carteira_ = IntDigits(v, n);
+    }
+    if (nossoNumeroAguardaCarteira_ && !carteira_.empty()) SetNossoNumero(std::string(nossoNumero_));
 }
 
 void TOrviTitulo::SetCodigoMora(const std::string& value) {

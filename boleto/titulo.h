@@ -411,7 +411,9 @@ public:
 
     // Digits only, left-filled with "0" to the bank's maximum; longer raises
     // "Tamanho Máximo do Nosso Número é: <n>". A zero number reads as the
-    // web-service return's number when that one is present.
+    // web-service return's number when that one is present. Set before the
+    // carteira of a bank whose width needs it, the digits are sized when the
+    // carteira comes (and refused then).
     std::string NossoNumero() const;
     void SetNossoNumero(const std::string& value);
     const std::string& Carteira() const { return carteira_; }
@@ -513,6 +515,7 @@ private:
     const TOrviTituloCondicoes& CondicoesLidas() const;
 
     std::string nossoNumero_, carteira_;
+    bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
     std::unique_ptr<TOrviSacado> sacado_;
     std::unique_ptr<TOrviTituloImpressao> impressao_;
     std::unique_ptr<TOrviTituloCondicoes> condicoes_;

@@ -988,6 +988,11 @@ void TFrmConfiguracoes::SaiCodigo(const std::string& campo) {
 void TFrmConfiguracoes::BuscaCedente() {
     auto& t = DM()->IBTransaction();
     auto& nome = C<common::TEdit>("edtDescricaoCedente");
+    // No issuer set yet is not an error: nothing to describe.
+    if (Apara(C<common::TEdit>("edtCodCedente").Text()).empty()) {
+        nome.SetText("");
+        return;
+    }
     try {
         if (t.InTransaction()) t.Commit();
         t.StartTransaction();

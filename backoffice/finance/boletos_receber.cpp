@@ -43,10 +43,13 @@ std::string PreencheTitulos(platform::db::DataSet& q, const std::set<int>& linha
         t.Sacado().CEP = texto("CEPRES_CLI");
         if (!texto("LOCAL_PAGAMENTO").empty()) t.LocalPagamento() = texto("LOCAL_PAGAMENTO");
         t.ValorMoraJuros = q.FieldByName("VALOR_MORA_JURUS").AsFloat();
+        // The issuer's interest is an amount a day (VALOR_DIA_ATRASO).
+        if (t.ValorMoraJuros > 0) t.CodigoMoraJuros = boleto::cjValorDia;
         t.ValorDesconto = q.FieldByName("VALOR_DESCONTO").AsCurrency();
         t.DataMoraJuros = data("DATA_MORA_JUROS");
         t.DataDesconto = data("DATA_DESCONTO");
-        if (data("DATA_PROTESTO") != 0) t.SetDataProtesto(data("DATA_PROTESTO"));
+        // A protest date on the due date is no protest (0 days).
+        if (data("DATA_PROTESTO") > data("VENCIMENTO")) t.SetDataProtesto(data("DATA_PROTESTO"));
         t.PercentualMulta = q.FieldByName("PORCENTUAL_MULTA").AsFloat();
         t.OcorrenciaOriginal.Tipo = boleto::toRemessaRegistrar;
     }

@@ -10,6 +10,7 @@
 namespace backoffice::finance {
 
 inline constexpr const char* kCedentesDiferentes = "Não pode imprimir boletos de cedentes diferentes!";
+inline constexpr const char* kNenhumBoletoSelecionado = "Nenhum boleto selecionado: selecione os boletos a imprimir.";
 
 // The issuer of the first chosen row of the boleto list (0: none chosen).
 int CedenteDosBoletos(platform::db::DataSet& boletos, const std::set<int>& linhas);

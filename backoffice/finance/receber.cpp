@@ -452,7 +452,7 @@ ResultadoReceber Recebimento::GeraBoletos(const std::vector<LinhaRecebimento>& l
             ins.ParamByName("VALOR").SetAsCurrency(l.valores.valor);
             ins.ParamByName("LOCAL").SetValue((*s)["MENSAGEM_PAGAMENTO"]);
             ins.ParamByName("MORA").SetValue((*s)["VALOR_DIA_ATRASO"]);
-            if (semRemessa) ins.ParamByName("PROTESTO").Clear();
+            if (semRemessa || diasProtesto <= 0) ins.ParamByName("PROTESTO").Clear();
             else ins.ParamByName("PROTESTO").SetAsDate(platform::sys::IncDay(l.vencto, diasProtesto));
             ins.ParamByName("MULTA").SetValue((*s)["MULTA_ATRASO"]);
             ins.ParamByName("OCORRENCIA").SetAsString(semRemessa ? "Emitido" : "Remessa Registrar ( Aguarda )");

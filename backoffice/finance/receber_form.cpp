@@ -1107,9 +1107,13 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     d.semVerificar = [this] { return RdgCliente->Focused() || RdgDocumento->Focused() || BtnSair->Focused(); };
     d.aoAchar = [this](const common::CodigoAchado&) {
         ClienteAchado(cliente_);
+        // Leaving the code unchanged searches nothing: the Boletos tab keeps the focus on the
+        // code, and a search on every click into the grid reloaded it under the mouse.
+        if (Trim(EdtCodCli->Text()) == clienteBuscado_) return;
         Busca();
     };
     d.aoLimpar = [this] {
+        clienteBuscado_.clear();
         ClienteLimpo();
         if (!Trim(EdtCodCli->Text()).empty()) Busca();
     };
@@ -1278,6 +1282,7 @@ void TFrmContasRecRec::FormShow() {
 }
 
 void TFrmContasRecRec::TrocaModo(bool documento) {
+    clienteBuscado_.clear();
     RdgDocumento->SetChecked(documento);
     RdgCliente->SetChecked(!documento);
     EdtDocumento->SetVisible(documento);
@@ -1328,6 +1333,7 @@ void TFrmContasRecRec::Busca() {
         if (EdtCodCli->CanFocus()) EdtCodCli->SetFocus();
         return;
     }
+    clienteBuscado_ = Trim(EdtCodCli->Text());
     try {
         if (PageCredito->ActivePage() == TabRecebidas) BuscaRecebidas();
         else if (PageCredito->ActivePage() == TabBoletos) BuscaBoletos();
@@ -1557,6 +1563,10 @@ void TFrmContasRecRec::BtnReciboClick() {
 void TFrmContasRecRec::ImprimeBoletos() {
     if (!boletos_.Active() || boletos_.IsEmpty() || boletos_.FieldByName("COD_CEDENTE").IsNull()) return;
     const auto sel = DBGridBoletos->SelectedRows();
+    if (sel.empty()) {
+        common::MensagemDialogo(kNenhumBoletoSelecionado, "Emissão Boletos", "INFO");
+        return;
+    }
     const std::set<int> linhas(sel.begin(), sel.end());
     const int cedente = CedenteDosBoletos(boletos_, linhas);
     if (cedente == 0 || !Ganchos().imprimeBoletos) return;

@@ -327,6 +327,7 @@ private:
     platform::db::Query recebidas_, boletos_, cheques_;
     std::unique_ptr<common::CampoCodigo> campoCliente_;
     ClienteRecebimento cliente_;
+    std::string clienteBuscado_;  // the customer code the lists were last searched for
     TotaisAReceber totais_;
     std::vector<int> codigosBaixa_;
     std::optional<std::pair<int, int>> lembrada_;  // the row whose observation was opened

@@ -44,8 +44,8 @@ void PreencheTituloRemessa(const BoletoDaRemessa& b, boleto::TOrviTitulo& t) {
     t.EspecieDoc = b.especieDoc;
     t.Aceite = Trim(b.aceite) == "S" ? boleto::atSim : boleto::atNao;
     t.DataProcessamento = b.dataProcessamento;
-    t.SetNossoNumero(b.nossoNumero);
     t.SetCarteira(b.carteira);
+    t.SetNossoNumero(b.nossoNumero);
     t.SetValorDocumento(b.valorDocumento);
     auto& s = t.Sacado();
     s.NomeSacado = b.cliente;
@@ -59,12 +59,15 @@ void PreencheTituloRemessa(const BoletoDaRemessa& b, boleto::TOrviTitulo& t) {
     s.CEP = b.cep;
     if (!b.localPagamento.empty()) t.LocalPagamento() = b.localPagamento;
     t.ValorMoraJuros = b.valorMoraJuros;
+    // The issuer's interest is an amount a day (VALOR_DIA_ATRASO).
+    if (b.valorMoraJuros > 0) t.CodigoMoraJuros = boleto::cjValorDia;
     t.DataMoraJuros = b.dataMoraJuros;
     t.ValorAbatimento = Currency();
     t.ValorDesconto = Currency();
     t.DataAbatimento = 0;
     t.DataDesconto = 0;
-    if (b.dataProtesto) t.SetDataProtesto(*b.dataProtesto);
+    // A protest date on the due date is no protest (0 days).
+    if (b.dataProtesto && *b.dataProtesto > b.vencimento) t.SetDataProtesto(*b.dataProtesto);
     t.PercentualMulta = b.porcentualMulta;
     t.Mensagem().clear();
     t.OcorrenciaOriginal.Tipo = boleto::toRemessaRegistrar;

@@ -444,6 +444,14 @@ void TfrmGerenciaRemessas::BtnGerarClick() {
     const Remessa* r = Atual();
     const int cedente = CedenteEscolhido();
     if (!r || !cedente) return;
+    // A remittance already generated may be with the bank: written again only when the user says so.
+    if (r->status == kStatusGerada || r->enviada) {
+        const std::string quando = r->enviada ? " em " + sys::FormatDateTime("dd/mm/yyyy", *r->enviada) : std::string();
+        if (!common::MensagemDialogo("A remessa " + std::to_string(r->numero) + " já foi gerada" + quando +
+                                         ".\nGerar o arquivo novamente?",
+                                     kTituloGerenciador, "PERGUNTA"))
+            return;
+    }
     boleto::TOrviBoleto* b = carrega_ ? carrega_(cedente) : nullptr;
     if (!b) return;
     std::string nome;

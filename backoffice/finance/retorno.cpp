@@ -5,6 +5,7 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
@@ -78,6 +79,96 @@ std::string MoveParaBackups(const std::string& arquivo, TDateTime agora) {
     return destino;
 }
 
+BaixaDoBoleto PlanejaBaixaDoBoleto(Currency aberto, const LiquidacaoBanco& l) {
+    BaixaDoBoleto b{l.pago, l.acrescimo, l.desconto, Currency()};
+    const Currency devido = aberto + l.acrescimo - l.desconto;
+    if (l.pago < devido) b.pendente = devido - l.pago;
+    return b;
+}
+
+std::string TextoBaixaDoBoleto(int codCtr, int sequencia, const BaixaDoBoleto& b) {
+    std::string s = "Parcela " + std::to_string(codCtr) + "/" + std::to_string(sequencia) + " baixada";
+    if (b.pendente > Currency()) s += " em parte, pendente " + sys::FormatCurr("R$ #,##0.00", b.pendente);
+    return s;
+}
+
+namespace {
+
+LiquidacaoBanco LiquidacaoDoTitulo(const boleto::TOrviTitulo& ti) {
+    LiquidacaoBanco l;
+    l.pago = ti.ValorRecebido;
+    // The bank reports interest and fine in one field.
+    l.acrescimo = Currency::FromDouble(ti.ValorMoraJuros).RoundHalfEven(2);
+    l.desconto = ti.ValorDesconto + ti.ValorAbatimento;
+    l.data = ti.DataOcorrencia != 0 ? ti.DataOcorrencia : ti.DataCredito != 0 ? ti.DataCredito : sys::Date();
+    return l;
+}
+
+}  // namespace
+
+std::string RetornoService::LiquidaParcelaDoBoleto(db::Transaction& t, int codBoleto, const LiquidacaoBanco& l,
+                                                   bool grava) {
+    if (!grava && db::QueryExists(t, "SELECT 1 FROM BOLETOS WHERE COD = :B AND DATA_PAGAMENTO IS NOT NULL",
+                                  {{"B", codBoleto}}))
+        return "Boleto já baixado";
+    // The open sequence the boleto names, else the open one of its instalment.
+    const auto p = db::QueryRow(
+        t,
+        "SELECT FIRST 1 R.COD_CTR, R.SEQUENCIA_CTR, R.VALOR_CTR, R.DEVOLUCAO_CTR, R.DATA_CTR, R.VENCTO_CTR"
+        " FROM CONTAS_RECEBER R JOIN BOLETOS B ON B.COD = :B"
+        " WHERE R.DTPAGTO_CTR IS NULL AND R.COD_EMP = B.COD_EMP AND (R.COD_BOLETO = B.COD OR R.COD_CTR = B.COD_CTR)"
+        " ORDER BY CASE WHEN R.COD_BOLETO = B.COD THEN 0 ELSE 1 END, R.SEQUENCIA_CTR",
+        {{"B", codBoleto}});
+    if (!p) return {};
+    const int cod = p->At(0).AsInteger(), seq = p->At(1).AsInteger();
+    const Currency devolucao = p->At(3).IsNull() ? Currency() : p->At(3).AsCurrency();
+    const BaixaDoBoleto b = PlanejaBaixaDoBoleto(p->At(2).AsCurrency() - devolucao, l);
+    if (!grava) return TextoBaixaDoBoleto(cod, seq, b);
+
+    const auto forma = db::QueryValue(t, "SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = 'BO' ORDER BY CODIGO");
+    db::Query u(db_, t);
+    u.SetSQL("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = :DATA, VLRPAGO_CTR = :PAGO, ACRESCIMO_CTR = :ACRES, "
+             "DESCONTO_CTR = 0, ACRESCIMO_RECEBIDO_CTR = :ACRES2, DESCONTO_CONCEDIDO_CTR = :DESC, "
+             "CODIGO_FORMA_PAGAMENTO = :FORMA WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S AND DTPAGTO_CTR IS NULL");
+    u.ParamByName("DATA").SetAsDate(sys::DateOf(l.data));
+    u.ParamByName("PAGO").SetAsCurrency(b.pago);
+    u.ParamByName("ACRES").SetAsCurrency(b.acrescimo);
+    u.ParamByName("ACRES2").SetAsCurrency(b.acrescimo);
+    u.ParamByName("DESC").SetAsCurrency(b.desconto);
+    if (forma && !forma->IsNull()) u.ParamByName("FORMA").SetValue(*forma);
+    else u.ParamByName("FORMA").Clear();
+    u.ParamByName("C").SetAsInteger(cod);
+    u.ParamByName("S").SetAsInteger(seq);
+    u.ExecSQL();
+    if (u.RowsAffected() != 1)
+        throw ErroFinanceiro("A parcela " + std::to_string(cod) + "/" + std::to_string(seq) + " não pôde ser baixada");
+    if (b.pendente > Currency()) {
+        // The rest stays open as the receipt screen leaves it: a new sequence issued today and due in
+        // 30 days, or with the instalment's dates when the company keeps them.
+        TDateTime emissao = sys::Date(), vencto = sys::IncDay(emissao, 30);
+        if (Trim(db::QueryString(t, "SELECT MANTER_DATA_NOTINHA FROM PARAMETROS WHERE COD_EMP = :E",
+                                 {{"E", codEmp_}})) == "S") {
+            emissao = p->At(4).AsDateTime();
+            vencto = p->At(5).AsDateTime();
+        }
+        const int nova = static_cast<int>(
+            db::QueryInt(t, "SELECT MAX(SEQUENCIA_CTR) FROM CONTAS_RECEBER WHERE COD_CTR = :C", {{"C", cod}})) + 1;
+        u.SetSQL("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, "
+                 "VENCTO_CTR, VALOR_CTR, NUMDOCUMENTO_CTR, OBS_CTR, COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, "
+                 "CAIXA_EMISSAO_CTR, CODIGO_CLASSIFICACAO) SELECT COD_CTR, :NOVA, COD_EMP, :EMI, COD_VENDA, COD_CLI, "
+                 ":VENC, :VALOR, NUMDOCUMENTO_CTR, OBS_CTR, COD_COB, PARCELA_CTR, 0, CAIXA_EMISSAO_CTR, "
+                 "CODIGO_CLASSIFICACAO FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S");
+        u.ParamByName("NOVA").SetAsInteger(nova);
+        u.ParamByName("EMI").SetAsDate(emissao);
+        u.ParamByName("VENC").SetAsDate(vencto);
+        u.ParamByName("VALOR").SetAsCurrency(b.pendente);
+        u.ParamByName("C").SetAsInteger(cod);
+        u.ParamByName("S").SetAsInteger(seq);
+        u.ExecSQL();
+    }
+    return TextoBaixaDoBoleto(cod, seq, b);
+}
+
 std::string RetornoService::PastaRetornos() {
     return Trim(db::QueryString(db_, "SELECT PASTA_RETORNOS FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
 }
@@ -131,8 +222,8 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
     }
 
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
+    db::TransactionScope ts(t);
     const auto boletos = BoletosDoCedente(t, codCedente);
-    t.Commit();
     std::vector<TituloRetorno> r;
     auto& lista = b.ListadeBoletos();
     for (int i = 0; i < lista.Count(); ++i) {
@@ -147,19 +238,30 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
         x.valorRecebido = ti.ValorRecebido;
         x.encontrado = boletos.count(*n) > 0;
         x.liquidado = ti.OcorrenciaOriginal.Tipo == boleto::toRetornoLiquidado;
+        if (x.liquidado) {
+            auto [ini, fim] = boletos.equal_range(*n);
+            for (auto it = ini; it != fim; ++it) {
+                const std::string baixa = LiquidaParcelaDoBoleto(t, it->second, LiquidacaoDoTitulo(ti), false);
+                if (!baixa.empty()) x.baixa += (x.baixa.empty() ? "" : "; ") + baixa;
+            }
+        }
         r.push_back(std::move(x));
     }
+    ts.Commit();
     return r;
 }
 
-int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo) {
+int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo,
+                            std::vector<std::string>* baixas) {
     int atualizados = 0;
+    std::vector<std::string> feitas;
     {
         db::Transaction t(db_);
         db::TransactionScope s(t);
         const auto boletos = BoletosDoCedente(t, codCedente);
         db::Query q(db_, t);
-        q.SetSQL("UPDATE BOLETOS SET VALOR_RECEBIDO = :V, DATA_PAGAMENTO = :D WHERE COD = :C");
+        // A boleto paid by an earlier import stays as it was, and so does its instalment.
+        q.SetSQL("UPDATE BOLETOS SET VALOR_RECEBIDO = :V, DATA_PAGAMENTO = :D WHERE COD = :C AND DATA_PAGAMENTO IS NULL");
         auto& lista = b.ListadeBoletos();
         for (int i = 0; i < lista.Count(); ++i) {
             const boleto::TOrviTitulo& ti = lista[i];
@@ -172,11 +274,15 @@ int RetornoService::Importa(int codCedente, boleto::TOrviBoleto& b, const std::s
                 q.ParamByName("D").SetAsDate(sys::DateOf(ti.DataOcorrencia));
                 q.ParamByName("C").SetAsInteger(it->second);
                 q.ExecSQL();
-                atualizados += static_cast<int>(q.RowsAffected());
+                if (q.RowsAffected() != 1) continue;
+                ++atualizados;
+                const std::string baixa = LiquidaParcelaDoBoleto(t, it->second, LiquidacaoDoTitulo(ti), true);
+                if (!baixa.empty()) feitas.push_back(baixa);
             }
         }
         s.Commit();
     }
+    if (baixas) *baixas = std::move(feitas);
     try {
         MoveParaBackups(arquivo, sys::Now());
     } catch (const std::exception& e) {

@@ -44,7 +44,23 @@ struct TituloRetorno {
     TDateTime dataOcorrencia = 0;
     Currency valorDocumento, valorRecebido;
     bool encontrado = false, liquidado = false;
+    std::string baixa;  // what the import settles of the receivable ("" nothing)
 };
+
+// A liquidation as the bank reports it, applied to one open instalment.
+struct LiquidacaoBanco {
+    Currency pago, acrescimo, desconto;  // paid; interest and fine; discount and rebate
+    TDateTime data = 0;
+};
+// What a liquidation does to an open instalment of `aberto` (its value less returns): the paid
+// amount, the interest and the discount recorded on it, and the rest left pending (zero: settled
+// in full), as the receipt screen leaves a partial payment.
+struct BaixaDoBoleto {
+    Currency pago, acrescimo, desconto, pendente;
+};
+BaixaDoBoleto PlanejaBaixaDoBoleto(Currency aberto, const LiquidacaoBanco& l);
+// "Parcela 12/1 baixada" or "Parcela 12/1 baixada em parte, pendente R$ 50,00".
+std::string TextoBaixaDoBoleto(int codCtr, int sequencia, const BaixaDoBoleto& b);
 
 // The wrong issuer: the message above with both numbers.
 class RetornoDeOutroCedente : public ErroFinanceiro {
@@ -69,15 +85,23 @@ public:
     // digits (else RetornoDeOutroCedente, the component's list emptied).
     std::vector<TituloRetorno> Le(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo);
     // Records the settled titles of `b`'s list (as Le left it) on the
-    // issuer's boletos of the company, all in one transaction; then moves
-    // the file (MoveParaBackups). Returns the boletos updated. A database
-    // failure rolls back and leaves the file; a failed move after the commit
-    // throws RetornoNaoMovido (the payments stay recorded: importing again is harmless).
-    int Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo);
+    // issuer's boletos of the company and settles the instalment each boleto
+    // belongs to (a partial payment leaves its rest pending), all in one
+    // transaction; then moves the file (MoveParaBackups). Returns the boletos
+    // updated; `baixas` (when given) gets the text of each instalment settled.
+    // A boleto already paid is left as it is. A database failure rolls back
+    // and leaves the file; a failed move after the commit throws
+    // RetornoNaoMovido (the payments stay recorded: importing again is harmless).
+    int Importa(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo,
+                std::vector<std::string>* baixas = nullptr);
 
 private:
     // The issuer's boletos of the company, by nosso número.
     std::multimap<long long, int> BoletosDoCedente(platform::db::Transaction& t, int codCedente);
+    // The open instalment of boleto `codBoleto` settled in `t` by the liquidation; "" when the
+    // boleto has no open instalment, else the text of TextoBaixaDoBoleto.
+    std::string LiquidaParcelaDoBoleto(platform::db::Transaction& t, int codBoleto, const LiquidacaoBanco& l,
+                                       bool grava);
 
     platform::db::Database& db_;
     int codEmp_;

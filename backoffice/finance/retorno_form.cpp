@@ -21,7 +21,7 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
     SetName("frmImportaRetorno");
     SetCaption("Importação de Retorno");
     SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(860, 440);
+    SetClientSize(1060, 440);
     SetKeyPreview(true);
 
     CriaRotulo(this, this, "Selecione o arquivo de retorno :", 8, 8, 220);
@@ -31,17 +31,19 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
     using T = db::DataType;
     for (auto [n, t] : {std::pair{"ENCONTRADO", T::String}, std::pair{"NOSSO_NUMERO", T::String},
                         std::pair{"OCORRENCIA", T::String}, std::pair{"DATA_OCORRENCIA", T::Date},
-                        std::pair{"VALOR_DOC", T::Currency}, std::pair{"VALOR_RECEBIDO", T::Currency}})
-        linhas_.AddFieldDef(n, t, n == std::string("OCORRENCIA") ? 100 : t == T::String ? 30 : 0);
+                        std::pair{"VALOR_DOC", T::Currency}, std::pair{"VALOR_RECEBIDO", T::Currency},
+                        std::pair{"BAIXA", T::String}})
+        linhas_.AddFieldDef(n, t, n == std::string("OCORRENCIA") || n == std::string("BAIXA") ? 100 : t == T::String ? 30 : 0);
     linhas_.CreateDataSet();
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 256, 28, 596, 360);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 256, 28, 796, 360);
     DBGrid1->SetDataSource(ds_);
     const std::tuple<const char*, const char*, int> colunas[] = {
         {"ENCONTRADO", "Encontrado", 70},      {"NOSSO_NUMERO", " Nosso Número", 100},
         {"OCORRENCIA", " Ocorrência ", 180},    {"DATA_OCORRENCIA", " Data Ocorrência ", 100},
-        {"VALOR_DOC", " Valor Doc. ", 80},      {"VALOR_RECEBIDO", " Valor Recebido ", 90}};
+        {"VALOR_DOC", " Valor Doc. ", 80},      {"VALOR_RECEBIDO", " Valor Recebido ", 90},
+        {"BAIXA", " Baixa no Contas a Receber ", 200}};
     for (auto [campo, titulo, largura] : colunas) {
         auto& c = DBGrid1->AddColumn(campo, titulo, largura);
         if (std::string(campo).rfind("VALOR", 0) == 0) {
@@ -49,7 +51,7 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
             c.alignment = ui::Alignment::RightJustify;
         }
     }
-    BtnImportar = Cria<ui::Button>(this, this, "BtnImportar", 752, 396, 100, 32);
+    BtnImportar = Cria<ui::Button>(this, this, "BtnImportar", 952, 396, 100, 32);
     BtnImportar->SetCaption("Importar");
     BtnImportar->SetEnabled(false);
 
@@ -121,6 +123,7 @@ void TfrmImportaRetorno::BtnAbrirClick() {
         if (t.dataOcorrencia) linhas_.FieldByName("DATA_OCORRENCIA").SetAsDateTime(t.dataOcorrencia);
         linhas_.FieldByName("VALOR_DOC").SetAsCurrency(t.valorDocumento);
         linhas_.FieldByName("VALOR_RECEBIDO").SetAsCurrency(t.valorRecebido);
+        linhas_.FieldByName("BAIXA").SetAsString(t.baixa);
         linhas_.Post();
     }
     linhas_.First();
@@ -130,8 +133,9 @@ void TfrmImportaRetorno::BtnAbrirClick() {
 
 void TfrmImportaRetorno::BtnImportarClick() {
     if (!boleto_ || ArquivoCarregado.empty()) return;
+    std::vector<std::string> baixas;
     try {
-        servico_.Importa(CodCedente, *boleto_, ArquivoCarregado);
+        servico_.Importa(CodCedente, *boleto_, ArquivoCarregado, &baixas);
     } catch (const RetornoNaoMovido& e) {
         // Recorded, not aborted: the list closes, the file stays to be moved by hand or imported again.
         common::MensagemDialogo(e.what(), kTituloImportadorRetornos, "ERRO");
@@ -143,7 +147,9 @@ void TfrmImportaRetorno::BtnImportarClick() {
         common::MensagemDialogo(std::string(kErroImportarRetorno) + e.what(), kTituloImportadorRetornos, "ERRO");
         return;
     }
-    common::MensagemDialogo(kImportadoComExito, kTituloImportadorRetornos, "INFO");
+    std::string texto = kImportadoComExito;
+    for (const auto& b : baixas) texto += "\n" + b;
+    common::MensagemDialogo(texto, kTituloImportadorRetornos, "INFO");
     boleto_->ListadeBoletos().Clear();
     Fecha();
     LeArquivos();

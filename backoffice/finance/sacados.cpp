@@ -24,7 +24,7 @@ common::DefinicaoCadastro SacadoBoleto() {
                 {"SACADO_CIDADE"},              {"SACADO_UF", C::TextoAparado}, {"SACADO_CEP", C::MascaraOuNula},
                 {"TIPO_IMPRESSAO", C::Inteiro}, {"TIPO_REMESSA", C::Inteiro},   {"DIAS_PROTESTO", C::Inteiro},
                 {"NUMERO_REMESSA", C::Inteiro}, {"CONVENIO"}};
-    d.exigencias = {{"SACADO_NOME", "Digite a Razão Social"}};
+    d.exigencias = {{"SACADO_NOME", "Digite a Razão Social"}, {"SACADO_UF", "Selecione o Estado do Cedente"}};
     d.erroGravar = kErroGravarSacado;
     // Boletos name their issuer: it stays while one does.
     d.usos = {{"BOLETOS", {"COD_CEDENTE"}}};

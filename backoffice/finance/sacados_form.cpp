@@ -2,6 +2,7 @@
 #include "backoffice/finance/registros_form.h"
 
 #include <common/control_builder.h>
+#include <platform/db/lookup.h>
 #include <platform/util/text.h>
 
 namespace backoffice::finance {
@@ -45,7 +46,7 @@ TfrmCadSacadoBoleto::TfrmCadSacadoBoleto(ui::Component* owner, platform::db::Dat
     for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA", "PB",
                            "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
         ufs.emplace_back(uf, uf);
-    Lista("SACADO_UF", "ComboEstado", "Estado", ufs, 70);
+    ComboEstado = Lista("SACADO_UF", "ComboEstado", "Estado(*)", ufs, 70);
     Mascara("SACADO_CEP", "EdtCEP", "CEP", "99999-999;1;_", 90);
     RdgImpressao = Radio("TIPO_IMPRESSAO", "RdgImpressao", " Tipo de Impressao ",
                          {{"Boleto Normal", "0"}, {"Boleto Carne", "1"}, {"Boleto Extrato", "2"}});
@@ -58,7 +59,25 @@ TfrmCadSacadoBoleto::TfrmCadSacadoBoleto(ui::Component* owner, platform::db::Dat
     for (std::size_t i = primeiro; i < ComponentCount(); ++i)
         if (auto* c = dynamic_cast<ui::Control*>(Components(i)); c && c->Parent() == Panel1)
             c->SetBounds(c->Left() + 460, c->Top(), c->Width(), c->Height());
+    // Each option's text whole on one line: the builder's width leaves two or three options cut.
+    // The options whole: the second column's groups take its width, and every group the height
+    // its caption and one row of options need (what follows in its column moves down).
+    for (ui::RadioGroup* r : {RdgImpressao, RdgRemessa}) r->SetBounds(470, r->Top(), 440, r->Height());
+    constexpr int kAltura = 60;
+    for (ui::RadioGroup* r : {RdgAceite, RdgImpressao, RdgRemessa}) {
+        const int d = kAltura - r->Height(), fim = r->Top() + r->Height();
+        if (d <= 0) continue;
+        const bool segunda = r->Left() >= 460;
+        for (std::size_t i = 0; i < ComponentCount(); ++i)
+            if (auto* c = dynamic_cast<ui::Control*>(Components(i));
+                c && c != r && c->Parent() == Panel1 && (c->Left() >= 460) == segunda && c->Top() >= fim)
+                c->SetBounds(c->Left(), c->Top() + d, c->Width(), c->Height());
+        r->SetBounds(r->Left(), r->Top(), r->Width(), kAltura);
+    }
     y_ = std::max(y_, alturaColuna);
+    for (std::size_t i = 0; i < ComponentCount(); ++i)
+        if (auto* c = dynamic_cast<ui::Control*>(Components(i)); c && c->Parent() == Panel1 && c->Visible())
+            y_ = std::max(y_, c->Top() + c->Height() + 8);
     focoNovo_ = EdtNome;
     focoAlterar_ = EdtNome;
     Termina(920);
@@ -71,6 +90,10 @@ void TfrmCadSacadoBoleto::FormShow() {
 
 void TfrmCadSacadoBoleto::Padroes() {
     EdtBanco->SetText("001");
+    // The company's own state to start with; the issuer is not saved without one.
+    const std::string uf = platform::util::Trim(platform::db::QueryString(
+        Logica().Banco(), "SELECT EST_EMP FROM EMPRESA WHERE COD_EMP = :E", {{"E", codEmp_}}));
+    ComboEstado->SetItemIndex(ComboEstado->Items().IndexOf(uf));
     RdgAceite->SetItemIndex(0);
     RdgImpressao->SetItemIndex(0);
     EdtCodEmp->SetText(std::to_string(codEmp_));

@@ -15,6 +15,7 @@ public:
     common::TEdit *EdtBanco, *EdtAgencia, *EdtNome, *EdtCodEmp;
     ui::Label* LblDescricaoBanco;
     ui::RadioGroup *RdgAceite, *RdgImpressao, *RdgRemessa;
+    common::TComboBox* ComboEstado;
     common::Valores LeValores() const override;
     void Preenche(const common::Valores& v) override;
     void FormShow() override;

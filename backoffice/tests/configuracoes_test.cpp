@@ -64,7 +64,7 @@ TEST_F(Configuracoes, ACompanyWithoutARowShowsNothingChosenAndOkCreatesTheRowWit
     EXPECT_EQ(Combo("ComboIndiceNota").ItemIndex(), -1);
     EXPECT_EQ(Radio("rgTipoBar").ItemIndex(), -1);
     EXPECT_EQ(Combo("ComboTamanho").ItemIndex(), -1);
-    EXPECT_EQ(Edit("edtDescricaoCedente").Text(), "Erro ao Buscar Cedente") << "an empty payee code";
+    EXPECT_EQ(Edit("edtDescricaoCedente").Text(), "") << "no issuer set yet is no error";
     for (int i = 1; i <= 3; ++i) EXPECT_FALSE(f.Campo("PanelModelo" + std::to_string(i))->Visible());
 
     Obrigatorios();

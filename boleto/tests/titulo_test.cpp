@@ -84,7 +84,7 @@ TEST(Titulo, CarteiraTakesTheBankWidth) {
     t.SetCarteira("9");
     EXPECT_EQ(t.Carteira(), "09");
     t.SetCarteira("109");
-    EXPECT_EQ(t.Carteira(), "10");
+    EXPECT_EQ(t.Carteira(), "109") << "wider than the bank's carteira: kept whole, never cut to another";
     t.SetCarteira("1A");
     EXPECT_EQ(t.Carteira(), "1A");
 }

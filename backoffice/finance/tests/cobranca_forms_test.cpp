@@ -148,6 +148,32 @@ TEST_F(CobrancaForms, ANewRemittanceIsFilledGeneratedAndFrozen) {
     EXPECT_TRUE(sys::FileExists(pasta.Path() + "remessas/" + nome));
     EXPECT_EQ(g->DBGrid1->CellText(2, 0), "GERADA");
 
+    // Generating it again is asked first: No leaves the file and the remittance as they were.
+    const std::string arquivo = pasta.Path() + "remessas/" + nome;
+    std::ofstream(arquivo, std::ios::binary | std::ios::trunc) << "ENVIADO AO BANCO";
+    Sql("UPDATE REMESSAS SET DATA_ENVIADA = CURRENT_DATE - 3");
+    g->Lista();
+    g->DBGrid1->SelectRow(0);
+    carregados.clear();
+    Caixa(false);
+    g->BtnGerar->Click();
+    ASSERT_EQ(caixas.size(), 2u);
+    EXPECT_EQ(caixas[1], "A remessa 1 já foi gerada em " + sys::FormatDateTime("dd/mm/yyyy", sys::IncDay(sys::Date(), -3)) +
+                             ".\nGerar o arquivo novamente?");
+    EXPECT_TRUE(carregados.empty()) << "nothing loaded, nothing written";
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM REMESSAS WHERE DATA_ENVIADA = CURRENT_DATE - 3"), 1);
+    {
+        std::ifstream in(arquivo, std::ios::binary);
+        std::string conteudo((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(conteudo, "ENVIADO AO BANCO");
+    }
+    Caixa(true);
+    Caixa(true);
+    g->BtnGerar->Click();
+    EXPECT_EQ(caixas.back(), "Gerado com sucesso em : \n" + pasta.Path() + "remessas\\" + nome);
+    EXPECT_EQ(carregados, (std::vector<int>{1234}));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM REMESSAS WHERE DATA_ENVIADA = CURRENT_DATE"), 1);
+
     // Sent: its deletion is refused, and its contents frozen.
     g->DBGrid1->SelectRow(0);
     Caixa();

@@ -15,6 +15,7 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
+#include <platform/util/text.h>
 #include <platform/ui/testing/uitest.h>
 
 #include <cstdlib>
@@ -578,7 +579,23 @@ TEST_F(ReceberForms, IssuerRegisterSavesUnderTheNextKeyAndTheLookupListsTheCompa
     mascara("EdtCNPJ")->SetText("12.345.678/0001-95");
     mascara("EdtCEP")->SetText("01310-100");
     c.RdgRemessa->SetItemIndex(2);
+    // The state starts as the company's and is required; the options read whole, side by side.
+    const std::string uf = platform::util::Trim(pdb::QueryString(tdb.Db(), "SELECT EST_EMP FROM EMPRESA WHERE COD_EMP = 1"));
+    ASSERT_FALSE(uf.empty());
+    EXPECT_EQ(c.ComboEstado->Text(), uf);
+    c.ComboEstado->SetItemIndex(-1);
+    Messages().Clear();
+    EXPECT_FALSE(c.BtnGravarClick());
+    EXPECT_EQ(Caixas(), std::vector<std::string>{"Selecione o Estado do Cedente"});
+    c.ComboEstado->SetItemIndex(c.ComboEstado->Items().IndexOf(uf));
+    for (ui::RadioGroup* g : {c.RdgAceite, c.RdgImpressao, c.RdgRemessa}) {
+        EXPECT_GE(g->Width() / g->Items().Count(), 120) << g->Name() << ": room for each option's text";
+        EXPECT_LE(g->Left() + g->Width(), c.ClientWidth()) << g->Name();
+        EXPECT_GE(g->Height(), 56) << g->Name() << ": room for the caption and the row of options";
+    }
+    SavePng(c, Png("TfrmCadSacadoBoleto.png"));
     ASSERT_TRUE(c.BtnGravarClick());
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT SACADO_UF FROM BOLETOS_SACADO WHERE COD = 5"), uf);
     auto r = pdb::QueryRow(tdb.Db(), "SELECT * FROM BOLETOS_SACADO WHERE COD = 5");
     ASSERT_TRUE(r) << "the highest issuer of every company plus one";
     EXPECT_EQ((*r)["COD_EMP"].AsInteger(), 1);

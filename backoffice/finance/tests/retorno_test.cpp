@@ -200,3 +200,59 @@ TEST_F(Retorno, AFailedMoveKeepsTheRecordedPaymentsAndTheFile) {
 }
 
 }  // namespace
+
+// A liquidation settles the instalment its boleto belongs to in the same unit as the boleto:
+// one paid in full with the interest the bank reports, one paid in part leaving its rest open as
+// the receipt screen does; the list says beforehand what the import settles, and a second import
+// of the same file settles nothing again.
+TEST_F(Retorno, ALiquidationSettlesItsInstalmentInFullOrInPart) {
+    Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (77, 'BOLETO', 'BO')");
+    for (auto [cod, boleto] : {std::pair{501, 1}, std::pair{502, 4}})
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "NUMDOCUMENTO_CTR, COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, COD_BOLETO) VALUES (:C, 1, 7, "
+            "'2026-12-01', 20, '2027-01-15', 150, 'NF-1', 1, 1, 0, 1, :B)",
+            {{"C", cod}, {"B", boleto}});
+    Sql("UPDATE BOLETOS SET COD_CTR = 501 WHERE COD = 1");
+    Sql("UPDATE BOLETOS SET COD_CTR = 502 WHERE COD = 4");
+    // "123": 152,00 paid with 2,00 of interest and fine; "124": 100,00 paid, nothing else.
+    std::string r = Retorno400("11222333000181", {{"123", "06"}, {"124", "06"}});
+    r.replace(400 + 2 + 253, 13, "0000000015200");
+    r.replace(400 + 2 + 266, 13, "0000000000200");
+    r.replace(2 * 402 + 253, 13, "0000000010000");
+    const auto arq = Arquivo(r);
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto titulos = ret.Le(1, b, arq);
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_EQ(titulos[0].baixa, "Parcela 501/1 baixada");
+    EXPECT_EQ(titulos[1].baixa, "Parcela 502/1 baixada em parte, pendente R$ 50,00");
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NOT NULL"), 0)
+        << "reading settles nothing";
+
+    std::vector<std::string> baixas;
+    EXPECT_EQ(ret.Importa(1, b, arq, &baixas), 2);
+    EXPECT_EQ(baixas, (std::vector<std::string>{"Parcela 501/1 baixada",
+                                                "Parcela 502/1 baixada em parte, pendente R$ 50,00"}));
+    auto linha = [&](int cod, int seq) {
+        return Str("SELECT DTPAGTO_CTR || '|' || VLRPAGO_CTR || '|' || ACRESCIMO_RECEBIDO_CTR || '|' || "
+                   "DESCONTO_CONCEDIDO_CTR || '|' || CODIGO_FORMA_PAGAMENTO FROM CONTAS_RECEBER WHERE COD_CTR = " +
+                   std::to_string(cod) + " AND SEQUENCIA_CTR = " + std::to_string(seq));
+    };
+    EXPECT_EQ(linha(501, 1), "2027-01-16|152.00|2.00|0.00|77");
+    EXPECT_EQ(linha(502, 1), "2027-01-16|100.00|0.00|0.00|77");
+    // The rest of 502 is a new open sequence of the same instalment, issued today and due in 30 days.
+    EXPECT_EQ(Str("SELECT VALOR_CTR || '|' || PARCELA_CTR || '|' || NUMDOCUMENTO_CTR || '|' || (VENCTO_CTR - DATA_CTR) "
+                  "|| '|' || (DATA_CTR - CURRENT_DATE) FROM CONTAS_RECEBER WHERE COD_CTR = 502 AND SEQUENCIA_CTR = 2 "
+                  "AND DTPAGTO_CTR IS NULL"),
+              "50.00|1|NF-1|30|0");
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER"), 3);
+
+    // The same file again (a copy kept by the user): boletos already paid settle nothing more.
+    const auto outra = Arquivo(r);
+    boleto::TOrviBoleto b2;
+    Cedente(b2);
+    const auto denovo = ret.Le(1, b2, outra);
+    EXPECT_EQ(denovo[0].baixa, "Boleto já baixado");
+    EXPECT_EQ(ret.Importa(1, b2, outra), 0);
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE DTPAGTO_CTR IS NULL"), 1);
+}

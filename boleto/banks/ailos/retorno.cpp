@@ -48,14 +48,23 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string contaDigito = Copy(h, 40, 1);
     const std::string codigoCedente = Copy(h, 41, 6);
     // The whole file is checked before anything changes.
+    std::size_t detalhes = 0, outros = 0;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "7") continue;
+        if (Copy(l, 1, 1) != "7") {
+            if (!util::Trim(std::string(l)).empty()) ++outros;
+            continue;
+        }
+        ++detalhes;
         const std::string ocorrencia = Copy(l, kOcorrencia.inicio, kOcorrencia.tamanho);
         ExigeOcorrencia(b, i, ocorrencia);
         const std::int64_t codigo = ToInt(ocorrencia, 0);
         if (codigo >= 2 && codigo <= 10) ExigeMotivo(b, i, Copy(l, kMotivo.inicio, kMotivo.tamanho));
     }
+    // Details of another record type are another layout's file, not a return without titles.
+    if (detalhes == 0 && outros > 0)
+        throw EOrviBoleto("Arquivo de retorno " + b.NomeArqRetorno + " não tem registros de detalhe do tipo 7 do " +
+                          fpNome);
     // The base check compares the account's last digits: no leading zeros.
     ValidarDadosRetorno(agencia, std::to_string(ToInt(conta, 0)), false, "");
     b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 41, 6), 0));

@@ -150,7 +150,7 @@ std::string TOrviBanrisul::GerarRegistroTransacao240(TOrviTitulo& titulo) {
         {numero(), movimento, ZeroLeft(DigitsOnly(c.Agencia()), 5), c.AgenciaDigito,
          ZeroLeft(DigitsOnly(c.Conta()), 12), c.ContaDigito, nosso, carteira, v103 ? "1" : "0",
          c.ResponEmissao == tbCliEmite ? "2" : "1", distribuicao, t.NumeroDocumento, venc, t.ValorDocumento(),
-         Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", Data8OuZeros(t.DataProcessamento), juros,
+         Especie(t.EspecieDoc), t.Aceite == atSim ? "A" : "N", Data8OuZeros(t.DataDocumento), juros,
          !desconto ? "0" : t.DataDesconto > 0 ? "1" : "3",
          desconto ? Data8OuZeros(t.DataDesconto) : std::string(8, '0'), desconto ? t.ValorDesconto : Currency(),
          t.ValorIOF, t.ValorAbatimento, t.SeuNumero.empty() ? t.NumeroDocumento : std::string(t.SeuNumero.view()),

@@ -2,8 +2,11 @@
 
 #include <platform/util/text.h>
 
+#include <algorithm>
+
 #include "boleto/boleto.h"
 #include "boleto/banks/bradesco/bradescocomum.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -17,12 +20,20 @@ std::string DigitoP(const TOrviCalcDigito& modulo) {
     return modulo.ModuloFinal() == 1 ? "P" : std::to_string(modulo.DigitoFinal());
 }
 
+void ChecaCarteira(const TOrviTitulo& t) {
+    const std::string& c = t.Carteira();
+    if (c.size() != 2 || !std::all_of(c.begin(), c.end(), [](char d) { return d >= '0' && d <= '9'; }))
+        throw EOrviBoleto(TituloCampo(t, "carteira") + ": o valor \"" + c + "\" não é de 2 dígitos");
+}
+
 std::string CampoLivre(const TOrviCedente& c, const TOrviTitulo& t) {
+    ChecaCarteira(t);
     return ZeroLeft(DigitsOnly(c.Agencia()), 4) + t.Carteira() + t.NossoNumero() +
            ZeroLeft(detail::RightStr(c.Conta(), 7), 7) + "0";
 }
 
 std::string CampoNossoNumero(TOrviBancoClass& layout, const TOrviTitulo& t) {
+    ChecaCarteira(t);
     return t.Carteira() + "/" + t.NossoNumero() + "-" + layout.CalcularDigitoVerificador(t);
 }
 
@@ -40,6 +51,7 @@ std::string TOrviBancoBradesco::DefineCampoLivreCodigoBarras(const TOrviTitulo& 
 
 void TOrviBancoBradesco::DefineNossoNumeroRemessa(const TOrviTitulo& t, std::string& nossoNumero,
                                                  std::string& digito) {
+    bradesco::ChecaCarteira(t);
     nossoNumero = "0";
     digito = "0";
     const std::string n = t.NossoNumero();

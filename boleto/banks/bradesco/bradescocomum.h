@@ -10,6 +10,8 @@ namespace boleto::bradesco {
 
 // "P" for remainder 1, else the calculator's digit.
 std::string DigitoP(const TOrviCalcDigito& modulo);
+// A carteira that is not the layout's 2 digits is refused, naming the title and field.
+void ChecaCarteira(const TOrviTitulo& t);
 // Agency (4) + carteira (2) + nosso número (11) + account (7) + "0".
 std::string CampoLivre(const TOrviCedente& c, const TOrviTitulo& t);
 // Carteira "/" nosso número "-" digit.

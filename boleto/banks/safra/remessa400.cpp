@@ -103,7 +103,7 @@ void TOrviBancoSafra::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringList
          Cents(t.ValorMoraJuros),
          t.DataDesconto != 0 ? sys::FormatDateTime("ddmmyy", t.DataDesconto) : std::string("000000"), t.ValorDesconto,
          t.ValorIOF, bloco, pessoa, safra::ZerosAEsquerda(LettersDigitsUpper(s.CNPJCPF), 14), s.NomeSacado,
-         s.Logradouro + " " + s.Numero, s.Bairro, s.CEP, s.Cidade, s.UF, s.SacadoAvalista.NomeAvalista, diasBaixa,
+         s.Logradouro + " " + s.Numero, s.Bairro, CepDigitos(t, s.CEP, "CEP do pagador"), s.Cidade, s.UF, s.SacadoAvalista.NomeAvalista, diasBaixa,
          desconto, FNumeroRemessa, static_cast<std::int64_t>(remessa.size()) + 1},
         &t));
     ++FQuantidade400;

@@ -16,11 +16,8 @@ using namespace detail;
 TOrviBancoSantander::TOrviBancoSantander(TOrviBanco& owner) : TOrviBancoClass(owner) {}
 
 std::string TOrviBancoSantander::MontarCampoCalculoDigito(const TOrviTitulo& t) {
-    switch (Boleto().LayoutRemessa) {
-        case c400: return ZeroLeft(detail::RightStr(t.NossoNumero(), 7), 7);
-        case c240: return t.NossoNumero();
-        default: return {};
-    }
+    // One composition for both layouts and printing: the digit covers the whole number.
+    return t.NossoNumero();
 }
 
 std::string TOrviBancoSantander::MontarCampoNossoNumero(const TOrviTitulo& t) {

@@ -25,6 +25,14 @@ std::string TipoChave(TOrviPIXTipoChave tipo);
 
 namespace {
 
+// The number without its leading zeros: one of more than 7 digits is refused by the field
+// rather than cut to another title's number.
+std::string NossoNumero400(const TOrviTitulo& t) {
+    const std::string n = t.NossoNumero();
+    const std::size_t i = n.find_first_not_of('0');
+    return i == std::string::npos ? std::string("0") : n.substr(i);
+}
+
 std::string Data6OuZeros(TDateTime d, bool zeros) { return zeros ? "000000" : sys::FormatDateTime("ddmmyy", d); }
 
 std::string ZerosADireita(const std::string& s, std::size_t n) {
@@ -55,7 +63,7 @@ void TOrviBancoSantander::GerarRegistroTransacao400(TOrviTitulo& titulo, TString
     remessa.push_back(UpperAscii(Escrever(
         santander400::kDetalhe,
         {c.TipoInscricao == pJuridica ? "02" : "01", santander::ZerosAEsquerda(LettersDigitsUpper(c.CNPJCPF()), 14),
-         transmissao, t.SeuNumero.view(), ZeroLeft(detail::RightStr(t.NossoNumero(), 7), 7),
+         transmissao, t.SeuNumero.view(), NossoNumero400(t),
          CalcularDigitoVerificador(t), Data6OuZeros(t.DataAbatimento, t.DataAbatimento < ano2000),
          t.PercentualMulta > 0 ? "4" : "0", Cents(t.PercentualMulta), Data6OuZeros(t.DataMulta, t.DataMulta <= 0),
          ToInt(carteira, 0), TipoOcorrenciaToCodRemessa(t.OcorrenciaOriginal.Tipo), t.NumeroDocumento, t.Vencimento(),

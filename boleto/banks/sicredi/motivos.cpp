@@ -90,7 +90,7 @@ constexpr Ocorrencia k240[] = {
     {83, toRetornoExclusaoNegativacaoRejeitada, "83-Exclusão de Negativação Rejeitada"},
     {84, toRetornoExcusaoNegativacaoOutrosMotivos, "84-Exclusão de Negativação por Outros Motivos"},
     {85, toRetornoOcorrenciaInfOutrosMotivos, "85-Ocorrência Informacional por Outros Motivos"},
-    {91, toRetornoIntensaoPagamento, "07-Intenção de pagamento"},
+    {91, toRetornoIntensaoPagamento, "91-Intenção de pagamento"},
 };
 
 // Both layouts.

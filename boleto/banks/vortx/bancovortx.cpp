@@ -68,8 +68,6 @@ std::string TOrviBancoVortx::Modulo11(const std::string& digitos) {
     return r == 10 ? "0" : std::to_string(r);
 }
 
-std::string TOrviBancoVortx::CalcularDigitoCodigoBarras(const std::string& codigo) { return Modulo11(codigo); }
-
 std::string TOrviBancoVortx::CalcularDigitoVerificador(const TOrviTitulo& t) {
     return Modulo11(ComoNumero(t.NossoNumero(), 11));
 }

@@ -14,7 +14,6 @@ class TOrviBancoVortx : public TOrviBancoClass {
 public:
     explicit TOrviBancoVortx(TOrviBanco& owner);
 
-    std::string CalcularDigitoCodigoBarras(const std::string& codigo) override;
     std::string DefineCampoLivreCodigoBarras(const TOrviTitulo& t) override;
     void DefineNossoNumeroRemessa(const TOrviTitulo& t, std::string& nossoNumero, std::string& digito) override;
     std::string CalcularDigitoVerificador(const TOrviTitulo& t) override;

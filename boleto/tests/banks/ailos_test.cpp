@@ -262,6 +262,9 @@ TEST_F(Ailos, Retorno400RefusedWhole) {
     };
     std::vector<std::string> ocorrencia = Retorno400();
     ocorrencia[3].replace(108, 2, "0X");
+    // Details of record type 1 (another layout's return): not a file without titles.
+    std::vector<std::string> outroTipo = Retorno400();
+    for (std::size_t i = 1; i + 1 < outroTipo.size(); ++i) outroTipo[i][0] = '1';
     const Caso casos[] = {
         {"another bank", Retorno400("237"), "Arquivo de retorno de banco diferente do Cedente"},
         {"a reason that is not a number", Retorno400("085", "8A"),
@@ -269,6 +272,8 @@ TEST_F(Ailos, Retorno400RefusedWhole) {
         {"an occurrence that is not a number", ocorrencia,
          "Arquivo de retorno ailos.ret, linha 4: a ocorrência \"0X\" não é um número"},
         {"a header alone", {Retorno400().front()}, "Arquivo de retorno ailos.ret sem registros: só tem o header"},
+        {"details of another record type", outroTipo,
+         "Arquivo de retorno ailos.ret não tem registros de detalhe do tipo 7 do AILOS"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -292,6 +292,42 @@ TEST(BancoBrasil, ApiKindPrintsWithoutDigitAndKeepsTheBarcode) {
     EXPECT_EQ(CodigoDeBarras(b, t, "BB API"), barras);
 }
 
+// A caller may set the nosso número before the carteira (the back office's remittance did):
+// the title, its bar code and both remittances are the same as in the other order.
+TEST(BancoBrasil, NossoNumeroBeforeCarteiraGivesTheSameTitle) {
+    for (TOrviLayoutRemessa layout : {c400, c240}) {
+        std::string arquivos[2], barras[2];
+        for (int ordem = 0; ordem < 2; ++ordem) {
+            RelogioFixo relogio;
+            TOrviBoleto b;
+            b.Banco().SetTipoCobranca(cobBancoDoBrasil);
+            Beneficiario(b);
+            b.Cedente().Modalidade = "019";
+            b.LayoutRemessa = layout;
+            TOrviTitulo& t = b.CriarTituloNaLista();
+            if (ordem == 0) {
+                t.SetCarteira("17");
+                t.SetNossoNumero("42");
+            } else {
+                t.SetNossoNumero("42");
+                t.SetCarteira("17");
+            }
+            t.NumeroDocumento = "NF-42";
+            t.SetValorDocumento(Money("10,00"));
+            t.SetVencimento(EncodeDate(2027, 1, 15));
+            t.DataDocumento = EncodeDate(2026, 12, 1);
+            Pagador(t);
+            EXPECT_EQ(t.NossoNumero(), "0000000042");
+            barras[ordem] = b.Banco().MontarCodigoBarras(t);
+            std::ostringstream out;
+            b.GerarRemessaStream(1, out);
+            arquivos[ordem] = out.str();
+        }
+        EXPECT_EQ(barras[0], barras[1]);
+        EXPECT_EQ(arquivos[0], arquivos[1]) << (layout == c400 ? "CNAB 400" : "CNAB 240");
+    }
+}
+
 TEST(BancoBrasil, MissingConvenioOrCarteira) {
     TOrviBoleto b;
     b.Banco().SetTipoCobranca(cobBancoDoBrasil);

@@ -65,6 +65,34 @@ TEST_F(Bradesco, CheckDigitByTable) {
     EXPECT_EQ(barras.substr(19), "1234" "09" "00000000002" "0012345" "0");
 }
 
+// A carteira that is not the layout's two digits makes no bar code, no printed number and no
+// remittance: it is refused naming the title and the field (it was cut or printed with letters).
+TEST_F(Bradesco, ACarteiraThatIsNotTwoDigitsIsRefused) {
+    for (const char* carteira : {"101", "AB", "9A"}) {
+        TOrviBoleto o;
+        o.Banco().SetTipoCobranca(cobBradesco);
+        Beneficiario(o, ContaBradesco());
+        TOrviTitulo& t = Titulo(o, carteira, "NF-7", "1", "100,00", EncodeDate(2027, 3, 10));
+        const std::string esperado = std::string("Título NF-7, carteira: o valor \"") + carteira + "\" não é de 2 dígitos";
+        for (int caminho = 0; caminho < 3; ++caminho) {
+            try {
+                if (caminho == 0) o.Banco().MontarCodigoBarras(t);
+                if (caminho == 1) o.Banco().MontarCampoNossoNumero(t);
+                if (caminho == 2) {
+                    o.LayoutRemessa = c400;
+                    std::ostringstream out;
+                    o.GerarRemessaStream(1, out);
+                }
+                ADD_FAILURE() << carteira << " accepted on path " << caminho;
+            } catch (const EOrviBoleto& e) {
+                EXPECT_EQ(std::string(e.what()), esperado) << caminho;
+            }
+        }
+    }
+    TOrviTitulo& um = Titulo(b, "9", "NF-8", "1", "100,00", EncodeDate(2027, 3, 10));
+    EXPECT_EQ(b.Banco().MontarCampoNossoNumero(um), "09/00000000001-1") << "one digit is the carteira 09";
+}
+
 TEST_F(Bradesco, Cnab400GoldenWithMessagesGuarantorAndNFeKey) {
     TOrviTitulo& t1 = Titulo(b, "09", "NF-3001", "2", "1000,00", EncodeDate(2027, 3, 10));
     t1.CodigoMoraJuros = cjTaxaMensal;

@@ -92,12 +92,18 @@ TEST_F(HSBC, CsbNumberWidthAndBarCode) {
     } catch (const platform::sys::Exception& e) {
         EXPECT_STREQ(e.what(), "Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"");
     }
+    // The number may come before the carteira: it is sized when the carteira comes.
+    TOrviTitulo antes(b);
+    antes.SetNossoNumero("1");
+    antes.SetCarteira("CSB");
+    EXPECT_EQ(antes.NossoNumero(), "00001");
     TOrviTitulo sem(b);
+    sem.SetNossoNumero("1");
     try {
-        sem.SetNossoNumero("1");
-        ADD_FAILURE() << "a nosso número without carteira";
+        b.Banco().MontarCodigoBarras(sem);
+        ADD_FAILURE() << "a bar code without carteira";
     } catch (const platform::sys::Exception& e) {
-        EXPECT_STREQ(e.what(), "Banco HSBC requer que a carteira seja informada antes do Nosso Número.");
+        EXPECT_STREQ(e.what(), "Carteira Inválida.\r\nUtilize \"CSB\", \"CNR\", \"1\" ou \"2\"");
     }
 }
 

@@ -42,6 +42,22 @@ protected:
     TOrviBoleto b;
 };
 
+// CNAB 400 has 7 places for the number: a longer one is refused naming the field, never cut to
+// another title's number; its digit is the one printed and written in CNAB 240.
+TEST_F(Santander, ANumberLongerThanCnab400IsRefusedNotCut) {
+    TOrviTitulo& t = Novo("NF-9", "12345678", "100,00");
+    b.LayoutRemessa = c240;
+    const std::string digito240 = b.Banco().BancoClass().CalcularDigitoVerificador(t);
+    b.LayoutRemessa = c400;
+    EXPECT_EQ(b.Banco().BancoClass().CalcularDigitoVerificador(t), digito240);
+    try {
+        Gerar(c400);
+        ADD_FAILURE() << "an 8-digit number in 7 places";
+    } catch (const EOrviBoleto& e) {
+        EXPECT_STREQ(e.what(), "Título NF-9, nosso número: o valor \"12345678\" não cabe em 7 posições");
+    }
+}
+
 TEST_F(Santander, CheckDigitByLayout) {
     struct Caso {
         TOrviLayoutRemessa layout;
@@ -52,7 +68,9 @@ TEST_F(Santander, CheckDigitByLayout) {
         {c240, "123456789012", "3"},  // sum 272, remainder 8
         {c400, "1234567", "9"},       // sum 112, remainder 2
         {c400, "6", "0"},             // sum 12, remainder 1
-        {c400, "99991234567", "9"},   // only the last 7 characters count
+        // One composition for both layouts: the whole number counts in CNAB 400 too.
+        {c400, "99991234567", "1"},   // sum 274, remainder 10
+        {c400, "123456789012", "3"},  // as in CNAB 240
     };
     for (const Caso& c : casos) {
         b.LayoutRemessa = c.layout;

@@ -377,7 +377,7 @@ TEST_F(Sicredi, OccurrenceTablesByLayout) {
         const char* descricao;
     };
     const Caso casos[] = {
-        {c240, 91, toRetornoIntensaoPagamento, "91", "07-Intenção de pagamento"},
+        {c240, 91, toRetornoIntensaoPagamento, "91", "91-Intenção de pagamento"},
         {c400, 7, toRetornoIntensaoPagamento, "07", "07-Intenção de pagamento"},
         {c240, 27, toRetornoAlteracaoUsoCedente, "27", "27-Confirmação do Pedido de Alteração de Outros Dados"},
         {c400, 27, toRetornoBaixaRejeitada, "27", "27-Baixa Rejeitada"},

@@ -14,6 +14,7 @@
 #include "boleto/bancos.h"
 #include "boleto/detail/strings.h"
 #include "harness.h"
+#include "boleto/tests/digitos_febraban.h"
 
 namespace boleto {
 namespace {
@@ -296,6 +297,66 @@ TEST(CamposDoRegistro, AValueOfTheWrongWidthIsRefusedNotWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Bancos, BancoCompleto, ::testing::ValuesIn(kCompletos),
                          [](const auto& info) { return std::string(info.param.rotulo); });
+
+}  // namespace
+}  // namespace boleto
+
+namespace boleto {
+namespace {
+
+using namespace banks_testing;
+
+// The bar-code part over every kind of the table: each kind's first payee and
+// carteira of a short list that composes a bar code gives one, checked against
+// FEBRABAN's general digit written out here and the bank's number, and kept
+// for the outside validator. Kinds that compose none with these are named.
+TEST(TodosOsBancos, EveryKindsBarCodeCarriesFebrabansDigits) {
+    RelogioFixo relogio;
+    const char* carteiras[] = {"09", "1", "01", "17", "101", "109", "RG", "SR", "A", "CSB", "2", "110", "21", "112"};
+    const char* convenios[] = {"1234567", "123456", "4567"};
+    int compostos = 0;
+    std::string semCodigo;
+    for (const TOrviIdentidadeBanco& id : TabelaDeBancos()) {
+        if (id.tipo == cobNenhum) continue;
+        std::string barras;
+        for (const char* convenio : convenios) {
+            for (const char* carteira : carteiras) {
+                TOrviBoleto b;
+                try {
+                    b.Banco().SetTipoCobranca(id.tipo);
+                    Beneficiario(b);
+                    b.Cedente().Convenio = convenio;
+                    b.Cedente().Modalidade = "01";
+                    TOrviTitulo& t = Titulo(b, carteira, "NF-1", "42", "150,00", EncodeDate(2027, 1, 15));
+                    barras = b.Banco().MontarCodigoBarras(t);
+                    if (barras.size() != 44) {
+                        barras.clear();
+                        continue;
+                    }
+                    CodigoDeBarras(b, t, std::string("todos ") + b.Banco().BancoClass().ClassName() + " " +
+                                             std::to_string(static_cast<int>(id.tipo)));
+                } catch (const std::exception&) {
+                    barras.clear();
+                }
+                if (!barras.empty()) break;
+            }
+            if (!barras.empty()) break;
+        }
+        if (barras.empty()) {
+            semCodigo += " " + std::to_string(static_cast<int>(id.tipo));
+            continue;
+        }
+        ++compostos;
+        EXPECT_EQ(barras.substr(4, 1), boleto::testing::DigitoGeralFebraban(barras)) << barras;
+        const std::string numero = std::to_string(id.numero);
+        EXPECT_EQ(barras.substr(0, 3), std::string(3 - std::min<std::size_t>(3, numero.size()), '0') + numero)
+            << "kind " << static_cast<int>(id.tipo);
+    }
+    RecordProperty("kinds_with_bar_code", compostos);
+    RecordProperty("kinds_without", semCodigo);
+    std::printf("bar codes of %d kinds; none composed for kinds%s\n", compostos, semCodigo.c_str());
+    EXPECT_GE(compostos, 61) << "kinds without a bar code:" << semCodigo;
+}
 
 }  // namespace
 }  // namespace boleto

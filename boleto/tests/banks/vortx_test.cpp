@@ -13,11 +13,13 @@
 
 #include "boleto/banks/vortx/bancovortx.h"
 #include "harness.h"
+#include "boleto/tests/digitos_febraban.h"
 
 namespace boleto {
 namespace {
 
 using namespace banks_testing;
+using boleto::testing::DigitoGeralFebraban;
 
 struct PastaTemporaria {
     std::string path;
@@ -66,9 +68,19 @@ TEST_F(Vortx, DigitsFreeFieldAndPrintedFields) {
         const std::string barras = CodigoDeBarras(b, t, std::string("Vortx ") + c.nosso);
         EXPECT_EQ(barras.substr(0, 4), "3109");
         EXPECT_EQ(barras.substr(19), "1234" "0000123456" + t.NossoNumero());
-        EXPECT_EQ(barras.substr(4, 1), TOrviBancoVortx::Modulo11(barras.substr(0, 4) + barras.substr(5)))
-            << "the bar code's digit by the same rule";
+        EXPECT_EQ(barras.substr(4, 1), DigitoGeralFebraban(barras)) << "the general digit is FEBRABAN's";
     }
+    // The layout's own modulo 11 is for the nosso número only: bar codes whose FEBRABAN
+    // remainder is 0, 1 or 10 (digit 1) are where the two rules part.
+    int partem = 0;
+    for (int n = 1000; n < 1060; ++n) {
+        TOrviTitulo& t = Novo(std::to_string(n).c_str());
+        const std::string barras = CodigoDeBarras(b, t, "Vortx digito geral " + std::to_string(n));
+        ASSERT_EQ(barras.size(), 44u);
+        EXPECT_EQ(barras.substr(4, 1), DigitoGeralFebraban(barras)) << barras;
+        if (DigitoGeralFebraban(barras) != TOrviBancoVortx::Modulo11(barras.substr(0, 4) + barras.substr(5))) ++partem;
+    }
+    EXPECT_GT(partem, 0) << "the cases cover where the rules differ";
     const TOrviTitulo& t = b.ListadeBoletos()[3];
     EXPECT_EQ(b.Banco().MontarCampoNossoNumero(t), "00000000123-6");
     b.Cedente().SetAgencia("0001");

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTableView>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
@@ -68,6 +70,27 @@ QWidget* Target() {
     return w;
 }
 }  // namespace
+
+void UiTest::ClickRow(DBGrid& grid, int row, ShiftState shift) {
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    // Focus changes are told only in the active window, as on a screen.
+    if (QApplication::activeWindow() != view->window()) {
+        view->window()->activateWindow();
+        QApplication::setActiveWindow(view->window());
+    }
+    view->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    Qt::KeyboardModifiers mods;
+    if (shift.Has(ssShift)) mods |= Qt::ShiftModifier;
+    if (shift.Has(ssCtrl)) mods |= Qt::ControlModifier;
+    const QPoint p = view->visualRect(view->model()->index(row, 0)).center();
+    const QPointF local(p), global(view->viewport()->mapToGlobal(p));
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, mods);
+    QApplication::sendEvent(view->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, mods);
+    QApplication::sendEvent(view->viewport(), &release);
+    ProcessEvents();
+}
 
 void UiTest::PressKey(Word key, ShiftState shift) {
     QWidget* w = Target();

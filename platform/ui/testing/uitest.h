@@ -5,6 +5,7 @@
 
 #include <platform/ui/application.h>
 #include <platform/ui/component.h>
+#include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/messages.h>
@@ -37,6 +38,9 @@ protected:
     static void Type(const std::string& text);  // each character as a key
     static void Focus(Control& c);
     static void CloseBox(Form& f);  // the window's close box
+    // A click of the mouse on a grid's row as a desktop delivers it: the window made active,
+    // the focus given to the grid, then press and release on the row with the keys held.
+    static void ClickRow(DBGrid& grid, int row, ShiftState shift = {});
     static void Fire(Timer& t) { t.Fire(); }
     static void ProcessEvents();
     // Runs events until pred holds or ms pass; returns pred().

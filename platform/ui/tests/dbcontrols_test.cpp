@@ -281,6 +281,56 @@ TEST_F(DbControlsTest, AppendedRowsAreAddedOneByOneAsAFreshGridShowsThem) {
     ASSERT_EQ(grid->RowCount(), 501);
     EXPECT_EQ(grid->CellText(1, 0), "AAA");
     EXPECT_EQ(grid->CellText(1, 1), "ITEM 1");
+// The mouse on a multi-selection grid works as on any desktop, over a memory dataset and over a
+// query alike (the receipt screen's boletos are a query): a plain click chooses its row alone,
+// Shift-click the range from the last row clicked, Ctrl-click adds or drops one row.
+TEST_F(DbControlsTest, MouseSelectsAsOnAnyDesktop) {
+    db::MemDataSet m;
+    m.AddFieldDef("COD", db::DataType::Integer);
+    m.CreateDataSet();
+    for (int i = 1; i <= 8; ++i) {
+        m.Append();
+        m.FieldByName("COD").SetAsInteger(i);
+        m.Post();
+    }
+    m.First();
+    std::string sql = "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY);";
+    for (int i = 1; i <= 8; ++i) sql += "INSERT INTO T VALUES (" + std::to_string(i) + ");";
+    db::ScriptRunner(*db_).Run(sql);
+    db::Query q(*db_);
+    q.SetSQL("SELECT ID FROM T ORDER BY ID");
+    q.Open();
+    for (db::DataSet* dados : {static_cast<db::DataSet*>(&m), static_cast<db::DataSet*>(&q)}) {
+        SCOPED_TRACE(dados == &m ? "memory dataset" : "query");
+        Form f;
+        f.SetClientSize(300, 300);
+        auto* ds = new DataSource(&f);
+        auto* grid = new DBGrid(&f);
+        grid->SetBounds(0, 0, 300, 300);
+        grid->SetMultiSelect(true);
+        ds->SetDataSet(dados);
+        grid->SetDataSource(ds);
+        f.Show();
+        ProcessEvents();
+        ClickRow(*grid, 3);
+        EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3}));
+        EXPECT_EQ(dados->RecNo(), 4u);
+        ClickRow(*grid, 5, ssShift);
+        EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3, 4, 5})) << "from the row clicked, not the first";
+        ClickRow(*grid, 1, ssCtrl);
+        EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{1, 3, 4, 5})) << "Ctrl adds";
+        ClickRow(*grid, 4, ssCtrl);
+        EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{1, 3, 5})) << "Ctrl drops a chosen row";
+        ClickRow(*grid, 3);
+        EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{3})) << "a plain click on a chosen row clears the rest";
+        ClickRow(*grid, 1, ssCtrl);
+        ClickRow(*grid, 5, ssCtrl);
+        ClickRow(*grid, 6);
+        EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{6})) << "a plain click clears the rest";
+        ClickRow(*grid, 2, ssShift);
+        EXPECT_EQ(grid->SelectedRows(), (std::vector<int>{2, 3, 4, 5, 6})) << "a range upwards";
+        grid->SetDataSource(nullptr);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// The demo's late customer's boletos through the real back office: chosen on
+// the receipt screen's Boletos tab and printed to a PDF (read back with
+// zbarimg and pdftotext, the Bradesco check digits recomputed here), then the
+// bank's return settling one instalment in full and one in part.
+
+#include "scenario/harness.h"
+
+#include <boleto/tests/digitos_febraban.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace scenario {
+namespace {
+
+using boleto::testing::DigitoBradesco;
+using boleto::testing::DigitoGeralConfere;
+
+const std::map<std::string, std::string> kAindaNao = {
+    {"boletos: os três da cliente escolhidos e impressos em PDF",
+     "after the agent's click on DBGridBoletos no control shows [focus] and {Home}{Shift+Down} leave the cursor on "
+     "row 0: the rows cannot be chosen through the agent yet (the mouse path is covered by "
+     "backoffice_boletos_bancos_tests)"}};
+
+std::string Comando(const std::string& command) {
+    std::array<char, 4096> buf{};
+    std::string out;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return out;
+    while (std::fgets(buf.data(), buf.size(), p)) out += buf.data();
+    ::pclose(p);
+    return out;
+}
+
+TEST_F(ShopDay, RetaguardaBoletos) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    // The instalments the demo's boletos belong to, by nosso número.
+    const Rows parcelas = Sql(st, "SELECT B.NOSSO_NUMERO, B.COD_CTR FROM BOLETOS B WHERE B.COD_CLI = 53 ORDER BY B.COD");
+
+    steps.Run("boletos: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window");
+    });
+    steps.Run("boletos: os três da cliente escolhidos e impressos em PDF", [&] {
+        Expect(parcelas.size() == 3, "the demo's three boletos of the late customer");
+        ret->Click("Financeiro > Contas a Receber > Recebimento");
+        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+        Digita(*ret, "EdtCodCli", "53{Tab}");
+        Espera(*ret, "DBGridARec \\[2\\*?\\]: ", "her three open instalments");
+        ret->Click("Boletos");
+        Espera(*ret, "DBGridBoletos \\[2\\*?\\]: ", "her three boletos");
+        ret->Click("btnImprime");
+        std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Nenhum boleto selecionado") != std::string::npos, "nothing chosen is said:\n" + m);
+        ret->Click("DBGridBoletos");
+        ret->Keys("{Home}{Shift+Down}{Shift+Down}");
+        Espera(*ret, "DBGridBoletos \\[2\\*\\]: ", "the three chosen");
+        ret->Shot("ret-boletos-01-escolhidos");
+        ret->Click("btnImprime");
+        m = Junta(Mensagens(*ret, 20000));
+        const std::string prefixo = "Boletos gravados em:\n";
+        const auto i = m.find(prefixo);
+        Expect(i != std::string::npos, "the PDF written:\n" + m);
+        std::string pdf = m.substr(i + prefixo.size());
+        pdf = pdf.substr(0, pdf.find('\n'));
+        Expect(std::filesystem::exists(pdf), "the PDF at " + pdf);
+        if (Comando("command -v zbarimg 2>/dev/null").empty() || Comando("command -v pdftoppm 2>/dev/null").empty()) return;
+        const std::string pasta = std::filesystem::path(pdf).parent_path().string() + "/paginas/";
+        std::filesystem::create_directories(pasta);
+        Comando("pdftoppm -r 300 -gray -png '" + pdf + "' '" + pasta + "p'");
+        std::set<std::string> lidos;
+        for (const auto& e : std::filesystem::directory_iterator(pasta)) {
+            std::istringstream saida(Comando("zbarimg --quiet '" + e.path().string() + "' 2>/dev/null"));
+            for (std::string l; std::getline(saida, l);)
+                if (l.rfind("I2/5:", 0) == 0) lidos.insert(l.substr(5));
+        }
+        Expect(lidos.size() == 3, "three bar codes read back, " + std::to_string(lidos.size()) + " read");
+        const std::string texto = Comando("pdftotext -layout '" + pdf + "' - 2>/dev/null");
+        for (const auto& p : parcelas) {
+            // The issuer's carteira 09 and the number in Bradesco's 11 digits, with its digit.
+            const std::string n = std::string(11 - p[0].size(), '0') + p[0];
+            const std::string impresso = "09/" + n + "-" + DigitoBradesco("09" + n);
+            Expect(texto.find(impresso) != std::string::npos, "the nosso número " + impresso + " printed");
+            bool achou = false;
+            for (const auto& b : lidos) {
+                Expect(b.size() == 44 && b.substr(0, 4) == "2379" && DigitoGeralConfere(b), "a Bradesco bar code: " + b);
+                if (b.size() == 44 && b.substr(23, 13) == "09" + n) achou = true;
+            }
+            Expect(achou, "the bar code of " + impresso);
+        }
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+    });
+    steps.Run("boletos: o retorno liquida uma parcela inteira e outra em parte", [&] {
+        auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
+            std::string l(400, ' ');
+            for (const auto& [col, v] : campos) l.replace(col - 1, v.size(), v);
+            return l + "\r\n";
+        };
+        auto nosso = [&](std::size_t k) { return std::string(11 - parcelas[k][0].size(), '0') + parcelas[k][0]; };
+        const std::string pasta = st.Data() + "c/MVNFCe/Retornos/";
+        std::filesystem::create_directories(pasta);
+        std::ofstream(pasta + "CB281202.RET", std::ios::binary)
+            << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "281226"},
+                      {395, "000001"}})
+            << linha({{1, "10211222333000181"}, {71, nosso(0)}, {109, "06281226"}, {153, "0000000010000"},
+                      {254, "0000000010000"}, {395, "000002"}})
+            << linha({{1, "10211222333000181"}, {71, nosso(1)}, {109, "06281226"}, {153, "0000000010000"},
+                      {254, "0000000006000"}, {395, "000003"}})
+            << linha({{1, "9"}, {395, "000004"}});
+        ret->Click("Financeiro > Boletos > Gerenciador de Remessas");
+        Espera(*ret, R"(\| TfrmGerenciaRemessas [^\n]*\[active\])", "the remittance manager");
+        ret->Click("BtnImportar");
+        Espera(*ret, R"(\| TfrmImportaRetorno [^\n]*\[active\])", "the return import");
+        ret->Click("FileListBoxEx1");
+        ret->Keys("{Home}");
+        Espera(*ret, R"(FileListBoxEx1 \[0\*\]: CB281202\.RET)", "the bank's file chosen");
+        ret->Click("BtnAbrir");
+        Espera(*ret, "DBGrid1 \\[1\\*?\\]: S \\| " + nosso(1) + " \\|[^\\n]*baixada em parte, pendente R\\$ 40,00",
+               "the list says what the import settles");
+        ret->Shot("ret-boletos-02-retorno");
+        ret->Click("BtnImportar");
+        const std::string m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Importado com exito") != std::string::npos && m.find("pendente R$ 40,00") != std::string::npos,
+               "the return imported, with what it settled:\n" + m);
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TfrmGerenciaRemessas)", "the remittance manager");
+    });
+    steps.Run("boletos: as parcelas baixadas no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows inteira = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = " + parcelas[0][1] +
+                                         " AND VLRPAGO_CTR = 100 AND DTPAGTO_CTR = '2026-12-28'");
+        Expect(inteira.size() == 1 && inteira[0][0] == "1", "the first instalment paid 100,00 on 28/12/2026");
+        const Rows abertas = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = " + parcelas[0][1] +
+                                         " AND DTPAGTO_CTR IS NULL");
+        Expect(abertas.size() == 1 && abertas[0][0] == "0", "nothing of it left open");
+        const Rows parte = Sql(st, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_CTR = " + parcelas[1][1] +
+                                       " AND ((SEQUENCIA_CTR = 1 AND VLRPAGO_CTR = 60 AND DTPAGTO_CTR = '2026-12-28')"
+                                       " OR (SEQUENCIA_CTR = 2 AND VALOR_CTR = 40 AND DTPAGTO_CTR IS NULL))");
+        Expect(parte.size() == 1 && parte[0][0] == "2", "the second paid 60,00 with its rest of 40,00 open");
+        const Rows boletos = Sql(st, "SELECT COUNT(*) FROM BOLETOS WHERE COD_CLI = 53 AND DATA_PAGAMENTO IS NOT NULL");
+        Expect(boletos.size() == 1 && boletos[0][0] == "2", "both boletos paid");
+    });
+    if (ret) ret->Stop();
+}
+
+}  // namespace
+}  // namespace scenario
