@@ -281,6 +281,8 @@ TEST_F(DbControlsTest, AppendedRowsAreAddedOneByOneAsAFreshGridShowsThem) {
     ASSERT_EQ(grid->RowCount(), 501);
     EXPECT_EQ(grid->CellText(1, 0), "AAA");
     EXPECT_EQ(grid->CellText(1, 1), "ITEM 1");
+}
+
 // The mouse on a multi-selection grid works as on any desktop, over a memory dataset and over a
 // query alike (the receipt screen's boletos are a query): a plain click chooses its row alone,
 // Shift-click the range from the last row clicked, Ctrl-click adds or drops one row.
