@@ -680,12 +680,21 @@ TEST_F(Autorizacao, DistributionAndTheGenericSender) {
   nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
   ASSERT_TRUE(nfe.Enviar("1", false, true));
   nfe.Configuracoes().Arquivos().DownloadDFe.PathDownload = dir.Path() + "down";
+  // The issuer is not given its own document; the recipient is, with the document's own values.
   ASSERT_TRUE(nfe.DistribuicaoDFe(35, "11222333000181", "0", ""));
   TDistribuicaoDFe& d = nfe.WebServices->DistribuicaoDFe;
+  EXPECT_EQ(d.retDistDFeInt().cStat, 137);
+  nfe.Configuracoes().Certificados().SetArquivoPFX(TestPki::shared().other.p12.string());
+  ASSERT_TRUE(nfe.DistribuicaoDFe(35, "33000167000101", "0", ""));
   EXPECT_EQ(d.retDistDFeInt().cStat, 138);
   ASSERT_EQ(d.ListaArqs().size(), 1u);
   EXPECT_EQ(platform::sys::ExtractFileName(d.ListaArqs()[0]), n.NumID() + "-resNFe.xml");
-  EXPECT_NE(Ler(d.ListaArqs()[0]).find("<resNFe"), std::string::npos);
+  const std::string res = Ler(d.ListaArqs()[0]);
+  EXPECT_NE(res.find("<resNFe"), std::string::npos);
+  char vNF[32];
+  std::snprintf(vNF, sizeof vNF, "<vNF>%.2f</vNF>", n.NFe.Total.ICMSTot.vNF.ToDouble());
+  EXPECT_NE(res.find(vNF), std::string::npos) << res;
+  EXPECT_NE(res.find("<xNome>" + n.NFe.Emit.xNome + "</xNome>"), std::string::npos) << res;
   EXPECT_EQ(d.EnvelopeSoap().find("Header"), std::string::npos);
 
   TNFeEnvioWebService& e = nfe.WebServices->EnvioWebService;
@@ -699,6 +708,10 @@ TEST_F(Autorizacao, DistributionAndTheGenericSender) {
 }
 
 TEST_F(Autorizacao, TaxpayerRegistry) {
+  // The registry knows the parties of the documents it holds.
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
   TNFeConsultaCadastro& c = nfe.WebServices->ConsultaCadastro;
   c.UF = "SP";
   c.SetIE("110042490114");
@@ -708,6 +721,7 @@ TEST_F(Autorizacao, TaxpayerRegistry) {
   EXPECT_EQ(c.cStat, 111);
   ASSERT_EQ(c.RetConsCad().InfCad.Count(), 1);
   EXPECT_EQ(c.RetConsCad().InfCad[0].CNPJ, "11222333000181");
+  EXPECT_EQ(c.RetConsCad().InfCad[0].xNome, n.NFe.Emit.xNome);
 }
 
 TEST_F(Autorizacao, CancelamentoQueriesTheProtocolAndCancels) {
