@@ -2054,6 +2054,10 @@ bool TOrviNFe::EnviarEvento(std::int64_t idLote) {
     }
   }
   if (!WebServices->EnvEvento.Executar()) GerarException(WebServices->EnvEvento.Msg());
+  for (const TInfEventoCollectionItem& item : EventoNFe.Evento) {
+    const int c = item.RetInfEvento.cStat;
+    if (c != 135 && c != 136 && c != 155) return false;
+  }
   return true;
 }
 

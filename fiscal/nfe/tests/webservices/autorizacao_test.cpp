@@ -784,7 +784,9 @@ TEST_F(Autorizacao, CancellationOfAnotherProtocolIsRefused) {
   canc.dhEvento = testing::agoraNoEstado(35);
   canc.detEvento.nProt = "135999999999999";
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
-  ASSERT_TRUE(nfe.EnviarEvento(3));  // the batch is processed; the event itself is rejected
+  // The batch is processed (128) but its event refused: the call reports no success.
+  EXPECT_FALSE(nfe.EnviarEvento(3));
+  EXPECT_EQ(nfe.WebServices->EnvEvento.cStat, 128);
   EXPECT_EQ(canc.chNFe, n.NumID());  // taken from the loaded document
   EXPECT_EQ(nfe.EventoNFe.Evento[0].RetInfEvento.cStat, 222);
   EXPECT_FALSE(sim->Cancelada(n.NumID()));
@@ -816,7 +818,7 @@ TEST_F(Autorizacao, CorrectionLettersGoAsCCeEvents) {
   EXPECT_EQ(nfe.CartaCorrecao.CCe.Evento.Count(), 2);  // the program's letters stay
 
   // The same sequence again: the authority keeps only one letter per sequence.
-  ASSERT_TRUE(nfe.EnviarCartaCorrecao(12));
+  EXPECT_FALSE(nfe.EnviarCartaCorrecao(12));  // processed, and refused: no success
   EXPECT_EQ(nfe.EventoNFe.Evento[0].RetInfEvento.cStat, 573);
 }
 
