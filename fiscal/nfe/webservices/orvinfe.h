@@ -360,6 +360,7 @@ class TDistribuicaoDFe : public TNFeWebService {
   void DefinirURL() override;
   void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
+  void SalvarEnvio() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   std::string GerarMsgErro(const std::exception& e) override;

@@ -681,7 +681,15 @@ TEST_F(Autorizacao, DistributionAndTheGenericSender) {
   ASSERT_TRUE(nfe.Enviar("1", false, true));
   nfe.Configuracoes().Arquivos().DownloadDFe.PathDownload = dir.Path() + "down";
   // The issuer is not given its own document; the recipient is, with the document's own values.
+  nfe.Configuracoes().Geral().Salvar = true;
+  nfe.Configuracoes().Arquivos().SetPathSalvar(dir.Path() + "pedidos");
   ASSERT_TRUE(nfe.DistribuicaoDFe(35, "11222333000181", "0", ""));
+  // The saved request is the message, as the other services save theirs.
+  std::string pedido;
+  for (const auto& f : std::filesystem::directory_iterator(dir.Path() + "pedidos"))
+    if (f.path().filename().string().find("-con-dist-dfe.xml") != std::string::npos) pedido = Ler(f.path().string());
+  EXPECT_NE(pedido.find("?><distDFeInt "), std::string::npos) << pedido;
+  EXPECT_EQ(pedido.find("nfeDadosMsg"), std::string::npos) << pedido;
   TDistribuicaoDFe& d = nfe.WebServices->DistribuicaoDFe;
   EXPECT_EQ(d.retDistDFeInt().cStat, 137);
   nfe.Configuracoes().Certificados().SetArquivoPFX(TestPki::shared().other.p12.string());
