@@ -2,6 +2,8 @@
 
 #include <fiscal/dfe/testing/textoxml.h>
 
+#include <fiscal/dfe/dfeutil.h>
+
 #include <platform/cert/crypto.h>
 #include <platform/cert/xmlsign.h>
 #include <platform/util/text.h>
@@ -114,18 +116,10 @@ bool SoDigitos(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
 }
 
-int Modulo11(const std::string& digitos) {
-  int soma = 0, peso = 2;
-  for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return resto < 2 ? 0 : 11 - resto;
-}
-
 bool ChaveValida(const std::string& chave) {
-  return chave.size() == 44 && SoDigitos(chave) && Modulo11(chave.substr(0, 43)) == chave[43] - '0';
+  int digito = -1;
+  return chave.size() == 44 && SoDigitos(chave) && CalcularDigitoChaveAcesso(chave.substr(0, 43), digito) &&
+         digito == chave[43] - '0';
 }
 
 bool LerDataHora(const std::string& s, long long& utc) {

@@ -112,7 +112,6 @@ const Regra<T>* PrimeiraRecusa(const std::vector<Regra<T>>& regras, const T& x, 
 
 // Shared checks of the simulators.
 bool SoDigitos(const std::string& s);
-int Modulo11(const std::string& digitos);
 bool ChaveValida(const std::string& chave);
 // The UTC instant of "YYYY-MM-DDThh:mm:ss-03:00"; false when it is not one.
 bool LerDataHora(const std::string& s, long long& utc);

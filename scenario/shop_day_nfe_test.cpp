@@ -1,0 +1,161 @@
+// An NF-e issued in the back office and followed up in the NF-e program on a
+// fresh demo station, both programs started as scripts/demo starts them: the
+// document is where the NF-e program looks for it, so its consult, correction
+// letter and cancellation run.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen; none at present.
+const std::map<std::string, std::string> kAindaNao = {};
+
+std::string Digitos(const std::string& s) {
+    std::string d;
+    for (char c : s)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
+TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret, nfe;
+    steps.SetContext([&] {
+        Program* p = nfe ? nfe.get() : ret.get();
+        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
+    });
+    // A product of the demo with its bar code, and the company's CNPJ, read before a program holds the database.
+    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    std::string chave;
+
+    steps.Run("retaguarda: NF-e de saída autorizada", [&] {
+        Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
+        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
+        Digita(*ret, "EdtCliFor", "2{Tab}");
+        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
+        Digita(*ret, "cod_tra", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
+        std::string m = Junta(Mensagens(*ret, 1000));
+        Expect(m.empty(), "the note's header typed:\n" + m);
+        ret->Click("BtnGravar");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", barras + "{Tab}");
+        Espera(*ret, R"(EdtNomePro: \S)", "the product's name in the item");
+        Digita(*ret, "EdtQuant", "2,00{Tab}");
+        ret->Click("BtnGrava");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "item saved:\n" + m);
+        ret->Click("BtnFinalizar");
+        m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
+        ret->Click("BtnEnviarNFe");
+        m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        // The authorised document in the NF-e program's folder of the company and year.
+        std::time_t agora = std::time(nullptr) - 3 * 3600;
+        std::tm sp{};
+        gmtime_r(&agora, &sp);
+        const std::string pasta = st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Autorizadas/" + std::to_string(sp.tm_year + 1900);
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::vector<std::string> xmls;
+        while ((xmls = FindFiles(pasta, R"(\d{44}-nfe\.xml$)")).empty() && std::chrono::steady_clock::now() < fim) {
+            m = Junta(Mensagens(*ret, 500));
+            Expect(m.find("rro") == std::string::npos, "the send's answer:\n" + m);
+        }
+        Expect(!xmls.empty(), "the authorised NF-e in " + pasta);
+        const std::string xml = ReadFile(xmls.front());
+        std::smatch k;
+        Expect(std::regex_search(xml, k, std::regex("<chNFe>(\\d{44})</chNFe>")) && xml.find("<cStat>100</cStat>") != std::string::npos,
+               "the protocol in " + xmls.front());
+        chave = k[1].str();
+        Expect(!FindFiles(st.Data() + "c/Mirvanel/PDF", chave + R"(.*\.pdf$)").empty(), "the DANFE in the PDF folder");
+        Mensagens(*ret, 2000);
+        ret->Stop();
+        ret.reset();
+    });
+    steps.Run("mvnfe: a nota da retaguarda consultada", [&] {
+        nfe = std::make_unique<Program>(st, "MVNFe");
+        Espera(*nfe, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        nfe->Click("Edtusu");
+        nfe->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*nfe, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        nfe->Click("BtnOk");
+        Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
+        Espera(*nfe, chave, "the note of the back office in the manager's list");
+        nfe->Click("DBGrid1");
+        nfe->Click("BtnConsultaNFe");
+        const std::string m = Junta(Mensagens(*nfe, 10000));
+        Expect(m.find("100: Autorizado o uso da NF-e") != std::string::npos, "the consult's answer:\n" + m);
+    });
+    steps.Run("mvnfe: carta de correção enviada", [&] {
+        nfe->Click("DBGrid1");
+        nfe->Click("AdvGlowButton11");
+        Espera(*nfe, R"(LblNumeroNFe: \d)", "the letters of the note");
+        nfe->Click("NovaCarta");
+        Espera(*nfe, R"(\| TfrmCadCartaCorrecao[^\n]*\[active\])", "the letter form");
+        Digita(*nfe, "Correcao", "Correcao do endereco de entrega do destinatario");
+        nfe->Click("BitBtn1");
+        Mensagens(*nfe, 2000);
+        nfe->Click("DBGrid2");
+        nfe->Click("EnviaCarta");
+        const std::string m = Junta(Mensagens(*nfe, 10000));
+        Expect(m.find("Carta enviada") != std::string::npos && m.find("135") != std::string::npos, "the letter's answer:\n" + m);
+        Expect(m.find("Arquivo XML NFe não encontrado") == std::string::npos, "the letter found the note's XML:\n" + m);
+        nfe->Click("AdvGlowButton8");
+    });
+    steps.Run("mvnfe: nota cancelada", [&] {
+        nfe->Click("DBGrid1");
+        nfe->Click("BtnCancelamento");
+        std::string visto;
+        Expect(nfe->Wait("Tem certeza que deseja cancelar", kJanela, &visto), "the question to cancel:\n" + visto);
+        nfe->Click("Sim");
+        Espera(*nfe, R"(\| InputBoxMascara[^\n]*\[active\])", "the justification");
+        nfe->Click("Ok");
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::string m;
+        while (std::chrono::steady_clock::now() < fim) {
+            m += Junta(Mensagens(*nfe, 1000));
+            if (!FindFiles(st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Eventos", "110111" + chave + R"(.*\.xml$)").empty()) break;
+        }
+        Expect(m.find("rro") == std::string::npos && m.find("não encontrada") == std::string::npos, "the cancellation:\n" + m);
+        Expect(!FindFiles(st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Eventos", "110111" + chave + R"(.*\.xml$)").empty(),
+               "the cancellation's event file");
+        Mensagens(*nfe, 2000);
+        nfe->Stop();
+        nfe.reset();
+    });
+    steps.Run("banco: a nota cancelada e a carta autorizada", [&] {
+        const Rows n = Sql(st, "SELECT STATUS_CANCELADO FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :K", {{"K", chave}});
+        Expect(!n.empty() && n[0][0] == "S", "the note marked cancelled");
+        const Rows c = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE CHAVE = :K AND PROTOCOLO <> ''", {{"K", chave}});
+        Expect(!c.empty() && c[0][0] != "0", "the letter with its protocol");
+    });
+}
+
+}  // namespace
+}  // namespace scenario
