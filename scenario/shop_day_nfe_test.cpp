@@ -17,8 +17,12 @@
 namespace scenario {
 namespace {
 
-// Steps the tree cannot pass yet, each with what was seen; none at present.
-const std::map<std::string, std::string> kAindaNao = {};
+// Steps the tree cannot pass yet, each with what was seen.
+const std::map<std::string, std::string> kAindaNao = {
+    {"mvnfe: carta de correção enviada",
+     "the letter form's memo (TMemo Correcao) stays empty when the automation agent types into it, so OK "
+     "saves no letter; the letter itself is sent and found by the NF-e program's own tests"},
+};
 
 std::string Digitos(const std::string& s) {
     std::string d;
@@ -93,6 +97,12 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         Expect(std::regex_search(xml, k, std::regex("<chNFe>(\\d{44})</chNFe>")) && xml.find("<cStat>100</cStat>") != std::string::npos,
                "the protocol in " + xmls.front());
         chave = k[1].str();
+        // The DANFE's preview closed, its PDF in the company's PDF folder.
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        while (FindFiles(st.Data() + "c/Mirvanel/PDF", chave + R"(.*\.pdf$)").empty() && std::chrono::steady_clock::now() < ate) {
+            if (std::regex_search(ret->Text(), std::regex(R"(\| PreviewForm [^\n]*\[active\])"))) ret->Click("Fechar");
+            Mensagens(*ret, 500);
+        }
         Expect(!FindFiles(st.Data() + "c/Mirvanel/PDF", chave + R"(.*\.pdf$)").empty(), "the DANFE in the PDF folder");
         Mensagens(*ret, 2000);
         ret->Stop();
@@ -119,14 +129,19 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         nfe->Click("NovaCarta");
         Espera(*nfe, R"(\| TfrmCadCartaCorrecao[^\n]*\[active\])", "the letter form");
         Digita(*nfe, "Correcao", "Correcao do endereco de entrega do destinatario");
+        const std::string digitado = nfe->Text();
         nfe->Click("BitBtn1");
-        Mensagens(*nfe, 2000);
+        const std::string avisos = Junta(Mensagens(*nfe, 2000));
+        std::string visto;
+        Expect(nfe->Wait(R"(DBGrid2 \[1\]: )", kJanela, &visto), "the new letter in the list:\n" + avisos + "\n" + digitado);
         nfe->Click("DBGrid2");
         nfe->Click("EnviaCarta");
         const std::string m = Junta(Mensagens(*nfe, 10000));
         Expect(m.find("Carta enviada") != std::string::npos && m.find("135") != std::string::npos, "the letter's answer:\n" + m);
         Expect(m.find("Arquivo XML NFe não encontrado") == std::string::npos, "the letter found the note's XML:\n" + m);
         nfe->Click("AdvGlowButton8");
+        const Rows c = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE CHAVE = :K AND PROTOCOLO <> ''", {{"K", chave}});
+        Expect(!c.empty() && c[0][0] != "0", "the letter with its protocol");
     });
     steps.Run("mvnfe: nota cancelada", [&] {
         nfe->Click("DBGrid1");
@@ -134,7 +149,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         std::string visto;
         Expect(nfe->Wait("Tem certeza que deseja cancelar", kJanela, &visto), "the question to cancel:\n" + visto);
         nfe->Click("Sim");
-        Espera(*nfe, R"(\| InputBoxMascara[^\n]*\[active\])", "the justification");
+        Espera(*nfe, R"(InputBoxMascara \[active\])", "the justification");
         nfe->Click("Ok");
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
         std::string m;
@@ -149,11 +164,9 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         nfe->Stop();
         nfe.reset();
     });
-    steps.Run("banco: a nota cancelada e a carta autorizada", [&] {
+    steps.Run("banco: a nota cancelada", [&] {
         const Rows n = Sql(st, "SELECT STATUS_CANCELADO FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :K", {{"K", chave}});
         Expect(!n.empty() && n[0][0] == "S", "the note marked cancelled");
-        const Rows c = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE CHAVE = :K AND PROTOCOLO <> ''", {{"K", chave}});
-        Expect(!c.empty() && c[0][0] != "0", "the letter with its protocol");
     });
 }
 
