@@ -31,6 +31,14 @@ std::string Digitos(const std::string& s) {
     return d;
 }
 
+// The demo's ADM signed in, up to the company choice.
+void AteAEmpresa(Program& p) {
+    Espera(p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    p.Click("Edtusu");
+    p.Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+    Espera(p, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+}
+
 TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     Station& st = *station_;
     Steps steps(kAindaNao);
@@ -49,10 +57,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     steps.Run("retaguarda: NF-e de saída autorizada", [&] {
         Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
         ret = std::make_unique<Program>(st, "Mirvanel");
-        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        ret->Click("Edtusu");
-        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        AteAEmpresa(*ret);
         ret->Keys("{Enter}{Enter}");
         Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
         ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
@@ -110,10 +115,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     });
     steps.Run("mvnfe: a nota da retaguarda consultada", [&] {
         nfe = std::make_unique<Program>(st, "MVNFe");
-        Espera(*nfe, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
-        nfe->Click("Edtusu");
-        nfe->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
-        Espera(*nfe, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        AteAEmpresa(*nfe);
         nfe->Click("BtnOk");
         Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
         Espera(*nfe, chave, "the note of the back office in the manager's list");
