@@ -183,6 +183,7 @@ bool TDMFiscal::ConfiguraNFe() {
         OrviDanfe.setPathPDF(pastas.pdf);
         // The document times carry the state's clock and offset, not the machine's.
         if (c.WebServices().TimeZoneConf.ModoDeteccao == dfe::tzSistema) c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+        dfe::ConfigurarFusoHorario(c.WebServices().TimeZoneConf);  // the clock the events read (dhEvento)
         OrviDanfe.FastFile() = campo("CAMINHO_RELATORIO_DANFE");
         OrviNFe1.UsarSimuladorEstacao(platform::sys::ProgramFolder());  // the demo station's simulator, in homologation
         t.Commit();

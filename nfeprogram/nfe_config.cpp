@@ -127,6 +127,7 @@ bool ConfiguraNFe(TDM& dm, const AvisoNFe& aviso) {
         c.WebServices().Visualizar = false;
         // The document times carry the state's clock and offset, not the machine's.
         if (c.WebServices().TimeZoneConf.ModoDeteccao == dfe::tzSistema) c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+        dfe::ConfigurarFusoHorario(c.WebServices().TimeZoneConf);  // the clock the events read (dhEvento)
         // 8.-9.
         const nfe::PastasNFe pastas = nfe::PastasNFeDaEmpresa(PastaRaizNFe(dm), s.CnpjEmp);
         s.PastaEventosNFe = pastas.eventos;
