@@ -2,6 +2,8 @@
 
 #include "backoffice/admin/configuracoes_service.h"
 
+#include <fiscal/nfe/webservices/pastasnfe.h>
+
 #include <platform/db/query.h>
 #include <platform/sys/error.h>
 #include <platform/sys/paths.h>
@@ -171,14 +173,19 @@ bool TDMFiscal::ConfiguraNFe() {
         }
         OrviDanfe.Logo = campo("CAMINHO_LOGOMARCA_DANFE");
         c.Geral().Salvar = campo("SALVAR_LOG_DANFE") == "S";
-        c.Arquivos().SetPathSalvar(campo("CAMINHO_LOG_DANFE"));
         c.WebServices().Ambiente = campo("AMBIENTE_DANFE") == "P" ? dfe::taProducao : dfe::taHomologacao;
         c.WebServices().SetUF(campo("ESTADO_NFE"));
         c.WebServices().Visualizar = false;
-        c.Arquivos().PathEvento = campo("PASTA_CANCELADAS_DANFE");
-        c.Arquivos().PathInu = campo("PASTA_INUTILIZADAS_DANFE");
-        c.Arquivos().PathNFe = campo("PASTA_TRANSMITIDAS_DANFE");
-        OrviDanfe.setPathPDF(campo("CAMINHO_ARQUIVOS_PDF"));
+        // The company's documents where the NF-e program keeps and looks for them (its folders, not
+        // PARAMETROS' own, so a note issued here is consulted, corrected and cancelled there).
+        const nfe::PastasNFe pastas =
+            nfe::PastasNFeDaEmpresa(nfe::RaizPastasNFe(TDM::LeIni("dovuzazodav.ini", "MVNFe", "PastaRaiz")), dm_.sessao.CnpjEmp);
+        nfe::AplicarPastasNFe(OrviNFe1, pastas);
+        c.Arquivos().EmissaoPathNFe = true;
+        OrviDanfe.setPathPDF(pastas.pdf);
+        // The document times carry the state's clock and offset, not the machine's.
+        if (c.WebServices().TimeZoneConf.ModoDeteccao == dfe::tzSistema) c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+        dfe::ConfigurarFusoHorario(c.WebServices().TimeZoneConf);  // the clock the events read (dhEvento)
         OrviDanfe.FastFile() = campo("CAMINHO_RELATORIO_DANFE");
         OrviNFe1.UsarSimuladorEstacao(platform::sys::ProgramFolder());  // the demo station's simulator, in homologation
         t.Commit();

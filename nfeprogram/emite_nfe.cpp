@@ -453,7 +453,7 @@ void MontaNFe(TDM& dm, int codNf) {
     ide.modelo = 55;
     ide.cNF = CodigoNumericoNFe(ide.serie, ide.nNF);
     ide.natOp = nfe::NaturezaOperacao(nomesCfop);
-    ide.dEmi = nf("DATA_EMISSAO_NF").AsDateTime();
+    const sys::TDateTime dataEmissao = nf("DATA_EMISSAO_NF").AsDateTime();
     ide.dSaiEnt = nf("DATA_SAIDA_NF").AsDateTime();
     ide.hSaiEnt = sys::Now();
     ide.indPres = nfe::pcPresencial;
@@ -466,6 +466,9 @@ void MontaNFe(TDM& dm, int codNf) {
     const std::string mun = util::Trim(e("CODIGO_MUNICIPIO"));
     ide.cUF = NumeroOuZero(mun.substr(0, 2));
     ide.cMunFG = NumeroOuZero(mun);
+    // The issuing time on the state's clock (the stored value is the day only).
+    dfe::ConfigurarFusoHorario(conf.WebServices().TimeZoneConf);
+    ide.dEmi = nfe::DataHoraEmissaoNota(dataEmissao, ide.cUF);
     const std::string tipoCliente = util::UpperCase(util::Trim(nf("TIPO_CLIENTE").AsString()));
     bool consumidorFinal = tipoCliente == "F";
     if (!justificativa.empty()) {
@@ -629,6 +632,8 @@ void MontaNFe(TDM& dm, int codNf) {
     tot.vFCPUFDest = somaFCPUF;
     tot.vICMSUFDest = somaUFDest;
     tot.vICMSUFRemet = somaUFRemet;
+    // What the document declares is what its items carry.
+    nfe::TotalizarPelosItens(n);
 
     // 13.
     n.Transp.modFrete = nfe::ModalidadeFreteNota(nf("FRETE_CONTA_NF").AsString());

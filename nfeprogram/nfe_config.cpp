@@ -1,5 +1,7 @@
 #include "nfeprogram/nfe_config.h"
 
+#include <fiscal/nfe/webservices/pastasnfe.h>
+
 #include <platform/cert/stored_secret.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -63,11 +65,7 @@ std::string TextoStatusNfe(nfe::TStatusOrviNFe status) {
     }
 }
 
-std::string PastaRaizNFe(const TDM& dm) {
-    std::string raiz = util::Trim(dm.LeIni(kIni, "MVNFe", "PastaRaiz"));
-    if (raiz.empty()) raiz = "c:\\Mirvanel";
-    return sys::IncludeTrailingPathDelimiter(sys::MapWindowsPath(raiz));
-}
+std::string PastaRaizNFe(const TDM& dm) { return nfe::RaizPastasNFe(dm.LeIni(kIni, "MVNFe", "PastaRaiz")); }
 
 CSRT CSRTDoAmbiente(const TDM& dm, bool producao) {
     const char* id = producao ? "ID_PRODUCAO" : "ID_HOMOLOGACAO";
@@ -127,23 +125,16 @@ bool ConfiguraNFe(TDM& dm, const AvisoNFe& aviso) {
         c.WebServices().SetUF(s.UFEmp);
         // 7.
         c.WebServices().Visualizar = false;
+        // The document times carry the state's clock and offset, not the machine's.
+        if (c.WebServices().TimeZoneConf.ModoDeteccao == dfe::tzSistema) c.WebServices().TimeZoneConf = {dfe::tzPCN, ""};
+        dfe::ConfigurarFusoHorario(c.WebServices().TimeZoneConf);  // the clock the events read (dhEvento)
         // 8.-9.
-        const std::string raiz = PastaRaizNFe(dm);
-        const std::string xml = raiz + "XML/" + s.CnpjEmpNumeros + "/NFe/";
-        s.PastaEventosNFe = xml + "Eventos/";
-        s.PastaInutilizadasNFe = xml + "Inutilizadas/";
-        s.PastaAutorizadasNFe = xml + "Autorizadas/";
-        // The stored CNPJ names the PDF folder, punctuation and all ("/" would make folders).
-        std::string cnpjPasta = s.CnpjEmp;
-        for (char& ch : cnpjPasta)
-            if (ch == '/' || ch == '\\') ch = '_';
-        s.PastaPDF = raiz + "PDF/" + cnpjPasta + "/NFe";
-        c.Arquivos().PathEvento = s.PastaEventosNFe;
-        c.Arquivos().PathInu = s.PastaInutilizadasNFe;
-        c.Arquivos().PathNFe = s.PastaAutorizadasNFe;
-        c.Arquivos().SetPathSalvar(s.PastaEventosNFe);
-        for (const auto& p : {s.PastaEventosNFe, s.PastaInutilizadasNFe, s.PastaAutorizadasNFe, s.PastaPDF})
-            sys::ForceDirectories(p);
+        const nfe::PastasNFe pastas = nfe::PastasNFeDaEmpresa(PastaRaizNFe(dm), s.CnpjEmp);
+        s.PastaEventosNFe = pastas.eventos;
+        s.PastaInutilizadasNFe = pastas.inutilizadas;
+        s.PastaAutorizadasNFe = pastas.autorizadas;
+        s.PastaPDF = pastas.pdf;
+        nfe::AplicarPastasNFe(nfe1, pastas);
         danfe.setPathPDF(s.PastaPDF);
         // 10. Our templates stand in the program's Report folder.
         danfe.PastaRelatorios = sys::FindFileNoCase(dm.Pasta(), "Report");

@@ -3,6 +3,7 @@
 #include "backoffice/admin/configuracoes_service.h"
 
 #include <fiscal/dfe/exceptions.h>
+#include <fiscal/dfe/fusohorario.h>
 #include <fiscal/mdfe/conversaomdfe.h>
 
 #include <platform/db/dberror.h>
@@ -112,7 +113,10 @@ std::string StatusCalc(int retStatus) {
         case 0: return "EDITANDO";
         case 1: return "ENVIADO";
         case 2: return "CONCLUIDO";
-        default: return {};
+        // A send that returned keeps the protocol's code.
+        case 100: return "AUTORIZADO";
+        case 103: case 104: case 105: return "ENVIADO";
+        default: return retStatus >= 200 ? "REJEITADO" : std::string();
     }
 }
 
@@ -206,7 +210,7 @@ LinhaMDFe ManifestosMDFe::Linha(int codigo) {
 
 LinhaMDFe ManifestosMDFe::Nova(const EmpresaMDFe& e) {
     LinhaMDFe l;
-    l.CARGA_UNID = 0;
+    l.CARGA_UNID = 1;  // KG: the layout takes kilograms or tonnes only
     l.RET_STATUS = 0;
     l.CARGA_CMUN = l.DESCARGA_CMUN = std::atoi(e.CODIGO_MUNICIPIO.c_str());
     l.CARGA_XMUN = l.DESCARGA_XMUN = e.CID_EMP;
@@ -348,7 +352,8 @@ void PreencheMDFe(fiscal::mdfe::TMDFe& m, const LinhaMDFe& l, const EmpresaMDFe&
     ide.nMDF = l.NUMERO;
     ide.cMDF = 0;  // drawn at random by the writer
     ide.modal = md::moRodoviario;
-    ide.dhEmi = static_cast<int>(l.DH_EMI);
+    // The stored value is the day; the manifest carries the issuing time on the state's clock.
+    ide.dhEmi = dfe::DataHoraEmissaoDoDia(l.DH_EMI, ide.cUF);
     ide.tpEmis = dfe::teNormal;
     ide.procEmi = dfe::peAplicativoContribuinte;
     ide.verProc = "1.0";
@@ -402,7 +407,11 @@ void PreencheMDFe(fiscal::mdfe::TMDFe& m, const LinhaMDFe& l, const EmpresaMDFe&
 
     m.tot.qNFe = 1;
     m.tot.vCarga = l.CARGA_VALOR.ToDouble();
-    m.tot.cUnid = l.CARGA_UNID >= 0 && l.CARGA_UNID <= 4 ? static_cast<dfe::TUnidMed>(l.CARGA_UNID) : dfe::uM3;
+    // The layout takes kilograms or tonnes only ("01", "02").
+    const auto unidade = static_cast<dfe::TUnidMed>(l.CARGA_UNID);
+    if (unidade != dfe::uKG && unidade != dfe::uTON)
+        throw md::EOrviMDFeException("Unidade da carga inválida para o MDF-e: informe KG ou TONELADA");
+    m.tot.cUnid = unidade;
     m.tot.qCarga = l.CARGA_QUANT;
     m.infAdic.infCpl = l.INFO_ADD;
 }
@@ -451,6 +460,9 @@ void ConfiguraComponente(fiscal::mdfe::TOrviMDFe& c, const EmpresaMDFe& e, const
     ws.SetIntervaloTentativas(0);
     ws.SetTentativas(5);
     ws.SetUF(e.EST_EMP);
+    // The document times carry the state's clock and offset, not the machine's.
+    if (ws.TimeZoneConf.ModoDeteccao == dfe::tzSistema) ws.TimeZoneConf = {dfe::tzPCN, ""};
+    dfe::ConfigurarFusoHorario(ws.TimeZoneConf);
     ws.Visualizar = true;
     ws.Salvar = true;
 }

@@ -308,7 +308,7 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
     ide.cNF = CodigoNumerico(numero, sorteio);
     ide.modelo = 55;
     ide.serie = Numero(nf("SERIE_NOTA").AsString(), "série");
-    ide.dEmi = nf("DATA_EMISSAO_NF").AsDateTime();
+    const platform::sys::TDateTime dataEmissao = nf("DATA_EMISSAO_NF").AsDateTime();
     ide.dSaiEnt = nf("DATA_SAIDA_NF").AsDateTime();
     ide.tpAmb = comp.Configuracoes().WebServices().Ambiente;
     ide.tpNF = nf("TIPO_NOTA_FISCAL").AsInteger() > 4 ? nfe::tnEntrada : nfe::tnSaida;
@@ -340,6 +340,10 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
         e.EnderEmit.cPais = 1058;
         e.EnderEmit.xPais = "BRASIL";
     });
+    // The issuing time on the state's clock (the stored value is the day only).
+    dfe::ConfigurarFusoHorario(comp.Configuracoes().WebServices().TimeZoneConf);
+    ide.dEmi = nfe::DataHoraEmissaoNota(dataEmissao, ide.cUF);
+    if (!justificativa.empty()) ide.dhCont = dfe::DataHoraNoFusoConfigurado(ide.cUF);
 
     // 6. Recipient: the supplier without a customer.
     Bloco(dm, amb, "erro buscandos dados do cliente/fornecedor", [&](Query& q) {
@@ -410,6 +414,9 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
     t.vCOFINS = nf("VALOR_COFINS").AsCurrency();
     t.vOutro = nf("OUTRAS_DESPESAS_NF").AsCurrency();
     t.vNF = totalNota;
+    // What the document declares is what its items carry (a CSOSN 102 item has no ICMS).
+    nfe::TotalizarPelosItens(n);
+    const Currency totalDocumento = t.vNF;
 
     // 10. Transport and billing.
     if (codTra > 0)
@@ -457,9 +464,9 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
         escopo.Commit();
         if (dups.empty()) {
             n.Cobr.Fat.nFat = std::to_string(numero);
-            n.Cobr.Fat.vOrig = totalNota;
+            n.Cobr.Fat.vOrig = totalDocumento;
             n.Cobr.Fat.vDesc = Currency();
-            n.Cobr.Fat.vLiq = totalNota;
+            n.Cobr.Fat.vLiq = totalDocumento;
         } else {
             ide.indPag = nfe::ipPrazo;
             for (const Duplicata& d : dups) {
@@ -470,13 +477,18 @@ void EmiteNFe(TDM& dm, TDMFiscal& fiscal, int codNf, const AmbienteNFe& amb) {
             }
         }
     }
-    // The layout asks for one payment group: the billing above carries the
-    // terms, so the payment itself is declared as none.
+    // The payment group says how the sale was paid: cash when nothing is left
+    // for later, store credit with instalments; an entry pays nothing.
     {
         auto& pg = n.pag.New();
-        pg.indPag = ide.indPag;
-        pg.tPag = nfe::fpSemPagamento;
-        pg.vPag = Currency();
+        if (ide.tpNF == nfe::tnEntrada) {
+            pg.tPag = nfe::fpSemPagamento;
+            pg.vPag = Currency();
+        } else {
+            pg.indPag = ide.indPag;
+            pg.tPag = ide.indPag == nfe::ipPrazo ? nfe::fpCreditoLoja : nfe::fpDinheiro;
+            pg.vPag = totalDocumento;
+        }
     }
 
     // 11. Additional data.

@@ -107,4 +107,9 @@ void ObterMunicipioPeloCodigo(int codigo, std::string& uf, std::string_view past
 // Base address of the IBGE service for the shared lookups (tests, proxies).
 void DefinirURLBaseIBGE(const std::string& url);
 
+// A state registration as the documents and events carry it: "ISENTO" (any
+// case, blanks around) as that word, anything else its digits only, so a
+// formatted "110.042.490.114" is written 110042490114 by every writer.
+std::string IEDoDocumento(std::string_view ie);
+
 }  // namespace fiscal::dfe

@@ -216,4 +216,9 @@ void ObterMunicipioPeloCodigo(int codigo, std::string& uf, std::string_view past
   }
 }
 
+std::string IEDoDocumento(std::string_view ie) {
+  const std::string t = platform::util::UpperCase(platform::util::Trim(ie));
+  return t == "ISENTO" ? t : platform::util::OnlyNumbers(t);
+}
+
 }  // namespace fiscal::dfe

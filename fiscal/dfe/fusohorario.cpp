@@ -107,4 +107,11 @@ TDateTime DataHoraNoFusoConfigurado(int cUF) {
   return std::round(local * 86400.0) / 86400.0;
 }
 
+TDateTime DataHoraEmissaoDoDia(TDateTime dia, int cUF) {
+  const TDateTime agora = DataHoraNoFusoConfigurado(cUF);
+  const double d = std::floor(dia);
+  if (dia <= 0 || d == std::floor(agora)) return agora;
+  return d + (agora - std::floor(agora));
+}
+
 }  // namespace fiscal::dfe

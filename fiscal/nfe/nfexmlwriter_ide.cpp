@@ -173,7 +173,7 @@ Node TNFeXmlWriter::GerarGrupoEmit() {
   g.appendChild(Campo(tcStr, "C03", "xNome", 2, 60, 1, e.xNome, "Razão social ou Nome"));
   g.appendChild(Campo(tcStr, "C04", "xFant", 1, 60, 0, e.xFant, "Nome fantasia"));
   g.appendChild(GerarGrupoEnderEmit());
-  g.appendChild(Campo(tcStr, "C17", "IE", 0, 14, 1, e.IE == "ISENTO" ? e.IE : Digits(e.IE), "Inscrição Estadual"));
+  g.appendChild(Campo(tcStr, "C17", "IE", 0, 14, 1, dfe::IEDoDocumento(e.IE), "Inscrição Estadual"));
   if (Opcoes().ValidarInscricoes && NFe.Ide.procEmi != peAvulsaFisco) {
     if (e.IE.empty())
       Alerta("C17", "IE", "Inscrição Estadual", kNenhumValor);
@@ -253,7 +253,7 @@ Node TNFeXmlWriter::GerarGrupoDest() {
   if (d.indIEDest != inIsento && (!d.IE.empty() || !Desde(3.00))) {
     bool soBrancos = Blank(d.IE);
     if (!(NFe.Ide.modelo == 65 && soBrancos))
-      g.appendChild(Campo(tcStr, "E17", "IE", 0, 14, 1, d.IE == "ISENTO" ? d.IE : Digits(d.IE), "Inscrição Estadual"));
+      g.appendChild(Campo(tcStr, "E17", "IE", 0, 14, 1, dfe::IEDoDocumento(d.IE), "Inscrição Estadual"));
     // Only a given registration is checked; before 3.00 an empty one is still written.
     if (Opcoes().ValidarInscricoes && !d.IE.empty() && d.IE != "ISENTO" && !ValidarIE(d.IE, ufDest))
       Alerta("E17", "IE", "Inscrição Estadual", kConteudoInvalido);

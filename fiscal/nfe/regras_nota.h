@@ -1,9 +1,14 @@
 #pragma once
 // Rules of an invoice row's NF-e that both the back office and the NF-e
-// program apply: the operation nature from the CFOP names and the freight
-// mode from FRETE_CONTA_NF.
+// program apply: the operation nature from the CFOP names, the freight
+// mode from FRETE_CONTA_NF, the issuing time and the totals from the items.
 #include "fiscal/nfe/conversaonfe.h"
+#include "fiscal/nfe/nfe.h"
 
+#include <fiscal/dfe/fusohorario.h>
+
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,6 +31,62 @@ inline TpcnModalidadeFrete ModalidadeFreteNota(std::string freteConta) {
     if (freteConta == "3") return mfContaTerceiros;
     if (freteConta == "4") return mfSemFrete;
     return mfContaEmitente;
+}
+
+}  // namespace fiscal::nfe
+
+namespace fiscal::nfe {
+
+// The issuing time of an invoice row (its stored date is a day): dfe::DataHoraEmissaoDoDia.
+inline platform::sys::TDateTime DataHoraEmissaoNota(platform::sys::TDateTime dataNota, int cUF) {
+    return dfe::DataHoraEmissaoDoDia(dataNota, cUF);
+}
+
+// Clears the ICMS values an item's group does not carry under its CST or
+// CSOSN (a CSOSN 102 item has no base), so the totals add what the document shows.
+inline void LimparIcmsForaDoGrupo(const TNFe& n, TICMS& c) {
+    auto em = [](auto v, std::initializer_list<decltype(v)> l) { return std::find(l.begin(), l.end(), v) != l.end(); };
+    if (em(c.CST, {cst02, cst15, cst53, cst61})) return;
+    const bool simples = n.Emit.CRT == crtSimplesNacional || n.Emit.CRT == crtMEI;
+    const bool proprio = simples ? c.CSOSN == csosn900
+                                 : em(c.CST, {cst00, cst10, cst20, cst51, cst70, cst90, cstPart10, cstPart20, cstPart90});
+    const bool st = simples ? em(c.CSOSN, {csosn201, csosn202, csosn203, csosn900})
+                            : em(c.CST, {cst10, cst30, cst70, cst90, cstPart10, cstPart90});
+    const platform::sys::Currency zero;
+    if (!proprio) c.vBC = c.vICMS = c.vBCFCP = c.vFCP = c.pICMS = c.pFCP = zero;
+    if (!st) c.vBCST = c.vICMSST = c.vBCFCPST = c.vFCPST = c.pICMSST = c.pFCPST = zero;
+}
+
+// ICMSTot as the sums of the items (after LimparIcmsForaDoGrupo on each), and
+// vNF as what makes it up: the authority refuses totals that differ (531 to 610).
+inline void TotalizarPelosItens(TNFe& n) {
+    TICMSTot& t = n.Total.ICMSTot;
+    const platform::sys::Currency zero;
+    t.vBC = t.vICMS = t.vICMSDeson = t.vBCST = t.vST = t.vFCP = t.vFCPST = t.vProd = t.vFrete = t.vSeg = t.vDesc =
+        t.vOutro = t.vII = t.vIPI = t.vPIS = t.vCOFINS = t.vIPIDevol = zero;
+    for (TDetCollectionItem& d : n.Det) {
+        TICMS& c = d.Imposto.ICMS;
+        LimparIcmsForaDoGrupo(n, c);
+        t.vBC += c.vBC;
+        t.vICMS += c.vICMS;
+        t.vICMSDeson += c.vICMSDeson;
+        t.vBCST += c.vBCST;
+        t.vST += c.vICMSST;
+        t.vFCP += c.vFCP;
+        t.vFCPST += c.vFCPST;
+        if (d.Prod.IndTot != itNaoSomaTotalNFe) t.vProd += d.Prod.vProd;
+        t.vFrete += d.Prod.vFrete;
+        t.vSeg += d.Prod.vSeg;
+        t.vDesc += d.Prod.vDesc;
+        t.vOutro += d.Prod.vOutro;
+        t.vII += d.Imposto.II.vII;
+        t.vIPI += d.Imposto.IPI.vIPI;
+        t.vIPIDevol += d.vIPIDevol;
+        t.vPIS += d.Imposto.PIS.vPIS;
+        t.vCOFINS += d.Imposto.COFINS.vCOFINS;
+    }
+    t.vNF = t.vProd - t.vDesc - t.vICMSDeson + t.vST + t.vFCPST + t.vFrete + t.vSeg + t.vOutro + t.vII + t.vIPI +
+            t.vIPIDevol + n.Total.ISSQNtot.vServ;
 }
 
 }  // namespace fiscal::nfe

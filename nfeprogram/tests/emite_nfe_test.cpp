@@ -282,6 +282,10 @@ TEST_P(Documento, SeededInvoiceGivesAValidDocument) {
     const auto valido = ::fiscal::nfe::ValidarSchemaNFe(xml, schemas_);
     EXPECT_TRUE(valido.valid) << n.nome << ": " << valido.message();
     for (const char* e : n.esperados) EXPECT_NE(xml.find(e), std::string::npos) << n.nome << ": " << e;
+    // The stored day at the present time on São Paulo's clock, never midnight at the machine's offset.
+    std::smatch dh;
+    ASSERT_TRUE(std::regex_search(xml, dh, std::regex("<dhEmi>(2026-05-10T[0-9:]{8})(-03:00)</dhEmi>"))) << n.nome;
+    EXPECT_NE(dh.str(1), "2026-05-10T00:00:00");
 
     const fs::path pasta = nfeprogram::testing::PastaGolden();
     ASSERT_FALSE(pasta.empty()) << "MV_SOURCE_DIR not set";

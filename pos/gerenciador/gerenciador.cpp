@@ -615,7 +615,8 @@ bool TGerenciador::Cancelar() {
     const std::string titulo = "MVNFCe";
     std::string chave, motivoEvento;
     try {
-        if (!nfce_.EnviarEvento(1)) {
+        // A processed batch whose event was refused answers false: the event's code is read below.
+        if (!nfce_.EnviarEvento(1) && env.cStat != 128) {
             Msg(std::to_string(env.cStat) + ": " + env.xMotivo, titulo, "INFO");
             return false;
         }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -108,7 +110,7 @@ protected:
         form->cbVeicCar->SetItemIndex(2);
         form->edCondCpf->SetText("123.456.789-09");
         form->edCondNome->SetText("JOAO DA SILVA");
-        form->cbUnid->SetItemIndex(1);  // KG
+        // The unit left as the new row has it: one the layout takes.
         form->edQuant->SetText("350,00");
         form->edValor->SetText("1.235,30");
         form->bgravar->Click();
@@ -145,7 +147,7 @@ TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
     EXPECT_EQ(l.RET_RECIBO_MENS, "Autorizado o uso do MDF-e");
     EXPECT_NE(l.DH_SAIDA, 0);
     EXPECT_TRUE(sim.MDFe().Autorizado(l.RET_CHAVE));
-    EXPECT_EQ(form->QMDFe.FieldByName("STATUS_CALC").AsString(), "");  // 100 has no status text
+    EXPECT_EQ(form->QMDFe.FieldByName("STATUS_CALC").AsString(), "AUTORIZADO");
 
     // The authorised document in the month folder of the emission date, with its protocol.
     const std::string mes = platform::sys::FormatDateTime("yyyymm", l.DH_EMI);
@@ -157,6 +159,10 @@ TEST_F(FormMDFe, RoadManifestSavedNumberedSentStoredAndPrinted) {
     EXPECT_NE(texto.find("<cMDF>" + l.RET_CHAVE.substr(35, 8) + "</cMDF>"), std::string::npos);
     EXPECT_NE(texto.find("<placa>ABC1D23</placa>"), std::string::npos);
     EXPECT_NE(texto.find("<cUnid>01</cUnid>"), std::string::npos);
+    // Issued now on São Paulo's clock, not at midnight of the machine's offset.
+    std::smatch dh;
+    ASSERT_TRUE(std::regex_search(texto, dh, std::regex("<dhEmi>([0-9-]{10}T[0-9:]{8})(-03:00)</dhEmi>"))) << texto.substr(0, 600);
+    EXPECT_NE(dh.str(1).substr(11), "00:00:00");
     EXPECT_NE(texto.find("<vCarga>1235.30</vCarga>"), std::string::npos);
     EXPECT_NE(texto.find("<qCarga>350.0000</qCarga>"), std::string::npos);
     EXPECT_TRUE(fs::exists(fs::path(form->Pastas().PDFs) / (l.RET_CHAVE + "-mdfe.pdf")));

@@ -12,6 +12,7 @@
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 #include <fiscal/nfe/nfeschema.h>
 #include <fiscal/nfe/tests/schemafolder.h>
+#include <fiscal/nfe/webservices/pastasnfe.h>
 #include <platform/cert/tests/testpki.h>
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/util/text.h>
@@ -215,6 +216,47 @@ TEST_F(NotaNFe, AutorizadaComChaveProtocoloEDocumentoValidoEAssinado) {
     const auto rc = VerificaXmlsec(xml, Home());
     if (!rc) GTEST_SKIP() << "xmlsec1 command-line tool not installed";
     EXPECT_EQ(*rc, 0);
+}
+
+// A Simples Nacional shop's cash sale as the authority checks it: the CSOSN 102
+// item carries no ICMS and neither do the totals (the stored invoice says 30 and
+// 5.40), the payment is cash for the whole note, dhEmi is now on São Paulo's clock;
+// the XML is where the NF-e program looks for it.
+TEST_F(NotaNFe, VendaAVistaDoSimplesComoAAutoridadeConfere) {
+    Sql("UPDATE EMPRESA SET TIPO_EMP = 0 WHERE COD_EMP = 1");
+    Sql("UPDATE CFOP SET USA_CSOSN = 'S'");
+    Sql("UPDATE PRODUTO SET CSOSN = '102'");
+    Emite();
+    EXPECT_TRUE(mensagens_.empty()) << mensagens_.front();
+    const std::string chave = Nota("CHAVE_ACESSO_NFE");
+    ASSERT_EQ(chave.size(), 44u) << (sim_->Requisicoes().empty() ? "" : sim_->Requisicoes().back().body.substr(0, 200));
+    EXPECT_TRUE(sim_->Autorizada(chave));
+    const std::string xml = DocumentoEnviado();
+    auto campo = [&](const std::string& grupo, const std::string& tag) {
+        const std::string g = xml.substr(xml.find("<" + grupo + ">"));
+        std::smatch m;
+        return std::regex_search(g, m, std::regex("<" + tag + ">([^<]*)</" + tag + ">")) ? m.str(1) : std::string();
+    };
+    EXPECT_NE(xml.find("<ICMSSN102><orig>0</orig><CSOSN>102</CSOSN></ICMSSN102>"), std::string::npos);
+    EXPECT_EQ(campo("ICMSTot", "vBC"), "0.00");
+    EXPECT_EQ(campo("ICMSTot", "vICMS"), "0.00");
+    EXPECT_EQ(campo("ICMSTot", "vNF"), "35.00");
+    EXPECT_EQ(campo("detPag", "tPag"), "01");
+    EXPECT_EQ(campo("detPag", "vPag"), "35.00");
+    const std::string dhEmi = campo("ide", "dhEmi");
+    ASSERT_EQ(dhEmi.size(), 25u);
+    EXPECT_EQ(dhEmi.substr(19), "-03:00");
+    EXPECT_NE(dhEmi.substr(11, 8), "00:00:00");
+    const std::time_t agora = std::time(nullptr) - 3 * 3600;
+    std::tm sp{};
+    gmtime_r(&agora, &sp);
+    char hoje[16];
+    std::strftime(hoje, sizeof hoje, "%Y-%m-%dT%H", &sp);
+    EXPECT_EQ(dhEmi.substr(0, 10), std::string(hoje).substr(0, 10));
+
+    const nfe::PastasNFe pastas = nfe::PastasNFeDaEmpresa(nfe::RaizPastasNFe(""), Um("SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1"));
+    EXPECT_TRUE(fs::exists(pastas.autorizadas + std::to_string(sp.tm_year + 1900) + "/" + chave + "-nfe.xml"))
+        << pastas.autorizadas;
 }
 
 TEST_F(NotaNFe, ContingenciaPedeJustificativaEDpecNaoEnvia) {

@@ -10,6 +10,7 @@
 #include <platform/xml/document.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -30,7 +31,6 @@ constexpr const char* kWsdl = "http://www.portalfiscal.inf.br/nfe/wsdl/";
 constexpr const char* kSoap = "http://www.w3.org/2003/05/soap-envelope";
 constexpr std::size_t kLimiteMensagem = 500 * 1024;       // 214 above it
 constexpr std::size_t kLimiteRequisicao = 4 * 1024 * 1024;  // refused before reading the envelope
-constexpr long long kDia = 24 * 3600;
 
 // The official texts of the codes this simulator answers.
 const std::map<int, std::string>& Textos() {
@@ -45,6 +45,7 @@ const std::map<int, std::string>& Textos() {
       {107, "Serviço em Operação"},
       {128, "Lote de Evento Processado"},
       {135, "Evento registrado e vinculado a NF-e"},
+      {136, "Evento registrado, mas não vinculado a NF-e"},
       {207, "Rejeição: CNPJ do emitente inválido"},
       {213, "Rejeição: CNPJ-Base do Emitente difere do CNPJ-Base do Certificado Digital"},
       {214, "Rejeição: Tamanho da mensagem excedeu o limite estabelecido"},
@@ -198,58 +199,6 @@ std::string DataHora(long long utc, int fuso) {
   return b;
 }
 
-// The UTC instant of a date-time with its offset; false when it is not one.
-bool LerDataHora(const std::string& s, long long& utc) {
-  int a, m, d, h, mi, se, fh, fm;
-  char sinal;
-  if (s.size() != 25 || std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c%2d:%2d", &a, &m, &d, &h, &mi, &se, &sinal, &fh,
-                                    &fm) != 9 || (sinal != '-' && sinal != '+'))
-    return false;
-  std::tm t{};
-  t.tm_year = a - 1900;
-  t.tm_mon = m - 1;
-  t.tm_mday = d;
-  t.tm_hour = h;
-  t.tm_min = mi;
-  t.tm_sec = se;
-  const long long fuso = (fh * 60 + fm) * 60LL * (sinal == '-' ? -1 : 1);
-  utc = static_cast<long long>(timegm(&t)) - fuso;
-  return true;
-}
-
-bool SoDigitos(const std::string& s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
-}
-
-// Modulus 11 with weights 2 to 9 from the right, as the access key and the CNPJ use it.
-int Modulo11(const std::string& digitos) {
-  int soma = 0, peso = 2;
-  for (auto it = digitos.rbegin(); it != digitos.rend(); ++it) {
-    soma += (*it - '0') * peso;
-    peso = peso == 9 ? 2 : peso + 1;
-  }
-  const int resto = soma % 11;
-  return resto < 2 ? 0 : 11 - resto;
-}
-
-bool ChaveValida(const std::string& chave) {
-  return chave.size() == 44 && SoDigitos(chave) && Modulo11(chave.substr(0, 43)) == chave[43] - '0';
-}
-
-bool CNPJValido(const std::string& cnpj) {
-  if (cnpj.size() != 14 || !SoDigitos(cnpj) || cnpj.find_first_not_of(cnpj[0]) == std::string::npos) return false;
-  auto dv = [](const std::string& base) {
-    int soma = 0, peso = 2;
-    for (auto it = base.rbegin(); it != base.rend(); ++it) {
-      soma += (*it - '0') * peso;
-      peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int r = soma % 11;
-    return r < 2 ? 0 : 11 - r;
-  };
-  return dv(cnpj.substr(0, 12)) == cnpj[12] - '0' && dv(cnpj.substr(0, 13)) == cnpj[13] - '0';
-}
-
 // The CNPJ of the client certificate's subject ("CN=NAME:11222333000181"), empty when it carries none.
 std::string CNPJCertificado(const std::string& sujeito) {
   const std::size_t cn = sujeito.find("CN=");
@@ -362,6 +311,12 @@ void SimuladorSefaz::GuardarEm(const std::string& pasta) {
       else if (tipo == "canc") canceladas_.insert(r.at(1));
       else if (tipo == "ev") eventos_.insert(r.at(1));
       else if (tipo == "inut") inutilizadas_.insert(r.at(1));
+      else if (tipo == "doc") {
+        DocumentoGuardado& d = documentos_[r.at(1)];
+        std::string* campos[] = {&d.emitCNPJ, &d.emitNome, &d.emitIE, &d.emitUF, &d.destDoc, &d.destNome,
+                                 &d.destIE,   &d.destUF,   &d.vNF,    &d.tpNF,  &d.vICMS};
+        for (std::size_t i = 0; i < std::size(campos); ++i) *campos[i] = r.at(2 + i);
+      } else if (tipo == "evx") eventosGuardados_.push_back({r.at(1), r.at(2), r.at(3), r.at(4), r.at(5)});
       else if (tipo == "lote") {
         Lote& l = lotes_[r.at(1)];
         l.emProcessamento = std::stoi(r.at(2));
@@ -371,6 +326,17 @@ void SimuladorSefaz::GuardarEm(const std::string& pasta) {
     }
   } catch (const std::exception&) {
     throw std::runtime_error("estado do simulador danificado: " + pasta + "/nfe.txt");
+  }
+  // A store of an earlier version holds no parties: the protocol's values only.
+  for (const auto& [chave, p] : autorizadas_) {
+    DocumentoGuardado& d = documentos_[chave];
+    d.chave = chave;
+    d.nProt = p.nProt;
+    d.dhEmi = p.dhEmi;
+    d.dhRecbto = p.dhRecbto;
+    d.digVal = p.digVal;
+    d.cancelado = canceladas_.count(chave) > 0;
+    if (d.emitCNPJ.empty()) d.emitCNPJ = chave.substr(6, 14);
   }
   pastaEstado_ = pasta;
   if (mdfe_) mdfe_->GuardarEm(pasta + "/mdfe.txt");
@@ -387,8 +353,13 @@ bool SimuladorSefaz::Persistir() {
     protocolo(r, p);
     registros.push_back(std::move(r));
   }
+  for (const auto& [chave, d] : documentos_)
+    if (autorizadas_.count(chave))
+      registros.push_back({"doc", chave, d.emitCNPJ, d.emitNome, d.emitIE, d.emitUF, d.destDoc, d.destNome, d.destIE,
+                           d.destUF, d.vNF, d.tpNF, d.vICMS});
   for (const std::string& c : canceladas_) registros.push_back({"canc", c});
   for (const std::string& e : eventos_) registros.push_back({"ev", e});
+  for (const EventoGuardado& e : eventosGuardados_) registros.push_back({"evx", e.chave, e.tipo, e.seq, e.evento, e.retEvento});
   for (const std::string& i : inutilizadas_) registros.push_back({"inut", i});
   for (const auto& [nRec, l] : lotes_) {
     Registro r{"lote", nRec, std::to_string(l.emProcessamento)};
@@ -402,6 +373,77 @@ bool SimuladorSefaz::Persistir() {
     std::fprintf(stderr, "MvSimuladorSefaz: %s\n", e.what());
     return false;
   }
+}
+
+void SimuladorSefaz::SetCSC(const std::string& id, const std::string& csc) {
+  std::string i = id;
+  i.erase(0, std::min(i.find_first_not_of('0'), i.empty() ? 0 : i.size() - 1));
+  std::lock_guard lock(mutex_);
+  csc_[i] = csc;
+}
+
+Circunstancias SimuladorSefaz::Circ(const Pedido& p) {
+  Circunstancias c;
+  c.tpAmb = p.tpAmbServico;
+  const Autoridade* a = p.autoridade;
+  c.ufServico = a->cUF && a->cUF != 91 ? a->sigla : "";
+  c.atende = [a](int cUF) { return Atende(*a, cUF); };
+  c.cnpjCertificado = p.cnpjCertificado;
+  c.agora = p.agora;
+  c.csc = csc_;
+  // "ID" cUF(2) ano(2) CNPJ(14) mod(2) serie(3) nNFIni(9) nNFFin(9)
+  auto naFaixa = [this](const std::string& cnpj, const std::string& mod, const std::string& serie, long long ini, long long fim) {
+    for (const std::string& id : inutilizadas_) {
+      if (id.size() != 43 || id.compare(6, 14, cnpj) != 0 || id.compare(20, 2, mod) != 0 || id.compare(22, 3, serie) != 0) continue;
+      if (std::stoll(id.substr(25, 9)) <= fim && std::stoll(id.substr(34, 9)) >= ini) return true;
+    }
+    return false;
+  };
+  c.faixaInutilizada = naFaixa;
+  c.inutilizado = [naFaixa](const std::string& cnpj, const std::string& mod, const std::string& serie, long long n) {
+    return naFaixa(cnpj, mod, serie, n, n);
+  };
+  c.faixaPedida = [this](const std::string& id) { return inutilizadas_.count(id) > 0; };
+  c.temEPEC = [this](const std::string& chave) { return eventos_.count(chave + "1101401") > 0; };
+  c.documento = [this](const std::string& chave) -> const DocumentoGuardado* {
+    auto it = documentos_.find(chave);
+    return it == documentos_.end() || !autorizadas_.count(chave) ? nullptr : &it->second;
+  };
+  c.mesmoNumero = [this](const std::string& cnpj, const std::string& mod, const std::string& serie,
+                         long long n) -> const DocumentoGuardado* {
+    for (const auto& [chave, d] : documentos_)
+      if (autorizadas_.count(chave) && chave.compare(6, 14, cnpj) == 0 && chave.compare(20, 2, mod) == 0 &&
+          chave.compare(22, 3, serie) == 0 && std::stoll(chave.substr(25, 9)) == n)
+        return &d;
+    return nullptr;
+  };
+  c.numeroUsado = [this](const std::string& cnpj, const std::string& mod, const std::string& serie, long long ini, long long fim) {
+    for (const auto& [chave, a] : autorizadas_) {
+      if (chave.compare(6, 14, cnpj) != 0 || chave.compare(20, 2, mod) != 0 || chave.compare(22, 3, serie) != 0) continue;
+      const long long n = std::stoll(chave.substr(25, 9));
+      if (n >= ini && n <= fim) return true;
+    }
+    return false;
+  };
+  c.eventoRegistrado = [this](const std::string& e) { return eventos_.count(e) > 0; };
+  c.contribuinte = [this](const std::string& tipo, const std::string& valor, const std::string& uf) {
+    return Contribuinte(tipo, valor, uf) != nullptr;
+  };
+  return c;
+}
+
+const DocumentoGuardado* SimuladorSefaz::Contribuinte(const std::string& tipo, const std::string& valor, const std::string& uf,
+                                                      bool* comoEmitente) const {
+  for (const auto& [chave, d] : documentos_) {
+    if (!autorizadas_.count(chave)) continue;
+    const bool emit = d.emitUF == uf && (tipo == "IE" ? d.emitIE == valor : tipo == "CNPJ" && d.emitCNPJ == valor);
+    const bool dest = d.destUF == uf && (tipo == "IE" ? !d.destIE.empty() && d.destIE == valor : d.destDoc == valor);
+    if (emit || dest) {
+      if (comoEmitente) *comoEmitente = emit;
+      return &d;
+    }
+  }
+  return nullptr;
 }
 
 std::string SimuladorSefaz::URL() const { return servidor_.url(""); }
@@ -496,7 +538,7 @@ std::string SimuladorSefaz::Responder(const ReceivedRequest& r, int& status) {
   p.autoridade = autoridade;
   p.tpAmbServico = amb == "P" ? "1" : "2";
   p.cnpjCertificado = CNPJCertificado(r.clientSubject);
-  p.agora = AgoraUTC();
+  p.agora = AgoraUTC() + adiantamento_.load();
   std::string codificacao = Codificacao(r.body);
   // The envelope must be SOAP 1.2 with the service's data element as the body's first child.
   try {
@@ -540,7 +582,8 @@ std::string SimuladorSefaz::Responder(const ReceivedRequest& r, int& status) {
     ++pedidos_[raiz];
   }
   if (!codificacao.empty() && codificacao != "utf-8") p.previa = 402;
-  else if (p.msg.size() > kLimiteMensagem) p.previa = 214;
+  // The limit is of the whole request as it arrives, envelope included.
+  else if (p.msg.size() > kLimiteMensagem || r.body.size() > kLimiteMensagem) p.previa = 214;
   else if (TemPrefixo(p.msg)) p.previa = 404;
 
   const std::string operacao = servico->operacao;
@@ -575,78 +618,29 @@ std::string SimuladorSefaz::Status(const Pedido& p) {
   return resposta(107, "<tMed>1</tMed>");
 }
 
-// The business rules of one document, in the service's order; 0 when it passes them all.
 namespace {
-
-struct Documento {
-  std::string chave, cUF, dhEmi, mod, serie, nNF, tpEmis, cNF, cDV, cnpj, tpAmb;
-};
-
-Documento LerDocumento(const std::string& nfe) {
-  Documento d;
-  d.chave = Entre(nfe, "Id=\"NFe", "\"");
-  const std::string ide = Elemento(nfe, "ide");
-  d.cUF = Campo(ide, "cUF");
-  d.dhEmi = Campo(ide, "dhEmi");
-  d.mod = Campo(ide, "mod");
-  d.serie = Campo(ide, "serie");
-  d.nNF = Campo(ide, "nNF");
-  d.tpEmis = Campo(ide, "tpEmis");
-  d.cNF = Campo(ide, "cNF");
-  d.cDV = Campo(ide, "cDV");
-  d.tpAmb = Campo(ide, "tpAmb");
-  d.cnpj = Campo(Elemento(nfe, "emit"), "CNPJ");
-  return d;
-}
-
 std::string Zeros(const std::string& s, std::size_t n) { return s.size() >= n ? s : std::string(n - s.size(), '0') + s; }
 
-struct RegraDocumento {
-  int cStat;
-  std::function<bool(const Documento&, const std::string& tpAmbServico, const Autoridade&, const std::string& cnpjCert,
-                     long long agora)>
-      falha;
-};
-
-const std::vector<RegraDocumento>& RegrasDocumento() {
-  static const std::vector<RegraDocumento> regras{
-      {252, [](const Documento& d, const std::string& amb, auto&, auto&, long long) { return d.tpAmb != amb; }},
-      {226, [](const Documento& d, auto&, const Autoridade& a, auto&, long long) { return !Atende(a, std::stoi(d.cUF)); }},
-      {502,
-       [](const Documento& d, auto&, auto&, auto&, long long) {
-         // The key is the document's fields: cUF, AAMM of dhEmi, CNPJ, mod, serie, nNF, tpEmis, cNF and cDV.
-         const std::string aamm = d.dhEmi.size() >= 7 ? d.dhEmi.substr(2, 2) + d.dhEmi.substr(5, 2) : std::string();
-         return d.chave != d.cUF + aamm + Zeros(d.cnpj, 14) + d.mod + Zeros(d.serie, 3) + Zeros(d.nNF, 9) + d.tpEmis +
-                               Zeros(d.cNF, 8) + d.cDV;
-       }},
-      {236, [](const Documento& d, auto&, auto&, auto&, long long) { return !ChaveValida(d.chave); }},
-      {207, [](const Documento& d, auto&, auto&, auto&, long long) { return !d.cnpj.empty() && !CNPJValido(d.cnpj); }},
-      {213,
-       [](const Documento& d, auto&, auto&, const std::string& cert, long long) {
-         return !d.cnpj.empty() && !cert.empty() && d.cnpj.substr(0, 8) != cert.substr(0, 8);
-       }},
-      {703,
-       [](const Documento& d, auto&, auto&, auto&, long long agora) {
-         long long emi = 0;
-         return LerDataHora(d.dhEmi, emi) && emi > agora + 5 * 60;
-       }},
-      {228,
-       [](const Documento& d, auto&, auto&, auto&, long long agora) {
-         long long emi = 0;
-         return LerDataHora(d.dhEmi, emi) && emi < agora - 30 * kDia;
-       }},
-  };
-  return regras;
+std::string Valor(long long centavos) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%lld.%02lld", centavos / 100, centavos % 100);
+  return b;
 }
-
 }  // namespace
 
 SimuladorSefaz::Protocolo SimuladorSefaz::Autorizar(const Pedido& ped, const std::string& nfe, const std::string& nRec) {
-  const Documento d = LerDocumento(nfe);
   Protocolo p;
-  p.chave = d.chave;
-  p.dhEmi = d.dhEmi;
   p.dhRecbto = ped.Agora();
+  NotaLida n;
+  try {
+    n = LerNota(nfe);
+  } catch (const std::exception&) {
+    p.cStat = 225;
+    p.xMotivo = Texto(225);
+    return p;
+  }
+  p.chave = n.chave;
+  p.dhEmi = n.dhEmi;
   platform::cert::VerifyOptions o;
   o.element = "infNFe";
   if (!platform::cert::verifyXml(nfe, o).valid) {
@@ -654,13 +648,12 @@ SimuladorSefaz::Protocolo SimuladorSefaz::Autorizar(const Pedido& ped, const std
     p.xMotivo = Texto(297);
     return p;
   }
-  for (const RegraDocumento& r : RegrasDocumento())
-    if (r.falha(d, ped.tpAmbServico, *ped.autoridade, ped.cnpjCertificado, ped.agora)) {
-      p.cStat = r.cStat;
-      p.xMotivo = Texto(r.cStat);
-      return p;
-    }
   std::lock_guard lock(mutex_);
+  if (const Regra<NotaLida>* r = PrimeiraRecusa(RegrasAutorizacao(), n, Circ(ped))) {
+    p.cStat = r->cStat;
+    p.xMotivo = r->texto;
+    return p;
+  }
   auto it = autorizadas_.find(p.chave);
   if (it != autorizadas_.end()) {
     p.cStat = 204;
@@ -679,8 +672,27 @@ SimuladorSefaz::Protocolo SimuladorSefaz::Autorizar(const Pedido& ped, const std
   p.cStat = 100;
   p.xMotivo = Texto(100);
   autorizadas_[p.chave] = p;
+  DocumentoGuardado& d = documentos_[p.chave];
+  d = DocumentoGuardado{};
+  d.chave = p.chave;
+  d.nProt = p.nProt;
+  d.dhEmi = p.dhEmi;
+  d.dhRecbto = p.dhRecbto;
+  d.digVal = p.digVal;
+  d.emitCNPJ = n.emitCNPJ;
+  d.emitNome = n.emitNome;
+  d.emitIE = n.emitIE;
+  d.emitUF = n.emitUF;
+  d.destDoc = !n.destCNPJ.empty() ? n.destCNPJ : n.destCPF;
+  d.destNome = n.destNome;
+  d.destIE = n.destIE;
+  d.destUF = n.destUF;
+  d.vNF = Valor(n.totais["vNF"]);
+  d.vICMS = Valor(n.totais["vICMS"]);
+  d.tpNF = n.tpNF;
   if (!Persistir()) {
     autorizadas_.erase(p.chave);
+    documentos_.erase(p.chave);
     p.nProt.clear();
     p.digVal.clear();
     p.cStat = 999;
@@ -774,8 +786,14 @@ std::string SimuladorSefaz::Situacao(const Pedido& ped) {
   if (it == autorizadas_.end()) return Ret("retConsSitNFe", "4.00", cabecalho(217));
   const Protocolo& p = it->second;
   const bool cancelada = canceladas_.count(chave) > 0;
+  // The events registered for it, as the service lists them (the prior-issue ones have a layout of their own).
+  std::string eventos;
+  for (const EventoGuardado& e : eventosGuardados_)
+    if (e.chave == chave && e.tipo != "110140")
+      eventos += "<procEventoNFe versao=\"1.00\">" + e.evento + e.retEvento + "</procEventoNFe>";
   return Ret("retConsSitNFe", "4.00",
-             cabecalho(cancelada ? 101 : 100) + ProtNFe(tpAmb, p.chave, p.dhRecbto, p.nProt, p.digVal, 100, Texto(100)));
+             cabecalho(cancelada ? 101 : 100) + ProtNFe(tpAmb, p.chave, p.dhRecbto, p.nProt, p.digVal, 100, Texto(100)) +
+                 eventos);
 }
 
 std::string SimuladorSefaz::Inutilizacao(const Pedido& ped) {
@@ -783,9 +801,9 @@ std::string SimuladorSefaz::Inutilizacao(const Pedido& ped) {
   const std::string tpAmb = ped.tpAmbServico;
   const std::string id = Entre(msg, "Id=\"", "\"");
   const std::string cUF = ped.CUF(Campo(msg, "cUF"));
-  auto resposta = [&](int cStat, const std::string& nProt) {
+  auto resposta = [&](int cStat, const std::string& texto, const std::string& nProt) {
     std::string r = "<infInut><tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" +
-                    std::to_string(cStat) + "</cStat><xMotivo>" + Texto(cStat) + "</xMotivo><cUF>" + cUF + "</cUF>";
+                    std::to_string(cStat) + "</cStat><xMotivo>" + platform::xml::escapeText(texto) + "</xMotivo><cUF>" + cUF + "</cUF>";
     if (cStat == 102)
       r += "<ano>" + Campo(msg, "ano") + "</ano><CNPJ>" + Campo(msg, "CNPJ") + "</CNPJ><mod>" + Campo(msg, "mod") +
            "</mod><serie>" + Campo(msg, "serie") + "</serie><nNFIni>" + Campo(msg, "nNFIni") + "</nNFIni><nNFFin>" +
@@ -794,39 +812,19 @@ std::string SimuladorSefaz::Inutilizacao(const Pedido& ped) {
     if (cStat == 102) r += "<nProt>" + nProt + "</nProt>";
     return Ret("retInutNFe", "4.00", r + "</infInut>");
   };
-  if (ped.previa) return resposta(ped.previa, "");
-  if (!Validar(msg, "inutNFe_v4.00.xsd").empty()) return resposta(215, "");
-  platform::cert::VerifyOptions o;
-  o.element = "infInut";
-  if (!platform::cert::verifyXml(msg, o).valid) return resposta(297, "");
-  if (Campo(msg, "tpAmb") != tpAmb) return resposta(252, "");
-  if (!Atende(*ped.autoridade, std::stoi(Campo(msg, "cUF")))) return resposta(226, "");
-  const std::string cnpj = Campo(msg, "CNPJ");
-  if (!CNPJValido(cnpj)) return resposta(207, "");
-  if (!ped.cnpjCertificado.empty() && cnpj.substr(0, 8) != ped.cnpjCertificado.substr(0, 8)) return resposta(213, "");
-  {
-    // The year is two digits of this century: "99" is 2099.
-    const std::time_t t = static_cast<std::time_t>(ped.agora + ped.autoridade->fuso * 60LL);
-    std::tm g{};
-    gmtime_r(&t, &g);
-    if (std::stoi(Campo(msg, "ano")) > (g.tm_year + 1900) % 100) return resposta(453, "");
-  }
-  const std::string mod = Campo(msg, "mod"), serie = Zeros(Campo(msg, "serie"), 3);
-  const long long ini = std::stoll(Campo(msg, "nNFIni")), fim = std::stoll(Campo(msg, "nNFFin"));
+  if (ped.previa) return resposta(ped.previa, Texto(ped.previa), "");
+  if (!Validar(msg, "inutNFe_v4.00.xsd").empty()) return resposta(215, Texto(215), "");
+  const InutilizacaoLida inut = LerInutilizacao(msg);
   std::lock_guard lock(mutex_);
-  if (inutilizadas_.count(id)) return resposta(256, "");
-  for (const auto& [chave, a] : autorizadas_) {
-    if (chave.compare(6, 14, cnpj) != 0 || chave.compare(20, 2, mod) != 0 || chave.compare(22, 3, serie) != 0) continue;
-    const long long n = std::stoll(chave.substr(25, 9));
-    if (n >= ini && n <= fim) return resposta(241, "");
-  }
+  if (const Regra<InutilizacaoLida>* r = PrimeiraRecusa(RegrasInutilizacao(), inut, Circ(ped)))
+    return resposta(r->cStat, r->texto, "");
   inutilizadas_.insert(id);
   const std::string nProt = NovoProtocolo();
   if (!Persistir()) {
     inutilizadas_.erase(id);
-    return resposta(999, "");
+    return resposta(999, Texto(999), "");
   }
-  return resposta(102, nProt);
+  return resposta(102, Texto(102), nProt);
 }
 
 std::string SimuladorSefaz::Evento(const Pedido& ped) {
@@ -858,112 +856,137 @@ std::string SimuladorSefaz::Evento(const Pedido& ped) {
   for (std::size_t i = msg.find("<evento"); i != std::string::npos; i = msg.find("<evento", i + 1)) {
     std::size_t fim = msg.find("</evento>", i);
     if (fim == std::string::npos) break;
-    const std::string evento = ComNamespace(msg.substr(i, fim + 9 - i), 6);
+    const std::string texto = ComNamespace(msg.substr(i, fim + 9 - i), 6);
     i = fim;
-    const std::string chave = Campo(evento, "chNFe"), tipo = Campo(evento, "tpEvento"), seq = Campo(evento, "nSeqEvento");
-    const std::string cOrgao = Campo(evento, "cOrgao");
-    int cStat = 135;
-    std::string nProt;
-    platform::cert::VerifyOptions o;
-    o.element = "infEvento";
-    long long dhEvento = 0, dhEmi = 0;
-    const bool temData = LerDataHora(Campo(evento, "dhEvento"), dhEvento);
-    const bool cce = tipo == "110110", cancelamento = tipo == "110111";
-    if (!platform::cert::verifyXml(evento, o).valid) {
-      cStat = 297;
-    } else if (Campo(evento, "tpAmb") != tpAmb) {
-      cStat = 252;
-    } else if (!ChaveValida(chave)) {
-      cStat = 236;
+    EventoLido e = LerEvento(texto);
+    const bool epec = e.tpEvento == "110140";
+    int cStat = epec ? 136 : 135;
+    std::string xMotivo = Texto(cStat), nProt;
+    std::lock_guard lock(mutex_);
+    const Circunstancias c = Circ(ped);
+    e.documento = c.documento(e.chave);
+    const std::string cOrgao = e.cOrgao.empty() ? cOrgaoLote : e.cOrgao;
+    auto retEvento = [&] {
+      return "<retEvento versao=\"1.00\"><infEvento><tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cOrgao>" +
+             cOrgao + "</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" + platform::xml::escapeText(xMotivo) +
+             "</xMotivo><chNFe>" + e.chave + "</chNFe><tpEvento>" + e.tpEvento + "</tpEvento><nSeqEvento>" + e.nSeq +
+             "</nSeqEvento>" + (epec ? "<cOrgaoAutor>" + (e.cOrgaoAutor.empty() ? e.chave.substr(0, 2) : e.cOrgaoAutor) +
+                                          "</cOrgaoAutor>"
+                                    : std::string()) +
+             "<dhRegEvento>" + ped.Agora() + "</dhRegEvento>" + (nProt.empty() ? std::string() : "<nProt>" + nProt + "</nProt>") +
+             "</infEvento></retEvento>";
+    };
+    if (const Regra<EventoLido>* regra = PrimeiraRecusa(RegrasEvento(), e, c)) {
+      cStat = regra->cStat;
+      xMotivo = regra->texto;
     } else {
-      std::lock_guard lock(mutex_);
-      auto a = autorizadas_.find(chave);
-      if (a == autorizadas_.end()) {
-        cStat = 217;
-      } else if (cce && canceladas_.count(chave)) {
-        cStat = 580;
-      } else if (temData && dhEvento > ped.agora + 5 * 60) {
-        cStat = 578;
-      } else if (temData && LerDataHora(a->second.dhEmi, dhEmi) && dhEvento < dhEmi) {
-        cStat = 577;
-      } else if (cce && std::stoi(seq) > 20) {
-        cStat = 594;
-      } else if ((cancelamento && canceladas_.count(chave)) || eventos_.count(chave + tipo + seq)) {
-        cStat = 573;
-      } else if (cancelamento && Campo(evento, "nProt") != a->second.nProt) {
-        cStat = 222;
-      } else {
-        const bool novoCancelamento = cancelamento && canceladas_.insert(chave).second;
-        eventos_.insert(chave + tipo + seq);
-        nProt = NovoProtocolo();
-        if (!Persistir()) {
-          if (novoCancelamento) canceladas_.erase(chave);
-          eventos_.erase(chave + tipo + seq);
-          nProt.clear();
-          cStat = 999;
+      const std::string id = e.chave + e.tpEvento + e.nSeq;
+      const bool cancelamento = e.tpEvento == "110111";
+      const bool novoCancelamento = cancelamento && canceladas_.insert(e.chave).second;
+      if (novoCancelamento) documentos_[e.chave].cancelado = true;
+      eventos_.insert(id);
+      nProt = NovoProtocolo();
+      eventosGuardados_.push_back({e.chave, e.tpEvento, e.nSeq, texto, retEvento()});
+      if (!Persistir()) {
+        if (novoCancelamento) {
+          canceladas_.erase(e.chave);
+          documentos_[e.chave].cancelado = false;
         }
+        eventos_.erase(id);
+        eventosGuardados_.pop_back();
+        nProt.clear();
+        cStat = 999;
+        xMotivo = Texto(999);
       }
     }
-    r += "<retEvento versao=\"1.00\"><infEvento><tpAmb>" + tpAmb + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic>"
-         "<cOrgao>" + (cOrgao.empty() ? cOrgaoLote : cOrgao) + "</cOrgao><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
-         Texto(cStat) + "</xMotivo><chNFe>" + chave + "</chNFe><tpEvento>" + tipo + "</tpEvento><nSeqEvento>" + seq +
-         "</nSeqEvento><dhRegEvento>" + ped.Agora() + "</dhRegEvento>" +
-         (nProt.empty() ? std::string() : "<nProt>" + nProt + "</nProt>") + "</infEvento></retEvento>";
+    r += retEvento();
   }
   return Ret("retEnvEvento", "1.00", r);
 }
 
 std::string SimuladorSefaz::Cadastro(const Pedido& ped) {
   const std::string& msg = ped.msg;
-  const std::string uf = Campo(msg, "UF"), cnpj = Campo(msg, "CNPJ"), ie = Campo(msg, "IE");
-  auto recusa = [&](int cStat) {
+  ConsultaCadastroLida q{Campo(msg, "UF"), Campo(msg, "CNPJ"), Campo(msg, "CPF"), Campo(msg, "IE")};
+  auto cabecalho = [&](int cStat, const std::string& texto) {
     // The schema wants the party asked about even on a refusal: the request's, else the certificate's.
-    const std::string cpf = Campo(msg, "CPF");
-    std::string quem = SoDigitos(ie) ? "<IE>" + ie + "</IE>" : SoDigitos(cnpj) && cnpj.size() == 14 ? "<CNPJ>" + cnpj + "</CNPJ>"
-                       : SoDigitos(cpf) && cpf.size() == 11 ? "<CPF>" + cpf + "</CPF>"
-                                                             : "<CNPJ>" + (ped.cnpjCertificado.empty() ? std::string(14, '0')
-                                                                                                       : ped.cnpjCertificado) + "</CNPJ>";
-    return Ret("retConsCad", "2.00", "<infCons><verAplic>SIMULADOR-1.0</verAplic><cStat>" + std::to_string(cStat) +
-                                         "</cStat><xMotivo>" + Texto(cStat) + "</xMotivo><UF>" +
-                                         (AutoridadePorSigla(uf) && uf.size() == 2 ? uf : std::string("SP")) + "</UF>" + quem +
-                                         "<dhCons>" + ped.Agora() + "</dhCons><cUF>" + ped.CUF("35") + "</cUF></infCons>");
+    std::string quem = SoDigitos(q.ie) ? "<IE>" + q.ie + "</IE>" : SoDigitos(q.cnpj) && q.cnpj.size() == 14 ? "<CNPJ>" + q.cnpj + "</CNPJ>"
+                       : SoDigitos(q.cpf) && q.cpf.size() == 11 ? "<CPF>" + q.cpf + "</CPF>"
+                                                                 : "<CNPJ>" + (ped.cnpjCertificado.empty() ? std::string(14, '0')
+                                                                                                           : ped.cnpjCertificado) + "</CNPJ>";
+    return "<infCons><verAplic>SIMULADOR-1.0</verAplic><cStat>" + std::to_string(cStat) + "</cStat><xMotivo>" +
+           platform::xml::escapeText(texto) + "</xMotivo><UF>" + (AutoridadePorSigla(q.uf) && q.uf.size() == 2 ? q.uf : std::string("SP")) +
+           "</UF>" + quem + "<dhCons>" + ped.Agora() + "</dhCons><cUF>" + ped.CUF("35") + "</cUF>";
   };
-  if (ped.previa) return recusa(ped.previa);
-  if (!Validar(msg, "consCad_v2.00.xsd").empty()) return recusa(215);
-  return Ret("retConsCad", "2.00",
-             "<infCons><verAplic>SIMULADOR-1.0</verAplic><cStat>111</cStat><xMotivo>Consulta cadastro com uma "
-             "ocorrência</xMotivo><UF>" + uf + "</UF>" + (ie.empty() ? "<CNPJ>" + cnpj + "</CNPJ>" : "<IE>" + ie + "</IE>") +
-             "<dhCons>" + ped.Agora() + "</dhCons><cUF>" + ped.CUF("35") + "</cUF><infCad><IE>" + (ie.empty() ? "110042490114" : ie) +
-             "</IE><CNPJ>" + (cnpj.empty() ? "11222333000181" : cnpj) + "</CNPJ><UF>" + uf +
-             "</UF><cSit>1</cSit><indCredNFe>1</indCredNFe><indCredCTe>4</indCredCTe><xNome>EMPRESA TESTE LTDA</xNome>"
-             "</infCad></infCons>");
+  auto recusa = [&](int cStat, const std::string& texto) { return Ret("retConsCad", "2.00", cabecalho(cStat, texto) + "</infCons>"); };
+  if (ped.previa) return recusa(ped.previa, Texto(ped.previa));
+  if (!Validar(msg, "consCad_v2.00.xsd").empty()) return recusa(215, Texto(215));
+  std::lock_guard lock(mutex_);
+  if (const Regra<ConsultaCadastroLida>* r = PrimeiraRecusa(RegrasCadastro(), q, Circ(ped))) return recusa(r->cStat, r->texto);
+  // The party as the latest document held names it.
+  const std::string tipo = !q.ie.empty() ? "IE" : !q.cnpj.empty() ? "CNPJ" : "CPF";
+  const std::string valor = !q.ie.empty() ? q.ie : !q.cnpj.empty() ? q.cnpj : q.cpf;
+  bool emitente = false;
+  const DocumentoGuardado* d = Contribuinte(tipo, valor, q.uf, &emitente);
+  const std::string ie = emitente ? d->emitIE : d->destIE, doc = emitente ? d->emitCNPJ : d->destDoc;
+  const std::string nome = emitente ? d->emitNome : d->destNome;
+  std::string cad = "<infCad>";
+  cad += ie.empty() || ie == "ISENTO" ? "<IE>ISENTO</IE>" : "<IE>" + ie + "</IE>";
+  cad += doc.size() == 14 ? "<CNPJ>" + doc + "</CNPJ>" : "<CPF>" + doc + "</CPF>";
+  cad += "<UF>" + q.uf + "</UF><cSit>1</cSit><indCredNFe>1</indCredNFe><indCredCTe>4</indCredCTe><xNome>" +
+         platform::xml::escapeText(nome.empty() ? std::string("CONTRIBUINTE") : nome) + "</xNome></infCad>";
+  return Ret("retConsCad", "2.00", cabecalho(111, "Consulta cadastro com uma ocorrência") + cad + "</infCons>");
 }
 
 std::string SimuladorSefaz::Distribuicao(const Pedido& ped) {
-  // Every document authorised here, as its summary (resNFe), numbered by NSU.
+  const std::string& msg = ped.msg;
+  DistribuicaoLida q{Campo(msg, "tpAmb"), Campo(msg, "cUFAutor"), Campo(msg, "CNPJ"), Campo(msg, "CPF"),
+                     Campo(Elemento(msg, "distNSU"), "ultNSU"), Campo(Elemento(msg, "consNSU"), "NSU"),
+                     Campo(Elemento(msg, "consChNFe"), "chNFe")};
+  const std::string interessado = !q.cnpj.empty() ? q.cnpj : q.cpf;
+  auto resposta = [&](int cStat, const std::string& texto, long long ult, long long max, const std::string& docs) {
+    char u[32], m[32];
+    std::snprintf(u, sizeof u, "%015lld", ult);
+    std::snprintf(m, sizeof m, "%015lld", max);
+    return Ret("retDistDFeInt", "1.01", "<tpAmb>" + ped.tpAmbServico + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" +
+                                            std::to_string(cStat) + "</cStat><xMotivo>" + platform::xml::escapeText(texto) +
+                                            "</xMotivo><dhResp>" + ped.Agora() + "</dhResp><ultNSU>" + u + "</ultNSU><maxNSU>" +
+                                            m + "</maxNSU>" + (docs.empty() ? std::string() : "<loteDistDFeInt>" + docs + "</loteDistDFeInt>"));
+  };
+  if (ped.previa) return resposta(ped.previa, Texto(ped.previa), 0, 0, "");
+  if (!Validar(msg, "distDFeInt_v1.01.xsd").empty()) return resposta(215, Texto(215), 0, 0, "");
+  std::lock_guard lock(mutex_);
+  // The documents that name the party asked about as recipient, numbered by NSU in the order they were held.
+  std::vector<const DocumentoGuardado*> seus;
+  for (const auto& [chave, d] : documentos_)
+    if (autorizadas_.count(chave) && !interessado.empty() && d.destDoc == interessado) seus.push_back(&d);
+  std::sort(seus.begin(), seus.end(), [](const DocumentoGuardado* a, const DocumentoGuardado* b) { return a->nProt < b->nProt; });
+  const long long maior = static_cast<long long>(seus.size());
+  Circunstancias c = Circ(ped);
+  c.maiorNSU = maior;
+  if (const Regra<DistribuicaoLida>* r = PrimeiraRecusa(RegrasDistribuicao(), q, c)) return resposta(r->cStat, r->texto, 0, maior, "");
+  long long de = 0, ate = maior;
+  if (!q.ultNSU.empty()) de = std::stoll(q.ultNSU);
+  else if (!q.nsu.empty()) de = std::stoll(q.nsu) - 1, ate = std::min(maior, std::stoll(q.nsu));
   std::string docs;
-  int nsu = 0;
-  {
-    std::lock_guard lock(mutex_);
-    for (const auto& [chave, p] : autorizadas_) {
-      const std::string res = "<resNFe versao=\"1.01\" xmlns=\"" + std::string(kNs) + "\"><chNFe>" + chave + "</chNFe><CNPJ>" +
-                              chave.substr(6, 14) + "</CNPJ><xNome>EMPRESA TESTE LTDA</xNome><IE>110042490114</IE><dhEmi>" +
-                              (p.dhEmi.empty() ? p.dhRecbto : p.dhEmi) + "</dhEmi><tpNF>1</tpNF><vNF>10.00</vNF><digVal>" +
-                              p.digVal + "</digVal><dhRecbto>" + p.dhRecbto + "</dhRecbto><nProt>" + p.nProt +
-                              "</nProt><cSitNFe>" + (canceladas_.count(chave) ? "3" : "1") + "</cSitNFe></resNFe>";
-      char n[32];
-      std::snprintf(n, sizeof n, "%015d", ++nsu);
-      docs += std::string("<docZip NSU=\"") + n + "\" schema=\"resNFe_v1.01.xsd\">" +
-              platform::cert::base64Encode(CompactarGzip(res)) + "</docZip>";
-    }
+  long long ultimo = de;
+  for (long long i = de; i < ate && i < de + 50; ++i) {
+    const DocumentoGuardado& d = *seus[static_cast<std::size_t>(i)];
+    if (!q.chave.empty() && d.chave != q.chave) continue;
+    const std::string res = "<resNFe versao=\"1.01\" xmlns=\"" + std::string(kNs) + "\"><chNFe>" + d.chave + "</chNFe><CNPJ>" +
+                            d.emitCNPJ + "</CNPJ><xNome>" + platform::xml::escapeText(d.emitNome.empty() ? "EMITENTE" : d.emitNome) +
+                            "</xNome><IE>" + (d.emitIE.empty() ? std::string("ISENTO") : d.emitIE) + "</IE><dhEmi>" +
+                            (d.dhEmi.empty() ? d.dhRecbto : d.dhEmi) + "</dhEmi><tpNF>" + (d.tpNF.empty() ? "1" : d.tpNF) +
+                            "</tpNF><vNF>" + (d.vNF.empty() ? std::string("0.00") : d.vNF) + "</vNF><digVal>" + d.digVal +
+                            "</digVal><dhRecbto>" + d.dhRecbto + "</dhRecbto><nProt>" + d.nProt + "</nProt><cSitNFe>" +
+                            (d.cancelado ? "3" : "1") + "</cSitNFe></resNFe>";
+    char n[32];
+    std::snprintf(n, sizeof n, "%015lld", i + 1);
+    docs += std::string("<docZip NSU=\"") + n + "\" schema=\"resNFe_v1.01.xsd\">" +
+            platform::cert::base64Encode(CompactarGzip(res)) + "</docZip>";
+    ultimo = i + 1;
   }
-  char ult[32];
-  std::snprintf(ult, sizeof ult, "%015d", nsu);
-  const std::string corpo = "<tpAmb>" + ped.tpAmbServico + "</tpAmb><verAplic>SIMULADOR-1.0</verAplic><cStat>" +
-                            (nsu ? "138</cStat><xMotivo>Documento(s) localizado(s)" : "137</cStat><xMotivo>Nenhum documento localizado") +
-                            "</xMotivo><dhResp>" + ped.Agora() + "</dhResp><ultNSU>" + ult + "</ultNSU><maxNSU>" + ult +
-                            "</maxNSU>" + (docs.empty() ? std::string() : "<loteDistDFeInt>" + docs + "</loteDistDFeInt>");
-  return Ret("retDistDFeInt", "1.01", corpo);
+  if (docs.empty()) return resposta(137, "Nenhum documento localizado", ultimo, maior, "");
+  return resposta(138, "Documento(s) localizado(s)", ultimo, maior, docs);
 }
 
 std::string SimuladorSefaz::Csc(const Pedido& ped) {

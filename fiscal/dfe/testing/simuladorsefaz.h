@@ -11,6 +11,7 @@
 // is kept (in a store, with GuardarEm). It can be told to be down, slow, or to
 // answer "in process" a number of times.
 
+#include <fiscal/dfe/testing/regrassimulador.h>
 #include <fiscal/dfe/testing/simuladormdfe.h>
 #include <platform/net/tests/soap_test_server.h>
 #include <platform/xml/schema.h>
@@ -47,12 +48,17 @@ class SimuladorSefaz {
   void SetFora(bool fora) { fora_ = fora; }              // connections dropped unanswered
   void SetLento(bool lento) { lento_ = lento; }          // answers delayed by 3 s
   void SetEmProcessamento(int vezes) { emProcessamento_ = vezes; }  // 105 before 104
+  // The service's clock this many seconds ahead of the machine's (the deadlines' tests).
+  void SetAdiantamento(long long segundos) { adiantamento_ = segundos; }
   // The next `vezes` protocol queries of a valid key answer `cStat` (a code
   // this simulator knows, e.g. 999 or 217) instead of what it holds.
   void SetRespostaConsulta(int cStat, int vezes = 1) {
     respostaConsulta_ = cStat;
     consultasForcadas_ = vezes;
   }
+
+  // The company's NFC-e security code: with one set, the QR code's hash is checked (462, 464).
+  void SetCSC(const std::string& id, const std::string& csc);
 
   // Requests received, by the root element of their message ("consReciNFe").
   int Pedidos(const std::string& raiz) const;
@@ -76,6 +82,10 @@ class SimuladorSefaz {
     std::string xMotivo;
     std::string dhEmi;  // as the document carries it
   };
+  // A registered event, kept whole for the protocol query.
+  struct EventoGuardado {
+    std::string chave, tipo, seq, evento, retEvento;
+  };
   struct Pedido;  // a request that passed the envelope checks
   struct Lote {
     std::vector<Protocolo> protocolos;
@@ -92,6 +102,11 @@ class SimuladorSefaz {
   std::string Distribuicao(const Pedido& p);
   std::string Csc(const Pedido& p);
   Protocolo Autorizar(const Pedido& p, const std::string& nfe, const std::string& nRec);
+  // The circumstances of a request, the holdings answered from the maps (mutex_ held when used).
+  Circunstancias Circ(const Pedido& p);
+  // A party of the documents held in a state, by "CNPJ", "CPF" or "IE" (mutex_ held).
+  const DocumentoGuardado* Contribuinte(const std::string& tipo, const std::string& valor, const std::string& uf,
+                                        bool* comoEmitente = nullptr) const;
   std::string NovoProtocolo();
   std::string Validar(const std::string& msg, const std::string& schema);
   // Writes the store (mutex_ held); false when it could not.
@@ -105,6 +120,9 @@ class SimuladorSefaz {
   std::map<std::string, Protocolo> autorizadas_;
   std::set<std::string> canceladas_;
   std::set<std::string> eventos_;  // key + type + sequence of each registered event
+  std::vector<EventoGuardado> eventosGuardados_;
+  std::map<std::string, DocumentoGuardado> documentos_;  // the parties and values of each authorised key
+  std::map<std::string, std::string> csc_;
   std::set<std::string> inutilizadas_;
   std::map<std::string, Lote> lotes_;
   std::map<std::string, int> pedidos_;
@@ -112,6 +130,7 @@ class SimuladorSefaz {
   std::atomic<bool> fora_{false};
   std::atomic<bool> lento_{false};
   std::atomic<int> emProcessamento_{0};
+  std::atomic<long long> adiantamento_{0};
   std::atomic<int> respostaConsulta_{0}, consultasForcadas_{0};
   std::unique_ptr<ServicosMDFe> mdfe_;  // before the server, which stops first
   platform::net::testing::SoapTestServer servidor_;

@@ -623,7 +623,7 @@ void TOrviNFeFRClass::CarregaParametros() {
           Texto(ds, "Contingencia_Descricao", "PROTOCOLO DE AUTORIZAÇÃO DE USO");
           Texto(ds, "Contingencia_Valor", recebido);
         } else {
-          Texto(ds, "Contingencia_Descricao", "NÚMERO DE REGISTRO DPEC");
+          Texto(ds, "Contingencia_Descricao", "NÚMERO DE REGISTRO DO EPEC");
           if (!owner_->Protocolo.empty()) Texto(ds, "Contingencia_Valor", owner_->Protocolo);
         }
         break;

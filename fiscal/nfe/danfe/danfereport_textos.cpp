@@ -290,7 +290,7 @@ std::string TOrviNFeDANFEClass::ManterContingencia(const TNFe& nfe) const {
   switch (nfe.Ide.tpEmis) {
     case teNormal: return {};
     case teDPEC:
-      return "DANFE IMPRESSO EM CONTINGÊNCIA - DPEC REGULARMENTE RECEBIDA PELA RECEITA FEDERAL DO BRASIL" + marca +
+      return "DANFE IMPRESSO EM CONTINGÊNCIA - EPEC REGULARMENTE RECEBIDO PELA RECEITA FEDERAL DO BRASIL" + marca +
              "DATA/HORA INÍCIO: " + (nfe.Ide.dhCont == 0 ? std::string(" ") : platform::sys::DateTimeToStr(nfe.Ide.dhCont)) +
              marca + "MOTIVO CONTINGÊNCIA: " + (nfe.Ide.xJust.empty() ? std::string(" ") : nfe.Ide.xJust) + marca;
     default: return "DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS" + marca;

@@ -74,7 +74,7 @@ TStatusDANFE StatusDANFE(const TOrviNFeDANFEClass& d, const TNFe& n) {
     s.AvisoContingencia = n.procNFe.nProt.empty();
     if (n.procNFe.nProt.empty()) {
       s.TextoContingencia =
-          "DANFE impresso em contingência - DPEC regularmente recebida pela Receita Federal do Brasil";
+          "DANFE impresso em contingência - EPEC regularmente recebido pela Receita Federal do Brasil";
       s.LegendaProtocolo = "NÚMERO DE REGISTRO DO EPEC";
       s.ValorProtocolo = d.Protocolo;
     } else {

@@ -271,14 +271,14 @@ void TEventoNFe::DetEPEC(Node& det, const TInfEvento& inf) {
   AutorHeader(det, d, "HP20", "HP21", "HP22", true);
   det.appendChild(Campo(dfe::tcStr, "HP23", "dhEmi", 1, 50, R, DataHora(d.dhEmi, d.cOrgaoAutor)));
   det.appendChild(Campo(dfe::tcStr, "HP24", "tpNF", 1, 1, R, dfe::TipoNFeToStr(d.tpNF)));
-  det.appendChild(Campo(dfe::tcStr, "HP25", "IE", 2, 14, R, d.IE));
+  det.appendChild(Campo(dfe::tcStr, "HP25", "IE", 2, 14, R, dfe::IEDoDocumento(d.IE)));
 
   const std::string chave = Digits(inf.chNFe);
   const std::string modelo = chave.size() >= 22 ? chave.substr(20, 2) : std::string();
   if (modelo == "55") {
     Node dest = CriarElemento("dest");
     DetDestEPEC(dest, d.dest);
-    dest.appendChild(Campo(dfe::tcStr, "HP31", "IE", 2, 14, O, d.dest.IE));
+    dest.appendChild(Campo(dfe::tcStr, "HP31", "IE", 2, 14, O, dfe::IEDoDocumento(d.dest.IE)));
     dest.appendChild(Campo(dfe::tcDe2, "HP32", "vNF", 1, 15, R, d.vNF, "Valor Total do DF-e"));
     dest.appendChild(Campo(dfe::tcDe2, "HP33", "vICMS", 1, 15, R, d.vICMS, "Valor do ICMS"));
     dest.appendChild(Campo(dfe::tcDe2, "HP34", "vST", 1, 15, R, d.vST,

@@ -1277,6 +1277,16 @@ void TDistribuicaoDFe::DefinirDadosMsg() {
   FPDadosMsg = d.GerarXML();
 }
 
+void TDistribuicaoDFe::SalvarEnvio() {
+  // The message itself (distDFeInt), as the other services save theirs; the
+  // nfeDadosMsg wrapper belongs to the envelope.
+  const std::string todo = FPDadosMsg;
+  const std::size_t i = todo.find("<distDFeInt"), f = todo.rfind("</distDFeInt>");
+  if (i != std::string::npos && f != std::string::npos) FPDadosMsg = todo.substr(i, f + 13 - i);
+  TNFeWebService::SalvarEnvio();
+  FPDadosMsg = todo;
+}
+
 bool TDistribuicaoDFe::TratarResposta() {
   ExtrairRetorno({"nfeDistDFeInteresseResult", "nfeResultMsg"});
   VerificarSemResposta();
@@ -2054,6 +2064,10 @@ bool TOrviNFe::EnviarEvento(std::int64_t idLote) {
     }
   }
   if (!WebServices->EnvEvento.Executar()) GerarException(WebServices->EnvEvento.Msg());
+  for (const TInfEventoCollectionItem& item : EventoNFe.Evento) {
+    const int c = item.RetInfEvento.cStat;
+    if (c != 135 && c != 136 && c != 155) return false;
+  }
   return true;
 }
 

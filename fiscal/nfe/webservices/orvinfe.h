@@ -360,6 +360,7 @@ class TDistribuicaoDFe : public TNFeWebService {
   void DefinirURL() override;
   void DefinirServicoEAction() override;
   void DefinirDadosMsg() override;
+  void SalvarEnvio() override;
   bool TratarResposta() override;
   std::string GerarMsgLog() override;
   std::string GerarMsgErro(const std::exception& e) override;
@@ -544,7 +545,10 @@ class TOrviNFe : public dfe::TOrviDFe {
   bool DistribuicaoDFePorChaveNFe(int cUFAutor, const std::string& cnpjcpf, const std::string& chNFe) {
     return DistribuicaoDFe(cUFAutor, cnpjcpf, {}, {}, chNFe);
   }
-  // Completes the events from the loaded documents and sends the batch.
+  // Completes the events from the loaded documents and sends the batch. True
+  // only when every event was registered (135, 136, 155): a processed batch
+  // (128) may hold refused events, each with its cStat in RetInfEvento.
+  // A batch that was not processed raises.
   bool EnviarEvento(std::int64_t idLote);
   // Cancels every loaded document: protocol query, then a cancellation event
   // with the protocol found. A cancellation the authority does not register

@@ -9,6 +9,9 @@
 #include <openssl/x509v3.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -104,18 +107,58 @@ PkiFile issue(const fs::path& dir, const std::string& stem, const CertSpec& spec
 
 struct Holder {
   TestPki pki;
+  bool kept = false;  // a folder named by MV_TEST_PKI_DIR outlives the process
   ~Holder() {
     std::error_code ec;
-    fs::remove_all(pki.dir, ec);
+    if (!kept) fs::remove_all(pki.dir, ec);
   }
 };
+
+// The files of a PKI made earlier in the folder, when all are there and the
+// company's certificate has a month left; else false.
+bool load(TestPki& pki) {
+  const fs::path& d = pki.dir;
+  auto file = [&d](const std::string& stem, const std::string& serial) {
+    return PkiFile{d / (stem + ".pfx"), d / (stem + ".pem"), d / (stem + ".key"), serial};
+  };
+  pki.caCert = d / "ca.pem";
+  pki.server = file("server", "5E7E0001");
+  pki.company = file("empresa", "3A1B2C3D4E5F6071");
+  pki.other = file("outra", "0BEEF00D");
+  pki.expired = file("vencido", "7E57DEAD");
+  pki.person = file("pessoa", "0C9F");
+  pki.altName = file("altname", "5A11");
+  pki.untrusted = file("intruso", "BAD1");
+  std::error_code ec;
+  if (!fs::exists(pki.caCert, ec)) return false;
+  for (const PkiFile* f : {&pki.server, &pki.company, &pki.other, &pki.expired, &pki.person, &pki.altName, &pki.untrusted})
+    if (!fs::exists(f->p12, ec) || !fs::exists(f->cert, ec) || !fs::exists(f->key, ec)) return false;
+  FILE* in = std::fopen(pki.company.cert.c_str(), "rb");
+  if (!in) return false;
+  X509* cert = PEM_read_X509(in, nullptr, nullptr, nullptr);
+  std::fclose(in);
+  if (!cert) return false;
+  std::time_t month = std::time(nullptr) + 30L * 86400L;
+  const bool valid = X509_cmp_time(X509_get0_notAfter(cert), &month) > 0;
+  X509_free(cert);
+  return valid;
+}
 
 std::unique_ptr<Holder> build() {
   auto holder = std::make_unique<Holder>();
   TestPki& pki = holder->pki;
-  std::random_device rd;
-  pki.dir = fs::temp_directory_path() / ("mv_pki_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
-  fs::create_directories(pki.dir);
+  if (const char* kept = std::getenv("MV_TEST_PKI_DIR"); kept && *kept) {
+    // One authority for every start of a long-lived program (the demo's simulator): clients keep its files.
+    holder->kept = true;
+    pki.dir = kept;
+    fs::create_directories(pki.dir);
+    fs::permissions(pki.dir, fs::perms::owner_all);  // it holds private keys
+    if (load(pki)) return holder;
+  } else {
+    std::random_device rd;
+    pki.dir = fs::temp_directory_path() / ("mv_pki_" + std::to_string(::getpid()) + "_" + std::to_string(rd()));
+    fs::create_directories(pki.dir);
+  }
 
   EVP_PKEY* caKey = newKey();
   CertSpec caSpec{{{"C", "BR"}, {"O", "Teste"}, {"CN", "AC TESTE MV"}}, "01", -1, 3650, true, {}, {}};

@@ -27,7 +27,9 @@ struct TestPki {
   PkiFile altName;               // CN without document; CNPJ in the ICP other name
   PkiFile untrusted;             // self-signed, CN=INTRUSO LTDA:11222333000181
 
-  // Made once per test process in a unique folder, removed at exit.
+  // Made once per test process in a unique folder, removed at exit; with
+  // MV_TEST_PKI_DIR set, kept in that folder and reused by later processes
+  // while the company's certificate has a month left.
   static const TestPki& shared();
 };
 

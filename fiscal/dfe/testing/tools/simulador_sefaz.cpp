@@ -1,5 +1,6 @@
 // The tax-service simulator as a program for the demo station, so a shop can
-// train offline: it makes a certificate authority of its own for this run,
+// train offline: it makes a certificate authority of its own on its first run
+// (kept in the station's Simulador/pki folder for the later ones),
 // writes the demo company's A1 certificate (PKCS#12) and that authority into
 // the station, points the station's NFeConfig.ini homologation addresses at
 // itself on 127.0.0.1 and answers until it is told to stop or the process
@@ -186,6 +187,8 @@ int main(int argc, char** argv) {
     if (!porta) throw std::runtime_error("porta inválida em simulador.ini ([Simulador] Porta): " + textoPorta);
     fs::permissions(estacao / "simulador.ini", fs::perms::owner_read | fs::perms::owner_write);
 
+    // The authority and the certificates stay from one start to the next: clients keep the CA file.
+    ::setenv("MV_TEST_PKI_DIR", (estacao / "Simulador" / "pki").string().c_str(), 1);
     const TestPki& pki = TestPki::shared();
     const fs::path pfx = estacao / "Certificados" / "demonstracao.pfx";
     const fs::path ca = estacao / "Certificados" / "simulador-ca.pem";

@@ -63,6 +63,14 @@ TEST(DatasetsDANFE, StatusMessagesAndProtocolBlock) {
   EXPECT_EQ(Campo(d, "Parametros", "Contingencia_ID").size(), 36u);
   EXPECT_EQ(Campo(d, "Parametros", "Contingencia_Descricao"), "DADOS DA NF-E");
 
+  // A prior-issue document without its protocol yet shows the EPEC's registration.
+  n.Ide.tpEmis = teDPEC;
+  n.procNFe.nProt.clear();
+  d.Protocolo = "891240000000001";
+  Carregar(d, n);
+  EXPECT_EQ(Campo(d, "Parametros", "Contingencia_Descricao"), "NÚMERO DE REGISTRO DO EPEC");
+  d.Protocolo.clear();
+
   d.MarcaDaguaMSG = std::string(80, 'X');  // the field keeps 60 characters
   Carregar(d, n);
   EXPECT_EQ(platform::util::Length(Campo(d, "Parametros", "Mensagem0")), 60u);

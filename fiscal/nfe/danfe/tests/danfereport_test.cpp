@@ -181,6 +181,12 @@ TEST(TOrviNFeDANFEClass, AdditionalDataTexts) {
   EXPECT_NE(tudo.find("FISCO\r\nCPL"), std::string::npos);
   EXPECT_EQ(tudo.find('|'), std::string::npos);
   EXPECT_NE(tudo.find("DANFE EM CONTINGÊNCIA, IMPRESSO EM DECORRÊNCIA DE PROBLEMAS TÉCNICOS\r\n"), std::string::npos);
+
+  // A prior-issue (EPEC) DANFE names the EPEC, not the abolished DPEC.
+  n.Ide.tpEmis = teDPEC;
+  const std::string epec = d.ManterInformacoesDadosAdicionais(n);
+  EXPECT_NE(epec.find("DANFE IMPRESSO EM CONTINGÊNCIA - EPEC REGULARMENTE RECEBIDO"), std::string::npos) << epec;
+  EXPECT_EQ(epec.find("DPEC"), std::string::npos) << epec;
 }
 
 TEST(TOrviNFeDANFEClass, ContingencyKeyHas36DigitsAndACheckDigit) {

@@ -122,6 +122,19 @@ TEST_F(EventoFixture, EpecByModel) {
       << w65.XmlEnvio;
 }
 
+// A formatted state registration is written by its digits, as the NF-e writer writes it.
+TEST_F(EventoFixture, EpecRegistrationsByTheNFeWritersRule) {
+  for (const auto& [dado, escrito] : {std::pair{"110.042.490.114", "110042490114"}, {" isento ", "ISENTO"}}) {
+    TEventoNFe w;
+    TInfEventoCollectionItem& e = Epec(w, Chave55());
+    e.InfEvento.detEvento.IE = dado;
+    e.InfEvento.detEvento.dest.IE = dado;
+    w.GerarXml();
+    EXPECT_NE(w.XmlEnvio.find(std::string("<tpNF>1</tpNF><IE>") + escrito + "</IE>"), std::string::npos) << w.XmlEnvio;
+    EXPECT_NE(w.XmlEnvio.find(std::string("</CNPJ><IE>") + escrito + "</IE>"), std::string::npos) << dado;
+  }
+}
+
 TEST_F(EventoFixture, FailedDeliveryWritesTheReasonTextOnlyForOther) {
   TEventoNFe w;
   TInfEventoCollectionItem& e = Novo(w, teInsucessoEntregaNFe);

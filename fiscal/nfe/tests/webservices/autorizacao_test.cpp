@@ -680,12 +680,29 @@ TEST_F(Autorizacao, DistributionAndTheGenericSender) {
   nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
   ASSERT_TRUE(nfe.Enviar("1", false, true));
   nfe.Configuracoes().Arquivos().DownloadDFe.PathDownload = dir.Path() + "down";
+  // The issuer is not given its own document; the recipient is, with the document's own values.
+  nfe.Configuracoes().Geral().Salvar = true;
+  nfe.Configuracoes().Arquivos().SetPathSalvar(dir.Path() + "pedidos");
   ASSERT_TRUE(nfe.DistribuicaoDFe(35, "11222333000181", "0", ""));
+  // The saved request is the message, as the other services save theirs.
+  std::string pedido;
+  for (const auto& f : std::filesystem::directory_iterator(dir.Path() + "pedidos"))
+    if (f.path().filename().string().find("-con-dist-dfe.xml") != std::string::npos) pedido = Ler(f.path().string());
+  EXPECT_NE(pedido.find("?><distDFeInt "), std::string::npos) << pedido;
+  EXPECT_EQ(pedido.find("nfeDadosMsg"), std::string::npos) << pedido;
   TDistribuicaoDFe& d = nfe.WebServices->DistribuicaoDFe;
+  EXPECT_EQ(d.retDistDFeInt().cStat, 137);
+  nfe.Configuracoes().Certificados().SetArquivoPFX(TestPki::shared().other.p12.string());
+  ASSERT_TRUE(nfe.DistribuicaoDFe(35, "33000167000101", "0", ""));
   EXPECT_EQ(d.retDistDFeInt().cStat, 138);
   ASSERT_EQ(d.ListaArqs().size(), 1u);
   EXPECT_EQ(platform::sys::ExtractFileName(d.ListaArqs()[0]), n.NumID() + "-resNFe.xml");
-  EXPECT_NE(Ler(d.ListaArqs()[0]).find("<resNFe"), std::string::npos);
+  const std::string res = Ler(d.ListaArqs()[0]);
+  EXPECT_NE(res.find("<resNFe"), std::string::npos);
+  char vNF[32];
+  std::snprintf(vNF, sizeof vNF, "<vNF>%.2f</vNF>", n.NFe.Total.ICMSTot.vNF.ToDouble());
+  EXPECT_NE(res.find(vNF), std::string::npos) << res;
+  EXPECT_NE(res.find("<xNome>" + n.NFe.Emit.xNome + "</xNome>"), std::string::npos) << res;
   EXPECT_EQ(d.EnvelopeSoap().find("Header"), std::string::npos);
 
   TNFeEnvioWebService& e = nfe.WebServices->EnvioWebService;
@@ -699,6 +716,10 @@ TEST_F(Autorizacao, DistributionAndTheGenericSender) {
 }
 
 TEST_F(Autorizacao, TaxpayerRegistry) {
+  // The registry knows the parties of the documents it holds.
+  NotaFiscal& n = NFe55();
+  nfe.Configuracoes().WebServices().AguardarConsultaRet = 0;
+  ASSERT_TRUE(nfe.Enviar("1", false, true));
   TNFeConsultaCadastro& c = nfe.WebServices->ConsultaCadastro;
   c.UF = "SP";
   c.SetIE("110042490114");
@@ -708,6 +729,7 @@ TEST_F(Autorizacao, TaxpayerRegistry) {
   EXPECT_EQ(c.cStat, 111);
   ASSERT_EQ(c.RetConsCad().InfCad.Count(), 1);
   EXPECT_EQ(c.RetConsCad().InfCad[0].CNPJ, "11222333000181");
+  EXPECT_EQ(c.RetConsCad().InfCad[0].xNome, n.NFe.Emit.xNome);
 }
 
 TEST_F(Autorizacao, CancelamentoQueriesTheProtocolAndCancels) {
@@ -770,7 +792,9 @@ TEST_F(Autorizacao, CancellationOfAnotherProtocolIsRefused) {
   canc.dhEvento = testing::agoraNoEstado(35);
   canc.detEvento.nProt = "135999999999999";
   canc.detEvento.xJust = "Cancelamento por erro de digitacao";
-  ASSERT_TRUE(nfe.EnviarEvento(3));  // the batch is processed; the event itself is rejected
+  // The batch is processed (128) but its event refused: the call reports no success.
+  EXPECT_FALSE(nfe.EnviarEvento(3));
+  EXPECT_EQ(nfe.WebServices->EnvEvento.cStat, 128);
   EXPECT_EQ(canc.chNFe, n.NumID());  // taken from the loaded document
   EXPECT_EQ(nfe.EventoNFe.Evento[0].RetInfEvento.cStat, 222);
   EXPECT_FALSE(sim->Cancelada(n.NumID()));
@@ -802,7 +826,7 @@ TEST_F(Autorizacao, CorrectionLettersGoAsCCeEvents) {
   EXPECT_EQ(nfe.CartaCorrecao.CCe.Evento.Count(), 2);  // the program's letters stay
 
   // The same sequence again: the authority keeps only one letter per sequence.
-  ASSERT_TRUE(nfe.EnviarCartaCorrecao(12));
+  EXPECT_FALSE(nfe.EnviarCartaCorrecao(12));  // processed, and refused: no success
   EXPECT_EQ(nfe.EventoNFe.Evento[0].RetInfEvento.cStat, 573);
 }
 

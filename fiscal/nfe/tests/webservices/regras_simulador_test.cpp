@@ -9,6 +9,7 @@
 #include <platform/cert/tests/testpki.h>
 #include <platform/net/dfessl.h>
 #include <platform/sys/paths.h>
+#include <platform/util/validators.h>
 
 #include <fiscal/dfe/tests/xmllint.h>
 
@@ -65,6 +66,9 @@ std::map<int, std::string> TextosOficiais() {
 
 // The part of a text before its first "[...]" placeholder, without the "Rejeição: " heading.
 std::string SemDetalhe(std::string s) {
+  // The answers' texts are Latin-1 by their schema: the list's curly quotes are plain ones there.
+  for (const char* aspas : {"\u201c", "\u201d"})
+    for (std::size_t i; (i = s.find(aspas)) != std::string::npos;) s.replace(i, 3, "\"");
   s = s.substr(0, s.find('['));
   if (s.rfind("Rejeição: ", 0) == 0) s.erase(0, std::string("Rejeição: ").size());
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -534,6 +538,380 @@ TEST_F(RegrasSimulador, EveryKindOfAnswerIsValidAgainstItsSchema) {
       platform::sys::EncodeDateTime(std::stoi(dh.substr(0, 4)), std::stoi(dh.substr(5, 2)), std::stoi(dh.substr(8, 2)),
                                     std::stoi(dh.substr(11, 2)), std::stoi(dh.substr(14, 2)), std::stoi(dh.substr(17, 2)));
   EXPECT_NEAR((lido + 4 / 24.0 - agoraUTC) * 86400.0, 0, 120);
+}
+
+// Every rule of the simulator's tables has a case here, and each case gets the
+// rule's code and official text in an answer valid against its schema.
+TEST_F(RegrasSimulador, EachRuleOfTheTablesHasItsCase) {
+  using dfe::testing::Regra;
+  const std::string ns = kNs;
+  const std::string aut = "/ws/SP/H/NFeAutorizacao4", evento = "/ws/SP/H/NFeRecepcaoEvento4",
+                    epec = "/ws/AN/H/NFeRecepcaoEvento4", inut = "/ws/SP/H/NFeInutilizacao4",
+                    cad = "/ws/SP/H/CadConsultaCadastro4", dist = "/ws/AN/H/NFeDistribuicaoDFe";
+  const std::string csc = "CSCDOSIMULADOR0000000000000000000001";
+  sim->SetCSC("1", csc);
+  TGeralConfNFe& g = nfe.Configuracoes().Geral();
+  g.SetIdCSC("1");
+  g.SetCSC(csc);
+  g.VersaoQRCode = veqr200;
+  const std::string ano = Entre(DataHora(0), "20", "-").substr(0, 2);
+  auto autorizacao = [&](const std::string& x) { return Envelope("NFeAutorizacao4", Lote(x)); };
+  auto nfce = [&](int nNF, const std::function<void(TNFe&)>& mudar = {}) {
+    return Documento(nNF, [&](TNFe& n) {
+      n.Ide.modelo = 65;
+      n.Ide.indPres = pcPresencial;
+      n.Ide.tpImp = tiNFCe;
+      if (mudar) mudar(n);
+    });
+  };
+  // A signed event of the company's, its fields given.
+  struct Ev {
+    std::string chave, tipo = "110110", cOrgao = "35", tpAmb = "2", cnpj = "11222333000181", dh, detalhe, id;
+    int seq = 1;
+  };
+  auto ev = [&](Ev e) {
+    char s2[3];
+    std::snprintf(s2, sizeof s2, "%02d", e.seq);
+    if (e.dh.empty()) e.dh = DataHora(0);
+    if (e.detalhe.empty()) e.detalhe = CCe(e.seq);
+    if (e.id.empty()) e.id = "ID" + e.tipo + e.chave + s2;
+    const std::string x = "<evento xmlns=\"" + ns + "\" versao=\"1.00\"><infEvento Id=\"" + e.id + "\"><cOrgao>" + e.cOrgao +
+                          "</cOrgao><tpAmb>" + e.tpAmb + "</tpAmb><CNPJ>" + e.cnpj + "</CNPJ><chNFe>" + e.chave +
+                          "</chNFe><dhEvento>" + e.dh + "</dhEvento><tpEvento>" + e.tipo + "</tpEvento><nSeqEvento>" +
+                          std::to_string(e.seq) + "</nSeqEvento><verEvento>1.00</verEvento><detEvento versao=\"1.00\">" +
+                          e.detalhe + "</detEvento></infEvento></evento>";
+    return Envelope("NFeRecepcaoEvento4", "<envEvento xmlns=\"" + ns + "\" versao=\"1.00\"><idLote>1</idLote>" +
+                                              SemDeclaracao(nfe.SSL().Assinar(x, "evento", "infEvento")) + "</envEvento>");
+  };
+  auto cancelamento = [](const std::string& nProt) {
+    return "<descEvento>Cancelamento</descEvento><nProt>" + nProt + "</nProt><xJust>Cancelamento por erro de digitacao</xJust>";
+  };
+  auto detEPEC = [&](const std::string& cOrgaoAutor) {
+    return "<descEvento>EPEC</descEvento><cOrgaoAutor>" + cOrgaoAutor + "</cOrgaoAutor><tpAutor>1</tpAutor><verAplic>1.0"
+           "</verAplic><dhEmi>" + DataHora(0) + "</dhEmi><tpNF>1</tpNF><IE>110042490114</IE><dest><UF>PR</UF><CNPJ>"
+           "33000167000101</CNPJ><vNF>307.20</vNF><vICMS>9.00</vICMS><vST>7.20</vST></dest>";
+  };
+  // A key of the company's with its emission type and number changed.
+  auto chaveCom = [](const std::string& base, char tpEmis, int nNF) {
+    char n[16];
+    std::snprintf(n, sizeof n, "%09d", nNF);
+    std::string k = base.substr(0, 25) + n + tpEmis + base.substr(35, 8);
+    return k + std::to_string(Modulo11(k));
+  };
+  auto inutilizacao = [&](const std::string& a, int ini, int fim, const std::string& tpAmb = "2", const std::string& cUF = "35",
+                          const std::string& cnpj = "11222333000181") {
+    char id[64];
+    std::snprintf(id, sizeof id, "ID%s%s%s55001%09d%09d", cUF.c_str(), a.c_str(), cnpj.c_str(), ini, fim);
+    const std::string x = "<inutNFe xmlns=\"" + ns + "\" versao=\"4.00\"><infInut Id=\"" + id + "\"><tpAmb>" + tpAmb +
+                          "</tpAmb><xServ>INUTILIZAR</xServ><cUF>" + cUF + "</cUF><ano>" + a + "</ano><CNPJ>" + cnpj +
+                          "</CNPJ><mod>55</mod><serie>1</serie><nNFIni>" + std::to_string(ini) + "</nNFIni><nNFFin>" +
+                          std::to_string(fim) + "</nNFFin><xJust>Numeracao pulada por falha do sistema</xJust></infInut></inutNFe>";
+    return Envelope("NFeInutilizacao4", SemDeclaracao(nfe.SSL().Assinar(x, "inutNFe", "infInut")));
+  };
+  auto cadastro = [&](const std::string& uf, const std::string& campo, const std::string& valor) {
+    return Envelope("CadConsultaCadastro4", "<ConsCad xmlns=\"" + ns + "\" versao=\"2.00\"><infCons><xServ>CONS-CAD</xServ>"
+                    "<UF>" + uf + "</UF><" + campo + ">" + valor + "</" + campo + "></infCons></ConsCad>");
+  };
+  auto distribuicao = [&](const std::string& campo, const std::string& valor, const std::string& ult = "000000000000000",
+                          const std::string& tpAmb = "2") {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><soap12:Envelope xmlns:soap12=\"http://www.w3.org/2003/05/soap-envelope\">"
+           "<soap12:Body><nfeDistDFeInteresse xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe\"><nfeDadosMsg>"
+           "<distDFeInt xmlns=\"" + ns + "\" versao=\"1.01\"><tpAmb>" + tpAmb + "</tpAmb><cUFAutor>35</cUFAutor><" + campo + ">" +
+           valor + "</" + campo + "><distNSU><ultNSU>" + ult + "</ultNSU></distNSU></distDFeInt></nfeDadosMsg></nfeDistDFeInteresse>"
+           "</soap12:Body></soap12:Envelope>";
+  };
+  platform::net::TDFeSSL outra;
+  outra.SetArquivoCA(TestPki::shared().caCert.string());
+  outra.SetArquivoPFX(TestPki::shared().other.p12.string());
+  outra.SetSenha(TestPki::shared().password);
+  // A valid São Paulo registration no document carries.
+  std::string outraIE;
+  for (int i = 0; i < 10000 && outraIE.empty(); ++i) {
+    char c[16];
+    std::snprintf(c, sizeof c, "11004249%04d", i);
+    if (platform::util::ValidaIE(c, "SP") && std::string(c) != "110042490114") outraIE = c;
+  }
+
+  // The documents the later cases refer to.
+  int http = 0;
+  const std::string base = Documento(1);
+  const std::string chave1 = Entre(base, "Id=\"NFe", "\"");
+  const std::string r1 = Postar(aut, autorizacao(base), http);
+  ASSERT_NE(r1.find("<cStat>100</cStat>"), std::string::npos) << r1;
+  const std::string doc2 = Documento(2);
+  const std::string chave2 = Entre(doc2, "Id=\"NFe", "\"");
+  const std::string nProt2 = Entre(Postar(aut, autorizacao(doc2), http), "<nProt>", "</nProt>");
+  ASSERT_FALSE(nProt2.empty());
+  ASSERT_NE(Postar(evento, ev({chave2, "110111", "35", "2", "11222333000181", "", cancelamento(nProt2)}), http).find("<cStat>135<"),
+            std::string::npos);
+  ASSERT_NE(Postar(inut, inutilizacao(ano, 700, 710), http).find("<cStat>102<"), std::string::npos);
+
+  using Envio = std::function<std::string()>;
+  auto a = [&](std::function<std::string()> x) -> Envio { return [=, &http, this] { return Postar(aut, autorizacao(x()), http); }; };
+  auto mudado = [&](int n, std::function<void(TNFe&)> m) { return a([=, this] { return Documento(n, m); }); };
+  auto para = [&](const std::string& caminho, std::function<std::string()> corpo) -> Envio {
+    return [=, &http, this] { return Postar(caminho, corpo(), http); };
+  };
+  const std::string homologacao = "<xNome>NF-E EMITIDA EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL</xNome>";
+  std::map<std::string, Envio> casos{
+      {"production document to homologation", a([&] { return Reassinar(Trocar(Documento(10), "<tpAmb>2</tpAmb>", "<tpAmb>1</tpAmb>")); })},
+      {"cUF of another authority", a([&] {
+         std::string x = Trocar(Documento(11), "<cUF>35</cUF>", "<cUF>41</cUF>");
+         return Reassinar(Rechavear(x, [](std::string& k) { k.replace(0, 2, "41"); }));
+       })},
+      {"Id not the document's fields", a([&] { return Reassinar(Trocar(Documento(12), "<cNF>12345678</cNF>", "<cNF>12345679</cNF>")); })},
+      {"key with a wrong check digit", a([&] {
+         std::string x = Documento(13);
+         const std::string k = Entre(x, "Id=\"NFe", "\"");
+         const std::string dv = std::to_string((k[43] - '0' + 1) % 10);
+         x = Trocar(Trocar(x, "Id=\"NFe" + k, "Id=\"NFe" + k.substr(0, 43) + dv), "<cDV>" + k.substr(43), "<cDV>" + dv);
+         return Reassinar(x);
+       })},
+      {"emitter CNPJ with a wrong check digit", a([&] {
+         std::string x = Trocar(Documento(14), "<emit><CNPJ>11222333000181", "<emit><CNPJ>11222333000182");
+         return Reassinar(Rechavear(x, [](std::string& k) { k.replace(6, 14, "11222333000182"); }));
+       })},
+      {"emitter not the certificate's", [&] { return Postar(aut, autorizacao(Documento(15)), http, &outra); }},
+      {"dhEmi 2 days ahead", mudado(16, [](TNFe& n) { n.Ide.dEmi += 2; })},
+      {"dhEmi 90 days old", mudado(17, [](TNFe& n) { n.Ide.dEmi -= 90; })},
+      {"NFC-e issued 10 minutes ago", a([&] { return nfce(18, [](TNFe& n) { n.Ide.dEmi -= 10.0 / 1440; }); })},
+      {"issuer IE with a wrong check digit", mudado(19, [](TNFe& n) { n.Emit.IE = "110042490115"; })},
+      {"recipient CNPJ with a wrong check digit", mudado(20, [](TNFe& n) { n.Dest.CNPJCPF = "33000167000102"; })},
+      {"recipient CPF with a wrong check digit", mudado(21, [](TNFe& n) { n.Dest.CNPJCPF = "12345678900"; })},
+      {"recipient IE with a wrong check digit", mudado(22, [](TNFe& n) {
+         n.Dest.indIEDest = inContribuinte;
+         n.Dest.IE = "1010101055";
+         n.Ide.indFinal = cfNao;
+       })},
+      {"cMunFG not in the IBGE list", mudado(23, [](TNFe& n) { n.Ide.cMunFG = 3550309; })},
+      {"cMunFG of another state", mudado(24, [](TNFe& n) { n.Ide.cMunFG = 4106902; })},
+      {"issuer municipality not in the IBGE list", mudado(25, [](TNFe& n) { n.Emit.EnderEmit.cMun = 3550309; })},
+      {"issuer municipality of another state", mudado(26, [](TNFe& n) { n.Emit.EnderEmit.cMun = 4106902; })},
+      {"recipient municipality not in the IBGE list", mudado(27, [](TNFe& n) { n.Dest.EnderDest.cMun = 4106903; })},
+      {"recipient municipality of another state", mudado(28, [](TNFe& n) { n.Dest.EnderDest.cMun = 3550308; })},
+      {"homologation recipient with a real name",
+       a([&] { return Reassinar(Trocar(Documento(29), homologacao, "<xNome>CLIENTE COMPRADOR SA</xNome>")); })},
+      {"normal emission with a contingency justification", mudado(30, [](TNFe& n) {
+         n.Ide.dhCont = n.Ide.dEmi;
+         n.Ide.xJust = "Falha de comunicacao com a SEFAZ";
+       })},
+      {"contingency without its justification", mudado(31, [](TNFe& n) { n.Ide.tpEmis = dfe::teSVCAN; })},
+      {"contingency entered in the future", mudado(32, [](TNFe& n) {
+         n.Ide.tpEmis = dfe::teSVCAN;
+         n.Ide.dhCont = n.Ide.dEmi + 1;
+         n.Ide.xJust = "Falha de comunicacao com a SEFAZ";
+       })},
+      {"prior-issue document without its EPEC", mudado(33, [](TNFe& n) {
+         n.Ide.tpEmis = dfe::teDPEC;
+         n.Ide.dhCont = n.Ide.dEmi;
+         n.Ide.xJust = "Falha de comunicacao com a SEFAZ";
+       })},
+      {"number already voided", a([&] { return Documento(705); })},
+      {"vBC not the items' sum", mudado(34, [](TNFe& n) { n.Total.ICMSTot.vBC += Currency(1); })},
+      {"vICMS not the items' sum", mudado(35, [](TNFe& n) { n.Total.ICMSTot.vICMS += Currency(1); })},
+      {"vICMSDeson not the items' sum", mudado(36, [](TNFe& n) { n.Total.ICMSTot.vICMSDeson = Currency(1); })},
+      {"vBCST not the items' sum", mudado(37, [](TNFe& n) { n.Total.ICMSTot.vBCST += Currency(1); })},
+      {"vST not the items' sum", mudado(38, [](TNFe& n) { n.Total.ICMSTot.vST += Currency(1); })},
+      {"vFCP not the items' sum", mudado(39, [](TNFe& n) { n.Total.ICMSTot.vFCP = Currency(1); })},
+      {"vProd not the items' sum", mudado(40, [](TNFe& n) { n.Total.ICMSTot.vProd += Currency(1); })},
+      {"vFrete not the items' sum", mudado(41, [](TNFe& n) { n.Total.ICMSTot.vFrete = Currency(1); })},
+      {"vSeg not the items' sum", mudado(42, [](TNFe& n) { n.Total.ICMSTot.vSeg = Currency(1); })},
+      {"vDesc not the items' sum", mudado(43, [](TNFe& n) { n.Total.ICMSTot.vDesc = Currency(1); })},
+      {"vII not the items' sum", mudado(44, [](TNFe& n) { n.Total.ICMSTot.vII = Currency(1); })},
+      {"vIPI not the items' sum", mudado(45, [](TNFe& n) { n.Total.ICMSTot.vIPI = Currency(1); })},
+      {"vPIS not the items' sum", mudado(46, [](TNFe& n) { n.Total.ICMSTot.vPIS = Currency(1); })},
+      {"vCOFINS not the items' sum", mudado(47, [](TNFe& n) { n.Total.ICMSTot.vCOFINS = Currency(1); })},
+      {"vOutro not the items' sum", mudado(48, [](TNFe& n) { n.Total.ICMSTot.vOutro = Currency(1); })},
+      {"vNF not what makes it up", mudado(49, [](TNFe& n) { n.Total.ICMSTot.vNF += Currency(1); })},
+      {"NFC-e payments not the total", a([&] { return nfce(50, [](TNFe& n) { n.pag[0].vPag = Currency(300); }); })},
+      {"NFC-e without a QR code", a([&] {
+         std::string x = nfce(51);
+         const std::size_t i = x.find("<infNFeSupl>"), f = x.find("</infNFeSupl>");
+         return x.erase(i, f + 13 - i);
+       })},
+      {"QR code of another key", a([&] {
+         std::string x = nfce(52);
+         const std::string k = Entre(x, "Id=\"NFe", "\"");
+         const std::size_t q = x.find("p=" + k);
+         return x.replace(q + 2 + 25, 9, "000000999");
+       })},
+      {"QR code with an unknown CSC id", a([&] {
+         nfe.Configuracoes().Geral().SetIdCSC("2");
+         std::string x = nfce(53);
+         nfe.Configuracoes().Geral().SetIdCSC("1");
+         return x;
+       })},
+      {"QR code hashed with another CSC", a([&] {
+         nfe.Configuracoes().Geral().SetCSC("OUTROCSC000000000000000000000000002");
+         std::string x = nfce(54);
+         nfe.Configuracoes().Geral().SetCSC(csc);
+         return x;
+       })},
+
+      {"event signed value changed", para(evento, [&] { return Trocar(ev({chave1}), "Correcao numero 1", "Correcao numero 9"); })},
+      {"event of the production environment", para(evento, [&] { return ev({chave1, "110110", "35", "1"}); })},
+      {"event Id not its fields", para(evento, [&] {
+         Ev e{chave1};
+         e.id = "ID110110" + chave1 + "02";
+         return ev(e);
+       })},
+      {"event key with a wrong check digit",
+       para(evento, [&] { return ev({chave1.substr(0, 43) + std::to_string((chave1[43] - '0' + 1) % 10)}); })},
+      {"event author CNPJ with a wrong check digit", para(evento, [&] { return ev({chave1, "110110", "35", "2", "11222333000182"}); })},
+      {"event of another state's body", para(evento, [&] { return ev({chave1, "110110", "41"}); })},
+      {"event by another company", para(evento, [&] { return ev({chave1, "110110", "35", "2", "33000167000101"}); })},
+      {"EPEC of a key of normal emission",
+       para(epec, [&] { return ev({chaveCom(chave1, '1', 900), "110140", "91", "2", "11222333000181", "", detEPEC("35")}); })},
+      {"EPEC of a voided number",
+       para(epec, [&] { return ev({chaveCom(chave1, '4', 706), "110140", "91", "2", "11222333000181", "", detEPEC("35")}); })},
+      {"EPEC of a number already authorised",
+       para(epec, [&] { return ev({chaveCom(chave1, '4', 1), "110140", "91", "2", "11222333000181", "", detEPEC("35")}); })},
+      {"event of a key never authorised", para(evento, [&] { return ev({chaveCom(chave1, '1', 999)}); })},
+      {"CC-e of a cancelled NF-e", para(evento, [&] { return ev({chave2}); })},
+      {"CC-e dated two days ahead", para(evento, [&] { return ev({chave1, "110110", "35", "2", "11222333000181", DataHora(2)}); })},
+      {"CC-e dated before dhEmi", para(evento, [&] { return ev({chave1, "110110", "35", "2", "11222333000181", DataHora(-1)}); })},
+      {"CC-e number 21", para(evento, [&] {
+         Ev e{chave1};
+         e.seq = 21;
+         return ev(e);
+       })},
+      {"event registered twice", [&] {
+         Postar(evento, ev({chave1}), http);
+         return Postar(evento, ev({chave1}), http);
+       }},
+      {"cancellation of another protocol",
+       para(evento, [&] { return ev({chave1, "110111", "35", "2", "11222333000181", "", cancelamento("135999999999999")}); })},
+      {"cancellation after the deadline", [&] {
+         const std::string d = Documento(60);
+         const std::string k = Entre(d, "Id=\"NFe", "\"");
+         const std::string p = Entre(Postar(aut, autorizacao(d), http), "<nProt>", "</nProt>");
+         sim->SetAdiantamento(8 * 86400);
+         const std::string r = Postar(evento, ev({k, "110111", "35", "2", "11222333000181", "", cancelamento(p)}), http);
+         sim->SetAdiantamento(0);
+         return r;
+       }},
+
+      {"voiding signed value changed", para(inut, [&] { return Trocar(inutilizacao(ano, 800, 801), "falha do sistema", "falha do sistemX"); })},
+      {"voiding of the production environment", para(inut, [&] { return inutilizacao(ano, 802, 803, "1"); })},
+      {"voiding for another state", para(inut, [&] { return inutilizacao(ano, 804, 805, "2", "41"); })},
+      {"voiding CNPJ with a wrong check digit", para(inut, [&] { return inutilizacao(ano, 806, 807, "2", "35", "11222333000182"); })},
+      {"voiding by another company", [&] { return Postar(inut, inutilizacao(ano, 808, 809), http, &outra); }},
+      {"voiding for year 99", para(inut, [&] { return inutilizacao("99", 810, 811); })},
+      {"voiding for year 05", para(inut, [&] { return inutilizacao("05", 812, 813); })},
+      {"voiding a range that ends before it starts", para(inut, [&] { return inutilizacao(ano, 815, 814); })},
+      {"same voiding range", para(inut, [&] { return inutilizacao(ano, 709, 720); })},
+      {"voiding a range holding an authorised number", para(inut, [&] { return inutilizacao(ano, 1, 3); })},
+
+      {"registry query of another state", para(cad, [&] { return cadastro("PR", "CNPJ", "11222333000181"); })},
+      {"registry CNPJ with a wrong check digit", para(cad, [&] { return cadastro("SP", "CNPJ", "11222333000182"); })},
+      {"registry CPF with a wrong check digit", para(cad, [&] { return cadastro("SP", "CPF", "12345678900"); })},
+      {"registry IE with a wrong check digit", para(cad, [&] { return cadastro("SP", "IE", "110042490115"); })},
+      {"registry CNPJ no document names", para(cad, [&] { return cadastro("SP", "CNPJ", "60701190000104"); })},
+      {"registry IE no document names", para(cad, [&] { return cadastro("SP", "IE", outraIE); })},
+      {"registry CPF no document names", para(cad, [&] { return cadastro("SP", "CPF", "12345678909"); })},
+
+      {"distribution of the production environment",
+       para(dist, [&] { return distribuicao("CNPJ", "11222333000181", "000000000000000", "1"); })},
+      {"distribution CNPJ with a wrong check digit", para(dist, [&] { return distribuicao("CNPJ", "11222333000182"); })},
+      {"distribution CPF with a wrong check digit", para(dist, [&] { return distribuicao("CPF", "12345678900"); })},
+      {"distribution for another company", para(dist, [&] { return distribuicao("CNPJ", "33000167000101"); })},
+      {"distribution from an NSU beyond the last", para(dist, [&] { return distribuicao("CNPJ", "11222333000181", "000000000000009"); })},
+  };
+
+  std::size_t regras = 0;
+  auto conferir = [&](const auto& tabela) {
+    for (const auto& r : tabela) {
+      ++regras;
+      SCOPED_TRACE(std::string(r.nome) + " (" + std::to_string(r.cStat) + ")");
+      auto c = casos.find(r.nome);
+      if (c == casos.end()) {
+        ADD_FAILURE() << "no case for the rule";
+        continue;
+      }
+      std::string resposta;
+      try {
+        resposta = c->second();
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "raised: " << e.what();
+        continue;
+      }
+      casos.erase(c);
+      EXPECT_EQ(http, 200) << resposta.substr(0, 300);
+      const auto [codigo, texto] = Resultado(resposta);
+      EXPECT_EQ(codigo, r.cStat) << texto;
+      EXPECT_EQ(texto, r.texto);
+      if (textos.count(r.cStat)) EXPECT_EQ(SemDetalhe(r.texto), SemDetalhe(textos[r.cStat]));
+      const bool retEPEC = resposta.find("<cOrgaoAutor>") != std::string::npos;
+      std::string v = retEPEC ? dfe::testing::ValidarComXmllint(Retorno(resposta), "retEnvEPEC_v1.00.xsd") : ValidarRetorno(resposta);
+      if (v.rfind("skip:", 0) == 0) v.clear();
+      EXPECT_EQ(v, "");
+    }
+  };
+  conferir(dfe::testing::RegrasAutorizacao());
+  conferir(dfe::testing::RegrasEvento());
+  conferir(dfe::testing::RegrasInutilizacao());
+  conferir(dfe::testing::RegrasCadastro());
+  conferir(dfe::testing::RegrasDistribuicao());
+  for (const auto& [nome, envio] : casos) ADD_FAILURE() << "a case of no rule: " << nome;
+  std::printf("simulator rules: %zu\n", regras);
+}
+
+// A registered EPEC is answered 136 in the prior-issue layout, and the document it announces is then authorised.
+TEST_F(RegrasSimulador, APriorIssueIsRegisteredAndItsDocumentAuthorised) {
+  int http = 0;
+  const std::string doc = Documento(70, [](TNFe& n) {
+    n.Ide.tpEmis = dfe::teDPEC;
+    n.Ide.dhCont = n.Ide.dEmi;
+    n.Ide.xJust = "Falha de comunicacao com a SEFAZ autorizadora";
+  });
+  const std::string chave = Entre(doc, "Id=\"NFe", "\"");
+  const std::string det = "<descEvento>EPEC</descEvento><cOrgaoAutor>35</cOrgaoAutor><tpAutor>1</tpAutor><verAplic>1.0"
+                          "</verAplic><dhEmi>" + Entre(doc, "<dhEmi>", "</dhEmi>") + "</dhEmi><tpNF>1</tpNF><IE>110042490114"
+                          "</IE><dest><UF>PR</UF><CNPJ>33000167000101</CNPJ><vNF>307.20</vNF><vICMS>9.00</vICMS><vST>7.20"
+                          "</vST></dest>";
+  const std::string ev = "<evento xmlns=\"" + std::string(kNs) + "\" versao=\"1.00\"><infEvento Id=\"ID110140" + chave +
+                         "01\"><cOrgao>91</cOrgao><tpAmb>2</tpAmb><CNPJ>11222333000181</CNPJ><chNFe>" + chave +
+                         "</chNFe><dhEvento>" + DataHora(0) + "</dhEvento><tpEvento>110140</tpEvento><nSeqEvento>1</nSeqEvento>"
+                         "<verEvento>1.00</verEvento><detEvento versao=\"1.00\">" + det + "</detEvento></infEvento></evento>";
+  const std::string r = Postar("/ws/AN/H/NFeRecepcaoEvento4",
+                               Envelope("NFeRecepcaoEvento4", "<envEvento xmlns=\"" + std::string(kNs) + "\" versao=\"1.00\">"
+                                        "<idLote>1</idLote>" + SemDeclaracao(nfe.SSL().Assinar(ev, "evento", "infEvento")) +
+                                        "</envEvento>"), http);
+  EXPECT_EQ(Resultado(r).first, 136) << r.substr(0, 600);
+  const std::string v = dfe::testing::ValidarComXmllint(Retorno(r), "retEnvEPEC_v1.00.xsd");
+  EXPECT_TRUE(v.empty() || v.rfind("skip:", 0) == 0) << v;
+  const std::string a = Postar("/ws/SP/H/NFeAutorizacao4", Envelope("NFeAutorizacao4", Lote(doc)), http);
+  EXPECT_EQ(Resultado(a).first, 100) << a.substr(0, 600);
+}
+
+// After a restart the protocol query lists the events of the document, as before it.
+TEST_F(RegrasSimulador, EventsAreListedInTheQueryAfterARestart) {
+  int http = 0;
+  sim = std::make_unique<SimuladorSefaz>(pasta + "/");
+  sim->GuardarEm(dir.Path());
+  nfe.Configuracoes().WebServices().Params = sim->TabelaServicos();
+  const std::string doc = Documento(80);
+  const std::string chave = Entre(doc, "Id=\"NFe", "\"");
+  const std::string nProt = Entre(Postar("/ws/SP/H/NFeAutorizacao4", Envelope("NFeAutorizacao4", Lote(doc)), http), "<nProt>", "</nProt>");
+  ASSERT_FALSE(nProt.empty());
+  ASSERT_EQ(Resultado(Postar("/ws/SP/H/NFeRecepcaoEvento4", Evento(chave, "110111", 1, DataHora(0),
+            "<descEvento>Cancelamento</descEvento><nProt>" + nProt + "</nProt><xJust>Cancelamento por erro de digitacao</xJust>"),
+            http)).first, 135);
+  const std::string consulta = Envelope("NFeConsultaProtocolo4", "<consSitNFe xmlns=\"" + std::string(kNs) + "\" versao=\"4.00\">"
+                                        "<tpAmb>2</tpAmb><xServ>CONSULTAR</xServ><chNFe>" + chave + "</chNFe></consSitNFe>");
+  for (int vez = 0; vez < 2; ++vez) {
+    SCOPED_TRACE(vez ? "after the restart" : "before the restart");
+    const std::string r = Postar("/ws/SP/H/NFeConsultaProtocolo4", consulta, http);
+    EXPECT_NE(r.find("<cStat>101</cStat>"), std::string::npos) << r.substr(0, 400);
+    EXPECT_NE(r.find("<procEventoNFe"), std::string::npos) << r.substr(0, 400);
+    EXPECT_NE(r.find("<tpEvento>110111</tpEvento>"), std::string::npos);
+    EXPECT_EQ(ValidarRetorno(r), "");
+    sim.reset();
+    sim = std::make_unique<SimuladorSefaz>(pasta + "/");
+    sim->GuardarEm(dir.Path());
+    nfe.Configuracoes().WebServices().Params = sim->TabelaServicos();
+    nfe.CarregarIniServicos(false);
+  }
 }
 
 }  // namespace

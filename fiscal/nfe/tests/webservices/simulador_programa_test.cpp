@@ -230,6 +230,9 @@ TEST(SimuladorPrograma, ARestartKeepsTheAddressAndTheDocuments) {
   const int porta = platform::net::testing::FreeLoopbackPort();
   pid_t pid = iniciar(porta);
   const std::string endereco = url();
+  // A client that kept the authority's file of the first run.
+  const fs::path caGuardada = dir.Path() + "ca-guardada.pem";
+  fs::copy_file(fs::path(home) / "Certificados" / "simulador-ca.pem", caGuardada);
   EXPECT_EQ(endereco, "https://127.0.0.1:" + std::to_string(porta));
   std::string chave, nProt;
   {
@@ -270,8 +273,11 @@ TEST(SimuladorPrograma, ARestartKeepsTheAddressAndTheDocuments) {
   {
     TOrviNFe nfe;
     configurar(nfe);
-    ASSERT_TRUE(nfe.Consultar(chave));
+    nfe.SSL().SetArquivoCA(caGuardada.string());  // the same authority: no "unknown ca"
+    ASSERT_TRUE(nfe.Consultar(chave)) << nfe.WebServices->Consulta.Msg();
     EXPECT_EQ(nfe.WebServices->Consulta.cStat, 101);
+    // The cancellation of the run before is in the answer.
+    EXPECT_NE(nfe.WebServices->Consulta.RetWS().find("<tpEvento>110111</tpEvento>"), std::string::npos);
     // A new document gets a protocol number the earlier runs did not give.
     NotaFiscal& n = nfe.NotasFiscais.Add();
     testing::makeNFCe01(n.NFe);

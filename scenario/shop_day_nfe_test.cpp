@@ -1,0 +1,176 @@
+// An NF-e issued in the back office and followed up in the NF-e program on a
+// fresh demo station, both programs started as scripts/demo starts them: the
+// document is where the NF-e program looks for it, so its consult, correction
+// letter and cancellation run.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen.
+const std::map<std::string, std::string> kAindaNao = {
+    {"mvnfe: carta de correção enviada",
+     "the letter form's memo (TMemo Correcao) stays empty when the automation agent types into it, so OK "
+     "saves no letter; the letter itself is sent and found by the NF-e program's own tests"},
+};
+
+std::string Digitos(const std::string& s) {
+    std::string d;
+    for (char c : s)
+        if (c >= '0' && c <= '9') d += c;
+    return d;
+}
+
+// The demo's ADM signed in, up to the company choice.
+void AteAEmpresa(Program& p) {
+    Espera(p, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+    p.Click("Edtusu");
+    p.Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+    Espera(p, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+}
+
+TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret, nfe;
+    steps.SetContext([&] {
+        Program* p = nfe ? nfe.get() : ret.get();
+        return !p ? std::string("(not started)") : p->Running() ? p->Text() : p->Ending();
+    });
+    // A product of the demo with its bar code, and the company's CNPJ, read before a program holds the database.
+    const Rows produtos = Sql(st, "SELECT FIRST 1 CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 2701");
+    const std::string barras = produtos.empty() ? std::string() : produtos[0][0];
+    const Rows empresa = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    const std::string cnpj = empresa.empty() ? std::string() : Digitos(empresa[0][0]);
+    std::string chave;
+
+    steps.Run("retaguarda: NF-e de saída autorizada", [&] {
+        Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        AteAEmpresa(*ret);
+        ret->Keys("{Enter}{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+        ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
+        Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
+        Digita(*ret, "EdtCliFor", "2{Tab}");
+        Espera(*ret, R"(EdtNomeCliFor: \S)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
+        Digita(*ret, "cod_tra", "1{Tab}");
+        Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
+        std::string m = Junta(Mensagens(*ret, 1000));
+        Expect(m.empty(), "the note's header typed:\n" + m);
+        ret->Click("BtnGravar");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
+        Digita(*ret, "EdtCodPro", barras + "{Tab}");
+        Espera(*ret, R"(EdtNomePro: \S)", "the product's name in the item");
+        Digita(*ret, "EdtQuant", "2,00{Tab}");
+        ret->Click("BtnGrava");
+        m = Junta(Mensagens(*ret, 3000));
+        Expect(m.empty(), "item saved:\n" + m);
+        ret->Click("BtnFinalizar");
+        m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
+        ret->Click("BtnEnviarNFe");
+        m = Junta(Mensagens(*ret, 5000));
+        Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
+        // The authorised document in the NF-e program's folder of the company and year.
+        std::time_t agora = std::time(nullptr) - 3 * 3600;
+        std::tm sp{};
+        gmtime_r(&agora, &sp);
+        const std::string pasta = st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Autorizadas/" + std::to_string(sp.tm_year + 1900);
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::vector<std::string> xmls;
+        while ((xmls = FindFiles(pasta, R"(\d{44}-nfe\.xml$)")).empty() && std::chrono::steady_clock::now() < fim) {
+            m = Junta(Mensagens(*ret, 500));
+            Expect(m.find("rro") == std::string::npos, "the send's answer:\n" + m);
+        }
+        Expect(!xmls.empty(), "the authorised NF-e in " + pasta);
+        const std::string xml = ReadFile(xmls.front());
+        std::smatch k;
+        Expect(std::regex_search(xml, k, std::regex("<chNFe>(\\d{44})</chNFe>")) && xml.find("<cStat>100</cStat>") != std::string::npos,
+               "the protocol in " + xmls.front());
+        chave = k[1].str();
+        // The DANFE's preview closed, its PDF in the company's PDF folder.
+        const auto ate = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        while (FindFiles(st.Data() + "c/Mirvanel/PDF", chave + R"(.*\.pdf$)").empty() && std::chrono::steady_clock::now() < ate) {
+            if (std::regex_search(ret->Text(), std::regex(R"(\| PreviewForm [^\n]*\[active\])"))) ret->Click("Fechar");
+            Mensagens(*ret, 500);
+        }
+        Expect(!FindFiles(st.Data() + "c/Mirvanel/PDF", chave + R"(.*\.pdf$)").empty(), "the DANFE in the PDF folder");
+        Mensagens(*ret, 2000);
+        ret->Stop();
+        ret.reset();
+    });
+    steps.Run("mvnfe: a nota da retaguarda consultada", [&] {
+        nfe = std::make_unique<Program>(st, "MVNFe");
+        AteAEmpresa(*nfe);
+        nfe->Click("BtnOk");
+        Espera(*nfe, R"(window Gerenciamento NFe \| TFrmGerenciamentoNFe [^\n]*\[active\])", "the NF-e manager");
+        Espera(*nfe, chave, "the note of the back office in the manager's list");
+        nfe->Click("DBGrid1");
+        nfe->Click("BtnConsultaNFe");
+        const std::string m = Junta(Mensagens(*nfe, 10000));
+        Expect(m.find("100: Autorizado o uso da NF-e") != std::string::npos, "the consult's answer:\n" + m);
+    });
+    steps.Run("mvnfe: carta de correção enviada", [&] {
+        nfe->Click("DBGrid1");
+        nfe->Click("AdvGlowButton11");
+        Espera(*nfe, R"(LblNumeroNFe: \d)", "the letters of the note");
+        nfe->Click("NovaCarta");
+        Espera(*nfe, R"(\| TfrmCadCartaCorrecao[^\n]*\[active\])", "the letter form");
+        Digita(*nfe, "Correcao", "Correcao do endereco de entrega do destinatario");
+        const std::string digitado = nfe->Text();
+        nfe->Click("BitBtn1");
+        const std::string avisos = Junta(Mensagens(*nfe, 2000));
+        std::string visto;
+        Expect(nfe->Wait(R"(DBGrid2 \[1\]: )", kJanela, &visto), "the new letter in the list:\n" + avisos + "\n" + digitado);
+        nfe->Click("DBGrid2");
+        nfe->Click("EnviaCarta");
+        const std::string m = Junta(Mensagens(*nfe, 10000));
+        Expect(m.find("Carta enviada") != std::string::npos && m.find("135") != std::string::npos, "the letter's answer:\n" + m);
+        Expect(m.find("Arquivo XML NFe não encontrado") == std::string::npos, "the letter found the note's XML:\n" + m);
+        nfe->Click("AdvGlowButton8");
+        const Rows c = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE CHAVE = :K AND PROTOCOLO <> ''", {{"K", chave}});
+        Expect(!c.empty() && c[0][0] != "0", "the letter with its protocol");
+    });
+    steps.Run("mvnfe: nota cancelada", [&] {
+        nfe->Click("DBGrid1");
+        nfe->Click("BtnCancelamento");
+        std::string visto;
+        Expect(nfe->Wait("Tem certeza que deseja cancelar", kJanela, &visto), "the question to cancel:\n" + visto);
+        nfe->Click("Sim");
+        Espera(*nfe, R"(InputBoxMascara \[active\])", "the justification");
+        nfe->Click("Ok");
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::string m;
+        while (std::chrono::steady_clock::now() < fim) {
+            m += Junta(Mensagens(*nfe, 1000));
+            if (!FindFiles(st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Eventos", "110111" + chave + R"(.*\.xml$)").empty()) break;
+        }
+        Expect(m.find("rro") == std::string::npos && m.find("não encontrada") == std::string::npos, "the cancellation:\n" + m);
+        Expect(!FindFiles(st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Eventos", "110111" + chave + R"(.*\.xml$)").empty(),
+               "the cancellation's event file");
+        Mensagens(*nfe, 2000);
+        nfe->Stop();
+        nfe.reset();
+    });
+    steps.Run("banco: a nota cancelada", [&] {
+        const Rows n = Sql(st, "SELECT STATUS_CANCELADO FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :K", {{"K", chave}});
+        Expect(!n.empty() && n[0][0] == "S", "the note marked cancelled");
+    });
+}
+
+}  // namespace
+}  // namespace scenario
