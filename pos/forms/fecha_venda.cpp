@@ -338,6 +338,8 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
     // Change on a card as the PAF identification allows it.
     if (const auto* aac = ecf.ECF().AAC()) c.TrocoEmCartao = aac->IdentPAF().Paf.TrocoEmCartao;
     c.bVendaRapida = rapida;
+    // A room account comes with its closing's discount.
+    if (Venda().CodContaCliente > 0) c.vDescontoFechaHotel = Venda().DescontoHotel;
     c.LimpaNovaVenda = [&vendas](const std::string& nro) { vendas.LimpaNovaVenda(nro); };
     c.CancelaTudo = [&vendas] { vendas.CancelaTudo(false); };
     // The source documents through the sale screen's document hooks.

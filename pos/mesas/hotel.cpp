@@ -141,6 +141,13 @@ std::vector<TServicoHotel::QuartoLivre> TServicoHotel::QuartosDisponiveis(TDateT
     return r;
 }
 
+int TServicoHotel::ProdutoDiaria(const std::string& quarto) {
+    std::string desc = util::Trim(quarto);
+    if (desc.size() < 6) desc = std::string(6 - desc.size(), '0') + desc;
+    return static_cast<int>(db::QueryInt(db_, "SELECT COALESCE(COD_PRO, 0) FROM MESAS_ADICIONAIS WHERE DESCRICAO = :Q AND COD_EMP = :EMP",
+                                         {{"Q", desc}, {"EMP", ctx_.CodEmp}}, 0));
+}
+
 std::vector<std::pair<int, std::string>> TServicoHotel::ProdutosQuarto() {
     std::vector<std::pair<int, std::string>> r;
     Linhas(db_, "SELECT COD_PRO, NOME_PRO FROM PRODUTO WHERE TIPO_PRODUCAO = 'Q' ORDER BY NOME_PRO", {},

@@ -38,6 +38,8 @@ public:
     // Rooms of the company free over [entrada, saida): no booked reservation
     // overlapping it and no open stay expected to leave after the entry.
     std::vector<QuartoLivre> QuartosDisponiveis(TDateTime entrada, TDateTime saida);
+    // The daily-rate product of the room (its number, padded to six digits); 0 when none.
+    int ProdutoDiaria(const std::string& quarto);
     // Room products (TIPO_PRODUCAO "Q"), by name.
     std::vector<std::pair<int, std::string>> ProdutosQuarto();
     std::vector<std::pair<int, std::string>> Frigobares();
