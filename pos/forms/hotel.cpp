@@ -761,8 +761,9 @@ platform::report::PreparedReport TDMHotel::PreparaFechamento(const mesas::TServi
     dados.FieldByName("HORARIO").SetAsString(r.horario);
     dados.FieldByName("NOME_CLI").SetAsString(r.nomeCli);
     dados.FieldByName("CNPJ_CLI").SetAsString(r.cnpjCli);
-    dados.FieldByName("ENTRADA_ANTES").SetAsString(r.entradaAntes);
-    dados.FieldByName("SAIDA_DEPOIS").SetAsString(r.saidaDepois);
+    // A stay of one date adds no daily rate either way: printed as such, not blank.
+    dados.FieldByName("ENTRADA_ANTES").SetAsString(r.entradaAntes.empty() ? "NÃO" : r.entradaAntes);
+    dados.FieldByName("SAIDA_DEPOIS").SetAsString(r.saidaDepois.empty() ? "NÃO" : r.saidaDepois);
     dados.FieldByName("DIAS").SetAsInteger(r.dias);
     dados.FieldByName("DIARIAS_CORTESIA").SetAsInteger(r.cortesia);
     dados.FieldByName("ENTRADA").SetAsDateTime(r.entrada);

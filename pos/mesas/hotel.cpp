@@ -221,10 +221,13 @@ std::vector<TServicoHotel::Estadia> TServicoHotel::Estadias(int codCli, TDateTim
 
 TServicoHotel::Config TServicoHotel::LeConfig() {
     Config c;
+    // Empty hours are the ones the closing counts with (14:00 and 12:00): the window shows what applies.
+    c.horaEntra = sys::EncodeTime(14, 0, 0);
+    c.horaSai = sys::EncodeTime(12, 0, 0);
     Linhas(db_, "SELECT REST_HORA_ENTRA, REST_HORA_SAI FROM PARAMETROS WHERE COD_EMP = :EMP", {{"EMP", ctx_.CodEmp}},
            [&](Query& q) {
-               c.horaEntra = Dt(q, "REST_HORA_ENTRA");
-               c.horaSai = Dt(q, "REST_HORA_SAI");
+               if (!q.FieldByName("REST_HORA_ENTRA").IsNull()) c.horaEntra = Dt(q, "REST_HORA_ENTRA");
+               if (!q.FieldByName("REST_HORA_SAI").IsNull()) c.horaSai = Dt(q, "REST_HORA_SAI");
            });
     Linhas(db_,
            "SELECT COD, DESCRICAO, COD_PRO, IDFRIGOBAR FROM MESAS_ADICIONAIS WHERE COD_EMP = :EMP AND COALESCE(DELIVERY, 'N') <> 'S' "

@@ -130,6 +130,19 @@ TEST_F(Hotel, CheckInLevaProdutoDiariaEHospedes) {
     EXPECT_TRUE(h.Estadias(2, hoje - 1, hoje).empty());
 }
 
+// Hours left empty are shown by the settings as the closing counts them.
+TEST_F(Hotel, HorasVaziasSaoAsQueOFechamentoUsa) {
+    Sql("UPDATE PARAMETROS SET REST_HORA_ENTRA = NULL, REST_HORA_SAI = NULL WHERE COD_EMP = 1");
+    const auto c = h.LeConfig();
+    const int conta = s.AbreConta(101, std::nullopt, {}, std::nullopt, "N");
+    const auto r = h.DadosRelatorioFechamento(conta);
+    EXPECT_EQ(r.horario, "Dás " + sys::FormatDateTime("hh:nn", c.horaEntra) + " até " + sys::FormatDateTime("hh:nn", c.horaSai));
+    EXPECT_EQ(r.horario, "Dás 14:00 até 12:00");
+    const auto d = s.DadosFechamentoQuarto(conta);
+    EXPECT_EQ(sys::FormatDateTime("hh:nn", d.horaEntra), "14:00");
+    EXPECT_EQ(sys::FormatDateTime("hh:nn", d.horaSai), "12:00");
+}
+
 TEST_F(Hotel, ConfiguracaoGravaHorasESoOsQuartosMudados) {
     Sql("INSERT INTO FRIGOBAR (IDFRIGOBAR, COD_EMP, DESCRICAO) VALUES (7, 1, 'FRIGOBAR A')");
     const auto antes = h.LeConfig();

@@ -810,7 +810,8 @@ TEST_F(JanelasHotel, EstadiaReservadaFechadaEVendidaPorInteiro) {
     s.Reserva_(r);
     TDMHotel hotel(dm);
     DMHotel() = &hotel;
-    hotel.Visualiza = [](const platform::report::PreparedReport&) {};
+    std::string relatorio;
+    hotel.Visualiza = [&](const platform::report::PreparedReport& p) { relatorio = TextoDoRelatorio(p); };
     TFrmMesas f(nullptr, dm, ecf, &rel);
     Prepara(f);
     fiscal::nfe::TOrviNFe nfce;
@@ -867,12 +868,16 @@ TEST_F(JanelasHotel, EstadiaReservadaFechadaEVendidaPorInteiro) {
         h.Atualizadesconto();
         totalPagar = h.lblTotalPagar->Caption();
         Focus(*h.edtCortesia);
+        PressKey(ui::VK_F5);
         PressKey(ui::VK_F6);
     });
     Focus(*f.EdtMesa);
     PressKey(ui::VK_F5);
     ProcessEvents();
     EXPECT_EQ(totalPagar, "Total à Pagar: R$ 99,98");
+    // One date: no extra rate for an early entry or a late exit, printed so.
+    for (const char* linha : {"ENT. ANT..: NÃO", "S. DEPOIS.: NÃO", "99,98"})
+        EXPECT_NE(relatorio.find(linha), std::string::npos) << linha << "\n" << relatorio;
     EXPECT_EQ(vendido, Currency::FromString("159,98")) << cupom;
     EXPECT_NE(cupom.find("150,00"), std::string::npos) << cupom;
     EXPECT_EQ(desconto, Currency::FromString("10"));
@@ -1043,6 +1048,28 @@ TEST_F(JanelasHotel, ReservaGravaOQuartoEscolhidoMesmoAposVerificar) {
                                                  "O quarto escolhido não está disponível no período: escolha outro quarto.",
                                                  "Nenhum quarto selecionado: escolha o quarto da reserva."}));
     f.Hide();
+}
+
+// Enter moves between the transfer window's fields, as through the rest of the program.
+TEST_F(JanelasHotel, EnterPassaDeCampoNaTransferencia) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    TFrmTransfMesa t(nullptr, s, mesas::Modo::Hotel);
+    t.Aviso = [this](const std::string& x, const std::string&, const std::string&) { avisos.push_back(x); };
+    t.Show();
+    ProcessEvents();
+    ASSERT_TRUE(t.EdtOrigem->Focused());
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_TRUE(t.EdtDestino->Focused());
+    Type("102");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_FALSE(t.EdtDestino->Focused());
+    EXPECT_TRUE(t.BtnOK->Focused());
+    EXPECT_EQ(t.EdtOrigem->Text(), "101");
+    EXPECT_EQ(t.EdtDestino->Text(), "102");
+    t.Hide();
 }
 
 }  // namespace
