@@ -321,6 +321,16 @@ TServicoHotel::RelatorioFechamento TServicoHotel::DadosRelatorioFechamento(int c
                r.saida = q.FieldByName("DATA_FECHAMENTO").IsNull() ? sys::Now() : momento("DATA_FECHAMENTO", "HORA_FECHAMENTO");
            });
     if (!achou) throw ErroMesas("Conta do quarto inexistente!");
+    // A stay without a customer is the guest of the reservation its check-in took up: one
+    // of the room whose days hold the opening date or the expected exit, as the check-in chose.
+    if (r.nomeCli.empty())
+        Linhas(db_,
+               "SELECT FIRST 1 R.NOME_RESERVA FROM HOTEL_RESERVAS R JOIN CONTA_CLIENTE C ON C.CODIGO = :C "
+               "WHERE R.COD_EMP = C.COD_EMP AND R.COD = C.CONTA AND R.STATUS = 1 "
+               "AND (C.DATA_ABERTURA BETWEEN CAST(R.DT_ENTRADA AS DATE) AND CAST(R.DT_SAIDA AS DATE) "
+               "OR CAST(C.DT_PREV_SAIDA AS DATE) BETWEEN CAST(R.DT_ENTRADA AS DATE) AND CAST(R.DT_SAIDA AS DATE)) "
+               "ORDER BY R.COD_RESERVA DESC",
+               {{"C", conta}}, [&](Query& q) { r.nomeCli = Tx(q, "NOME_RESERVA"); });
     auto hhmm = [](TDateTime t) { return sys::FormatDateTime("hh:nn", t); };
     r.horario = "Dás " + hhmm(horaEntra) + " até " + hhmm(horaSai);
     const Diarias d = CalculaDiarias(r.entrada, r.saida, horaEntra, horaSai);

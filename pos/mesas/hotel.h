@@ -95,7 +95,8 @@ public:
     // The closing of the account as stored (any status): its day counts and
     // discount, the exit at its closing moment (now while it is open), the
     // daily total (charged days x rate), the subtotal less the discount and
-    // what is left to pay after the advances.
+    // what is left to pay after the advances. The guest is the account's
+    // customer, else the name of the reservation its check-in took up.
     RelatorioFechamento DadosRelatorioFechamento(int conta);
 
 private:

@@ -118,8 +118,11 @@ TEST_F(Hotel, CheckInLevaProdutoDiariaEHospedes) {
     EXPECT_EQ(h.LeHospedes(conta).acompanhantes, "JOÃO\nMARIA");
     EXPECT_EQ(h.LeHospedes(conta).criancas, 3);
     EXPECT_THROW(h.GravaHospedes(conta + 1000, g), ErroMesas);
+    // The closing report names the guest: the reservation's name without a customer, else the customer.
+    EXPECT_EQ(h.DadosRelatorioFechamento(conta).nomeCli, "ANA");
     // Past stays: only closed ones of the customer in the period.
     Sql("UPDATE CONTA_CLIENTE SET COD_CLI = 1 WHERE CODIGO = " + std::to_string(conta));
+    EXPECT_EQ(h.DadosRelatorioFechamento(conta).nomeCli, pdb::QueryString(tdb.Db(), "SELECT TRIM(NOME_CLI) FROM CLIENTE WHERE COD_CLI = 1"));
     const TDateTime hoje = sys::Date();
     EXPECT_TRUE(h.Estadias(1, hoje - 1, hoje).empty());
     Sql("UPDATE CONTA_CLIENTE SET STATUS = 1, DIARIAS_CALC = 2 WHERE CODIGO = " + std::to_string(conta));
