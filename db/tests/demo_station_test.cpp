@@ -134,6 +134,10 @@ TEST_F(DemoStationTest, TheShopsRegistersComeWithTheStationOnly) {
         {"SELECT NOME_TPV FROM TIPO_VENDA WHERE COD_TPV = (SELECT TIPO_VENDA_PADRAO_PRAZO FROM PARAMETROS WHERE "
          "COD_EMP = 1)",
          "A PRAZO 30 DIAS"},
+        // a budget's total is what its valid items add to (the consult and the registers file list it)
+        {"SELECT COUNT(*) || ':' || SUM(IIF(O.TOTAL = (SELECT COALESCE(SUM(I.QUANT * I.VALOR - COALESCE(I.DESCONTO, 0)), 0) "
+         "FROM ITENS_ORCAMENTO I WHERE I.CODIGO = O.CODIGO AND COALESCE(I.CANCELADO, 0) = 0), 1, 0)) FROM ORCAMENTO O",
+         "1:1"},
     };
     for (const Caso& c : casos) EXPECT_EQ(Um(base, c.sql), c.esperado) << c.sql;
     // The weighed product's bar code is what a label's code becomes with the station's zeros.

@@ -66,6 +66,15 @@ common::TFrmConsTabela* CriaTFrmConsTipoVenda(ui::Component* owner, platform::db
         {{"COD_TPV", "CÓD.", 50}, {"NOME_TPV", "DESCRIÇÃO", 280}, {"DESCONTO_TPV", "DESCONTO(%)", 90},
          {"ACRESCIMO_TPV", "ACRÉSCIMO(%)", 90}});
     ComMenuFiscal(f, std::move(menuFiscal), "  [ALT + M] Menu Fiscal");
+    // Enter on a row picks it, as the double click does (the base form would only move the focus on).
+    f->DBGrid->OnKeyDown = [f, base = f->DBGrid->OnKeyDown](ui::Component& c, ui::Word& key, ui::ShiftState s) {
+        if (key == ui::VK_RETURN) {
+            key = 0;
+            f->BtnLocalizarClick();
+            return;
+        }
+        if (base) base(c, key, s);
+    };
     return f;
 }
 

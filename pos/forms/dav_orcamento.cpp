@@ -171,7 +171,8 @@ bool TFrmDavOrcamento::GravaCabecalho() {
 
 bool TFrmDavOrcamento::InsereItem() {
     if (!Aberto()) return false;
-    const int pro = Codigo(EdtCodPro);
+    const std::string digitado = util::Trim(EdtCodPro->Text());
+    int pro = Codigo(EdtCodPro);
     Currency quant;
     if (!Currency::TryFromString(util::Trim(EdtQuant->Text()), quant) || quant <= Currency()) {
         Aviso("Quantidade inválida");
@@ -183,13 +184,18 @@ bool TFrmDavOrcamento::InsereItem() {
         {
             TransactionScope scope(dm_.IBTransaction());
             Query q(dm_.IBDatabaseServer());
-            q.SetSQL("SELECT P.VALOR_PRO, P.PRECO_PRAZO_PRO, P.PROMOCAO_PRO, T.TABELA_PRECO_TPV FROM PRODUTO P LEFT "
-                     "JOIN TIPO_VENDA T ON (T.COD_TPV = :TPV) WHERE P.COD_PRO = :P");
-            q.ParamByName("P").SetAsInteger(pro);
+            // The code or the bar code, as the pre-sale takes them: the bar code first.
+            q.SetSQL("SELECT FIRST 1 P.COD_PRO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, P.PROMOCAO_PRO, T.TABELA_PRECO_TPV FROM "
+                     "PRODUTO P LEFT JOIN TIPO_VENDA T ON (T.COD_TPV = :TPV) WHERE P.CODIGO_BARRA_PRO = :B OR P.COD_PRO = :P "
+                     "ORDER BY IIF(P.CODIGO_BARRA_PRO = :B, 0, 1)");
+            q.ParamByName("B").SetAsString(digitado);
+            if (pro > 0) q.ParamByName("P").SetAsInteger(pro);
+            else q.ParamByName("P").Clear();
             q.ParamByName("TPV").SetAsInteger(Codigo(EdtCodTpv));
-            q.Open();
-            if (!q.Eof()) {
+            if (!digitado.empty()) q.Open();
+            if (!digitado.empty() && !q.Eof()) {
                 achou = true;
+                pro = q.FieldByName("COD_PRO").AsInteger();
                 auto v = [&](const char* f) { return q.FieldByName(f).IsNull() ? Currency() : q.FieldByName(f).AsCurrency(); };
                 valor = v("VALOR_PRO");
                 prazo = v("PRECO_PRAZO_PRO");
@@ -197,7 +203,7 @@ bool TFrmDavOrcamento::InsereItem() {
                 aPrazo = !q.FieldByName("TABELA_PRECO_TPV").IsNull() &&
                          util::Trim(q.FieldByName("TABELA_PRECO_TPV").AsString()) == "P";
             }
-            q.Close();
+            if (q.Active()) q.Close();
             scope.Commit();
         }
         if (!achou) {
@@ -324,7 +330,8 @@ int TFrmConsOrcamento::CodigoAtual() const {
 void TFrmConsOrcamento::Button1Click() {
     const int codigo = CodigoAtual();
     if (codigo == 0) return;
-    if (dm_.config.ParametroConf1) {
+    // Without a fiscal printer the A5 report is the only print there is: nothing silently.
+    if (dm_.config.ParametroConf1 || !ecf_ || ecf_->SemImpressora()) {
         try {
             if (ImprimeDAVNaoFiscal(dm_, codigo)) Pesquisa();
         } catch (const std::exception& e) {

@@ -40,7 +40,8 @@ private:
 };
 
 // "Consulta de Orçamento": the company's open budgets; "Imprimir DAV" prints
-// the chosen one on the fiscal printer as its DAV and marks it printed.
+// the chosen one on the fiscal printer as its DAV and marks it printed (the
+// A5 report with the first switch on, or on a station without a fiscal printer).
 class TFrmConsOrcamento : public common::TForm {
 public:
     TFrmConsOrcamento(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);

@@ -1,5 +1,7 @@
 #include "pos/forms/fecha_venda.h"
 
+#include <algorithm>
+
 #include "pos/checkout/tef_host.h"
 #include "pos/forms/caixa_forms.h"
 #include "pos/forms/checkout_forms.h"
@@ -143,9 +145,13 @@ void TFrmFechaVenda::Atualiza() {
     else EdtValorForma->SetVisible(false);
     const EstadoVenda& v = Venda();
     EdtTotal->SetValue(v.TotalVenda.ToDouble());
-    edtPago->SetValue(v.TotalPagoVenda.ToDouble());
+    // Paid: what is recorded and what is typed in the grid (the proposal of the
+    // default form is not paid yet); short of the total there is no change.
+    Currency digitado = Fechamento.TotalInformado;
+    if (Fechamento.LinhaSugerida < g.size()) digitado -= g[Fechamento.LinhaSugerida].VALOR;
+    edtPago->SetValue((v.TotalPagoVenda + digitado).ToDouble());
     edtTotVenda->SetValue(Fechamento.FaltaExibida().ToDouble());
-    EdtTroco->SetValue(Fechamento.Troco.ToDouble());
+    EdtTroco->SetValue(std::max(Fechamento.Troco, Currency()).ToDouble());
     EdtPercentualDesconto->SetValue(Fechamento.EdtPercentualDesconto.ToDouble());
     EdtValorDesconto->SetValue(Fechamento.EdtValorDesconto.ToDouble());
     EdtPercentualDesconto->SetReadOnly(!Fechamento.DescontosHabilitados);
@@ -338,6 +344,8 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
     // Change on a card as the PAF identification allows it.
     if (const auto* aac = ecf.ECF().AAC()) c.TrocoEmCartao = aac->IdentPAF().Paf.TrocoEmCartao;
     c.bVendaRapida = rapida;
+    // A room account comes with its closing's discount.
+    if (Venda().CodContaCliente > 0) c.vDescontoFechaHotel = Venda().DescontoHotel;
     c.LimpaNovaVenda = [&vendas](const std::string& nro) { vendas.LimpaNovaVenda(nro); };
     c.CancelaTudo = [&vendas] { vendas.CancelaTudo(false); };
     // The source documents through the sale screen's document hooks.

@@ -103,6 +103,7 @@ TfrmVerificaQuarto::TfrmVerificaQuarto(ui::Component* owner, mesas::TServicoHote
     btnConfirma = Botao(this, "btnConfirma", "(F5) Confirmar", 500, 345);
     btnCancela = Botao(this, "btnCancela", "(Esc) Cancelar", 630, 345);
     Pergunta = PerguntaPadrao();
+    Aviso = AvisoPadrao();
     btnConfirma->OnClick = [this](ui::Component&) { btnConfirmaClick(); };
     btnCancela->OnClick = [this](ui::Component&) { btnCancelaClick(); };
     edtSaida->OnChange = [this](ui::Component&) { BuscaReservasQuarto(); };
@@ -153,7 +154,21 @@ void TfrmVerificaQuarto::BuscaReservasQuarto() {
 
 void TfrmVerificaQuarto::btnConfirmaClick() {
     const int r = grdReservas->Row();
-    if (!linhas_.empty() && r >= 1 && static_cast<std::size_t>(r) <= linhas_.size()) {
+    const bool comReserva = !linhas_.empty() && r >= 1 && static_cast<std::size_t>(r) <= linhas_.size();
+    // The stay is sold as its daily-rate product: without one it could not be billed.
+    if (!(comReserva && linhas_[static_cast<std::size_t>(r) - 1].codProd > 0)) {
+        int produto = 0;
+        try {
+            produto = h_.ProdutoDiaria(Quarto);
+        } catch (const std::exception&) {
+            produto = 0;
+        }
+        if (produto <= 0) {
+            if (Aviso) Aviso(mesas::ErroQuartoSemDiaria(Seis(Quarto)), "Verifica Disponibilidade", "ERRO");
+            return;
+        }
+    }
+    if (comReserva) {
         const auto& l = linhas_[static_cast<std::size_t>(r) - 1];
         if (!Pergunta || !Pergunta("Tem certeza que deseja dar baixa na reserva de  \n" + l.nome, "Reservas")) return;
         // The reservation is taken up with the account's opening, in one unit of work.
@@ -259,8 +274,8 @@ TfrmReservas::TfrmReservas(ui::Component* owner, mesas::TServicoMesas& mesas, me
     btnVerifica->OnClick = [this](ui::Component&) { AtualizaDisponibilidade(); };
     btnGravaReserva->OnClick = [this](ui::Component&) { btnGravaReservaClick(); };
     grdQuartos->OnSelectCell = [this](ui::Component&, int, int r, bool&) {
-        lblQuarto->SetCaption("Quarto Selecionado: " +
-                              (r >= 1 && static_cast<std::size_t>(r) <= quartos_.size() ? quartos_[static_cast<std::size_t>(r) - 1].descricao : ""));
+        if (recarregando_) return;
+        EscolheQuarto(r >= 1 && static_cast<std::size_t>(r) <= quartos_.size() ? quartos_[static_cast<std::size_t>(r) - 1].cod : 0);
     };
     cxPageControl1->OnChange = [this](ui::Component&) {
         if (cxPageControl1->ActivePageIndex() == 0) AtualizaReservas();
@@ -372,6 +387,7 @@ void TfrmReservas::LimparDadosReserva() {
     edtAdiantamento->SetText("0,00");
     edtValorQuarto->SetText("0,00");
     cbProduto->SetItemIndex(-1);
+    escolhido_ = 0;
     AtualizaDisponibilidade();
     if (edtEntrada->CanFocus()) edtEntrada->SetFocus();
 }
@@ -379,19 +395,41 @@ void TfrmReservas::LimparDadosReserva() {
 void TfrmReservas::AtualizaDisponibilidade() {
     const TDateTime de = std::floor(edtEntrada->Date()) + (edtHoraEntrada->Time() - std::floor(edtHoraEntrada->Time()));
     const TDateTime ate = std::floor(edtSaida->Date()) + (edtHoraSaida->Time() - std::floor(edtHoraSaida->Time()));
+    // The room the user chose stays chosen; one no longer free leaves none
+    // chosen rather than another room (the first is only the default of a new reservation).
+    const int antes = escolhido_;
+    recarregando_ = true;
     quartos_ = h_.QuartosDisponiveis(de, ate);
     grdQuartos->SetRowCount(static_cast<int>(quartos_.size()) + 1);
+    int linha = 0;
     for (std::size_t i = 0; i < quartos_.size(); ++i) {
         grdQuartos->SetCells(0, static_cast<int>(i) + 1, quartos_[i].descricao);
         grdQuartos->SetCells(1, static_cast<int>(i) + 1, quartos_[i].nomePro);
         grdQuartos->SetCells(2, static_cast<int>(i) + 1, Dinheiro(quartos_[i].valorPro));
+        if (quartos_[i].cod == antes) linha = static_cast<int>(i) + 1;
     }
-    if (!quartos_.empty()) grdQuartos->SetRow(1);
-    lblQuarto->SetCaption("Quarto Selecionado: " + (quartos_.empty() ? std::string() : quartos_.front().descricao));
+    if (antes == 0 && !quartos_.empty()) linha = 1;
+    if (linha > 0) grdQuartos->SetRow(linha);
+    recarregando_ = false;
+    EscolheQuarto(linha > 0 ? quartos_[static_cast<std::size_t>(linha) - 1].cod : 0);
+    if (antes != 0 && linha == 0 && Aviso)
+        Aviso("O quarto escolhido não está disponível no período: escolha outro quarto.", "Reservas", "INFO");
+}
+
+void TfrmReservas::EscolheQuarto(int cod) {
+    escolhido_ = cod;
+    std::string descricao;
+    for (const auto& q : quartos_)
+        if (q.cod == cod) descricao = q.descricao;
+    if (descricao.empty()) escolhido_ = 0;
+    lblQuarto->SetCaption("Quarto Selecionado: " + descricao);
 }
 
 void TfrmReservas::btnGravaReservaClick() {
-    const int r = grdQuartos->Row();
+    if (escolhido_ == 0) {
+        Aviso("Nenhum quarto selecionado: escolha o quarto da reserva.", "Reservas", "INFO");
+        return;
+    }
     mesas::TServicoMesas::Reserva res;
     res.entrada = std::floor(edtEntrada->Date()) + (edtHoraEntrada->Time() - std::floor(edtHoraEntrada->Time()));
     res.saida = std::floor(edtSaida->Date()) + (edtHoraSaida->Time() - std::floor(edtHoraSaida->Time()));
@@ -403,11 +441,15 @@ void TfrmReservas::btnGravaReservaClick() {
     res.valorQuarto = mesas_ui::Valor(edtValorQuarto->Text());
     const int p = cbProduto->ItemIndex();
     if (p >= 1 && static_cast<std::size_t>(p) <= produtos_.size()) res.codProd = produtos_[static_cast<std::size_t>(p) - 1].first;
+    res.quarto = escolhido_;
     try {
-        if (r < 1 || static_cast<std::size_t>(r) > quartos_.size()) throw mesas::ErroMesas("Nenhum quarto selecionado");
-        res.quarto = quartos_[static_cast<std::size_t>(r) - 1].cod;
         // Booked again under the room's lock: a room taken meanwhile is refused.
         m_.Reserva_(res);
+    } catch (const mesas::ErroMesas& e) {
+        // The reason the booking was refused (taken, cannot be billed) goes with the message.
+        LimparDadosReserva();
+        Aviso(std::string("Houve um erro ao gravar reserva!\n") + e.what(), "Reservas", "ERRO");
+        return;
     } catch (const std::exception&) {
         LimparDadosReserva();
         Aviso("Houve um erro ao gravar reserva!", "Reservas", "ERRO");
@@ -719,8 +761,9 @@ platform::report::PreparedReport TDMHotel::PreparaFechamento(const mesas::TServi
     dados.FieldByName("HORARIO").SetAsString(r.horario);
     dados.FieldByName("NOME_CLI").SetAsString(r.nomeCli);
     dados.FieldByName("CNPJ_CLI").SetAsString(r.cnpjCli);
-    dados.FieldByName("ENTRADA_ANTES").SetAsString(r.entradaAntes);
-    dados.FieldByName("SAIDA_DEPOIS").SetAsString(r.saidaDepois);
+    // A stay of one date adds no daily rate either way: printed as such, not blank.
+    dados.FieldByName("ENTRADA_ANTES").SetAsString(r.entradaAntes.empty() ? "NÃO" : r.entradaAntes);
+    dados.FieldByName("SAIDA_DEPOIS").SetAsString(r.saidaDepois.empty() ? "NÃO" : r.saidaDepois);
     dados.FieldByName("DIAS").SetAsInteger(r.dias);
     dados.FieldByName("DIARIAS_CORTESIA").SetAsInteger(r.cortesia);
     dados.FieldByName("ENTRADA").SetAsDateTime(r.entrada);

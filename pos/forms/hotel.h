@@ -75,6 +75,7 @@ public:
     void btnConfirmaClick();
     void btnCancelaClick();
     std::function<bool(const std::string& texto, const std::string& titulo)> Pergunta;
+    std::function<void(const std::string& texto, const std::string& titulo, const std::string& icone)> Aviso;
 
 private:
     mesas::TServicoHotel& h_;
@@ -120,8 +121,14 @@ public:
     // The program folder (Report/ below it).
     std::string Pasta;
 
+    // The room the reservation books (its code, 0: none chosen).
+    int QuartoEscolhido() const { return escolhido_; }
+
 private:
     void HabilitaCancela();
+    void EscolheQuarto(int cod);
+    int escolhido_ = 0;
+    bool recarregando_ = false;
     mesas::TServicoMesas& m_;
     mesas::TServicoHotel& h_;
     std::vector<mesas::TServicoHotel::LinhaReserva> reservas_;

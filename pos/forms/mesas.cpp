@@ -1164,9 +1164,11 @@ void TFrmMesas::BtnRecebimentoClick() {
     v.CodCliente = conta->codCli > 0 ? conta->codCli : Parametros.clientePadrao;
     v.CodMesasAdicionais = conferida ? 0 : iedtMesa;
     v.TaxaEntrega = TaxaEntrega;
+    v.DescontoHotel = Modo == mesas::Modo::Hotel && vDescontoHotel > Currency() ? vDescontoHotel : Currency();
     ativo_ = false;
     if (AbreVendas) AbreVendas(1);
     ativo_ = true;
+    Venda().DescontoHotel = Currency();
     if (!conferida) LimpaTudo();
     else BuscaItens();
 }

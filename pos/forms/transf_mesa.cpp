@@ -68,6 +68,13 @@ TFrmTransfMesa::TFrmTransfMesa(ui::Component* owner, mesas::TServicoMesas& servi
             AbreShell<TFrmMenuFiscal>();
         }
     };
+    // Enter moves from field to field (a button or the grid keeps its own Enter).
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == U'\r' && (EdtOrigem->Focused() || EdtDestino->Focused())) {
+            k = 0;
+            SelectNext(ActiveControl());
+        }
+    };
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

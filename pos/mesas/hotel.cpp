@@ -141,6 +141,13 @@ std::vector<TServicoHotel::QuartoLivre> TServicoHotel::QuartosDisponiveis(TDateT
     return r;
 }
 
+int TServicoHotel::ProdutoDiaria(const std::string& quarto) {
+    std::string desc = util::Trim(quarto);
+    if (desc.size() < 6) desc = std::string(6 - desc.size(), '0') + desc;
+    return static_cast<int>(db::QueryInt(db_, "SELECT COALESCE(COD_PRO, 0) FROM MESAS_ADICIONAIS WHERE DESCRICAO = :Q AND COD_EMP = :EMP",
+                                         {{"Q", desc}, {"EMP", ctx_.CodEmp}}, 0));
+}
+
 std::vector<std::pair<int, std::string>> TServicoHotel::ProdutosQuarto() {
     std::vector<std::pair<int, std::string>> r;
     Linhas(db_, "SELECT COD_PRO, NOME_PRO FROM PRODUTO WHERE TIPO_PRODUCAO = 'Q' ORDER BY NOME_PRO", {},
@@ -214,10 +221,13 @@ std::vector<TServicoHotel::Estadia> TServicoHotel::Estadias(int codCli, TDateTim
 
 TServicoHotel::Config TServicoHotel::LeConfig() {
     Config c;
+    // Empty hours are the ones the closing counts with (14:00 and 12:00): the window shows what applies.
+    c.horaEntra = sys::EncodeTime(14, 0, 0);
+    c.horaSai = sys::EncodeTime(12, 0, 0);
     Linhas(db_, "SELECT REST_HORA_ENTRA, REST_HORA_SAI FROM PARAMETROS WHERE COD_EMP = :EMP", {{"EMP", ctx_.CodEmp}},
            [&](Query& q) {
-               c.horaEntra = Dt(q, "REST_HORA_ENTRA");
-               c.horaSai = Dt(q, "REST_HORA_SAI");
+               if (!q.FieldByName("REST_HORA_ENTRA").IsNull()) c.horaEntra = Dt(q, "REST_HORA_ENTRA");
+               if (!q.FieldByName("REST_HORA_SAI").IsNull()) c.horaSai = Dt(q, "REST_HORA_SAI");
            });
     Linhas(db_,
            "SELECT COD, DESCRICAO, COD_PRO, IDFRIGOBAR FROM MESAS_ADICIONAIS WHERE COD_EMP = :EMP AND COALESCE(DELIVERY, 'N') <> 'S' "
@@ -311,6 +321,16 @@ TServicoHotel::RelatorioFechamento TServicoHotel::DadosRelatorioFechamento(int c
                r.saida = q.FieldByName("DATA_FECHAMENTO").IsNull() ? sys::Now() : momento("DATA_FECHAMENTO", "HORA_FECHAMENTO");
            });
     if (!achou) throw ErroMesas("Conta do quarto inexistente!");
+    // A stay without a customer is the guest of the reservation its check-in took up: one
+    // of the room whose days hold the opening date or the expected exit, as the check-in chose.
+    if (r.nomeCli.empty())
+        Linhas(db_,
+               "SELECT FIRST 1 R.NOME_RESERVA FROM HOTEL_RESERVAS R JOIN CONTA_CLIENTE C ON C.CODIGO = :C "
+               "WHERE R.COD_EMP = C.COD_EMP AND R.COD = C.CONTA AND R.STATUS = 1 "
+               "AND (C.DATA_ABERTURA BETWEEN CAST(R.DT_ENTRADA AS DATE) AND CAST(R.DT_SAIDA AS DATE) "
+               "OR CAST(C.DT_PREV_SAIDA AS DATE) BETWEEN CAST(R.DT_ENTRADA AS DATE) AND CAST(R.DT_SAIDA AS DATE)) "
+               "ORDER BY R.COD_RESERVA DESC",
+               {{"C", conta}}, [&](Query& q) { r.nomeCli = Tx(q, "NOME_RESERVA"); });
     auto hhmm = [](TDateTime t) { return sys::FormatDateTime("hh:nn", t); };
     r.horario = "Dás " + hhmm(horaEntra) + " até " + hhmm(horaSai);
     const Diarias d = CalculaDiarias(r.entrada, r.saida, horaEntra, horaSai);

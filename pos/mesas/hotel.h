@@ -38,6 +38,8 @@ public:
     // Rooms of the company free over [entrada, saida): no booked reservation
     // overlapping it and no open stay expected to leave after the entry.
     std::vector<QuartoLivre> QuartosDisponiveis(TDateTime entrada, TDateTime saida);
+    // The daily-rate product of the room (its number, padded to six digits); 0 when none.
+    int ProdutoDiaria(const std::string& quarto);
     // Room products (TIPO_PRODUCAO "Q"), by name.
     std::vector<std::pair<int, std::string>> ProdutosQuarto();
     std::vector<std::pair<int, std::string>> Frigobares();
@@ -93,7 +95,8 @@ public:
     // The closing of the account as stored (any status): its day counts and
     // discount, the exit at its closing moment (now while it is open), the
     // daily total (charged days x rate), the subtotal less the discount and
-    // what is left to pay after the advances.
+    // what is left to pay after the advances. The guest is the account's
+    // customer, else the name of the reservation its check-in took up.
     RelatorioFechamento DadosRelatorioFechamento(int conta);
 
 private:

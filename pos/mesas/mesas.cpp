@@ -200,8 +200,8 @@ int TServicoMesas::AbreConta(int codMesa, std::optional<int> codCli, Currency li
     const int codigo = (*r)["CODIGO"].AsInteger();
     if (adiantamentoReserva > Currency()) {
         Executa(tr,
-                "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, DATA) "
-                "SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :VALOR, 'ADIANTAMENTO RESERVA', CURRENT_DATE "
+                "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, FORMASPAGTO, DATA) "
+                "SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :VALOR, 'ADIANTAMENTO RESERVA', 'DINHEIRO', CURRENT_DATE "
                 "FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD",
                 {{"COD", codigo}, {"VALOR", adiantamentoReserva}});
     }
@@ -1112,6 +1112,17 @@ constexpr const char* kReservaConflita =
     "AND DT_ENTRADA < :ATE AND :DE < DT_SAIDA";
 }
 
+std::string ErroQuartoSemDiaria(const std::string& quarto) {
+    return "O quarto " + quarto + " não tem produto de diária: a estadia não poderia ser cobrada. "
+           "Escolha o quarto personalizado da reserva ou informe o produto do quarto na Configuração Hotel (Ctrl+Q).";
+}
+
+int TServicoMesas::ProdutoDiariaQuarto(int quarto) {
+    return static_cast<int>(db::QueryInt(db_, "SELECT COALESCE(COD_PRO, 0) FROM MESAS_ADICIONAIS WHERE COD = :QUARTO AND COD_EMP = :EMP",
+                                         {{"QUARTO", quarto}, {"EMP", ctx_.CodEmp}}, 0));
+}
+
+
 bool TServicoMesas::QuartoDisponivel(int quarto, TDateTime entrada, TDateTime saida) {
     return !db::QueryExists(db_, kReservaConflita,
                             {{"EMP", ctx_.CodEmp}, {"QUARTO", quarto}, {"DE", Value::DateTime(entrada)}, {"ATE", Value::DateTime(saida)}});
@@ -1133,6 +1144,10 @@ int TServicoMesas::Reserva_(const Reserva& r) {
     if (db::QueryExists(tr, kReservaConflita,
                         {{"EMP", ctx_.CodEmp}, {"QUARTO", r.quarto}, {"DE", Value::DateTime(r.entrada)}, {"ATE", Value::DateTime(r.saida)}}))
         throw ErroMesas("Quarto indisponível no período");
+    // Billed by its daily-rate product: a stay without one would be sold without its rates.
+    if (r.codProd <= 0 && db::QueryInt(tr, "SELECT COALESCE(COD_PRO, 0) FROM MESAS_ADICIONAIS WHERE COD = :QUARTO AND COD_EMP = :EMP",
+                                        {{"QUARTO", r.quarto}, {"EMP", ctx_.CodEmp}}, 0) <= 0)
+        throw ErroMesas(ErroQuartoSemDiaria(DescricaoMesa(r.quarto)));
     auto c = db::QueryRow(tr,
                           "INSERT INTO HOTEL_RESERVAS (COD_EMP, COD, DESCRICAO, NOME_RESERVA, COD_USU, NUMERO_ADULTOS, NUMERO_CRIANCAS, "
                           "NUMERO_BEBES, OBS, DT_ENTRADA, DT_SAIDA, STATUS, ADIANTAMENTO, COD_PROD, VALOR_QUARTO) VALUES (:EMP, :QUARTO, "
@@ -1163,6 +1178,10 @@ int TServicoMesas::CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida)
                           "FROM HOTEL_RESERVAS WHERE COD_RESERVA = :R AND COD_EMP = :EMP AND STATUS = 0",
                           {{"R", codReserva}, {"EMP", ctx_.CodEmp}});
     if (!r) throw ErroMesas("Reserva inexistente!");
+    if (((*r)["COD_PROD"].IsNull() || (*r)["COD_PROD"].AsInteger() <= 0) &&
+        db::QueryInt(tr, "SELECT COALESCE(COD_PRO, 0) FROM MESAS_ADICIONAIS WHERE COD = :QUARTO AND COD_EMP = :EMP",
+                     {{"QUARTO", (*r)["COD"]}, {"EMP", ctx_.CodEmp}}, 0) <= 0)
+        throw ErroMesas(ErroQuartoSemDiaria(DescricaoMesa((*r)["COD"].AsInteger())));
     auto c = db::QueryRow(tr,
                           "SELECT CODIGO FROM SP_INSERT_CONTA_CLIENTE(CURRENT_DATE, CURRENT_TIME, :CONTA, :CAI, :EMP, NULL, 0, "
                           "CAST(:PREV AS DATE), 'N')",
@@ -1188,8 +1207,8 @@ int TServicoMesas::CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida)
     const Currency adiantamento = (*r)["ADIANTAMENTO"].IsNull() ? Currency() : (*r)["ADIANTAMENTO"].AsCurrency();
     if (adiantamento > Currency())
         Executa(tr,
-                "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, DATA) "
-                "SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :VALOR, 'ADIANTAMENTO RESERVA', CURRENT_DATE "
+                "INSERT INTO ADIANTAMENTO_CONTA_CLIENTE (CODIGO, ORDEM, VALOR, DESCRICAO, FORMASPAGTO, DATA) "
+                "SELECT :COD, COALESCE(MAX(ORDEM), 0) + 1, :VALOR, 'ADIANTAMENTO RESERVA', 'DINHEIRO', CURRENT_DATE "
                 "FROM ADIANTAMENTO_CONTA_CLIENTE WHERE CODIGO = :COD",
                 {{"COD", codigo}, {"VALOR", adiantamento}});
     Executa(tr, "UPDATE HOTEL_RESERVAS SET STATUS = 1 WHERE COD_RESERVA = :R", {{"R", codReserva}});
@@ -1309,6 +1328,8 @@ FechamentoHotel TServicoMesas::FinalizaFechamento(const DadosFechamento& d, int 
     const FechamentoHotel f = CalculaFechamento(dias, cortesia, d.valorDiaria, d.consumo, d.adiantamentos, desconto);
     const Currency aplicado = f.totalDiarias > Currency() ? desconto : Currency();
     const Currency totalDiarias = f.totalDiarias - aplicado;
+    // The sale is made of the account's items: rates without their product would not be charged.
+    if (d.codProQuarto <= 0 && f.totalDiarias > Currency()) throw ErroMesas(ErroQuartoSemDiaria(d.quarto));
     Transaction tr(db_);
     TransactionScope s(tr);
     Executa(tr,

@@ -104,6 +104,9 @@ struct EntradaGrade {
 };
 enum class Filtro { Todos, Livre, Aberto, Limpeza };
 
+// Why a room without a daily-rate product is refused (its stay could not be billed).
+std::string ErroQuartoSemDiaria(const std::string& quarto);
+
 class TServicoMesas {
 public:
     TServicoMesas(platform::db::Database& db, Contexto ctx) : db_(db), ctx_(ctx) {}
@@ -260,6 +263,9 @@ public:
         Currency adiantamento, valorQuarto;
     };
     bool QuartoDisponivel(int quarto, TDateTime entrada, TDateTime saida);
+    // The room's daily-rate product (COD_PRO), 0 when it has none: such a
+    // room is refused at booking, check-in and finalizing (ErroQuartoSemDiaria).
+    int ProdutoDiariaQuarto(int quarto);
     // Books the room, checking it again in the unit of work under the room's
     // row lock; the reservation's code. Taken: "Quarto indisponível no período".
     int Reserva_(const Reserva& r);

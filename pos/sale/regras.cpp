@@ -91,7 +91,7 @@ std::optional<std::string> RecusaDesconto(Currency bruto, Currency digitado, Cur
     if (total.Raw() > 0 && total >= bruto) return std::string("DESCONTO maior do que 99,99%");
     if (digitado.Raw() > 0 && maximo.Raw() > 0 &&
         digitado * Currency::FromRaw(100 * Currency::kScale) > bruto * maximo)
-        return "Desconto Máximo: " + Dinheiro(maximo);
+        return "Desconto Máximo: " + Dinheiro(maximo) + "%";  // the limit is a percentage, whatever the discount's kind
     return std::nullopt;
 }
 

@@ -98,6 +98,8 @@ struct EstadoVenda {
     std::unique_ptr<TListaFormas> ListaFormas;
     std::unique_ptr<TListaParcelas> ListaParcelas;
     Currency DescontoImportado;
+    // The room closing's discount handed by the table screen with a room account (checkout's vDescontoFechaHotel).
+    Currency DescontoHotel;
     bool AdiantamentosLancados = false;
 
     // Payments made on the open coupon (written by the payment procedures,

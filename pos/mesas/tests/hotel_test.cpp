@@ -118,8 +118,11 @@ TEST_F(Hotel, CheckInLevaProdutoDiariaEHospedes) {
     EXPECT_EQ(h.LeHospedes(conta).acompanhantes, "JOÃO\nMARIA");
     EXPECT_EQ(h.LeHospedes(conta).criancas, 3);
     EXPECT_THROW(h.GravaHospedes(conta + 1000, g), ErroMesas);
+    // The closing report names the guest: the reservation's name without a customer, else the customer.
+    EXPECT_EQ(h.DadosRelatorioFechamento(conta).nomeCli, "ANA");
     // Past stays: only closed ones of the customer in the period.
     Sql("UPDATE CONTA_CLIENTE SET COD_CLI = 1 WHERE CODIGO = " + std::to_string(conta));
+    EXPECT_EQ(h.DadosRelatorioFechamento(conta).nomeCli, pdb::QueryString(tdb.Db(), "SELECT TRIM(NOME_CLI) FROM CLIENTE WHERE COD_CLI = 1"));
     const TDateTime hoje = sys::Date();
     EXPECT_TRUE(h.Estadias(1, hoje - 1, hoje).empty());
     Sql("UPDATE CONTA_CLIENTE SET STATUS = 1, DIARIAS_CALC = 2 WHERE CODIGO = " + std::to_string(conta));
@@ -128,6 +131,19 @@ TEST_F(Hotel, CheckInLevaProdutoDiariaEHospedes) {
     EXPECT_EQ(h.Estadias(1, hoje - 1, hoje)[0].diarias, 2);
     EXPECT_TRUE(h.Estadias(1, hoje - 10, hoje - 1).empty());
     EXPECT_TRUE(h.Estadias(2, hoje - 1, hoje).empty());
+}
+
+// Hours left empty are shown by the settings as the closing counts them.
+TEST_F(Hotel, HorasVaziasSaoAsQueOFechamentoUsa) {
+    Sql("UPDATE PARAMETROS SET REST_HORA_ENTRA = NULL, REST_HORA_SAI = NULL WHERE COD_EMP = 1");
+    const auto c = h.LeConfig();
+    const int conta = s.AbreConta(101, std::nullopt, {}, std::nullopt, "N");
+    const auto r = h.DadosRelatorioFechamento(conta);
+    EXPECT_EQ(r.horario, "Dás " + sys::FormatDateTime("hh:nn", c.horaEntra) + " até " + sys::FormatDateTime("hh:nn", c.horaSai));
+    EXPECT_EQ(r.horario, "Dás 14:00 até 12:00");
+    const auto d = s.DadosFechamentoQuarto(conta);
+    EXPECT_EQ(sys::FormatDateTime("hh:nn", d.horaEntra), "14:00");
+    EXPECT_EQ(sys::FormatDateTime("hh:nn", d.horaSai), "12:00");
 }
 
 TEST_F(Hotel, ConfiguracaoGravaHorasESoOsQuartosMudados) {

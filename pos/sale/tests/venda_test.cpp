@@ -115,7 +115,7 @@ TEST_F(VendaTeste, RecusasDoItem) {
     tela->sTipoDesc = "%";
     tela->EdtDescontoItem = C("20");
     tela->EntraCodigo("7894900011517");
-    EXPECT_EQ(mensagens.back(), "Desconto Máximo: 10,00");
+    EXPECT_EQ(mensagens.back(), "Desconto Máximo: 10,00%");
     dm.sessao.IndiceBalanca = 0;
     tela->EntraCodigo("000123");
     EXPECT_EQ(balancaLida, 1);
@@ -254,8 +254,8 @@ TEST_F(VendaTeste, DescontoDoItemRecusadoPelaVenda) {
         {"$", "47,50", "7896065880014", "DESCONTO maior do que 99,99%", nullptr},
         {"%", "100", "7896065880014", "DESCONTO maior do que 99,99%", nullptr},
         {"$", "3,99", "7894900011517", "DESCONTO maior do que 99,99%", nullptr},  // with the promotion's 0,51
-        {"%", "10,01", "7896006711117", "Desconto Máximo: 10,00", nullptr},
-        {"$", "2,80", "7896006711117", "Desconto Máximo: 10,00", nullptr},
+        {"%", "10,01", "7896006711117", "Desconto Máximo: 10,00%", nullptr},
+        {"$", "2,80", "7896006711117", "Desconto Máximo: 10,00%", nullptr},
         {"$", "2,79", "7896006711117", nullptr, "2,79"},
         {"%", "10", "7896065880014", nullptr, "0,2"},
     };

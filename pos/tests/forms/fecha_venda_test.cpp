@@ -93,12 +93,18 @@ TEST_F(Fechamento, PagamentoMisto) {
     EXPECT_EQ(f.DBGridFormas->Cells(1, 0), "50,00");
     f.Show();
     ProcessEvents();
+    // Short of the total: what is typed is paid, the rest is missing, no change.
     f.DBGridFormas->SetCells(1, 0, "20,00");
+    f.LeGrade();
+    EXPECT_EQ(f.edtPago->Value(), 20);
+    EXPECT_EQ(f.edtTotVenda->Value(), 30);
+    EXPECT_EQ(f.EdtTroco->Value(), 0);
     f.DBGridFormas->SetCells(1, 1, "25,00");
     f.DBGridFormas->SetCells(1, 3, "10,00");
     f.LeGrade();
     EXPECT_EQ(f.edtTotVenda->Value(), -5);
     EXPECT_EQ(f.EdtTroco->Value(), 5);
+    EXPECT_EQ(f.edtPago->Value(), 55);
     // A negative value is refused and the old one shown again.
     f.DBGridFormas->SetCells(1, 3, "-1");
     f.LeGrade();

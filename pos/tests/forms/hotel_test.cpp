@@ -7,8 +7,12 @@
 #include "pos/forms/hotel.h"
 #include "pos/forms/cons_mesas.h"
 #include "pos/forms/transf_mesa.h"
+#include "pos/forms/fecha_venda.h"
 #include "pos/forms/mesas.h"
 #include "pos/forms/shells.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/checkout/demo_fechamento.h"
+#include "pos/sale/demo_venda.h"
 #include "pos/mesas/demo_mesas.h"
 #include "pos/sale/venda.h"
 
@@ -785,6 +789,287 @@ TEST_F(JanelasHotel, ConsultaReimprimeOFechamentoSoDoQuartoFechado) {
     EXPECT_NE(relatorios[0].find("000101"), std::string::npos) << relatorios[0];
     c.Close();
     DMHotel() = nullptr;
+}
+
+// A stay reserved with its own rate and an advance, checked in at the table
+// screen, charged at the minibar, closed with a discount and sold: the sale
+// carries the daily rate and the minibar, the checkout takes the advance and
+// the discount, and what is left to pay is the closing's "Total à Pagar".
+TEST_F(JanelasHotel, EstadiaReservadaFechadaEVendidaPorInteiro) {
+    GravaDadosDemoVenda(tdb.Db());
+    checkout::GravaDadosDemoFechamento(tdb.Db());
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    mesas::TServicoMesas::Reserva r;
+    r.quarto = 101;
+    r.nome = "ANA";
+    r.entrada = sys::Now() - 0.1;
+    r.saida = sys::Date() + 1.5;
+    r.adultos = 1;
+    r.adiantamento = Currency::FromString("50");
+    r.valorQuarto = Currency::FromString("150");
+    s.Reserva_(r);
+    TDMHotel hotel(dm);
+    DMHotel() = &hotel;
+    std::string relatorio;
+    hotel.Visualiza = [&](const platform::report::PreparedReport& p) { relatorio = TextoDoRelatorio(p); };
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    fiscal::nfe::TOrviNFe nfce;
+    TProcedimentosFiscais fiscal{dm, ecf, nfce};
+    Currency vendido, desconto, pago, falta;
+    std::string cupom;
+    f.AbreVendas = [&](int t) {
+        TFrmVendasCaixa v(nullptr, dm, ecf, fiscal);
+        v.Venda_.AbrirCaixaSeFechado = [] { return true; };
+        v.Aviso = [this](const std::string& x) { avisos.push_back(x); };
+        LigaContaDaMesa(v.Venda_, dm);
+        v.SetTag(t);
+        v.Show();
+        ProcessEvents();
+        vendido = Venda().TotalVenda;
+        cupom = v.MemoItens->Text();
+        // The checkout as F5 opens it.
+        OnNextModal([&](ui::Form& form) {
+            auto& c = dynamic_cast<fechamento::TFrmFechaVenda&>(form);
+            desconto = Venda().DescontoVenda;
+            pago = Venda().TotalPagoVenda;
+            falta = c.Fechamento.FaltaExibida();
+            c.Fechamento.CancelaTudo = nullptr;
+            form.Close();
+        });
+        Focus(*v.EdtCodBarra);
+        PressKey(ui::VK_F5);
+        ProcessEvents();
+        v.Venda_.CancelaTudo(false);
+        v.Hide();
+    };
+    f.Show();
+    ProcessEvents();
+    // Check-in of the reservation, the guests window closed as it is.
+    OnNextModal([](ui::Form& form) {
+        auto& v = dynamic_cast<TfrmVerificaQuarto&>(form);
+        v.Pergunta = [](const std::string&, const std::string&) { return true; };
+        v.btnConfirma->Click();
+    });
+    OnNextModal([](ui::Form& form) { form.Close(); });
+    Focus(*f.EdtMesa);
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    const int conta = f.CodContaAtual;
+    ASSERT_GT(conta, 0);
+    mesas::Pedido pedido;
+    f.Servico.LancaItem(conta, {2702, 1, Currency::FromString("2"), Currency::FromString("4,99"), ""}, pedido);
+    f.BuscaItens();
+    std::string totalPagar;
+    OnNextModal([&](ui::Form& form) {
+        auto& h = dynamic_cast<TfrmFechamentoHotel&>(form);
+        h.edtDesconto->SetText("10,00");
+        h.Atualizadesconto();
+        totalPagar = h.lblTotalPagar->Caption();
+        Focus(*h.edtCortesia);
+        PressKey(ui::VK_F5);
+        PressKey(ui::VK_F6);
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    EXPECT_EQ(totalPagar, "Total à Pagar: R$ 99,98");
+    // One date: no extra rate for an early entry or a late exit, printed so.
+    for (const char* linha : {"ENT. ANT..: NÃO", "S. DEPOIS.: NÃO", "99,98"})
+        EXPECT_NE(relatorio.find(linha), std::string::npos) << linha << "\n" << relatorio;
+    EXPECT_EQ(vendido, Currency::FromString("159,98")) << cupom;
+    EXPECT_NE(cupom.find("150,00"), std::string::npos) << cupom;
+    EXPECT_EQ(desconto, Currency::FromString("10"));
+    EXPECT_EQ(pago, Currency::FromString("50"));
+    EXPECT_EQ(falta, Currency::FromString("99,98"));
+    EXPECT_EQ(Venda().DescontoHotel, Currency());  // handed once
+    EXPECT_TRUE(avisos.empty()) << avisos.front();
+    f.Hide();
+    DMHotel() = nullptr;
+}
+
+// A room without a daily-rate product could not be billed: it is refused at
+// the booking (service and window, with the reason), at the check-in of a
+// walk-in guest or of a reservation without its own product, and at the
+// closing of a stay opened before; a personalised product makes it billable.
+TEST_F(JanelasHotel, QuartoSemProdutoDeDiariaRecusadoComOMotivo) {
+    Sql("UPDATE MESAS_ADICIONAIS SET COD_PRO = NULL WHERE COD = 101");
+    const std::string motivo = mesas::ErroQuartoSemDiaria("000101");
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    mesas::TServicoMesas::Reserva r;
+    r.quarto = 101;
+    r.nome = "SEM PRODUTO";
+    r.entrada = sys::Date() + 5;
+    r.saida = sys::Date() + 6;
+    try {
+        s.Reserva_(r);
+        ADD_FAILURE() << "booked a room that cannot be billed";
+    } catch (const mesas::ErroMesas& e) {
+        EXPECT_EQ(e.what(), motivo);
+    }
+    r.codProd = 2703;
+    EXPECT_GT(s.Reserva_(r), 0);
+    // A reservation without a product made before: its check-in is refused.
+    Sql("INSERT INTO HOTEL_RESERVAS (COD_EMP, COD, DESCRICAO, NOME_RESERVA, COD_USU, DT_ENTRADA, DT_SAIDA, STATUS) "
+        "VALUES (1, 101, '000101', 'ANTIGA', 1, CURRENT_TIMESTAMP - 1, CURRENT_TIMESTAMP + 1, 0)");
+    const int antiga = static_cast<int>(Int("SELECT COD_RESERVA FROM HOTEL_RESERVAS WHERE NOME_RESERVA = 'ANTIGA'"));
+    EXPECT_THROW(s.CheckIn(antiga), mesas::ErroMesas);
+    EXPECT_EQ(Int("SELECT STATUS FROM HOTEL_RESERVAS WHERE COD_RESERVA = " + std::to_string(antiga)), 0);
+
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    // The check-in window: neither the old reservation nor a walk-in guest.
+    std::vector<std::string> recusas;
+    OnNextModal([&](ui::Form& form) {
+        auto& v = dynamic_cast<TfrmVerificaQuarto&>(form);
+        v.Aviso = [&](const std::string& t, const std::string&, const std::string&) { recusas.push_back(t); };
+        ASSERT_EQ(v.grdReservas->RowCount(), 2);
+        v.btnConfirmaClick();
+        EXPECT_EQ(v.ModalResult(), ui::mrNone);
+        v.edtLocaliza->SetText("NINGUEM");  // no reservation listed: a walk-in guest
+        v.btnConfirmaClick();
+        EXPECT_EQ(v.ModalResult(), ui::mrNone);
+        v.btnCancela->Click();
+    });
+    Focus(*f.EdtMesa);
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_EQ(recusas, (std::vector<std::string>{motivo, motivo}));
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM CONTA_CLIENTE"), 0);
+
+    // The reservations window gives the reason with its message.
+    std::vector<std::string> avisosR;
+    OnNextModal([&](ui::Form& form) {
+        auto& w = dynamic_cast<TfrmReservas&>(form);
+        w.Aviso = [&](const std::string& t, const std::string&, const std::string&) { avisosR.push_back(t); };
+        w.cxPageControl1->SetActivePageIndex(1);
+        ProcessEvents();
+        w.edtEntrada->SetDate(sys::Date() + 10);
+        w.edtSaida->SetDate(sys::Date() + 11);
+        w.btnVerifica->Click();
+        for (int i = 1; i < w.grdQuartos->RowCount(); ++i)
+            if (w.grdQuartos->Cells(0, i) == "000101") w.grdQuartos->SetRow(i);
+        ASSERT_EQ(w.lblQuarto->Caption(), "Quarto Selecionado: 000101");
+        w.edtNome->SetText("NOVA");
+        w.btnGravaReserva->Click();
+        PressKey(ui::VK_ESCAPE);
+    });
+    Focus(*f.EdtMesa);
+    PressKey('R', ui::ssCtrl);
+    ProcessEvents();
+    EXPECT_EQ(avisosR, std::vector<std::string>{"Houve um erro ao gravar reserva!\n" + motivo});
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM HOTEL_RESERVAS WHERE NOME_RESERVA = 'NOVA'"), 0);
+
+    // A stay opened before is not finalized: its rates would not be sold.
+    const int conta = s.AbreConta(101, std::nullopt, {}, std::nullopt, "N");
+    Sql("UPDATE CONTA_CLIENTE SET VALOR_DIARIA = 150 WHERE CODIGO = " + std::to_string(conta));
+    std::vector<int> vendas;
+    f.AbreVendas = [&](int t) { vendas.push_back(t); };
+    Focus(*f.EdtMesa);
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_EQ(f.CodContaAtual, conta);
+    std::vector<std::string> erros;
+    OnNextModal([&](ui::Form& form) {
+        auto& h = dynamic_cast<TfrmFechamentoHotel&>(form);
+        h.Aviso = [&](const std::string& t, const std::string&, const std::string&) { erros.push_back(t); };
+        h.btnFinalizarClick();
+        EXPECT_EQ(h.ModalResult(), ui::mrNone);
+        h.btnSairClick();
+    });
+    Focus(*f.EdtMesa);
+    PressKey(ui::VK_F5);
+    ProcessEvents();
+    EXPECT_EQ(erros, std::vector<std::string>{"Erro ao finalizar o fechamento: " + motivo});
+    EXPECT_TRUE(vendas.empty());
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM ITENS_CONTA_CLIENTE WHERE CODIGO = " + std::to_string(conta)), 0);
+    f.Hide();
+}
+
+// "Verificar Disponibilidade" keeps the room the user chose, and
+// "Confirmar Reserva" books that room; a chosen room no longer free leaves
+// none chosen, and confirming then is refused instead of booking another.
+TEST_F(JanelasHotel, ReservaGravaOQuartoEscolhidoMesmoAposVerificar) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    s.CriaMesas(102, 102, false);
+    Sql("UPDATE MESAS_ADICIONAIS SET COD_PRO = 2704 WHERE COD = 102");
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    std::vector<std::string> avisosR;
+    OnNextModal([&](ui::Form& form) {
+        auto& w = dynamic_cast<TfrmReservas&>(form);
+        w.Aviso = [&](const std::string& t, const std::string&, const std::string&) { avisosR.push_back(t); };
+        w.cxPageControl1->SetActivePageIndex(1);
+        ProcessEvents();
+        auto linha = [&w](const char* q) {
+            for (int i = 1; i < w.grdQuartos->RowCount(); ++i)
+                if (w.grdQuartos->Cells(0, i) == q) return i;
+            return 0;
+        };
+        ASSERT_GT(linha("000102"), 1);
+        w.edtEntrada->SetDate(sys::Date() + 10);
+        w.edtSaida->SetDate(sys::Date() + 12);
+        w.grdQuartos->SetRow(linha("000102"));
+        w.btnVerifica->Click();
+        EXPECT_EQ(w.grdQuartos->Row(), linha("000102"));
+        EXPECT_EQ(w.lblQuarto->Caption(), "Quarto Selecionado: 000102");
+        w.edtNome->SetText("ESCOLHIDO");
+        w.btnGravaReserva->Click();
+        // Now 102 is booked on those days: chosen again, then checked, it is gone.
+        w.edtEntrada->SetDate(sys::Date() + 10);
+        w.edtSaida->SetDate(sys::Date() + 12);
+        w.btnVerifica->Click();
+        EXPECT_EQ(linha("000102"), 0);
+        w.edtEntrada->SetDate(sys::Date() + 20);
+        w.edtSaida->SetDate(sys::Date() + 21);
+        w.btnVerifica->Click();
+        w.grdQuartos->SetRow(linha("000102"));
+        w.edtEntrada->SetDate(sys::Date() + 11);
+        w.edtSaida->SetDate(sys::Date() + 13);
+        w.btnVerifica->Click();
+        EXPECT_EQ(w.lblQuarto->Caption(), "Quarto Selecionado: ");
+        w.edtNome->SetText("OUTRO");
+        w.btnGravaReserva->Click();
+        PressKey(ui::VK_ESCAPE);
+    });
+    Focus(*f.EdtMesa);
+    PressKey('R', ui::ssCtrl);
+    ProcessEvents();
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT DESCRICAO FROM HOTEL_RESERVAS WHERE NOME_RESERVA = 'ESCOLHIDO'"), "000102");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM HOTEL_RESERVAS WHERE NOME_RESERVA = 'OUTRO'"), 0);
+    EXPECT_EQ(avisosR, (std::vector<std::string>{"Reserva Gravada com sucesso!",
+                                                 "O quarto escolhido não está disponível no período: escolha outro quarto.",
+                                                 "Nenhum quarto selecionado: escolha o quarto da reserva."}));
+    f.Hide();
+}
+
+// Enter moves between the transfer window's fields, as through the rest of the program.
+TEST_F(JanelasHotel, EnterPassaDeCampoNaTransferencia) {
+    mesas::TServicoMesas s(tdb.Db(), {1, 1, 1});
+    TFrmTransfMesa t(nullptr, s, mesas::Modo::Hotel);
+    t.Aviso = [this](const std::string& x, const std::string&, const std::string&) { avisos.push_back(x); };
+    t.Show();
+    ProcessEvents();
+    ASSERT_TRUE(t.EdtOrigem->Focused());
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_TRUE(t.EdtDestino->Focused());
+    Type("102");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    EXPECT_FALSE(t.EdtDestino->Focused());
+    EXPECT_TRUE(t.BtnOK->Focused());
+    EXPECT_EQ(t.EdtOrigem->Text(), "101");
+    EXPECT_EQ(t.EdtDestino->Text(), "102");
+    t.Hide();
 }
 
 }  // namespace

@@ -362,7 +362,8 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
     Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')",
          "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (1, 'CAIXA', 'S')",
          "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (1, 'A VISTA', 'V')",
-         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO) VALUES (2702, 'REFRI', 'REFRI', 4.5)"});
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, CODIGO_BARRA_PRO) VALUES (2702, 'REFRI', 'REFRI', 4.5, "
+         "'7891234567895')"});
     dm.sessao.ModeloECF = 99;
     TFrmPadraoPafECf principal;
     principal.Liga(&dm, &fiscal, nullptr);
@@ -377,6 +378,11 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
         f.EdtQuant->SetText("2");
         ASSERT_TRUE(f.InsereItem());
         EXPECT_EQ(f.LblTotal->Caption(), "9,00");
+        // By its bar code too, as the pre-sale takes it.
+        f.EdtCodPro->SetText("7891234567895");
+        f.EdtQuant->SetText("1");
+        ASSERT_TRUE(f.InsereItem());
+        EXPECT_EQ(f.LblTotal->Caption(), "13,50");
         // Leaving with the budget open is refused.
         OnNextModal([](ui::Form& box) {
             EXPECT_EQ(dynamic_cast<common::TfrmDialog&>(box).Men->Caption(), "Orçamento Aberto");
@@ -396,13 +402,14 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
     q.SetSQL("SELECT TOTAL, STATUS, COO FROM ORCAMENTO");
     q.Open();
     ASSERT_FALSE(q.Eof());
-    EXPECT_EQ(q.FieldByName("TOTAL").AsCurrency(), Currency(9));
+    EXPECT_EQ(q.FieldByName("TOTAL").AsCurrency(), Currency::FromString("13,5"));
     EXPECT_EQ(q.FieldByName("STATUS").AsInteger(), 0);
     EXPECT_TRUE(q.FieldByName("COO").IsNull());
     q.Close();
     scope.Commit();
 
-    // The consult lists it; without a printer "Imprimir DAV" marks nothing.
+    // The consult lists it; without a fiscal printer "Imprimir DAV" is the A5
+    // report, whose template this folder lacks: said, and nothing marked.
     bool consultou = false;
     OnNextModal([&](ui::Form& m) {
         auto& c = dynamic_cast<TFrmConsOrcamento&>(m);
@@ -410,8 +417,14 @@ TEST_F(MenuFiscal_, BudgetFromTheMainFormsRow) {
         EXPECT_EQ(c.Caption(), "Consulta de Orçamento");
         ASSERT_EQ(c.Grade->RowCount(), 2);
         EXPECT_EQ(c.Grade->Cells(2, 1), "CONSUMIDOR FINAL");
-        EXPECT_EQ(c.Grade->Cells(3, 1), "9,00");
+        EXPECT_EQ(c.Grade->Cells(3, 1), "13,50");
+        std::string erro;
+        OnNextModal([&](ui::Form& box) {
+            erro = dynamic_cast<common::TfrmDialog&>(box).Men->Caption();
+            box.Close();
+        });
         c.Button1Click();
+        EXPECT_NE(erro.find("RelatorioDAV"), std::string::npos) << erro;
         EXPECT_EQ(c.Grade->RowCount(), 2);
         PressKey(ui::VK_ESCAPE);
     });

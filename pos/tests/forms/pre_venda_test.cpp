@@ -394,7 +394,17 @@ TEST_F(PreVendaPrograma, SmallLookupsHandTheirRowBackToTheDavWindowAndTheSaleScr
             // The header's lookups first: the item part opens once the header is saved.
             lookup(*f.EdtCodTPV, [&](common::TFrmConsTabela& c) {
                 EXPECT_EQ(c.StatusBar1->SimpleText(), "  [ALT + M] Menu Fiscal");
-                EscolhePorCodigo(c, "1");
+                // Enter on the found row picks it.
+                c.ComboCons->SetItemIndex(2);
+                c.ComboConsChange();
+                c.EdtCons->SetText("1");
+                c.BtnOKClick();
+                Focus(*c.DBGrid);
+                PressKey(ui::VK_RETURN);
+                if (c.Showing()) {
+                    ADD_FAILURE() << "Enter did not pick the sale type";
+                    c.BtnLocalizarClick();
+                }
             });
             EXPECT_EQ(f.EdtCodTPV->Text(), "1");
             EXPECT_TRUE(f.EdtCodMarca->Focused());

@@ -219,7 +219,7 @@ TEST_F(TelaDeVendas, DescontoDoItemPelasTeclas) {
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2"));
     // F7 above the demo company's 10 %, then within it.
     desconto(ui::VK_F7, "11", "7896006711117");
-    EXPECT_EQ(avisos, std::vector<std::string>{"Desconto Máximo: 10,00"});
+    EXPECT_EQ(avisos, std::vector<std::string>{"Desconto Máximo: 10,00%"});
     EXPECT_EQ(Venda().TotalVenda, Currency::FromString("2"));
     f.EdtCodBarra->Clear();
     desconto(ui::VK_F7, "10", "7896006711117");
