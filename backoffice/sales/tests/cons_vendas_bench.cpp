@@ -1,0 +1,115 @@
+// The back office's sales consult in its window (offscreen) over a period
+// holding 2,000, 20,000 and 200,000 sales, beside the same query read to its
+// end with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha".
+#include <benchmark/benchmark.h>
+
+#include "backoffice/sales/cons_vendas.h"
+#include "backoffice/sales/cons_vendas_form.h"
+
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/application.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+namespace v = backoffice::sales;
+namespace pdb = platform::db;
+namespace ui = platform::ui;
+
+template <class F>
+double Melhor(int vezes, F fn) {
+    double melhor = 1e9;
+    for (int n = 0; n < vezes; ++n) {
+        const auto t0 = std::chrono::steady_clock::now();
+        fn();
+        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return melhor;
+}
+
+// `total` sales of company 1 over 300 days, of the demo's customer, type, user and seller.
+void Preenche(pdb::Database& db, int total) {
+    db::RunDemoScripts(db, {"demo/0014_venda.sql", "demo/0020_produtos.sql", "demo/0021_estoque_precos.sql",
+                            "demo/0052_clientes_vendedores.sql"});
+    pdb::Transaction tr(db);
+    pdb::TransactionScope sc(tr);
+    pdb::Query q(db, tr);
+    q.SetSQL("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CLI, COD_TPV, COD_USU, COD_VEND, COD_CAI, DATA_VEN, "
+             "DATA_HORA_VEN, TOTAL_VEN, DESCONTO_VEN, CUPOM_FISCAL_VEN, R04_CCF, NUMERO_NOTA_FISCAL, COD_NF, "
+             "CANCELADA_VEN, CONSIGNADA, OBS) VALUES (:C, 1, 1, 1, 1, 1, 1, :D, :H, 8, 0, 0, 0, 0, 0, 0, 'N', 'OBS')");
+    const double hoje = platform::sys::Date();
+    for (int i = 0; i < total; ++i) {
+        const double dia = hoje - 300 + i % 300;
+        q.ParamByName("C").SetAsInteger(1000 + i);
+        q.ParamByName("D").SetAsDate(dia);
+        q.ParamByName("H").SetAsDateTime(dia + 0.4);
+        q.ExecSQL();
+    }
+    sc.Commit();
+}
+
+void BM_ConsultaVendas(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    db::testing::TempDatabase tdb;
+    Preenche(tdb.Db(), total);
+    const double hoje = platform::sys::Date();
+    v::TFrmConsVendas tela(nullptr, tdb.Db(), {});
+    tela.Show();
+    ui::Application::ProcessMessages();
+    tela.ComboCons->SetItemIndex(static_cast<int>(v::ModoConsVendas::Data));
+    tela.ComboConsChange();
+    tela.EdtDataIni->SetDate(hoje - 300);
+    tela.EdtDataFin->SetDate(hoje);
+    v::FiltroConsVendas filtro;
+    filtro.modo = v::ModoConsVendas::Data;
+    filtro.inicio = hoje - 300;
+    filtro.fim = hoje;
+    pdb::Transaction tr(tdb.Db());
+    pdb::Query solta(tdb.Db(), tr);
+    for (auto _ : state) {
+        const int vezes = total > 50000 ? 2 : 5;
+        const double ms = Melhor(vezes, [&] { tela.BtnOKClick(); });
+        if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every sale");
+        const double piso = Melhor(vezes, [&] {
+            solta.Close();
+            if (tr.InTransaction()) tr.Commit();
+            tr.StartTransaction();
+            v::AbreConsVendas(solta, filtro);
+            std::size_t n = 0;
+            for (solta.First(); !solta.Eof(); solta.Next()) ++n;
+            benchmark::DoNotOptimize(n);
+        });
+        state.counters["ms"] = ms;
+        state.counters["piso_ms"] = piso;
+        state.counters["x_piso"] = ms / piso;
+        state.counters["ms_por_linha"] = ms / total;
+    }
+    solta.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tela.Close();
+}
+BENCHMARK(BM_ConsultaVendas)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::sys::TempFolder home{"mvconsvendas"};
+    ::setenv("MV_HOME", home.Path().c_str(), 1);
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    ui::Application::Initialize(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
