@@ -1,7 +1,7 @@
 // The receivables and payables list screens in their real windows (offscreen)
 // at 1x, 10x and 100x: the receipt screen's open list of one customer, the
-// receivables launch lookup and the payables launch lookup over a period
-// holding every row. Each beside the same service's rows read into memory
+// receivables launch lookup, the receivables consult and the payables launch
+// lookup over a period holding every row. Each beside the same service's rows read into memory
 // with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha".
 #include <benchmark/benchmark.h>
 
@@ -147,6 +147,39 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
     tela.Close();
 }
 BENCHMARK(BM_ConsultaLancamentosReceber)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ConsultaContasReceber(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    db::testing::TempDatabase tdb;
+    PreencheReceber(tdb.Db(), total);
+    const double hoje = platform::sys::Date();
+    f::TFrmConsContasRec tela(nullptr, tdb.Db(), 1);
+    tela.Show();
+    Entrega();
+    tela.RdgAReceber->SetChecked(true);
+    tela.TrocaContas();
+    tela.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", hoje - 125));
+    tela.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", hoje + 125));
+    f::Recebimento servico(tdb.Db(), 1, 1);
+    f::FiltroAReceber filtro;
+    filtro.vencimento = std::make_pair(hoje - 125, hoje + 125);
+    filtro.dataJuros = hoje;
+    pdb::Transaction tr(tdb.Db());
+    pdb::MemDataSet solta;
+    for (auto _ : state) {
+        const int vezes = total > 50000 ? 2 : 5;
+        const double ms = Melhor(vezes, [&] { tela.BtnOkClick(); });
+        if (tela.DBGridAReceber->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
+        const double piso = Melhor(vezes, [&] {
+            const auto v = servico.BuscaAReceber(tr, solta, filtro);
+            benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(), hoje).liquido);
+        });
+        Conta(state, ms, piso, total);
+    }
+    tr.Commit();
+    tela.Close();
+}
+BENCHMARK(BM_ConsultaContasReceber)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void PreenchePagar(pdb::Database& db, int total) {
     db::RunDemoScripts(db, {"demo/0013_fornecedores_clientes.sql", "demo/0050_financeiro.sql"});
