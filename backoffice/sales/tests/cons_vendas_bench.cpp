@@ -1,6 +1,7 @@
 // The back office's sales consult in its window (offscreen) over a period
 // holding 2,000, 20,000 and 200,000 sales, beside the same query read to its
-// end with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha".
+// end with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha";
+// "indice_ms" / "x_indice": the bare indexed query of the sales alone.
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/cons_vendas.h"
@@ -89,6 +90,23 @@ void BM_ConsultaVendas(benchmark::State& state) {
             for (solta.First(); !solta.Eof(); solta.Next()) ++n;
             benchmark::DoNotOptimize(n);
         });
+        // The bare indexed query: the sales of the period alone, no joins.
+        const double indice = Melhor(vezes, [&] {
+            solta.Close();
+            if (tr.InTransaction()) tr.Commit();
+            tr.StartTransaction();
+            solta.SetSQL("SELECT V.* FROM VENDAS V WHERE V.DATA_VEN BETWEEN :INI AND :FIM AND V.COD_EMP = :EMP "
+                         "ORDER BY V.DATA_VEN, V.COD_VEN");
+            solta.ParamByName("INI").SetAsDate(filtro.inicio);
+            solta.ParamByName("FIM").SetAsDate(filtro.fim);
+            solta.ParamByName("EMP").SetAsInteger(1);
+            solta.Open();
+            std::size_t n = 0;
+            for (; !solta.Eof(); solta.Next()) ++n;
+            benchmark::DoNotOptimize(n);
+        });
+        state.counters["indice_ms"] = indice;
+        state.counters["x_indice"] = ms / indice;
         state.counters["ms"] = ms;
         state.counters["piso_ms"] = piso;
         state.counters["x_piso"] = ms / piso;
