@@ -1,8 +1,9 @@
 // The receivables and payables list screens in their real windows (offscreen)
 // at 1x, 10x and 100x: the receipt screen's open list of one customer, the
 // receivables launch lookup, the receivables consult and the payables launch
-// lookup over a period holding every row. Each beside the same service's rows read into memory
-// with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha".
+// lookup and consult over a period holding every row. Each beside the same
+// service's rows read into memory with no grid (same run): counters "ms",
+// "piso_ms", "x_piso", "ms_por_linha".
 #include <benchmark/benchmark.h>
 
 #include "backoffice/finance/cons_pagar_form.h"
@@ -225,6 +226,32 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
     delete tela;
 }
 BENCHMARK(BM_ConsultaLancamentosPagar)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ConsultaPagar(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    db::testing::TempDatabase tdb;
+    PreenchePagar(tdb.Db(), total);
+    const double hoje = platform::sys::Date();
+    auto* tela = new f::TFrmConsPagar(nullptr, tdb.Db(), 1);
+    tela->Show();
+    Entrega();
+    tela->RDG->SetItemIndex(1);
+    tela->EdtDataIni->SetDate(hoje - 270);
+    tela->EdtDataFin->SetDate(hoje + 30);
+    f::ConsultaPagarService servico(tdb.Db(), 1);
+    f::FiltroConsPagar filtro;
+    filtro.inicio = hoje - 270;
+    filtro.fim = hoje + 30;
+    for (auto _ : state) {
+        const int vezes = total > 50000 ? 2 : 5;
+        const double ms = Melhor(vezes, [&] { tela->BtnOkClick(); });
+        if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
+        const double piso = Melhor(vezes, [&] { benchmark::DoNotOptimize(servico.Contas(filtro).size()); });
+        Conta(state, ms, piso, total);
+    }
+    delete tela;
+}
+BENCHMARK(BM_ConsultaPagar)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
