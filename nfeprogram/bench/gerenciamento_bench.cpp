@@ -15,9 +15,9 @@
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+#include <platform/ui/testing/escala_bench.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -27,17 +27,6 @@ namespace {
 namespace sys = platform::sys;
 namespace pdb = platform::db;
 namespace ui = platform::ui;
-
-template <class F>
-double Melhor(int vezes, F fn) {
-    double melhor = 1e9;
-    for (int n = 0; n < vezes; ++n) {
-        const auto t0 = std::chrono::steady_clock::now();
-        fn();
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return melhor;
-}
 
 // `total` model-55 invoices of company 1 over 300 days; one in five sent, one in fifty cancelled.
 void Preenche(pdb::Database& db, int total) {
@@ -83,9 +72,9 @@ void BM_GerenciamentoNFe(benchmark::State& state) {
         tela.EdtDataFin->SetText(sys::FormatDateTime("dd/mm/yyyy", hoje));
         for (auto _ : state) {
             const int vezes = total > 20000 ? 2 : 5;
-            const double ms = Melhor(vezes, [&] { tela.BtnOkClick(); });
+            const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); });
             if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every invoice");
-            const double piso = Melhor(vezes, [&] {
+            const double piso = ui::testing::MelhorDe(vezes, [&] {
                 benchmark::DoNotOptimize(nfeprogram::ListaGerenciamentoNFe(dm->IBDatabase(), 1, 0, hoje - 300, hoje).size());
             });
             state.counters["ms"] = ms;
@@ -106,10 +95,5 @@ BENCHMARK(BM_GerenciamentoNFe)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::ui::testing::MainEscala(argc, argv);
 }

@@ -20,9 +20,9 @@
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+#include <platform/ui/testing/escala_bench.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -31,24 +31,6 @@ namespace {
 namespace f = backoffice::finance;
 namespace pdb = platform::db;
 namespace ui = platform::ui;
-
-template <class F>
-double Melhor(int vezes, F fn) {
-    double melhor = 1e9;
-    for (int n = 0; n < vezes; ++n) {
-        const auto t0 = std::chrono::steady_clock::now();
-        fn();
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return melhor;
-}
-
-void Conta(benchmark::State& state, double ms, double piso, int linhas) {
-    state.counters["ms"] = ms;
-    state.counters["piso_ms"] = piso;
-    state.counters["x_piso"] = ms / piso;
-    state.counters["ms_por_linha"] = ms / std::max(1, linhas);
-}
 
 void Entrega() { ui::Application::ProcessMessages(); }
 
@@ -100,13 +82,13 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = doCliente > 2000 ? 3 : 5;
-        const double ms = Melhor(vezes, [&] { tela.Busca(); });
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); });
         if (tela.DBGridARec->RowCount() != doCliente) state.SkipWithError("the grid does not show every instalment");
-        const double piso = Melhor(vezes, [&] {
+        const double piso = ui::testing::MelhorDe(vezes, [&] {
             const auto v = servico.BuscaAReceber(tr, solta, filtro);
             benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(100000), platform::sys::Date()).liquido);
         });
-        Conta(state, ms, piso, doCliente);
+        ui::testing::ContaEscala(state, ms, piso, doCliente);
     }
     tr.Commit();
     tela.Close();
@@ -133,15 +115,15 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
     pdb::Query solta(tdb.Db(), tr);
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = Melhor(vezes, [&] { tela.BtnOkClick(); });
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
-        const double piso = Melhor(vezes, [&] {
+        const double piso = ui::testing::MelhorDe(vezes, [&] {
             BuscaLancamentos(solta, filtro);
             std::size_t n = 0;
             for (; !solta.Eof(); solta.Next()) ++n;
             benchmark::DoNotOptimize(n);
         });
-        Conta(state, ms, piso, total);
+        ui::testing::ContaEscala(state, ms, piso, total);
     }
     solta.Close();
     if (tr.InTransaction()) tr.Commit();
@@ -169,13 +151,13 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = Melhor(vezes, [&] { tela.BtnOkClick(); });
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); });
         if (tela.DBGridAReceber->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
-        const double piso = Melhor(vezes, [&] {
+        const double piso = ui::testing::MelhorDe(vezes, [&] {
             const auto v = servico.BuscaAReceber(tr, solta, filtro);
             benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(), hoje).liquido);
         });
-        Conta(state, ms, piso, total);
+        ui::testing::ContaEscala(state, ms, piso, total);
     }
     tr.Commit();
     tela.Close();
@@ -218,10 +200,10 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
     filtro.fim = hoje;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = Melhor(vezes, [&] { tela->BtnOkClick(); });
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
-        const double piso = Melhor(vezes, [&] { benchmark::DoNotOptimize(servico.Lancamentos(filtro).size()); });
-        Conta(state, ms, piso, total);
+        const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Lancamentos(filtro).size()); });
+        ui::testing::ContaEscala(state, ms, piso, total);
     }
     delete tela;
 }
@@ -244,10 +226,10 @@ void BM_ConsultaPagar(benchmark::State& state) {
     filtro.fim = hoje + 30;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = Melhor(vezes, [&] { tela->BtnOkClick(); });
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
-        const double piso = Melhor(vezes, [&] { benchmark::DoNotOptimize(servico.Contas(filtro).size()); });
-        Conta(state, ms, piso, total);
+        const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Contas(filtro).size()); });
+        ui::testing::ContaEscala(state, ms, piso, total);
     }
     delete tela;
 }
@@ -256,13 +238,8 @@ BENCHMARK(BM_ConsultaPagar)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark:
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::sys::TempFolder home{"mvlistas"};
     ::setenv("MV_HOME", home.Path().c_str(), 1);
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    ui::Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::ui::testing::MainEscala(argc, argv);
 }

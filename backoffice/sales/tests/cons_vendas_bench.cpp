@@ -15,9 +15,9 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+#include <platform/ui/testing/escala_bench.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -26,17 +26,6 @@ namespace {
 namespace v = backoffice::sales;
 namespace pdb = platform::db;
 namespace ui = platform::ui;
-
-template <class F>
-double Melhor(int vezes, F fn) {
-    double melhor = 1e9;
-    for (int n = 0; n < vezes; ++n) {
-        const auto t0 = std::chrono::steady_clock::now();
-        fn();
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return melhor;
-}
 
 // `total` sales of company 1 over 300 days, of the demo's customer, type, user and seller.
 void Preenche(pdb::Database& db, int total) {
@@ -79,9 +68,9 @@ void BM_ConsultaVendas(benchmark::State& state) {
     pdb::Query solta(tdb.Db(), tr);
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = Melhor(vezes, [&] { tela.BtnOKClick(); });
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every sale");
-        const double piso = Melhor(vezes, [&] {
+        const double piso = ui::testing::MelhorDe(vezes, [&] {
             solta.Close();
             if (tr.InTransaction()) tr.Commit();
             tr.StartTransaction();
@@ -91,7 +80,7 @@ void BM_ConsultaVendas(benchmark::State& state) {
             benchmark::DoNotOptimize(n);
         });
         // The bare indexed query: the sales of the period alone, no joins.
-        const double indice = Melhor(vezes, [&] {
+        const double indice = ui::testing::MelhorDe(vezes, [&] {
             solta.Close();
             if (tr.InTransaction()) tr.Commit();
             tr.StartTransaction();
@@ -107,10 +96,7 @@ void BM_ConsultaVendas(benchmark::State& state) {
         });
         state.counters["indice_ms"] = indice;
         state.counters["x_indice"] = ms / indice;
-        state.counters["ms"] = ms;
-        state.counters["piso_ms"] = piso;
-        state.counters["x_piso"] = ms / piso;
-        state.counters["ms_por_linha"] = ms / total;
+        ui::testing::ContaEscala(state, ms, piso, total);
     }
     solta.Close();
     if (tr.InTransaction()) tr.Commit();
@@ -121,13 +107,8 @@ BENCHMARK(BM_ConsultaVendas)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::sys::TempFolder home{"mvconsvendas"};
     ::setenv("MV_HOME", home.Path().c_str(), 1);
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    ui::Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::ui::testing::MainEscala(argc, argv);
 }

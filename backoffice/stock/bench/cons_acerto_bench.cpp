@@ -13,9 +13,9 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+#include <platform/ui/testing/escala_bench.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -24,17 +24,6 @@ namespace {
 namespace s = backoffice::stock;
 namespace pdb = platform::db;
 namespace ui = platform::ui;
-
-template <class F>
-double Melhor(int vezes, F fn) {
-    double melhor = 1e9;
-    for (int n = 0; n < vezes; ++n) {
-        const auto t0 = std::chrono::steady_clock::now();
-        fn();
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return melhor;
-}
 
 void Preenche(pdb::Database& db, int total) {
     pdb::Transaction tr(db);
@@ -81,9 +70,9 @@ void BM_ConsultaAcertos(benchmark::State& state) {
     pdb::Query solta(tdb.Db(), tr);
     for (auto _ : state) {
         const int vezes = total > 20000 ? 2 : 5;
-        const double ms = Melhor(vezes, [&] { tela.BtnOKClick(); });
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every adjustment");
-        const double piso = Melhor(vezes, [&] {
+        const double piso = ui::testing::MelhorDe(vezes, [&] {
             solta.Close();
             if (tr.InTransaction()) tr.Commit();
             tr.StartTransaction();
@@ -92,10 +81,7 @@ void BM_ConsultaAcertos(benchmark::State& state) {
             for (; !solta.Eof(); solta.Next()) ++n;
             benchmark::DoNotOptimize(n);
         });
-        state.counters["ms"] = ms;
-        state.counters["piso_ms"] = piso;
-        state.counters["x_piso"] = ms / piso;
-        state.counters["ms_por_linha"] = ms / total;
+        ui::testing::ContaEscala(state, ms, piso, total);
     }
     solta.Close();
     if (tr.InTransaction()) tr.Commit();
@@ -106,13 +92,8 @@ BENCHMARK(BM_ConsultaAcertos)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::
 }  // namespace
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::sys::TempFolder home{"mvestoque"};
     ::setenv("MV_HOME", home.Path().c_str(), 1);
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
-    ui::Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::ui::testing::MainEscala(argc, argv);
 }

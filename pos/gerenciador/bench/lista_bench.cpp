@@ -13,9 +13,9 @@
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+#include <platform/ui/testing/escala_bench.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -26,17 +26,6 @@ namespace {
 namespace sys = platform::sys;
 namespace pdb = platform::db;
 namespace ui = platform::ui;
-
-template <class F>
-double Melhor(int vezes, F fn) {
-    double melhor = 1e9;
-    for (int n = 0; n < vezes; ++n) {
-        const auto t0 = std::chrono::steady_clock::now();
-        fn();
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return melhor;
-}
 
 // `total` NFC-e of company 1, register 1 over 300 days; one in ten offline, one in fifty cancelled.
 void Preenche(pdb::Database& db, int total) {
@@ -92,9 +81,9 @@ void BM_GerenciadorNFCe(benchmark::State& state) {
         tela.dtFinal->SetDate(sys::Date());
         for (auto _ : state) {
             const int vezes = total > 50000 ? 2 : 5;
-            const double ms = Melhor(vezes, [&] { tela.BtnOk->Click(); });
+            const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); });
             if (tela.DBGrid1->RowCount() != total + 1) state.SkipWithError("the grid does not show every NFC-e");
-            const double piso = Melhor(vezes, [&] { tela.Logica().Filtrar(); });
+            const double piso = ui::testing::MelhorDe(vezes, [&] { tela.Logica().Filtrar(); });
             state.counters["ms"] = ms;
             state.counters["piso_ms"] = piso;
             state.counters["x_piso"] = ms / piso;
@@ -112,10 +101,5 @@ BENCHMARK(BM_GerenciadorNFCe)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmar
 }  // namespace pos::gerenciador
 
 int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::ui::Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return platform::ui::testing::MainEscala(argc, argv);
 }
