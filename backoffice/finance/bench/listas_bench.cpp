@@ -119,9 +119,7 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
             BuscaLancamentos(solta, filtro);
-            std::size_t n = 0;
-            for (; !solta.Eof(); solta.Next()) ++n;
-            benchmark::DoNotOptimize(n);
+            ui::testing::LeAteOFim(solta);
         });
         ui::testing::ContaEscala(state, ms, piso, total);
     }

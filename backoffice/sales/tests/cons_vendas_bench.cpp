@@ -75,9 +75,7 @@ void BM_ConsultaVendas(benchmark::State& state) {
             if (tr.InTransaction()) tr.Commit();
             tr.StartTransaction();
             v::AbreConsVendas(solta, filtro);
-            std::size_t n = 0;
-            for (solta.First(); !solta.Eof(); solta.Next()) ++n;
-            benchmark::DoNotOptimize(n);
+            ui::testing::LeAteOFim(solta);
         });
         // The bare indexed query: the sales of the period alone, no joins.
         const double indice = ui::testing::MelhorDe(vezes, [&] {
@@ -90,9 +88,7 @@ void BM_ConsultaVendas(benchmark::State& state) {
             solta.ParamByName("FIM").SetAsDate(filtro.fim);
             solta.ParamByName("EMP").SetAsInteger(1);
             solta.Open();
-            std::size_t n = 0;
-            for (; !solta.Eof(); solta.Next()) ++n;
-            benchmark::DoNotOptimize(n);
+            ui::testing::LeAteOFim(solta);
         });
         state.counters["indice_ms"] = indice;
         state.counters["x_indice"] = ms / indice;

@@ -77,9 +77,7 @@ void BM_ConsultaAcertos(benchmark::State& state) {
             if (tr.InTransaction()) tr.Commit();
             tr.StartTransaction();
             s::ConsultaAcertos(solta, filtro);
-            std::size_t n = 0;
-            for (; !solta.Eof(); solta.Next()) ++n;
-            benchmark::DoNotOptimize(n);
+            ui::testing::LeAteOFim(solta);
         });
         ui::testing::ContaEscala(state, ms, piso, total);
     }

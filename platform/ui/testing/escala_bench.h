@@ -5,10 +5,12 @@
 // windows offscreen.
 #include <benchmark/benchmark.h>
 
+#include <platform/db/dataset.h>
 #include <platform/ui/application.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 
 namespace platform::ui::testing {
@@ -23,6 +25,14 @@ double MelhorDe(int vezes, F f) {
         melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
     return melhor;
+}
+
+// An opened query read to its end, as a floor reads the rows a screen shows.
+inline std::size_t LeAteOFim(platform::db::DataSet& q) {
+    std::size_t n = 0;
+    for (q.First(); !q.Eof(); q.Next()) ++n;
+    benchmark::DoNotOptimize(n);
+    return n;
 }
 
 // The screen's time beside its floor measured in the same run.
