@@ -338,24 +338,28 @@ void TFrmGerenciamentoNFe::iniciaTimer() {
 
 void TFrmGerenciamentoNFe::Carrega() {
     carregando_ = true;
-    QConsNfe.Close();
-    QConsNfe.CreateDataSet();
-    for (const auto& n : notas_) {
-        const auto t = TextosDoEstado(n.estado);
-        QConsNfe.Append();
-        QConsNfe.FieldByName("COD_NF").SetAsInteger(n.codNf);
-        QConsNfe.FieldByName("NUMERO_NOTA_NF").SetAsInteger(n.numero);
-        if (n.emissao > 0) QConsNfe.FieldByName("DATA_EMISSAO_NF").SetAsDateTime(n.emissao);
-        QConsNfe.FieldByName("VALOR_TOTAL_NF").SetAsCurrency(n.valor);
-        QConsNfe.FieldByName("CALC_DESTINATARIO").SetAsString(n.Destinatario());
-        QConsNfe.FieldByName("CALC_TRANSMITIDO").SetAsString(t.transmitido);
-        QConsNfe.FieldByName("CALC_EMAIL").SetAsString(t.email);
-        QConsNfe.FieldByName("CALC_CANCELADO").SetAsString(t.cancelado);
-        QConsNfe.FieldByName("CALC_INUTILIZADO").SetAsString(t.inutilizado);
-        QConsNfe.FieldByName("CHAVE_ACESSO_NFE").SetAsString(util::Trim(n.estado.chave));
-        QConsNfe.Post();
+    {
+        // The grid shows the list once it is whole, not again at every row.
+        pdb::ControlsDisabled carga(QConsNfe);
+        QConsNfe.Close();
+        QConsNfe.CreateDataSet();
+        for (const auto& n : notas_) {
+            const auto t = TextosDoEstado(n.estado);
+            QConsNfe.Append();
+            QConsNfe.FieldByName("COD_NF").SetAsInteger(n.codNf);
+            QConsNfe.FieldByName("NUMERO_NOTA_NF").SetAsInteger(n.numero);
+            if (n.emissao > 0) QConsNfe.FieldByName("DATA_EMISSAO_NF").SetAsDateTime(n.emissao);
+            QConsNfe.FieldByName("VALOR_TOTAL_NF").SetAsCurrency(n.valor);
+            QConsNfe.FieldByName("CALC_DESTINATARIO").SetAsString(n.Destinatario());
+            QConsNfe.FieldByName("CALC_TRANSMITIDO").SetAsString(t.transmitido);
+            QConsNfe.FieldByName("CALC_EMAIL").SetAsString(t.email);
+            QConsNfe.FieldByName("CALC_CANCELADO").SetAsString(t.cancelado);
+            QConsNfe.FieldByName("CALC_INUTILIZADO").SetAsString(t.inutilizado);
+            QConsNfe.FieldByName("CHAVE_ACESSO_NFE").SetAsString(util::Trim(n.estado.chave));
+            QConsNfe.Post();
+        }
+        QConsNfe.First();
     }
-    QConsNfe.First();
     carregando_ = false;
     DBGrid1->ApplyColumns();
     AbreCartasNota();

@@ -146,9 +146,13 @@ const ContaPagar* TFrmConsPagarBase::Atual() const {
 
 void TFrmConsPagarBase::Mostra(std::vector<ContaPagar> contas) {
     contas_ = std::move(contas);
-    linhas_.EmptyDataSet();
-    for (const auto& c : contas_) Poe(linhas_, c);
-    linhas_.First();
+    {
+        // The grid shows the list once it is whole, not again at every row.
+        db::ControlsDisabled carga(linhas_);
+        linhas_.EmptyDataSet();
+        for (const auto& c : contas_) Poe(linhas_, c);
+        linhas_.First();
+    }
     if (lembrado_) linhas_.Locate("COD_CPT", db::Value(lembrado_));
     lembrado_ = 0;
     Moveu();

@@ -14,10 +14,10 @@
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
+#include <platform/ui/testing/escala_bench.h>
 #include <platform/ui/dbctrls.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -30,17 +30,6 @@ void Exec(db::Database& b, const std::string& sql) {
     q.SetSQL(sql);
     q.ExecSQL();
     b.DefaultTransaction().Commit();
-}
-
-template <class F>
-double Melhor(int vezes, F f) {
-    double melhor = 1e9;
-    for (int v = 0; v < vezes; ++v) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return melhor;
 }
 
 void BM_AtualizaGrade(benchmark::State& state) {
@@ -84,9 +73,9 @@ void BM_AtualizaGrade(benchmark::State& state) {
     dm.DataModuleCreate();
     kitchen::TfrmPrincipal janela(nullptr, dm);
     for (auto _ : state) {
-        const double ms = Melhor(5, [&] { janela.AtualizaMantendoSelecao(); });
+        const double ms = platform::ui::testing::MelhorDe(5, [&] { janela.AtualizaMantendoSelecao(); });
         if (janela.dbgrdPedidos->RowCount() != linhas) state.SkipWithError("the grid does not show every line");
-        const double piso = Melhor(5, [&] {
+        const double piso = platform::ui::testing::MelhorDe(5, [&] {
             db::Transaction tr(dm.Conec);
             db::TransactionScope s(tr);
             db::Query q(dm.Conec, tr);
@@ -104,21 +93,11 @@ void BM_AtualizaGrade(benchmark::State& state) {
             }
             s.Commit();
         });
-        state.counters["ms"] = ms;
-        state.counters["piso_ms"] = piso;
-        state.counters["x_piso"] = ms / piso;
-        state.counters["ms_por_linha"] = ms / linhas;
+        platform::ui::testing::ContaEscala(state, ms, piso, linhas);
     }
 }
 BENCHMARK(BM_AtualizaGrade)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    platform::ui::Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return platform::ui::testing::MainEscala(argc, argv); }

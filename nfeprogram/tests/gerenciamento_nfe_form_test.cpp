@@ -235,6 +235,25 @@ TEST_F(Gerenciador, OneNoteOfEachStateDrawsItsIcons) {
     SavePng(*g, Png("nfeprogram_gerenciamento.png"));
 }
 
+// The list is loaded with its grid silent and shown once: the grid is told of
+// new data once or twice for a whole search, not once per note.
+TEST_F(Gerenciador, ASearchIsShownOnceNotRowByRow) {
+    for (int i = 0; i < 40; ++i) Nota(9500 + i, 8900 + i, "");
+    auto g = Abre();
+    struct Ouvinte : pdb::DataSetListener {
+        int eventos = 0;
+        void DataChanged(pdb::DataSet&) override { ++eventos; }
+        void RecordAppended(pdb::DataSet&) override { ++eventos; }
+    } ouvinte;
+    g->QConsNfe.AddListener(&ouvinte);
+    g->BtnOkClick();
+    g->QConsNfe.RemoveListener(&ouvinte);
+    ASSERT_GE(g->QConsNfe.RecordCount(), 40u);
+    EXPECT_EQ(g->DBGrid1->RowCount(), static_cast<int>(g->QConsNfe.RecordCount()));
+    EXPECT_LE(ouvinte.eventos, 2);
+    EXPECT_EQ(g->QConsNfe.RecNo(), 1u);
+}
+
 TEST_F(Gerenciador, EditChecksCopyKeyAndResetBehindTheTechnicianPassword) {
     Nota(9501, 8901, std::string("CHAVE_ACESSO_NFE = '") + kChave + "', PROTOCOLO_NFE = '135260000000001', "
                      "STATUS_TRANSMITIDA = 'S', STATUS_RETORNO = 'S'");

@@ -232,4 +232,28 @@ TEST_F(ConsPagar, ThePeriodLookupTotalsAndDisablesItsButtonsOnNothing) {
     ProcessEvents();
 }
 
+// The list is put in its grid silent and shown once: the grid is told of new
+// data once or twice for a whole search, not once per payable.
+TEST_F(ConsPagar, ASearchIsShownOnceNotRowByRow) {
+    for (int i = 0; i < 30; ++i) Conta(100 + i, 1, 1, "2026-03-02", "2026-03-10", nullptr, 1, "NF", "10", nullptr, "N");
+    auto* l = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
+    l->Show();
+    ProcessEvents();
+    l->EdtDataIni->SetDate(D1);
+    l->EdtDataFin->SetDate(D20);
+    struct Ouvinte : pdb::DataSetListener {
+        int eventos = 0;
+        void DataChanged(pdb::DataSet&) override { ++eventos; }
+        void RecordAppended(pdb::DataSet&) override { ++eventos; }
+    } ouvinte;
+    pdb::DataSet& linhas = *l->DBGrid1->Source()->DataSet();
+    linhas.AddListener(&ouvinte);
+    l->BtnOkClick();
+    linhas.RemoveListener(&ouvinte);
+    EXPECT_EQ(l->DBGrid1->RowCount(), 34);
+    EXPECT_LE(ouvinte.eventos, 2);
+    l->Close();
+    ProcessEvents();
+}
+
 }  // namespace

@@ -10,11 +10,11 @@
 #include <platform/db/query.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/application.h>
+#include <platform/ui/testing/escala_bench.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/form.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -51,17 +51,6 @@ void Preenche(platform::db::Database& db, int total) {
     db.DefaultTransaction().Commit();
 }
 
-template <class F>
-double Melhor(int vezes, F f) {
-    double melhor = 1e9;
-    for (int n = 0; n < vezes; ++n) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return melhor;
-}
-
 void BM_ConsultaClientesNaGrade(benchmark::State& state) {
     const int total = static_cast<int>(state.range(0));
     db::testing::TempDatabase tdb;
@@ -76,24 +65,14 @@ void BM_ConsultaClientesNaGrade(benchmark::State& state) {
     fonte->SetDataSet(&mostrada);
     for (auto _ : state) {
         const int vezes = total > 5000 ? 2 : 5;
-        const double ms = Melhor(vezes, [&] { v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), mostrada); });
+        const double ms = platform::ui::testing::MelhorDe(vezes, [&] { v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), mostrada); });
         if (grade->RowCount() != total) state.SkipWithError("the grid does not show every customer");
-        const double piso = Melhor(vezes, [&] { v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), solta); });
-        state.counters["ms"] = ms;
-        state.counters["piso_ms"] = piso;
-        state.counters["x_piso"] = ms / piso;
-        state.counters["ms_por_linha"] = ms / total;
+        const double piso = platform::ui::testing::MelhorDe(vezes, [&] { v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), solta); });
+        platform::ui::testing::ContaEscala(state, ms, piso, total);
     }
 }
 BENCHMARK(BM_ConsultaClientesNaGrade)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application::Initialize(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return platform::ui::testing::MainEscala(argc, argv); }

@@ -1,0 +1,243 @@
+// The receivables and payables list screens in their real windows (offscreen)
+// at 1x, 10x and 100x: the receipt screen's open list of one customer, the
+// receivables launch lookup, the receivables consult and the payables launch
+// lookup and consult over a period holding every row. Each beside the same
+// service's rows read into memory with no grid (same run): counters "ms",
+// "piso_ms", "x_piso", "ms_por_linha".
+#include <benchmark/benchmark.h>
+
+#include "backoffice/finance/cons_pagar_form.h"
+#include "backoffice/finance/receber.h"
+#include "backoffice/finance/receber_form.h"
+
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/memdataset.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/application.h>
+#include <platform/ui/testing/escala_bench.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace pdb = platform::db;
+namespace ui = platform::ui;
+
+void Entrega() { ui::Application::ProcessMessages(); }
+
+// `total` instalments over `total / 10` customers; customer 1 holds one in 40.
+void PreencheReceber(pdb::Database& db, int total) {
+    db::RunDemoScripts(db, {"demo/0050_financeiro.sql"});
+    pdb::Transaction tr(db);
+    pdb::TransactionScope s(tr);
+    pdb::Query c(db, tr), r(db, tr);
+    c.SetSQL("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, LIMITE_CLI) VALUES (:C, :N, 100000)");
+    const int clientes = std::max(2, total / 10);
+    for (int i = 1; i <= clientes; ++i) {
+        c.ParamByName("C").SetAsInteger(i);
+        c.ParamByName("N").SetAsString("CLIENTE " + std::to_string(i));
+        c.ExecSQL();
+    }
+    r.SetSQL("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+             "COD_COB, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES (:COD, 1, 1, :EMISSAO, :CLI, :VENC, "
+             ":VALOR, 1, :PARCELA, 0, 2)");
+    const double hoje = platform::sys::Date();
+    for (int i = 0; i < total; ++i) {
+        r.ParamByName("COD").SetAsInteger(i + 1);
+        r.ParamByName("EMISSAO").SetAsDate(hoje - 400 + i % 300);
+        r.ParamByName("CLI").SetAsInteger(i % 40 == 0 ? 1 : 2 + i % (clientes - 1));
+        r.ParamByName("VENC").SetAsDate(hoje - 125 + i % 250);
+        r.ParamByName("VALOR").SetAsInteger(100 + i % 7);
+        r.ParamByName("PARCELA").SetAsInteger(1 + i % 12);
+        r.ExecSQL();
+    }
+    s.Commit();
+}
+
+void BM_RecebimentoDoCliente(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    db::testing::TempDatabase tdb;
+    PreencheReceber(tdb.Db(), total);
+    const int doCliente = (total + 39) / 40;
+    f::TFrmContasRecRec tela(nullptr, tdb.Db(), 1, 1);
+    tela.Show();
+    tela.EdtCodCli->SetFocus();
+    tela.EdtCodCli->SetText("1");
+    tela.BtnOk->SetFocus();  // leaving the code looks it up and searches
+    Entrega();
+    f::Recebimento servico(tdb.Db(), 1, 1);
+    f::FiltroAReceber filtro;
+    filtro.codCli = 1;
+    filtro.dataJuros = platform::sys::Date();
+    pdb::Transaction tr(tdb.Db());
+    pdb::MemDataSet solta;
+    for (auto _ : state) {
+        const int vezes = doCliente > 2000 ? 3 : 5;
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); });
+        if (tela.DBGridARec->RowCount() != doCliente) state.SkipWithError("the grid does not show every instalment");
+        const double piso = ui::testing::MelhorDe(vezes, [&] {
+            const auto v = servico.BuscaAReceber(tr, solta, filtro);
+            benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(100000), platform::sys::Date()).liquido);
+        });
+        ui::testing::ContaEscala(state, ms, piso, doCliente);
+    }
+    tr.Commit();
+    tela.Close();
+}
+BENCHMARK(BM_RecebimentoDoCliente)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ConsultaLancamentosReceber(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    db::testing::TempDatabase tdb;
+    PreencheReceber(tdb.Db(), total);
+    const double hoje = platform::sys::Date();
+    f::TFrmConsLancReceber tela(nullptr, tdb.Db(), 1);
+    tela.Show();
+    Entrega();
+    tela.RdgConsultar->SetItemIndex(0);
+    tela.TrocaEscolha();
+    tela.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", hoje - 400));
+    tela.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", hoje));
+    f::FiltroLancamentos filtro;
+    filtro.escolha = 0;
+    filtro.inicio = hoje - 400;
+    filtro.fim = hoje;
+    pdb::Transaction tr(tdb.Db());
+    pdb::Query solta(tdb.Db(), tr);
+    for (auto _ : state) {
+        const int vezes = total > 50000 ? 2 : 5;
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); });
+        if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
+        const double piso = ui::testing::MelhorDe(vezes, [&] {
+            BuscaLancamentos(solta, filtro);
+            ui::testing::LeAteOFim(solta);
+        });
+        ui::testing::ContaEscala(state, ms, piso, total);
+    }
+    solta.Close();
+    if (tr.InTransaction()) tr.Commit();
+    tela.Close();
+}
+BENCHMARK(BM_ConsultaLancamentosReceber)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ConsultaContasReceber(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    db::testing::TempDatabase tdb;
+    PreencheReceber(tdb.Db(), total);
+    const double hoje = platform::sys::Date();
+    f::TFrmConsContasRec tela(nullptr, tdb.Db(), 1);
+    tela.Show();
+    Entrega();
+    tela.RdgAReceber->SetChecked(true);
+    tela.TrocaContas();
+    tela.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", hoje - 125));
+    tela.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", hoje + 125));
+    f::Recebimento servico(tdb.Db(), 1, 1);
+    f::FiltroAReceber filtro;
+    filtro.vencimento = std::make_pair(hoje - 125, hoje + 125);
+    filtro.dataJuros = hoje;
+    pdb::Transaction tr(tdb.Db());
+    pdb::MemDataSet solta;
+    for (auto _ : state) {
+        const int vezes = total > 50000 ? 2 : 5;
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); });
+        if (tela.DBGridAReceber->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
+        const double piso = ui::testing::MelhorDe(vezes, [&] {
+            const auto v = servico.BuscaAReceber(tr, solta, filtro);
+            benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(), hoje).liquido);
+        });
+        ui::testing::ContaEscala(state, ms, piso, total);
+    }
+    tr.Commit();
+    tela.Close();
+}
+BENCHMARK(BM_ConsultaContasReceber)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void PreenchePagar(pdb::Database& db, int total) {
+    db::RunDemoScripts(db, {"demo/0013_fornecedores_clientes.sql", "demo/0050_financeiro.sql"});
+    pdb::Transaction tr(db);
+    pdb::TransactionScope s(tr);
+    pdb::Query q(db, tr);
+    q.SetSQL("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, DATA_CTP, DTVENCTO_CTP, COD_FOR, NUM_DOC_CTP, "
+             "VALOR_CTP, COD_CLASSIFICACAO, DUPLICATA_PENDENTE) VALUES (:C, 1, 1, :E, :V, :F, :D, 100, 1, :P)");
+    const double hoje = platform::sys::Date();
+    for (int i = 0; i < total; ++i) {
+        q.ParamByName("C").SetAsInteger(i + 1);
+        q.ParamByName("E").SetAsDate(hoje - 300 + i % 300);
+        q.ParamByName("V").SetAsDate(hoje - 270 + i % 300);
+        q.ParamByName("F").SetAsInteger(1 + i % 2);
+        q.ParamByName("D").SetAsString("NF" + std::to_string(i));
+        q.ParamByName("P").SetAsString(i % 9 == 0 ? "S" : "N");
+        q.ExecSQL();
+    }
+    s.Commit();
+}
+
+void BM_ConsultaLancamentosPagar(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    db::testing::TempDatabase tdb;
+    PreenchePagar(tdb.Db(), total);
+    const double hoje = platform::sys::Date();
+    auto* tela = new f::TFrmConsLancPagar(nullptr, tdb.Db(), 1);
+    tela->Show();
+    Entrega();
+    tela->EdtDataIni->SetDate(hoje - 300);
+    tela->EdtDataFin->SetDate(hoje);
+    f::ConsultaPagarService servico(tdb.Db(), 1);
+    f::FiltroConsLancPagar filtro;
+    filtro.inicio = hoje - 300;
+    filtro.fim = hoje;
+    for (auto _ : state) {
+        const int vezes = total > 50000 ? 2 : 5;
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); });
+        if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
+        const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Lancamentos(filtro).size()); });
+        ui::testing::ContaEscala(state, ms, piso, total);
+    }
+    delete tela;
+}
+BENCHMARK(BM_ConsultaLancamentosPagar)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ConsultaPagar(benchmark::State& state) {
+    const int total = static_cast<int>(state.range(0));
+    db::testing::TempDatabase tdb;
+    PreenchePagar(tdb.Db(), total);
+    const double hoje = platform::sys::Date();
+    auto* tela = new f::TFrmConsPagar(nullptr, tdb.Db(), 1);
+    tela->Show();
+    Entrega();
+    tela->RDG->SetItemIndex(1);
+    tela->EdtDataIni->SetDate(hoje - 270);
+    tela->EdtDataFin->SetDate(hoje + 30);
+    f::ConsultaPagarService servico(tdb.Db(), 1);
+    f::FiltroConsPagar filtro;
+    filtro.inicio = hoje - 270;
+    filtro.fim = hoje + 30;
+    for (auto _ : state) {
+        const int vezes = total > 50000 ? 2 : 5;
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); });
+        if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
+        const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Contas(filtro).size()); });
+        ui::testing::ContaEscala(state, ms, piso, total);
+    }
+    delete tela;
+}
+BENCHMARK(BM_ConsultaPagar)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    platform::sys::TempFolder home{"mvlistas"};
+    ::setenv("MV_HOME", home.Path().c_str(), 1);
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    return platform::ui::testing::MainEscala(argc, argv);
+}
