@@ -33,6 +33,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cxxabi.h>
 #include <sys/socket.h>
@@ -47,10 +48,14 @@
 #include <typeinfo>
 #include <vector>
 
-// Exported by QtGui (QTest uses it): a key press offered to the shortcut map
-// first, as the window system's delivery does, so menu shortcuts fire.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
+// Exported by QtGui (QTest uses them): a key and a mouse button handed to
+// Qt as the window system hands them, so they take the path a user's do
+// (shortcut map, focus change on a click, the child under the pointer, the
+// spontaneous events controls such as the date picker act on).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* w, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                                      Qt::MouseButton b, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace platform::ui::automation {
 
@@ -350,28 +355,46 @@ QWidget* KeyTarget() {
     return w;
 }
 
-bool SendStroke(const Stroke& s, QString& why) {
+// The window the key goes to (the focused control's), made when missing.
+QWindow* KeyWindow(QString& why) {
     QWidget* target = KeyTarget();
-    if (!target) {
-        why = "no window to take the key";
-        return false;
+    QWidget* top = target ? target->window() : nullptr;
+    QWindow* w = top ? (top->windowHandle() ? top->windowHandle() : (top->winId(), top->windowHandle())) : nullptr;
+    if (!w) why = "no window to take the key";
+    return w;
+}
+
+// As a keyboard: the modifiers pressed first and let go last, each stroke
+// pressed and released, all through the window system's path. A key that
+// opens a modal window returns once that window's loop has ended.
+bool SendStroke(const Stroke& s, QString& why) {
+    struct Mod {
+        Qt::KeyboardModifier mod;
+        int key;
+    };
+    static const Mod kMods[] = {{Qt::ControlModifier, Qt::Key_Control},
+                                {Qt::AltModifier, Qt::Key_Alt},
+                                {Qt::ShiftModifier, Qt::Key_Shift}};
+    Qt::KeyboardModifiers held;
+    for (const Mod& m : kMods) {
+        if (!(s.mods & m.mod)) continue;
+        held |= m.mod;
+        QPointer<QWindow> w = KeyWindow(why);
+        if (!w) return false;
+        qt_handleKeyEvent(w, QEvent::KeyPress, m.key, held, QString(), false, 1);
     }
-    QPointer<QWidget> alive(target);
-    QKeyEvent probe(QEvent::KeyPress, s.key, s.mods, s.text);
-    if (!qt_sendShortcutOverrideEvent(target, probe.timestamp(), s.key, s.mods, s.text, false, 1)) {
-        if (!alive) return true;
-        QKeyEvent press(QEvent::KeyPress, s.key, s.mods, s.text);
-        QApplication::sendEvent(target, &press);
+    QPointer<QWindow> w = KeyWindow(why);
+    if (!w) return false;
+    qt_handleKeyEvent(w, QEvent::KeyPress, s.key, s.mods, s.text, false, 1);
+    // The release goes where the focus is now (the press may have moved it or closed its window).
+    if (!w) w = KeyWindow(why);
+    if (w) qt_handleKeyEvent(w, QEvent::KeyRelease, s.key, s.mods, s.text, false, 1);
+    for (auto it = std::rbegin(kMods); it != std::rend(kMods); ++it) {
+        if (!(s.mods & it->mod)) continue;
+        held &= ~it->mod;
+        if (QWindow* now = KeyWindow(why)) qt_handleKeyEvent(now, QEvent::KeyRelease, it->key, held, QString(), false, 1);
     }
-    if (alive) {
-        QKeyEvent release(QEvent::KeyRelease, s.key, s.mods, s.text);
-        QApplication::sendEvent(alive, &release);
-    }
-    // The modifiers let go, as the keyboard's own release would tell Qt
-    // (an inert key: no shortcut, no text).
-    if (s.mods != Qt::NoModifier) {
-        if (QWidget* now = KeyTarget()) qt_sendShortcutOverrideEvent(now, probe.timestamp(), Qt::Key_unknown, Qt::NoModifier, QString(), false, 1);
-    }
+    why.clear();
     return true;
 }
 
@@ -404,6 +427,25 @@ QAction* FindAction(const QList<QAction*>& actions, const QString& name) {
 
 void MouseClick(QWidget* w, QPointF local) {
     const QPointF global = w->mapToGlobal(local);
+    // As the mouse does when the control is what the window shows there: the
+    // child under the pointer (a date picker's text, not its frame) gets the
+    // button and the focus its policy gives.
+    QWidget* top = w->window();
+    const QPoint inTop = w->mapTo(top, local.toPoint());
+    QWidget* under = top->childAt(inTop);
+    if (!under && top->rect().contains(inTop)) under = top;
+    if (under && (under == w || w->isAncestorOf(under)) && top->windowHandle()) {
+        // Apart in time, so two clicks never make a double click.
+        static int clock = 0;
+        clock += 1000 + QApplication::doubleClickInterval();
+        QPointer<QWindow> win = top->windowHandle();
+        qt_handleMouseEvent(win, QPointF(inTop), global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
+                            Qt::NoModifier, clock);
+        if (win)
+            qt_handleMouseEvent(win, QPointF(inTop), global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
+                                Qt::NoModifier, clock + 50);
+        return;
+    }
     QPointer<QWidget> alive(w);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);
