@@ -1,5 +1,6 @@
 #include <platform/ui/automation.h>
 #include <platform/ui/edits.h>
+#include <platform/ui/detail/sistema_janelas.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
@@ -310,12 +311,6 @@ TEST_F(AutomationTest, ClicksWaitsAndPictures) {
 
 }  // namespace
 }  // namespace platform::ui::testing
-
-// What the window system hands Qt for a key of the keyboard.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* w, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
-                                      Qt::MouseButton b, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
 
 namespace platform::ui::testing {
 namespace {
