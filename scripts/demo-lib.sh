@@ -75,8 +75,12 @@ demo_tax_simulator() {
   if [ -n "$pacote" ]; then
     mdfe=(--schemas-mdfe "$pacote")
   else
-    echo "demo: the MDF-e services are off: no MDF-e schema package (mdfe_v3.00.xsd) in" \
-         "${MV_SHARED_DATA:-\$MV_SHARED_DATA (not set)}/schemas/mdfe/*/" >&2
+    if [ -n "${MV_SHARED_DATA:-}" ]; then
+      echo "demo: the MDF-e services are off: no MDF-e schema package (mdfe_v3.00.xsd) in $MV_SHARED_DATA/schemas/mdfe/*/" >&2
+    else
+      echo "demo: the MDF-e services are off: MV_SHARED_DATA is not set, and no registry ships the MDF-e" \
+           "schema package (set it to a folder with schemas/mdfe/<package>/mdfe_v3.00.xsd)" >&2
+    fi
   fi
   [ -n "${MV_SEFAZ_PORTA:-}" ] && porta=(--porta "$MV_SEFAZ_PORTA")
   inicio="$(stat -c %s "$log" 2>/dev/null || echo 0)"
