@@ -596,7 +596,10 @@ double Estoque(const Station& st, const std::string& produto) {
 
 void Digita(Program& p, const std::string& campo, const std::string& keys) {
     p.Click(campo);
-    p.Keys("{Home}{Shift+End}" + keys);
+    // A date picker takes a date typed over its first section, as from a
+    // keyboard; a whole text selected there takes no digit.
+    const bool data = std::regex_search(p.Text(), std::regex("\\n  DateTimePicker " + Re(campo) + ": "));
+    p.Keys((data ? "{Home}{Shift+Right}{Shift+Right}" : "{Home}{Shift+End}") + keys);
 }
 
 std::string SchemaPackage(const Paths& paths, std::string* looked) {

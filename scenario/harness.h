@@ -159,7 +159,8 @@ std::string Junta(const std::vector<std::string>& v);
 std::string Ean13(const std::string& d12);
 // A product's stock over all sectors.
 double Estoque(const Station& st, const std::string& produto);
-// A field clicked, its text replaced by what is typed.
+// A field clicked, its text replaced by what is typed (a date picker's date
+// typed over its first section, its digits only).
 void Digita(Program& p, const std::string& campo, const std::string& keys);
 
 // The NF-e schema package the simulator will use (MV_SHARED_DATA's, else the

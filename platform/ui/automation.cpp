@@ -419,26 +419,18 @@ QAction* FindAction(const QList<QAction*>& actions, const QString& name) {
 }
 
 void MouseClick(QWidget* w, QPointF local) {
-    const QPointF global = w->mapToGlobal(local);
-    // As the mouse does when the control is what the window shows there: the
-    // child under the pointer (a date picker's text, not its frame) gets the
-    // button and the focus its policy gives.
+    // A control made of parts (a date picker's text inside its frame) gets the
+    // button on the part under the pointer, and the focus a click gives, as
+    // from the mouse: the picker's text then knows where the click was.
     QWidget* top = w->window();
     const QPoint inTop = w->mapTo(top, local.toPoint());
-    QWidget* under = top->childAt(inTop);
-    if (!under && top->rect().contains(inTop)) under = top;
-    if (under && (under == w || w->isAncestorOf(under)) && top->windowHandle()) {
-        // Apart in time, so two clicks never make a double click.
-        static int clock = 0;
-        clock += 1000 + QApplication::doubleClickInterval();
-        QPointer<QWindow> win = top->windowHandle();
-        qt_handleMouseEvent(win, QPointF(inTop), global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress,
-                            Qt::NoModifier, clock);
-        if (win)
-            qt_handleMouseEvent(win, QPointF(inTop), global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease,
-                                Qt::NoModifier, clock + 50);
-        return;
+    if (QWidget* under = top->childAt(inTop); under && under != w && w->isAncestorOf(under) &&
+                                               qobject_cast<QAbstractSpinBox*>(w)) {
+        if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+        local = QPointF(under->mapFrom(top, inTop));
+        w = under;
     }
+    const QPointF global = w->mapToGlobal(local);
     QPointer<QWidget> alive(w);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &press);

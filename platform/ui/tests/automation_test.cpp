@@ -333,7 +333,12 @@ public:
 TEST_F(AutomationTest, DatePickerKeysAsTheKeyboard) {
     // The date after a click on the picker's middle and then the keys, each
     // pressed on the window as the keyboard does, or sent by the agent.
-    const auto DataDepois = [this](bool agente, const std::vector<std::pair<int, std::string>>& teclas,
+    struct Tecla {
+        int k;
+        std::string t;
+        Qt::KeyboardModifiers m = Qt::NoModifier;
+    };
+    const auto DataDepois = [this](bool agente, const std::vector<Tecla>& teclas,
                                    const std::string& seq) {
         const std::string& socket = socket_;
         Datas f;
@@ -354,9 +359,9 @@ TEST_F(AutomationTest, DatePickerKeysAsTheKeyboard) {
                                 QEvent::MouseButtonPress, Qt::NoModifier, 0);
             qt_handleMouseEvent(w, local, f.Widget()->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
                                 QEvent::MouseButtonRelease, Qt::NoModifier, 0);
-            for (const auto& [k, t] : teclas) {
-                qt_handleKeyEvent(w, QEvent::KeyPress, k, Qt::NoModifier, QString::fromStdString(t), false, 1);
-                qt_handleKeyEvent(w, QEvent::KeyRelease, k, Qt::NoModifier, QString::fromStdString(t), false, 1);
+            for (const auto& [k, t, m] : teclas) {
+                qt_handleKeyEvent(w, QEvent::KeyPress, k, m, QString::fromStdString(t), false, 1);
+                qt_handleKeyEvent(w, QEvent::KeyRelease, k, m, QString::fromStdString(t), false, 1);
             }
             Application::ProcessMessages();
         }
@@ -366,7 +371,7 @@ TEST_F(AutomationTest, DatePickerKeysAsTheKeyboard) {
     // Digits after Home do not overwrite a full section, on the keyboard too.
     struct Caso {
         std::string seq;
-        std::vector<std::pair<int, std::string>> teclas;
+        std::vector<Tecla> teclas;
         std::string data;
     };
     const std::vector<Caso> casos = {
@@ -375,6 +380,11 @@ TEST_F(AutomationTest, DatePickerKeysAsTheKeyboard) {
         {"{Home}{Right}{Up}", {{Qt::Key_Home, ""}, {Qt::Key_Right, ""}, {Qt::Key_Up, ""}}, "16/03/2026"},
         {"{End}{Down}", {{Qt::Key_End, ""}, {Qt::Key_Down, ""}}, "15/03/2025"},
         {"{Home}20", {{Qt::Key_Home, ""}, {'2', "2"}, {'0', "0"}}, "15/03/2026"},
+        // The day selected, as a user does before typing a date.
+        {"{Home}{Shift+Right}{Shift+Right}28122026",
+         {{Qt::Key_Home, ""}, {Qt::Key_Right, "", Qt::ShiftModifier}, {Qt::Key_Right, "", Qt::ShiftModifier},
+          {'2', "2"}, {'8', "8"}, {'1', "1"}, {'2', "2"}, {'2', "2"}, {'0', "0"}, {'2', "2"}, {'6', "6"}},
+         "28/12/2026"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(DataDepois(false, c.teclas, c.seq), c.data) << "keyboard: " << c.seq;
