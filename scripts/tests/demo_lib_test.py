@@ -146,9 +146,10 @@ class DemoLibTest(unittest.TestCase):
         coz = ler(os.path.join(self.home, "ConfigCopa_Cozinha.ini"))
         self.assertIn("SERVIDOR=localhost/%d" % porta, coz)
         # Through the server, with the station's password, while both starts hold it.
-        r = subprocess.run(["isql-fb", "-q", "-user", "SYSDBA", "-password", senha, nomes[0][5:]],
+        r = subprocess.run(["isql-fb", "-q", nomes[0][5:]], env=dict(os.environ, ISC_USER="SYSDBA", ISC_PASSWORD=senha),
                            input="SELECT COUNT(*) FROM EMPRESA;\n", capture_output=True, text=True, timeout=60)
         self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        self.assertRegex(r.stdout, r"COUNT\s+=+\s+[1-9]", r.stdout + r.stderr)
         # The first start ends: the second still holds the server.
         a.fecha()
         time.sleep(1)
