@@ -2,10 +2,22 @@
 # executable per test file group, benchmarks when Google Benchmark is present.
 include_guard(GLOBAL)
 
+# The reference data the tests read: MV_SHARED_DATA when set at configure time,
+# else a shared data folder beside the checkout when there is one, else the
+# project's own (dados/: the schema package scripts/setup installs, the tax
+# service lists).
+if(DEFINED ENV{MV_SHARED_DATA} AND NOT "$ENV{MV_SHARED_DATA}" STREQUAL "")
+  set(MV_TEST_DATA "$ENV{MV_SHARED_DATA}")
+elseif(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/../shared/data/schemas/nfe")
+  set(MV_TEST_DATA "${PROJECT_SOURCE_DIR}/../shared/data")
+else()
+  set(MV_TEST_DATA "${PROJECT_SOURCE_DIR}/dados")
+endif()
+
 # Environment every test runs with.
 set(MV_TEST_ENV
   "MV_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-  "MV_SHARED_DATA=${PROJECT_SOURCE_DIR}/../shared/data"
+  "MV_SHARED_DATA=${MV_TEST_DATA}"
   "QT_QPA_PLATFORM=offscreen"
 )
 

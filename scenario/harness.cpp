@@ -2,6 +2,7 @@
 
 #include <platform/db/database.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/ini.h>
 #include <platform/net/tests/free_port.h>
 
@@ -125,6 +126,13 @@ bool Exited(int pid, int* status = nullptr) {
 }  // namespace
 
 Paths Paths::FromEnvironment() {
+    // CTest's environment for the test, one NAME=value a line.
+    if (const std::string file = Env("MV_SCENARIO_AMBIENTE"); !file.empty()) {
+        std::istringstream in(ReadFile(file));
+        for (std::string line; std::getline(in, line);)
+            if (const auto eq = line.find('='); eq != std::string::npos && eq > 0)
+                ::setenv(line.substr(0, eq).c_str(), line.substr(eq + 1).c_str(), 1);
+    }
     Paths p;
     p.source = WithSlash(Env("MV_SOURCE_DIR"));
     p.build = WithSlash(Env("MV_SCENARIO_BUILD"));
@@ -133,7 +141,7 @@ Paths Paths::FromEnvironment() {
     return p;
 }
 
-Station::Station(const Paths& paths) : paths_(paths) {
+Station::Station(const Paths& paths, bool server) : paths_(paths) {
     char tmpl[] = "/tmp/mv_scenario_XXXXXX";
     if (!::mkdtemp(tmpl)) throw StepFailure("mkdtemp failed");
     root_ = WithSlash(tmpl);
@@ -149,18 +157,25 @@ Station::Station(const Paths& paths) : paths_(paths) {
     std::ofstream(screen_) << R"({"screens":[{"name":"Tela","x":0,"y":0,"width":1024,"height":768,"logicalDpi":96}]})";
     log_ = paths_.output + "station.log";
     std::ofstream(log_, std::ios::trunc).flush();
+    // As scripts/demo: with the server, this shell holds the station's use
+    // lock, so the server ends with it.
     const std::string script =
         "source \"$0/scripts/demo-lib.sh\" || exit 1\n"
+        + std::string(server ? "demo_db_use\n" : "") +
         "demo_station \"$1\" || exit 1\n"
+        + std::string(server ? "nome=\"$(demo_db_server)\" || exit 1\ndemo_db_connect \"$nome\" || exit 1\n" : "") +
         "demo_simulators \"$1\"\n"
         "echo MV_SCENARIO_PRONTO\n"
         // Kept alive by the test's pipe: the simulators end with this shell.
         "exec cat >/dev/null\n";
-    const auto env = Environment({{"MV_HOME", home_},
-                                  {"MV_DATA", data_},
-                                  {"MV_SHARED_DATA", Env("MV_SHARED_DATA", paths_.source + "../shared/data")},
-                                  {"MV_SEFAZ_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
-                                  {"MV_TEF_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())}});
+    std::map<std::string, std::string> set{{"MV_HOME", home_},
+                                           {"MV_DATA", data_},
+                                           {"MV_SEFAZ_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
+                                           {"MV_TEF_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
+                                           {"MV_BANCO_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())}};
+    // An override of the project's own schema package only when the run names one.
+    if (!Env("MV_SHARED_DATA").empty()) set["MV_SHARED_DATA"] = Env("MV_SHARED_DATA");
+    const auto env = Environment(set);
     shell_ = Spawn({"/bin/bash", "-c", script, paths_.source, paths_.build}, env, root_, log_, &shellIn_);
     const auto end = Clock::now() + std::chrono::minutes(4);
     for (;;) {
@@ -171,6 +186,10 @@ Station::Station(const Paths& paths) : paths_(paths) {
         }
         if (Clock::now() > end) throw StepFailure("the demo station took too long:\n" + ReadFile(log_));
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (server) {
+        dbPassword_ = ReadFile(home_ + "BancoServidor/senha");
+        if (dbPassword_.empty()) throw StepFailure("the station's database server has no password:\n" + ReadFile(log_));
     }
 }
 
@@ -186,29 +205,53 @@ Station::~Station() {
     }
     // The simulators' logs join the kept output before the station goes.
     std::error_code ec;
+    if (!dbPassword_.empty()) {
+        // The server's watcher stops it once the shell let go of the station.
+        const std::string pid = ReadFile(home_ + "BancoServidor/pid");
+        const auto end = Clock::now() + std::chrono::seconds(10);
+        while (!pid.empty() && ::kill(std::atoi(pid.c_str()), 0) == 0 && Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        fs::copy_file(home_ + "BancoServidor/servidor.log", paths_.output + "servidor-banco.log",
+                      fs::copy_options::overwrite_existing, ec);
+    }
     for (const char* f : {"simulador.log", "simulador-tef.log"})
         if (fs::exists(home_ + f)) fs::copy_file(home_ + f, paths_.output + f, fs::copy_options::overwrite_existing, ec);
     if (Env("MV_SCENARIO_KEEP").empty()) fs::remove_all(root_, ec);
     else std::cout << "[scenario] station kept in " << root_ << "\n";
 }
 
-Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params) {
+namespace {
+
+// The station's database as its dovuzazodav.ini names it, and a statement on it.
+void OnDatabase(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params,
+                const std::function<void(platform::db::Database&, platform::db::Query&)>& run) {
     // A second process on the file would only meet the engine's lock: say why.
-    for (Program* p : s.programs)
-        if (p->Running()) throw StepFailure("query while " + std::to_string(p->Pid()) + " holds the database: " + sql);
+    if (!s.Server())
+        for (Program* p : s.programs)
+            if (p->Running()) throw StepFailure("query while " + std::to_string(p->Pid()) + " holds the database: " + sql);
     platform::sys::TIniFile ini(s.Home() + "dovuzazodav.ini");
     platform::db::ConnectionSettings cs;
     cs.database = ini.ReadString("ConfiguracaoLocal", "CaminhoBanco");
     const std::string user = ini.ReadString("ConfiguracaoLocal", "USUARIO_BANCO");
     if (!user.empty()) cs.user = user;
-    cs.password = Env("MV_DB_PASSWORD", ini.ReadString("ConfiguracaoLocal", "SENHA_BANCO"));
-    Rows rows;
+    cs.password = s.Server() ? s.DbPassword() : Env("MV_DB_PASSWORD", ini.ReadString("ConfiguracaoLocal", "SENHA_BANCO"));
     try {
         platform::db::Database db(cs);
         db.Open();
         platform::db::Query q(db);
         q.SetSQL(sql);
         for (const auto& [k, v] : params) q.ParamByName(k).SetAsString(v);
+        run(db, q);
+    } catch (const std::exception& e) {
+        throw StepFailure("query failed: " + sql + ": " + e.what());
+    }
+}
+
+}  // namespace
+
+Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params) {
+    Rows rows;
+    OnDatabase(s, sql, params, [&](platform::db::Database&, platform::db::Query& q) {
         q.Open();
         for (; !q.Eof(); q.Next()) {
             std::vector<std::string> row;
@@ -216,10 +259,18 @@ Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, s
                 row.push_back(q.Fields(i).IsNull() ? std::string() : q.Fields(i).AsString());
             rows.push_back(std::move(row));
         }
-    } catch (const std::exception& e) {
-        throw StepFailure("query failed: " + sql + ": " + e.what());
-    }
+    });
     return rows;
+}
+
+int Exec(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params) {
+    int n = 0;
+    OnDatabase(s, sql, params, [&](platform::db::Database& db, platform::db::Query& q) {
+        q.ExecSQL();
+        n = static_cast<int>(q.RowsAffected());
+        db.DefaultTransaction().Commit();
+    });
+    return n;
 }
 
 Program::Program(const Station& s, std::string exe, std::vector<std::string> args) : station_(s), name_(std::move(exe)) {
@@ -230,10 +281,12 @@ Program::Program(const Station& s, std::string exe, std::vector<std::string> arg
     std::ofstream(log_, std::ios::trunc).flush();
     std::vector<std::string> argv{FindExecutable(s.paths().build, name_)};
     for (auto& a : args) argv.push_back(std::move(a));
-    const auto env = Environment({{"MV_HOME", s.Home()},
-                                  {"MV_DATA", s.Data()},
-                                  {"QT_QPA_PLATFORM", "offscreen:configfile=" + s.Screen()},
-                                  {"MV_AUTOMACAO", socket_}});
+    std::map<std::string, std::string> set{{"MV_HOME", s.Home()},
+                                           {"MV_DATA", s.Data()},
+                                           {"QT_QPA_PLATFORM", "offscreen:configfile=" + s.Screen()},
+                                           {"MV_AUTOMACAO", socket_}};
+    if (s.Server()) set["MV_DB_PASSWORD"] = s.DbPassword();
+    const auto env = Environment(set);
     pid_ = Spawn(argv, env, s.Home(), log_, nullptr);
     try {
         Connect();
@@ -543,16 +596,40 @@ double Estoque(const Station& st, const std::string& produto) {
 
 void Digita(Program& p, const std::string& campo, const std::string& keys) {
     p.Click(campo);
-    p.Keys("{Home}{Shift+End}" + keys);
+    // A date picker takes a date typed over its first section, as from a
+    // keyboard; a whole text selected there takes no digit.
+    const bool data = std::regex_search(p.Text(), std::regex("\\n  DateTimePicker " + Re(campo) + ": "));
+    p.Keys((data ? "{Home}{Shift+Right}{Shift+Right}" : "{Home}{Shift+End}") + keys);
+}
+
+std::string SchemaPackage(const Paths& paths, std::string* looked) {
+    std::vector<std::string> roots;
+    if (!Env("MV_SHARED_DATA").empty()) roots.push_back(WithSlash(Env("MV_SHARED_DATA")));
+    roots.push_back(paths.source + "dados/");
+    std::string where;
+    for (const std::string& root : roots) {
+        std::string found;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(root + "schemas/nfe", ec))
+            if (fs::is_regular_file(e.path() / "nfe_v4.00.xsd", ec) && e.path().string() > found) found = e.path().string();
+        if (!found.empty()) return found;
+        where += (where.empty() ? "" : ", ") + root + "schemas/nfe/*/";
+    }
+    if (looked) *looked = where;
+    return {};
 }
 
 void ShopDay::SetUp() {
     paths_ = Paths::FromEnvironment();
     if (paths_.build.empty() || paths_.source.empty()) GTEST_SKIP() << "MV_SCENARIO_BUILD / MV_SOURCE_DIR not set (run through CTest)";
+    // Without it no document is authorised and every sale waits for screens that never come.
+    std::string looked;
+    if (SchemaPackage(paths_, &looked).empty())
+        GTEST_SKIP() << "no NF-e schema package (nfe_v4.00.xsd) in " << looked << ": run scripts/setup";
     paths_.output += ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::string("/");
     fs::remove_all(paths_.output);
     fs::create_directories(paths_.output);
-    station_ = std::make_unique<Station>(paths_);
+    station_ = std::make_unique<Station>(paths_, WithServer());
 }
 
 }  // namespace scenario

@@ -25,10 +25,12 @@ struct Paths {
 
 // A station in a temporary folder: MvDemoStation, MvDemoPdv and the
 // simulators through the functions scripts/demo uses. The simulators live as
-// long as this object (they end with the shell that started them).
+// long as this object (they end with the shell that started them). With
+// server, the station's Firebird server too (demo_db_server), and every
+// program and query goes through it, so they may run at once.
 class Station {
 public:
-    explicit Station(const Paths& paths);
+    explicit Station(const Paths& paths, bool server = false);
     ~Station();
     Station(const Station&) = delete;
     Station& operator=(const Station&) = delete;
@@ -39,13 +41,15 @@ public:
     const std::string& Log() const { return log_; }          // what the shell printed
     const std::string& Screen() const { return screen_; }    // the offscreen screen's settings
     const Paths& paths() const { return paths_; }
+    bool Server() const { return !dbPassword_.empty(); }
+    const std::string& DbPassword() const { return dbPassword_; }  // the server's SYSDBA, else ""
 
     // Programs started on the station, for Sql to refuse while one runs.
     mutable std::vector<class Program*> programs;
 
 private:
     Paths paths_;
-    std::string root_, home_, data_, sockets_, log_, screen_;
+    std::string root_, home_, data_, sockets_, log_, screen_, dbPassword_;
     int shell_ = -1;
     int shellIn_ = -1;
 };
@@ -53,9 +57,13 @@ private:
 // One row per line, the columns as text (NULL as "").
 using Rows = std::vector<std::vector<std::string>>;
 // A query on the station's database (the one its dovuzazodav.ini names).
-// The embedded engine opens the file for one process at a time: run it while
-// no program of the station is running. Values go in as parameters.
+// The embedded engine opens the file for one process at a time: without the
+// station's server, run it while no program of the station is running.
+// Values go in as parameters.
 Rows Sql(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params = {});
+
+// A statement that changes the station's database, committed; the rows it touched.
+int Exec(const Station& s, const std::string& sql, const std::map<std::string, std::string>& params = {});
 
 // A running program with the agent on its own socket.
 class Program {
@@ -151,13 +159,21 @@ std::string Junta(const std::vector<std::string>& v);
 std::string Ean13(const std::string& d12);
 // A product's stock over all sectors.
 double Estoque(const Station& st, const std::string& produto);
-// A field clicked, its text replaced by what is typed.
+// A field clicked, its text replaced by what is typed (a date picker's date
+// typed over its first section, its digits only).
 void Digita(Program& p, const std::string& campo, const std::string& keys);
 
+// The NF-e schema package the simulator will use (MV_SHARED_DATA's, else the
+// project's dados/), or "" with where it looked in *looked.
+std::string SchemaPackage(const Paths& paths, std::string* looked = nullptr);
+
 // A fresh station for each test; its pictures and logs in a folder of its own.
+// Skipped at once, with the reason, when an input the programs need is missing.
 class ShopDay : public ::testing::Test {
 protected:
     void SetUp() override;
+    // Whether the station gets its Firebird server (a test that runs programs side by side).
+    virtual bool WithServer() const { return false; }
     Paths paths_;
     std::unique_ptr<Station> station_;
 };

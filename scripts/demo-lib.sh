@@ -1,6 +1,7 @@
 # Functions that make and serve the demo station; scripts/demo and the shop-day
 # scenario test both source this file, so the test meets the station a user meets.
-# Callers set MV_HOME, MV_DATA and MV_SHARED_DATA and pass the build folder.
+# Callers set MV_HOME and MV_DATA (MV_SHARED_DATA, when set, names a newer
+# schema package than the project's own dados/) and pass the build folder.
 
 # The station: INI files, versao.txt, the database, report templates, the point
 # of sale's auxiliary file and PAF-ECF keys (kept when present).
@@ -27,38 +28,71 @@ demo_station() {
   return 0
 }
 
+# The newest schema package below <root>/schemas/<kind>/ holding <file>, else "".
+demo_schema_package() {
+  local root="$1" kind="$2" file="$3" dir found=""
+  [ -n "$root" ] && [ -d "$root/schemas/$kind" ] || return 0
+  for dir in "$root"/schemas/"$kind"/*/; do
+    [ -f "$dir/$file" ] && found="${dir%/}"
+  done
+  echo "$found"
+}
+
+# The NF-e package: MV_SHARED_DATA's when it holds one, else the project's own
+# (dados/, which scripts/setup fills from the pinned npm package).
+demo_schemas_nfe() {
+  local top found
+  top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+  found="$(demo_schema_package "${MV_SHARED_DATA:-}" nfe nfe_v4.00.xsd)"
+  [ -z "$found" ] && found="$(demo_schema_package "$top/dados" nfe nfe_v4.00.xsd)"
+  echo "$found"
+}
+
 # The tax-service simulator beside the station, so the demo issues authorised
 # documents offline: it writes the demo certificate and NFeConfig.ini into the
 # station and ends with the process that started it (parent-death signal).
 # It listens on the station's port (simulador.ini, [Simulador] Porta, 50443 by
 # default; MV_SEFAZ_PORTA replaces and keeps it) and keeps what it authorised in
 # the station's Simulador folder, so documents and addresses outlive a restart.
+# One already serving the station is used as it is.
 demo_tax_simulator() {
-  local build="$1" sim schemas="" mdfe=() porta=() dir
+  local build="$1" sim schemas mdfe=() porta=() top log="$MV_HOME/simulador.log" inicio
+  top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
   sim="$(find "$build" -type f -name MvSimuladorSefaz -perm -u+x | head -n 1)"
-  if [ -n "${MV_SHARED_DATA:-}" ] && [ -d "$MV_SHARED_DATA/schemas/nfe" ]; then
-    for dir in "$MV_SHARED_DATA"/schemas/nfe/*/; do
-      [ -f "$dir/nfe_v4.00.xsd" ] && schemas="$dir"
-    done
-  fi
-  if [ -z "$sim" ] || [ -z "$schemas" ]; then
-    echo "demo: the tax-service simulator is not started (not built, or no NF-e schemas in \$MV_SHARED_DATA)" >&2
+  if [ -z "$sim" ]; then
+    echo "demo: the tax-service simulator is not started (not built)" >&2
     return 0
   fi
-  # The MDF-e package, when present, makes it answer the manifest services too.
-  for dir in "$MV_SHARED_DATA"/schemas/mdfe/*/; do
-    [ -f "$dir/mdfe_v3.00.xsd" ] && mdfe=(--schemas-mdfe "$dir")
-  done
+  schemas="$(demo_schemas_nfe)"
+  if [ -z "$schemas" ]; then
+    echo "demo: the tax-service simulator is not started: no NF-e schema package (nfe_v4.00.xsd)" \
+         "in ${MV_SHARED_DATA:+$MV_SHARED_DATA/schemas/nfe/*/ nor }$top/dados/schemas/nfe/*/ (scripts/setup installs it)" >&2
+    return 0
+  fi
+  # The MDF-e package comes from no registry: only MV_SHARED_DATA can bring it.
+  local pacote
+  pacote="$(demo_schema_package "${MV_SHARED_DATA:-}" mdfe mdfe_v3.00.xsd)"
+  if [ -n "$pacote" ]; then
+    mdfe=(--schemas-mdfe "$pacote")
+  else
+    if [ -n "${MV_SHARED_DATA:-}" ]; then
+      echo "demo: the MDF-e services are off: no MDF-e schema package (mdfe_v3.00.xsd) in $MV_SHARED_DATA/schemas/mdfe/*/" >&2
+    else
+      echo "demo: the MDF-e services are off: MV_SHARED_DATA is not set, and no registry ships the MDF-e" \
+           "schema package (set it to a folder with schemas/mdfe/<package>/mdfe_v3.00.xsd)" >&2
+    fi
+  fi
   [ -n "${MV_SEFAZ_PORTA:-}" ] && porta=(--porta "$MV_SEFAZ_PORTA")
-  rm -f "$MV_HOME/NFeConfig.ini"
-  "$sim" --home "$MV_HOME" --schemas "$schemas" "${mdfe[@]}" "${porta[@]}" >"$MV_HOME/simulador.log" 2>&1 &
-  local pid=$! i
+  inicio="$(stat -c %s "$log" 2>/dev/null || echo 0)"
+  "$sim" --home "$MV_HOME" --schemas "$schemas" "${mdfe[@]}" "${porta[@]}" >>"$log" 2>&1 9>&- &
+  local pid=$! i linha
   for i in $(seq 1 100); do
-    [ -f "$MV_HOME/NFeConfig.ini" ] && { echo "demo: $(head -n 1 "$MV_HOME/simulador.log")"; return 0; }
-    kill -0 "$pid" 2>/dev/null || break
+    linha="$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução" || true)"
+    [ -n "$linha" ] && { echo "demo: $linha"; return 0; }
+    kill -0 "$pid" 2>/dev/null || [ -n "$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução")" ] || break
     sleep 0.1
   done
-  echo "demo: the tax-service simulator did not start: $(tail -n 1 "$MV_HOME/simulador.log")" >&2
+  echo "demo: the tax-service simulator did not start: $(tail -n 1 "$log")" >&2
 }
 
 # The card-payment host beside the station: it answers the register's payment
@@ -66,7 +100,7 @@ demo_tax_simulator() {
 # as CAIXA.ID_LOJA_TEF names it) and the V&SPague client (kind 6, when the
 # register names it) on 127.0.0.1:60906 (MV_TEF_PORTA replaces it; the port
 # goes to the station's PafEcf.ini, VESPAGUE_PORTA), and ends with the
-# process that started it.
+# process that started it. One already serving the station is used as it is.
 demo_card_simulator() {
   local build="$1" sim log="$MV_HOME/simulador-tef.log"
   sim="$(find "$build" -type f -name MvSimuladorTef -perm -u+x | head -n 1)"
@@ -74,11 +108,14 @@ demo_card_simulator() {
     echo "demo: the card-payment simulator is not started (not built)" >&2
     return 0
   fi
-  "$sim" --data "$MV_DATA" --cliente 1 --porta "${MV_TEF_PORTA:-60906}" --ini "$MV_HOME/PafEcf.ini" >"$log" 2>&1 &
+  local inicio linha
+  inicio="$(stat -c %s "$log" 2>/dev/null || echo 0)"
+  "$sim" --data "$MV_DATA" --cliente 1 --porta "${MV_TEF_PORTA:-60906}" --ini "$MV_HOME/PafEcf.ini" >>"$log" 2>&1 9>&- &
   local pid=$! i
   for i in $(seq 1 50); do
-    grep -q "pronto em" "$log" 2>/dev/null && { echo "demo: $(grep -m 1 "pronto em" "$log")"; return 0; }
-    kill -0 "$pid" 2>/dev/null || break
+    linha="$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução" || true)"
+    [ -n "$linha" ] && { echo "demo: $linha"; return 0; }
+    kill -0 "$pid" 2>/dev/null || [ -n "$(tail -c +"$((inicio + 1))" "$log" | grep -m 1 -E "pronto em|já em execução")" ] || break
     sleep 0.1
   done
   echo "demo: the card-payment simulator did not start; see $log" >&2
@@ -88,4 +125,141 @@ demo_card_simulator() {
 demo_simulators() {
   demo_tax_simulator "$1"
   demo_card_simulator "$1"
+}
+
+# The station's Firebird server, so every program of the station can run beside
+# the others on the one database (the embedded engine opens a file for one
+# process at a time). The packaged server with a root of its own under the
+# station (BancoServidor/: firebird.conf listening on 127.0.0.1 only at the
+# station's port, MV_BANCO_PORTA or 53050, and a security database whose SYSDBA
+# password, made at the first start, is kept in a 0600 file beside it).
+# Callers that start programs hold the station's use lock (demo_db_use) first:
+# the server ends once the last of them has ended. Prints the connection
+# string; the programs get the password through MV_DB_PASSWORD, never an INI.
+demo_db_server() {
+  local dir="$MV_HOME/BancoServidor" root porta senha pid i
+  root="$dir/root"
+  mkdir -p "$dir"
+  chmod 700 "$dir"
+  if [ -f "$dir/porta" ]; then porta="$(cat "$dir/porta")"; else porta="${MV_BANCO_PORTA:-53050}"; fi
+  [ -n "${MV_BANCO_PORTA:-}" ] && porta="$MV_BANCO_PORTA"
+  if [ -f "$dir/pid" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null && [ "$(cat "$dir/porta" 2>/dev/null)" = "$porta" ]; then
+    demo_db_name "$porta"
+    return 0
+  fi
+  if [ ! -x /usr/sbin/firebird ] || [ ! -x /usr/bin/isql-fb ]; then
+    echo "demo: the Firebird server (/usr/sbin/firebird, /usr/bin/isql-fb) is not installed" >&2
+    return 1
+  fi
+  local base=/usr/lib/x86_64-linux-gnu/firebird/3.0 entry
+  mkdir -p "$root/lock" "$root/tmp"
+  for entry in intl lib plugins UDF firebird.msg plugins.conf fbtrace.conf; do
+    [ -e "$base/$entry" ] && [ ! -e "$root/$entry" ] && ln -s "$base/$entry" "$root/$entry"
+  done
+  { cat /etc/firebird/3.0/firebird.conf
+    printf '\nRemoteServicePort = %s\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %s\nServerMode = Super\n' \
+      "$porta" "$root/security3.fdb"
+  } >"$root/firebird.conf"
+  : >"$root/databases.conf"
+  if [ ! -f "$root/security3.fdb" ] || [ ! -s "$dir/senha" ]; then
+    rm -f "$root/security3.fdb"
+    (umask 077 && head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n' >"$dir/senha")
+    senha="$(cat "$dir/senha")"
+    (umask 077 && printf "CREATE DATABASE '%s' USER 'SYSDBA';\nCREATE USER SYSDBA PASSWORD '%s' USING PLUGIN Srp;\nCOMMIT;\nEXIT;\n" \
+      "$root/security3.fdb" "$senha" >"$dir/seguranca.sql")
+    FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" FIREBIRD_TMP="$root/tmp" \
+      /usr/bin/isql-fb -q <"$dir/seguranca.sql" >"$dir/isql.log" 2>&1 9>&-
+    rm -f "$dir/seguranca.sql"
+    if [ ! -f "$root/security3.fdb" ]; then
+      echo "demo: the station's Firebird security database was not made: $(tail -n 1 "$dir/isql.log")" >&2
+      return 1
+    fi
+  fi
+  FIREBIRD="$root" FIREBIRD_LOCK="$root/lock" FIREBIRD_TMP="$root/tmp" \
+    setsid /usr/sbin/firebird -e "$root" -el "$root/lock" >>"$dir/servidor.log" 2>&1 9>&- </dev/null &
+  pid=$!
+  echo "$pid" >"$dir/pid"
+  echo "$porta" >"$dir/porta"
+  for i in $(seq 1 100); do
+    if (exec 3<>"/dev/tcp/127.0.0.1/$porta") 2>/dev/null; then
+      # Stopped once no program holds the station's use lock any more.
+      (flock -x 8; kill "$pid" 2>/dev/null; rm -f "$dir/pid") 8>>"$dir/uso.lock" 9>&- </dev/null >/dev/null 2>&1 &
+      disown 2>/dev/null || true
+      demo_db_name "$porta"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "demo: the station's Firebird server did not start on 127.0.0.1:$porta: $(tail -n 2 "$dir/servidor.log")" >&2
+  return 1
+}
+
+# The station's database through its server.
+demo_db_name() { echo "localhost/$1:$MV_DATA/dados/MVDEMO.FDB" | sed 's|//*dados|/dados|'; }
+
+# Held (shared, on fd 9) by each program's start for as long as it runs; the
+# server's watcher waits for it to be free.
+demo_db_use() {
+  mkdir -p "$MV_HOME/BancoServidor"
+  exec 9>>"$MV_HOME/BancoServidor/uso.lock"
+  flock -s 9
+}
+
+# Whether the station's server is running (then the station is in use: it is
+# not made again, its database is open).
+demo_db_running() {
+  local dir="$MV_HOME/BancoServidor"
+  [ -f "$dir/pid" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null
+}
+
+# Points the station's programs at the server: the database name in the INI
+# files the programs read, the password in MV_DB_PASSWORD (exported).
+demo_db_connect() {
+  local nome="$1" porta
+  porta="$(cat "$MV_HOME/BancoServidor/porta")"
+  MV_DB_PASSWORD="$(cat "$MV_HOME/BancoServidor/senha")"
+  export MV_DB_PASSWORD
+  demo_ini_set "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal SERVIDOR ""
+  demo_ini_set "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal CaminhoBanco "$nome"
+  demo_ini_set "$MV_HOME/dovuzazodav.ini" ConfiguracaoLocal USUARIO_BANCO SYSDBA
+  [ -f "$MV_HOME/confintegrador.ini" ] && {
+    demo_ini_set "$MV_HOME/confintegrador.ini" CONFIG1 SERVIDOR ""
+    demo_ini_set "$MV_HOME/confintegrador.ini" CONFIG1 CAMINHO "$nome"
+  }
+  # The kitchen monitor keeps its own copy (and its first start would take the
+  # host from dovuzazodav.ini without the port).
+  demo_ini_set "$MV_HOME/ConfigCopa_Cozinha.ini" DADOS SERVIDOR "localhost/$porta"
+  demo_ini_set "$MV_HOME/ConfigCopa_Cozinha.ini" DADOS BASEDADOS "${nome#*:}"
+  return 0
+}
+
+# key=value in [section] of an INI file (CRLF kept as the file has it).
+demo_ini_set() {
+  python3 - "$@" <<'PY'
+import sys
+arquivo, secao, chave, valor = sys.argv[1:5]
+try:
+    texto = open(arquivo, encoding="latin-1", newline="").read()
+except FileNotFoundError:
+    texto = ""
+fim = "\r\n" if "\r\n" in texto else "\n"
+linhas = texto.splitlines()
+saida, dentro, feito = [], False, False
+for l in linhas:
+    t = l.strip()
+    if t.startswith("["):
+        if dentro and not feito:
+            saida.append(chave + "=" + valor); feito = True
+        dentro = t[1:-1].strip().lower() == secao.lower()
+    elif dentro and not feito and "=" in t and t.split("=", 1)[0].strip().lower() == chave.lower():
+        saida.append(chave + "=" + valor); feito = True
+        continue
+    saida.append(l)
+if not feito:
+    if not dentro:
+        saida.append("[" + secao + "]")
+    saida.append(chave + "=" + valor)
+open(arquivo, "w", encoding="latin-1", newline="").write(fim.join(saida) + fim)
+PY
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes fiscal/nfe/webservices/OrviNFeServicos.ini, the NF-e/NFC-e service
 address table, from the public address lists of the tax authorities (the
-folder given, by default ../shared/data/sefaz): which authoriser serves each
+folder given, by default the project's dados/sefaz): which authoriser serves each
 state, the URL, version, WSDL operation and SOAP method of every service, and
 the NFC-e QR-code and consult addresses. Run it again when the lists change
 and review the difference before committing."""
@@ -41,7 +41,7 @@ def versao(v):
 
 
 def main():
-    pasta = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../../shared/data/sefaz")
+    pasta = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "../dados/sefaz")
     destino = os.path.join(os.path.dirname(__file__), "../fiscal/nfe/webservices/OrviNFeServicos.ini")
     autorizadores = json.load(open(os.path.join(pasta, "autorizadores.json")))
     consulta = json.load(open(os.path.join(pasta, "uri_consulta_nfce.json")))

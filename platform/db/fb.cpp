@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace platform::db::detail {
@@ -36,6 +37,20 @@ IStatus* ThreadStatus() {
     return holder.status;
 }
 
+namespace {
+
+// Whether the status vector carries the code anywhere (the engine puts the
+// cause after the operation that failed).
+bool HasCode(const intptr_t* v, intptr_t code) {
+    for (int i = 0; v[i] != isc_arg_end && i < 64;) {
+        if (v[i] == isc_arg_gds && v[i + 1] == code) return true;
+        i += v[i] == isc_arg_cstring ? 3 : 2;
+    }
+    return false;
+}
+
+}  // namespace
+
 [[noreturn]] void Raise(const IStatus* status) {
     char text[2048];
     Util()->formatStatus(text, sizeof text, const_cast<IStatus*>(status));
@@ -43,7 +58,13 @@ IStatus* ThreadStatus() {
     // The status vector is ISC_STATUS[]: isc_arg_gds, code, ...
     const ISC_LONG sqlCode = isc_sqlcode(reinterpret_cast<const ISC_STATUS*>(errors));
     const intptr_t gds = errors[0] == isc_arg_gds ? errors[1] : 0;
-    throw DbError(text, static_cast<int>(sqlCode), gds);
+    std::string message = text;
+    // The engine's words name neither the cause nor the way out a shop needs.
+    if (HasCode(errors, isc_already_opened))
+        message = "O banco de dados já está aberto por outro programa com o motor embutido, que o abre para um "
+                  "programa de cada vez: feche o outro programa ou ligue os programas da estação a um servidor "
+                  "Firebird.\n" + message;
+    throw DbError(message, static_cast<int>(sqlCode), gds);
 }
 
 [[noreturn]] void Raise(const FbException& e) {

@@ -33,6 +33,9 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
+
+#include <platform/ui/detail/sistema_janelas.h>
 
 #include <cxxabi.h>
 #include <sys/socket.h>
@@ -46,11 +49,6 @@
 #include <memory>
 #include <typeinfo>
 #include <vector>
-
-// Exported by QtGui (QTest uses it): a key press offered to the shortcut map
-// first, as the window system's delivery does, so menu shortcuts fire.
-Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
-                                               const QString& text, bool autorep, ushort count);
 
 namespace platform::ui::automation {
 
@@ -350,28 +348,46 @@ QWidget* KeyTarget() {
     return w;
 }
 
-bool SendStroke(const Stroke& s, QString& why) {
+// The window the key goes to (the focused control's), made when missing.
+QWindow* KeyWindow(QString& why) {
     QWidget* target = KeyTarget();
-    if (!target) {
-        why = "no window to take the key";
-        return false;
+    QWidget* top = target ? target->window() : nullptr;
+    QWindow* w = top ? (top->windowHandle() ? top->windowHandle() : (top->winId(), top->windowHandle())) : nullptr;
+    if (!w) why = "no window to take the key";
+    return w;
+}
+
+// As a keyboard: the modifiers pressed first and let go last, each stroke
+// pressed and released, all through the window system's path. A key that
+// opens a modal window returns once that window's loop has ended.
+bool SendStroke(const Stroke& s, QString& why) {
+    struct Mod {
+        Qt::KeyboardModifier mod;
+        int key;
+    };
+    static const Mod kMods[] = {{Qt::ControlModifier, Qt::Key_Control},
+                                {Qt::AltModifier, Qt::Key_Alt},
+                                {Qt::ShiftModifier, Qt::Key_Shift}};
+    Qt::KeyboardModifiers held;
+    for (const Mod& m : kMods) {
+        if (!(s.mods & m.mod)) continue;
+        held |= m.mod;
+        QPointer<QWindow> w = KeyWindow(why);
+        if (!w) return false;
+        qt_handleKeyEvent(w, QEvent::KeyPress, m.key, held, QString(), false, 1);
     }
-    QPointer<QWidget> alive(target);
-    QKeyEvent probe(QEvent::KeyPress, s.key, s.mods, s.text);
-    if (!qt_sendShortcutOverrideEvent(target, probe.timestamp(), s.key, s.mods, s.text, false, 1)) {
-        if (!alive) return true;
-        QKeyEvent press(QEvent::KeyPress, s.key, s.mods, s.text);
-        QApplication::sendEvent(target, &press);
+    QPointer<QWindow> w = KeyWindow(why);
+    if (!w) return false;
+    qt_handleKeyEvent(w, QEvent::KeyPress, s.key, s.mods, s.text, false, 1);
+    // The release goes where the focus is now (the press may have moved it or closed its window).
+    if (!w) w = KeyWindow(why);
+    if (w) qt_handleKeyEvent(w, QEvent::KeyRelease, s.key, s.mods, s.text, false, 1);
+    for (auto it = std::rbegin(kMods); it != std::rend(kMods); ++it) {
+        if (!(s.mods & it->mod)) continue;
+        held &= ~it->mod;
+        if (QWindow* now = KeyWindow(why)) qt_handleKeyEvent(now, QEvent::KeyRelease, it->key, held, QString(), false, 1);
     }
-    if (alive) {
-        QKeyEvent release(QEvent::KeyRelease, s.key, s.mods, s.text);
-        QApplication::sendEvent(alive, &release);
-    }
-    // The modifiers let go, as the keyboard's own release would tell Qt
-    // (an inert key: no shortcut, no text).
-    if (s.mods != Qt::NoModifier) {
-        if (QWidget* now = KeyTarget()) qt_sendShortcutOverrideEvent(now, probe.timestamp(), Qt::Key_unknown, Qt::NoModifier, QString(), false, 1);
-    }
+    why.clear();
     return true;
 }
 
@@ -403,6 +419,17 @@ QAction* FindAction(const QList<QAction*>& actions, const QString& name) {
 }
 
 void MouseClick(QWidget* w, QPointF local) {
+    // A control made of parts (a date picker's text inside its frame) gets the
+    // button on the part under the pointer, and the focus a click gives, as
+    // from the mouse: the picker's text then knows where the click was.
+    QWidget* top = w->window();
+    const QPoint inTop = w->mapTo(top, local.toPoint());
+    if (QWidget* under = top->childAt(inTop); under && under != w && w->isAncestorOf(under) &&
+                                               qobject_cast<QAbstractSpinBox*>(w)) {
+        if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+        local = QPointF(under->mapFrom(top, inTop));
+        w = under;
+    }
     const QPointF global = w->mapToGlobal(local);
     QPointer<QWidget> alive(w);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

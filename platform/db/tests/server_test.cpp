@@ -61,3 +61,45 @@ TEST(FirebirdServerTest, ConnectsThroughLoopbackWithPortAndPassword) {
 }
 
 }  // namespace
+
+// A file the server holds, opened by the embedded engine (and the other way
+// round): the refusal says in Portuguese what holds it, and keeps the engine's words.
+TEST(FirebirdServerTest, FileHeldByAnotherEngineNamesTheCause) {
+    if (!FirebirdServer::Available()) GTEST_SKIP() << "Firebird server binary (/usr/sbin/firebird) not installed";
+    const auto dir = platform::db::testing::MakeTempDir();
+    {
+        FirebirdServer server(dir);
+        ConnectionSettings remote;
+        remote.database = server.DatabaseName("preso.fdb");
+        remote.user = server.User();
+        remote.password = server.Password();
+        ConnectionSettings local;
+        local.database = (server.DataDir() / "preso.fdb").string();
+        const auto refused = [](const ConnectionSettings& s) {
+            Database db(s);
+            try {
+                db.Open();
+            } catch (const DbError& e) {
+                return std::string(e.what());
+            }
+            return std::string("opened");
+        };
+        {
+            Database held(remote);
+            held.Create();
+            const std::string e = refused(local);
+            EXPECT_NE(e.find("já está aberto por outro programa"), std::string::npos) << e;
+            EXPECT_NE(e.find("already opened"), std::string::npos) << e;
+        }
+        {
+            Database held(local);
+            held.Open();
+            const std::string e = refused(remote);
+            EXPECT_NE(e.find("já está aberto por outro programa"), std::string::npos) << e;
+        }
+        // Once let go, either engine opens it.
+        EXPECT_EQ(refused(remote), "opened");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+}

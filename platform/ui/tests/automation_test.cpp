@@ -1,11 +1,16 @@
 #include <platform/ui/automation.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/detail/sistema_janelas.h>
+#include <platform/sys/datetime.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/menus.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <QDateTimeEdit>
 #include <QGuiApplication>
+#include <QWindow>
 
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -301,6 +306,89 @@ TEST_F(AutomationTest, ClicksWaitsAndPictures) {
         char sig[8] = {};
         in.read(sig, 8);
         EXPECT_EQ(std::string(sig + 1, 3), "PNG") << p;
+    }
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
+
+namespace platform::ui::testing {
+namespace {
+
+class Datas : public Form {
+public:
+    DateTimePicker* DtpData = new DateTimePicker(this);
+    Edit* EdtOutro = new Edit(this);
+    Datas() : Form(nullptr) {
+        SetName("FrmDatas");
+        SetCaption("Datas");
+        SetClientSize(300, 120);
+        DtpData->SetName("DtpData");
+        DtpData->SetBounds(8, 8, 120, 24);
+        EdtOutro->SetName("EdtOutro");
+        EdtOutro->SetBounds(8, 48, 120, 24);
+    }
+};
+
+TEST_F(AutomationTest, DatePickerKeysAsTheKeyboard) {
+    // The date after a click on the picker's middle and then the keys, each
+    // pressed on the window as the keyboard does, or sent by the agent.
+    struct Tecla {
+        int k;
+        std::string t;
+        Qt::KeyboardModifiers m = Qt::NoModifier;
+    };
+    const auto DataDepois = [this](bool agente, const std::vector<Tecla>& teclas,
+                                   const std::string& seq) {
+        const std::string& socket = socket_;
+        Datas f;
+        f.Show();
+        f.DtpData->SetDate(platform::sys::EncodeDate(2026, 3, 15));
+        Focus(*f.EdtOutro);
+        auto* edit = static_cast<QDateTimeEdit*>(f.DtpData->Widget());
+        if (agente) {
+            EXPECT_TRUE(automation::Start(socket));
+            Cliente c(socket);
+            const auto r = c.Roteiro({"click DtpData", "keys " + seq});
+            automation::Stop();
+            for (const auto& x : r) EXPECT_EQ(x, "ok ") << seq;
+        } else {
+            QWindow* w = f.Widget()->windowHandle();
+            const QPointF local = edit->mapTo(f.Widget(), QPointF(edit->width() / 2.0, edit->height() / 2.0));
+            qt_handleMouseEvent(w, local, f.Widget()->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                                QEvent::MouseButtonPress, Qt::NoModifier, 0);
+            qt_handleMouseEvent(w, local, f.Widget()->mapToGlobal(local), Qt::NoButton, Qt::LeftButton,
+                                QEvent::MouseButtonRelease, Qt::NoModifier, 0);
+            for (const auto& [k, t, m] : teclas) {
+                qt_handleKeyEvent(w, QEvent::KeyPress, k, m, QString::fromStdString(t), false, 1);
+                qt_handleKeyEvent(w, QEvent::KeyRelease, k, m, QString::fromStdString(t), false, 1);
+            }
+            Application::ProcessMessages();
+        }
+        return edit->date().toString("dd/MM/yyyy").toStdString();
+    };
+    // The click lands in the year (the text's middle); Home goes to the day.
+    // Digits after Home do not overwrite a full section, on the keyboard too.
+    struct Caso {
+        std::string seq;
+        std::vector<Tecla> teclas;
+        std::string data;
+    };
+    const std::vector<Caso> casos = {
+        {"{Up}", {{Qt::Key_Up, ""}}, "15/03/2027"},
+        {"{Home}{Up}", {{Qt::Key_Home, ""}, {Qt::Key_Up, ""}}, "16/03/2026"},
+        {"{Home}{Right}{Up}", {{Qt::Key_Home, ""}, {Qt::Key_Right, ""}, {Qt::Key_Up, ""}}, "16/03/2026"},
+        {"{End}{Down}", {{Qt::Key_End, ""}, {Qt::Key_Down, ""}}, "15/03/2025"},
+        {"{Home}20", {{Qt::Key_Home, ""}, {'2', "2"}, {'0', "0"}}, "15/03/2026"},
+        // The day selected, as a user does before typing a date.
+        {"{Home}{Shift+Right}{Shift+Right}28122026",
+         {{Qt::Key_Home, ""}, {Qt::Key_Right, "", Qt::ShiftModifier}, {Qt::Key_Right, "", Qt::ShiftModifier},
+          {'2', "2"}, {'8', "8"}, {'1', "1"}, {'2', "2"}, {'2', "2"}, {'0', "0"}, {'2', "2"}, {'6', "6"}},
+         "28/12/2026"},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(DataDepois(false, c.teclas, c.seq), c.data) << "keyboard: " << c.seq;
+        EXPECT_EQ(DataDepois(true, c.teclas, c.seq), c.data) << "agent: " << c.seq;
     }
 }
 

@@ -12,20 +12,26 @@
 // port, printed); a port already taken is reported and the files still served.
 // With --ini the port it listens on is written to that file's
 // [ConfiguracaoLocal] VESPAGUE_PORTA, where the station's card set-up reads it.
+// One host per data root: a second start finds the first running, says so and
+// ends with status 0, leaving the files and the port to it.
 
 #include "devices/tef/testing/simuladortef.h"
 #include "devices/tef/testing/vespaguepeer.h"
 
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -66,6 +72,15 @@ int main(int argc, char** argv) {
     try {
         // The client maps its Windows paths below MV_DATA: the same root here.
         setenv("MV_DATA", dados.c_str(), 1);
+        // Two hosts on one exchange folder would take each other's requests.
+        const std::string arquivoTrava = platform::sys::IncludeTrailingPathDelimiter(dados) + "MvSimuladorTef.lock";
+        const int trava = ::open(arquivoTrava.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (trava < 0) throw std::runtime_error("não foi possível abrir " + arquivoTrava);
+        if (::flock(trava, LOCK_EX | LOCK_NB) != 0) {
+            std::cout << "MvSimuladorTef: já em execução para " << dados << "; fica o que está em execução"
+                      << std::endl;
+            return 0;
+        }
         int tipo = 0;
         double valorLimite = 0;
         if (!platform::sys::TryStrToInt(cliente, tipo)) throw std::invalid_argument("tipo de cliente inválido: " + cliente);

@@ -14,6 +14,8 @@
 // QR-code addresses stay the same from one start to the next; a port in use
 // ends it with a message and exit status 1. What it authorised, cancelled and
 // voided is kept in the station's Simulador folder and read at each start.
+// A second start on a station whose simulator runs says so, with its address,
+// and ends with status 0: the programs use the one running.
 //
 // With the MDF-e package it answers the MDF-e services too, and their
 // homologation addresses join the same NFeConfig.ini.
@@ -44,6 +46,8 @@
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -149,7 +153,7 @@ int main(int argc, char** argv) {
     else if (a == "--porta") portaArgumento = argv[i + 1];
     else return Uso();
   }
-  if (home.empty() || schemas.empty() || argc % 2 == 0) return Uso();
+  if (home.empty() || argc % 2 == 0) return Uso();
 
   sigset_t sinais;
   sigemptyset(&sinais);
@@ -159,12 +163,18 @@ int main(int argc, char** argv) {
   pthread_sigmask(SIG_BLOCK, &sinais, nullptr);  // before the server's threads start
 
   try {
-    if (!fs::is_regular_file(fs::path(schemas) / "nfe_v4.00.xsd"))
-      throw std::runtime_error("pasta de schemas da NF-e inválida: " + schemas);
-    if (!schemasMDFe.empty() && !fs::is_regular_file(fs::path(schemasMDFe) / "mdfe_v3.00.xsd"))
-      throw std::runtime_error("pasta de schemas do MDF-e inválida: " + schemasMDFe);
     const fs::path estacao(home);
     fs::create_directories(estacao / "Certificados");
+    // One simulator per station: its certificate authority lives as long as it
+    // runs, so a second one must not write another over it.
+    const int trava = ::open((estacao / "simulador.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (trava < 0) throw std::runtime_error("não foi possível abrir " + (estacao / "simulador.lock").string());
+    if (::flock(trava, LOCK_EX | LOCK_NB) != 0) {
+      const platform::sys::TIniFile lido((estacao / "simulador.ini").string());
+      std::cout << "MvSimuladorSefaz: já em execução nesta estação; pronto em "
+                << lido.ReadString("Simulador", "URL") << std::endl;
+      return 0;
+    }
     platform::sys::TIniFile ini((estacao / "simulador.ini").string());
     std::string senha = ini.ReadString("Certificado", "Senha");
     if (senha.empty()) {
@@ -195,6 +205,16 @@ int main(int argc, char** argv) {
     Gravar(pfx, ReexportarPfx(pki.company.p12, pki.password, senha));
     fs::permissions(pfx, fs::perms::owner_read | fs::perms::owner_write);
     Gravar(ca, Ler(pki.caCert));
+
+    // The certificate is there whatever the schemas; without them no message can be checked.
+    const std::string arquivoNFe = (fs::path(schemas) / "nfe_v4.00.xsd").string();
+    if (schemas.empty())
+      throw std::runtime_error("sem o pacote de schemas da NF-e: informe --schemas <pasta com nfe_v4.00.xsd>");
+    if (!fs::is_regular_file(arquivoNFe))
+      throw std::runtime_error("pacote de schemas da NF-e incompleto: falta " + arquivoNFe);
+    if (!schemasMDFe.empty() && !fs::is_regular_file(fs::path(schemasMDFe) / "mdfe_v3.00.xsd"))
+      throw std::runtime_error("pacote de schemas do MDF-e incompleto: falta " +
+                               (fs::path(schemasMDFe) / "mdfe_v3.00.xsd").string());
 
     const auto comBarra = [](std::string p) { return p.empty() || p.back() == '/' ? p : p + '/'; };
     const std::string pasta = comBarra(schemas);

@@ -1,0 +1,166 @@
+#!/usr/bin/env python3
+"""The demo station's services as scripts/demo starts them (scripts/demo-lib.sh),
+on a station in a temporary folder: a second start of the simulators finds the
+first ones and leaves them serving, and the station's Firebird server listens
+on the loopback only, is shared by every start and ends with the last one.
+
+    demo_lib_test.py <source folder> <build folder>
+"""
+import hashlib
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+SOURCE, BUILD = sys.argv[1], sys.argv[2]
+
+
+def porta_livre():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def escuta(porta):
+    with socket.socket() as s:
+        return s.connect_ex(("127.0.0.1", porta)) == 0
+
+
+def ler(caminho, modo="r"):
+    with open(caminho, modo, **({} if "b" in modo else {"encoding": "latin-1"})) as f:
+        return f.read()
+
+
+def vivo(pid):
+    try:
+        os.kill(pid, 0)
+    except ProcessLookupError:
+        return False
+    # A zombie of ours is gone as far as the station goes.
+    with open("/proc/%d/stat" % pid) as f:
+        return f.read().split(")")[-1].split()[0] != "Z"
+
+
+class Estacao:
+    """A shell that sources demo-lib.sh, runs the given lines and stays alive
+    (holding what it holds) until closed, as scripts/demo's start does."""
+
+    def __init__(self, env, linhas, log):
+        self.log = log
+        script = 'source "$0/scripts/demo-lib.sh" || exit 1\n' + linhas + "\necho PRONTO\nexec cat >/dev/null\n"
+        with open(self.log, "w") as saida:
+            self.p = subprocess.Popen(["bash", "-c", script, SOURCE, BUILD], env=env, stdin=subprocess.PIPE,
+                                      stdout=saida, stderr=subprocess.STDOUT)
+        fim = time.time() + 180
+        while "PRONTO" not in self.saida():
+            if self.p.poll() is not None or time.time() > fim:
+                raise AssertionError("the station's shell did not get ready:\n" + self.saida())
+            time.sleep(0.1)
+
+    def saida(self):
+        return ler(self.log, "rb").decode("utf-8", "replace")
+
+    def fecha(self):
+        if self.p.poll() is None:
+            self.p.stdin.close()
+            self.p.wait(timeout=30)
+
+
+class DemoLibTest(unittest.TestCase):
+    def setUp(self):
+        self.raiz = tempfile.mkdtemp(prefix="mv_demo_lib_")
+        self.home = os.path.join(self.raiz, "station") + "/"
+        self.data = os.path.join(self.raiz, "data") + "/"
+        os.makedirs(self.home)
+        os.makedirs(self.data)
+        self.env = dict(os.environ, MV_HOME=self.home, MV_DATA=self.data,
+                        MV_SEFAZ_PORTA=str(porta_livre()), MV_TEF_PORTA=str(porta_livre()),
+                        MV_BANCO_PORTA=str(porta_livre()))
+        self.env.pop("MV_DB_PASSWORD", None)
+        self.abertas = []
+
+    def tearDown(self):
+        for e in self.abertas:
+            e.fecha()
+        shutil.rmtree(self.raiz, ignore_errors=True)
+
+    def estacao(self, linhas):
+        e = Estacao(self.env, linhas, os.path.join(self.raiz, "shell-%d.log" % len(self.abertas)))
+        self.abertas.append(e)
+        return e
+
+    def test_second_simulators_use_the_first(self):
+        primeira = self.estacao('demo_station "$1" && demo_simulators "$1"')
+        self.assertIn("MvSimuladorSefaz: pronto em", primeira.saida())
+        self.assertIn("MvSimuladorTef: pronto em", primeira.saida())
+        pfx = os.path.join(self.home, "Certificados", "demonstracao.pfx")
+        ca = os.path.join(self.home, "Certificados", "simulador-ca.pem")
+        antes = [hashlib.sha256(ler(f, "rb")).hexdigest() for f in (pfx, ca)]
+        segunda = self.estacao('demo_simulators "$1"')
+        texto = segunda.saida()
+        self.assertIn("MvSimuladorSefaz: já em execução nesta estação; pronto em https://127.0.0.1:", texto)
+        self.assertIn("MvSimuladorTef: já em execução", texto)
+        self.assertNotIn("did not start", texto)
+        # The first one's authority and certificate stay: the running server signs with them.
+        depois = [hashlib.sha256(ler(f, "rb")).hexdigest() for f in (pfx, ca)]
+        self.assertEqual(antes, depois)
+        self.assertTrue(escuta(int(self.env["MV_SEFAZ_PORTA"])))
+        self.assertTrue(escuta(int(self.env["MV_TEF_PORTA"])))
+        # Both starts' lines are kept in the log.
+        log = ler(os.path.join(self.home, "simulador-tef.log"), "rb").decode("utf-8")
+        self.assertIn("pronto em", log)
+        self.assertIn("já em execução", log)
+
+    def test_database_server_shared_and_stopped_with_the_last_start(self):
+        if not os.access("/usr/sbin/firebird", os.X_OK):
+            self.skipTest("Firebird server (/usr/sbin/firebird) not installed")
+        linhas = ('demo_db_use\n'
+                  'demo_db_running || demo_station "$1" || exit 1\n'
+                  'nome="$(demo_db_server)" || exit 1\n'
+                  'demo_db_connect "$nome" || exit 1\n'
+                  'echo "NOME=$nome"\n')
+        a = self.estacao(linhas)
+        b = self.estacao(linhas)
+        porta = int(self.env["MV_BANCO_PORTA"])
+        nomes = [l for e in (a, b) for l in e.saida().splitlines() if l.startswith("NOME=")]
+        self.assertEqual(len(nomes), 2, a.saida() + b.saida())
+        self.assertEqual(nomes[0], nomes[1])
+        self.assertEqual(nomes[0], "NOME=localhost/%d:%sdados/MVDEMO.FDB" % (porta, self.data))
+        pasta = os.path.join(self.home, "BancoServidor")
+        pid = int(ler(os.path.join(pasta, "pid")))
+        self.assertTrue(vivo(pid))
+        # Loopback only, on the station's port.
+        with open("/proc/net/tcp") as f:
+            locais = [l.split()[1] for l in f.readlines()[1:] if l.split()[3] == "0A"]
+        self.assertIn("0100007F:%04X" % porta, locais)
+        self.assertNotIn("00000000:%04X" % porta, locais)
+        self.assertEqual(oct(os.stat(os.path.join(pasta, "senha")).st_mode & 0o777), "0o600")
+        senha = ler(os.path.join(pasta, "senha"))
+        ini = ler(os.path.join(self.home, "dovuzazodav.ini"))
+        self.assertIn("CaminhoBanco=" + nomes[0][5:], ini)
+        self.assertNotIn(senha, ini)
+        coz = ler(os.path.join(self.home, "ConfigCopa_Cozinha.ini"))
+        self.assertIn("SERVIDOR=localhost/%d" % porta, coz)
+        # Through the server, with the station's password, while both starts hold it.
+        r = subprocess.run(["isql-fb", "-q", nomes[0][5:]], env=dict(os.environ, ISC_USER="SYSDBA", ISC_PASSWORD=senha),
+                           input="SELECT COUNT(*) FROM EMPRESA;\n", capture_output=True, text=True, timeout=60)
+        self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
+        self.assertRegex(r.stdout, r"COUNT\s+=+\s+[1-9]", r.stdout + r.stderr)
+        # The first start ends: the second still holds the server.
+        a.fecha()
+        time.sleep(1)
+        self.assertTrue(vivo(pid))
+        b.fecha()
+        fim = time.time() + 15
+        while vivo(pid) and time.time() < fim:
+            time.sleep(0.1)
+        self.assertFalse(vivo(pid), "the server outlived the last start")
+        self.assertFalse(escuta(porta))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
