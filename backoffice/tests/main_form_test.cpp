@@ -656,6 +656,37 @@ TEST_F(MainWindow, AccessRightsOfAGroup) {
     ProcessEvents();
 }
 
+// "Definição de Acesso" open with its group field empty, "Gerais" opened and
+// cancelled over it, the rights form closed, the menu clicked: no refusal of
+// the empty group on the way (its focus left for another window), no crash.
+TEST_F(MainWindow, RightsFormLeftForTheSettingsAndClosed) {
+    menu_->Show();
+    abertos_.clear();
+    menu_->Item("B004")->Click();
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* acesso = dynamic_cast<admin::TFrmAcesso*>(abertos_[0].first);
+    ASSERT_NE(acesso, nullptr);
+    Focus(*acesso->Cod_grupo);
+    bool gerais = false;
+    OnNextModal([&](ui::Form& m) {
+        gerais = true;
+        m.Close();
+    });
+    menu_->Item("B005")->Click();
+    ProcessEvents();
+    EXPECT_TRUE(gerais);
+    EXPECT_TRUE(Messages().Shown().empty());
+    Focus(*acesso->Cod_grupo);
+    CloseBox(*acesso);
+    ProcessEvents();
+    EXPECT_TRUE(Messages().Shown().empty());
+    abertos_.clear();
+    menu_->Item("B004")->Click();  // the menu again, a fresh rights form
+    ASSERT_EQ(abertos_.size(), 1u);
+    abertos_[0].first->Close();
+    ProcessEvents();
+}
+
 // A group saved under the next code, found by the lookup, altered; the
 // lookup from the rights form puts the chosen code into its field.
 TEST_F(MainWindow, UserGroupRegisterAndLookup) {
