@@ -8,6 +8,9 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <memory>
 
 namespace common {
@@ -90,7 +93,9 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::Edit& codigo
         // The code stays the form's focus when another window took it (a
         // modal form, the menu, a message, the form closing): only a move to
         // another control of the form leaves the field.
-        if (codigo_.Focused()) return;
+        const QWidget* janela = codigo_.Widget() ? codigo_.Widget()->window() : nullptr;
+        if (!janela || janela->isHidden() || !janela->isVisible()) return;  // closing
+        if (codigo_.Focused() && QApplication::activeWindow() && QApplication::activeWindow() != janela) return;
         // An empty code already refused is not refused again on every move.
         if (vazioRecusado_ && Texto().empty()) return;
         Verifica();

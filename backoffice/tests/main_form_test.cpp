@@ -679,7 +679,7 @@ TEST_F(MainWindow, RightsFormLeftForTheSettingsAndClosed) {
     Focus(*acesso->Cod_grupo);
     CloseBox(*acesso);
     ProcessEvents();
-    EXPECT_TRUE(Messages().Shown().empty());
+    for (const auto& m : Messages().Shown()) ADD_FAILURE() << m.text;
     abertos_.clear();
     menu_->Item("B004")->Click();  // the menu again, a fresh rights form
     ASSERT_EQ(abertos_.size(), 1u);

@@ -351,6 +351,14 @@ TEST_F(CampoCodigoTest, OtherWindowsAndAnEmptyCodeRefusedOnce) {
     Sai("99");  // a code typed is looked up again
     EXPECT_EQ(msgs.Shown().size(), 3u);
 
+    // The form closed with the empty field focused: nothing asked.
+    form->codigo->SetText("");
+    Focus(*form->codigo);
+    msgs.Clear();
+    CloseBox(*form);
+    EXPECT_TRUE(msgs.Shown().empty());
+    form->Show();
+
     // The field gone before its edit: its handlers do nothing.
     campo.reset();
     msgs.Clear();
