@@ -36,6 +36,9 @@ void WriteStationIni(const std::string& home, const std::string& database) {
     ini.WriteString("ConfiguracaoLocal", "CaminhoBanco", database);
     WriteIfMissing(ini, "ConfiguracaoLocal", "Caixa", "1");
     WriteIfMissing(ini, "ConfiguracaoLocal", "Usuario", "ADM");
+    // The demo's receipt printer is a file: the matrix receipts and reports
+    // print somewhere a new user can read them.
+    WriteIfMissing(ini, "ConfiguracaoLocal", "CaminhoImpressora", home + "ImpressoraMatricial.prn");
 
     auto paf = Ini(home, "PafEcf.ini");
     WriteIfMissing(paf, "ConfiguracaoLocal", "Caixa", "1");
