@@ -164,9 +164,16 @@ TEST_F(MainWindow, CaptionRibbonMenuBarAndStatusBar) {
     // Still maximised after its first showing: the whole screen, not the
     // designed 600 pixels kept by a resize to the screen's width.
     bool maximizada = false;
+    QRect normal;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle().toStdString() == menu_->Caption()) maximizada = w->isMaximized();
+        if (w->isVisible() && w->windowTitle().toStdString() == menu_->Caption()) {
+            maximizada = w->isMaximized();
+            normal = w->normalGeometry();
+        }
     EXPECT_TRUE(maximizada);
+    // Unmaximised (no window manager to maximise it) it spans the screen as well.
+    EXPECT_EQ(normal.width(), ui::Screen::Width());
+    EXPECT_EQ(normal.height(), ui::Screen::Height());
     EXPECT_EQ(menu_->StatusBar1->PanelHint(3), menu_->StatusBar1->PanelText(3));
 }
 
@@ -212,6 +219,8 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
             if (ribbon) {
                 EXPECT_EQ(menu_->Botao(a.nome)->Hint(), a.texto);
             }
+            // No button names another's form.
+            if (ribbon && a.alvo == std::string("TfrmMDFe")) EXPECT_EQ(menu_->Botao(a.nome)->Hint(), "MDF-e");
             std::string classe = a.alvo;
             Modo modo = a.modo;
             int tag = a.tag;
