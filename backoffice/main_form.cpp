@@ -151,6 +151,9 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     ResumoFinaceiro->SetName("ResumoFinaceiro");
     ResumoFinaceiro->SetInterval(600000);
     ResumoFinaceiro->OnTimer = [this](ui::Component&) {
+        // The reminder waits while the user works in another window: it
+        // would come up over it and take its focus.
+        if (ui::Form* ativa = ui::Screen::ActiveForm(); ativa && ativa != this) return;
         if (common::Acesso("M300", "I")) VerificaContas();
     };
     OnShow = [this](ui::Component&) { FormShow(); };

@@ -590,6 +590,33 @@ TEST_F(MainWindow, OverdueNoticeSlidesUpAndOpensTheSummaryOnce) {
     EXPECT_EQ(menu_->Aviso(), nullptr);
 }
 
+// The reminder's timer does not raise its notice over another open window
+// (it would take that window's focus); back on the menu it does.
+TEST_F(MainWindow, TheReminderWaitsWhileAnotherWindowIsInUse) {
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    menu_->Show();
+    ProcessEvents();
+    if (menu_->Aviso()) {
+        menu_->Aviso()->Close();
+        ProcessEvents();
+    }
+    ASSERT_EQ(menu_->Aviso(), nullptr);
+    ui::Form outra(nullptr);
+    auto* edt = new ui::Edit(&outra);
+    edt->SetParent(&outra);
+    outra.Show();
+    Focus(*edt);
+    Fire(*menu_->ResumoFinaceiro);
+    EXPECT_EQ(menu_->Aviso(), nullptr);
+    EXPECT_TRUE(edt->Focused());
+    outra.Close();
+    menu_->Widget()->activateWindow();
+    QApplication::setActiveWindow(menu_->Widget());
+    ProcessEvents();
+    Fire(*menu_->ResumoFinaceiro);
+    EXPECT_NE(menu_->Aviso(), nullptr);
+}
+
 TEST_F(MainWindow, NoNoticeWithoutTheRightAndPayablesOnlyWhenNoReceivables) {
     Sql("DELETE FROM CONTAS_RECEBER");  // the demo's overdue customer
     Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) "
