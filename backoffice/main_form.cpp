@@ -65,7 +65,7 @@ const std::vector<AtalhoMenu>& BotoesRibbon() {
         {"     Arquivos Digitais", "AdvGlowButton10", "Sintegra", Tipo::ComoItem, "P003", Modo::Mostrado, -1, ""},
         {"     Arquivos Digitais", "AdvGlowButton13", "Sped PIS/Cofins", Tipo::Form, "TfrmSpedPis", Modo::Mostrado, -1, ""},
         {"     Arquivos Digitais", "BotaoSped", "Sped Fiscal", Tipo::Form, "TfrmSpedFiscal", Modo::Mostrado, -1, ""},
-        {"Movimentos", "btnMDFe", "Clientes", Tipo::Form, "TfrmMDFe", Modo::Modal, -1, ""},
+        {"Movimentos", "btnMDFe", "MDF-e", Tipo::Form, "TfrmMDFe", Modo::Modal, -1, ""},
         {"", "AdvToolBarButton1", "Sair do Sistema", Tipo::Fecha, "", Modo::Mostrado, -1, ""},
     };
     return b;
@@ -103,7 +103,8 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     SetCaption("Mirvanel " + GetAppVersion(ui::Application::ExeName()) +
                " -> Sistema de Automação Comercial Inteligente ");
     SetWindowState(ui::WindowState::Maximized);
-    SetClientSize(1000, 600);
+    // Where no window manager maximises it, the window still spans the screen.
+    SetBounds(0, 0, ui::Screen::Width(), ui::Screen::Height());
 
     PnlAcessoRapido = new ui::Panel(this);
     PnlAcessoRapido->SetName("PnlAcessoRapido");
@@ -150,6 +151,9 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     ResumoFinaceiro->SetName("ResumoFinaceiro");
     ResumoFinaceiro->SetInterval(600000);
     ResumoFinaceiro->OnTimer = [this](ui::Component&) {
+        // The reminder waits while the user works in another window: it
+        // would come up over it and take its focus.
+        if (ui::Form* ativa = ui::Screen::ActiveForm(); ativa && ativa != this) return;
         if (common::Acesso("M300", "I")) VerificaContas();
     };
     OnShow = [this](ui::Component&) { FormShow(); };

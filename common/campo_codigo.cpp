@@ -8,6 +8,9 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <QApplication>
+#include <QWidget>
+
 #include <memory>
 
 namespace common {
@@ -69,12 +72,14 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::Edit& codigo
       botao_(botao),
       def_(std::move(def)) {
     nome_.SetReadOnly(true);
-    codigo_.OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (def_.soDigitos && !((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
+    codigo_.OnKeyPress = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&, char32_t& k) {
+        if (!vivo.expired() && def_.soDigitos && !((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
     };
-    codigo_.OnEnter = [this](ui::Component&) { codigo_.SelectAll(); };
-    codigo_.OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (somenteLeitura_) return;
+    codigo_.OnEnter = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&) {
+        if (!vivo.expired()) codigo_.SelectAll();
+    };
+    codigo_.OnKeyDown = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (vivo.expired() || somenteLeitura_) return;
         if (k == ui::VK_F2 && TemConsulta()) {
             k = 0;
             AbreConsulta();
@@ -83,11 +88,21 @@ CampoCodigo::CampoCodigo(std::unique_ptr<ui::Edit> nomeProprio, ui::Edit& codigo
             def_.abreCadastro();
         }
     };
-    codigo_.OnExit = [this](ui::Component&) {
-        if (recusando || somenteLeitura_ || (def_.semVerificar && def_.semVerificar())) return;
+    codigo_.OnExit = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&) {
+        if (vivo.expired() || recusando || somenteLeitura_ || (def_.semVerificar && def_.semVerificar())) return;
+        // The code stays the form's focus when another window took it (a
+        // modal form, the menu, a message, the form closing): only a move to
+        // another control of the form leaves the field.
+        const QWidget* janela = codigo_.Widget() ? codigo_.Widget()->window() : nullptr;
+        if (!janela || janela->isHidden() || !janela->isVisible()) return;  // closing
+        if (codigo_.Focused() && QApplication::activeWindow() && QApplication::activeWindow() != janela) return;
+        // An empty code already refused is not refused again on every move.
+        if (vazioRecusado_ && Texto().empty()) return;
         Verifica();
     };
-    if (botao_) botao_->OnClick = [this](ui::Component&) { AbreConsulta(); };
+    if (botao_) botao_->OnClick = [this, vivo = std::weak_ptr<bool>(vivo_)](ui::Component&) {
+        if (!vivo.expired()) AbreConsulta();
+    };
 }
 
 std::string CampoCodigo::Texto() const { return Trim(codigo_.Text()); }
@@ -127,9 +142,11 @@ bool CampoCodigo::Recusa(const std::string& mensagem) {
 
 bool CampoCodigo::Verifica() {
     const std::string t = Texto();
+    vazioRecusado_ = false;
     if (t.empty()) {
         NaoAchou();
         if (!obrigatorio_ && def_.vazioSemMensagem) return true;
+        vazioRecusado_ = true;
         if (def_.vazioSoVolta) return Recusa("");
         return Recusa(def_.mensagemVazio.empty() ? def_.mensagem : def_.mensagemVazio);
     }
@@ -190,6 +207,7 @@ bool CampoCodigo::UsaTecla(ui::Word key) const {
 }
 
 void CampoCodigo::Define(const std::string& codigo, const std::string& nome) {
+    vazioRecusado_ = false;
     codigo_.SetText(codigo);
     nome_.SetText(nome);
 }

@@ -142,6 +142,10 @@ private:
     DefinicaoCampoCodigo def_;
     bool somenteLeitura_ = false;
     bool obrigatorio_ = false;
+    bool vazioRecusado_ = false;  // the code was left empty and refused for it
+    // The edit's handlers outlive the field when the form frees its fields
+    // before its controls: they check this first.
+    std::shared_ptr<bool> vivo_ = std::make_shared<bool>(true);
 };
 
 // The controls of a code field that a form lays out in code: its box (none

@@ -39,6 +39,9 @@ void WriteStationIni(const std::string& home, const std::string& database) {
     // Supplier notes are trusted when signed under the demo authority the
     // tax-service simulator writes beside the station.
     WriteIfMissing(ini, "ImportacaoXML", "RAIZES_CONFIAVEIS", "Certificados/simulador-ca.pem");
+    // The demo's receipt printer is a file: the matrix receipts and reports
+    // print somewhere a new user can read them.
+    WriteIfMissing(ini, "ConfiguracaoLocal", "CaminhoImpressora", home + "ImpressoraMatricial.prn");
 
     auto paf = Ini(home, "PafEcf.ini");
     WriteIfMissing(paf, "ConfiguracaoLocal", "Caixa", "1");

@@ -728,6 +728,22 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
     BtnCancelar = Botao(this, this, "BtnCancelar", "&Cancelar", 446, 214);
     LigaContaCorrente(Conta, db, this, 16, [this] { return BtnCancelar->Focused(); });
     Conta.campo->Definicao().focoAposConsulta = EdtCentroCusto;
+    {
+        // An account asks its cost centre: the field is marked required then.
+        auto& d = Conta.campo->Definicao();
+        const auto marca = [this](bool on) {
+            EdtCentroCusto->SetObrigatorio(on);
+            EdtCentroCusto->SetColor(on ? common::COR_OBRIGATORIO : ui::clWindow);
+        };
+        d.aoAchar = [marca, antes = d.aoAchar](const common::CodigoAchado& a) {
+            if (antes) antes(a);
+            marca(true);
+        };
+        d.aoLimpar = [marca, antes = d.aoLimpar] {
+            if (antes) antes();
+            marca(false);
+        };
+    }
     for (auto* e : {EdtAcres, EdtDesc}) e->OnExit = [this](ui::Component&) { Recalcula(); };
     EdtCentroCusto->OnExit = [this](ui::Component&) {
         if (!BtnCancelar->Focused()) CentroExit();

@@ -5,6 +5,7 @@
 
 #include "backoffice/purchases/reducao_icms.h"
 
+#include <common/text_helpers.h>
 #include <fiscal/dfe/conversao.h>
 #include <fiscal/nfe/conversaonfe.h>
 #include <platform/sys/format.h>
@@ -105,7 +106,11 @@ DadosNotaXml CarregaDadosNota(const fiscal::nfe::TNFe& nfe, TDateTime hoje) {
     f.endereco = e.EnderEmit.xLgr;
     f.bairro = e.EnderEmit.xBairro;
     f.cidade = e.EnderEmit.xMun;
-    f.cep = std::to_string(e.EnderEmit.CEP);
+    // The XML's CEP is a number: its leading zero comes back, with the hyphen the register keeps.
+    if (e.EnderEmit.CEP > 0) {
+        std::string cep = std::to_string(e.EnderEmit.CEP);
+        f.cep = common::FormataCEP(std::string(cep.size() < 8 ? 8 - cep.size() : 0, '0') + cep);
+    }
     f.uf = e.EnderEmit.UF;
     f.cnpj = e.CNPJCPF;
     f.insc = e.IE;

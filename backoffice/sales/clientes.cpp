@@ -61,6 +61,12 @@ int DiasNegativacao(pdb::Database& db, int codEmp) {
         pdb::QueryInt(db, "SELECT DIAS_NEGATIVACAO FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp}}));
 }
 
+std::string EstadoPadraoCliente(pdb::Database& db, int codEmp) {
+    const auto v = pdb::QueryValue(db, "SELECT EST_EMP FROM EMPRESA WHERE COD_EMP = :E", {{"E", codEmp}});
+    const std::string uf = v && !v->IsNull() ? platform::util::Trim(v->AsString()) : std::string();
+    return uf.empty() ? "ES" : uf;
+}
+
 const std::vector<common::Campo>& ColunasCliente() {
     static const std::vector<common::Campo> c{
         {"FJ_CLI", C::Texto},           {"NOME_CLI", C::TextoAparado},      {"COD_CLA", C::Inteiro},

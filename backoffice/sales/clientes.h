@@ -36,6 +36,9 @@ std::string SituacaoCredito(std::optional<platform::sys::TDateTime> vencimento, 
                             int diasNegativacao);
 // DIAS_NEGATIVACAO of the company's PARAMETROS (0 without a row).
 int DiasNegativacao(platform::db::Database& db, int codEmp);
+// The state a new customer starts with: the company's own (EST_EMP), "ES"
+// when the company has none.
+std::string EstadoPadraoCliente(platform::db::Database& db, int codEmp);
 
 // The columns the register writes, with how each typed text is stored
 // (COD_CLI is the key and not among them).

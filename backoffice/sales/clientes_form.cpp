@@ -450,8 +450,10 @@ void TFrmCadCli::Padroes(bool novo) {
     RDGAtivo->SetItemIndex(0);
     RdgBloqueado->SetItemIndex(1);
     Paginas->SetActivePage(TabDados);
-    SelecionaTexto(*ComboEstRes, "ES");
-    SelecionaTexto(*ComboEstCom, "ES");
+    // A shop's customers are mostly of its own state.
+    const std::string uf = EstadoPadraoCliente(db_, ctx_.codEmp);
+    SelecionaTexto(*ComboEstRes, uf);
+    SelecionaTexto(*ComboEstCom, uf);
     ComboCredito->SetItemIndex(0);
     if (novo) {
         edtCodPais->SetText("1058");

@@ -84,6 +84,7 @@ void Modelo(TFrmVenda& v, const char* arquivo, ValoresModelo valores, db::DataSe
     ReciboVendaService s(v.Banco(), v.Contexto().codEmp);
     db::Transaction tr(v.Banco());
     db::Query itens(v.Banco(), tr);
+    db::Query parcelas(v.Banco(), tr);
     try {
         const auto empresa = s.Empresa();
         const auto cliente = s.Cliente(Numero(v.EdtCodcli->Text()));
@@ -96,11 +97,27 @@ void Modelo(TFrmVenda& v, const char* arquivo, ValoresModelo valores, db::DataSe
             r.setVariable(nome, valor);
         r.bindDataSet("ITENS", itens);
         if (formas) r.bindDataSet("FORMAS", *formas);
+        // A term sale's instalments with their due dates, as the booklet lists them.
+        db::MemDataSet semParcelas;
+        if (r.findBand("Parcelas")) {
+            const bool tem = s.AbreParcelas(parcelas, Numero(v.EdtCod->Text()));
+            if (!tem) {
+                for (const char* c : {"PARCELA_CTR", "PAGO"}) semParcelas.AddFieldDef(c, db::DataType::String, 10);
+                semParcelas.AddFieldDef("VENCTO_CTR", db::DataType::Date);
+                semParcelas.AddFieldDef("VALOR_CTR", db::DataType::Currency);
+                semParcelas.CreateDataSet();
+            }
+            r.bindDataSet("PARCELAS", tem ? static_cast<db::DataSet&>(parcelas) : semParcelas);
+            for (const char* b : {"Parcelas", "GrupoParcelas"})
+                if (auto* band = r.findBand(b)) band->visible = tem;
+        }
         auto paginas = rp::prepare(r);
+        parcelas.Close();
         itens.Close();
         if (tr.InTransaction()) tr.Commit();
         reports::Apresenta(paginas, reports::SaidaRelatorio::Visualizar, arquivo);
     } catch (const std::exception& e) {
+        parcelas.Close();
         itens.Close();
         if (tr.InTransaction()) tr.Commit();
         ui::ShowMessage(e.what());

@@ -22,20 +22,35 @@ constexpr const char* kContaDaVenda =
     " ON (M.COD = CC.CONTA AND M.COD_EMP = CC.COD_EMP) WHERE CC.COO_VENDA = V.CUPOM_FISCAL_VEN AND CC.COD_CAI ="
     " V.COD_CAI AND CC.COO_VENDA <> 0 AND TRIM(M.DESCRICAO) SIMILAR TO '[0-9]+'), 0)";
 
+// A note cancelled in the books or at the authority (its NF-e cancelled).
+constexpr const char* kNotaCancelada = "(N.CANCELADA_NF = 'S' OR N.STATUS_CANCELADO = 'S')";
+
+// A back-office sale opened and never closed: no payment recorded, no
+// document, no total. It is kept open (the sale entry may take it up again)
+// and is no sale of the period yet.
+constexpr const char* kVendaAberta =
+    "(COALESCE(V.TOTAL_VEN, 0) = 0 AND COALESCE(V.CANCELADA_VEN, 0) = 0 AND COALESCE(V.CUPOM_FISCAL_VEN, 0) = 0"
+    " AND V.CHAVE_NFCE IS NULL AND COALESCE(V.COD_NF, 0) = 0 AND NOT EXISTS (SELECT 1 FROM VENDAS_FORMAS_PAGAMENTO"
+    " FP WHERE FP.COD_VENDA = V.COD_VEN))";
+
 // One invoice row per note, with the sum of its lines: a note of several
-// lines is one document of the period.
+// lines is one document of the period. A cancelled note is listed as
+// cancelled and, like a cancelled sale, counts in no total.
 std::string RamoNotas(bool devolucao) {
+    const std::string cancelada = kNotaCancelada;
     std::string s =
-        " SELECT N.COD_NF COD_VEN, N.DATA_EMISSAO_NF DATA_VEN, N.COD_EMP, ";
+        " SELECT N.COD_NF COD_VEN, N.DATA_EMISSAO_NF DATA_VEN, N.COD_EMP, CASE WHEN " + cancelada + " THEN 1 ELSE ";
     s += devolucao ? "2" : "0";
-    s += " CANCELADA_VEN, CAST(SUM(I.VALOR_TOTAL) AS NUMERIC(18,2)) TOTAL_VEN, C.NOME_CLI, CAST(T.NOME_TPV";
+    s += " END CANCELADA_VEN, CAST(SUM(I.VALOR_TOTAL) AS NUMERIC(18,2)) TOTAL_VEN, C.NOME_CLI, CAST(CASE WHEN " +
+         cancelada + " THEN T.NOME_TPV || ' - CANCELADA' ELSE T.NOME_TPV";
     s += devolucao ? " || ' - DEVOLUCAO'" : "";
-    s += " AS VARCHAR(70)) NOME_TPV, CAST(N.NUMERO_NOTA_NF AS VARCHAR(20)) NFCE_NUM, CAST(N.SERIE_NOTA AS"
-         " VARCHAR(20)) NFCE_SERIE, CAST('NF' AS VARCHAR(3)) TIPO, 0 CONTA, CAST(";
+    s += " END AS VARCHAR(70)) NOME_TPV, CAST(N.NUMERO_NOTA_NF AS VARCHAR(20)) NFCE_NUM, CAST(N.SERIE_NOTA AS"
+         " VARCHAR(20)) NFCE_SERIE, CAST('NF' AS VARCHAR(3)) TIPO, 0 CONTA, CAST(CASE WHEN " + cancelada +
+         " THEN 'CANCELADA' ELSE ";
     s += devolucao ? "'DEVOLUCAO'" : "T.NOME_TPV";
-    s += " AS VARCHAR(70)) FORMA FROM NOTA_FISCAL N INNER JOIN ITENS_NOTA_FISCAL I ON (I.COD_NF = N.COD_NF) INNER"
+    s += " END AS VARCHAR(70)) FORMA FROM NOTA_FISCAL N INNER JOIN ITENS_NOTA_FISCAL I ON (I.COD_NF = N.COD_NF) INNER"
          " JOIN CLIENTE C ON (C.COD_CLI = N.COD_CLI) INNER JOIN TIPO_VENDA T ON (T.COD_TPV = N.COD_TPV) WHERE"
-         " N.CANCELADA_NF = 'N' AND N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIM";
+         " N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIM";
     s += devolucao ? " AND N.TIPO_NOTA_FISCAL = 3" : " AND N.TIPO_NOTA_FISCAL IN (0, 1, 4)";
     return s;
 }
@@ -47,7 +62,8 @@ void FiltrosNotas(reports::ConsultaRelatorio& c, const OpcoesRelVendas& o) {
         c.Acrescenta(" AND EXISTS (SELECT 1 FROM VENDAS VV WHERE VV.COD_VEN = N.COD_VENDA AND VV.COD_VEND = :VENDEDOR)");
     if (o.codTpv) c.Acrescenta(" AND N.COD_TPV = :CODTPV");
     if (o.codEmp) c.Acrescenta(" AND N.COD_EMP = :CODEMP");
-    c.Acrescenta(" GROUP BY N.COD_NF, N.DATA_EMISSAO_NF, N.COD_EMP, C.NOME_CLI, T.NOME_TPV, N.NUMERO_NOTA_NF, N.SERIE_NOTA");
+    c.Acrescenta(" GROUP BY N.COD_NF, N.DATA_EMISSAO_NF, N.COD_EMP, C.NOME_CLI, T.NOME_TPV, N.NUMERO_NOTA_NF, N.SERIE_NOTA,"
+                 " N.CANCELADA_NF, N.STATUS_CANCELADO");
 }
 
 // Which rows pass: the document kinds become one parenthesised IN list, so
@@ -75,7 +91,8 @@ reports::ConsultaRelatorio Linhas(const OpcoesRelVendas& o, const std::string& a
         " CAST('PDV' AS VARCHAR(3)) TIPO, " + std::string(kContaDaVenda) +
         " CONTA, CAST(CASE WHEN COALESCE(V.CANCELADA_VEN, 0) <> 0 THEN 'CANCELADA' ELSE T.NOME_TPV END AS"
         " VARCHAR(70)) FORMA FROM VENDAS V INNER JOIN CLIENTE C ON (C.COD_CLI = V.COD_CLI) INNER JOIN TIPO_VENDA T"
-        " ON (T.COD_TPV = V.COD_TPV) WHERE V.DATA_VEN BETWEEN :DATAINI AND :DATAFIM");
+        " ON (T.COD_TPV = V.COD_TPV) WHERE V.DATA_VEN BETWEEN :DATAINI AND :DATAFIM AND NOT " +
+        std::string(kVendaAberta));
     if (o.codCli) c.Acrescenta(" AND V.COD_CLI = :CODCLI");
     if (o.caixa) c.Acrescenta(" AND V.COD_CAI = :CAIXA");
     if (o.codTpv) c.Acrescenta(" AND V.COD_TPV = :CODTPV");

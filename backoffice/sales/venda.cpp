@@ -1,5 +1,7 @@
 #include "backoffice/sales/venda.h"
 
+#include "backoffice/stock/movimentos.h"
+
 #include <common/register_forms.h>
 #include <common/table_register.h>
 
@@ -43,6 +45,35 @@ void Executa(db::Database& banco, db::Transaction& t, const std::string& sql, co
     q.SetSQL(sql);
     for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
     q.ExecSQL();
+}
+
+// The stock the sale's items take (sinal -1) or give back (+1), in `t`: each
+// counted item (neither it nor the sale cancelled; one `ordem`, or all when
+// 0) in the company's sales location, the product and its components, as the
+// stock recalculation replays a sale's items.
+void LancaEstoque(db::Transaction& t, int codVen, int ordem, int sinal) {
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT I.COD_EMP, I.COD_PRO, I.QUANT, COALESCE(L.CODIGO_LOCAL_ESTOQUE_VENDAS, 1) AS LOCAL "
+             "FROM ITENS_VENDA I LEFT JOIN PARAMETROS L ON L.COD_EMP = I.COD_EMP "
+             "WHERE I.COD_VEN = :V AND (:O = 0 OR I.ORDEM = :O) "
+             "AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0 ORDER BY I.ORDEM");
+    q.ParamByName("V").SetAsInteger(codVen);
+    q.ParamByName("O").SetAsInteger(ordem);
+    q.Open();
+    struct Linha {
+        int emp, pro, local;
+        Currency quant;
+    };
+    std::vector<Linha> linhas;
+    for (; !q.Eof(); q.Next())
+        linhas.push_back({q.FieldByName("COD_EMP").AsInteger(), q.FieldByName("COD_PRO").AsInteger(),
+                          q.FieldByName("LOCAL").AsInteger(), q.FieldByName("QUANT").AsCurrency()});
+    q.Close();
+    for (const auto& l : linhas) {
+        const Currency quant = sinal < 0 ? Currency() - l.quant : l.quant;
+        stock::BaixaProduto(t, l.emp, l.pro, quant, l.local);
+        stock::BaixaComponentes(t, l.emp, l.pro, quant, l.local);
+    }
 }
 
 constexpr const char* kItens =
@@ -265,6 +296,7 @@ void VendaService::ExcluiVenda(int codVen) {
         const db::Binds v{{"V", codVen}};
         Executa(db_, t, "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :V", v);
         Executa(db_, t, "DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V", v);
+        LancaEstoque(t, codVen, 0, 1);
         Executa(db_, t, "DELETE FROM ITENS_VENDA WHERE COD_VEN = :V", v);
         Executa(db_, t, "DELETE FROM VENDAS WHERE COD_VEN = :V", v);
     });
@@ -293,12 +325,14 @@ int VendaService::InsereItem(int codVen, const ItemVenda& i) {
                       {"VD", CodigoOuNulo(i.codVend)}};
     for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
     q.ExecSQL();
+    LancaEstoque(*trItem_, codVen, ordem, -1);
     s.Commit();
     return ordem;
 }
 
 void VendaService::AlteraItem(int codVen, int ordem, const ItemVenda& i) {
     EmUmaTransacao(db_, [&](db::Transaction& t) {
+        LancaEstoque(t, codVen, ordem, 1);
         Executa(db_, t,
                 "UPDATE ITENS_VENDA SET DESCONTO = :D, QUANT = :Q, VALOR = :U, VALOR_CUSTO = :C, "
                 "PRODUTO_PROMOCAO = :PR, CANCELADO = 0, VENDA_CANCELADA = 0, COD_VEND = :VD "
@@ -312,11 +346,13 @@ void VendaService::AlteraItem(int codVen, int ordem, const ItemVenda& i) {
                  {"E", codEmp_},
                  {"V", codVen},
                  {"O", ordem}});
+        LancaEstoque(t, codVen, ordem, -1);
     });
 }
 
 void VendaService::ExcluiItem(int codVen, int ordem) {
     EmUmaTransacao(db_, [&](db::Transaction& t) {
+        LancaEstoque(t, codVen, ordem, 1);
         Executa(db_, t, "DELETE FROM ITENS_VENDA WHERE COD_VEN = :V AND ORDEM = :O", {{"V", codVen}, {"O", ordem}});
     });
 }
@@ -378,6 +414,7 @@ void VendaService::CopiaPreVenda(int codPre, int codVen, int codVend) {
                 "I.CANCELADO, 0, :VD FROM ITENS_PRE_VENDA I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
                 "WHERE I.COD_PRE = :PRE ORDER BY I.ORDEM",
                 b);
+        LancaEstoque(t, codVen, 0, -1);
         Executa(db_, t, "UPDATE PRE_VENDA SET COD_VENDA = :V, STATUS_PRE = 1 WHERE COD_PRE = :PRE AND STATUS_PRE = 0",
                 {{"V", codVen}, {"PRE", codPre}});
     });

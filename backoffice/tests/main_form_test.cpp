@@ -187,9 +187,16 @@ TEST_F(MainWindow, CaptionRibbonMenuBarAndStatusBar) {
     // Still maximised after its first showing: the whole screen, not the
     // designed 600 pixels kept by a resize to the screen's width.
     bool maximizada = false;
+    QRect normal;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->windowTitle().toStdString() == menu_->Caption()) maximizada = w->isMaximized();
+        if (w->isVisible() && w->windowTitle().toStdString() == menu_->Caption()) {
+            maximizada = w->isMaximized();
+            normal = w->normalGeometry();
+        }
     EXPECT_TRUE(maximizada);
+    // Unmaximised (no window manager to maximise it) it spans the screen as well.
+    EXPECT_EQ(normal.width(), ui::Screen::Width());
+    EXPECT_EQ(normal.height(), ui::Screen::Height());
     EXPECT_EQ(menu_->StatusBar1->PanelHint(3), menu_->StatusBar1->PanelText(3));
 }
 
@@ -235,6 +242,8 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
             if (ribbon) {
                 EXPECT_EQ(menu_->Botao(a.nome)->Hint(), a.texto);
             }
+            // No button names another's form.
+            if (ribbon && a.alvo == std::string("TfrmMDFe")) EXPECT_EQ(menu_->Botao(a.nome)->Hint(), "MDF-e");
             std::string classe = a.alvo;
             Modo modo = a.modo;
             int tag = a.tag;
@@ -763,6 +772,33 @@ TEST_F(MainWindow, OverdueNoticeSlidesUpAndOpensTheSummaryOnce) {
     EXPECT_EQ(menu_->Aviso(), nullptr);
 }
 
+// The reminder's timer does not raise its notice over another open window
+// (it would take that window's focus); back on the menu it does.
+TEST_F(MainWindow, TheReminderWaitsWhileAnotherWindowIsInUse) {
+    common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+    menu_->Show();
+    ProcessEvents();
+    if (menu_->Aviso()) {
+        menu_->Aviso()->Close();
+        ProcessEvents();
+    }
+    ASSERT_EQ(menu_->Aviso(), nullptr);
+    ui::Form outra(nullptr);
+    auto* edt = new ui::Edit(&outra);
+    edt->SetParent(&outra);
+    outra.Show();
+    Focus(*edt);
+    Fire(*menu_->ResumoFinaceiro);
+    EXPECT_EQ(menu_->Aviso(), nullptr);
+    EXPECT_TRUE(edt->Focused());
+    outra.Close();
+    menu_->Widget()->activateWindow();
+    QApplication::setActiveWindow(menu_->Widget());
+    ProcessEvents();
+    Fire(*menu_->ResumoFinaceiro);
+    EXPECT_NE(menu_->Aviso(), nullptr);
+}
+
 TEST_F(MainWindow, NoNoticeWithoutTheRightAndPayablesOnlyWhenNoReceivables) {
     Sql("DELETE FROM CONTAS_RECEBER");  // the demo's overdue customer
     Sql("INSERT INTO CONTAS_PAGAR (COD_CPT, SEQUENCIA_CTP, COD_EMP, VALOR_CTP, DTVENCTO_CTP) "
@@ -835,6 +871,37 @@ TEST_F(MainWindow, AccessRightsOfAGroup) {
     EXPECT_FALSE(f->BtnExcluir->Enabled());
     EXPECT_EQ(f->GridDisp->RowCount(), 3);
     f->Close();
+    ProcessEvents();
+}
+
+// "Definição de Acesso" open with its group field empty, "Gerais" opened and
+// cancelled over it, the rights form closed, the menu clicked: no refusal of
+// the empty group on the way (its focus left for another window), no crash.
+TEST_F(MainWindow, RightsFormLeftForTheSettingsAndClosed) {
+    menu_->Show();
+    abertos_.clear();
+    menu_->Item("B004")->Click();
+    ASSERT_EQ(abertos_.size(), 1u);
+    auto* acesso = dynamic_cast<admin::TFrmAcesso*>(abertos_[0].first);
+    ASSERT_NE(acesso, nullptr);
+    Focus(*acesso->Cod_grupo);
+    bool gerais = false;
+    OnNextModal([&](ui::Form& m) {
+        gerais = true;
+        m.Close();
+    });
+    menu_->Item("B005")->Click();
+    ProcessEvents();
+    EXPECT_TRUE(gerais);
+    EXPECT_TRUE(Messages().Shown().empty());
+    Focus(*acesso->Cod_grupo);
+    CloseBox(*acesso);
+    ProcessEvents();
+    for (const auto& m : Messages().Shown()) ADD_FAILURE() << m.text;
+    abertos_.clear();
+    menu_->Item("B004")->Click();  // the menu again, a fresh rights form
+    ASSERT_EQ(abertos_.size(), 1u);
+    abertos_[0].first->Close();
     ProcessEvents();
 }
 

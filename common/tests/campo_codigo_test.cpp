@@ -317,3 +317,55 @@ TEST_F(CampoCodigoTest, RuleFailureAndStoredCode) {
 }
 
 }  // namespace
+
+// Another window taking the focus (a modal form, the menu, the form closing)
+// does not leave the field; an empty code refused once is not refused again
+// on every move; a form that frees its field before its controls survives
+// the focus leaving them.
+TEST_F(CampoCodigoTest, OtherWindowsAndAnEmptyCodeRefusedOnce) {
+    campo->Definicao().vazioSemMensagem = false;
+    ui::Form outra(nullptr);
+    auto* edt = new common::TEdit(&outra);
+    edt->SetParent(&outra);
+    outra.Show();
+    for (const char* texto : {"", "99"}) {
+        SCOPED_TRACE(texto);
+        msgs.Clear();
+        Focus(*form->codigo);
+        form->codigo->SetText(texto);
+        Focus(*edt);  // the other window activated
+        EXPECT_TRUE(msgs.Shown().empty());
+        EXPECT_TRUE(edt->Focused());
+    }
+    form->codigo->SetText("");
+    msgs.Clear();
+    Sai("");
+    ASSERT_EQ(msgs.Shown().size(), 1u);
+    EXPECT_EQ(msgs.Last().text, "Tipo não Cadastrado");
+    EXPECT_TRUE(form->codigo->Focused());
+    Focus(*form->depois);  // still empty: let go
+    EXPECT_EQ(msgs.Shown().size(), 1u);
+    EXPECT_TRUE(form->depois->Focused());
+    EXPECT_FALSE(campo->Verifica());  // asked outright (a save), it still refuses
+    EXPECT_EQ(msgs.Shown().size(), 2u);
+    Sai("99");  // a code typed is looked up again
+    EXPECT_EQ(msgs.Shown().size(), 3u);
+
+    // The form closed with the empty field focused: nothing asked.
+    form->codigo->SetText("");
+    Focus(*form->codigo);
+    msgs.Clear();
+    CloseBox(*form);
+    EXPECT_TRUE(msgs.Shown().empty());
+    form->Show();
+
+    // The field gone before its edit: its handlers do nothing.
+    campo.reset();
+    msgs.Clear();
+    Focus(*form->codigo);
+    form->codigo->SetText("");
+    Type("5");
+    Focus(*form->depois);
+    EXPECT_TRUE(msgs.Shown().empty());
+    EXPECT_EQ(form->codigo->Text(), "5");
+}

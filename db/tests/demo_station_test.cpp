@@ -39,6 +39,11 @@ TEST_F(DemoStationTest, WritesTheStationAndADatabaseBothProgramsReach) {
     const std::string caminho = ini.ReadString("ConfiguracaoLocal", "CaminhoBanco");
     EXPECT_EQ(caminho, st.database);
     EXPECT_EQ(ini.ReadInteger("ConfiguracaoLocal", "Caixa", -1), 1);
+    // A receipt printer: a file in the station.
+    const fs::path impressora = ini.ReadString("ConfiguracaoLocal", "CaminhoImpressora");
+    EXPECT_EQ(impressora.filename(), "ImpressoraMatricial.prn");
+    EXPECT_TRUE(fs::is_directory(impressora.parent_path())) << impressora;
+    EXPECT_EQ(fs::weakly_canonical(impressora.parent_path()), fs::weakly_canonical(root_ / "station"));
     EXPECT_EQ(Ini("PafEcf.ini").ReadInteger("ConfiguracaoLocal", "Empresa", -1), 1);
 
     // The point of sale opens CaminhoBanco; the back office SERVIDOR + ":" + CaminhoBanco.

@@ -5,6 +5,7 @@
 #include <platform/sys/format.h>
 
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 #include <cmath>
@@ -124,9 +125,17 @@ platform::sys::TDateTime FromQt(const QDateTime& q) {
 // Tab and Shift+Tab leave the picker for the next control, as on the
 // system the forms were designed for; the arrows move between day, month
 // and year. Qt's own edit walks its sections with Tab first.
+// Entered from the keyboard (Tab, Shift+Tab, Enter, the form) the picker
+// selects its first section, so digits typed read as a date from its day;
+// Qt's own edit selects the last section on Shift+Tab, where typed digits
+// make a year it then refuses.
 class PickerEdit : public QDateTimeEdit {
 protected:
     bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+    void focusInEvent(QFocusEvent* e) override {
+        QDateTimeEdit::focusInEvent(e);
+        if (e->reason() != Qt::MouseFocusReason && sectionCount() > 0) setSelectedSection(sectionAt(0));
+    }
 };
 }  // namespace
 

@@ -222,7 +222,12 @@ TEST_F(CartaoForms, ReceiptOfTheSelectionPostsEachInstalmentIntoTheAccount) {
         r.EdtDesc->SetValue(5);
         r.Recalcula();
         EXPECT_DOUBLE_EQ(r.EdtTotalLiq->Value(), 105);
+        EXPECT_FALSE(r.EdtCentroCusto->Obrigatorio());
         r.Conta.cod->SetText("10");
+        ASSERT_TRUE(r.Conta.campo->Verifica());
+        // The account found: its cost centre is marked required on screen.
+        EXPECT_TRUE(r.EdtCentroCusto->Obrigatorio());
+        EXPECT_EQ(r.EdtCentroCusto->Color(), common::COR_OBRIGATORIO);
         Messages().Clear();
         r.BtnOKClick();
         EXPECT_EQ(Messages().Last().text, "Digite o Centro de Custo");

@@ -77,7 +77,7 @@ protected:
         struct L { int cod; const char* parc; int emissao, vencto, dias; const char *valor, *juros, *total; };
         for (const L& l : {L{42, "00001", -75, -45, 45, "100", "3,75", "103,75"},
                            L{43, "00002", -75, -15, 15, "100", "1,25", "101,25"},
-                           L{44, "00003", -75, 15, 0, "90", "0", "90"}}) {
+                           L{44, "00003", -75, 15, -15, "90", "0", "90"}}) {  // not due: -15 days late
             m.Append();
             m.FieldByName("COD_CTR").SetAsInteger(l.cod);
             m.FieldByName("PARC").SetAsString(l.parc);

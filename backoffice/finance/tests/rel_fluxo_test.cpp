@@ -142,6 +142,7 @@ TEST_F(RelFluxo, CashFlowGivesEachDayItsBalanceAndThePeriodItsTotals) {
     w->BtnImprimir->Click();
     const std::string t = Pdf();
     EXPECT_NE(t.find("Período de 01/03/2024 à 31/03/2024"), std::string::npos) << t;
+    EXPECT_EQ(t.find("1899"), std::string::npos) << t;  // the header's time is a time
     EXPECT_NE(t.find("Dia: 04/03/2024"), std::string::npos) << t;
     EXPECT_NE(t.find("Saldo do dia: 20,00"), std::string::npos) << t;
     EXPECT_NE(t.find("Subtotal: 100,00"), std::string::npos) << t;

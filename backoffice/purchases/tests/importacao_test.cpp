@@ -122,6 +122,8 @@ TEST_F(Importacao, AcoesCadastramEAssociam) {
     codFor = s.CadastraFornecedor(d.fornecedor);
     EXPECT_EQ(b.Um("SELECT CNPJ_FOR || '/' || FJ_FOR FROM FORNECEDOR WHERE COD_FOR = " + std::to_string(codFor)),
               "11.222.333/0001-81/J");
+    // The issuer's CEP 01001-000, a number in the XML, keeps its leading zero.
+    EXPECT_EQ(b.Um("SELECT CEP_FOR FROM FORNECEDOR WHERE COD_FOR = " + std::to_string(codFor)), "01001-000");
     s.Associa(d.linhas[0], codFor, 9001, Currency(12));
     const int novo = s.CadastraProduto(d.linhas[1], codFor);
     EXPECT_EQ(b.Um("SELECT CODIGO_BARRA_PRO || '/' || ISENTO_PIS_COFINS_PRO || '/' || CST_CF_EST FROM PRODUTO"

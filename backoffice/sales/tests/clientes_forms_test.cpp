@@ -72,6 +72,24 @@ protected:
     db::testing::TempDatabase tdb;
 };
 
+// A new customer starts in the company's state; "ES" when the company has none.
+TEST_F(ClientesForms, ANewCustomerStartsInTheCompanysState) {
+    for (const auto& [uf, esperado] : std::vector<std::pair<const char*, const char*>>{{"SP", "SP"}, {"", "ES"}}) {
+        SCOPED_TRACE(uf);
+        pdb::Query q(tdb.Db());
+        q.SetSQL("UPDATE EMPRESA SET EST_EMP = :U WHERE COD_EMP = 1");
+        q.ParamByName("U").SetAsString(uf);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+        v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+        f.SetTag(0);
+        f.Show();
+        EXPECT_EQ(f.ComboEstRes->Text(), esperado);
+        EXPECT_EQ(f.ComboEstCom->Text(), esperado);
+        f.Close();
+    }
+}
+
 TEST_F(ClientesForms, ABadCpfIsRefusedThenAGoodOneIsSavedUnderTheNextCode) {
     const auto antes = pdb::QueryInt(tdb.Db(), "SELECT MAX(COD_CLI) FROM CLIENTE");
     v::TFrmCadCli f(nullptr, tdb.Db(), {1});
@@ -80,7 +98,7 @@ TEST_F(ClientesForms, ABadCpfIsRefusedThenAGoodOneIsSavedUnderTheNextCode) {
     EXPECT_EQ(f.Caption(), "Cadastro de Cliente");
     EXPECT_EQ(f.ComboFJ->Text(), "FÍSICA");
     EXPECT_EQ(f.ComboCredito->Text(), "A VISTA [DINHEIRO, CARTAO, TICKET]");
-    EXPECT_EQ(f.ComboEstRes->Text(), "ES");
+    EXPECT_EQ(f.ComboEstRes->Text(), v::EstadoPadraoCliente(tdb.Db(), 1));
     // A name or a document already registered warns while inserting; neither blocks the save.
     f.EdtNome->SetText("MARIA APARECIDA DOS SANTOS");
     Messages().Answer(ui::IDNO);
@@ -114,7 +132,7 @@ TEST_F(ClientesForms, ABadCpfIsRefusedThenAGoodOneIsSavedUnderTheNextCode) {
     EXPECT_EQ(Texto("SELECT FJ_CLI || '|' || NOME_CLI || '|' || CNPJ_CLI || '|' || DOC_CLI || '|' || "
                     "COALESCE(INSC_ESTADUAL, '<null>') || '|' || ESTRES_CLI || '|' || TIPO_CREDITO_CLI || '|' || "
                     "ATIVO_CLI || BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = " + std::to_string(antes + 1)),
-              "F|JOANA CENARIO|529.982.247-25|RG 123|<null>|ES|DN|SN");
+              "F|JOANA CENARIO|529.982.247-25|RG 123|<null>|SP|DN|SN");
     f.SetClientSize(760, 560);
     SavePng(f, Png("TFrmCadCli.png"));
 }

@@ -257,6 +257,7 @@ TEST_F(ReciboJanela, TheClosingPrintsTheReceiptsAndTheBooklet) {
         EXPECT_EQ(titulo, "vendaA4.fr3");
         EXPECT_NE(texto.find("DINHEIRO"), std::string::npos);
         EXPECT_NE(texto.find("23,00"), std::string::npos);
+        EXPECT_EQ(texto.find("Parcelas"), std::string::npos) << texto;  // a cash sale: no instalments
         // A cash-only sale has no booklet.
         c.SpeedButton1->Click();
         EXPECT_EQ(Messages().Last().text, "Venda ainda não gerou parcelas!");
@@ -296,8 +297,10 @@ namespace {
 
 // A sale with receivables: the booklet's blocks, "PAGO" on the paid one only.
 TEST_F(ReciboJanela, TheBookletListsTheReceivablesOfTheSale) {
+    Modelos();
     auto f = Entrada();
     const std::string cod = f->EdtCod->Text();
+    std::string laser;
     // Written once the closing is shown (its showing balances the sale's receivables against its list).
     OnNextModal([&](ui::Form& m) {
         Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
@@ -306,10 +309,16 @@ TEST_F(ReciboJanela, TheBookletListsTheReceivablesOfTheSale) {
         Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
             "PARCELA_CTR, COD_VENDA, VLRPAGO_CTR, COD_COB, CODIGO_CLASSIFICACAO) VALUES (8002, 1, 1, '2026-03-01', 1, "
             "'2026-03-31', 13, 2, " + cod + ", 0, 1, 1)");
+        static_cast<v::TFrmFechaVenda&>(m).Button2->Click();
+        laser = texto;
         static_cast<v::TFrmFechaVenda&>(m).SpeedButton1->Click();
         m.Close();
     });
     f->BtnFinalizaClick();
+    // The A4 receipt lists the instalments with their due dates, as the booklet does.
+    EXPECT_NE(laser.find("Parcelas\n"), std::string::npos) << laser;
+    EXPECT_NE(laser.find("2\n31/03/2026\n13,00\n"), std::string::npos) << laser;
+    EXPECT_NE(laser.find("1\n01/03/2026\n10,00\nPAGO\n"), std::string::npos) << laser;
     EXPECT_EQ(titulo, "PARCELAMENTO");
     EXPECT_NE(texto.find("Parc. 1\n"), std::string::npos) << texto;
     EXPECT_NE(texto.find("Data Venc. 31/03/2026\n"), std::string::npos);

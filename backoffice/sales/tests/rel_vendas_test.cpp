@@ -179,6 +179,34 @@ TEST_F(RelVendasDb, ListaTotaisECancelada) {
               (std::vector<std::string>{"101 PDV DINHEIRO 100,5", "201 NF PRAZO 60", "202 NF PRAZO 15"}));
 }
 
+// A back-office sale opened and left without closing stays out; an NF-e
+// cancelled at the authority and a note cancelled in the books are listed as
+// cancelled and leave the totals of their kind of sale.
+TEST_F(RelVendasDb, VendaAbertaForaENotasCanceladasComoCanceladas) {
+    Sql({
+        "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, DATA_VEN, COD_USU, COD_CLI, COD_TPV, TOTAL_VEN, DESCONTO_VEN,"
+        " CANCELADA_VEN, CUPOM_FISCAL_VEN) VALUES (106, 1, 1, '2026-12-10', 1, 1, 1, 0, 0, 0, 0)",
+        "INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, QUANT, VALOR, DESCONTO, CANCELADO,"
+        " VENDA_CANCELADA) VALUES (106, 1, 10, 1, 9, 2, 0, 0, 0)",
+        "INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, SERIE_NOTA, COD_CLI, COD_TPV,"
+        " DATA_EMISSAO_NF, CANCELADA_NF, STATUS_CANCELADO, VALOR_TOTAL_PROD_NF) VALUES (204, 1, 0, 80, '1', 1, 1,"
+        " '2026-12-11', 'N', 'S', 12)",
+        "INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, TIPO_NOTA_FISCAL, NUMERO_NOTA_NF, SERIE_NOTA, COD_CLI, COD_TPV,"
+        " DATA_EMISSAO_NF, CANCELADA_NF, VALOR_TOTAL_PROD_NF) VALUES (205, 1, 0, 81, '1', 1, 1, '2026-12-12', 'S', 5)",
+        "INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, QUANT, UNIT, VALOR_TOTAL) VALUES"
+        " (204, 1, 1, 10, 1, 12, 12)",
+        "INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, QUANT, UNIT, VALOR_TOTAL) VALUES"
+        " (205, 1, 1, 10, 1, 5, 5)",
+    });
+    const auto rel = v::MontaRelVendas(Dezembro());
+    EXPECT_EQ(Linhas(rel.vendas, {"COD_VEN", "TIPO", "NOME_TPV", "TOTAL_VEN", "CANCELADA_VEN"}),
+              (std::vector<std::string>{"101 PDV A VISTA 100,5 0", "102 PDV A VISTA - CANCELADA 30 1",
+                                        "103 PDV PRAZO 40 0", "201 NF PRAZO 60 0", "202 NF PRAZO - DEVOLUCAO 15 2",
+                                        "204 NF A VISTA - CANCELADA 12 1", "205 NF A VISTA - CANCELADA 5 1"}));
+    EXPECT_EQ(Linhas(rel.formas, {"FORMA", "VALOR"}),
+              (std::vector<std::string>{"A VISTA 100,5", "CANCELADA 47", "DEVOLUCAO 15", "PRAZO 100"}));
+}
+
 TEST_F(RelVendasDb, TiposDeDocumentoNaoEscapamDosFiltros) {
     struct Caso {
         bool nfce, nf, espelho;

@@ -4,6 +4,7 @@
 // with what hangs on it) and the window offscreen (totals, stock refusal,
 // the credit release that blocks saving).
 #include <backoffice/sales/venda_form.h>
+#include <backoffice/stock/recalculo.h>
 #include <backoffice/sales/vendedores_form.h>
 
 #include <platform/sys/datetime.h>
@@ -139,7 +140,64 @@ TEST_F(VendaServico, ItemsTakeTheNextOrderAndTotalGrossDiscountAndNet) {
     EXPECT_TRUE(s.BuscaProduto("2702", true)->preco.promocao);
     EXPECT_EQ(s.BuscaProduto("0002704", true)->codPro, 2704);
     EXPECT_FALSE(s.BuscaProduto("99999999", true));
-    EXPECT_EQ(s.Estoque(2704), C("120"));
+    EXPECT_EQ(s.Estoque(2704), C("117"));  // the 3 units the sale holds now
+}
+
+// The stock follows the sale's items as the stock recalculation counts them:
+// an item takes its quantity, a change takes the difference, a deleted item,
+// and a deleted sale, give it back; a pre-sale's items taken over take theirs.
+TEST_F(VendaServico, TheStockFollowsTheItemsOfTheSale) {
+    v::VendaService s(tdb.Db(), 1, 1, 1);
+    const Currency rice = s.Estoque(2704), other = s.Estoque(2702);
+    const int cod = s.AbreVenda(Cab(), platform::sys::Now());
+    s.InsereItem(cod, Item(2704, "9", "2"));
+    EXPECT_EQ(s.Estoque(2704), rice - C("9"));
+    s.InsereItem(cod, Item(2704, "10", "2"));
+    EXPECT_EQ(s.Estoque(2704), rice - C("19"));
+    s.InsereItem(cod, Item(2702, "1,5", "4,5"));
+    s.AlteraItem(cod, 1, Item(2704, "4", "2"));
+    EXPECT_EQ(s.Estoque(2704), rice - C("14"));
+    s.ExcluiItem(cod, 2);
+    EXPECT_EQ(s.Estoque(2704), rice - C("4"));
+    EXPECT_EQ(s.Estoque(2702), other - C("1,5"));
+    s.ExcluiVenda(cod);
+    EXPECT_EQ(s.Estoque(2704), rice);
+    EXPECT_EQ(s.Estoque(2702), other);
+
+    Sql("INSERT INTO PRE_VENDA (COD_PRE, COD_CLI, COD_TPV, COD_VEND, COD_EMP, STATUS_PRE, SENHA_FECHAR_VENDA) "
+        "VALUES (8, 1, 1, 1, 1, 0, '321')");
+    Sql("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
+        "CANCELADO) VALUES (8, 1, 2704, 0, 1, 5, 2, 'N', 0)");
+    const int pre = s.AbreVenda(Cab(), platform::sys::Now());
+    s.CopiaPreVenda(8, pre, 1);
+    EXPECT_EQ(s.Estoque(2704), rice - C("5"));
+}
+
+// What the sale's items book is what the stock recalculation rebuilds from
+// them: a kit's components included, a changed and a deleted item.
+TEST_F(VendaServico, TheSalesStockIsWhatTheRecalculationRebuilds) {
+    Sql("INSERT INTO SETORES_ESTOQUE (CODIGO, DESCRICAO, COD_USU, DATA_INICIO_ESTOQUE) VALUES (1, 'LOJA', 1, '2026-01-01')");
+    Sql("UPDATE PRODUTO SET CONTROLA_ESTOQUE_PRO = 'S', CODIGO_SETOR_ESTOQUE = 1 WHERE COD_PRO IN (2701, 2702, 2704)");
+    Sql("INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2701, 2702, 0.25)");
+    Sql("INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (2701, 2704, 2)");
+    const auto estoque = [this] {
+        return Texto("SELECT LIST(COD_PRO || '=' || ESTOQUE, ' ') FROM (SELECT COD_PRO, ESTOQUE FROM ESTOQUE WHERE "
+                     "COD_EMP = 1 AND CODIGO_LOCAL_ESTOQUE = 1 AND COD_PRO IN (2701, 2702, 2704) ORDER BY COD_PRO)");
+    };
+    backoffice::stock::RecalculaEstoque(tdb.Db(), {1, 1, 1});  // the stock as the movements give it
+    const std::string antes = estoque();
+    v::VendaService s(tdb.Db(), 1, 1, 1);
+    const int cod = s.AbreVenda(Cab(), platform::sys::Now());
+    s.InsereItem(cod, Item(2701, "3", "27,9"));
+    s.InsereItem(cod, Item(2702, "2", "4,5"));
+    s.InsereItem(cod, Item(2704, "1", "2"));
+    s.ExcluiItem(cod, 2);
+    s.AlteraItem(cod, 1, Item(2701, "1,5", "27,9"));
+    const std::string vendido = estoque();
+    EXPECT_NE(vendido, antes);
+    Sql("UPDATE ESTOQUE SET ESTOQUE = 77");
+    backoffice::stock::RecalculaEstoque(tdb.Db(), {1, 1, 1});
+    EXPECT_EQ(estoque(), vendido);
 }
 
 TEST_F(VendaServico, APreSaleComesOverWholeOrNotAtAll) {

@@ -239,6 +239,46 @@ TEST_F(ControlsTest, TabLeavesTheDatePicker) {
     EXPECT_DOUBLE_EQ(d->Date(), dia);
 }
 
+// Digits typed into a date picker replace the section they fall in: the
+// day first when the picker takes the focus, then the month and the year,
+// each complete section moving to the next, as a typed date reads.
+TEST_F(ControlsTest, TypedDigitsFillTheDatePickerSectionBySection) {
+    using namespace platform::sys;
+    struct Caso {
+        const char* digitos;
+        TDateTime esperado;
+    } casos[] = {
+        {"01", EncodeDate(2026, 12, 1)},
+        {"1", EncodeDate(2026, 12, 1)},
+        {"15032027", EncodeDate(2027, 3, 15)},
+        {"0102", EncodeDate(2026, 2, 1)},
+    };
+    Form f;
+    auto* d = new DateTimePicker(&f);
+    auto* depois = new Edit(&f);
+    d->SetParent(&f);
+    depois->SetParent(&f);
+    f.Show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitos);
+        for (int como = 0; como < 3; ++como) {
+            SCOPED_TRACE(como);
+            d->SetDate(EncodeDate(2026, 12, 29));
+            Focus(*depois);
+            if (como == 0) Focus(*d);
+            else if (como == 1) PressKey(VK_TAB, ShiftState{ssShift});
+            else {
+                Focus(*d);
+                Focus(*depois);
+                Focus(*d);
+            }
+            Type(c.digitos);
+            Focus(*depois);
+            EXPECT_DOUBLE_EQ(d->Date(), c.esperado) << FormatDateTime("dd/mm/yyyy", d->Date());
+        }
+    }
+}
+
 TEST_F(ControlsTest, CurrencyEditFormatsBrazilianNumbers) {
     struct Case { double value; int decimals; const char* text; };
     const Case cases[] = {
@@ -341,3 +381,4 @@ TEST_F(ControlsTest, FocusFromCodeSelectsTheTextToTypeOver) {
 
 }  // namespace
 }  // namespace platform::ui::testing
+
