@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/clientes.h"
+#include "backoffice/sales/tests/clientes_bench_dados.h"
 
 #include <db/testing/temp_database.h>
 #include <platform/db/memdataset.h>
@@ -23,38 +24,11 @@ namespace {
 namespace v = backoffice::sales;
 namespace ui = platform::ui;
 
-void Preenche(platform::db::Database& db, int total) {
-    platform::db::Query q(db);
-    q.SetSQL("INSERT INTO CLASSIF_CLIENTE (COD_CLA, NOME_CLA) VALUES (1, 'VAREJO')");
-    q.ExecSQL();
-    q.SetSQL("INSERT INTO CONVENIO (COD_CON, NOME_CON) VALUES (1, 'PARTICULAR')");
-    q.ExecSQL();
-    platform::db::Query c(db), r(db);
-    c.SetSQL("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, COD_CLA, COD_CON, ATIVO_CLI, BLOQUEADO_CLI, TIPO_CREDITO_CLI) "
-             "VALUES (:C, :N, 1, 1, 'S', 'N', 'PR')");
-    r.SetSQL("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
-             "COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, DTPAGTO_CTR) VALUES (:K, :S, 1, CURRENT_DATE - 60, :C, "
-             "CURRENT_DATE, 10, 1, :S, 1, :P)");
-    for (int i = 1; i <= total; ++i) {
-        c.ParamByName("C").SetAsInteger(i);
-        c.ParamByName("N").SetAsString("CLIENTE " + std::to_string(i * 7919 % total));
-        c.ExecSQL();
-        for (int s = 1; s <= 2; ++s) {
-            r.ParamByName("K").SetAsInteger(i);
-            r.ParamByName("S").SetAsInteger(s);
-            r.ParamByName("C").SetAsInteger(i);
-            if (s == 1) r.ParamByName("P").SetValue(platform::db::Value::Date(platform::sys::Date()));
-            else r.ParamByName("P").SetValue(platform::db::Value::Null());
-            r.ExecSQL();
-        }
-    }
-    db.DefaultTransaction().Commit();
-}
 
 void BM_ConsultaClientesNaGrade(benchmark::State& state) {
     const int total = static_cast<int>(state.range(0));
     db::testing::TempDatabase tdb;
-    Preenche(tdb.Db(), total);
+    backoffice::sales::bench::PreencheClientes(tdb.Db(), total);
     const v::FiltroConsCli filtro{v::TipoConsCli::Nome, "", 2, 2};
     ui::Form janela(nullptr);
     auto* fonte = new ui::DataSource(&janela);
