@@ -27,6 +27,14 @@
 namespace pos {
 namespace {
 
+// The row's folder keeps the sent document and, once authorised, the same
+// document with its protocol: each is checked against its own layout.
+std::string EsquemaDoArquivo(const std::string& arquivo) {
+    std::ifstream f(arquivo, std::ios::binary);
+    const std::string xml((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    return xml.find("<nfeProc") != std::string::npos ? "procNFe_v4.00.xsd" : "nfe_v4.00.xsd";
+}
+
 using platform::cert::testing::TestPki;
 
 int Conta(const std::string& texto, const std::string& parte) {
@@ -153,8 +161,8 @@ TEST_F(NFCeVenda, AutorizadaComDescontoRepartido) {
     EXPECT_EQ(Conta(xml, "<vDesc>3.33</vDesc>"), 2);
     EXPECT_EQ(Conta(xml, "<vDesc>3.34</vDesc>"), 1);
     EXPECT_EQ(Conta(xml, "<vDesc>10.00</vDesc>"), 1);
-    const std::string cmd = "xmllint --noout --schema '" + schemas + "/nfe_v4.00.xsd' '" + arquivo + "' 2>" +
-                            pasta.File("xmllint.txt");
+    const std::string cmd = "xmllint --noout --schema '" + schemas + "/" + EsquemaDoArquivo(arquivo) + "' '" +
+                            arquivo + "' 2>" + pasta.File("xmllint.txt");
     EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(pasta.File("xmllint.txt"));
 
     // The next sale of the register takes the next number.
@@ -180,8 +188,8 @@ TEST_F(NFCeVenda, GrupoIBSCBSComOCalculoDaReformaLigado) {
         if (e.path().extension() == ".xml" && e.path().parent_path().filename() == "00100001") arquivo = e.path();
     ASSERT_FALSE(arquivo.empty());
     EXPECT_EQ(Conta(Ler(arquivo), "<IBSCBS><CST>410</CST><cClassTrib>410999</cClassTrib></IBSCBS>"), 3);
-    const std::string cmd = "xmllint --noout --schema '" + schemas + "/nfe_v4.00.xsd' '" + arquivo + "' 2>" +
-                            pasta.File("xmllint.txt");
+    const std::string cmd = "xmllint --noout --schema '" + schemas + "/" + EsquemaDoArquivo(arquivo) + "' '" +
+                            arquivo + "' 2>" + pasta.File("xmllint.txt");
     EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(pasta.File("xmllint.txt"));
 }
 
