@@ -4,6 +4,7 @@
 
 #include <fiscal/nfe/webservices/pastasnfe.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/sys/error.h>
 #include <platform/sys/paths.h>
@@ -178,8 +179,13 @@ bool TDMFiscal::ConfiguraNFe() {
         c.WebServices().Visualizar = false;
         // The company's documents where the NF-e program keeps and looks for them (its folders, not
         // PARAMETROS' own, so a note issued here is consulted, corrected and cancelled there).
+        // The company's CNPJ from its row when the session names none (a company set up without
+        // a sign-in): an empty one would put every company's documents in one folder.
+        std::string cnpj = dm_.sessao.CnpjEmp;
+        if (Apara(cnpj).empty())
+            cnpj = platform::db::QueryString(t, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = :E", {{"E", dm_.sessao.CodEmp}});
         const nfe::PastasNFe pastas =
-            nfe::PastasNFeDaEmpresa(nfe::RaizPastasNFe(TDM::LeIni("dovuzazodav.ini", "MVNFe", "PastaRaiz")), dm_.sessao.CnpjEmp);
+            nfe::PastasNFeDaEmpresa(nfe::RaizPastasNFe(TDM::LeIni("dovuzazodav.ini", "MVNFe", "PastaRaiz")), cnpj);
         nfe::AplicarPastasNFe(OrviNFe1, pastas);
         c.Arquivos().EmissaoPathNFe = true;
         OrviDanfe.setPathPDF(pastas.pdf);

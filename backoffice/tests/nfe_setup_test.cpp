@@ -64,7 +64,9 @@ TEST_F(NfeSetup, CompanySettingsFollowTheRowAndUnknownEmissionFormsKeepThePrevio
     EXPECT_EQ(c.WebServices().UF(), "SP");
     EXPECT_FALSE(c.WebServices().Visualizar);
     EXPECT_TRUE(c.Geral().Salvar);
-    EXPECT_EQ(c.Arquivos().PathNFe, "/tmp/nfe");
+    // The company's documents go to the NF-e program's folders, whatever PARAMETROS names.
+    EXPECT_NE(c.Arquivos().PathNFe, "/tmp/nfe");
+    EXPECT_NE(c.Arquivos().PathNFe.find("/NFe/Autorizadas"), std::string::npos) << c.Arquivos().PathNFe;
     EXPECT_EQ(F().OrviDanfe.TipoDANFE(), dfe::tiRetrato);
     // The component prints through the data module's DANFE, which reads the component's documents.
     EXPECT_EQ(F().OrviNFe1.DANFE(), &F().OrviDanfe);

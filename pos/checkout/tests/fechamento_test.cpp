@@ -410,8 +410,9 @@ TEST_F(FechamentoNFCe, DinheiroCartaoEPixNoDetPagComTroco) {
 
     std::string arquivo;
     for (const auto& e : std::filesystem::recursive_directory_iterator(fiscal->PastaEnvioRetorno))
+        // The sent document itself: the authorised copy beside it carries the protocol.
         if (e.path().extension() == ".xml" && Ler(e.path()).find("<infNFe") != std::string::npos &&
-            Ler(e.path()).find("<enviNFe") == std::string::npos)
+            Ler(e.path()).find("<enviNFe") == std::string::npos && Ler(e.path()).find("<nfeProc") == std::string::npos)
             arquivo = e.path();
     ASSERT_FALSE(arquivo.empty());
     const std::string xml = Ler(arquivo);

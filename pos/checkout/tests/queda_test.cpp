@@ -239,25 +239,33 @@ TEST(QuedaNoFechamento, EmCadaPasso) {
         EXPECT_NE(numero, "-");
         ASSERT_EQ(chave.size(), 44u) << chave;
         EXPECT_EQ(Venda().CodVenda, 0) << "a closed sale is not resumed";
-        // The sent document where the manager's recovery looks for it, and the document in the
-        // documents' folder (a second name of the sent file until the authorised one replaces it):
-        // both whole, and the recovery's copy still the sent document once authorised.
+        // The sent document where the manager's recovery looks for it (the sent file and its second
+        // name beside it, which the authorised document replaces), all whole; the documents'
+        // folder holds the document only once authorised, with its protocol.
         {
             const std::string serie = e.Um("SELECT NFCE_SERIE FROM VENDAS WHERE COD_VEN = :V", venda);
             char sub[16];
             std::snprintf(sub, sizeof sub, "%03d%05d", std::stoi(serie), std::stoi(numero));
             std::vector<std::string> enviados;
-            for (const auto& f : std::filesystem::directory_iterator(pasta.File("EnvioRetorno/") + sub))
-                enviados.push_back(Ler(f.path().string()));
-            ASSERT_EQ(enviados.size(), 1u);
-            EXPECT_NE(enviados[0].find("Id=\"NFe" + chave + "\""), std::string::npos);
-            EXPECT_NE(enviados[0].find("</Signature>"), std::string::npos);
-            EXPECT_EQ(enviados[0].find("<protNFe"), std::string::npos);
-            const std::string doc = Ler(pasta.File("nfce/" + chave + "-nfe.xml"));
-            EXPECT_TRUE(doc.rfind("<?xml", 0) == 0 && doc.back() == '>') << doc.size();
-            if (!protocolo.empty()) {
-                EXPECT_NE(doc.find("<nProt>" + protocolo + "</nProt>"), std::string::npos);
+            for (const auto& f : std::filesystem::directory_iterator(pasta.File("EnvioRetorno/") + sub)) {
+                const std::string x = Ler(f.path().string());
+                EXPECT_TRUE(x.rfind("<?xml", 0) == 0 && x.back() == '>') << f.path();
+                EXPECT_NE(x.find("Id=\"NFe" + chave + "\""), std::string::npos) << f.path();
+                EXPECT_NE(x.find("</Signature>"), std::string::npos) << f.path();
+                if (x.find("<protNFe") == std::string::npos) enviados.push_back(x);
+                else if (!protocolo.empty()) EXPECT_NE(x.find("<nProt>" + protocolo + "</nProt>"), std::string::npos);
             }
+            ASSERT_FALSE(enviados.empty());
+            for (const std::string& x : enviados) EXPECT_EQ(x, enviados[0]) << "one sent document";
+            const std::string arquivoDoc = pasta.File("nfce/" + chave + "-nfe.xml");
+            if (!protocolo.empty()) {
+                const std::string doc = Ler(arquivoDoc);
+                EXPECT_TRUE(doc.rfind("<?xml", 0) == 0 && doc.back() == '>') << doc.size();
+                EXPECT_NE(doc.find("<nProt>" + protocolo + "</nProt>"), std::string::npos);
+            } else if (std::filesystem::exists(arquivoDoc)) {
+                EXPECT_NE(Ler(arquivoDoc).find("<protNFe"), std::string::npos) << "only authorised documents there";
+            }
+            if (std::filesystem::exists(pasta.File("nfce")))
             for (const auto& f : std::filesystem::directory_iterator(pasta.File("nfce")))
                 EXPECT_EQ(f.path().filename().string().find(".xml."), std::string::npos) << f.path();
         }
