@@ -159,6 +159,9 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, const std::string& pastaProgr
       cfg_(std::make_unique<pos::config::TConfiguradorEstacao>(pastaPrograma)),
       mensagens_(std::make_unique<MensagensConfigurador>()),
       processa_(std::make_unique<TfrmProcessa>()) {
+    // The tool's own PAF identity where PafEcf.ini names none.
+    cfg_->VersaoERPadrao = "2.01";
+    cfg_->PrincipalExePadrao = "MVVelkasto.exe";
     SetName("frmPrincipal");
     SetCaption("Configurador MVPDV");
     SetBorderStyle(ui::BorderStyle::Single);

@@ -303,6 +303,9 @@ TEST_F(Ferramenta, UmaEstacaoDoInicioAoFimComAImpressoraVirtual) {
     depois.SetNomeArquivoAux(home.File("config_paf.mvpdv"));
     depois.AbrirArquivo();
     EXPECT_EQ(depois.IdentPAF().Paf.Versao(), "7.10.0.0");
+    // The tool's own PAF identity (PafEcf.ini names none here).
+    EXPECT_EQ(depois.IdentPAF().VersaoER, "2.01");
+    EXPECT_EQ(depois.IdentPAF().Paf.PrincipalExe.Nome(), "MVVelkasto.exe");
     ASSERT_EQ(depois.IdentPAF().ECFsAutorizados.Count(), 1);
     EXPECT_EQ(depois.IdentPAF().ECFsAutorizados[0]->NumeroSerie, Caixa7("R01_NUMERO_SERIE"));
 }

@@ -652,11 +652,10 @@ std::string TConfiguradorEstacao::Conclui(const TOpcoesAdicionais& o) {
 
     // The auxiliary file, keyed and signed with the installation's keys.
     const TSoftwareHouse sh = LeSoftwareHouse(pasta_);
-    // The configuration tool's own identity: requirements version "2.01" and
-    // its main file "MVVelkasto.exe"; PafEcf.ini's keys still override them.
+    // PafEcf.ini's keys override the program's own identity.
     paf::TIdentidadePAF padrao;
-    padrao.VersaoER = "2.01";
-    padrao.PrincipalExe = "MVVelkasto.exe";
+    padrao.VersaoER = VersaoERPadrao;
+    padrao.PrincipalExe = PrincipalExePadrao;
     const paf::TIdentidadePAF ident = paf::LeIdentidadePAF(pasta_, padrao);
     const std::string chaves = sys::FindFileNoCase(pasta_, "paf_chaves.ini");
     if (!sys::FileExists(chaves)) throw std::runtime_error("Chaves do PAF-ECF não encontradas: " + chaves);

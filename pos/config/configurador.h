@@ -149,6 +149,11 @@ public:
     TCatalogoImpressoras Catalogo;
     devices::ecf::TOrviECF ECF;
 
+    // The PAF identity a missing PafEcf.ini key leaves: the point of sale's
+    // own (requirements "1.12", main file "MVPDV.exe"); the configuration
+    // tool sets its own ("2.01", "MVVelkasto.exe").
+    std::string VersaoERPadrao = "1.12";
+    std::string PrincipalExePadrao = "MVPDV.exe";
     // "Caixa já existe deseja prosseguir?": true goes on.
     std::function<bool(const std::string& texto)> Pergunta;
     // The NFC-e data of the company and register, edited once the register's

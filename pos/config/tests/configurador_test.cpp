@@ -121,7 +121,7 @@ protected:
         std::string publica;
         ead.GerarChaves(publica, chaves.ChavePrivadaPadrao);
         fiscal::paf::GravarChavesPAF(chaves, pasta.File("paf_chaves.ini"));
-        std::ofstream(pasta.File("MVVelkasto.exe"), std::ios::binary) << "programa";
+        std::ofstream(pasta.File("MVPDV.exe"), std::ios::binary) << "programa";
         sys::TIniFile(pasta.File("PafEcf.ini")).WriteString("CONFIGURADOR", "BANCO_SERVIDOR", tdb.Path());
         sys::TIniFile(pasta.File("PafEcf.ini")).WriteString("SOFTWARE_HOUSE", "RAZAO_SOCIAL", "SOFTWARE DE TESTE");
         sys::TIniFile(pasta.File("PafEcf.ini")).WriteString("SOFTWARE_HOUSE", "CNPJ", "11.222.333/0001-81");
@@ -217,13 +217,13 @@ TEST_F(Configurador, PassosGravamCaixaIndicesInisEArquivos) {
     EXPECT_TRUE(aac.IdentPAF().Paf.RealizaPreVenda);
     EXPECT_TRUE(aac.IdentPAF().Paf.EmitePED);
     EXPECT_EQ(aac.IdentPAF().Paf.Versao(), "7.11.0.0");
-    // The tool's own identity where PafEcf.ini names none.
-    EXPECT_EQ(aac.IdentPAF().VersaoER, "2.01");
-    EXPECT_EQ(aac.IdentPAF().Paf.PrincipalExe.Nome(), "MVVelkasto.exe");
+    // The point of sale's own identity where PafEcf.ini names none.
+    EXPECT_EQ(aac.IdentPAF().VersaoER, "1.12");
+    EXPECT_EQ(aac.IdentPAF().Paf.PrincipalExe.Nome(), "MVPDV.exe");
     const std::string lista = Le(pasta.File("MVPDvGen.txt"));
     EXPECT_EQ(lista.rfind("N1", 0), 0u);
     EXPECT_NE(lista.find("N2"), std::string::npos);
-    EXPECT_NE(lista.find("N3MVVELKASTO.EXE"), std::string::npos);
+    EXPECT_NE(lista.find("N3MVPDV.EXE"), std::string::npos);
     EXPECT_NE(lista.find("\r\nN9"), std::string::npos);
     EXPECT_NE(lista.find("\r\nEAD"), std::string::npos);
 
