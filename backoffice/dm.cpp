@@ -1,6 +1,7 @@
 #include "backoffice/dm.h"
 
 #include <common/conta_banco.h>
+#include <common/direito_usuario.h>
 #include <common/responsavel_tecnico.h>
 #include <platform/db/dberror.h>
 #include <platform/db/scriptrunner.h>
@@ -23,14 +24,6 @@ constexpr const char* kIni = "dovuzazodav.ini";
 constexpr const char* kLocal = "ConfiguracaoLocal";
 
 std::string Upper(std::string_view s) { return platform::util::UpperCase(platform::util::Trim(s)); }
-
-// The column a rights question reads; "" for a kind the question does not know.
-std::string ColunaDoTipo(std::string_view tipo) {
-    if (tipo == "I" || tipo == "C") return "INSERIR";
-    if (tipo == "A") return "ALTERAR";
-    if (tipo == "E") return "EXCLUIR";
-    return "";
-}
 
 }  // namespace
 
@@ -162,25 +155,10 @@ std::string TDM::SuperGrupo() {
 }
 
 bool TDM::Acesso(std::string_view funcao, std::string_view tipoAcesso) {
-    const std::string coluna = ColunaDoTipo(tipoAcesso);
+    // The data module's transaction is restarted and committed as before; the
+    // rule itself is the one every program asks.
     Restart(IBTransaction());
-    if (SuperGrupo() == "S") {
-        IBTransaction().Commit();
-        return true;
-    }
-    bool ok = false;
-    if (!coluna.empty()) {
-        auto& q = QConsulta();
-        q.SetSQL("SELECT FG." + coluna + " ACESSO FROM USUARIO U"
-                 " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
-                 " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
-                 " WHERE U.COD_USU = :CODUSU AND F.ITEM_MENU = :FUNCAO");
-        q.ParamByName("CODUSU").SetAsInteger(sessao.CodUsu);
-        q.ParamByName("FUNCAO").SetAsString(funcao);
-        q.Open();
-        if (!q.Eof()) ok = tipoAcesso == "C" || platform::util::Trim(q.FieldByName("ACESSO").AsString()) == "S";
-        q.Close();
-    }
+    const bool ok = common::DireitoDoUsuario(IBDatabase(), sessao.CodUsu, funcao, tipoAcesso);
     IBTransaction().Commit();
     return ok;
 }
