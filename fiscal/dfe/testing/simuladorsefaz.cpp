@@ -275,6 +275,19 @@ SimuladorSefaz::SimuladorSefaz(std::string pastaSchemas, int porta)
   lento.delayMs = 3000;
   lento.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
   servidor_.addRule(lento);
+  SoapRule perdida;
+  perdida.when = [this] { return respostasPerdidas_.load() > 0; };
+  perdida.dropConnection = true;
+  perdida.responder = [this](const ReceivedRequest& r, int& status) {
+    --respostasPerdidas_;
+    return Responder(r, status);
+  };
+  servidor_.addRule(perdida);
+  SoapRule fecha;
+  fecha.when = [this] { return fechaConexoes_.load(); };
+  fecha.closeAfterAnswer = true;
+  fecha.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
+  servidor_.addRule(fecha);
   SoapRule normal;
   normal.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
   servidor_.addRule(normal);
