@@ -9,7 +9,7 @@
 // The disk's latency moves with the machine's other work, so each also times
 // its floor's parts inside its own loop, alternating with what it measures:
 // the checkout a kept-connection exchange, a signing and a forced-write
-// commit after each sale; the items one forced-write commit after each item.
+// commit after each sale; the items 200 forced-write commits after each 200.
 // The ratios are printed after the benchmarks.
 //   pos_venda_bench [--benchmark_filter=Checkout|Itens]
 #include "pos/checkout/demo_fechamento.h"
@@ -139,6 +139,15 @@ struct Estacao {
         tela->Mensagem = [](const std::string& m) { std::fprintf(stderr, "tela: %s\n", m.c_str()); };
         tela->Inicia();
     }
+    // A row of its own for the floor's commit: no back version of it is left for the case's
+    // reads to clean up (which would charge the case with the floor's page writes).
+    std::unique_ptr<platform::db::Query> Piso() {
+        Sql("CREATE TABLE PISO_BENCH (N INTEGER)");
+        Sql("INSERT INTO PISO_BENCH VALUES (0)");
+        auto q = std::make_unique<platform::db::Query>(dm.IBDatabaseServer(), dm.IBTransaction());
+        q->SetSQL("UPDATE PISO_BENCH SET N = N + 1");
+        return q;
+    }
     void Sql(const std::string& sql) {
         platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
         platform::db::Query q(tdb.Db());
@@ -173,8 +182,7 @@ void Checkout(benchmark::State& state) {
     pedido.body = std::string(6000, 'y');
     pedido.soapAction = "acao";
     http.send(pedido);
-    platform::db::Query piso(e.dm.IBDatabaseServer(), e.dm.IBTransaction());
-    piso.SetSQL("UPDATE CAIXA SET NFCE_NUMERO = NFCE_NUMERO WHERE COD_CAI = 1 AND COD_EMP = 1");
+    const auto piso = e.Piso();
     double pisos[3] = {0, 0, 0};
     int vendas = 0;
     for (auto _ : state) {
@@ -216,7 +224,7 @@ void Checkout(benchmark::State& state) {
         });
         pisos[1] += mede([&] {
             platform::db::TransactionScope scope(e.dm.IBTransaction());
-            piso.ExecSQL();
+            piso->ExecSQL();
             scope.Commit();
         });
         pisos[2] += mede([&] { benchmark::DoNotOptimize(http.send(pedido)); });
@@ -358,13 +366,12 @@ void PisoHTTPSMantida(benchmark::State& state) {
 }
 BENCHMARK(PisoHTTPSMantida)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// 200 items on the sale screen; the sale is cancelled between iterations. After each item,
-// untimed for the case, one forced-write commit of the floor on the same database.
+// 200 items on the sale screen; the sale is cancelled between iterations. After them,
+// untimed for the case, 200 forced-write commits of the floor on the same database.
 void Itens(benchmark::State& state) {
     Estacao e(false);
     platform::db::Database& banco = e.dm.IBDatabaseServer();
-    platform::db::Query piso(banco, e.dm.IBTransaction());
-    piso.SetSQL("UPDATE CAIXA SET NFCE_NUMERO = COALESCE(NFCE_NUMERO, 0) + 1 WHERE COD_CAI = 1 AND COD_EMP = 1");
+    const auto piso = e.Piso();
     double itens = 0, pisos = 0, cpu = 0;
     std::int64_t escritasItens = 0;
     long long commitsItens = 0, n = 0;
@@ -381,12 +388,14 @@ void Itens(benchmark::State& state) {
             tempo += std::chrono::duration<double>(t1 - t0).count();
             commitsItens += Commits() - antes;
             escritasItens += banco.PageWrites() - escritas;
+        }
+        // As many floor commits right after (one after each item would charge the items with
+        // page writes of the floor's: their count per item rises from 5 to 8).
+        for (int i = 0; i < 200; ++i) {
             const auto p0 = Relogio::now();
-            {
-                platform::db::TransactionScope scope(e.dm.IBTransaction());
-                piso.ExecSQL();
-                scope.Commit();
-            }
+            platform::db::TransactionScope scope(e.dm.IBTransaction());
+            piso->ExecSQL();
+            scope.Commit();
             pisos += std::chrono::duration<double>(Relogio::now() - p0).count();
         }
         state.SetIterationTime(tempo);
@@ -465,7 +474,7 @@ void Razoes() {
         std::printf("one item %.3f ms / one forced-write commit %.3f ms = %.2fx\n", m.at("Itens") * 1e3 / 200,
                     m.at("PisoCommit") * 1e3, m.at("Itens") / 200 / m.at("PisoCommit"));
     if (tem("Itens") && tem("Itens.piso"))
-        std::printf("one item %.3f ms (%.3f ms of it on the processor) / one forced-write commit after it %.3f ms = "
+        std::printf("one item %.3f ms (%.3f ms of it on the processor) / one forced-write commit beside it %.3f ms = "
                     "%.2fx\n",
                     m.at("Itens") * 1e3 / 200, m.at("Itens.cpu") * 1e3, m.at("Itens.piso") * 1e3,
                     m.at("Itens") / 200 / m.at("Itens.piso"));
