@@ -92,6 +92,7 @@ private:
         req.body = Envelope(op, args);
         req.soapAction = CepRegistro().soapAction;
         req.mimeType = "text/xml; charset=" + CepRegistro().encoding;
+        req.idempotent = true;  // lookups: safe to repeat on a new connection
         const auto r = rio_->post(req);
         if (!r.ok()) throw platform::net::NetError(r.errorText, r.httpCode, r.internalErrorCode, r.body);
         resposta_ = platform::xml::Document::parse(r.body);

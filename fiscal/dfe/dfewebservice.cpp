@@ -212,7 +212,7 @@ std::string TDFeWebService::Enviar(int& httpCode, int& internalCode) {
   platform::net::TDFeSSL& ssl = FPDFeOwner->SSL();
   try {
     std::string resposta =
-        ssl.Enviar(envio, FPURL, FPSoapAction, FPMimeType, FPAuthorizationHeader, FPValidateReturnCode);
+        ssl.Enviar(envio, FPURL, FPSoapAction, FPMimeType, FPAuthorizationHeader, FPValidateReturnCode, FPIdempotente);
     httpCode = ssl.HTTPResultCode();
     internalCode = ssl.InternalErrorCode();
     return resposta;

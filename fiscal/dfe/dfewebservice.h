@@ -112,6 +112,8 @@ class TDFeWebService {
   std::string FPMimeType;
   std::string FPAuthorizationHeader;
   bool FPValidateReturnCode = true;
+  // A query, safe to reach the service twice (a lost connection's resend).
+  bool FPIdempotente = false;
 
  private:
   void Gravar(const std::string& prefixo, const std::string& sufixo, const std::string& texto, bool utf8);

@@ -168,13 +168,13 @@ void TDFeSSL::ValidarCNPJCertificado(const std::string& cnpjCpf) {
 
 std::string TDFeSSL::Enviar(const std::string& conteudo, const std::string& url, const std::string& soapAction,
                             const std::string& mimeType, const std::string& authorizationHeader,
-                            bool validateReturnCode) {
+                            bool validateReturnCode, bool idempotente) {
   // The callers read the codes after a failure: a certificate that does
   // not load must not leave an earlier call's time-out (10060) behind.
   http_.clearLastCodes();
   if (useCertificateHTTP_) http_.setCertificate(Certificado());
   else http_.clearCertificate();
-  return http_.send({url, conteudo, soapAction, mimeType, authorizationHeader}, validateReturnCode);
+  return http_.send({url, conteudo, soapAction, mimeType, authorizationHeader, idempotente}, validateReturnCode);
 }
 
 HttpResponse TDFeSSL::HTTPGet(const std::string& url, const std::vector<std::string>& headers) {

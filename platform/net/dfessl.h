@@ -89,10 +89,12 @@ class TDFeSSL {
   // (same CNPJ root, or the same CPF).
   void ValidarCNPJCertificado(const std::string& cnpjCpf);
 
-  // HTTPS POST; codes stay readable after a failure. Throws NetError.
+  // HTTPS POST; codes stay readable after a failure. Throws NetError. Only a
+  // query (`idempotente`) goes again on a new connection when a kept one died
+  // after it was sent.
   std::string Enviar(const std::string& conteudo, const std::string& url, const std::string& soapAction,
                      const std::string& mimeType = {}, const std::string& authorizationHeader = {},
-                     bool validateReturnCode = true);
+                     bool validateReturnCode = true, bool idempotente = false);
   int HTTPResultCode() const { return http_.lastHttpCode(); }
   int InternalErrorCode() const { return http_.lastInternalErrorCode(); }
   // Plain GET (lookup services); no certificate.

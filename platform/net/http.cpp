@@ -4,7 +4,10 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 
@@ -41,6 +44,36 @@ size_t appendBody(char* data, size_t size, size_t count, void* user) {
   }
   sink->body->append(data, n);
   return n;
+}
+
+// The request body, read by libcurl. On a kept connection that died before
+// any answer byte, libcurl sends the request again on a new one, rewinding
+// the body first: allowed only for an idempotent request or a body not yet
+// read, so a document the server may already hold never goes twice.
+struct BodySource {
+  const std::string* body;
+  std::size_t sent = 0;
+  bool idempotent;
+  bool refusedResend = false;
+};
+
+size_t readBody(char* buffer, size_t size, size_t count, void* user) {
+  auto* source = static_cast<BodySource*>(user);
+  const std::size_t n = std::min(size * count, source->body->size() - source->sent);
+  std::memcpy(buffer, source->body->data() + source->sent, n);
+  source->sent += n;
+  return n;
+}
+
+int rewindBody(void* user, curl_off_t offset, int origin) {
+  auto* source = static_cast<BodySource*>(user);
+  if (offset != 0 || origin != SEEK_SET) return CURL_SEEKFUNC_CANTSEEK;
+  if (source->sent > 0 && !source->idempotent) {
+    source->refusedResend = true;
+    return CURL_SEEKFUNC_FAIL;
+  }
+  source->sent = 0;
+  return CURL_SEEKFUNC_OK;
 }
 
 // Puts the company certificate (and its chain) into each TLS context curl makes.
@@ -191,13 +224,13 @@ HttpResponse HttpClient::post(const SoapRequest& request) {
   if (!request.authorization.empty())
     headers.push_back(startsWithNoCase(request.authorization, "Authorization:") ? request.authorization
                                                                                : "Authorization: " + request.authorization);
-  return perform("POST", request.url, request.body, headers);
+  return perform("POST", request.url, request.body, headers, request.idempotent);
 }
 
 HttpResponse HttpClient::get(const std::string& url, const std::vector<std::string>& headers) {
   clearLastCodes();
   for (const auto& h : headers) detail::checkHeaderValue("cabeçalho HTTP", h);
-  return perform("GET", url, {}, headers);
+  return perform("GET", url, {}, headers, true);
 }
 
 std::string HttpClient::send(const SoapRequest& request, bool validateReturnCode) {
@@ -211,7 +244,7 @@ std::string HttpClient::send(const SoapRequest& request, bool validateReturnCode
 }
 
 HttpResponse HttpClient::perform(const std::string& method, const std::string& url, const std::string& body,
-                                 const std::vector<std::string>& headers) {
+                                 const std::vector<std::string>& headers, bool idempotent) {
   HttpResponse response;
   // The kept handle reuses its connection and TLS session when the next call
   // goes where the last one went with the same certificate and settings; any
@@ -260,9 +293,13 @@ HttpResponse HttpClient::perform(const std::string& method, const std::string& u
   BodySink sink{&response.body, settings_.maxResponseBytes};
   curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(settings_.maxResponseBytes));
+  BodySource source{&body, 0, idempotent};
   if (method == "POST") {
     curl_easy_setopt(h, CURLOPT_POST, 1L);
-    curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
+    curl_easy_setopt(h, CURLOPT_READFUNCTION, readBody);
+    curl_easy_setopt(h, CURLOPT_READDATA, &source);
+    curl_easy_setopt(h, CURLOPT_SEEKFUNCTION, rewindBody);
+    curl_easy_setopt(h, CURLOPT_SEEKDATA, &source);
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
   } else {
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
@@ -304,6 +341,12 @@ HttpResponse HttpClient::perform(const std::string& method, const std::string& u
   response.internalErrorCode = internalCode(rc);
   // Only a server that asked for a certificate can have refused us for lacking one.
   if (rc != CURLE_OK) response.errorText = describe(rc, errorBuffer, url, !certificate_ && certificateAsked_);
+  if (source.refusedResend) {
+    response.httpCode = 0;
+    response.errorText = "A conexão com " + url +
+                         " foi encerrada depois do envio, sem resposta: o pedido não foi repetido "
+                         "(o servidor pode tê-lo recebido)";
+  }
   if (sink.exceeded || rc == CURLE_FILESIZE_EXCEEDED) {
     response.body.clear();  // never half an answer
     response.errorText = "Resposta de " + url + " maior que o permitido (" +

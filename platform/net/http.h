@@ -61,6 +61,10 @@ struct SoapRequest {
   std::string soapAction;     // empty = none
   std::string mimeType;       // empty = "application/soap+xml; charset=utf-8"
   std::string authorization;  // value of the Authorization header, empty = none
+  // A query that may safely reach the server twice. Otherwise a request whose
+  // body went out on a kept connection that then died is never sent again: it
+  // fails, and its outcome is the caller's to find out.
+  bool idempotent = false;
 };
 
 struct HttpResponse {
@@ -108,7 +112,7 @@ class HttpClient {
 
  private:
   HttpResponse perform(const std::string& method, const std::string& url, const std::string& body,
-                       const std::vector<std::string>& headers);
+                       const std::vector<std::string>& headers, bool idempotent);
   struct Kept;  // the handle kept between calls, with its connections and TLS sessions
   HttpSettings settings_;
   std::optional<cert::Certificate> certificate_;

@@ -275,6 +275,19 @@ SimuladorSefaz::SimuladorSefaz(std::string pastaSchemas, int porta)
   lento.delayMs = 3000;
   lento.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
   servidor_.addRule(lento);
+  SoapRule perdida;
+  perdida.when = [this] { return respostasPerdidas_.load() > 0; };
+  perdida.dropConnection = true;
+  perdida.responder = [this](const ReceivedRequest& r, int& status) {
+    --respostasPerdidas_;
+    return Responder(r, status);
+  };
+  servidor_.addRule(perdida);
+  SoapRule fecha;
+  fecha.when = [this] { return fechaConexoes_.load(); };
+  fecha.closeAfterAnswer = true;
+  fecha.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
+  servidor_.addRule(fecha);
   SoapRule normal;
   normal.responder = [this](const ReceivedRequest& r, int& status) { return Responder(r, status); };
   servidor_.addRule(normal);
@@ -845,7 +858,14 @@ std::string SimuladorSefaz::Evento(const Pedido& ped) {
     const std::size_t fim = msg.find("</evento>", i);
     if (fim == std::string::npos) break;
     const std::string evento = msg.substr(i, fim - i);
-    const std::string esquema = "e" + Campo(evento, "tpEvento") + "_v" + Entre(evento, "<detEvento versao=\"", "\"") + ".xsd";
+    std::string esquema = "e" + Campo(evento, "tpEvento") + "_v" + Entre(evento, "<detEvento versao=\"", "\"") + ".xsd";
+    // The prior-issue event's detail has a layout per model (the plain name is the NF-e's).
+    const std::string chave = Campo(evento, "chNFe");
+    if (Campo(evento, "tpEvento") == "110140" && chave.size() == 44) {
+      const std::string proprio = "e110140" + std::string(chave.substr(20, 2) == "65" ? "NFCe" : "NFe") + "_v" +
+                                  Entre(evento, "<detEvento versao=\"", "\"") + ".xsd";
+      if (std::ifstream(pastaSchemas_ + proprio).good()) esquema = proprio;
+    }
     const std::string det = Elemento(evento, "detEvento");
     if (SoDigitos(Campo(evento, "tpEvento")) && !det.empty() &&
         std::ifstream(pastaSchemas_ + esquema).good() && !Validar(ComNamespace(det, 9), esquema).empty())

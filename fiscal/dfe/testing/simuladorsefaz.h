@@ -47,6 +47,11 @@ class SimuladorSefaz {
 
   void SetFora(bool fora) { fora_ = fora; }              // connections dropped unanswered
   void SetLento(bool lento) { lento_ = lento; }          // answers delayed by 3 s
+  // The next `vezes` requests are handled (an authorisation kept) and their connection
+  // dropped before the answer: an answer lost on the way.
+  void SetRespostaPerdida(int vezes) { respostasPerdidas_ = vezes; }
+  // Each answer followed by closing its connection, as a server at its idle limit does.
+  void SetFechaConexoes(bool fecha) { fechaConexoes_ = fecha; }
   void SetEmProcessamento(int vezes) { emProcessamento_ = vezes; }  // 105 before 104
   // The service's clock this many seconds ahead of the machine's (the deadlines' tests).
   void SetAdiantamento(long long segundos) { adiantamento_ = segundos; }
@@ -129,6 +134,8 @@ class SimuladorSefaz {
   long long sequencia_ = 0;
   std::atomic<bool> fora_{false};
   std::atomic<bool> lento_{false};
+  std::atomic<int> respostasPerdidas_{0};
+  std::atomic<bool> fechaConexoes_{false};
   std::atomic<int> emProcessamento_{0};
   std::atomic<long long> adiantamento_{0};
   std::atomic<int> respostaConsulta_{0}, consultasForcadas_{0};

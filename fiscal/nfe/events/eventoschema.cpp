@@ -19,6 +19,17 @@ std::string ArquivoDetalhe(const std::string& pasta, const std::string& codigo,
   return nome;
 }
 
+// The prior-issue event (EPEC) has a detail layout per model: the NFC-e's names
+// the consumer and carries the totals outside it. The plain name is the NF-e's.
+std::string ArquivoDetalheDaChave(const std::string& pasta, const std::string& codigo, const std::string& versao,
+                                  const std::string& chave) {
+  if (codigo == "110140" && chave.size() == 44) {
+    const std::string nome = "e" + codigo + (chave.substr(20, 2) == "65" ? "NFCe" : "NFe") + "_v" + versao + ".xsd";
+    if (std::filesystem::exists(std::filesystem::path(pasta) / nome)) return nome;
+  }
+  return ArquivoDetalhe(pasta, codigo, versao);
+}
+
 }  // namespace
 
 platform::xml::ValidationResult ValidarSchemaEventos(std::string_view xml,
@@ -39,7 +50,8 @@ platform::xml::ValidationResult ValidarSchemaEventos(std::string_view xml,
     platform::xml::Node det = inf.child("detEvento");
     if (det.isNull()) continue;
     const std::string codigo = inf.child("tpEvento").text();
-    const std::string arquivo = ArquivoDetalhe(pathSchemas, codigo, det.attributeOr("versao"));
+    const std::string arquivo =
+        ArquivoDetalheDaChave(pathSchemas, codigo, det.attributeOr("versao"), inf.child("chNFe").text());
     platform::xml::ValidationResult r = schemas->validate(det.toString(), arquivo);
     for (const std::string& e : r.errors) {
       result.valid = false;

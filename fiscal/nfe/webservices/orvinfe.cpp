@@ -490,7 +490,10 @@ TNFeStatusServico::TNFeStatusServico(TOrviNFe& owner) : TNFeWebService(owner) {
   FPArqResp = "sta";
 }
 
-void TNFeStatusServico::DefinirServicoEAction() { ServicoEAcao4("NFeStatusServico4", "nfeStatusServicoNF"); }
+void TNFeStatusServico::DefinirServicoEAction() {
+  FPIdempotente = true;
+  ServicoEAcao4("NFeStatusServico4", "nfeStatusServicoNF");
+}
 
 void TNFeStatusServico::DefinirParametrosIntegrador() {
   TNFeWebService::DefinirParametrosIntegrador();
@@ -818,6 +821,7 @@ void TNFeRetRecepcao::LimparRetorno() {
 void TNFeRetRecepcao::DefinirURL() { DefinirURLDoLote(LayNfeRetAutorizacao, LayNfeRetRecepcao, TpAmb); }
 
 void TNFeRetRecepcao::DefinirServicoEAction() {
+  FPIdempotente = true;
   ServicoDoLote(LayNfeRetRecepcao, "NfeRetRecepcao2", "NfeRetAutorizacao", "NFeRetAutorizacao4",
                 "nfeRetAutorizacaoLote");
 }
@@ -979,6 +983,7 @@ void TNFeConsulta::DefinirURL() {
 }
 
 void TNFeConsulta::DefinirServicoEAction() {
+  FPIdempotente = true;
   const std::string prefixo = GerarURLWSDL();
   if (Conf().Geral().VersaoDF < ve400) {
     const bool ba = cUF == 29 && Conf().Geral().ModeloDF() == moNFe && Conf().Geral().VersaoDF == ve310 &&
@@ -1262,6 +1267,7 @@ void TDistribuicaoDFe::DefinirURL() {
 }
 
 void TDistribuicaoDFe::DefinirServicoEAction() {
+  FPIdempotente = true;
   FPServico = GerarURLWSDL() + "NFeDistribuicaoDFe";
   FPSoapAction = FPServico + "/nfeDistDFeInteresse";
 }
@@ -1519,6 +1525,7 @@ void TNFeConsultaCadastro::DefinirURL() {
 }
 
 void TNFeConsultaCadastro::DefinirServicoEAction() {
+  FPIdempotente = true;
   const std::string prefixo = GerarURLWSDL();
   if (Conf().Geral().VersaoDF < ve400) {
     FPServico = prefixo + "CadConsultaCadastro2";

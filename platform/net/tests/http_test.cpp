@@ -11,6 +11,7 @@
 #include <openssl/ssl.h>
 
 #include <chrono>
+#include <thread>
 
 using namespace platform::net;
 using platform::cert::Certificate;
@@ -101,13 +102,24 @@ TEST_F(TaxService, ConnectionKeptForTheSameCertificateOnly) {
   SoapTestServer servidor;
   servidor.addRule(queda);
   servidor.addRule(rule("NFeStatusServico4", "", "retConsStatServ.xml"));
-  auto envia = [&] { return client.post({servidor.url(), kEnvelope, kStatusAction, "", ""}); };
+  auto envia = [&](bool idempotente = false) {
+    return client.post({servidor.url(), kEnvelope, kStatusAction, "", "", idempotente});
+  };
   ASSERT_TRUE(envia().ok());
   ASSERT_TRUE(envia().ok());
-  // The server drops the kept connection: the request goes once more on a new one (which it
-  // drops too), and the next call's new connection resumes the TLS session.
+  // The server drops the kept connection after reading the request: a query goes once more
+  // on a new one (which it drops too); any other request is not sent again. The next
+  // call's new connection resumes the TLS session.
   cai = true;
-  EXPECT_FALSE(envia().ok());
+  EXPECT_FALSE(envia(true).ok());
+  cai = false;
+  ASSERT_TRUE(envia().ok());
+  cai = true;
+  const HttpResponse perdida = envia(false);
+  EXPECT_FALSE(perdida.ok());
+  EXPECT_EQ(perdida.httpCode, 0);
+  EXPECT_NE(perdida.errorText.find("o pedido não foi repetido"), std::string::npos) << perdida.errorText;
+  // (libcurl opened connection 4 for the resend it was then refused.)
   cai = false;
   ASSERT_TRUE(envia().ok());
   const TestPki& pki = TestPki::shared();
@@ -119,20 +131,45 @@ TEST_F(TaxService, ConnectionKeptForTheSameCertificateOnly) {
 
   struct Esperado {
     int conexao;
-    bool retomada;
+    int retomada;  // 1 resumed, 0 not, -1 either
     const char* titular;
   };
   const Esperado esperado[] = {{1, false, "EMPRESA TESTE LTDA"}, {1, false, "EMPRESA TESTE LTDA"},
                                {1, false, "EMPRESA TESTE LTDA"}, {2, true, "EMPRESA TESTE LTDA"},
-                               {3, true, "EMPRESA TESTE LTDA"},  {4, false, "OUTRA EMPRESA SA"},
-                               {5, false, "OUTRA EMPRESA SA"}};
+                               {3, true, "EMPRESA TESTE LTDA"},  {3, true, "EMPRESA TESTE LTDA"},
+                               {5, -1, "EMPRESA TESTE LTDA"},    {6, false, "OUTRA EMPRESA SA"},
+                               {7, false, "OUTRA EMPRESA SA"}};
   const auto vistos = servidor.requests();
   ASSERT_EQ(vistos.size(), std::size(esperado));
   for (std::size_t i = 0; i < vistos.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(vistos[i].connection, esperado[i].conexao);
-    EXPECT_EQ(vistos[i].tlsResumed, esperado[i].retomada);
+    if (esperado[i].retomada >= 0) EXPECT_EQ(vistos[i].tlsResumed, esperado[i].retomada == 1);
     EXPECT_NE(vistos[i].clientSubject.find(esperado[i].titular), std::string::npos) << vistos[i].clientSubject;
+  }
+}
+
+// A server that closes the connection after its answer, as one does at its idle limit: the
+// next call finds it closed before sending and goes, once, on a new connection.
+TEST_F(TaxService, ConnectionClosedByTheServerBetweenCallsIsRemade) {
+  HttpClient client = trustingTestCa();
+  client.setCertificate(companyCertificate());
+  SoapTestServer servidor;
+  SoapRule fecha = rule("NFeStatusServico4", "", "retConsStatServ.xml");
+  fecha.closeAfterAnswer = true;
+  servidor.addRule(fecha);
+  for (int i = 0; i < 3; ++i) {
+    // Time for the server's close to arrive, as between two sales.
+    if (i > 0) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const HttpResponse r = client.post({servidor.url(), kEnvelope, kStatusAction, "", ""});
+    ASSERT_TRUE(r.ok()) << r.errorText;
+    EXPECT_EQ(r.httpCode, 200);
+  }
+  const auto vistos = servidor.requests();
+  ASSERT_EQ(vistos.size(), 3u);
+  for (std::size_t i = 0; i < vistos.size(); ++i) {
+    EXPECT_EQ(vistos[i].connection, static_cast<int>(i) + 1);
+    EXPECT_EQ(vistos[i].tlsResumed, i > 0);
   }
 }
 

@@ -150,7 +150,7 @@ bool SoapTestServer::serve(Connection& c) {
   return c.write("HTTP/1.1 " + std::to_string(status) + (status == 200 ? " OK" : " Error") +
                  "\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
                  (fechar ? "\r\nConnection: close" : "") + "\r\n\r\n" + body) &&
-         !fechar;
+         !fechar && !(rule && rule->closeAfterAnswer);
 }
 
 }  // namespace platform::net::testing

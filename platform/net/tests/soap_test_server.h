@@ -36,6 +36,7 @@ struct SoapRule {
   int status = 200;
   int delayMs = 0;            // wait before answering
   bool dropConnection = false;  // close without any answer
+  bool closeAfterAnswer = false;  // answer, then close the connection without saying so
   std::string contentType = "application/soap+xml; charset=utf-8";
   // A rule with a condition applies only while it holds (checked per request).
   std::function<bool()> when;

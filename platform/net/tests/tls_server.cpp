@@ -7,6 +7,7 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <poll.h>
+#include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -134,6 +135,8 @@ bool Connection::resumed() const { return ssl_ && SSL_session_reused(ssl_) == 1;
 
 LoopbackServer::LoopbackServer(Handler handler, std::shared_ptr<SSL_CTX> implicitTls, int port)
     : handler_(std::move(handler)), tls_(std::move(implicitTls)) {
+  // A client gone while the server writes (a TLS alert, an answer) is that connection's end, not the process's.
+  std::signal(SIGPIPE, SIG_IGN);
   listenFd_ = ::socket(AF_INET, SOCK_STREAM, 0);
   int yes = 1;
   setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);

@@ -6,6 +6,10 @@
 //     commit + one loopback HTTPS exchange.
 //   Itens: 200 items entered on the sale screen (no window, forced writes
 //     on), against 200 durable 4 KiB writes (write + fsync).
+// The disk's latency moves with the machine's other work, so each also times
+// its floor's parts inside its own loop, alternating with what it measures:
+// the checkout a kept-connection exchange, a signing and a forced-write
+// commit after each sale; the items 200 forced-write commits after each 200.
 // The ratios are printed after the benchmarks.
 //   pos_venda_bench [--benchmark_filter=Checkout|Itens]
 #include "pos/checkout/demo_fechamento.h"
@@ -29,6 +33,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fcntl.h>
 #include <fstream>
 #include <map>
@@ -134,6 +139,15 @@ struct Estacao {
         tela->Mensagem = [](const std::string& m) { std::fprintf(stderr, "tela: %s\n", m.c_str()); };
         tela->Inicia();
     }
+    // A row of its own for the floor's commit: no back version of it is left for the case's
+    // reads to clean up (which would charge the case with the floor's page writes).
+    std::unique_ptr<platform::db::Query> Piso() {
+        Sql("CREATE TABLE PISO_BENCH (N INTEGER)");
+        Sql("INSERT INTO PISO_BENCH VALUES (0)");
+        auto q = std::make_unique<platform::db::Query>(dm.IBDatabaseServer(), dm.IBTransaction());
+        q->SetSQL("UPDATE PISO_BENCH SET N = N + 1");
+        return q;
+    }
     void Sql(const std::string& sql) {
         platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
         platform::db::Query q(tdb.Db());
@@ -153,6 +167,24 @@ void Checkout(benchmark::State& state) {
         return;
     }
     Cronometro c("Checkout");
+    // The floor's parts alongside: a kept-connection exchange, a signing, a forced-write commit.
+    const auto& pki = platform::cert::testing::TestPki::shared();
+    platform::net::testing::SoapTestServer servidor;
+    platform::net::testing::SoapRule regra;
+    regra.responseBody = std::string(1500, 'x');
+    servidor.addRule(regra);
+    platform::net::HttpSettings s;
+    s.caFile = pki.caCert.string();
+    platform::net::HttpClient http(s);
+    http.setCertificate(platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password));
+    platform::net::SoapRequest pedido;
+    pedido.url = servidor.url("/ws");
+    pedido.body = std::string(6000, 'y');
+    pedido.soapAction = "acao";
+    http.send(pedido);
+    const auto piso = e.Piso();
+    double pisos[3] = {0, 0, 0};
+    int vendas = 0;
     for (auto _ : state) {
         for (const char* codigo : kCodigos) e.tela->EntraCodigo(codigo);
         const int venda = pos::Venda().CodVenda;
@@ -179,6 +211,27 @@ void Checkout(benchmark::State& state) {
             state.SkipWithError(("sale " + std::to_string(venda) + " not authorised").c_str());
             break;
         }
+        auto mede = [](auto&& f) {
+            const auto t0 = Relogio::now();
+            f();
+            return std::chrono::duration<double>(Relogio::now() - t0).count();
+        };
+        fiscal::nfe::NotaFiscal& nota = e.nfce.NotasFiscais[0];
+        pisos[0] += mede([&] {
+            nota.NFe.signature.Clear();
+            nota.SetXMLOriginal("");
+            benchmark::DoNotOptimize(e.nfce.SSL().Assinar(nota.GerarXML(), "NFe", "infNFe"));
+        });
+        pisos[1] += mede([&] {
+            platform::db::TransactionScope scope(e.dm.IBTransaction());
+            piso->ExecSQL();
+            scope.Commit();
+        });
+        pisos[2] += mede([&] { benchmark::DoNotOptimize(http.send(pedido)); });
+        ++vendas;
+        Medias()["Checkout.pisoAssinatura"] = pisos[0] / vendas;
+        Medias()["Checkout.pisoCommit"] = pisos[1] / vendas;
+        Medias()["Checkout.pisoHTTPS"] = pisos[2] / vendas;
     }
     fiscal::dfe::ConfigurarFusoHorario(fuso);
 }
@@ -313,19 +366,46 @@ void PisoHTTPSMantida(benchmark::State& state) {
 }
 BENCHMARK(PisoHTTPSMantida)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// 200 items on the sale screen; the sale is cancelled between iterations.
+// 200 items on the sale screen; the sale is cancelled between iterations. After them,
+// untimed for the case, 200 forced-write commits of the floor on the same database.
 void Itens(benchmark::State& state) {
     Estacao e(false);
-    Cronometro c("Itens");
+    platform::db::Database& banco = e.dm.IBDatabaseServer();
+    const auto piso = e.Piso();
+    double itens = 0, pisos = 0, cpu = 0;
+    std::int64_t escritasItens = 0;
+    long long commitsItens = 0, n = 0;
     for (auto _ : state) {
-        const long long antes = Commits();
-        platform::db::Database& banco = e.dm.IBDatabaseServer();
-        const std::int64_t escritas = banco.PageWrites();
-        c.Mede(state, [&] {
-            for (int i = 0; i < 200; ++i) e.tela->EntraCodigo(kCodigos[i % 2]);
-        });
-        Medias()["Itens.commits"] = static_cast<double>(Commits() - antes) / 200;
-        Medias()["Itens.escritas"] = static_cast<double>(banco.PageWrites() - escritas) / 200;
+        double tempo = 0;
+        for (int i = 0; i < 200; ++i) {
+            const long long antes = Commits();
+            const std::int64_t escritas = banco.PageWrites();
+            const std::clock_t c0 = std::clock();
+            const auto t0 = Relogio::now();
+            e.tela->EntraCodigo(kCodigos[i % 2]);
+            const auto t1 = Relogio::now();
+            cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+            tempo += std::chrono::duration<double>(t1 - t0).count();
+            commitsItens += Commits() - antes;
+            escritasItens += banco.PageWrites() - escritas;
+        }
+        // As many floor commits right after (one after each item would charge the items with
+        // page writes of the floor's: their count per item rises from 5 to 8).
+        for (int i = 0; i < 200; ++i) {
+            const auto p0 = Relogio::now();
+            platform::db::TransactionScope scope(e.dm.IBTransaction());
+            piso->ExecSQL();
+            scope.Commit();
+            pisos += std::chrono::duration<double>(Relogio::now() - p0).count();
+        }
+        state.SetIterationTime(tempo);
+        itens += tempo;
+        n += 200;
+        Medias()["Itens"] = itens / (n / 200);
+        Medias()["Itens.piso"] = pisos / static_cast<double>(n);
+        Medias()["Itens.cpu"] = cpu / static_cast<double>(n);
+        Medias()["Itens.commits"] = static_cast<double>(commitsItens) / static_cast<double>(n);
+        Medias()["Itens.escritas"] = static_cast<double>(escritasItens) / static_cast<double>(n);
         if (e.tela->iOrdemItens != 200) {
             state.SkipWithError("items not recorded");
             break;
@@ -366,6 +446,13 @@ void Razoes() {
                         std::string(https) == "PisoHTTPS" ? "new connection" : "kept connection", m.at(https) * 1e3,
                         m.at("Checkout") / piso);
         }
+        if (tem("Checkout.pisoCommit")) {
+            const double piso = m.at("Checkout.pisoAssinatura") + m.at("Checkout.pisoCommit") + m.at("Checkout.pisoHTTPS");
+            std::printf("checkout %.2f ms / floor alongside %.2f ms (sign %.2f + commit %.2f + https kept connection "
+                        "%.2f) = %.2fx\n",
+                        m.at("Checkout") * 1e3, piso * 1e3, m.at("Checkout.pisoAssinatura") * 1e3,
+                        m.at("Checkout.pisoCommit") * 1e3, m.at("Checkout.pisoHTTPS") * 1e3, m.at("Checkout") / piso);
+        }
         std::printf("from the checkout's OK to the authorised NFC-e: %.0f read-write commits, %.0f transactions "
                     "started, %.0f database pages written\n",
                     m.at("Checkout.commits"), m.at("Checkout.transacoes"), m.at("Checkout.escritas"));
@@ -386,6 +473,11 @@ void Razoes() {
     if (tem("Itens") && tem("PisoCommit"))
         std::printf("one item %.3f ms / one forced-write commit %.3f ms = %.2fx\n", m.at("Itens") * 1e3 / 200,
                     m.at("PisoCommit") * 1e3, m.at("Itens") / 200 / m.at("PisoCommit"));
+    if (tem("Itens") && tem("Itens.piso"))
+        std::printf("one item %.3f ms (%.3f ms of it on the processor) / one forced-write commit beside it %.3f ms = "
+                    "%.2fx\n",
+                    m.at("Itens") * 1e3 / 200, m.at("Itens.cpu") * 1e3, m.at("Itens.piso") * 1e3,
+                    m.at("Itens") / 200 / m.at("Itens.piso"));
 }
 
 }  // namespace

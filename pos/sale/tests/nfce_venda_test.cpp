@@ -22,6 +22,7 @@
 #include <iterator>
 #include <regex>
 #include <set>
+#include <chrono>
 #include <thread>
 
 namespace pos {
@@ -514,6 +515,59 @@ TEST_F(NFCeVenda, EtiquetaDeBalancaUmSoTotalDoItem) {
         for (int i = 0; i < nota.NFe.pag.Count(); ++i) pago += nota.NFe.pag[i].vPag;
         EXPECT_EQ(pago - nota.NFe.pag.vTroco, nota.NFe.Total.ICMSTot.vNF);
     }
+}
+
+// The register keeps its connection to the tax service between sales, makes a new one
+// when the service closed it, and never sends an authorisation twice when its answer is lost.
+TEST_F(NFCeVenda, ConexaoMantidaEntreVendasERefeitaQuandoFechada) {
+    auto vende = [this] {
+        Sql({"UPDATE VENDAS SET TOTAL_VEN = 47.80"});
+        Venda() = EstadoVenda{};
+        const int venda = VendaDeTresItens();
+        EXPECT_TRUE(fiscal->EmiteNFCe(false, venda, false, nullptr, false)) << Avisos();
+        EXPECT_TRUE(sim->Autorizada(Venda_("CHAVE_NFCE", venda)));
+        EXPECT_FALSE(Venda_("NFCE_PROTOCOLO", venda).empty());
+    };
+    vende();
+    vende();
+    // The service closes each connection after its answer, as at its idle limit.
+    sim->SetFechaConexoes(true);
+    vende();
+    vende();
+    struct Esperado {
+        int conexao;
+        bool retomada;
+    };
+    const Esperado esperado[] = {{1, false}, {1, false}, {1, false}, {2, true}};
+    const auto pedidos = sim->Requisicoes();
+    ASSERT_EQ(pedidos.size(), std::size(esperado));
+    for (std::size_t i = 0; i < pedidos.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(pedidos[i].connection, esperado[i].conexao);
+        EXPECT_EQ(pedidos[i].tlsResumed, esperado[i].retomada);
+    }
+    EXPECT_EQ(sim->Pedidos("enviNFe"), 4);
+}
+
+TEST_F(NFCeVenda, RespostaPerdidaNaoReenviaAAutorizacao) {
+    // A first sale leaves the connection kept; the answer to the second is lost on the way
+    // after the service authorised it.
+    const int primeira = VendaDeTresItens();
+    ASSERT_TRUE(fiscal->EmiteNFCe(false, primeira, false, nullptr, false)) << Avisos();
+    Sql({"UPDATE VENDAS SET TOTAL_VEN = 47.80"});
+    Venda() = EstadoVenda{};
+    const int venda = VendaDeTresItens();
+    sim->SetRespostaPerdida(1);
+    EXPECT_FALSE(fiscal->EmiteNFCe(false, venda, false, nullptr, false));
+    // Sent once: the service holds one authorisation of it, the register none yet; the sale
+    // keeps its key, pending, for the query that settles it.
+    EXPECT_EQ(sim->Pedidos("enviNFe"), 2);
+    const std::string chave = Venda_("CHAVE_NFCE", venda);
+    ASSERT_EQ(chave.size(), 44u);
+    EXPECT_TRUE(sim->Autorizada(chave));
+    EXPECT_EQ(Venda_("NFCE_PROTOCOLO", venda), "");
+    EXPECT_EQ(Venda_("XMOTIVONFCE", venda), "Aguardando retorno da SEFAZ");
+    EXPECT_NE(fiscal->UltimoErroNFCe.find("o pedido não foi repetido"), std::string::npos) << fiscal->UltimoErroNFCe;
 }
 
 }  // namespace

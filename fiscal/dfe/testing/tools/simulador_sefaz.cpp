@@ -23,7 +23,8 @@
 // The certificate's password is a setting of the station (simulador.ini,
 // [Certificado] Senha), as is the demo NFC-e's CSC ([NFCe] IdCSC, CSC); random
 // ones are written there when missing. The programs read the file through
-// fiscal/dfe/simuladorestacao.h.
+// fiscal/dfe/simuladorestacao.h; the simulator checks each NFC-e's QR-code
+// hash with that CSC (462 for another id, 464 for another token).
 
 #include <fiscal/dfe/testing/simuladorsefaz.h>
 
@@ -181,11 +182,10 @@ int main(int argc, char** argv) {
       senha = SenhaAleatoria();
       ini.WriteString("Certificado", "Senha", senha);
     }
-    // The demo NFC-e's CSC (the simulator does not check the QR code's hash), kept like the password.
-    if (ini.ReadString("NFCe", "CSC").empty()) {
-      ini.WriteString("NFCe", "IdCSC", "1");
-      ini.WriteString("NFCe", "CSC", SenhaAleatoria());
-    }
+    // The demo NFC-e's CSC, kept like the password: the station's programs read it from here, and
+    // the simulator checks each QR code's hash with it.
+    if (ini.ReadString("NFCe", "IdCSC").empty()) ini.WriteString("NFCe", "IdCSC", "1");
+    if (ini.ReadString("NFCe", "CSC").empty()) ini.WriteString("NFCe", "CSC", SenhaAleatoria());
     if (!portaArgumento.empty()) {
       if (!LerPorta(portaArgumento)) throw std::runtime_error("porta inválida: " + portaArgumento);
       ini.WriteString("Simulador", "Porta", portaArgumento);
@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
                                e.code().message());
     }
     SimuladorSefaz& simulador = *servidor;
+    simulador.SetCSC(ini.ReadString("NFCe", "IdCSC"), ini.ReadString("NFCe", "CSC"));
     simulador.GuardarEm((estacao / "Simulador").string());
     std::vector<std::string> tabela = simulador.TabelaServicos();
     if (!schemasMDFe.empty()) {

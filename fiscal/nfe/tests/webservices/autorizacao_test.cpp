@@ -1243,5 +1243,67 @@ TEST_F(RotaIntegrador, ShortResultsOfTheIntegradorAreErrors) {
   EXPECT_EQ(nfe.Status(), stIdle);
 }
 
+// An NFC-e of SP in prior-issue contingency (EPEC): the event goes to the national
+// EPEC service and is registered (136), and the document it announces, sent later,
+// is authorised; without the event the same kind of document is refused (468).
+TEST_F(Autorizacao, AnNFCeInEPECContingencyIsRegisteredThenAuthorised) {
+  nfe.Configuracoes().WebServices().SetUF("SP");
+  auto emContingencia = [this](int nNF) -> NotaFiscal& {
+    NotaFiscal& n = NFCe();
+    n.NFe.Ide.nNF = nNF;
+    n.NFe.Ide.tpEmis = dfe::teDPEC;
+    n.NFe.Ide.dhCont = n.NFe.Ide.dEmi;
+    n.NFe.Ide.xJust = "Falha de comunicacao com a SEFAZ autorizadora";
+    n.GerarXML();
+    return n;
+  };
+  NotaFiscal& n = emContingencia(501);
+  ASSERT_EQ(n.NumID().size(), 44u);
+  ASSERT_EQ(n.NumID()[34], '4');
+
+  TInfEvento& epec = nfe.EventoNFe.Evento.New().InfEvento;
+  epec.chNFe = n.NumID();
+  epec.setcOrgao(91);
+  epec.dhEvento = testing::agoraNoEstado(35);
+  epec.tpEvento = dfe::teEPECNFe;
+  epec.versaoEvento = "1.00";
+  epec.detEvento.cOrgaoAutor = 35;
+  epec.detEvento.tpAutor = taEmpresaEmitente;
+  epec.detEvento.verAplic = "1.0";
+  epec.detEvento.dhEmi = n.NFe.Ide.dEmi;
+  epec.detEvento.tpNF = tnSaida;
+  epec.detEvento.IE = n.NFe.Emit.IE;
+  // The NFC-e layout of the event names the consumer.
+  epec.detEvento.dest.UF = "SP";
+  epec.detEvento.dest.CNPJCPF = "11144477735";
+  epec.detEvento.vNF = n.NFe.Total.ICMSTot.vNF;
+  epec.detEvento.vICMS = n.NFe.Total.ICMSTot.vICMS;
+  ASSERT_TRUE(nfe.EnviarEvento(1)) << nfe.WebServices->EnvEvento.Msg();
+  ASSERT_EQ(nfe.EventoNFe.Evento.Count(), 1);
+  const TRetInfEvento& r = nfe.EventoNFe.Evento[0].RetInfEvento;
+  EXPECT_EQ(r.cStat, 136) << r.xMotivo;
+  EXPECT_FALSE(r.nProt.empty());
+  EXPECT_EQ(sim->Pedidos("envEvento"), 1);
+  const auto pedidos = sim->Requisicoes();
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_NE(pedidos.back().path.find("/ws/AN/H/"), std::string::npos) << pedidos.back().path;
+  EXPECT_FALSE(sim->Autorizada(n.NumID()));
+
+  // Later, with the service back, the document itself.
+  ASSERT_TRUE(nfe.Enviar("2", false, true)) << nfe.WebServices->Enviar.Msg();
+  EXPECT_EQ(n.cStat(), 100);
+  EXPECT_TRUE(sim->Autorizada(n.NumID()));
+
+  nfe.NotasFiscais.Clear();
+  NotaFiscal& semEvento = emContingencia(502);
+  try {
+    nfe.Enviar("3", false, true);
+    ADD_FAILURE() << "a prior-issue document without its event was authorised";
+  } catch (const dfe::EOrviDFeException& e) {
+    EXPECT_NE(std::string(e.what()).find("sem EPEC correspondente"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(sim->Autorizada(semEvento.NumID()));
+}
+
 }  // namespace
 }  // namespace fiscal::nfe

@@ -191,6 +191,41 @@ TEST(SimuladorPrograma, TheStationIssuesThroughTheSimulator) {
     EXPECT_FALSE(n.NFe.procNFe.nProt.empty());
     EXPECT_NE(n.XMLOriginal().find("<qrCode>"), std::string::npos);
   }
+  {
+    // The simulator checks the QR code's hash with the station's CSC: another token of the
+    // same id, or an id the company has not, is refused with the rule's code.
+    const platform::sys::TIniFile ini((fs::path(home) / "simulador.ini").string());
+    const std::string id = ini.ReadString("NFCe", "IdCSC");
+    ASSERT_FALSE(id.empty());
+    struct Caso {
+      std::string idCSC, csc;
+      const char* motivo;
+    };
+    const Caso casos[] = {{id, "OUTROCSC0123456789", "Código de Hash no QR-Code difere do calculado"},
+                          {std::to_string(std::stoi(id) + 1), ini.ReadString("NFCe", "CSC"),
+                           "Código Identificador do CSC no QR-Code não cadastrado na SEFAZ"}};
+    int numero = 900;
+    for (const Caso& caso : casos) {
+      SCOPED_TRACE(caso.motivo);
+      TOrviNFe nfe;
+      configurar(nfe, dfe::taHomologacao);
+      nfe.Configuracoes().Geral().SetIdCSC(caso.idCSC);
+      nfe.Configuracoes().Geral().SetCSC(caso.csc);
+      ASSERT_TRUE(nfe.UsarSimuladorEstacao(home));
+      EXPECT_EQ(nfe.Configuracoes().Geral().CSC(), caso.csc);  // a CSC of the station's own is kept
+      NotaFiscal& n = nfe.NotasFiscais.Add();
+      testing::makeNFCe01(n.NFe);
+      testing::emitidaAgora(n.NFe);
+      n.NFe.Ide.nNF = ++numero;
+      try {
+        nfe.Enviar("1", false, true);
+        ADD_FAILURE() << "authorised with a CSC the simulator does not hold";
+      } catch (const dfe::EOrviDFeException& e) {
+        EXPECT_NE(std::string(e.what()).find(caso.motivo), std::string::npos) << e.what();
+      }
+      EXPECT_NE(n.cStat(), 100);
+    }
+  }
   dfe::ConfigurarFusoHorario(fuso);
   kill(pid, SIGTERM);
   int estado = 0;
