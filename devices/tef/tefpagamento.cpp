@@ -284,6 +284,8 @@ void TOrviTEFDClass::ConfirmarTransacoesAnteriores() {
 
 bool TOrviTEFDClass::CopiaDeCupomFechado(const TOrviTEFDResp& r, bool impressoraLivre) {
     if (r.Desfazer() || r.CupomCancelado()) return false;
+    // A confirmation left due (a library client's, unknown whether it went) is finished.
+    if (r.ConfirmacaoDevida() && TOrviTEFArquivo(r.Conteudo).LeInformacao(899, 7).AsString() == "CNF") return true;
     return r.CupomFechado() || (r.FechandoCupom() && impressoraLivre);
 }
 

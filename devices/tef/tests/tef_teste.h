@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -221,9 +222,12 @@ public:
 private:
     void Rodar() {
         while (!fParar) {
-            if (std::filesystem::exists(fReq)) {
-                const std::string bytes = LerTexto(fReq);
-                std::filesystem::remove(fReq);
+            // Taken by renaming it away, as a program does: a client taking back a
+            // request it handed over either wins or finds it gone.
+            const std::string tomado = fReq + ".tomado";
+            if (std::filesystem::exists(fReq) && ::rename(fReq.c_str(), tomado.c_str()) == 0) {
+                const std::string bytes = LerTexto(tomado);
+                std::filesystem::remove(tomado);
                 TOrviTEFArquivo req;
                 req.CarregarTexto(sys::Cp1252ToUtf8(bytes));
                 Tratar(req, bytes);
