@@ -870,8 +870,7 @@ bool TOrviTEFDCliSiTef::CRT(double valor, const std::string& indiceFPG_ECF, cons
     if (valor != 0) VerificarValorTransacao(valor);
     const bool ok =
         Executar("CRT", OperacaoCRT, Restricoes.empty() ? "[10]" : Restricoes, documentoVinculado, valor) == 0;
-    if (ok) ProcessarRespostaPagamento(indiceFPG_ECF, valor);
-    return ok;
+    return ok && ProcessarRespostaPagamento(indiceFPG_ECF, valor);
 }
 
 bool TOrviTEFDCliSiTef::CHQ(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,
@@ -1003,6 +1002,13 @@ void TOrviTEFDCliSiTef::ProcessarResposta() {
 bool TOrviTEFDCliSiTef::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) {
     TOrviTEFD& o = Owner();
     TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
+    if (Req().Header() == "CRT" && RecusarAprovacaoIncompleta(valor)) {
+        // Undone: the dialogue's copy goes with it.
+        if (!fArqBackup.empty() && ArquivoExiste(fArqBackup)) ApagarArquivoQuieto(fArqBackup);
+        fArqBackup.clear();
+        Resp().Clear();
+        return false;
+    }
     Resp().SetIndiceFPG_ECF(indiceFPG_ECF);
     std::string arq;
     CopiarResposta(arq);

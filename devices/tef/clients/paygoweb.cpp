@@ -444,6 +444,18 @@ void TOrviTEFDPayGoWeb::ExibirMensagemPinPad(const std::string& msgPinPad) {
     fsPGWebAPI->ExibirMensagemPinPad(msgPinPad);
 }
 
+std::string TOrviTEFDPayGoWeb::FaltasDaAprovacao(double valor) {
+    TOrviTEFArquivo& c = Resp().Conteudo;
+    std::vector<std::string> faltas;
+    if (util::Trim(c.LeInformacao(0, 0).AsString()).empty()) faltas.push_back("código de retorno");
+    if (util::Trim(Resp().NSU).empty()) faltas.push_back("NSU");
+    if (util::Trim(Resp().CodigoAutorizacaoTransacao).empty()) faltas.push_back("autorização");
+    if (valor > 0 && util::Trim(c.LeInformacao(PWINFO_TOTAMNT, 0).AsString()).empty()) faltas.push_back("valor");
+    std::string texto;
+    for (const auto& f : faltas) texto += (texto.empty() ? "" : ", ") + f;
+    return texto.empty() ? std::string() : "Resposta do " + Name + " sem " + texto + ".";
+}
+
 void TOrviTEFDPayGoWeb::AvaliarPendenteNaBiblioteca(std::uint32_t& status, const std::string&, const std::string&,
                                                     const std::string& pszExtRef, const std::string&,
                                                     const std::string& pszAuthSyst) {

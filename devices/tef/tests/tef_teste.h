@@ -173,6 +173,7 @@ struct TAcaoPeer {
     bool outroIdAntes = false;        // first a response of another request
     std::vector<std::string> camposOutro;  // raw lines of that response (malformed ones too)
     std::string valor;                     // 003-000 of the answer in place of the amount asked
+    bool semValor = false;                 // no 003-000 in the answer at all
 };
 
 // The payment program of a file-exchange client, as a thread: it takes the
@@ -265,7 +266,7 @@ private:
         if (!doc.empty()) texto += "002-000 = " + doc + "\r\n";
         // The amount approved is the amount asked for.
         const std::string valor = acao.valor.empty() ? req.LeInformacao(3, 0).AsString() : acao.valor;
-        if (!valor.empty()) texto += "003-000 = " + valor + "\r\n";
+        if (!valor.empty() && !acao.semValor) texto += "003-000 = " + valor + "\r\n";
         for (const auto& c : acao.campos) texto += c + "\r\n";
         texto += "999-999 = 0\r\n";
         EscreverAtomico(fResp, texto);
