@@ -17,6 +17,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <set>
 #include <random>
 
 namespace devices::tef {
@@ -28,7 +29,8 @@ using teste::TEFTeste;
 void MorrerAgora(int) { ::raise(SIGKILL); }
 
 // A library client and the script of an approval of round `r` (its linked
-// document 1000 + r), known to the program by `chave(r)`.
+// document 1000 + r); the start's script is `partida`. A library without a
+// script function is set by `preparar` (r = 0 for the start).
 struct TClienteBiblioteca {
     const char* nome;
     TOrviTEFDTipo tipo;
@@ -38,8 +40,21 @@ struct TClienteBiblioteca {
     std::function<void(TOrviTEFD&)> ligar;
     std::function<std::string(int)> venda;
     std::string partida;
-    std::function<std::string(int)> chave;
+    std::function<void(lib::TOrviLibrary&, int)> preparar = nullptr;
 };
+
+// The DPOSDRV.DLL answers: the receipt and the log with the authorisation at 167.
+const char* kPastaDPOS = "C:\\DPOS\\";
+void PrepararDPOS(lib::TOrviLibrary& l, int) {
+    auto configurar = l.BindRequired<void(const char*, const char*, const char*, const char*, const char*, int, int)>(
+        "MvSimDpos");
+    std::string log(258, ' ');
+    log.replace(10, 3, "CCR");
+    log.replace(166, 6, "AUT123");
+    const std::string pasta = platform::sys::MapWindowsPath(kPastaDPOS);
+    std::filesystem::create_directories(pasta);
+    configurar(pasta.c_str(), "001", "VIA CLIENTE\r\nNSU D-TEF 1\r\nVIA LOJA\r\nVALOR 10,50\r\n", log.c_str(), "", 0, 0);
+}
 
 std::vector<TClienteBiblioteca> Clientes() {
     std::vector<TClienteBiblioteca> v;
@@ -67,7 +82,7 @@ std::vector<TClienteBiblioteca> Clientes() {
                             "passo 0 122 0 0 VIA LOJA\\nVALOR 10,50\n"
                             "fim 0";
                  },
-                 "configura 0", [](int r) { return std::to_string(1000 + r); }});
+                 "configura 0"});
     v.push_back({"PayGoWeb", gpPayGoWeb, TOrviTEFPGWebAPI::kBiblioteca, "libpgweblib.so", "MvPGWebRoteiro",
                  [](TOrviTEFD& tef) {
                      struct Ambiente : TOrviTEFPGWebAmbiente {
@@ -104,7 +119,17 @@ std::vector<TClienteBiblioteca> Clientes() {
                             "resultado 84=VIA CLIENTE\\nVALOR 10,50\n"
                             "resultado 83=VIA LOJA\n";
                  },
-                 "", [](int r) { return "FIN" + std::to_string(r) + "|" + std::to_string(800000 + r); }});
+                 ""});
+    v.push_back({"CliDTEF", gpCliDTEF, "DPOSDRV.DLL", "libdposdrv.so", nullptr,
+                 [](TOrviTEFD& tef) {
+                     auto& c = tef.TEFCliDTEF();
+                     c.PathDLL = MV_SIM_LIB_DIR;
+                     c.SetArqResp(kPastaDPOS);
+                     c.NumeroTerminal = "001";
+                     c.OnObtemInformacao = [](int& item) { item = 1; };
+                     c.OnExibeMenu = [](const std::string&, const std::vector<std::string>&, int& item, bool&) { item = -1; };
+                 },
+                 nullptr, "", PrepararDPOS});
     return v;
 }
 
@@ -128,7 +153,7 @@ protected:
         lib::LibraryNames().Clear();
         lib::LibraryNames().Set(c.dll, c.so);
         controle = std::make_unique<lib::TOrviLibrary>(c.dll, MV_SIM_LIB_DIR);
-        roteiro = controle->BindRequired<void(const char*)>(c.funcaoRoteiro);
+        roteiro = c.funcaoRoteiro ? controle->BindRequired<void(const char*)>(c.funcaoRoteiro) : nullptr;
     }
 
     void Configurar(TOrviTEFD& tef, const TClienteBiblioteca& c, bool confirmarAntes) {
@@ -146,7 +171,10 @@ protected:
         const pid_t pid = fork();
         if (pid == 0) {
             std::signal(SIGALRM, MorrerAgora);
-            roteiro(c.venda(rodada).c_str());
+            if (c.preparar) c.preparar(*controle, rodada);
+            else roteiro(c.venda(rodada).c_str());
+            // Each sale at its own time: the DPOSDRV.DLL's control is the time of day.
+            relogio.agora = relogio.agora.load() + rodada / 86400.0;
             TOrviTEFD filho;
             Configurar(filho, c, confirmarAntes);
             int passos = 0;
@@ -198,7 +226,8 @@ protected:
         const std::string e = teste::LerTexto(impressora);
         host.estado = e.empty() ? 'V' : e[0];
         host.respostaPadrao = mrNo;
-        roteiro(c.partida.c_str());
+        if (c.preparar) c.preparar(*controle, 0);
+        else roteiro(c.partida.c_str());
         TOrviTEFD retomada;
         Configurar(retomada, c, confirmarAntes);
         retomada.Inicializar(c.tipo);
@@ -211,6 +240,12 @@ protected:
         return l;
     }
     std::string Cupom() const { return teste::LerTexto(impressora).substr(1); }
+    std::set<std::string> Aprovadas() const {
+        std::set<std::string> a;
+        for (const auto& l : Livro())
+            if (l.rfind("APROVADA ", 0) == 0) a.insert(l.substr(9));
+        return a;
+    }
 
     std::string impressora, livro;
     std::unique_ptr<lib::TOrviLibrary> controle;
@@ -232,10 +267,10 @@ TEST_F(TEFMortesBibliotecaTeste, NoApprovedCardLostOrSettledTwiceWhateverTheInst
             Retomar(c, confirmarAntes);
             {
                 // The whole sale: one approval, one confirmation.
+                const auto a = Aprovadas();
+                ASSERT_EQ(a.size(), 1u);
                 const auto l = Livro();
-                const std::string k = c.chave(rodada);
-                ASSERT_NE(std::find(l.begin(), l.end(), "APROVADA " + k), l.end());
-                ASSERT_EQ(std::count(l.begin(), l.end(), "CNF " + k), 1);
+                ASSERT_EQ(std::count(l.begin(), l.end(), "CNF " + *a.begin()), 1);
             }
             int perdidas = 0, dobradas = 0, repetidas = 0, mortas = 0, aprovadas = 0;
             const int rodadas = 60;
@@ -244,9 +279,12 @@ TEST_F(TEFMortesBibliotecaTeste, NoApprovedCardLostOrSettledTwiceWhateverTheInst
                 ++rodada;
                 const int passo = 1 + static_cast<int>(gerador() % static_cast<unsigned>(passos));
                 const int atraso = static_cast<int>(gerador() % 4000);
+                const auto antes = Aprovadas();
                 mortas += Venda(c, confirmarAntes, rodada, passo, atraso) < 0;
-                destinos[c.chave(rodada)] = Cupom() + " (step " + std::to_string(passo) + " +" +
-                                            std::to_string(atraso) + " us)";
+                // The program's approvals of this round (none when killed before one).
+                for (const auto& k : Aprovadas())
+                    if (!antes.count(k))
+                        destinos[k] = Cupom() + " (step " + std::to_string(passo) + " +" + std::to_string(atraso) + " us)";
                 Retomar(c, confirmarAntes);
                 const std::size_t depoisDaPrimeira = Livro().size();
                 Retomar(c, confirmarAntes);  // a second start settles nothing more
@@ -264,19 +302,22 @@ TEST_F(TEFMortesBibliotecaTeste, NoApprovedCardLostOrSettledTwiceWhateverTheInst
             const auto n = [&](const std::string& x) { return static_cast<int>(std::count(l.begin(), l.end(), x)); };
             const int cnc = n("CNC");
             EXPECT_EQ(cnc, 0);
+            // Never a confirmation of what the program did not approve.
+            const auto todas = Aprovadas();
+            for (const auto& x : l)
+                if (x.rfind("CNF ", 0) == 0) EXPECT_TRUE(todas.count(x.substr(4))) << x;
             for (const auto& [k, destino] : destinos) {
-                const bool aprovada = n("APROVADA " + k) > 0;
+                const bool aprovada = true;
                 aprovadas += aprovada;
                 const int cnf = n("CNF " + k), ncn = n("NCN " + k);
                 const int repetidasCNF = n("REPETIDA CNF " + k), repetidasNCN = n("REPETIDA NCN " + k);
                 const bool fechado = destino.rfind("fechado", 0) == 0;
-                // A transaction killed in its dialogue (never approved) may be undone, never confirmed.
                 const int esperadas = aprovada ? 1 : 0;
                 const int feitas = fechado ? cnf : ncn;
                 // What reached the program against the coupon's fate, repeats of the other kind included.
                 const int erradas = fechado ? ncn + repetidasNCN : cnf + repetidasCNF;
                 const bool perdida = feitas < esperadas;
-                const bool dobrada = feitas > 1 || (feitas > esperadas && fechado) || erradas > 0;
+                const bool dobrada = feitas > esperadas || erradas > 0;
                 perdidas += perdida;
                 dobradas += dobrada;
                 repetidas += repetidasCNF + repetidasNCN;
