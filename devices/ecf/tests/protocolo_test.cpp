@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -4931,6 +4932,50 @@ RX 06 02 03 "0" 00 00 03 "0"
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 3.0);
   EXPECT_FALSE(ecf.ECF().AguardandoResposta());
   ecf.Desativar();
+}
+
+// A printer that answers a reading only once printed: after the command it answers at
+// once, the reading's long wait is the operator's to end.
+TEST(Espera, TheOperatorInterruptsAReadingThatAnswersOnlyOncePrinted) {
+  const std::pair<const char*, std::string> makers[] = {{"Urano", UrTroca("23XXXXX", "v")},
+                                                        {"Mecaf", MeStatus("00")}};
+  for (const auto& [nome, pergunta] : makers) {
+    SCOPED_TRACE(nome);
+    std::optional<Linha> linha;
+    for (const Linha& l : Linhas())
+      if (std::string(l.protocolo.nome) == nome && !linha) linha = l;
+    ASSERT_TRUE(linha);
+    auto peer = std::make_shared<dev::TSimulatedPeer>();
+    dev::TPtyPeer pty(peer);
+    Roteiro(*peer, linha->protocolo.ativacao + pergunta);
+    peer->SetResponder([](std::string_view) { return std::string(); });
+    TOrviECF ecf;
+    ecf.SetModelo(linha->protocolo.modelo);
+    ecf.Device().SetPorta(pty.SlavePath());
+    if (linha->protocolo.preparo) linha->protocolo.preparo(ecf);
+    ecf.ECF().Retentar = false;
+    ecf.ECF().IntervaloAposComando = 0;
+    ecf.ECF().SetTimeOut(1);
+    ecf.Ativar();
+    std::thread operador([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      ecf.ECF().InterrompeEspera();
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      ecf.LeituraX();
+      ADD_FAILURE() << "the X reading reported success";
+    } catch (const EOrviECFTimeOut& e) {
+      EXPECT_EQ(std::string(e.what()), "Espera pela impressora " + ecf.ECF().ModeloStr() + " interrompida pelo operador");
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    operador.join();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 5.0);
+    EXPECT_TRUE(peer->ScriptDone());
+    EXPECT_FALSE(ecf.ECF().AguardandoResposta());
+    ecf.Desativar();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Makers, Ruido, ::testing::ValuesIn(LinhasRuido()), [](const auto& info) {
