@@ -223,6 +223,16 @@ void TOrviTEFDClass::ConfirmarResposta(TOrviTEFDResp& r) {
 }
 
 void TOrviTEFDClass::ResolverEnviosDevidos() {
+    // A copy being rewritten when the run was killed left its temporary file (the copy itself is whole).
+    {
+        const std::string prefixo = util::UpperCase("Orvi_" + Name + "_");
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(CaminhoLocal(fOwner->PathBackup()), ec)) {
+            const std::string nome = util::UpperCase(e.path().filename().string());
+            if (e.is_regular_file() && nome.rfind(prefixo, 0) == 0 && nome.ends_with(".TEF.TMP"))
+                std::filesystem::remove(e.path(), ec);
+        }
+    }
     for (const std::string& arq : ListarBackups()) {
         auto r = CriarResposta(fTipo);
         try {
@@ -233,6 +243,19 @@ void TOrviTEFDClass::ResolverEnviosDevidos() {
         if (!r->ConfirmacaoDevida()) continue;
         r->SetArqBackup(arq);
         const std::string header = r->Conteudo.LeInformacao(899, 7).AsString();
+        if (fArqReq.empty()) {
+            // A library leaves no trace of a call: whether it went is unknown, so what
+            // was due is finished as it was decided (the program takes a repeat of a
+            // settled transaction as a no-op); the start never decides it again.
+            GravaLog(Name + " " + header + " devido em " + arq + ": concluído na partida");
+            if (header == "NCN") {
+                r->SetDesfazer(true);
+                r->SetConfirmacaoDevida(-1);
+                r->Conteudo.GravaInformacao(899, 7, "");
+                GravarBackup(*r, arq);
+            }
+            continue;  // a due CNF stays marked: the start confirms it (CopiaDeCupomFechado)
+        }
         const bool saiu = PedidoSaiu(header, r->IDConfirmacaoDevida());
         GravaLog(Name + " " + header + " devido em " + arq + (saiu ? ": enviado" : ": não enviado"));
         if (saiu && header == "NCN") {

@@ -63,6 +63,12 @@ public:
     virtual void CopiarResposta(std::string& arqBackup);
     virtual void ProcessarResposta();
     virtual bool ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor);
+    // What the answer to a card payment lacks to be one ("" when whole): its result
+    // read from a field actually present, the NSU, the authorisation and the amount.
+    virtual std::string FaltasDaAprovacao(double valor);
+    // An approval of a card payment lacking any of those is no payment: undone (NCN),
+    // not recorded, and the operator reads why. True when so refused.
+    bool RecusarAprovacaoIncompleta(double valor);
     virtual void VerificarRequisicaoIniciada();
     virtual void ImprimirRelatorio();
     virtual void ConfirmarPendentesBackup();

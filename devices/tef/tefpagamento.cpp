@@ -152,6 +152,34 @@ void TOrviTEFDClass::ImprimirRelatorio() {
     if (!impresso) throw EOrviTEFDECF("Impressão de Relatório Falhou");
 }
 
+std::string TOrviTEFDClass::FaltasDaAprovacao(double valor) {
+    std::vector<std::string> faltas;
+    TOrviTEFArquivo& c = fResp->Conteudo;
+    const bool arquivo = dynamic_cast<TOrviTEFDRespTXT*>(fResp.get()) != nullptr;
+    // A file answer carries its status (009-000) and amount (003-000); a library's
+    // result is the call's own return and it may leave the amount to the request.
+    if (arquivo && util::Trim(c.LeInformacao(9, 0).AsString()).empty()) faltas.push_back("situação da transação");
+    if (util::Trim(fResp->NSU).empty()) faltas.push_back("NSU");
+    if (util::Trim(fResp->CodigoAutorizacaoTransacao).empty()) faltas.push_back("autorização");
+    if (arquivo && valor > 0 && util::Trim(c.LeInformacao(3, 0).AsString()).empty()) faltas.push_back("valor");
+    std::string texto;
+    for (const auto& f : faltas) texto += (texto.empty() ? "" : ", ") + f;
+    return texto.empty() ? std::string() : "Resposta do " + Name + " sem " + texto + ".";
+}
+
+bool TOrviTEFDClass::RecusarAprovacaoIncompleta(double valor) {
+    const std::string faltas = FaltasDaAprovacao(valor);
+    if (faltas.empty()) return false;
+    GravaLog(Name + " Aprovação recusada: " + faltas);
+    try {
+        NCN();
+    } catch (const std::exception& e) {
+        GravaLog(Name + " Desfazimento falhou: " + e.what());
+    }
+    fOwner->DoExibeMsg(opmOK, faltas + "\r\nTransação não confirmada.");
+    return true;
+}
+
 bool TOrviTEFDClass::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) {
     TOrviTEFD& o = *fOwner;
     TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
@@ -160,6 +188,10 @@ bool TOrviTEFDClass::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF
              " Indice: " + indiceFPG_ECF + " Valor: " + sys::FormatFloat("0.00", valor));
     const bool aprovada = fResp->TransacaoAprovada();
     const double saldoAntes = pendentes.SaldoRestante();
+    if (aprovada && fReq->Header() == "CRT" && RecusarAprovacaoIncompleta(valor)) {
+        FinalizarResposta(true);
+        return false;
+    }
 
     // An approval of another amount than the one asked is not this payment: undone, never confirmed
     // (with no amount asked the payment program took it from the customer).
@@ -284,6 +316,8 @@ void TOrviTEFDClass::ConfirmarTransacoesAnteriores() {
 
 bool TOrviTEFDClass::CopiaDeCupomFechado(const TOrviTEFDResp& r, bool impressoraLivre) {
     if (r.Desfazer() || r.CupomCancelado()) return false;
+    // A confirmation left due (a library client's, unknown whether it went) is finished.
+    if (r.ConfirmacaoDevida() && TOrviTEFArquivo(r.Conteudo).LeInformacao(899, 7).AsString() == "CNF") return true;
     return r.CupomFechado() || (r.FechandoCupom() && impressoraLivre);
 }
 

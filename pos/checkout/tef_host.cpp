@@ -401,9 +401,12 @@ void TTEFHost::AntesCancelarTransacao(tef::TOrviTEFDResp&) {
 }
 
 std::string TTEFHost::TextoResposta(const char* rotulo, tef::TOrviTEFDResp& r) {
-    return rotulo + r.Header + " ID: " + std::to_string(r.ID) + "\n" + "Rede: " + r.Rede + " NSU: " + r.NSU +
-           " Valor: " + sys::FormatFloat("###,###,##0.00", r.ValorTotal) + "\n" + "Campo 11: " +
-           r.LeInformacao(11).AsString();
+    std::string t = rotulo + r.Header + " ID: " + std::to_string(r.ID) + "\n" + "Rede: " + r.Rede + " NSU: " +
+                    r.NSU + " Valor: " + sys::FormatFloat("###,###,##0.00", r.ValorTotal);
+    // Field 011 is the transaction's kind; most programs leave it out.
+    const std::string tipo = util::Trim(r.LeInformacao(11).AsString());
+    if (!tipo.empty()) t += "\nCampo 11: " + tipo;
+    return t;
 }
 
 void TTEFHost::DepoisConfirmarTransacoes(tef::TOrviTEFDRespostasPendentes& lista) {

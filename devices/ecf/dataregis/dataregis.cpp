@@ -101,7 +101,11 @@ std::string MensagemErroDataRegis(int l) {
 }
 
 TOrviECFDataRegis::TOrviECFDataRegis(dev::TOrviDevice* device)
-    : TOrviECFProtocoloClass(device, ProtocoloDataRegis()) {}
+    : TOrviECFProtocoloClass(device, ProtocoloDataRegis()) {
+  // Every command is acknowledged at once (EOT, ACK or 08); the printing of a reading
+  // is followed by the status requests, so only then may the command's time pass.
+  RespostaImediata = true;
+}
 
 std::string TOrviECFDataRegis::PreparaCmd(const std::string& cmd) {
   if (cmd.empty()) return "";

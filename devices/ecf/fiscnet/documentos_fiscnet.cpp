@@ -276,6 +276,9 @@ void TOrviECFFiscNET::AbreCupomVinculado(const std::string& coo, const std::stri
 // ---- reports -------------------------------------------------------------------------------------
 
 void TOrviECFFiscNET::LeituraX() {
+  // The reading answers only once printed (30 s): a dead line is told first by a
+  // register read, which the printer answers at once, within the port's time-out.
+  LeRegistradorInteiro("EstadoFiscal");
   Comando("EmiteLeituraX", 30);
   fsFiscNETComando_.AddParamString("Destino", "I");
   ParamOperador();

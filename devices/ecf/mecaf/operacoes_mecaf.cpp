@@ -421,7 +421,12 @@ void TOrviECFMecaf::AbreGaveta() {
   EnviaComando("240\x14P");
 }
 
-void TOrviECFMecaf::LeituraX() { Envia("150", 40); }
+void TOrviECFMecaf::LeituraX() {
+  // The reading answers only once printed (40 s): a dead line is told first by the
+  // status request, which the printer answers at once, within the port's time-out.
+  Envia("32");
+  Envia("150", 40);
+}
 void TOrviECFMecaf::ReducaoZ(TDateTime) { Envia("160", 40); }
 void TOrviECFMecaf::AbreRelatorioGerencial(int) { Envia("151", 40); }
 

@@ -72,7 +72,10 @@ std::string MensagemErroQuattro(int codigo) {
   return documentado ? "Erro " + std::to_string(codigo) + " retornado pela impressora." : "";
 }
 
-TOrviECFQuattro::TOrviECFQuattro(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloQuattro()) {}
+TOrviECFQuattro::TOrviECFQuattro(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloQuattro()) {
+  // The answer comes at once; a reading's printing is followed by the status requests.
+  RespostaImediata = true;
+}
 
 std::string TOrviECFQuattro::EnviaComando_ECF(const std::string& cmd) {
   const bool continuacao = cmd == "++";

@@ -105,7 +105,11 @@ std::string MensagemErroSchalter(int n, const std::string& modelo) {
   }
 }
 
-TOrviECFSchalter::TOrviECFSchalter(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSchalter()) {}
+TOrviECFSchalter::TOrviECFSchalter(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSchalter()) {
+  // The result code (or the data) comes at once; a reading's printing is followed by
+  // the short status request.
+  RespostaImediata = true;
+}
 
 std::string TOrviECFSchalter::MontaComando(const std::string& cmd) {
   if (cmd.empty()) return "";
@@ -131,11 +135,22 @@ std::string TOrviECFSchalter::EnviaComando_ECF(const std::string& cmd) {
   Dorme(20);
   LeResposta();
   const std::string r = RespostaComando;
+  if (r.empty()) throw EOrviECFSemResposta("Impressora " + ModeloStr() + " não responde");
   int codigo = 0;
   if (fsBytesResp >= 0)
-    codigo = r.empty() ? 0 : U(r[0]);
+    codigo = U(r[0]);
   else
     codigo = r.size() == 1 ? U(r[0]) : 0;
+  // Code 0 (NUL) is also what noise and a wrong speed give: it is success only as the
+  // protocol's whole answer, a command's lone code with the line quiet after it, never
+  // in the place of the data a command asked for.
+  if (codigo == 0 && r.size() == 1 && fsBytesResp != 1)
+    RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (código 0 no lugar dos dados)");
+  if (codigo == 0 && fsBytesResp == 1) {
+    if (r.size() == 1) Dorme(20);
+    if (r.size() > 1 || Device()->BytesParaLer() > 0)
+      RespostaForaDoProtocolo("Erro. Resposta da Impressora " + ModeloStr() + " inválida\r\n (código 0 seguido de outros bytes)");
+  }
   std::string erro;
   if (codigo == ESC) {
     if (r.size() < 4 || MontaComando(r.substr(2, r.size() - 3)) != r) erro = "CheckSum do Retorno não é válido.";

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <memory>
 #include <set>
 #include <string>
@@ -3453,12 +3454,12 @@ std::vector<Linha> LinhasUrano() {
                    UrTroca("030" + UrCampo("Desconto Aplicado", 26) + "00000000100XXXXX")}},
       {urano, {"AcrescimoNoItem", dado([](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 2, 5, 1, "UN", "$", "A", 0); }),
                "", typeid(EOrviECFCMDInvalido), "ECF Urano não permite Acréscimo por Item"}},
-      {urano, {"SemPapel", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("110XXXXX", "W"), typeid(EOrviECFSemPapel),
+      {urano, {"SemPapel", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("23XXXXX", "v") + UrTroca("110XXXXX", "W"), typeid(EOrviECFSemPapel),
                "FIM DE PAPEL"}},
       {urano, {"CabecalhoJaImpresso", dado([](TOrviECFUrano& d) { d.AbreCupom(); }), UrTroca("00XXXXX", "I")}},
       {urano, {"ErroDaImpressora", dado([](TOrviECFUrano& d) { d.AbreCupom(); }), UrTroca("00XXXXX", "5"),
                typeid(EOrviECFSemResposta), prefixo + "Venda não iniciada (Abra o Cupom)"}},
-      {urano, {"ErroForaDaTabela", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("110XXXXX", "q"),
+      {urano, {"ErroForaDaTabela", dado([](TOrviECFUrano& d) { d.LeituraX(); }), UrTroca("23XXXXX", "v") + UrTroca("110XXXXX", "q"),
                typeid(EOrviECFSemResposta),
                prefixo + "Erro retornado pelo ECF: 113\r\n(código fora da tabela do protocolo: verifique a velocidade "
                          "e a paridade da porta <porta>)"}},
@@ -4469,6 +4470,16 @@ std::vector<Linha> LinhasSchalter() {
       {sc,
        {"CodigoNoLugarDosDados", subtotal, ScTX("\xE0  ") + "RX \"A\"\n", typeid(EOrviECFSemResposta),
         prefixo + "Comando não permitido com a Impressora EM VENDA."}},
+      // A bare NUL is no answer of a data command, nor one when more bytes follow it.
+      {sc,
+       {"NulNoLugarDosDados", subtotal, ScTX("\xE0  ") + "RX 00\n", typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora Schalter inválida\r\n (código 0 no lugar dos dados)\r\nA resposta não segue o "
+        "protocolo da impressora: verifique a velocidade e a paridade da porta <porta>."}},
+      {sc,
+       {"NulSeguidoDeRuido", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX 00 FF 00 FF\n",
+        typeid(EOrviECFSemResposta),
+        "Erro. Resposta da Impressora Schalter inválida\r\n (código 0 seguido de outros bytes)\r\nA resposta não segue "
+        "o protocolo da impressora: verifique a velocidade e a paridade da porta <porta>."}},
       {sc,
        {"ChecksumDoRetorno", subtotal, ScTX("\xE0  ") + ScRX(ruim), typeid(EOrviECFSemResposta),
         prefixo + "CheckSum do Retorno não é válido."}},
@@ -4881,12 +4892,10 @@ TEST_P(Ruido, XReadingFailsSoonNamingThePort) {
     ADD_FAILURE() << "outside the printer's errors: " << e.what();
   }
   const auto segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-  // A few tries of the port's time-out (1 s), not the reading's long wait. These makers
-  // still wait their reading's own time-out (30 to 45 s) before a dead line is named.
-  const std::map<std::string, double> proprios = {{"FiscNET", 35}, {"Urano", 40}, {"DataRegis", 40},
-                                                  {"Quattro", 50}, {"Schalter", 40}, {"Mecaf", 45}};
-  const auto p = proprios.find(l.protocolo.nome);
-  const double limite = p == proprios.end() ? 12.0 : p->second;
+  // A few tries of the port's time-out (1 s), not the reading's long wait: a printer that
+  // answers a reading only once printed is asked first what it answers at once.
+  const double limite = 12.0;
+  std::cout << l.protocolo.nome << " " << l.perturbacao.nome << ": error after " << segundos << " s\n";
   EXPECT_LT(segundos, limite) << mensagem;
   if (l.perturbacao.nomeiaPorta) EXPECT_NE(mensagem.find(pty.SlavePath()), std::string::npos) << mensagem;
   EXPECT_FALSE(ecf.ECF().AguardandoResposta());
@@ -4923,6 +4932,50 @@ RX 06 02 03 "0" 00 00 03 "0"
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 3.0);
   EXPECT_FALSE(ecf.ECF().AguardandoResposta());
   ecf.Desativar();
+}
+
+// A printer that answers a reading only once printed: after the command it answers at
+// once, the reading's long wait is the operator's to end.
+TEST(Espera, TheOperatorInterruptsAReadingThatAnswersOnlyOncePrinted) {
+  const std::pair<const char*, std::string> makers[] = {{"Urano", UrTroca("23XXXXX", "v")},
+                                                        {"Mecaf", MeStatus("00")}};
+  for (const auto& [nome, pergunta] : makers) {
+    SCOPED_TRACE(nome);
+    std::optional<Linha> linha;
+    for (const Linha& l : Linhas())
+      if (std::string(l.protocolo.nome) == nome && !linha) linha = l;
+    ASSERT_TRUE(linha);
+    auto peer = std::make_shared<dev::TSimulatedPeer>();
+    dev::TPtyPeer pty(peer);
+    Roteiro(*peer, linha->protocolo.ativacao + pergunta);
+    peer->SetResponder([](std::string_view) { return std::string(); });
+    TOrviECF ecf;
+    ecf.SetModelo(linha->protocolo.modelo);
+    ecf.Device().SetPorta(pty.SlavePath());
+    if (linha->protocolo.preparo) linha->protocolo.preparo(ecf);
+    ecf.ECF().Retentar = false;
+    ecf.ECF().IntervaloAposComando = 0;
+    ecf.ECF().SetTimeOut(1);
+    ecf.Ativar();
+    std::thread operador([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+      ecf.ECF().InterrompeEspera();
+    });
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+      ecf.LeituraX();
+      ADD_FAILURE() << "the X reading reported success";
+    } catch (const EOrviECFTimeOut& e) {
+      EXPECT_EQ(std::string(e.what()), "Espera pela impressora " + ecf.ECF().ModeloStr() + " interrompida pelo operador");
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+    operador.join();
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count(), 5.0);
+    EXPECT_TRUE(peer->ScriptDone());
+    EXPECT_FALSE(ecf.ECF().AguardandoResposta());
+    ecf.Desativar();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Makers, Ruido, ::testing::ValuesIn(LinhasRuido()), [](const auto& info) {

@@ -441,7 +441,12 @@ void TOrviECFUrano::RegistraItemNaoFiscal(const std::string& codCNF, double valo
 }
 
 void TOrviECFUrano::AbreGaveta() { EnviaComando("19XXXXX", 5); }
-void TOrviECFUrano::LeituraX() { EnviaComando("110XXXXX", 35); }
+void TOrviECFUrano::LeituraX() {
+  // The reading answers only once printed (35 s): a dead line is told first by the
+  // state query, which the printer answers at once, within the port's time-out.
+  GetEstado();
+  EnviaComando("110XXXXX", 35);
+}
 void TOrviECFUrano::ReducaoZ(TDateTime) { EnviaComando("111XXXXX", 35); }
 
 void TOrviECFUrano::LinhaRelatorioGerencial(const std::string& linha, int) {

@@ -339,8 +339,7 @@ bool TOrviTEFDCliDTEF::CRT(double valor, const std::string& indiceFPG_ECF, const
                            int) {
     VerificarValorTransacao(valor);
     ExecutarTransacao(0, "CRT", documentoVinculado, valor);
-    ProcessarRespostaPagamento(indiceFPG_ECF, valor);
-    return true;
+    return ProcessarRespostaPagamento(indiceFPG_ECF, valor);
 }
 
 bool TOrviTEFDCliDTEF::CHQ(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,

@@ -212,6 +212,8 @@ public:
     static std::string LinhaPagamento(double valor);
 
 protected:
+    // Its answer has no NSU nor authorisation fields: the status line decides.
+    std::string FaltasDaAprovacao(double) override { return {}; }
     bool CopiaViaReduzida() const override { return false; }
 
     bool ExecutarTransacao(const std::string& header, double valor) override;
@@ -250,6 +252,8 @@ public:
     std::vector<std::string> MontarRequisicao(const std::string& header, double valor);
 
 protected:
+    // Its answer has no NSU nor authorisation fields: the status line decides.
+    std::string FaltasDaAprovacao(double) override { return {}; }
     bool ExecutarTransacao(const std::string& header, double valor) override;
 
 private:

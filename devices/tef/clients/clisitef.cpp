@@ -600,12 +600,16 @@ void TOrviTEFDCliSiTef::VerificarRequisicaoIniciada() {
 }
 
 void TOrviTEFDCliSiTef::CopiarResposta(std::string& arqBackup) {
-    if (!fArqBackup.empty()) {
-        ApagarArquivoQuieto(fArqBackup);
-        if (ArquivoExiste(fArqBackup))
-            throw EOrviTEFArquivo("Não foi possivel apagar o arquivo \"" + fArqBackup + "\" de backup!");
+    if (!fArqBackup.empty() && ArquivoExiste(fArqBackup)) {
+        // Rewritten in place (whole or not at all), never deleted first.
+        arqBackup = fArqBackup;
         fArqBackup.clear();
+        GravaLog(Name + " CopiarResposta: " + Req().Header() + " - " + sys::IntToStr(Req().ID()) + " Arq: " + arqBackup);
+        GravarBackup(Resp(), arqBackup);
+        Resp().SetArqBackup(arqBackup);
+        return;
     }
+    fArqBackup.clear();
     TOrviTEFDClass::CopiarResposta(arqBackup);
 }
 
@@ -668,9 +672,11 @@ int TOrviTEFDCliSiTef::ConduzirFuncaoSiTef() {
         o.BloquearMouseTeclado(true);
     };
     bool respostaDigitada = false;
-    auto fim = [&] {
+    auto apagarCopia = [&] {
         if (!fArqBackup.empty() && ArquivoExiste(fArqBackup)) ApagarArquivoQuieto(fArqBackup);
         fArqBackup.clear();
+    };
+    auto fim = [&] {
         o.BloquearMouseTeclado(false);
         fAguardandoResposta = false;
     };
@@ -821,11 +827,13 @@ int TOrviTEFDCliSiTef::ConduzirFuncaoSiTef() {
             buffer = resposta;
         } while (sts == 10000);
     } catch (...) {
+        apagarCopia();
         fim();
         throw;
     }
-    if (!fArqBackup.empty() && ArquivoExiste(fArqBackup)) ApagarArquivoQuieto(fArqBackup);
-    fArqBackup.clear();
+    // An approved payment keeps the dialogue's copy until its own copy replaces
+    // it (CopiarResposta): never a moment without one for a kill to lose.
+    if (sts != 0 || !TransacaoDePagamento(Req().Header()) || cancelarAoFim) apagarCopia();
     if (cancelarAoFim) FinalizarTransacao(false, Req().DocumentoVinculado(), "");
     fim();
     if (LogDebug) GravaLog(resp.Conteudo.Texto());
@@ -862,8 +870,7 @@ bool TOrviTEFDCliSiTef::CRT(double valor, const std::string& indiceFPG_ECF, cons
     if (valor != 0) VerificarValorTransacao(valor);
     const bool ok =
         Executar("CRT", OperacaoCRT, Restricoes.empty() ? "[10]" : Restricoes, documentoVinculado, valor) == 0;
-    if (ok) ProcessarRespostaPagamento(indiceFPG_ECF, valor);
-    return ok;
+    return ok && ProcessarRespostaPagamento(indiceFPG_ECF, valor);
 }
 
 bool TOrviTEFDCliSiTef::CHQ(double valor, const std::string& indiceFPG_ECF, const std::string& documentoVinculado,
@@ -995,6 +1002,13 @@ void TOrviTEFDCliSiTef::ProcessarResposta() {
 bool TOrviTEFDCliSiTef::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) {
     TOrviTEFD& o = Owner();
     TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
+    if (Req().Header() == "CRT" && RecusarAprovacaoIncompleta(valor)) {
+        // Undone: the dialogue's copy goes with it.
+        if (!fArqBackup.empty() && ArquivoExiste(fArqBackup)) ApagarArquivoQuieto(fArqBackup);
+        fArqBackup.clear();
+        Resp().Clear();
+        return false;
+    }
     Resp().SetIndiceFPG_ECF(indiceFPG_ECF);
     std::string arq;
     CopiarResposta(arq);

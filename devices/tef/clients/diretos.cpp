@@ -99,8 +99,7 @@ void TOrviTEFDRespDireta::ConteudoToProperty() {
 bool TOrviTEFDClassDireta::CRT(double valor, const std::string& indiceFPG_ECF, const std::string&, int) {
     VerificarValorTransacao(valor);
     if (!ExecutarTransacao("CRT", valor)) return false;
-    ProcessarRespostaPagamento(indiceFPG_ECF, valor);
-    return true;
+    return ProcessarRespostaPagamento(indiceFPG_ECF, valor);
 }
 
 std::string TOrviTEFDClassDireta::PrepararTransacao() {
@@ -115,6 +114,10 @@ std::string TOrviTEFDClassDireta::PrepararTransacao() {
 bool TOrviTEFDClassDireta::ProcessarRespostaPagamento(const std::string& indiceFPG_ECF, double valor) {
     TOrviTEFD& o = Owner();
     TOrviTEFDRespostasPendentes& pendentes = o.RespostasPendentes();
+    if (Resp().Conteudo.LeInformacao(899, 100).AsString() == "CRT" && RecusarAprovacaoIncompleta(valor)) {
+        Resp().Clear();
+        return false;
+    }
     Resp().SetIndiceFPG_ECF(indiceFPG_ECF);
     std::string arq;
     CopiarResposta(arq);

@@ -444,10 +444,34 @@ void TOrviTEFDPayGoWeb::ExibirMensagemPinPad(const std::string& msgPinPad) {
     fsPGWebAPI->ExibirMensagemPinPad(msgPinPad);
 }
 
+std::string TOrviTEFDPayGoWeb::FaltasDaAprovacao(double valor) {
+    TOrviTEFArquivo& c = Resp().Conteudo;
+    std::vector<std::string> faltas;
+    if (util::Trim(c.LeInformacao(0, 0).AsString()).empty()) faltas.push_back("código de retorno");
+    if (util::Trim(Resp().NSU).empty()) faltas.push_back("NSU");
+    if (util::Trim(Resp().CodigoAutorizacaoTransacao).empty()) faltas.push_back("autorização");
+    if (valor > 0 && util::Trim(c.LeInformacao(PWINFO_TOTAMNT, 0).AsString()).empty()) faltas.push_back("valor");
+    std::string texto;
+    for (const auto& f : faltas) texto += (texto.empty() ? "" : ", ") + f;
+    return texto.empty() ? std::string() : "Resposta do " + Name + " sem " + texto + ".";
+}
+
 void TOrviTEFDPayGoWeb::AvaliarPendenteNaBiblioteca(std::uint32_t& status, const std::string&, const std::string&,
                                                     const std::string& pszExtRef, const std::string&,
                                                     const std::string& pszAuthSyst) {
-    status = ConfirmarTransacoesPendentes() ? PWCNF_CNF_MANU_AUT : PWCNF_REV_MANU_AUT;
+    // One the point of sale never recorded (no copy of ours holds it) paid no coupon.
+    bool registrada = false;
+    for (const std::string& arq : ListarBackups()) {
+        auto r = NovaResposta();
+        try {
+            r->LeArquivo(arq);
+        } catch (const std::exception&) {
+            continue;
+        }
+        registrada = registrada || (!util::Trim(pszExtRef).empty() && util::Trim(r->NSU) == util::Trim(pszExtRef));
+    }
+    status = ConfirmarTransacoesPendentes() && registrada ? PWCNF_CNF_MANU_AUT : PWCNF_REV_MANU_AUT;
+    if (!registrada) GravaLog(Name + " Transação pendente sem cópia desta automação: desfeita");
     if (OnAvaliarTransacaoPendente)
         OnAvaliarTransacaoPendente(status, "Transação Pendente.\r\n" + pszAuthSyst + "\r\nNSU: " + pszExtRef, Resp());
 }
@@ -493,7 +517,10 @@ void TOrviTEFDPayGoWeb::VerificarTransacoesPendentesClass(bool) {
         Resp().LeArquivo(arquivo);
         if (Resp().Confirmar) {
             TOrviTEFDResp& r = Resp();
-            std::uint32_t decisao = ConfirmarTransacoesPendentes() ? PWCNF_CNF_MANU_AUT : PWCNF_REV_PWR_AUT;
+            // An unconfirmed payment while the printer still holds its coupon: the coupon
+            // did not close, so it is undone unless the host decides otherwise.
+            std::uint32_t decisao = ConfirmarTransacoesPendentes() && (livre || r.CNFEnviado()) ? PWCNF_CNF_MANU_AUT
+                                                                                                : PWCNF_REV_PWR_AUT;
             // A coupon that closed took this payment: never undone; one cancelled never confirmed.
             if (CopiaDeCupomFechado(r, livre)) decisao = PWCNF_CNF_MANU_AUT;
             else if (r.CupomCancelado() || r.Desfazer()) decisao = PWCNF_REV_PWR_AUT;

@@ -78,6 +78,11 @@ public:
     // the pin-pad ("F" CPF, "X" telephone, "J" CNPJ, or the code itself).
     static bool LimitesCDP(const std::string& entidade, int& codigo, int& minimo, int& maximo);
 
+protected:
+    // The library's answer: its result (PWINFO_RET), NSU (AUTEXTREF), authorisation
+    // (AUTHCODE) and amount (TOTAMNT) read from the transaction's data.
+    std::string FaltasDaAprovacao(double valor) override;
+
 private:
     void FazerRequisicao(std::uint16_t operacao, const std::string& header, const TOrviTEFParametros* parametros,
                          int moeda, const std::string& documento, double valor);

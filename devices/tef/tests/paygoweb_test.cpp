@@ -670,6 +670,44 @@ TEST_F(PayGoWebCliente, PendingTransactionReportedByTheLibraryIsUndoneWhenSoSet)
     EXPECT_EQ(tef.RespostasPendentes().Count(), 0);
 }
 
+// An unconfirmed payment follows its coupon: the printer still holding the
+// coupon open means it did not close, so it is undone whatever the setting.
+TEST_F(PayGoWebCliente, AnUnsentPaymentFollowsItsCouponAtTheStart) {
+    const struct {
+        char estado;
+        const char* codigo;
+    } casos[] = {{'V', "536881"}, {'P', "536881"}, {'L', "12833"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(1, c.estado));
+        TOrviTEFDRespPayGoWeb pendente;
+        for (const auto& [id, v] : std::vector<std::pair<int, std::string>>{
+                 {0, "0"}, {37, "2500"}, {53, "REDE"}, {69, "987654"}, {68, "FIN9"}, {50, "12"}, {67, "1"}})
+            pendente.Conteudo.GravaInformacao(id, 0, v);
+        pendente.Conteudo.GravaInformacao(899, 100, "CRT");
+        pendente.ConteudoToProperty();
+        std::filesystem::create_directories(Local("C:\\PAF_ECF\\TEFBck"));
+        TOrviTEFDClass::GravarBackup(pendente, "C:\\PAF_ECF\\TEFBck\\Orvi_PayGoWeb_001.tef");
+        sim.roteiro("");
+        host.estado = c.estado;
+        tef.Inicializar(gpPayGoWeb);
+        const auto cnf = sim.De("PW_iConfirmation");
+        ASSERT_EQ(cnf.size(), 1u);
+        EXPECT_EQ(cnf[0], std::string(c.codigo) + "|12|FIN9|987654||REDE");
+        tef.DesInicializar(gpPayGoWeb);
+    }
+}
+
+// A transaction the library reports pending that no copy of ours holds was
+// never recorded by the point of sale (it died first): no coupon took it.
+TEST_F(PayGoWebCliente, APendingTransactionNeverRecordedIsUndone) {
+    ASSERT_TRUE(tef.TEFPayGoWeb().ConfirmarTransacoesPendentes());
+    tef.Inicializar(gpPayGoWeb);
+    sim.roteiro("exec -2599\nresultado 32517=REDE P\nresultado 32518=LOJA P\nresultado 32519=5\n"
+                "resultado 32520=REF P\nresultado 32521=NSU P");
+    EXPECT_FALSE(tef.CRT(10.00, "01", "42"));
+    EXPECT_EQ(sim.De("PW_iConfirmation"), (std::vector<std::string>{"12849|5|REF P|NSU P|LOJA P|REDE P"}));
+}
+
 // Backup copies: undos and unconfirmed payments first, in the reverse of their
 // order; a payment confirmed already but now refused is cancelled with CNC.
 TEST_F(PayGoWebCliente, StartUpOrderAndTheCancellationOfAConfirmedPayment) {
@@ -694,6 +732,7 @@ TEST_F(PayGoWebCliente, StartUpOrderAndTheCancellationOfAConfirmedPayment) {
         if (r.NSU == "111") status = PWCNF_REV_MANU_AUT;
     };
     sim.roteiro("exec 0\nresultado 67=0");
+    host.estado = 'L';  // no coupon left open: the unsent ones may be confirmed
     tef.Inicializar(gpPayGoWeb);
     EXPECT_EQ(ordem, (std::vector<std::string>{"444", "333", "222", "111"}));
     // 111 had its confirmation sent: undone by a void transaction of the library.

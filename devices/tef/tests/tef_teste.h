@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -172,6 +173,7 @@ struct TAcaoPeer {
     bool outroIdAntes = false;        // first a response of another request
     std::vector<std::string> camposOutro;  // raw lines of that response (malformed ones too)
     std::string valor;                     // 003-000 of the answer in place of the amount asked
+    bool semValor = false;                 // no 003-000 in the answer at all
 };
 
 // The payment program of a file-exchange client, as a thread: it takes the
@@ -221,9 +223,12 @@ public:
 private:
     void Rodar() {
         while (!fParar) {
-            if (std::filesystem::exists(fReq)) {
-                const std::string bytes = LerTexto(fReq);
-                std::filesystem::remove(fReq);
+            // Taken by renaming it away, as a program does: a client taking back a
+            // request it handed over either wins or finds it gone.
+            const std::string tomado = fReq + ".tomado";
+            if (std::filesystem::exists(fReq) && ::rename(fReq.c_str(), tomado.c_str()) == 0) {
+                const std::string bytes = LerTexto(tomado);
+                std::filesystem::remove(tomado);
                 TOrviTEFArquivo req;
                 req.CarregarTexto(sys::Cp1252ToUtf8(bytes));
                 Tratar(req, bytes);
@@ -261,7 +266,7 @@ private:
         if (!doc.empty()) texto += "002-000 = " + doc + "\r\n";
         // The amount approved is the amount asked for.
         const std::string valor = acao.valor.empty() ? req.LeInformacao(3, 0).AsString() : acao.valor;
-        if (!valor.empty()) texto += "003-000 = " + valor + "\r\n";
+        if (!valor.empty() && !acao.semValor) texto += "003-000 = " + valor + "\r\n";
         for (const auto& c : acao.campos) texto += c + "\r\n";
         texto += "999-999 = 0\r\n";
         EscreverAtomico(fResp, texto);

@@ -156,6 +156,35 @@ TEST_F(TEFNoFechamento, MarcaDeTesteSoNosPedidosDeCartao) {
     }
 }
 
+// The box after a confirmation or undo: field 011 (the transaction's kind)
+// only when the program filled it.
+TEST_F(TEFNoFechamento, CaixaDaTransacaoSoMostraOCampo11Preenchido) {
+    const struct {
+        const char* campo11;
+        const char* esperado;
+    } casos[] = {
+        {nullptr, "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80"},
+        {"  ", "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80"},
+        {"10", "Confirmado: CRT ID: 7\nRede: DEMO NSU: 123456 Valor: 57,80\nCampo 11: 10"},
+    };
+    for (const auto& c : casos) {
+        tef::TOrviTEFDRespostasPendentes lista;
+        auto r = std::make_unique<tef::TOrviTEFDRespTXT>();
+        r->Conteudo.GravaInformacao(0, 0, "CRT");
+        r->Conteudo.GravaInformacao(1, 0, "7");
+        r->Conteudo.GravaInformacao(10, 0, "DEMO");
+        r->Conteudo.GravaInformacao(12, 0, "123456");
+        r->Conteudo.GravaInformacao(3, 0, "5780");
+        if (c.campo11) r->Conteudo.GravaInformacao(11, 0, c.campo11);
+        r->ConteudoToProperty();
+        lista.Add(std::move(r));
+        caixas.clear();
+        host->DepoisConfirmarTransacoes(lista);
+        ASSERT_EQ(caixas.size(), 1u);
+        EXPECT_EQ(caixas[0], c.esperado);
+    }
+}
+
 TEST_F(TEFNoFechamento, VendaPagaNoCartaoPeloGerenciador) {
     auto peer = Peer([](const std::string& h, const tef::TOrviTEFArquivo&) {
         if (h != "CRT") return tef::teste::TAcaoPeer();

@@ -13,6 +13,11 @@
 //   pinpad <resultado...>               the 23-byte result of ObtemDadoPinPadDiretoEx
 //   digitos <texto>                     LeDigitoPinPad
 // Every call is recorded; MvSimChamadas copies the record ("name|args" lines).
+// A transaction is known by its fiscal document (the coupon): the steps
+// ending with status 0 after an NSU (field 134) approve it, and
+// FinalizaFuncaoSiTefInterativo settles it once (livro_sim.h).
+#include "livro_sim.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +36,8 @@ struct TEstado {
     int configura = 0, inicia = 10000, fim = 0, pendentes = 0;
     std::deque<TPasso> passos;
     std::string pinpad, digitos, chamadas;
+    std::string cupom;  // of the transaction in progress
+    bool nsu = false;
 } g;
 
 void Registrar(const std::string& linha) { g.chamadas += linha + "\n"; }
@@ -95,6 +102,8 @@ int IniciaFuncaoSiTefInterativo(int funcao, const char* valor, const char* cupom
                                 const char* operador, const char* restricoes) {
     Registrar("IniciaFuncaoSiTefInterativo|" + std::to_string(funcao) + "|" + Texto(valor) + "|" + Texto(cupom) +
               "|" + Texto(data) + "|" + Texto(hora) + "|" + Texto(operador) + "|" + Texto(restricoes));
+    g.cupom = Texto(cupom);
+    g.nsu = false;
     return g.inicia;
 }
 
@@ -104,10 +113,13 @@ int ContinuaFuncaoSiTefInterativo(int* comando, int* campo, short* minimo, short
               "|" + std::to_string(continua));
     if (g.passos.empty() || continua == -1) {
         if (buffer && tamanho > 0) buffer[0] = '\0';
+        if (continua != -1 && g.fim == 0 && g.nsu) mvsim::Aprovada(g.cupom);
+        g.nsu = false;
         return continua == -1 ? -2 : g.fim;
     }
     const TPasso p = g.passos.front();
     g.passos.pop_front();
+    if (p.comando == 0 && p.campo == 134) g.nsu = true;
     *comando = p.comando;
     *campo = p.campo;
     *minimo = static_cast<short>(p.minimo);
@@ -120,6 +132,7 @@ void FinalizaFuncaoSiTefInterativo(short confirma, const char* cupom, const char
                                    const char* adicionais) {
     Registrar("FinalizaFuncaoSiTefInterativo|" + std::to_string(confirma) + "|" + Texto(cupom) + "|" + Texto(data) +
               "|" + Texto(hora) + "|" + Texto(adicionais));
+    mvsim::Liquidar(confirma ? "CNF" : "NCN", Texto(cupom));
 }
 
 int EscreveMensagemPermanentePinPad(const char* texto) {

@@ -1,6 +1,11 @@
 // A DPOSDRV.DLL of our own: the 25 functions under their names. A payment
 // writes its receipt to <folder><control>.<terminal> and the logs come
-// from MvSimDpos; every call is recorded for MvSimChamadas.
+// from MvSimDpos; every call is recorded for MvSimChamadas. A card payment is
+// known by its control (the NSU the client confirms with): its approval, its
+// confirmation and the undo of an unconfirmed one by FinalizaTransacao are kept
+// once each in the payment program's memory (livro_sim.h).
+#include "livro_sim.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,11 +27,13 @@ int Pagamento(const char* nome, const char* valor, const char* documento, char* 
         std::fwrite(g.recibo.data(), 1, g.recibo.size(), f);
         std::fclose(f);
     }
+    if (std::string(nome).rfind("TransacaoCartao", 0) == 0) mvsim::Aprovada(T(controle));
     return 0;
 }
 
 int Confirma(const char* nome, const char* nsu) {
     Registrar(std::string(nome) + "|" + T(nsu));
+    if (g.confirma == 0 && mvsim::Anotado("APROVADA " + T(nsu))) mvsim::Liquidar("CNF", T(nsu));
     return g.confirma;
 }
 }  // namespace
@@ -81,7 +88,13 @@ int TransacaoPreAutorizacaoCartaoCredito() { return 0; }
 int TransacaoConsultaParcelas(char*) { Registrar("TransacaoConsultaParcelas"); return 0; }
 int TransacaoResumoVendas(char* c) { return Pagamento("TransacaoResumoVendas", "", "", c); }
 int TransacaoReimpressaoCupom() { Registrar("TransacaoReimpressaoCupom"); return 0; }
-int FinalizaTransacao() { Registrar("FinalizaTransacao"); return 0; }
+int FinalizaTransacao() {
+    Registrar("FinalizaTransacao");
+    // Ends the transaction in progress: one left unconfirmed is undone.
+    const std::string pendente = mvsim::PendenteSemLiquidacao();
+    if (!pendente.empty()) mvsim::Liquidar("NCN", pendente);
+    return 0;
+}
 int ObtemLogUltimaTransacao(char* buffer) {
     const bool estendido = std::strcmp(buffer, "LOGESTENDIDO") == 0;
     Registrar(std::string("ObtemLogUltimaTransacao|") + (estendido ? "LOGESTENDIDO" : ""));

@@ -19,6 +19,13 @@
 //   confirmacao <ret>          PW_iConfirmation (0)
 //   dado <text>                what PW_iPPGetUserData reads
 // Every call is recorded; MvPGWebChamadas copies the record ("name|args" lines).
+// A transaction is known by its references (PWINFO_AUTLOCREF 68 and
+// PWINFO_AUTEXTREF 69): a sale (33) ending 0 with them approves it, and
+// PW_iConfirmation settles it once (livro_sim.h). As the real library does,
+// an approval left unsettled (the point of sale died) is reported by the next
+// sale's first PW_iExecTransac: PWRET_FROMHOSTPENDTRN with its references.
+#include "livro_sim.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,6 +55,7 @@ struct TEstado {
     std::deque<TExec> execs;
     std::deque<std::pair<int, std::string>> eventos;
     int operacao = -1;
+    bool pendenteVisto = false;
     std::string chamadas;
 } g;
 
@@ -184,6 +192,7 @@ std::int16_t PW_iInit(const char* pasta) {
 std::int16_t PW_iNewTransac(std::uint8_t oper) {
     Registrar("PW_iNewTransac|" + std::to_string(oper));
     g.operacao = oper;
+    g.pendenteVisto = false;
     g.parametros.clear();
     return Ret(oper == 252 ? 0 : g.nova);
 }
@@ -219,8 +228,26 @@ std::int16_t PW_iExecTransac(TPW_GetData* dados, std::int16_t* quantidade) {
         *quantidade = 0;
         return 0;
     }
+    if (g.operacao == 33 && !g.pendenteVisto) {
+        g.pendenteVisto = true;
+        const std::string chave = mvsim::PendenteSemLiquidacao();
+        if (!chave.empty()) {
+            const std::size_t barra = chave.find('|');
+            g.resultados[32520] = chave.substr(0, barra);
+            g.resultados[32521] = chave.substr(barra + 1);
+            g.resultados[32519] = "77";
+            g.resultados[32518] = "LOJA01";
+            g.resultados[32517] = "REDE TESTE";
+            *quantidade = 0;
+            return Ret(-2599);
+        }
+    }
     TExec e = g.execs.front();
     g.execs.pop_front();
+    if (e.ret == 0 && e.pedidos.empty() && g.execs.empty() && g.operacao == 33) {
+        const auto loc = g.resultados.find(68), ext = g.resultados.find(69);
+        if (loc != g.resultados.end() && ext != g.resultados.end()) mvsim::Aprovada(loc->second + "|" + ext->second);
+    }
     *quantidade = static_cast<std::int16_t>(e.pedidos.size());
     for (std::size_t i = 0; i < e.pedidos.size(); ++i) dados[i] = e.pedidos[i];
     return Ret(e.ret);
@@ -230,6 +257,8 @@ std::int16_t PW_iConfirmation(std::uint32_t status, const char* req, const char*
                               const char* virt, const char* auth) {
     Registrar("PW_iConfirmation|" + std::to_string(status) + "|" + Texto(req) + "|" + Texto(loc) + "|" + Texto(ext) +
               "|" + Texto(virt) + "|" + Texto(auth));
+    if (g.confirmacao == 0)
+        mvsim::Liquidar((status & 0xFF) == 0x21 ? "CNF" : "NCN", Texto(loc) + "|" + Texto(ext));
     return Ret(g.confirmacao);
 }
 
