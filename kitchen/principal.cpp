@@ -88,22 +88,22 @@ std::string SomAlerta() {
 // The window's own ticket, used when the template file is not beside the program.
 constexpr const char* kTicketInterno = R"(report title="Pedido Cozinha"
 page size=custom width=72 height=0 margins=1,5,2,10
-band kind=GroupHeader name=GrupoPedido condition=Impressao.PEDIDO_NUMERO height=40
-  box x=0 y=0 w=69 h=12 fill=black
-  text x=1 y=1 w=34 h=10 size=20 bold=yes color=white text="Pedido [Impressao.PEDIDO_NUMERO]"
-  text x=35 y=1 w=33 h=10 size=20 bold=yes color=white align=right text="Mesa [Impressao.MESA]"
-  text x=0 y=13 w=69 h=4 text="[Impressao.PEDIDO_DATA_HORA|dd/mm/yyyy hh:nn:ss]"
-  text x=0 y=17 w=69 h=5 bold=yes align=center text="[Impressao.DESCRICAO_LOCAL]"
-  text x=0 y=22 w=69 h=4 text="[IIF(TRIM(Impressao.REST_TIPO) = '', '', IIF(Impressao.REST_TIPO = 'MESA', '', 'Comanda: ' + Impressao.COMANDA_DESC + '   Cliente : ' + Impressao.NOME_CLI))]"
-  text x=0 y=26 w=69 h=4 text="Garçom : [Impressao.NOME_VEND]"
-  line x=0 y=31 w=69 h=0
-  text x=0 y=32 w=69 h=4 bold=yes text="Qtd.          Descrição"
-  line x=0 y=37 w=69 h=0
+band kind=GroupHeader name=GrupoPedido condition=Impressao.PEDIDO_NUMERO height=47 grow=yes
+  box x=0 y=0 w=69 h=19 fill=black
+  text x=1 y=1 w=67 h=8 size=16 bold=yes color=white text="Pedido [Impressao.PEDIDO_NUMERO]"
+  text x=1 y=10 w=67 h=8 size=16 bold=yes color=white text="Mesa [Impressao.MESA]"
+  text x=0 y=20 w=69 h=4 text="[Impressao.PEDIDO_DATA_HORA|dd/mm/yyyy hh:nn:ss]"
+  text x=0 y=24 w=69 h=5 bold=yes align=center text="[Impressao.DESCRICAO_LOCAL]"
+  text x=0 y=29 w=69 h=4 grow=yes text="[IIF(TRIM(Impressao.REST_TIPO) = '', '', IIF(Impressao.REST_TIPO = 'MESA', '', 'Comanda: ' + Impressao.COMANDA_DESC + '   Cliente : ' + Impressao.NOME_CLI))]"
+  text x=0 y=33 w=69 h=4 grow=yes text="Garçom : [Impressao.NOME_VEND]"
+  line x=0 y=38 w=69 h=0
+  text x=0 y=39 w=69 h=4 bold=yes text="Qtd.          Descrição"
+  line x=0 y=44 w=69 h=0
 band kind=GroupHeader name=GrupoCancelado condition=Impressao.CANCELADO height=5
   text x=0 y=0 w=69 h=5 bold=yes italic=yes text="[IIF(Impressao.CANCELADO = 1, '**CANCELADO**', '')]"
 band kind=MasterData name=Linhas dataset=Impressao height=11 grow=yes
   text x=0 y=0 w=12 h=6 size=11 text="[Impressao.QUANT|0.###]"
-  text x=12 y=0 w=57 h=6 size=11 text="[Impressao.NOME_PRO]"
+  text x=12 y=0 w=57 h=6 size=11 grow=yes text="[Impressao.NOME_PRO]"
   text x=0 y=6 w=69 h=5 size=9 grow=yes text="[IIF(TRIM(Impressao.OBSERVACAO) = '', '', 'Obs.: ' + Impressao.OBSERVACAO)]"
 )";
 
@@ -488,6 +488,7 @@ void TfrmPrincipal::ImprimeChave() {
                     if (!sys::FileExists(arquivo)) ultimoLayout_.clear();
                     r.bindDataSet("Impressao", imp);
                     const rep::PreparedReport pages = rep::prepare(r);
+                    ultimoTicket_ = pages;
                     // Marked are the lines the ticket holds, not one that came in meanwhile.
                     linhas.clear();
                     for (imp.First(); !imp.Eof(); imp.Next())

@@ -7,6 +7,7 @@
 #include <common/interposer.h>
 
 #include <platform/db/memdataset.h>
+#include <platform/report/prepared.h>
 #include <platform/ui/tray.h>
 
 #include <memory>
@@ -67,6 +68,8 @@ public:
     void MarcarTodos();          // m1Click
     // The ticket just prepared (for the preview and the tests).
     std::string UltimoLayout() const { return ultimoLayout_; }
+    // The pages of the last ticket laid out (shown or printed).
+    const platform::report::PreparedReport& UltimoTicket() const { return ultimoTicket_; }
 
 private:
     void FormCreate();
@@ -76,6 +79,7 @@ private:
     Tdm& dm_;
     PedidosCozinha servico_;
     std::string ultimoLayout_;
+    platform::report::PreparedReport ultimoTicket_;
     std::string fundo_;
     std::unique_ptr<LigacaoDetalhe> detalhe_;  // the stretched background, written for the picture
 };

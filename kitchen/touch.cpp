@@ -57,14 +57,14 @@ ui::Label* NovoRotulo(ui::Control& pai, int tamanho, bool negrito) {
 // The board's ticket: an 80 mm roll grouped by table.
 constexpr const char* kTicketBoard = R"TKT(report title="Pedido Mesa"
 page size=custom width=80 height=0 margins=10,1,1,1
-band kind=GroupHeader name=GrupoMesa condition=Impressao.MESA height=22
+band kind=GroupHeader name=GrupoMesa condition=Impressao.MESA height=22 grow=yes
   text x=0 y=0 w=69 h=9 size=14 bold=yes align=center text="PEDIDO MESA"
-  text x=0 y=9 w=69 h=9 size=14 bold=yes align=center text="[Impressao.MESA] ([Impressao.PEDIDO_NUMERO])"
+  text x=0 y=9 w=69 h=9 size=14 bold=yes align=center grow=yes text="[Impressao.MESA] ([Impressao.PEDIDO_NUMERO])"
   line x=0 y=20 w=69 h=0
 band kind=MasterData name=Linhas dataset=Impressao height=16 grow=yes
   text x=0 y=0 w=30 h=5 text="COD.: [Impressao.COD_PRO]"
   text x=34 y=0 w=35 h=5 text="Quant.: [Impressao.QUANT]"
-  text x=0 y=5 w=69 h=6 size=10 bold=yes text="[Impressao.NOME_PRO]"
+  text x=0 y=5 w=69 h=6 size=10 bold=yes grow=yes text="[Impressao.NOME_PRO]"
   text x=0 y=11 w=69 h=5 grow=yes text="OBS.: [Impressao.OBSERVACAO]"
 )TKT";
 

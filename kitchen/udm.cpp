@@ -69,7 +69,8 @@ void Tdm::CarregaConfig() {
     if (!platform::util::Trim(estacao.ReadString("ConfiguracaoLocal", "CaminhoBanco")).empty()) {
         const auto local = common::LeLocalDoBanco(estacao);
         baseDef = local.caminho;
-        servidorDef = local.servidor;
+        // The host with its port ("host/port"), as the connection name takes it.
+        servidorDef = local.porta ? local.servidor + "/" + std::to_string(local.porta) : local.servidor;
     }
     const auto sim = [&ini](const char* chave, const char* def, bool aparar) {
         const std::string v = ini.ReadString(kConfig, chave, def);

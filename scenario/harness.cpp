@@ -286,6 +286,11 @@ Program::Program(const Station& s, std::string exe, std::vector<std::string> arg
                                            {"QT_QPA_PLATFORM", "offscreen:configfile=" + s.Screen()},
                                            {"MV_AUTOMACAO", socket_}};
     if (s.Server()) set["MV_DB_PASSWORD"] = s.DbPassword();
+    // On an X display (an Xvfb of one's own) for pictures of the real windows.
+    if (const std::string x = Env("MV_SCENARIO_DISPLAY"); !x.empty()) {
+        set["QT_QPA_PLATFORM"] = "xcb";
+        set["DISPLAY"] = x;
+    }
     const auto env = Environment(set);
     pid_ = Spawn(argv, env, s.Home(), log_, nullptr);
     try {

@@ -24,11 +24,7 @@ namespace {
 using boleto::testing::DigitoBradesco;
 using boleto::testing::DigitoGeralConfere;
 
-const std::map<std::string, std::string> kAindaNao = {
-    {"boletos: os três da cliente escolhidos e impressos em PDF",
-     "after the agent's click on DBGridBoletos no control shows [focus] and {Home}{Shift+Down} leave the cursor on "
-     "row 0: the rows cannot be chosen through the agent yet (the mouse path is covered by "
-     "backoffice_boletos_bancos_tests)"}};
+const std::map<std::string, std::string> kAindaNao = {};
 
 std::string Comando(const std::string& command) {
     std::array<char, 4096> buf{};
@@ -79,6 +75,8 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         Expect(i != std::string::npos, "the PDF written:\n" + m);
         std::string pdf = m.substr(i + prefixo.size());
         pdf = pdf.substr(0, pdf.find('\n'));
+        // The screen text indents a label's continuation lines.
+        pdf.erase(0, pdf.find_first_not_of(' '));
         Expect(std::filesystem::exists(pdf), "the PDF at " + pdf);
         if (Comando("command -v zbarimg 2>/dev/null").empty() || Comando("command -v pdftoppm 2>/dev/null").empty()) return;
         const std::string pasta = std::filesystem::path(pdf).parent_path().string() + "/paginas/";

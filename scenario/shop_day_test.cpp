@@ -568,6 +568,13 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, "LblTotal: " + Re(Valor(produtos[0].preco)), "the item's total");
         pdv->Shot("pdv-09-orcamento");
         pdv->Keys("{F5}");
+        // The virtual printer prints no paper: the budget shows as it printed.
+        Espera(*pdv, R"(\| TFrmDocumentoLeitura[^\n]*\[active\])", "the printed budget's window");
+        Espera(*pdv, "DOCUMENTO AUXILIAR DE VENDA - ORÇAMENTO[\\s\\S]*TOTAL: +" + Re(Valor(produtos[0].preco)),
+               "the budget's document with its total");
+        pdv->Shot("pdv-09-orcamento-impresso");
+        pdv->Click("Fechar");
+        EsperaSumir(*pdv, R"(\| TFrmDocumentoLeitura)", "the printed budget's window");
         Espera(*pdv, R"(LblTotal: 0,00)", "the budget closed");
         pdv->Keys("{Esc}");
         EsperaSumir(*pdv, R"(\| TFrmDavOrcamento)", "the budget form");

@@ -227,8 +227,9 @@ demo_db_connect() {
     demo_ini_set "$MV_HOME/confintegrador.ini" CONFIG1 SERVIDOR ""
     demo_ini_set "$MV_HOME/confintegrador.ini" CONFIG1 CAMINHO "$nome"
   }
-  # The kitchen monitor keeps its own copy (and its first start would take the
-  # host from dovuzazodav.ini without the port).
+  # The kitchen monitor keeps its own copy once written (its first start takes
+  # host, port and path from dovuzazodav.ini); the server's port may change
+  # between starts, so the copy follows it here.
   demo_ini_set "$MV_HOME/ConfigCopa_Cozinha.ini" DADOS SERVIDOR "localhost/$porta"
   demo_ini_set "$MV_HOME/ConfigCopa_Cozinha.ini" DADOS BASEDADOS "${nome#*:}"
   return 0

@@ -119,10 +119,10 @@ TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports
       codEmp_(codEmp), q_(db, Contexto().transacao) {
     SetName("FrmRelCTR");
     SetClientSize(800, 400);
-    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 4, 170, 78);
+    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 2, 170, 86);
     RdgOpcao->SetCaption("Opção");
     for (const char* t : {"Período Vencimento", "Por Dias", "Contábil"}) RdgOpcao->Items().Add(t);
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 454, 4, 130, 78);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 454, 2, 130, 86);
     RdgOrdem->SetCaption("Ordem");
     for (const char* t : {"Cliente", "Vencimento", "Cidade"}) RdgOrdem->Items().Add(t);
     EdtDias = Cria<common::TAlignedit>(this, GrpPeriodo, "EdtDias", 10, 20, 80);
@@ -214,11 +214,11 @@ TFrmRelAReceberRes::TFrmRelAReceberRes(ui::Component* owner, platform::db::Datab
       codEmp_(codEmp), q_(db, Contexto().transacao) {
     SetName("FrmRelAReceberRes");
     SetClientSize(540, 170);
-    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 8, 124, 60);
+    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 6, 124, 66);
     RdgOpcao->SetCaption("Opção");
     RdgOpcao->Items().Add("Por Período");
     RdgOpcao->Items().Add("Por Dias");
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 408, 8, 124, 60);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 408, 6, 124, 66);
     RdgOrdem->SetCaption("Ordem");
     RdgOrdem->Items().Add("Alfabética");
     RdgOrdem->Items().Add("Código");
@@ -275,7 +275,7 @@ TFrmRelCTREmitidas::TFrmRelCTREmitidas(ui::Component* owner, platform::db::Datab
       codEmp_(codEmp), q_(db, Contexto().transacao) {
     SetName("FrmRelCTREmitidas");
     SetClientSize(420, 170);
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 276, 8, 136, 60);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 276, 6, 136, 66);
     RdgOrdem->SetCaption("Ordem");
     RdgOrdem->Items().Add("Alfabética");
     RdgOrdem->Items().Add("Código");
@@ -314,11 +314,11 @@ TFrmRelRecebimento::TFrmRelRecebimento(ui::Component* owner, platform::db::Datab
       codEmp_(codEmp), q_(db, Contexto().transacao) {
     SetName("FrmRelRecebimento");
     SetClientSize(540, 260);
-    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 276, 8, 124, 60);
+    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 276, 6, 124, 66);
     RdgTipo->SetCaption("Tipo");
     RdgTipo->Items().Add("Detalhada");
     RdgTipo->Items().Add("Resumida");
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 408, 8, 124, 60);
+    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 408, 6, 124, 66);
     RdgOrdem->SetCaption("Ordem");
     RdgOrdem->Items().Add("Alfabética");
     RdgOrdem->Items().Add("Código");

@@ -3,6 +3,7 @@
 #include "kitchen/principal.h"
 #include "kitchen/tests/estacao.h"
 
+#include <platform/report/measure.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/stdctrls.h>
 
@@ -165,6 +166,71 @@ TEST_F(Grade, ThePreviewMarksTheOrderPrintedFirst) {
                   EXPECT_EQ(g->UltimoLayout(), "VuzuDedovuvL2.fr3");
               }),
               0);
+}
+
+// Every text of a ticket whole: its lines fit its box in height and width.
+void TextosInteiros(const platform::report::PreparedReport& p, const std::string& caso) {
+    const platform::report::QtTextMeasurer m;
+    ASSERT_FALSE(p.pages.empty()) << caso;
+    for (const auto& pg : p.pages)
+        for (const auto& it : pg.items) {
+            if (it.kind != platform::report::ObjectKind::Text || it.lines.empty()) continue;
+            const std::string texto = it.lines.front();
+            EXPECT_LE(static_cast<double>(it.lines.size()) * it.lineHeight, it.height + 0.05)
+                << caso << ": \"" << texto << "\" has " << it.lines.size() << " lines in " << it.height << " mm";
+            for (const auto& l : it.lines)
+                EXPECT_LE(m.width(it.font, l), it.width - 2 * it.padding + 0.05) << caso << ": \"" << l << "\"";
+            EXPECT_LE(it.x + it.width, pg.width + 0.05) << caso << ": \"" << texto << "\"";
+        }
+}
+
+std::string Linhas(const platform::report::PreparedReport& p) {
+    std::string t;
+    for (const auto& pg : p.pages)
+        for (const auto& it : pg.items)
+            for (const auto& l : it.lines) t += l + "\n";
+    return t;
+}
+
+// The ticket of a six-digit order at a six-digit table with a long product name,
+// in the two templates and the window's own: each line whole, the name wrapped.
+TEST_F(Grade, TheTicketKeepsTheOrderLineAndWrapsALongName) {
+    Pedidos();
+    Exec("UPDATE PRODUTO SET NOME_PRO = 'REFRIGERANTE COLA LATA 350ML SEM ACUCAR GELADO' WHERE COD_PRO = 901");
+    Exec("UPDATE COZINHA SET PEDIDO_NUMERO = 123456, PEDIDO_MESA = '000007'");
+    Exec("UPDATE MESAS_ADICIONAIS SET DESCRICAO = '000007' WHERE COD = 7 AND COD_EMP = 1");
+    std::filesystem::create_directories(pasta_.File("Report"));
+    for (const char* t : {"VuzuDedovuv.fr3", "VuzuDedovuvL2.fr3"})
+        std::filesystem::copy_file(std::string(MV_SOURCE_DIR) + "/Report/" + t, pasta_.File(std::string("Report/") + t));
+    const struct {
+        const char *layout, *arquivo;
+        bool proprio;  // the window's own ticket
+    } casos[] = {{"Padrao", "VuzuDedovuv.fr3", false}, {"L2", "VuzuDedovuvL2.fr3", false}, {"Padrao", "", true}};
+    Configura(1, {{"VISUALIZAR", "S"}});
+    for (const auto& c : casos) {
+        if (c.proprio) std::filesystem::remove(pasta_.File("Report/VuzuDedovuv.fr3"));
+        Exec("UPDATE COZINHA SET IMPRESSO = 'N'");
+        sys::TIniFile(pasta_.File("ConfigCopa_Cozinha.ini")).WriteString("CONFIG", "LAYOUT", c.layout);
+        EXPECT_EQ(Executa({}, [&](ui::Form& f) {
+                      auto* g = dynamic_cast<kitchen::TfrmPrincipal*>(&f);
+                      ASSERT_NE(g, nullptr);
+                      OnNextModal([](ui::Form& p) { p.Close(); });
+                      g->tmrImpressao->Fire();
+                      EXPECT_EQ(g->UltimoLayout(), c.arquivo);
+                      const std::string caso = std::string(c.layout) + (c.proprio ? " (own)" : "");
+                      TextosInteiros(g->UltimoTicket(), caso);
+                      const std::string t = Linhas(g->UltimoTicket());
+                      for (const char* palavra : {"REFRIGERANTE", "COLA", "LATA", "350ML", "SEM", "ACUCAR", "GELADO"})
+                          EXPECT_NE(t.find(palavra), std::string::npos) << caso << ": " << palavra << " in\n" << t;
+                      if (std::string(c.layout) == "Padrao") {
+                          EXPECT_NE(t.find("Pedido 123456\n"), std::string::npos) << caso << ":\n" << t;
+                          EXPECT_NE(t.find("Mesa 000007\n"), std::string::npos) << caso << ":\n" << t;
+                      } else {
+                          EXPECT_NE(t.find("000007 (123456)\n"), std::string::npos) << caso << ":\n" << t;
+                      }
+                  }),
+                  0);
+    }
 }
 
 }  // namespace

@@ -80,6 +80,30 @@ TEST(TdmConfig, AFirstStartOnAStationTakesItsDatabase) {
     EXPECT_EQ(dm.NomeConexao(), "srv02:/dados/BANCO.FDB");
 }
 
+// The station's address as the other programs read it: a port after the host stays.
+TEST(TdmConfig, AFirstStartKeepsTheStationsServerPort) {
+    const struct {
+        const char *servidor, *caminho, *conexao;
+    } casos[] = {
+        {"", "127.0.0.1/53050:/dados/BANCO.FDB", "127.0.0.1/53050:/dados/BANCO.FDB"},
+        {"localhost", "srv9/3051:C:\\Dados\\BANCO.FDB", "srv9/3051:C:\\Dados\\BANCO.FDB"},
+        {"srv01", "C:\\Dados\\BANCO.FDB", "srv01:C:\\Dados\\BANCO.FDB"},
+        {"", "srv02:/dados/BANCO.FDB", "srv02:/dados/BANCO.FDB"},
+    };
+    for (const auto& c : casos) {
+        sys::TempFolder pasta("cozinha-ini");
+        std::ofstream(pasta.File("dovuzazodav.ini"))
+            << "[ConfiguracaoLocal]\nSERVIDOR=" << c.servidor << "\nCaminhoBanco=" << c.caminho << "\n";
+        Tdm dm(pasta.Path());
+        dm.CarregaConfig();
+        EXPECT_EQ(dm.NomeConexao(), c.conexao) << c.caminho;
+        // The file written keeps it for the next start.
+        Tdm outra(pasta.Path());
+        outra.CarregaConfig();
+        EXPECT_EQ(outra.NomeConexao(), c.conexao) << c.caminho;
+    }
+}
+
 TEST(Tdm, TiraZerosDropsOnlyLeadingZeros) {
     const std::pair<const char*, const char*> casos[] = {
         {"007", "7"}, {"0A0", "A0"}, {"000", ""}, {"", ""}, {"0012", "12"}, {"0", ""}, {"120", "120"}};

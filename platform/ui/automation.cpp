@@ -4,6 +4,7 @@
 #include "platform/ui/detail/qt.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -101,7 +102,7 @@ QString ItemViewText(QAbstractItemView* v) {
     auto* table = qobject_cast<QTableView*>(v);
     const bool headerShown = !table || table->horizontalHeader()->isVisible();
     if (headerShown && (cols > 1 || !head.join("").isEmpty()))
-        out += "  " + Identity(v) + " header: " + head.join(" | ") + "\n";
+        out += "  " + Identity(v) + " header: " + head.join(" | ") + (v->hasFocus() ? " [focus]" : "") + "\n";
     const QModelIndex cur = v->currentIndex();
     for (int r = 0; r < rows && r < kMaxGridRows; ++r) {
         QStringList cells;
@@ -418,15 +419,30 @@ QAction* FindAction(const QList<QAction*>& actions, const QString& name) {
     return nullptr;
 }
 
+// The focus a press of the mouse gives: Qt gives it only for the window
+// system's own (spontaneous) presses, never for one sent to a widget, so the
+// agent gives it as Qt does: the first enabled widget from the one under the
+// pointer up to its window whose policy takes the focus on a click.
+void GiveClickFocus(QWidget* w) {
+    for (QWidget* f = w; f; f = f->parentWidget()) {
+        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
+            if (!f->hasFocus()) f->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+        if (f->isWindow()) return;
+    }
+}
+
 void MouseClick(QWidget* w, QPointF local) {
-    // A control made of parts (a date picker's text inside its frame) gets the
-    // button on the part under the pointer, and the focus a click gives, as
-    // from the mouse: the picker's text then knows where the click was.
+    // A control made of parts (a date picker's text inside its frame, a grid's
+    // rows inside its scrolling frame) gets the button on the part under the
+    // pointer, as from the mouse: the picker's text then knows where the click
+    // was, the grid which row it was on.
+    GiveClickFocus(w);
     QWidget* top = w->window();
     const QPoint inTop = w->mapTo(top, local.toPoint());
     if (QWidget* under = top->childAt(inTop); under && under != w && w->isAncestorOf(under) &&
-                                               qobject_cast<QAbstractSpinBox*>(w)) {
-        if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
+                                               (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QAbstractScrollArea*>(w))) {
         local = QPointF(under->mapFrom(top, inTop));
         w = under;
     }

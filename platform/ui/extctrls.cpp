@@ -60,7 +60,13 @@ void GroupBox::SetCaption(const std::string& caption) { box_->setTitle(Q(caption
 RadioGroup::RadioGroup(Component* owner)
     : Control(owner, new QGroupBox), box_(static_cast<QGroupBox*>(Widget())), group_(new QButtonGroup(box_)) {
     box_->resize(185, 105);
-    new QGridLayout(box_);
+    // The options spread over the box as a classic radio group's do: narrow
+    // borders and no gap between rows (the style's defaults take a third of a
+    // box designed for those metrics and squash the options).
+    auto* grid = new QGridLayout(box_);
+    grid->setContentsMargins(6, 0, 6, 2);
+    grid->setVerticalSpacing(0);
+    grid->setHorizontalSpacing(6);
     items_.onChange = [this] { Rebuild(); };
     QObject::connect(group_, &QButtonGroup::idToggled, [this](int id, bool on) {
         if (!on) return;

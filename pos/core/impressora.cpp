@@ -210,11 +210,14 @@ int TFiscalECF::AbreCupomECF(const std::string& endereco, const std::string& nom
 }
 
 int TFiscalECF::AbreRelatorioGerencialECF(const std::string& indice) {
+    RelatorioGerencial.clear();
     return Executa(true, [&](auto& d) { d.AbreRelatorioGerencial(sys::StrToIntDef(indice, 0)); });
 }
 
 int TFiscalECF::LinhaRelatorioGerencialECF(const std::string& linha) {
-    return Executa(false, [&](auto& d) { d.LinhaRelatorioGerencial(linha, 0); });
+    const int r = Executa(false, [&](auto& d) { d.LinhaRelatorioGerencial(linha, 0); });
+    if (r == 0) RelatorioGerencial.push_back(linha);
+    return r;
 }
 
 int TFiscalECF::FechaRelatorioGerencialECF() {

@@ -46,6 +46,10 @@ public:
 
     devices::ecf::TOrviECF& ECF() { return ecf_; }
     bool SemImpressora() const { return dm_.sessao.ModeloECF >= 99; }
+    // The station's virtual printer: it prints no paper.
+    bool ImpressoraVirtual() const { return ecf_.Modelo() == devices::ecf::TOrviECFModelo::ecfECFVirtual; }
+    // The lines of the managerial report opened last, as printed (whole once it is closed).
+    std::vector<std::string> RelatorioGerencial;
 
     // Customer of the sale, set by the sale screen; "999.999.999-99" is nobody.
     std::string DocumentoCliente, NomeCliente, EnderecoCliente;

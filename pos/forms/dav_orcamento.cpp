@@ -2,6 +2,7 @@
 
 #include "pos/consultas/consultas_dav.h"
 
+#include "pos/forms/caixa_forms.h"
 #include "pos/forms/dav_relatorio.h"
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
@@ -234,6 +235,13 @@ bool TFrmDavOrcamento::FechaOrcamento() {
     orcamento_.reset();
     EdtSequencia->SetCaption("");
     Mostra();
+    // The virtual printer prints no paper: the budget is shown as it printed, as the readings are.
+    if (ecf_ && !ecf_->SemImpressora() && ecf_->ImpressoraVirtual() && !ecf_->RelatorioGerencial.empty()) {
+        std::string texto;
+        for (const std::string& l : ecf_->RelatorioGerencial) texto += l + "\r\n";
+        TFrmDocumentoLeitura f(nullptr, "DAV Orçamento", texto);
+        f.ShowModal();
+    }
     return true;
 }
 

@@ -764,7 +764,7 @@ void TFrmMesas::EdtMesaExit() {
         reserva = ret.CodReserva;
     }
     try {
-        const int codigo = reserva > 0 ? Servico.CheckIn(reserva, prevSaida)
+        const int codigo = reserva > 0 ? Servico.CheckIn(reserva, prevSaida, cliente)
                                        : Servico.AbreConta(mesa->codServida, cliente, limite, prevSaida,
                                                            pDelivery ? (mesa->delivery ? "S" : "N") : "N", AdiantamentoReserva);
         AdiantamentoReserva = Currency();

@@ -1170,7 +1170,7 @@ int TServicoMesas::Reserva_(const Reserva& r) {
     return (*c)["COD_RESERVA"].AsInteger();
 }
 
-int TServicoMesas::CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida) {
+int TServicoMesas::CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida, std::optional<int> codCli) {
     Transaction tr(db_);
     TransactionScope s(tr);
     auto r = db::QueryRow(tr,
@@ -1183,11 +1183,12 @@ int TServicoMesas::CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida)
                      {{"QUARTO", (*r)["COD"]}, {"EMP", ctx_.CodEmp}}, 0) <= 0)
         throw ErroMesas(ErroQuartoSemDiaria(DescricaoMesa((*r)["COD"].AsInteger())));
     auto c = db::QueryRow(tr,
-                          "SELECT CODIGO FROM SP_INSERT_CONTA_CLIENTE(CURRENT_DATE, CURRENT_TIME, :CONTA, :CAI, :EMP, NULL, 0, "
+                          "SELECT CODIGO FROM SP_INSERT_CONTA_CLIENTE(CURRENT_DATE, CURRENT_TIME, :CONTA, :CAI, :EMP, :CLI, 0, "
                           "CAST(:PREV AS DATE), 'N')",
                           {{"CONTA", (*r)["COD"]},
                            {"CAI", ctx_.CodCaixa},
                            {"EMP", ctx_.CodEmp},
+                           {"CLI", Opcional(codCli)},
                            {"PREV", dtPrevSaida ? Value::DateTime(*dtPrevSaida) : (*r)["DT_SAIDA"]}});
     const int codigo = (*c)["CODIGO"].AsInteger();
     auto inteiro = [&](const char* campo) { return (*r)[campo].IsNull() ? 0 : (*r)[campo].AsInteger(); };

@@ -273,8 +273,9 @@ public:
     // reservation's advance ("ADIANTAMENTO RESERVA") and the reservation taken
     // up (status 1), together, with its personalised room product (kept by
     // the room), daily rate and guest counts. The expected exit is the one
-    // chosen at the check-in, else the reservation's. The account.
-    int CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida = std::nullopt);
+    // chosen at the check-in, else the reservation's. The guest is the
+    // customer chosen with the room (its register holds the CPF), when one was. The account.
+    int CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida = std::nullopt, std::optional<int> codCli = std::nullopt);
 
     // The accounts consult: 0 open, 1 closed, 2 cancelled (closed in the
     // period), 3 open or closed in the period; delivery accounts left out;

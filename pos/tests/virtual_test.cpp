@@ -166,5 +166,17 @@ TEST_F(DiaVirtual, LeituraEReducaoMostramODiaAteAUltimaVenda) {
     }
 }
 
+// The virtual printer prints no paper: the managerial report's lines are kept
+// as printed, for the window that shows it (a budget), from its opening on.
+TEST_F(DiaVirtual, RelatorioGerencialGuardaAsLinhasImpressas) {
+    EXPECT_TRUE(fiscal.ImpressoraVirtual());
+    for (const auto& linhas : {std::vector<std::string>{"ORÇAMENTO", "001 ARROZ 27,90"}, std::vector<std::string>{"OUTRO"}}) {
+        ASSERT_EQ(fiscal.AbreRelatorioGerencialECF("1"), 0);
+        for (const auto& l : linhas) ASSERT_EQ(fiscal.LinhaRelatorioGerencialECF(l), 0);
+        ASSERT_EQ(fiscal.FechaRelatorioGerencialECF(), 0);
+        EXPECT_EQ(fiscal.RelatorioGerencial, linhas);
+    }
+}
+
 }  // namespace
 }  // namespace pos

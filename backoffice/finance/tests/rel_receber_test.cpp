@@ -16,6 +16,9 @@
 #include <platform/sys/paths.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <QGroupBox>
+#include <QRadioButton>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -186,6 +189,42 @@ TEST_F(RelReceber, AccountingOptionCountsWhatWasOpenOnTheEndDate) {
     std::vector<int> codigos;
     for (m.First(); !m.Eof(); m.Next()) codigos.push_back(m.FieldByName("COD_CTR").AsInteger());
     EXPECT_EQ(codigos, (std::vector<int>{62001, 62003}));
+}
+
+// Each option of every radio group readable: the button as large as its text
+// needs and inside the group's frame, under its caption.
+void OpcoesInteiras(ui::Form& w) {
+    for (std::size_t i = 0; i < w.ComponentCount(); ++i) {
+        auto* g = dynamic_cast<ui::RadioGroup*>(w.Components(i));
+        if (!g) continue;
+        auto* caixa = static_cast<QGroupBox*>(g->Widget());
+        const QRect dentro = caixa->contentsRect();
+        const auto botoes = caixa->findChildren<QRadioButton*>();
+        ASSERT_EQ(botoes.size(), g->Items().Count()) << g->Name();
+        for (QRadioButton* b : botoes) {
+            const QRect r = b->geometry();
+            const QSize precisa = b->sizeHint();
+            EXPECT_GE(r.width(), precisa.width()) << w.Name() << "." << g->Name() << ": " << b->text().toStdString();
+            EXPECT_GE(r.height(), precisa.height()) << w.Name() << "." << g->Name() << ": " << b->text().toStdString();
+            EXPECT_TRUE(dentro.contains(r)) << w.Name() << "." << g->Name() << ": " << b->text().toStdString();
+        }
+    }
+}
+
+TEST_F(RelReceber, RadioGroupsShowEachOptionWhole) {
+    pdb::Transaction tr(tdb.Db());
+    std::vector<ui::Form*> janelas = {
+        new f::TFrmRelCTR(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1, {}),
+        new f::TFrmRelAReceberRes(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1),
+        new f::TFrmRelCTREmitidas(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1),
+        new f::TFrmRelRecebimento(nullptr, tdb.Db(), {tr, "MERCEARIA DEMO LTDA"}, 1, {})};
+    for (ui::Form* w : janelas) {
+        w->Show();
+        ProcessEvents();
+        OpcoesInteiras(*w);
+        if (const char* d = std::getenv("MV_UI_PNG_DIR")) SavePng(*w, std::string(d) + "/" + w->Name() + ".png");
+        w->Close();
+    }
 }
 
 TEST_F(RelReceber, WindowsPrintTheirListsWithTotals) {

@@ -1,4 +1,6 @@
+#include <platform/db/memdataset.h>
 #include <platform/ui/automation.h>
+#include <platform/ui/dbctrls.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/detail/sistema_janelas.h>
 #include <platform/sys/datetime.h>
@@ -390,6 +392,61 @@ TEST_F(AutomationTest, DatePickerKeysAsTheKeyboard) {
         EXPECT_EQ(DataDepois(false, c.teclas, c.seq), c.data) << "keyboard: " << c.seq;
         EXPECT_EQ(DataDepois(true, c.teclas, c.seq), c.data) << "agent: " << c.seq;
     }
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
+
+namespace platform::ui::testing {
+namespace {
+
+// A grid of four rows that chooses several, beside an edit that has the focus.
+class Grade : public Form {
+public:
+    db::MemDataSet m;
+    Edit* EdtAntes = new Edit(this);
+    DataSource* ds = new DataSource(this);
+    DBGrid* GrdLinhas = new DBGrid(this);
+    Grade() : Form(nullptr) {
+        SetName("FrmGrade");
+        SetCaption("Grade");
+        SetClientSize(300, 200);
+        EdtAntes->SetName("EdtAntes");
+        EdtAntes->SetBounds(8, 8, 120, 24);
+        m.AddFieldDef("COD", db::DataType::Integer);
+        m.CreateDataSet();
+        for (int i = 1; i <= 4; ++i) {
+            m.Append();
+            m.FieldByName("COD").SetAsInteger(i);
+            m.Post();
+        }
+        m.First();
+        GrdLinhas->SetName("GrdLinhas");
+        GrdLinhas->SetBounds(8, 40, 280, 150);
+        GrdLinhas->SetMultiSelect(true);
+        ds->SetDataSet(&m);
+        GrdLinhas->SetDataSource(ds);
+    }
+};
+
+// The agent's click gives the focus the mouse gives (Qt gives it only for the
+// window system's own presses) and lands on the grid's rows: the keys after it
+// go to the grid and choose rows.
+TEST_F(AutomationTest, AClickGivesTheFocusTheMouseGives) {
+    Grade f;
+    f.Show();
+    Focus(*f.EdtAntes);
+    ASSERT_TRUE(automation::Start(socket_));
+    Cliente c(socket_);
+    EXPECT_EQ(c.Pede("click GrdLinhas").rfind("ok ", 0), 0u);
+    EXPECT_TRUE(f.GrdLinhas->Focused());
+    const std::string tela = c.Pede("wait GrdLinhas[^\\n]*\\[focus\\] 2000");
+    EXPECT_EQ(tela.rfind("ok ", 0), 0u) << tela;
+    EXPECT_EQ(c.Pede("keys {Home}{Shift+Down}{Shift+Down}").rfind("ok ", 0), 0u);
+    EXPECT_EQ(f.GrdLinhas->SelectedRows(), (std::vector<int>{0, 1, 2}));
+    // A click on an edit moves the focus there, as the mouse does.
+    EXPECT_EQ(c.Pede("click EdtAntes").rfind("ok ", 0), 0u);
+    EXPECT_TRUE(f.EdtAntes->Focused());
 }
 
 }  // namespace

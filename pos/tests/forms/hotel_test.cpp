@@ -204,6 +204,48 @@ std::string TextoDoRelatorio(const platform::report::PreparedReport& p) {
     return t;
 }
 
+// With the customer step on, the reservation's check-in keeps the guest chosen
+// with the room: the closing report names the customer and its CPF from its register.
+TEST_F(JanelasHotel, CheckInComClienteLevaOCpfAoFechamento) {
+    Sql("UPDATE PARAMETROS SET REST_LIMITECONSUMO = 'S' WHERE COD_EMP = 1");
+    Sql("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, CNPJ_CLI, ATIVO_CLI) VALUES (777, 'ANA HOSPEDE', '529.982.247-25', 'S')");
+    Reserva("ANA", 1);
+    TFrmMesas f(nullptr, dm, ecf, &rel);
+    Prepara(f);
+    f.Show();
+    ProcessEvents();
+    OnNextModal([](ui::Form& form) {
+        auto& v = dynamic_cast<TfrmVerificaQuarto&>(form);
+        v.Pergunta = [](const std::string&, const std::string&) { return true; };
+        v.btnConfirmaClick();
+    });
+    int escolhido = 0;
+    OnNextModal([&](ui::Form& form) {
+        auto& l = dynamic_cast<TfrmLimite&>(form);
+        Focus(*l.edtLozaliza);
+        Type("ANA HOSPEDE");
+        PressKey(ui::VK_RETURN);
+        escolhido = l.ClienteAtual();
+        l.btnConfirmarClick();
+    });
+    OnNextModal([](ui::Form& form) { dynamic_cast<TfrmDadosHospedesAcompanhates&>(form).btnGravaReserva->Click(); });
+    Focus(*f.EdtMesa);
+    Type("101");
+    PressKey(ui::VK_RETURN);
+    ProcessEvents();
+    ASSERT_GT(f.CodContaAtual, 0);
+    EXPECT_EQ(escolhido, 777);
+    EXPECT_EQ(Int("SELECT COD_CLI FROM CONTA_CLIENTE WHERE CODIGO = " + std::to_string(f.CodContaAtual)), 777);
+    TDMHotel hotel(dm);
+    std::vector<std::string> relatorios;
+    hotel.Visualiza = [&](const platform::report::PreparedReport& p) { relatorios.push_back(TextoDoRelatorio(p)); };
+    hotel.ImprimeFechamentoHotel(f.CodContaAtual);
+    ASSERT_EQ(relatorios.size(), 1u);
+    EXPECT_NE(relatorios[0].find("Nome.......: ANA HOSPEDE"), std::string::npos) << relatorios[0];
+    EXPECT_NE(relatorios[0].find("CNPJ/CPF...: 529.982.247-25"), std::string::npos) << relatorios[0];
+    f.Hide();
+}
+
 TEST_F(JanelasHotel, ReservasPeloCtrlRReservaListaCancelaEImprime) {
     TFrmMesas f(nullptr, dm, ecf, &rel);
     Prepara(f);

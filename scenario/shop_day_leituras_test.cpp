@@ -1,0 +1,179 @@
+// The X reading and the Z reduction on a fresh demo station, through the
+// real point of sale: three sales in cash, the X reading from the readings
+// menu, a fourth sale, the cash closing (Z). Each shown document's net sale
+// and cash are what was sold until then, and the Z's are what the database
+// holds.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <regex>
+#include <string>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen; none at present.
+const std::map<std::string, std::string> kAindaNao = {};
+
+const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
+const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
+const char* kDocumento = R"(\| TFrmDocumentoLeitura[^\n]*\[active\])";
+
+// "1.234,56" as a number.
+double Numero(std::string s) {
+    std::string t;
+    for (char c : s)
+        if (c == ',') t += '.';
+        else if (c != '.') t += c;
+    return std::atof(t.c_str());
+}
+
+// The value shown by the control of that name.
+std::string Campo(const std::string& text, const std::string& name) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex("\\n  [^\\n:]* " + Re(name) + ": ([^\\n]*?)( \\[focus\\])?\\n"))
+               ? m[1].str()
+               : std::string();
+}
+
+// The amount at the right of the document's line that begins so.
+std::string NoDocumento(const std::string& text, const std::string& inicio) {
+    std::smatch m;
+    return std::regex_search(text, m, std::regex(Re(inicio) + " *([\\d.]+,\\d\\d)")) ? m[1].str() : std::string();
+}
+
+// The reading's totals against the sales: the net sale and the cash are what
+// the coupons charged; the gross less discounts and cancellations, plus
+// surcharges, is the net.
+void ConfereTotais(const std::string& t, const std::string& qual, double vendido) {
+    const std::string liquida = NoDocumento(t, "Venda Líquida:");
+    Expect(liquida == Valor(vendido), qual + "'s net sale " + liquida + " against the sales' " + Valor(vendido) + ":\n" + t);
+    Expect(NoDocumento(t, "01  DINHEIRO") == Valor(vendido), qual + "'s cash " + NoDocumento(t, "01  DINHEIRO"));
+    const double bruta = Numero(NoDocumento(t, "Venda Bruta Diária:")), descontos = Numero(NoDocumento(t, "Descontos:")),
+                 cancelamentos = Numero(NoDocumento(t, "Cancelamentos:")), acrescimos = Numero(NoDocumento(t, "Acréscimos:"));
+    Expect(bruta > 0 && std::fabs(bruta - descontos - cancelamentos + acrescimos - vendido) < 0.005,
+           qual + ": gross " + Valor(bruta) + " less discounts " + Valor(descontos) + " is not the net " + Valor(vendido));
+}
+
+// One product sold by its bar code and paid in cash; the sale's total.
+double VendeEmDinheiro(Program& pdv, const std::string& barras) {
+    const double antes = Numero(Campo(pdv.Text(), "EdtTotalVenda"));
+    pdv.Keys(barras + "{Enter}");
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+    double total = antes;
+    while (total <= antes) {
+        if (std::chrono::steady_clock::now() > fim) throw StepFailure("the item " + barras + " not on the coupon");
+        std::string t;
+        pdv.Wait("EdtTotalVenda: [1-9]", 300, &t);
+        total = Numero(Campo(pdv.Text(), "EdtTotalVenda"));
+    }
+    pdv.Keys("{F5}");
+    Espera(pdv, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+    pdv.Keys("{Enter}");
+    Espera(pdv, "edtTotVenda: 0,00", "nothing left to pay");
+    pdv.Keys("{F5}");
+    std::vector<std::string> vistas;
+    const auto fimVenda = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
+    std::string t;
+    while (!pdv.Wait(std::string(kVendas) + "[\\s\\S]*EdtTotalVenda: 0,00", 300, &t)) {
+        if (std::chrono::steady_clock::now() > fimVenda) throw StepFailure("the sale not closed; messages:\n" + Junta(vistas));
+        for (const auto& m : Mensagens(pdv, 300)) vistas.push_back(m);
+        if (std::regex_search(pdv.Text(), std::regex(R"(\| TfrmTroco[^\n]*\[active\])"))) pdv.Keys("{Enter}");
+    }
+    return total;
+}
+
+TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> pdv;
+    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    const Rows produtos = Sql(st,
+                              "SELECT FIRST 2 TRIM(CODIGO_BARRA_PRO) FROM PRODUTO WHERE ATIVO_PRO = 'S' AND "
+                              "PRODUTO_PESADO_PRO = 'N' AND CHAR_LENGTH(TRIM(COALESCE(CODIGO_BARRA_PRO, ''))) > 0 "
+                              "AND VALOR_PRO > 0 ORDER BY COD_PRO");
+    ASSERT_EQ(produtos.size(), 2u) << "the demo needs two products with a bar code";
+    const Rows vendasAntes = Sql(st, "SELECT COALESCE(SUM(TOTAL_VEN), 0) FROM VENDAS");
+    double vendido = 0;
+
+    steps.Run("leituras: entrar, abrir o caixa e a tela de vendas", [&] {
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        pdv->Keys("ADM{Enter}1234{Enter}");
+        std::string t;
+        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Sim");
+        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
+        pdv->Click("BtnOk");
+        const std::string m = Junta(Mensagens(*pdv, 10000));
+        Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
+        Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
+        if (!pdv->Wait(kVendas, 500, &t)) {
+            pdv->Click("Movimentos");
+            pdv->Click("Vendas ECF");
+            Espera(*pdv, kVendas, "the sale screen");
+        }
+    });
+    steps.Run("leituras: três vendas em dinheiro", [&] {
+        vendido += VendeEmDinheiro(*pdv, produtos[0][0]);
+        vendido += VendeEmDinheiro(*pdv, produtos[1][0]);
+        vendido += VendeEmDinheiro(*pdv, produtos[0][0]);
+    });
+    steps.Run("leituras: a leitura X mostra o que foi vendido", [&] {
+        pdv->Keys("{F1}");
+        Espera(*pdv, kPrincipal, "the main window");
+        pdv->Click("Leituras ECF");
+        pdv->Click("Leitura X");
+        Mensagens(*pdv, 5000);
+        Espera(*pdv, kDocumento, "the X reading's window");
+        Espera(*pdv, "LEITURA X", "the X reading's document");
+        const std::string t = pdv->Text();
+        pdv->Shot("leitura-x");
+        ConfereTotais(t, "the X", vendido);
+        pdv->Click("Fechar");
+        EsperaSumir(*pdv, kDocumento, "the X reading's window");
+    });
+    steps.Run("leituras: mais uma venda depois da leitura X", [&] {
+        Espera(*pdv, kPrincipal, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Vendas ECF");
+        Espera(*pdv, kVendas, "the sale screen");
+        vendido += VendeEmDinheiro(*pdv, produtos[1][0]);
+        pdv->Keys("{F1}");
+        Espera(*pdv, kPrincipal, "the main window");
+    });
+    steps.Run("leituras: a redução Z mostra o dia inteiro", [&] {
+        pdv->Click("Leituras ECF");
+        pdv->Click("Fechamento do Caixa (Redução Z)");
+        Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
+        Espera(*pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the day's date in the cash closing");
+        pdv->Click("BtnOk");
+        std::vector<std::string> vistas;
+        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
+        std::string t;
+        while (!pdv->Wait(kDocumento, 300, &t)) {
+            if (std::chrono::steady_clock::now() > fim) throw StepFailure("the Z's window not seen; messages:\n" + Junta(vistas));
+            for (const auto& m : Mensagens(*pdv, 300)) vistas.push_back(m);
+        }
+        Espera(*pdv, "REDUÇÃO Z", "the Z reading's document");
+        t = pdv->Text();
+        pdv->Shot("reducao-z");
+        ConfereTotais(t, "the Z", vendido);
+        Expect(std::regex_search(t, std::regex("Redução Z Nº: *0001")), "the day's first Z:\n" + t);
+        pdv->Click("Fechar");
+        const std::string m = Junta(Mensagens(*pdv, 10000));
+        Expect(m.find("Fechamento Concluído!") != std::string::npos, "the closing concluded:\n" + m);
+    });
+    steps.Run("leituras: o dia da redução é o que o banco guarda", [&] {
+        Expect(pdv->Stop(), "the point of sale ended on SIGTERM");
+        const Rows v = Sql(st, "SELECT COALESCE(SUM(TOTAL_VEN), 0) FROM VENDAS");
+        const double noBanco = Db(v[0][0]) - Db(vendasAntes[0][0]);
+        Expect(std::fabs(noBanco - vendido) < 0.005, "the day's sales in the database " + Valor(noBanco) + " against " + Valor(vendido));
+    });
+}
+
+}  // namespace
+}  // namespace scenario
