@@ -114,8 +114,13 @@ void TOrviTitulo::SetNossoNumero(const std::string& value) {
         n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
     }
     nossoNumeroAguardaCarteira_ = false;
-    if (static_cast<int>(digits.size()) > n)
-        throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
+    if (static_cast<int>(digits.size()) > n) {
+        // A return's number may carry its check digit: kept as the bank sent it.
+        if (boleto_->ProcessamentoLeitura() == 0)
+            throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
+        nossoNumero_ = digits;
+        return;
+    }
     if (static_cast<int>(digits.size()) == n) nossoNumero_ = digits;
     else nossoNumero_ = ZeroLeft(digits, static_cast<std::size_t>(n));
 }
