@@ -238,6 +238,16 @@ public:
     }
     T& operator[](int index) const { return GetObject(index); }
     int Count() const { return static_cast<int>(items_.size()); }
+    // The place of `item` in the list, -1 when it is not there. Asked in list
+    // order (a remittance numbering its titles), each answer is found at once
+    // after the previous one.
+    int IndexOf(const T* item) const {
+        const std::size_t seguinte = ultimoIndice_ + 1;
+        if (seguinte < items_.size() && items_[seguinte].item == item) return static_cast<int>(ultimoIndice_ = seguinte);
+        for (std::size_t k = 0; k < items_.size(); ++k)
+            if (items_[k].item == item) return static_cast<int>(ultimoIndice_ = k);
+        return -1;
+    }
     void Clear() {
         // A long list is mostly out of the cache: the items a few places ahead
         // are fetched while one is destroyed.
@@ -266,6 +276,7 @@ private:
         T* dados;
         std::size_t capacidade, usados;
     };
+    mutable std::size_t ultimoIndice_ = static_cast<std::size_t>(-1);  // IndexOf's last answer
     static void Antecipar(const T* item) {
         const char* p = reinterpret_cast<const char*>(item);
         for (std::size_t i = 0; i < sizeof(T); i += 64) __builtin_prefetch(p + i);
@@ -386,6 +397,9 @@ public:
     // absent payer reads as an empty one.
     TOrviSacado& Sacado();
     const TOrviSacado& Sacado() const;
+    // A return's payer (kind, document, name): kept in one small block until
+    // Sacado() is first asked for, which then makes the payer from it.
+    void SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, std::string_view nome);
     bool Verso = false;
     TOrviOcorrencia OcorrenciaOriginal;
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
@@ -516,7 +530,10 @@ private:
 
     std::string nossoNumero_, carteira_;
     bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
-    std::unique_ptr<TOrviSacado> sacado_;
+    // Made from sacadoLido_ (kind, the two lengths, document, name) on first use.
+    mutable std::unique_ptr<TOrviSacado> sacado_;
+    mutable std::unique_ptr<char[]> sacadoLido_;
+    void SacadoDoLido() const;
     std::unique_ptr<TOrviTituloImpressao> impressao_;
     std::unique_ptr<TOrviTituloCondicoes> condicoes_;
     std::unique_ptr<DadosRemessa> remessa_;

@@ -155,10 +155,9 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
-            TOrviSacado& s = t->Sacado();
-            s.Pessoa = Copy(l, 133, 1) == "1" ? pFisica : pJuridica;
-            s.CNPJCPF = util::Trim(Copy(l, 134, 15));
-            s.NomeSacado = util::Trim(Copy(l, 149, 40));
+            std::string nomeLido;
+            t->SacadoDoRetorno(Copy(l, 133, 1) == "1" ? pFisica : pJuridica, util::Trim(Copy(l, 134, 15)),
+                               TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const std::string ocorrencia = Copy(l, 16, 2);
             const int cod = static_cast<int>(ToInt(ocorrencia, 0));

@@ -221,13 +221,14 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            TOrviSacado& s = t->Sacado();
             const std::string pessoa = Copy(l, 133, 1);
-            s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-            s.CNPJCPF = s.Pessoa == pFisica ? Copy(l, 138, 11)
-                        : s.Pessoa == pJuridica ? Copy(l, 135, 14)
-                                                : util::Trim(Copy(l, 134, 15));
-            s.NomeSacado = Copy(l, 149, 40);
+            const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+            std::string nomeLido;
+            t->SacadoDoRetorno(tipoPessoa,
+                               tipoPessoa == pFisica     ? Copy(l, 138, 11)
+                               : tipoPessoa == pJuridica ? Copy(l, 135, 14)
+                                                         : util::Trim(Copy(l, 134, 15)),
+                               CopyView(l, 149, 40, nomeLido));
             for (long pos = 214; pos <= 220; pos += 2) {
                 const std::string m = Copy(l, pos, 2);
                 if (util::Trim(m).empty()) continue;

@@ -144,11 +144,14 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string_view y = i + 2 < retorno.size() && Copy(retorno[i + 2], 14, 1) == "Y" ? retorno[i + 2]
                                                                                                  : std::string_view();
         TOrviTitulo& t = b.CriarTituloNaLista();
-        TOrviSacado& s = t.Sacado();
         const std::string pessoa = Copy(l, 133, 1);
-        s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-        s.CNPJCPF = s.Pessoa == pFisica ? Copy(l, 138, 11) : s.Pessoa == pJuridica ? Copy(l, 135, 14) : Copy(l, 134, 15);
-        s.NomeSacado = util::Trim(Copy(l, 149, 40));
+        const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+        std::string nomeLido;
+        t.SacadoDoRetorno(tipoPessoa,
+                          tipoPessoa == pFisica     ? Copy(l, 138, 11)
+                          : tipoPessoa == pJuridica ? Copy(l, 135, 14)
+                                                    : Copy(l, 134, 15),
+                          TrimView(CopyView(l, 149, 40, nomeLido)));
         t.NumeroDocumento = util::Trim(Copy(l, 59, 15));
         const std::string seu = Copy(l, 106, 25);
         t.SeuNumero.assign(util::Trim(seu).empty() ? t.NumeroDocumento : seu);

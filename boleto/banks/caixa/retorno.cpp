@@ -68,14 +68,10 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
             const int codigo = static_cast<int>(ToInt(ocorrencia, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-            switch (ToInt(Copy(l, 133, 1), -1)) {
-                case 0: t->Sacado().Pessoa = pOutras; break;
-                case 1: t->Sacado().Pessoa = pFisica; break;
-                case 2: t->Sacado().Pessoa = pJuridica; break;
-                default: break;
-            }
-            t->Sacado().CNPJCPF = Copy(l, 134, 15);
-            t->Sacado().NomeSacado = Copy(l, 149, 40);
+            const std::string pessoa = Copy(l, 133, 1);
+            std::string nomeLido;
+            t->SacadoDoRetorno(pessoa == "0" ? pOutras : pessoa == "2" ? pJuridica : pFisica, Copy(l, 134, 15),
+                               CopyView(l, 149, 40, nomeLido));
             if (const TDateTime d = DataDasPartes(l, 74, 76, 80, false); d != 0) t->SetVencimento(d);
             t->SetValorDocumento(Valor(l, 82, 15));
             t->ValorDespesaCobranca = Valor(l, 199, 15);

@@ -124,11 +124,11 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetVencimento(Data(l, 70, true));
             t->SetValorDocumento(Valor(l, 78, 15));
             t->SeuNumero.assign(Copy(l, 101, 25));
-            TOrviSacado& s = t->Sacado();
             const bool pessoaFisica = Copy(l, 128, 1) == "1";
-            s.Pessoa = pessoaFisica ? pFisica : pJuridica;
-            s.CNPJCPF = util::Trim(pessoaFisica ? Copy(l, 133, 11) : Copy(l, 129, 15));
-            s.NomeSacado = util::Trim(Copy(l, 144, 40));
+            std::string nomeLido;
+            t->SacadoDoRetorno(pessoaFisica ? pFisica : pJuridica,
+                               util::Trim(pessoaFisica ? Copy(l, 133, 11) : Copy(l, 129, 15)),
+                               TrimView(CopyView(l, 144, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 194, 15);
         } else if (segmento == "U" && t) {
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();

@@ -162,12 +162,14 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetVencimento(ReadDate(Copy(l, 74, 4) + Copy(l, 80, 2), DateForm::ddmmyy));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
-            TOrviSacado& s = t->Sacado();
             const std::string pessoa = Copy(l, 133, 1);
-            s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-            if (s.Pessoa == pFisica) s.CNPJCPF = Copy(l, 138, 11);
-            if (s.Pessoa == pJuridica) s.CNPJCPF = Copy(l, 135, 14);
-            s.NomeSacado = util::Trim(Copy(l, 149, 40));
+            const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+            std::string nomeLido;
+            t->SacadoDoRetorno(tipoPessoa,
+                               tipoPessoa == pFisica     ? Copy(l, 138, 11)
+                               : tipoPessoa == pJuridica ? Copy(l, 135, 14)
+                                                         : std::string(),
+                               TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             if (codigo == "06" || codigo == "09" || codigo == "17") t->CodigoLiquidacao = Copy(l, 214, 2);
             for (long pos = 214; pos <= 222; pos += 2) {

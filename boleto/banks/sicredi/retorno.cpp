@@ -184,12 +184,14 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (Copy(l, 14, 1) != "T") continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        TOrviSacado& s = t.Sacado();
         const std::string pessoa = Copy(l, 133, 1);
-        s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-        s.CNPJCPF = util::Trim(s.Pessoa == pFisica ? Copy(l, 138, 11) : s.Pessoa == pJuridica ? Copy(l, 135, 14)
-                                                                                                : Copy(l, 134, 15));
-        s.NomeSacado = util::Trim(Copy(l, 149, 40));
+        const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+        std::string nomeLido;
+        t.SacadoDoRetorno(tipoPessoa,
+                          util::Trim(tipoPessoa == pFisica     ? Copy(l, 138, 11)
+                                     : tipoPessoa == pJuridica ? Copy(l, 135, 14)
+                                                               : Copy(l, 134, 15)),
+                          TrimView(CopyView(l, 149, 40, nomeLido)));
         t.NumeroDocumento = util::Trim(Copy(l, 59, 15));
         t.SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
         t.SetCarteira(Copy(l, 58, 1));

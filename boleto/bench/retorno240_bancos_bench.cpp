@@ -1,0 +1,174 @@
+// Reading a CNAB 240 return of 100,000 titles (segments T and U at the
+// FEBRABAN columns) through each bank's own CNAB 240 reader, beside `dd`
+// reading the same file in the same run ("razao_dd"), with the memory the read
+// takes at its peak (operator new, "pico_mib") and its ratio to the file's
+// size ("pico_arquivo"); also at 1,000 and 10,000 titles.
+//   boleto_bench --benchmark_filter=Retorno240Banco
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <new>
+#include <string>
+
+#include <malloc.h>
+
+#include <platform/sys/paths.h>
+
+#include "boleto/bench/piso.h"
+#include "boleto/bancos.h"
+#include "boleto/boleto.h"
+
+namespace {
+
+// Bytes held through operator new, and the most held since the last reset.
+std::size_t gEmUso = 0, gPico = 0;
+
+}  // namespace
+
+void* operator new(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    gEmUso += malloc_usable_size(p);
+    if (gEmUso > gPico) gPico = gEmUso;
+    return p;
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    gEmUso -= malloc_usable_size(p);
+    std::free(p);
+}
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+using namespace boleto;
+
+std::string Num(long v, std::size_t n) {
+    std::string s = std::to_string(v);
+    return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
+}
+void Put(std::string& line, std::size_t pos, const std::string& value) { line.replace(pos - 1, value.size(), value); }
+
+std::string Retorno240(int titulos, const std::string& banco) {
+    std::string out;
+    std::string h(240, ' ');
+    Put(h, 1, banco + "00000");
+    Put(h, 18, "2" + Num(11222333000181, 14));
+    Put(h, 33, "001234567");
+    Put(h, 53, "012345");
+    Put(h, 59, "0000000123456");
+    Put(h, 73, "PADARIA ESTRELA LTDA");
+    Put(h, 143, "2151220261200000000042");
+    out += h + "\r\n";
+    std::string l(240, ' ');
+    Put(l, 1, banco + "00011T01");
+    Put(l, 18, "2" + Num(11222333000181, 15));
+    out += l + "\r\n";
+    for (int i = 0; i < titulos; ++i) {
+        std::string t(240, ' ');
+        Put(t, 1, banco + "00013" + Num((2 * i + 1) % 100000, 5) + "T 06");
+        Put(t, 18, "012345");
+        Put(t, 24, "0000000123456");
+        Put(t, 38, Num(i + 1, 20));
+        Put(t, 58, "1" + Num(i, 15));
+        Put(t, 74, "20122026" + Num(15000 + i, 15));
+        Put(t, 106, "SEU" + Num(i, 22));
+        Put(t, 199, Num(250, 15));
+        out += t + "\r\n";
+        std::string u(240, ' ');
+        Put(u, 1, banco + "00013" + Num((2 * i + 2) % 100000, 5) + "U 06");
+        Put(u, 18, Num(12, 15 * 4) + Num(15000 + i, 15) + Num(14750 + i, 15) + Num(0, 15 * 3));
+        Put(u, 138, "1512202616122026");
+        out += u + "\r\n";
+    }
+    std::string tl(240, ' ');
+    Put(tl, 1, banco + "00015");
+    Put(tl, 18, Num(2 * titulos + 2, 6));
+    std::string ta(240, ' ');
+    Put(ta, 1, banco + "99999");
+    Put(ta, 18, "000001" + Num(2 * titulos + 4, 6));
+    return out + tl + "\r\n" + ta + "\r\n";
+}
+
+void Retorno240Banco(benchmark::State& state, TOrviTipoCobranca tipo) {
+    const int titulos = static_cast<int>(state.range(0));
+    platform::sys::TempFolder pasta("boleto_bench");
+    const std::string path = pasta.File("retorno.ret");
+    std::size_t tamanho = 0;
+    {
+        const std::string bytes = Retorno240(titulos, Num(IdentidadeDoBanco(tipo).numero, 3));
+        tamanho = bytes.size();
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(tipo);
+    b.LeCedenteRetorno = true;
+    b.NomeArqRetorno = path;
+    double leitura = 0, dd = 0;
+    std::size_t pico = 0;
+    for (auto _ : state) {
+        b.ListadeBoletos().Clear();
+        const std::size_t base = gEmUso;
+        gPico = gEmUso;
+        const auto inicio = std::chrono::steady_clock::now();
+        try {
+            b.LerRetorno();
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+            return;
+        }
+        const double tempo = boleto_bench::Segundos(inicio);
+        pico = std::max(pico, gPico - base);
+        if (b.ListadeBoletos().Count() != titulos || !b.LinhasNaoLidas().empty()) {
+            state.SkipWithError("wrong title count");
+            return;
+        }
+        const double piso = boleto_bench::TempoDoComando({"dd", "if=" + path, "of=/dev/null", "bs=1M", "status=none"});
+        if (piso < 0) {
+            state.SkipWithError("dd did not run");
+            return;
+        }
+        leitura += tempo;
+        dd += piso;
+        state.SetIterationTime(tempo);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["leitura_ms"] = leitura * 1000 / n;
+    state.counters["dd_ms"] = dd * 1000 / n;
+    state.counters["razao_dd"] = leitura / dd;
+    state.counters["pico_mib"] = static_cast<double>(pico) / (1024.0 * 1024.0);
+    state.counters["pico_arquivo"] = static_cast<double>(pico) / static_cast<double>(tamanho);
+}
+
+#define MV_RETORNO240(Nome, tipo)                                                             \
+    void BM_Retorno240Banco_##Nome(benchmark::State& s) { Retorno240Banco(s, tipo); }         \
+    BENCHMARK(BM_Retorno240Banco_##Nome)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3) \
+        ->Unit(benchmark::kMillisecond)->UseManualTime();
+
+MV_RETORNO240(Bradesco, cobBradesco)
+MV_RETORNO240(BancoDoBrasil, cobBancoDoBrasil)
+MV_RETORNO240(Caixa, cobCaixaEconomica)
+MV_RETORNO240(CaixaSicob, cobCaixaSicob)
+MV_RETORNO240(Santander, cobSantander)
+MV_RETORNO240(Sicredi, cobSicred)
+MV_RETORNO240(Sicoob, cobBancoSicoob)
+MV_RETORNO240(BrasilSicoob, cobBancoDoBrasilSICOOB)
+MV_RETORNO240(Banese, cobBanese)
+MV_RETORNO240(Banestes, cobBanestes)
+MV_RETORNO240(Banrisul, cobBanrisul)
+MV_RETORNO240(Amazonia, cobBancoDaAmazonia)
+MV_RETORNO240(Ailos, cobBancoAilos)
+MV_RETORNO240(CrediSIS, cobCrediSIS)
+MV_RETORNO240(UnicredES, cobUnicredES)
+MV_RETORNO240(Cresol, cobBancoCresol)
+MV_RETORNO240(Uniprime, cobUniprime)
+MV_RETORNO240(Sulcredi, cobBancoSulcredi)
+MV_RETORNO240(Safra, cobBancoSafra)
+MV_RETORNO240(HSBC, cobHSBC)
+MV_RETORNO240(ABCBrasil, cobBancoABCBrasil)
+
+}  // namespace
