@@ -406,6 +406,12 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     linhasLidas_ = &linhas;
     origemLidas_ = origem;
     linhasAscii_ = ascii ? &linhas : nullptr;
+    // An ASCII file's lines are views into its bytes, in order.
+    const std::string_view texto = ascii && !linhas.empty()
+                                       ? std::string_view(linhas.front().data(), static_cast<std::size_t>(
+                                             linhas.back().data() + linhas.back().size() - linhas.front().data()))
+                                       : std::string_view();
+    const detail::RegiaoAscii regiao(texto);
     if (LayoutRemessa == c240)
         banco_->LerRetorno240Linhas(linhas);
     else

@@ -2,10 +2,12 @@
 // FEBRABAN columns) through each bank's own CNAB 240 reader, beside `dd`
 // reading the same file in the same run ("razao_dd"), with the memory the read
 // takes at its peak (operator new, "pico_mib") and its ratio to the file's
-// size ("pico_arquivo"); also at 1,000 and 10,000 titles.
+// size ("pico_arquivo"); also at 1,000 and 10,000 titles. The ratio is of the
+// fastest read to the fastest dd of the run: the machine may be shared.
 //   boleto_bench --benchmark_filter=Retorno240Banco
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <new>
@@ -108,7 +110,7 @@ void Retorno240Banco(benchmark::State& state, TOrviTipoCobranca tipo) {
     b.Banco().SetTipoCobranca(tipo);
     b.LeCedenteRetorno = true;
     b.NomeArqRetorno = path;
-    double leitura = 0, dd = 0;
+    double leitura = 1e9, dd = 1e9;
     std::size_t pico = 0;
     for (auto _ : state) {
         b.ListadeBoletos().Clear();
@@ -132,13 +134,12 @@ void Retorno240Banco(benchmark::State& state, TOrviTipoCobranca tipo) {
             state.SkipWithError("dd did not run");
             return;
         }
-        leitura += tempo;
-        dd += piso;
+        leitura = std::min(leitura, tempo);
+        dd = std::min(dd, piso);
         state.SetIterationTime(tempo);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["leitura_ms"] = leitura * 1000 / n;
-    state.counters["dd_ms"] = dd * 1000 / n;
+    state.counters["leitura_ms"] = leitura * 1000;
+    state.counters["dd_ms"] = dd * 1000;
     state.counters["razao_dd"] = leitura / dd;
     state.counters["pico_mib"] = static_cast<double>(pico) / (1024.0 * 1024.0);
     state.counters["pico_arquivo"] = static_cast<double>(pico) / static_cast<double>(tamanho);
@@ -146,7 +147,7 @@ void Retorno240Banco(benchmark::State& state, TOrviTipoCobranca tipo) {
 
 #define MV_RETORNO240(Nome, tipo)                                                             \
     void BM_Retorno240Banco_##Nome(benchmark::State& s) { Retorno240Banco(s, tipo); }         \
-    BENCHMARK(BM_Retorno240Banco_##Nome)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(3) \
+    BENCHMARK(BM_Retorno240Banco_##Nome)->Arg(1000)->Arg(10000)->Arg(100000)->Iterations(5) \
         ->Unit(benchmark::kMillisecond)->UseManualTime();
 
 MV_RETORNO240(Bradesco, cobBradesco)
