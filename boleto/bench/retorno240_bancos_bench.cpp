@@ -100,14 +100,16 @@ void Retorno240Banco(benchmark::State& state, TOrviTipoCobranca tipo) {
     const int titulos = static_cast<int>(state.range(0));
     platform::sys::TempFolder pasta("boleto_bench");
     const std::string path = pasta.File("retorno.ret");
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(tipo);
     std::size_t tamanho = 0;
     {
-        const std::string bytes = Retorno240(titulos, Num(IdentidadeDoBanco(tipo).numero, 3));
+        // Banco do Brasil through Sicoob: files under the correspondent, 756.
+        const int banco = tipo == cobBancoDoBrasilSICOOB ? b.Banco().NumeroCorrespondente() : b.Banco().Numero();
+        const std::string bytes = Retorno240(titulos, Num(banco, 3));
         tamanho = bytes.size();
         std::ofstream(path, std::ios::binary) << bytes;
     }
-    TOrviBoleto b;
-    b.Banco().SetTipoCobranca(tipo);
     b.LeCedenteRetorno = true;
     b.NomeArqRetorno = path;
     double leitura = 1e9, dd = 1e9;

@@ -208,7 +208,7 @@ std::string TOrviBancoSulcredi::GerarRegistroTransacao240(TOrviTitulo& titulo) {
                               util::Trim(s.NomeSacado), s.Logradouro + " " + s.Numero + " " + s.Complemento,
                               util::Trim(s.Bairro), ZeroLeft(util::Copy(cep, 1, 5), 5),
                               ZeroLeft(util::Copy(cep, 6, 3), 3), util::Trim(s.Cidade), s.UF,
-                              DefineTipoSacadoAvalista(t), Zeros(&t, a.CNPJCPF, 15, "inscrição do avalista"),
+                              DefineTipoSacadoAvalista(t), Zeros(&t, LettersDigitsUpper(util::Trim(a.CNPJCPF)), 15, "inscrição do avalista"),
                               a.NomeAvalista},
                              &t);
     out += "\r\n" + Escrever(sulcredi240::kSegmentoR,
@@ -340,6 +340,10 @@ void TOrviBancoSulcredi::LerRetorno240(const TLinhasRetorno& retorno) {
             t->DataCredito = Data8(l, 146);
         }
     }
+}
+
+void TOrviBancoSulcredi::LerRetorno400(const TLinhasRetorno&) {
+    throw EOrviBoleto("Layout de retorno CNAB400 do banco " + IntDigits(fpNumero, 3) + " - " + fpNome + " não disponível");
 }
 
 }  // namespace boleto
