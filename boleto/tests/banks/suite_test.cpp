@@ -57,6 +57,8 @@ struct Completo {
     const char* operacao = "";    // the payee's operation, where the free field carries it
     const char* modalidade = "";  // the payee's modality, where the free field carries it
     const char* codigoCedente = nullptr;  // the payee code, when the common one does not fit the free field
+    void (*ajustar)(TOrviTitulo&) = nullptr;  // what the bank requires of every title
+    std::size_t detalheEstendido = 0;  // the documented length of its CNAB 400 detail, when not 400
 };
 constexpr bool kSo240 = false, kProprio = false, kLe240 = true;
 
@@ -134,6 +136,25 @@ const Completo kCompletos[] = {
     {cobUniprime, "Uniprime", "09", false, kRetornoComum, "", true, nullptr, true, kProprio, kLe240},
     {cobUniprimeNortePR, "UniprimeNortePR", "09", false, kRetornoComum, "", true, nullptr, true, true, kLe240},
     {cobBancoSulcredi, "Sulcredi", "09", true, kRetornoComum, "", true, nullptr, kSo240},
+    {cobBancoIndustrialBrasil, "IndustrialBrasil", "110", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "1234567"},
+    {cobBancoOriginal, "Original", "09", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "1234567"},
+    // Credisan: monthly interest and a percentage fine; Vórtx: document numbers of digits, interest per day.
+    {cobBancoCredisan, "Credisan", "1", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "", "3",
+     nullptr, [](TOrviTitulo& t) {
+         t.CodigoMulta = cmPercentual;
+         t.CodigoMoraJuros = cjTaxaMensal;
+     }},
+    {cobBancoVortx, "Vortx", "101", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "", "", "12345",
+     [](TOrviTitulo& t) {
+         t.NumeroDocumento = std::to_string(100 + t.NumeroDocumento.back() - '0');
+         t.CodigoMoraJuros = cjValorDia;
+     }},
+    // C6 and Pefisa: the detail of 710 characters.
+    {cobBancoC6, "C6", "09", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "", "", nullptr, nullptr, 710},
+    {cobBancoPefisa, "Pefisa", "09", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "", "", nullptr, nullptr,
+     710},
+    {cobBancoSofisa, "Sofisa", "1", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "1234567"},
+    {cobBancoSofisaItau, "SofisaItau", "109", false, kRetornoComum, "637", false, nullptr, true, kProprio, false, "1234567"},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -149,12 +170,19 @@ protected:
         TOrviTitulo& t = Titulo(b, GetParam().carteira, "NF-2", "102", "2500,75", EncodeDate(2027, 2, 20));
         Avalista(t);
         t.Mensagem() = {"Primeira linha", "Segunda linha"};
+        if (GetParam().ajustar)
+            for (int i = 0; i < b.ListadeBoletos().Count(); ++i) GetParam().ajustar(b.ListadeBoletos()[i]);
     }
     std::vector<std::string> Remessa(TOrviLayoutRemessa layout) {
         b.LayoutRemessa = layout;
         std::ostringstream out;
         b.GerarRemessaStream(7, out);
-        ExpectRegistrosCnab(out.str(), layout == c400 ? 400 : 240);
+        if (layout == c400 && GetParam().detalheEstendido) {
+            for (const std::string& l : Linhas(out.str()))
+                EXPECT_TRUE(l.size() == 400 || (l.size() == GetParam().detalheEstendido && l[0] == '1')) << l.size();
+        } else {
+            ExpectRegistrosCnab(out.str(), layout == c400 ? 400 : 240);
+        }
         return Linhas(out.str());
     }
     RelogioFixo relogio;
