@@ -4,6 +4,7 @@
 // the chosen CNAB layout, reads return files into a new title list, checks the
 // payee data every bank needs, prints through its linked printer and composes
 // the standard instruction texts of a title.
+#include <cstdlib>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -106,7 +107,8 @@ private:
     void ComporRemessa(int numeroRemessa, std::string& path, const std::function<void(std::string_view)>& escrever);
     // A return's bytes and, when they needed converting, its UTF-8 text.
     struct TextoRetorno {
-        std::unique_ptr<char[]> arquivo;  // a file's bytes (read in without filling the buffer first)
+        // A file's bytes (read in without filling the buffer first; detail::AlocarGrande).
+        std::unique_ptr<char[], void (*)(void*)> arquivo{nullptr, std::free};
         std::string lidos;                // a stream's bytes
         std::string convertido;
     };

@@ -11,6 +11,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/boleto.h"
+#include "boleto/detail/memoria.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -273,7 +274,7 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
         std::ifstream file(path, std::ios::binary | std::ios::ate);
         const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
         const std::size_t n = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
-        texto.arquivo.reset(new char[n]);
+        texto.arquivo.reset(static_cast<char*>(detail::AlocarGrande(n)));
         file.seekg(0);
         file.read(texto.arquivo.get(), static_cast<std::streamsize>(n));
         if (!file) throw EOrviBoleto("Não foi possível ler o arquivo de retorno: " + path);

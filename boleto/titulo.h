@@ -6,6 +6,7 @@
 // writing (widths, accepted codes): choose the bank first.
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <iosfwd>
 #include <iterator>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "boleto/configuracoes.h"
+#include "boleto/detail/memoria.h"
 #include "boleto/retornows.h"
 #include "boleto/types.h"
 
@@ -257,7 +259,7 @@ public:
             Destruir(items_[k]);
         }
         items_.clear();
-        for (Bloco& b : blocos_) std::allocator<T>().deallocate(b.dados, b.capacidade);
+        for (Bloco& b : blocos_) std::free(b.dados);
         blocos_.clear();
     }
     // An item of a block leaves its place empty until Clear.
@@ -287,14 +289,17 @@ private:
     }
     // Blocks double from a few items up to about 64 KB.
     void NovoBloco() {
-        constexpr std::size_t kMaximo = sizeof(T) >= 65536 ? 1 : 65536 / sizeof(T);
+        // Blocks double up to 2 MB (huge pages where the system gives them: a
+        // long return's titles then cost a few page faults, not one per 4 kB).
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        constexpr std::size_t kMaximo = sizeof(T) >= (std::size_t(2) << 20) ? 1 : (std::size_t(2) << 20) / sizeof(T);
         const std::size_t n = blocos_.empty() ? std::min<std::size_t>(4, kMaximo)
                                               : std::min(blocos_.back().capacidade * 2, kMaximo);
-        T* dados = std::allocator<T>().allocate(n);
+        T* dados = static_cast<T*>(detail::AlocarGrande(n * sizeof(T)));
         try {
             blocos_.push_back({dados, n, 0});
         } catch (...) {
-            std::allocator<T>().deallocate(dados, n);
+            std::free(dados);
             throw;
         }
     }

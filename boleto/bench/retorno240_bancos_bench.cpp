@@ -1,7 +1,7 @@
 // Reading a CNAB 240 return of 100,000 titles (segments T and U at the
 // FEBRABAN columns) through each bank's own CNAB 240 reader, beside `dd`
 // reading the same file in the same run ("razao_dd"), with the memory the read
-// takes at its peak (operator new, "pico_mib") and its ratio to the file's
+// takes at its peak (the resident set's growth, "pico_mib") and its ratio to the file's
 // size ("pico_arquivo"); also at 1,000 and 10,000 titles. The ratio is of the
 // fastest read to the fastest dd of the run: the machine may be shared.
 //   boleto_bench --benchmark_filter=Retorno240Banco
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
-#include <new>
 #include <string>
 
 #include <malloc.h>
@@ -23,31 +22,18 @@
 
 namespace {
 
-// Bytes held through operator new, and the most held since the last reset.
-std::size_t gEmUso = 0, gPico = 0;
-
-}  // namespace
-
-void* operator new(std::size_t n) {
-    void* p = std::malloc(n ? n : 1);
-    if (!p) throw std::bad_alloc();
-    gEmUso += malloc_usable_size(p);
-    if (gEmUso > gPico) gPico = gEmUso;
-    return p;
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept {
-    if (!p) return;
-    gEmUso -= malloc_usable_size(p);
-    std::free(p);
-}
-void operator delete[](void* p) noexcept { operator delete(p); }
-void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
-void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
-
-namespace {
-
 using namespace boleto;
+
+// A kB figure of /proc/self/status ("VmRSS:", "VmHWM:"); -1 when absent.
+long StatusKb(const std::string& nome) {
+    std::ifstream f("/proc/self/status");
+    std::string l;
+    while (std::getline(f, l))
+        if (l.rfind(nome, 0) == 0) return std::stol(l.substr(nome.size()));
+    return -1;
+}
+// Starts the high-water mark of the resident set again from what is resident now.
+void ReiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::string Num(long v, std::size_t n) {
     std::string s = std::to_string(v);
@@ -115,9 +101,12 @@ void Retorno240Banco(benchmark::State& state, TOrviTipoCobranca tipo) {
     double leitura = 1e9, dd = 1e9;
     std::size_t pico = 0;
     for (auto _ : state) {
+        // The previous read's titles freed and their memory given back: each read starts
+        // as the first of a process does.
         b.ListadeBoletos().Clear();
-        const std::size_t base = gEmUso;
-        gPico = gEmUso;
+        malloc_trim(0);
+        ReiniciarPico();
+        const long base = StatusKb("VmRSS:");
         const auto inicio = std::chrono::steady_clock::now();
         try {
             b.LerRetorno();
@@ -126,7 +115,7 @@ void Retorno240Banco(benchmark::State& state, TOrviTipoCobranca tipo) {
             return;
         }
         const double tempo = boleto_bench::Segundos(inicio);
-        pico = std::max(pico, gPico - base);
+        pico = std::max(pico, static_cast<std::size_t>(std::max(0L, StatusKb("VmHWM:") - base)) * 1024);
         if (b.ListadeBoletos().Count() != titulos || !b.LinhasNaoLidas().empty()) {
             state.SkipWithError("wrong title count");
             return;
