@@ -18,11 +18,22 @@ namespace {
 
 // A date of day, month and year parts; nullopt-like 0 for "00/00/00" or an invalid one.
 TDateTime DataDasPartes(std::string_view l, long dia, long mes, long ano, bool quatro) {
-    const std::string t = Copy(l, dia, 2) + Copy(l, mes, 2) + Copy(l, ano, quatro ? 4 : 2);
-    return ReadDate(t, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    // The parts put together in place (no strings): a date of digits only.
+    char t[8];
+    std::size_t n = 0;
+    std::string tmp;
+    for (const auto [pos, tamanho] : {std::pair{dia, 2L}, std::pair{mes, 2L}, std::pair{ano, quatro ? 4L : 2L}}) {
+        const std::string_view parte = CopyView(l, pos, tamanho, tmp);
+        if (parte.size() != static_cast<std::size_t>(tamanho)) return ReadDate(std::string_view(), DateForm::ddmmyy);
+        for (char c : parte) t[n++] = c;
+    }
+    return ReadDate(std::string_view(t, n), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) {
+    std::string tmp;
+    return ReadAmount(CopyView(l, pos, n, tmp));
+}
 
 }  // namespace
 
@@ -59,12 +70,13 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        const std::string segmento = Copy(l, 14, 1);
+        CamposDaLinha campo(l);
+        const std::string segmento(campo(14, 1));
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            t->SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
-            t->NumeroDocumento = Copy(l, 59, 11);
-            const std::string ocorrencia = Copy(l, 16, 2);
+            t->SeuNumero.assign(TrimView(campo(106, 25)));
+            t->NumeroDocumento.assign(campo(59, 11));
+            const std::string ocorrencia(campo(16, 2));
             const int codigo = static_cast<int>(ToInt(ocorrencia, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
@@ -75,8 +87,8 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
             if (const TDateTime d = DataDasPartes(l, 74, 76, 80, false); d != 0) t->SetVencimento(d);
             t->SetValorDocumento(Valor(l, 82, 15));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            t->SetNossoNumero(Copy(l, 42, 15));
-            const int modalidade = static_cast<int>(ToInt(Copy(l, 40, 2), 0));
+            t->SetNossoNumero(std::string(campo(42, 15)));
+            const int modalidade = static_cast<int>(ToInt(campo(40, 2), 0));
             t->SetCarteira(modalidade != 0 ? CarteiraDaModalidade(modalidade) : std::string());
             if (ocorrencia == "06" || ocorrencia == "09" || ocorrencia == "17") {
                 t->CodigoLiquidacao = Copy(l, 214, 2);
@@ -92,13 +104,13 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
                         CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
                 }
             }
-            const auto banco = ToInt(Copy(l, 97, 3), -1);
+            const auto banco = ToInt(campo(97, 3), -1);
             t->Liquidacao.Banco = banco == 0 ? 104 : static_cast<int>(banco);
-            t->Liquidacao.Agencia = Copy(l, 100, 5);
+            t->Liquidacao.Agencia.assign(campo(100, 5));
             t->Liquidacao.Origem.clear();
         } else if (segmento == "U" && t) {
-            if (ToInt(Copy(l, 138, 6), 0) != 0) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
-            if (ToInt(Copy(l, 146, 6), 0) != 0) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
+            if (ToInt(campo(138, 6), 0) != 0) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
+            if (ToInt(campo(146, 6), 0) != 0) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);
