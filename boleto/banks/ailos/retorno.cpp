@@ -22,10 +22,10 @@ using namespace cooperativas;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 constexpr auto kNosso = Pos(ailos400::kRetornoDetalhe, "nosso número");
@@ -38,7 +38,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     const std::string nome = util::Trim(Copy(h, 47, 30));
@@ -67,7 +67,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
                           fpNome);
     // The base check compares the account's last digits: no leading zeros.
     ValidarDadosRetorno(agencia, std::to_string(ToInt(conta, 0)), false, "");
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 41, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 41, 6, 0));
     b.DataArquivo = Data(h, 95, false);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -87,7 +87,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, kOcorrencia.inicio, kOcorrencia.tamanho), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, kOcorrencia.inicio, kOcorrencia.tamanho, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
@@ -119,7 +119,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(Copy(l, 107, 2));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        if (ToInt(Copy(l, 176, 6), 0) != 0) t.DataCredito = Data(l, 176, false);
+        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
     }
 }
 
@@ -127,14 +127,14 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     ExigeSegmentoU(b, retorno);
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
     ValidarDadosRetorno("", "", false, documento);
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
         c.Nome = util::Trim(Copy(h, 73, 30));
         try {
@@ -145,7 +145,7 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
         c.SetConta(DigitsOnly(Copy(h, 60, 11)));
         c.SetAgencia(DigitsOnly(Copy(h, 53, 5)));
         c.Convenio = DigitsOnly(util::Trim(Copy(h, 33, 20)));
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
@@ -167,7 +167,7 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
             while (nosso.size() > 17 && nosso.front() == '0') nosso.erase(0, 1);
             t->SetNossoNumero(nosso);
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {

@@ -224,10 +224,10 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
-    if (ToInt(Copy(header, 1, 3), -1) != fpNumero)
+    if (ToIntDe(header, 1, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     b.DataArquivo = DataDe(header, 144, 146, 148, 4);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(header, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(header, 158, 6, 0));
     const std::string nome = util::Trim(Copy(header, 73, 30));
     const std::string documento = LettersDigitsUpper(Copy(header, 18, 1) == "1" ? Copy(header, 22, 11) : Copy(header, 19, 14));
     std::string convenio = Copy(header, 33, 9);
@@ -235,7 +235,7 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     convenio = util::Trim(primeiro == std::string::npos ? (convenio.empty() ? convenio : "0") : convenio.substr(primeiro));
     ValidarDadosRetorno("", "", false, documento);
     if (b.LeCedenteRetorno) {
-        c.TipoInscricao = ToInt(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(header, 18, 1, 0) == 1 ? pFisica : pJuridica;
         c.Nome = nome;
         c.SetCNPJCPF(documento);
         c.Convenio = convenio;

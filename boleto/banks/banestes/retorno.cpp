@@ -19,9 +19,9 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
-TDateTime Data(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+TDateTime Data(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 bool Numerico(const std::string& s) { return !s.empty() && DigitsOnly(s) == s; }
 
@@ -51,7 +51,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
@@ -65,7 +65,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     const std::string nome = util::Trim(Copy(h, 47, 30));
     const std::string conta = util::Trim(Copy(h, 27, 11));
-    const int tipo = static_cast<int>(ToInt(Copy(d, 2, 2), 0));
+    const int tipo = static_cast<int>(ToIntDe(d, 2, 2, 0));
     const std::string documento = tipo == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14);
     if (!b.LeCedenteRetorno) {
         if (LettersDigitsUpper(documento) != LettersDigitsUpper(c.CNPJCPF()))
@@ -93,7 +93,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         for (long pos = 319; pos <= 327; pos += 2) {
@@ -118,7 +118,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorRecebido = t.ValorPago - t.ValorDespesaCobranca;
         t.SetNossoNumero(Copy(l, 63, 8));
         t.SetCarteira(Copy(l, 108, 1));
-        if (ToInt(Copy(l, 111, 6), 0) != 0) {
+        if (ToIntDe(l, 111, 6, 0) != 0) {
             t.DataCredito = Data(l, 111);
             t.DataBaixa = t.DataCredito;
         }
@@ -166,7 +166,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string tipo = Copy(l, 8, 1);
         if (tipo == "0") {
             cabecalho = true;
-            if (ToInt(Copy(l, 1, 3), -1) != fpNumero)
+            if (ToIntDe(l, 1, 3, -1) != fpNumero)
                 throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo do " + fpNome);
             if (!b.LeCedenteRetorno) {
                 const std::string minha = LettersDigitsUpper(c.CNPJCPF());
@@ -211,7 +211,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             t = nullptr;
         } else if (tipo == "3" && Copy(l, 14, 1) == "T") {
             t = &b.CriarTituloNaLista();
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             t->SetNossoNumero(Copy(l, 38, 8));

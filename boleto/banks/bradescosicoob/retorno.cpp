@@ -16,8 +16,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumeroCorrespondente)
+    if (ToIntDe(h, 77, 3, -1) != fpNumeroCorrespondente)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
@@ -43,7 +43,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string linha = b.NomeArqRetorno + ": linha " + std::to_string(i + 1);
         if (Length(l) != 400)
             throw EOrviBoleto(linha + " tem " + std::to_string(Length(l)) + " posições em vez de 400");
-        if (ToInt(Copy(l, 109, 2), 0) == 19) continue;
+        if (ToIntDe(l, 109, 2, 0) == 19) continue;
         for (long pos = 319; pos <= 327; pos += 2) {
             std::int64_t n = 0;
             if (!platform::sys::TryStrToInt64(Copy(l, pos, 2), n))
@@ -59,7 +59,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.SetCarteira(Copy(l, 108, 1));
         t.SetNossoNumero(Copy(l, 76, 6));
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data6(l, 111);
@@ -75,7 +75,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        if (ToInt(Copy(l, 296, 6), 0) != 0) t.DataCredito = Data6(l, 296);
+        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
         if (ocorrencia == 19) {
             const std::string aceite = Copy(l, 295, 1);
             t.MotivoRejeicaoComando.push_back(aceite);
@@ -97,11 +97,11 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         }
     }
 
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data6(h, 95);
     if (b.LeCedenteRetorno) {
         const TOrviPessoa antes = c.TipoInscricao;
-        c.TipoInscricao = ToInt(Copy(d, 2, 2), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(d, 2, 2, 0) == 1 ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
         } catch (...) {

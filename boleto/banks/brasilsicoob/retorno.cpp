@@ -17,8 +17,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data8(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 8), DateForm::ddmmyyyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data8(std::string_view l, long pos) { return ReadDateDe(l, pos, 8, DateForm::ddmmyyyy); }
 
 struct Largura {
     TOrviBanco& banco;
@@ -35,7 +35,7 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumeroCorrespondente)
+    if (ToIntDe(h, 1, 3, -1) != fpNumeroCorrespondente)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
@@ -54,7 +54,7 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            const int ocorrencia = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int ocorrencia = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
             t->SetNossoNumero(Copy(l, 38, 20));
@@ -87,10 +87,10 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
     }
 
     b.DataArquivo = Data8(h, 189);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
         const TOrviPessoa antes = c.TipoInscricao;
-        c.TipoInscricao = ToInt(Copy(segunda, 134, 2), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(segunda, 134, 2, 0) == 1 ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
         } catch (...) {

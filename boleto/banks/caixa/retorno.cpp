@@ -48,10 +48,10 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
     const bool v047 = Copy(h, 164, 3) == "047";
     const std::string conta = util::Trim(Copy(h, 59, v047 ? 6 : 5));
     const std::string contaDigito = Copy(h, v047 ? 65 : 64, 1);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (const TDateTime d = DataDasPartes(lote, 192, 194, 198, false); d != 0) b.DataArquivo = d;
     if (const TDateTime d = DataDasPartes(lote, 200, 202, 206, false); d != 0) b.DataCreditoLanc = d;
-    c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+    c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     const std::string numero = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
                                                             : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
     ValidarDadosRetorno(agencia, conta + contaDigito, true, numero);
@@ -63,7 +63,7 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
         c.SetConta(conta);
         c.ContaDigito = contaDigito;
         c.CodigoCedente = conta + contaDigito;
-        c.TipoInscricao = ToInt(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(lote, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();
 
@@ -93,11 +93,11 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
             if (ocorrencia == "06" || ocorrencia == "09" || ocorrencia == "17") {
                 t->CodigoLiquidacao = Copy(l, 214, 2);
                 t->CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(static_cast<int>(ToInt(t->CodigoLiquidacao, 0)));
-                const auto forma = ToInt(Copy(l, 216, 2), 0);
+                const auto forma = ToIntDe(l, 216, 2, 0);
                 t->Liquidacao.FormaPagto = forma == 1 ? "Dinheiro" : forma == 2 ? "Cheque" : "";
             }
             if (ocorrencia == "02" || ocorrencia == "03" || ocorrencia == "26" || ocorrencia == "30") {
-                const int motivo = static_cast<int>(ToInt(Copy(l, 214, 2), 0));
+                const int motivo = static_cast<int>(ToIntDe(l, 214, 2, 0));
                 if (motivo != 0) {
                     t->MotivoRejeicaoComando.push_back(std::to_string(motivo));
                     t->DescricaoMotivoRejeicaoComando.push_back(
@@ -129,7 +129,7 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
                                   "' não é numérico");
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(l, 16, 2), 0))), static_cast<int>(n)));
+                CodOcorrenciaToTipo(static_cast<int>(ToIntDe(l, 16, 2, 0))), static_cast<int>(n)));
         }
     }
 }
@@ -143,12 +143,12 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
     } largura{*fpAOwner};
     fpAOwner->SetTamanhoMaximoNossoNum(15);
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string nome = util::Trim(Copy(h, 47, 30));
     const std::string agencia = Copy(h, 27, 4);
     const std::string codigo = util::Trim(Copy(h, 31, 7));
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 390, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 390, 5, 0));
     if (const TDateTime d = DataDasPartes(h, 95, 97, 99, false); d != 0) b.DataArquivo = d;
     ValidarDadosRetorno(agencia, codigo, true, "");
     if (b.LeCedenteRetorno) {
@@ -163,7 +163,7 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 32, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         if (const TDateTime d = DataDasPartes(l, 111, 113, 115, false); d != 0) t.DataOcorrencia = d;
@@ -176,13 +176,13 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        const int modalidade = static_cast<int>(ToInt(Copy(l, 57, 2), 0));
+        const int modalidade = static_cast<int>(ToIntDe(l, 57, 2, 0));
         t.SetCarteira(modalidade != 0 ? CarteiraDaModalidade(modalidade) : std::string());
         t.SetNossoNumero(Copy(l, 59, 15));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         if (const TDateTime d = DataDasPartes(l, 294, 296, 298, false); d != 0) t.DataCredito = d;
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            const int motivo = static_cast<int>(ToInt(Copy(l, 80, 2), 0));
+            const int motivo = static_cast<int>(ToIntDe(l, 80, 2, 0));
             if (motivo != 0) {
                 t.MotivoRejeicaoComando.push_back(std::to_string(motivo));
                 t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));

@@ -21,7 +21,7 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 77)
+    if (ToIntDe(h, 77, 3, -1) != 77)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string nome = util::Trim(Copy(h, 47, 30));
     std::string_view primeiro;
@@ -37,7 +37,7 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         if (!conta.empty()) novo.SetConta(conta);
         c = novo;
     }
-    b.DataArquivo = ReadDate(Copy(h, 95, 6), DateForm::ddmmyy);
+    b.DataArquivo = ReadDateDe(h, 95, 6, DateForm::ddmmyy);
     b.ListadeBoletos().Clear();
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
@@ -48,15 +48,15 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(Copy(linha, 87, 3));
         const bool completo = b.LerNossoNumeroCompleto || util::Trim(t.Carteira()) == "112";
         t.SetNossoNumero(Copy(linha, 71, completo ? 11 : 10));
-        const int codigo = static_cast<int>(ToInt(Copy(linha, 90, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(linha, 90, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-        t.DataOcorrencia = ReadDate(Copy(linha, 92, 6), DateForm::ddmmyy);
+        t.DataOcorrencia = ReadDateDe(linha, 92, 6, DateForm::ddmmyy);
         t.NumeroDocumento = Copy(linha, 98, 10);
-        if (ToInt(Copy(linha, 119, 6), 0) != 0) t.SetVencimento(ReadDate(Copy(linha, 119, 6), DateForm::ddmmyy));
-        t.SetValorDocumento(ReadAmount(Copy(linha, 125, 13)));
-        t.ValorRecebido = ReadAmount(Copy(linha, 160, 13));
-        if (ToInt(Copy(linha, 173, 6), 0) != 0) t.DataCredito = ReadDate(Copy(linha, 173, 6), DateForm::ddmmyy);
+        if (ToIntDe(linha, 119, 6, 0) != 0) t.SetVencimento(ReadDateDe(linha, 119, 6, DateForm::ddmmyy));
+        t.SetValorDocumento(ReadAmountDe(linha, 125, 13));
+        t.ValorRecebido = ReadAmountDe(linha, 160, 13);
+        if (ToIntDe(linha, 173, 6, 0) != 0) t.DataCredito = ReadDateDe(linha, 173, 6, DateForm::ddmmyy);
         t.Sacado().NomeSacado = Copy(linha, 182, 40);
         t.Sacado().CNPJCPF = util::Trim(Copy(linha, 227, 14));
         t.EspecieDoc = "DM";

@@ -15,10 +15,10 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 // Leading zeros go; the last character always stays.
@@ -34,16 +34,16 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     const std::string nome = util::Trim(Copy(h, 73, 30));
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
     const std::string convenio = util::Trim(SemZerosAEsquerda(Copy(h, 33, 9)));
     ValidarDadosRetorno("", "", false, documento);
     if (b.LeCedenteRetorno) {
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
         c.Nome = nome;
         try {
             c.SetCNPJCPF(documento);
@@ -72,7 +72,7 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 38, fpTamanhoMaximoNossoNum));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -103,7 +103,7 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     const std::string codigoEmpresa = util::Trim(Copy(h, 27, 14));
@@ -113,11 +113,11 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string conta = util::Trim(Copy(d, 23, fpAOwner->TamanhoConta()));
     const std::string contaDigito = Copy(d, 31, 1);
     b.DataArquivo = Data(h, 95, false);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 392, 3), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 392, 3, 0));
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && codigoEmpresa != ZeroLeft(c.CodigoCedente, 14))
         throw platform::sys::Exception("Código da Empresa do arquivo inválido");
-    c.TipoInscricao = ToInt(Copy(d, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    c.TipoInscricao = ToIntDe(d, 2, 2, 0) == 1 ? pFisica : pJuridica;
     if (b.LeCedenteRetorno) {
         try {
             c.SetCNPJCPF(Copy(d, 4, 14));
@@ -139,7 +139,7 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.SetNossoNumero(Copy(l, 63, 9));
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.SetCarteira(Copy(l, 108, 1));

@@ -17,10 +17,10 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 struct RestauraLargura {
@@ -83,7 +83,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do banco\n" + fpNome);
     const bool fisica = Copy(h, 17, 1) == "1";
     const std::string documento = fisica ? Copy(h, 22, 11) : Copy(h, 19, 14);
@@ -108,7 +108,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     }
     b.ListadeBoletos().Clear();
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
 
     RestauraLargura restaura{*fpAOwner, 12};
     TOrviTitulo* t = nullptr;
@@ -156,12 +156,12 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    const std::int64_t banco = ToInt(Copy(h, 77, 3), -1);
+    const std::int64_t banco = ToIntDe(h, 77, 3, -1);
     // 353 is the number of the bank Santander took over; its files come so.
     if (banco != fpNumero && banco != 353)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const bool fisica = ToInt(Copy(d, 2, 2), 0) == 1;
+    const bool fisica = ToIntDe(d, 2, 2, 0) == 1;
     const std::string documento = fisica ? Copy(d, 7, 11) : Copy(d, 4, 14);
     const std::string agencia = util::Trim(Copy(d, 18, 4));
     const std::string conta =
@@ -170,7 +170,7 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     const TDateTime data = Data(h, 95, false);
     ValidarDadosRetorno(agencia, conta, false, documento);
     b.DataCreditoLanc = data;
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 392, 3), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 392, 3, 0));
     b.DataArquivo = data;
     if (b.LeCedenteRetorno) {
         c.Nome = util::Trim(Copy(h, 47, 30));
@@ -199,12 +199,12 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->SeuNumero.assign(Copy(l, 38, 25));
             t->SetNossoNumero(Copy(l, 63, completo ? 8 : 7));
             t->SetCarteira(Copy(l, 108, 1));
-            const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             t->DataOcorrencia = Data(l, 111, false);
             t->NumeroDocumento = Copy(l, 117, 10);
-            if (ToInt(Copy(l, 135, 2), 0) > 0) {
+            if (ToIntDe(l, 135, 2, 0) > 0) {
                 for (long pos = 137; pos <= 143; pos += 3) {
                     const std::string motivo = Copy(l, pos, 3);
                     if (util::Trim(motivo).empty()) continue;
@@ -226,7 +226,7 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->ValorPago = t->ValorRecebido;
             t->ValorOutrosCreditos = Valor(l, 280, 13);
             t->Aceite = Copy(l, 294, 1) == "N" ? atNao : atSim;
-            if (ToInt(Copy(l, 296, 6), 0) != 0) t->DataCredito = Data(l, 296, false);
+            if (ToIntDe(l, 296, 6, 0) != 0) t->DataCredito = Data(l, 296, false);
             t->Sacado().NomeSacado = Copy(l, 302, 36);
         } else if (tipo == "2" && t) {
             const std::string url = util::Trim(Copy(l, 3, 77));

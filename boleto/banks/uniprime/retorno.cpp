@@ -19,9 +19,9 @@ using namespace cooperativas;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
-TDateTime Data8(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 8), DateForm::ddmmyyyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
+TDateTime Data8(std::string_view l, long pos) { return ReadDateDe(l, pos, 8, DateForm::ddmmyyyy); }
 
 }  // namespace
 
@@ -29,7 +29,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
@@ -48,11 +48,11 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string codigoCedente = util::Trim(Copy(h, 27, 20));
     const std::string agencia = util::Trim(Copy(d, 26, fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(d, 30, fpAOwner->TamanhoConta()));
-    const bool cpf = ToInt(Copy(d, 2, 2), 0) == 11;
+    const bool cpf = ToIntDe(d, 2, 2, 0) == 11;
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && ZeroLeft(c.CodigoCedente, 20) != codigoCedente)
         throw EOrviBoleto("Código da Empresa do arquivo inválido");
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data6(h, 95);
     b.DataCreditoLanc = Data6(h, 380);
     if (b.LeCedenteRetorno) {
@@ -78,7 +78,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = Data6(l, 111);
@@ -96,7 +96,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         t.SetNossoNumero(Copy(l, 71, 11));
         t.SetCarteira(Copy(l, 22, 3));
-        if (ToInt(Copy(l, 296, 6), 0) != 0) t.DataCredito = Data6(l, 296);
+        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
         if (codigo == 19) {
             const std::string m = Copy(l, 295, 1);
             t.MotivoRejeicaoComando.push_back(m);
@@ -125,7 +125,7 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     ExigeSegmentoU(b, retorno);
@@ -133,9 +133,9 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     if (!b.LeCedenteRetorno && documento != LettersDigitsUpper(c.CNPJCPF()))
         throw EOrviBoleto("CNPJ\\CPF do arquivo inválido");
     b.DataArquivo = Data8(h, 144);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
         c.Nome = util::Trim(Copy(h, 73, 30));
         try {
             c.SetCNPJCPF(documento);
@@ -160,7 +160,7 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 38, 11));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
