@@ -80,6 +80,11 @@ inline platform::sys::Currency ReadAmountDe(std::string_view linha, long pos, lo
     std::string tmp;
     return ReadAmount(CopyView(linha, pos, n, tmp));
 }
+// util::Trim of Copy's text, without copying the blanks around it.
+inline std::string TrimDe(std::string_view linha, long pos, long n) {
+    std::string tmp;
+    return std::string(TrimView(CopyView(linha, pos, n, tmp)));
+}
 inline platform::sys::TDateTime ReadDateDe(std::string_view linha, long pos, long n, DateForm form) {
     std::string tmp;
     return ReadDate(CopyView(linha, pos, n, tmp), form);

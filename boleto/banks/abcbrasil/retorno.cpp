@@ -54,8 +54,8 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     const std::string codigoArquivo = Copy(d, 18, 20);
     if (b.LeCedenteRetorno) {
-        c.SetCNPJCPF(util::Trim(Copy(d, 4, 14)));
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.SetCNPJCPF(TrimDe(d, 4, 14));
+        c.Nome = TrimDe(h, 47, 30);
         c.CodigoCedente = util::Trim(codigoArquivo);
         c.TipoInscricao = ToIntDe(d, 2, 2, 0) == 1 ? pFisica : pJuridica;
     } else if (util::Trim(c.CodigoCedente) != util::Trim(codigoArquivo)) {
@@ -156,7 +156,7 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             std::string nomeLido;
-            t->SacadoDoRetorno(Copy(l, 133, 1) == "1" ? pFisica : pJuridica, util::Trim(Copy(l, 134, 15)),
+            t->SacadoDoRetorno(Copy(l, 133, 1) == "1" ? pFisica : pJuridica, TrimDe(l, 134, 15),
                                TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const std::string ocorrencia = Copy(l, 16, 2);

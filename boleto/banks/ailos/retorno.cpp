@@ -41,10 +41,10 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
     if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 27, 4);
     const std::string agenciaDigito = Copy(h, 31, 1);
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string contaDigito = Copy(h, 40, 1);
     const std::string codigoCedente = Copy(h, 41, 6);
     // The whole file is checked before anything changes.
@@ -136,7 +136,7 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
     b.DataArquivo = Data(h, 144, true);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         try {
             c.SetCNPJCPF(documento);
         } catch (const platform::sys::Exception&) {
@@ -144,7 +144,7 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
         }
         c.SetConta(DigitsOnly(Copy(h, 60, 11)));
         c.SetAgencia(DigitsOnly(Copy(h, 53, 5)));
-        c.Convenio = DigitsOnly(util::Trim(Copy(h, 33, 20)));
+        c.Convenio = DigitsOnly(TrimDe(h, 33, 20));
         c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();

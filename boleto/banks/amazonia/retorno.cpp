@@ -55,9 +55,9 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
         if (Copy(l, 8, 1) != "3" || Copy(l, 14, 1) != "T") continue;
         ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
         for (long pos = 214; pos <= 222; pos += 2)
-            if (!util::Trim(Copy(l, pos, 2)).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
+            if (!TrimDe(l, pos, 2).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
     }
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string nome = TrimDe(h, 73, 30);
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
     std::string convenio = Copy(h, 33, 20);
     convenio = util::Trim(convenio.substr(std::min(convenio.find_first_not_of('0'), convenio.size())));
@@ -68,10 +68,10 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
         c.SetCNPJCPF(documento);
         c.Nome = nome;
         c.Convenio = convenio;
-        c.SetAgencia(util::Trim(Copy(h, 53, 5)));
-        c.AgenciaDigito = util::Trim(Copy(h, 58, 1));
-        c.SetConta(util::Trim(Copy(h, 59, 12)));
-        c.ContaDigito = util::Trim(Copy(h, 71, 1));
+        c.SetAgencia(TrimDe(h, 53, 5));
+        c.AgenciaDigito = TrimDe(h, 58, 1);
+        c.SetConta(TrimDe(h, 59, 12));
+        c.ContaDigito = TrimDe(h, 71, 1);
         c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.DataArquivo = Data(h, 144, true);
@@ -139,14 +139,14 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::int64_t codigo = ToIntDe(l, 109, 2, 0);
         if (codigo >= 2 && codigo <= 10) ExigirNumero(i, "motivo", Copy(l, posMotivo, 2));
     }
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string agencia = TrimDe(h, 27, 4);
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string codigoCedente = curto ? Copy(h, 41, 6) : Copy(h, 150, 7);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
     b.DataArquivo = Data(h, 95, false);
     ValidarDadosRetorno(agencia, conta, false, "");
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito = Copy(h, 31, 1);
         c.SetConta(conta);

@@ -63,8 +63,8 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         }
     }
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string conta = util::Trim(Copy(h, 27, 11));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string conta = TrimDe(h, 27, 11);
     const int tipo = static_cast<int>(ToIntDe(d, 2, 2, 0));
     const std::string documento = tipo == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14);
     if (!b.LeCedenteRetorno) {
@@ -181,7 +181,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
         } else if (tipo == "3" && Copy(l, 14, 1) == "T") {
             ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
             for (long pos = 214; pos <= 220; pos += 2)
-                if (!util::Trim(Copy(l, pos, 2)).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
+                if (!TrimDe(l, pos, 2).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
             Data8(l, 74, i);
         } else if (tipo == "3" && Copy(l, 14, 1) == "U") {
             Data8(l, 138, i);
@@ -227,7 +227,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SacadoDoRetorno(tipoPessoa,
                                tipoPessoa == pFisica     ? Copy(l, 138, 11)
                                : tipoPessoa == pJuridica ? Copy(l, 135, 14)
-                                                         : util::Trim(Copy(l, 134, 15)),
+                                                         : TrimDe(l, 134, 15),
                                CopyView(l, 149, 40, nomeLido));
             for (long pos = 214; pos <= 220; pos += 2) {
                 const std::string m = Copy(l, pos, 2);

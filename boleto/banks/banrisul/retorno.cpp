@@ -29,17 +29,17 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception("\"" + b.NomeArqRetorno + "\" não é um arquivo de retorno do(a) BANRISUL");
-    std::string agencia = util::Trim(Copy(h, 27, 4));
-    std::string conta = util::Trim(Copy(h, 31, 9));
+    std::string agencia = TrimDe(h, 27, 4);
+    std::string conta = TrimDe(h, 31, 9);
     if (DigitsOnly(agencia + conta).size() == 12) {
-        agencia = ZeroLeft(util::Trim(Copy(h, 27, 3)), 4);
-        conta = util::Trim(Copy(h, 30, 9));
+        agencia = ZeroLeft(TrimDe(h, 27, 3), 4);
+        conta = TrimDe(h, 30, 9);
     }
     if (!b.LeCedenteRetorno) {
         if (agencia != DigitsOnly(c.Agencia()) || conta != DigitsOnly(c.CodigoCedente))
             throw platform::sys::Exception("Agência\\Conta do arquivo inválido");
     } else {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetCNPJCPF("");
         c.Convenio.clear();
         c.AgenciaDigito.clear();
@@ -110,8 +110,8 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
             throw platform::sys::Exception(falha + ": linha " + std::to_string(i + 1) + ", código de ocorrência \"" +
                                            o + "\" não é numérico");
     }
-    const std::string agencia = util::Trim(Copy(lote, 54, 5));
-    const std::string conta = util::Trim(Copy(lote, 60, 12));
+    const std::string agencia = TrimDe(lote, 54, 5);
+    const std::string conta = TrimDe(lote, 60, 12);
     const std::string documento = LettersDigitsUpper(Copy(lote, 20, 14));
     if (!b.LeCedenteRetorno) {
         try {
@@ -120,14 +120,14 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
             throw platform::sys::Exception(falha + ": " + e.what());
         }
     } else {
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         c.SetCNPJCPF(documento);
         c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
-        c.Convenio = util::Trim(Copy(lote, 34, 13));
+        c.Convenio = TrimDe(lote, 34, 13);
         c.SetAgencia(agencia);
-        c.AgenciaDigito = util::Trim(Copy(lote, 59, 1));
+        c.AgenciaDigito = TrimDe(lote, 59, 1);
         c.SetConta(conta);
-        c.ContaDigito = util::Trim(Copy(lote, 72, 1));
+        c.ContaDigito = TrimDe(lote, 72, 1);
     }
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     b.DataArquivo = ReadDateDe(h, 144, 8, DateForm::ddmmyyyy);
@@ -152,11 +152,11 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
                           : tipoPessoa == pJuridica ? Copy(l, 135, 14)
                                                     : Copy(l, 134, 15),
                           TrimView(CopyView(l, 149, 40, nomeLido)));
-        t.NumeroDocumento = util::Trim(Copy(l, 59, 15));
+        t.NumeroDocumento = TrimDe(l, 59, 15);
         const std::string seu = Copy(l, 106, 25);
         t.SeuNumero.assign(util::Trim(seu).empty() ? t.NumeroDocumento : seu);
         t.SetCarteira(Copy(l, 58, 1));
-        t.SetNossoNumero(util::Trim(Copy(l, 38, fpTamanhoMaximoNossoNum)));
+        t.SetNossoNumero(TrimDe(l, 38, fpTamanhoMaximoNossoNum));
         t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(valor(l, 82));
         t.ValorDespesaCobranca = valor(l, 199);
@@ -185,8 +185,8 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
             t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, util::Trim(m)));
         }
         if (!y.empty()) {
-            const std::string url = util::Trim(Copy(y, 82, 77));
-            const std::string txId = util::Trim(Copy(y, 159, 35));
+            const std::string url = TrimDe(y, 82, 77);
+            const std::string txId = TrimDe(y, 159, 35);
             if (!url.empty() && !txId.empty()) t.QrCode().PIXQRCodeDinamico(url, txId, t);
         }
     }

@@ -30,12 +30,12 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const std::string_view d = retorno[1];
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 101, fpTamanhoAgencia));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 101, fpTamanhoAgencia);
     const std::string agenciaDigito = Copy(h, 105, 1);
-    const std::string conta = util::Trim(Copy(h, 106, fpTamanhoConta));
+    const std::string conta = TrimDe(h, 106, fpTamanhoConta);
     const std::string contaDigito = Copy(h, 113, 1);
-    const std::string documento = util::Trim(Copy(d, 4, 14));
+    const std::string documento = TrimDe(d, 4, 14);
     ValidarDadosRetorno(agencia, conta, false, documento);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];

@@ -40,7 +40,7 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const std::string_view segunda = retorno[1];
-    const std::string nome = util::Trim(Copy(h, 71, 30));
+    const std::string nome = TrimDe(h, 71, 30);
     const std::string documento = LettersDigitsUpper(Copy(segunda, 136, 14));
     ValidarDadosRetorno("", "", false, documento);
     const Largura largura(*fpAOwner);

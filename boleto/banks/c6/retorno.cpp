@@ -42,19 +42,19 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
     if (ToIntDe(h, 77, 3, -1) != 336)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view segunda = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string codigoArquivo = util::Trim(Copy(h, 39, 12));
+    const std::string codigoArquivo = TrimDe(h, 39, 12);
     const std::string codigoCedente = b.LeCedenteRetorno ? codigoArquivo : c.CodigoCedente;
     if (ZeroLeft(util::Trim(codigoCedente), 12) != codigoArquivo)
         throw platform::sys::Exception("O Código de cedente do arquivo " + codigoArquivo +
                                        " não é o mesmo do componente " + c.CodigoCedente + ".");
     TOrviCedente novo = c;
     if (b.LeCedenteRetorno) {
-        novo.Nome = util::Trim(Copy(h, 47, 30));
-        novo.SetCNPJCPF(util::Trim(Copy(segunda, 4, 14)));
+        novo.Nome = TrimDe(h, 47, 30);
+        novo.SetCNPJCPF(TrimDe(segunda, 4, 14));
         novo.CodigoCedente = codigoArquivo;
         novo.SetAgencia("0001");
-        novo.SetConta(util::Trim(Copy(segunda, 18, 11)));
-        novo.ContaDigito = util::Trim(Copy(segunda, 29, 1));
+        novo.SetConta(TrimDe(segunda, 18, 11));
+        novo.ContaDigito = TrimDe(segunda, 29, 1);
     }
     novo.TipoInscricao = ToIntDe(segunda, 2, 2, 0) == 1 ? pFisica : pJuridica;
     c = novo;

@@ -43,17 +43,17 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
     if (Copy(h, 1, 3) != "104") throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string nome = util::Trim(Copy(h, 73, 30));
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
+    const std::string nome = TrimDe(h, 73, 30);
+    const std::string agencia = TrimDe(h, 53, 5);
     const bool v047 = Copy(h, 164, 3) == "047";
-    const std::string conta = util::Trim(Copy(h, 59, v047 ? 6 : 5));
+    const std::string conta = TrimDe(h, 59, v047 ? 6 : 5);
     const std::string contaDigito = Copy(h, v047 ? 65 : 64, 1);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (const TDateTime d = DataDasPartes(lote, 192, 194, 198, false); d != 0) b.DataArquivo = d;
     if (const TDateTime d = DataDasPartes(lote, 200, 202, 206, false); d != 0) b.DataCreditoLanc = d;
     c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
-    const std::string numero = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                            : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string numero = c.TipoInscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                            : detail::RightStr(TrimDe(lote, 23, 11), 11);
     ValidarDadosRetorno(agencia, conta + contaDigito, true, numero);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -145,9 +145,9 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
     if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
+    const std::string nome = TrimDe(h, 47, 30);
     const std::string agencia = Copy(h, 27, 4);
-    const std::string codigo = util::Trim(Copy(h, 31, 7));
+    const std::string codigo = TrimDe(h, 31, 7);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 390, 5, 0));
     if (const TDateTime d = DataDasPartes(h, 95, 97, 99, false); d != 0) b.DataArquivo = d;
     ValidarDadosRetorno(agencia, codigo, true, "");

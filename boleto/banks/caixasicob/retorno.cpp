@@ -44,16 +44,16 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const Largura largura(*fpAOwner);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
-    const std::string conta = util::Trim(Copy(h, 63, 8));
+    const std::string agencia = TrimDe(h, 53, 5);
+    const std::string conta = TrimDe(h, 63, 8);
     const std::string contaDigito = Copy(h, 72, 1);
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string nome = TrimDe(h, 73, 30);
     b.DataArquivo = DataDasPartes(h, 144, 146, 148, true);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (ToIntDe(lote, 200, 8, 0) != 0) b.DataCreditoLanc = DataDasPartes(lote, 200, 202, 204, true);
     const TOrviPessoa inscricao = ToIntDe(lote, 18, 1, 0) == 1 ? pFisica : pJuridica;
-    const std::string numero = inscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                      : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string numero = inscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                      : detail::RightStr(TrimDe(lote, 23, 11), 11);
     ValidarDadosRetorno(agencia, conta, false, numero);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -114,10 +114,10 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
     if (ToIntDe(h, 77, 3, -1) != 104)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const Largura largura(*fpAOwner);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 27, 4);
     const std::string agenciaDigito = Copy(h, 31, 1);
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string contaDigito = Copy(h, 40, 1);
     const std::string codigo = Copy(h, 150, 7);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));

@@ -42,10 +42,10 @@ void TOrviBancoCredisan::LerRetorno400(const TLinhasRetorno& retorno) {
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const Largura largura(*fpAOwner);
     fpAOwner->SetTamanhoMaximoNossoNum(11);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 27, 4);
     const std::string agenciaDigito = Copy(h, 31, 1);
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string contaDigito = Copy(h, 40, 1);
     const std::string convenio = Copy(h, 41, 6);
     // The header zero-fills the account to 8, wider than the payee's (7): compare without the leading zeros.

@@ -50,14 +50,14 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
         const std::int64_t codigo = ToInt(ocorrencia, 0);
         if (codigo >= 2 && codigo <= 10) ExigeMotivo(b, i, Copy(l, posMotivo, 2));
     }
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string agencia = TrimDe(h, 27, 4);
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string codigoCedente = longo ? Copy(h, 150, 7) : Copy(h, 41, 6);
     ValidarDadosRetorno(agencia, conta, false, "");
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
     b.DataArquivo = Data(h, 95, false);
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito = Copy(h, 31, 1);
         c.SetConta(conta);
@@ -128,17 +128,17 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::size_t p = convenio.find_first_not_of('0');
         convenio = p == std::string::npos ? convenio.substr(convenio.empty() ? 0 : convenio.size() - 1)
                                           : convenio.substr(p);
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         try {
             c.SetCNPJCPF(documento);
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
         c.Convenio = util::Trim(convenio);
-        c.SetAgencia(util::Trim(Copy(h, 53, 5)));
-        c.AgenciaDigito = util::Trim(Copy(h, 58, 1));
-        c.SetConta(util::Trim(Copy(h, 59, 12)));
-        c.ContaDigito = util::Trim(Copy(h, 71, 1));
+        c.SetAgencia(TrimDe(h, 53, 5));
+        c.AgenciaDigito = TrimDe(h, 58, 1);
+        c.SetConta(TrimDe(h, 59, 12));
+        c.ContaDigito = TrimDe(h, 71, 1);
         c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();

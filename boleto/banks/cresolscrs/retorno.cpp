@@ -30,7 +30,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     cooperativas::ExigeDetalhes(b, retorno);
     const std::string_view d = retorno[1];
-    const std::string empresa = util::Trim(Copy(h, 27, 20));
+    const std::string empresa = TrimDe(h, 27, 20);
     const std::string agencia = util::Trim(Copy(d, 25, fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(d, 30, fpAOwner->TamanhoConta()));
     const bool cpf = ToIntDe(d, 2, 2, 0) == 11;
@@ -47,7 +47,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito.assign(1, '0');
         c.SetConta(conta);

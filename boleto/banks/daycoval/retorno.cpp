@@ -40,7 +40,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
                                            "\" não é numérico");
     }
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string codigo = util::Trim(Copy(h, 27, 20));
+    const std::string codigo = TrimDe(h, 27, 20);
     const int tipo = static_cast<int>(ToIntDe(d, 2, 2, 0));
     if (!b.LeCedenteRetorno) {
         if (ZeroLeft(codigo, 20) != ZeroLeft(c.CodigoCedente, 20))
@@ -49,7 +49,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
         c.TipoInscricao = tipo == 1 ? pFisica : pJuridica;
         c.SetCNPJCPF(tipo == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14));
         c.CodigoCedente = codigo;
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
     }
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data(h, 95);
@@ -106,7 +106,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
         t.Liquidacao.Origem.clear();
         t.Liquidacao.FormaPagto.clear();
         for (long pos = 378; pos <= 384; pos += 2) {
-            const std::string m = util::Trim(Copy(l, pos, 2));
+            const std::string m = TrimDe(l, pos, 2);
             if (m.empty() || m == "00") continue;
             t.MotivoRejeicaoComando.push_back(m);
             t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, m));

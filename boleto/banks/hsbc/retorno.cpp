@@ -44,14 +44,14 @@ void TOrviBancoHSBC::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
+    const std::string nome = TrimDe(h, 47, 30);
     const std::string codigo = Copy(h, 109, 11);
-    const std::string agencia = util::Trim(Copy(h, 28, 4));
-    const std::string conta = util::Trim(Copy(h, 38, 5));
+    const std::string agencia = TrimDe(h, 28, 4);
+    const std::string conta = TrimDe(h, 38, 5);
     const std::string contaDigito = Copy(h, 43, 2);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 389, 5, 0));
     b.DataArquivo = Data(h, 95, false);
-    const bool cnr = util::Trim(Copy(h, 12, 15)) == "COBRANCA CNR";
+    const bool cnr = TrimDe(h, 12, 15) == "COBRANCA CNR";
     if (!cnr) b.DataCreditoLanc = Data(h, 120, false);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     const std::int64_t inscricao = ToIntDe(d, 2, 2, 0);
@@ -144,16 +144,16 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (Copy(h, 1, 3) != "399")
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
-    const std::string conta = util::Trim(Copy(h, 59, 12));
+    const std::string agencia = TrimDe(h, 53, 5);
+    const std::string conta = TrimDe(h, 59, 12);
     const std::string contaDigito = Copy(h, 71, 1);
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string nome = TrimDe(h, 73, 30);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     b.DataArquivo = Data(h, 144, true);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
     if (ToIntDe(lote, 200, 6, 0) != 0) b.DataCreditoLanc = Data(lote, 200, true);
-    const std::string documento = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                               : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string documento = c.TipoInscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                               : detail::RightStr(TrimDe(lote, 23, 11), 11);
     ValidarDadosRetorno(agencia, conta + contaDigito, true, documento);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -178,7 +178,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            t->SeuNumero.assign(util::Trim(Copy(l, 59, 15)));
+            t->SeuNumero.assign(TrimDe(l, 59, 15));
             t->NumeroDocumento = Copy(l, 59, 15);
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);

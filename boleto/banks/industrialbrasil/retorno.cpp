@@ -56,8 +56,8 @@ void TOrviBancoIndustrialBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviCedente novo = Cedente();
     if (b.LeCedenteRetorno) {
         novo.TipoInscricao = ToIntDe(primeira, 2, 2, 0) == 1 ? pFisica : pJuridica;
-        novo.Nome = util::Trim(Copy(h, 47, 30));
-        novo.SetCNPJCPF(util::Trim(Copy(primeira, 4, 14)));  // a document it refuses refuses the file
+        novo.Nome = TrimDe(h, 47, 30);
+        novo.SetCNPJCPF(TrimDe(primeira, 4, 14));  // a document it refuses refuses the file
         novo.CodigoCedente = util::Trim(codigoArquivo);
     }
     if (util::Trim(novo.CodigoCedente) != util::Trim(codigoArquivo))

@@ -23,12 +23,12 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToIntDe(h, 77, 3, -1) != 77)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
+    const std::string nome = TrimDe(h, 47, 30);
     std::string_view primeiro;
     for (std::size_t i = 1; i + 1 < retorno.size() && primeiro.empty(); ++i)
         if (!retorno[i].empty() && retorno[i][0] == '1') primeiro = retorno[i];
-    const std::string agencia = util::Trim(Copy(primeiro, 24, 4));
-    const std::string conta = util::Trim(Copy(primeiro, 28, 10));
+    const std::string agencia = TrimDe(primeiro, 24, 4);
+    const std::string conta = TrimDe(primeiro, 28, 10);
     if (!b.LeCedenteRetorno && !primeiro.empty()) ValidarDadosRetorno(agencia, Copy(conta, 1, 9), false, "");
     if (b.LeCedenteRetorno) {
         TOrviCedente novo = c;
@@ -58,10 +58,10 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorRecebido = ReadAmountDe(linha, 160, 13);
         if (ToIntDe(linha, 173, 6, 0) != 0) t.DataCredito = ReadDateDe(linha, 173, 6, DateForm::ddmmyy);
         t.Sacado().NomeSacado = Copy(linha, 182, 40);
-        t.Sacado().CNPJCPF = util::Trim(Copy(linha, 227, 14));
+        t.Sacado().CNPJCPF = TrimDe(linha, 227, 14);
         t.EspecieDoc = "DM";
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            const std::string motivo = util::Trim(Copy(linha, 241, 140));
+            const std::string motivo = TrimDe(linha, 241, 140);
             if (!motivo.empty()) t.DescricaoMotivoRejeicaoComando.push_back(motivo);
         }
     }

@@ -44,9 +44,9 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
                                            " do retorno: código de ocorrência (colunas 109-110) \"" + o +
                                            "\" não é numérico");
     }
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 27, fpTamanhoAgencia));
-    const std::string conta = util::Trim(Copy(h, 33, fpTamanhoConta));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 27, fpTamanhoAgencia);
+    const std::string conta = TrimDe(h, 33, fpTamanhoConta);
     const std::string digitoConta = Copy(h, 40, 1);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     const int tipo = static_cast<int>(ToIntDe(d, 2, 2, 0));

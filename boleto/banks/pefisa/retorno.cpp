@@ -47,8 +47,8 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToIntDe(h, 77, 3, -1) != 174)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string codigo = util::Trim(Copy(h, 39, 12));
-    const std::string conta = util::Trim(Copy(h, 27, 11));
+    const std::string codigo = TrimDe(h, 39, 12);
+    const std::string conta = TrimDe(h, 27, 11);
     const std::string digito = Copy(h, 38, 1);
     const std::string empresa = conta + digito;
     const std::string_view primeira = retorno.size() > 2 ? retorno[1] : std::string_view();

@@ -19,7 +19,7 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToIntDe(h, 77, 3, -1) != 633)
         throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno do " + fpNome);
-    const std::string codigo = util::Trim(Copy(h, 27, 20));
+    const std::string codigo = TrimDe(h, 27, 20);
     const std::string_view segunda = retorno.size() > 1 ? retorno[1] : std::string_view();
     const bool fisica = ToIntDe(segunda, 2, 2, 0) == 1;
     const std::string inscricao = util::Trim(fisica ? Copy(segunda, 7, 11) : Copy(segunda, 4, 14));
@@ -30,9 +30,9 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
     if (b.LeCedenteRetorno) {
         if (!inscricao.empty()) novo.SetCNPJCPF(inscricao);
         novo.CodigoCedente = codigo;
-        novo.Nome = util::Trim(Copy(h, 47, 30));
-        novo.SetAgencia(util::Trim(Copy(h, 27, 4)));
-        novo.SetConta(util::Trim(Copy(h, 31, 7)));
+        novo.Nome = TrimDe(h, 47, 30);
+        novo.SetAgencia(TrimDe(h, 27, 4));
+        novo.SetConta(TrimDe(h, 31, 7));
     }
     c = novo;
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
@@ -52,7 +52,7 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = data(111);
-        t.NumeroDocumento = util::Trim(Copy(linha, 117, 10));
+        t.NumeroDocumento = TrimDe(linha, 117, 10);
         if (Copy(linha, 147, 2) != "00") t.SetVencimento(data(147));
         t.SetValorDocumento(valor(153));
         t.ValorDespesaCobranca = valor(176);

@@ -38,7 +38,7 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     b.DataArquivo = Data(h, 144, true);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string nome = TrimDe(h, 73, 30);
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
     const std::string convenio = util::Trim(SemZerosAEsquerda(Copy(h, 33, 9)));
     ValidarDadosRetorno("", "", false, documento);
@@ -51,10 +51,10 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
             // A number the payee refuses leaves the payee's own.
         }
         c.Convenio = convenio;
-        c.SetAgencia(util::Trim(Copy(h, 53, 5)));
-        c.AgenciaDigito = util::Trim(Copy(h, 58, 1));
-        c.SetConta(util::Trim(Copy(h, 59, 12)));
-        c.ContaDigito = util::Trim(Copy(h, 71, 1));
+        c.SetAgencia(TrimDe(h, 53, 5));
+        c.AgenciaDigito = TrimDe(h, 58, 1);
+        c.SetConta(TrimDe(h, 59, 12));
+        c.ContaDigito = TrimDe(h, 71, 1);
     }
     b.ListadeBoletos().Clear();
 
@@ -106,10 +106,10 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
     if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string codigoEmpresa = util::Trim(Copy(h, 27, 14));
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(d, 18, 5));
-    const std::string agenciaDigito = util::Trim(Copy(d, 22, 1));
+    const std::string codigoEmpresa = TrimDe(h, 27, 14);
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(d, 18, 5);
+    const std::string agenciaDigito = TrimDe(d, 22, 1);
     const std::string conta = util::Trim(Copy(d, 23, fpAOwner->TamanhoConta()));
     const std::string contaDigito = Copy(d, 31, 1);
     b.DataArquivo = Data(h, 95, false);

@@ -93,7 +93,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string contaDigito = Copy(h, 47, 1);
     ValidarDadosRetorno(agencia, conta, false, documento);
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         c.CodigoCedente = Copy(h, 53, 9);
         c.TipoInscricao = fisica ? pFisica : pJuridica;
         try {
@@ -144,8 +144,8 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
             t->DataOcorrencia = Data(l, 138, true);
             t->DataCredito = Data(l, 146, true);
         } else if (segmento == "Y" && t && Copy(l, 18, 2) == "03") {
-            const std::string url = util::Trim(Copy(l, 82, 77));
-            const std::string txId = util::Trim(Copy(l, 159, 35));
+            const std::string url = TrimDe(l, 82, 77);
+            const std::string txId = TrimDe(l, 159, 35);
             if (!url.empty() && !txId.empty()) t->QrCode().PIXQRCodeDinamico(url, txId, *t);
         }
         fpAOwner->SetTamanhoMaximoNossoNum(12);
@@ -163,9 +163,9 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     const bool fisica = ToIntDe(d, 2, 2, 0) == 1;
     const std::string documento = fisica ? Copy(d, 7, 11) : Copy(d, 4, 14);
-    const std::string agencia = util::Trim(Copy(d, 18, 4));
+    const std::string agencia = TrimDe(d, 18, 4);
     const std::string conta =
-        ZeroLeft(DigitsOnly(util::Trim(Copy(d, 22, 8)) + Copy(d, 384, 1)), static_cast<std::size_t>(fpTamanhoConta));
+        ZeroLeft(DigitsOnly(TrimDe(d, 22, 8) + Copy(d, 384, 1)), static_cast<std::size_t>(fpTamanhoConta));
     const std::string contaDigito = Copy(d, 385, 1);
     const TDateTime data = Data(h, 95, false);
     ValidarDadosRetorno(agencia, conta, false, documento);
@@ -173,7 +173,7 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 392, 3, 0));
     b.DataArquivo = data;
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.TipoInscricao = fisica ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
@@ -229,8 +229,8 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             if (ToIntDe(l, 296, 6, 0) != 0) t->DataCredito = Data(l, 296, false);
             t->Sacado().NomeSacado = Copy(l, 302, 36);
         } else if (tipo == "2" && t) {
-            const std::string url = util::Trim(Copy(l, 3, 77));
-            const std::string txId = util::Trim(Copy(l, 80, 35));
+            const std::string url = TrimDe(l, 3, 77);
+            const std::string txId = TrimDe(l, 80, 35);
             if (!url.empty() && !txId.empty()) t->QrCode().PIXQRCodeDinamico(url, txId, *t);
         }
     }

@@ -43,8 +43,8 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const std::string_view d = retorno[1];
     const bool detalhe = !d.empty() && d[0] == '1';
-    const std::string agencia = util::Trim(Copy(d, 18, 4));
-    const std::string conta = util::Trim(Copy(d, 23, 8));
+    const std::string agencia = TrimDe(d, 18, 4);
+    const std::string conta = TrimDe(d, 23, 8);
     if (detalhe) ValidarDadosRetorno(agencia, conta, false, "");
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
@@ -92,13 +92,13 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
         const TOrviPessoa antes = c.TipoInscricao;
         c.TipoInscricao = ToIntDe(d, 2, 2, 0) == 11 ? pFisica : pJuridica;
         try {
-            c.SetCNPJCPF(util::Trim(Copy(d, 4, 14)));
+            c.SetCNPJCPF(TrimDe(d, 4, 14));
         } catch (...) {
             c.TipoInscricao = antes;
             throw;
         }
-        c.CodigoCedente = util::Trim(Copy(h, 32, 8));
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.CodigoCedente = TrimDe(h, 32, 8);
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito = Copy(d, 22, 1);
         c.SetConta(conta);
@@ -116,12 +116,12 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string_view lote = retorno[1];
     const TOrviPessoa tipo =
         b.LeCedenteRetorno ? (ToIntDe(lote, 18, 1, 0) == 1 ? pFisica : pJuridica) : c.TipoInscricao;
-    const std::string nome = util::Trim(Copy(h, 73, 30));
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
-    const std::string conta = util::Trim(Copy(h, 59, 12));
+    const std::string nome = TrimDe(h, 73, 30);
+    const std::string agencia = TrimDe(h, 53, 5);
+    const std::string conta = TrimDe(h, 59, 12);
     const std::string contaDigito = Copy(h, 71, 1);
-    const std::string documento = tipo == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                    : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string documento = tipo == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                    : detail::RightStr(TrimDe(lote, 23, 11), 11);
     if (!b.LeCedenteRetorno) {
         if (documento != LettersDigitsUpper(c.CNPJCPF())) throw EOrviBoleto("CNPJ\\CPF do arquivo inválido");
         // An agency that is not a number matches none.
@@ -161,7 +161,7 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetVencimento(ReadDate(Copy(l, 74, 4) + Copy(l, 80, 2), DateForm::ddmmyy));
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
+            t->SeuNumero.assign(TrimDe(l, 106, 25));
             const std::string pessoa = Copy(l, 133, 1);
             const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
             std::string nomeLido;

@@ -56,8 +56,8 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const Largura largura(*fpAOwner);
     fpAOwner->SetTamanhoMaximoNossoNum(20);
-    const std::string inscricao = util::Trim(Copy(h, 32, 14));
-    const std::string codigo = util::Trim(Copy(h, 27, 5));
+    const std::string inscricao = TrimDe(h, 32, 14);
+    const std::string codigo = TrimDe(h, 27, 5);
     // The file writes the code zero-filled to 5: compare it so, not as typed.
     if (!b.LeCedenteRetorno && ZeroLeft(codigo, 5) != ZeroLeft(DigitsOnly(c.CodigoCedente), 5))
         throw EOrviBoleto("Agencia\\Conta do arquivo inválido");
@@ -78,7 +78,7 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
             if (!ultimo) continue;
             TOrviBoletoPIXQRCode& q = ultimo->QrCode();
             q.emv = util::TrimRight(Copy(l, 135, 256));
-            q.txId = util::Trim(Copy(l, 21, 35));
+            q.txId = TrimDe(l, 21, 35);
             q.url = util::TrimRight(Copy(l, 57, 77));
             continue;
         }
@@ -157,7 +157,7 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
     if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw EOrviBoleto("\"" + b.NomeArqRetorno + "\" não é um arquivo de retorno do(a) " + UpperAscii(fpNome));
     const Largura largura(*fpAOwner);
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string nome = TrimDe(h, 73, 30);
     // The type the header states also chooses the inscription's width, and is kept.
     const TOrviPessoa tipo =
         b.LeCedenteRetorno ? (ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica) : c.TipoInscricao;
@@ -192,10 +192,10 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
                                      : tipoPessoa == pJuridica ? Copy(l, 135, 14)
                                                                : Copy(l, 134, 15)),
                           TrimView(CopyView(l, 149, 40, nomeLido)));
-        t.NumeroDocumento = util::Trim(Copy(l, 59, 15));
-        t.SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
+        t.NumeroDocumento = TrimDe(l, 59, 15);
+        t.SeuNumero.assign(TrimDe(l, 106, 25));
         t.SetCarteira(Copy(l, 58, 1));
-        t.SetNossoNumero(util::Trim(Copy(l, 38, b.LerNossoNumeroCompleto ? 9 : 8)));
+        t.SetNossoNumero(TrimDe(l, 38, b.LerNossoNumeroCompleto ? 9 : 8));
         t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(Valor(l, 82, 15));
         t.ValorDespesaCobranca = Valor(l, 199, 15);
@@ -220,12 +220,12 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
         t.ValorOutrasDespesas = Valor(u, 108, 15);
         t.ValorOutrosCreditos = Valor(u, 123, 15);
         t.DataOcorrencia = ReadDateDe(u, 138, 8, DateForm::ddmmyyyy);
-        t.DataCredito = util::Trim(Copy(u, 146, 2)).empty() ? t.DataOcorrencia
+        t.DataCredito = TrimDe(u, 146, 2).empty() ? t.DataOcorrencia
                                                               : ReadDateDe(u, 146, 8, DateForm::ddmmyyyy);
         if (i + 2 < retorno.size() && Copy(retorno[i + 1], 14, 1) == "Y") {
             const std::string_view y = retorno[++i];
-            const std::string url = util::Trim(Copy(y, 82, 77));
-            const std::string txid = util::Trim(Copy(y, 159, 35));
+            const std::string url = TrimDe(y, 82, 77);
+            const std::string txid = TrimDe(y, 159, 35);
             if (!url.empty() && !txid.empty()) t.QrCode().PIXQRCodeDinamico(url, txid, t);
         }
     }

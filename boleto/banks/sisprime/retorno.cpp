@@ -32,10 +32,10 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
     if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno[1];
-    const std::string empresa = util::Trim(Copy(h, 27, 20));
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(d, 26, fpTamanhoAgencia));
-    const std::string conta = util::Trim(Copy(d, 30, fpTamanhoConta));
+    const std::string empresa = TrimDe(h, 27, 20);
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(d, 26, fpTamanhoAgencia);
+    const std::string conta = TrimDe(d, 30, fpTamanhoConta);
     const std::string contaDigito = Copy(d, 37, 1);
     const bool cpf = ToIntDe(d, 2, 2, 0) == 11;
     const std::string inscricao = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);

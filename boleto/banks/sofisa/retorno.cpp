@@ -84,12 +84,12 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view primeira = retorno.size() > 2 ? retorno[1] : std::string_view();
     const bool juridica = ToIntDe(primeira, 2, 2, 0) != 0;
     const std::string documento = juridica ? Copy(primeira, 4, 14) : Copy(primeira, 7, 11);
-    const std::string agencia = util::Trim(Copy(primeira, 169, 4));
+    const std::string agencia = TrimDe(primeira, 169, 4);
     ValidarDadosRetorno(agencia, "", false, documento);
     TOrviCedente novo = Cedente();
     if (b.LeCedenteRetorno) {
         novo.TipoInscricao = juridica ? pJuridica : pFisica;
-        novo.Nome = util::Trim(Copy(h, 47, 30));
+        novo.Nome = TrimDe(h, 47, 30);
         novo.SetCNPJCPF(documento);  // a document it refuses refuses the file
         novo.SetAgencia(agencia);
         novo.AgenciaDigito = Copy(primeira, 173, 1);
@@ -100,14 +100,14 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
     const TDateTime data = Data(h, 95);
     b.DataCreditoLanc = data;
     b.DataArquivo = data;
-    b.NumeroArquivo = static_cast<int>(ToInt(util::Trim(Copy(h, 109, 5)), 0));
+    b.NumeroArquivo = static_cast<int>(ToInt(TrimDe(h, 109, 5), 0));
     b.ListadeBoletos().Clear();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
-        t.SeuNumero.assign(util::Trim(Copy(linha, 38, 25)));
+        t.SeuNumero.assign(TrimDe(linha, 38, 25));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.NossoNumeroCorrespondente() = Copy(linha, 95, 13);
         t.SetCarteira(Copy(linha, 108, 1));

@@ -50,14 +50,14 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     const bool fisica = ToIntDe(d, 2, 2, 0) == 1;
     const std::string documento = fisica ? Copy(d, 7, 11) : Copy(d, 4, 14);
-    const std::string agencia = util::Trim(Copy(d, 169, 4));
+    const std::string agencia = TrimDe(d, 169, 4);
     const TDateTime data = Data(h, 95);
     // No account in the file: only the document is compared.
     ValidarDadosRetorno(agencia, "", false, documento);
     b.DataCreditoLanc = data;
     b.DataArquivo = data;
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.TipoInscricao = fisica ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
@@ -65,7 +65,7 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             // A number the payee refuses leaves the payee's own.
         }
         c.SetAgencia(agencia);
-        c.AgenciaDigito = util::Trim(Copy(d, 173, 1));
+        c.AgenciaDigito = TrimDe(d, 173, 1);
         c.SetConta("");
         c.ContaDigito.clear();
     }

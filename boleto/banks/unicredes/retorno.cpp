@@ -43,7 +43,7 @@ std::string TOrviBancoUnicredES::DefinerCnpjCPFRetorno240(std::string_view linha
 }
 
 void TOrviBancoUnicredES::DefineRejeicaoComplementoRetorno(std::string_view linha, TOrviTitulo& t) {
-    const std::string codigo = util::Trim(Copy(linha, 214, 8));
+    const std::string codigo = TrimDe(linha, 214, 8);
     t.MotivoRejeicaoComando.push_back(codigo);
     t.DescricaoMotivoRejeicaoComando.push_back(CodComplementoMovimento(codigo));
 }
@@ -71,9 +71,9 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     const std::string_view d = retorno[1];
-    const std::string codigoCedente = util::Trim(Copy(h, 108, 14));
+    const std::string codigoCedente = TrimDe(h, 108, 14);
     const std::string agencia = util::Trim(Copy(d, 18, fpAOwner->TamanhoAgencia()));
-    const std::string conta = util::Trim(Copy(d, 23, 8));
+    const std::string conta = TrimDe(d, 23, 8);
     const bool cpf = ToIntDe(d, 2, 2, 0) == 1;
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && ZeroLeft(c.CodigoCedente, 14) != codigoCedente)
@@ -88,7 +88,7 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
             // A number the payee refuses leaves the payee's own.
         }
         c.CodigoCedente = codigoCedente;
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito = Copy(d, 22, 1);
         c.SetConta(conta);

@@ -45,7 +45,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
             }
     }
     const std::string_view d = retorno[1];
-    const std::string codigoCedente = util::Trim(Copy(h, 27, 20));
+    const std::string codigoCedente = TrimDe(h, 27, 20);
     const std::string agencia = util::Trim(Copy(d, 26, fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(d, 30, fpAOwner->TamanhoConta()));
     const bool cpf = ToIntDe(d, 2, 2, 0) == 11;
@@ -63,7 +63,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
             // A number the payee refuses leaves the payee's own.
         }
         c.CodigoCedente = codigoCedente;
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito.assign(1, '0');
         c.SetConta(conta);
@@ -136,13 +136,13 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
         c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         try {
             c.SetCNPJCPF(documento);
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
-        c.Convenio = util::Trim(Copy(h, 33, 20));
+        c.Convenio = TrimDe(h, 33, 20);
     }
     b.ListadeBoletos().Clear();
     RestauraLargura restaura{*fpAOwner, 11};

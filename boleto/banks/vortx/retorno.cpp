@@ -46,7 +46,7 @@ void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string agencia = Copy(linha, 26, 4), conta = Copy(linha, 31, 7);
         if (b.LeCedenteRetorno) {
             novo.CodigoCedente = conta;
-            novo.Nome = util::Trim(Copy(h, 47, 30));
+            novo.Nome = TrimDe(h, 47, 30);
             novo.SetAgencia(agencia);
             novo.SetConta(conta);
         } else {
@@ -55,7 +55,7 @@ void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     if (b.LeCedenteRetorno) Cedente() = novo;
-    b.NumeroArquivo = static_cast<int>(ToInt(util::Trim(Copy(h, 109, 5)), 0));
+    b.NumeroArquivo = static_cast<int>(ToInt(TrimDe(h, 109, 5), 0));
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
