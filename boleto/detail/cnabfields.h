@@ -80,6 +80,11 @@ inline platform::sys::Currency ReadAmountDe(std::string_view linha, long pos, lo
     std::string tmp;
     return ReadAmount(CopyView(linha, pos, n, tmp));
 }
+// Copy's text equals `texto` (a field compared without a string for it).
+inline bool CampoIgual(std::string_view linha, long pos, long n, std::string_view texto) {
+    std::string tmp;
+    return CopyView(linha, pos, n, tmp) == texto;
+}
 // util::Trim of Copy's text, without copying the blanks around it.
 inline std::string TrimDe(std::string_view linha, long pos, long n) {
     std::string tmp;

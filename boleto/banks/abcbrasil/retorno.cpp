@@ -48,7 +48,7 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         ExigirNumero(i, "característica do título (coluna 108)", Copy(l, 108, 1));
         ExigirNumero(i, "código de ocorrência (colunas 109-110)", Copy(l, 109, 2));
     }
@@ -67,7 +67,7 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.SetNossoNumero(Copy(l, 63, fpTamanhoMaximoNossoNum));
@@ -122,11 +122,11 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (Copy(h, 1, 3) != "246")
+    if (!CampoIgual(h, 1, 3, "246"))
         throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno do banco\nBanco ABC Brasil");
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) == "T") ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
+        if (CampoIgual(l, 14, 1, "T")) ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
     }
     const std::string nome = Copy(h, 73, 30);
     const std::string codigo = Copy(h, 33, 20);
@@ -156,7 +156,7 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             std::string nomeLido;
-            t->SacadoDoRetorno(Copy(l, 133, 1) == "1" ? pFisica : pJuridica, TrimDe(l, 134, 15),
+            t->SacadoDoRetorno(CampoIgual(l, 133, 1, "1") ? pFisica : pJuridica, TrimDe(l, 134, 15),
                                TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const std::string ocorrencia = Copy(l, 16, 2);

@@ -51,7 +51,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
     std::size_t detalhes = 0, outros = 0;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "7") {
+        if (!CampoIgual(l, 1, 1, "7")) {
             if (!util::Trim(std::string(l)).empty()) ++outros;
             continue;
         }
@@ -83,7 +83,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "7") continue;
+        if (!CampoIgual(l, 1, 1, "7")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
@@ -154,13 +154,13 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
-        if (Copy(l, 14, 1) == "T") {
+        if (!CampoIgual(l, 8, 1, "3")) continue;
+        if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetCarteira(Copy(l, 58, 1));
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(Data(l, 74, true));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             // The 17-digit composite in a 20-column field: zeros beyond it are no digits of it.
             std::string nosso = DigitsOnly(Copy(l, 38, 20));
@@ -187,8 +187,8 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorRecebido = t->ValorPago;
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrosCreditos = Valor(l, 108, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data(l, 138, true);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data(l, 146, true);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data(l, 138, true);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data(l, 146, true);
         }
     }
 }

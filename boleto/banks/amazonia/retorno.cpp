@@ -52,7 +52,7 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3" || Copy(l, 14, 1) != "T") continue;
+        if (!CampoIgual(l, 8, 1, "3") || !CampoIgual(l, 14, 1, "T")) continue;
         ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
         for (long pos = 214; pos <= 222; pos += 2)
             if (!TrimDe(l, pos, 2).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
@@ -83,7 +83,7 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
     const long posNosso = c.Convenio.size() == 6 ? 44 : 38;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
+        if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();

@@ -229,7 +229,7 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     b.DataArquivo = DataDe(header, 144, 146, 148, 4);
     b.NumeroArquivo = static_cast<int>(ToIntDe(header, 158, 6, 0));
     const std::string nome = TrimDe(header, 73, 30);
-    const std::string documento = LettersDigitsUpper(Copy(header, 18, 1) == "1" ? Copy(header, 22, 11) : Copy(header, 19, 14));
+    const std::string documento = LettersDigitsUpper(CampoIgual(header, 18, 1, "1") ? Copy(header, 22, 11) : Copy(header, 19, 14));
     std::string convenio = Copy(header, 33, 9);
     const std::size_t primeiro = convenio.find_first_not_of('0');
     convenio = util::Trim(primeiro == std::string::npos ? (convenio.empty() ? convenio : "0") : convenio.substr(primeiro));

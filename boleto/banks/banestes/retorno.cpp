@@ -55,7 +55,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         ExigirNumero(i, "código de ocorrência (colunas 109-110)", Copy(l, 109, 2));
         for (long pos = 319; pos <= 327; pos += 2) {
             const std::string m = Copy(l, pos, 2);
@@ -89,7 +89,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
@@ -177,13 +177,13 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             }
             Data8(l, 144, i);
         } else if (tipo == "1") {
-            if (Copy(l, 9, 1) != "T") throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno.");
-        } else if (tipo == "3" && Copy(l, 14, 1) == "T") {
+            if (!CampoIgual(l, 9, 1, "T")) throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno.");
+        } else if (tipo == "3" && CampoIgual(l, 14, 1, "T")) {
             ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
             for (long pos = 214; pos <= 220; pos += 2)
                 if (!TrimDe(l, pos, 2).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
             Data8(l, 74, i);
-        } else if (tipo == "3" && Copy(l, 14, 1) == "U") {
+        } else if (tipo == "3" && CampoIgual(l, 14, 1, "U")) {
             Data8(l, 138, i);
         }
     }
@@ -198,7 +198,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             if (b.LeCedenteRetorno) {
                 c.SetConta(std::to_string(NumeroDoTexto(Copy(l, 59, 12), 0)));
                 c.Nome = Copy(l, 73, 30);
-                if (Copy(l, 18, 1) == "1") {
+                if (CampoIgual(l, 18, 1, "1")) {
                     c.TipoInscricao = pFisica;
                     c.SetCNPJCPF(Copy(l, 22, 11));
                 } else {
@@ -209,7 +209,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             b.DataArquivo = Data8(l, 144, i);
             b.ListadeBoletos().Clear();
             t = nullptr;
-        } else if (tipo == "3" && Copy(l, 14, 1) == "T") {
+        } else if (tipo == "3" && CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -237,7 +237,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
                     CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, static_cast<int>(ToInt(m, 0))));
             }
             t->EspecieDoc = EspecieRetorno(Copy(l, 222, 2));
-        } else if (tipo == "3" && Copy(l, 14, 1) == "U" && t) {
+        } else if (tipo == "3" && CampoIgual(l, 14, 1, "U") && t) {
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);

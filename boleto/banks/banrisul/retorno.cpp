@@ -60,7 +60,7 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SetNossoNumero(Copy(l, 63, 10));
         t.SeuNumero.assign(Copy(l, 38, 25));
@@ -104,7 +104,7 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
     // Checked whole before anything changes: every T line's occurrence.
     for (std::size_t i = 2; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) != "T") continue;
+        if (!CampoIgual(l, 14, 1, "T")) continue;
         const std::string o = Copy(l, 16, 2);
         if (o != "AB" && (o.empty() || DigitsOnly(o) != o))
             throw platform::sys::Exception(falha + ": linha " + std::to_string(i + 1) + ", código de ocorrência \"" +
@@ -138,10 +138,10 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
     // Every detail line up to the batch trailer, the last title included.
     for (std::size_t i = 2; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) != "T") continue;
-        const std::string_view u = i + 1 < retorno.size() && Copy(retorno[i + 1], 14, 1) == "U" ? retorno[i + 1]
+        if (!CampoIgual(l, 14, 1, "T")) continue;
+        const std::string_view u = i + 1 < retorno.size() && CampoIgual(retorno[i + 1], 14, 1, "U") ? retorno[i + 1]
                                                                                                  : std::string_view();
-        const std::string_view y = i + 2 < retorno.size() && Copy(retorno[i + 2], 14, 1) == "Y" ? retorno[i + 2]
+        const std::string_view y = i + 2 < retorno.size() && CampoIgual(retorno[i + 2], 14, 1, "Y") ? retorno[i + 2]
                                                                                                  : std::string_view();
         TOrviTitulo& t = b.CriarTituloNaLista();
         const std::string pessoa = Copy(l, 133, 1);

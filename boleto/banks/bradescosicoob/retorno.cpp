@@ -64,7 +64,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data6(l, 111);
         t.NumeroDocumento = Copy(l, 117, 10);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data6(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Valor(l, 189, 13);

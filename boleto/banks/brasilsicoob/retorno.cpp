@@ -50,7 +50,7 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
+        if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
@@ -60,7 +60,7 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetNossoNumero(Copy(l, 38, 20));
             t->SetCarteira(Copy(l, 58, 2));
             t->NumeroDocumento = Copy(l, 60, 15);
-            if (Copy(l, 75, 8) != "00000000") t->SetVencimento(Data8(l, 75));
+            if (!CampoIgual(l, 75, 8, "00000000")) t->SetVencimento(Data8(l, 75));
             t->SetValorDocumento(Valor(l, 83, 15));
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->ValorDespesaCobranca = Valor(l, 200, 15);
@@ -81,8 +81,8 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorRecebido = t->ValorPago;
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data8(l, 138);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data8(l, 146);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data8(l, 138);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data8(l, 146);
         }
     }
 

@@ -34,7 +34,7 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         const std::string o = Copy(l, 109, 2);
         if (o.size() != 2 || DigitsOnly(o) != o)
             throw platform::sys::Exception("Linha " + std::to_string(i + 1) +
@@ -53,7 +53,7 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 93, 13));
         t.NumeroDocumento = Copy(l, 129, 12);

@@ -41,11 +41,11 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (Copy(h, 1, 3) != "104") throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    if (!CampoIgual(h, 1, 3, "104")) throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
     const std::string nome = TrimDe(h, 73, 30);
     const std::string agencia = TrimDe(h, 53, 5);
-    const bool v047 = Copy(h, 164, 3) == "047";
+    const bool v047 = CampoIgual(h, 164, 3, "047");
     const std::string conta = TrimDe(h, 59, v047 ? 6 : 5);
     const std::string contaDigito = Copy(h, v047 ? 65 : 64, 1);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));

@@ -40,7 +40,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (Copy(h, 143, 1) != "2")
+    if (!CampoIgual(h, 143, 1, "2"))
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const Largura largura(*fpAOwner);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();

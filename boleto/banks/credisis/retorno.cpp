@@ -147,14 +147,14 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
+        if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetCarteira(Copy(l, 58, 1));
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(Data(l, 74, true));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 52, 6));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
@@ -180,8 +180,8 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrasDespesas = Valor(l, 108, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data(l, 138, true);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data(l, 146, true);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data(l, 138, true);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data(l, 146, true);
         }
     }
 }

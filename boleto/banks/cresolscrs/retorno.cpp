@@ -58,7 +58,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
@@ -88,7 +88,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.DataOcorrencia = Data6(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data6(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorIOF = Valor(l, 215, 13);
         t.ValorAbatimento = Valor(l, 228, 13);

@@ -32,7 +32,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         const std::string o = Copy(l, 109, 2);
         if (o.empty() || DigitsOnly(o) != o)
             throw platform::sys::Exception("Linha " + std::to_string(i + 1) +
@@ -62,7 +62,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
@@ -70,7 +70,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorIOF = Valor(l, 215, 13);

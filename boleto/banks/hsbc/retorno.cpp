@@ -89,7 +89,7 @@ void TOrviBancoHSBC::LerRetorno400(const TLinhasRetorno& retorno) {
     const Leitura leitura(fLendoRetorno);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(cnr ? Copy(l, 117, 6) : Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
@@ -142,7 +142,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (Copy(h, 1, 3) != "399")
+    if (!CampoIgual(h, 1, 3, "399"))
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string agencia = TrimDe(h, 53, 5);
     const std::string conta = TrimDe(h, 59, 12);
@@ -167,7 +167,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
         c.SetConta(conta);
         c.ContaDigito = contaDigito;
         c.CodigoCedente = conta + contaDigito;
-        c.TipoInscricao = Copy(lote, 18, 1) == "1" ? pFisica : pJuridica;
+        c.TipoInscricao = CampoIgual(lote, 18, 1, "1") ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();
 

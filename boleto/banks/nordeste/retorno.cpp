@@ -23,7 +23,7 @@ Currency Valor(std::string_view l, long pos) { return ReadAmountDe(l, pos, 13); 
 
 // dd/mm/yy unless the day is "00".
 TDateTime Data(std::string_view l, long pos) {
-    if (Copy(l, pos, 2) == "00") return 0;
+    if (CampoIgual(l, pos, 2, "00")) return 0;
     return ReadDateDe(l, pos, 6, DateForm::ddmmyy);
 }
 
@@ -37,7 +37,7 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         const std::string o = Copy(l, 109, 2);
         if (o.size() != 2 || DigitsOnly(o) != o)
             throw platform::sys::Exception("Linha " + std::to_string(i + 1) +
@@ -70,7 +70,7 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
@@ -80,12 +80,12 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
         const bool liquidado = t.OcorrenciaOriginal.Tipo == toRetornoLiquidado;
         for (int coluna = 280; coluna <= 356; ++coluna) {
             if (liquidado && coluna >= 296 && coluna <= 301) continue;
-            if (Copy(l, coluna, 1) != "1") continue;
+            if (!CampoIgual(l, coluna, 1, "1")) continue;
             t.MotivoRejeicaoComando.push_back(IntDigits(coluna - 279, 2));
             t.DescricaoMotivoRejeicaoComando.push_back(MotivoRejeicaoColuna(coluna));
         }
         t.DataOcorrencia = Data(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data(l, 147));
         t.SetValorDocumento(Valor(l, 153));
         t.ValorDespesaCobranca = Valor(l, 176);
         t.ValorOutrasDespesas = Valor(l, 189);

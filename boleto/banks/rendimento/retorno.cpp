@@ -53,7 +53,7 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = data(111);
         t.NumeroDocumento = TrimDe(linha, 117, 10);
-        if (Copy(linha, 147, 2) != "00") t.SetVencimento(data(147));
+        if (!CampoIgual(linha, 147, 2, "00")) t.SetVencimento(data(147));
         t.SetValorDocumento(valor(153));
         t.ValorDespesaCobranca = valor(176);
         t.ValorIOF = valor(215);

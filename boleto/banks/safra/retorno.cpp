@@ -61,14 +61,14 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
+        if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetCarteira(Copy(l, 58, 1));
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(Data(l, 74, true));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 38, fpTamanhoMaximoNossoNum));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
@@ -93,8 +93,8 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorPago = Valor(l, 78, 15);
             t->ValorRecebido = t->ValorPago;
             t->ValorCreditado = Valor(l, 93, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data(l, 138, true);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data(l, 146, true);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data(l, 138, true);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data(l, 146, true);
         }
     }
 }
@@ -135,7 +135,7 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.SetNossoNumero(Copy(l, 63, 9));
@@ -154,7 +154,7 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.NumeroDocumento = Copy(l, 117, 10);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data(l, 147, false));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data(l, 147, false));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.EspecieDoc = Copy(l, 174, 2);
         t.ValorDespesaCobranca = Valor(l, 176, 13);
@@ -166,7 +166,7 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        if (Copy(l, 296, 2) != "00") t.DataCredito = Data(l, 296, false);
+        if (!CampoIgual(l, 296, 2, "00")) t.DataCredito = Data(l, 296, false);
     }
 }
 

@@ -85,7 +85,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do banco\n" + fpNome);
-    const bool fisica = Copy(h, 17, 1) == "1";
+    const bool fisica = CampoIgual(h, 17, 1, "1");
     const std::string documento = fisica ? Copy(h, 22, 11) : Copy(h, 19, 14);
     const std::string agencia = Copy(h, 33, 4);
     const std::string agenciaDigito = Copy(h, 37, 1);
@@ -124,7 +124,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetVencimento(Data(l, 70, true));
             t->SetValorDocumento(Valor(l, 78, 15));
             t->SeuNumero.assign(Copy(l, 101, 25));
-            const bool pessoaFisica = Copy(l, 128, 1) == "1";
+            const bool pessoaFisica = CampoIgual(l, 128, 1, "1");
             std::string nomeLido;
             t->SacadoDoRetorno(pessoaFisica ? pFisica : pJuridica,
                                util::Trim(pessoaFisica ? Copy(l, 133, 11) : Copy(l, 129, 15)),
@@ -143,7 +143,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorOutrosCreditos = Valor(l, 123, 15);
             t->DataOcorrencia = Data(l, 138, true);
             t->DataCredito = Data(l, 146, true);
-        } else if (segmento == "Y" && t && Copy(l, 18, 2) == "03") {
+        } else if (segmento == "Y" && t && CampoIgual(l, 18, 2, "03")) {
             const std::string url = TrimDe(l, 82, 77);
             const std::string txId = TrimDe(l, 159, 35);
             if (!url.empty() && !txId.empty()) t->QrCode().PIXQRCodeDinamico(url, txId, *t);
@@ -225,7 +225,7 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->ValorRecebido = Valor(l, 254, 13);
             t->ValorPago = t->ValorRecebido;
             t->ValorOutrosCreditos = Valor(l, 280, 13);
-            t->Aceite = Copy(l, 294, 1) == "N" ? atNao : atSim;
+            t->Aceite = CampoIgual(l, 294, 1, "N") ? atNao : atSim;
             if (ToIntDe(l, 296, 6, 0) != 0) t->DataCredito = Data(l, 296, false);
             t->Sacado().NomeSacado = Copy(l, 302, 36);
         } else if (tipo == "2" && t) {

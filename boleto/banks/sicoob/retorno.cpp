@@ -37,7 +37,7 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (Copy(h, 1, 9) != "02RETORNO" || ToIntDe(h, 77, 3, -1) != fpNumero)
+    if (!CampoIgual(h, 1, 9, "02RETORNO") || ToIntDe(h, 77, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
@@ -110,7 +110,7 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (Copy(h, 1, 3) != "756") throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    if (!CampoIgual(h, 1, 3, "756")) throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem o header do lote");
     const std::string_view lote = retorno[1];
@@ -133,7 +133,7 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
     }
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) != "W") continue;
+        if (!CampoIgual(l, 14, 1, "W")) continue;
         std::int64_t n = 0;
         if (!platform::sys::TryStrToInt64(Copy(l, 29, 2), n))
             throw EOrviBoleto(b.NomeArqRetorno + ": linha " + std::to_string(i + 1) + ", motivo \"" + Copy(l, 29, 2) +

@@ -172,8 +172,8 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
     ValidarDadosRetorno(agencia, codigo, true, "");
     // Each T must be followed by its U: a U is never taken from another kind of line.
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        if (Copy(retorno[i], 14, 1) != "T") continue;
-        if (i + 2 >= retorno.size() || Copy(retorno[i + 1], 14, 1) != "U")
+        if (!CampoIgual(retorno[i], 14, 1, "T")) continue;
+        if (i + 2 >= retorno.size() || !CampoIgual(retorno[i + 1], 14, 1, "U"))
             throw EOrviBoleto(b.NomeArqRetorno + ": o segmento T da linha " + std::to_string(i + 1) +
                               " não é seguido de um segmento U");
     }
@@ -182,7 +182,7 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
     fpAOwner->SetTamanhoMaximoNossoNum(9);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) != "T") continue;
+        if (!CampoIgual(l, 14, 1, "T")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         const std::string pessoa = Copy(l, 133, 1);
         const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
@@ -222,7 +222,7 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
         t.DataOcorrencia = ReadDateDe(u, 138, 8, DateForm::ddmmyyyy);
         t.DataCredito = TrimDe(u, 146, 2).empty() ? t.DataOcorrencia
                                                               : ReadDateDe(u, 146, 8, DateForm::ddmmyyyy);
-        if (i + 2 < retorno.size() && Copy(retorno[i + 1], 14, 1) == "Y") {
+        if (i + 2 < retorno.size() && CampoIgual(retorno[i + 1], 14, 1, "Y")) {
             const std::string_view y = retorno[++i];
             const std::string url = TrimDe(y, 82, 77);
             const std::string txid = TrimDe(y, 159, 35);

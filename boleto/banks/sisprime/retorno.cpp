@@ -90,7 +90,7 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.DataOcorrencia = Data6(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data6(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorIOF = Valor(l, 215, 13);
         t.ValorAbatimento = Valor(l, 228, 13);

@@ -71,7 +71,7 @@ void TOrviBancoSofisa::LerRetorno240(const TLinhasRetorno& retorno) {
     if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i)
-        if (Copy(retorno[i], 8, 1) == "3" && Copy(retorno[i], 14, 1) == "T")
+        if (CampoIgual(retorno[i], 8, 1, "3") && CampoIgual(retorno[i], 14, 1, "T"))
             throw sys::Exception("Código de ocorrência não implementado para c240!");
     throw sys::Exception("Leitura de retorno padrão CNAB 240 não implementada para Banco Sofisa SA!");
 }

@@ -34,7 +34,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
     ExigeDetalhes(b, retorno);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         const std::string ocorrencia = Copy(l, 109, 2);
         ExigeOcorrencia(b, i, ocorrencia);
         if (ToInt(ocorrencia, 0) != 19)
@@ -74,7 +74,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
@@ -82,7 +82,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = Data6(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data6(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
@@ -150,13 +150,13 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
-        if (Copy(l, 14, 1) == "T") {
+        if (!CampoIgual(l, 8, 1, "3")) continue;
+        if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetCarteira(Copy(l, 58, 1));
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(Data8(l, 74));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data8(l, 74));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 38, 11));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
@@ -181,8 +181,8 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrasDespesas = Valor(l, 108, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data8(l, 138);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data8(l, 146);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data8(l, 138);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data8(l, 146);
         }
     }
 }
