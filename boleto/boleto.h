@@ -4,10 +4,13 @@
 // the chosen CNAB layout, reads return files into a new title list, checks the
 // payee data every bank needs, prints through its linked printer and composes
 // the standard instruction texts of a title.
+#include <cstdlib>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "boleto/banco.h"
 #include "boleto/cedente.h"
@@ -19,6 +22,14 @@
 namespace boleto {
 
 class TOrviBoletoFCClass;
+
+// A line of a return that could not be read: its number in the file (from 1)
+// and why (the reader's message).
+struct TOrviLinhaNaoLida {
+    int linha = 0;
+    std::string motivo;
+    bool operator==(const TOrviLinhaNaoLida& o) const { return linha == o.linha && motivo == o.motivo; }
+};
 
 class TOrviBoleto {
 public:
@@ -62,7 +73,16 @@ public:
     // Writes the file's bytes to the stream; returns the path the file would have.
     std::string GerarRemessaStream(int numeroRemessa, std::ostream& out);
     // Reads a return file from the stream, or from NomeArqRetorno when null.
+    // Every title that can be read is read; each detail the layout refuses
+    // is left out and listed in LinhasNaoLidas. The file is refused whole only
+    // when its frame is (another bank or payee, a header the layout refuses)
+    // or when no title at all can be read.
     void LerRetorno(std::istream* in = nullptr);
+    // The lines the last LerRetorno could not read, in file order.
+    const std::vector<TOrviLinhaNaoLida>& LinhasNaoLidas() const { return linhasNaoLidas_; }
+    // During a read: notes a field of the file that is kept as sent instead of
+    // refusing the file (the line is the first holding `trecho`, else 1).
+    void AnotarCampoNaoLido(std::string_view trecho, std::string motivo);
     void Imprimir();
     void ChecarDadosObrigatorios();
     void EhObrigatorioAgencia();
@@ -87,13 +107,17 @@ private:
     void ComporRemessa(int numeroRemessa, std::string& path, const std::function<void(std::string_view)>& escrever);
     // A return's bytes and, when they needed converting, its UTF-8 text.
     struct TextoRetorno {
-        std::unique_ptr<char[]> arquivo;  // a file's bytes (read in without filling the buffer first)
+        // A file's bytes (read in without filling the buffer first; detail::AlocarGrande).
+        std::unique_ptr<char[], void (*)(void*)> arquivo{nullptr, std::free};
         std::string lidos;                // a stream's bytes
         std::string convertido;
     };
     // The file's text (kept while its lines are read) and its lines as views into it.
     void LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, TextoRetorno& texto, TLinhasRetorno& linhas);
     void ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::string& nome);
+    // The layout's reader over `linhas` (the file's lines or a part of them;
+    // `origem` gives each one's index in the file).
+    void LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::vector<std::size_t>* origem, bool ascii);
 
     std::unique_ptr<TOrviCedente> cedente_;
     std::unique_ptr<TOrviBanco> banco_;
@@ -103,6 +127,10 @@ private:
     TOrviBoletoFCClass* fc_ = nullptr;
     TDateTime processamentoLeitura_ = 0;
     const TLinhasRetorno* linhasAscii_ = nullptr;
+    const TLinhasRetorno* linhasLidas_ = nullptr;
+    const std::vector<std::size_t>* origemLidas_ = nullptr;
+    std::vector<TOrviLinhaNaoLida> linhasNaoLidas_;
+    std::vector<TOrviLinhaNaoLida> camposNaoLidos_;
 };
 
 }  // namespace boleto

@@ -1,6 +1,8 @@
 // Remittance writing and return reading of the component.
 #include <algorithm>
 #include <cstdio>
+#include <exception>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -9,6 +11,7 @@
 #include <platform/util/text.h>
 
 #include "boleto/boleto.h"
+#include "boleto/detail/memoria.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -271,7 +274,7 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
         std::ifstream file(path, std::ios::binary | std::ios::ate);
         const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
         const std::size_t n = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
-        texto.arquivo.reset(new char[n]);
+        texto.arquivo.reset(static_cast<char*>(detail::AlocarGrande(n)));
         file.seekg(0);
         file.read(texto.arquivo.get(), static_cast<std::streamsize>(n));
         if (!file) throw EOrviBoleto("Não foi possível ler o arquivo de retorno: " + path);
@@ -335,11 +338,93 @@ void TOrviBoleto::ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::s
     banco_->SetTipoCobranca(GetTipoCobranca(static_cast<int>(ToInt(codigo, -1)), carteira));
 }
 
+namespace {
+
+// A return's details in groups a reader takes together (a segment T and the
+// U, W, Y after it; a CNAB 400 detail and the records of other types after it);
+// every other line (headers, trailers) is the frame each part read keeps.
+struct GruposDoRetorno {
+    std::vector<std::pair<std::size_t, std::size_t>> grupos;  // [first, last) line indices
+    std::vector<bool> moldura;
+};
+
+GruposDoRetorno Agrupar(const TLinhasRetorno& linhas, bool c240) {
+    GruposDoRetorno g;
+    g.moldura.assign(linhas.size(), true);
+    const char tipoDetalhe = !c240 && linhas.size() > 1 && !linhas[1].empty() ? linhas[1][0] : '1';
+    bool aberto = false;
+    for (std::size_t i = 1; i < linhas.size(); ++i) {
+        const std::string_view l = linhas[i];
+        const bool detalhe = c240 ? l.size() > 13 && l[7] == '3' : !l.empty() && l[0] != '9';
+        if (!detalhe) {
+            aberto = false;
+            continue;
+        }
+        const bool inicia = !aberto || (c240 ? l[13] == 'T' : l[0] == tipoDetalhe);
+        if (inicia) g.grupos.emplace_back(i, i + 1);
+        else g.grupos.back().second = i + 1;
+        aberto = true;
+        g.moldura[i] = false;
+    }
+    return g;
+}
+
+// "Linha N" in a part's message names the part's line: the file's number
+// instead (`linha` is left as it was when the message names none).
+std::string LinhaDoArquivo(const std::string& motivo, const std::vector<std::size_t>& origem, int* linha) {
+    for (const char* marca : {"Linha ", "linha "}) {
+        const std::size_t p = motivo.find(marca);
+        if (p == std::string::npos) continue;
+        std::size_t q = p + 6, n = 0;
+        while (q < motivo.size() && motivo[q] >= '0' && motivo[q] <= '9' && q - p < 16) n = n * 10 + (motivo[q++] - '0');
+        if (q == p + 6 || n == 0 || n > origem.size()) continue;
+        *linha = static_cast<int>(origem[n - 1] + 1);
+        return motivo.substr(0, p + 6) + std::to_string(*linha) + motivo.substr(q);
+    }
+    return motivo;
+}
+
+}  // namespace
+
+void TOrviBoleto::AnotarCampoNaoLido(std::string_view trecho, std::string motivo) {
+    int linha = 1;
+    if (linhasLidas_ && !trecho.empty())
+        for (std::size_t i = 0; i < linhasLidas_->size(); ++i)
+            if ((*linhasLidas_)[i].find(trecho) != std::string_view::npos) {
+                linha = static_cast<int>((origemLidas_ ? (*origemLidas_)[i] : i) + 1);
+                break;
+            }
+    TOrviLinhaNaoLida l{linha, std::move(motivo)};
+    if (std::find(camposNaoLidos_.begin(), camposNaoLidos_.end(), l) == camposNaoLidos_.end())
+        camposNaoLidos_.push_back(std::move(l));
+}
+
+void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::vector<std::size_t>* origem,
+                                      bool ascii) {
+    lista_.Clear();
+    camposNaoLidos_.clear();
+    cedente_->CNPJCPFRecusado.clear();
+    linhasLidas_ = &linhas;
+    origemLidas_ = origem;
+    linhasAscii_ = ascii ? &linhas : nullptr;
+    // An ASCII file's lines are views into its bytes, in order.
+    const std::string_view texto = ascii && !linhas.empty()
+                                       ? std::string_view(linhas.front().data(), static_cast<std::size_t>(
+                                             linhas.back().data() + linhas.back().size() - linhas.front().data()))
+                                       : std::string_view();
+    const detail::RegiaoAscii regiao(texto);
+    if (LayoutRemessa == c240)
+        banco_->LerRetorno240Linhas(linhas);
+    else
+        banco_->LerRetorno400Linhas(linhas);
+}
+
 void TOrviBoleto::LerRetorno(std::istream* in) {
     // The titles are read into a new list: a refused file leaves the previous
     // titles as they were, never a half-filled list.
     TListadeBoletos anterior = std::move(lista_);
     lista_.Clear();
+    linhasNaoLidas_.clear();
     try {
         std::string nome;
         TextoRetorno texto;
@@ -352,17 +437,85 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             ~Leitura() {
                 b.processamentoLeitura_ = 0;
                 b.linhasAscii_ = nullptr;
+                b.linhasLidas_ = nullptr;
+                b.origemLidas_ = nullptr;
+                b.camposNaoLidos_.clear();
             }
         } leitura{*this};
         processamentoLeitura_ = sys::Now();
-        linhasAscii_ = ascii ? &linhas : nullptr;
         ValidarBancoRetorno(linhas, nome);
-        if (LayoutRemessa == c240)
-            banco_->LerRetorno240Linhas(linhas);
-        else
-            banco_->LerRetorno400Linhas(linhas);
+        try {
+            LerLinhasPeloLayout(linhas, nullptr, ascii);
+            linhasNaoLidas_ = camposNaoLidos_;
+            return;
+        } catch (const std::exception&) {
+            const std::exception_ptr recusa = std::current_exception();
+            // The whole file was refused: read it again without the details the
+            // layout refuses, each found by halving the details still in doubt.
+            const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240);
+            std::vector<char> incluido(g.grupos.size(), 0);
+            TLinhasRetorno parte;
+            std::vector<std::size_t> origem;
+            auto tentar = [&](std::size_t de, std::size_t ate, std::string* motivo, int* linha) {
+                parte.clear();
+                origem.clear();
+                std::size_t k = 0;
+                for (std::size_t i = 0; i < linhas.size(); ++i) {
+                    while (k < g.grupos.size() && g.grupos[k].second <= i) ++k;
+                    const bool dentro = !g.moldura[i] && k < g.grupos.size() && g.grupos[k].first <= i &&
+                                        ((k >= de && k < ate) || incluido[k] == 2);
+                    if (!g.moldura[i] && !dentro) continue;
+                    parte.push_back(linhas[i]);
+                    origem.push_back(i);
+                }
+                try {
+                    LerLinhasPeloLayout(parte, &origem, ascii);
+                    return true;
+                } catch (const std::exception& e) {
+                    if (motivo) *motivo = LinhaDoArquivo(e.what(), origem, linha);
+                    return false;
+                }
+            };
+            if (g.grupos.empty()) std::rethrow_exception(recusa);
+            std::vector<TOrviLinhaNaoLida> recusadas;
+            // A detail refused without naming a line of its own (another payee in
+            // the first detail, a header the layout cannot take) refuses the file.
+            bool doArquivo = false;
+            std::function<void(std::size_t, std::size_t, bool)> dividir = [&](std::size_t de, std::size_t ate,
+                                                                               bool sabidoRuim) {
+                if (doArquivo) return;
+                if (ate - de == 1) {
+                    std::string motivo;
+                    int linha = 0;
+                    if (tentar(de, ate, &motivo, &linha)) incluido[de] = 1;
+                    else if (linha > static_cast<int>(g.grupos[de].first) && linha <= static_cast<int>(g.grupos[de].second))
+                        recusadas.push_back({linha, motivo});
+                    else doArquivo = true;
+                    return;
+                }
+                if (!sabidoRuim && tentar(de, ate, nullptr, nullptr)) {
+                    std::fill(incluido.begin() + static_cast<std::ptrdiff_t>(de),
+                              incluido.begin() + static_cast<std::ptrdiff_t>(ate), 1);
+                    return;
+                }
+                const std::size_t meio = de + (ate - de) / 2;
+                dividir(de, meio, false);
+                dividir(meio, ate, false);
+            };
+            dividir(0, g.grupos.size(), true);
+            // No title readable: the file is refused as it was.
+            if (doArquivo || std::find(incluido.begin(), incluido.end(), 1) == incluido.end())
+                std::rethrow_exception(recusa);
+            for (char& c : incluido) c = c == 1 ? 2 : 0;
+            if (!tentar(0, 0, nullptr, nullptr)) std::rethrow_exception(recusa);
+            linhasNaoLidas_ = camposNaoLidos_;
+            linhasNaoLidas_.insert(linhasNaoLidas_.end(), recusadas.begin(), recusadas.end());
+            std::sort(linhasNaoLidas_.begin(), linhasNaoLidas_.end(),
+                      [](const TOrviLinhaNaoLida& a, const TOrviLinhaNaoLida& b) { return a.linha < b.linha; });
+        }
     } catch (...) {
         lista_ = std::move(anterior);
+        linhasNaoLidas_.clear();
         throw;
     }
 }

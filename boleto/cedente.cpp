@@ -30,15 +30,16 @@ void TOrviCedente::SetCNPJCPF(const std::string& value) {
         return;
     }
     const bool cpf = TipoInscricao == pFisica || (TipoInscricao == pJuridica && reduzido.size() == 11);
-    if (cpf) {
-        const std::string doc = detail::RightStr(reduzido, 11);
-        if (!util::ValidaCPF(doc)) throw EOrviBoleto("CPF inválido: " + value);
-        cnpjcpf_ = Mascara(doc, "999.999.999-99");
-    } else {
-        const std::string doc = detail::RightStr(reduzido, 14);
-        if (!util::ValidaCNPJ(doc)) throw EOrviBoleto("CNPJ inválido: " + value);
-        cnpjcpf_ = Mascara(doc, "99.999.999/9999-99");
+    const std::string doc = detail::RightStr(reduzido, cpf ? 11 : 14);
+    if (cpf ? !util::ValidaCPF(doc) : !util::ValidaCNPJ(doc)) {
+        const std::string motivo = (cpf ? "CPF inválido: " : "CNPJ inválido: ") + value;
+        // One wrong check digit in a return's header does not refuse its titles.
+        if (owner_->ProcessamentoLeitura() == 0) throw EOrviBoleto(motivo);
+        CNPJCPFRecusado = reduzido;
+        owner_->AnotarCampoNaoLido(reduzido, motivo);
+        return;
     }
+    cnpjcpf_ = Mascara(doc, cpf ? "999.999.999-99" : "99.999.999/9999-99");
 }
 
 void TOrviCedente::SetAgencia(const std::string& value) {

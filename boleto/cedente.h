@@ -36,8 +36,13 @@ public:
 
     const std::string& CNPJCPF() const { return cnpjcpf_; }
     // Reduced to letters and digits, validated as CPF or CNPJ and stored with its
-    // punctuation; an invalid number raises and keeps the old value.
+    // punctuation; an invalid number raises and keeps the old value. While a
+    // return is read, an invalid number of the file keeps the old value without
+    // raising: the read notes its line and keeps the number in CNPJCPFRecusado.
     void SetCNPJCPF(const std::string& value);
+    // The file's CNPJ/CPF (letters and digits as sent) that the last return
+    // read could not take; empty when it took it or had none.
+    std::string CNPJCPFRecusado;
 
     const std::string& Agencia() const { return agencia_; }
     const std::string& Conta() const { return conta_; }

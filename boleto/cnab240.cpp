@@ -104,7 +104,12 @@ void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
         if (campo(8, 1) != "3") continue;
         const bool segmentoT = campo(14, 1) == "T";
         if (segmentoT) atual = &b.CriarTituloNaLista();
-        if (atual) LerDetalhe240(linha, *atual, segmentoT);
+        // A field the title refuses names its line (the read leaves that title out).
+        try {
+            if (atual) LerDetalhe240(linha, *atual, segmentoT);
+        } catch (const std::exception& e) {
+            throw EOrviBoleto("Linha " + std::to_string(i + 1) + " do retorno: " + e.what());
+        }
     }
 }
 

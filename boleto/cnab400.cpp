@@ -98,11 +98,16 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         const std::string_view tipo = CopyView(linha, kTipo.inicio, kTipo.tamanho, tmp);
-        if (tipo == "4") {
-            LerRetorno400Transacao4(atual, linha);
-        } else if (tipo == "1") {
-            atual = &b.CriarTituloNaLista();
-            LerDetalhe400(linha, *atual);
+        // A field the title refuses names its line (the read leaves that detail out).
+        try {
+            if (tipo == "4") {
+                LerRetorno400Transacao4(atual, linha);
+            } else if (tipo == "1") {
+                atual = &b.CriarTituloNaLista();
+                LerDetalhe400(linha, *atual);
+            }
+        } catch (const std::exception& e) {
+            throw EOrviBoleto("Linha " + std::to_string(i + 1) + " do retorno: " + e.what());
         }
     }
 }

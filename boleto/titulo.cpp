@@ -114,8 +114,13 @@ void TOrviTitulo::SetNossoNumero(const std::string& value) {
         n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
     }
     nossoNumeroAguardaCarteira_ = false;
-    if (static_cast<int>(digits.size()) > n)
-        throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
+    if (static_cast<int>(digits.size()) > n) {
+        // A return's number may carry its check digit: kept as the bank sent it.
+        if (boleto_->ProcessamentoLeitura() == 0)
+            throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
+        nossoNumero_ = digits;
+        return;
+    }
     if (static_cast<int>(digits.size()) == n) nossoNumero_ = digits;
     else nossoNumero_ = ZeroLeft(digits, static_cast<std::size_t>(n));
 }
@@ -243,14 +248,44 @@ void TOrviTitulo::SetDataNegativacao(TDateTime v) { SetPairDate(Remessa().negati
 void TOrviTitulo::SetDiasDeNegativacao(int v) { SetPairDays(Remessa().negativacao, v); }
 void TOrviTitulo::SetTipoDiasNegativacao(TOrviTipoDiasIntrucao v) { SetPairType(Remessa().negativacao, v); }
 
+void TOrviTitulo::SacadoDoLido() const {
+    sacado_ = std::make_unique<TOrviSacado>();
+    if (!sacadoLido_) return;
+    const char* p = sacadoLido_.get();
+    const auto nCnpj = static_cast<unsigned char>(p[1]), nNome = static_cast<unsigned char>(p[2]);
+    sacado_->Pessoa = static_cast<TOrviPessoa>(p[0]);
+    sacado_->CNPJCPF.assign(p + 3, nCnpj);
+    sacado_->NomeSacado.assign(p + 3 + nCnpj, nNome);
+    sacadoLido_.reset();
+}
+
 TOrviSacado& TOrviTitulo::Sacado() {
-    if (!sacado_) sacado_ = std::make_unique<TOrviSacado>();
+    if (!sacado_) SacadoDoLido();
     return *sacado_;
 }
 
 const TOrviSacado& TOrviTitulo::Sacado() const {
     static const TOrviSacado kNenhum;
+    if (!sacado_ && sacadoLido_) SacadoDoLido();
     return sacado_ ? *sacado_ : kNenhum;
+}
+
+void TOrviTitulo::SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, std::string_view nome) {
+    if (sacado_ || cnpjcpf.size() > 255 || nome.size() > 255) {
+        TOrviSacado& s = Sacado();
+        s.Pessoa = pessoa;
+        s.CNPJCPF.assign(cnpjcpf);
+        s.NomeSacado.assign(nome);
+        return;
+    }
+    // One block instead of a payer of two dozen strings per title of a return.
+    sacadoLido_.reset(new char[3 + cnpjcpf.size() + nome.size()]);
+    char* p = sacadoLido_.get();
+    p[0] = static_cast<char>(pessoa);
+    p[1] = static_cast<char>(cnpjcpf.size());
+    p[2] = static_cast<char>(nome.size());
+    std::memcpy(p + 3, cnpjcpf.data(), cnpjcpf.size());
+    std::memcpy(p + 3 + cnpjcpf.size(), nome.data(), nome.size());
 }
 
 TOrviTitulo::DadosRemessa& TOrviTitulo::Remessa() {

@@ -6,6 +6,7 @@
 // writing (widths, accepted codes): choose the bank first.
 #include <algorithm>
 #include <cstddef>
+#include <cstdlib>
 #include <iosfwd>
 #include <iterator>
 #include <memory>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "boleto/configuracoes.h"
+#include "boleto/detail/memoria.h"
 #include "boleto/retornows.h"
 #include "boleto/types.h"
 
@@ -238,6 +240,16 @@ public:
     }
     T& operator[](int index) const { return GetObject(index); }
     int Count() const { return static_cast<int>(items_.size()); }
+    // The place of `item` in the list, -1 when it is not there. Asked in list
+    // order (a remittance numbering its titles), each answer is found at once
+    // after the previous one.
+    int IndexOf(const T* item) const {
+        const std::size_t seguinte = ultimoIndice_ + 1;
+        if (seguinte < items_.size() && items_[seguinte].item == item) return static_cast<int>(ultimoIndice_ = seguinte);
+        for (std::size_t k = 0; k < items_.size(); ++k)
+            if (items_[k].item == item) return static_cast<int>(ultimoIndice_ = k);
+        return -1;
+    }
     void Clear() {
         // A long list is mostly out of the cache: the items a few places ahead
         // are fetched while one is destroyed.
@@ -247,7 +259,7 @@ public:
             Destruir(items_[k]);
         }
         items_.clear();
-        for (Bloco& b : blocos_) std::allocator<T>().deallocate(b.dados, b.capacidade);
+        for (Bloco& b : blocos_) std::free(b.dados);
         blocos_.clear();
     }
     // An item of a block leaves its place empty until Clear.
@@ -266,6 +278,7 @@ private:
         T* dados;
         std::size_t capacidade, usados;
     };
+    mutable std::size_t ultimoIndice_ = static_cast<std::size_t>(-1);  // IndexOf's last answer
     static void Antecipar(const T* item) {
         const char* p = reinterpret_cast<const char*>(item);
         for (std::size_t i = 0; i < sizeof(T); i += 64) __builtin_prefetch(p + i);
@@ -276,14 +289,17 @@ private:
     }
     // Blocks double from a few items up to about 64 KB.
     void NovoBloco() {
-        constexpr std::size_t kMaximo = sizeof(T) >= 65536 ? 1 : 65536 / sizeof(T);
+        // Blocks double up to 2 MB (huge pages where the system gives them: a
+        // long return's titles then cost a few page faults, not one per 4 kB).
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        constexpr std::size_t kMaximo = sizeof(T) >= (std::size_t(2) << 20) ? 1 : (std::size_t(2) << 20) / sizeof(T);
         const std::size_t n = blocos_.empty() ? std::min<std::size_t>(4, kMaximo)
                                               : std::min(blocos_.back().capacidade * 2, kMaximo);
-        T* dados = std::allocator<T>().allocate(n);
+        T* dados = static_cast<T*>(detail::AlocarGrande(n * sizeof(T)));
         try {
             blocos_.push_back({dados, n, 0});
         } catch (...) {
-            std::allocator<T>().deallocate(dados, n);
+            std::free(dados);
             throw;
         }
     }
@@ -386,6 +402,9 @@ public:
     // absent payer reads as an empty one.
     TOrviSacado& Sacado();
     const TOrviSacado& Sacado() const;
+    // A return's payer (kind, document, name): kept in one small block until
+    // Sacado() is first asked for, which then makes the payer from it.
+    void SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, std::string_view nome);
     bool Verso = false;
     TOrviOcorrencia OcorrenciaOriginal;
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
@@ -516,7 +535,10 @@ private:
 
     std::string nossoNumero_, carteira_;
     bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
-    std::unique_ptr<TOrviSacado> sacado_;
+    // Made from sacadoLido_ (kind, the two lengths, document, name) on first use.
+    mutable std::unique_ptr<TOrviSacado> sacado_;
+    mutable std::unique_ptr<char[]> sacadoLido_;
+    void SacadoDoLido() const;
     std::unique_ptr<TOrviTituloImpressao> impressao_;
     std::unique_ptr<TOrviTituloCondicoes> condicoes_;
     std::unique_ptr<DadosRemessa> remessa_;

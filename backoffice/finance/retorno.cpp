@@ -188,7 +188,7 @@ std::multimap<long long, int> RetornoService::BoletosDoCedente(db::Transaction& 
 
 std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo) {
     const auto cedente =
-        db::QueryRow(db_, "SELECT SACADO_CNPJ FROM BOLETOS_SACADO WHERE COD = :C AND COD_EMP = :E",
+        db::QueryRow(db_, "SELECT SACADO_CNPJ, AGENCIA, CONTA FROM BOLETOS_SACADO WHERE COD = :C AND COD_EMP = :E",
                      {{"C", codCedente}, {"E", codEmp_}});
     if (!cedente) throw ErroFinanceiro("Cedente não encontrado");
     const std::string cnpjCedente = Trim(cedente->At(0).AsString());
@@ -216,9 +216,19 @@ std::vector<TituloRetorno> RetornoService::Le(int codCedente, boleto::TOrviBolet
         b.LerRetorno();
     }
     const std::string cnpjArquivo = b.Cedente().CNPJCPF();
-    if (SoDigitos(cnpjArquivo).empty() || SoDigitos(cnpjArquivo) != SoDigitos(cnpjCedente)) {
+    bool doCedente = !SoDigitos(cnpjArquivo).empty() && SoDigitos(cnpjArquivo) == SoDigitos(cnpjCedente);
+    const std::string recusado = b.Cedente().CNPJCPFRecusado;
+    if (SoDigitos(cnpjArquivo).empty() && !recusado.empty()) {
+        // The header's number has wrong check digits (listed among the unread lines): the file
+        // is the issuer's only when its agency and account are the issuer's.
+        auto numero = [](const std::string& s) { return NossoNumeroInteiro(SoDigitos(s)); };
+        const auto agencia = numero(b.Cedente().Agencia()), conta = numero(b.Cedente().Conta());
+        doCedente = agencia && conta && agencia == numero(cedente->At(1).AsString()) &&
+                    conta == numero(cedente->At(2).AsString());
+    }
+    if (!doCedente) {
         b.ListadeBoletos().Clear();
-        throw RetornoDeOutroCedente(MensagemOutroCedente(cnpjArquivo, cnpjCedente));
+        throw RetornoDeOutroCedente(MensagemOutroCedente(cnpjArquivo.empty() ? recusado : cnpjArquivo, cnpjCedente));
     }
 
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);

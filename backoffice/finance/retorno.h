@@ -82,7 +82,10 @@ public:
     std::string PastaRetornos();
     // Reads `arquivo` with `b` (the issuer loaded into it) and lists its
     // titles; the payee's CNPJ in the file must be the issuer's, compared as
-    // digits (else RetornoDeOutroCedente, the component's list emptied).
+    // digits (else RetornoDeOutroCedente, the component's list emptied). A
+    // header CNPJ with wrong check digits is compared by the file's agency and
+    // account instead. Details the component could not read are left out and
+    // listed in the component's LinhasNaoLidas.
     std::vector<TituloRetorno> Le(int codCedente, boleto::TOrviBoleto& b, const std::string& arquivo);
     // Records the settled titles of `b`'s list (as Le left it) on the
     // issuer's boletos of the company and settles the instalment each boleto

@@ -37,7 +37,7 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
     linhas_.CreateDataSet();
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 256, 28, 796, 360);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 256, 28, 796, 270);
     DBGrid1->SetDataSource(ds_);
     const std::tuple<const char*, const char*, int> colunas[] = {
         {"ENCONTRADO", "Encontrado", 70},      {"NOSSO_NUMERO", " Nosso Número", 100},
@@ -51,6 +51,8 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
             c.alignment = ui::Alignment::RightJustify;
         }
     }
+    CriaRotulo(this, this, "Linhas não lidas do arquivo :", 256, 302, 300);
+    LstLinhasNaoLidas = Cria<ui::ListBox>(this, this, "LstLinhasNaoLidas", 256, 320, 796, 68);
     BtnImportar = Cria<ui::Button>(this, this, "BtnImportar", 952, 396, 100, 32);
     BtnImportar->SetCaption("Importar");
     BtnImportar->SetEnabled(false);
@@ -97,6 +99,7 @@ void TfrmImportaRetorno::LeArquivos() {
 void TfrmImportaRetorno::Fecha() {
     titulos_.clear();
     linhas_.EmptyDataSet();
+    LstLinhasNaoLidas->Items().Clear();
     ArquivoCarregado.clear();
     BtnImportar->SetEnabled(false);
 }
@@ -127,6 +130,9 @@ void TfrmImportaRetorno::BtnAbrirClick() {
         linhas_.Post();
     }
     linhas_.First();
+    // The readable titles are listed and imported; the lines the file could not give are named.
+    for (const auto& l : boleto_->LinhasNaoLidas())
+        LstLinhasNaoLidas->Items().Add("Linha " + std::to_string(l.linha) + ": " + l.motivo);
     ArquivoCarregado = arquivo;
     BtnImportar->SetEnabled(true);
 }

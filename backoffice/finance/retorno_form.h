@@ -28,6 +28,7 @@ public:
     ui::ListBox* FileListBoxEx1;
     ui::Button *BtnAbrir, *BtnImportar;
     ui::DBGrid* DBGrid1;
+    ui::ListBox* LstLinhasNaoLidas;  // "Linha N: reason" of each line the file could not give
 
     void FormShow();
     void LeArquivos();

@@ -76,9 +76,10 @@ void BM_Remessa240_BancoBrasil(benchmark::State& s) { Remessa(s, cobBancoDoBrasi
 // Titles written to a file, and dd writing as many bytes to another. A CNAB
 // 240 batch numbers its records in five digits: 33,000 titles of three
 // segments are about the most one file holds, so the 240 cases write that many.
-void RemessaContraDd(benchmark::State& state, TOrviTipoCobranca tipo, const char* carteira, TOrviLayoutRemessa layout) {
+void RemessaContraDd(benchmark::State& state, TOrviTipoCobranca tipo, const char* carteira, TOrviLayoutRemessa layout,
+                     int titulos = 0) {
     TOrviBoleto b;
-    Preparar(b, tipo, carteira, layout == c240 ? 33000 : 100000);
+    Preparar(b, tipo, carteira, titulos ? titulos : layout == c240 ? 33000 : 100000);
     b.LayoutRemessa = layout;
     platform::sys::TempFolder pasta("boleto_bench");
     b.DirArqRemessa = pasta.Path();
@@ -109,6 +110,18 @@ void BM_Remessa400_Bradesco_100k(benchmark::State& s) { RemessaContraDd(s, cobBr
 void BM_Remessa240_Bradesco_33k(benchmark::State& s) { RemessaContraDd(s, cobBradesco, "09", c240); }
 void BM_Remessa400_BancoBrasil_100k(benchmark::State& s) { RemessaContraDd(s, cobBancoDoBrasil, "17", c400); }
 void BM_Remessa240_BancoBrasil_33k(benchmark::State& s) { RemessaContraDd(s, cobBancoDoBrasil, "17", c240); }
+
+// Sicredi's CNAB 240 and Banco do Brasil's through Sicoob number each title's
+// segments by its place in the list: 1,000, 10,000 and 33,000 titles, to show
+// the time grows with the titles (not with their square).
+void BM_Remessa240_Sicredi(benchmark::State& s) {
+    RemessaContraDd(s, cobSicred, "1", c240, static_cast<int>(s.range(0)));
+}
+void BM_Remessa240_BrasilSicoob(benchmark::State& s) {
+    RemessaContraDd(s, cobBancoDoBrasilSICOOB, "1", c240, static_cast<int>(s.range(0)));
+}
+BENCHMARK(BM_Remessa240_Sicredi)->Arg(1000)->Arg(10000)->Arg(33000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_Remessa240_BrasilSicoob)->Arg(1000)->Arg(10000)->Arg(33000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 BENCHMARK(BM_Remessa400_Bradesco)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Remessa240_Bradesco)->Unit(benchmark::kMillisecond);

@@ -69,4 +69,30 @@ std::string TituloCampo(const TOrviTitulo& t, const char* campo);
 // digits raises EOrviBoleto naming the title and field instead of being cut.
 std::string CepDigitos(const TOrviTitulo& t, std::string_view cep, const char* campo);
 
+
+// Fields read straight from a line by 1-based column (Copy's text, without a
+// copy on ASCII text): as a number, an amount, a date.
+inline std::int64_t ToIntDe(std::string_view linha, long pos, long n, std::int64_t def) {
+    std::string tmp;
+    return ToInt(CopyView(linha, pos, n, tmp), def);
+}
+inline platform::sys::Currency ReadAmountDe(std::string_view linha, long pos, long n) {
+    std::string tmp;
+    return ReadAmount(CopyView(linha, pos, n, tmp));
+}
+// Copy's text equals `texto` (a field compared without a string for it).
+inline bool CampoIgual(std::string_view linha, long pos, long n, std::string_view texto) {
+    std::string tmp;
+    return CopyView(linha, pos, n, tmp) == texto;
+}
+// util::Trim of Copy's text, without copying the blanks around it.
+inline std::string TrimDe(std::string_view linha, long pos, long n) {
+    std::string tmp;
+    return std::string(TrimView(CopyView(linha, pos, n, tmp)));
+}
+inline platform::sys::TDateTime ReadDateDe(std::string_view linha, long pos, long n, DateForm form) {
+    std::string tmp;
+    return ReadDate(CopyView(linha, pos, n, tmp), form);
+}
+
 }  // namespace boleto::detail

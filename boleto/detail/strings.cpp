@@ -96,6 +96,13 @@ std::string RightStr(std::string_view s, std::size_t count) {
 }
 
 std::string StripAccents(std::string_view s) {
+    // ASCII text (most of a remittance) keeps its bytes: only controls become blanks.
+    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string out(s);
+        for (char& c : out)
+            if (!((c >= 0x20 && c < 0x7F) || c == 0x08 || c == 0x0A || c == 0x0D)) c = ' ';
+        return out;
+    }
     const std::u32string cps = sys::Utf8ToCodePoints(util::RemoveAccents(s));
     std::string out;
     out.reserve(cps.size());

@@ -143,10 +143,34 @@ inline bool IsAscii(std::string_view s) {
 std::string Copy(std::string_view s, long index, long count);
 // The line a LinhaAscii holds on this thread (empty when none).
 inline thread_local std::string_view tlLinhaAscii;
-// s is that very line (known to be ASCII).
+// The bytes of a return being read whose every byte is ASCII (RegiaoAscii).
+inline thread_local std::uintptr_t tlRegiaoAsciiInicio = 0, tlRegiaoAsciiFim = 0;
+// s is that very line, or lies in that text (known to be ASCII).
 inline bool LinhaAsciiDaThread(std::string_view s) {
-    return !tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size();
+    if (!tlLinhaAscii.empty() && s.data() == tlLinhaAscii.data() && s.size() == tlLinhaAscii.size()) return true;
+    const auto p = reinterpret_cast<std::uintptr_t>(s.data());
+    return p >= tlRegiaoAsciiInicio && p + s.size() <= tlRegiaoAsciiFim && tlRegiaoAsciiFim != 0;
 }
+// While it lives, every view into `texto` (all ASCII, unchanged meanwhile) is
+// taken as ASCII by Copy, Length and CopyView: the readers of a return read
+// fields of its lines without scanning each one.
+class RegiaoAscii {
+public:
+    explicit RegiaoAscii(std::string_view texto)
+        : inicio_(tlRegiaoAsciiInicio), fim_(tlRegiaoAsciiFim) {
+        tlRegiaoAsciiInicio = reinterpret_cast<std::uintptr_t>(texto.data());
+        tlRegiaoAsciiFim = tlRegiaoAsciiInicio + texto.size();
+    }
+    ~RegiaoAscii() {
+        tlRegiaoAsciiInicio = inicio_;
+        tlRegiaoAsciiFim = fim_;
+    }
+    RegiaoAscii(const RegiaoAscii&) = delete;
+    RegiaoAscii& operator=(const RegiaoAscii&) = delete;
+
+private:
+    std::uintptr_t inicio_, fim_;
+};
 // Copy's field of an ASCII line, as a view into it.
 inline std::string_view CampoAscii(std::string_view s, long index, long count) {
     if (index < 1) index = 1;

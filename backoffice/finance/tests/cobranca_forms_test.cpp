@@ -252,6 +252,42 @@ TEST_F(CobrancaForms, TheReturnImportListsTheFileAndMovesItOnce) {
         ++copias;
     }
     EXPECT_EQ(copias, 1);
+    EXPECT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 0);
+    imp.Close();
+}
+
+TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
+    Cedentes();
+    sys::ForceDirectories(pasta.Path() + "retornos");
+    auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
+        std::string s(400, ' ');
+        for (const auto& [col, v] : campos) s.replace(col - 1, v.size(), v);
+        return s + "\r\n";
+    };
+    // A Banco do Nordeste file: its reader refuses the blank occurrence of the second detail.
+    std::ofstream(pasta.Path() + "retornos/CB0102.RET", std::ios::binary)
+        << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "004"}, {95, "160127"},
+                  {395, "000001"}})
+        << linha({{1, "10211222333000181"}, {63, "0000001"}, {71, "00000000001"}, {109, "06160127"},
+                  {153, "0000000015000"}, {254, "0000000015000"}, {395, "000002"}})
+        << linha({{1, "10211222333000181"}, {63, "0000999"}, {71, "00000000999"}, {109, "  160127"}, {153, "0000000015000"},
+                  {254, "0000000015000"}, {395, "000003"}})
+        << linha({{1, "9"}, {395, "000004"}});
+    f::TfrmImportaRetorno imp(nullptr, tdb.Db(), 1, Carrega());
+    imp.CodCedente = 1234;
+    imp.Show();
+    ProcessEvents();
+    imp.FileListBoxEx1->SetItemIndex(0);
+    imp.BtnAbrir->Click();
+    ASSERT_EQ(imp.DBGrid1->RowCount(), 1);
+    ASSERT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 1);
+    EXPECT_EQ(imp.LstLinhasNaoLidas->Items()[0].rfind("Linha 3: ", 0), 0u) << imp.LstLinhasNaoLidas->Items()[0];
+    EXPECT_TRUE(imp.BtnImportar->Enabled());
+    Caixa();
+    imp.BtnImportar->Click();
+    EXPECT_EQ(caixas.back(), "Importado com exito");
+    EXPECT_EQ(Int("SELECT COUNT(*) FROM BOLETOS WHERE VALOR_RECEBIDO = 150 AND COD_CEDENTE = 1234"), 1);
+    EXPECT_EQ(imp.LstLinhasNaoLidas->Items().Count(), 0);
     imp.Close();
 }
 

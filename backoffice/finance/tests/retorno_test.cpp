@@ -35,16 +35,20 @@ struct Linha {
     std::string s;
 };
 
-// A Bradesco CNAB 400 return: one detail per (nosso número, occurrence code).
-std::string Retorno400(const std::string& cnpj, const std::vector<std::pair<std::string, std::string>>& titulos) {
+// A Bradesco CNAB 400 return: one detail per (nosso número, occurrence code); of
+// Banco do Nordeste (its number at 63-69 too) for `banco` "004"; `conta` the
+// agency and account the details carry at 26-36.
+std::string Retorno400(const std::string& cnpj, const std::vector<std::pair<std::string, std::string>>& titulos,
+                       const std::string& banco = "237", const std::string& conta = "") {
     std::string r = Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567").at(47, "LOJA")
-                        .at(77, "237").at(95, "160127").at(395, "000001").s + "\r\n";
+                        .at(77, banco).at(95, "160127").at(395, "000001").s + "\r\n";
     int seq = 2;
     for (const auto& [nosso, ocorrencia] : titulos) {
         std::string n = std::string(11 - nosso.size(), '0') + nosso;
         std::string sq = std::to_string(seq++);
         sq.insert(0, 6 - sq.size(), '0');
-        r += Linha(400).at(1, "102").at(4, cnpj).at(71, n).at(107, "09").at(109, ocorrencia + "160127")
+        r += Linha(400).at(1, "102").at(4, cnpj).at(26, conta).at(63, banco == "004" ? n.substr(4) : "")
+                 .at(71, n).at(107, "09").at(109, ocorrencia + "160127")
                  .at(117, "NF-1").at(147, "150127").at(153, "0000000015000").at(296, "170127")
                  .at(254, "0000000014950").at(395, sq).s + "\r\n";
     }
@@ -172,6 +176,42 @@ TEST_F(Retorno, SettledTitlesUpdateTheIssuersBoletosAndTheFileMovesToBackups) {
         ++copias;
     }
     EXPECT_EQ(copias, 1);
+}
+
+// One detail the bank's reader cannot read (a blank occurrence code): the
+// other titles are listed and imported, the line is named with its reason.
+TEST_F(Retorno, ABadDetailIsNamedAndTheOtherTitlesImported) {
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto arq = Arquivo(Retorno400("11222333000181", {{"123", "06"}, {"124", "  "}, {"999", "06"}}, "004"));
+    const auto titulos = ret.Le(1, b, arq);
+    ASSERT_EQ(titulos.size(), 2u);
+    EXPECT_TRUE(titulos[0].encontrado);
+    EXPECT_FALSE(titulos[1].encontrado);
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 3);
+    EXPECT_NE(b.LinhasNaoLidas()[0].motivo.find("código de ocorrência"), std::string::npos) << b.LinhasNaoLidas()[0].motivo;
+    EXPECT_EQ(ret.Importa(1, b, arq), 1);
+    EXPECT_EQ(Str("SELECT VALOR_RECEBIDO FROM BOLETOS WHERE COD = 1"), "149,5");
+}
+
+// The payee's CNPJ with wrong check digits: named, and the file is the issuer's by its
+// agency and account; another account is another payee's file.
+TEST_F(Retorno, AHeaderCnpjWithWrongDigitsIsMatchedByAgencyAndAccount) {
+    boleto::TOrviBoleto b;
+    Cedente(b);
+    const auto arq = Arquivo(Retorno400("11222333000182", {{"123", "06"}}, "237", "12340098765"));
+    const auto titulos = ret.Le(1, b, arq);
+    ASSERT_EQ(titulos.size(), 1u);
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 2);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].motivo, "CNPJ inválido: 11222333000182");
+
+    const std::string outra = Retorno400("11222333000182", {{"123", "06"}}, "237", "12340011111");
+    boleto::TOrviBoleto b2;
+    Cedente(b2);
+    EXPECT_THROW(ret.Le(1, b2, Arquivo(outra)), f::RetornoDeOutroCedente);
+    EXPECT_EQ(b2.ListadeBoletos().Count(), 0);
 }
 
 TEST_F(Retorno, ADatabaseFailureRecordsNoPaymentAndLeavesTheFile) {

@@ -18,10 +18,10 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 bool Digitos(const std::string& s) { return !s.empty() && DigitsOnly(s) == s; }
@@ -43,21 +43,21 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         ExigirNumero(i, "característica do título (coluna 108)", Copy(l, 108, 1));
         ExigirNumero(i, "código de ocorrência (colunas 109-110)", Copy(l, 109, 2));
     }
     const std::string codigoArquivo = Copy(d, 18, 20);
     if (b.LeCedenteRetorno) {
-        c.SetCNPJCPF(util::Trim(Copy(d, 4, 14)));
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.SetCNPJCPF(TrimDe(d, 4, 14));
+        c.Nome = TrimDe(h, 47, 30);
         c.CodigoCedente = util::Trim(codigoArquivo);
-        c.TipoInscricao = ToInt(Copy(d, 2, 2), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(d, 2, 2, 0) == 1 ? pFisica : pJuridica;
     } else if (util::Trim(c.CodigoCedente) != util::Trim(codigoArquivo)) {
         throw platform::sys::Exception("O Código de cedente do arquivo " + codigoArquivo +
                                        " não é o mesmo do componente " + c.CodigoCedente + ".");
@@ -67,12 +67,12 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.SetNossoNumero(Copy(l, 63, fpTamanhoMaximoNossoNum));
         t.SetCarteira(Copy(l, 83, 3));
-        switch (ToInt(Copy(l, 108, 1), 0)) {
+        switch (ToIntDe(l, 108, 1, 0)) {
             case 1: t.CaracTitulo = tcSimples; break;
             case 2: t.CaracTitulo = tcVinculada; break;
             case 3: t.CaracTitulo = tcCaucionada; break;
@@ -85,9 +85,9 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = Data(l, 111, false);
         t.NumeroDocumento = Copy(l, 117, 10);
-        if (ToInt(Copy(l, 147, 6), 0) != 0) t.SetVencimento(Data(l, 147, false));
+        if (ToIntDe(l, 147, 6, 0) != 0) t.SetVencimento(Data(l, 147, false));
         t.SetValorDocumento(Valor(l, 153, 13));
-        switch (ToInt(Copy(l, 174, 2), 0)) {
+        switch (ToIntDe(l, 174, 2, 0)) {
             case 1: t.EspecieDoc = "DM"; break;
             case 2: t.EspecieDoc = "NP"; break;
             case 3: t.EspecieDoc = "CH"; break;
@@ -114,7 +114,7 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
                 if (motivo != "00" && !util::Trim(motivo).empty()) Motivo(t, ocorrencia, motivo);
             }
         }
-        if (ToInt(Copy(l, 386, 6), 0) != 0) t.DataCredito = Data(l, 386, false);
+        if (ToIntDe(l, 386, 6, 0) != 0) t.DataCredito = Data(l, 386, false);
     }
 }
 
@@ -122,11 +122,11 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (Copy(h, 1, 3) != "246")
+    if (!CampoIgual(h, 1, 3, "246"))
         throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno do banco\nBanco ABC Brasil");
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) == "T") ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
+        if (CampoIgual(l, 14, 1, "T")) ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
     }
     const std::string nome = Copy(h, 73, 30);
     const std::string codigo = Copy(h, 33, 20);
@@ -135,13 +135,13 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
         c.SetCNPJCPF(documento);
         c.Nome = nome;
         c.CodigoCedente = codigo;
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     } else if (documento != LettersDigitsUpper(c.CNPJCPF())) {
         throw platform::sys::Exception("CNPJ\\CPF do arquivo inválido");
     }
     b.ListadeBoletos().Clear();
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
@@ -155,10 +155,9 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
-            TOrviSacado& s = t->Sacado();
-            s.Pessoa = Copy(l, 133, 1) == "1" ? pFisica : pJuridica;
-            s.CNPJCPF = util::Trim(Copy(l, 134, 15));
-            s.NomeSacado = util::Trim(Copy(l, 149, 40));
+            std::string nomeLido;
+            t->SacadoDoRetorno(CampoIgual(l, 133, 1, "1") ? pFisica : pJuridica, TrimDe(l, 134, 15),
+                               TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const std::string ocorrencia = Copy(l, 16, 2);
             const int cod = static_cast<int>(ToInt(ocorrencia, 0));

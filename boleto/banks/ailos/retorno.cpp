@@ -22,10 +22,10 @@ using namespace cooperativas;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 constexpr auto kNosso = Pos(ailos400::kRetornoDetalhe, "nosso número");
@@ -38,20 +38,20 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 27, 4);
     const std::string agenciaDigito = Copy(h, 31, 1);
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string contaDigito = Copy(h, 40, 1);
     const std::string codigoCedente = Copy(h, 41, 6);
     // The whole file is checked before anything changes.
     std::size_t detalhes = 0, outros = 0;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "7") {
+        if (!CampoIgual(l, 1, 1, "7")) {
             if (!util::Trim(std::string(l)).empty()) ++outros;
             continue;
         }
@@ -67,7 +67,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
                           fpNome);
     // The base check compares the account's last digits: no leading zeros.
     ValidarDadosRetorno(agencia, std::to_string(ToInt(conta, 0)), false, "");
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 41, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 41, 6, 0));
     b.DataArquivo = Data(h, 95, false);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -83,11 +83,11 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "7") continue;
+        if (!CampoIgual(l, 1, 1, "7")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, kOcorrencia.inicio, kOcorrencia.tamanho), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, kOcorrencia.inicio, kOcorrencia.tamanho, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
@@ -119,7 +119,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(Copy(l, 107, 2));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        if (ToInt(Copy(l, 176, 6), 0) != 0) t.DataCredito = Data(l, 176, false);
+        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
     }
 }
 
@@ -127,16 +127,16 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     ExigeSegmentoU(b, retorno);
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
     ValidarDadosRetorno("", "", false, documento);
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         try {
             c.SetCNPJCPF(documento);
         } catch (const platform::sys::Exception&) {
@@ -144,8 +144,8 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
         }
         c.SetConta(DigitsOnly(Copy(h, 60, 11)));
         c.SetAgencia(DigitsOnly(Copy(h, 53, 5)));
-        c.Convenio = DigitsOnly(util::Trim(Copy(h, 33, 20)));
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.Convenio = DigitsOnly(TrimDe(h, 33, 20));
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
@@ -154,20 +154,20 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
-        if (Copy(l, 14, 1) == "T") {
+        if (!CampoIgual(l, 8, 1, "3")) continue;
+        if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetCarteira(Copy(l, 58, 1));
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(Data(l, 74, true));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             // The 17-digit composite in a 20-column field: zeros beyond it are no digits of it.
             std::string nosso = DigitsOnly(Copy(l, 38, 20));
             while (nosso.size() > 17 && nosso.front() == '0') nosso.erase(0, 1);
             t->SetNossoNumero(nosso);
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -187,8 +187,8 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorRecebido = t->ValorPago;
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrosCreditos = Valor(l, 108, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data(l, 138, true);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data(l, 146, true);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data(l, 138, true);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data(l, 146, true);
         }
     }
 }

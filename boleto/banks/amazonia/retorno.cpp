@@ -19,10 +19,10 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 void ExigirNumero(std::size_t linha, const char* campo, const std::string& valor) {
@@ -48,16 +48,16 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3" || Copy(l, 14, 1) != "T") continue;
+        if (!CampoIgual(l, 8, 1, "3") || !CampoIgual(l, 14, 1, "T")) continue;
         ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
         for (long pos = 214; pos <= 222; pos += 2)
-            if (!util::Trim(Copy(l, pos, 2)).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
+            if (!TrimDe(l, pos, 2).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
     }
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string nome = TrimDe(h, 73, 30);
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
     std::string convenio = Copy(h, 33, 20);
     convenio = util::Trim(convenio.substr(std::min(convenio.find_first_not_of('0'), convenio.size())));
@@ -68,14 +68,14 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
         c.SetCNPJCPF(documento);
         c.Nome = nome;
         c.Convenio = convenio;
-        c.SetAgencia(util::Trim(Copy(h, 53, 5)));
-        c.AgenciaDigito = util::Trim(Copy(h, 58, 1));
-        c.SetConta(util::Trim(Copy(h, 59, 12)));
-        c.ContaDigito = util::Trim(Copy(h, 71, 1));
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.SetAgencia(TrimDe(h, 53, 5));
+        c.AgenciaDigito = TrimDe(h, 58, 1);
+        c.SetConta(TrimDe(h, 59, 12));
+        c.ContaDigito = TrimDe(h, 71, 1);
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     Largura largura(FLarguraLeitura, 20);
     b.ListadeBoletos().Clear();
 
@@ -83,7 +83,7 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
     const long posNosso = c.Convenio.size() == 6 ? 44 : 38;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
+        if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
@@ -94,7 +94,7 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, posNosso, 20));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -125,7 +125,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviCedente& c = Cedente();
     const bool curto = util::Trim(c.Convenio).size() < 7;
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     auto detalhe = [curto](std::string_view l) {
         const std::string tipo = Copy(l, 1, 1);
@@ -136,17 +136,17 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (!detalhe(l)) continue;
         ExigirNumero(i, "código de ocorrência (colunas 109-110)", Copy(l, 109, 2));
-        const std::int64_t codigo = ToInt(Copy(l, 109, 2), 0);
+        const std::int64_t codigo = ToIntDe(l, 109, 2, 0);
         if (codigo >= 2 && codigo <= 10) ExigirNumero(i, "motivo", Copy(l, posMotivo, 2));
     }
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string agencia = TrimDe(h, 27, 4);
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string codigoCedente = curto ? Copy(h, 41, 6) : Copy(h, 150, 7);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 101, 7), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
     b.DataArquivo = Data(h, 95, false);
     ValidarDadosRetorno(agencia, conta, false, "");
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito = Copy(h, 31, 1);
         c.SetConta(conta);
@@ -163,7 +163,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(curto ? Copy(l, 38, 25) : Copy(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if ((codigo >= 5 && codigo <= 8) || codigo == 15 || codigo == 46) {
@@ -190,7 +190,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         t.SetCarteira(Copy(l, 107, 2));
         t.SetNossoNumero(curto ? Copy(l, 63, 11) : Copy(l, 71, 10));
-        if (ToInt(Copy(l, 176, 6), 0) != 0) t.DataCredito = Data(l, 176, false);
+        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
     }
 }
 

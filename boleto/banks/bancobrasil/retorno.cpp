@@ -213,7 +213,7 @@ TOrviTipoOcorrencia TOrviBancoBrasil::CodOcorrenciaToTipoRemessa(int codigo) {
 
 std::string TOrviBancoBrasil::ExtrairNossoNumeroRetorno240(const std::string& convenio, std::string_view linha) {
     const std::size_t l = Length(convenio);
-    if (l == 6 && Length(util::Trim(Copy(linha, 38, 20))) == 17) return Copy(linha, 38, 17);
+    if (l == 6 && Length(TrimDe(linha, 38, 20)) == 17) return Copy(linha, 38, 17);
     if (l <= 4) return Copy(linha, 42, 7);
     if (l <= 6) return Copy(linha, 44, 5);
     if (l == 7) return Copy(linha, 45, 10);
@@ -224,25 +224,25 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string header = retorno.empty() ? std::string() : std::string(retorno.front());
-    if (ToInt(Copy(header, 1, 3), -1) != fpNumero)
+    if (ToIntDe(header, 1, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     b.DataArquivo = DataDe(header, 144, 146, 148, 4);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(header, 158, 6), 0));
-    const std::string nome = util::Trim(Copy(header, 73, 30));
-    const std::string documento = LettersDigitsUpper(Copy(header, 18, 1) == "1" ? Copy(header, 22, 11) : Copy(header, 19, 14));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(header, 158, 6, 0));
+    const std::string nome = TrimDe(header, 73, 30);
+    const std::string documento = LettersDigitsUpper(CampoIgual(header, 18, 1, "1") ? Copy(header, 22, 11) : Copy(header, 19, 14));
     std::string convenio = Copy(header, 33, 9);
     const std::size_t primeiro = convenio.find_first_not_of('0');
     convenio = util::Trim(primeiro == std::string::npos ? (convenio.empty() ? convenio : "0") : convenio.substr(primeiro));
     ValidarDadosRetorno("", "", false, documento);
     if (b.LeCedenteRetorno) {
-        c.TipoInscricao = ToInt(Copy(header, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(header, 18, 1, 0) == 1 ? pFisica : pJuridica;
         c.Nome = nome;
         c.SetCNPJCPF(documento);
         c.Convenio = convenio;
-        c.SetAgencia(util::Trim(Copy(header, 53, 5)));
-        c.AgenciaDigito = util::Trim(Copy(header, 58, 1));
-        c.SetConta(util::Trim(Copy(header, 59, 12)));
-        c.ContaDigito = util::Trim(Copy(header, 71, 1));
+        c.SetAgencia(TrimDe(header, 53, 5));
+        c.AgenciaDigito = TrimDe(header, 58, 1);
+        c.SetConta(TrimDe(header, 59, 12));
+        c.ContaDigito = TrimDe(header, 71, 1);
     }
     b.ListadeBoletos().Clear();
     const LarguraDeLeitura largura(*fpAOwner, 20);
@@ -312,7 +312,7 @@ void TOrviBancoBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     if (b.LeCedenteRetorno) {
         std::int64_t v = 0;
         if (!sys::TryStrToInt64(Copy(header, 41, 6), v)) v = 0;
-        c.Convenio = v != 0 ? util::Trim(Copy(header, 41, 6)) : Copy(header, 150, 7);
+        c.Convenio = v != 0 ? TrimDe(header, 41, 6) : Copy(header, 150, 7);
     }
     if (Length(util::Trim(c.Convenio)) < 7) LerRetorno400Convenio6(retorno);
     else LerRetorno400Convenio7(retorno);

@@ -177,7 +177,8 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
             t->NumeroDocumento = Copy(l, 59, 11);
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-            t->Sacado().NomeSacado = Copy(l, 149, 40);
+            std::string nomeLido;
+            t->SacadoDoRetorno(pFisica, {}, CopyView(l, 149, 40, nomeLido));
             if (const TDateTime v = DataPartes(l, 74, 76, 80); v > 0) t->SetVencimento(v);
             t->SetValorDocumento(Valor(l, 82, 15));
             t->ValorDespesaCobranca = Valor(l, 199, 15);

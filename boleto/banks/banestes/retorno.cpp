@@ -19,9 +19,9 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
-TDateTime Data(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+TDateTime Data(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 bool Numerico(const std::string& s) { return !s.empty() && DigitsOnly(s) == s; }
 
@@ -51,11 +51,11 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         ExigirNumero(i, "código de ocorrência (colunas 109-110)", Copy(l, 109, 2));
         for (long pos = 319; pos <= 327; pos += 2) {
             const std::string m = Copy(l, pos, 2);
@@ -63,9 +63,9 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         }
     }
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string conta = util::Trim(Copy(h, 27, 11));
-    const int tipo = static_cast<int>(ToInt(Copy(d, 2, 2), 0));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string conta = TrimDe(h, 27, 11);
+    const int tipo = static_cast<int>(ToIntDe(d, 2, 2, 0));
     const std::string documento = tipo == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14);
     if (!b.LeCedenteRetorno) {
         if (LettersDigitsUpper(documento) != LettersDigitsUpper(c.CNPJCPF()))
@@ -89,11 +89,11 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         for (long pos = 319; pos <= 327; pos += 2) {
@@ -118,7 +118,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorRecebido = t.ValorPago - t.ValorDespesaCobranca;
         t.SetNossoNumero(Copy(l, 63, 8));
         t.SetCarteira(Copy(l, 108, 1));
-        if (ToInt(Copy(l, 111, 6), 0) != 0) {
+        if (ToIntDe(l, 111, 6, 0) != 0) {
             t.DataCredito = Data(l, 111);
             t.DataBaixa = t.DataCredito;
         }
@@ -166,7 +166,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string tipo = Copy(l, 8, 1);
         if (tipo == "0") {
             cabecalho = true;
-            if (ToInt(Copy(l, 1, 3), -1) != fpNumero)
+            if (ToIntDe(l, 1, 3, -1) != fpNumero)
                 throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo do " + fpNome);
             if (!b.LeCedenteRetorno) {
                 const std::string minha = LettersDigitsUpper(c.CNPJCPF());
@@ -177,13 +177,13 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             }
             Data8(l, 144, i);
         } else if (tipo == "1") {
-            if (Copy(l, 9, 1) != "T") throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno.");
-        } else if (tipo == "3" && Copy(l, 14, 1) == "T") {
+            if (!CampoIgual(l, 9, 1, "T")) throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno.");
+        } else if (tipo == "3" && CampoIgual(l, 14, 1, "T")) {
             ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
             for (long pos = 214; pos <= 220; pos += 2)
-                if (!util::Trim(Copy(l, pos, 2)).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
+                if (!TrimDe(l, pos, 2).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
             Data8(l, 74, i);
-        } else if (tipo == "3" && Copy(l, 14, 1) == "U") {
+        } else if (tipo == "3" && CampoIgual(l, 14, 1, "U")) {
             Data8(l, 138, i);
         }
     }
@@ -198,7 +198,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             if (b.LeCedenteRetorno) {
                 c.SetConta(std::to_string(NumeroDoTexto(Copy(l, 59, 12), 0)));
                 c.Nome = Copy(l, 73, 30);
-                if (Copy(l, 18, 1) == "1") {
+                if (CampoIgual(l, 18, 1, "1")) {
                     c.TipoInscricao = pFisica;
                     c.SetCNPJCPF(Copy(l, 22, 11));
                 } else {
@@ -209,9 +209,9 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             b.DataArquivo = Data8(l, 144, i);
             b.ListadeBoletos().Clear();
             t = nullptr;
-        } else if (tipo == "3" && Copy(l, 14, 1) == "T") {
+        } else if (tipo == "3" && CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             t->SetNossoNumero(Copy(l, 38, 8));
@@ -221,13 +221,14 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            TOrviSacado& s = t->Sacado();
             const std::string pessoa = Copy(l, 133, 1);
-            s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-            s.CNPJCPF = s.Pessoa == pFisica ? Copy(l, 138, 11)
-                        : s.Pessoa == pJuridica ? Copy(l, 135, 14)
-                                                : util::Trim(Copy(l, 134, 15));
-            s.NomeSacado = Copy(l, 149, 40);
+            const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+            std::string nomeLido;
+            t->SacadoDoRetorno(tipoPessoa,
+                               tipoPessoa == pFisica     ? Copy(l, 138, 11)
+                               : tipoPessoa == pJuridica ? Copy(l, 135, 14)
+                                                         : TrimDe(l, 134, 15),
+                               CopyView(l, 149, 40, nomeLido));
             for (long pos = 214; pos <= 220; pos += 2) {
                 const std::string m = Copy(l, pos, 2);
                 if (util::Trim(m).empty()) continue;
@@ -236,7 +237,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
                     CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, static_cast<int>(ToInt(m, 0))));
             }
             t->EspecieDoc = EspecieRetorno(Copy(l, 222, 2));
-        } else if (tipo == "3" && Copy(l, 14, 1) == "U" && t) {
+        } else if (tipo == "3" && CampoIgual(l, 14, 1, "U") && t) {
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);

@@ -17,9 +17,9 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos) { return ReadAmount(Copy(l, pos, 13)); }
+Currency Valor(std::string_view l, long pos) { return ReadAmountDe(l, pos, 13); }
 
-TDateTime Data(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+TDateTime Data(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 }  // namespace
 
@@ -27,19 +27,19 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception("\"" + b.NomeArqRetorno + "\" não é um arquivo de retorno do(a) BANRISUL");
-    std::string agencia = util::Trim(Copy(h, 27, 4));
-    std::string conta = util::Trim(Copy(h, 31, 9));
+    std::string agencia = TrimDe(h, 27, 4);
+    std::string conta = TrimDe(h, 31, 9);
     if (DigitsOnly(agencia + conta).size() == 12) {
-        agencia = ZeroLeft(util::Trim(Copy(h, 27, 3)), 4);
-        conta = util::Trim(Copy(h, 30, 9));
+        agencia = ZeroLeft(TrimDe(h, 27, 3), 4);
+        conta = TrimDe(h, 30, 9);
     }
     if (!b.LeCedenteRetorno) {
         if (agencia != DigitsOnly(c.Agencia()) || conta != DigitsOnly(c.CodigoCedente))
             throw platform::sys::Exception("Agência\\Conta do arquivo inválido");
     } else {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetCNPJCPF("");
         c.Convenio.clear();
         c.AgenciaDigito.clear();
@@ -47,7 +47,7 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
         c.SetAgencia(agencia);
         c.SetConta(conta);
     }
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 386, 9), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 386, 9, 0));
     b.DataArquivo = Data(h, 95);
     const int largura = fpTamanhoMaximoNossoNum;
     fpTamanhoMaximoNossoNum = 10;
@@ -60,7 +60,7 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SetNossoNumero(Copy(l, 63, 10));
         t.SeuNumero.assign(Copy(l, 38, 25));
@@ -74,10 +74,10 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280);
         t.ValorDespesaCobranca = Valor(l, 176);
         t.ValorOutrasDespesas = Valor(l, 189);
-        if (ToInt(Copy(l, 147, 6), 0) != 0) t.SetVencimento(Data(l, 147));
-        if (ToInt(Copy(l, 296, 6), 0) != 0) t.DataCredito = Data(l, 296);
+        if (ToIntDe(l, 147, 6, 0) != 0) t.SetVencimento(Data(l, 147));
+        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data(l, 296);
         t.DataOcorrencia = Data(l, 111);
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 3 || codigo == 16 || codigo == 18) {
@@ -97,21 +97,21 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception("\"" + b.NomeArqRetorno + "\" não é um arquivo de retorno do(a) BANRISUL");
     const std::string falha =
         "Não foi possível realizar a leitura do arquivo de retorno \"" + b.NomeArqRetorno + "\" do(a) BANRISUL";
     // Checked whole before anything changes: every T line's occurrence.
     for (std::size_t i = 2; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) != "T") continue;
+        if (!CampoIgual(l, 14, 1, "T")) continue;
         const std::string o = Copy(l, 16, 2);
         if (o != "AB" && (o.empty() || DigitsOnly(o) != o))
             throw platform::sys::Exception(falha + ": linha " + std::to_string(i + 1) + ", código de ocorrência \"" +
                                            o + "\" não é numérico");
     }
-    const std::string agencia = util::Trim(Copy(lote, 54, 5));
-    const std::string conta = util::Trim(Copy(lote, 60, 12));
+    const std::string agencia = TrimDe(lote, 54, 5);
+    const std::string conta = TrimDe(lote, 60, 12);
     const std::string documento = LettersDigitsUpper(Copy(lote, 20, 14));
     if (!b.LeCedenteRetorno) {
         try {
@@ -120,41 +120,44 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
             throw platform::sys::Exception(falha + ": " + e.what());
         }
     } else {
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         c.SetCNPJCPF(documento);
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
-        c.Convenio = util::Trim(Copy(lote, 34, 13));
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
+        c.Convenio = TrimDe(lote, 34, 13);
         c.SetAgencia(agencia);
-        c.AgenciaDigito = util::Trim(Copy(lote, 59, 1));
+        c.AgenciaDigito = TrimDe(lote, 59, 1);
         c.SetConta(conta);
-        c.ContaDigito = util::Trim(Copy(lote, 72, 1));
+        c.ContaDigito = TrimDe(lote, 72, 1);
     }
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
-    b.DataArquivo = ReadDate(Copy(h, 144, 8), DateForm::ddmmyyyy);
-    b.DataCreditoLanc = ReadDate(Copy(lote, 200, 8), DateForm::ddmmyyyy);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
+    b.DataArquivo = ReadDateDe(h, 144, 8, DateForm::ddmmyyyy);
+    b.DataCreditoLanc = ReadDateDe(lote, 200, 8, DateForm::ddmmyyyy);
     b.ListadeBoletos().Clear();
 
-    auto valor = [](std::string_view l, long pos) { return ReadAmount(Copy(l, pos, 15)); };
+    auto valor = [](std::string_view l, long pos) { return ReadAmountDe(l, pos, 15); };
     // Every detail line up to the batch trailer, the last title included.
     for (std::size_t i = 2; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) != "T") continue;
-        const std::string_view u = i + 1 < retorno.size() && Copy(retorno[i + 1], 14, 1) == "U" ? retorno[i + 1]
+        if (!CampoIgual(l, 14, 1, "T")) continue;
+        const std::string_view u = i + 1 < retorno.size() && CampoIgual(retorno[i + 1], 14, 1, "U") ? retorno[i + 1]
                                                                                                  : std::string_view();
-        const std::string_view y = i + 2 < retorno.size() && Copy(retorno[i + 2], 14, 1) == "Y" ? retorno[i + 2]
+        const std::string_view y = i + 2 < retorno.size() && CampoIgual(retorno[i + 2], 14, 1, "Y") ? retorno[i + 2]
                                                                                                  : std::string_view();
         TOrviTitulo& t = b.CriarTituloNaLista();
-        TOrviSacado& s = t.Sacado();
         const std::string pessoa = Copy(l, 133, 1);
-        s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-        s.CNPJCPF = s.Pessoa == pFisica ? Copy(l, 138, 11) : s.Pessoa == pJuridica ? Copy(l, 135, 14) : Copy(l, 134, 15);
-        s.NomeSacado = util::Trim(Copy(l, 149, 40));
-        t.NumeroDocumento = util::Trim(Copy(l, 59, 15));
+        const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+        std::string nomeLido;
+        t.SacadoDoRetorno(tipoPessoa,
+                          tipoPessoa == pFisica     ? Copy(l, 138, 11)
+                          : tipoPessoa == pJuridica ? Copy(l, 135, 14)
+                                                    : Copy(l, 134, 15),
+                          TrimView(CopyView(l, 149, 40, nomeLido)));
+        t.NumeroDocumento = TrimDe(l, 59, 15);
         const std::string seu = Copy(l, 106, 25);
         t.SeuNumero.assign(util::Trim(seu).empty() ? t.NumeroDocumento : seu);
         t.SetCarteira(Copy(l, 58, 1));
-        t.SetNossoNumero(util::Trim(Copy(l, 38, fpTamanhoMaximoNossoNum)));
-        t.SetVencimento(ReadDate(Copy(l, 74, 8), DateForm::ddmmyyyy));
+        t.SetNossoNumero(TrimDe(l, 38, fpTamanhoMaximoNossoNum));
+        t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(valor(l, 82));
         t.ValorDespesaCobranca = valor(l, 199);
         if (!u.empty()) {
@@ -168,8 +171,8 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
             t.ValorCreditado = valor(u, 93);
             t.ValorOutrasDespesas = valor(u, 108);
             t.ValorOutrosCreditos = valor(u, 123);
-            t.DataOcorrencia = ReadDate(Copy(u, 138, 8), DateForm::ddmmyyyy);
-            t.DataCredito = ReadDate(Copy(u, 146, 8), DateForm::ddmmyyyy);
+            t.DataOcorrencia = ReadDateDe(u, 138, 8, DateForm::ddmmyyyy);
+            t.DataCredito = ReadDateDe(u, 146, 8, DateForm::ddmmyyyy);
         }
         const std::string o = Copy(l, 16, 2);
         const int codigo = o == "AB" ? 999 : static_cast<int>(ToInt(o, 0));
@@ -182,8 +185,8 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
             t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, util::Trim(m)));
         }
         if (!y.empty()) {
-            const std::string url = util::Trim(Copy(y, 82, 77));
-            const std::string txId = util::Trim(Copy(y, 159, 35));
+            const std::string url = TrimDe(y, 82, 77);
+            const std::string txId = TrimDe(y, 159, 35);
             if (!url.empty() && !txId.empty()) t.QrCode().PIXQRCodeDinamico(url, txId, t);
         }
     }

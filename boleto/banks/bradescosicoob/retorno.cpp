@@ -16,8 +16,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 }  // namespace
 
@@ -25,17 +25,17 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumeroCorrespondente)
+    if (ToIntDe(h, 77, 3, -1) != fpNumeroCorrespondente)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const std::string_view d = retorno[1];
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 101, fpTamanhoAgencia));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 101, fpTamanhoAgencia);
     const std::string agenciaDigito = Copy(h, 105, 1);
-    const std::string conta = util::Trim(Copy(h, 106, fpTamanhoConta));
+    const std::string conta = TrimDe(h, 106, fpTamanhoConta);
     const std::string contaDigito = Copy(h, 113, 1);
-    const std::string documento = util::Trim(Copy(d, 4, 14));
+    const std::string documento = TrimDe(d, 4, 14);
     ValidarDadosRetorno(agencia, conta, false, documento);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
@@ -43,7 +43,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string linha = b.NomeArqRetorno + ": linha " + std::to_string(i + 1);
         if (Length(l) != 400)
             throw EOrviBoleto(linha + " tem " + std::to_string(Length(l)) + " posições em vez de 400");
-        if (ToInt(Copy(l, 109, 2), 0) == 19) continue;
+        if (ToIntDe(l, 109, 2, 0) == 19) continue;
         for (long pos = 319; pos <= 327; pos += 2) {
             std::int64_t n = 0;
             if (!platform::sys::TryStrToInt64(Copy(l, pos, 2), n))
@@ -59,12 +59,12 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.SetCarteira(Copy(l, 108, 1));
         t.SetNossoNumero(Copy(l, 76, 6));
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data6(l, 111);
         t.NumeroDocumento = Copy(l, 117, 10);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data6(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
@@ -75,7 +75,7 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        if (ToInt(Copy(l, 296, 6), 0) != 0) t.DataCredito = Data6(l, 296);
+        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
         if (ocorrencia == 19) {
             const std::string aceite = Copy(l, 295, 1);
             t.MotivoRejeicaoComando.push_back(aceite);
@@ -97,11 +97,11 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
         }
     }
 
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data6(h, 95);
     if (b.LeCedenteRetorno) {
         const TOrviPessoa antes = c.TipoInscricao;
-        c.TipoInscricao = ToInt(Copy(d, 2, 2), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(d, 2, 2, 0) == 1 ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
         } catch (...) {

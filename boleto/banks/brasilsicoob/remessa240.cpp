@@ -57,9 +57,7 @@ std::string TOrviBancoBrasilSICOOB::GerarRegistroTransacao240(TOrviTitulo& titul
     const TOrviSacado& s = t.Sacado();
     const TOrviSacadoAvalista& a = s.SacadoAvalista;
     const TListadeBoletos& lista = Boleto().ListadeBoletos();
-    int indice = -1;
-    for (int i = 0; i < lista.Count() && indice < 0; ++i)
-        if (&lista[i] == &t) indice = i;
+    const int indice = lista.IndexOf(&t);
     if (indice < 0) throw EOrviBoleto(TituloCampo(t, "fora da lista de títulos da remessa"));
     const std::string movimento = CodigoMovimento(t.OcorrenciaOriginal.Tipo);
     std::string encargo = "2";

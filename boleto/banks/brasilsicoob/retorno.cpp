@@ -17,8 +17,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data8(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 8), DateForm::ddmmyyyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data8(std::string_view l, long pos) { return ReadDateDe(l, pos, 8, DateForm::ddmmyyyy); }
 
 struct Largura {
     TOrviBanco& banco;
@@ -35,12 +35,12 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumeroCorrespondente)
+    if (ToIntDe(h, 1, 3, -1) != fpNumeroCorrespondente)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const std::string_view segunda = retorno[1];
-    const std::string nome = util::Trim(Copy(h, 71, 30));
+    const std::string nome = TrimDe(h, 71, 30);
     const std::string documento = LettersDigitsUpper(Copy(segunda, 136, 14));
     ValidarDadosRetorno("", "", false, documento);
     const Largura largura(*fpAOwner);
@@ -50,17 +50,17 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
+        if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            const int ocorrencia = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int ocorrencia = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
             t->SetNossoNumero(Copy(l, 38, 20));
             t->SetCarteira(Copy(l, 58, 2));
             t->NumeroDocumento = Copy(l, 60, 15);
-            if (Copy(l, 75, 8) != "00000000") t->SetVencimento(Data8(l, 75));
+            if (!CampoIgual(l, 75, 8, "00000000")) t->SetVencimento(Data8(l, 75));
             t->SetValorDocumento(Valor(l, 83, 15));
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->ValorDespesaCobranca = Valor(l, 200, 15);
@@ -81,16 +81,16 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorRecebido = t->ValorPago;
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data8(l, 138);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data8(l, 146);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data8(l, 138);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data8(l, 146);
         }
     }
 
     b.DataArquivo = Data8(h, 189);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
         const TOrviPessoa antes = c.TipoInscricao;
-        c.TipoInscricao = ToInt(Copy(segunda, 134, 2), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(segunda, 134, 2, 0) == 1 ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
         } catch (...) {

@@ -18,23 +18,23 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos) { return ReadAmount(Copy(l, pos, 13)); }
+Currency Valor(std::string_view l, long pos) { return ReadAmountDe(l, pos, 13); }
 
-TDateTime Data(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 8), DateForm::ddmmyyyy); }
+TDateTime Data(std::string_view l, long pos) { return ReadDateDe(l, pos, 8, DateForm::ddmmyyyy); }
 
 // Only when the eight characters are a number other than 0.
-TDateTime DataSeHouver(std::string_view l, long pos) { return ToInt(Copy(l, pos, 8), 0) != 0 ? Data(l, pos) : 0; }
+TDateTime DataSeHouver(std::string_view l, long pos) { return ToIntDe(l, pos, 8, 0) != 0 ? Data(l, pos) : 0; }
 
 }  // namespace
 
 void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (util::UpperCase(Copy(h, 3, 7)) != "RETORNO" || ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (util::UpperCase(Copy(h, 3, 7)) != "RETORNO" || ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         const std::string o = Copy(l, 109, 2);
         if (o.size() != 2 || DigitsOnly(o) != o)
             throw platform::sys::Exception("Linha " + std::to_string(i + 1) +
@@ -44,7 +44,7 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
     if (retorno.size() > 2) {
         // The payee's kind and document as the CNAB 400 detail carries them (2-3, 4-17).
         const std::string_view d = retorno[1];
-        const std::string documento = util::Trim(ToInt(Copy(d, 2, 2), 0) == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14));
+        const std::string documento = util::Trim(ToIntDe(d, 2, 2, 0) == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14));
         ValidarDadosRetorno("", "", false, documento);
     }
     b.DataArquivo = Data(h, 95);
@@ -53,15 +53,15 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 93, 13));
         t.NumeroDocumento = Copy(l, 129, 12);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data(l, 111);
-        if (ToInt(Copy(l, 149, 8), 0) != 0) t.SetVencimento(Data(l, 149));
+        if (ToIntDe(l, 149, 8, 0) != 0) t.SetVencimento(Data(l, 149));
         t.SetValorDocumento(Valor(l, 157));
         t.ValorIOF = Valor(l, 219);
         t.ValorAbatimento = Valor(l, 232);
@@ -70,7 +70,7 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 284);
         t.ValorRecebido = Valor(l, 258);
         t.ValorPago = t.ValorRecebido;
-        t.SetNossoNumero(util::Trim(Copy(l, 71, 12)));
+        t.SetNossoNumero(TrimDe(l, 71, 12));
         t.ValorDespesaCobranca = Valor(l, 180);
         t.DataBaixa = DataSeHouver(l, 300);
     }

@@ -160,11 +160,11 @@ void TOrviBancoBS2::LerRetorno240(const TLinhasRetorno&) {
 void TOrviBancoBS2::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 218)
+    if (ToIntDe(h, 77, 3, -1) != 218)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     // The payee is never changed here; without LeCedenteRetorno the file's
     // inscription, when it carries one, must be the payee's.
-    const std::string inscricao = util::Trim(Copy(h, 27, 14));
+    const std::string inscricao = TrimDe(h, 27, 14);
     if (!inscricao.empty()) ValidarDadosRetorno("", "", false, inscricao);
     auto data8 = [](std::string_view s) { return ReadDate(s, DateForm::ddmmyyyy); };
     b.DataArquivo = data8(Copy(h, 95, 8));
@@ -173,19 +173,19 @@ void TOrviBancoBS2::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(util::Trim(Copy(linha, 120, 10)));
-        t.NumeroDocumento = util::Trim(Copy(linha, 120, 10));
+        t.SeuNumero.assign(TrimDe(linha, 120, 10));
+        t.NumeroDocumento = TrimDe(linha, 120, 10);
         t.SetNossoNumero(Copy(linha, 60, 11));
         t.SetCarteira(Copy(linha, 108, 2));
-        const int codigo = static_cast<int>(ToInt(Copy(linha, 110, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(linha, 110, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-        t.EspecieDoc = DefineEspecieDocRetorno(static_cast<int>(ToInt(Copy(linha, 175, 1), 0)));
-        t.SetValorDocumento(ReadAmount(Copy(linha, 154, 13)));
-        t.ValorRecebido = ReadAmount(Copy(linha, 253, 13));
+        t.EspecieDoc = DefineEspecieDocRetorno(static_cast<int>(ToIntDe(linha, 175, 1, 0)));
+        t.SetValorDocumento(ReadAmountDe(linha, 154, 13));
+        t.ValorRecebido = ReadAmountDe(linha, 253, 13);
         t.DataOcorrencia = data8(Copy(linha, 112, 8));
-        if (ToInt(Copy(linha, 146, 8), 0) != 0) t.SetVencimento(data8(Copy(linha, 146, 8)));
-        if (ToInt(Copy(linha, 81, 8), 0) != 0) t.DataCredito = data8(Copy(linha, 81, 8));
+        if (ToIntDe(linha, 146, 8, 0) != 0) t.SetVencimento(data8(Copy(linha, 146, 8)));
+        if (ToIntDe(linha, 81, 8, 0) != 0) t.DataCredito = data8(Copy(linha, 81, 8));
     }
 }
 

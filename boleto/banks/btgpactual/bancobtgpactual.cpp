@@ -70,7 +70,7 @@ int TOrviBancoBTGPactual::DefinePosicaoNossoNumeroRetorno() { return 38; }
 int TOrviBancoBTGPactual::DefinePosicaoCarteiraRetorno() { return 58; }
 
 std::string TOrviBancoBTGPactual::DefineDataOcorrencia(std::string_view linha) {
-    const std::string dia = util::Trim(Copy(linha, 158, 2));
+    const std::string dia = TrimDe(linha, 158, 2);
     const long pos = !dia.empty() && dia != "00" ? 158 : 138;
     return Copy(linha, pos, 2) + "/" + Copy(linha, pos + 2, 2) + "/" + Copy(linha, pos + 4, 4);
 }

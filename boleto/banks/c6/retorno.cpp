@@ -39,27 +39,27 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 336)
+    if (ToIntDe(h, 77, 3, -1) != 336)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view segunda = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string codigoArquivo = util::Trim(Copy(h, 39, 12));
+    const std::string codigoArquivo = TrimDe(h, 39, 12);
     const std::string codigoCedente = b.LeCedenteRetorno ? codigoArquivo : c.CodigoCedente;
     if (ZeroLeft(util::Trim(codigoCedente), 12) != codigoArquivo)
         throw platform::sys::Exception("O Código de cedente do arquivo " + codigoArquivo +
                                        " não é o mesmo do componente " + c.CodigoCedente + ".");
     TOrviCedente novo = c;
     if (b.LeCedenteRetorno) {
-        novo.Nome = util::Trim(Copy(h, 47, 30));
-        novo.SetCNPJCPF(util::Trim(Copy(segunda, 4, 14)));
+        novo.Nome = TrimDe(h, 47, 30);
+        novo.SetCNPJCPF(TrimDe(segunda, 4, 14));
         novo.CodigoCedente = codigoArquivo;
         novo.SetAgencia("0001");
-        novo.SetConta(util::Trim(Copy(segunda, 18, 11)));
-        novo.ContaDigito = util::Trim(Copy(segunda, 29, 1));
+        novo.SetConta(TrimDe(segunda, 18, 11));
+        novo.ContaDigito = TrimDe(segunda, 29, 1);
     }
-    novo.TipoInscricao = ToInt(Copy(segunda, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    novo.TipoInscricao = ToIntDe(segunda, 2, 2, 0) == 1 ? pFisica : pJuridica;
     c = novo;
-    if (ToInt(Copy(h, 125, 6), 0) > 0) b.DataArquivo = ReadDate(Copy(h, 125, 6), DateForm::ddmmyy);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 22, 5), 0));
+    if (ToIntDe(h, 125, 6, 0) > 0) b.DataArquivo = ReadDateDe(h, 125, 6, DateForm::ddmmyy);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 22, 5, 0));
     b.ListadeBoletos().Clear();
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
@@ -69,8 +69,8 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
         if (carac.size() != 1 || carac[0] < '0' || carac[0] > '9')
             throw platform::sys::Exception("'" + carac + "' is not a valid integer value");
         TOrviTitulo& t = b.CriarTituloNaLista();
-        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
-        auto data = [&](long pos) { return ReadDate(Copy(linha, pos, 6), DateForm::ddmmyy); };
+        auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
+        auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
         t.SeuNumero.assign(Copy(linha, 38, 25));
         t.SetNossoNumero(Copy(linha, 63, 10));
         t.SetCarteira(Copy(linha, 107, 2));
@@ -81,21 +81,21 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
             case '4': t.CaracTitulo = tcDescontada; break;
             default: break;
         }
-        const int codigo = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = data(111);
         t.NumeroDocumento = Copy(linha, 117, 10);
-        if (ToInt(Copy(linha, 147, 6), 0) != 0) t.SetVencimento(data(147));
+        if (ToIntDe(linha, 147, 6, 0) != 0) t.SetVencimento(data(147));
         t.SetValorDocumento(valor(153));
-        t.EspecieDoc = EspecieRetorno(static_cast<int>(ToInt(Copy(linha, 174, 2), 0)));
+        t.EspecieDoc = EspecieRetorno(static_cast<int>(ToIntDe(linha, 174, 2, 0)));
         t.ValorDespesaCobranca = valor(176);
         t.ValorAbatimento = valor(228);
         t.ValorDesconto = valor(241);
         t.ValorRecebido = valor(254);
         t.ValorMoraJuros = valor(267).ToDouble();
         t.ValorOutrosCreditos = valor(280);
-        if (ToInt(Copy(linha, 296, 6), 0) != 0) t.DataCredito = data(296);
+        if (ToIntDe(linha, 296, 6, 0) != 0) t.DataCredito = data(296);
         const TOrviTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
         if (tipo == toRetornoBaixaRejeitada || tipo == toRetornoInstrucaoRejeitada || tipo == toRetornoRegistroRecusado) {
             for (long k = 0; k < 4; ++k) {

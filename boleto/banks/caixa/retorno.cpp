@@ -18,11 +18,22 @@ namespace {
 
 // A date of day, month and year parts; nullopt-like 0 for "00/00/00" or an invalid one.
 TDateTime DataDasPartes(std::string_view l, long dia, long mes, long ano, bool quatro) {
-    const std::string t = Copy(l, dia, 2) + Copy(l, mes, 2) + Copy(l, ano, quatro ? 4 : 2);
-    return ReadDate(t, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    // The parts put together in place (no strings): a date of digits only.
+    char t[8];
+    std::size_t n = 0;
+    std::string tmp;
+    for (const auto [pos, tamanho] : {std::pair{dia, 2L}, std::pair{mes, 2L}, std::pair{ano, quatro ? 4L : 2L}}) {
+        const std::string_view parte = CopyView(l, pos, tamanho, tmp);
+        if (parte.size() != static_cast<std::size_t>(tamanho)) return ReadDate(std::string_view(), DateForm::ddmmyy);
+        for (char c : parte) t[n++] = c;
+    }
+    return ReadDate(std::string_view(t, n), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) {
+    std::string tmp;
+    return ReadAmount(CopyView(l, pos, n, tmp));
+}
 
 }  // namespace
 
@@ -30,19 +41,19 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (Copy(h, 1, 3) != "104") throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    if (!CampoIgual(h, 1, 3, "104")) throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string nome = util::Trim(Copy(h, 73, 30));
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
-    const bool v047 = Copy(h, 164, 3) == "047";
-    const std::string conta = util::Trim(Copy(h, 59, v047 ? 6 : 5));
+    const std::string nome = TrimDe(h, 73, 30);
+    const std::string agencia = TrimDe(h, 53, 5);
+    const bool v047 = CampoIgual(h, 164, 3, "047");
+    const std::string conta = TrimDe(h, 59, v047 ? 6 : 5);
     const std::string contaDigito = Copy(h, v047 ? 65 : 64, 1);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (const TDateTime d = DataDasPartes(lote, 192, 194, 198, false); d != 0) b.DataArquivo = d;
     if (const TDateTime d = DataDasPartes(lote, 200, 202, 206, false); d != 0) b.DataCreditoLanc = d;
-    c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
-    const std::string numero = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                            : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
+    const std::string numero = c.TipoInscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                            : detail::RightStr(TrimDe(lote, 23, 11), 11);
     ValidarDadosRetorno(agencia, conta + contaDigito, true, numero);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -52,57 +63,54 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
         c.SetConta(conta);
         c.ContaDigito = contaDigito;
         c.CodigoCedente = conta + contaDigito;
-        c.TipoInscricao = ToInt(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(lote, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        const std::string segmento = Copy(l, 14, 1);
+        CamposDaLinha campo(l);
+        const std::string segmento(campo(14, 1));
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            t->SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
-            t->NumeroDocumento = Copy(l, 59, 11);
-            const std::string ocorrencia = Copy(l, 16, 2);
+            t->SeuNumero.assign(TrimView(campo(106, 25)));
+            t->NumeroDocumento.assign(campo(59, 11));
+            const std::string ocorrencia(campo(16, 2));
             const int codigo = static_cast<int>(ToInt(ocorrencia, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-            switch (ToInt(Copy(l, 133, 1), -1)) {
-                case 0: t->Sacado().Pessoa = pOutras; break;
-                case 1: t->Sacado().Pessoa = pFisica; break;
-                case 2: t->Sacado().Pessoa = pJuridica; break;
-                default: break;
-            }
-            t->Sacado().CNPJCPF = Copy(l, 134, 15);
-            t->Sacado().NomeSacado = Copy(l, 149, 40);
+            const std::string pessoa = Copy(l, 133, 1);
+            std::string nomeLido;
+            t->SacadoDoRetorno(pessoa == "0" ? pOutras : pessoa == "2" ? pJuridica : pFisica, Copy(l, 134, 15),
+                               CopyView(l, 149, 40, nomeLido));
             if (const TDateTime d = DataDasPartes(l, 74, 76, 80, false); d != 0) t->SetVencimento(d);
             t->SetValorDocumento(Valor(l, 82, 15));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            t->SetNossoNumero(Copy(l, 42, 15));
-            const int modalidade = static_cast<int>(ToInt(Copy(l, 40, 2), 0));
+            t->SetNossoNumero(std::string(campo(42, 15)));
+            const int modalidade = static_cast<int>(ToInt(campo(40, 2), 0));
             t->SetCarteira(modalidade != 0 ? CarteiraDaModalidade(modalidade) : std::string());
             if (ocorrencia == "06" || ocorrencia == "09" || ocorrencia == "17") {
                 t->CodigoLiquidacao = Copy(l, 214, 2);
                 t->CodigoLiquidacaoDescricao = CodigoLiquidacao_Descricao(static_cast<int>(ToInt(t->CodigoLiquidacao, 0)));
-                const auto forma = ToInt(Copy(l, 216, 2), 0);
+                const auto forma = ToIntDe(l, 216, 2, 0);
                 t->Liquidacao.FormaPagto = forma == 1 ? "Dinheiro" : forma == 2 ? "Cheque" : "";
             }
             if (ocorrencia == "02" || ocorrencia == "03" || ocorrencia == "26" || ocorrencia == "30") {
-                const int motivo = static_cast<int>(ToInt(Copy(l, 214, 2), 0));
+                const int motivo = static_cast<int>(ToIntDe(l, 214, 2, 0));
                 if (motivo != 0) {
                     t->MotivoRejeicaoComando.push_back(std::to_string(motivo));
                     t->DescricaoMotivoRejeicaoComando.push_back(
                         CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
                 }
             }
-            const auto banco = ToInt(Copy(l, 97, 3), -1);
+            const auto banco = ToInt(campo(97, 3), -1);
             t->Liquidacao.Banco = banco == 0 ? 104 : static_cast<int>(banco);
-            t->Liquidacao.Agencia = Copy(l, 100, 5);
+            t->Liquidacao.Agencia.assign(campo(100, 5));
             t->Liquidacao.Origem.clear();
         } else if (segmento == "U" && t) {
-            if (ToInt(Copy(l, 138, 6), 0) != 0) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
-            if (ToInt(Copy(l, 146, 6), 0) != 0) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
+            if (ToInt(campo(138, 6), 0) != 0) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
+            if (ToInt(campo(146, 6), 0) != 0) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);
@@ -121,7 +129,7 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
                                   "' não é numérico");
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(l, 16, 2), 0))), static_cast<int>(n)));
+                CodOcorrenciaToTipo(static_cast<int>(ToIntDe(l, 16, 2, 0))), static_cast<int>(n)));
         }
     }
 }
@@ -135,12 +143,12 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
     } largura{*fpAOwner};
     fpAOwner->SetTamanhoMaximoNossoNum(15);
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
+    const std::string nome = TrimDe(h, 47, 30);
     const std::string agencia = Copy(h, 27, 4);
-    const std::string codigo = util::Trim(Copy(h, 31, 7));
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 390, 5), 0));
+    const std::string codigo = TrimDe(h, 31, 7);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 390, 5, 0));
     if (const TDateTime d = DataDasPartes(h, 95, 97, 99, false); d != 0) b.DataArquivo = d;
     ValidarDadosRetorno(agencia, codigo, true, "");
     if (b.LeCedenteRetorno) {
@@ -155,7 +163,7 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 32, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         if (const TDateTime d = DataDasPartes(l, 111, 113, 115, false); d != 0) t.DataOcorrencia = d;
@@ -168,13 +176,13 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        const int modalidade = static_cast<int>(ToInt(Copy(l, 57, 2), 0));
+        const int modalidade = static_cast<int>(ToIntDe(l, 57, 2, 0));
         t.SetCarteira(modalidade != 0 ? CarteiraDaModalidade(modalidade) : std::string());
         t.SetNossoNumero(Copy(l, 59, 15));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         if (const TDateTime d = DataDasPartes(l, 294, 296, 298, false); d != 0) t.DataCredito = d;
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            const int motivo = static_cast<int>(ToInt(Copy(l, 80, 2), 0));
+            const int motivo = static_cast<int>(ToIntDe(l, 80, 2, 0));
             if (motivo != 0) {
                 t.MotivoRejeicaoComando.push_back(std::to_string(motivo));
                 t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));

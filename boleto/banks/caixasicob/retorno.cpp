@@ -22,7 +22,7 @@ TDateTime DataDasPartes(std::string_view l, long dia, long mes, long ano, bool q
     return ReadDate(t, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 // The selector's width as it was before the read, also when the read fails.
 struct Largura {
@@ -40,20 +40,20 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (Copy(h, 143, 1) != "2")
+    if (!CampoIgual(h, 143, 1, "2"))
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const Largura largura(*fpAOwner);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
-    const std::string conta = util::Trim(Copy(h, 63, 8));
+    const std::string agencia = TrimDe(h, 53, 5);
+    const std::string conta = TrimDe(h, 63, 8);
     const std::string contaDigito = Copy(h, 72, 1);
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string nome = TrimDe(h, 73, 30);
     b.DataArquivo = DataDasPartes(h, 144, 146, 148, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
-    if (ToInt(Copy(lote, 200, 8), 0) != 0) b.DataCreditoLanc = DataDasPartes(lote, 200, 202, 204, true);
-    const TOrviPessoa inscricao = ToInt(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica;
-    const std::string numero = inscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                      : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
+    if (ToIntDe(lote, 200, 8, 0) != 0) b.DataCreditoLanc = DataDasPartes(lote, 200, 202, 204, true);
+    const TOrviPessoa inscricao = ToIntDe(lote, 18, 1, 0) == 1 ? pFisica : pJuridica;
+    const std::string numero = inscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                      : detail::RightStr(TrimDe(lote, 23, 11), 11);
     ValidarDadosRetorno(agencia, conta, false, numero);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -76,7 +76,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SeuNumero.assign(Copy(l, 59, 11));
             t->NumeroDocumento = Copy(l, 106, 25);
             t->SetNossoNumero(detail::RightStr(Copy(l, 47, 10), static_cast<std::size_t>(fpAOwner->TamanhoMaximoNossoNum())));
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             // A blank reason, like "00", is no reason.
@@ -91,8 +91,8 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
         } else if (segmento == "U" && t) {
-            if (ToInt(Copy(l, 138, 8), 0) != 0) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
-            if (ToInt(Copy(l, 146, 8), 0) != 0) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
+            if (ToIntDe(l, 138, 8, 0) != 0) t->DataOcorrencia = DataDasPartes(l, 138, 140, 142, true);
+            if (ToIntDe(l, 146, 8, 0) != 0) t->DataCredito = DataDasPartes(l, 146, 148, 150, true);
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);
@@ -111,16 +111,16 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (ToInt(Copy(h, 77, 3), -1) != 104)
+    if (ToIntDe(h, 77, 3, -1) != 104)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const Largura largura(*fpAOwner);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 27, 4);
     const std::string agenciaDigito = Copy(h, 31, 1);
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string contaDigito = Copy(h, 40, 1);
     const std::string codigo = Copy(h, 150, 7);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 101, 7), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
     b.DataArquivo = DataDasPartes(h, 95, 97, 99, false);
     ValidarDadosRetorno(agencia, conta, false, "");
     if (b.LeCedenteRetorno) {
@@ -140,7 +140,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
         fpAOwner->SetTamanhoMaximoNossoNum(CalcularTamMaximoNossoNumero(t.Carteira(), "", c.Convenio));
         t.SeuNumero.assign(Copy(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         // A blank reason, like "00", is no reason; any other that is not a number stops the read.
@@ -170,7 +170,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetNossoNumero(Copy(l, 63, 10));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        if (ToInt(Copy(l, 176, 6), 0) != 0) t.DataCredito = DataDasPartes(l, 294, 296, 298, false);
+        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = DataDasPartes(l, 294, 296, 298, false);
     }
 }
 

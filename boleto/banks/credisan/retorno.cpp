@@ -18,8 +18,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 struct Largura {
     TOrviBanco& banco;
@@ -36,16 +36,16 @@ void TOrviBancoCredisan::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const Largura largura(*fpAOwner);
     fpAOwner->SetTamanhoMaximoNossoNum(11);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 27, 4);
     const std::string agenciaDigito = Copy(h, 31, 1);
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string contaDigito = Copy(h, 40, 1);
     const std::string convenio = Copy(h, 41, 6);
     // The header zero-fills the account to 8, wider than the payee's (7): compare without the leading zeros.
@@ -72,14 +72,14 @@ void TOrviBancoCredisan::LerRetorno400(const TLinhasRetorno& retorno) {
         } else {
             t.SetNossoNumero(Copy(l, 63, 11));
         }
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data6(l, 111);
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
-        if (ToInt(Copy(l, 176, 6), 0) != 0) t.DataCredito = Data6(l, 176);
+        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data6(l, 176);
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         t.ValorIOF = Valor(l, 215, 13);
@@ -104,7 +104,7 @@ void TOrviBancoCredisan::LerRetorno400(const TLinhasRetorno& retorno) {
         }
     }
 
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 101, 7), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
     b.DataArquivo = Data6(h, 95);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;

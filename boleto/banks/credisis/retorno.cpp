@@ -20,10 +20,10 @@ using namespace cooperativas;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     const long posMotivo = longo ? 87 : 81;
@@ -50,14 +50,14 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
         const std::int64_t codigo = ToInt(ocorrencia, 0);
         if (codigo >= 2 && codigo <= 10) ExigeMotivo(b, i, Copy(l, posMotivo, 2));
     }
-    const std::string agencia = util::Trim(Copy(h, 27, 4));
-    const std::string conta = util::Trim(Copy(h, 32, 8));
+    const std::string agencia = TrimDe(h, 27, 4);
+    const std::string conta = TrimDe(h, 32, 8);
     const std::string codigoCedente = longo ? Copy(h, 150, 7) : Copy(h, 41, 6);
     ValidarDadosRetorno(agencia, conta, false, "");
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 101, 7), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
     b.DataArquivo = Data(h, 95, false);
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito = Copy(h, 31, 1);
         c.SetConta(conta);
@@ -75,7 +75,7 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, longo ? 39 : 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         if (codigo == 5 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 15 || codigo == 46) {
@@ -106,7 +106,7 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
         t.SetNossoNumero(longo ? Copy(l, 71, 10) : Copy(l, 63, 11));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        if (ToInt(Copy(l, 176, 6), 0) != 0) t.DataCredito = Data(l, 176, false);
+        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
     }
 }
 
@@ -114,7 +114,7 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     ExigeSegmentoU(b, retorno);
@@ -122,24 +122,24 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
     if (!b.LeCedenteRetorno && documento != LettersDigitsUpper(c.CNPJCPF()))
         throw platform::sys::Exception("CNPJ\\CPF do arquivo inválido");
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
         std::string convenio = Copy(h, 33, 9);
         const std::size_t p = convenio.find_first_not_of('0');
         convenio = p == std::string::npos ? convenio.substr(convenio.empty() ? 0 : convenio.size() - 1)
                                           : convenio.substr(p);
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         try {
             c.SetCNPJCPF(documento);
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
         c.Convenio = util::Trim(convenio);
-        c.SetAgencia(util::Trim(Copy(h, 53, 5)));
-        c.AgenciaDigito = util::Trim(Copy(h, 58, 1));
-        c.SetConta(util::Trim(Copy(h, 59, 12)));
-        c.ContaDigito = util::Trim(Copy(h, 71, 1));
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.SetAgencia(TrimDe(h, 53, 5));
+        c.AgenciaDigito = TrimDe(h, 58, 1);
+        c.SetConta(TrimDe(h, 59, 12));
+        c.ContaDigito = TrimDe(h, 71, 1);
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
@@ -147,18 +147,18 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
+        if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetCarteira(Copy(l, 58, 1));
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(Data(l, 74, true));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 52, 6));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -180,8 +180,8 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrasDespesas = Valor(l, 108, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data(l, 138, true);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data(l, 146, true);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data(l, 138, true);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data(l, 146, true);
         }
     }
 }

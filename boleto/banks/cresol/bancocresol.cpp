@@ -28,7 +28,7 @@ std::string Zeros(const TOrviTitulo& t, const std::string& s, std::size_t n, con
 
 std::string Data8(TDateTime d) { return sys::FormatDateTime("ddmmyyyy", d); }
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 }  // namespace
 
@@ -143,36 +143,36 @@ void TOrviBancoCresol::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     cooperativas::ExigeDetalhes(b, retorno);
     cooperativas::ExigeSegmentoU(b, retorno);
     // Position 58 of every segment T is a digit, checked before anything changes.
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3" || Copy(l, 14, 1) != "T") continue;
+        if (!CampoIgual(l, 8, 1, "3") || !CampoIgual(l, 14, 1, "T")) continue;
         const std::string carac = Copy(l, 58, 1);
         if (!cooperativas::SoDigitos(carac))
             throw EOrviBoleto(cooperativas::LinhaDoRetorno(b, i) + ": a característica do título \"" + carac +
                               "\" não é um número");
     }
     const std::string documento =
-        LettersDigitsUpper(Copy(h, 18, 1) == "2" ? Copy(h, 19, 14) : Copy(h, 22, 11));
+        LettersDigitsUpper(CampoIgual(h, 18, 1, "2") ? Copy(h, 19, 14) : Copy(h, 22, 11));
     ValidarDadosRetorno("", "", false, documento);
-    b.DataArquivo = ReadDate(Copy(h, 144, 8), DateForm::ddmmyyyy);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.DataArquivo = ReadDateDe(h, 144, 8, DateForm::ddmmyyyy);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 73, 30));
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.Nome = TrimDe(h, 73, 30);
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
-        c.Convenio = util::Trim(Copy(h, 33, 20));
-        c.SetAgencia(util::Trim(Copy(h, 53, 5)));
+        c.Convenio = TrimDe(h, 33, 20);
+        c.SetAgencia(TrimDe(h, 53, 5));
         c.AgenciaDigito = Copy(h, 58, 1);
-        c.SetConta(util::Trim(Copy(h, 59, 12)));
+        c.SetConta(TrimDe(h, 59, 12));
         c.ContaDigito = Copy(h, 71, 1);
     }
     b.ListadeBoletos().Clear();
@@ -180,20 +180,20 @@ void TOrviBancoCresol::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
-        if (Copy(l, 14, 1) == "T") {
+        if (!CampoIgual(l, 8, 1, "3")) continue;
+        if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, fpTamanhoNumeroDocumento);
             t->SetCarteira(Copy(l, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
             static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
-            const int carac = static_cast<int>(ToInt(Copy(l, 58, 1), 0));
+            const int carac = static_cast<int>(ToIntDe(l, 58, 1, 0));
             if (carac >= 1 && carac <= 5) t->CaracTitulo = kCarac[carac - 1];
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(ReadDate(Copy(l, 74, 8), DateForm::ddmmyyyy));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(DefineNossoNumeroRetorno(l));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -214,8 +214,8 @@ void TOrviBancoCresol::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorRecebido = Valor(l, 78, 15);
             t->ValorPago = t->ValorRecebido;
             t->ValorCreditado = Valor(l, 93, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = ReadDate(Copy(l, 138, 8), DateForm::ddmmyyyy);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = ReadDate(Copy(l, 146, 8), DateForm::ddmmyyyy);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = ReadDateDe(l, 138, 8, DateForm::ddmmyyyy);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = ReadDateDe(l, 146, 8, DateForm::ddmmyyyy);
         }
     }
 }

@@ -17,8 +17,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 }  // namespace
 
@@ -26,18 +26,18 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     cooperativas::ExigeDetalhes(b, retorno);
     const std::string_view d = retorno[1];
-    const std::string empresa = util::Trim(Copy(h, 27, 20));
+    const std::string empresa = TrimDe(h, 27, 20);
     const std::string agencia = util::Trim(Copy(d, 25, fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(d, 30, fpAOwner->TamanhoConta()));
-    const bool cpf = ToInt(Copy(d, 2, 2), 0) == 11;
+    const bool cpf = ToIntDe(d, 2, 2, 0) == 11;
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && ZeroLeft(DigitsOnly(c.Convenio), 20) != empresa)
         throw platform::sys::Exception("Código da Empresa do arquivo inválido");
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data6(h, 95);
     b.DataCreditoLanc = Data6(h, 380);
     if (b.LeCedenteRetorno) {
@@ -47,7 +47,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito.assign(1, '0');
         c.SetConta(conta);
@@ -58,11 +58,11 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         auto motivo = [&](const std::string& m) {
@@ -88,7 +88,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.DataOcorrencia = Data6(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data6(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorIOF = Valor(l, 215, 13);
         t.ValorAbatimento = Valor(l, 228, 13);
@@ -102,7 +102,7 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(Copy(l, 22, 3));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        if (ToInt(Copy(l, 296, 6), 0) != 0) t.DataCredito = Data6(l, 296);
+        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
     }
 }
 

@@ -18,9 +18,9 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
-TDateTime Data(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+TDateTime Data(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 }  // namespace
 
@@ -28,11 +28,11 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         const std::string o = Copy(l, 109, 2);
         if (o.empty() || DigitsOnly(o) != o)
             throw platform::sys::Exception("Linha " + std::to_string(i + 1) +
@@ -40,8 +40,8 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
                                            "\" não é numérico");
     }
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string codigo = util::Trim(Copy(h, 27, 20));
-    const int tipo = static_cast<int>(ToInt(Copy(d, 2, 2), 0));
+    const std::string codigo = TrimDe(h, 27, 20);
+    const int tipo = static_cast<int>(ToIntDe(d, 2, 2, 0));
     if (!b.LeCedenteRetorno) {
         if (ZeroLeft(codigo, 20) != ZeroLeft(c.CodigoCedente, 20))
             throw platform::sys::Exception("Código da Empresa do arquivo inválido.");
@@ -49,9 +49,9 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
         c.TipoInscricao = tipo == 1 ? pFisica : pJuridica;
         c.SetCNPJCPF(tipo == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14));
         c.CodigoCedente = codigo;
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
     }
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data(h, 95);
     // Versions 3 and 4 as the bank publishes them; any other version is read as 6.
     const int versao = fpLayoutVersaoArquivo == 3 || fpLayoutVersaoArquivo == 4 ? fpLayoutVersaoArquivo : 6;
@@ -62,15 +62,15 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorIOF = Valor(l, 215, 13);
@@ -101,12 +101,12 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
             case '5': t.CaracTitulo = tcDiretaEspecial; break;
             default: break;
         }
-        t.Liquidacao.Banco = static_cast<int>(ToInt(Copy(l, 166, 3), -1));
+        t.Liquidacao.Banco = static_cast<int>(ToIntDe(l, 166, 3, -1));
         t.Liquidacao.Agencia = Copy(l, 169, 4);
         t.Liquidacao.Origem.clear();
         t.Liquidacao.FormaPagto.clear();
         for (long pos = 378; pos <= 384; pos += 2) {
-            const std::string m = util::Trim(Copy(l, pos, 2));
+            const std::string m = TrimDe(l, pos, 2);
             if (m.empty() || m == "00") continue;
             t.MotivoRejeicaoComando.push_back(m);
             t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, m));

@@ -16,10 +16,10 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 // A code of two characters, blanks as "00"; anything else not a number is refused.
@@ -42,19 +42,19 @@ void TOrviBancoHSBC::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
+    const std::string nome = TrimDe(h, 47, 30);
     const std::string codigo = Copy(h, 109, 11);
-    const std::string agencia = util::Trim(Copy(h, 28, 4));
-    const std::string conta = util::Trim(Copy(h, 38, 5));
+    const std::string agencia = TrimDe(h, 28, 4);
+    const std::string conta = TrimDe(h, 38, 5);
     const std::string contaDigito = Copy(h, 43, 2);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 389, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 389, 5, 0));
     b.DataArquivo = Data(h, 95, false);
-    const bool cnr = util::Trim(Copy(h, 12, 15)) == "COBRANCA CNR";
+    const bool cnr = TrimDe(h, 12, 15) == "COBRANCA CNR";
     if (!cnr) b.DataCreditoLanc = Data(h, 120, false);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::int64_t inscricao = ToInt(Copy(d, 2, 2), 0);
+    const std::int64_t inscricao = ToIntDe(d, 2, 2, 0);
     const std::string documento = inscricao == 11 ? Copy(d, 7, 11) : inscricao == 14 ? Copy(d, 4, 14) : std::string();
 
     if (!b.LeCedenteRetorno) {
@@ -89,7 +89,7 @@ void TOrviBancoHSBC::LerRetorno400(const TLinhasRetorno& retorno) {
     const Leitura leitura(fLendoRetorno);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(cnr ? Copy(l, 117, 6) : Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
@@ -134,7 +134,7 @@ void TOrviBancoHSBC::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetNossoNumero(cnr ? Copy(l, 63, 13) : Copy(l, 127, 11));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Currency();
-        if (cnr && ToInt(Copy(l, 83, 6), 0) != 0) t.DataCredito = Data(l, 83, false);
+        if (cnr && ToIntDe(l, 83, 6, 0) != 0) t.DataCredito = Data(l, 83, false);
     }
 }
 
@@ -142,18 +142,18 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (Copy(h, 1, 3) != "399")
+    if (!CampoIgual(h, 1, 3, "399"))
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
-    const std::string conta = util::Trim(Copy(h, 59, 12));
+    const std::string agencia = TrimDe(h, 53, 5);
+    const std::string conta = TrimDe(h, 59, 12);
     const std::string contaDigito = Copy(h, 71, 1);
-    const std::string nome = util::Trim(Copy(h, 73, 30));
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    const std::string nome = TrimDe(h, 73, 30);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     b.DataArquivo = Data(h, 144, true);
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
-    if (ToInt(Copy(lote, 200, 6), 0) != 0) b.DataCreditoLanc = Data(lote, 200, true);
-    const std::string documento = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                               : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    if (ToIntDe(lote, 200, 6, 0) != 0) b.DataCreditoLanc = Data(lote, 200, true);
+    const std::string documento = c.TipoInscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                               : detail::RightStr(TrimDe(lote, 23, 11), 11);
     ValidarDadosRetorno(agencia, conta + contaDigito, true, documento);
     if (b.LeCedenteRetorno) {
         c.Nome = nome;
@@ -167,7 +167,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
         c.SetConta(conta);
         c.ContaDigito = contaDigito;
         c.CodigoCedente = conta + contaDigito;
-        c.TipoInscricao = Copy(lote, 18, 1) == "1" ? pFisica : pJuridica;
+        c.TipoInscricao = CampoIgual(lote, 18, 1, "1") ? pFisica : pJuridica;
     }
     b.ListadeBoletos().Clear();
 
@@ -178,9 +178,9 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            t->SeuNumero.assign(util::Trim(Copy(l, 59, 15)));
+            t->SeuNumero.assign(TrimDe(l, 59, 15));
             t->NumeroDocumento = Copy(l, 59, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             t->SetVencimento(Data(l, 74, true));
@@ -196,14 +196,14 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
                 t->DescricaoMotivoRejeicaoComando.push_back(
                     CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, static_cast<int>(ToInt(motivo, 0))));
             }
-            const int banco = static_cast<int>(ToInt(Copy(l, 97, 3), -1));
+            const int banco = static_cast<int>(ToIntDe(l, 97, 3, -1));
             t->Liquidacao.Banco = banco == 0 ? 399 : banco;
             t->Liquidacao.Agencia = Copy(l, 100, 5);
             t->Liquidacao.Origem.clear();
             t->Liquidacao.FormaPagto.clear();
         } else if (segmento == "U" && t) {
-            if (ToInt(Copy(l, 138, 6), 0) != 0) t->DataOcorrencia = Data(l, 138, true);
-            if (ToInt(Copy(l, 146, 6), 0) != 0) t->DataCredito = Data(l, 146, true);
+            if (ToIntDe(l, 138, 6, 0) != 0) t->DataOcorrencia = Data(l, 138, true);
+            if (ToIntDe(l, 146, 6, 0) != 0) t->DataCredito = Data(l, 146, true);
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);

@@ -49,15 +49,15 @@ const char* EspecieRetorno(int codigo) {
 void TOrviBancoIndustrialBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 604)
+    if (ToIntDe(h, 77, 3, -1) != 604)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view primeira = retorno.size() > 2 ? retorno[1] : std::string_view();
     const std::string codigoArquivo = Copy(primeira, 18, 20);
     TOrviCedente novo = Cedente();
     if (b.LeCedenteRetorno) {
-        novo.TipoInscricao = ToInt(Copy(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica;
-        novo.Nome = util::Trim(Copy(h, 47, 30));
-        novo.SetCNPJCPF(util::Trim(Copy(primeira, 4, 14)));  // a document it refuses refuses the file
+        novo.TipoInscricao = ToIntDe(primeira, 2, 2, 0) == 1 ? pFisica : pJuridica;
+        novo.Nome = TrimDe(h, 47, 30);
+        novo.SetCNPJCPF(TrimDe(primeira, 4, 14));  // a document it refuses refuses the file
         novo.CodigoCedente = util::Trim(codigoArquivo);
     }
     if (util::Trim(novo.CodigoCedente) != util::Trim(codigoArquivo))
@@ -78,12 +78,12 @@ void TOrviBancoIndustrialBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
+        auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         t.SeuNumero.assign(Copy(linha, 38, 25));
         t.SetNossoNumero(Copy(linha, 63, 10));
         t.SetCarteira(Copy(linha, 83, 3));
         t.NumeroDocumento = Copy(linha, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         const TOrviTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
@@ -97,7 +97,7 @@ void TOrviBancoIndustrialBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.DataOcorrencia = Data(linha, 111);
-        if (const char* e = EspecieRetorno(static_cast<int>(ToInt(Copy(linha, 174, 2), 0)))) t.EspecieDoc = e;
+        if (const char* e = EspecieRetorno(static_cast<int>(ToIntDe(linha, 174, 2, 0)))) t.EspecieDoc = e;
         switch (Copy(linha, 108, 1)[0]) {
             case '1': t.CaracTitulo = tcSimples; break;
             case '2': t.CaracTitulo = tcVinculada; break;

@@ -21,14 +21,14 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 77)
+    if (ToIntDe(h, 77, 3, -1) != 77)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
+    const std::string nome = TrimDe(h, 47, 30);
     std::string_view primeiro;
     for (std::size_t i = 1; i + 1 < retorno.size() && primeiro.empty(); ++i)
         if (!retorno[i].empty() && retorno[i][0] == '1') primeiro = retorno[i];
-    const std::string agencia = util::Trim(Copy(primeiro, 24, 4));
-    const std::string conta = util::Trim(Copy(primeiro, 28, 10));
+    const std::string agencia = TrimDe(primeiro, 24, 4);
+    const std::string conta = TrimDe(primeiro, 28, 10);
     if (!b.LeCedenteRetorno && !primeiro.empty()) ValidarDadosRetorno(agencia, Copy(conta, 1, 9), false, "");
     if (b.LeCedenteRetorno) {
         TOrviCedente novo = c;
@@ -37,7 +37,7 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         if (!conta.empty()) novo.SetConta(conta);
         c = novo;
     }
-    b.DataArquivo = ReadDate(Copy(h, 95, 6), DateForm::ddmmyy);
+    b.DataArquivo = ReadDateDe(h, 95, 6, DateForm::ddmmyy);
     b.ListadeBoletos().Clear();
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
@@ -48,20 +48,20 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(Copy(linha, 87, 3));
         const bool completo = b.LerNossoNumeroCompleto || util::Trim(t.Carteira()) == "112";
         t.SetNossoNumero(Copy(linha, 71, completo ? 11 : 10));
-        const int codigo = static_cast<int>(ToInt(Copy(linha, 90, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(linha, 90, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-        t.DataOcorrencia = ReadDate(Copy(linha, 92, 6), DateForm::ddmmyy);
+        t.DataOcorrencia = ReadDateDe(linha, 92, 6, DateForm::ddmmyy);
         t.NumeroDocumento = Copy(linha, 98, 10);
-        if (ToInt(Copy(linha, 119, 6), 0) != 0) t.SetVencimento(ReadDate(Copy(linha, 119, 6), DateForm::ddmmyy));
-        t.SetValorDocumento(ReadAmount(Copy(linha, 125, 13)));
-        t.ValorRecebido = ReadAmount(Copy(linha, 160, 13));
-        if (ToInt(Copy(linha, 173, 6), 0) != 0) t.DataCredito = ReadDate(Copy(linha, 173, 6), DateForm::ddmmyy);
+        if (ToIntDe(linha, 119, 6, 0) != 0) t.SetVencimento(ReadDateDe(linha, 119, 6, DateForm::ddmmyy));
+        t.SetValorDocumento(ReadAmountDe(linha, 125, 13));
+        t.ValorRecebido = ReadAmountDe(linha, 160, 13);
+        if (ToIntDe(linha, 173, 6, 0) != 0) t.DataCredito = ReadDateDe(linha, 173, 6, DateForm::ddmmyy);
         t.Sacado().NomeSacado = Copy(linha, 182, 40);
-        t.Sacado().CNPJCPF = util::Trim(Copy(linha, 227, 14));
+        t.Sacado().CNPJCPF = TrimDe(linha, 227, 14);
         t.EspecieDoc = "DM";
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
-            const std::string motivo = util::Trim(Copy(linha, 241, 140));
+            const std::string motivo = TrimDe(linha, 241, 140);
             if (!motivo.empty()) t.DescricaoMotivoRejeicaoComando.push_back(motivo);
         }
     }

@@ -19,12 +19,12 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos) { return ReadAmount(Copy(l, pos, 13)); }
+Currency Valor(std::string_view l, long pos) { return ReadAmountDe(l, pos, 13); }
 
 // dd/mm/yy unless the day is "00".
 TDateTime Data(std::string_view l, long pos) {
-    if (Copy(l, pos, 2) == "00") return 0;
-    return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy);
+    if (CampoIgual(l, pos, 2, "00")) return 0;
+    return ReadDateDe(l, pos, 6, DateForm::ddmmyy);
 }
 
 }  // namespace
@@ -33,27 +33,27 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         const std::string o = Copy(l, 109, 2);
         if (o.size() != 2 || DigitsOnly(o) != o)
             throw platform::sys::Exception("Linha " + std::to_string(i + 1) +
                                            " do retorno: código de ocorrência (colunas 109-110) \"" + o +
                                            "\" não é numérico");
     }
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(h, 27, fpTamanhoAgencia));
-    const std::string conta = util::Trim(Copy(h, 33, fpTamanhoConta));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(h, 27, fpTamanhoAgencia);
+    const std::string conta = TrimDe(h, 33, fpTamanhoConta);
     const std::string digitoConta = Copy(h, 40, 1);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const int tipo = static_cast<int>(ToInt(Copy(d, 2, 2), 0));
+    const int tipo = static_cast<int>(ToIntDe(d, 2, 2, 0));
     const std::string cnpj = tipo == 11 ? Copy(d, 7, 11) : Copy(d, 4, 14);
 
     ValidarDadosRetorno(agencia, conta, false, cnpj);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data(h, 95);
     b.DataCreditoLanc = Data(h, 120);
     if (b.LeCedenteRetorno) {
@@ -70,22 +70,22 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         const bool liquidado = t.OcorrenciaOriginal.Tipo == toRetornoLiquidado;
         for (int coluna = 280; coluna <= 356; ++coluna) {
             if (liquidado && coluna >= 296 && coluna <= 301) continue;
-            if (Copy(l, coluna, 1) != "1") continue;
+            if (!CampoIgual(l, coluna, 1, "1")) continue;
             t.MotivoRejeicaoComando.push_back(IntDigits(coluna - 279, 2));
             t.DescricaoMotivoRejeicaoComando.push_back(MotivoRejeicaoColuna(coluna));
         }
         t.DataOcorrencia = Data(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data(l, 147));
         t.SetValorDocumento(Valor(l, 153));
         t.ValorDespesaCobranca = Valor(l, 176);
         t.ValorOutrasDespesas = Valor(l, 189);
@@ -97,7 +97,7 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = Valor(l, 267).ToDouble();
         t.SetNossoNumero(Copy(l, 63, 7));
         t.SetCarteira(Copy(l, 108, 1));
-        if (liquidado && ToInt(Copy(l, 296, 6), 0) != 0) t.DataCredito = ReadDate(Copy(l, 296, 6), DateForm::ddmmyy);
+        if (liquidado && ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = ReadDateDe(l, 296, 6, DateForm::ddmmyy);
     }
 }
 

@@ -409,7 +409,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 212)
+    if (ToIntDe(h, 77, 3, -1) != 212)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     std::string_view primeira;
     for (std::size_t i = 1; i + 1 < retorno.size() && primeira.empty(); ++i)
@@ -422,27 +422,27 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
         if (carac.size() != 1 || carac[0] < '0' || carac[0] > '9')
             throw sys::Exception("'" + carac + "' is not a valid integer value");
     }
-    const std::string inscricao = util::Trim(Copy(primeira, 4, 14));
-    const std::string operacao = util::Trim(Copy(primeira, 26, 12));
+    const std::string inscricao = TrimDe(primeira, 4, 14);
+    const std::string operacao = TrimDe(primeira, 26, 12);
     if (!b.LeCedenteRetorno) {
         // Compare what the file carries; the payee stays as it is.
         if (!inscricao.empty()) ValidarDadosRetorno("", "", false, inscricao);
     } else {
         TOrviCedente novo = c;
-        novo.Nome = util::Trim(Copy(h, 47, 30));
+        novo.Nome = TrimDe(h, 47, 30);
         if (!inscricao.empty()) novo.SetCNPJCPF(inscricao);
         novo.Operacao = operacao;
-        novo.TipoInscricao = ToInt(Copy(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica;
+        novo.TipoInscricao = ToIntDe(primeira, 2, 2, 0) == 1 ? pFisica : pJuridica;
         c = novo;
     }
-    b.DataArquivo = ReadDate(Copy(h, 95, 6), DateForm::ddmmyy);
+    b.DataArquivo = ReadDateDe(h, 95, 6, DateForm::ddmmyy);
     b.ListadeBoletos().Clear();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
-        auto data = [&](long pos) { return ReadDate(Copy(linha, pos, 6), DateForm::ddmmyy); };
+        auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
+        auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
         switch (Copy(linha, 108, 1)[0]) {
             case '1': t.CaracTitulo = tcSimples; break;
             case '2': t.CaracTitulo = tcVinculada; break;
@@ -453,7 +453,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(Copy(linha, 117, 10));
         t.NumeroDocumento = Copy(linha, 38, 25);
         t.SetCarteira(Copy(linha, 83, 3));
-        const int codigo = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         const TOrviTipoOcorrencia tipo = t.OcorrenciaOriginal.Tipo;
@@ -466,8 +466,8 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.DataOcorrencia = data(111);
-        t.EspecieDoc = EspecieRetorno(static_cast<int>(ToInt(Copy(linha, 174, 2), 0)), t.EspecieDoc);
-        if (ToInt(Copy(linha, 147, 6), 0) != 0) t.SetVencimento(data(147));
+        t.EspecieDoc = EspecieRetorno(static_cast<int>(ToIntDe(linha, 174, 2, 0)), t.EspecieDoc);
+        if (ToIntDe(linha, 147, 6, 0) != 0) t.SetVencimento(data(147));
         t.SetValorDocumento(valor(153));
         t.ValorRecebido = valor(254);
         t.ValorAbatimento = valor(228);
@@ -475,7 +475,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = valor(267).ToDouble();
         t.ValorDespesaCobranca = valor(176);
         t.SetNossoNumero(Copy(linha, 63, 10));
-        if (ToInt(Copy(linha, 386, 6), 0) != 0) t.DataCredito = data(386);
+        if (ToIntDe(linha, 386, 6, 0) != 0) t.DataCredito = data(386);
     }
 }
 

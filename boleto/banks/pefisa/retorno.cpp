@@ -45,14 +45,14 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     const TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 174)
+    if (ToIntDe(h, 77, 3, -1) != 174)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string codigo = util::Trim(Copy(h, 39, 12));
-    const std::string conta = util::Trim(Copy(h, 27, 11));
+    const std::string codigo = TrimDe(h, 39, 12);
+    const std::string conta = TrimDe(h, 27, 11);
     const std::string digito = Copy(h, 38, 1);
     const std::string empresa = conta + digito;
     const std::string_view primeira = retorno.size() > 2 ? retorno[1] : std::string_view();
-    const bool cpf = ToInt(Copy(primeira, 2, 2), 0) == 11;
+    const bool cpf = ToIntDe(primeira, 2, 2, 0) == 11;
     const std::string inscricao = util::Trim(cpf ? Copy(primeira, 7, 11) : Copy(primeira, 4, 14));
 
     if (!b.LeCedenteRetorno &&
@@ -61,7 +61,7 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
         throw sys::Exception("Código da Empresa do arquivo inválido");
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
-        if (linha.empty() || linha[0] != '1' || ToInt(Copy(linha, 109, 2), 0) == 19) continue;
+        if (linha.empty() || linha[0] != '1' || ToIntDe(linha, 109, 2, 0) == 19) continue;
         for (long pos = 319; pos < 329; pos += 2)
             if (!MotivoValido(Copy(linha, pos, 2)))
                 throw sys::Exception("Linha " + std::to_string(i + 1) + " do retorno: motivo \"" + Copy(linha, pos, 2) +
@@ -85,7 +85,7 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
         novo.AgenciaDigito.clear();
         Cedente() = novo;
     }
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     if (const TDateTime d = Data(h, 95)) b.DataArquivo = d;
     if (const TDateTime d = Data(h, 380)) b.DataCreditoLanc = d;
     b.ListadeBoletos().Clear();
@@ -94,7 +94,7 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
+        auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         t.SeuNumero.assign(Copy(linha, 38, 25));
         t.NumeroDocumento = Copy(linha, 117, 10);
         const int ocorrencia = static_cast<int>(ToInt(Par(linha, 109), 0));
@@ -134,7 +134,7 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetCarteira(Copy(linha, 22, 2));
         t.ValorDespesaCobranca = valor(176);
         t.ValorOutrasDespesas = valor(189);
-        t.Liquidacao.Banco = static_cast<int>(ToInt(Copy(linha, 166, 3), -1));
+        t.Liquidacao.Banco = static_cast<int>(ToIntDe(linha, 166, 3, -1));
         t.Liquidacao.Agencia = Copy(linha, 169, 4);
         t.Liquidacao.Origem.clear();
         if (const TDateTime d = Data(linha, 296)) t.DataCredito = d;

@@ -17,11 +17,11 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 633)
+    if (ToIntDe(h, 77, 3, -1) != 633)
         throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno do " + fpNome);
-    const std::string codigo = util::Trim(Copy(h, 27, 20));
+    const std::string codigo = TrimDe(h, 27, 20);
     const std::string_view segunda = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const bool fisica = ToInt(Copy(segunda, 2, 2), 0) == 1;
+    const bool fisica = ToIntDe(segunda, 2, 2, 0) == 1;
     const std::string inscricao = util::Trim(fisica ? Copy(segunda, 7, 11) : Copy(segunda, 4, 14));
     if (!b.LeCedenteRetorno && ZeroLeft(util::Trim(c.CodigoCedente), 14) != codigo)
         throw platform::sys::Exception("Código da Empresa do arquivo inválido.");
@@ -30,30 +30,30 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
     if (b.LeCedenteRetorno) {
         if (!inscricao.empty()) novo.SetCNPJCPF(inscricao);
         novo.CodigoCedente = codigo;
-        novo.Nome = util::Trim(Copy(h, 47, 30));
-        novo.SetAgencia(util::Trim(Copy(h, 27, 4)));
-        novo.SetConta(util::Trim(Copy(h, 31, 7)));
+        novo.Nome = TrimDe(h, 47, 30);
+        novo.SetAgencia(TrimDe(h, 27, 4));
+        novo.SetConta(TrimDe(h, 31, 7));
     }
     c = novo;
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
-    b.DataArquivo = ReadDate(Copy(h, 95, 6), DateForm::ddmmyy);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
+    b.DataArquivo = ReadDateDe(h, 95, 6, DateForm::ddmmyy);
     b.ListadeBoletos().Clear();
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
-        auto data = [&](long pos) { return ReadDate(Copy(linha, pos, 6), DateForm::ddmmyy); };
+        auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
+        auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
         t.SeuNumero.assign(Copy(linha, 38, 25));
         t.SetNossoNumero(Copy(linha, 63, 9));
         t.SetCarteira(Copy(linha, 108, 1));
-        const int ocorrencia = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = data(111);
-        t.NumeroDocumento = util::Trim(Copy(linha, 117, 10));
-        if (Copy(linha, 147, 2) != "00") t.SetVencimento(data(147));
+        t.NumeroDocumento = TrimDe(linha, 117, 10);
+        if (!CampoIgual(linha, 147, 2, "00")) t.SetVencimento(data(147));
         t.SetValorDocumento(valor(153));
         t.ValorDespesaCobranca = valor(176);
         t.ValorIOF = valor(215);
@@ -63,7 +63,7 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = valor(267).ToDouble();
         t.ValorOutrosCreditos = valor(280);
         // The credit date at the common place, when present.
-        if (ToInt(Copy(linha, 296, 6), 0) != 0) t.DataCredito = data(296);
+        if (ToIntDe(linha, 296, 6, 0) != 0) t.DataCredito = data(296);
         const std::string motivo = Copy(linha, 378, 8);
         if (const std::int64_t m = ToInt(motivo, 0); m > 0) {
             t.MotivoRejeicaoComando.push_back(motivo);

@@ -15,10 +15,10 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 // Leading zeros go; the last character always stays.
@@ -34,16 +34,16 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
+    const std::string nome = TrimDe(h, 73, 30);
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
     const std::string convenio = util::Trim(SemZerosAEsquerda(Copy(h, 33, 9)));
     ValidarDadosRetorno("", "", false, documento);
     if (b.LeCedenteRetorno) {
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
         c.Nome = nome;
         try {
             c.SetCNPJCPF(documento);
@@ -51,28 +51,28 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
             // A number the payee refuses leaves the payee's own.
         }
         c.Convenio = convenio;
-        c.SetAgencia(util::Trim(Copy(h, 53, 5)));
-        c.AgenciaDigito = util::Trim(Copy(h, 58, 1));
-        c.SetConta(util::Trim(Copy(h, 59, 12)));
-        c.ContaDigito = util::Trim(Copy(h, 71, 1));
+        c.SetAgencia(TrimDe(h, 53, 5));
+        c.AgenciaDigito = TrimDe(h, 58, 1);
+        c.SetConta(TrimDe(h, 59, 12));
+        c.ContaDigito = TrimDe(h, 71, 1);
     }
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
+        if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetCarteira(Copy(l, 58, 1));
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(Data(l, 74, true));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 38, fpTamanhoMaximoNossoNum));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -93,8 +93,8 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorPago = Valor(l, 78, 15);
             t->ValorRecebido = t->ValorPago;
             t->ValorCreditado = Valor(l, 93, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data(l, 138, true);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data(l, 146, true);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data(l, 138, true);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data(l, 146, true);
         }
     }
 }
@@ -103,21 +103,21 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string codigoEmpresa = util::Trim(Copy(h, 27, 14));
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(d, 18, 5));
-    const std::string agenciaDigito = util::Trim(Copy(d, 22, 1));
+    const std::string codigoEmpresa = TrimDe(h, 27, 14);
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(d, 18, 5);
+    const std::string agenciaDigito = TrimDe(d, 22, 1);
     const std::string conta = util::Trim(Copy(d, 23, fpAOwner->TamanhoConta()));
     const std::string contaDigito = Copy(d, 31, 1);
     b.DataArquivo = Data(h, 95, false);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 392, 3), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 392, 3, 0));
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && codigoEmpresa != ZeroLeft(c.CodigoCedente, 14))
         throw platform::sys::Exception("Código da Empresa do arquivo inválido");
-    c.TipoInscricao = ToInt(Copy(d, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    c.TipoInscricao = ToIntDe(d, 2, 2, 0) == 1 ? pFisica : pJuridica;
     if (b.LeCedenteRetorno) {
         try {
             c.SetCNPJCPF(Copy(d, 4, 14));
@@ -135,11 +135,11 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.SetNossoNumero(Copy(l, 63, 9));
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.SetCarteira(Copy(l, 108, 1));
@@ -154,7 +154,7 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.NumeroDocumento = Copy(l, 117, 10);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data(l, 147, false));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data(l, 147, false));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.EspecieDoc = Copy(l, 174, 2);
         t.ValorDespesaCobranca = Valor(l, 176, 13);
@@ -166,7 +166,7 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        if (Copy(l, 296, 2) != "00") t.DataCredito = Data(l, 296, false);
+        if (!CampoIgual(l, 296, 2, "00")) t.DataCredito = Data(l, 296, false);
     }
 }
 

@@ -28,7 +28,7 @@ void TOrviBancoSafraBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
     // Agency and account inside the company code.
     const std::string agencia = util::Trim(Copy(h, 27, fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(h, 32, fpAOwner->TamanhoConta()));
-    const std::string contaDigito = util::Trim(Copy(h, 40, 1));
+    const std::string contaDigito = TrimDe(h, 40, 1);
     b.NumeroArquivo = static_cast<int>(ToInt(de(h, Pos(kRetornoHeader, "número do arquivo")), 0));
     b.DataArquivo = ReadDate(de(h, Pos(kRetornoHeader, "data de gravação")), DateForm::ddmmyy);
     const std::string_view primeira = retorno.size() > 1 ? retorno[1] : std::string_view();

@@ -17,10 +17,10 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime Data(std::string_view l, long pos, bool quatro) {
-    return ReadDate(Copy(l, pos, quatro ? 8 : 6), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
 struct RestauraLargura {
@@ -83,9 +83,9 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do banco\n" + fpNome);
-    const bool fisica = Copy(h, 17, 1) == "1";
+    const bool fisica = CampoIgual(h, 17, 1, "1");
     const std::string documento = fisica ? Copy(h, 22, 11) : Copy(h, 19, 14);
     const std::string agencia = Copy(h, 33, 4);
     const std::string agenciaDigito = Copy(h, 37, 1);
@@ -93,7 +93,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string contaDigito = Copy(h, 47, 1);
     ValidarDadosRetorno(agencia, conta, false, documento);
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.Nome = TrimDe(h, 73, 30);
         c.CodigoCedente = Copy(h, 53, 9);
         c.TipoInscricao = fisica ? pFisica : pJuridica;
         try {
@@ -108,7 +108,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     }
     b.ListadeBoletos().Clear();
     b.DataArquivo = Data(h, 144, true);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
 
     RestauraLargura restaura{*fpAOwner, 12};
     TOrviTitulo* t = nullptr;
@@ -124,11 +124,11 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetVencimento(Data(l, 70, true));
             t->SetValorDocumento(Valor(l, 78, 15));
             t->SeuNumero.assign(Copy(l, 101, 25));
-            TOrviSacado& s = t->Sacado();
-            const bool pessoaFisica = Copy(l, 128, 1) == "1";
-            s.Pessoa = pessoaFisica ? pFisica : pJuridica;
-            s.CNPJCPF = util::Trim(pessoaFisica ? Copy(l, 133, 11) : Copy(l, 129, 15));
-            s.NomeSacado = util::Trim(Copy(l, 144, 40));
+            const bool pessoaFisica = CampoIgual(l, 128, 1, "1");
+            std::string nomeLido;
+            t->SacadoDoRetorno(pessoaFisica ? pFisica : pJuridica,
+                               util::Trim(pessoaFisica ? Copy(l, 133, 11) : Copy(l, 129, 15)),
+                               TrimView(CopyView(l, 144, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 194, 15);
         } else if (segmento == "U" && t) {
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
@@ -143,9 +143,9 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorOutrosCreditos = Valor(l, 123, 15);
             t->DataOcorrencia = Data(l, 138, true);
             t->DataCredito = Data(l, 146, true);
-        } else if (segmento == "Y" && t && Copy(l, 18, 2) == "03") {
-            const std::string url = util::Trim(Copy(l, 82, 77));
-            const std::string txId = util::Trim(Copy(l, 159, 35));
+        } else if (segmento == "Y" && t && CampoIgual(l, 18, 2, "03")) {
+            const std::string url = TrimDe(l, 82, 77);
+            const std::string txId = TrimDe(l, 159, 35);
             if (!url.empty() && !txId.empty()) t->QrCode().PIXQRCodeDinamico(url, txId, *t);
         }
         fpAOwner->SetTamanhoMaximoNossoNum(12);
@@ -156,24 +156,24 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    const std::int64_t banco = ToInt(Copy(h, 77, 3), -1);
+    const std::int64_t banco = ToIntDe(h, 77, 3, -1);
     // 353 is the number of the bank Santander took over; its files come so.
     if (banco != fpNumero && banco != 353)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const bool fisica = ToInt(Copy(d, 2, 2), 0) == 1;
+    const bool fisica = ToIntDe(d, 2, 2, 0) == 1;
     const std::string documento = fisica ? Copy(d, 7, 11) : Copy(d, 4, 14);
-    const std::string agencia = util::Trim(Copy(d, 18, 4));
+    const std::string agencia = TrimDe(d, 18, 4);
     const std::string conta =
-        ZeroLeft(DigitsOnly(util::Trim(Copy(d, 22, 8)) + Copy(d, 384, 1)), static_cast<std::size_t>(fpTamanhoConta));
+        ZeroLeft(DigitsOnly(TrimDe(d, 22, 8) + Copy(d, 384, 1)), static_cast<std::size_t>(fpTamanhoConta));
     const std::string contaDigito = Copy(d, 385, 1);
     const TDateTime data = Data(h, 95, false);
     ValidarDadosRetorno(agencia, conta, false, documento);
     b.DataCreditoLanc = data;
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 392, 3), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 392, 3, 0));
     b.DataArquivo = data;
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.TipoInscricao = fisica ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
@@ -199,12 +199,12 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->SeuNumero.assign(Copy(l, 38, 25));
             t->SetNossoNumero(Copy(l, 63, completo ? 8 : 7));
             t->SetCarteira(Copy(l, 108, 1));
-            const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             t->DataOcorrencia = Data(l, 111, false);
             t->NumeroDocumento = Copy(l, 117, 10);
-            if (ToInt(Copy(l, 135, 2), 0) > 0) {
+            if (ToIntDe(l, 135, 2, 0) > 0) {
                 for (long pos = 137; pos <= 143; pos += 3) {
                     const std::string motivo = Copy(l, pos, 3);
                     if (util::Trim(motivo).empty()) continue;
@@ -225,12 +225,12 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->ValorRecebido = Valor(l, 254, 13);
             t->ValorPago = t->ValorRecebido;
             t->ValorOutrosCreditos = Valor(l, 280, 13);
-            t->Aceite = Copy(l, 294, 1) == "N" ? atNao : atSim;
-            if (ToInt(Copy(l, 296, 6), 0) != 0) t->DataCredito = Data(l, 296, false);
+            t->Aceite = CampoIgual(l, 294, 1, "N") ? atNao : atSim;
+            if (ToIntDe(l, 296, 6, 0) != 0) t->DataCredito = Data(l, 296, false);
             t->Sacado().NomeSacado = Copy(l, 302, 36);
         } else if (tipo == "2" && t) {
-            const std::string url = util::Trim(Copy(l, 3, 77));
-            const std::string txId = util::Trim(Copy(l, 80, 35));
+            const std::string url = TrimDe(l, 3, 77);
+            const std::string txId = TrimDe(l, 80, 35);
             if (!url.empty() && !txId.empty()) t->QrCode().PIXQRCodeDinamico(url, txId, *t);
         }
     }

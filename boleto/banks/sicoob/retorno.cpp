@@ -19,8 +19,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 struct Versao {
     TOrviBanco& banco;
@@ -37,14 +37,14 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (Copy(h, 1, 9) != "02RETORNO" || ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (!CampoIgual(h, 1, 9, "02RETORNO") || ToIntDe(h, 77, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const std::string_view d = retorno[1];
     const bool detalhe = !d.empty() && d[0] == '1';
-    const std::string agencia = util::Trim(Copy(d, 18, 4));
-    const std::string conta = util::Trim(Copy(d, 23, 8));
+    const std::string agencia = TrimDe(d, 18, 4);
+    const std::string conta = TrimDe(d, 23, 8);
     if (detalhe) ValidarDadosRetorno(agencia, conta, false, "");
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
@@ -66,14 +66,14 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
             fpAOwner->SetLayoutVersaoArquivo(completo ? 810 : 81);
             t.SetNossoNumero(Copy(l, 67, completo ? 8 : 7));
         }
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data6(l, 111);
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
-        if (ToInt(Copy(l, 176, 6), 0) != 0) t.DataCredito = Data6(l, 176);
+        if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data6(l, 176);
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         t.ValorIOF = Valor(l, 215, 13);
@@ -86,19 +86,19 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     b.DataArquivo = Data6(h, 95);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 101, 7), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
     b.DataCreditoLanc = Data6(d, 111);
     if (b.LeCedenteRetorno && detalhe) {
         const TOrviPessoa antes = c.TipoInscricao;
-        c.TipoInscricao = ToInt(Copy(d, 2, 2), 0) == 11 ? pFisica : pJuridica;
+        c.TipoInscricao = ToIntDe(d, 2, 2, 0) == 11 ? pFisica : pJuridica;
         try {
-            c.SetCNPJCPF(util::Trim(Copy(d, 4, 14)));
+            c.SetCNPJCPF(TrimDe(d, 4, 14));
         } catch (...) {
             c.TipoInscricao = antes;
             throw;
         }
-        c.CodigoCedente = util::Trim(Copy(h, 32, 8));
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.CodigoCedente = TrimDe(h, 32, 8);
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito = Copy(d, 22, 1);
         c.SetConta(conta);
@@ -110,18 +110,18 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno[0];
-    if (Copy(h, 1, 3) != "756") throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    if (!CampoIgual(h, 1, 3, "756")) throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem o header do lote");
     const std::string_view lote = retorno[1];
     const TOrviPessoa tipo =
-        b.LeCedenteRetorno ? (ToInt(Copy(lote, 18, 1), 0) == 1 ? pFisica : pJuridica) : c.TipoInscricao;
-    const std::string nome = util::Trim(Copy(h, 73, 30));
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
-    const std::string conta = util::Trim(Copy(h, 59, 12));
+        b.LeCedenteRetorno ? (ToIntDe(lote, 18, 1, 0) == 1 ? pFisica : pJuridica) : c.TipoInscricao;
+    const std::string nome = TrimDe(h, 73, 30);
+    const std::string agencia = TrimDe(h, 53, 5);
+    const std::string conta = TrimDe(h, 59, 12);
     const std::string contaDigito = Copy(h, 71, 1);
-    const std::string documento = tipo == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                    : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string documento = tipo == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                    : detail::RightStr(TrimDe(lote, 23, 11), 11);
     if (!b.LeCedenteRetorno) {
         if (documento != LettersDigitsUpper(c.CNPJCPF())) throw EOrviBoleto("CNPJ\\CPF do arquivo inválido");
         // An agency that is not a number matches none.
@@ -133,7 +133,7 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
     }
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) != "W") continue;
+        if (!CampoIgual(l, 14, 1, "W")) continue;
         std::int64_t n = 0;
         if (!platform::sys::TryStrToInt64(Copy(l, 29, 2), n))
             throw EOrviBoleto(b.NomeArqRetorno + ": linha " + std::to_string(i + 1) + ", motivo \"" + Copy(l, 29, 2) +
@@ -161,17 +161,19 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetVencimento(ReadDate(Copy(l, 74, 4) + Copy(l, 80, 2), DateForm::ddmmyy));
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
-            TOrviSacado& s = t->Sacado();
+            t->SeuNumero.assign(TrimDe(l, 106, 25));
             const std::string pessoa = Copy(l, 133, 1);
-            s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-            if (s.Pessoa == pFisica) s.CNPJCPF = Copy(l, 138, 11);
-            if (s.Pessoa == pJuridica) s.CNPJCPF = Copy(l, 135, 14);
-            s.NomeSacado = util::Trim(Copy(l, 149, 40));
+            const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+            std::string nomeLido;
+            t->SacadoDoRetorno(tipoPessoa,
+                               tipoPessoa == pFisica     ? Copy(l, 138, 11)
+                               : tipoPessoa == pJuridica ? Copy(l, 135, 14)
+                                                         : std::string(),
+                               TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             if (codigo == "06" || codigo == "09" || codigo == "17") t->CodigoLiquidacao = Copy(l, 214, 2);
             for (long pos = 214; pos <= 222; pos += 2) {
-                const int motivo = static_cast<int>(ToInt(Copy(l, pos, 2), 0));
+                const int motivo = static_cast<int>(ToIntDe(l, pos, 2, 0));
                 if (motivo == 0) continue;
                 t->MotivoRejeicaoComando.push_back(IntDigits(motivo, 2));
                 t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, motivo));
@@ -187,19 +189,19 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrasDespesas = Valor(l, 108, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
-            if (ToInt(Copy(l, 138, 6), 0) != 0) t->DataOcorrencia = ReadDate(Copy(l, 138, 8), DateForm::ddmmyyyy);
-            if (ToInt(Copy(l, 146, 6), 0) != 0) t->DataCredito = ReadDate(Copy(l, 146, 8), DateForm::ddmmyyyy);
+            if (ToIntDe(l, 138, 6, 0) != 0) t->DataOcorrencia = ReadDateDe(l, 138, 8, DateForm::ddmmyyyy);
+            if (ToIntDe(l, 146, 6, 0) != 0) t->DataCredito = ReadDateDe(l, 146, 8, DateForm::ddmmyyyy);
         } else if (segmento == "W" && t) {
             const std::string motivo = Copy(l, 29, 2);
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(
-                CodOcorrenciaToTipo(static_cast<int>(ToInt(Copy(l, 16, 2), 0))), static_cast<int>(ToInt(motivo, 0))));
+                CodOcorrenciaToTipo(static_cast<int>(ToIntDe(l, 16, 2, 0))), static_cast<int>(ToInt(motivo, 0))));
         }
     }
 
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
-    b.DataArquivo = ReadDate(Copy(h, 144, 8), DateForm::ddmmyyyy);
-    if (ToInt(Copy(lote, 200, 6), 0) != 0) b.DataCreditoLanc = ReadDate(Copy(lote, 200, 8), DateForm::ddmmyyyy);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
+    b.DataArquivo = ReadDateDe(h, 144, 8, DateForm::ddmmyyyy);
+    if (ToIntDe(lote, 200, 6, 0) != 0) b.DataCreditoLanc = ReadDateDe(lote, 200, 8, DateForm::ddmmyyyy);
     if (b.LeCedenteRetorno) {
         const TOrviPessoa antes = c.TipoInscricao;
         c.TipoInscricao = tipo;

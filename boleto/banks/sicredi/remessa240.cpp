@@ -99,9 +99,7 @@ std::string TOrviBancoSicredi::GerarRegistroTransacao240(TOrviTitulo& titulo) {
     const bool pix = !c.PIX.Chave.empty();
     fpQtdRegsCobranca = pix ? 4 : 3;
     const TListadeBoletos& lista = Boleto().ListadeBoletos();
-    int indice = -1;
-    for (int i = 0; i < lista.Count() && indice < 0; ++i)
-        if (&lista[i] == &t) indice = i;
+    const int indice = lista.IndexOf(&t);
     if (indice < 0) throw EOrviBoleto(TituloCampo(t, "fora da lista de títulos da remessa"));
     const std::int64_t base = static_cast<std::int64_t>(indice) * fpQtdRegsCobranca;
     const std::string movimento = CodigoMovimento240(t.OcorrenciaOriginal.Tipo);

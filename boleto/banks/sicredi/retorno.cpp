@@ -19,7 +19,7 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 TDateTime DataAAAAMMDD(std::string_view l, long pos) {
     return ReadDate(Copy(l, pos + 6, 2) + Copy(l, pos + 4, 2) + Copy(l, pos, 4), DateForm::ddmmyyyy);
@@ -52,12 +52,12 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem o registro trailer");
     const std::string_view h = retorno[0];
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const Largura largura(*fpAOwner);
     fpAOwner->SetTamanhoMaximoNossoNum(20);
-    const std::string inscricao = util::Trim(Copy(h, 32, 14));
-    const std::string codigo = util::Trim(Copy(h, 27, 5));
+    const std::string inscricao = TrimDe(h, 32, 14);
+    const std::string codigo = TrimDe(h, 27, 5);
     // The file writes the code zero-filled to 5: compare it so, not as typed.
     if (!b.LeCedenteRetorno && ZeroLeft(codigo, 5) != ZeroLeft(DigitsOnly(c.CodigoCedente), 5))
         throw EOrviBoleto("Agencia\\Conta do arquivo inválido");
@@ -78,7 +78,7 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
             if (!ultimo) continue;
             TOrviBoletoPIXQRCode& q = ultimo->QrCode();
             q.emv = util::TrimRight(Copy(l, 135, 256));
-            q.txId = util::Trim(Copy(l, 21, 35));
+            q.txId = TrimDe(l, 21, 35);
             q.url = util::TrimRight(Copy(l, 57, 77));
             continue;
         }
@@ -89,7 +89,7 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
         const bool completo = t.Carteira() == "1" || t.Carteira() == "A";
         if (completo) {
             t.SetNossoNumero(DefineNossoNumeroRetorno(l));
-            t.SetVencimento(ReadDate(Copy(l, 147, 6), DateForm::ddmmyy));
+            t.SetVencimento(ReadDateDe(l, 147, 6, DateForm::ddmmyy));
             Especie(t, Copy(l, 175, 1)[0]);
             t.ValorDespesaCobranca = Valor(l, 176, 13);
             t.ValorOutrasDespesas = Valor(l, 189, 13);
@@ -105,11 +105,11 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        if (ToInt(Copy(l, 329, 8), 0) != 0) t.DataCredito = DataAAAAMMDD(l, 329);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        if (ToIntDe(l, 329, 8, 0) != 0) t.DataCredito = DataAAAAMMDD(l, 329);
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
-        t.DataOcorrencia = ReadDate(Copy(l, 111, 6), DateForm::ddmmyy);
+        t.DataOcorrencia = ReadDateDe(l, 111, 6, DateForm::ddmmyy);
         if (ocorrencia == 19) {
             const std::string aceite = Copy(l, 295, 1);
             t.MotivoRejeicaoComando.push_back(aceite);
@@ -126,7 +126,7 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
         }
     }
 
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 111, 7), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 111, 7, 0));
     b.DataArquivo = DataAAAAMMDD(h, 95);
     if (b.LeCedenteRetorno) {
         // Only what the file carries: name, agency and account stay as configured.
@@ -154,13 +154,13 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem o header do lote");
     const std::string_view h = retorno[0];
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw EOrviBoleto("\"" + b.NomeArqRetorno + "\" não é um arquivo de retorno do(a) " + UpperAscii(fpNome));
     const Largura largura(*fpAOwner);
-    const std::string nome = util::Trim(Copy(h, 73, 30));
+    const std::string nome = TrimDe(h, 73, 30);
     // The type the header states also chooses the inscription's width, and is kept.
     const TOrviPessoa tipo =
-        b.LeCedenteRetorno ? (ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica) : c.TipoInscricao;
+        b.LeCedenteRetorno ? (ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica) : c.TipoInscricao;
     const std::string inscricao = tipo == pJuridica ? Copy(h, 19, 14) : Copy(h, 22, 11);
     const std::string codigo = Copy(h, 33, 5);
     const std::string agencia = Copy(h, 54, 4);
@@ -172,8 +172,8 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
     ValidarDadosRetorno(agencia, codigo, true, "");
     // Each T must be followed by its U: a U is never taken from another kind of line.
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        if (Copy(retorno[i], 14, 1) != "T") continue;
-        if (i + 2 >= retorno.size() || Copy(retorno[i + 1], 14, 1) != "U")
+        if (!CampoIgual(retorno[i], 14, 1, "T")) continue;
+        if (i + 2 >= retorno.size() || !CampoIgual(retorno[i + 1], 14, 1, "U"))
             throw EOrviBoleto(b.NomeArqRetorno + ": o segmento T da linha " + std::to_string(i + 1) +
                               " não é seguido de um segmento U");
     }
@@ -182,22 +182,24 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
     fpAOwner->SetTamanhoMaximoNossoNum(9);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 14, 1) != "T") continue;
+        if (!CampoIgual(l, 14, 1, "T")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        TOrviSacado& s = t.Sacado();
         const std::string pessoa = Copy(l, 133, 1);
-        s.Pessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-        s.CNPJCPF = util::Trim(s.Pessoa == pFisica ? Copy(l, 138, 11) : s.Pessoa == pJuridica ? Copy(l, 135, 14)
-                                                                                                : Copy(l, 134, 15));
-        s.NomeSacado = util::Trim(Copy(l, 149, 40));
-        t.NumeroDocumento = util::Trim(Copy(l, 59, 15));
-        t.SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
+        const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
+        std::string nomeLido;
+        t.SacadoDoRetorno(tipoPessoa,
+                          util::Trim(tipoPessoa == pFisica     ? Copy(l, 138, 11)
+                                     : tipoPessoa == pJuridica ? Copy(l, 135, 14)
+                                                               : Copy(l, 134, 15)),
+                          TrimView(CopyView(l, 149, 40, nomeLido)));
+        t.NumeroDocumento = TrimDe(l, 59, 15);
+        t.SeuNumero.assign(TrimDe(l, 106, 25));
         t.SetCarteira(Copy(l, 58, 1));
-        t.SetNossoNumero(util::Trim(Copy(l, 38, b.LerNossoNumeroCompleto ? 9 : 8)));
-        t.SetVencimento(ReadDate(Copy(l, 74, 8), DateForm::ddmmyyyy));
+        t.SetNossoNumero(TrimDe(l, 38, b.LerNossoNumeroCompleto ? 9 : 8));
+        t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(Valor(l, 82, 15));
         t.ValorDespesaCobranca = Valor(l, 199, 15);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 16, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         for (long pos = 214; pos <= 222; pos += 2) {
@@ -217,21 +219,21 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
         t.ValorCreditado = Valor(u, 93, 15);
         t.ValorOutrasDespesas = Valor(u, 108, 15);
         t.ValorOutrosCreditos = Valor(u, 123, 15);
-        t.DataOcorrencia = ReadDate(Copy(u, 138, 8), DateForm::ddmmyyyy);
-        t.DataCredito = util::Trim(Copy(u, 146, 2)).empty() ? t.DataOcorrencia
-                                                              : ReadDate(Copy(u, 146, 8), DateForm::ddmmyyyy);
-        if (i + 2 < retorno.size() && Copy(retorno[i + 1], 14, 1) == "Y") {
+        t.DataOcorrencia = ReadDateDe(u, 138, 8, DateForm::ddmmyyyy);
+        t.DataCredito = TrimDe(u, 146, 2).empty() ? t.DataOcorrencia
+                                                              : ReadDateDe(u, 146, 8, DateForm::ddmmyyyy);
+        if (i + 2 < retorno.size() && CampoIgual(retorno[i + 1], 14, 1, "Y")) {
             const std::string_view y = retorno[++i];
-            const std::string url = util::Trim(Copy(y, 82, 77));
-            const std::string txid = util::Trim(Copy(y, 159, 35));
+            const std::string url = TrimDe(y, 82, 77);
+            const std::string txid = TrimDe(y, 159, 35);
             if (!url.empty() && !txid.empty()) t.QrCode().PIXQRCodeDinamico(url, txid, t);
         }
     }
 
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
-    b.DataArquivo = ReadDate(Copy(h, 144, 8), DateForm::ddmmyyyy);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
+    b.DataArquivo = ReadDateDe(h, 144, 8, DateForm::ddmmyyyy);
     if (!util::Trim(credito).empty() && credito != "00")
-        b.DataCreditoLanc = ReadDate(Copy(lote, 200, 8), DateForm::ddmmyyyy);
+        b.DataCreditoLanc = ReadDateDe(lote, 200, 8, DateForm::ddmmyyyy);
     if (b.LeCedenteRetorno) {
         const TOrviPessoa antes = c.TipoInscricao;
         c.TipoInscricao = tipo;

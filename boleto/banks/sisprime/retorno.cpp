@@ -16,8 +16,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 bool Numerico(const std::string& s, std::int64_t& n) { return platform::sys::TryStrToInt64(s, n); }
 
@@ -29,15 +29,15 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
     if (retorno.size() < 2)
         throw EOrviBoleto(b.NomeArqRetorno + ": arquivo de retorno incompleto, sem registros após o header");
     const std::string_view h = retorno[0];
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno[1];
-    const std::string empresa = util::Trim(Copy(h, 27, 20));
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string agencia = util::Trim(Copy(d, 26, fpTamanhoAgencia));
-    const std::string conta = util::Trim(Copy(d, 30, fpTamanhoConta));
+    const std::string empresa = TrimDe(h, 27, 20);
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string agencia = TrimDe(d, 26, fpTamanhoAgencia);
+    const std::string conta = TrimDe(d, 30, fpTamanhoConta);
     const std::string contaDigito = Copy(d, 37, 1);
-    const bool cpf = ToInt(Copy(d, 2, 2), 0) == 11;
+    const bool cpf = ToIntDe(d, 2, 2, 0) == 11;
     const std::string inscricao = cpf ? Copy(d, 7, 11) : Copy(d, 4, 14);
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && empresa != ZeroLeft(c.Convenio, 20))
@@ -65,7 +65,7 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         if (ocorrencia == 19) {
@@ -90,7 +90,7 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.DataOcorrencia = Data6(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data6(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorIOF = Valor(l, 215, 13);
         t.ValorAbatimento = Valor(l, 228, 13);
@@ -103,10 +103,10 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         t.SetCarteira(Copy(l, 22, 3));
         t.SetNossoNumero(Copy(l, 71, 11));
-        if (ToInt(Copy(l, 296, 6), 0) != 0) t.DataCredito = Data6(l, 296);
+        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
     }
 
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data6(h, 95);
     b.DataCreditoLanc = Data6(h, 380);
     if (b.LeCedenteRetorno) {

@@ -68,10 +68,10 @@ std::string TOrviBancoSofisa::DefineNossoNumeroRetorno(std::string_view linha) {
 void TOrviBancoSofisa::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i)
-        if (Copy(retorno[i], 8, 1) == "3" && Copy(retorno[i], 14, 1) == "T")
+        if (CampoIgual(retorno[i], 8, 1, "3") && CampoIgual(retorno[i], 14, 1, "T"))
             throw sys::Exception("Código de ocorrência não implementado para c240!");
     throw sys::Exception("Leitura de retorno padrão CNAB 240 não implementada para Banco Sofisa SA!");
 }
@@ -79,17 +79,17 @@ void TOrviBancoSofisa::LerRetorno240(const TLinhasRetorno& retorno) {
 void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 637)
+    if (ToIntDe(h, 77, 3, -1) != 637)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view primeira = retorno.size() > 2 ? retorno[1] : std::string_view();
-    const bool juridica = ToInt(Copy(primeira, 2, 2), 0) != 0;
+    const bool juridica = ToIntDe(primeira, 2, 2, 0) != 0;
     const std::string documento = juridica ? Copy(primeira, 4, 14) : Copy(primeira, 7, 11);
-    const std::string agencia = util::Trim(Copy(primeira, 169, 4));
+    const std::string agencia = TrimDe(primeira, 169, 4);
     ValidarDadosRetorno(agencia, "", false, documento);
     TOrviCedente novo = Cedente();
     if (b.LeCedenteRetorno) {
         novo.TipoInscricao = juridica ? pJuridica : pFisica;
-        novo.Nome = util::Trim(Copy(h, 47, 30));
+        novo.Nome = TrimDe(h, 47, 30);
         novo.SetCNPJCPF(documento);  // a document it refuses refuses the file
         novo.SetAgencia(agencia);
         novo.AgenciaDigito = Copy(primeira, 173, 1);
@@ -100,18 +100,18 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
     const TDateTime data = Data(h, 95);
     b.DataCreditoLanc = data;
     b.DataArquivo = data;
-    b.NumeroArquivo = static_cast<int>(ToInt(util::Trim(Copy(h, 109, 5)), 0));
+    b.NumeroArquivo = static_cast<int>(ToInt(TrimDe(h, 109, 5), 0));
     b.ListadeBoletos().Clear();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
-        t.SeuNumero.assign(util::Trim(Copy(linha, 38, 25)));
+        auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
+        t.SeuNumero.assign(TrimDe(linha, 38, 25));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.NossoNumeroCorrespondente() = Copy(linha, 95, 13);
         t.SetCarteira(Copy(linha, 108, 1));
-        const int ocorrencia = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         t.DataOcorrencia = Data(linha, 111);
@@ -127,7 +127,7 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
         }
         if (const TDateTime d = Data(linha, 147)) t.SetVencimento(d);
         t.SetValorDocumento(valor(153));
-        if (std::string e = EspecieRetorno(static_cast<int>(ToInt(Copy(linha, 174, 2), 0))); !e.empty())
+        if (std::string e = EspecieRetorno(static_cast<int>(ToIntDe(linha, 174, 2, 0))); !e.empty())
             t.EspecieDoc = std::move(e);
         t.ValorDespesaCobranca = valor(176);
         t.ValorMoraJuros = valor(267).ToDouble();

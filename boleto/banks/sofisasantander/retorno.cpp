@@ -16,8 +16,8 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos) { return ReadAmount(Copy(l, pos, 13)); }
-TDateTime Data(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+Currency Valor(std::string_view l, long pos) { return ReadAmountDe(l, pos, 13); }
+TDateTime Data(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 std::string_view EspecieDoCodigo(std::int64_t codigo) {
     switch (codigo) {
@@ -44,20 +44,20 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    const std::int64_t banco = ToInt(Copy(h, 77, 3), -1);
+    const std::int64_t banco = ToIntDe(h, 77, 3, -1);
     if (banco != fpNumero && banco != fpNumeroCorrespondente)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const bool fisica = ToInt(Copy(d, 2, 2), 0) == 1;
+    const bool fisica = ToIntDe(d, 2, 2, 0) == 1;
     const std::string documento = fisica ? Copy(d, 7, 11) : Copy(d, 4, 14);
-    const std::string agencia = util::Trim(Copy(d, 169, 4));
+    const std::string agencia = TrimDe(d, 169, 4);
     const TDateTime data = Data(h, 95);
     // No account in the file: only the document is compared.
     ValidarDadosRetorno(agencia, "", false, documento);
     b.DataCreditoLanc = data;
     b.DataArquivo = data;
     if (b.LeCedenteRetorno) {
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.TipoInscricao = fisica ? pFisica : pJuridica;
         try {
             c.SetCNPJCPF(documento);
@@ -65,7 +65,7 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             // A number the payee refuses leaves the payee's own.
         }
         c.SetAgencia(agencia);
-        c.AgenciaDigito = util::Trim(Copy(d, 173, 1));
+        c.AgenciaDigito = TrimDe(d, 173, 1);
         c.SetConta("");
         c.ContaDigito.clear();
     }
@@ -73,20 +73,20 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.SetNossoNumero(Copy(l, 63, 11));
         t.NossoNumeroCorrespondente() = Copy(l, 95, 12);
         t.SetCarteira(Copy(l, 108, 1));
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = Data(l, 111);
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetVencimento(Data(l, 147));
         t.SetValorDocumento(Valor(l, 153));
-        if (const std::string_view e = EspecieDoCodigo(ToInt(Copy(l, 174, 2), 0)); !e.empty()) t.EspecieDoc.assign(e);
+        if (const std::string_view e = EspecieDoCodigo(ToIntDe(l, 174, 2, 0)); !e.empty()) t.EspecieDoc.assign(e);
         t.ValorDespesaCobranca = Valor(l, 176);
         t.ValorIOF = Valor(l, 215);
         t.ValorAbatimento = Valor(l, 228);
@@ -103,7 +103,7 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
                 t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
             }
         }
-        if (ToInt(Copy(l, 386, 6), 0) != 0) t.DataCredito = Data(l, 386);
+        if (ToIntDe(l, 386, 6, 0) != 0) t.DataCredito = Data(l, 386);
     }
 }
 

@@ -38,8 +38,8 @@ std::string Primeiro(const std::string& s, const char* vazio) {
     return s.empty() ? std::string(vazio) : s.substr(0, 1);
 }
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data8(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 8), DateForm::ddmmyyyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data8(std::string_view l, long pos) { return ReadDateDe(l, pos, 8, DateForm::ddmmyyyy); }
 
 struct Ocorrencia {
     int codigo;
@@ -208,7 +208,7 @@ std::string TOrviBancoSulcredi::GerarRegistroTransacao240(TOrviTitulo& titulo) {
                               util::Trim(s.NomeSacado), s.Logradouro + " " + s.Numero + " " + s.Complemento,
                               util::Trim(s.Bairro), ZeroLeft(util::Copy(cep, 1, 5), 5),
                               ZeroLeft(util::Copy(cep, 6, 3), 3), util::Trim(s.Cidade), s.UF,
-                              DefineTipoSacadoAvalista(t), Zeros(&t, a.CNPJCPF, 15, "inscrição do avalista"),
+                              DefineTipoSacadoAvalista(t), Zeros(&t, LettersDigitsUpper(util::Trim(a.CNPJCPF)), 15, "inscrição do avalista"),
                               a.NomeAvalista},
                              &t);
     out += "\r\n" + Escrever(sulcredi240::kSegmentoR,
@@ -280,7 +280,7 @@ void TOrviBancoSulcredi::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     cooperativas::ExigeDetalhes(b, retorno);
     cooperativas::ExigeSegmentoU(b, retorno);
@@ -288,24 +288,24 @@ void TOrviBancoSulcredi::LerRetorno240(const TLinhasRetorno& retorno) {
     if (!b.LeCedenteRetorno && documento != LettersDigitsUpper(c.CNPJCPF()))
         throw EOrviBoleto("CNPJ\\CPF do arquivo inválido");
     b.DataArquivo = Data8(h, 144);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
+        c.Nome = TrimDe(h, 73, 30);
         try {
             c.SetCNPJCPF(documento);
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
-        c.Convenio = util::Trim(Copy(h, 33, 20));
+        c.Convenio = TrimDe(h, 33, 20);
     }
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
-        if (Copy(l, 14, 1) == "T") {
+        if (!CampoIgual(l, 8, 1, "3")) continue;
+        if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
@@ -314,7 +314,7 @@ void TOrviBancoSulcredi::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 42, 11));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -340,6 +340,10 @@ void TOrviBancoSulcredi::LerRetorno240(const TLinhasRetorno& retorno) {
             t->DataCredito = Data8(l, 146);
         }
     }
+}
+
+void TOrviBancoSulcredi::LerRetorno400(const TLinhasRetorno&) {
+    throw EOrviBoleto("Layout de retorno CNAB400 do banco " + IntDigits(fpNumero, 3) + " - " + fpNome + " não disponível");
 }
 
 }  // namespace boleto

@@ -29,6 +29,8 @@ public:
     std::string GerarRegistroTransacao240(TOrviTitulo& t) override;
     std::string GerarRegistroTrailler240(TStringList& remessa) override;
     void LerRetorno240(const TLinhasRetorno& retorno) override;
+    // CNAB 240 only: a CNAB 400 return is refused as its remittance is.
+    void LerRetorno400(const TLinhasRetorno& retorno) override;
     std::string CodOcorrenciaToDescricao(int codigo) override;
 
     std::string DefineTipoCarteira(const TOrviTitulo& t);

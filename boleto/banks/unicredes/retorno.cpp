@@ -19,8 +19,8 @@ using namespace cooperativas;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 }  // namespace
 
@@ -39,11 +39,11 @@ std::string TOrviBancoUnicredES::DefineNumeroDocumentoRetorno240(std::string_vie
 }
 
 std::string TOrviBancoUnicredES::DefinerCnpjCPFRetorno240(std::string_view linha) {
-    return ToInt(Copy(linha, 18, 1), 0) == 1 ? Copy(linha, 22, 11) : Copy(linha, 19, 14);
+    return ToIntDe(linha, 18, 1, 0) == 1 ? Copy(linha, 22, 11) : Copy(linha, 19, 14);
 }
 
 void TOrviBancoUnicredES::DefineRejeicaoComplementoRetorno(std::string_view linha, TOrviTitulo& t) {
-    const std::string codigo = util::Trim(Copy(linha, 214, 8));
+    const std::string codigo = TrimDe(linha, 214, 8);
     t.MotivoRejeicaoComando.push_back(codigo);
     t.DescricaoMotivoRejeicaoComando.push_back(CodComplementoMovimento(codigo));
 }
@@ -67,19 +67,19 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw platform::sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     const std::string_view d = retorno[1];
-    const std::string codigoCedente = util::Trim(Copy(h, 108, 14));
+    const std::string codigoCedente = TrimDe(h, 108, 14);
     const std::string agencia = util::Trim(Copy(d, 18, fpAOwner->TamanhoAgencia()));
-    const std::string conta = util::Trim(Copy(d, 23, 8));
-    const bool cpf = ToInt(Copy(d, 2, 2), 0) == 1;
+    const std::string conta = TrimDe(d, 23, 8);
+    const bool cpf = ToIntDe(d, 2, 2, 0) == 1;
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && ZeroLeft(c.CodigoCedente, 14) != codigoCedente)
         throw platform::sys::Exception("Código da Empresa do arquivo inválido");
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 101, 7), 0));
-    if (ToInt(Copy(h, 95, 6), 0) > 0) b.DataArquivo = Data6(h, 95);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 101, 7, 0));
+    if (ToIntDe(h, 95, 6, 0) > 0) b.DataArquivo = Data6(h, 95);
     if (b.LeCedenteRetorno) {
         c.TipoInscricao = cpf ? pFisica : pJuridica;
         try {
@@ -88,7 +88,7 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
             // A number the payee refuses leaves the payee's own.
         }
         c.CodigoCedente = codigoCedente;
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito = Copy(d, 22, 1);
         c.SetConta(conta);
@@ -100,12 +100,12 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 280, 26));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int origem = static_cast<int>(ToInt(Copy(l, 327, 2), 0));
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int origem = static_cast<int>(ToIntDe(l, 327, 2, 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         if (origem == 0 || origem == 1 || origem == 6 || origem == 7 || origem == 9 || origem == 13 || origem == 14) {
             t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         } else {
@@ -118,8 +118,8 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
             t.MotivoRejeicaoComando.push_back(motivo);
             if (motivo != "00") t.DescricaoMotivoRejeicaoComando.push_back(CodComplementoMovimento(motivo));
         }
-        if (ToInt(Copy(l, 111, 6), 0) > 0) t.DataOcorrencia = Data6(l, 111);
-        if (ToInt(Copy(l, 147, 6), 0) > 0) t.SetVencimento(Data6(l, 147));
+        if (ToIntDe(l, 111, 6, 0) > 0) t.DataOcorrencia = Data6(l, 111);
+        if (ToIntDe(l, 147, 6, 0) > 0) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorAbatimento = Valor(l, 228, 13);
         t.ValorDesconto = Valor(l, 241, 13);
@@ -130,10 +130,10 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorCreditado = Valor(l, 306, 13);
         t.SetNossoNumero(Copy(l, 46, b.LerNossoNumeroCompleto ? 17 : 16));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
-        t.Liquidacao.Banco = static_cast<int>(ToInt(Copy(l, 166, 3), -1));
+        t.Liquidacao.Banco = static_cast<int>(ToIntDe(l, 166, 3, -1));
         t.Liquidacao.Agencia = Copy(l, 169, 4);
         t.Liquidacao.Origem.clear();
-        if (ToInt(Copy(l, 176, 6), 0) > 0) t.DataCredito = Data6(l, 176);
+        if (ToIntDe(l, 176, 6, 0) > 0) t.DataCredito = Data6(l, 176);
     }
 }
 

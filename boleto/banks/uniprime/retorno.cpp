@@ -19,9 +19,9 @@ using namespace cooperativas;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
-TDateTime Data8(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 8), DateForm::ddmmyyyy); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
+TDateTime Data8(std::string_view l, long pos) { return ReadDateDe(l, pos, 8, DateForm::ddmmyyyy); }
 
 }  // namespace
 
@@ -29,12 +29,12 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != fpNumero)
+    if (ToIntDe(h, 77, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         const std::string ocorrencia = Copy(l, 109, 2);
         ExigeOcorrencia(b, i, ocorrencia);
         if (ToInt(ocorrencia, 0) != 19)
@@ -45,14 +45,14 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
             }
     }
     const std::string_view d = retorno[1];
-    const std::string codigoCedente = util::Trim(Copy(h, 27, 20));
+    const std::string codigoCedente = TrimDe(h, 27, 20);
     const std::string agencia = util::Trim(Copy(d, 26, fpAOwner->TamanhoAgencia()));
     const std::string conta = util::Trim(Copy(d, 30, fpAOwner->TamanhoConta()));
-    const bool cpf = ToInt(Copy(d, 2, 2), 0) == 11;
+    const bool cpf = ToIntDe(d, 2, 2, 0) == 11;
     ValidarDadosRetorno(agencia, conta, false, "");
     if (!b.LeCedenteRetorno && ZeroLeft(c.CodigoCedente, 20) != codigoCedente)
         throw EOrviBoleto("Código da Empresa do arquivo inválido");
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 109, 5), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 109, 5, 0));
     b.DataArquivo = Data6(h, 95);
     b.DataCreditoLanc = Data6(h, 380);
     if (b.LeCedenteRetorno) {
@@ -63,7 +63,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
             // A number the payee refuses leaves the payee's own.
         }
         c.CodigoCedente = codigoCedente;
-        c.Nome = util::Trim(Copy(h, 47, 30));
+        c.Nome = TrimDe(h, 47, 30);
         c.SetAgencia(agencia);
         c.AgenciaDigito.assign(1, '0');
         c.SetConta(conta);
@@ -74,15 +74,15 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
 
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 1, 1) != "1") continue;
+        if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(Copy(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
-        const int codigo = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
+        const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
         t.DataOcorrencia = Data6(l, 111);
-        if (Copy(l, 147, 2) != "00") t.SetVencimento(Data6(l, 147));
+        if (!CampoIgual(l, 147, 2, "00")) t.SetVencimento(Data6(l, 147));
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
@@ -96,7 +96,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         t.SetNossoNumero(Copy(l, 71, 11));
         t.SetCarteira(Copy(l, 22, 3));
-        if (ToInt(Copy(l, 296, 6), 0) != 0) t.DataCredito = Data6(l, 296);
+        if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
         if (codigo == 19) {
             const std::string m = Copy(l, 295, 1);
             t.MotivoRejeicaoComando.push_back(m);
@@ -125,7 +125,7 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 1, 3), -1) != fpNumero)
+    if (ToIntDe(h, 1, 3, -1) != fpNumero)
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     ExigeDetalhes(b, retorno);
     ExigeSegmentoU(b, retorno);
@@ -133,16 +133,16 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     if (!b.LeCedenteRetorno && documento != LettersDigitsUpper(c.CNPJCPF()))
         throw EOrviBoleto("CNPJ\\CPF do arquivo inválido");
     b.DataArquivo = Data8(h, 144);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
     if (b.LeCedenteRetorno) {
-        c.TipoInscricao = ToInt(Copy(h, 18, 1), 0) == 1 ? pFisica : pJuridica;
-        c.Nome = util::Trim(Copy(h, 73, 30));
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
+        c.Nome = TrimDe(h, 73, 30);
         try {
             c.SetCNPJCPF(documento);
         } catch (const platform::sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
-        c.Convenio = util::Trim(Copy(h, 33, 20));
+        c.Convenio = TrimDe(h, 33, 20);
     }
     b.ListadeBoletos().Clear();
     RestauraLargura restaura{*fpAOwner, 11};
@@ -150,17 +150,17 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (Copy(l, 8, 1) != "3") continue;
-        if (Copy(l, 14, 1) == "T") {
+        if (!CampoIgual(l, 8, 1, "3")) continue;
+        if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetCarteira(Copy(l, 58, 1));
-            if (Copy(l, 74, 8) != "00000000") t->SetVencimento(Data8(l, 74));
+            if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data8(l, 74));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->SetNossoNumero(Copy(l, 38, 11));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            const int codigo = static_cast<int>(ToInt(Copy(l, 16, 2), 0));
+            const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
@@ -181,8 +181,8 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorCreditado = Valor(l, 93, 15);
             t->ValorOutrasDespesas = Valor(l, 108, 15);
             t->ValorOutrosCreditos = Valor(l, 123, 15);
-            if (Copy(l, 138, 8) != "00000000") t->DataOcorrencia = Data8(l, 138);
-            if (Copy(l, 146, 8) != "00000000") t->DataCredito = Data8(l, 146);
+            if (!CampoIgual(l, 138, 8, "00000000")) t->DataOcorrencia = Data8(l, 138);
+            if (!CampoIgual(l, 146, 8, "00000000")) t->DataCredito = Data8(l, 146);
         }
     }
 }

@@ -37,7 +37,7 @@ void TOrviBancoVortx::LerRetorno240(const TLinhasRetorno&) {
 void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 310)
+    if (ToIntDe(h, 77, 3, -1) != 310)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
     TOrviCedente novo = Cedente();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
@@ -46,7 +46,7 @@ void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string agencia = Copy(linha, 26, 4), conta = Copy(linha, 31, 7);
         if (b.LeCedenteRetorno) {
             novo.CodigoCedente = conta;
-            novo.Nome = util::Trim(Copy(h, 47, 30));
+            novo.Nome = TrimDe(h, 47, 30);
             novo.SetAgencia(agencia);
             novo.SetConta(conta);
         } else {
@@ -55,19 +55,19 @@ void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     if (b.LeCedenteRetorno) Cedente() = novo;
-    b.NumeroArquivo = static_cast<int>(ToInt(util::Trim(Copy(h, 109, 5)), 0));
+    b.NumeroArquivo = static_cast<int>(ToInt(TrimDe(h, 109, 5), 0));
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
+        auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         if (b.LeCedenteRetorno) t.SetCarteira(Copy(linha, 22, 3));
         t.SeuNumero.assign(Copy(linha, 38, 25));
         t.SetNossoNumero(Copy(linha, 71, 11));
         t.NumeroDocumento = Copy(linha, 117, 10);
-        const int ocorrencia = static_cast<int>(ToInt(Copy(linha, 109, 2), 0));
+        const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
         if (ocorrencia == 3 || ocorrencia == 24 || ocorrencia == 27 || ocorrencia == 32) {

@@ -304,37 +304,37 @@ void TOrviBancoVotorantim::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviBoleto& b = Boleto();
     TOrviCedente& c = Cedente();
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
-    if (ToInt(Copy(h, 77, 3), -1) != 655)
+    if (ToIntDe(h, 77, 3, -1) != 655)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string codigo = util::Trim(Copy(h, 27, 10));
+    const std::string codigo = TrimDe(h, 27, 10);
     if (!b.LeCedenteRetorno && codigo != ZeroLeft(c.CodigoCedente, 10))
         throw sys::Exception("Código do Cedente do arquivo inválido " + codigo);
     std::string_view primeira;
     for (std::size_t i = 1; i + 1 < retorno.size() && primeira.empty(); ++i)
         if (!retorno[i].empty() && retorno[i][0] == '1') primeira = retorno[i];
     TOrviCedente novo = c;
-    if (!primeira.empty()) novo.TipoInscricao = ToInt(Copy(primeira, 2, 2), 0) == 1 ? pFisica : pJuridica;
+    if (!primeira.empty()) novo.TipoInscricao = ToIntDe(primeira, 2, 2, 0) == 1 ? pFisica : pJuridica;
     if (b.LeCedenteRetorno) {
         try {
-            novo.SetCNPJCPF(util::Trim(Copy(primeira, 4, 14)));
+            novo.SetCNPJCPF(TrimDe(primeira, 4, 14));
         } catch (const sys::Exception&) {
             // A number the payee refuses leaves the payee's own.
         }
         novo.CodigoCedente = codigo;
     }
     c = novo;
-    b.DataArquivo = ReadDate(Copy(h, 100, 6), DateForm::ddmmyy);
-    b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 395, 6), 0));
+    b.DataArquivo = ReadDateDe(h, 100, 6, DateForm::ddmmyy);
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 395, 6, 0));
     b.ListadeBoletos().Clear();
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
-        auto data = [&](long pos) { return ReadDate(Copy(linha, pos, 6), DateForm::ddmmyy); };
+        auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
+        auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
         t.SeuNumero.assign(Copy(linha, 38, 25));
         t.SetNossoNumero(Copy(linha, 63, 10));
-        const int oc = static_cast<int>(ToInt(Copy(linha, 101, 2), 0));
+        const int oc = static_cast<int>(ToIntDe(linha, 101, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(oc);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(oc);
         t.SetCarteira(Copy(linha, 99, 2));
@@ -350,9 +350,9 @@ void TOrviBancoVotorantim::LerRetorno400(const TLinhasRetorno& retorno) {
             }
         }
         t.NumeroDocumento = Copy(linha, 117, 10);
-        if (Copy(linha, 147, 2) != "00") t.SetVencimento(data(147));
+        if (!CampoIgual(linha, 147, 2, "00")) t.SetVencimento(data(147));
         t.SetValorDocumento(valor(153));
-        const int especie = static_cast<int>(ToInt(Copy(linha, 174, 2), -1));
+        const int especie = static_cast<int>(ToIntDe(linha, 174, 2, -1));
         t.EspecieDoc = especie == 1 ? "DM" : especie == 8 ? "DS" : especie == 31 ? "CC" : Copy(linha, 174, 2);
         t.ValorDespesaCobranca = valor(176);
         t.ValorOutrasDespesas = valor(189);
@@ -363,7 +363,7 @@ void TOrviBancoVotorantim::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorRecebido = t.ValorPago;
         t.ValorMoraJuros = valor(267).ToDouble();
         t.ValorOutrosCreditos = valor(280);
-        if (Copy(linha, 296, 2) != "00") t.DataCredito = data(296);
+        if (!CampoIgual(linha, 296, 2, "00")) t.DataCredito = data(296);
     }
 }
 

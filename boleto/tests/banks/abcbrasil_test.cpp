@@ -481,8 +481,11 @@ TEST_F(ABCBrasil, Retorno400Refusals) {
     const Caso casos[] = {
         {Retorno400("246", "999"),
          "O Código de cedente do arquivo 999                  não é o mesmo do componente 12340000000987654."},
-        {letra, "Linha 3 do retorno: característica do título (coluna 108) \"X\" não é numérico"},
     };
+    // A detail that cannot be read is left out and named; the other titles are read.
+    Ler(c400, letra);
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: característica do título (coluna 108) \"X\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
     for (const Caso& c : casos) {
         Ler(c400, Retorno400("246"));
         ASSERT_EQ(b.ListadeBoletos().Count(), 3);
@@ -503,6 +506,7 @@ TEST_F(ABCBrasil, Retorno400Refusals) {
         EXPECT_STREQ(e.what(), "r.retnão é um arquivo de retorno do ABC Brasil");
     }
     EXPECT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_TRUE(b.LinhasNaoLidas().empty());
     // With LeCedenteRetorno the payee comes from the file and the code matches.
     b.LeCedenteRetorno = true;
     Ler(c400, Retorno400("246", "55554444"));
@@ -572,9 +576,12 @@ TEST_F(ABCBrasil, Retorno240Refusals) {
     banco[0].replace(0, 3, "237");
     auto ocorrencia = Retorno240("11222333000181");
     ocorrencia[3].replace(15, 2, "0X");
+    // A detail that cannot be read is left out and named; the other titles are read.
+    Ler(c240, ocorrencia);
+    EXPECT_EQ(NaoLidas(b), Nomes{"4: Linha 4 do retorno: código de ocorrência (colunas 16-17) \"0X\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
     const std::pair<std::vector<std::string>, const char*> casos[] = {
         {Retorno240("12345678000195"), "CNPJ\\CPF do arquivo inválido"},
-        {ocorrencia, "Linha 4 do retorno: código de ocorrência (colunas 16-17) \"0X\" não é numérico"},
     };
     for (const auto& [linhas, mensagem] : casos) {
         Ler(c240, Retorno240("11222333000181"));

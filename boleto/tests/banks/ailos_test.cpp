@@ -267,10 +267,6 @@ TEST_F(Ailos, Retorno400RefusedWhole) {
     for (std::size_t i = 1; i + 1 < outroTipo.size(); ++i) outroTipo[i][0] = '1';
     const Caso casos[] = {
         {"another bank", Retorno400("237"), "Arquivo de retorno de banco diferente do Cedente"},
-        {"a reason that is not a number", Retorno400("085", "8A"),
-         "Arquivo de retorno ailos.ret, linha 3: o motivo \"8A\" não é um número"},
-        {"an occurrence that is not a number", ocorrencia,
-         "Arquivo de retorno ailos.ret, linha 4: a ocorrência \"0X\" não é um número"},
         {"a header alone", {Retorno400().front()}, "Arquivo de retorno ailos.ret sem registros: só tem o header"},
         {"details of another record type", outroTipo,
          "Arquivo de retorno ailos.ret não tem registros de detalhe do tipo 7 do AILOS"},
@@ -284,6 +280,17 @@ TEST_F(Ailos, Retorno400RefusedWhole) {
             EXPECT_STREQ(e.what(), c.mensagem);
         }
         EXPECT_EQ(b.ListadeBoletos().Count(), 3) << "the previous titles stay";
+        EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 17);
+    }
+    // A detail that cannot be read is left out and named; the others are read.
+    const std::pair<std::vector<std::string>, const char*> ilegiveis[] = {
+        {Retorno400("085", "8A"), "3: Arquivo de retorno ailos.ret, linha 3: o motivo \"8A\" não é um número"},
+        {ocorrencia, "4: Arquivo de retorno ailos.ret, linha 4: a ocorrência \"0X\" não é um número"},
+    };
+    for (const auto& [linhas, nome] : ilegiveis) {
+        Ler(linhas, c400);
+        EXPECT_EQ(NaoLidas(b), Nomes{nome});
+        EXPECT_EQ(b.ListadeBoletos().Count(), 2);
         EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 17);
     }
     // Another account in the header, without LeCedenteRetorno.
@@ -349,14 +356,10 @@ TEST_F(Ailos, Retorno240) {
               "04-Tarifa de Protesto");
     EXPECT_EQ(b.Cedente().Convenio, "101002") << "the payee is read only with LeCedenteRetorno";
 
-    // A segment T without its U: refused before the list changes.
-    try {
-        Ler(Retorno240(true), c240);
-        ADD_FAILURE() << "read";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Arquivo de retorno ailos.ret, linha 7: segmento T sem o seu segmento U");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
+    // A segment T without its U: that title is left out, naming its line.
+    Ler(Retorno240(true), c240);
+    EXPECT_EQ(NaoLidas(b), Nomes{"7: Arquivo de retorno ailos.ret, linha 7: segmento T sem o seu segmento U"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
     // Another payee's document, without LeCedenteRetorno.
     b.Cedente().SetCNPJCPF("12.345.678/0001-95");
     EXPECT_THROW(Ler(Retorno240(), c240), EOrviBoleto);

@@ -278,9 +278,13 @@ TEST_F(Amazonia, Retorno240Refusals) {
     Ler(c240, Retorno240("11222333000181"));
     auto motivo = Retorno240("11222333000181");
     motivo[3].replace(215, 2, "A1");
+    // A detail that cannot be read is left out and named; the other titles are read.
+    Ler(c240, motivo);
+    EXPECT_EQ(NaoLidas(b), Nomes{"4: Linha 4 do retorno: motivo \"A1\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
+    Ler(c240, Retorno240("11222333000181"));
     const std::pair<std::vector<std::string>, const char*> casos[] = {
         {Retorno240("12345678000195"), "CNPJ\\CPF do arquivo inválido"},
-        {motivo, "Linha 4 do retorno: motivo \"A1\" não é numérico"},
     };
     for (const auto& [linhas, mensagem] : casos) {
         try {
@@ -347,17 +351,13 @@ TEST_F(Amazonia, Retorno400ShortAndLongConvenio) {
     EXPECT_EQ(b.ListadeBoletos()[1].CodigoLiquidacao, "06");
     EXPECT_EQ(Novo("002", "NF-9", "5", "1,00").NossoNumero(), "0000000005") << "the width is given back";
 
-    // A motive that is not a number refuses the file before the titles change.
+    // A motive that is not a number leaves its detail out, named; the others are read.
     b.Cedente().Convenio = "1234";
     auto linhas = Retorno400(false);
     linhas[1].replace(80, 2, "6X");
-    try {
-        Ler(c400, linhas);
-        ADD_FAILURE() << "read";
-    } catch (const platform::sys::Exception& e) {
-        EXPECT_STREQ(e.what(), "Linha 2 do retorno: motivo \"6X\" não é numérico");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 4);
+    Ler(c400, linhas);
+    EXPECT_EQ(NaoLidas(b), Nomes{"2: Linha 2 do retorno: motivo \"6X\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
     EXPECT_EQ(Novo("002", "NF-10", "5", "1,00").NossoNumero(), "0000000000000005") << "given back on failure too";
 }
 

@@ -710,16 +710,12 @@ TEST_F(Retorno, Cnab400Convenio6ReasonsAndABadReasonNamesItsLine) {
     EXPECT_EQ(t.MotivoRejeicaoComando, (TStringList{"16"}));
     EXPECT_EQ(t.DescricaoMotivoRejeicaoComando, (TStringList{"16-Comando recusado (motivo 16)"}));
 
-    // A reason that is no number: the reading stops naming the line, the titles stay.
-    try {
-        Ler(Arquivo({Header400("123456", "       "), detalhe("06", "00", "12345600013"), detalhe("03", "AB", "12345600014"),
-                     Linha(400).at(1, "9")}));
-        ADD_FAILURE() << "no error";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Linha 3 do retorno: motivo de rejeição 'AB' não é numérico");
-    }
+    // A reason that is no number: that detail is left out, naming the line; the other is read.
+    Ler(Arquivo({Header400("123456", "       "), detalhe("06", "00", "12345600013"), detalhe("03", "AB", "12345600014"),
+                 Linha(400).at(1, "9")}));
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: motivo de rejeição 'AB' não é numérico"});
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
-    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00012");
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "00013");
 }
 
 // Every code 01-99 a bank may send reads back as itself, with the text of the

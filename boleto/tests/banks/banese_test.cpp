@@ -203,13 +203,10 @@ TEST_F(Banese, Retorno400) {
 
     auto letra = Retorno400("12345678000195");
     letra[1].replace(377, 2, "0X");
-    try {
-        Ler(letra, c400);
-        ADD_FAILURE() << "a letter in a motive was read";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Linha 2 do retorno: motivo (colunas 378-385) \"0X\" não é numérico");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    // The detail with a letter in a motive is left out and named; the other is read.
+    Ler(letra, c400);
+    EXPECT_EQ(NaoLidas(b), Nomes{"2: Linha 2 do retorno: motivo (colunas 378-385) \"0X\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
 }
 
 TEST_F(Banese, Remessa240) {
@@ -327,13 +324,10 @@ TEST_F(Banese, Retorno240) {
     EXPECT_EQ(b.DataArquivo, EncodeDate(2026, 12, 18));
     EXPECT_EQ(b.DataCreditoLanc, EncodeDate(2026, 12, 19));
 
-    try {
-        Ler(Retorno240("11222333000181", "0X"), c240);
-        ADD_FAILURE() << "a letter in a W motive was read";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Linha 6 do retorno: motivo (colunas 29-30) \"0X\" não é numérico");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 2) << "the titles before the refusal are kept";
+    // A letter in a W motive leaves that title out, naming the line; the other is read.
+    Ler(Retorno240("11222333000181", "0X"), c240);
+    EXPECT_EQ(NaoLidas(b), Nomes{"6: Linha 6 do retorno: motivo (colunas 29-30) \"0X\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     EXPECT_THROW(Ler(Retorno240("12345678000195", "09"), c240), EOrviBoleto) << "another payee";
     EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda");
     b.LeCedenteRetorno = true;

@@ -318,8 +318,12 @@ TEST_F(Banestes, Retorno240) {
         {Retorno240("12345678000195"), "CNPJ\\CPF do arquivo inválido."},
         {Retorno240("11222333000181", "000007654321"), "Conta do arquivo inválida."},
         {lote, "r.ret não é um arquivo de retorno."},
-        {data, "Linha 3 do retorno: data \"31022027\" inválida"},
     };
+    // A detail that cannot be read is left out and named; the other titles are read.
+    Ler(data, c240);
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: data \"31022027\" inválida"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
+    Ler(Retorno240("11222333000181"), c240);
     for (const auto& [linhas, mensagem] : casos) {
         try {
             Ler(linhas, c240);

@@ -149,7 +149,6 @@ TEST_F(BradescoSicoobRetorno, RefusedFilesLeaveTheTitles) {
         std::vector<std::string> linhas;
         const char* mensagem;
     } casos[] = {
-        {"motive not a number", motivo, "bradescosicoob.ret: linha 3: motivo \"X1\" não é numérico"},
         {"another account", conta, "Agencia: 1234 \\ Conta: 0099999 do arquivo não correspondem aos dados do Cedente!"},
     };
     for (const auto& c : casos) {
@@ -162,6 +161,10 @@ TEST_F(BradescoSicoobRetorno, RefusedFilesLeaveTheTitles) {
         }
         EXPECT_EQ(b.ListadeBoletos().Count(), 3);
     }
+    // A motive that is not a number leaves its detail out, named; the others are read.
+    Ler(motivo);
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: bradescosicoob.ret: linha 3: motivo \"X1\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
 }
 
 TEST_F(BradescoSicoob, CodeTables) {

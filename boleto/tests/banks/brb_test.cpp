@@ -200,8 +200,11 @@ TEST_F(BRB, Retorno) {
     }
     auto letra = Retorno("11222333000181");
     letra[2].replace(108, 2, "0A");
-    EXPECT_THROW(Ler(letra), platform::sys::Exception);
-    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    // The detail that cannot be read is left out and named; the other is read.
+    Ler(letra);
+    ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+    EXPECT_EQ(b.LinhasNaoLidas()[0].linha, 3);
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
 }
 
 }  // namespace

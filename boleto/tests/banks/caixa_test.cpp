@@ -321,8 +321,8 @@ TEST_F(Caixa, Retorno240Fixture) {
     EXPECT_EQ(b.Cedente().ContaDigito, "5");
 }
 
-// A W reason that is not a number stops the read naming its line; the titles
-// of the previous read stay.
+// A W reason that is not a number leaves its title out, naming the line; the
+// other titles are read.
 TEST_F(Caixa, Retorno240BadWReason) {
     b.LeCedenteRetorno = true;
     b.LayoutRemessa = c240;
@@ -330,14 +330,9 @@ TEST_F(Caixa, Retorno240BadWReason) {
     b.LerRetorno(&bom);
     ASSERT_EQ(b.ListadeBoletos().Count(), 3);
     std::istringstream ruim(Arquivo(Retorno240("050", "X7")));
-    try {
-        b.LerRetorno(&ruim);
-        ADD_FAILURE() << "a W reason X7 was read";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Linha 6 do retorno: motivo de rejeição 'X7' não é numérico");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
-    EXPECT_EQ(b.ListadeBoletos()[1].MotivoRejeicaoComando.size(), 2u);
+    b.LerRetorno(&ruim);
+    EXPECT_EQ(NaoLidas(b), Nomes{"6: Linha 6 do retorno: motivo de rejeição 'X7' não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
 }
 
 // With LayoutRemessa c400 a CNAB 240 file (read by its own reader) is

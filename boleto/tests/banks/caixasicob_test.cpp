@@ -298,16 +298,12 @@ TEST_F(CaixaSicob, Retorno400ReasonsPayeeAndABadReason) {
     EXPECT_EQ(b.Cedente().CodigoCedente, "7654321");
     EXPECT_EQ(b.Cedente().AgenciaDigito, "5");
 
-    // A reason that is not a number names its line; the titles read before stay.
+    // A reason that is not a number leaves its detail out, naming the line.
     linhas[2] = detalhe("1", "9000000124", "02", "X7", "000003");
     std::istringstream ruim(Arquivo(linhas));
-    try {
-        b.LerRetorno(&ruim);
-        ADD_FAILURE();
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Linha 3 do retorno: motivo de rejeição 'X7' não é numérico");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    b.LerRetorno(&ruim);
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: motivo de rejeição 'X7' não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 0);
 
     // Header and trailer only: no title.

@@ -215,14 +215,10 @@ TEST_F(Credisis, Retorno400) {
     EXPECT_EQ(r.DescricaoMotivoRejeicaoComando[0], "33-Nosso número já existente");
     EXPECT_EQ(b.Cedente().Nome, "Padaria Estrela Ltda") << "the payee is read only with LeCedenteRetorno";
 
-    // A reason that is not a number: refused whole, the list as it was.
-    try {
-        Ler(Retorno400("3X"), c400);
-        ADD_FAILURE() << "read";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Arquivo de retorno credisis.ret, linha 3: o motivo \"3X\" não é um número");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    // A reason that is not a number: that detail left out and named, the other read.
+    Ler(Retorno400("3X"), c400);
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: Arquivo de retorno credisis.ret, linha 3: o motivo \"3X\" não é um número"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 6);
 
     // The long variant: record 7, the number at 71-80, the reason at 87-88.

@@ -195,13 +195,10 @@ TEST_F(Daycoval, Retorno400) {
     }
     auto letra = Retorno400("12340000000987654");
     letra[2].replace(108, 2, "0X");
-    try {
-        Ler(letra);
-        ADD_FAILURE() << "a letter in the occurrence was read";
-    } catch (const platform::sys::Exception& e) {
-        EXPECT_STREQ(e.what(), "Linha 3 do retorno: código de ocorrência (colunas 109-110) \"0X\" não é numérico");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    // The detail with a letter in its occurrence is left out and named; the other is read.
+    Ler(letra);
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: código de ocorrência (colunas 109-110) \"0X\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     b.LeCedenteRetorno = true;
     Ler(Retorno400("55554444"));
     EXPECT_EQ(b.Cedente().CodigoCedente, "55554444");

@@ -192,6 +192,14 @@ struct Linha {
     operator std::string() const { return s; }
 };
 
+// The lines the last return read left out, as "line: reason".
+inline std::vector<std::string> NaoLidas(const TOrviBoleto& b) {
+    std::vector<std::string> r;
+    for (const TOrviLinhaNaoLida& l : b.LinhasNaoLidas()) r.push_back(std::to_string(l.linha) + ": " + l.motivo);
+    return r;
+}
+using Nomes = std::vector<std::string>;
+
 inline std::string Arquivo(const std::vector<std::string>& linhas) {
     std::string t;
     for (const auto& l : linhas) t += l + "\r\n";

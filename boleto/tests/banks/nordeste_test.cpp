@@ -238,13 +238,10 @@ TEST_F(Nordeste, Retorno400) {
     }
     auto letra = Retorno400("12345678000195");
     letra[2].replace(108, 2, "5X");
-    try {
-        Ler(letra);
-        ADD_FAILURE() << "a letter in the occurrence was read";
-    } catch (const platform::sys::Exception& e) {
-        EXPECT_STREQ(e.what(), "Linha 3 do retorno: código de ocorrência (colunas 109-110) \"5X\" não é numérico");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
+    // The detail with a letter in its occurrence is left out and named; the other is read.
+    Ler(letra);
+    EXPECT_EQ(NaoLidas(b), Nomes{"3: Linha 3 do retorno: código de ocorrência (colunas 109-110) \"5X\" não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
 }
 
 }  // namespace

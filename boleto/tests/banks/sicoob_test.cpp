@@ -400,7 +400,6 @@ TEST_F(SicoobRetorno240, ChecksThePayeeInOrderAndRefusesWhole) {
         {"another document", Fixture("211111111000191"), "CNPJ\\CPF do arquivo inválido"},
         {"another agency", agencia, "Agencia do arquivo 09999 inválida, config 3069"},
         {"another account", conta, "Conta do arquivo 000000099999 inválida, config 0000000123456"},
-        {"W motive not a number", motivo, "sicoob.ret: linha 6, motivo \"4X\" do segmento W não é numérico"},
         {"header only", {Fixture()[0]}, "sicoob.ret: arquivo de retorno incompleto, sem o header do lote"},
     };
     for (const Caso& c : casos) {
@@ -413,6 +412,10 @@ TEST_F(SicoobRetorno240, ChecksThePayeeInOrderAndRefusesWhole) {
         }
         EXPECT_EQ(b.ListadeBoletos().Count(), 1);
     }
+    // A W motive that is not a number leaves its title out, naming the line.
+    Ler(motivo);
+    EXPECT_EQ(NaoLidas(b), Nomes{"6: sicoob.ret: linha 6, motivo \"4X\" do segmento W não é numérico"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 0);
 }
 
 }  // namespace

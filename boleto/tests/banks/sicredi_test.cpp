@@ -341,7 +341,6 @@ TEST_F(SicrediRetorno, RefusedFilesLeaveTitlesAndPayee) {
     const Caso casos[] = {
         {"another payee", {Cabecalho("09999"), Linha(400).at(1, "9")}, "Agencia\\Conta do arquivo inválido"},
         {"header only", {Cabecalho()}, "sicredi.ret: arquivo de retorno incompleto, sem o registro trailer"},
-        {"short detail", curta, "sicredi.ret: o registro da linha 4 tem 399 posições em vez de 400"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -353,6 +352,13 @@ TEST_F(SicrediRetorno, RefusedFilesLeaveTitlesAndPayee) {
         }
         EXPECT_EQ(b.ListadeBoletos().Count(), 3);
         EXPECT_EQ(b.Cedente().CodigoCedente, "4567");
+        EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
+    }
+    {
+        // A short detail is left out, naming its line; the others are read.
+        Ler(curta);
+        EXPECT_EQ(NaoLidas(b), Nomes{"4: sicredi.ret: o registro da linha 4 tem 399 posições em vez de 400"});
+        EXPECT_EQ(b.ListadeBoletos().Count(), 2);
         EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
     }
     // Straight to the layout: another bank's header.
@@ -618,7 +624,6 @@ TEST_F(SicrediRetorno240, MalformedFilesAreRefusedWhole) {
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"T without its U", semU, "sicredi.ret: o segmento T da linha 6 não é seguido de um segmento U"},
         {"header only", {Fixture()[0]}, "sicredi.ret: arquivo de retorno incompleto, sem o header do lote"},
         {"another payee", outraConta, "Agencia: 1234 \\ Conta: 09999 do arquivo não correspondem aos dados do Cedente!"},
     };
@@ -633,6 +638,12 @@ TEST_F(SicrediRetorno240, MalformedFilesAreRefusedWhole) {
         EXPECT_EQ(b.ListadeBoletos().Count(), 2);
         EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
     }
+    // A T without its U leaves that title out, naming its line.
+    Ler(semU);
+    EXPECT_EQ(NaoLidas(b), Nomes{"6: sicredi.ret: o segmento T da linha 6 não é seguido de um segmento U"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 1);
+    EXPECT_EQ(b.Banco().TamanhoMaximoNossoNum(), 5);
+    Ler(Fixture());
     TLinhasRetorno linhas(outroBanco.begin(), outroBanco.end());
     b.LayoutRemessa = c240;
     try {

@@ -218,8 +218,6 @@ TEST_F(SisprimeRetorno, RefusedFilesLeaveTheTitles) {
         const char* mensagem;
     } casos[] = {
         {"another company", Fixture("00000000000000000001"), "Código da Empresa do arquivo inválido"},
-        {"occurrence not a number", ocorrencia, "sisprime.ret: linha 4: ocorrência \"X6\" não é numérica"},
-        {"motive not a number", motivo, "sisprime.ret: linha 3: motivo \"4A\" não é numérico"},
         {"header only", {Fixture()[0]}, "sisprime.ret: arquivo de retorno incompleto, sem registros após o header"},
     };
     for (const auto& c : casos) {
@@ -231,6 +229,16 @@ TEST_F(SisprimeRetorno, RefusedFilesLeaveTheTitles) {
             EXPECT_STREQ(e.what(), c.mensagem);
         }
         EXPECT_EQ(b.ListadeBoletos().Count(), 4);
+    }
+    // A detail that cannot be read is left out and named; the others are read.
+    const std::pair<std::vector<std::string>, const char*> ilegiveis[] = {
+        {ocorrencia, "4: sisprime.ret: linha 4: ocorrência \"X6\" não é numérica"},
+        {motivo, "3: sisprime.ret: linha 3: motivo \"4A\" não é numérico"},
+    };
+    for (const auto& [linhas, nome] : ilegiveis) {
+        Ler(linhas);
+        EXPECT_EQ(NaoLidas(b), Nomes{nome});
+        EXPECT_EQ(b.ListadeBoletos().Count(), 3);
     }
 }
 

@@ -51,7 +51,16 @@ struct Completo {
     const char* banco400 = "";  // the bank the CNAB 400 header names, when not the row's
     bool retorno240Febraban = true;  // false: segments T and U of its own columns (read in the bank's test)
     const char* convenio = nullptr;  // the payee's convênio, when the common one has no place in the bank's codes
+    bool c400 = true;  // writes CNAB 400 (false: refuses it both ways)
+    bool retorno400Comum = true;  // false: its CNAB 400 return has columns of its own (read in the bank's test)
+    bool le240 = false;  // reads a FEBRABAN CNAB 240 return though it writes no CNAB 240
+    const char* operacao = "";    // the payee's operation, where the free field carries it
+    const char* modalidade = "";  // the payee's modality, where the free field carries it
+    const char* codigoCedente = nullptr;  // the payee code, when the common one does not fit the free field
+    void (*ajustar)(TOrviTitulo&) = nullptr;  // what the bank requires of every title
+    std::size_t detalheEstendido = 0;  // the documented length of its CNAB 400 detail, when not 400
 };
+constexpr bool kSo240 = false, kProprio = false, kLe240 = true;
 
 const Completo kCompletos[] = {
     {cobBancoDoBrasil, "BancoDoBrasil", "17", true, kRetornoBB7},
@@ -102,6 +111,50 @@ const Completo kCompletos[] = {
     {cobBancoDoNordeste, "Nordeste", "01", false, {"", "12340000123456      ", '1', 63, 7, 296}},
     // The base reader with the number in 71-76; its CNAB 240 is the base's (not read here).
     {cobBancoMercantil, "Mercantil", "01", false, {"", "00000000000000004567", '1', 71, 6, 296}, "", false},
+    // The kinds below joined the suite later; where their CNAB 400 return has
+    // columns of its own it is read in the bank's test (kProprio).
+    {cobBS2, "BS2", "09", false, kRetornoComum, "", false, nullptr, true, kProprio},
+    {cobBTGPactual, "BTGPactual", "09", true, kRetornoComum, "", true, nullptr, kSo240},
+    {cobBancoCresolSCRS, "CresolSCRS", "09", false, kRetornoComum, "", false},
+    {cobBancoDaAmazonia, "Amazonia", "09", true, kRetornoComum, "", true, "4567", kSo240},
+    {cobBancoFibra, "Fibra", "09", false, kRetornoComum, "", false, nullptr, true, kProprio},
+    {cobBancoInter, "Inter", "09", false, kRetornoComum, "", false, nullptr, true, kProprio},
+    {cobBancoSisprime, "Sisprime", "09", false, kRetornoComum, "", false},
+    {cobBancoSofisaSantander, "SofisaSantander", "09", false, kRetornoComum, "637", false, nullptr, true, kProprio},
+    {cobBancoVotorantim, "Votorantim", "09", false, kRetornoComum, "", false, nullptr, true, kProprio},
+    {cobBancoob, "Bancoob", "09", true, kRetornoComum, "", true, nullptr, true, kProprio},
+    {cobBanese, "Banese", "09", true, kRetornoComum, "", true, nullptr, true, kProprio},
+    {cobBanestes, "Banestes", "09", true, kRetornoComum, "", false, nullptr, true, kProprio},
+    {cobBanrisul, "Banrisul", "09", true, kRetornoComum, "", true, nullptr, true, kProprio},
+    {cobBicBanco, "Bic", "09", false, kRetornoComum, "320", true, nullptr, true, kProprio, kLe240, "", "001", "456"},
+    {cobBradescoSICOOB, "BradescoSicoob", "09", false, kRetornoComum, "756", true, nullptr, true, kProprio},
+    {cobCitiBank, "CitiBank", "09", true, kRetornoComum, "", false, nullptr, kSo240},
+    {cobDaycoval, "Daycoval", "09", false, kRetornoComum, "", true, nullptr, true, kProprio, false, "1234567"},
+    {cobHSBC, "HSBC", "1", false, kRetornoComum, "", true, nullptr, true, kProprio, kLe240},
+    {cobSicred, "Sicredi", "09", true, kRetornoComum, "", true, nullptr, true, kProprio},
+    {cobUnicredSC, "UnicredSC", "09", false, kRetornoComum, "", true, nullptr, true, true, kLe240},
+    {cobUniprime, "Uniprime", "09", false, kRetornoComum, "", true, nullptr, true, kProprio, kLe240},
+    {cobUniprimeNortePR, "UniprimeNortePR", "09", false, kRetornoComum, "", true, nullptr, true, true, kLe240},
+    {cobBancoSulcredi, "Sulcredi", "09", true, kRetornoComum, "", true, nullptr, kSo240},
+    {cobBancoIndustrialBrasil, "IndustrialBrasil", "110", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "1234567"},
+    {cobBancoOriginal, "Original", "09", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "1234567"},
+    // Credisan: monthly interest and a percentage fine; Vórtx: document numbers of digits, interest per day.
+    {cobBancoCredisan, "Credisan", "1", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "", "3",
+     nullptr, [](TOrviTitulo& t) {
+         t.CodigoMulta = cmPercentual;
+         t.CodigoMoraJuros = cjTaxaMensal;
+     }},
+    {cobBancoVortx, "Vortx", "101", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "", "", "12345",
+     [](TOrviTitulo& t) {
+         t.NumeroDocumento = std::to_string(100 + t.NumeroDocumento.back() - '0');
+         t.CodigoMoraJuros = cjValorDia;
+     }},
+    // C6 and Pefisa: the detail of 710 characters.
+    {cobBancoC6, "C6", "09", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "", "", nullptr, nullptr, 710},
+    {cobBancoPefisa, "Pefisa", "09", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "", "", nullptr, nullptr,
+     710},
+    {cobBancoSofisa, "Sofisa", "1", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "1234567"},
+    {cobBancoSofisaItau, "SofisaItau", "109", false, kRetornoComum, "637", false, nullptr, true, kProprio, false, "1234567"},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
@@ -110,16 +163,26 @@ protected:
         b.Banco().SetTipoCobranca(GetParam().tipo);
         Beneficiario(b);
         if (GetParam().convenio) b.Cedente().Convenio = GetParam().convenio;
+        b.Cedente().Operacao = GetParam().operacao;
+        b.Cedente().Modalidade = GetParam().modalidade;
+        if (GetParam().codigoCedente) b.Cedente().CodigoCedente = GetParam().codigoCedente;
         Titulo(b, GetParam().carteira, "NF-1", "101", "150,00", EncodeDate(2027, 1, 15));
         TOrviTitulo& t = Titulo(b, GetParam().carteira, "NF-2", "102", "2500,75", EncodeDate(2027, 2, 20));
         Avalista(t);
         t.Mensagem() = {"Primeira linha", "Segunda linha"};
+        if (GetParam().ajustar)
+            for (int i = 0; i < b.ListadeBoletos().Count(); ++i) GetParam().ajustar(b.ListadeBoletos()[i]);
     }
     std::vector<std::string> Remessa(TOrviLayoutRemessa layout) {
         b.LayoutRemessa = layout;
         std::ostringstream out;
         b.GerarRemessaStream(7, out);
-        ExpectRegistrosCnab(out.str(), layout == c400 ? 400 : 240);
+        if (layout == c400 && GetParam().detalheEstendido) {
+            for (const std::string& l : Linhas(out.str()))
+                EXPECT_TRUE(l.size() == 400 || (l.size() == GetParam().detalheEstendido && l[0] == '1')) << l.size();
+        } else {
+            ExpectRegistrosCnab(out.str(), layout == c400 ? 400 : 240);
+        }
         return Linhas(out.str());
     }
     RelogioFixo relogio;
@@ -127,6 +190,12 @@ protected:
 };
 
 TEST_P(BancoCompleto, Remessa400RecordsAndSequence) {
+    if (!GetParam().c400) {
+        b.LayoutRemessa = c400;
+        std::ostringstream out;
+        EXPECT_THROW(b.GerarRemessaStream(7, out), platform::sys::Exception) << "a layout without CNAB 400 refuses it";
+        return;
+    }
     const std::vector<std::string> l = Remessa(c400);
     ASSERT_GE(l.size(), 4u);
     const TOrviIdentidadeBanco& id = IdentidadeDoBanco(GetParam().tipo);
@@ -206,7 +275,7 @@ TEST_P(BancoCompleto, Retorno240ReadBack) {
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
     std::istringstream in(Arquivo(linhas));
-    if (!GetParam().c240) {
+    if (!GetParam().c240 && !GetParam().le240) {
         EXPECT_THROW(b.LerRetorno(&in), platform::sys::Exception) << "a layout without CNAB 240 refuses its return";
         return;
     }
@@ -240,6 +309,11 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
     b.ListadeBoletos().Clear();
     b.LeCedenteRetorno = true;
     std::istringstream in(Arquivo(linhas));
+    if (!GetParam().c400) {
+        EXPECT_THROW(b.LerRetorno(&in), platform::sys::Exception) << "a layout without CNAB 400 refuses its return";
+        return;
+    }
+    if (!GetParam().retorno400Comum) GTEST_SKIP() << "its CNAB 400 return is read in the bank's own test";
     b.LerRetorno(&in);
     ASSERT_EQ(b.ListadeBoletos().Count(), 1);
     const TOrviTitulo& t = b.ListadeBoletos()[0];

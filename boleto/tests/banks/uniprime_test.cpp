@@ -121,15 +121,11 @@ TEST_F(Uniprime, Retorno400) {
     EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoDebitoTarifas, 7), "07 - Outros Motivos");
     EXPECT_EQ(l.CodMotivoRejeicaoToDescricao(toRetornoBaixadoViaArquivo, 10), "10=Baixa comandada pelo cliente");
 
-    // A reason that is not a number: refused whole, the list as it was.
+    // A reason that is not a number: that detail left out and named, the others read.
     std::istringstream in(Arquivo(RetornoUniprime("0X")));
-    try {
-        b.LerRetorno(&in);
-        ADD_FAILURE() << "read";
-    } catch (const EOrviBoleto& e) {
-        EXPECT_STREQ(e.what(), "Arquivo de retorno uniprime.ret, linha 4: o motivo \"0X\" não é um número");
-    }
-    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
+    b.LerRetorno(&in);
+    EXPECT_EQ(NaoLidas(b), Nomes{"4: Arquivo de retorno uniprime.ret, linha 4: o motivo \"0X\" não é um número"});
+    EXPECT_EQ(b.ListadeBoletos().Count(), 2);
 }
 
 TEST_F(Uniprime, Retorno240) {

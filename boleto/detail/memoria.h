@@ -1,0 +1,13 @@
+#pragma once
+// Large buffers (a return file's bytes, blocks of titles) in huge pages where
+// the system gives them on request: a few page faults instead of one per 4 kB
+// page, which is most of the time of a first read of a large return.
+#include <cstddef>
+
+namespace boleto::detail {
+
+// At least `bytes` of memory aligned for any object; freed with std::free.
+// Throws std::bad_alloc.
+void* AlocarGrande(std::size_t bytes);
+
+}  // namespace boleto::detail

@@ -1,0 +1,222 @@
+// Return files with one detail that cannot be read among good ones, over
+// several banks and both layouts: the good titles are read, the bad line is
+// listed with its number and reason; a file of another bank or payee is
+// still refused whole.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "boleto/bancos.h"
+#include "harness.h"
+
+namespace boleto {
+namespace {
+
+using namespace banks_testing;
+
+std::string Zeros(long v, std::size_t largura) {
+    std::string s = std::to_string(v);
+    return std::string(largura > s.size() ? largura - s.size() : 0, '0') + s;
+}
+
+std::string NumeroDoBanco(TOrviTipoCobranca tipo) { return Zeros(IdentidadeDoBanco(tipo).numero, 3); }
+
+// A CNAB 240 return of three titles at the FEBRABAN positions (T and U each).
+std::vector<std::string> Retorno240(TOrviTipoCobranca tipo, const char* cnpj = "211222333000181") {
+    const std::string banco = NumeroDoBanco(tipo);
+    std::vector<std::string> l = {
+        Linha(240).at(1, banco + "00000").at(18, cnpj).at(33, "1234567").at(53, "012345").at(59, "0000000123456")
+            .at(73, "PADARIA ESTRELA LTDA").at(143, "2").at(144, "2012202609301500004"),
+        Linha(240).at(1, banco + "00011T01").at(18, cnpj),
+    };
+    for (int i = 0; i < 3; ++i) {
+        const std::string seq = Zeros(2 * i + 1, 5), sequ = Zeros(2 * i + 2, 5);
+        l.push_back(Linha(240).at(1, banco + "00013" + seq + "T 06").at(18, "012345").at(24, "0000000123456")
+                        .at(38, Zeros(101 + i, 20)).at(58, "1").at(59, "NF-" + std::to_string(i + 1))
+                        .at(74, "15012027").at(82, "000000000015000").at(106, "NF-" + std::to_string(i + 1))
+                        .at(199, "000000000000250"));
+        l.push_back(Linha(240).at(1, banco + "00013" + sequ + "U 06").at(78, "000000000015000")
+                        .at(93, "000000000014750").at(138, "16012027").at(146, "17012027"));
+    }
+    l.push_back(Linha(240).at(1, banco + "00015").at(18, "000008"));
+    l.push_back(Linha(240).at(1, banco + "99999").at(18, "000001000010"));
+    return l;
+}
+
+// A CNAB 400 return of three titles at the common positions.
+std::vector<std::string> Retorno400(TOrviTipoCobranca tipo, char registro = '1') {
+    const std::string banco = NumeroDoBanco(tipo);
+    std::vector<std::string> l = {Linha(400).at(1, "02RETORNO01COBRANCA").at(27, "00000000000000004567")
+                                      .at(47, "PADARIA ESTRELA LTDA").at(77, banco).at(95, "181226").at(395, "000001")};
+    for (int i = 0; i < 3; ++i)
+        l.push_back(Linha(400).at(1, std::string(1, registro) + "02").at(4, "11222333000181")
+                        .at(71, Zeros(101 + i, 11)).at(107, "09").at(109, "06160127").at(117, "NF-" + std::to_string(i + 1))
+                        .at(147, "150127").at(153, "0000000015000").at(254, "0000000015000").at(296, "170127")
+                        .at(395, Zeros(i + 2, 6)));
+    l.push_back(Linha(400).at(1, "9").at(395, "000005"));
+    return l;
+}
+
+// One detail spoiled: `coluna` of line `linha` (from 1) gets `texto`; the
+// expected note names `linhaNota` with `motivo`.
+struct Caso {
+    const char* nome;
+    TOrviTipoCobranca tipo;
+    TOrviLayoutRemessa layout;
+    char registro400;
+    int linha, coluna;
+    const char* texto;
+    const char* motivo;
+};
+
+const Caso kCasos[] = {
+    {"Banese240", cobBanese, c240, '1', 5, 16, "  ",
+     "Linha 5 do retorno: código de movimento (colunas 16-17) \"  \" não é numérico"},
+    {"Cresol240", cobBancoCresol, c240, '1', 5, 58, "X",
+     "Arquivo de retorno retorno.ret, linha 5: a característica do título \"X\" não é um número"},
+    {"Bradesco240", cobBradesco, c240, '1', 5, 58, "X", "Linha 5 do retorno: 'X' is not a valid integer value"},
+    {"Sicredi240", cobSicred, c240, '1', 6, 8, "9",  // the U line is gone: a T without its U
+     "retorno.ret: o segmento T da linha 5 não é seguido de um segmento U"},
+    {"Nordeste400", cobBancoDoNordeste, c400, '1', 3, 109, "  ",
+     "Linha 3 do retorno: código de ocorrência (colunas 109-110) \"  \" não é numérico"},
+    {"Banese400", cobBanese, c400, '1', 3, 109, "  ",
+     "Linha 3 do retorno: código de ocorrência (colunas 109-110) \"  \" não é numérico"},
+    {"BRB400", cobBRB, c400, '1', 3, 109, "  ",
+     "Linha 3 do retorno: código de ocorrência (colunas 109-110) \"  \" não é numérico"},
+    {"Sisprime400", cobBancoSisprime, c400, '1', 3, 109, "  ", "retorno.ret: linha 3: ocorrência \"  \" não é numérica"},
+    {"Ailos400", cobBancoAilos, c400, '7', 3, 109, "  ",
+     "Arquivo de retorno retorno.ret, linha 3: a ocorrência \"  \" não é um número"},
+    {"Daycoval400", cobDaycoval, c400, '1', 3, 109, "  ",
+     "Linha 3 do retorno: código de ocorrência (colunas 109-110) \"  \" não é numérico"},
+};
+
+class RetornoIlegivel : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override {
+        b.Banco().SetTipoCobranca(GetParam().tipo);
+        Beneficiario(b);
+        b.LeCedenteRetorno = true;
+        b.NomeArqRetorno = "retorno.ret";
+    }
+    std::vector<std::string> Bom() {
+        return GetParam().layout == c240 ? Retorno240(GetParam().tipo) : Retorno400(GetParam().tipo, GetParam().registro400);
+    }
+    std::vector<std::string> Ruim() {
+        std::vector<std::string> l = Bom();
+        const Caso& c = GetParam();
+        std::string& linha = l[static_cast<std::size_t>(c.linha - 1)];
+        linha.replace(static_cast<std::size_t>(c.coluna - 1), std::string(c.texto).size(), c.texto);
+        if (c.layout == c240 && linha[7] == '9') l.erase(l.begin() + (c.linha - 1));  // the line itself gone
+        return l;
+    }
+    void Ler(const std::vector<std::string>& linhas) {
+        std::istringstream in(Arquivo(linhas));
+        b.LerRetorno(&in);
+    }
+    RelogioFixo relogio;
+    TOrviBoleto b;
+};
+
+TEST_P(RetornoIlegivel, TheGoodTitlesAreReadAndTheBadLineNamed) {
+    Ler(Bom());
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_TRUE(b.LinhasNaoLidas().empty());
+    auto identidade = [&](int i) {
+        const TOrviTitulo& t = b.ListadeBoletos()[i];
+        return t.NossoNumero() + "|" + t.NumeroDocumento + "|" + t.SeuNumero.str();
+    };
+    const std::string primeiro = identidade(0), terceiro = identidade(2);
+    Ler(Ruim());
+    const int linha = std::string(GetParam().nome) == "Sicredi240" ? 5 : GetParam().linha;
+    EXPECT_EQ(NaoLidas(b), Nomes{std::to_string(linha) + ": " + GetParam().motivo});
+    ASSERT_EQ(b.ListadeBoletos().Count(), 2);
+    // The second title is the one left out: the first and third are read as before.
+    EXPECT_EQ(identidade(0), primeiro);
+    EXPECT_EQ(identidade(1), terceiro);
+    EXPECT_EQ(b.ListadeBoletos()[1].OcorrenciaOriginal.CodigoBanco(), "06");
+}
+
+// Another bank's file, or another payee's (the bad detail in it too), is still refused
+// whole: the previous titles stay and no line is listed.
+TEST_P(RetornoIlegivel, AnotherBankOrPayeeIsRefusedWhole) {
+    Ler(Bom());
+    b.LeCedenteRetorno = false;
+    std::vector<std::string> outroBanco = Ruim();
+    outroBanco[0].replace(GetParam().layout == c240 ? 0 : 76, 3, "341");
+    EXPECT_THROW(Ler(outroBanco), EOrviBoleto);
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_TRUE(b.LinhasNaoLidas().empty());
+
+    b.Cedente().SetCNPJCPF("12.345.678/0001-95");
+    b.Cedente().CodigoCedente = "9999";
+    b.Cedente().SetConta("99999");
+    EXPECT_THROW(Ler(Ruim()), platform::sys::Exception);
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_TRUE(b.LinhasNaoLidas().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, RetornoIlegivel, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A header whose CNPJ has a wrong check digit: the titles are read, the header
+// line is named and the payee keeps its number (the file's kept beside it).
+TEST(RetornoIlegivelCabecalho, AHeaderCnpjWithWrongDigitsIsNamedNotFatal) {
+    RelogioFixo relogio;
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(cobBradesco);
+    Beneficiario(b);
+    b.LeCedenteRetorno = true;
+    b.NomeArqRetorno = "retorno.ret";
+    std::istringstream in(Arquivo(Retorno240(cobBradesco, "211222333000182")));
+    b.LerRetorno(&in);
+    EXPECT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_EQ(NaoLidas(b), Nomes{"1: CNPJ inválido: 11222333000182"});
+    EXPECT_EQ(b.Cedente().CNPJCPF(), "11.222.333/0001-81");
+    EXPECT_EQ(b.Cedente().CNPJCPFRecusado, "11222333000182");
+    EXPECT_EQ(b.Cedente().Nome, "PADARIA ESTRELA LTDA") << "the rest of the header is taken";
+    // Outside a read the payee still refuses such a number.
+    EXPECT_THROW(b.Cedente().SetCNPJCPF("11.222.333/0001-82"), EOrviBoleto);
+}
+
+// A layout whose return carries the nosso número with its check digit, one
+// place wider than the number the bank prints.
+class ComDigito : public TOrviBancoClass {
+public:
+    explicit ComDigito(TOrviBanco& owner) : TOrviBancoClass(owner) {
+        fpNumero = 633;
+        fpNome = "RENDIMENTO";
+        fpTamanhoMaximoNossoNum = 11;
+        fpTamanhoAgencia = 4;
+        fpTamanhoConta = 7;
+        fpTamanhoCarteira = 2;
+        fpLeRetorno = true;
+    }
+    int DefineTamanhoNossoNumeroRetorno() override { return 12; }
+};
+
+TEST(RetornoIlegivelCabecalho, ANossoNumeroWithItsDigitIsKeptAsSent) {
+    RelogioFixo relogio;
+    TOrviBoleto b;
+    b.Banco().UsarLayout(std::make_unique<ComDigito>(b.Banco()));
+    b.LeCedenteRetorno = true;
+    b.NomeArqRetorno = "retorno.ret";
+    std::vector<std::string> l = Retorno400(cobNenhum);
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        if (i == 0) l[i].replace(76, 3, "633");
+        else if (l[i][0] == '1') l[i].replace(70, 12, "00000001017");
+    }
+    l[1].replace(70, 12, "123456789012");
+    std::istringstream in(Arquivo(l));
+    b.LerRetorno(&in);
+    ASSERT_EQ(b.ListadeBoletos().Count(), 3);
+    EXPECT_EQ(b.ListadeBoletos()[0].NossoNumero(), "123456789012");
+    EXPECT_TRUE(b.LinhasNaoLidas().empty());
+    // Outside a read the width still holds.
+    EXPECT_THROW(b.ListadeBoletos()[1].SetNossoNumero("123456789012"), EOrviBoleto);
+}
+
+}  // namespace
+}  // namespace boleto
