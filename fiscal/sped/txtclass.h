@@ -692,6 +692,15 @@ class TLinhaDireta {
     *p++ = f_.delimitador;
     p_ = Copia(p, v);
   }
+  // A text of exactly n ASCII characters, as a text cut or filled to n gives it; any
+  // other marks the line as not written (the field-by-field way fills it).
+  [[gnu::always_inline]] void Preenchido(std::string_view v, std::size_t n, char /*caracter*/) {
+    if (v.size() != n || (f_.trim && TOrviTXTClass::Trim(v).size() != n) || !platform::sys::IsAscii(v)) {
+      ok_ = false;
+      return;
+    }
+    Texto(v);
+  }
   // A code padded on the left with '0' or cut to n (1 to 8) characters; with `nulo` an
   // empty code is an empty field. Only ASCII codes (a character per byte).
   [[gnu::always_inline]] void Codigo(std::string_view v, std::size_t n, bool nulo) {
@@ -844,6 +853,9 @@ class TLinhaCampos {
   void Reg(std::string_view reg) { l_.Append(t_.Delimitador).Append(reg); }
   void Texto(std::string_view v) { t_.AcrescentaTexto(l_, v); }
   void Codigo(std::string_view v, std::size_t n, bool nulo) { t_.AcrescentaTexto(l_, v, static_cast<int>(n), nulo, '0'); }
+  void Preenchido(std::string_view v, std::size_t n, char caracter) {
+    t_.AcrescentaTexto(l_, v, static_cast<int>(n), false, caracter);
+  }
   void Inteiro(std::int64_t v) { t_.AcrescentaInt(l_, v); }
   void Valor(Currency v, bool nulo = false) { t_.AcrescentaNum(l_, v, 0, 2, nulo); }
   void Valor(Currency v, const TMascara& m, bool nulo) { t_.AcrescentaNum(l_, v, 0, 2, nulo, '0', m.texto); }
