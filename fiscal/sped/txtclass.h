@@ -822,11 +822,14 @@ class TLinhaDireta {
       std::memcpy(d, &x, 4);
       std::memcpy(d + n - 4, &y, 4);
       bits_ |= x | y;
-    } else if (n < 4) {
-      for (std::size_t i = 0; i < n; ++i) {
-        d[i] = s[i];
-        bits_ |= static_cast<unsigned char>(s[i]);
-      }
+    } else if (n > 0 && n < 4) {
+      // One to three bytes: the first, the middle and the last, without a loop.
+      const char a = s[0], b = s[n / 2], c = s[n - 1];
+      d[0] = a;
+      d[n / 2] = b;
+      d[n - 1] = c;
+      bits_ |= static_cast<unsigned char>(a) | static_cast<unsigned char>(b) | static_cast<unsigned char>(c);
+    } else if (n == 0) {
     } else {
       std::memcpy(d, s, n);
       if (!platform::sys::IsAscii(v)) bits_ |= 0x80;
