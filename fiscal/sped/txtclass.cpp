@@ -417,13 +417,20 @@ void TOrviTXTClass::LimpaConteudo() {
 
 void TOrviTXTClass::WriteBuffer() {
   if (NomeArquivo.empty()) throw EOrviTXTClassErro("\"NomeArquivo\" não especificado");
-  std::FILE* f = std::fopen(NomeArquivo.c_str(), "ab");
+  if (aberto_ && nomeAberto_ != NomeArquivo) FechaArquivo();
+  std::FILE* f = aberto_ ? aberto_ : std::fopen(NomeArquivo.c_str(), "ab");
   if (!f) throw platform::sys::Exception("Não foi possível abrir o arquivo \"" + NomeArquivo + "\"");
+  aberto_ = nullptr;
   // Plain ASCII is the same in every code page: most buffers need no conversion.
   const std::string convertido = soAscii_ ? std::string() : platform::sys::EncodeText(texto_, Codificacao);
   const std::string& text = soAscii_ ? texto_ : convertido;
   bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
+  if (manter_ && ok && std::fflush(f) == 0) {
+    aberto_ = f;
+    nomeAberto_ = NomeArquivo;
+  } else {
+    ok = std::fclose(f) == 0 && ok;
+  }
   if (!ok) throw platform::sys::Exception("Erro ao gravar o arquivo \"" + NomeArquivo + "\"");
   // Always emptied, also without LinhasBuffer: a second write must not repeat lines.
   LimpaConteudo();
@@ -445,7 +452,13 @@ void TOrviTXTClass::LoadFromFile() {
   conteudoValido_ = false;
 }
 
+void TOrviTXTClass::FechaArquivo() {
+  if (aberto_) std::fclose(aberto_);  // every write was flushed already
+  aberto_ = nullptr;
+}
+
 void TOrviTXTClass::Reset() {
+  FechaArquivo();
   LimpaConteudo();
   if (!NomeArquivo.empty() && platform::sys::FileExists(NomeArquivo)) platform::sys::DeleteFile(NomeArquivo);
 }

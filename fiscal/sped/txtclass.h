@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -417,7 +418,7 @@ class TLinhaDireta;
 class TOrviTXTClass {
  public:
   TOrviTXTClass() = default;
-  virtual ~TOrviTXTClass() = default;
+  virtual ~TOrviTXTClass() { FechaArquivo(); }
   TOrviTXTClass(const TOrviTXTClass&) = delete;
   TOrviTXTClass& operator=(const TOrviTXTClass&) = delete;
 
@@ -452,6 +453,13 @@ class TOrviTXTClass {
   void LoadFromFile();
   // Empties the buffer and deletes NomeArquivo when it exists.
   void Reset();
+  // While on, WriteBuffer keeps the file open between its writes (each write still
+  // reaches the system before it returns); off closes it. For a writer's run of
+  // flushes (a block written in pieces): one open instead of one per flush.
+  void MantemArquivoAberto(bool manter) {
+    manter_ = manter;
+    if (!manter) FechaArquivo();
+  }
 
   void Check(bool condicao, const std::string& msg) const;
   // Check with a printf-like message; every %s, %d takes the next text of fmt.
@@ -637,7 +645,12 @@ class TOrviTXTClass {
   TCampo DigitsNumber(double value, int size, int decimal, bool nulo, char caracter) const;
   TCampo CampoTextoGeral(std::string_view value, int size, bool nulo, char caracter) const;
 
+  void FechaArquivo();
+
   int linhasBuffer_ = 0;
+  bool manter_ = false;
+  std::FILE* aberto_ = nullptr;  // kept open for nomeAberto_ while manter_
+  std::string nomeAberto_;
   // The buffered lines, each followed by CR LF, in one text (UTF-8): written
   // with one call, and no allocation per line; `fins_` holds where each ends.
   std::string texto_;

@@ -30,6 +30,17 @@ TEST_F(BlocoC, MonthWithEveryRegisterKindMatchesItsGolden) {
   EXPECT_EQ(Linha(lines, "9900|C830"), "|9900|C830|1|");
 }
 
+// A block written in pieces, flushed every few lines through one open of the file,
+// still gives the month's golden; the next block opens the file afresh.
+TEST_F(BlocoC, ManyFlushesOfABlockThroughOneOpenGiveTheSameFile) {
+  efd.SetLinhasBuffer(3);
+  Bloco0Minimo(efd);
+  PreencheBlocoC(efd);
+  auto lines = Gera();
+  testutil::ComparaGolden(efd.NomeArquivo(), "contrib_blococ_mes.txt");
+  ConfereBloco9(lines);
+}
+
 TEST_F(BlocoC, FieldsByKind) {
   Bloco0Minimo(efd);
   PreencheBlocoC(efd);
