@@ -11,28 +11,38 @@ using platform::util::Trim;
 const std::string& SqlBaseConsProd() {
     static const std::string s =
         "SELECT P.*, "
-        // Section, manufacturer, sectors and groups are read per row: a
-        // product saved or imported without them is still found, with the
-        // name empty, and the product table alone drives the query, in the
-        // order of its name index, instead of being joined and sorted whole.
-        "(SELECT L.NOME_LAB FROM LABORATORIO L WHERE L.COD_LAB = P.COD_LAB) AS NOME_LAB, "
-        "(SELECT S.NOME_SEC FROM SECAO S WHERE S.COD_SEC = P.COD_SEC) AS NOME_SEC, "
-        "(SELECT SB.NOME_SET FROM SETOR_BALANCA SB WHERE SB.COD_SET = P.COD_SETOR) AS NOME_SET, "
+        // Per row fetched, each name is one key lookup, and none for a code the
+        // product lacks: a product saved or imported without section,
+        // manufacturer, sectors or groups is still found, with the name empty,
+        // and the product table drives the query in the order of its name
+        // index (instead of being joined and sorted whole).
+        "L.NOME_LAB, S.NOME_SEC, "
+        "CASE WHEN P.COD_SETOR IS NULL THEN NULL ELSE "
+        "(SELECT SB.NOME_SET FROM SETOR_BALANCA SB WHERE SB.COD_SET = P.COD_SETOR) END AS NOME_SET, "
         "G.NOME_GRP, G.ALIQUOTA_GRP, "
-        "(SELECT SG.DESCRICAO FROM SECAO_GRUPO SG WHERE SG.COD_SEC = P.COD_SEC AND SG.COD_GRUPO = P.COD_GRUPO) "
+        "CASE WHEN P.COD_SEC IS NULL OR P.COD_GRUPO IS NULL THEN NULL ELSE "
+        "(SELECT SG.DESCRICAO FROM SECAO_GRUPO SG WHERE SG.COD_SEC = P.COD_SEC AND SG.COD_GRUPO = P.COD_GRUPO) END "
         "AS DESCRICAO, "
+        "CASE WHEN P.COD_SEC IS NULL OR P.COD_GRUPO IS NULL OR P.SUB_GRUPO IS NULL THEN NULL ELSE "
         "(SELECT SSG.DESCRICAO FROM SECAO_GRUPO_SUBGRUPO SSG WHERE SSG.COD_SEC = P.COD_SEC AND "
-        "SSG.COD_GRUPO = P.COD_GRUPO AND SSG.COD_SUBGRUPO = P.SUB_GRUPO) AS DESCRICAO1, "
-        "UE.DESCRICAO AS UND_ENTRADA, US.DESCRICAO AS UND_SAIDA, "
-        "(SELECT SE.DESCRICAO FROM SETORES_ESTOQUE SE WHERE SE.CODIGO = P.CODIGO_SETOR_ESTOQUE) AS SETOR_ESTOQUE, "
+        "SSG.COD_GRUPO = P.COD_GRUPO AND SSG.COD_SUBGRUPO = P.SUB_GRUPO) END AS DESCRICAO1, "
+        // The units are mostly one: the exit unit's row serves the entry too.
+        "CASE WHEN P.CODIGO_UNIDADE_ENTRADA = P.CODIGO_UNIDADE_SAIDA THEN US.DESCRICAO ELSE "
+        "(SELECT UE.DESCRICAO FROM UNIDADE_MEDIDA UE WHERE UE.CODIGO = P.CODIGO_UNIDADE_ENTRADA) END AS UND_ENTRADA, "
+        "US.DESCRICAO AS UND_SAIDA, SE.DESCRICAO AS SETOR_ESTOQUE, "
         "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :CODEMP) AS ESTOQUE, "
         "(SELECT SUM(EC.QUANT) FROM ESTOQUE_CONSIGNADO EC WHERE EC.COD_PRO = P.COD_PRO AND EC.COD_EMP = :CODEMP) "
         "AS ESTOQUE_CONSIGNADO, "
         "CASE WHEN TRIM(P.ISENTO_PIS_COFINS_PRO) = 'S' THEN 'ISENTO' ELSE 'NORMAL' END AS CALC_PIS_COFINS "
         "FROM PRODUTO P "
         "INNER JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST "
-        "INNER JOIN UNIDADE_MEDIDA UE ON UE.CODIGO = P.CODIGO_UNIDADE_ENTRADA "
-        "INNER JOIN UNIDADE_MEDIDA US ON US.CODIGO = P.CODIGO_UNIDADE_SAIDA";
+        // Only products whose entry unit exists, as a join on it kept them.
+        "INNER JOIN UNIDADE_MEDIDA US ON US.CODIGO = P.CODIGO_UNIDADE_SAIDA AND "
+        "(P.CODIGO_UNIDADE_ENTRADA = P.CODIGO_UNIDADE_SAIDA OR "
+        "EXISTS (SELECT 1 FROM UNIDADE_MEDIDA UE WHERE UE.CODIGO = P.CODIGO_UNIDADE_ENTRADA)) "
+        "LEFT JOIN LABORATORIO L ON L.COD_LAB = P.COD_LAB "
+        "LEFT JOIN SECAO S ON S.COD_SEC = P.COD_SEC "
+        "LEFT JOIN SETORES_ESTOQUE SE ON SE.CODIGO = P.CODIGO_SETOR_ESTOQUE";
     return s;
 }
 

@@ -69,24 +69,148 @@ bool DecimalExato(double value, int decimals, std::uint64_t& q) {
   return true;
 }
 
+// The same digits as the 18-significant-digit way below, from integers: the value's
+// 18 significant digits correctly rounded (ties to even, as to_chars gives them), then
+// halves up at `decimals`. For values from 1e-5 below 1e12 and up to 6 decimals; false
+// otherwise (the general way takes them).
+bool DecimalDezoito(double value, int decimals, std::uint64_t& q) {
+  if (decimals > 6) return false;
+  const double a = std::fabs(value);
+  if (!(a >= 1e-5 && a < 1e12)) return false;
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  const int expoente = static_cast<int>(bits >> 52 & 0x7FF);
+  if (expoente == 0) return false;
+  const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | std::uint64_t{1} << 52;
+  const int k = 1075 - expoente;  // |value| = m / 2^k
+  if (k <= 0 || k > 120) return false;
+  static constexpr std::uint64_t kPot[] = {1ULL,
+                                           10ULL,
+                                           100ULL,
+                                           1000ULL,
+                                           10000ULL,
+                                           100000ULL,
+                                           1000000ULL,
+                                           10000000ULL,
+                                           100000000ULL,
+                                           1000000000ULL,
+                                           10000000000ULL,
+                                           100000000000ULL,
+                                           1000000000000ULL,
+                                           10000000000000ULL,
+                                           100000000000000ULL,
+                                           1000000000000000ULL,
+                                           10000000000000000ULL,
+                                           100000000000000000ULL,
+                                           1000000000000000000ULL};
+  const auto pot = [](int e) {
+    unsigned __int128 r = 1;
+    for (; e >= 18; e -= 18) r *= kPot[18];
+    return r * kPot[e];
+  };
+  // p: the power of ten that puts 18 digits before the point (17 - the exponent).
+  int p = 17;
+  for (double x = a; x >= 10 && p > 0; x /= 10) --p;
+  for (double x = a; x < 1 && p < 22; x *= 10) ++p;
+  std::uint64_t n = 0;
+  for (int tentativa = 0; tentativa < 3; ++tentativa) {
+    if (p < 0 || p > 22) return false;
+    const unsigned __int128 v = static_cast<unsigned __int128>(m) * pot(p);
+    const unsigned __int128 mascara = (static_cast<unsigned __int128>(1) << k) - 1;
+    const unsigned __int128 metade = static_cast<unsigned __int128>(1) << (k - 1);
+    unsigned __int128 inteiro = v >> k;
+    const unsigned __int128 resto = v & mascara;
+    if (resto > metade || (resto == metade && (inteiro & 1))) ++inteiro;
+    if (inteiro >= kPot[18]) {
+      --p;
+    } else if (inteiro < kPot[17]) {
+      ++p;
+    } else {
+      n = static_cast<std::uint64_t>(inteiro);
+      break;
+    }
+    if (tentativa == 2) return false;
+  }
+  // Digits dropped from the 18: the first of them decides (halves up).
+  const int cortar = p - decimals;
+  if (cortar <= 0) {
+    if (-cortar > 18) return false;
+    const unsigned __int128 r = static_cast<unsigned __int128>(n) * kPot[-cortar];
+    if (r >= kPot[18]) return false;
+    q = static_cast<std::uint64_t>(r);
+  } else if (cortar > 18) {
+    q = 0;
+  } else {
+    q = n / kPot[cortar] + (n / kPot[cortar - 1] % 10 >= 5 ? 1 : 0);
+  }
+  return true;
+}
+
+// A value that is the nearest double to a number of at most six decimals (most
+// amounts, rates and quantities), below 1e9: its 18 digits are that number within far
+// less than half a unit of the sixth decimal, so halving up at `decimals` gives that
+// number's rounding, except on an exact half (which the 18 digits decide: false).
+bool DecimalCurto(double value, int decimals, std::uint64_t& q) {
+  if (decimals > 6 || !(std::fabs(value) < 1e9)) return false;
+  const double r = std::nearbyint(std::fabs(value) * 1e6);
+  if (r / 1e6 != std::fabs(value)) return false;
+  const auto d = static_cast<std::uint64_t>(r);
+  static constexpr std::uint64_t kPot[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const std::uint64_t div = kPot[6 - decimals];
+  const std::uint64_t resto = d % div;
+  bool acima = resto * 2 > div;
+  if (div > 1 && resto * 2 == div) {
+    // On a half the 18 digits decide: a value at or above the number shows its half
+    // (up); one below it by more than half an 18th digit shows the digits below it
+    // (down); closer than that (its 18 digits the number's) is left to the general way.
+    const double falta = std::fma(std::fabs(value), 1e6, -r);  // exact sign
+    if (falta >= 0)
+      acima = true;
+    else if (-falta > 1.1e-17 * r)
+      acima = false;
+    else
+      return false;
+  }
+  q = d / div + (acima ? 1 : 0);
+  return true;
+}
+
+// q in units of the D-th decimal, written with D decimals after a comma (the divisions
+// by constants).
+template <int D>
+char* DecimalEmTexto(char* o, std::uint64_t q) {
+  constexpr std::uint64_t escala = [] {
+    std::uint64_t e = 1;
+    for (int i = 0; i < D; ++i) e *= 10;
+    return e;
+  }();
+  o = std::to_chars(o, o + 24, q / escala).ptr;
+  if constexpr (D > 0) {
+    *o++ = ',';
+    std::uint64_t frac = q % escala;
+    for (int i = D - 1; i >= 0; --i, frac /= 10) o[i] = static_cast<char>('0' + frac % 10);
+    o += D;
+  }
+  return o;
+}
+
 }  // namespace
 
 char* FormatDecimalTo(char* out, double value, int decimals) {
   if (decimals < 0) decimals = 0;
   if (!std::isfinite(value)) value = 0;
-  if (std::uint64_t q; DecimalExato(value, decimals, q)) {
+  if (std::uint64_t q; DecimalCurto(value, decimals, q) || DecimalExato(value, decimals, q) || DecimalDezoito(value, decimals, q)) {
     char* o = out;
     if (value < 0 && q != 0) *o++ = '-';
-    static constexpr std::uint64_t kPot[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    const std::uint64_t escala = kPot[decimals];
-    o = std::to_chars(o, o + 24, q / escala).ptr;
-    if (decimals > 0) {
-      *o++ = ',';
-      std::uint64_t frac = q % escala;
-      for (int i = decimals - 1; i >= 0; --i, frac /= 10) o[i] = static_cast<char>('0' + frac % 10);
-      o += decimals;
+    switch (decimals) {
+      case 0: return DecimalEmTexto<0>(o, q);
+      case 1: return DecimalEmTexto<1>(o, q);
+      case 2: return DecimalEmTexto<2>(o, q);
+      case 3: return DecimalEmTexto<3>(o, q);
+      case 4: return DecimalEmTexto<4>(o, q);
+      case 5: return DecimalEmTexto<5>(o, q);
+      default: return DecimalEmTexto<6>(o, q);
     }
-    return o;
   }
   // The 18 significant digits printf's "%.17e" gives (both exact), then halves up at
   // `decimals`: d.ddddddddddddddddde[+-]XX.
@@ -293,13 +417,20 @@ void TOrviTXTClass::LimpaConteudo() {
 
 void TOrviTXTClass::WriteBuffer() {
   if (NomeArquivo.empty()) throw EOrviTXTClassErro("\"NomeArquivo\" não especificado");
-  std::FILE* f = std::fopen(NomeArquivo.c_str(), "ab");
+  if (aberto_ && nomeAberto_ != NomeArquivo) FechaArquivo();
+  std::FILE* f = aberto_ ? aberto_ : std::fopen(NomeArquivo.c_str(), "ab");
   if (!f) throw platform::sys::Exception("Não foi possível abrir o arquivo \"" + NomeArquivo + "\"");
+  aberto_ = nullptr;
   // Plain ASCII is the same in every code page: most buffers need no conversion.
   const std::string convertido = soAscii_ ? std::string() : platform::sys::EncodeText(texto_, Codificacao);
   const std::string& text = soAscii_ ? texto_ : convertido;
   bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-  ok = std::fclose(f) == 0 && ok;
+  if (manter_ && ok && std::fflush(f) == 0) {
+    aberto_ = f;
+    nomeAberto_ = NomeArquivo;
+  } else {
+    ok = std::fclose(f) == 0 && ok;
+  }
   if (!ok) throw platform::sys::Exception("Erro ao gravar o arquivo \"" + NomeArquivo + "\"");
   // Always emptied, also without LinhasBuffer: a second write must not repeat lines.
   LimpaConteudo();
@@ -321,7 +452,13 @@ void TOrviTXTClass::LoadFromFile() {
   conteudoValido_ = false;
 }
 
+void TOrviTXTClass::FechaArquivo() {
+  if (aberto_) std::fclose(aberto_);  // every write was flushed already
+  aberto_ = nullptr;
+}
+
 void TOrviTXTClass::Reset() {
+  FechaArquivo();
   LimpaConteudo();
   if (!NomeArquivo.empty() && platform::sys::FileExists(NomeArquivo)) platform::sys::DeleteFile(NomeArquivo);
 }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -417,7 +418,7 @@ class TLinhaDireta;
 class TOrviTXTClass {
  public:
   TOrviTXTClass() = default;
-  virtual ~TOrviTXTClass() = default;
+  virtual ~TOrviTXTClass() { FechaArquivo(); }
   TOrviTXTClass(const TOrviTXTClass&) = delete;
   TOrviTXTClass& operator=(const TOrviTXTClass&) = delete;
 
@@ -452,6 +453,13 @@ class TOrviTXTClass {
   void LoadFromFile();
   // Empties the buffer and deletes NomeArquivo when it exists.
   void Reset();
+  // While on, WriteBuffer keeps the file open between its writes (each write still
+  // reaches the system before it returns); off closes it. For a writer's run of
+  // flushes (a block written in pieces): one open instead of one per flush.
+  void MantemArquivoAberto(bool manter) {
+    manter_ = manter;
+    if (!manter) FechaArquivo();
+  }
 
   void Check(bool condicao, const std::string& msg) const;
   // Check with a printf-like message; every %s, %d takes the next text of fmt.
@@ -637,7 +645,12 @@ class TOrviTXTClass {
   TCampo DigitsNumber(double value, int size, int decimal, bool nulo, char caracter) const;
   TCampo CampoTextoGeral(std::string_view value, int size, bool nulo, char caracter) const;
 
+  void FechaArquivo();
+
   int linhasBuffer_ = 0;
+  bool manter_ = false;
+  std::FILE* aberto_ = nullptr;  // kept open for nomeAberto_ while manter_
+  std::string nomeAberto_;
   // The buffered lines, each followed by CR LF, in one text (UTF-8): written
   // with one call, and no allocation per line; `fins_` holds where each ends.
   std::string texto_;
@@ -691,6 +704,15 @@ class TLinhaDireta {
     char* p = p_;
     *p++ = f_.delimitador;
     p_ = Copia(p, v);
+  }
+  // A text of exactly n ASCII characters, as a text cut or filled to n gives it; any
+  // other marks the line as not written (the field-by-field way fills it).
+  [[gnu::always_inline]] void Preenchido(std::string_view v, std::size_t n, char /*caracter*/) {
+    if (v.size() != n || (f_.trim && TOrviTXTClass::Trim(v).size() != n) || !platform::sys::IsAscii(v)) {
+      ok_ = false;
+      return;
+    }
+    Texto(v);
   }
   // A code padded on the left with '0' or cut to n (1 to 8) characters; with `nulo` an
   // empty code is an empty field. Only ASCII codes (a character per byte).
@@ -813,11 +835,14 @@ class TLinhaDireta {
       std::memcpy(d, &x, 4);
       std::memcpy(d + n - 4, &y, 4);
       bits_ |= x | y;
-    } else if (n < 4) {
-      for (std::size_t i = 0; i < n; ++i) {
-        d[i] = s[i];
-        bits_ |= static_cast<unsigned char>(s[i]);
-      }
+    } else if (n > 0 && n < 4) {
+      // One to three bytes: the first, the middle and the last, without a loop.
+      const char a = s[0], b = s[n / 2], c = s[n - 1];
+      d[0] = a;
+      d[n / 2] = b;
+      d[n - 1] = c;
+      bits_ |= static_cast<unsigned char>(a) | static_cast<unsigned char>(b) | static_cast<unsigned char>(c);
+    } else if (n == 0) {
     } else {
       std::memcpy(d, s, n);
       if (!platform::sys::IsAscii(v)) bits_ |= 0x80;
@@ -844,6 +869,9 @@ class TLinhaCampos {
   void Reg(std::string_view reg) { l_.Append(t_.Delimitador).Append(reg); }
   void Texto(std::string_view v) { t_.AcrescentaTexto(l_, v); }
   void Codigo(std::string_view v, std::size_t n, bool nulo) { t_.AcrescentaTexto(l_, v, static_cast<int>(n), nulo, '0'); }
+  void Preenchido(std::string_view v, std::size_t n, char caracter) {
+    t_.AcrescentaTexto(l_, v, static_cast<int>(n), false, caracter);
+  }
   void Inteiro(std::int64_t v) { t_.AcrescentaInt(l_, v); }
   void Valor(Currency v, bool nulo = false) { t_.AcrescentaNum(l_, v, 0, 2, nulo); }
   void Valor(Currency v, const TMascara& m, bool nulo) { t_.AcrescentaNum(l_, v, 0, 2, nulo, '0', m.texto); }

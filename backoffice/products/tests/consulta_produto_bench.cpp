@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,23 +49,31 @@ void Preenche(platform::db::Database& db, int total) {
     db.DefaultTransaction().Commit();
 }
 
-// The time of the first 100 rows of an open query, best of `vezes`.
+// The time of the first 100 rows of an open query.
 template <class Abre>
-double Melhor(platform::db::Database& db, int vezes, Abre abre) {
-    double melhor = 1e9;
+double Tempo(platform::db::Database& db, Abre abre) {
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
+    tr.StartTransaction();
+    const auto t0 = std::chrono::steady_clock::now();
+    abre(q);
+    int n = 0;
+    for (; !q.Eof() && n < 100; q.Next()) ++n;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    q.Close();
+    tr.Commit();
+    return ms;
+}
+
+// Best of `vezes` of each, the two taken in turns (a shared machine's load reaches both alike).
+template <class Abre, class Piso>
+std::pair<double, double> Melhores(platform::db::Database& db, int vezes, Abre abre, Piso piso) {
+    double a = 1e9, b = 1e9;
     for (int v = 0; v < vezes; ++v) {
-        platform::db::Transaction tr(db);
-        platform::db::Query q(db, tr);
-        tr.StartTransaction();
-        const auto t0 = std::chrono::steady_clock::now();
-        abre(q);
-        int n = 0;
-        for (; !q.Eof() && n < 100; q.Next()) ++n;
-        melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-        q.Close();
-        tr.Commit();
+        a = std::min(a, Tempo(db, abre));
+        b = std::min(b, Tempo(db, piso));
     }
-    return melhor;
+    return {a, b};
 }
 
 void PrimeirasCem(benchmark::State& state, const char* texto) {
@@ -72,12 +81,13 @@ void PrimeirasCem(benchmark::State& state, const char* texto) {
     Preenche(tdb.Db(), static_cast<int>(state.range(0)));
     const auto c = p::MontaConsProd({p::Nome, texto, "", 0, p::Ativos}, 1);
     for (auto _ : state) {
-        const double ms = Melhor(tdb.Db(), 50, [&](platform::db::Query& q) { p::AbreConsProd(q, c); });
-        const double piso = Melhor(tdb.Db(), 50, [&](platform::db::Query& q) {
-            q.SetSQL("SELECT P.* FROM PRODUTO P WHERE P.ATIVO_PRO = 'S' AND P.NOME_PRO LIKE :TEXTO ORDER BY P.NOME_PRO");
-            q.ParamByName("TEXTO").SetAsString(std::string(texto) + "%");
-            q.Open();
-        });
+        const auto [ms, piso] = Melhores(
+            tdb.Db(), 100, [&](platform::db::Query& q) { p::AbreConsProd(q, c); },
+            [&](platform::db::Query& q) {
+                q.SetSQL("SELECT P.* FROM PRODUTO P WHERE P.ATIVO_PRO = 'S' AND P.NOME_PRO LIKE :TEXTO ORDER BY P.NOME_PRO");
+                q.ParamByName("TEXTO").SetAsString(std::string(texto) + "%");
+                q.Open();
+            });
         state.counters["ms"] = ms;
         state.counters["piso_ms"] = piso;
         state.counters["x_piso"] = ms / piso;

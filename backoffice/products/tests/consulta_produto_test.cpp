@@ -110,6 +110,35 @@ TEST_F(ConsultaProd, AProductWithoutSectionManufacturerOrSectorIsFound) {
     EXPECT_EQ(q.FieldByName("UND_SAIDA").AsString(), "UN");
 }
 
+// The names of the codes a product has, each from its own row: units apart or
+// alike, the section's group and subgroup; a product whose unit or ICMS group
+// does not exist stays out, as before.
+TEST_F(ConsultaProd, EachCodeGivesItsOwnNameAndAMissingUnitOrGroupLeavesTheProductOut) {
+    Sql("INSERT INTO UNIDADE_MEDIDA (CODIGO, DESCRICAO) VALUES (2, 'CX')");
+    Sql("INSERT INTO SECAO_GRUPO (COD_SEC, COD_GRUPO, DESCRICAO) VALUES (1, 3, 'GRAOS')");
+    Sql("INSERT INTO SECAO_GRUPO_SUBGRUPO (COD_SEC, COD_GRUPO, COD_SUBGRUPO, DESCRICAO) VALUES (1, 3, 4, 'MOIDOS')");
+    Sql("INSERT INTO SETOR_BALANCA (COD_SET, NOME_SET) VALUES (7, 'FRIOS')");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, COD_SEC, COD_GRUPO, SUB_GRUPO, COD_SETOR, ICMS_CF_EST, "
+        "CODIGO_UNIDADE_ENTRADA, CODIGO_UNIDADE_SAIDA) VALUES (7, 'CAFE EM CAIXA', 'S', 1, 3, 4, 7, 1, 2, 1)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
+        "CODIGO_UNIDADE_SAIDA) VALUES (8, 'CAFE SEM UNIDADE DE ENTRADA', 'S', 1, 99, 1)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
+        "CODIGO_UNIDADE_SAIDA) VALUES (9, 'CAFE SEM UNIDADE DE SAIDA', 'S', 1, 1, 99)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
+        "CODIGO_UNIDADE_SAIDA) VALUES (10, 'CAFE SEM GRUPO DE ICMS', 'S', 99, 1, 1)");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, ICMS_CF_EST, CODIGO_UNIDADE_SAIDA) "
+        "VALUES (11, 'CAFE SEM UNIDADE NENHUMA', 'S', 1, 1)");
+    EXPECT_EQ(Lista({p::Nome, "CAFE ", "", 0, p::Ativos}), "7,1") << "1 is the fixture's";
+    platform::db::Query q(tdb.Db());
+    ASSERT_TRUE(p::AbreConsProd(q, p::MontaConsProd({p::Codigo, "7", "", 0, p::Todos}, 1)));
+    ASSERT_FALSE(q.Eof());
+    const std::pair<const char*, const char*> nomes[] = {{"UND_ENTRADA", "CX"},   {"UND_SAIDA", "UN"},
+                                                         {"DESCRICAO", "GRAOS"},  {"DESCRICAO1", "MOIDOS"},
+                                                         {"NOME_SET", "FRIOS"},   {"NOME_SEC", "MERCEARIA"},
+                                                         {"NOME_GRP", "T18"}};
+    for (const auto& [campo, nome] : nomes) EXPECT_EQ(q.FieldByName(campo).AsString(), nome) << campo;
+}
+
 TEST_F(ConsultaProd, StockSumsAreTheCompanys) {
     platform::db::Query q(tdb.Db());
     ASSERT_TRUE(p::AbreConsProd(q, p::MontaConsProd({p::PorFabricante, "", "1", 0, p::Ativos}, 1)));

@@ -1,6 +1,7 @@
 #include "blococ.h"
 
 #include <array>
+#include <charconv>
 #include <type_traits>
 
 #include "fiscal/sped/efdcontrib/bloco0.h"
@@ -29,6 +30,26 @@ double NumeroDecimal(const Variant& v) {
 }
 std::string Proc(TOrviOrigemProcesso v) { return ContribOrigemProcessoToStr(v); }
 std::string DocImp(TOrviDoctoImporta v) { return std::to_string(Ord(v)); }
+
+// The text of a code, kept for the next record (the items of a document mostly repeat
+// their codes).
+template <class E, std::string (*Texto)(E)>
+class UltimoCodigo {
+ public:
+  const std::string& operator()(E v) {
+    if (!valido_ || v != ultimo_) {
+      texto_ = Texto(v);
+      ultimo_ = v;
+      valido_ = true;
+    }
+    return texto_;
+  }
+
+ private:
+  E ultimo_{};
+  std::string texto_;
+  bool valido_ = false;
+};
 
 bool Cancelado(TOrviCodSit s) {
   return s == TOrviCodSit::sdfCancelado || s == TOrviCodSit::sdfExtCancelado || s == TOrviCodSit::sdfDenegado ||
@@ -105,27 +126,62 @@ void TBloco_C::WriteProcessos(std::string_view reg, const L& lista) {
 // number and key (the caller's record is left as it was).
 void TBloco_C::WriteRegistroC100(TRegistroC010& c010) {
   const bool desde201207 = PeriodoDesde(2012, 7, 1);
+  // Listed once, written in one pass under the file's plain forms (as C170).
+  TFormaSimples forma;
+  const TFormaSimples* direta = FormaSimples(forma) ? &forma : nullptr;
   c010.RegistroC100.ParaCadaELibera([&](TRegistroC100& r) {
     const bool canc = Cancelado(r.COD_SIT);
     const bool inut = r.COD_SIT == TOrviCodSit::sdfInutilizado;
-    std::string pgto;
+    std::string_view pgto;
     switch (canc ? TOrviIndPgto::tpNenhum : r.IND_PGTO) {
       case TOrviIndPgto::tpVista: pgto = "0"; break;
       case TOrviIndPgto::tpPrazo: pgto = "1"; break;
       case TOrviIndPgto::tpSemPagamento: pgto = desde201207 ? "2" : "9"; break;
       case TOrviIndPgto::tpNenhum: break;
     }
-    auto val = [&](Currency v) { return canc ? VN(Currency()) : V(v); };
+    const std::string oper = ContribIndTipoOperToStr(r.IND_OPER);
+    char emit[24];
+    const std::string_view emitente(emit, static_cast<std::size_t>(std::to_chars(emit, emit + sizeof emit, Ord(r.IND_EMIT)).ptr - emit));
+    const std::string sit = ContribCodSitToStr(r.COD_SIT);
+    const std::string frt = ContribIndFrtToStr(canc ? TOrviIndFrt::tfNenhum : r.IND_FRT);
+    Numerico(r.NUM_DOC, "C100", "NUM_DOC", 0);
+    const std::string_view chave = inut ? std::string_view() : std::string_view(r.CHV_NFE);
+    Numerico(chave, "C100", "CHV_NFE", 44);
     const TDateTime zero = 0;
-    AddLinha(Reg("C100") + T(ContribIndTipoOperToStr(r.IND_OPER)) + T(std::to_string(Ord(r.IND_EMIT))) +
-             T(canc ? std::string_view() : std::string_view(r.COD_PART)) + T(r.COD_MOD) +
-             T(ContribCodSitToStr(r.COD_SIT)) + T(r.SER) + N(r.NUM_DOC, "C100", "NUM_DOC") +
-             N(inut ? std::string_view() : std::string_view(r.CHV_NFE), "C100", "CHV_NFE", 44) +
-             Dt(canc ? zero : r.DT_DOC) + Dt(canc ? zero : r.DT_E_S) + val(r.VL_DOC) + T(pgto) + val(r.VL_DESC) +
-             val(r.VL_ABAT_NT) + val(r.VL_MERC) +
-             T(ContribIndFrtToStr(canc ? TOrviIndFrt::tfNenhum : r.IND_FRT)) + val(r.VL_FRT) + val(r.VL_SEG) +
-             val(r.VL_OUT_DA) + val(r.VL_BC_ICMS) + val(r.VL_ICMS) + val(r.VL_BC_ICMS_ST) + val(r.VL_ICMS_ST) +
-             val(r.VL_IPI) + val(r.VL_PIS) + val(r.VL_COFINS) + val(r.VL_PIS_ST) + val(r.VL_COFINS_ST));
+    AddRegistro("C100", direta, [&](auto& l) {
+      const auto val = [&](Currency v) { l.Valor(canc ? Currency() : v, canc); };
+      l.Texto(oper);
+      l.Texto(emitente);
+      l.Texto(canc ? std::string_view() : std::string_view(r.COD_PART));
+      l.Texto(r.COD_MOD);
+      l.Texto(sit);
+      l.Texto(r.SER);
+      l.Texto(r.NUM_DOC);
+      if (chave.empty())
+        l.Texto(chave);
+      else
+        l.Preenchido(chave, 44, '0');
+      l.Data(canc ? zero : r.DT_DOC, true);
+      l.Data(canc ? zero : r.DT_E_S, true);
+      val(r.VL_DOC);
+      l.Texto(pgto);
+      val(r.VL_DESC);
+      val(r.VL_ABAT_NT);
+      val(r.VL_MERC);
+      l.Texto(frt);
+      val(r.VL_FRT);
+      val(r.VL_SEG);
+      val(r.VL_OUT_DA);
+      val(r.VL_BC_ICMS);
+      val(r.VL_ICMS);
+      val(r.VL_BC_ICMS_ST);
+      val(r.VL_ICMS_ST);
+      val(r.VL_IPI);
+      val(r.VL_PIS);
+      val(r.VL_COFINS);
+      val(r.VL_PIS_ST);
+      val(r.VL_COFINS_ST);
+    });
     for (auto& c : r.RegistroC110) AddLinha(Reg("C110") + T(c.COD_INF) + T(c.TXT_COMPL));
     WriteProcessos("C111", r.RegistroC111);
     for (auto& c : r.RegistroC120)
@@ -142,9 +198,13 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& c100) {
   TFormaSimples forma;
   const TFormaSimples* direta = FormaSimples(forma) ? &forma : nullptr;
   const TMascara mascara(CurMascara);
+  UltimoCodigo<TOrviCstIcms, ContribCstIcmsToStr> icms;
+  UltimoCodigo<TOrviCstIpi, ContribCstIpiToStr> ipi;
+  UltimoCodigo<TOrviCstPis, ContribCstPisToStr> pis;
+  UltimoCodigo<TOrviCstCofins, ContribCstCofinsToStr> cofins;
   for (auto& r : c100.RegistroC170) {
-    const std::string cstIcms = ContribCstIcmsToStr(r.CST_ICMS), cstIpi = ContribCstIpiToStr(r.CST_IPI);
-    const std::string cstPis = Pis(r.CST_PIS), cstCofins = Cofins(r.CST_COFINS);
+    const std::string &cstIcms = icms(r.CST_ICMS), &cstIpi = ipi(r.CST_IPI);
+    const std::string &cstPis = pis(r.CST_PIS), &cstCofins = cofins(r.CST_COFINS);
     Numerico(r.CFOP, "C170", "CFOP", 0);
     const char* apur = r.IND_APUR == TOrviApuracaoIPI::iaVazio ? "" : r.IND_APUR == TOrviApuracaoIPI::iaMensal ? "0" : "1";
     AddRegistro("C170", direta, [&](auto& l) {

@@ -162,9 +162,25 @@ void TOrviSPEDPisCofins::BlocoA(bool fechaBloco) {
   blocoA_.Gravado = fechaBloco;
 }
 
+namespace {
+// A block's flushes while it is written share one open of the file, closed at the end
+// (also when the write fails).
+class ArquivoAbertoNoBloco {
+ public:
+  explicit ArquivoAbertoNoBloco(TOrviTXTClass& bloco) : bloco_(bloco) { bloco_.MantemArquivoAberto(true); }
+  ~ArquivoAbertoNoBloco() { bloco_.MantemArquivoAberto(false); }
+  ArquivoAbertoNoBloco(const ArquivoAbertoNoBloco&) = delete;
+  ArquivoAbertoNoBloco& operator=(const ArquivoAbertoNoBloco&) = delete;
+
+ private:
+  TOrviTXTClass& bloco_;
+};
+}  // namespace
+
 void TOrviSPEDPisCofins::BlocoC(bool fechaBloco) {
   if (blocoC_.Gravado) return;
   if (!blocoA_.Gravado) BlocoA(true);
+  const ArquivoAbertoNoBloco aberto(blocoC_);
   blocoC_.WriteAbertura();
   fechaBloco = fechaBloco || blocoC_.Abertura().IND_MOV == TOrviIndMov::imSemDados;
   if (fechaBloco) Fecha(blocoC_);

@@ -2,6 +2,9 @@
 // documents, date- and version-dependent layouts, and the before-write hooks.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "contribexemplo.h"
 #include "golden.h"
 
@@ -27,6 +30,17 @@ TEST_F(BlocoC, MonthWithEveryRegisterKindMatchesItsGolden) {
   EXPECT_EQ(Linha(lines, "9900|C830"), "|9900|C830|1|");
 }
 
+// A block written in pieces, flushed every few lines through one open of the file,
+// still gives the month's golden; the next block opens the file afresh.
+TEST_F(BlocoC, ManyFlushesOfABlockThroughOneOpenGiveTheSameFile) {
+  efd.SetLinhasBuffer(3);
+  Bloco0Minimo(efd);
+  PreencheBlocoC(efd);
+  auto lines = Gera();
+  testutil::ComparaGolden(efd.NomeArquivo(), "contrib_blococ_mes.txt");
+  ConfereBloco9(lines);
+}
+
 TEST_F(BlocoC, FieldsByKind) {
   Bloco0Minimo(efd);
   PreencheBlocoC(efd);
@@ -44,6 +58,52 @@ TEST_F(BlocoC, FieldsByKind) {
   // C870 under CST 05 leaves a zero rate empty; C880 writes an unassigned quantity as zero.
   EXPECT_EQ(Linha(lines, "C870"), "|C870|1|5102|180,00|0,00|05|0,00||0,00|01|0,00|0,0000|0,00||");
   EXPECT_EQ(Linha(lines, "C880"), "|C880|2|5405|0,00|0,00|01|1234,500|0,0000|0,00|01|0,000|0,0000|0,00||");
+}
+
+// Documents and items go in one pass under the plain forms and field by field under
+// any other option: a month, a cancelled, a voided and a short-keyed document, and
+// rates and bases that sit on a half, give the same bytes both ways.
+TEST_F(BlocoC, DocumentsAndItemsAreTheSameBytesInOnePassAndFieldByField) {
+  auto gera = [this](bool umaPassada) {
+    Configura(Data(2024, 3, 1), Data(2024, 3, 31));
+    efd.SetReplaceDelimitador(!umaPassada);  // no text holds the delimiter: the same file
+    Bloco0Minimo(efd);
+    PreencheBlocoC(efd);
+    auto& b = efd.Bloco_C();
+    const TOrviCodSit sits[] = {TOrviCodSit::sdfCancelado, TOrviCodSit::sdfInutilizado, TOrviCodSit::sdfRegular};
+    for (TOrviCodSit sit : sits) {
+      auto& d = b.RegistroC100New();
+      d.COD_MOD = "55";
+      d.COD_SIT = sit;
+      d.NUM_DOC = "78";
+      d.CHV_NFE = sit == TOrviCodSit::sdfRegular ? "3524031122" : "35240311222333000181550010000000781000000788";
+      d.DT_DOC = d.DT_E_S = Data(2024, 3, 4);
+      d.VL_DOC = Cur(12.5);
+      for (double base : {12.345, 2.675, 0.125, 1e-7, 123456789012.5}) {
+        auto& it = b.RegistroC170New();
+        it.NUM_ITEM = "1";
+        it.CFOP = "5102";
+        it.QTD = base;
+        it.VL_BC_PIS = base;
+        it.ALIQ_PIS_PERC = 1.65;
+        it.VL_BC_COFINS = -base;
+        it.ALIQ_COFINS_PERC = 7.6;
+      }
+    }
+    Gera();
+    std::ifstream f(efd.NomeArquivo(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const std::string umaPassada = gera(true);
+  const std::string campoACampo = gera(false);
+  EXPECT_EQ(umaPassada, campoACampo);
+  EXPECT_NE(umaPassada.find("|78|00000000000000000000000000000000003524031122|04032024|"), std::string::npos)
+      << "a short key zero-filled to 44";
+  EXPECT_NE(umaPassada.find("|2,67500|"), std::string::npos);
+  EXPECT_NE(umaPassada.find("|12,35|1,6500|"), std::string::npos) << "a base on a half, above it";
+  EXPECT_NE(umaPassada.find("|2,67|1,6500|"), std::string::npos) << "a base on a half, below it";
+  EXPECT_NE(umaPassada.find("|-2,67|7,6000|"), std::string::npos);
+  EXPECT_NE(umaPassada.find("|123456789012,50000|"), std::string::npos);
 }
 
 TEST_F(BlocoC, CfopIsWrittenAtFourPlaces) {

@@ -146,6 +146,12 @@ TEST(FormatDecimal, SameDigitsAsThePrintfFormulaOverTiesLimitsAndRandomValues) {
     valores.push_back(v);
     valores.push_back(std::round(v * 1000) / 1000);  // the three-decimal values amounts come as
   }
+  // Halves at every number of decimals, and the doubles just beside them.
+  for (int d = 1; d <= 6; ++d)
+    for (int k = 0; k < 3000; ++k) {
+      const double meio = (static_cast<double>(g() % 100000000) + 0.5) / std::pow(10.0, d);
+      valores.insert(valores.end(), {meio, -meio, std::nextafter(meio, 0.0), std::nextafter(meio, 1e300)});
+    }
   for (double v : valores)
     for (int d : {0, 2, 3, 4, 5, 6})
       ASSERT_EQ(detail::FormatDecimal(v, d), DecimalReferencia(v, d)) << std::setprecision(17) << v << " with " << d;
