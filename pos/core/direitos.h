@@ -15,7 +15,7 @@ class TDM;
 struct FuncaoPDV {
     const char* codigo;  // FUNCOES.ITEM_MENU
     const char* nome;    // FUNCOES.NOME_FUNCAO, as the rights form lists it
-    bool supervisor;     // seeded to the supervisor groups only (cancellations, X/Z, settings)
+    bool supervisor;     // a supervisor's function (cancellations, X/Z, settings); else an ordinary sale form
 };
 
 const std::vector<FuncaoPDV>& FuncoesPDV();
