@@ -931,9 +931,10 @@ void TFrmVendasCaixa::StringGridKeyDown(ui::Word& k) {
     const int linha = std::max(0, StringGrid->Row());
     StringGrid->SetVisible(false);
     if (linha == 2) {
-        if (!EntraNoForm(dm_, direito::kConsOrcamento)) return;
-        TFrmConsOrcamento c(this, dm_, &ecf_);
-        c.ShowModal();
+        if (EntraNoForm(dm_, direito::kConsOrcamento)) {
+            TFrmConsOrcamento c(this, dm_, &ecf_);
+            c.ShowModal();
+        }
         EdtCodBarra->SetFocus();
         return;
     }
