@@ -18,6 +18,7 @@
 #include <backoffice/stock/prices/bulk_forms.h>
 #include <backoffice/stock/prices/composition_form.h>
 #include <backoffice/stock/prices/price_forms.h>
+#include <backoffice/stock/formularios.h>
 #include <backoffice/stock/inventario_forms.h>
 #include <backoffice/stock/movimentos_forms.h>
 
@@ -63,6 +64,11 @@ void RegistraFormsCadastros() {
     });
     RegistraForm("TFrmCadTipoES", [db] { return new c::TFrmCadTipoES(nullptr, db()); });
     RegistraForm("TFrmConsTipoES", [db] { return c::CriaTFrmConsTipoES(nullptr, db()); });
+    // The lookups the invoice's and the settings' code fields open by class, no row.
+    RegistraConsulta("TFrmConsTransp", [db] { return c::CriaTFrmConsTransp(nullptr, db()); });
+    RegistraConsulta("TFrmConsModelo", [db] { return c::CriaTFrmConsModelo(nullptr, db()); });
+    RegistraConsulta("TFrmConsCFOP", [db] { return c::CriaTFrmConsCFOP(nullptr, db()); });
+    RegistraConsulta("TFrmConsLocaisEstoque", [db] { return s::CriaTFrmConsLocaisEstoque(nullptr, db()); });
     RegistraForm("TFrmAlteraPreco", [db] {
         auto* f = new stock::prices::TFrmAlteraPreco(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
         f->NomeEmpresa = NomeEmpresaDoMenu();

@@ -192,6 +192,8 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmCadFormaPagamento", [db] { return new f::TFrmCadFormaPagamento(nullptr, db()); });
     RegistraForm("TFrmConsTipoCobranca", [db] { return f::CriaTFrmConsTipoCobranca(nullptr, db()); });
     RegistraForm("TFrmConsBanco", [db] { return f::CriaTFrmConsBanco(nullptr, db()); });
+    RegistraConsulta("TFrmConsTipoDoc", [db] { return f::CriaTFrmConsTipoDoc(nullptr, db()); });
+    RegistraConsulta("TFrmConsFormasPagamento", [db] { return f::CriaTFrmConsFormasPagamento(nullptr, db()); });
     RegistraForm("TFrmCadTipoVenda", [db] { return new v::TFrmCadTipoVenda(nullptr, db()); });
     RegistraForm("TFrmCadConvenio", [db] { return new v::TFrmCadConvenio(nullptr, db()); });
     RegistraForm("TFrmCadClassifCliente", [db] { return new v::TFrmCadClassifCliente(nullptr, db()); });

@@ -321,6 +321,12 @@ void Ajusta(ui::Form& f, Ajuste ajuste) {
 void DefineAoAbrirForm(std::function<void(ui::Form&, const AberturaForm&)> f) { AoAbrir() = std::move(f); }
 
 void RegistraForm(const std::string& classe, FabricaForm fabrica) { Registro()[classe] = std::move(fabrica); }
+std::map<std::string, FabricaForm>& Consultas() {
+    static std::map<std::string, FabricaForm> m;
+    return m;
+}
+void RegistraConsulta(const std::string& classe, FabricaForm fabrica) { Consultas()[classe] = std::move(fabrica); }
+bool ConsultaRegistrada(const std::string& classe) { return Consultas().count(classe) > 0; }
 bool FormRegistrado(const std::string& classe) { return Registro().count(classe) > 0; }
 std::vector<std::string> FormsRegistrados() {
     std::vector<std::string> v;
@@ -417,8 +423,10 @@ ui::Form* AbreForm(const AberturaForm& a) {
         common::MostraSemPermissao();
         return nullptr;
     }
-    const auto fabrica = Registro().find(a.classe);
-    ui::Form* f = fabrica != Registro().end() ? fabrica->second() : new TFrmEmConstrucao(nullptr, a.classe, a.titulo);
+    const FabricaForm* fabrica = nullptr;
+    if (auto r = Registro().find(a.classe); r != Registro().end()) fabrica = &r->second;
+    else if (auto c = Consultas().find(a.classe); c != Consultas().end()) fabrica = &c->second;
+    ui::Form* f = fabrica ? (*fabrica)() : new TFrmEmConstrucao(nullptr, a.classe, a.titulo);
     if (a.tag >= 0) f->SetTag(a.tag);
     if (a.prepara) a.prepara(*f);
     Ajusta(*f, a.ajuste);

@@ -52,6 +52,11 @@ const LinhaMenu* LinhaDoItem(const std::string& item);
 using FabricaForm = std::function<platform::ui::Form*()>;
 void RegistraForm(const std::string& classe, FabricaForm fabrica);
 bool FormRegistrado(const std::string& classe);
+// A lookup no menu row opens, which a code field opens by its class (the
+// choice goes back through the field's receiver): AbreForm makes it instead
+// of the stand-in. Kept apart from the rows' forms.
+void RegistraConsulta(const std::string& classe, FabricaForm fabrica);
+bool ConsultaRegistrada(const std::string& classe);
 std::vector<std::string> FormsRegistrados();
 
 // A form whose field COD_EMP the menu sets to the company before showing.

@@ -8,6 +8,7 @@
 #include "pos/forms/login_form.h"
 #include "pos/forms/itens_venda.h"
 #include "pos/forms/mesas.h"
+#include "pos/forms/porta.h"
 #include "pos/forms/self_service.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/forms/janelas.h"
@@ -351,13 +352,17 @@ void CriaObjetosDaPartida(Programa& p) {
     p.fEnvioPendentes = std::make_unique<TfEnvioPendentes>();
     TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
     f.Liga(p.DM.get(), p.Fiscal.get(), p.DMRelatorios.get());
+    // The hooks ask their function's right whoever calls them.
     f.AbreAberturaCaixa = [&p] {
+        if (!EntraNoForm(*p.DM, direito::kAberturaCaixa)) return;
         TFrmAberturaCaixa a(nullptr, *p.DM, *p.Fiscal);
         a.ShowModal();
     };
-    f.AbreVendas = [&p] { AbreTelaVendas(p); };
+    f.AbreVendas = [&p] {
+        if (EntraNoForm(*p.DM, direito::kVendas)) AbreTelaVendas(p);
+    };
     f.AbreMesas = [&p] {
-        if (!p.Procedimentos) return;
+        if (!p.Procedimentos || !EntraNoForm(*p.DM, direito::kMesas)) return;
         AbreTelaMesas(*p.DM, *p.Fiscal, p.DMRelatorios.get(), [&p](int tag, std::shared_ptr<mesas::TListaItens> selecao) {
             // The account handed over in Venda() is received with Tag 1, the
             // items chosen on the table screen with Tag 3.
@@ -370,6 +375,7 @@ void CriaObjetosDaPartida(Programa& p) {
         });
     };
     f.AbreSelfService = [&p] {
+        if (!EntraNoForm(*p.DM, direito::kSelfService)) return;
         TFrmSelfService s(nullptr, *p.DM, *p.Fiscal);
         s.ShowModal();
     };

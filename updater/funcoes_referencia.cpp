@@ -1,5 +1,7 @@
 #include "updater/funcoes_referencia.h"
 
+#include <common/funcoes_pdv.h>
+
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/util/text.h>
@@ -43,6 +45,17 @@ int CopiaFuncoesDaReferencia(db::Database& referencia, db::Database& alvo) {
     }
     q.Close();
     q.SetSQL("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (:C, :N, :T, :I)");
+    // The point of sale opened every form to anyone before it asked its codes: the
+    // ordinary sale forms come granted to the groups that have cashiers, so they go
+    // on selling; the supervisors' functions wait for the administrator.
+    std::set<std::string> vendas;
+    for (const common::FuncaoPDV& f : common::FuncoesPDV())
+        if (!f.supervisor) vendas.insert(platform::util::UpperCase(f.codigo));
+    db::Query concede(alvo, t);
+    concede.SetSQL("INSERT INTO FUNCOES_GRUPO_USUARIO (COD_FUNCAO, COD_GRUPO, INSERIR, ALTERAR, EXCLUIR)"
+                   " SELECT CAST(:C AS INTEGER), G.COD_GRUPO, 'S', 'S', 'S' FROM GRUPO_USUARIO G"
+                   " WHERE COALESCE(G.SUPER_GRUPO, 'N') <> 'S'"
+                   " AND EXISTS (SELECT 1 FROM USUARIO U WHERE U.COD_GRUPO = G.COD_GRUPO AND U.OPERADOR_CAIXA = 'S')");
     int novas = 0;
     for (const Funcao& f : funcoes) {
         if (f.item.empty() || !itens.insert(platform::util::UpperCase(f.item)).second) continue;
@@ -54,6 +67,10 @@ int CopiaFuncoesDaReferencia(db::Database& referencia, db::Database& alvo) {
         q.ParamByName("T").SetAsString(f.tipo);
         q.ParamByName("I").SetAsString(f.item);
         q.ExecSQL();
+        if (vendas.count(platform::util::UpperCase(f.item))) {
+            concede.ParamByName("C").SetAsInteger(codigo);
+            concede.ExecSQL();
+        }
         ++novas;
     }
     escopo.Commit();

@@ -9,7 +9,10 @@ namespace updater {
 
 // Rows are matched by ITEM_MENU, letter case aside; a shop's own rows and
 // grants stay. A reference code already taken by another function gets the
-// next free one. One transaction on the live database; the number added.
+// next free one. A point-of-sale sale form added (common/funcoes_pdv.h) is
+// granted to each group with a cashier (USUARIO.OPERADOR_CAIXA "S"), as the
+// point of sale opened it to them before it asked. One transaction on the
+// live database; the number added.
 int CopiaFuncoesDaReferencia(platform::db::Database& referencia, platform::db::Database& alvo);
 
 }  // namespace updater

@@ -43,8 +43,12 @@
 #include <map>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
+#include <filesystem>
 #include <memory>
+#include <iterator>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -272,6 +276,69 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
     std::string lista;
     for (const auto& c : substitutos) lista += "\"" + c + "\",\n";
     EXPECT_EQ(substitutos, kSubstitutosAtalhos) << "stand-ins now:\n" << lista;
+}
+
+// The forms' buttons and hooks that open a form by its class name (AbreForm,
+// a module's abreForm, a code field's lookup and register, a context's
+// opener), read from the sources: every class named is registered (a row's
+// form or a field's lookup), so none opens the stand-in. The ones left, with the
+// route that reaches them.
+const std::map<std::string, std::string> kSubstitutosGanchos = {
+    {"TFrmDadosNotaFiscal", "TFrmFechaVenda.BtnGeraNF"},
+};
+
+TEST_F(MainWindow, NoButtonOrHookOfAFormOpensAStandIn) {
+    const char* fontes = std::getenv("MV_SOURCE_DIR");
+    if (!fontes) GTEST_SKIP() << "MV_SOURCE_DIR is not set (CTest sets it)";
+    const std::filesystem::path raiz = std::filesystem::path(fontes) / "backoffice";
+    // A form class's name as a whole literal ("TFrmCadCli", "TfrmMMA_OS").
+    const std::regex nome("\"(T[Ff]rm[A-Za-z0-9_]+)\"");
+    std::map<std::string, std::vector<std::string>> onde;
+    std::set<std::string> consultas;  // the fields' lookups no row opens
+    int nomes = 0;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(raiz)) {
+        const auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        if (e.path().string().find("/tests/") != std::string::npos) continue;
+        std::ifstream in(e.path());
+        const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::istringstream linhas(texto);
+        std::string linha;
+        for (int n = 1; std::getline(linhas, linha); ++n)
+            for (std::sregex_iterator m(linha.begin(), linha.end(), nome), fim; m != fim; ++m) {
+                ++nomes;
+                const std::string classe = (*m)[1];
+                if (ConsultaRegistrada(classe)) consultas.insert(classe);
+                if (!FormRegistrado(classe) && !ConsultaRegistrada(classe))
+                    onde[classe].push_back(std::filesystem::relative(e.path(), raiz).string() + ":" + std::to_string(n));
+            }
+    }
+    EXPECT_GT(nomes, 300);
+    std::string lista;
+    std::vector<std::string> achados, esperados;
+    for (const auto& [classe, linhas] : onde) {
+        achados.push_back(classe);
+        lista += classe + " at";
+        for (const auto& l : linhas) lista += " " + l;
+        lista += "\n";
+    }
+    for (const auto& [classe, rota] : kSubstitutosGanchos) esperados.push_back(classe);
+    EXPECT_EQ(achados, esperados) << "named and not registered:\n" << lista;
+    std::cout << achados.size() << " form class(es) named by a button or hook and not built:\n" << lista;
+    // The fields' lookups open themselves, with the field's tag, through the same opener.
+    EXPECT_GE(consultas.size(), 6u);
+    for (const auto& classe : consultas) {
+        SCOPED_TRACE(classe);
+        AberturaForm a;
+        a.classe = classe;
+        a.modo = Modo::Modal;
+        a.tag = 7;
+        const auto vistos = Clica([&] { AbreForm(a); }, true);
+        ASSERT_EQ(vistos.size(), 1u);
+        EXPECT_FALSE(vistos[0].substituto);
+        EXPECT_EQ(vistos[0].classe, classe);
+        EXPECT_EQ(vistos[0].tag, 7);
+    }
 }
 
 // A row that asks a right first, refused: the box and nothing opened.

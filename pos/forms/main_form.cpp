@@ -6,6 +6,7 @@
 #include "pos/forms/configurador.h"
 #include "pos/forms/dav_orcamento.h"
 #include "pos/forms/os_ordem_servico.h"
+#include "pos/forms/porta.h"
 #include "pos/forms/pre_venda.h"
 #include "pos/forms/ecf_programacao.h"
 #include "pos/forms/escala.h"
@@ -83,17 +84,24 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
     Image8 = Botao("Image8", "Sair", 860);
     Image8->SetHint("Sair do Sistema");
 
+    // Every row that opens a function asks its code at the door first.
+    namespace d = direito;
+    auto porta = [this](const char* codigo, std::function<void()> acao) {
+        return [this, codigo, acao] {
+            if (EntraNoForm(dm_, codigo)) acao();
+        };
+    };
     PopLeiturasECF = new ui::PopupMenu(this);
     auto& l = PopLeiturasECF->Items();
-    L001 = Item(l, "L001", "&Abertura do Caixa", [this] {
+    L001 = Item(l, "L001", "&Abertura do Caixa", porta(d::kAberturaCaixa, [this] {
         if (AbreAberturaCaixa) AbreAberturaCaixa();
-    });
-    L002 = Item(l, "L002", "&Leitura X", [this] {
+    }));
+    L002 = Item(l, "L002", "&Leitura X", porta(d::kLeituraX, [this] {
         if (ecf_ && common::MensagemDialogo("Confirma a Leitura X", "Leitura X", "PERGUNTA") && ecf_->LeituraXECF() == 0)
             MostraLeitura(*ecf_, rel_, "Leitura X", false);
-    });
-    Item(l, "L003", "Leitura &MF por Redução", AbreShell<TFrmLMFRed>);
-    Item(l, "L004", "leitura M&F por Período", AbreShell<TFrmLMFData>);
+    }));
+    Item(l, "L003", "Leitura &MF por Redução", porta(d::kLMFReducao, AbreShell<TFrmLMFRed>));
+    Item(l, "L004", "leitura M&F por Período", porta(d::kLMFPeriodo, AbreShell<TFrmLMFData>));
     L005 = Item(l, "L005", "Sangria/Suprimento de Valores");
     auto valores = [this](int tag) {
         return [this, tag] {
@@ -103,14 +111,14 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
             f.ShowModal();
         };
     };
-    L013 = Item(*L005, "L013", "&Sangria", valores(0));
-    L014 = Item(*L005, "L014", "Su&primento", valores(1));
-    Item(l, "L006", "&Cancelamento do Último Cupom Fiscal", [this] {
+    L013 = Item(*L005, "L013", "&Sangria", porta(d::kSangria, valores(0)));
+    L014 = Item(*L005, "L014", "Su&primento", porta(d::kSuprimento, valores(1)));
+    Item(l, "L006", "&Cancelamento do Último Cupom Fiscal", porta(d::kCancelaCupom, [this] {
         if (!dm_ || !ecf_) return;
         TFrmCancelaCupomFiscal f(nullptr, *dm_, *ecf_);
         f.ShowModal();
-    });
-    L007 = Item(l, "L007", "&Fechamento do Caixa (Redução Z)", [this] {
+    }));
+    L007 = Item(l, "L007", "&Fechamento do Caixa (Redução Z)", porta(d::kReducaoZ, [this] {
         const std::string d = ecf_ ? ecf_->DataMovimentoECF() : "";
         if (d.empty() || d == "000000" || d == "010100") common::MensagemDialogo("ECF sem movimento", "", "INFO");
         else if (dm_) {
@@ -118,95 +126,95 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
             fe.Relatorios = rel_;
             fe.ShowModal();
         }
-    });
-    RelatrioporUsurio1 = Item(l, "RelatrioporUsurio1", "&Relatório por Usuário", [this] {
+    }));
+    RelatrioporUsurio1 = Item(l, "RelatrioporUsurio1", "&Relatório por Usuário", porta(d::kRelUsuario, [this] {
         if (!dm_ || !rel_) return;
         TfrmRelUsuario r(nullptr, *dm_, *rel_);
         r.ShowModal();
-    });
-    AdministraoTEF1 = Item(l, "AdministraoTEF1", "A&dminstração TEF", [this] {
+    }));
+    AdministraoTEF1 = Item(l, "AdministraoTEF1", "A&dminstração TEF", porta(d::kAdmTEF, [this] {
         if (!dm_ || !rel_) return;
         TAdministracaoTEF adm(*dm_, *rel_);
         adm.Executa();
-    });
-    Item(l, "L009", "Horário de Verão", [this] {
+    }));
+    Item(l, "L009", "Horário de Verão", porta(d::kHorarioVerao, [this] {
         if (!ecf_) return;
         TFrmHorarioVerao f(nullptr, *ecf_);
         f.ShowModal();
-    });
-    Item(l, "L011", "Programar Alícota", [this] {
+    }));
+    Item(l, "L011", "Programar Alícota", porta(d::kAliquota, [this] {
         if (!ecf_) return;
         TFrmAliquota f(nullptr, *ecf_);
         f.ShowModal();
-    });
-    Item(l, "ProgramarRelatriogerencial1", "Programar Relatório gerencial", [this] {
+    }));
+    Item(l, "ProgramarRelatriogerencial1", "Programar Relatório gerencial", porta(d::kRelGerencial, [this] {
         if (!ecf_) return;
         TFrmProgramaRelGerencial f(nullptr, *ecf_);
         f.ShowModal();
-    });
+    }));
 
     popMovimentos = new ui::PopupMenu(this);
     auto& m = popMovimentos->Items();
     M001 = Item(m, "M001", "&Vendas ECF", [this] { AbreVendasECF(); });
-    A1 = Item(m, "A1", "Atendimento Mesas", [this] {
+    A1 = Item(m, "A1", "Atendimento Mesas", porta(d::kMesas, [this] {
         if (AbreMesas) AbreMesas();
-    });
-    SelfService1 = Item(m, "SelfService1", "Self Service", [this] {
+    }));
+    SelfService1 = Item(m, "SelfService1", "Self Service", porta(d::kSelfService, [this] {
         if (AbreSelfService) AbreSelfService();
-    });
+    }));
     M002 = Item(m, "M002", "&Vendas PED ");
-    Item(*M002, "M003", "&Lançamento", AbreShell<gerenciador::TFrmVendasPED>);
-    Item(*M002, "M004", "&Cancelamento", AbreShell<gerenciador::TFrmConsVendasPED>);
-    G1 = Item(m, "G1", "Gerenciamento de NFCe", AbreShell<TfrmGerenciador>);
-    M006 = Item(m, "M006", "&Pré-Venda", [this] {
+    Item(*M002, "M003", "&Lançamento", porta(d::kPEDLancamento, AbreShell<gerenciador::TFrmVendasPED>));
+    Item(*M002, "M004", "&Cancelamento", porta(d::kPEDCancelamento, AbreShell<gerenciador::TFrmConsVendasPED>));
+    G1 = Item(m, "G1", "Gerenciamento de NFCe", porta(d::kGerenciadorNFCe, AbreShell<TfrmGerenciador>));
+    M006 = Item(m, "M006", "&Pré-Venda", porta(d::kPreVenda, [this] {
         if (!dm_) return;
         TFrmPreVenda f(nullptr, *dm_, ecf_);
         f.ShowModal();
-    });
-    M007 = Item(m, "M007", "Consulta de Pré-Venda", [this] {
+    }));
+    M007 = Item(m, "M007", "Consulta de Pré-Venda", porta(d::kConsPreVenda, [this] {
         if (!dm_) return;
         TFrmConsPreVenda f(nullptr, *dm_, ecf_);
         f.ShowModal();
-    });
-    M009 = Item(m, "M009", "DAV Ordem de &Serviço", [this] {
+    }));
+    M009 = Item(m, "M009", "DAV Ordem de &Serviço", porta(d::kOrdemServico, [this] {
         if (!dm_) return;
         TFrmDAVOrdemServico f(nullptr, *dm_, ecf_);
         f.ShowModal();
-    });
-    M010 = Item(m, "M010", "Consulta de Ordem de Serviço", [this] {
+    }));
+    M010 = Item(m, "M010", "Consulta de Ordem de Serviço", porta(d::kConsOrdemServico, [this] {
         if (!dm_) return;
         TFrmConsOrdemServico f(nullptr, *dm_);
         f.ShowModal();
-    });
-    M012 = Item(m, "M012", "DAV &Orçamento", [this] {
+    }));
+    M012 = Item(m, "M012", "DAV &Orçamento", porta(d::kOrcamento, [this] {
         if (!dm_) return;
         TFrmDavOrcamento f(nullptr, *dm_, ecf_);
         f.ShowModal();
-    });
-    M013 = Item(m, "M013", "Consulta de Orçamento", [this] {
+    }));
+    M013 = Item(m, "M013", "Consulta de Orçamento", porta(d::kConsOrcamento, [this] {
         if (!dm_) return;
         TFrmConsOrcamento f(nullptr, *dm_, ecf_);
         f.ShowModal();
-    });
+    }));
 
     PopConsultas = new ui::PopupMenu(this);
-    C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", [this] {
+    C001 = Item(PopConsultas->Items(), "C001", "&Resumo de Vendas", porta(d::kResumoVendas, [this] {
         if (!dm_ || !rel_) return;
         TFrmConsVendasCaixa r(nullptr, *dm_, *rel_);
         r.ShowModal();
-    });
-    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", AbreShell<gerenciador::TFrmConsVendas>);
+    }));
+    C1 = Item(PopConsultas->Items(), "C1", "&Consulta de Vendas", porta(d::kConsVendas, AbreShell<gerenciador::TFrmConsVendas>));
 
     PopProcessos = new ui::PopupMenu(this);
     AtualizaEstoque2 = Item(PopProcessos->Items(), "AtualizaEstoque2", "&Atualiza Estoque", [] {
         common::MensagemDialogo("Confirma a Atualização do Estoque?", "Atenção", "PERGUNTA");
     });
-    PRO2 = Item(PopProcessos->Items(), "PRO2", "Reabastecimento do Frigobar", [this] {
+    PRO2 = Item(PopProcessos->Items(), "PRO2", "Reabastecimento do Frigobar", porta(d::kFrigobar, [this] {
         if (!dm_) return;
         // The form frees itself on closing.
         auto* f = new common::TfrmReabastecimento(nullptr, dm_->IBDatabaseServer(), dm_->sessao.CodEmp);
         f->ShowModal();
-    });
+    }));
 
     PopOpcoes = new ui::PopupMenu(this);
     SelCli = Item(PopOpcoes->Items(), "SelCli", "Seleciona Cliente Inicio da venda");
@@ -215,14 +223,14 @@ TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
         if (dm_) sys::TIniFile(sys::FindFileNoCase(dm_->Pasta, "PafEcf.ini")).WriteString("VENDAS", "SELCLI", SelCli->Checked() ? "S" : "N");
     };
     C2 = Item(PopOpcoes->Items(), "C2", "Configurar Certificado",
-              AbreShell<gerenciador::Tfconfiguracertificado>);
+              porta(d::kCertificado, AbreShell<gerenciador::Tfconfiguracertificado>));
     // The station configurator (its administrator password guards it); its
     // settings take effect at the next start.
-    CFG1 = Item(PopOpcoes->Items(), "CFG1", "Configurador da Estação", [] {
+    CFG1 = Item(PopOpcoes->Items(), "CFG1", "Configurador da Estação", porta(d::kConfigurador, [] {
         TfrmPrincipal f;
         if (f.ShowModal() == ui::mrOk)
             common::MensagemDialogo("Reinicie o programa para usar a nova configuração.", "MVPDV - Aviso", "INFO");
-    });
+    }));
 
     auto abre = [](ui::SpeedButton* b, ui::PopupMenu* p, std::function<void()> antes = {}) {
         b->OnClick = [b, p, antes](ui::Component&) {
@@ -298,13 +306,15 @@ bool TFrmPadraoPafECf::AbrirCaixaSeFechado() {
         if (dm_->VerificaCaixaAberto()) return true;
         if (!common::MensagemDialogo("Caixa ainda não foi aberto, deseja abrir o caixa?", "MVPDV Informação", "PERGUNTA"))
             return false;
+        // Refused, the question is not asked again.
+        if (!EntraNoForm(dm_, direito::kAberturaCaixa)) return false;
         if (AbreAberturaCaixa) AbreAberturaCaixa();
         if (!AbreAberturaCaixa) return false;
     }
 }
 
 void TFrmPadraoPafECf::AbreVendasECF() {
-    if (!dm_) return;
+    if (!EntraNoForm(dm_, direito::kVendas)) return;
     if (ecf_) ecf_->VerificaEcfBloqueada(dm_->config.Treinamento);
     if (!AbrirCaixaSeFechado()) return;
     if (ecf_ && ecf_->EstadoECF() == devices::ecf::TOrviECFEstado::estRequerZ) {
@@ -362,6 +372,9 @@ void TFrmPadraoPafECf::FormShow() {
 void TFrmPadraoPafECf::EntradaDoCaixa() {
     tmEntrada->SetEnabled(false);
     if (!dm_) return;
+    // The screen this station opens by itself asks its right before the register's question.
+    const bool mesas = ecf_ && ecf_->ECF().AAC() && ecf_->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum;
+    if (!EntraNoForm(dm_, mesas ? direito::kMesas : direito::kVendas)) return;
     if (ecf_) ecf_->VerificaEcfBloqueada(dm_->config.Treinamento);
     if (!AbrirCaixaSeFechado()) return;
     if (ecf_ && ecf_->EstadoECF() == devices::ecf::TOrviECFEstado::estRequerZ) {
@@ -369,7 +382,7 @@ void TFrmPadraoPafECf::EntradaDoCaixa() {
         return;
     }
     // A working station goes straight to selling (the tables of a bar profile are a stand-in).
-    if (ecf_ && ecf_->ECF().AAC() && ecf_->ECF().AAC()->IdentPAF().Paf.BarSimilarECFComum) A1->Click();
+    if (mesas) A1->Click();
     else if (AbreVendas) AbreVendas();
 }
 

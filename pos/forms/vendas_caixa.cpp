@@ -4,6 +4,7 @@
 
 #include "pos/forms/checkout_forms.h"
 #include "pos/forms/dav_orcamento.h"
+#include "pos/forms/porta.h"
 #include "pos/forms/dav_importa_venda.h"
 #include "pos/forms/escala.h"
 #include "pos/forms/fecha_venda.h"
@@ -930,8 +931,10 @@ void TFrmVendasCaixa::StringGridKeyDown(ui::Word& k) {
     const int linha = std::max(0, StringGrid->Row());
     StringGrid->SetVisible(false);
     if (linha == 2) {
-        TFrmConsOrcamento c(this, dm_, &ecf_);
-        c.ShowModal();
+        if (EntraNoForm(dm_, direito::kConsOrcamento)) {
+            TFrmConsOrcamento c(this, dm_, &ecf_);
+            c.ShowModal();
+        }
         EdtCodBarra->SetFocus();
         return;
     }
@@ -1001,7 +1004,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         if (!semDocumento) Aviso("Venda Aberta!");
         else if (tecla == 'P') MostraAuxVenda("Senha Pré Venda", 0);
         else if (tecla == 'O') MostraAuxVenda("Número do Orçamento", 1);
-        else {
+        else if (EntraNoForm(dm_, direito::kConsOrcamento)) {
             TFrmConsOrcamento c(this, dm_, &ecf_);
             c.ShowModal();
             if (EdtCodBarra->CanFocus()) EdtCodBarra->SetFocus();
@@ -1011,6 +1014,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         k = 0;
         if (!util::Trim(dm_.config.PastaArqVendas).empty()) {
             if (semDocumento) {
+                if (!EntraNoForm(dm_, direito::kImportaVenda)) return;
                 TfrmImportaVenda f(this, dm_);
                 f.ShowModal();
             }
@@ -1021,7 +1025,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         k = 0;
         if (auto recusa = v.VerificaReimpressaoFicha()) {
             Aviso(*recusa);
-        } else {
+        } else if (EntraNoForm(dm_, direito::kReimprimeFicha)) {
             gerenciador::TfrmConsVendaFicha r(this);
             r.ImprimeFicha = [this](int codVen, int) { ImprimeFicha(codVen); };
             r.ShowModal();
@@ -1029,7 +1033,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     }
     if (ctrl && k == 'F') {
         k = 0;
-        if (e.CodVenda > 0 && e.TotalVenda != Currency()) {
+        if (e.CodVenda > 0 && e.TotalVenda != Currency() && EntraNoForm(dm_, direito::kFechaVenda)) {
             PanelNomeProduto->SetCaption("FECHA VENDA");
             if (AbreFechamento) AbreFechamento();
             else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, true, Tag());
@@ -1049,6 +1053,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     }
     if (alt && k == 'H') {
         k = 0;
+        if (!EntraNoForm(dm_, direito::kConsCheque)) return;
         fechamento::TFrmConsCheque f(this, dm_, v);
         f.ShowModal();
         Atualiza();
@@ -1090,7 +1095,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         break;
     case ui::VK_F3:
     case ui::VK_F5:
-        if (e.CodVenda > 0 && e.TotalVenda != Currency()) {
+        if (e.CodVenda > 0 && e.TotalVenda != Currency() && EntraNoForm(dm_, direito::kFechaVenda)) {
             PanelNomeProduto->SetCaption("FECHA VENDA");
             if (AbreFechamento) AbreFechamento();
             else fechamento::AbreFechaVenda(this, dm_, ecf_, v.Fiscal(), v, k == ui::VK_F3, Tag());
@@ -1129,7 +1134,7 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
     case ui::VK_F9:
         if (auto recusa = v.VerificaCancelaItem()) {
             Aviso(*recusa);
-        } else {
+        } else if (EntraNoForm(dm_, direito::kCancelaItem)) {
             Atualiza();
             TFrmCancelaItem c(this, v);
             c.ShowModal();

@@ -189,7 +189,13 @@ TEST_F(ConfiguradorNaEstacaoDemo, OpcoesDoMenuPrincipalAbremOConfigurador) {
     db::PrepareDemoStation(home.Path(), dados.Path());
     PreparaArquivoAuxiliarDemo(home.Path());
     PreparaConfiguradorDemo(home.Path());
+    // ADM signed in: the row asks its right before the configurator's own password.
+    TDM dm;
+    dm.Conecta(Conexao(home.Path()));
+    dm.sessao.CodEmp = 1;
+    dm.sessao.CodUsu = 1;
     TFrmPadraoPafECf principal;
+    principal.Liga(&dm, nullptr, nullptr);
     bool aberto = false;
     OnNextModal([&](ui::Form& f) {
         auto& c = dynamic_cast<TfrmPrincipal&>(f);

@@ -61,6 +61,7 @@ protected:
         dm.Conecta(tdb.Settings());
         dm.sessao.CodEmp = 1;
         dm.sessao.CodCaixa = 1;
+        dm.sessao.CodUsu = 1;  // ADM signed in: the main form's rows ask their rights
         fiscal::paf::TOrviEAD chaves;
         chaves.GerarChaves(publica, ead.ChavePrivadaPadrao);
         ecf.SetEAD(&ead);

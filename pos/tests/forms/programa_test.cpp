@@ -302,6 +302,7 @@ TEST_F(Substituto, ReabastecimentoAbreOFormularioDoFrigobar) {
     TDM dm;
     dm.Conecta(tdb.Settings());
     dm.sessao.CodEmp = 1;
+    dm.sessao.CodUsu = 1;  // ADM signed in: the row asks its right
     // A room with a minibar model of one line.
     {
         platform::db::Query q(tdb.Db());

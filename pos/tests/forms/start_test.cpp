@@ -153,6 +153,7 @@ TEST_F(Partida, GerenciadorAbertoDoProgramaUsaOsObjetosDoPrograma) {
     ASSERT_TRUE(CriaDataModule(p, {}));
     ASSERT_TRUE(p.Procedimentos);
     TFrmPadraoPafECf& f = *p.FrmPadraoPafECf;
+    f.Liga(p.DM.get(), p.Fiscal.get(), nullptr);  // the signed-in ADM's data module, as the start-up hands it over
     bool abriu = false;
     OnNextModal([&](ui::Form& form) {
         auto& g = dynamic_cast<gerenciador::TfrmGerenciador&>(form);
