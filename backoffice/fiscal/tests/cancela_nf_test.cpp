@@ -248,6 +248,7 @@ TEST_F(CancelaNFForm, BuscaMostraECancelaAposConfirmar) {
     Messages().Answer(ui::IDYES);
     f->BtnCancela->Click();
     EXPECT_EQ(b.Um("SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = 2"), "S");
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal cancelada com sucesso.");
     EXPECT_EQ(f->EdtCod->Text(), "");
     EXPECT_EQ(f->EdtNum->Text(), "");
     const auto vistas = Messages().Shown().size();
