@@ -18,11 +18,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen.
-const std::map<std::string, std::string> kAindaNao = {
-    {"mvnfe: carta de correção enviada",
-     "the letter form's memo (TMemo Correcao) stays empty when the automation agent types into it, so OK "
-     "saves no letter; the letter itself is sent and found by the NF-e program's own tests"},
-};
+const std::map<std::string, std::string> kAindaNao = {};
 
 std::string Digitos(const std::string& s) {
     std::string d;

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QAbstractScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -429,6 +430,15 @@ void MouseClick(QWidget* w, QPointF local) {
         if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
         local = QPointF(under->mapFrom(top, inTop));
         w = under;
+    }
+    // A text area takes the mouse on its viewport, and the focus a click gives
+    // comes from the window system's path, which a sent event does not take:
+    // given here as a click gives it, so the keys that follow reach the text.
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w);
+        area && (qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))) {
+        if (area->focusPolicy() & Qt::ClickFocus) area->setFocus(Qt::MouseFocusReason);
+        local = QPointF(area->viewport()->mapFrom(w, local.toPoint()));
+        w = area->viewport();
     }
     const QPointF global = w->mapToGlobal(local);
     QPointer<QWidget> alive(w);

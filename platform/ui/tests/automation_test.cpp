@@ -394,3 +394,34 @@ TEST_F(AutomationTest, DatePickerKeysAsTheKeyboard) {
 
 }  // namespace
 }  // namespace platform::ui::testing
+
+namespace platform::ui::testing {
+namespace {
+
+// A memo of a modal window, as the NF-e program's correction letter has it: clicked, then typed
+// over as from a keyboard (Home, Shift+End, the text).
+class Carta : public Form {
+public:
+    Memo* Correcao = new Memo(this);
+    Carta() : Form(nullptr) {
+        SetName("FrmCarta");
+        SetCaption("Carta");
+        SetClientSize(360, 200);
+        Correcao->SetName("Correcao");
+        Correcao->SetBounds(8, 8, 340, 110);
+    }
+};
+
+TEST_F(AutomationTest, KeysReachAMemoClicked) {
+    Carta f;
+    f.Show();
+    ASSERT_TRUE(automation::Start(socket_));
+    Cliente c(socket_);
+    ASSERT_TRUE(c.Conectado());
+    const auto r = c.Roteiro({"click Correcao", "keys {Home}{Shift+End}Correcao do endereco", "text"});
+    ASSERT_EQ(r.size(), 3u) << r.front();
+    EXPECT_EQ(f.Correcao->Text(), "Correcao do endereco") << r[2];
+}
+
+}  // namespace
+}  // namespace platform::ui::testing
