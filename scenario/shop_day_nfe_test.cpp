@@ -131,7 +131,8 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         nfe->Click("BitBtn1");
         const std::string avisos = Junta(Mensagens(*nfe, 2000));
         std::string visto;
-        Expect(nfe->Wait(R"(DBGrid2 \[1\]: )", kJanela, &visto), "the new letter in the list:\n" + avisos + "\n" + digitado);
+        Expect(nfe->Wait(R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*Correcao do endereco de entrega do destinatario)", kJanela, &visto),
+               "the new letter in the list:\n" + avisos + "\n" + digitado);
         nfe->Click("DBGrid2");
         nfe->Click("EnviaCarta");
         const std::string m = Junta(Mensagens(*nfe, 10000));

@@ -403,24 +403,45 @@ namespace {
 class Carta : public Form {
 public:
     Memo* Correcao = new Memo(this);
+    Button* BtnOk = new Button(this);
     Carta() : Form(nullptr) {
         SetName("FrmCarta");
         SetCaption("Carta");
         SetClientSize(360, 200);
         Correcao->SetName("Correcao");
         Correcao->SetBounds(8, 8, 340, 110);
+        BtnOk->SetName("BtnOk");
+        BtnOk->SetCaption("OK");
+        BtnOk->SetBounds(8, 130, 80, 28);
+        BtnOk->OnClick = [this](Component&) { SetModalResult(mrOk); };
     }
 };
 
 TEST_F(AutomationTest, KeysReachAMemoClicked) {
-    Carta f;
+    Form f(nullptr);
+    f.SetName("FrmDono");
+    f.SetCaption("Dono");
+    f.SetKeyPreview(true);
+    std::string texto;
+    int resultado = 0;
+    f.OnKeyDown = [&](Component&, Word& k, ShiftState) {
+        if (k != VK_F2) return;
+        k = 0;
+        Carta carta;
+        resultado = carta.ShowModal();
+        texto = carta.Correcao->Text();
+    };
     f.Show();
     ASSERT_TRUE(automation::Start(socket_));
     Cliente c(socket_);
     ASSERT_TRUE(c.Conectado());
-    const auto r = c.Roteiro({"click Correcao", "keys {Home}{Shift+End}Correcao do endereco", "text"});
-    ASSERT_EQ(r.size(), 3u) << r.front();
-    EXPECT_EQ(f.Correcao->Text(), "Correcao do endereco") << r[2];
+    const auto r = c.Roteiro({"keys {F2}", "click Correcao", "keys {Home}{Shift+End}Correcao do endereco", "text",
+                              "click BtnOk", "text"});
+    ASSERT_EQ(r.size(), 6u) << r.front();
+    EXPECT_NE(r[3].find("Memo Correcao: Correcao do endereco [focus]"), std::string::npos) << r[3];
+    EXPECT_EQ(r[5].find("FrmCarta"), std::string::npos) << r[5];
+    EXPECT_EQ(resultado, mrOk);
+    EXPECT_EQ(texto, "Correcao do endereco");
 }
 
 }  // namespace
