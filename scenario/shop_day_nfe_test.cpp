@@ -138,9 +138,14 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         const std::string m = Junta(Mensagens(*nfe, 10000));
         Expect(m.find("Carta enviada") != std::string::npos && m.find("135") != std::string::npos, "the letter's answer:\n" + m);
         Expect(m.find("Arquivo XML NFe não encontrado") == std::string::npos, "the letter found the note's XML:\n" + m);
+        // The letter's print preview, when it shows, is closed.
+        if (nfe->Wait(R"(\| PreviewForm FrmPreview [^\n]*\[active\])", 5000)) {
+            nfe->Shot("mvnfe-carta-previa");
+            nfe->Keys("{Esc}");
+            EsperaSumir(*nfe, R"(\| PreviewForm FrmPreview)", "the letter's print preview");
+        }
         nfe->Click("AdvGlowButton8");
-        const Rows c = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE CHAVE = :K AND PROTOCOLO <> ''", {{"K", chave}});
-        Expect(!c.empty() && c[0][0] != "0", "the letter with its protocol");
+        // Its protocol in the database is read once the program has ended (the last step).
     });
     steps.Run("mvnfe: nota cancelada", [&] {
         nfe->Click("DBGrid1");
@@ -166,6 +171,8 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     steps.Run("banco: a nota cancelada", [&] {
         const Rows n = Sql(st, "SELECT STATUS_CANCELADO FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :K", {{"K", chave}});
         Expect(!n.empty() && n[0][0] == "S", "the note marked cancelled");
+        const Rows c = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE CHAVE = :K AND PROTOCOLO <> ''", {{"K", chave}});
+        Expect(!c.empty() && c[0][0] != "0", "the correction letter with its protocol");
     });
 }
 

@@ -64,11 +64,11 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
         Espera(*ret, R"(EdtTotalLiquido: \d+,\d\d)", "the sale's net total");
         ret->Keys("{F12}");
         Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
-        Espera(*ret, R"(DBGridFormas[^\n]*PROMISS|PROMISS)", "the instalment form offered");
+        Espera(*ret, R"(DBGridFormas \[\d+\]: A PRAZO \| 11,00)", "the whole amount on the instalment form");
         ret->Click("BtnOk");
         const std::string msg = Junta(Mensagens(*ret, 3000));
         Expect(msg.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + msg);
-        Espera(*ret, R"(DBGridParcelasCTR \[0\*?\]: 2 \|)", "its one instalment");
+        Espera(*ret, R"(DBGridParcelasCTR \[0\*?\]: 1 \| [^\n]*\| 11,00 \|)", "its one instalment");
         ret->Shot("prazo-01-parcela");
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
