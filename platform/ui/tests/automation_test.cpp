@@ -404,7 +404,11 @@ class Carta : public Form {
 public:
     Memo* Correcao = new Memo(this);
     Button* BtnOk = new Button(this);
+    CheckBox* CheckLargo = new CheckBox(this);
     Carta() : Form(nullptr) {
+        CheckLargo->SetName("CheckLargo");
+        CheckLargo->SetCaption("Curto");
+        CheckLargo->SetBounds(100, 130, 250, 20);
         SetName("FrmCarta");
         SetCaption("Carta");
         SetClientSize(360, 200);
@@ -436,10 +440,12 @@ TEST_F(AutomationTest, KeysReachAMemoClicked) {
     Cliente c(socket_);
     ASSERT_TRUE(c.Conectado());
     const auto r = c.Roteiro({"keys {F2}", "click Correcao", "keys {Home}{Shift+End}Correcao do endereco", "text",
-                              "click BtnOk", "text"});
-    ASSERT_EQ(r.size(), 6u) << r.front();
+                              "click CheckLargo", "text", "click BtnOk", "text"});
+    ASSERT_EQ(r.size(), 8u) << r.front();
+    // A wide check box with a short text is ticked by a click, as on its box.
+    EXPECT_NE(r[5].find("CheckLargo: Curto [x]"), std::string::npos) << r[5];
     EXPECT_NE(r[3].find("Memo Correcao: Correcao do endereco [focus]"), std::string::npos) << r[3];
-    EXPECT_EQ(r[5].find("FrmCarta"), std::string::npos) << r[5];
+    EXPECT_EQ(r[7].find("FrmCarta"), std::string::npos) << r[7];
     EXPECT_EQ(resultado, mrOk);
     EXPECT_EQ(texto, "Correcao do endereco");
 }
