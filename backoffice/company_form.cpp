@@ -70,10 +70,12 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
             BtnSairClick();
         }
     };
+    // Enter on the list chooses the company shown, as a double click does (the
+    // focus first moving to "Entrar" asked for a second Enter).
     OnKeyPress = [this](ui::Component&, char32_t& key) {
         if (key == 13 && ActiveControl() == DBGrid1) {
             key = 0;
-            SelectNext(ActiveControl());
+            BtnOkClick();
         }
     };
     OnCloseQuery = [this](ui::Component&, bool& pode) { pode = podeFechar_; };

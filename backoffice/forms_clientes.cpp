@@ -1,6 +1,7 @@
 // The customer and seller forms in the menu's form registry, with the
 // receivers of the consult menu's lookups that open their register.
 #include "backoffice/dm.h"
+#include "backoffice/forms_notas.h"
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/finance/cartao_form.h>
@@ -214,8 +215,7 @@ void RegistraFormsClientes() {
         f.SetTag(tag);
         f.ShowModal();
     };
-    // The closing's cheques of the sale and its customer; the invoice data through the registry (its
-    // stand-in until built).
+    // The closing's cheques of the sale and its customer; the invoice data of the closed sale.
     v::TFrmFechaVenda::LancaCheques() = [db](v::TFrmFechaVenda& f) {
         v::TFrmVenda& venda = f.Venda();
         auto numero = [](const std::string& t) { return platform::sys::StrToIntDef(platform::util::Trim(t), 0); };
@@ -225,8 +225,9 @@ void RegistraFormsClientes() {
         l.SetTag(2);
         l.ShowModal();
     };
-    v::TFrmFechaVenda::GeraNF() = [](v::TFrmFechaVenda&) {
-        AbreForm({"TFrmDadosNotaFiscal", Modo::Modal, 0, "", Ajuste::Nenhum, "Dados da Nota Fiscal", "", {}});
+    v::TFrmFechaVenda::GeraNF() = [](v::TFrmFechaVenda& f) {
+        if (AbreNotaDaVenda(platform::sys::StrToIntDef(platform::util::Trim(f.Venda().EdtCod->Text()), 0)))
+            f.BtnGeraNF->SetEnabled(false);
     };
     // The workshop and laundry service orders, shaped by the station's switches.
     RegistraForm("TFrmMMA_OS", [db] {

@@ -3,6 +3,7 @@
 // components (the contingency justification asked in a small box) and the
 // forms opened by class.
 #include "backoffice/dm.h"
+#include "backoffice/forms_notas.h"
 #include "backoffice/menu_registry.h"
 #include "backoffice/nfe_setup.h"
 
@@ -13,6 +14,7 @@
 #include <backoffice/purchases/livro_form.h>
 #include <backoffice/purchases/mapa_form.h>
 #include <backoffice/purchases/rel_outros.h>
+#include <common/register_forms.h>
 #include <common/send_email_form.h>
 
 #include <common/interposer.h>
@@ -139,6 +141,26 @@ void RegistraOutros(const char* classe, const char* consulta) {
 }
 
 }  // namespace
+
+bool AbreNotaDaVenda(int codVen) {
+    if (!common::Acesso(bp::kAcessoNota, "I")) {
+        common::MostraSemPermissao();
+        return false;
+    }
+    bp::VendaParaNota venda;
+    try {
+        venda = bp::MovimentoDaVenda(DM()->IBDatabase(), DM()->sessao.CodEmp, codVen);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return false;
+    }
+    venda.dados.tipoEmp = DM()->sessao.TipoEmp;
+    venda.dados.caixa = DM()->sessao.CodCaixa;
+    bp::TFrmDadosNotaFiscal f(nullptr, DM()->IBDatabase(), Contexto(), venda.dados);
+    f.SetTag(static_cast<int>(bp::OrigemNota::Venda));
+    f.ShowModal();
+    return f.Gerada().codNf > 0;
+}
 
 void RegistraFormsNotas() {
     RegistraForm("TFrmNotaFiscal", [] { return new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto()); });

@@ -50,7 +50,7 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         ret->Click("Edtusu");
         ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
         Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-        ret->Keys("{Enter}{Enter}");
+        ret->Keys("{Enter}");
         Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window");
     });
     steps.Run("boletos: os três da cliente escolhidos e impressos em PDF", [&] {

@@ -18,11 +18,7 @@ namespace scenario {
 namespace {
 
 // Steps the tree cannot pass yet, each with what was seen.
-const std::map<std::string, std::string> kAindaNao = {
-    {"mvnfe: carta de correção enviada",
-     "the letter form's memo (TMemo Correcao) stays empty when the automation agent types into it, so OK "
-     "saves no letter; the letter itself is sent and found by the NF-e program's own tests"},
-};
+const std::map<std::string, std::string> kAindaNao = {};
 
 std::string Digitos(const std::string& s) {
     std::string d;
@@ -58,7 +54,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         Expect(!barras.empty() && !cnpj.empty(), "the demo's product 2701 and company");
         ret = std::make_unique<Program>(st, "Mirvanel");
         AteAEmpresa(*ret);
-        ret->Keys("{Enter}{Enter}");
+        ret->Keys("{Enter}");  // one Enter on the company list chooses it
         Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
         ret->Click("Controle de Estoque > Nota Fiscal > Emissão");
         Espera(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the NF-e issue");
@@ -135,15 +131,21 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         nfe->Click("BitBtn1");
         const std::string avisos = Junta(Mensagens(*nfe, 2000));
         std::string visto;
-        Expect(nfe->Wait(R"(DBGrid2 \[1\]: )", kJanela, &visto), "the new letter in the list:\n" + avisos + "\n" + digitado);
+        Expect(nfe->Wait(R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*Correcao do endereco de entrega do destinatario)", kJanela, &visto),
+               "the new letter in the list:\n" + avisos + "\n" + digitado);
         nfe->Click("DBGrid2");
         nfe->Click("EnviaCarta");
         const std::string m = Junta(Mensagens(*nfe, 10000));
         Expect(m.find("Carta enviada") != std::string::npos && m.find("135") != std::string::npos, "the letter's answer:\n" + m);
         Expect(m.find("Arquivo XML NFe não encontrado") == std::string::npos, "the letter found the note's XML:\n" + m);
+        // The letter's print preview, when it shows, is closed.
+        if (nfe->Wait(R"(\| PreviewForm FrmPreview [^\n]*\[active\])", 5000)) {
+            nfe->Shot("mvnfe-carta-previa");
+            nfe->Keys("{Esc}");
+            EsperaSumir(*nfe, R"(\| PreviewForm FrmPreview)", "the letter's print preview");
+        }
         nfe->Click("AdvGlowButton8");
-        const Rows c = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE CHAVE = :K AND PROTOCOLO <> ''", {{"K", chave}});
-        Expect(!c.empty() && c[0][0] != "0", "the letter with its protocol");
+        // Its protocol in the database is read once the program has ended (the last step).
     });
     steps.Run("mvnfe: nota cancelada", [&] {
         nfe->Click("DBGrid1");
@@ -169,6 +171,8 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
     steps.Run("banco: a nota cancelada", [&] {
         const Rows n = Sql(st, "SELECT STATUS_CANCELADO FROM NOTA_FISCAL WHERE CHAVE_ACESSO_NFE = :K", {{"K", chave}});
         Expect(!n.empty() && n[0][0] == "S", "the note marked cancelled");
+        const Rows c = Sql(st, "SELECT COUNT(*) FROM NOTA_FISCAL_CCE WHERE CHAVE = :K AND PROTOCOLO <> ''", {{"K", chave}});
+        Expect(!c.empty() && c[0][0] != "0", "the correction letter with its protocol");
     });
 }
 

@@ -42,7 +42,7 @@ void EntraNaRetaguarda(Station& st, std::unique_ptr<Program>& ret) {
     ret->Click("Edtusu");
     ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
     Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
-    ret->Keys("{Enter}{Enter}");
+    ret->Keys("{Enter}");
     Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
 }
 
@@ -76,7 +76,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
         const std::string t = ret->Text();
         Expect(t.find("MERCADO DEMONSTRA") != std::string::npos, "the demo company offered");
-        ret->Keys("{Enter}{Enter}");
+        ret->Keys("{Enter}");
         Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
         ret->Shot("ret-01-principal");
     });
@@ -744,6 +744,10 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         nomeRemessa = "2A" + platform::sys::FormatDateTime("ddmmyy", platform::sys::Date()) + ".rem";
         Expect(m.find("Gerado com sucesso em :") != std::string::npos && m.find(nomeRemessa) != std::string::npos,
                "the file generated:\n" + m);
+        // The message names the folder the file is in, not the setting's Windows path.
+        Expect(m.find(st.Data() + "c/MVNFCe/Remessas/" + nomeRemessa) != std::string::npos &&
+                   m.find("c:\\") == std::string::npos && m.find("C:\\") == std::string::npos,
+               "the real folder named:\n" + m);
         Espera(*ret, R"(DBGrid1 \[1\*?\]: 2 \| 2 \| GERADA)", "the remittance generated");
         ret->Shot("ret-remessas-03-gerada");
         ret->Keys("{Esc}");

@@ -461,7 +461,10 @@ void TfrmGerenciaRemessas::BtnGerarClick() {
         common::MensagemDialogo(std::string(kErroGerarRemessa) + "\n" + e.what(), "Gerenciador de Remessas", "ERRO");
         return;
     }
-    common::MensagemDialogo("Gerado com sucesso em : \n" + pastaRemessa_ + nome, kTituloGerenciador, "INFO");
+    // The folder the file is in on this machine, not the setting's Windows form of it.
+    common::MensagemDialogo("Gerado com sucesso em : \n" +
+                                sys::IncludeTrailingPathDelimiter(sys::MapWindowsPath(pastaRemessa_)) + nome,
+                            kTituloGerenciador, "INFO");
     Lista();
 }
 

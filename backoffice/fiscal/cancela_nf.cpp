@@ -34,12 +34,14 @@ NotaParaCancelar DaLinha(db::Query& q) {
     n.codOutraSaida =
         q.FieldByName("CODIGO_OUTRA_SAIDA").IsNull() ? 0 : q.FieldByName("CODIGO_OUTRA_SAIDA").AsInteger();
     n.protocoloNFe = Trim(q.FieldByName("PROTOCOLO_NFE").AsString());
+    n.canceladaNaSefaz = Trim(q.FieldByName("STATUS_CANCELADO").AsString()) == "S";
     return n;
 }
 
 constexpr const char* kSelectNota =
     "SELECT N.COD_NF, N.NUMERO_NOTA_NF, N.DATA_EMISSAO_NF, N.DATA_SAIDA_NF, N.VALOR_TOTAL_NF, N.CANCELADA_NF,"
-    " C.NOME_CLI, N.COD_VENDA, N.CODIGO_OUTRA_ENTRADA, N.CODIGO_OUTRA_SAIDA, F.RAZAO_FOR, N.PROTOCOLO_NFE"
+    " C.NOME_CLI, N.COD_VENDA, N.CODIGO_OUTRA_ENTRADA, N.CODIGO_OUTRA_SAIDA, F.RAZAO_FOR, N.PROTOCOLO_NFE,"
+    " N.STATUS_CANCELADO"
     " FROM NOTA_FISCAL N LEFT OUTER JOIN CLIENTE C ON (N.COD_CLI = C.COD_CLI)"
     " LEFT OUTER JOIN FORNECEDOR F ON (N.COD_FOR = F.COD_FOR)";
 
@@ -125,7 +127,7 @@ CancelamentoNF CancelaNotaFiscal(db::Database& banco, int codNf, int codEmp, con
         // it for the rest of the unit of work against another station.
         if (Executa(banco, t,
                     "UPDATE NOTA_FISCAL SET CANCELADA_NF = 'S' WHERE COD_NF = :COD AND CANCELADA_NF = 'N'"
-                    " AND (PROTOCOLO_NFE IS NULL OR TRIM(PROTOCOLO_NFE) = '')",
+                    " AND (PROTOCOLO_NFE IS NULL OR TRIM(PROTOCOLO_NFE) = '' OR STATUS_CANCELADO = 'S')",
                     n.codNf) != 1)
             throw ErroCancelamentoNF(kMsgNFNaoEncontrada);
         if (n.codVenda > 0) {
@@ -136,6 +138,8 @@ CancelamentoNF CancelaNotaFiscal(db::Database& banco, int codNf, int codEmp, con
             r.cartaoExcluidas =
                 ExcluiRegistrando(banco, t, arquivoLog, origem, "CONTAS_RECEBER_ADM_CARTAO", "COD_VEN", n.codVenda);
         }
+        // The note's own receivables (its billing) go with it: a cancelled note leaves nothing owed.
+        r.receberExcluidas += ExcluiRegistrando(banco, t, arquivoLog, origem, "CONTAS_RECEBER", "COD_NF", n.codNf);
         if (n.codOutraEntrada > 0) {
             Executa(banco, t, "UPDATE OUTRAS_ENTRADAS SET CANCELADA = 1  WHERE COD_OUTRA = :COD", n.codOutraEntrada);
             Executa(banco, t, "UPDATE ITENS_OUTRAS_ENTRADAS SET CANCELADO = 1  WHERE COD_OUTRA = :COD",

@@ -39,7 +39,10 @@ struct NotaParaCancelar {
     std::string nome;  // the supplier's RAZAO_FOR when there is one, else the customer's NOME_CLI
     int codVenda = 0, codOutraEntrada = 0, codOutraSaida = 0;  // 0 for none
     std::string protocoloNFe;  // not empty: authorised by SEFAZ
-    bool AutorizadaNaSefaz() const { return !protocoloNFe.empty(); }
+    bool canceladaNaSefaz = false;  // STATUS_CANCELADO "S": the authority's cancellation is done
+    // Authorised and not cancelled at the authority: its cancellation is the SEFAZ event. Once
+    // that event is recorded, the records here (sale, receivables, books) are cancelled as any.
+    bool AutorizadaNaSefaz() const { return !protocoloNFe.empty() && !canceladaNaSefaz; }
 };
 
 // The first invoice of the company with this number that is not cancelled.

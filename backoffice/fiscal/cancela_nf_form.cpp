@@ -105,6 +105,8 @@ void TFrmCancNotaFiscal::BtnCancelaClick() {
     if (ui::MessageBox("Confirma?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES) return;
     try {
         CancelaNotaFiscal(db_, std::stoi(cod), codEmp_, log_);
+        // The user is told it is done, not left to guess from the cleared fields.
+        ui::MessageBox("Nota Fiscal cancelada com sucesso.", "Atenção", ui::MB_OK | ui::MB_ICONINFORMATION);
     } catch (const std::exception& e) {
         ui::MessageBox(e.what(), "Atenção", ui::MB_OK | ui::MB_ICONERROR);
     }

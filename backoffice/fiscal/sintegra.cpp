@@ -11,6 +11,7 @@
 #include <platform/util/text.h>
 
 #include <cstdio>
+#include <functional>
 #include <fstream>
 #include <thread>
 
@@ -115,7 +116,10 @@ public:
     }
 
     ResultadoSintegra Gera() {
-        if (o_.r50 || o_.r54) ConfereLivros();
+        if (o_.r50 || o_.r54) {
+            ConfereLivros();
+            ConfereLivrosParciais();
+        }
         Registros10e11();
         if (o_.r50) Registros50();
         if (o_.r54) Registros54();
@@ -235,6 +239,41 @@ private:
         throw ESintegraLivrosVazios("Os livros fiscais do período estão vazios, mas o período tem " +
                                     std::to_string(notas) + " nota(s) fiscal(is) e " + std::to_string(entradas) +
                                     " entrada(s).\nGere o livro de saídas e o registro das entradas do período "
+                                    "antes de gerar o arquivo Sintegra.");
+    }
+
+    // Books partly filled: each note or purchase of the period whose record is missing is named,
+    // never skipped in silence.
+    void ConfereLivrosParciais() {
+        std::vector<std::string> faltam;
+        const auto lista = [&](const std::string& sql, const std::function<std::string(db::Query&)>& nome) {
+            db::Query q(db_, tr_);
+            q.SetSQL(sql);
+            Periodo(q);
+            for (q.Open(); !q.Eof(); q.Next()) faltam.push_back(nome(q));
+            q.Close();
+        };
+        lista(std::string("SELECT N.NUMERO_NOTA_NF FROM NOTA_FISCAL N WHERE N.COD_EMP = :CODEMP AND "
+                          "N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN AND N.CANCELADA_NF = 'N' AND "
+                          "N.CODIFICACAO_FISCAL IN ") + kModelos50E +
+                  " AND NOT EXISTS (SELECT 1 FROM REGISTRO_LIVRO_SAIDAS R WHERE R.CODIGO_SAIDA = N.COD_NF)"
+                  " AND NOT EXISTS (SELECT 1 FROM REGISTRO_LIVRO_ENTRADAS R WHERE R.CODIGO_NOTA_FISCAL = N.COD_NF)"
+                  " ORDER BY N.DATA_EMISSAO_NF, N.NUMERO_NOTA_NF",
+              [&](db::Query& q) { return "NF " + Trim(S(q, "NUMERO_NOTA_NF")); });
+        lista(std::string("SELECT E.COD_ENT, E.NUMNF_ENT FROM ENTRADAS E WHERE E.COD_EMP = :CODEMP AND "
+                          "E.DATAENT_ENT BETWEEN :DATAINI AND :DATAFIN AND E.CODIFICACAO_FISCAL IN ") +
+                  kModelos50E +
+                  " AND NOT EXISTS (SELECT 1 FROM REGISTRO_LIVRO_ENTRADAS R WHERE R.CODIGO_ENTRADA = E.COD_ENT)"
+                  " ORDER BY E.DATAENT_ENT, E.COD_ENT",
+              [&](db::Query& q) {
+                  return "entrada " + Trim(S(q, "COD_ENT")) + " (NF " + Trim(S(q, "NUMNF_ENT")) + ")";
+              });
+        if (faltam.empty()) return;
+        std::string nomes;
+        for (const auto& f : faltam) nomes += (nomes.empty() ? "" : ", ") + f;
+        throw ESintegraLivrosVazios("Os livros fiscais do período não têm " + std::to_string(faltam.size()) +
+                                    " documento(s) do período: " + nomes +
+                                    ".\nGere o livro de saídas e o registro das entradas do período "
                                     "antes de gerar o arquivo Sintegra.");
     }
 

@@ -573,8 +573,11 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     // handlers
     EdtCodBarra->OnExit = [this](ui::Component&) { CodigoBarraExit(); };
     EdtNome->OnExit = [this](ui::Component&) { EdtNomeExit(); };
+    // The name proposed stays selected, so what is typed replaces it.
     EdtDescCupom->OnEnter = [this](ui::Component&) {
-        if (Trim(EdtDescCupom->Text()).empty()) EdtDescCupom->SetText(EdtNome->Text());
+        if (!Trim(EdtDescCupom->Text()).empty()) return;
+        EdtDescCupom->SetText(EdtNome->Text());
+        EdtDescCupom->SelectAll();
     };
     EdtValor->OnExit = [this](ui::Component&) { AoSairPreco(); };
     edtPercMargem->OnExit = [this](ui::Component&) { AoSairMargem(); };

@@ -187,6 +187,8 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
     tipo.mensagemErro = "Erro ao Buscar o Tipo de Outras Saídas";
     tipo.vazioSemMensagem = false;
     // The lookup is opened by the program; its receiver (Tag 9) fills the code.
+    tipo.consulta = "FrmConsTipoES";
+    tipo.tag = 9;
     tipo.abreConsulta = [this] {
         if (ctx_.abreForm) ctx_.abreForm("TFrmConsTipoES", 9);
     };

@@ -8,9 +8,11 @@
 #include <platform/db/storedproc.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace backoffice::purchases {
 
@@ -643,6 +645,120 @@ bool ImprimeNotaMatricial(db::Database& banco, int codNf, const std::string& por
     u.ExecSQL();
     scope.Commit();
     return true;
+}
+
+}  // namespace backoffice::purchases
+
+namespace backoffice::purchases {
+
+VendaParaNota MovimentoDaVenda(db::Database& banco, int codEmp, int codVen) {
+    db::Transaction t(banco);
+    db::TransactionScope scope(t);
+    VendaParaNota r;
+    DadosMovimento& d = r.dados;
+    d.origem = OrigemNota::Venda;
+    d.codEmp = codEmp;
+    d.codMovimento = codVen;
+    {
+        db::Query q(banco, t);
+        q.SetSQL("SELECT V.COD_EMP, V.COD_CLI, V.COD_TPV, V.DATA_VEN, V.DESCONTO_VEN, V.TOTAL_VEN, V.COD_NF, "
+                 "V.CANCELADA_VEN, (SELECT COUNT(*) FROM VENDAS_FORMAS_PAGAMENTO F WHERE F.COD_VENDA = V.COD_VEN) "
+                 "AS FORMAS FROM VENDAS V WHERE V.COD_VEN = :V");
+        q.ParamByName("V").SetAsInteger(codVen);
+        q.Open();
+        if (q.Eof()) throw ErroNota("Venda não encontrada");
+        if (q.FieldByName("COD_EMP").AsInteger() != codEmp) throw ErroNota("Venda de outra empresa");
+        if (q.FieldByName("CANCELADA_VEN").AsInteger() != 0) throw ErroNota("Venda cancelada");
+        if (q.FieldByName("FORMAS").AsInteger() == 0) throw ErroNota("Venda não finalizada");
+        if (q.FieldByName("COD_NF").AsInteger() > 0) throw ErroNota("Venda já possui nota fiscal");
+        d.codParte = q.FieldByName("COD_CLI").AsInteger();
+        d.codTpv = q.FieldByName("COD_TPV").AsInteger();
+        d.emissao = platform::sys::DateOf(q.FieldByName("DATA_VEN").AsDateTime());
+        d.desconto = q.FieldByName("DESCONTO_VEN").AsCurrency();
+        d.totalMovimento = q.FieldByName("TOTAL_VEN").AsCurrency();
+    }
+    r.dentroEstado = DestinatarioNoEstado(banco, codEmp, false, d.codParte);
+    const bool dentro = r.dentroEstado;
+    const std::string lado = dentro ? "EST" : "FORA";
+    db::Query q(banco, t);
+    q.SetSQL("SELECT I.ORDEM, I.COD_PRO, I.QUANT, I.VALOR, I.DESCONTO, P.NOME_PRO, P.CST_CF_" + lado +
+             " AS CST, P.ICMS_CF_" + lado + " AS GRUPO, P.RED_CF_" + lado + " AS RED, P.CFOP_VENDAS_CF_" + lado +
+             " AS CFOP, P.CST_IPI, P.CSOSN, P.CST_PIS, P.CST_COFINS, P.ALIQUOTA_PIS, P.ALIQUOTA_COFINS, T.SERVICO, "
+             "U.DESCRICAO AS UNIDADE, G.ALIQUOTA_GRP FROM ITENS_VENDA I INNER JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+             "LEFT JOIN TIPO_PRODUTO T ON T.CODIGO = P.CODIGO_TIPO "
+             "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA "
+             "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_" + lado +
+             " WHERE I.COD_VEN = :V AND COALESCE(I.CANCELADO, 0) = 0 ORDER BY I.ORDEM");
+    q.ParamByName("V").SetAsInteger(codVen);
+    q.Open();
+    Currency subtotalServicos;
+    for (; !q.Eof(); q.Next()) {
+        const Currency quant = q.FieldByName("QUANT").AsCurrency();
+        const Currency valor = q.FieldByName("VALOR").AsCurrency();
+        const Currency desconto = q.FieldByName("DESCONTO").AsCurrency();
+        if (Trim(q.FieldByName("SERVICO").AsString()) == "S") {
+            const Currency total = quant * valor;
+            subtotalServicos += total;
+            d.servicos.push_back("DESCRICAO : " + Trim(q.FieldByName("NOME_PRO").AsString()) +
+                                 "      QUANT : " + platform::sys::FormatCurr("0.###", quant) +
+                                 "     VALOR UNID.: " + platform::sys::FormatCurr("0.00", valor) +
+                                 "     TOTAL :" + platform::sys::FormatCurr("0.00", total));
+            continue;
+        }
+        ItemMovimento i;
+        i.codPro = q.FieldByName("COD_PRO").AsInteger();
+        i.unidade = Trim(q.FieldByName("UNIDADE").AsString());
+        i.cst = Trim(q.FieldByName("CST").AsString());
+        i.codGrp = q.FieldByName("GRUPO").AsInteger();
+        i.codCfo = q.FieldByName("CFOP").AsInteger();
+        i.quant = quant;
+        // An item's own discount is in its unit value.
+        i.unit = desconto <= Currency() || quant == Currency() ? valor : (quant * valor - desconto) / quant;
+        i.aliq = q.FieldByName("ALIQUOTA_GRP").AsCurrency();
+        i.reducaoIcms = q.FieldByName("RED").AsCurrency();
+        i.aliqPis = q.FieldByName("ALIQUOTA_PIS").AsCurrency();
+        i.aliqCofins = q.FieldByName("ALIQUOTA_COFINS").AsCurrency();
+        i.cstIpi = Trim(q.FieldByName("CST_IPI").AsString());
+        i.csosn = Trim(q.FieldByName("CSOSN").AsString());
+        i.cstPis = Trim(q.FieldByName("CST_PIS").AsString());
+        i.cstCofins = Trim(q.FieldByName("CST_COFINS").AsString());
+        d.itens.push_back(i);
+    }
+    q.Close();
+    if (!d.servicos.empty()) {
+        d.servicos.push_back(" ");
+        d.servicos.push_back(" SubTotal : " + platform::sys::FormatCurr("0.00", subtotalServicos));
+    }
+    if (d.itens.empty()) throw ErroNota("Nenhum Item Lançado");
+    if (!d.itens.empty()) d.codProAtual = d.itens.back().codPro;
+    return r;
+}
+
+}  // namespace backoffice::purchases
+
+namespace backoffice::purchases {
+
+std::string GravaServicosNota(db::Database& banco, int codEmp, int numero, const std::vector<std::string>& linhas) {
+    if (linhas.empty()) return {};
+    std::string pasta;
+    {
+        db::Transaction t(banco);
+        db::TransactionScope scope(t);
+        db::Query q(banco, t);
+        q.SetSQL("SELECT PASTA_TXT_SERV FROM PARAMETROS WHERE COD_EMP = :E");
+        q.ParamByName("E").SetAsInteger(codEmp);
+        q.Open();
+        if (!q.Eof()) pasta = Trim(q.FieldByName("PASTA_TXT_SERV").AsString());
+    }
+    if (pasta.empty()) return {};
+    const std::filesystem::path dir(platform::sys::MapWindowsPath(pasta));
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    const auto arquivo = dir / ("SERVIÇOS_NF_" + std::to_string(numero) + ".txt");
+    std::ofstream f(arquivo, std::ios::binary | std::ios::trunc);
+    for (const auto& l : linhas) f << l << "\r\n";
+    if (!f) throw ErroNota("Erro ao gravar o arquivo de serviços");
+    return arquivo.string();
 }
 
 }  // namespace backoffice::purchases

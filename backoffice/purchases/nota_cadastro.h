@@ -146,6 +146,27 @@ std::vector<VendaCupom> VendasCupomPendentes(platform::db::Database& banco, int 
 // está aberta"), a sale of another company ("Você está logado na empresa ...").
 void ImportaVendaCupom(platform::db::Database& banco, int codNf, int codEmp, const ContextoItemNota& ctx,
                        const VendaCupom& venda);
+// What the invoice data form takes from a closed sale of the back office:
+// customer, sale type, date, the closing's discount and net total, and each
+// live goods line as the note's item with the product's tax codes of the
+// side that applies (in the state or out of it); a service line is not an
+// item but a text line of `dados.servicos`. The taxes themselves are computed by
+// GeraNotaMovimento, as for the other movements. Refusals (ErroNota): a sale
+// not found ("Venda não encontrada"), one of another company ("Venda de
+// outra empresa"), one still open ("Venda não finalizada"), one already
+// invoiced ("Venda já possui nota fiscal"), one without goods ("Nenhum Item
+// Lançado").
+struct VendaParaNota {
+    DadosMovimento dados;
+    bool dentroEstado = false;
+};
+VendaParaNota MovimentoDaVenda(platform::db::Database& banco, int codEmp, int codVen);
+// The service lines of a sale's note saved as "SERVIÇOS_NF_<number>.txt" in
+// the company's PASTA_TXT_SERV (a Windows path mapped under the data
+// folder); the file written, "" when there is nothing to write or no folder.
+std::string GravaServicosNota(platform::db::Database& banco, int codEmp, int numero,
+                              const std::vector<std::string>& linhas);
+
 // The next item order of the note (BuscaOrdem).
 int ProximaOrdemItem(platform::db::Database& banco, int codNf);
 // The tab "Totais" after the items (BuscaItens), with the typed charges.

@@ -1137,8 +1137,22 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
         else if (m == "Data da saída não pode ser menor que data da emissão") Foca(EdtDataSaida);
         return;
     }
+    if (!d.servicos.empty()) {
+        try {
+            GravaServicosNota(db_, d.codEmp, gerada_.numero, d.servicos);
+        } catch (const ErroNota& e) {
+            ui::ShowMessage(e.what());
+        }
+    }
+    // A sale's NF-e is sent from the invoice form; the note exists now, so
+    // this form makes no second one.
+    if (gerada_.modelo == "55" && d.origem == OrigemNota::Venda) {
+        BtnGeraNF->SetEnabled(false);
+        ui::ShowMessage("Enviar nota pelo gerenciador de NF-e!");
+        return;
+    }
     // An NF-e for other movements; the pre-printed form otherwise.
-    if (gerada_.modelo == "55" && d.origem != OrigemNota::Venda) {
+    if (gerada_.modelo == "55") {
         if (ctx_.emiteNFe) ctx_.emiteNFe(gerada_.codNf);
     } else if (ctx_.imprimeMatricial) {
         ctx_.imprimeMatricial(gerada_.codNf);

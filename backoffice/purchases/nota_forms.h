@@ -190,6 +190,8 @@ public:
     void EdtCodTranspExit();
     void BtnGeraNFClick();
     const NotaGerada& Gerada() const { return gerada_; }
+    // What the opener handed over (party, lines, totals).
+    const DadosMovimento& Movimento() const { return mov_; }
 
 private:
     platform::db::Database& db_;

@@ -443,8 +443,9 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         q.SetSQL("INSERT INTO ITENS_NOTA_FISCAL (COD_NF, ORDEM, COD_EMP, COD_PRO, COD_GRP, COD_CFO, CST, UNIDADE, "
                  "QUANT, UNIT, DESCONTO, FRETE, ALIQ, REDUCAO_ICMS, SUB_TRIBUTARIA, VR_AGREGADO, "
                  "ALIQUOTA_FORA_ESTADO, ALIQ_IPI, ALIQ_PIS, ALIQ_COFINS, VALOR_TOTAL, BASE_CALCULO, VALOR_ICMS, "
-                 "BASE_SUBTRIB, VALOR_SUBTRIB, VALOR_IPI, VEN_COD_VEN) VALUES (:N, :O, :E, :P, :G, :CF, :CST, :U, "
-                 ":Q, :UN, 0, 0, :AL, :RED, :ST, 0, 0, :IPI, :PIS, :COF, 0, 0, 0, 0, 0, 0, :VEN)");
+                 "BASE_SUBTRIB, VALOR_SUBTRIB, VALOR_IPI, VEN_COD_VEN, CST_IPI, CSOSN, CST_PIS, CST_COFINS) VALUES "
+                 "(:N, :O, :E, :P, :G, :CF, :CST, :U, :Q, :UN, 0, 0, :AL, :RED, :ST, 0, 0, :IPI, :PIS, :COF, 0, 0, 0, "
+                 "0, 0, 0, :VEN, :CSTIPI, :CSOSN, :CSTPIS, :CSTCOF)");
         q.ParamByName("N").SetAsInteger(nota.codNf);
         q.ParamByName("O").SetAsInteger(++ordem);
         q.ParamByName("E").SetAsInteger(d.codEmp);
@@ -462,6 +463,10 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         q.ParamByName("PIS").SetAsCurrency(i.aliqPis);
         q.ParamByName("COF").SetAsCurrency(i.aliqCofins);
         InteiroOuNulo(q.ParamByName("VEN"), d.origem == OrigemNota::Venda ? d.codMovimento : 0);
+        TextoOuNulo(q.ParamByName("CSTIPI"), i.cstIpi);
+        TextoOuNulo(q.ParamByName("CSOSN"), i.csosn);
+        TextoOuNulo(q.ParamByName("CSTPIS"), i.cstPis);
+        TextoOuNulo(q.ParamByName("CSTCOF"), i.cstCofins);
         try {
             q.ExecSQL();
         } catch (const std::exception&) {
@@ -489,11 +494,12 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         n.ExecSQL();
     } else {
         db::Query q(banco, t);
-        q.SetSQL("UPDATE VENDAS SET COD_NF = :N, NUMERO_NOTA_FISCAL = :NUM, SERIE_NOTA_FISCAL = :S "
-                 "WHERE COD_VEN = :C");
+        q.SetSQL("UPDATE VENDAS SET COD_NF = :N, NUMERO_NOTA_FISCAL = :NUM, SERIE_NOTA_FISCAL = :S, "
+                 "CODIFICACAO_FISCAL = :M WHERE COD_VEN = :C");
         q.ParamByName("N").SetAsInteger(nota.codNf);
         q.ParamByName("NUM").SetAsInteger(nota.numero);
         TextoOuNulo(q.ParamByName("S"), par.serie);
+        TextoOuNulo(q.ParamByName("M"), par.modelo);
         q.ParamByName("C").SetAsInteger(d.codMovimento);
         q.ExecSQL();
         db::Query n(banco, t);
@@ -530,10 +536,40 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     }
 
     if (d.origem == OrigemNota::Venda) {
-        const Plano plano = LePlano(t, d.codTpv);
-        const auto parcelas = DivideParcelas(d.totalMovimento, kZero, plano.plano, d.emissao);
-        GravaParcelas(t, nota.codNf, d.codEmp, d.codParte, d.emissao, parcelas, true, par.codCob, plano.codClassif,
-                      d.caixa);
+        // A sale closed with receivables keeps them as the note's billing:
+        // they become the note's (document and code) and its duplicates, so
+        // the customer does not owe the sale twice. Only a sale without any
+        // gets the sale type's split.
+        std::vector<Parcela> daVenda;
+        {
+            db::Query q(banco, t);
+            q.SetSQL("SELECT PARCELA_CTR, VALOR_CTR, VENCTO_CTR, DTPAGTO_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = :V "
+                     "ORDER BY PARCELA_CTR, VENCTO_CTR");
+            q.ParamByName("V").SetAsInteger(d.codMovimento);
+            q.Open();
+            for (; !q.Eof(); q.Next())
+                daVenda.push_back({q.FieldByName("PARCELA_CTR").AsInteger(), q.FieldByName("VALOR_CTR").AsCurrency(),
+                                   q.FieldByName("VENCTO_CTR").AsDateTime(), !q.FieldByName("DTPAGTO_CTR").IsNull()});
+        }
+        if (daVenda.empty()) {
+            const Plano plano = LePlano(t, d.codTpv);
+            const auto parcelas = DivideParcelas(d.totalMovimento, kZero, plano.plano, d.emissao);
+            GravaParcelas(t, nota.codNf, d.codEmp, d.codParte, d.emissao, parcelas, true, par.codCob, plano.codClassif,
+                          d.caixa);
+        } else {
+            GravaParcelas(t, nota.codNf, d.codEmp, d.codParte, d.emissao, daVenda, false, par.codCob, 0, d.caixa);
+            db::Query q(banco, t);
+            q.SetSQL("UPDATE CONTAS_RECEBER SET COD_NF = :N, NUMDOCUMENTO_CTR = :D WHERE COD_VENDA = :V");
+            q.ParamByName("N").SetAsInteger(nota.codNf);
+            q.ParamByName("D").SetAsString(DocumentoNota(nota.codNf));
+            q.ParamByName("V").SetAsInteger(d.codMovimento);
+            q.ExecSQL();
+        }
+        db::Query c(banco, t);
+        c.SetSQL("UPDATE CONTAS_RECEBER_ADM_CARTAO SET DOCUMENTO = :D WHERE COD_VEN = :V");
+        c.ParamByName("D").SetAsString(DocumentoNota(nota.codNf));
+        c.ParamByName("V").SetAsInteger(d.codMovimento);
+        c.ExecSQL();
     }
     scope.Commit();
     return nota;

@@ -48,6 +48,8 @@ struct ItemMovimento {
     Currency aliqPis;
     Currency aliqCofins;
     bool subTributaria = false;
+    // The product's codes a sale's item carries (empty: not set).
+    std::string cstIpi, csosn, cstPis, cstCofins;
 };
 
 struct DadosMovimento {
@@ -71,6 +73,7 @@ struct DadosMovimento {
     int caixa = 0;    // the station's cash register
     std::vector<ItemMovimento> itens;
     int codProAtual = 0;  // the product of the sale form's current item
+    std::vector<std::string> servicos;  // a sale's service lines, listed apart from the items
 };
 
 struct NotaGerada {

@@ -353,9 +353,12 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     EdtCNPJ->OnExit = [this](ui::Component&) { EdtCNPJExit(); };
     // One handler for the name, the trade name and the contact, as the register has it.
     for (auto* c : {EdtNome, EdtFant, EdtContato}) c->OnExit = [this](ui::Component&) { EdtNomeExit(); };
+    // The name proposed on entering stays selected in the field entered, so what is typed replaces it.
     for (auto* c : {EdtFant, EdtContato})
-        c->OnEnter = [this](ui::Component&) {
-            if (Trim(EdtFant->Text()).empty()) EdtFant->SetText(EdtNome->Text());
+        c->OnEnter = [this, c](ui::Component&) {
+            if (!Trim(EdtFant->Text()).empty()) return;
+            EdtFant->SetText(EdtNome->Text());
+            if (c == EdtFant) EdtFant->SelectAll();
         };
     sSpeedButton2->OnClick = [this](ui::Component&) { LocalizarCepClick(); };
     BuscaCnpj->OnClick = [this](ui::Component&) { BuscaCnpjClick(); };

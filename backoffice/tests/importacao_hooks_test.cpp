@@ -4,6 +4,8 @@
 #include <backoffice/forms_compras.h>
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/consulta_produto_form.h>
+#include <backoffice/purchases/importxml_form.h>
+#include <common/table_register_forms.h>
 
 #include "backoffice/tests/form_station.h"
 
@@ -73,6 +75,31 @@ TEST_F(ImportacaoHooks, TheLookupWithTag98HandsBackTheProductAndItsEntryFactor) 
     cod = 0;
     EXPECT_FALSE(ctx_.consultaProduto("ASSOCIAÇÃO : MILHO NOTA", cod, fator));
     EXPECT_EQ(cod, 0);
+}
+
+// The entry-type lookup of the import (Tag 9) hands the row chosen by a double click on its list back to
+// the type field; an exit type is refused there and the lookup stays open.
+TEST_F(ImportacaoHooks, TheEntryTypeLookupHandsTheChosenRowBack) {
+    backoffice::purchases::TImportXML f(nullptr, dm_->IBDatabase(), ctx_);
+    f.Show();
+    auto escolhe = [&](int codEs, const char* esperado) {
+        OnNextModal([&, codEs, esperado](ui::Form& m) {
+            auto& c = dynamic_cast<common::TFrmConsTabela&>(m);
+            EXPECT_EQ(c.Tag(), 9);
+            c.BtnOKClick();
+            ASSERT_TRUE(c.Dados().Locate("COD_ES", codEs));
+            c.DBGrid->OnDblClick(*c.DBGrid);
+            if (*esperado) EXPECT_EQ(Messages().Last().text, esperado);
+            if (c.Showing()) c.Close();
+        });
+        f.BtnConsTipo->Click();
+    };
+    escolhe(3, "Este tipo pertence a Saídas");
+    EXPECT_EQ(f.EdtCodTipo->Text(), "");
+    escolhe(1, "");
+    EXPECT_EQ(f.EdtCodTipo->Text(), "1");
+    EXPECT_EQ(f.EdtNomeTipo->Text(), "COMPRA PARA REVENDA");
+    f.Close();
 }
 
 TEST_F(ImportacaoHooks, TheFactorEditOpensTheRegisterOnTheProduct) {

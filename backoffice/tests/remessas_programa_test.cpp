@@ -66,7 +66,9 @@ TEST_F(RemessasPrograma, TheMenusManagerGeneratesTheDemosOpenRemittanceThroughTh
     const std::string nome = Um("SELECT NUMER_REMESSA FROM REMESSAS WHERE COD = 2") + "A" +
                              platform::sys::FormatDateTime("ddmmyy", platform::sys::Date()) + ".rem";
     ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \nc:\\MVNFCe\\Remessas\\" + nome);
+    // The file's folder on this machine, under the data folder, not the setting's Windows path.
+    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \n" + platform::sys::MapWindowsPath("c:\\MVNFCe\\Remessas\\") + nome);
+    EXPECT_EQ(caixas[0].find("c:\\"), std::string::npos);
     EXPECT_TRUE(platform::sys::FileExists(platform::sys::MapWindowsPath("c:\\MVNFCe\\Remessas\\") + nome));
     EXPECT_EQ(g->DBGrid1->CellText(2, 1), "GERADA");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM BOLETOS WHERE REMESSA = 2 AND STATUS = 'BR'"), "1");

@@ -85,7 +85,13 @@ TEST_F(Startup, SignsInAdmChoosesTheCompanyAndReachesTheMainWindow) {
             CloseBox(escolha);
             EXPECT_TRUE(escolha.Showing());
             SavePng(escolha, Png("backoffice_company.png"));
-            escolha.BtnOk->Click();
+            // One Enter on the list chooses the company.
+            EXPECT_TRUE(escolha.DBGrid1->Focused());
+            PressKey(ui::VK_RETURN);
+            if (escolha.Showing()) {
+                ADD_FAILURE() << "Enter on the company list did not choose it";
+                escolha.BtnOk->Click();
+            }
         });
         PressKey(ui::VK_RETURN);  // signs in
     });

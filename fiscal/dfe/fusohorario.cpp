@@ -110,7 +110,9 @@ TDateTime DataHoraNoFusoConfigurado(int cUF) {
 TDateTime DataHoraEmissaoDoDia(TDateTime dia, int cUF) {
   const TDateTime agora = DataHoraNoFusoConfigurado(cUF);
   const double d = std::floor(dia);
-  if (dia <= 0 || d == std::floor(agora)) return agora;
+  // A day ahead of the state's (the station's clock in another zone, near
+  // midnight) is today there: an emission is never later than now.
+  if (dia <= 0 || d >= std::floor(agora)) return agora;
   return d + (agora - std::floor(agora));
 }
 

@@ -14,6 +14,9 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <algorithm>
+#include <QRadioButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -454,7 +457,12 @@ void MouseClick(QWidget* w, QPointF local) {
     QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &release);
 }
-void MouseClick(QWidget* w) { MouseClick(w, QPointF(w->width() / 2.0, w->height() / 2.0)); }
+void MouseClick(QWidget* w) {
+    // A check box or radio button takes the click on its box (its middle may be past a short text).
+    if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+        return MouseClick(w, QPointF(std::min(8.0, w->width() / 2.0), w->height() / 2.0));
+    MouseClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
+}
 
 // A page's tab by its caption, clicked where it is drawn.
 bool ClickTab(QWidget* win, const QString& name) {

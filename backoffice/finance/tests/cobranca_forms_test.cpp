@@ -142,7 +142,7 @@ TEST_F(CobrancaForms, ANewRemittanceIsFilledGeneratedAndFrozen) {
     g->BtnGerar->Click();
     const std::string nome = "1A" + sys::FormatDateTime("ddmmyy", sys::Date()) + ".rem";
     ASSERT_EQ(caixas.size(), 1u);
-    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \n" + pasta.Path() + "remessas\\" + nome);
+    EXPECT_EQ(caixas[0], "Gerado com sucesso em : \n" + pasta.Path() + "remessas/" + nome);
     EXPECT_EQ(titulos[0], "Gerenciador de remessas");
     EXPECT_EQ(carregados, (std::vector<int>{1234}));
     EXPECT_TRUE(sys::FileExists(pasta.Path() + "remessas/" + nome));
@@ -170,7 +170,7 @@ TEST_F(CobrancaForms, ANewRemittanceIsFilledGeneratedAndFrozen) {
     Caixa(true);
     Caixa(true);
     g->BtnGerar->Click();
-    EXPECT_EQ(caixas.back(), "Gerado com sucesso em : \n" + pasta.Path() + "remessas\\" + nome);
+    EXPECT_EQ(caixas.back(), "Gerado com sucesso em : \n" + pasta.Path() + "remessas/" + nome);
     EXPECT_EQ(carregados, (std::vector<int>{1234}));
     EXPECT_EQ(Int("SELECT COUNT(*) FROM REMESSAS WHERE DATA_ENVIADA = CURRENT_DATE"), 1);
 

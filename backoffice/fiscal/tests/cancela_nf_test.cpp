@@ -182,6 +182,28 @@ TEST_F(CancelaNF, RecusasNaoMudamNada) {
     EXPECT_EQ(Estado(), antes);
 }
 
+// An NF-e whose cancellation the authority registered (STATUS_CANCELADO "S") is cancelled here
+// too: its own receivables (its billing, by COD_NF) go with it, so no summary or statement counts
+// them, and its other exit and book record are cancelled.
+TEST_F(CancelaNF, NFeCanceladaNaSefazLevaSuasParcelas) {
+    b.Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR,"
+          " COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO, NUMDOCUMENTO_CTR, COD_NF) VALUES (930, 1, 1, '2024-02-10', 7,"
+          " '2024-03-10', 300, 1, 2, 1, 'NF 3', 3)");
+    b.Sql("INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, CODIGO_SAIDA, SITUACAO, CODIGO_EMPRESA) VALUES (3, 3, 'N', 1)");
+    EXPECT_THROW(CancelaNotaFiscal(b.Db(), 3, 1, log), ErroCancelamentoNF) << "authorised: the SEFAZ event first";
+    b.Sql("UPDATE NOTA_FISCAL SET STATUS_CANCELADO = 'S' WHERE COD_NF = 3");
+    const auto n = BuscaNotaParaCancelar(b.Db(), 102, 1);
+    ASSERT_TRUE(n.has_value());
+    EXPECT_FALSE(n->AutorizadaNaSefaz());
+    const auto r = CancelaNotaFiscal(b.Db(), 3, 1, log);
+    EXPECT_EQ(r.receberExcluidas, 1);
+    EXPECT_EQ(b.Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = 3"), "0");
+    EXPECT_EQ(b.Um("SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = 3"), "S");
+    EXPECT_EQ(b.Um("SELECT CANCELADA FROM OUTRAS_SAIDAS WHERE COD_OUTRA = 70"), "1");
+    EXPECT_EQ(b.Um("SELECT SITUACAO FROM REGISTRO_LIVRO_SAIDAS WHERE CODIGO = 3"), "S");
+    EXPECT_NE(Le(log).find("930"), std::string::npos) << "the deleted receivable logged first";
+}
+
 TEST_F(CancelaNF, FalhaNoMeioDesfazTudo) {
     // The other exit's lines cannot be written: the invoice, sale and
     // receivables already changed in the unit of work come back.
@@ -248,6 +270,7 @@ TEST_F(CancelaNFForm, BuscaMostraECancelaAposConfirmar) {
     Messages().Answer(ui::IDYES);
     f->BtnCancela->Click();
     EXPECT_EQ(b.Um("SELECT CANCELADA_NF FROM NOTA_FISCAL WHERE COD_NF = 2"), "S");
+    EXPECT_EQ(Messages().Last().text, "Nota Fiscal cancelada com sucesso.");
     EXPECT_EQ(f->EdtCod->Text(), "");
     EXPECT_EQ(f->EdtNum->Text(), "");
     const auto vistas = Messages().Shown().size();

@@ -317,6 +317,32 @@ TEST_F(SintegraRun, NotesOutsideTheBooksStopTheRunInsteadOfAFileWithoutThem) {
         << "check_sintegra.py refused " << arquivo_;
 }
 
+// Books partly filled: a note or a purchase of the period whose record is missing is named and
+// no file is written; once its record is there, the run goes through.
+TEST_F(SintegraRun, ADocumentMissingFromItsBookIsNamed) {
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, DATA_EMISSAO_NF, CANCELADA_NF, CODIFICACAO_FISCAL, NUMERO_NOTA_NF)"
+        " VALUES (6, 12, '2024-02-07', 'N', '55', 61)");
+    Sql("INSERT INTO NOTA_FISCAL (COD_NF, COD_EMP, DATA_EMISSAO_NF, CANCELADA_NF, CODIFICACAO_FISCAL, NUMERO_NOTA_NF)"
+        " VALUES (7, 12, '2024-02-07', 'S', '55', 62)");
+    Sql("INSERT INTO ENTRADAS (COD_ENT, COD_EMP, DATAENT_ENT, CODIFICACAO_FISCAL, NUMNF_ENT)"
+        " VALUES (99, 12, '2024-02-06', '55', '2210')");
+    try {
+        Gera();
+        ADD_FAILURE() << "a file without the notes was written";
+    } catch (const ESintegraLivrosVazios& e) {
+        EXPECT_NE(std::string(e.what()).find("não têm 2 documento(s) do período: NF 61, entrada 99 (NF 2210)."),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_FALSE(ps::FileExists(arquivo_));
+    Sql("INSERT INTO REGISTRO_LIVRO_SAIDAS (CODIGO, CNPJ, INSCRICAO, DATA, UF, CODIFICACAO_FISCAL, SERIE_NOTA,"
+        " EMITENTE, NUMERO_NOTA, SITUACAO, CODIGO_SAIDA) VALUES (61, '99888777000166', 'ISENTO', '2024-02-07', 'SP',"
+        " '55', '1', 'P', 61, 'N', 6)");
+    Sql("INSERT INTO REGISTRO_LIVRO_ENTRADAS (CODIGO, DATA, CODIFICACAO_FISCAL, NUMERO_NOTA, EMITENTE, SITUACAO,"
+        " CODIGO_EMPRESA, CODIGO_ENTRADA) VALUES (99, '2024-02-06', '55', 2210, 'T', 'N', 12, 99)");
+    EXPECT_NO_THROW(Gera());
+}
+
 TEST_F(SintegraRun, TheDaySummaryLoop) {
     // A group "OUT" (its line "N1" is what the day sold of it), a non-fiscal line and a zero line.
     Sql("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ICMS_SERVICO_GRP, ALIQUOTA_GRP, TIPO_GRP)"

@@ -55,6 +55,23 @@ protected:
     }
 };
 
+// The coupon text proposed from the name on entering its field is selected: what the user types
+// replaces it.
+TEST_F(ProdutoForms, TypingOverTheProposedCouponTextReplacesIt) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    f.BtnNovoClick();
+    f.EdtNome->SetText("CAFE TORRADO E MOIDO 500G");
+    Focus(*f.EdtDescCupom);
+    EXPECT_EQ(f.EdtDescCupom->Text(), "CAFE TORRADO E MOIDO 500G");
+    Type("CAFE 500G");
+    EXPECT_EQ(f.EdtDescCupom->Text(), "CAFE 500G");
+    f.BtnCancelarClick();
+    f.Close();
+}
+
 TEST_F(ProdutoForms, ANewProductTakesItsDefaultsAndTheItemsBecomeCodes) {
     p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
     f.AposGravar = {};

@@ -18,6 +18,7 @@ namespace {
 
 namespace ui = platform::ui;
 namespace bp = backoffice::purchases;
+platform::sys::Currency C(const char* s) { return platform::sys::Currency::FromString(s); }
 
 TEST(NotaCfop, PrimeiroDigitoPorTipoEEstado) {
     struct Caso {
@@ -404,6 +405,95 @@ TEST_F(TelasNota, DadosDaNotaDeVendaTrazemAsInformacoesDoCfop) {
         EXPECT_EQ(f.MemoObs->Text(), esperado) << cliente;
         f.Close();
     }
+}
+
+// A closed back-office sale as the invoice data form takes it: its customer,
+// sale type, discount and net total, the live goods lines with the product's
+// in-state codes (an item's own discount in its unit value), the service
+// apart; then the note the form generates: the items taxed as for any
+// movement, the sale linked, its own receivables the note's (not a second
+// set), the services file in the company's folder.
+TEST_F(TelasNota, NotaDeUmaVendaFechada) {
+    Sql("UPDATE PRODUTO SET CST_CF_EST = '000', ICMS_CF_EST = 1, RED_CF_EST = 0, CFOP_VENDAS_CF_EST = 5102, "
+        "CST_CF_FORA = '000', ICMS_CF_FORA = 1, CFOP_VENDAS_CF_FORA = 6102, CSOSN = '102', ALIQUOTA_PIS = 1.65 "
+        "WHERE COD_PRO IN (10, 11)");
+    Sql("INSERT INTO TIPO_PRODUTO (CODIGO, DESCRICAO, SERVICO) VALUES (9, 'SERVICO', 'S')");
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, VALOR_PRO, CODIGO_TIPO) VALUES (12, 'INSTALACAO', 50, 9)");
+    Sql("INSERT INTO FORMAS_PAGAMENTO (CODIGO, DESCRICAO, TIPO) VALUES (2, 'PROMISSORIA', 'PR')");
+    for (auto [ven, emp, formas, nf] : {std::tuple{7, 1, true, 0}, std::tuple{8, 1, false, 0},
+                                        std::tuple{9, 1, true, 5}, std::tuple{10, 2, true, 0}}) {
+        Sql("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CLI, COD_TPV, DATA_VEN, DESCONTO_VEN, TOTAL_VEN, CANCELADA_VEN, "
+            "COD_NF) VALUES (" + std::to_string(ven) + ", " + std::to_string(emp) + ", 1, 1, '2027-03-01', 5, 93, 0, " +
+            (nf ? std::to_string(nf) : "NULL") + ")");
+        if (formas)
+            Sql("INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (" + std::to_string(ven) +
+                ", 2, 93)");
+    }
+    for (const char* i : {"1, 10, 2, 10, 0, 0", "2, 11, 4, 7.5, 2, 0", "3, 11, 1, 7.5, 0, 1", "4, 12, 1, 50, 0, 0"})
+        Sql(std::string("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, QUANT, VALOR, DESCONTO, CANCELADO, COD_EMP) "
+                        "VALUES (7, ") + i + ", 1)");
+    for (auto [ctr, parc, venc] : {std::tuple{901, 2, "2027-03-31"}, std::tuple{902, 3, "2027-04-30"}})
+        Sql("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, VENCTO_CTR, "
+            "VALOR_CTR, COD_COB, PARCELA_CTR, CODIGO_CLASSIFICACAO) VALUES (" + std::to_string(ctr) + ", 1, 1, "
+            "'2027-03-01', 7, 1, '" + venc + "', 46.5, 1, " + std::to_string(parc) + ", 1)");
+
+    for (auto [ven, recusa] : {std::pair{8, "Venda não finalizada"}, std::pair{9, "Venda já possui nota fiscal"},
+                               std::pair{10, "Venda de outra empresa"}, std::pair{99, "Venda não encontrada"}}) {
+        try {
+            bp::MovimentoDaVenda(tdb.Db(), 1, ven);
+            ADD_FAILURE() << ven;
+        } catch (const bp::ErroNota& e) {
+            EXPECT_STREQ(e.what(), recusa) << ven;
+        }
+    }
+
+    const auto venda = bp::MovimentoDaVenda(tdb.Db(), 1, 7);
+    const auto& d = venda.dados;
+    EXPECT_TRUE(venda.dentroEstado);
+    EXPECT_EQ(d.origem, bp::OrigemNota::Venda);
+    EXPECT_EQ(d.codParte, 1);
+    EXPECT_EQ(d.codTpv, 1);
+    EXPECT_EQ(d.codMovimento, 7);
+    EXPECT_EQ(d.emissao, platform::sys::EncodeDate(2027, 3, 1));
+    EXPECT_EQ(d.desconto, C("5"));
+    EXPECT_EQ(d.totalMovimento, C("93"));
+    ASSERT_EQ(d.itens.size(), 2u) << "the cancelled item and the service are no items";
+    EXPECT_EQ(d.itens[0].codCfo, 5102);
+    EXPECT_EQ(d.itens[0].cst, "000");
+    EXPECT_EQ(d.itens[0].codGrp, 1);
+    EXPECT_EQ(d.itens[0].aliq, C("18"));
+    EXPECT_EQ(d.itens[0].csosn, "102");
+    EXPECT_EQ(d.itens[1].unit, C("7")) << "(4 x 7,50 - 2) / 4";
+    ASSERT_EQ(d.servicos.size(), 3u);
+    EXPECT_EQ(d.servicos[0], "DESCRICAO : INSTALACAO      QUANT : 1     VALOR UNID.: 50,00     TOTAL :50,00");
+    EXPECT_EQ(d.servicos[2], " SubTotal : 50,00");
+
+    auto m = d;
+    m.codTransp = "1";
+    m.saida = m.emissao;
+    const auto nota = bp::GeraNotaMovimento(tdb.Db(), m);
+    const std::string n = std::to_string(nota.codNf);
+    EXPECT_EQ(Um("SELECT COD_CLI FROM NOTA_FISCAL WHERE COD_NF = " + n), "1");
+    EXPECT_EQ(Um("SELECT COD_VENDA FROM NOTA_FISCAL WHERE COD_NF = " + n), "7");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_NOTA_FISCAL WHERE COD_NF = " + n), "2");
+    EXPECT_EQ(Um("SELECT CSOSN FROM ITENS_NOTA_FISCAL WHERE ORDEM = 1 AND COD_NF = " + n), "102");
+    EXPECT_EQ(Um("SELECT VALOR_TOTAL_PROD_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), "48");
+    EXPECT_EQ(Um("SELECT VALOR_TOTAL_NF FROM NOTA_FISCAL WHERE COD_NF = " + n), "43") << "48 less the closing's 5";
+    EXPECT_EQ(Um("SELECT COD_NF FROM VENDAS WHERE COD_VEN = 7"), n);
+    EXPECT_EQ(Um("SELECT CODIFICACAO_FISCAL FROM VENDAS WHERE COD_VEN = 7"), "55");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM CONTAS_RECEBER"), "2") << "the sale's receivables, not a second set";
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_NF = " + n + " AND NUMDOCUMENTO_CTR = 'NF " + n + "'"),
+              "2");
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM FATURAS_NOTAS_FISCAIS WHERE COD_NF = " + n), "2");
+    EXPECT_THROW(bp::MovimentoDaVenda(tdb.Db(), 1, 7), bp::ErroNota) << "a sale has one note";
+
+    Sql("UPDATE PARAMETROS SET PASTA_TXT_SERV = '" + tdb.Folder() + "servicos' WHERE COD_EMP = 1");
+    const std::string arquivo = bp::GravaServicosNota(tdb.Db(), 1, nota.numero, d.servicos);
+    ASSERT_FALSE(arquivo.empty());
+    EXPECT_EQ(std::filesystem::path(arquivo).filename().string(), "SERVIÇOS_NF_" + std::to_string(nota.numero) + ".txt");
+    std::ifstream in(arquivo, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(texto, d.servicos[0] + "\r\n \r\n SubTotal : 50,00\r\n");
 }
 
 TEST_F(TelasNota, CupomFiscalImportaAVendaUmaVez) {

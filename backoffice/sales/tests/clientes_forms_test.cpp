@@ -90,6 +90,20 @@ TEST_F(ClientesForms, ANewCustomerStartsInTheCompanysState) {
     }
 }
 
+// The nickname proposed from the name on entering its field is selected: what the user types
+// replaces it, it is not appended to it.
+TEST_F(ClientesForms, TypingOverTheProposedNicknameReplacesIt) {
+    v::TFrmCadCli f(nullptr, tdb.Db(), {1});
+    f.SetTag(0);
+    f.Show();
+    f.EdtNome->SetText("MARIA CENARIO");
+    Focus(*f.EdtFant);
+    EXPECT_EQ(f.EdtFant->Text(), "MARIA CENARIO");
+    Type("MARIA");
+    EXPECT_EQ(f.EdtFant->Text(), "MARIA");
+    f.Close();
+}
+
 TEST_F(ClientesForms, ABadCpfIsRefusedThenAGoodOneIsSavedUnderTheNextCode) {
     const auto antes = pdb::QueryInt(tdb.Db(), "SELECT MAX(COD_CLI) FROM CLIENTE");
     v::TFrmCadCli f(nullptr, tdb.Db(), {1});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace fiscal::dfe;
 using platform::sys::EncodeDateTime;
 
@@ -35,6 +37,22 @@ TEST_F(FusoHorario, ModosConfigurados) {
   EXPECT_EQ(DataHoraComFuso(dt, 35), "2024-05-10T14:30:00-05:00");
   ConfigurarFusoHorario({tzSistema, ""});
   EXPECT_EQ(DataHoraComFuso(dt, 35).size(), 25u);
+}
+
+// The note's day as the station's clock has it, a day ahead of the state's
+// near midnight, is the state's today: the emission is now, never later; an
+// earlier day keeps its date at the current time.
+TEST_F(FusoHorario, EmissaoDoDiaNuncaDepoisDeAgora) {
+  ConfigurarFusoHorario({tzManual, "-03:00"});
+  const auto agora = DataHoraNoFusoConfigurado(35);
+  const double hoje = std::floor(agora);
+  for (double dia : {hoje, hoje + 1, hoje + 2}) {
+    const auto e = DataHoraEmissaoDoDia(dia, 35);
+    EXPECT_LE(e, DataHoraNoFusoConfigurado(35)) << dia - hoje;
+    EXPECT_GE(e, agora) << dia - hoje;
+  }
+  const auto ontem = DataHoraEmissaoDoDia(hoje - 1, 35);
+  EXPECT_EQ(std::floor(ontem), hoje - 1);
 }
 
 }  // namespace

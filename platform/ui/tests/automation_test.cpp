@@ -449,5 +449,57 @@ TEST_F(AutomationTest, AClickGivesTheFocusTheMouseGives) {
     EXPECT_TRUE(f.EdtAntes->Focused());
 }
 
+// A memo of a modal window, as the NF-e program's correction letter has it: clicked, then typed
+// over as from a keyboard (Home, Shift+End, the text).
+class Carta : public Form {
+public:
+    Memo* Correcao = new Memo(this);
+    Button* BtnOk = new Button(this);
+    CheckBox* CheckLargo = new CheckBox(this);
+    Carta() : Form(nullptr) {
+        CheckLargo->SetName("CheckLargo");
+        CheckLargo->SetCaption("Curto");
+        CheckLargo->SetBounds(100, 130, 250, 20);
+        SetName("FrmCarta");
+        SetCaption("Carta");
+        SetClientSize(360, 200);
+        Correcao->SetName("Correcao");
+        Correcao->SetBounds(8, 8, 340, 110);
+        BtnOk->SetName("BtnOk");
+        BtnOk->SetCaption("OK");
+        BtnOk->SetBounds(8, 130, 80, 28);
+        BtnOk->OnClick = [this](Component&) { SetModalResult(mrOk); };
+    }
+};
+
+TEST_F(AutomationTest, KeysReachAMemoClicked) {
+    Form f(nullptr);
+    f.SetName("FrmDono");
+    f.SetCaption("Dono");
+    f.SetKeyPreview(true);
+    std::string texto;
+    int resultado = 0;
+    f.OnKeyDown = [&](Component&, Word& k, ShiftState) {
+        if (k != VK_F2) return;
+        k = 0;
+        Carta carta;
+        resultado = carta.ShowModal();
+        texto = carta.Correcao->Text();
+    };
+    f.Show();
+    ASSERT_TRUE(automation::Start(socket_));
+    Cliente c(socket_);
+    ASSERT_TRUE(c.Conectado());
+    const auto r = c.Roteiro({"keys {F2}", "click Correcao", "keys {Home}{Shift+End}Correcao do endereco", "text",
+                              "click CheckLargo", "text", "click BtnOk", "text"});
+    ASSERT_EQ(r.size(), 8u) << r.front();
+    // A wide check box with a short text is ticked by a click, as on its box.
+    EXPECT_NE(r[5].find("CheckLargo: Curto [x]"), std::string::npos) << r[5];
+    EXPECT_NE(r[3].find("Memo Correcao: Correcao do endereco [focus]"), std::string::npos) << r[3];
+    EXPECT_EQ(r[7].find("FrmCarta"), std::string::npos) << r[7];
+    EXPECT_EQ(resultado, mrOk);
+    EXPECT_EQ(texto, "Correcao do endereco");
+}
+
 }  // namespace
 }  // namespace platform::ui::testing

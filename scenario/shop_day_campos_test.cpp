@@ -1,0 +1,70 @@
+// Small things of the back office's screens seen as a user sees them, through
+// the real program on a fresh demo station driven by its automation agent:
+// the text a register proposes in a field when it is entered (the customer's
+// nickname from the name, the product's coupon text from its name) is
+// replaced by what the user types, not appended to.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen; none at present.
+const std::map<std::string, std::string> kAindaNao = {};
+
+TEST_F(ShopDay, RetaguardaCamposPropostos) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+
+    steps.Run("campos: entrar", [&] {
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}");
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("campos: o apelido proposto pelo nome é substituído pelo digitado", [&] {
+        ret->Click("Cadastros > Cliente > Cliente");
+        Espera(*ret, R"(\| TFrmCadCli [^\n]*\[active\])", "the customer register");
+        Digita(*ret, "EdtNome", "JOANA CENARIO DOS CAMPOS");
+        ret->Click("EdtFant");
+        Espera(*ret, R"(EdtFant: JOANA CENARIO DOS CAMPOS)", "the nickname proposed from the name");
+        ret->Keys("JOANINHA");
+        Espera(*ret, R"(EdtFant: JOANINHA( \[focus\])?\n)", "the nickname typed over the proposed one");
+        ret->Shot("campos-01-apelido");
+        ret->Click("BtnCancelar");
+        Mensagens(*ret, 1500);
+        ret->Click("BtnSair");
+        Mensagens(*ret, 1500);
+        EsperaSumir(*ret, R"(\| TFrmCadCli)", "the customer register");
+    });
+    steps.Run("campos: a descrição do cupom proposta pelo nome é substituída pela digitada", [&] {
+        ret->Click("Produtos");
+        Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
+        Digita(*ret, "EdtNome", "CAFE CENARIO DOS CAMPOS 500G");
+        ret->Click("EdtDescCupom");
+        Espera(*ret, R"(EdtDescCupom: CAFE CENARIO DOS CAMPOS 500G)", "the coupon text proposed from the name");
+        ret->Keys("CAFE CAMPOS");
+        Espera(*ret, R"(EdtDescCupom: CAFE CAMPOS( \[focus\])?\n)", "the coupon text typed over the proposed one");
+        ret->Shot("campos-02-cupom");
+        ret->Click("BtnCancelar");
+        Mensagens(*ret, 1500);
+        ret->Click("BtnSair");
+        Mensagens(*ret, 1500);
+        EsperaSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
+    });
+    if (ret) ret->Stop();
+}
+
+}  // namespace
+}  // namespace scenario

@@ -1,0 +1,105 @@
+// A sale on term of the back office received in the receipt screen, through
+// the real program on a fresh demo station driven by its automation agent:
+// the sale to the demo's term customer under the 30-day sale type leaves one
+// open instalment, which the receipt screen lists and receives in cash.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <regex>
+#include <string>
+
+namespace scenario {
+namespace {
+
+// Steps the tree cannot pass yet, each with what was seen; none at present.
+const std::map<std::string, std::string> kAindaNao = {};
+
+TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> ret;
+    steps.SetContext([&] { return !ret ? std::string("(not started)") : ret->Running() ? ret->Text() : ret->Ending(); });
+    // The demo's term customer and the 30-day sale type, read before the program holds the database.
+    const Rows cli = Sql(st, "SELECT FIRST 1 COD_CLI FROM CLIENTE WHERE TIPO_CREDITO_CLI = 'PR' AND BLOQUEADO_CLI = 'N' "
+                             "AND NOME_CLI = 'MARIA APARECIDA DOS SANTOS'");
+    const Rows tpv = Sql(st, "SELECT FIRST 1 COD_TPV FROM TIPO_VENDA WHERE QTDPARCELAS_TPV = 1 ORDER BY COD_TPV");
+    const std::string cliente = cli.empty() ? "" : cli[0][0], tipo = tpv.empty() ? "" : tpv[0][0];
+    std::string venda;
+
+    steps.Run("prazo: entrar", [&] {
+        Expect(!cliente.empty() && !tipo.empty(), "the demo's term customer and 30-day sale type");
+        ret = std::make_unique<Program>(st, "Mirvanel");
+        Espera(*ret, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        ret->Click("Edtusu");
+        ret->Keys("{Home}{Shift+End}ADM{Tab}1234{Enter}");
+        Espera(*ret, R"(\| TFrmSelEmp [^\n]*\[active\])", "the company choice");
+        ret->Keys("{Enter}");  // one Enter on the list chooses the company
+        Espera(*ret, R"(^window [^\n]*\| TFrmMenu [^\n]*\[active\][\s\S]*: ADM\n)", "the main window with the user");
+    });
+    steps.Run("prazo: venda fechada em uma parcela", [&] {
+        ret->Click("Controle de Estoque > Vendas");
+        Espera(*ret, R"(\| TFrmVenda [^\n]*\[active\])", "the sale entry");
+        Digita(*ret, "EdtCodcli", cliente + "{Tab}");
+        Espera(*ret, R"(\| TFrmSitCli [^\n]*\[active\])", "the customer's situation");
+        ret->Click("BtnOk");
+        EsperaSumir(*ret, R"(\| TFrmSitCli)", "the customer's situation");
+        Espera(*ret, R"(EdtNomecli: MARIA APARECIDA DOS SANTOS)", "the customer's name");
+        Digita(*ret, "EdtCodTPV", tipo + "{Tab}");
+        Espera(*ret, R"(EdtNomeTPV: A PRAZO 30 DIAS)", "the sale type's name");
+        Digita(*ret, "EdtCodVend", "1{Tab}");
+        Espera(*ret, R"(EdtNomeVend: CAIXA)", "the seller's name");
+        ret->Click("BtnGravar");
+        Espera(*ret, R"(EdtCod: \d+)", "the sale's code");
+        std::smatch m;
+        const std::string t = ret->Text();
+        if (std::regex_search(t, m, std::regex(R"(EdtCod: (\d+))"))) venda = m[1];
+        Digita(*ret, "EdtCodPro", "2704{Tab}");
+        Espera(*ret, R"(EdtNomePro: AGUA MINERAL)", "the product's name");
+        Digita(*ret, "EdtQuant", "5{Tab}");
+        ret->Click("BtnGrava");
+        Espera(*ret, R"(EdtTotalLiquido: \d+,\d\d)", "the sale's net total");
+        ret->Keys("{F12}");
+        Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
+        Espera(*ret, R"(DBGridFormas \[\d+\]: A PRAZO \| 11,00)", "the whole amount on the instalment form");
+        ret->Click("BtnOk");
+        const std::string msg = Junta(Mensagens(*ret, 3000));
+        Expect(msg.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + msg);
+        Espera(*ret, R"(DBGridParcelasCTR \[0\*?\]: 1 \| [^\n]*\| 11,00 \|)", "its one instalment");
+        ret->Shot("prazo-01-parcela");
+        ret->Keys("{Esc}");
+        EsperaSumir(*ret, R"(\| TFrmFechaVenda)", "the sale closing");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmVenda)", "the sale entry");
+    });
+    steps.Run("prazo: a parcela recebida na tela de recebimento", [&] {
+        ret->Click("Financeiro > Contas a Receber > Recebimento");
+        Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
+        Digita(*ret, "EdtCodCli", cliente + "{Tab}");
+        Espera(*ret, R"(DBGridARec \[0\*?\]: )", "her open instalment");
+        ret->Click("DBGridARec");
+        ret->Keys("{Home}");
+        ret->Click("BtnSel");
+        ret->Click("BtnRec");
+        Espera(*ret, R"(\| TFrmRecebimento [^\n]*\[active\])", "the receipt of the instalment");
+        ret->Shot("prazo-02-recebimento");
+        ret->Click("BtnOk");
+        Mensagens(*ret, 3000);
+        EsperaSumir(*ret, R"(\| TFrmRecebimento)", "the receipt of the instalment");
+        ret->Click("BtnSair");
+        EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
+    });
+    steps.Run("prazo: a parcela da venda paga no banco", [&] {
+        Expect(ret->Stop(), "the back office ended on SIGTERM");
+        const Rows r = Sql(st, "SELECT COUNT(*), SUM(CASE WHEN DTPAGTO_CTR IS NOT NULL AND VLRPAGO_CTR > 0 THEN 1 ELSE 0 END) "
+                               "FROM CONTAS_RECEBER WHERE COD_VENDA = :V", {{"V", venda}});
+        Expect(!r.empty() && r[0][0] == "1" && r[0][1] == "1", "the sale's one instalment, received");
+    });
+    if (ret) ret->Stop();
+}
+
+}  // namespace
+}  // namespace scenario
