@@ -283,9 +283,7 @@ TEST_F(MainWindow, EveryRibbonButtonAndPopupItemActs) {
 // opener), read from the sources: every class named is registered (a row's
 // form or a field's lookup), so none opens the stand-in. The ones left, with the
 // route that reaches them.
-const std::map<std::string, std::string> kSubstitutosGanchos = {
-    {"TFrmDadosNotaFiscal", "TFrmFechaVenda.BtnGeraNF"},
-};
+const std::map<std::string, std::string> kSubstitutosGanchos = {};
 
 TEST_F(MainWindow, NoButtonOrHookOfAFormOpensAStandIn) {
     const char* fontes = std::getenv("MV_SOURCE_DIR");
