@@ -87,6 +87,13 @@ class DemoLibTest(unittest.TestCase):
     def tearDown(self):
         for e in self.abertas:
             e.fecha()
+        # A server a failing test left behind goes with its station.
+        try:
+            pid = int(ler(os.path.join(self.home, "BancoServidor", "pid")))
+            if vivo(pid):
+                os.kill(pid, signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
         shutil.rmtree(self.raiz, ignore_errors=True)
 
     def estacao(self, linhas, grupo=False):
