@@ -577,6 +577,57 @@ std::vector<std::string> Mensagens(Program& p, int ms) {
     return textos;
 }
 
+namespace {
+// A message box shown, active or about to be (its window listed).
+const char* kMensagemVista = R"(^window [^\n]*\| (TfrmDialog|QMessageBox)\b)";
+
+// The first message box's part of the screen text, or "" when none is shown.
+std::string CaixaVista(const std::string& t) {
+    static const std::regex re(R"((^|\n)window [^\n]*\| (TfrmDialog|QMessageBox)\b)");
+    std::smatch m;
+    if (!std::regex_search(t, m, re)) return {};
+    const std::size_t at = static_cast<std::size_t>(m.position(0)) + (m[1].length() ? 1 : 0);
+    const std::size_t end = t.find("\nwindow ", at);
+    return t.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+}  // namespace
+
+std::vector<std::string> Mensagens(Program& p, const std::string& ate, const std::string& what, int ms,
+                                   const std::string& caixa) {
+    std::vector<std::string> textos;
+    bool vista = caixa.empty();
+    const std::regex esperada(caixa.empty() ? std::string(".") : caixa);
+    const std::string alvo = std::string("(?:") + kMensagemVista + ")|(?:" + ate + ")";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        std::string t;
+        // Until the expected message was answered, only a message ends the wait.
+        if (left <= 0 || !p.Wait(vista ? alvo : std::string(kMensagemVista), static_cast<int>(std::max<long long>(left, 1)), &t))
+            throw StepFailure(what + " not seen in " + std::to_string(ms / 1000) + " s" +
+                              (vista ? std::string() : " after a message matching " + caixa) +
+                              (textos.empty() ? std::string() : "; messages answered:\n" + Junta(textos)));
+        const std::string texto = CaixaVista(t);
+        if (texto.empty()) return textos;
+        textos.push_back(texto);
+        vista = vista || std::regex_search(texto, esperada);
+        // The agent answers a click once its handler ran or opened the next window.
+        p.Click(std::regex_search(texto, std::regex(R"(( Sim|: Sim)(:| \[focus\])?)")) ? "Sim" : "OK");
+    }
+}
+
+std::vector<std::string> MensagensCom(Program& p, const std::string& texto, int ms) {
+    return Mensagens(p, "", "the message \"" + texto + "\"", ms, Re(texto));
+}
+
+std::vector<std::string> MensagensAgora(Program& p) { return Mensagens(p, "", "no message box on top"); }
+
+std::string Sem(const std::string& regex) { return "\\A(?![\\s\\S]*(?:" + regex + "))"; }
+
+std::vector<std::string> MensagensAteSumir(Program& p, const std::string& sai, const std::string& what, int ms) {
+    return Mensagens(p, Sem(sai), what + " closed", ms);
+}
+
 std::string Junta(const std::vector<std::string>& v) {
     std::string s;
     for (const auto& x : v) s += x + "\n";
