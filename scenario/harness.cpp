@@ -172,7 +172,9 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
                                            {"MV_DATA", data_},
                                            {"MV_SEFAZ_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
                                            {"MV_TEF_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
-                                           {"MV_BANCO_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())}};
+                                           {"MV_BANCO_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
+                                           // Thrown away after the test: no commit of its programs waits for the disk.
+                                           {"MV_DEMO_ESCRITA_ASSINCRONA", "1"}};
     // An override of the project's own schema package only when the run names one.
     if (!Env("MV_SHARED_DATA").empty()) set["MV_SHARED_DATA"] = Env("MV_SHARED_DATA");
     const auto env = Environment(set);

@@ -13,7 +13,10 @@ demo_station() {
     echo "demo: the demo station tool was not built" >&2
     return 1
   fi
-  "$station" --home "$MV_HOME" --data "$MV_DATA"
+  # A station the tests make and throw away: no commit waits for the disk.
+  local escrita=()
+  [ "${MV_DEMO_ESCRITA_ASSINCRONA:-}" = 1 ] && escrita=(--escrita assincrona)
+  "$station" --home "$MV_HOME" --data "$MV_DATA" "${escrita[@]}"
   cp -f "$top"/Report/*.rpt "$MV_HOME/Report/"
   # The receipt, statement and commission templates keep the names the programs load.
   cp -f "$top"/Report/*.fr3 "$MV_HOME/Report/"

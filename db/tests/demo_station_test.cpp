@@ -27,6 +27,25 @@ protected:
     fs::path root_;
 };
 
+// Forced writes stay on unless the station is asked for without them (the tests' stations).
+TEST_F(DemoStationTest, AsyncWritesOnlyWhenAsked) {
+    for (const bool async : {false, true}) {
+        const std::string home = Home() + (async ? "-a" : "-f"), data = Data() + (async ? "-a" : "-f");
+        const db::DemoStation st = db::PrepareDemoStation(home, data, async);
+        const std::string referencia = db::PrepareReferenceDatabase(home, async);
+        for (const std::string& arquivo : {st.database, referencia}) {
+            ConnectionSettings s;
+            s.database = arquivo;
+            Database base(s);
+            base.Open();
+            Query q(base);
+            q.SetSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+            q.Open();
+            EXPECT_EQ(q.Fields(0).AsInteger(), async ? 0 : 1) << arquivo;
+        }
+    }
+}
+
 TEST_F(DemoStationTest, WritesTheStationAndADatabaseBothProgramsReach) {
     const db::DemoStation st = db::PrepareDemoStation(Home(), Data());
     EXPECT_TRUE(st.created);

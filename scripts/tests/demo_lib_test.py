@@ -80,7 +80,7 @@ class DemoLibTest(unittest.TestCase):
         os.makedirs(self.data)
         self.env = dict(os.environ, MV_HOME=self.home, MV_DATA=self.data,
                         MV_SEFAZ_PORTA=str(porta_livre()), MV_TEF_PORTA=str(porta_livre()),
-                        MV_BANCO_PORTA=str(porta_livre()))
+                        MV_BANCO_PORTA=str(porta_livre()), MV_DEMO_ESCRITA_ASSINCRONA="1")
         self.env.pop("MV_DB_PASSWORD", None)
         self.abertas = []
 
