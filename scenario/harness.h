@@ -44,14 +44,23 @@ public:
     bool Server() const { return !dbPassword_.empty(); }
     const std::string& DbPassword() const { return dbPassword_; }  // the server's SYSDBA, else ""
 
+    // The tax-service simulator stopped (its port closed) and started again on
+    // the same port and store, as a shop's link to the authority going down and up.
+    void ParaSimuladorSefaz();
+    void IniciaSimuladorSefaz();
+
     // Programs started on the station, for Sql to refuse while one runs.
     mutable std::vector<class Program*> programs;
 
 private:
     Paths paths_;
     std::string root_, home_, data_, sockets_, log_, screen_, dbPassword_;
+    std::vector<std::string> env_;
     int shell_ = -1;
     int shellIn_ = -1;
+    // The shell of a simulator started again (it ends with it).
+    int simShell_ = -1;
+    int simShellIn_ = -1;
 };
 
 // One row per line, the columns as text (NULL as "").
