@@ -77,6 +77,7 @@ void CreateDatabase(const std::string& database, const CreateOptions& options) {
     settings.database = database;
     settings.user = options.user;
     settings.password = options.password;
+    settings.asyncWrites = options.asyncWrites;
     platform::db::Database base(settings);
     base.Create(options.pageSize);
     try {

@@ -22,6 +22,9 @@ struct CreateOptions {
     std::string password;
     int pageSize = 8192;
     int hashIterations = platform::util::kPasswordIterations;
+    // Forced writes off: the file is made again rather than recovered (tests,
+    // the demo station), so no commit waits for the disk.
+    bool asyncWrites = false;
 };
 
 // database is a path (embedded engine) or "host[/port]:path". Fails when the

@@ -94,7 +94,7 @@ void WriteVersion(const std::string& home, const std::string& database) {
 
 }  // namespace
 
-DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& dataDir) {
+DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& dataDir, bool asyncWrites) {
     DemoStation out;
     const std::string home = platform::sys::IncludeTrailingPathDelimiter(Absolute(homeDir));
     const std::string data = platform::sys::IncludeTrailingPathDelimiter(Absolute(dataDir));
@@ -106,6 +106,7 @@ DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& da
         options.adminPassword = kDemoAdminPassword;
         options.demo = true;
         options.shop = true;
+        options.asyncWrites = asyncWrites;
         CreateDatabase(database, options);
         out.created = true;
     }
@@ -116,13 +117,14 @@ DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& da
     return out;
 }
 
-std::string PrepareReferenceDatabase(const std::string& homeDir) {
+std::string PrepareReferenceDatabase(const std::string& homeDir, bool asyncWrites) {
     const std::string home = platform::sys::IncludeTrailingPathDelimiter(Absolute(homeDir));
     const std::string referencia = home + "BaseNova/BANCO.GDB";
     if (!fs::exists(referencia)) {
         fs::create_directories(home + "BaseNova");
         db::CreateOptions options;
         options.adminPassword = kDemoAdminPassword;
+        options.asyncWrites = asyncWrites;
         CreateDatabase(referencia, options);
     }
     return referencia;

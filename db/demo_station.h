@@ -18,11 +18,13 @@ struct DemoStation {
     bool created = false;  // the database was made by this call
 };
 
-DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& dataDir);
+// asyncWrites: the databases made without forced writes (a station made
+// again rather than recovered, as the tests' stations).
+DemoStation PrepareDemoStation(const std::string& homeDir, const std::string& dataDir, bool asyncWrites = false);
 
 // The updater's reference beside the programs, BaseNova/BANCO.GDB: the
 // structure this build ships, without demo rows (made only when missing).
 // Returns its path.
-std::string PrepareReferenceDatabase(const std::string& homeDir);
+std::string PrepareReferenceDatabase(const std::string& homeDir, bool asyncWrites = false);
 
 }  // namespace db

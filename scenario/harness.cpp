@@ -172,11 +172,13 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
                                            {"MV_DATA", data_},
                                            {"MV_SEFAZ_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
                                            {"MV_TEF_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
-                                           {"MV_BANCO_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())}};
+                                           {"MV_BANCO_PORTA", std::to_string(platform::net::testing::FreeLoopbackPort())},
+                                           // Thrown away after the test: no commit of its programs waits for the disk.
+                                           {"MV_DEMO_ESCRITA_ASSINCRONA", "1"}};
     // An override of the project's own schema package only when the run names one.
     if (!Env("MV_SHARED_DATA").empty()) set["MV_SHARED_DATA"] = Env("MV_SHARED_DATA");
-    const auto env = Environment(set);
-    shell_ = Spawn({"/bin/bash", "-c", script, paths_.source, paths_.build}, env, root_, log_, &shellIn_);
+    env_ = Environment(set);
+    shell_ = Spawn({"/bin/bash", "-c", script, paths_.source, paths_.build}, env_, root_, log_, &shellIn_);
     const auto end = Clock::now() + std::chrono::minutes(4);
     for (;;) {
         if (ReadFile(log_).find("MV_SCENARIO_PRONTO") != std::string::npos) break;
@@ -193,7 +195,75 @@ Station::Station(const Paths& paths, bool server) : paths_(paths) {
     }
 }
 
+namespace {
+
+// The process of this station's tax-service simulator (its --home is the station's), or -1.
+int SimuladorDaEstacao(const std::string& home) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator("/proc", ec)) {
+        const std::string nome = e.path().filename().string();
+        if (nome.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string cmd = ReadFile(e.path().string() + "/cmdline");
+        std::vector<std::string> args;
+        for (std::size_t at = 0; at < cmd.size();) {
+            const std::size_t fim = cmd.find('\0', at);
+            args.push_back(cmd.substr(at, fim - at));
+            at = fim == std::string::npos ? cmd.size() : fim + 1;
+        }
+        if (args.empty() || fs::path(args[0]).filename() != "MvSimuladorSefaz") continue;
+        for (std::size_t i = 1; i + 1 < args.size(); ++i)
+            if (args[i] == "--home" && WithSlash(args[i + 1]) == home) {
+                // A zombie waiting for its parent is gone.
+                const std::string stat = ReadFile(e.path().string() + "/stat");
+                const auto fecha = stat.rfind(')');
+                if (fecha != std::string::npos && stat.size() > fecha + 2 && stat[fecha + 2] == 'Z') break;
+                return std::stoi(nome);
+            }
+    }
+    return -1;
+}
+
+}  // namespace
+
+void Station::ParaSimuladorSefaz() {
+    const int pid = SimuladorDaEstacao(home_);
+    if (pid < 0) throw StepFailure("no tax-service simulator runs for " + home_);
+    ::kill(pid, SIGTERM);
+    const auto end = Clock::now() + std::chrono::seconds(30);
+    while (SimuladorDaEstacao(home_) == pid) {
+        if (Clock::now() > end) throw StepFailure("the tax-service simulator did not end on SIGTERM");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
+void Station::IniciaSimuladorSefaz() {
+    if (SimuladorDaEstacao(home_) >= 0) throw StepFailure("the tax-service simulator already runs");
+    const std::string log = paths_.output + "simulador-de-novo.log";
+    const std::string script =
+        "source \"$0/scripts/demo-lib.sh\" || exit 1\n"
+        "demo_tax_simulator \"$1\"\n"
+        "echo MV_SCENARIO_PRONTO\n"
+        "exec cat >/dev/null\n";
+    simShell_ = Spawn({"/bin/bash", "-c", script, paths_.source, paths_.build}, env_, root_, log, &simShellIn_);
+    const auto end = Clock::now() + std::chrono::minutes(2);
+    while (ReadFile(log).find("MV_SCENARIO_PRONTO") == std::string::npos) {
+        if (Exited(simShell_) || Clock::now() > end) throw StepFailure("the tax-service simulator did not start again:\n" + ReadFile(log));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (ReadFile(log).find("pronto em") == std::string::npos)
+        throw StepFailure("the tax-service simulator did not start again:\n" + ReadFile(log));
+}
+
 Station::~Station() {
+    if (simShellIn_ >= 0) ::close(simShellIn_);
+    if (simShell_ > 0) {
+        const auto end = Clock::now() + std::chrono::seconds(10);
+        while (!Exited(simShell_) && Clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!Exited(simShell_)) {
+            ::kill(simShell_, SIGKILL);
+            ::waitpid(simShell_, nullptr, 0);
+        }
+    }
     if (shellIn_ >= 0) ::close(shellIn_);
     if (shell_ > 0) {
         const auto end = Clock::now() + std::chrono::seconds(10);
@@ -580,6 +650,57 @@ std::vector<std::string> Mensagens(Program& p, int ms) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return textos;
+}
+
+namespace {
+// A message box shown, active or about to be (its window listed).
+const char* kMensagemVista = R"(^window [^\n]*\| (TfrmDialog|QMessageBox)\b)";
+
+// The first message box's part of the screen text, or "" when none is shown.
+std::string CaixaVista(const std::string& t) {
+    static const std::regex re(R"((^|\n)window [^\n]*\| (TfrmDialog|QMessageBox)\b)");
+    std::smatch m;
+    if (!std::regex_search(t, m, re)) return {};
+    const std::size_t at = static_cast<std::size_t>(m.position(0)) + (m[1].length() ? 1 : 0);
+    const std::size_t end = t.find("\nwindow ", at);
+    return t.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+}  // namespace
+
+std::vector<std::string> Mensagens(Program& p, const std::string& ate, const std::string& what, int ms,
+                                   const std::string& caixa) {
+    std::vector<std::string> textos;
+    bool vista = caixa.empty();
+    const std::regex esperada(caixa.empty() ? std::string(".") : caixa);
+    const std::string alvo = std::string("(?:") + kMensagemVista + ")|(?:" + ate + ")";
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        std::string t;
+        // Until the expected message was answered, only a message ends the wait.
+        if (left <= 0 || !p.Wait(vista ? alvo : std::string(kMensagemVista), static_cast<int>(std::max<long long>(left, 1)), &t))
+            throw StepFailure(what + " not seen in " + std::to_string(ms / 1000) + " s" +
+                              (vista ? std::string() : " after a message matching " + caixa) +
+                              (textos.empty() ? std::string() : "; messages answered:\n" + Junta(textos)));
+        const std::string texto = CaixaVista(t);
+        if (texto.empty()) return textos;
+        textos.push_back(texto);
+        vista = vista || std::regex_search(texto, esperada);
+        // The agent answers a click once its handler ran or opened the next window.
+        p.Click(std::regex_search(texto, std::regex(R"(( Sim|: Sim)(:| \[focus\])?)")) ? "Sim" : "OK");
+    }
+}
+
+std::vector<std::string> MensagensCom(Program& p, const std::string& texto, int ms) {
+    return Mensagens(p, "", "the message \"" + texto + "\"", ms, Re(texto));
+}
+
+std::vector<std::string> MensagensAgora(Program& p) { return Mensagens(p, "", "no message box on top"); }
+
+std::string Sem(const std::string& regex) { return "\\A(?![\\s\\S]*(?:" + regex + "))"; }
+
+std::vector<std::string> MensagensAteSumir(Program& p, const std::string& sai, const std::string& what, int ms) {
+    return Mensagens(p, Sem(sai), what + " closed", ms);
 }
 
 std::string Junta(const std::vector<std::string>& v) {

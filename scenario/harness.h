@@ -44,14 +44,23 @@ public:
     bool Server() const { return !dbPassword_.empty(); }
     const std::string& DbPassword() const { return dbPassword_; }  // the server's SYSDBA, else ""
 
+    // The tax-service simulator stopped (its port closed) and started again on
+    // the same port and store, as a shop's link to the authority going down and up.
+    void ParaSimuladorSefaz();
+    void IniciaSimuladorSefaz();
+
     // Programs started on the station, for Sql to refuse while one runs.
     mutable std::vector<class Program*> programs;
 
 private:
     Paths paths_;
     std::string root_, home_, data_, sockets_, log_, screen_, dbPassword_;
+    std::vector<std::string> env_;
     int shell_ = -1;
     int shellIn_ = -1;
+    // The shell of a simulator started again (it ends with it).
+    int simShell_ = -1;
+    int simShellIn_ = -1;
 };
 
 // One row per line, the columns as text (NULL as "").
@@ -152,8 +161,26 @@ std::string Valor(double v);
 void Espera(Program& p, const std::string& regex, const std::string& what, int ms = kJanela);
 // Until the text no longer matches (a window closed).
 void EsperaSumir(Program& p, const std::string& regex, const std::string& what, int ms = kJanela);
-// Answers the message boxes on top ("Sim"/OK) and gives their texts.
+// Answers the message boxes on top ("Sim"/OK) and gives their texts. Waits
+// ms for each box and so ms after the last one: the forms below, which end
+// on what the step expects next, leave no such wait.
 std::vector<std::string> Mensagens(Program& p, int ms = 3000);
+// Answers the message boxes on top until the screen matches `ate` (a regex, as
+// Espera's) with no box on top; their texts. After ms the step fails naming
+// what it waited for and the boxes answered. With `caixa` (a regex), not
+// before a box matching it was answered (a message that ends a long task).
+std::vector<std::string> Mensagens(Program& p, const std::string& ate, const std::string& what, int ms = kJanela,
+                                   const std::string& caixa = {});
+// The same until the screen no longer matches `sai` (a window closed).
+std::vector<std::string> MensagensAteSumir(Program& p, const std::string& sai, const std::string& what, int ms = kJanela);
+// The boxes answered until one showing `texto` was (then those shown at once
+// after it); their texts.
+std::vector<std::string> MensagensCom(Program& p, const std::string& texto, int ms = kJanela);
+// The boxes on top now answered, until none is (the agent answers a key or a
+// click once its handler ran or opened its next window); their texts.
+std::vector<std::string> MensagensAgora(Program& p);
+// A regex matching a screen text where `regex` does not match anywhere.
+std::string Sem(const std::string& regex);
 std::string Junta(const std::vector<std::string>& v);
 // EAN-13 check digit of 12 digits.
 std::string Ean13(const std::string& d12);

@@ -62,14 +62,14 @@ TEST_F(ShopDay, RetaguardaBoletos) {
         ret->Click("Boletos");
         Espera(*ret, "DBGridBoletos \\[2\\*?\\]: ", "her three boletos");
         ret->Click("btnImprime");
-        std::string m = Junta(Mensagens(*ret, 5000));
+        std::string m = Junta(MensagensCom(*ret, "Nenhum boleto selecionado"));
         Expect(m.find("Nenhum boleto selecionado") != std::string::npos, "nothing chosen is said:\n" + m);
         ret->Click("DBGridBoletos");
         ret->Keys("{Home}{Shift+Down}{Shift+Down}");
         Espera(*ret, "DBGridBoletos \\[2\\*\\]: ", "the three chosen");
         ret->Shot("ret-boletos-01-escolhidos");
         ret->Click("btnImprime");
-        m = Junta(Mensagens(*ret, 20000));
+        m = Junta(MensagensCom(*ret, "Boletos gravados em:"));
         const std::string prefixo = "Boletos gravados em:\n";
         const auto i = m.find(prefixo);
         Expect(i != std::string::npos, "the PDF written:\n" + m);
@@ -134,7 +134,7 @@ TEST_F(ShopDay, RetaguardaBoletos) {
                "the list says what the import settles");
         ret->Shot("ret-boletos-02-retorno");
         ret->Click("BtnImportar");
-        const std::string m = Junta(Mensagens(*ret, 5000));
+        const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));
         Expect(m.find("Importado com exito") != std::string::npos && m.find("pendente R$ 40,00") != std::string::npos,
                "the return imported, with what it settled:\n" + m);
         ret->Keys("{Esc}");

@@ -57,7 +57,7 @@ TEST_F(ShopDay, FerramentaDeConfiguracao) {
     });
     steps.Run("configurador: concluir grava os arquivos", [&] {
         cfg->Click("sSpeedButton4");
-        const std::string caixas = Junta(Mensagens(*cfg));
+        const std::string caixas = Junta(MensagensCom(*cfg, "Arquivo Gravado com Sucesso em:"));
         Expect(caixas.find("Arquivo Gravado com Sucesso em:") != std::string::npos, "the end message:\n" + caixas);
         Espera(*cfg, "Label: Senha de Admin :", "page 0 again");
         Expect(!ReadFile(st.Home() + "MVPDvGen.txt").empty(), "MVPDvGen.txt written");

@@ -60,9 +60,8 @@ TEST_F(ShopDayServidor, CozinhaAoVivo) {
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("1{Enter}");
-        const std::string m = Junta(Mensagens(*pdv, 5000));
+        const std::string m = Junta(Mensagens(*pdv, R"(EdtCodigo: \d+)", "the table's account"));
         Expect(m.find("Iniciar o Atendimento da Mesa?") != std::string::npos, "the question to open table 1:\n" + m);
-        Espera(*pdv, R"(EdtCodigo: \d+)", "the table's account");
         std::smatch c;
         const std::string tela = pdv->Text();
         if (std::regex_search(tela, c, std::regex(R"(EdtCodigo: (\d+))"))) conta = c[1];
@@ -72,9 +71,8 @@ TEST_F(ShopDayServidor, CozinhaAoVivo) {
         pdv->Keys("{Enter}");
         Espera(*pdv, R"(EdtTotal: [1-9][\d.]*,\d\d)", "the account's total");
         pdv->Keys("{F4}");
-        const std::string erros = Junta(Mensagens(*pdv, 3000));
+        const std::string erros = Junta(Mensagens(*pdv, R"(EdtCodigo:\s*(\[focus\])?\n)", "the screen cleared by F4"));
         Expect(erros.empty(), "the order closed without a message:\n" + erros);
-        Espera(*pdv, R"(EdtCodigo:\s*(\[focus\])?\n)", "the screen cleared by F4");
     });
     steps.Run("ao vivo: o pedido aparece no monitor e o seu ticket sai", [&] {
         const Rows linhas = Sql(st,

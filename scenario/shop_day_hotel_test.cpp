@@ -32,12 +32,7 @@ std::string Mostrado(const std::string& text, const std::string& controle) {
 
 // Answers the message boxes until the window named by the regex is on top.
 void AteAJanela(Program& pdv, const std::string& janela, const std::string& what, std::vector<std::string>& vistas) {
-    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
-    std::string t;
-    while (!pdv.Wait(janela, 300, &t)) {
-        if (std::chrono::steady_clock::now() > fim) throw StepFailure(what + " not seen; messages:\n" + Junta(vistas));
-        for (const auto& m : Mensagens(pdv, 300)) vistas.push_back(m);
-    }
+    for (auto& m : Mensagens(pdv, janela, what)) vistas.push_back(std::move(m));
 }
 
 TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
@@ -69,14 +64,15 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
         if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Sim");
         Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
         pdv->Click("BtnOk");
-        const std::string m = Junta(Mensagens(*pdv, 10000));
+        const std::string m = Junta(MensagensCom(*pdv, "Caixa aberto com sucesso!"));
         Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
     });
     std::string conta;
     steps.Run("hotel: check-in da reserva no quarto 101", [&] {
         std::string t;
         // The start may go on to the sale screen; the rooms are on the main window's menu.
-        if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 3000, &t)) pdv->Keys("{F1}");
+        Espera(*pdv, R"(\| TFrmVendasCaixa[^\n]*\[active\]|\| TFrmPadraoPafECf[^\n]*\[active\])", "the sale screen or the main window");
+        if (pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\])", 0, &t)) pdv->Keys("{F1}");
         Espera(*pdv, R"(\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
         pdv->Click("Movimentos");
         pdv->Click("Atendimento Quartos");
@@ -135,10 +131,15 @@ TEST_F(ShopDay, HotelEstadiaCobradaPorInteiro) {
         std::vector<std::string> vistas;
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
         std::string t;
-        while (!pdv->Wait(R"(\| TFrmVendasCaixa[^\n]*\[active\]|\| TFrmMesas[^\n]*\[active\])", 300, &t)) {
-            if (std::chrono::steady_clock::now() > fim) throw StepFailure("the sale not closed; messages:\n" + Junta(vistas));
-            for (const auto& m : Mensagens(*pdv, 300)) vistas.push_back(m);
-            if (std::regex_search(pdv->Text(), std::regex(R"(\| TfrmTroco[^\n]*\[active\])"))) pdv->Keys("{Enter}");
+        const std::string fechada = R"(\| TFrmVendasCaixa[^\n]*\[active\]|\| TFrmMesas[^\n]*\[active\])";
+        const std::string troco = R"(\| TfrmTroco[^\n]*\[active\])";
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(fim - std::chrono::steady_clock::now()).count();
+            for (auto& m : Mensagens(*pdv, fechada + "|" + troco, "the sale closed", static_cast<int>(std::max<long long>(left, 1))))
+                vistas.push_back(std::move(m));
+            if (!pdv->Wait(troco, 0, &t)) break;
+            pdv->Keys("{Enter}");
+            EsperaSumir(*pdv, troco, "the change window");
         }
         pdv->Stop();
         const Rows v = Sql(st, "SELECT FIRST 1 TOTAL_VEN FROM VENDAS WHERE COD_CONTA = " + conta + " ORDER BY COD_VEN DESC");

@@ -64,22 +64,22 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
         Digita(*ret, "cod_tra", "1{Tab}");
         Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
-        std::string m = Junta(Mensagens(*ret, 1000));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the note's header typed:\n" + m);
         ret->Click("BtnGravar");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
         Digita(*ret, "EdtCodPro", barras + "{Tab}");
         Espera(*ret, R"(EdtNomePro: \S)", "the product's name in the item");
         Digita(*ret, "EdtQuant", "2,00{Tab}");
         ret->Click("BtnGrava");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "item saved:\n" + m);
         ret->Click("BtnFinalizar");
-        m = Junta(Mensagens(*ret, 5000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
         ret->Click("BtnEnviarNFe");
-        m = Junta(Mensagens(*ret, 5000));
+        m = Junta(MensagensCom(*ret, "Enviar a nota fiscal n."));
         Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
         // The authorised document in the NF-e program's folder of the company and year.
         std::time_t agora = std::time(nullptr) - 3 * 3600;
@@ -89,7 +89,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
         std::vector<std::string> xmls;
         while ((xmls = FindFiles(pasta, R"(\d{44}-nfe\.xml$)")).empty() && std::chrono::steady_clock::now() < fim) {
-            m = Junta(Mensagens(*ret, 500));
+            m = Junta(MensagensAgora(*ret));
             Expect(m.find("rro") == std::string::npos, "the send's answer:\n" + m);
         }
         Expect(!xmls.empty(), "the authorised NF-e in " + pasta);
@@ -102,10 +102,10 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         const auto ate = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
         while (FindFiles(st.Data() + "c/Mirvanel/PDF", chave + R"(.*\.pdf$)").empty() && std::chrono::steady_clock::now() < ate) {
             if (std::regex_search(ret->Text(), std::regex(R"(\| PreviewForm [^\n]*\[active\])"))) ret->Click("Fechar");
-            Mensagens(*ret, 500);
+            MensagensAgora(*ret);
         }
         Expect(!FindFiles(st.Data() + "c/Mirvanel/PDF", chave + R"(.*\.pdf$)").empty(), "the DANFE in the PDF folder");
-        Mensagens(*ret, 2000);
+        MensagensAgora(*ret);
         ret->Stop();
         ret.reset();
     });
@@ -117,7 +117,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         Espera(*nfe, chave, "the note of the back office in the manager's list");
         nfe->Click("DBGrid1");
         nfe->Click("BtnConsultaNFe");
-        const std::string m = Junta(Mensagens(*nfe, 10000));
+        const std::string m = Junta(MensagensCom(*nfe, "100: Autorizado o uso da NF-e"));
         Expect(m.find("100: Autorizado o uso da NF-e") != std::string::npos, "the consult's answer:\n" + m);
     });
     steps.Run("mvnfe: carta de correção enviada", [&] {
@@ -129,13 +129,13 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         Digita(*nfe, "Correcao", "Correcao do endereco de entrega do destinatario");
         const std::string digitado = nfe->Text();
         nfe->Click("BitBtn1");
-        const std::string avisos = Junta(Mensagens(*nfe, 2000));
+        const std::string avisos = Junta(Mensagens(*nfe, R"(DBGrid2 \[1\]: )", "the new letter in the list"));
         std::string visto;
         Expect(nfe->Wait(R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*Correcao do endereco de entrega do destinatario)", kJanela, &visto),
                "the new letter in the list:\n" + avisos + "\n" + digitado);
         nfe->Click("DBGrid2");
         nfe->Click("EnviaCarta");
-        const std::string m = Junta(Mensagens(*nfe, 10000));
+        const std::string m = Junta(MensagensCom(*nfe, "Carta enviada"));
         Expect(m.find("Carta enviada") != std::string::npos && m.find("135") != std::string::npos, "the letter's answer:\n" + m);
         Expect(m.find("Arquivo XML NFe não encontrado") == std::string::npos, "the letter found the note's XML:\n" + m);
         // The letter's print preview, when it shows, is closed.
@@ -158,13 +158,13 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
         std::string m;
         while (std::chrono::steady_clock::now() < fim) {
-            m += Junta(Mensagens(*nfe, 1000));
+            m += Junta(MensagensAgora(*nfe));
             if (!FindFiles(st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Eventos", "110111" + chave + R"(.*\.xml$)").empty()) break;
         }
         Expect(m.find("rro") == std::string::npos && m.find("não encontrada") == std::string::npos, "the cancellation:\n" + m);
         Expect(!FindFiles(st.Data() + "c/Mirvanel/XML/" + cnpj + "/NFe/Eventos", "110111" + chave + R"(.*\.xml$)").empty(),
                "the cancellation's event file");
-        Mensagens(*nfe, 2000);
+        MensagensAgora(*nfe);
         nfe->Stop();
         nfe.reset();
     });

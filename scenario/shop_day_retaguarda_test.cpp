@@ -97,7 +97,7 @@ TEST_F(ShopDay, Retaguarda) {
                  {"EdtCFOPVCFEst", "5102"}, {"EdtICMSContFora", "1"}, {"EdtCFOPVContFora", "6102"},
                  {"EdtICMSCFFora", "1"}, {"EdtCFOPVCFFora", "6102"}, {"EdtNCM", "09012100"}}) {
             Digita(*ret, campo, valor + "{Tab}");
-            const std::string m = Junta(Mensagens(*ret, 500));
+            const std::string m = Junta(MensagensAgora(*ret));
             Expect(m.empty(), campo + " " + valor + ":\n" + m);
         }
         ret->Click("Produto");
@@ -107,7 +107,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, R"(\| TFrmDefProduto[^\n]*\[active\])", "the product's specifications");
         ret->Click("BtnConcluir");
         EsperaSumir(*ret, R"(\| TFrmDefProduto)", "the product's specifications");
-        const std::string m = Junta(Mensagens(*ret, 5000));
+        const std::string m = Junta(MensagensAgora(*ret));
         Expect(m.find("Preencha") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
         ret->Click("BtnConsultar");
         Espera(*ret, R"(\| TFrmConsProd[^\n]*\[active\])", "the product look-up");
@@ -137,11 +137,11 @@ TEST_F(ShopDay, Retaguarda) {
         Digita(*ret, "EdtSerie", "1{Tab}");
         Digita(*ret, "EdtTotalProdutos", Valor(compra * custo) + "{Tab}");
         Digita(*ret, "EdtTotalNF", Valor(compra * custo) + "{Tab}");
-        std::string m = Junta(Mensagens(*ret, 1000));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the entry's header typed:\n" + m);
         // The header saved opens the item panel on the product code.
         ret->Click("BtnGravar");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
         Digita(*ret, "EdtCodPro", barras + "{Tab}");
         Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
@@ -151,10 +151,10 @@ TEST_F(ShopDay, Retaguarda) {
         Digita(*ret, "EdtCST", "000{Tab}");
         Digita(*ret, "EdtUnidade", Valor(compra) + "{Tab}");
         Digita(*ret, "EdtValorUnidade", Valor(custo) + "{Tab}");
-        m = Junta(Mensagens(*ret, 1000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the item typed:\n" + m);
         ret->Click("BtnGrava");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
         ret->Click("BtnItens");
         Espera(*ret, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + Re(nome), "the item in the entry's grid");
@@ -167,7 +167,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, "EdtPrecoVenda: " + Re(Valor(novoPreco)), "the new sale price typed");
         ret->Shot("ret-04-formacao-preco");
         ret->Click("BtnGrava");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos, "prices saved:\n" + m);
         EsperaSumir(*ret, R"(\| TFrmFormacaoPreco)", "the price formation");
         ret->Click("BtnFinalizar");
@@ -179,13 +179,13 @@ TEST_F(ShopDay, Retaguarda) {
         Digita(*ret, "EdtCodClassif", "1{Tab}");
         Espera(*ret, "EdtNomeClassif: FORNECEDORES", "the classification's name");
         ret->Click("BtnGravar");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the payable saved:\n" + m);
         Espera(*ret, "DBGrid1 \\[0\\*?\\]: [^\\n]*4521", "the payable in the entry's list");
         ret->Shot("ret-04-contas-pagar");
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmLancContasPagar)", "the purchase's payables");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos && m.find("Preencha") == std::string::npos, "entry closed:\n" + m);
         ret->Shot("ret-04-entrada-finalizada");
         ret->Click("BtnSair");
@@ -203,7 +203,7 @@ TEST_F(ShopDay, Retaguarda) {
         Digita(*ret, "EdtValor", "432,10{Tab}");
         Digita(*ret, "EdtHistorico", "DEPOSITO CENARIO");
         ret->Keys("{F6}");
-        std::string m = Junta(Mensagens(*ret, 3000));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the posting saved:\n" + m);
         Espera(*ret, R"(EdtCodigo: \d+)", "the posting's code");
         ret->Shot("ret-07-lancamento-cc");
@@ -231,7 +231,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "its account");
         ret->Shot("ret-07-pagamento");
         ret->Click("BtnOk");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensCom(*ret, "Confirma o Pagamento?"));
         Expect(m.find("Confirma o Pagamento?") != std::string::npos && m.find("rro") == std::string::npos,
                "the payment confirmed:\n" + m);
         EsperaSumir(*ret, R"(\| TFrmPagamento)", "the payment dialog");
@@ -249,23 +249,23 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, R"(EdtNomeTPV: \S)", "the sale type's name");
         Digita(*ret, "cod_tra", "1{Tab}");
         Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
-        std::string m = Junta(Mensagens(*ret, 1000));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the note's header typed:\n" + m);
         ret->Click("BtnGravar");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
         Digita(*ret, "EdtCodPro", barras + "{Tab}");
         Espera(*ret, "EdtNomePro: " + Re(nome), "the product's name in the item");
         Espera(*ret, "EdtCFOP: 5102", "the item's CFOP from the product");
         Digita(*ret, "EdtQuant", "2,00{Tab}");
         ret->Click("BtnGrava");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "item saved:\n" + m);
         ret->Click("BtnFinalizar");
-        m = Junta(Mensagens(*ret, 5000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos, "note closed:\n" + m);
         ret->Click("BtnEnviarNFe");
-        m = Junta(Mensagens(*ret, 5000));
+        m = Junta(MensagensCom(*ret, "Enviar a nota fiscal n."));
         Expect(m.find("Enviar a nota fiscal n.") != std::string::npos, "the question before sending:\n" + m);
         // The answer: the authorised file, or a message saying why not.
         auto autorizadas = [&st] {
@@ -280,7 +280,7 @@ TEST_F(ShopDay, Retaguarda) {
         const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
         std::vector<std::string> xmls;
         while ((xmls = autorizadas()).empty() && std::chrono::steady_clock::now() < fim) {
-            m = Junta(Mensagens(*ret, 500));
+            m = Junta(MensagensAgora(*ret));
             Expect(m.empty(), "the send's answer:\n" + m);
         }
         ret->Shot("ret-05-nfe");
@@ -290,7 +290,7 @@ TEST_F(ShopDay, Retaguarda) {
         std::smatch k;
         Expect(std::regex_search(xml, k, std::regex("<chNFe>(\\d{44})</chNFe>")), "the key in " + xmls.front());
         chave = k[1].str();
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos, "after the send:\n" + m);
         ret->Keys("{Esc}");
     });
@@ -304,7 +304,7 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Click("CheckPafEcf");
         ret->Shot("ret-06-forma-pagamento");
         ret->Keys("{F6}");
-        std::string m = Junta(Mensagens(*ret, 3000));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the card form saved:\n" + m);
         // A second cash form is refused with the code of the demo's.
         ret->Keys("{F5}");
@@ -312,7 +312,7 @@ TEST_F(ShopDay, Retaguarda) {
         ret->Keys("{Home}");
         Espera(*ret, "ComboTipo: DINHEIRO", "the cash type chosen");
         ret->Keys("{F6}");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensCom(*ret, "Forma de pagamento com tipo Dinheiro já cadastrada no código: 1"));
         Expect(m.find("Forma de pagamento com tipo Dinheiro já cadastrada no código: 1") != std::string::npos,
                "the second cash form refused:\n" + m);
         ret->Keys("{F7}{Esc}");
@@ -329,7 +329,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, "EdtNomeClassif: VENDAS A PRAZO", "the classification's name");
         ret->Shot("ret-06-tipo-venda");
         ret->Keys("{F6}");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "the sale type saved:\n" + m);
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TFrmCadTipoVenda)", "the sale-type register");
@@ -351,7 +351,7 @@ TEST_F(ShopDay, Retaguarda) {
         Digita(*ret, "EdtValorRec", "150,00{Tab}");
         ret->Shot("ret-07-recebimento");
         ret->Click("BtnOk");
-        const std::string m = Junta(Mensagens(*ret, 5000));
+        const std::string m = Junta(MensagensCom(*ret, "Confirma o Recebimento?"));
         Expect(m.find("Confirma o Recebimento?") != std::string::npos && m.find("rro") == std::string::npos,
                "the settlement confirmed:\n" + m);
         EsperaSumir(*ret, R"(\| TFrmRecebimento)", "the settlement");
@@ -374,7 +374,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, "EdtNomeConta: BANCO DA PRAÇA - CONTA MOVIMENTO", "the deposit account");
         ret->Shot("ret-07-deposito");
         ret->Click("BtnConf");
-        const std::string m = Junta(Mensagens(*ret, 3000));
+        const std::string m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos, "the deposit made:\n" + m);
         Espera(*ret, "LTotalGeral: 0,00", "the deposited cheque left the list");
         ret->Click("BtnSair");
@@ -393,7 +393,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, R"(\| TFrmCtrAdmRec[^\n]*\[active\])", "the card receipt dialog");
         ret->Shot("ret-07-recebimento-cartao");
         ret->Click("BtnOK");
-        const std::string m = Junta(Mensagens(*ret, 3000));
+        const std::string m = Junta(MensagensCom(*ret, "Confirma o Recebimento?"));
         Expect(m.find("Confirma o Recebimento?") != std::string::npos && m.find("rro") == std::string::npos,
                "the card receipt confirmed:\n" + m);
         EsperaSumir(*ret, R"(\| TFrmCtrAdmRec)", "the card receipt dialog");
@@ -418,7 +418,7 @@ TEST_F(ShopDay, Retaguarda) {
         Espera(*ret, R"(\| TFrmCancelaPagto[^\n]*\[active\])", "the payment cancellation");
         Espera(*ret, "EdtValorPago: 300,00", "the amount paid shown");
         ret->Click("BtnOk");
-        const std::string m = Junta(Mensagens(*ret, 3000));
+        const std::string m = Junta(MensagensCom(*ret, "Confirma o Cancelamento?"));
         Expect(m.find("Confirma o Cancelamento?") != std::string::npos && m.find("rro") == std::string::npos,
                "the cancellation confirmed:\n" + m);
         ret->Click("BtnCancela");
@@ -510,7 +510,7 @@ TEST_F(ShopDay, RetaguardaEstacoes) {
         Digita(*ret, "EdtTamDesc", "29");
         ret->Shot("ret-estacoes-01-caixa");
         ret->Click("BtnGravar");
-        std::string m = Junta(Mensagens(*ret, 3000));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos, "station saved:\n" + m);
         ret->Click("Índice Formas Pagamentos");
         Digita(*ret, "EdtCodForma", "1{Tab}");
@@ -518,7 +518,7 @@ TEST_F(ShopDay, RetaguardaEstacoes) {
         Digita(*ret, "EdtIndiceForma", "01");
         Digita(*ret, "EdtDescricaoECF", "DINHEIRO");
         ret->Click("BtnGravaForma");
-        m = Junta(Mensagens(*ret, 2000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "index saved:\n" + m);
         ret->Shot("ret-estacoes-02-indices");
         ret->Click("BtnSair");
@@ -539,7 +539,7 @@ TEST_F(ShopDay, RetaguardaEstacoes) {
         Digita(*ret, "edtTecla", "Q");
         Digita(*ret, "edtDescricao", "BEBIDAS");
         ret->Click("BtnGravar");
-        const std::string m = Junta(Mensagens(*ret, 2000));
+        const std::string m = Junta(MensagensAgora(*ret));
         Expect(m.empty(), "group saved:\n" + m);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TfrmCadTeclasAtalho)", "the quick-key groups");
@@ -582,12 +582,12 @@ TEST_F(ShopDay, RetaguardaClientes) {
         Espera(*ret, R"(EdtNomeConvenio: \S)", "the agreement's name");
         Digita(*ret, "EdtCNPJ", "1234567890");
         ret->Click("BtnGravar");
-        std::string m = Junta(Mensagens(*ret, 3000));
+        std::string m = Junta(MensagensCom(*ret, "CPF Inválido! Deve possuir 11 dígitos."));
         Expect(m.find("CPF Inválido! Deve possuir 11 dígitos.") != std::string::npos, "ten digits refused:\n" + m);
         ret->Shot("ret-clientes-01-cpf-recusado");
         Digita(*ret, "EdtCNPJ", "11144477735");
         ret->Click("BtnGravar");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("Inválido") == std::string::npos && m.find("rro") == std::string::npos, "saved:\n" + m);
         Espera(*ret, R"(cod_cli: \d+)", "the new customer's code");
         ret->Shot("ret-clientes-02-gravado");
@@ -629,7 +629,7 @@ TEST_F(ShopDay, RetaguardaExtrato) {
         Digita(*ret, "EdtCodCli", "53{Tab}");
         Espera(*ret, "DBGridARec \\[2\\*?\\]: ", "her three open instalments");
         ret->Click("BtnExt");
-        const std::string m = Junta(Mensagens(*ret, 3000));
+        const std::string m = Junta(MensagensCom(*ret, "Imprimir em 40 colunas?"));
         Expect(m.find("Imprimir em 40 colunas?") != std::string::npos && m.find("não encontrado") == std::string::npos,
                "the kind asked, the template found:\n" + m);
         Espera(*ret, R"(\| [^\n]*PreviewForm[^\n]*\[active\])", "the statement's preview");
@@ -740,7 +740,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
     steps.Run("remessas: gerar o arquivo CNAB 400 da aberta", [&] {
         Espera(*ret, R"(DBGrid1 \[1\*\]: 2 \| 2 \| ABERTA)", "the open remittance still chosen");
         ret->Click("BtnGerar");
-        const std::string m = Junta(Mensagens(*ret, 10000));
+        const std::string m = Junta(MensagensCom(*ret, "Gerado com sucesso em :"));
         nomeRemessa = "2A" + platform::sys::FormatDateTime("ddmmyy", platform::sys::Date()) + ".rem";
         Expect(m.find("Gerado com sucesso em :") != std::string::npos && m.find(nomeRemessa) != std::string::npos,
                "the file generated:\n" + m);
@@ -779,7 +779,7 @@ TEST_F(ShopDay, RetaguardaRemessas) {
         Espera(*ret, R"(DBGrid1 \[0\*?\]: S \| 00000000001 \| )", "the settled title, its boleto found");
         ret->Shot("ret-remessas-04-retorno");
         ret->Click("BtnImportar");
-        const std::string m = Junta(Mensagens(*ret, 5000));
+        const std::string m = Junta(MensagensCom(*ret, "Importado com exito"));
         Expect(m.find("Importado com exito") != std::string::npos, "the return imported:\n" + m);
         ret->Keys("{Esc}");
         EsperaSumir(*ret, R"(\| TfrmImportaRetorno)", "the return import");
@@ -867,9 +867,8 @@ TEST_F(ShopDay, RetaguardaEntradaSaida) {
         Espera(*ret, R"(\| TFrmRelEntradaSaida [^\n]*\[active\])", "the register's window");
         ret->Click("chkEspelhoNFCE");
         ret->Click("BtnVis");
-        const std::string m = Junta(Mensagens(*ret, 1000));
+        const std::string m = Junta(Mensagens(*ret, R"(\| [^\n]*PreviewForm[^\n]*\[active\])", "the register's preview"));
         Expect(m.find("não encontrado") == std::string::npos, "the template found:\n" + m);
-        Espera(*ret, R"(\| [^\n]*PreviewForm[^\n]*\[active\])", "the register's preview");
         ret->Shot("ret-entrada-saida-01-visualizacao");
     });
     if (ret) ret->Stop();
@@ -909,7 +908,7 @@ TEST_F(ShopDay, RetaguardaVenda) {
         Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
         Espera(*ret, R"(EdtSubTotal: 4,40)", "the closing's subtotal");
         ret->Click("BtnOk");
-        const std::string m = Junta(Mensagens(*ret, 3000));
+        const std::string m = Junta(MensagensCom(*ret, "Venda atualizada com sucesso."));
         Expect(m.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + m);
         ret->Shot("ret-venda-02-fechamento");
         ret->Keys("{Esc}");
@@ -983,7 +982,7 @@ TEST_F(ShopDay, RetaguardaRelatorioVendas) {
         Espera(*ret, "EdtDataIni: " + Re(ontem), "yesterday as the first date");
         ret->Shot("ret-relvendas-01-filtros");
         ret->Click("Button1");
-        const std::string m = Junta(Mensagens(*ret, 5000));
+        const std::string m = Junta(MensagensCom(*ret, "Arquivos gerados :"));
         Expect(m.find("Arquivos gerados :") != std::string::npos, "the files written:\n" + m);
         std::smatch achado;
         if (std::regex_search(m, achado, std::regex(R"((/\S*?Vendas_\d{2}_\d{2}_\d{4}\.txt))"))) arquivo = achado[1];
@@ -1122,7 +1121,7 @@ TEST_F(ShopDay, RetaguardaLivroSaidas) {
         Espera(*ret, R"(\| TFrmGerarRegSaidasMapaResumo[^\n]*\[active\])", "the exits-book generator");
         for (int vez = 1; vez <= 2; ++vez) {
             ret->Click("Button1");
-            const std::string m = Junta(Mensagens(*ret, 5000));
+            const std::string m = Junta(MensagensCom(*ret, "processo concluído"));
             Expect(m.find("Confirma a geração do Livro de Saída?") != std::string::npos &&
                        m.find("processo concluído") != std::string::npos,
                    "run " + std::to_string(vez) + " asked and done:\n" + m);
@@ -1172,7 +1171,7 @@ TEST_F(ShopDay, RetaguardaSpedFiscal) {
         Digita(*ret, "Data_INI", Digitos(platform::sys::DateToStr(ini)));
         Digita(*ret, "Data_Fim", Digitos(platform::sys::DateToStr(fim)));
         ret->Click("SpeedButton1");
-        const std::string msg = Junta(Mensagens(*ret, 10000));
+        const std::string msg = Junta(MensagensCom(*ret, "Arquivo gerado em"));
         Expect(msg.find("Arquivo gerado em") != std::string::npos && msg.find(nome) != std::string::npos,
                "the closing box names the file:\n" + msg);
         Espera(*ret, "Sped gerado com sucesso!", "the success line");
@@ -1205,7 +1204,7 @@ TEST_F(ShopDay, RetaguardaSintegra) {
         Espera(*ret, R"(\| TFrmSintegra [^\n]*\[active\])", "the Sintegra form");
         ret->Shot("ret-sintegra-01");
         ret->Click("BtnOK2");
-        const std::string m = Junta(Mensagens(*ret, 5000));
+        const std::string m = Junta(MensagensCom(*ret, "Não existe Inventário Gerando no dia"));
         const std::string hoje = platform::sys::FormatDateTime("dd/mm/yyyy", platform::sys::Date());
         Expect(m.find("Não existe Inventário Gerando no dia " + hoje) != std::string::npos, "the inventory message:\n" + m);
         ret->Click("BtnSair");

@@ -81,16 +81,17 @@ void Entra(Program& pdv) {
 void AbreVendas(Program& pdv) {
     std::string t;
     Espera(pdv, std::string("(") + kVendasAtiva + ")|(" + kPrincipalAtiva + ")", "the sale screen or the main window");
-    if (pdv.Wait(kVendasAtiva, 500, &t)) return;
+    if (pdv.Wait(kVendasAtiva, 0, &t)) return;
     pdv.Click("Movimentos");
     pdv.Click("Vendas ECF");
     Espera(pdv, kVendasAtiva, "the sale screen");
 }
 
-// A supervisor's release, when the sale asks for one (ADM is the demo's supervisor).
+// A supervisor's release, when the sale asks for one (ADM is the demo's
+// supervisor): the key's handler opens it before the agent answers the key.
 void Supervisor(Program& pdv) {
     std::string t;
-    if (!pdv.Wait(R"(\| TfrmAuthUser[^\n]*\[active\])", 2000, &t)) return;
+    if (!pdv.Wait(R"(\| TfrmAuthUser[^\n]*\[active\])", 0, &t)) return;
     Digita(pdv, "EdtUsuario", "ADM{Enter}");
     pdv.Keys("1234{Enter}");
     EsperaSumir(pdv, R"(\| TfrmAuthUser[^\n]*\[active\])", "the supervisor's release");
@@ -112,20 +113,19 @@ void Linha(Program& pdv, const std::string& forma) {
 // the change window are answered until the sale screen is back.
 std::vector<std::string> FechaCheckout(Program& pdv, const std::string& troco = "") {
     std::vector<std::string> textos;
-    const std::regex janelaTroco(R"(\| TfrmTroco[^\n]*\[active\])");
+    const std::string janelaTroco = R"(\| TfrmTroco[^\n]*\[active\])";
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
     std::string t;
-    while (!pdv.Wait(kVendasAtiva, 300, &t)) {
-        if (std::chrono::steady_clock::now() > end) throw StepFailure("the sale screen after the checkout not seen in 180 s; messages:\n" + Junta(textos));
-        for (const auto& m : Mensagens(pdv, 300)) textos.push_back(m);
-        t = pdv.Text();
-        if (std::regex_search(t, janelaTroco)) {
-            if (!troco.empty()) pdv.Shot(troco);
-            pdv.Keys("{Enter}");
-            EsperaSumir(pdv, R"(\| TfrmTroco[^\n]*\[active\])", "the change window");
-        }
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        for (const auto& m : Mensagens(pdv, std::string("(") + kVendasAtiva + ")|(" + janelaTroco + ")",
+                                       "the sale screen after the checkout", static_cast<int>(std::max<long long>(left, 1))))
+            textos.push_back(m);
+        if (pdv.Wait(kVendasAtiva, 0, &t)) return textos;
+        if (!troco.empty()) pdv.Shot(troco);
+        pdv.Keys("{Enter}");
+        EsperaSumir(pdv, janelaTroco, "the change window");
     }
-    return textos;
 }
 
 // The whole sale in cash: the cash row's proposal taken with Enter, then F5.
@@ -214,8 +214,9 @@ TEST_F(ShopDay, PontoDeVenda) {
     steps.Run("pdv: abrir o caixa com 100,00", [&] {
         // A closed register is offered its opening at the start; else the readings menu has it.
         std::string t;
-        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 3000, &t)) pdv->Click("Sim");
-        else if (!pdv->Wait(R"(\| TFrmAberturaCaixa[^\n]*\[active\])", 1000, &t)) {
+        // The earlier step answered the start's questions: what is on top now is all there is.
+        if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 0, &t)) pdv->Click("Sim");
+        else if (!pdv->Wait(R"(\| TFrmAberturaCaixa[^\n]*\[active\])", 0, &t)) {
             pdv->Click("Leituras ECF");
             pdv->Click("Abertura do Caixa");
         }
@@ -225,7 +226,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         Expect(Campo(pdv->Text(), "EdtSuprimento").find("100,00") != std::string::npos, "the amount typed");
         pdv->Shot("pdv-02-abertura");
         pdv->Click("BtnOk");
-        const std::string m = Junta(Mensagens(*pdv, 10000));
+        const std::string m = Junta(MensagensAteSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening"));
         Expect(m.find("Deseja abrir o Caixa?") != std::string::npos, "the question before opening:\n" + m);
         Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the opening confirmed:\n" + m);
         EsperaSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
@@ -289,8 +290,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmCancelaItem[^\n]*\[active\])", "the item cancellation");
         pdv->Keys("2{Enter}");
         Supervisor(*pdv);
-        Mensagens(*pdv);
-        EsperaSumir(*pdv, R"(\| TFrmCancelaItem)", "the item cancellation");
+        MensagensAteSumir(*pdv, R"(\| TFrmCancelaItem)", "the item cancellation");
         Espera(*pdv, "MemoItens: [\\s\\S]*Cancelamento do Item: 2", "the cancelled item on the coupon");
         primeira[p.codigo] -= 1;
     });
@@ -359,12 +359,14 @@ TEST_F(ShopDay, PontoDeVenda) {
         for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
         Expect(std::regex_search(pdv->Text(), linha), "the row of NFC-e " + n[1].str());
         pdv->Click("AdvGlowButton5");
-        const std::string pergunta = Junta(Mensagens(*pdv, 5000));
+        const std::string pergunta = Junta(Mensagens(
+            *pdv, R"(^window Cancelamento de NFC-e [^\n]*\[active\][\s\S]*Justificativa)", "the justification prompt"));
         Expect(pergunta.find("Tem certeza que deseja cancelar esta nota?") != std::string::npos,
                "the question before cancelling:\n" + pergunta);
-        Espera(*pdv, R"(^window Cancelamento de NFC-e [^\n]*\[active\][\s\S]*Justificativa)", "the justification prompt");
         pdv->Keys("{Home}{Shift+End}CANCELAMENTO DE TESTE DO CENARIO{Enter}");
-        const std::string resposta = Junta(Mensagens(*pdv, 30000));
+        // The event sent and the authority's answer shown, the manager back on top.
+        const std::string resposta = Junta(Mensagens(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager after the cancellation",
+                                                     kJanela, "135|ancelad"));
         Expect(resposta.find("135") != std::string::npos || resposta.find("ancelad") != std::string::npos,
                "the cancellation's answer:\n" + pergunta + resposta);
         pdv->Shot("pdv-07-gerenciador-cancelada");
@@ -417,9 +419,8 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("1{Enter}");
-        const std::string m = Junta(Mensagens(*pdv, 5000));
+        const std::string m = Junta(Mensagens(*pdv, R"(EdtCodigo: \d+)", "the table's account"));
         Expect(m.find("Iniciar o Atendimento da Mesa?") != std::string::npos, "the question to open table 1:\n" + m);
-        Espera(*pdv, R"(EdtCodigo: \d+)", "the table's account");
         contaMesa = Campo(pdv->Text(), "EdtCodigo");
         std::string primeiro;
         for (int i = 1; i <= 2; ++i) {
@@ -436,14 +437,13 @@ TEST_F(ShopDay, PontoDeVenda) {
         }
         pdv->Shot("pdv-11-mesa");
         pdv->Keys("{F4}");
-        const std::string erros = Junta(Mensagens(*pdv, 3000));
+        const std::string erros = Junta(Mensagens(*pdv, R"(EdtCodigo:\s*(\[focus\])?\n)", "the screen cleared by F4"));
         Expect(erros.empty(), "the order closed and its tickets printed without a message:\n" + erros);
-        Espera(*pdv, R"(EdtCodigo:\s*(\[focus\])?\n)", "the screen cleared by F4");
         pdv->Click("EdtMesa");
         pdv->Keys("1{Enter}");
         Espera(*pdv, "EdtCodigo: " + Re(contaMesa), "the table's account again");
         pdv->Keys("{F5}");
-        Mensagens(*pdv, 2000);
+        Mensagens(*pdv, R"(^window [^\n]*\| TFrmMesas[^\n]*\[active\])", "the table screen after the conference");
         pdv->Keys("{F6}");
         Espera(*pdv, kVendasAtiva, "the sale screen with the account");
         for (int i = 0; i < 50 && VezesNoCupom(pdv->Text(), p) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -466,7 +466,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Click("btnConsultar");
         Espera(*pdv, R"(window Consulta de Transferências \| TFrmConsTransferencia[^\n]*\[active\])", "the transfer history");
         pdv->Click("btnConsultar");
-        const std::string m = Junta(Mensagens(*pdv, 2000));
+        const std::string m = Junta(Mensagens(*pdv, R"(^window [^\n]*\| TFrmConsTransferencia[^\n]*\[active\])", "the transfer history"));
         Expect(m.empty(), "the day's transfers listed without a message:\n" + m);
         pdv->Shot("pdv-13-historico-transferencias");
         pdv->Keys("{Esc}");
@@ -488,8 +488,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmMesas[^\n]*\[active\])", "the table screen");
         pdv->Click("EdtMesa");
         pdv->Keys("2{Enter}");
-        Mensagens(*pdv, 5000);
-        Espera(*pdv, R"(EdtCodigo: \d+)", "table 2's account");
+        Mensagens(*pdv, R"(EdtCodigo: \d+)", "table 2's account");
         std::string um;
         for (int i = 1; i <= 2; ++i) {
             pdv->Click("EdtCodPro");
@@ -524,8 +523,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, kPrincipalAtiva, "the main window");
         pdv->Click("Leituras ECF");
         pdv->Click("Leitura X");
-        Mensagens(*pdv, 5000);
-        Espera(*pdv, "LEITURA X", "the X reading's document");
+        Mensagens(*pdv, "LEITURA X", "the X reading's document");
         pdv->Shot("pdv-09-leitura-x");
         pdv->Keys("{Esc}");
     });
@@ -538,7 +536,8 @@ TEST_F(ShopDay, PontoDeVenda) {
         pdv->Click("btnRegistrosPafEcf");
         Espera(*pdv, R"(\| TfrmRegistrosDoPafEcf[^\n]*\[active\])", "the registers-file form");
         pdv->Click("BtnGeraArquivo");
-        const std::string m = Junta(Mensagens(*pdv, 20000));
+        const std::string m = Junta(Mensagens(*pdv, R"(\| TfrmRegistrosDoPafEcf[^\n]*\[active\])", "the registers-file form",
+                                              kJanela, "gerado com sucesso"));
         Expect(m.find("gerado com sucesso") != std::string::npos, "the file announced:\n" + m);
         const std::time_t agora = std::time(nullptr);
         char dia[16];
@@ -617,8 +616,7 @@ TEST_F(ShopDay, PontoDeVenda) {
         Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
         Espera(*pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the day's date in the cash closing");
         pdv->Click("BtnOk");
-        Mensagens(*pdv, 10000);
-        Espera(*pdv, "REDU(Ç|C)(Ã|A)O Z", "the Z reading's document");
+        Mensagens(*pdv, "REDU(Ç|C)(Ã|A)O Z", "the Z reading's document");
         pdv->Shot("pdv-10-reducao-z");
     });
     steps.Run("pdv: estoque baixado pelo que foi vendido", [&] {

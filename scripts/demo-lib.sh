@@ -13,7 +13,10 @@ demo_station() {
     echo "demo: the demo station tool was not built" >&2
     return 1
   fi
-  "$station" --home "$MV_HOME" --data "$MV_DATA"
+  # A station the tests make and throw away: no commit waits for the disk.
+  local escrita=()
+  [ "${MV_DEMO_ESCRITA_ASSINCRONA:-}" = 1 ] && escrita=(--escrita assincrona)
+  "$station" --home "$MV_HOME" --data "$MV_DATA" "${escrita[@]}"
   cp -f "$top"/Report/*.rpt "$MV_HOME/Report/"
   # The receipt, statement and commission templates keep the names the programs load.
   cp -f "$top"/Report/*.fr3 "$MV_HOME/Report/"
@@ -144,6 +147,9 @@ demo_db_server() {
   if [ -f "$dir/porta" ]; then porta="$(cat "$dir/porta")"; else porta="${MV_BANCO_PORTA:-53050}"; fi
   [ -n "${MV_BANCO_PORTA:-}" ] && porta="$MV_BANCO_PORTA"
   if [ -f "$dir/pid" ] && kill -0 "$(cat "$dir/pid")" 2>/dev/null && [ "$(cat "$dir/porta" 2>/dev/null)" = "$porta" ]; then
+    # A start whose watcher was killed (a time-out's signal to its group) left
+    # the server without one: this start gives it one.
+    demo_db_watching || demo_db_watch "$(cat "$dir/pid")"
     demo_db_name "$porta"
     return 0
   fi
@@ -182,9 +188,7 @@ demo_db_server() {
   echo "$porta" >"$dir/porta"
   for i in $(seq 1 100); do
     if (exec 3<>"/dev/tcp/127.0.0.1/$porta") 2>/dev/null; then
-      # Stopped once no program holds the station's use lock any more.
-      (flock -x 8; kill "$pid" 2>/dev/null; rm -f "$dir/pid") 8>>"$dir/uso.lock" 9>&- </dev/null >/dev/null 2>&1 &
-      disown 2>/dev/null || true
+      demo_db_watch "$pid"
       demo_db_name "$porta"
       return 0
     fi
@@ -193,6 +197,26 @@ demo_db_server() {
   done
   echo "demo: the station's Firebird server did not start on 127.0.0.1:$porta: $(tail -n 2 "$dir/servidor.log")" >&2
   return 1
+}
+
+# The server's watcher: stops it once no program holds the station's use lock
+# any more. In a session of its own, so a signal to the starting shell's group
+# (a time-out's) does not take it; its pid in BancoServidor/vigia.
+demo_db_watch() {
+  local dir="$MV_HOME/BancoServidor"
+  setsid bash -c 'echo $$ >"$3"; flock -x 8; kill "$1" 2>/dev/null; rm -f "$2" "$3"' mv-demo-vigia \
+    "$1" "$dir/pid" "$dir/vigia" 8>>"$dir/uso.lock" 9>&- </dev/null >/dev/null 2>&1 &
+  disown 2>/dev/null || true
+  local i
+  for i in $(seq 1 50); do demo_db_watching && return 0; sleep 0.02; done
+  return 0
+}
+
+# Whether the server's watcher is alive (its pid file names a live watcher).
+demo_db_watching() {
+  local v
+  v="$(cat "$MV_HOME/BancoServidor/vigia" 2>/dev/null)" || return 1
+  [ -n "$v" ] && tr '\0' ' ' <"/proc/$v/cmdline" 2>/dev/null | grep -q mv-demo-vigia
 }
 
 # The station's database through its server.

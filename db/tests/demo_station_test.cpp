@@ -27,9 +27,29 @@ protected:
     fs::path root_;
 };
 
+int ForcedWrites(const std::string& arquivo) {
+    ConnectionSettings s;
+    s.database = arquivo;
+    Database base(s);
+    base.Open();
+    Query q(base);
+    q.SetSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+    q.Open();
+    return q.Fields(0).AsInteger();
+}
+
+// Asked for without forced writes (the tests' stations), both databases are
+// made so; a station made as the demo's keeps them (below).
+TEST_F(DemoStationTest, AsyncWritesWhenAsked) {
+    const db::DemoStation st = db::PrepareDemoStation(Home(), Data(), true);
+    EXPECT_EQ(ForcedWrites(st.database), 0);
+    EXPECT_EQ(ForcedWrites(db::PrepareReferenceDatabase(Home(), true)), 0);
+}
+
 TEST_F(DemoStationTest, WritesTheStationAndADatabaseBothProgramsReach) {
     const db::DemoStation st = db::PrepareDemoStation(Home(), Data());
     EXPECT_TRUE(st.created);
+    EXPECT_EQ(ForcedWrites(st.database), 1);
     EXPECT_TRUE(fs::exists(st.database));
     for (const char* dir : {"Skin", "Report"}) EXPECT_TRUE(fs::is_directory(root_ / "station" / dir)) << dir;
     EXPECT_TRUE(fs::exists(root_ / "station" / "configlocal.ini"));

@@ -1,6 +1,6 @@
-// MvDemoStation --home DIR --data DIR
+// MvDemoStation --home DIR --data DIR [--escrita assincrona]
 // Prepares the demo station and the updater's reference database (see
-// db/demo_station.h).
+// db/demo_station.h); "--escrita assincrona" makes them without forced writes.
 
 #include <db/demo_station.h>
 
@@ -12,6 +12,7 @@ namespace {
 
 struct Args {
     std::string home, data;
+    bool assincrona = false;
 };
 
 bool ParseArgs(int argc, char** argv, Args& out) {
@@ -19,6 +20,8 @@ bool ParseArgs(int argc, char** argv, Args& out) {
         const std::string key = argv[i];
         if (key == "--home") out.home = argv[i + 1];
         else if (key == "--data") out.data = argv[i + 1];
+        else if (key == "--escrita" && std::string(argv[i + 1]) == "assincrona") out.assincrona = true;
+        else if (key == "--escrita" && std::string(argv[i + 1]) == "forcada") out.assincrona = false;
         else return false;
     }
     return !out.home.empty() && !out.data.empty() && argc % 2 == 1;
@@ -29,13 +32,13 @@ bool ParseArgs(int argc, char** argv, Args& out) {
 int main(int argc, char** argv) {
     Args args;
     if (!ParseArgs(argc, argv, args)) {
-        std::cerr << "usage: MvDemoStation --home DIR --data DIR\n";
+        std::cerr << "usage: MvDemoStation --home DIR --data DIR [--escrita assincrona|forcada]\n";
         return 2;
     }
     try {
-        const db::DemoStation st = db::PrepareDemoStation(args.home, args.data);
+        const db::DemoStation st = db::PrepareDemoStation(args.home, args.data, args.assincrona);
         if (st.created) std::cout << "demo database created: " << st.database << "\n";
-        db::PrepareReferenceDatabase(args.home);
+        db::PrepareReferenceDatabase(args.home, args.assincrona);
         std::cout << "demo station ready in " << st.home << " (user ADM; its demo password is in the README)\n";
     } catch (const std::exception& e) {
         std::cerr << "MvDemoStation: " << e.what() << "\n";

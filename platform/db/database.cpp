@@ -87,6 +87,7 @@ void Database::Attach(bool create, int pageSize) {
         dpb.Str(isc_dpb_set_db_charset, "UTF8");
         dpb.Int(isc_dpb_page_size, pageSize);
         dpb.Int(isc_dpb_sql_dialect, 3);
+        if (settings_.asyncWrites) dpb.Int(isc_dpb_force_write, 0);
     }
     auto att = std::make_unique<detail::Attachment>();
     att->att = detail::Call([&](ThrowStatusWrapper* s) {

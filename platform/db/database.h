@@ -26,6 +26,9 @@ struct ConnectionSettings {
     std::string password;            // ignored by the embedded engine
     std::string role;
     std::string charset = "UTF8";    // the layer reads and writes UTF-8 text
+    // At creation: the engine writes pages without waiting for the disk (a
+    // database made again rather than recovered, as a test's or a demo's).
+    bool asyncWrites = false;
 };
 
 // How a database name was understood.

@@ -9,6 +9,7 @@ on the loopback only, is shared by every start and ends with the last one.
 import hashlib
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -49,12 +50,12 @@ class Estacao:
     """A shell that sources demo-lib.sh, runs the given lines and stays alive
     (holding what it holds) until closed, as scripts/demo's start does."""
 
-    def __init__(self, env, linhas, log):
+    def __init__(self, env, linhas, log, grupo=False):
         self.log = log
         script = 'source "$0/scripts/demo-lib.sh" || exit 1\n' + linhas + "\necho PRONTO\nexec cat >/dev/null\n"
         with open(self.log, "w") as saida:
             self.p = subprocess.Popen(["bash", "-c", script, SOURCE, BUILD], env=env, stdin=subprocess.PIPE,
-                                      stdout=saida, stderr=subprocess.STDOUT)
+                                      stdout=saida, stderr=subprocess.STDOUT, start_new_session=grupo)
         fim = time.time() + 180
         while "PRONTO" not in self.saida():
             if self.p.poll() is not None or time.time() > fim:
@@ -79,17 +80,24 @@ class DemoLibTest(unittest.TestCase):
         os.makedirs(self.data)
         self.env = dict(os.environ, MV_HOME=self.home, MV_DATA=self.data,
                         MV_SEFAZ_PORTA=str(porta_livre()), MV_TEF_PORTA=str(porta_livre()),
-                        MV_BANCO_PORTA=str(porta_livre()))
+                        MV_BANCO_PORTA=str(porta_livre()), MV_DEMO_ESCRITA_ASSINCRONA="1")
         self.env.pop("MV_DB_PASSWORD", None)
         self.abertas = []
 
     def tearDown(self):
         for e in self.abertas:
             e.fecha()
+        # A server a failing test left behind goes with its station.
+        try:
+            pid = int(ler(os.path.join(self.home, "BancoServidor", "pid")))
+            if vivo(pid):
+                os.kill(pid, signal.SIGTERM)
+        except (OSError, ValueError):
+            pass
         shutil.rmtree(self.raiz, ignore_errors=True)
 
-    def estacao(self, linhas):
-        e = Estacao(self.env, linhas, os.path.join(self.raiz, "shell-%d.log" % len(self.abertas)))
+    def estacao(self, linhas, grupo=False):
+        e = Estacao(self.env, linhas, os.path.join(self.raiz, "shell-%d.log" % len(self.abertas)), grupo)
         self.abertas.append(e)
         return e
 
@@ -160,6 +168,48 @@ class DemoLibTest(unittest.TestCase):
             time.sleep(0.1)
         self.assertFalse(vivo(pid), "the server outlived the last start")
         self.assertFalse(escuta(porta))
+
+    LINHAS_SERVIDOR = ('demo_db_use\n'
+                       'demo_db_running || demo_station "$1" || exit 1\n'
+                       'nome="$(demo_db_server)" || exit 1\n')
+
+    def espera_fim(self, pid, porta, por):
+        fim = time.time() + 15
+        while vivo(pid) and time.time() < fim:
+            time.sleep(0.1)
+        self.assertFalse(vivo(pid), "the server outlived " + por)
+        self.assertFalse(escuta(porta))
+
+    def test_database_server_stopped_after_a_start_killed_with_its_group(self):
+        if not os.access("/usr/sbin/firebird", os.X_OK):
+            self.skipTest("Firebird server (/usr/sbin/firebird) not installed")
+        # As a time-out ends a start: a signal to its whole process group.
+        a = self.estacao(self.LINHAS_SERVIDOR, grupo=True)
+        pid = int(ler(os.path.join(self.home, "BancoServidor", "pid")))
+        self.assertTrue(vivo(pid))
+        os.killpg(a.p.pid, signal.SIGTERM)
+        a.p.wait(timeout=30)
+        self.espera_fim(pid, int(self.env["MV_BANCO_PORTA"]), "a start ended by a signal to its group")
+
+    def test_a_start_finding_the_server_without_its_watcher_gives_it_one(self):
+        if not os.access("/usr/sbin/firebird", os.X_OK):
+            self.skipTest("Firebird server (/usr/sbin/firebird) not installed")
+        pasta = os.path.join(self.home, "BancoServidor")
+        a = self.estacao(self.LINHAS_SERVIDOR)
+        pid = int(ler(os.path.join(pasta, "pid")))
+        vigia = int(ler(os.path.join(pasta, "vigia")))
+        os.kill(vigia, signal.SIGKILL)
+        fim = time.time() + 5
+        while vivo(vigia) and time.time() < fim:
+            time.sleep(0.05)
+        b = self.estacao(self.LINHAS_SERVIDOR)
+        self.assertEqual(int(ler(os.path.join(pasta, "pid"))), pid, "the second start uses the running server")
+        self.assertNotEqual(int(ler(os.path.join(pasta, "vigia"))), vigia)
+        a.fecha()
+        time.sleep(1)
+        self.assertTrue(vivo(pid), "the server stopped while a start holds it")
+        b.fecha()
+        self.espera_fim(pid, int(self.env["MV_BANCO_PORTA"]), "the last start, its first watcher gone")
 
 
 if __name__ == "__main__":

@@ -30,6 +30,25 @@ TEST(DatabaseTest, WindowsDrivePathOpensBelowTheDataRoot) {
     std::filesystem::remove_all(dir);
 }
 
+// Forced writes as the creation asked, kept by the file for every later attachment.
+TEST(DatabaseTest, CreateWithAsyncWritesTurnsForcedWritesOff) {
+    const auto dir = platform::db::testing::MakeTempDir();
+    for (const bool async : {false, true}) {
+        ConnectionSettings settings;
+        settings.database = (dir / (async ? "async.fdb" : "sync.fdb")).string();
+        settings.asyncWrites = async;
+        Database(settings).Create();
+        settings.asyncWrites = false;
+        Database db(settings);
+        db.Open();
+        Query q(db);
+        q.SetSQL("SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+        q.Open();
+        EXPECT_EQ(q.Fields(0).AsInteger(), async ? 0 : 1) << settings.database;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(DatabaseTest, CreateRefusesAnExistingFileAndOpenAMissingOne) {
     const auto dir = platform::db::testing::MakeTempDir();
     ConnectionSettings settings;

@@ -1,0 +1,112 @@
+// A sale while the tax service is down: its NFC-e keeps its key and waits,
+// and once the service is back the pending send authorises it with that key.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+
+namespace scenario {
+namespace {
+
+const std::map<std::string, std::string> kAindaNao = {};
+
+const char* kVendas = R"(^window [^\n]*\| TFrmVendasCaixa[^\n]*\[active\])";
+const char* kPrincipal = R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])";
+const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
+
+// The station's server: the sale's row is read while the point of sale runs.
+class ShopDayContingencia : public ShopDay {
+protected:
+    bool WithServer() const override { return true; }
+};
+
+// The sale paid in cash: its messages and the change window answered until the sale screen is back.
+std::vector<std::string> PagaEmDinheiro(Program& p) {
+    p.Keys("{F5}");
+    Espera(p, R"(\| TFrmFechaVenda[^\n]*\[active\])", "the checkout");
+    p.Keys("{Enter}");
+    Espera(p, "edtTotVenda: 0,00", "nothing left to pay");
+    p.Keys("{F5}");
+    std::vector<std::string> vistas;
+    for (;;) {
+        for (auto& m : Mensagens(p, std::string("(") + kVendas + ")|(" + kTroco + ")", "the sale screen after the checkout", 180000))
+            vistas.push_back(std::move(m));
+        if (!p.Wait(kTroco, 0)) return vistas;
+        p.Keys("{Enter}");
+        EsperaSumir(p, kTroco, "the change window");
+    }
+}
+
+TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> pdv;
+    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    const Rows produto = Sql(st, "SELECT TRIM(CODIGO_BARRA_PRO), TRIM(NOME_PRO) FROM PRODUTO WHERE COD_PRO = 2701");
+    std::string venda, chave;
+
+    steps.Run("contingência: o caixa aberto e a tela de vendas", [&] {
+        Expect(produto.size() == 1, "the demo's product 2701");
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        pdv->Keys("ADM{Enter}1234{Enter}");
+        Espera(*pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
+        pdv->Click("Sim");
+        Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
+        pdv->Click("BtnOk");
+        MensagensAteSumir(*pdv, R"(\| TFrmAberturaCaixa)", "the cash opening");
+        Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
+        if (!pdv->Wait(kVendas, 0)) {
+            pdv->Click("Movimentos");
+            pdv->Click("Vendas ECF");
+            Espera(*pdv, kVendas, "the sale screen");
+        }
+    });
+    steps.Run("contingência: venda com o serviço fora do ar", [&] {
+        st.ParaSimuladorSefaz();
+        pdv->Keys(produto[0][0] + "{Enter}");
+        Espera(*pdv, "MemoItens: [\\s\\S]*ARROZ", "the item on the coupon");
+        const std::string m = Junta(PagaEmDinheiro(*pdv));
+        pdv->Shot("contingencia-01-venda");
+        const Rows v = Sql(st, "SELECT FIRST 1 COD_VEN, TRIM(CHAVE_NFCE), TRIM(COALESCE(NFCE_PROTOCOLO, '')), OFFLINE, "
+                               "XMOTIVONFCE FROM VENDAS V WHERE EXISTS (SELECT 1 FROM ITENS_VENDA I WHERE I.COD_VEN = "
+                               "V.COD_VEN AND I.COD_PRO = 2701) AND DATA_VEN = CURRENT_DATE ORDER BY COD_VEN DESC");
+        Expect(v.size() == 1, "the sale's row; messages:\n" + m);
+        venda = v[0][0];
+        chave = v[0][1];
+        Expect(std::regex_match(chave, std::regex("\\d{44}")) && v[0][2].empty(),
+               "the sale's NFC-e with its key and no protocol: key " + chave + ", protocol " + v[0][2] + ", offline " +
+                   v[0][3] + ", reason " + v[0][4] + "; messages:\n" + m);
+    });
+    steps.Run("contingência: de volta, o envio pendente autoriza a mesma chave", [&] {
+        st.IniciaSimuladorSefaz();
+        pdv->Keys("{F1}");
+        Espera(*pdv, kPrincipal, "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, R"(\| TfrmGerenciador[^\n]*\[active\])", "the NFC-e manager");
+        pdv->Click("Filtrar");
+        Espera(*pdv, "DBGrid1 \\[\\d+\\*?\\]: [^\\n]*" + chave.substr(0, 30), "the pending sale listed");
+        pdv->Shot("contingencia-02-pendente");
+        pdv->Click("AdvGlowButton2");
+        const std::string m = Junta(Mensagens(*pdv, "btnFecharStatus[^\\n]*Fechar", "the sends' status"));
+        pdv->Shot("contingencia-03-enviada");
+        const Rows v = Sql(st, "SELECT TRIM(CHAVE_NFCE), TRIM(COALESCE(NFCE_PROTOCOLO, '')), XMOTIVONFCE FROM VENDAS "
+                               "WHERE COD_VEN = :V", {{"V", venda}});
+        Expect(v.size() == 1 && !v[0][1].empty(), "the sale authorised: protocol " + (v.empty() ? "" : v[0][1] + ", " + v[0][2]) +
+                                                     "; messages:\n" + m);
+        Expect(v[0][0] == chave, "the key kept: " + v[0][0] + " against " + chave);
+        const auto xmls = FindFiles(st.Data(), chave + R"(-(nfe|procNFe)\.xml$)");
+        bool autorizada = false;
+        for (const auto& x : xmls) autorizada = autorizada || ReadFile(x).find("<cStat>100</cStat>") != std::string::npos;
+        Expect(autorizada, "the authorised document of key " + chave + " below " + st.Data());
+    });
+    if (pdv) pdv->Stop();
+}
+
+}  // namespace
+}  // namespace scenario

@@ -1,0 +1,92 @@
+// The voiding of an NFC-e number at the point of sale's NFC-e manager: a
+// placeholder sale made for the number ("Gerar Venda pra Inutilização"),
+// then its number voided at the tax-service simulator.
+
+#include "scenario/harness.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+
+namespace scenario {
+namespace {
+
+const std::map<std::string, std::string> kAindaNao = {};
+
+const char* kGerenciador = R"(^window [^\n]*\| TfrmGerenciador[^\n]*\[active\])";
+
+// The small input box of the manager ("Edit1", OK) answered with the value.
+void Responde(Program& p, const std::string& pergunta, const std::string& valor) {
+    Espera(p, "Label Label1: " + Re(pergunta) + "\\n", "the box asking " + pergunta);
+    Digita(p, "Edit1", valor);
+    p.Click("BtnOk");
+}
+
+TEST_F(ShopDay, InutilizacaoDeNumero) {
+    Station& st = *station_;
+    Steps steps(kAindaNao);
+    std::unique_ptr<Program> pdv;
+    steps.SetContext([&] { return !pdv ? std::string("(not started)") : pdv->Running() ? pdv->Text() : pdv->Ending(); });
+    // A number of the register's series that no sale of the demo has.
+    const std::string serie = "1", numero = "90";
+    const Rows cnpj = Sql(st, "SELECT CNPJ_EMP FROM EMPRESA WHERE COD_EMP = 1");
+    Expect(Sql(st, "SELECT COUNT(*) FROM VENDAS WHERE NFCE_NUM = 90 AND NFCE_SERIE = 1")[0][0] == "0", "number 90 free");
+
+    steps.Run("inutilização: o gerenciador de NFC-e", [&] {
+        pdv = std::make_unique<Program>(st, "MVNFCe");
+        Espera(*pdv, R"(\| TFrmSenha [^\n]*\[active\])", "the sign-in window");
+        pdv->Keys("ADM{Enter}1234{Enter}");
+        Espera(*pdv, "Caixa ainda não foi aberto, deseja abrir o caixa\\?", "the question to open the register");
+        pdv->Click("Nao");
+        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window");
+        pdv->Click("Movimentos");
+        pdv->Click("Gerenciamento de NFCe");
+        Espera(*pdv, kGerenciador, "the NFC-e manager");
+    });
+    steps.Run("inutilização: venda gerada para o número", [&] {
+        pdv->Click("Utilitários > Gerar Venda pra Inutilização");
+        Responde(*pdv, "Serie", serie);
+        Responde(*pdv, "Número Inicial", numero);
+        Responde(*pdv, "Número Final", numero);
+        Espera(*pdv, "Venda para inutilização criada, deseja selecionar os dados \\?", "the placeholder sale announced");
+        pdv->Click("Sim");
+        // Its row in the day's list: status, date, sale, series, number.
+        Espera(*pdv, "DBGrid1 \\[\\d+\\*?\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|",
+               "the placeholder's row listed");
+        pdv->Shot("inutilizacao-01-venda-gerada");
+    });
+    steps.Run("inutilização: número inutilizado no simulador", [&] {
+        const std::regex linha("DBGrid1 \\[\\d+\\*\\]: ([^|\\n]*\\|){3}\\s*0*" + serie + "\\s*\\|\\s*0*" + numero + "\\s*\\|");
+        pdv->Click("DBGrid1");
+        pdv->Keys("{Home}");
+        for (int i = 0; i < 20 && !std::regex_search(pdv->Text(), linha); ++i) pdv->Keys("{Down}");
+        Expect(std::regex_search(pdv->Text(), linha), "the placeholder's row chosen");
+        pdv->Click("btnInutilizar");
+        const std::string m = Junta(Mensagens(*pdv, kGerenciador, "the manager after the voiding", kJanela, "Numeração Iutilizada"));
+        Expect(m.find("Erro") == std::string::npos, "the voiding accepted:\n" + m);
+        pdv->Shot("inutilizacao-02-inutilizada");
+        pdv->Click("Fechar o Gerenciador");
+        Espera(*pdv, R"(^window [^\n]*\| TFrmPadraoPafECf[^\n]*\[active\])", "the main window again");
+        Expect(pdv->Stop(), "the point of sale ends on SIGTERM");
+    });
+    steps.Run("inutilização: a venda marcada e a resposta guardada", [&] {
+        if (pdv && pdv->Running()) pdv->Stop();
+        const Rows v = Sql(st, "SELECT INUTILIZADA, TRIM(CHAVE_NFCE), DATAINUTILIZACAO FROM VENDAS "
+                               "WHERE NFCE_NUM = 90 AND NFCE_SERIE = 1");
+        Expect(v.size() == 1, "one sale for number 90");
+        Expect(v[0][0] == "1" && !v[0][2].empty(), "the sale voided, with its time");
+        // The voiding's identifier: state, year, CNPJ, model, series and the range.
+        std::string digitos;
+        for (char c : cnpj.empty() ? std::string() : cnpj[0][0])
+            if (c >= '0' && c <= '9') digitos += c;
+        Expect(std::regex_match(v[0][1], std::regex("\\d{4}" + digitos + "65001000000090000000090")),
+               "the voiding's identifier as the key: " + v[0][1]);
+        Expect(!FindFiles(st.Data(), v[0][1] + R"(.*\.xml$)").empty(), "the voiding's answer file below " + st.Data());
+    });
+    if (pdv) pdv->Stop();
+}
+
+}  // namespace
+}  // namespace scenario
