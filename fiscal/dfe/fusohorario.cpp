@@ -110,7 +110,11 @@ TDateTime DataHoraNoFusoConfigurado(int cUF) {
 TDateTime DataHoraEmissaoDoDia(TDateTime dia, int cUF) {
   const TDateTime agora = DataHoraNoFusoConfigurado(cUF);
   const double d = std::floor(dia);
-  if (dia <= 0 || d == std::floor(agora)) return agora;
+  // A day stored as today by the machine's calendar or the database's (the
+  // machine's zone may be ahead of the state's: UTC at 22:30 in Sao Paulo) is
+  // today too, so it never becomes a time in the future.
+  const double hojeNaMaquina = std::floor(platform::sys::Now());
+  if (dia <= 0 || d == std::floor(agora) || d == hojeNaMaquina) return agora;
   return d + (agora - std::floor(agora));
 }
 
