@@ -110,9 +110,12 @@ TDateTime DataHoraNoFusoConfigurado(int cUF) {
 TDateTime DataHoraEmissaoDoDia(TDateTime dia, int cUF) {
   const TDateTime agora = DataHoraNoFusoConfigurado(cUF);
   const double d = std::floor(dia);
-  // A day ahead of the state's (the station's clock in another zone, near
-  // midnight) is today there: an emission is never later than now.
-  if (dia <= 0 || d >= std::floor(agora)) return agora;
+  // A day stored as today by the machine's calendar or the database's (the
+  // machine's zone may be ahead of the state's: UTC at 22:30 in Sao Paulo), or
+  // a day ahead of the state's, is today there: an emission is never later
+  // than now.
+  const double hojeNaMaquina = std::floor(platform::sys::Now());
+  if (dia <= 0 || d >= std::floor(agora) || d == hojeNaMaquina) return agora;
   return d + (agora - std::floor(agora));
 }
 

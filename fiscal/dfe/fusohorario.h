@@ -39,8 +39,8 @@ std::string DataHoraComFuso(TDateTime dt, int cUF);
 // Now, moved to the configured zone when it is not the machine's own.
 TDateTime DataHoraNoFusoConfigurado(int cUF);
 // The issuing time of a document whose stored date is a day: now on the
-// configured clock when that day is today or none, else the day at the
-// present clock time (never midnight).
+// configured clock when that day is today (on that clock or the machine's) or
+// none, else the day at the present clock time (never midnight).
 TDateTime DataHoraEmissaoDoDia(TDateTime dia, int cUF);
 
 }  // namespace fiscal::dfe

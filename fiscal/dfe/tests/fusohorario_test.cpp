@@ -55,4 +55,24 @@ TEST_F(FusoHorario, EmissaoDoDiaNuncaDepoisDeAgora) {
   EXPECT_EQ(std::floor(ontem), hoje - 1);
 }
 
+// The machine's clock three hours ahead of the state's (a UTC machine at 22:30
+// in Sao Paulo): a day stored as the machine's today is issued now, not on
+// that day at the present time (three hours in the future: rejection 703).
+TEST_F(FusoHorario, EmissaoDoDiaDeHojeNaMaquinaAdiantada) {
+  const auto maquina = EncodeDateTime(2026, 12, 30, 1, 30, 0);
+  ConfigurarFusoHorario({tzManual, FormatarOffset(platform::sys::LocalUtcOffsetMinutes(maquina) - 180)});
+  platform::sys::SetFixedNow(maquina);
+  const auto agora = EncodeDateTime(2026, 12, 29, 22, 30, 0);
+  struct Case { double dia; double esperado; };
+  const Case cases[] = {
+      {platform::sys::EncodeDate(2026, 12, 30), agora},  // the machine's today (and the database's)
+      {platform::sys::EncodeDate(2026, 12, 29), agora},  // the state's today
+      {0, agora},
+      {platform::sys::EncodeDate(2026, 12, 20), EncodeDateTime(2026, 12, 20, 22, 30, 0)},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(DataHoraEmissaoDoDia(c.dia, 35), c.esperado, 1.0 / 86400) << platform::sys::DateToStr(c.dia);
+  platform::sys::ClearFixedNow();
+}
+
 }  // namespace
