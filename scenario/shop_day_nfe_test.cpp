@@ -129,7 +129,7 @@ TEST_F(ShopDay, NFeDaRetaguardaNoProgramaNFe) {
         Digita(*nfe, "Correcao", "Correcao do endereco de entrega do destinatario");
         const std::string digitado = nfe->Text();
         nfe->Click("BitBtn1");
-        const std::string avisos = Junta(Mensagens(*nfe, R"(DBGrid2 \[1\]: )", "the new letter in the list"));
+        const std::string avisos = Junta(Mensagens(*nfe, R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*Correcao do endereco)", "the new letter in the list"));
         std::string visto;
         Expect(nfe->Wait(R"(DBGrid2 \[0\*?\]: 1 \| [^\n]*Correcao do endereco de entrega do destinatario)", kJanela, &visto),
                "the new letter in the list:\n" + avisos + "\n" + digitado);
