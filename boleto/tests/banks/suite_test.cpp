@@ -2,10 +2,12 @@
 // the remittances in 400 and 240 columns (lengths, record types, segment
 // letters, sequence numbers, batch and file counts), the bank's identity in
 // the headers, a 240 and a 400 return read back, and the bar codes and
-// digitable lines for the outside check.
+// digitable lines for the outside check. Rows say where a bank frames its
+// files or places its return columns its own way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -37,10 +39,57 @@ struct Retorno400 {
     long nosso, larguraNosso, credito;
     long marcaCredito = 0;  // a column that must hold a non-zero number for the credit date to count
     long documento = 117, larguraDocumento = 10;  // the document number's columns
+    long larguraData = 6;  // 6: dates as ddmmyy; 8: as ddmmyyyy
+    long vencimento = 147, valor = 153, recebido = 254;  // the due date's, the amount's and the paid amount's columns
+    TDateTime TOrviTitulo::*dataCredito = &TOrviTitulo::DataCredito;  // the date the credit column fills
 };
 constexpr Retorno400 kRetornoComum{"", "00000000000000004567", '1', 71, 11, 296};
 // Agency, account and no six-digit convênio: the convênio of 7 digits leads (150).
 constexpr Retorno400 kRetornoBB7{"", "12345000123456000000", '7', 64, 17, 176};
+// BRB: the printed nosso número in 71-82, the document in 129-140, dates of
+// eight digits, the due date in 149, the amounts in 157 and 258; no credit
+// date, the write-off date in 300.
+constexpr Retorno400 kRetornoBRB{.banco = "", .empresa = "", .tipo = '1', .nosso = 71, .larguraNosso = 12, .credito = 300,
+                                 .documento = 129, .larguraDocumento = 12, .larguraData = 8, .vencimento = 149,
+                                 .valor = 157, .recebido = 258, .dataCredito = &TOrviTitulo::DataBaixa};
+
+// Where a bank's CNAB 240 return departs from FEBRABAN's: the bank number its
+// headers carry (empty: the row's), the column of the payee's inscription in
+// the batch header and the type written before its number, and how far
+// segment T's columns from the carteira on are shifted.
+struct Retorno240 {
+    const char* banco = "";
+    long inscricao = 18;
+    const char* tipoInscricao = "2";
+    long desvioT = 0;
+};
+// BB for Sicoob: headers under the correspondent's 756, the inscription in
+// 134-149, segment T one column further from the carteira (of two) on.
+constexpr Retorno240 kRetornoBrasilSicoob{"756", 134, "02", 1};
+
+// The frame of a CNAB 400 remittance: the header's length and first
+// characters, the first characters of every detail (nullptr: any but a
+// header's or trailer's) and whether every record carries its line number in
+// 395-400 (else the trailer alone).
+struct Quadro400 {
+    std::size_t cabecalho = 400;
+    const char* marca = "01REMESSA";
+    const char* detalhe = nullptr;
+    bool numerados = true;
+};
+// BRB: a "DCB001" header of 39 characters, "01" details without line numbers.
+constexpr Quadro400 kQuadroBRB{39, "DCB001", "01", false};
+
+// The frame of a CNAB 240 remittance: a file header and trailer around the
+// batch (else the batch's alone), the bank number the headers carry and the
+// one the other records carry (empty: the row's).
+struct Quadro240 {
+    bool arquivo = true;
+    const char* bancoCabecalho = "";
+    const char* bancoRegistros = "";
+};
+// BB for Sicoob: one batch under the correspondent's 756, its segments and trailer under "000".
+constexpr Quadro240 kQuadroBrasilSicoob{false, "756", "000"};
 
 struct Completo {
     TOrviTipoCobranca tipo;
@@ -59,6 +108,10 @@ struct Completo {
     const char* codigoCedente = nullptr;  // the payee code, when the common one does not fit the free field
     void (*ajustar)(TOrviTitulo&) = nullptr;  // what the bank requires of every title
     std::size_t detalheEstendido = 0;  // the documented length of its CNAB 400 detail, when not 400
+    Conta conta = {};  // the payee's account, when the common one does not fit the bank's columns
+    Quadro400 quadro400 = {};
+    Quadro240 quadro240 = {};
+    Retorno240 r240 = {};
 };
 constexpr bool kSo240 = false, kProprio = false, kLe240 = true;
 
@@ -155,13 +208,19 @@ const Completo kCompletos[] = {
      710},
     {cobBancoSofisa, "Sofisa", "1", false, kRetornoComum, "", false, nullptr, true, kProprio, false, "1234567"},
     {cobBancoSofisaItau, "SofisaItau", "109", false, kRetornoComum, "637", false, nullptr, true, kProprio, false, "1234567"},
+    // BRB: its own CNAB 400 frame and return, a key of agency 3 and account 6 with the modality; no CNAB 240.
+    {.tipo = cobBRB, .rotulo = "BRB", .carteira = "1", .c240 = false, .r400 = kRetornoBRB, .modalidade = "1",
+     .conta = {.agencia = "123", .conta = "012345"}, .quadro400 = kQuadroBRB},
+    // BB for Sicoob: a CNAB 240 of one batch and no file header, its own T columns; no CNAB 400.
+    {.tipo = cobBancoDoBrasilSICOOB, .rotulo = "BrasilSicoob", .carteira = "17", .c240 = true, .r400 = kRetornoBB7,
+     .convenio = "0001234567", .c400 = false, .quadro240 = kQuadroBrasilSicoob, .r240 = kRetornoBrasilSicoob},
 };
 
 class BancoCompleto : public ::testing::TestWithParam<Completo> {
 protected:
     void SetUp() override {
         b.Banco().SetTipoCobranca(GetParam().tipo);
-        Beneficiario(b);
+        Beneficiario(b, GetParam().conta);
         if (GetParam().convenio) b.Cedente().Convenio = GetParam().convenio;
         b.Cedente().Operacao = GetParam().operacao;
         b.Cedente().Modalidade = GetParam().modalidade;
@@ -177,7 +236,12 @@ protected:
         b.LayoutRemessa = layout;
         std::ostringstream out;
         b.GerarRemessaStream(7, out);
-        if (layout == c400 && GetParam().detalheEstendido) {
+        const std::size_t cabecalho = GetParam().quadro400.cabecalho;
+        if (layout == c400 && cabecalho != 400) {
+            const std::size_t fim = out.str().find("\r\n");
+            EXPECT_EQ(fim, cabecalho) << "the header's length";
+            ExpectRegistrosCnab(out.str().substr(fim == std::string::npos ? 0 : fim + 2), 400);
+        } else if (layout == c400 && GetParam().detalheEstendido) {
             for (const std::string& l : Linhas(out.str()))
                 EXPECT_TRUE(l.size() == 400 || (l.size() == GetParam().detalheEstendido && l[0] == '1')) << l.size();
         } else {
@@ -199,18 +263,26 @@ TEST_P(BancoCompleto, Remessa400RecordsAndSequence) {
     const std::vector<std::string> l = Remessa(c400);
     ASSERT_GE(l.size(), 4u);
     const TOrviIdentidadeBanco& id = IdentidadeDoBanco(GetParam().tipo);
-    EXPECT_EQ(Campo(l.front(), 1, 9), "01REMESSA");
-    // Athena's header carries "000" in place of the bank's number.
-    if (*GetParam().banco400) {
+    const Quadro400& q = GetParam().quadro400;
+    EXPECT_EQ(Campo(l.front(), 1, std::strlen(q.marca)), q.marca);
+    // Athena's header carries "000" in place of the bank's number; a header of its own names none in 77.
+    if (q.cabecalho == 400 && *GetParam().banco400) {
         EXPECT_EQ(Campo(l.front(), 77, 3), GetParam().banco400);
-    } else if (GetParam().tipo != cobBancoAthenaBradesco) {
+    } else if (q.cabecalho == 400 && GetParam().tipo != cobBancoAthenaBradesco) {
         EXPECT_EQ(Campo(l.front(), 77, 3), Zeros(static_cast<std::size_t>(id.numero), 3));
     }
     EXPECT_EQ(l.back()[0], '9');
     EXPECT_GE(l.size() - 2, static_cast<std::size_t>(b.ListadeBoletos().Count()));
     for (std::size_t i = 0; i < l.size(); ++i) {
-        EXPECT_EQ(Campo(l[i], 395, 6), Zeros(i + 1, 6)) << "line " << i + 1;
-        if (i > 0 && i + 1 < l.size()) {
+        if (q.numerados || i + 1 == l.size()) {
+            EXPECT_EQ(Campo(l[i], 395, 6), Zeros(i + 1, 6)) << "line " << i + 1;
+        } else if (i > 0) {
+            EXPECT_EQ(Campo(l[i], 395, 6), "      ") << "line " << i + 1;
+        }
+        if (i == 0 || i + 1 == l.size()) continue;
+        if (q.detalhe) {
+            EXPECT_EQ(Campo(l[i], 1, std::strlen(q.detalhe)), q.detalhe) << "line " << i + 1;
+        } else {
             EXPECT_EQ(std::string("09").find(l[i][0]), std::string::npos) << "header or trailer inside, line " << i + 1;
         }
     }
@@ -225,22 +297,28 @@ TEST_P(BancoCompleto, Remessa240BatchAndCounts) {
     }
     const std::vector<std::string> l = Remessa(c240);
     ASSERT_GE(l.size(), 6u);
+    const Quadro240& q = GetParam().quadro240;
     const std::string banco = Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
-    for (const std::string& linha : l) EXPECT_EQ(Campo(linha, 1, 3), banco) << linha;
-    ExpectRegistro(l[0], 240, 8, '0');
-    ExpectRegistro(l[1], 240, 8, '1');
-    ExpectRegistro(l[l.size() - 2], 240, 8, '5');
-    ExpectRegistro(l.back(), 240, 8, '9');
-    const std::size_t detalhes = l.size() - 4;
+    const std::string bancoCabecalho = *q.bancoCabecalho ? q.bancoCabecalho : banco;
+    const std::string bancoRegistros = *q.bancoRegistros ? q.bancoRegistros : banco;
+    const std::size_t a = q.arquivo ? 1 : 0;  // the file header before the batch, the file trailer after it
+    for (std::size_t i = 0; i < l.size(); ++i)
+        EXPECT_EQ(Campo(l[i], 1, 3), i <= a ? bancoCabecalho : bancoRegistros) << l[i];
+    if (a) ExpectRegistro(l[0], 240, 8, '0');
+    ExpectRegistro(l[a], 240, 8, '1');
+    ExpectRegistro(l[l.size() - 1 - a], 240, 8, '5');
+    if (a) ExpectRegistro(l.back(), 240, 8, '9');
+    const std::size_t detalhes = l.size() - 2 - 2 * a;
     for (std::size_t i = 0; i < detalhes; ++i) {
-        const std::string& d = l[i + 2];
+        const std::string& d = l[i + 1 + a];
         EXPECT_EQ(d[7], '3') << d;
         EXPECT_NE(std::string("PQRSY").find(d[13]), std::string::npos) << d;
         EXPECT_EQ(Campo(d, 9, 5), Zeros(i + 1, 5)) << "record counter of the batch";
     }
     EXPECT_EQ(std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.size() > 13 && s[7] == '3' && s[13] == 'P'; }),
               b.ListadeBoletos().Count());
-    EXPECT_EQ(Campo(l[l.size() - 2], 18, 6), Zeros(detalhes + 2, 6)) << "records of the batch";
+    EXPECT_EQ(Campo(l[l.size() - 1 - a], 18, 6), Zeros(detalhes + 2, 6)) << "records of the batch";
+    if (!a) return;
     EXPECT_EQ(Campo(l.back(), 18, 6), "000001") << "batches of the file";
     EXPECT_EQ(Campo(l.back(), 24, 6), Zeros(l.size(), 6)) << "records of the file";
 }
@@ -257,15 +335,18 @@ TEST_P(BancoCompleto, BarCodesForTheOutsideCheck) {
 // A CNAB 240 return of one paid title at the FEBRABAN positions (segments T
 // and U), read back through the layout.
 TEST_P(BancoCompleto, Retorno240ReadBack) {
-    const std::string banco = Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
+    const Retorno240& r = GetParam().r240;
+    const std::string banco = *r.banco ? std::string(r.banco)
+                                        : Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
     const std::string cabeca = banco + "0001" + "3";
+    const long d = r.desvioT;
     const std::vector<std::string> linhas = {
         Linha(240).at(1, banco + "0000" + "0").at(18, "211222333000181").at(33, "1234567").at(53, "012345")
             .at(59, "0000000123456").at(73, "PADARIA ESTRELA LTDA").at(143, "2").at(144, "2012202609301500004"),
-        Linha(240).at(1, banco + "0001" + "1" + "T01").at(18, "211222333000181"),
+        Linha(240).at(1, banco + "0001" + "1" + "T01").at(r.inscricao, std::string(r.tipoInscricao) + "11222333000181"),
         Linha(240).at(1, cabeca + "00001T 06").at(18, "012345").at(24, "0000000123456").at(38, "00000000000000000101")
-            .at(58, "1").at(59, "NF-1").at(74, "15012027").at(82, "000000000015000").at(106, "NF-1")
-            .at(199, "000000000000250"),
+            .at(58 + d, "1").at(59 + d, "NF-1").at(74 + d, "15012027").at(82 + d, "000000000015000").at(106, "NF-1")
+            .at(199 + d, "000000000000250"),
         Linha(240).at(1, cabeca + "00002U 06").at(78, "000000000015000").at(93, "000000000014750")
             .at(138, "16012027").at(146, "17012027"),
         Linha(240).at(1, banco + "0001" + "5").at(18, "000004"),
@@ -296,13 +377,15 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
     const Retorno400& r = GetParam().r400;
     const std::string banco = *r.banco ? std::string(r.banco)
                                         : Zeros(static_cast<std::size_t>(IdentidadeDoBanco(GetParam().tipo).numero), 3);
+    // A date of the day and month given, in 2026 or 2027, as the return writes it.
+    const auto data = [&](const char* ddmm, const char* ano) { return std::string(ddmm) + (r.larguraData == 8 ? "20" : "") + ano; };
     std::vector<std::string> linhas = {
         Linha(400).at(1, "02RETORNO01COBRANCA").at(27, r.empresa).at(47, "PADARIA ESTRELA LTDA")
-            .at(77, banco).at(95, "181226").at(150, "1234567").at(395, "000001"),
+            .at(77, banco).at(95, data("1812", "26")).at(150, "1234567").at(395, "000001"),
         Linha(400).at(1, std::string(1, r.tipo) + "02").at(4, "11222333000181")
-            .at(r.nosso, Zeros(101, static_cast<std::size_t>(r.larguraNosso))).at(107, "09").at(109, "06160127")
-            .at(r.documento, "NF-1").at(147, "150127").at(153, "0000000015000").at(r.credito, "170127")
-            .at(254, "0000000015000").at(395, "000002"),
+            .at(r.nosso, Zeros(101, static_cast<std::size_t>(r.larguraNosso))).at(107, "09").at(109, "06" + data("1601", "27"))
+            .at(r.documento, "NF-1").at(r.vencimento, data("1501", "27")).at(r.valor, "0000000015000")
+            .at(r.credito, data("1701", "27")).at(r.recebido, "0000000015000").at(395, "000002"),
         Linha(400).at(1, "9").at(395, "000003"),
     };
     if (r.marcaCredito) linhas[1].replace(static_cast<std::size_t>(r.marcaCredito - 1), 6, "000001");
@@ -323,7 +406,7 @@ TEST_P(BancoCompleto, Retorno400ReadBack) {
     EXPECT_EQ(t.ValorRecebido, Money("150,00"));
     EXPECT_EQ(t.Vencimento(), EncodeDate(2027, 1, 15));
     EXPECT_EQ(t.DataOcorrencia, EncodeDate(2027, 1, 16));
-    EXPECT_EQ(t.DataCredito, EncodeDate(2027, 1, 17));
+    EXPECT_EQ(t.*r.dataCredito, EncodeDate(2027, 1, 17));
     EXPECT_EQ(t.OcorrenciaOriginal.CodigoBanco(), "06");
     EXPECT_EQ(b.Banco().Numero(), IdentidadeDoBanco(GetParam().tipo).numero);
 }
@@ -430,6 +513,41 @@ TEST(TodosOsBancos, EveryKindsBarCodeCarriesFebrabansDigits) {
     RecordProperty("kinds_without", semCodigo);
     std::printf("bar codes of %d kinds; none composed for kinds%s\n", compostos, semCodigo.c_str());
     EXPECT_GE(compostos, 61) << "kinds without a bar code:" << semCodigo;
+}
+
+// Every kind that writes or reads a file is a row of the suite above; the
+// print-only kinds refuse both remittances and compose a bar code here.
+TEST(TodosOsBancos, EveryKindWithFilesIsARowOfTheSuite) {
+    RelogioFixo relogio;
+    const TOrviTipoCobranca soImpressao[] = {cobBancoCora, cobBancoAsaas};
+    int naSuite = 0, impressao = 0;
+    for (const TOrviIdentidadeBanco& id : TabelaDeBancos()) {
+        if (id.tipo == cobNenhum) continue;
+        const auto linhas = std::count_if(std::begin(kCompletos), std::end(kCompletos),
+                                          [&](const Completo& c) { return c.tipo == id.tipo; });
+        const bool so = std::find(std::begin(soImpressao), std::end(soImpressao), id.tipo) != std::end(soImpressao);
+        EXPECT_EQ(linhas, so ? 0 : 1) << "kind " << static_cast<int>(id.tipo) << " " << id.nomeClasse;
+        naSuite += linhas == 1;
+        if (!so) continue;
+        ++impressao;
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(id.tipo);
+        Beneficiario(b);
+        TOrviTitulo& t = Titulo(b, "09", "NF-1", "42", "150,00", EncodeDate(2027, 1, 15));
+        for (TOrviLayoutRemessa layout : {c400, c240}) {
+            b.LayoutRemessa = layout;
+            std::ostringstream out;
+            EXPECT_ANY_THROW(b.GerarRemessaStream(1, out)) << id.nomeClasse;
+        }
+        const std::string barras =
+            CodigoDeBarras(b, t, std::string("impressao ") + b.Banco().BancoClass().ClassName());
+        ASSERT_EQ(barras.size(), 44u) << id.nomeClasse;
+        EXPECT_EQ(barras.substr(4, 1), boleto::testing::DigitoGeralFebraban(barras)) << barras;
+        EXPECT_EQ(barras.substr(0, 3), std::to_string(id.numero)) << barras;
+    }
+    EXPECT_EQ(naSuite, 63);
+    EXPECT_EQ(impressao, 2);
+    EXPECT_EQ(naSuite + impressao, kTipoCobrancaCount - 1) << "every kind but none";
 }
 
 }  // namespace
