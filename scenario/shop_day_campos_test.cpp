@@ -37,7 +37,7 @@ TEST_F(ShopDay, RetaguardaCamposPropostos) {
         ret->Click("Cadastros > Cliente > Cliente");
         Espera(*ret, R"(\| TFrmCadCli [^\n]*\[active\])", "the customer register");
         Digita(*ret, "EdtNome", "JOANA CENARIO DOS CAMPOS");
-        ret->Click("EdtFant");
+        ret->Keys("{Tab}");  // on to the nickname, as from the keyboard (a click puts the cursor where it lands)
         Espera(*ret, R"(EdtFant: JOANA CENARIO DOS CAMPOS)", "the nickname proposed from the name");
         ret->Keys("JOANINHA");
         Espera(*ret, R"(EdtFant: JOANINHA( \[focus\])?\n)", "the nickname typed over the proposed one");
@@ -52,7 +52,7 @@ TEST_F(ShopDay, RetaguardaCamposPropostos) {
         ret->Click("Produtos");
         Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
         Digita(*ret, "EdtNome", "CAFE CENARIO DOS CAMPOS 500G");
-        ret->Click("EdtDescCupom");
+        ret->Keys("{Tab}");
         Espera(*ret, R"(EdtDescCupom: CAFE CENARIO DOS CAMPOS 500G)", "the coupon text proposed from the name");
         ret->Keys("CAFE CAMPOS");
         Espera(*ret, R"(EdtDescCupom: CAFE CAMPOS( \[focus\])?\n)", "the coupon text typed over the proposed one");
