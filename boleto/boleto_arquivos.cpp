@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/mman.h>
+
 #include <platform/sys/encoding.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
@@ -399,8 +401,31 @@ void TOrviBoleto::AnotarCampoNaoLido(std::string_view trecho, std::string motivo
         camposNaoLidos_.push_back(std::move(l));
 }
 
+void TOrviBoleto::LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i) {
+    if (&linhas != linhasLiberaveis_ || i >= linhas.size()) return;
+    // Given back a huge page at a time, a little behind the line (a reader may
+    // still look at the line before it).
+    constexpr std::uintptr_t kPasso = std::uintptr_t(2) << 20;
+    const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(linhas[i].data());
+    if (p < liberadoAte_ + kPasso + kPasso / 32) return;
+    const std::uintptr_t ate = (p - kPasso / 32) & ~(kPasso - 1);
+    if (ate <= liberadoAte_) return;
+    if (madvise(reinterpret_cast<void*>(liberadoAte_), ate - liberadoAte_, MADV_DONTNEED) != 0) return;
+    liberadoAte_ = ate;
+    liberou_ = true;
+}
+
 void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::vector<std::size_t>* origem,
-                                      bool ascii) {
+                                      bool ascii, bool liberavel) {
+    linhasLiberaveis_ = nullptr;
+    liberou_ = false;
+    if (liberavel && linhas.size() > 2) {
+        // The first two lines (file and batch headers) are kept.
+        constexpr std::uintptr_t kPagina = 4096;
+        const std::uintptr_t fim = reinterpret_cast<std::uintptr_t>(linhas[1].data() + linhas[1].size());
+        liberadoAte_ = (fim + kPagina - 1) & ~(kPagina - 1);
+        linhasLiberaveis_ = &linhas;
+    }
     lista_.Clear();
     camposNaoLidos_.clear();
     cedente_->CNPJCPFRecusado.clear();
@@ -435,6 +460,8 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
         struct Leitura {
             TOrviBoleto& b;
             ~Leitura() {
+                b.linhasLiberaveis_ = nullptr;
+                b.liberou_ = false;
                 b.processamentoLeitura_ = 0;
                 b.linhasAscii_ = nullptr;
                 b.linhasLidas_ = nullptr;
@@ -444,12 +471,33 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
         } leitura{*this};
         processamentoLeitura_ = sys::Now();
         ValidarBancoRetorno(linhas, nome);
+        // The file read in again when the first read gave back lines still needed.
+        auto reler = [&] {
+            if (!liberou_) return;
+            liberou_ = false;
+            linhasLiberaveis_ = nullptr;
+            linhas.clear();
+            texto = TextoRetorno{};
+            LerLinhasRetorno(in, nome, ascii, texto, linhas);
+            ValidarBancoRetorno(linhas, nome);
+        };
         try {
-            LerLinhasPeloLayout(linhas, nullptr, ascii);
+            LerLinhasPeloLayout(linhas, nullptr, ascii, true);
+            // A field kept as sent names the first line holding it: searched
+            // again over the whole file.
+            if (liberou_ && !camposNaoLidos_.empty()) {
+                reler();
+                LerLinhasPeloLayout(linhas, nullptr, ascii);
+            }
             linhasNaoLidas_ = camposNaoLidos_;
             return;
         } catch (const std::exception&) {
             const std::exception_ptr recusa = std::current_exception();
+            try {
+                reler();
+            } catch (...) {
+                std::rethrow_exception(recusa);
+            }
             // The whole file was refused: read it again without the details the
             // layout refuses, each found by halving the details still in doubt.
             const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240);

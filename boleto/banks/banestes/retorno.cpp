@@ -191,6 +191,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 0; i < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view l = retorno[i];
         if (l.size() != 240) continue;
         const std::string tipo = Copy(l, 8, 1);
