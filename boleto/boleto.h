@@ -143,6 +143,7 @@ private:
     const TLinhasRetorno* linhasLiberaveis_ = nullptr;
     std::uintptr_t liberadoAte_ = 0;
     bool liberou_ = false;
+    bool notaIncerta_ = false;  // a note's line searched among lines given back
     std::vector<TOrviLinhaNaoLida> linhasNaoLidas_;
     std::vector<TOrviLinhaNaoLida> camposNaoLidos_;
 };

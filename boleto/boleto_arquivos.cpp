@@ -391,11 +391,15 @@ std::string LinhaDoArquivo(const std::string& motivo, const std::vector<std::siz
 void TOrviBoleto::AnotarCampoNaoLido(std::string_view trecho, std::string motivo) {
     int linha = 1;
     if (linhasLidas_ && !trecho.empty())
-        for (std::size_t i = 0; i < linhasLidas_->size(); ++i)
+        for (std::size_t i = 0; i < linhasLidas_->size(); ++i) {
+            // Past the first two lines, lines already given back are searched
+            // again over the file read anew.
+            if (i >= 2 && linhasLidas_ == linhasLiberaveis_ && liberou_) notaIncerta_ = true;
             if ((*linhasLidas_)[i].find(trecho) != std::string_view::npos) {
                 linha = static_cast<int>((origemLidas_ ? (*origemLidas_)[i] : i) + 1);
                 break;
             }
+        }
     TOrviLinhaNaoLida l{linha, std::move(motivo)};
     if (std::find(camposNaoLidos_.begin(), camposNaoLidos_.end(), l) == camposNaoLidos_.end())
         camposNaoLidos_.push_back(std::move(l));
@@ -419,6 +423,7 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
                                       bool ascii, bool liberavel) {
     linhasLiberaveis_ = nullptr;
     liberou_ = false;
+    notaIncerta_ = false;
     if (liberavel && linhas.size() > 2) {
         // The first two lines (file and batch headers) are kept.
         constexpr std::uintptr_t kPagina = 4096;
@@ -485,7 +490,7 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             LerLinhasPeloLayout(linhas, nullptr, ascii, true);
             // A field kept as sent names the first line holding it: searched
             // again over the whole file.
-            if (liberou_ && !camposNaoLidos_.empty()) {
+            if (notaIncerta_) {
                 reler();
                 LerLinhasPeloLayout(linhas, nullptr, ascii);
             }
