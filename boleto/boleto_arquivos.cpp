@@ -407,13 +407,12 @@ void TOrviBoleto::AnotarCampoNaoLido(std::string_view trecho, std::string motivo
 
 void TOrviBoleto::LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i) {
     if (&linhas != linhasLiberaveis_ || i >= linhas.size()) return;
-    // Given back a huge page at a time, a little behind the line (a reader may
-    // still look at the line before it).
-    constexpr std::uintptr_t kPasso = std::uintptr_t(2) << 20;
+    // Given back a quarter megabyte at a time, a little behind the line (a
+    // reader may still look at the line before it).
+    constexpr std::uintptr_t kPasso = std::uintptr_t(256) << 10, kMargem = std::uintptr_t(64) << 10;
     const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(linhas[i].data());
-    if (p < liberadoAte_ + kPasso + kPasso / 32) return;
-    const std::uintptr_t ate = (p - kPasso / 32) & ~(kPasso - 1);
-    if (ate <= liberadoAte_) return;
+    if (p < liberadoAte_ + kPasso + kMargem) return;
+    const std::uintptr_t ate = (p - kMargem) & ~(std::uintptr_t(4096) - 1);
     if (madvise(reinterpret_cast<void*>(liberadoAte_), ate - liberadoAte_, MADV_DONTNEED) != 0) return;
     liberadoAte_ = ate;
     liberou_ = true;
