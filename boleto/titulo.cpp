@@ -255,8 +255,9 @@ void TOrviTitulo::SacadoDoLido() const {
     const char* p = sacadoLido_.get();
     const auto nCnpj = static_cast<unsigned char>(p[1]), nNome = static_cast<unsigned char>(p[2]);
     sacado_->Pessoa = static_cast<TOrviPessoa>(p[0]);
-    sacado_->CNPJCPF.assign(p + 3, nCnpj);
-    sacado_->NomeSacado.assign(p + 3 + nCnpj, nNome);
+    sacado_->CNPJCPF.assign(p + 4, nCnpj);
+    sacado_->NomeSacado.assign(p + 4 + nCnpj, nNome);
+    sacado_->NomeSacado.append(static_cast<unsigned char>(p[3]), ' ');
     sacadoLido_.reset();
 }
 
@@ -279,14 +280,20 @@ void TOrviTitulo::SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, 
         s.NomeSacado.assign(nome);
         return;
     }
-    // One block instead of a payer of two dozen strings per title of a return.
-    sacadoLido_.reset(new char[3 + cnpjcpf.size() + nome.size()]);
+    // One block instead of a payer of two dozen strings per title of a return:
+    // kind, the lengths, the count of blanks that pad the name (a fixed-width
+    // field's, kept as a count), the document and the rest of the name.
+    std::size_t brancos = 0;
+    while (brancos < nome.size() && nome[nome.size() - 1 - brancos] == ' ') ++brancos;
+    nome.remove_suffix(brancos);
+    sacadoLido_.reset(new char[4 + cnpjcpf.size() + nome.size()]);
     char* p = sacadoLido_.get();
     p[0] = static_cast<char>(pessoa);
     p[1] = static_cast<char>(cnpjcpf.size());
     p[2] = static_cast<char>(nome.size());
-    std::memcpy(p + 3, cnpjcpf.data(), cnpjcpf.size());
-    std::memcpy(p + 3 + cnpjcpf.size(), nome.data(), nome.size());
+    p[3] = static_cast<char>(brancos);
+    std::memcpy(p + 4, cnpjcpf.data(), cnpjcpf.size());
+    std::memcpy(p + 4 + cnpjcpf.size(), nome.data(), nome.size());
 }
 
 TOrviTitulo::DadosRemessa& TOrviTitulo::Remessa() {

@@ -355,8 +355,8 @@ public:
 
     TDateTime DataRegistro = 0;
     TDateTime DataDocumento = 0;
-    TOrviAceiteTitulo Aceite = atNao;
     TDateTime DataProcessamento = 0;
+    TOrviAceiteTitulo Aceite = atNao;
     TOrviCarteiraEnvio CarteiraEnvio = tceCedente;
     TOrviCodigoDesconto CodigoDesconto = cdSemDesconto;
     TOrviCodigoJuros CodigoMoraJuros = cjIsento;
@@ -417,8 +417,8 @@ public:
     // Sacado() is first asked for, which then makes the payer from it.
     void SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, std::string_view nome);
     bool Verso = false;
-    TOrviOcorrencia OcorrenciaOriginal;
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
+    TOrviOcorrencia OcorrenciaOriginal;
     TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataMoraJuros = 0,
               DataMulta = 0, DataBaixa = 0;
     Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos;
@@ -546,7 +546,8 @@ private:
 
     std::string nossoNumero_, carteira_;
     bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
-    // Made from sacadoLido_ (kind, the two lengths, document, name) on first use.
+    // Made from sacadoLido_ (kind, the two lengths, the name's padding blanks,
+    // document, name) on first use.
     mutable std::unique_ptr<TOrviSacado> sacado_;
     mutable std::unique_ptr<char[]> sacadoLido_;
     void SacadoDoLido() const;
