@@ -486,7 +486,10 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             ValidarBancoRetorno(linhas, nome);
         };
         try {
-            LerLinhasPeloLayout(linhas, nullptr, ascii, true);
+            // Lines are given back only where they can be read in again (a
+            // file, a stream that seeks).
+            const bool relivel = !in || in->rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in) != std::streampos(-1);
+            LerLinhasPeloLayout(linhas, nullptr, ascii, relivel);
             // A field kept as sent names the first line holding it: searched
             // again over the whole file.
             if (notaIncerta_) {
