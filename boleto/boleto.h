@@ -4,6 +4,7 @@
 // the chosen CNAB layout, reads return files into a new title list, checks the
 // payee data every bank needs, prints through its linked printer and composes
 // the standard instruction texts of a title.
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <iosfwd>
@@ -99,6 +100,12 @@ public:
     // lines with every byte ASCII (readers then skip scanning each line).
     TDateTime ProcessamentoLeitura() const { return processamentoLeitura_; }
     bool LinhasAscii(const TLinhasRetorno& linhas) const { return linhasAscii_ == &linhas; }
+    // Said by a reader in its last pass over `linhas` at line i: it reads no line
+    // before i again (only the first two). During the first read of a file the
+    // memory of those lines is then given back, a long return never holding its
+    // bytes and all its titles at once; the file is read in again where its lines
+    // are needed after all (a refused detail, a field kept as sent).
+    void LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i);
 
 private:
     friend class TOrviBoletoFCClass;
@@ -117,7 +124,9 @@ private:
     void ValidarBancoRetorno(const TLinhasRetorno& linhas, const std::string& nome);
     // The layout's reader over `linhas` (the file's lines or a part of them;
     // `origem` gives each one's index in the file).
-    void LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::vector<std::size_t>* origem, bool ascii);
+    // `liberavel`: the file's own lines, which LiberarAntesDe may give back.
+    void LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::vector<std::size_t>* origem, bool ascii,
+                             bool liberavel = false);
 
     std::unique_ptr<TOrviCedente> cedente_;
     std::unique_ptr<TOrviBanco> banco_;
@@ -129,6 +138,12 @@ private:
     const TLinhasRetorno* linhasAscii_ = nullptr;
     const TLinhasRetorno* linhasLidas_ = nullptr;
     const std::vector<std::size_t>* origemLidas_ = nullptr;
+    // LiberarAntesDe's list, the end of the bytes it keeps (the first two lines)
+    // and how far it has given them back; whether it did.
+    const TLinhasRetorno* linhasLiberaveis_ = nullptr;
+    std::uintptr_t liberadoAte_ = 0;
+    bool liberou_ = false;
+    bool notaIncerta_ = false;  // a note's line searched among lines given back
     std::vector<TOrviLinhaNaoLida> linhasNaoLidas_;
     std::vector<TOrviLinhaNaoLida> camposNaoLidos_;
 };

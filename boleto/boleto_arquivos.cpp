@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/mman.h>
+
 #include <platform/sys/encoding.h>
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
@@ -389,18 +391,45 @@ std::string LinhaDoArquivo(const std::string& motivo, const std::vector<std::siz
 void TOrviBoleto::AnotarCampoNaoLido(std::string_view trecho, std::string motivo) {
     int linha = 1;
     if (linhasLidas_ && !trecho.empty())
-        for (std::size_t i = 0; i < linhasLidas_->size(); ++i)
+        for (std::size_t i = 0; i < linhasLidas_->size(); ++i) {
+            // Past the first two lines, lines already given back are searched
+            // again over the file read anew.
+            if (i >= 2 && linhasLidas_ == linhasLiberaveis_ && liberou_) notaIncerta_ = true;
             if ((*linhasLidas_)[i].find(trecho) != std::string_view::npos) {
                 linha = static_cast<int>((origemLidas_ ? (*origemLidas_)[i] : i) + 1);
                 break;
             }
+        }
     TOrviLinhaNaoLida l{linha, std::move(motivo)};
     if (std::find(camposNaoLidos_.begin(), camposNaoLidos_.end(), l) == camposNaoLidos_.end())
         camposNaoLidos_.push_back(std::move(l));
 }
 
+void TOrviBoleto::LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i) {
+    if (&linhas != linhasLiberaveis_ || i >= linhas.size()) return;
+    // Given back a quarter megabyte at a time, a little behind the line (a
+    // reader may still look at the line before it).
+    constexpr std::uintptr_t kPasso = std::uintptr_t(256) << 10, kMargem = std::uintptr_t(64) << 10;
+    const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(linhas[i].data());
+    if (p < liberadoAte_ + kPasso + kMargem) return;
+    const std::uintptr_t ate = (p - kMargem) & ~(std::uintptr_t(4096) - 1);
+    if (madvise(reinterpret_cast<void*>(liberadoAte_), ate - liberadoAte_, MADV_DONTNEED) != 0) return;
+    liberadoAte_ = ate;
+    liberou_ = true;
+}
+
 void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::vector<std::size_t>* origem,
-                                      bool ascii) {
+                                      bool ascii, bool liberavel) {
+    linhasLiberaveis_ = nullptr;
+    liberou_ = false;
+    notaIncerta_ = false;
+    if (liberavel && linhas.size() > 2) {
+        // The first two lines (file and batch headers) are kept.
+        constexpr std::uintptr_t kPagina = 4096;
+        const std::uintptr_t fim = reinterpret_cast<std::uintptr_t>(linhas[1].data() + linhas[1].size());
+        liberadoAte_ = (fim + kPagina - 1) & ~(kPagina - 1);
+        linhasLiberaveis_ = &linhas;
+    }
     lista_.Clear();
     camposNaoLidos_.clear();
     cedente_->CNPJCPFRecusado.clear();
@@ -435,6 +464,8 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
         struct Leitura {
             TOrviBoleto& b;
             ~Leitura() {
+                b.linhasLiberaveis_ = nullptr;
+                b.liberou_ = false;
                 b.processamentoLeitura_ = 0;
                 b.linhasAscii_ = nullptr;
                 b.linhasLidas_ = nullptr;
@@ -444,12 +475,36 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
         } leitura{*this};
         processamentoLeitura_ = sys::Now();
         ValidarBancoRetorno(linhas, nome);
+        // The file read in again when the first read gave back lines still needed.
+        auto reler = [&] {
+            if (!liberou_) return;
+            liberou_ = false;
+            linhasLiberaveis_ = nullptr;
+            linhas.clear();
+            texto = TextoRetorno{};
+            LerLinhasRetorno(in, nome, ascii, texto, linhas);
+            ValidarBancoRetorno(linhas, nome);
+        };
         try {
-            LerLinhasPeloLayout(linhas, nullptr, ascii);
+            // Lines are given back only where they can be read in again (a
+            // file, a stream that seeks).
+            const bool relivel = !in || in->rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in) != std::streampos(-1);
+            LerLinhasPeloLayout(linhas, nullptr, ascii, relivel);
+            // A field kept as sent names the first line holding it: searched
+            // again over the whole file.
+            if (notaIncerta_) {
+                reler();
+                LerLinhasPeloLayout(linhas, nullptr, ascii);
+            }
             linhasNaoLidas_ = camposNaoLidos_;
             return;
         } catch (const std::exception&) {
             const std::exception_ptr recusa = std::current_exception();
+            try {
+                reler();
+            } catch (...) {
+                std::rethrow_exception(recusa);
+            }
             // The whole file was refused: read it again without the details the
             // layout refuses, each found by halving the details still in doubt.
             const GruposDoRetorno g = Agrupar(linhas, LayoutRemessa == c240);

@@ -38,18 +38,17 @@ void TOrviTextoCurto::assign(std::string_view texto) {
         // The text may be this object's own: move it before freeing.
         char copia[kCurto + 1];
         std::memcpy(copia, texto.data(), texto.size());
-        if (tam_ == kLongo) delete[] longo_.dados;
-        std::memcpy(curto_, copia, texto.size());
-        curto_[texto.size()] = '\0';
-        tam_ = static_cast<unsigned char>(texto.size());
+        if (Longo()) delete[] Dados();
+        std::memcpy(buf_, copia, texto.size());
+        buf_[texto.size()] = '\0';
+        buf_[kTam] = static_cast<char>(texto.size());
         return;
     }
     char* dados = new char[texto.size() + 1];
     std::memcpy(dados, texto.data(), texto.size());
     dados[texto.size()] = '\0';
-    if (tam_ == kLongo) delete[] longo_.dados;
-    longo_ = {dados, texto.size()};
-    tam_ = kLongo;
+    if (Longo()) delete[] Dados();
+    SetLongo(dados, texto.size());
 }
 
 std::ostream& operator<<(std::ostream& out, const TOrviTextoCurto& t) { return out << t.view(); }
@@ -179,6 +178,7 @@ void TOrviTitulo::SetTotalParcelas(int value) {
 }
 
 TOrviBoletoPIXQRCode& TOrviTitulo::QrCode() {
+    std::unique_ptr<TOrviBoletoPIXQRCode>& qrCode_ = G().qrCode_;
     if (!qrCode_) qrCode_ = std::make_unique<TOrviBoletoPIXQRCode>();
     if (qrCode_->emv.empty()) {
         const TOrviBoletoTituloRet& ret = std::as_const(*this).RetornoWeb().DadosRet.TituloRet;
@@ -214,7 +214,8 @@ void TOrviTitulo::Recompute(DatePair& p) const {
 void TOrviTitulo::SetVencimento(TDateTime value) {
     if (value == vencimento_) return;
     vencimento_ = value;
-    if (!remessa_) return;  // no protest or negativation set
+    if (!grupos_ || !grupos_->remessa_) return;  // no protest or negativation set
+    const std::unique_ptr<DadosRemessa>& remessa_ = grupos_->remessa_;
     Recompute(remessa_->protesto);
     Recompute(remessa_->negativacao);
 }
@@ -254,8 +255,9 @@ void TOrviTitulo::SacadoDoLido() const {
     const char* p = sacadoLido_.get();
     const auto nCnpj = static_cast<unsigned char>(p[1]), nNome = static_cast<unsigned char>(p[2]);
     sacado_->Pessoa = static_cast<TOrviPessoa>(p[0]);
-    sacado_->CNPJCPF.assign(p + 3, nCnpj);
-    sacado_->NomeSacado.assign(p + 3 + nCnpj, nNome);
+    sacado_->CNPJCPF.assign(p + 4, nCnpj);
+    sacado_->NomeSacado.assign(p + 4 + nCnpj, nNome);
+    sacado_->NomeSacado.append(static_cast<unsigned char>(p[3]), ' ');
     sacadoLido_.reset();
 }
 
@@ -278,27 +280,36 @@ void TOrviTitulo::SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, 
         s.NomeSacado.assign(nome);
         return;
     }
-    // One block instead of a payer of two dozen strings per title of a return.
-    sacadoLido_.reset(new char[3 + cnpjcpf.size() + nome.size()]);
+    // One block instead of a payer of two dozen strings per title of a return:
+    // kind, the lengths, the count of blanks that pad the name (a fixed-width
+    // field's, kept as a count), the document and the rest of the name.
+    std::size_t brancos = 0;
+    while (brancos < nome.size() && nome[nome.size() - 1 - brancos] == ' ') ++brancos;
+    nome.remove_suffix(brancos);
+    sacadoLido_.reset(new char[4 + cnpjcpf.size() + nome.size()]);
     char* p = sacadoLido_.get();
     p[0] = static_cast<char>(pessoa);
     p[1] = static_cast<char>(cnpjcpf.size());
     p[2] = static_cast<char>(nome.size());
-    std::memcpy(p + 3, cnpjcpf.data(), cnpjcpf.size());
-    std::memcpy(p + 3 + cnpjcpf.size(), nome.data(), nome.size());
+    p[3] = static_cast<char>(brancos);
+    std::memcpy(p + 4, cnpjcpf.data(), cnpjcpf.size());
+    std::memcpy(p + 4 + cnpjcpf.size(), nome.data(), nome.size());
 }
 
 TOrviTitulo::DadosRemessa& TOrviTitulo::Remessa() {
+    std::unique_ptr<DadosRemessa>& remessa_ = G().remessa_;
     if (!remessa_) remessa_ = std::make_unique<DadosRemessa>();
     return *remessa_;
 }
 
 const TOrviTitulo::DadosRemessa& TOrviTitulo::RemessaLida() const {
+    const DadosRemessa* remessa_ = grupos_ ? grupos_->remessa_.get() : nullptr;
     static const DadosRemessa kNenhuma;
     return remessa_ ? *remessa_ : kNenhuma;
 }
 
 TOrviTituloImpressao& TOrviTitulo::Impressao() {
+    std::unique_ptr<TOrviTituloImpressao>& impressao_ = G().impressao_;
     if (!impressao_) {
         impressao_ = std::make_unique<TOrviTituloImpressao>();
         impressao_->LocalPagamento = boleto_->Banco().LocalPagamento();
@@ -307,30 +318,36 @@ TOrviTituloImpressao& TOrviTitulo::Impressao() {
 }
 
 const TOrviTituloImpressao& TOrviTitulo::ImpressaoLida() const {
+    const TOrviTituloImpressao* impressao_ = grupos_ ? grupos_->impressao_.get() : nullptr;
     static const TOrviTituloImpressao kNenhuma;
     return impressao_ ? *impressao_ : kNenhuma;
 }
 
 const std::string& TOrviTitulo::LocalPagamento() const {
+    const TOrviTituloImpressao* impressao_ = grupos_ ? grupos_->impressao_.get() : nullptr;
     return impressao_ ? impressao_->LocalPagamento : boleto_->Banco().LocalPagamento();
 }
 
 TOrviTituloCondicoes& TOrviTitulo::Condicoes() {
+    std::unique_ptr<TOrviTituloCondicoes>& condicoes_ = G().condicoes_;
     if (!condicoes_) condicoes_ = std::make_unique<TOrviTituloCondicoes>();
     return *condicoes_;
 }
 
 const TOrviTituloCondicoes& TOrviTitulo::CondicoesLidas() const {
+    const TOrviTituloCondicoes* condicoes_ = grupos_ ? grupos_->condicoes_.get() : nullptr;
     static const TOrviTituloCondicoes kNenhuma;
     return condicoes_ ? *condicoes_ : kNenhuma;
 }
 
 TOrviBoletoRetornoWS& TOrviTitulo::RetornoWeb() {
+    std::unique_ptr<TOrviBoletoRetornoWS>& retornoWeb_ = G().retornoWeb_;
     if (!retornoWeb_) retornoWeb_ = std::make_unique<TOrviBoletoRetornoWS>();
     return *retornoWeb_;
 }
 
 const TOrviBoletoRetornoWS& TOrviTitulo::RetornoWeb() const {
+    const TOrviBoletoRetornoWS* retornoWeb_ = grupos_ ? grupos_->retornoWeb_.get() : nullptr;
     static const TOrviBoletoRetornoWS kNenhum;
     return retornoWeb_ ? *retornoWeb_ : kNenhum;
 }

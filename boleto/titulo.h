@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <iosfwd>
 #include <iterator>
 #include <memory>
@@ -31,7 +32,10 @@ class TOrviTitulo;
 // std::string_view; assigned from any text.
 class TOrviTextoCurto {
 public:
-    TOrviTextoCurto() { curto_[0] = '\0'; }
+    TOrviTextoCurto() {
+        buf_[0] = '\0';
+        buf_[kTam] = 0;
+    }
     TOrviTextoCurto(const TOrviTextoCurto& o) : TOrviTextoCurto() { assign(o.view()); }
     TOrviTextoCurto& operator=(const TOrviTextoCurto& o) {
         if (this != &o) assign(o.view());
@@ -42,14 +46,19 @@ public:
         return *this;
     }
     ~TOrviTextoCurto() {
-        if (tam_ == kLongo) delete[] longo_.dados;
+        if (Longo()) delete[] Dados();
     }
 
     void assign(std::string_view texto);
     void clear() { assign(std::string_view()); }
-    const char* data() const { return tam_ == kLongo ? longo_.dados : curto_; }
+    const char* data() const { return Longo() ? Dados() : buf_; }
     const char* c_str() const { return data(); }
-    std::size_t size() const { return tam_ == kLongo ? longo_.tamanho : tam_; }
+    std::size_t size() const {
+        if (!Longo()) return static_cast<unsigned char>(buf_[kTam]);
+        std::size_t n;
+        std::memcpy(&n, buf_ + sizeof(char*), sizeof n);
+        return n;
+    }
     bool empty() const { return size() == 0; }
     std::string_view view() const { return std::string_view(data(), size()); }
     operator std::string_view() const { return view(); }
@@ -60,17 +69,23 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const TOrviTextoCurto& t);
 
 private:
+    // 32 bytes: a short text NUL-ended in the first 31 and its length in the
+    // last; a long one's pointer and length at the start, kLongo in the last.
     static constexpr std::size_t kCurto = 30;
+    static constexpr std::size_t kTam = 31;
     static constexpr unsigned char kLongo = 0xFF;
-    struct Longo {
-        char* dados;
-        std::size_t tamanho;
-    };
-    union {
-        char curto_[kCurto + 1];  // NUL-ended
-        Longo longo_;
-    };
-    unsigned char tam_ = 0;
+    bool Longo() const { return static_cast<unsigned char>(buf_[kTam]) == kLongo; }
+    char* Dados() const {
+        char* p;
+        std::memcpy(&p, buf_, sizeof p);
+        return p;
+    }
+    void SetLongo(char* dados, std::size_t n) {
+        std::memcpy(buf_, &dados, sizeof dados);
+        std::memcpy(buf_ + sizeof dados, &n, sizeof n);
+        buf_[kTam] = static_cast<char>(kLongo);
+    }
+    alignas(8) char buf_[32];
 };
 
 // A short list of texts (return reasons and their descriptions) packed in one
@@ -108,15 +123,12 @@ public:
     void push_back(std::string_view texto) {
         dados_.append(texto);
         dados_.push_back('\0');
-        ++n_;
     }
     void emplace_back(std::string_view texto) { push_back(texto); }
-    std::size_t size() const { return n_; }
-    bool empty() const { return n_ == 0; }
-    void clear() {
-        dados_.clear();
-        n_ = 0;
-    }
+    // Each entry ends in the one NUL it holds.
+    std::size_t size() const { return static_cast<std::size_t>(std::count(dados_.begin(), dados_.end(), '\0')); }
+    bool empty() const { return dados_.empty(); }
+    void clear() { dados_.clear(); }
     std::string_view operator[](std::size_t i) const {
         auto it = begin();
         while (i--) ++it;
@@ -133,7 +145,6 @@ public:
 
 private:
     std::string dados_;
-    std::size_t n_ = 0;
 };
 
 class TOrviSacadoAvalista {
@@ -344,8 +355,8 @@ public:
 
     TDateTime DataRegistro = 0;
     TDateTime DataDocumento = 0;
-    TOrviAceiteTitulo Aceite = atNao;
     TDateTime DataProcessamento = 0;
+    TOrviAceiteTitulo Aceite = atNao;
     TOrviCarteiraEnvio CarteiraEnvio = tceCedente;
     TOrviCodigoDesconto CodigoDesconto = cdSemDesconto;
     TOrviCodigoJuros CodigoMoraJuros = cjIsento;
@@ -395,8 +406,8 @@ public:
     const std::string& Referencia() const { return ImpressaoLida().Referencia; }
     std::string& Versao() { return Impressao().Versao; }
     const std::string& Versao() const { return ImpressaoLida().Versao; }
-    bool TemImpressao() const { return impressao_ != nullptr; }
-    bool TemCondicoes() const { return condicoes_ != nullptr; }
+    bool TemImpressao() const { return grupos_ && grupos_->impressao_; }
+    bool TemCondicoes() const { return grupos_ && grupos_->condicoes_; }
     // The payer, created on first write: titles read from a return file never
     // need one, and it is a third of a title. Read through a const title, an
     // absent payer reads as an empty one.
@@ -406,8 +417,8 @@ public:
     // Sacado() is first asked for, which then makes the payer from it.
     void SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, std::string_view nome);
     bool Verso = false;
-    TOrviOcorrencia OcorrenciaOriginal;
     TOrviTipoDesconto TipoDesconto = tdNaoConcederDesconto;
+    TOrviOcorrencia OcorrenciaOriginal;
     TDateTime DataOcorrencia = 0, DataCredito = 0, DataAbatimento = 0, DataDesconto = 0, DataMoraJuros = 0,
               DataMulta = 0, DataBaixa = 0;
     Currency ValorDespesaCobranca, ValorAbatimento, ValorDesconto, ValorIOF, ValorOutrasDespesas, ValorOutrosCreditos;
@@ -535,15 +546,24 @@ private:
 
     std::string nossoNumero_, carteira_;
     bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
-    // Made from sacadoLido_ (kind, the two lengths, document, name) on first use.
+    // Made from sacadoLido_ (kind, the two lengths, the name's padding blanks,
+    // document, name) on first use.
     mutable std::unique_ptr<TOrviSacado> sacado_;
     mutable std::unique_ptr<char[]> sacadoLido_;
     void SacadoDoLido() const;
-    std::unique_ptr<TOrviTituloImpressao> impressao_;
-    std::unique_ptr<TOrviTituloCondicoes> condicoes_;
-    std::unique_ptr<DadosRemessa> remessa_;
-    std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
-    std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
+    // The groups a title read from a return never has, behind one pointer.
+    struct Grupos {
+        std::unique_ptr<TOrviTituloImpressao> impressao_;
+        std::unique_ptr<TOrviTituloCondicoes> condicoes_;
+        std::unique_ptr<DadosRemessa> remessa_;
+        std::unique_ptr<TOrviBoletoPIXQRCode> qrCode_;
+        std::unique_ptr<TOrviBoletoRetornoWS> retornoWeb_;
+    };
+    std::unique_ptr<Grupos> grupos_;
+    Grupos& G() {
+        if (!grupos_) grupos_ = std::make_unique<Grupos>();
+        return *grupos_;
+    }
     TOrviBoleto* boleto_;
     TDateTime vencimento_ = 0;
     Currency valorDocumento_;

@@ -187,6 +187,28 @@ TEST(Titulo, PayerReadsEmptyUntilWrittenAndIsKeptPerTitle) {
     EXPECT_EQ(t2.Sacado().NomeSacado, "");
 }
 
+// A return's payer kept in its small block reads back exactly as given: the
+// blanks that pad a name (kept as a count), inner and leading blanks, a blank name.
+TEST(Titulo, AReturnsPayerReadsBackAsGiven) {
+    TOrviBoleto b;
+    const struct {
+        TOrviPessoa pessoa;
+        const char* documento;
+        const char* nome;
+    } casos[] = {{pJuridica, "11222333000181", "PADARIA  ESTRELA                        "},
+                 {pFisica, "", "                                        "},
+                 {pOutras, "123", "  MARIA\t "},
+                 {pFisica, "12345678909", ""}};
+    for (const auto& c : casos) {
+        TOrviTitulo& t = b.CriarTituloNaLista();
+        t.SacadoDoRetorno(c.pessoa, c.documento, c.nome);
+        const TOrviTitulo& lido = t;
+        EXPECT_EQ(lido.Sacado().NomeSacado, c.nome);
+        EXPECT_EQ(lido.Sacado().CNPJCPF, c.documento);
+        EXPECT_EQ(lido.Sacado().Pessoa, c.pessoa);
+    }
+}
+
 TEST(Titulo, PrintingGroupIsMadeOnFirstWriteAndKeepsTheLocationOfItsCreation) {
     TOrviBoleto b;
     TOrviTitulo& lido = b.CriarTituloNaLista();

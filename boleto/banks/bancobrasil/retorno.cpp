@@ -251,6 +251,7 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     using cnab240::kSegmentoU;
     TOrviTitulo* atual = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         // Fields are views into the line (or, on a line that is not ASCII, into

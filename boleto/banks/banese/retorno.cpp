@@ -2,6 +2,8 @@
 // checked, and every occurrence and motive is a number, before anything
 // changes; the payee is taken from the file only with LeCedenteRetorno; a
 // blank or "00" motive is no motive. CNAB 240: segments T, U and W.
+#include <algorithm>
+
 #include <platform/sys/error.h>
 #include <platform/util/text.h>
 
@@ -22,10 +24,12 @@ Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l,
 
 TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
 
-bool Numerico(const std::string& s) { return !s.empty() && DigitsOnly(s) == s; }
+bool Numerico(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
-[[noreturn]] void NaoNumerico(std::size_t linha, const char* campo, const std::string& valor) {
-    throw EOrviBoleto("Linha " + std::to_string(linha + 1) + " do retorno: " + campo + " \"" + valor +
+[[noreturn]] void NaoNumerico(std::size_t linha, const char* campo, std::string_view valor) {
+    throw EOrviBoleto("Linha " + std::to_string(linha + 1) + " do retorno: " + campo + " \"" + std::string(valor) +
                       "\" não é numérico");
 }
 
@@ -122,7 +126,8 @@ namespace {
 
 // dd/mm/yy from the day, month and year columns; 0 for "00/00/00".
 TDateTime DataPartes(std::string_view l, long dia, long mes, long ano) {
-    const std::string digitos = Copy(l, dia, 2) + Copy(l, mes, 2) + Copy(l, ano, 2);
+    std::string tmp, digitos;
+    digitos.append(CopyView(l, dia, 2, tmp)).append(CopyView(l, mes, 2, tmp)).append(CopyView(l, ano, 2, tmp));
     return digitos == "000000" ? 0 : ReadDate(digitos, DateForm::ddmmyy);
 }
 
@@ -134,13 +139,16 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (Copy(h, 1, 3) != IntDigits(fpNumero, 3))
         throw EOrviBoleto(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
+    std::string tmp, tmp2;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        const std::string segmento = Copy(l, 14, 1);
+        const std::string_view segmento = CopyView(l, 14, 1, tmp);
         if (segmento != "T" && segmento != "W") continue;
-        if (const std::string o = Copy(l, 16, 2); !Numerico(o)) NaoNumerico(i, "código de movimento (colunas 16-17)", o);
-        if (segmento == "W")
-            if (const std::string m = Copy(l, 29, 2); !Numerico(m)) NaoNumerico(i, "motivo (colunas 29-30)", m);
+        const bool w = segmento == "W";
+        if (const std::string_view o = CopyView(l, 16, 2, tmp2); !Numerico(o))
+            NaoNumerico(i, "código de movimento (colunas 16-17)", o);
+        if (w)
+            if (const std::string_view m = CopyView(l, 29, 2, tmp2); !Numerico(m)) NaoNumerico(i, "motivo (colunas 29-30)", m);
     }
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
     const std::string nome = util::Trim(Copy(h, 73, 30));
@@ -167,26 +175,29 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view l = retorno[i];
-        const std::string segmento = Copy(l, 14, 1);
+        const LinhaAscii ascii(l, b.LinhasAscii(retorno));
+        CamposDaLinha campo(l);
+        const std::string segmento(campo(14, 1));
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            const std::string ocorrencia = Copy(l, 16, 2);
+            const std::string ocorrencia(campo(16, 2));
             const int codigo = static_cast<int>(ToInt(ocorrencia, 0));
-            t->SeuNumero.assign(util::Trim(Copy(l, 106, 25)));
-            t->NumeroDocumento = Copy(l, 59, 11);
+            t->SeuNumero.assign(TrimDe(l, 106, 25));
+            t->NumeroDocumento.assign(campo(59, 11));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             std::string nomeLido;
             t->SacadoDoRetorno(pFisica, {}, CopyView(l, 149, 40, nomeLido));
             if (const TDateTime v = DataPartes(l, 74, 76, 80); v > 0) t->SetVencimento(v);
-            t->SetValorDocumento(Valor(l, 82, 15));
-            t->ValorDespesaCobranca = Valor(l, 199, 15);
-            t->SetNossoNumero(util::Trim(Copy(l, 42, 15)));
-            t->SetCarteira(Copy(l, 40, 2));
-            const int banco = static_cast<int>(ToInt(Copy(l, 97, 3), -1));
+            t->SetValorDocumento(ReadAmountDe(l, 82, 15));
+            t->ValorDespesaCobranca = ReadAmountDe(l, 199, 15);
+            t->SetNossoNumero(TrimDe(l, 42, 15));
+            t->SetCarteira(campo(40, 2));
+            const int banco = static_cast<int>(ToIntDe(l, 97, 3, -1));
             t->Liquidacao.Banco = banco == 0 ? 104 : banco;
-            t->Liquidacao.Agencia = Copy(l, 100, 5);
+            t->Liquidacao.Agencia.assign(campo(100, 5));
             t->Liquidacao.Origem.clear();
             if (ocorrencia == "06" || ocorrencia == "09" || ocorrencia == "17") {
                 t->CodigoLiquidacao = Copy(l, 214, 2);
@@ -194,9 +205,9 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
                 const int forma = static_cast<int>(ToInt(Copy(l, 216, 2), 0));
                 t->Liquidacao.FormaPagto = forma == 1 ? "Dinheiro" : forma == 2 ? "Cheque" : "";
             }
-            std::string seu(t->SeuNumero.view());
-            std::erase(seu, '0');
-            if (util::Trim(seu).empty()) {
+            // Only zeros and blanks: no seu número.
+            const std::string_view seu = t->SeuNumero.view();
+            if (std::all_of(seu.begin(), seu.end(), [](char c) { return c == '0' || static_cast<unsigned char>(c) <= ' '; })) {
                 t->SeuNumero.assign(t->NossoNumero());
                 t->NumeroDocumento = t->NossoNumero();
             }
@@ -211,20 +222,20 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
         } else if (!t) {
             continue;
         } else if (segmento == "U") {
-            if (ToInt(Copy(l, 138, 6), 0) != 0) t->DataOcorrencia = ReadDate(Copy(l, 138, 8), DateForm::ddmmyyyy);
-            if (ToInt(Copy(l, 146, 6), 0) != 0) t->DataCredito = ReadDate(Copy(l, 146, 8), DateForm::ddmmyyyy);
-            t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
-            t->ValorDesconto = Valor(l, 33, 15);
-            t->ValorAbatimento = Valor(l, 48, 15);
-            t->ValorIOF = Valor(l, 63, 15);
+            if (ToIntDe(l, 138, 6, 0) != 0) t->DataOcorrencia = ReadDateDe(l, 138, 8, DateForm::ddmmyyyy);
+            if (ToIntDe(l, 146, 6, 0) != 0) t->DataCredito = ReadDateDe(l, 146, 8, DateForm::ddmmyyyy);
+            t->ValorMoraJuros = ReadAmountDe(l, 18, 15).ToDouble();
+            t->ValorDesconto = ReadAmountDe(l, 33, 15);
+            t->ValorAbatimento = ReadAmountDe(l, 48, 15);
+            t->ValorIOF = ReadAmountDe(l, 63, 15);
             // The amounts' common meaning: paid and received 78-92, credited 93-107.
-            t->ValorPago = Valor(l, 78, 15);
+            t->ValorPago = ReadAmountDe(l, 78, 15);
             t->ValorRecebido = t->ValorPago;
-            t->ValorCreditado = Valor(l, 93, 15);
-            t->ValorOutrasDespesas = Valor(l, 108, 15);
-            t->ValorOutrosCreditos = Valor(l, 123, 15);
+            t->ValorCreditado = ReadAmountDe(l, 93, 15);
+            t->ValorOutrasDespesas = ReadAmountDe(l, 108, 15);
+            t->ValorOutrosCreditos = ReadAmountDe(l, 123, 15);
         } else if (segmento == "W") {
-            const std::string motivo = Copy(l, 29, 2);
+            const std::string motivo(campo(29, 2));
             if (motivo == "00") continue;
             t->MotivoRejeicaoComando.push_back(motivo);
             t->DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(

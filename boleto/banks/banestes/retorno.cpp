@@ -3,6 +3,8 @@
 // with it. Codes and motives that must be numbers are checked on every detail
 // before the list of titles changes. CNAB 240 (segments T and U, lines of
 // 240 characters) the same way, its dates in one fixed form.
+#include <algorithm>
+
 #include <platform/sys/error.h>
 #include <platform/util/text.h>
 
@@ -23,12 +25,14 @@ Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, po
 
 TDateTime Data(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
-bool Numerico(const std::string& s) { return !s.empty() && DigitsOnly(s) == s; }
+bool Numerico(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
-void ExigirNumero(std::size_t linha, const char* campo, const std::string& valor) {
+void ExigirNumero(std::size_t linha, const char* campo, std::string_view valor) {
     if (!Numerico(valor))
         throw platform::sys::Exception("Linha " + std::to_string(linha + 1) + " do retorno: " + campo + " \"" +
-                                       valor + "\" não é numérico");
+                                       std::string(valor) + "\" não é numérico");
 }
 
 std::string Especie(std::string_view codigo) {
@@ -134,11 +138,12 @@ std::int64_t NumeroDoTexto(const std::string& s, std::int64_t padrao) {
 
 // ddmmyyyy: zeros are no date; digits that are no date refuse the file.
 TDateTime Data8(std::string_view l, long pos, std::size_t linha) {
-    const std::string d = Copy(l, pos, 8);
-    if (d == "00000000" || util::Trim(d).empty()) return 0;
+    std::string tmp;
+    const std::string_view d = CopyView(l, pos, 8, tmp);
+    if (d == "00000000" || TrimView(d).empty()) return 0;
     const TDateTime v = ReadDate(d, DateForm::ddmmyyyy);
     if (v == 0)
-        throw platform::sys::Exception("Linha " + std::to_string(linha + 1) + " do retorno: data \"" + d +
+        throw platform::sys::Exception("Linha " + std::to_string(linha + 1) + " do retorno: data \"" + std::string(d) +
                                        "\" inválida");
     return v;
 }
@@ -160,10 +165,11 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
     if (retorno.empty()) throw platform::sys::Exception(b.NomeArqRetorno + " está vazio.");
     // Checked whole before anything changes: headers, codes, motives, dates.
     bool cabecalho = false;
+    std::string tmpTipo, tmp;
     for (std::size_t i = 0; i < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
         if (l.size() != 240) continue;
-        const std::string tipo = Copy(l, 8, 1);
+        const std::string_view tipo = CopyView(l, 8, 1, tmpTipo);
         if (tipo == "0") {
             cabecalho = true;
             if (ToIntDe(l, 1, 3, -1) != fpNumero)
@@ -179,9 +185,9 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
         } else if (tipo == "1") {
             if (!CampoIgual(l, 9, 1, "T")) throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo de retorno.");
         } else if (tipo == "3" && CampoIgual(l, 14, 1, "T")) {
-            ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
+            ExigirNumero(i, "código de ocorrência (colunas 16-17)", CopyView(l, 16, 2, tmp));
             for (long pos = 214; pos <= 220; pos += 2)
-                if (!TrimDe(l, pos, 2).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
+                if (const std::string_view m = CopyView(l, pos, 2, tmp); !TrimView(m).empty()) ExigirNumero(i, "motivo", m);
             Data8(l, 74, i);
         } else if (tipo == "3" && CampoIgual(l, 14, 1, "U")) {
             Data8(l, 138, i);
@@ -191,9 +197,10 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 0; i < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view l = retorno[i];
         if (l.size() != 240) continue;
-        const std::string tipo = Copy(l, 8, 1);
+        const std::string_view tipo = CopyView(l, 8, 1, tmpTipo);
         if (tipo == "0") {
             if (b.LeCedenteRetorno) {
                 c.SetConta(std::to_string(NumeroDoTexto(Copy(l, 59, 12), 0)));
@@ -230,8 +237,8 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
                                                          : TrimDe(l, 134, 15),
                                CopyView(l, 149, 40, nomeLido));
             for (long pos = 214; pos <= 220; pos += 2) {
-                const std::string m = Copy(l, pos, 2);
-                if (util::Trim(m).empty()) continue;
+                const std::string m(CopyView(l, pos, 2, tmp));
+                if (TrimView(m).empty()) continue;
                 t->MotivoRejeicaoComando.push_back(m);
                 t->DescricaoMotivoRejeicaoComando.push_back(
                     CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, static_cast<int>(ToInt(m, 0))));

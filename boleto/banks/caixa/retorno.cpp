@@ -69,6 +69,7 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view l = retorno[i];
         CamposDaLinha campo(l);
         const std::string segmento(campo(14, 1));

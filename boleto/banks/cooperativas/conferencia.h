@@ -8,6 +8,7 @@
 #include "boleto/banco.h"
 #include "boleto/bancoclass.h"
 #include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto::cooperativas {
@@ -46,8 +47,8 @@ inline void ExigeSegmentoU(const TOrviBoleto& b, const TLinhasRetorno& retorno) 
     std::size_t linhaT = 0;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
-        if (detail::Copy(l, 8, 1) != "3") continue;
-        const bool t = detail::Copy(l, 14, 1) == "T";
+        if (!detail::CampoIgual(l, 8, 1, "3")) continue;
+        const bool t = detail::CampoIgual(l, 14, 1, "T");
         if (t && esperaU) break;
         esperaU = t;
         if (t) linhaT = i;

@@ -174,6 +174,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
     const Leitura leitura(fLendoRetorno);
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {

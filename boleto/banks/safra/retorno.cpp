@@ -60,6 +60,7 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
 
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);

@@ -113,6 +113,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, 12};
     TOrviTitulo* t = nullptr;
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {

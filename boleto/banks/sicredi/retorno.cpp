@@ -181,6 +181,7 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     fpAOwner->SetTamanhoMaximoNossoNum(9);
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+        b.LiberarAntesDe(retorno, i);
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 14, 1, "T")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

@@ -46,6 +46,25 @@ std::vector<std::string> Retorno240(TOrviTipoCobranca tipo, const char* cnpj = "
     return l;
 }
 
+// The same return with `titulos` titles (the trailers count them).
+std::vector<std::string> Retorno240Longo(TOrviTipoCobranca tipo, int titulos, const char* cnpj = "211222333000181") {
+    std::vector<std::string> l = Retorno240(tipo, cnpj);
+    const std::vector<std::string> trailers(l.end() - 2, l.end());
+    l.resize(2);
+    const std::vector<std::string> modelo = Retorno240(tipo, cnpj);
+    for (int i = 0; i < titulos; ++i) {
+        std::string t = modelo[2], u = modelo[3];
+        t.replace(8, 5, Zeros((2 * i + 1) % 100000, 5));
+        u.replace(8, 5, Zeros((2 * i + 2) % 100000, 5));
+        t.replace(37, 20, Zeros(101 + i, 20));
+        t.replace(105, 10, "T" + Zeros(i, 9));  // seu número: which title it is
+        l.push_back(t);
+        l.push_back(u);
+    }
+    l.insert(l.end(), trailers.begin(), trailers.end());
+    return l;
+}
+
 // A CNAB 400 return of three titles at the common positions.
 std::vector<std::string> Retorno400(TOrviTipoCobranca tipo, char registro = '1') {
     const std::string banco = NumeroDoBanco(tipo);
@@ -160,6 +179,49 @@ TEST_P(RetornoIlegivel, AnotherBankOrPayeeIsRefusedWhole) {
 
 INSTANTIATE_TEST_SUITE_P(Bancos, RetornoIlegivel, ::testing::ValuesIn(kCasos),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// A return of some megabytes, whose bytes the reader gives back as it goes:
+// a bad detail near its end is still found by halving (the file read in
+// again), and a header CNPJ with wrong digits is still named on line 1.
+TEST(RetornoIlegivelLongo, ALongFileIsReadAgainWhereItsLinesAreNeeded) {
+    constexpr int kTitulos = 12000;  // about 5.8 MB
+    for (const TOrviTipoCobranca tipo : {cobBradesco, cobBanese, cobBanestes}) {
+        SCOPED_TRACE(NumeroDoBanco(tipo));
+        RelogioFixo relogio;
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(tipo);
+        Beneficiario(b);
+        b.LeCedenteRetorno = true;
+        b.NomeArqRetorno = "retorno.ret";
+        auto ler = [&](const std::vector<std::string>& linhas) {
+            std::istringstream in(Arquivo(linhas));
+            b.LerRetorno(&in);
+        };
+        std::vector<std::string> linhas = Retorno240Longo(tipo, kTitulos);
+        ler(linhas);
+        ASSERT_EQ(b.ListadeBoletos().Count(), kTitulos);
+        EXPECT_TRUE(b.LinhasNaoLidas().empty());
+        auto seu = [&](int i) { return b.ListadeBoletos()[i].SeuNumero.str().substr(0, 10); };
+        const std::string ultimo = seu(kTitulos - 1);
+        EXPECT_EQ(ultimo, "T" + Zeros(kTitulos - 1, 9));
+        // The last but one title spoiled (its kind, or its movement code).
+        const std::size_t ruim = 2 + 2 * (kTitulos - 2);
+        if (tipo == cobBradesco) linhas[ruim].replace(57, 1, "X");
+        else linhas[ruim].replace(15, 2, "  ");
+        ler(linhas);
+        ASSERT_EQ(b.ListadeBoletos().Count(), kTitulos - 1);
+        ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+        EXPECT_EQ(b.LinhasNaoLidas()[0].linha, static_cast<int>(ruim + 1));
+        EXPECT_EQ(seu(kTitulos - 2), ultimo);
+        EXPECT_EQ(seu(kTitulos - 3), "T" + Zeros(kTitulos - 3, 9));
+        EXPECT_EQ(b.ListadeBoletos()[0].OcorrenciaOriginal.CodigoBanco(), "06");
+
+        if (tipo == cobBanestes) continue;  // reads the payee's document from its own columns
+        ler(Retorno240Longo(tipo, kTitulos, "211222333000182"));
+        EXPECT_EQ(b.ListadeBoletos().Count(), kTitulos);
+        EXPECT_EQ(NaoLidas(b), Nomes{"1: CNPJ inválido: 11222333000182"});
+    }
+}
 
 // A header whose CNPJ has a wrong check digit: the titles are read, the header
 // line is named and the payee keeps its number (the file's kept beside it).
