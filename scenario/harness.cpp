@@ -600,10 +600,6 @@ std::vector<std::string> FindFiles(const std::string& folder, const std::string&
 
 // Step helpers.
 
-namespace {
-const char* kMensagemAtiva = R"(^window [^\n]*\| (TfrmDialog|QMessageBox)[^\n]*\[active\])";
-}  // namespace
-
 std::string Re(const std::string& s) {
     static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
     return std::regex_replace(s, special, R"(\$&)");
@@ -636,20 +632,6 @@ void EsperaSumir(Program& p, const std::string& regex, const std::string& what, 
         if (std::chrono::steady_clock::now() > end) throw StepFailure(what + " still shown after " + std::to_string(ms / 1000) + " s");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-}
-
-std::vector<std::string> Mensagens(Program& p, int ms) {
-    std::vector<std::string> textos;
-    for (int i = 0; i < 10; ++i) {
-        std::string t;
-        if (!p.Wait(kMensagemAtiva, ms, &t)) break;
-        const std::string caixa = t.substr(0, t.find("\nwindow "));
-        textos.push_back(caixa);
-        // "Sim" where there is one (by name in the suite's dialog, else by caption), else OK.
-        p.Click(std::regex_search(caixa, std::regex(R"(( Sim|: Sim)(:| \[focus\])?)")) ? "Sim" : "OK");
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    }
-    return textos;
 }
 
 namespace {

@@ -161,11 +161,7 @@ std::string Valor(double v);
 void Espera(Program& p, const std::string& regex, const std::string& what, int ms = kJanela);
 // Until the text no longer matches (a window closed).
 void EsperaSumir(Program& p, const std::string& regex, const std::string& what, int ms = kJanela);
-// Answers the message boxes on top ("Sim"/OK) and gives their texts. Waits
-// ms for each box and so ms after the last one: the forms below, which end
-// on what the step expects next, leave no such wait.
-std::vector<std::string> Mensagens(Program& p, int ms = 3000);
-// Answers the message boxes on top until the screen matches `ate` (a regex, as
+// Answers the message boxes on top ("Sim"/OK) until the screen matches `ate` (a regex, as
 // Espera's) with no box on top; their texts. After ms the step fails naming
 // what it waited for and the boxes answered. With `caixa` (a regex), not
 // before a box matching it was answered (a message that ends a long task).

@@ -43,10 +43,9 @@ TEST_F(ShopDay, RetaguardaCamposPropostos) {
         Espera(*ret, R"(EdtFant: JOANINHA( \[focus\])?\n)", "the nickname typed over the proposed one");
         ret->Shot("campos-01-apelido");
         ret->Click("BtnCancelar");
-        Mensagens(*ret, 1500);
+        MensagensAgora(*ret);
         ret->Click("BtnSair");
-        Mensagens(*ret, 1500);
-        EsperaSumir(*ret, R"(\| TFrmCadCli)", "the customer register");
+        MensagensAteSumir(*ret, R"(\| TFrmCadCli)", "the customer register");
     });
     steps.Run("campos: a descrição do cupom proposta pelo nome é substituída pela digitada", [&] {
         ret->Click("Produtos");
@@ -58,10 +57,9 @@ TEST_F(ShopDay, RetaguardaCamposPropostos) {
         Espera(*ret, R"(EdtDescCupom: CAFE CAMPOS( \[focus\])?\n)", "the coupon text typed over the proposed one");
         ret->Shot("campos-02-cupom");
         ret->Click("BtnCancelar");
-        Mensagens(*ret, 1500);
+        MensagensAgora(*ret);
         ret->Click("BtnSair");
-        Mensagens(*ret, 1500);
-        EsperaSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
+        MensagensAteSumir(*ret, R"(\| TFrmCadProduto)", "the product form");
     });
     if (ret) ret->Stop();
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <string>
@@ -39,6 +41,17 @@ std::vector<std::string> PagaEmDinheiro(Program& p) {
         p.Keys("{Enter}");
         EsperaSumir(p, kTroco, "the change window");
     }
+}
+
+// A PDF's text with its runs of blanks as one space (pdftotext, when installed); "" otherwise.
+std::string TextoDoPdf(const std::string& pdf) {
+    std::string texto;
+    if (FILE* f = ::popen(("pdftotext -q '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+        char b[4096];
+        for (std::size_t n; (n = std::fread(b, 1, sizeof b, f)) > 0;) texto.append(b, n);
+        ::pclose(f);
+    }
+    return std::regex_replace(texto, std::regex("\\s+"), " ");
 }
 
 TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
@@ -78,9 +91,22 @@ TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
         Expect(v.size() == 1, "the sale's row; messages:\n" + m);
         venda = v[0][0];
         chave = v[0][1];
+        const std::string visto = "key " + chave + ", protocol " + v[0][2] + ", offline " + v[0][3] + ", reason " + v[0][4] +
+                                  "; messages:\n" + m;
         Expect(std::regex_match(chave, std::regex("\\d{44}")) && v[0][2].empty(),
-               "the sale's NFC-e with its key and no protocol: key " + chave + ", protocol " + v[0][2] + ", offline " +
-                   v[0][3] + ", reason " + v[0][4] + "; messages:\n" + m);
+               "the sale's NFC-e with its key and no protocol: " + visto);
+        // The failed send offers the offline issue; "Sim" issues it in contingency (emission kind 9).
+        Expect(m.find("Deseja Imprimir em modo Offline?") != std::string::npos, "the offline issue offered: " + visto);
+        Expect(v[0][3] == "1", "the sale marked offline: " + visto);
+        Expect(chave[34] == '9', "the key's emission kind (35th digit) 9: " + visto);
+        const auto pdfs = FindFiles(st.Data(), chave + R"(-nfe\.pdf$)");
+        Expect(!pdfs.empty(), "the DANFCe of key " + chave + " below " + st.Data());
+        std::filesystem::copy_file(pdfs.back(), paths_.output + "contingencia-danfce.pdf",
+                                   std::filesystem::copy_options::overwrite_existing);
+        PdfToPng(pdfs.back(), paths_.output + "contingencia-danfce.png");
+        const std::string danfce = TextoDoPdf(pdfs.back());
+        if (!danfce.empty())
+            Expect(danfce.find("EMITIDA EM CONTINGÊNCIA") != std::string::npos, "the DANFCe issued in contingency:\n" + danfce);
     });
     steps.Run("contingência: de volta, o envio pendente autoriza a mesma chave", [&] {
         st.IniciaSimuladorSefaz();
@@ -102,8 +128,14 @@ TEST_F(ShopDayContingencia, VendaComSefazForaDoAr) {
         Expect(v[0][0] == chave, "the key kept: " + v[0][0] + " against " + chave);
         const auto xmls = FindFiles(st.Data(), chave + R"(-(nfe|procNFe)\.xml$)");
         bool autorizada = false;
-        for (const auto& x : xmls) autorizada = autorizada || ReadFile(x).find("<cStat>100</cStat>") != std::string::npos;
-        Expect(autorizada, "the authorised document of key " + chave + " below " + st.Data());
+        for (const auto& x : xmls) {
+            const std::string xml = ReadFile(x);
+            // Authorised as issued: in contingency, under the same key.
+            autorizada = autorizada || (xml.find("<cStat>100</cStat>") != std::string::npos &&
+                                        xml.find("<tpEmis>9</tpEmis>") != std::string::npos &&
+                                        xml.find("<chNFe>" + chave + "</chNFe>") != std::string::npos);
+        }
+        Expect(autorizada, "the authorised document of key " + chave + " (emission kind 9) below " + st.Data());
     });
     if (pdv) pdv->Stop();
 }

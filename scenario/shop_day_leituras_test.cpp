@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <regex>
@@ -22,6 +23,7 @@ const std::map<std::string, std::string> kAindaNao = {};
 const char* kPrincipal = R"(\| TFrmPadraoPafECf[^\n]*\[active\])";
 const char* kVendas = R"(\| TFrmVendasCaixa[^\n]*\[active\])";
 const char* kDocumento = R"(\| TFrmDocumentoLeitura[^\n]*\[active\])";
+const char* kTroco = R"(\| TfrmTroco[^\n]*\[active\])";
 
 // "1.234,56" as a number.
 double Numero(std::string s) {
@@ -76,15 +78,16 @@ double VendeEmDinheiro(Program& pdv, const std::string& barras) {
     pdv.Keys("{Enter}");
     Espera(pdv, "edtTotVenda: 0,00", "nothing left to pay");
     pdv.Keys("{F5}");
-    std::vector<std::string> vistas;
+    // The sale's messages and the change window answered until the sale screen is back, empty.
+    const std::string fechada = std::string("(") + kVendas + "[\\s\\S]*EdtTotalVenda: 0,00)|(" + kTroco + ")";
     const auto fimVenda = std::chrono::steady_clock::now() + std::chrono::milliseconds(180000);
-    std::string t;
-    while (!pdv.Wait(std::string(kVendas) + "[\\s\\S]*EdtTotalVenda: 0,00", 300, &t)) {
-        if (std::chrono::steady_clock::now() > fimVenda) throw StepFailure("the sale not closed; messages:\n" + Junta(vistas));
-        for (const auto& m : Mensagens(pdv, 300)) vistas.push_back(m);
-        if (std::regex_search(pdv.Text(), std::regex(R"(\| TfrmTroco[^\n]*\[active\])"))) pdv.Keys("{Enter}");
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(fimVenda - std::chrono::steady_clock::now()).count();
+        Mensagens(pdv, fechada, "the sale closed", static_cast<int>(std::max<long long>(left, 1)));
+        if (!pdv.Wait(kTroco, 0)) return total;
+        pdv.Keys("{Enter}");
+        EsperaSumir(pdv, kTroco, "the change window");
     }
-    return total;
 }
 
 TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
@@ -108,7 +111,7 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
         if (pdv->Wait("Caixa ainda não foi aberto, deseja abrir o caixa\\?", 15000, &t)) pdv->Click("Sim");
         Espera(*pdv, R"(\| TFrmAberturaCaixa[^\n]*\[active\])", "the cash opening");
         pdv->Click("BtnOk");
-        const std::string m = Junta(Mensagens(*pdv, 10000));
+        const std::string m = Junta(MensagensCom(*pdv, "Caixa aberto com sucesso!"));
         Expect(m.find("Caixa aberto com sucesso!") != std::string::npos, "the register opened:\n" + m);
         Espera(*pdv, std::string("(") + kVendas + ")|(" + kPrincipal + ")", "the sale screen or the main window");
         if (!pdv->Wait(kVendas, 500, &t)) {
@@ -127,8 +130,7 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
         Espera(*pdv, kPrincipal, "the main window");
         pdv->Click("Leituras ECF");
         pdv->Click("Leitura X");
-        Mensagens(*pdv, 5000);
-        Espera(*pdv, kDocumento, "the X reading's window");
+        Mensagens(*pdv, kDocumento, "the X reading's window");
         Espera(*pdv, "LEITURA X", "the X reading's document");
         const std::string t = pdv->Text();
         pdv->Shot("leitura-x");
@@ -151,20 +153,14 @@ TEST_F(ShopDay, LeituraXEReducaoZComAsVendasDoDia) {
         Espera(*pdv, R"(\| TFrmFechamento[^\n]*\[active\])", "the cash closing");
         Espera(*pdv, R"(EdtData: \d\d/\d\d/\d\d)", "the day's date in the cash closing");
         pdv->Click("BtnOk");
-        std::vector<std::string> vistas;
-        const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(kJanela);
-        std::string t;
-        while (!pdv->Wait(kDocumento, 300, &t)) {
-            if (std::chrono::steady_clock::now() > fim) throw StepFailure("the Z's window not seen; messages:\n" + Junta(vistas));
-            for (const auto& m : Mensagens(*pdv, 300)) vistas.push_back(m);
-        }
+        Mensagens(*pdv, kDocumento, "the Z reading's window");
         Espera(*pdv, "REDUÇÃO Z", "the Z reading's document");
-        t = pdv->Text();
+        const std::string t = pdv->Text();
         pdv->Shot("reducao-z");
         ConfereTotais(t, "the Z", vendido);
         Expect(std::regex_search(t, std::regex("Redução Z Nº: *0001")), "the day's first Z:\n" + t);
         pdv->Click("Fechar");
-        const std::string m = Junta(Mensagens(*pdv, 10000));
+        const std::string m = Junta(MensagensCom(*pdv, "Fechamento Concluído!"));
         Expect(m.find("Fechamento Concluído!") != std::string::npos, "the closing concluded:\n" + m);
     });
     steps.Run("leituras: o dia da redução é o que o banco guarda", [&] {

@@ -66,7 +66,7 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
         Espera(*ret, R"(\| TFrmFechaVenda [^\n]*\[active\])", "the sale closing");
         Espera(*ret, R"(DBGridFormas \[\d+\]: A PRAZO \| 11,00)", "the whole amount on the instalment form");
         ret->Click("BtnOk");
-        const std::string msg = Junta(Mensagens(*ret, 3000));
+        const std::string msg = Junta(MensagensCom(*ret, "Venda atualizada com sucesso."));
         Expect(msg.find("Venda atualizada com sucesso.") != std::string::npos, "the payment recorded:\n" + msg);
         Espera(*ret, R"(DBGridParcelasCTR \[0\*?\]: 1 \| [^\n]*\| 11,00 \|)", "its one instalment");
         ret->Shot("prazo-01-parcela");
@@ -87,8 +87,9 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
         Espera(*ret, R"(\| TFrmRecebimento [^\n]*\[active\])", "the receipt of the instalment");
         ret->Shot("prazo-02-recebimento");
         ret->Click("BtnOk");
-        Mensagens(*ret, 3000);
-        EsperaSumir(*ret, R"(\| TFrmRecebimento)", "the receipt of the instalment");
+        const std::string msg = Junta(MensagensAteSumir(*ret, R"(\| TFrmRecebimento)", "the receipt of the instalment"));
+        Expect(msg.find("Confirma o Recebimento?") != std::string::npos && msg.find("rro") == std::string::npos,
+               "the receipt confirmed:\n" + msg);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmContasRecRec)", "the receipt screen");
     });

@@ -55,8 +55,7 @@ TEST_F(ShopDay, RetaguardaSintegraDoMes) {
         if (ret->Text().find("CheckSintegra: Gerar Sintegra [x]") == std::string::npos) ret->Click("CheckSintegra");
         Espera(*ret, R"(CheckSintegra: Gerar Sintegra \[x\])", "\"Gerar Sintegra\" ticked");
         ret->Click("btnOK");
-        Mensagens(*ret, 2000);
-        EsperaSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings");
+        MensagensAteSumir(*ret, R"(\| TFrmConfiguracoes)", "the settings");
     });
     steps.Run("sintegra do mês: compra finalizada", [&] {
         ret->Click("Controle de Estoque > Entradas");
@@ -69,9 +68,9 @@ TEST_F(ShopDay, RetaguardaSintegraDoMes) {
         Digita(*ret, "EdtSerie", "1{Tab}");
         Digita(*ret, "EdtTotalProdutos", "195,00{Tab}");
         Digita(*ret, "EdtTotalNF", "195,00{Tab}");
-        Mensagens(*ret, 1000);
+        MensagensAgora(*ret);
         ret->Click("BtnGravar");
-        std::string m = Junta(Mensagens(*ret, 3000));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
         Digita(*ret, "EdtCodPro", "2701{Tab}");
         Espera(*ret, R"(EdtNomePro: \S)", "the product's name in the item");
@@ -79,14 +78,14 @@ TEST_F(ShopDay, RetaguardaSintegraDoMes) {
         Digita(*ret, "EdtCST", "000{Tab}");
         Digita(*ret, "EdtUnidade", "10,00{Tab}");
         Digita(*ret, "EdtValorUnidade", "19,50{Tab}");
-        Mensagens(*ret, 1000);
+        MensagensAgora(*ret);
         ret->Click("BtnGrava");
-        m = Junta(Mensagens(*ret, 3000));
+        m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "item saved:\n" + m);
         ret->Click("BtnFinalizar");
         // The book record shown, then the payables.
         FechaJanelas(*ret, {"TFrmRegEntradas", "TFrmLancContasPagar"}, 15000);
-        Mensagens(*ret, 2000);
+        Mensagens(*ret, R"(\| TFrmEntradas[^\n]*\[active\])", "the purchase entry after its finishing");
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmEntradas)", "the purchase entry");
     });
@@ -98,19 +97,20 @@ TEST_F(ShopDay, RetaguardaSintegraDoMes) {
         Digita(*ret, "EdtCodTPV", "1{Tab}");
         Digita(*ret, "cod_tra", "1{Tab}");
         Espera(*ret, R"(EdtNomeTra: \S)", "the carrier's name");
-        Mensagens(*ret, 1000);
+        MensagensAgora(*ret);
         ret->Click("BtnGravar");
-        std::string m = Junta(Mensagens(*ret, 3000));
+        std::string m = Junta(MensagensAgora(*ret));
         Expect(m.find("rro") == std::string::npos && m.find("Digite") == std::string::npos, "header saved:\n" + m);
         Digita(*ret, "EdtCodPro", "2702{Tab}");
         Espera(*ret, R"(EdtNomePro: \S)", "the product's name in the item");
         Digita(*ret, "EdtQuant", "12,00{Tab}");
         ret->Click("BtnGrava");
-        Mensagens(*ret, 3000);
+        const std::string item = Junta(MensagensAgora(*ret));
+        Expect(item.find("rro") == std::string::npos && item.find("Digite") == std::string::npos, "item saved:\n" + item);
         ret->Click("BtnFinalizar");
         // Its exits-book record shown.
         FechaJanelas(*ret, {"TFrmRegSaidas"}, 15000);
-        Mensagens(*ret, 2000);
+        Mensagens(*ret, R"(\| TFrmNotaFiscal[^\n]*\[active\])", "the invoice after its finishing");
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmNotaFiscal)", "the invoice");
     });
@@ -125,7 +125,7 @@ TEST_F(ShopDay, RetaguardaSintegraDoMes) {
         // The save dialog proposes the file in the Sintegra folder: Enter takes it.
         Espera(*ret, R"(\[active\] \[modal\])", "the save dialog");
         ret->Keys("{Enter}");
-        const std::string m = Junta(Mensagens(*ret, 20000));
+        const std::string m = Junta(MensagensCom(*ret, "Arquivo Criado com Êxito"));
         Expect(m.find("Arquivo Criado com Êxito") != std::string::npos, "the file written:\n" + m);
         ret->Click("BtnSair");
         EsperaSumir(*ret, R"(\| TFrmSintegra)", "the Sintegra form");

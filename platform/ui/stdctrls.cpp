@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 namespace platform::ui {
@@ -74,11 +76,28 @@ void CustomEdit::SetAlignment(ui::Alignment a) {
     alignment_ = a;
     line_->setAlignment(detail::ToQAlign(a));
 }
-void CustomEdit::SelectAll() { line_->selectAll(); }
+void CustomEdit::SelectAll() {
+    line_->selectAll();
+    if (!entering_) return;
+    // Asked for by OnEnter: a mouse press that gave the focus places the cursor
+    // right after, so the selection is made again once that press is handled
+    // (unless something was typed meanwhile), and a text proposed on entering
+    // is typed over however the field was entered.
+    QPointer<QLineEdit> line(line_);
+    const QString text = line_->text();
+    QTimer::singleShot(0, line_, [line, text] {
+        if (line && line->hasFocus() && line->text() == text) line->selectAll();
+    });
+}
 void CustomEdit::DoEnter() {
     // Qt selects only when the focus comes by Tab; Enter-as-Tab and
     // SetFocus must behave the same (a quantity "1" is typed over).
     if (autoSelect_) line_->selectAll();
+    entering_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{entering_};
     Control::DoEnter();
 }
 void CustomEdit::AdjustChar(char32_t& c) { c = detail::ApplyCase(c, charCase_); }

@@ -52,6 +52,7 @@ public:
     void SetPasswordChar(char32_t c);  // 0 = plain text
     ui::Alignment Alignment() const { return alignment_; }
     void SetAlignment(ui::Alignment a);
+    // From OnEnter, the selection outlasts the mouse press that entered the field.
     void SelectAll();
     // On (the default): the text is selected when the focus arrives, so
     // typing replaces it; a mouse click then places the cursor.
@@ -77,6 +78,7 @@ private:
     ui::Alignment alignment_ = ui::Alignment::LeftJustify;
     bool modified_ = false;
     bool autoSelect_ = true;
+    bool entering_ = false;  // OnEnter running
 };
 
 class Edit : public CustomEdit {

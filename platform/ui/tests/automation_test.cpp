@@ -449,6 +449,27 @@ TEST_F(AutomationTest, AClickGivesTheFocusTheMouseGives) {
     EXPECT_TRUE(f.EdtAntes->Focused());
 }
 
+// A text proposed and selected on entering a field stays selected when a click entered it: the
+// press that gave the focus does not place the cursor over it, so what is typed replaces it.
+TEST_F(AutomationTest, ATextSelectedOnEnteringByAClickIsTypedOver) {
+    Grade f;
+    Edit* proposto = new Edit(&f);
+    proposto->SetName("EdtProposto");
+    proposto->SetBounds(140, 8, 150, 24);
+    proposto->OnEnter = [proposto](Component&) {
+        if (!proposto->Text().empty()) return;
+        proposto->SetText("PROPOSTO PELO NOME");
+        proposto->SelectAll();
+    };
+    f.Show();
+    Focus(*f.EdtAntes);
+    ASSERT_TRUE(automation::Start(socket_));
+    Cliente c(socket_);
+    const auto r = c.Roteiro({"click EdtProposto", "keys DIGITADO", "text"});
+    ASSERT_EQ(r.size(), 3u) << r.front();
+    EXPECT_EQ(proposto->Text(), "DIGITADO") << r[2];
+}
+
 // A memo of a modal window, as the NF-e program's correction letter has it: clicked, then typed
 // over as from a keyboard (Home, Shift+End, the text).
 class Carta : public Form {
