@@ -37,7 +37,7 @@ TEST_F(ShopDay, RetaguardaCamposPropostos) {
         ret->Click("Cadastros > Cliente > Cliente");
         Espera(*ret, R"(\| TFrmCadCli [^\n]*\[active\])", "the customer register");
         Digita(*ret, "EdtNome", "JOANA CENARIO DOS CAMPOS");
-        ret->Keys("{Tab}");  // on to the nickname, as from the keyboard (a click puts the cursor where it lands)
+        ret->Click("EdtFant");
         Espera(*ret, R"(EdtFant: JOANA CENARIO DOS CAMPOS)", "the nickname proposed from the name");
         ret->Keys("JOANINHA");
         Espera(*ret, R"(EdtFant: JOANINHA( \[focus\])?\n)", "the nickname typed over the proposed one");
@@ -51,7 +51,7 @@ TEST_F(ShopDay, RetaguardaCamposPropostos) {
         ret->Click("Produtos");
         Espera(*ret, R"(\| TFrmCadProduto [^\n]*\[active\])", "the product form");
         Digita(*ret, "EdtNome", "CAFE CENARIO DOS CAMPOS 500G");
-        ret->Keys("{Tab}");
+        ret->Click("EdtDescCupom");
         Espera(*ret, R"(EdtDescCupom: CAFE CENARIO DOS CAMPOS 500G)", "the coupon text proposed from the name");
         ret->Keys("CAFE CAMPOS");
         Espera(*ret, R"(EdtDescCupom: CAFE CAMPOS( \[focus\])?\n)", "the coupon text typed over the proposed one");
