@@ -207,15 +207,17 @@ TEST_F(CobrancaForms, ANewRemittanceIsFilledGeneratedAndFrozen) {
     g->Close();
 }
 
+// A CNAB 400 line of blanks with the fields put at their columns (1-based).
+std::string linha(std::initializer_list<std::pair<std::size_t, std::string>> campos) {
+    std::string s(400, ' ');
+    for (const auto& [col, v] : campos) s.replace(col - 1, v.size(), v);
+    return s + "\r\n";
+}
+
 TEST_F(CobrancaForms, TheReturnImportListsTheFileAndMovesItOnce) {
     Cedentes();
     sys::ForceDirectories(pasta.Path() + "retornos");
     // A Bradesco return settling the issuer's boleto 1 (nosso número 1) and naming an unknown one.
-    auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
-        std::string s(400, ' ');
-        for (const auto& [col, v] : campos) s.replace(col - 1, v.size(), v);
-        return s + "\r\n";
-    };
     std::ofstream(pasta.Path() + "retornos/CB0101.RET", std::ios::binary)
         << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "237"}, {95, "160127"},
                   {395, "000001"}})
@@ -259,11 +261,6 @@ TEST_F(CobrancaForms, TheReturnImportListsTheFileAndMovesItOnce) {
 TEST_F(CobrancaForms, TheReturnImportNamesTheLinesItCouldNotRead) {
     Cedentes();
     sys::ForceDirectories(pasta.Path() + "retornos");
-    auto linha = [](std::initializer_list<std::pair<std::size_t, std::string>> campos) {
-        std::string s(400, ' ');
-        for (const auto& [col, v] : campos) s.replace(col - 1, v.size(), v);
-        return s + "\r\n";
-    };
     // A Banco do Nordeste file: its reader refuses the blank occurrence of the second detail.
     std::ofstream(pasta.Path() + "retornos/CB0102.RET", std::ios::binary)
         << linha({{1, "02RETORNO01COBRANCA"}, {27, "00000000000000004567"}, {77, "004"}, {95, "160127"},
