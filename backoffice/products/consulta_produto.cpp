@@ -8,9 +8,13 @@ namespace backoffice::products {
 
 using platform::util::Trim;
 
-const std::string& SqlBaseConsProd() {
-    static const std::string s =
-        "SELECT P.*, "
+namespace {
+
+// The joined names, the company's stock sums and the PIS/COFINS text after the
+// PRODUTO columns `colunas`, over the product table and its code tables.
+std::string SqlConsProd(const std::string& colunas) {
+    return
+        "SELECT " + colunas + ", "
         // Per row fetched, each name is one key lookup, and none for a code the
         // product lacks: a product saved or imported without section,
         // manufacturer, sectors or groups is still found, with the name empty,
@@ -43,10 +47,36 @@ const std::string& SqlBaseConsProd() {
         "LEFT JOIN LABORATORIO L ON L.COD_LAB = P.COD_LAB "
         "LEFT JOIN SECAO S ON S.COD_SEC = P.COD_SEC "
         "LEFT JOIN SETORES_ESTOQUE SE ON SE.CODIGO = P.CODIGO_SETOR_ESTOQUE";
+}
+
+ConsultaProduto Monta(const std::string& base, const FiltroConsProd& f, int codEmp);
+
+}  // namespace
+
+const std::string& SqlBaseConsProd() {
+    static const std::string s = SqlConsProd("P.*");
     return s;
 }
 
-ConsultaProduto MontaConsProd(const FiltroConsProd& f, int codEmp) {
+const std::string& SqlListaConsProd() {
+    // Fetching the product's hundred-odd columns for every row listed cost as
+    // much as the name-index walk itself; the grid shows these.
+    static const std::string s = SqlConsProd(
+        "P.COD_PRO, P.NOME_PRO, P.ATIVO_PRO, P.CODIGO_BARRA_PRO, P.REFERENCIA_PRO, P.LOCALIZACAO_PRO, P.TAMANHO, "
+        "P.COR, P.VALOR_PRO, P.PROMOCAO_PRO, P.PRECO_PRAZO_PRO, P.PRECO_PROGRAMADO, P.PRECO_PROGRAMADO_PRAZO, "
+        "P.DATA_VALIDADE");
+    return s;
+}
+
+ConsultaProduto MontaConsProd(const FiltroConsProd& f, int codEmp) { return Monta(SqlBaseConsProd(), f, codEmp); }
+
+ConsultaProduto MontaListaConsProd(const FiltroConsProd& f, int codEmp) {
+    return Monta(SqlListaConsProd(), f, codEmp);
+}
+
+namespace {
+
+ConsultaProduto Monta(const std::string& base, const FiltroConsProd& f, int codEmp) {
     ConsultaProduto c;
     std::string onde, ordem;
     auto condicao = [&](const std::string& texto) { onde += (onde.empty() ? " WHERE " : " AND ") + texto; };
@@ -103,9 +133,11 @@ ConsultaProduto MontaConsProd(const FiltroConsProd& f, int codEmp) {
         break;
     }
     parametro("CODEMP", codEmp);
-    c.sql = SqlBaseConsProd() + onde + ordem;
+    c.sql = base + onde + ordem;
     return c;
 }
+
+}  // namespace
 
 bool AbreConsProd(platform::db::Query& q, const ConsultaProduto& c) {
     if (!c.mensagem.empty()) return false;
@@ -114,6 +146,17 @@ bool AbreConsProd(platform::db::Query& q, const ConsultaProduto& c) {
     for (const auto& [nome, valor] : c.parametros) q.ParamByName(nome).SetValue(valor);
     q.Open();
     return true;
+}
+
+common::Escolha EscolhaConsProd(platform::db::Query& lista, int codEmp) {
+    common::Escolha e = common::EscolhaAtual(lista, "COD_PRO", "NOME_PRO");
+    if (e.codigo.empty()) return e;
+    platform::db::Query q(lista.GetTransaction().Owner(), lista.GetTransaction());
+    AbreConsProd(q, MontaConsProd({Codigo, e.codigo, "", 0, Todos}, codEmp));
+    // Gone since it was listed: the listed row is all there is.
+    if (!q.Eof()) e = common::EscolhaAtual(q, "COD_PRO", "NOME_PRO");
+    q.Close();
+    return e;
 }
 
 const common::DefinicaoConsulta& ConsProd() {

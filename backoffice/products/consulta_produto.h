@@ -34,6 +34,14 @@ struct ConsultaProduto {
 // ESTOQUE and ESTOQUE_CONSIGNADO of company :CODEMP.
 const std::string& SqlBaseConsProd();
 ConsultaProduto MontaConsProd(const FiltroConsProd& f, int codEmp);
+// The grid's list: the same rows, order, joined names and sums, of PRODUTO
+// only the columns the grid shows (and ATIVO_PRO); the chosen row is read
+// whole by EscolhaConsProd.
+const std::string& SqlListaConsProd();
+ConsultaProduto MontaListaConsProd(const FiltroConsProd& f, int codEmp);
+// The whole row (SqlBaseConsProd) of the product current in `lista`, read by
+// its code in the list's transaction; the listed row if it is gone.
+common::Escolha EscolhaConsProd(platform::db::Query& lista, int codEmp);
 // Sets the text and parameters; false with the message when refused.
 bool AbreConsProd(platform::db::Query& q, const ConsultaProduto& c);
 

@@ -287,7 +287,7 @@ void TFrmConsProd::BtnOkClick() {
     f.ativo = RdgAtivo->ItemIndex();
     TextoLembrado() = Trim(EdtCons->Text());
     marcados_.clear();
-    const auto c = MontaConsProd(f, codEmp_);
+    const auto c = MontaListaConsProd(f, codEmp_);
     try {
         if (!AbreConsProd(q_, c)) {
             if (!c.mensagem.empty()) ui::ShowMessage(c.mensagem);
@@ -304,7 +304,7 @@ void TFrmConsProd::BtnOkClick() {
 void TFrmConsProd::BtnLocalizarClick() {
     if (!q_.Active() || q_.IsEmpty()) return;
     const bool negativo = Parametro(db_, codEmp_, "SAIDAS_ESTOQUE_NEGATIVO") == "S";
-    const auto e = common::Entregar(ConsProd(), Tag(), common::EscolhaAtual(q_, "COD_PRO", "NOME_PRO"), RegraConsProd(negativo));
+    const auto e = common::Entregar(ConsProd(), Tag(), EscolhaConsProd(q_, codEmp_), RegraConsProd(negativo));
     if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
     if (e.fecha) Close();
 }

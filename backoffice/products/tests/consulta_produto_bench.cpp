@@ -1,6 +1,8 @@
-// The product lookup's name search: the first 100 rows over 500, 5,000 and
-// 50,000 products, beside the bare indexed query over PRODUTO alone (same
-// run): counters "ms", "piso_ms" and "x_piso".
+// The product lookup's name search: the first 100 rows of the grid's list
+// over 500, 5,000 and 50,000 products, beside the bare indexed query over
+// PRODUTO alone and the whole-row text the hand-over reads (taken in turns,
+// same run): counters "ms", "piso_ms", "x_piso", "linha_inteira_ms" and
+// "x_piso_linha_inteira".
 #include <benchmark/benchmark.h>
 
 #include "backoffice/products/consulta_produto.h"
@@ -10,9 +12,9 @@
 #include <platform/db/transaction.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -65,32 +67,38 @@ double Tempo(platform::db::Database& db, Abre abre) {
     return ms;
 }
 
-// Best of `vezes` of each, the two taken in turns (a shared machine's load reaches both alike).
-template <class Abre, class Piso>
-std::pair<double, double> Melhores(platform::db::Database& db, int vezes, Abre abre, Piso piso) {
-    double a = 1e9, b = 1e9;
+// Best of `vezes` of each, taken in turns (a shared machine's load reaches all alike).
+template <class... Abre>
+std::array<double, sizeof...(Abre)> Melhores(platform::db::Database& db, int vezes, Abre... abre) {
+    std::array<double, sizeof...(Abre)> m;
+    m.fill(1e9);
     for (int v = 0; v < vezes; ++v) {
-        a = std::min(a, Tempo(db, abre));
-        b = std::min(b, Tempo(db, piso));
+        std::size_t i = 0;
+        ((m[i] = std::min(m[i], Tempo(db, abre)), ++i), ...);
     }
-    return {a, b};
+    return m;
 }
 
 void PrimeirasCem(benchmark::State& state, const char* texto) {
     db::testing::TempDatabase tdb;
     Preenche(tdb.Db(), static_cast<int>(state.range(0)));
-    const auto c = p::MontaConsProd({p::Nome, texto, "", 0, p::Ativos}, 1);
+    const p::FiltroConsProd f{p::Nome, texto, "", 0, p::Ativos};
+    const auto lista = p::MontaListaConsProd(f, 1);
+    const auto inteira = p::MontaConsProd(f, 1);
     for (auto _ : state) {
-        const auto [ms, piso] = Melhores(
-            tdb.Db(), 100, [&](platform::db::Query& q) { p::AbreConsProd(q, c); },
+        const auto [ms, piso, linhaInteira] = Melhores(
+            tdb.Db(), 100, [&](platform::db::Query& q) { p::AbreConsProd(q, lista); },
             [&](platform::db::Query& q) {
                 q.SetSQL("SELECT P.* FROM PRODUTO P WHERE P.ATIVO_PRO = 'S' AND P.NOME_PRO LIKE :TEXTO ORDER BY P.NOME_PRO");
                 q.ParamByName("TEXTO").SetAsString(std::string(texto) + "%");
                 q.Open();
-            });
+            },
+            [&](platform::db::Query& q) { p::AbreConsProd(q, inteira); });
         state.counters["ms"] = ms;
         state.counters["piso_ms"] = piso;
         state.counters["x_piso"] = ms / piso;
+        state.counters["linha_inteira_ms"] = linhaInteira;
+        state.counters["x_piso_linha_inteira"] = linhaInteira / piso;
     }
 }
 BENCHMARK_CAPTURE(PrimeirasCem, todos, "")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);

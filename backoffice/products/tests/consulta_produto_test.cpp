@@ -150,6 +150,42 @@ TEST_F(ConsultaProd, StockSumsAreTheCompanys) {
     EXPECT_EQ(q.FieldByName("CALC_PIS_COFINS").AsString(), "NORMAL");
 }
 
+// The grid's list gives the rows of the whole-row text in its order, each of
+// its columns with the same value; the hand-over reads the chosen row whole.
+TEST_F(ConsultaProd, TheGridListMatchesTheWholeRowAndTheChoiceIsReadWhole) {
+    Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
+        "CODIGO_UNIDADE_SAIDA, PRECO_CUSTO, ISENTO_PIS_COFINS_PRO) VALUES (5, 'CAFE SEM SECAO', 'S', 1, 1, 1, 3.5, 'S')");
+    const p::FiltroConsProd filtros[] = {{p::Nome, "", "", 0, p::Todos},
+                                         {p::Nome, "CAFE", "", 0, p::Ativos},
+                                         {p::Codigo, "", "", 3, p::Todos},
+                                         {p::PalavraChave, "CAFE", "", 0, p::Ativos},
+                                         {p::Secao, "", "1", 0, p::Todos}};
+    for (const auto& f : filtros) {
+        SCOPED_TRACE(std::to_string(f.modo) + " " + f.texto);
+        platform::db::Query lista(tdb.Db()), inteira(tdb.Db());
+        ASSERT_TRUE(p::AbreConsProd(lista, p::MontaListaConsProd(f, 1)));
+        ASSERT_TRUE(p::AbreConsProd(inteira, p::MontaConsProd(f, 1)));
+        EXPECT_LT(lista.FieldCount(), 40u);
+        int linhas = 0;
+        for (; !lista.Eof() && !inteira.Eof(); lista.Next(), inteira.Next(), ++linhas)
+            for (std::size_t i = 0; i < lista.FieldCount(); ++i) {
+                const auto& campo = lista.Fields(i).FieldName();
+                EXPECT_EQ(lista.Fields(i).AsString(), inteira.FieldByName(campo).AsString()) << campo;
+            }
+        EXPECT_TRUE(lista.Eof() && inteira.Eof());
+        EXPECT_GT(linhas, 0);
+    }
+    platform::db::Query lista(tdb.Db()), inteira(tdb.Db());
+    ASSERT_TRUE(p::AbreConsProd(lista, p::MontaListaConsProd({p::Nome, "CAFE S", "", 0, p::Todos}, 1)));
+    ASSERT_TRUE(p::AbreConsProd(inteira, p::MontaConsProd({p::Codigo, "5", "", 0, p::Todos}, 1)));
+    ASSERT_EQ(lista.FieldByName("COD_PRO").AsInteger(), 5);
+    const auto e = p::EscolhaConsProd(lista, 1);
+    EXPECT_EQ(e.codigo, "5");
+    EXPECT_EQ(e.linha, common::EscolhaAtual(inteira, "COD_PRO", "NOME_PRO").linha);
+    EXPECT_EQ(e["PRECO_CUSTO"], "3,5");
+    EXPECT_EQ(e["CALC_PIS_COFINS"], "ISENTO");
+}
+
 TEST_F(ConsultaProd, EveryTagReachesItsReceiverUnlessRefused) {
     std::vector<int> recebidos;
     auto& rec = common::ReceptoresDe("FrmConsProd");
