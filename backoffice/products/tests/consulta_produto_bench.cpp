@@ -2,14 +2,20 @@
 // over 500, 5,000 and 50,000 products, beside the bare indexed query over
 // PRODUTO alone and the whole-row text the hand-over reads (taken in turns,
 // same run): counters "ms", "piso_ms", "x_piso", "linha_inteira_ms" and
-// "x_piso_linha_inteira".
+// "x_piso_linha_inteira", and the growth between sizes ("x_1x", "x_anterior").
+// The price maintenance list (every active product, read whole) at the same
+// three sizes.
 #include <benchmark/benchmark.h>
 
 #include "backoffice/products/consulta_produto.h"
+#include "backoffice/stock/prices/price_list.h"
+
+#include <common/bench/tamanhos.h>
 
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/datetime.h>
 
 #include <algorithm>
 #include <array>
@@ -94,7 +100,7 @@ void PrimeirasCem(benchmark::State& state, const char* texto) {
                 q.Open();
             },
             [&](platform::db::Query& q) { p::AbreConsProd(q, inteira); });
-        state.counters["ms"] = ms;
+        common::bench::Tamanhos(state, texto, ms);
         state.counters["piso_ms"] = piso;
         state.counters["x_piso"] = ms / piso;
         state.counters["linha_inteira_ms"] = linhaInteira;
@@ -103,6 +109,26 @@ void PrimeirasCem(benchmark::State& state, const char* texto) {
 }
 BENCHMARK_CAPTURE(PrimeirasCem, todos, "")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(PrimeirasCem, prefixo_CAF, "CAF")->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Best of three whole lists: the screen reads every row before it shows any.
+void ListaDePrecos(benchmark::State& state) {
+    db::testing::TempDatabase tdb;
+    Preenche(tdb.Db(), static_cast<int>(state.range(0)));
+    namespace pr = backoffice::stock::prices;
+    const pr::SelecaoLista sel{pr::crNome, "", "", "", pr::faAtivos};
+    for (auto _ : state) {
+        double melhor = 1e9;
+        std::size_t linhas = 0;
+        for (int v = 0; v < 3; ++v) {
+            const auto t0 = std::chrono::steady_clock::now();
+            linhas = pr::ListaPrecos(tdb.Db(), sel, 1, platform::sys::Date()).Linhas.size();
+            melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        }
+        if (linhas < static_cast<std::size_t>(state.range(0))) state.SkipWithError("products missing from the list");
+        common::bench::Tamanhos(state, "lista_precos", melhor);
+    }
+}
+BENCHMARK(ListaDePrecos)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
