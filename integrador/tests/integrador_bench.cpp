@@ -4,7 +4,8 @@
 // The product and customer imports at 1x, 10x and 100x, each beside its
 // floor (the same rows inserted by statements prepared once, same run):
 // "ms", "piso_ms", "x_piso" and "ms_por_linha", whose growth between sizes
-// shows anything worse than linear.
+// shows anything worse than linear, and the time against the smaller sizes'
+// ("x_1x", "x_anterior").
 #include <benchmark/benchmark.h>
 
 #include "integrador/exportacao.h"
@@ -12,6 +13,7 @@
 #include "integrador/integracao.h"
 #include "integrador/produtos.h"
 
+#include <common/bench/tamanhos.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -187,8 +189,8 @@ double Piso(Importacao& im, int n, const std::vector<std::string>& sqls,
     });
 }
 
-void Conta(benchmark::State& state, int n, double ms, double piso) {
-    state.counters["ms"] = ms;
+void Conta(benchmark::State& state, const char* serie, int n, double ms, double piso) {
+    common::bench::Tamanhos(state, serie, ms);
     state.counters["piso_ms"] = piso;
     state.counters["x_piso"] = ms / piso;
     state.counters["ms_por_linha"] = ms / n;
@@ -242,7 +244,7 @@ void BM_ImportaProdutos(benchmark::State& state) {
                     q.ParamByName("N").SetValue("PRODUTO " + std::to_string(i));
                 }
             });
-        Conta(state, n, ms, piso);
+        Conta(state, "produtos", n, ms, piso);
     }
 }
 BENCHMARK(BM_ImportaProdutos)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -278,7 +280,7 @@ void BM_ImportaClientes(benchmark::State& state) {
                 q.ParamByName("C").SetAsInteger(200000 + i);
                 if (k == 0) q.ParamByName("N").SetValue("CLIENTE " + std::to_string(i));
             });
-        Conta(state, n, ms, piso);
+        Conta(state, "clientes", n, ms, piso);
     }
 }
 BENCHMARK(BM_ImportaClientes)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,16 +1,18 @@
-// Importing a supplier's NF-e of 500 lines on the embedded engine: reading
+// Importing a supplier's NF-e of 5, 50 and 500 lines on the embedded engine: reading
 // the signed XML, matching every line, verifying the signature and writing
 // header, lines, stock and payables in one transaction.
 //
 // The floor, timed in the same run on an equal fresh database: the same
-// inserts and updates (header, 500 lines, 500 stock moves, the payables
+// inserts and updates (header, the lines, their stock moves, the payables
 // and the closing update) through the client's raw statements, each
 // prepared once, and one commit. Counter "ratio" is import / floor, each
 // at its fastest run (a forced write stalled by other work on the machine
-// says nothing of either); "floor_ms" is the floor's fastest run.
+// says nothing of either); "floor_ms" is the floor's fastest run; "ms" the
+// import's, with its growth against the smaller notes ("x_1x", "x_anterior").
 #include <benchmark/benchmark.h>
 
 #include <backoffice/purchases/importacao_service.h>
+#include <common/bench/tamanhos.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/db/detail/fb.h>
 
@@ -177,8 +179,8 @@ void GravaCru(platform::db::Database& db, const DadosNotaXml& d, int codFor) {
 
 double Segundos(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
 
-void Importa500Linhas(benchmark::State& state) {
-    const std::string xml = backoffice::purchases::testing::NotaFornecedor(500, 3);
+void ImportaLinhas(benchmark::State& state) {
+    const std::string xml = backoffice::purchases::testing::NotaFornecedor(static_cast<int>(state.range(0)), 3);
     double importa = 1e9, piso = 1e9;
     for (auto _ : state) {
         DadosNotaXml lida;
@@ -191,6 +193,8 @@ void Importa500Linhas(benchmark::State& state) {
             nfe.NotasFiscais.LoadFromString(xml);
             DadosNotaXml d = CarregaDadosNota(nfe.NotasFiscais[0].NFe, platform::sys::Date());
             ImportacaoService s(tdb.Db(), 1);
+            // The note is signed under the test authority, as the tests trust it.
+            s.DefineConfianca({platform::cert::testing::TestPki::shared().caCert.string(), {}});
             if (!s.Processa(d, codFor).empty()) state.SkipWithError("lines left without a product");
             benchmark::DoNotOptimize(s.Salva(d, xml, codFor, 1));
             const auto t1 = Clock::now();
@@ -206,8 +210,9 @@ void Importa500Linhas(benchmark::State& state) {
     }
     state.counters["floor_ms"] = piso * 1e3;
     state.counters["ratio"] = importa / piso;
+    common::bench::Tamanhos(state, "importacao", importa * 1e3);
 }
-BENCHMARK(Importa500Linhas)->Unit(benchmark::kMillisecond)->Iterations(8)->UseManualTime();
+BENCHMARK(ImportaLinhas)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(8)->UseManualTime();
 
 }  // namespace
 
