@@ -256,6 +256,9 @@ TEST_F(ProdutoForms, TheLookupHandsTheWholeProductToTheRegister) {
         c.EdtCons->SetText("CAFE");
         c.BtnOkClick();
         EXPECT_EQ(c.DBGrid->RowCount(), 2);
+        // The list fetches of the product what the grid shows; the choice is read whole.
+        for (const auto& col : c.DBGrid->Columns()) EXPECT_NE(c.Dados().FindField(col.fieldName), nullptr) << col.fieldName;
+        EXPECT_EQ(c.Dados().FindField("CST_PIS"), nullptr);
         Png(c, "consulta_produto.png");
         c.BtnLocalizarClick();
     });
