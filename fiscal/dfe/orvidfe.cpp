@@ -121,7 +121,52 @@ bool MesmoConteudo(const std::string& arquivo, const std::string& conteudo) {
   return in.read(lido.data(), static_cast<std::streamsize>(lido.size())) && lido == conteudo;
 }
 
+// The bytes saved for a text.
+std::string ConteudoParaGravar(const std::string& conteudoXML, bool conteudoEhUTF8) {
+  std::string conteudo = ReplaceAll(conteudoXML, "<-><->", "");
+  if (conteudoEhUTF8 && !DeclaraUTF8(conteudo)) return kDeclaracaoUTF8 + conteudo;
+  return ConverteXMLtoUTF8(conteudo);
+}
+
 }  // namespace
+
+void TOrviDFe::PrepararGravacao(sys::DurableFile& arquivo, const std::string& nome, const std::string& conteudoXML,
+                                bool conteudoEhUTF8) {
+  try {
+    const std::string pasta = sys::ExtractFilePath(nome);
+    if (sys::ExtractFileName(nome).empty() || pasta.empty()) throw EOrviDFeException("Nome de arquivo não informado");
+    if (!sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta))
+      throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
+    if (!arquivo.Write(nome, ConteudoParaGravar(conteudoXML, conteudoEhUTF8)))
+      throw EOrviDFeException("Não foi possível gravar o arquivo: " + nome);
+  } catch (const EOrviDFeException& e) {
+    bool tratado = false;
+    FazerLog(std::string("ERRO: ") + e.what(), tratado);
+    throw;
+  }
+}
+
+bool TOrviDFe::GravarComNomes(const std::vector<std::string>& nomes, const std::string& conteudoXML,
+                              bool conteudoEhUTF8) {
+  if (nomes.empty()) throw EOrviDFeException("Nome de arquivo não informado");
+  for (std::size_t i = 1; i < nomes.size(); ++i) {
+    const std::string pasta = sys::ExtractFilePath(nomes[i]);
+    if (!pasta.empty() && !sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta)) {
+      bool tratado = false;
+      FazerLog("ERRO: Não foi possível criar a pasta: " + pasta, tratado);
+      throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
+    }
+  }
+  sys::DurableFile arquivo;
+  PrepararGravacao(arquivo, nomes[0], conteudoXML, conteudoEhUTF8);
+  if (!arquivo.Place({nomes.begin() + 1, nomes.end()})) {
+    const std::string texto = "Não foi possível gravar o arquivo: " + nomes[0];
+    bool tratado = false;
+    FazerLog("ERRO: " + texto, tratado);
+    throw EOrviDFeException(texto);
+  }
+  return true;
+}
 
 bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath,
                       bool conteudoEhUTF8, bool duravel, const std::string& mesmoQue) {
@@ -132,11 +177,7 @@ bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteud
     if (pasta.empty()) pasta = fpConfiguracoes->Arquivos().PathSalvar();
     pasta = sys::IncludeTrailingPathDelimiter(pasta);
 
-    std::string conteudo = ReplaceAll(conteudoXML, "<-><->", "");
-    if (conteudoEhUTF8 && !DeclaraUTF8(conteudo))
-      conteudo = kDeclaracaoUTF8 + conteudo;
-    else
-      conteudo = ConverteXMLtoUTF8(conteudo);
+    const std::string conteudo = ConteudoParaGravar(conteudoXML, conteudoEhUTF8);
 
     if (!sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta))
       throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);

@@ -587,8 +587,16 @@ void EscreverProtocolo(TOrviNFe& nfe, NotaFiscal& doc, const ProtocoloLido& p, c
   }
   const TArquivosConfNFe& a = c.Arquivos();
   if (a.Salvar && (!a.SalvarApenasNFeProcessadas || processada)) {
-    if (!doc.NomeArq.empty() && platform::sys::FileExists(doc.NomeArq)) nfe.Gravar(doc.NomeArq, doc.XMLOriginal(), {}, true);
-    if (doc.NomeArq != doc.CalcularNomeArquivoCompleto()) doc.GravarXML();
+    // The name it was saved under and the documents' folder: one file, written and forced once.
+    std::vector<std::string> nomes;
+    if (!doc.NomeArq.empty() && platform::sys::FileExists(doc.NomeArq)) nomes.push_back(doc.NomeArq);
+    const std::string completo = doc.CalcularNomeArquivoCompleto();
+    if (doc.NomeArq != completo) nomes.push_back(completo);
+    if (!nomes.empty()) {
+      if (doc.XMLOriginal().empty()) doc.GerarXML();
+      nfe.GravarComNomes(nomes, doc.XMLOriginal(), true);
+      doc.NomeArq = completo;
+    }
   }
 }
 
