@@ -56,7 +56,16 @@ TOrviDFe::TOrviDFe() : fSSL(std::make_unique<platform::net::TDFeSSL>()) {
   CriarConfiguracoesESSL();
 }
 
+struct TOrviDFe::GravacaoAoLado {
+  sys::DurableFile arquivo;
+  std::vector<std::string> outros;
+  std::thread fio;
+  bool ok = false;
+};
+
 TOrviDFe::~TOrviDFe() {
+  for (auto& g : fGravacoesAoLado)
+    if (g->fio.joinable()) g->fio.join();
   if (fMAIL) fMAIL->RemoveFreeNotification(this);
   SetIntegrador(nullptr);
 }
@@ -166,6 +175,38 @@ bool TOrviDFe::GravarComNomes(const std::vector<std::string>& nomes, const std::
     throw EOrviDFeException(texto);
   }
   return true;
+}
+
+void TOrviDFe::GravarComNomesAoLado(const std::vector<std::string>& nomes, const std::string& conteudoXML,
+                                    bool conteudoEhUTF8) {
+  if (nomes.empty()) throw EOrviDFeException("Nome de arquivo não informado");
+  for (std::size_t i = 1; i < nomes.size(); ++i) {
+    const std::string pasta = sys::ExtractFilePath(nomes[i]);
+    if (!pasta.empty() && !sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta)) {
+      bool tratado = false;
+      FazerLog("ERRO: Não foi possível criar a pasta: " + pasta, tratado);
+      throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
+    }
+  }
+  auto g = std::make_unique<GravacaoAoLado>();
+  PrepararGravacao(g->arquivo, nomes[0], conteudoXML, conteudoEhUTF8);
+  g->outros.assign(nomes.begin() + 1, nomes.end());
+  GravacaoAoLado* p = g.get();
+  p->fio = std::thread([p] { p->ok = p->arquivo.Place(p->outros); });
+  fGravacoesAoLado.push_back(std::move(g));
+}
+
+void TOrviDFe::ConcluirGravacoes(bool levantar) {
+  std::string falha;
+  for (auto& g : fGravacoesAoLado) {
+    if (g->fio.joinable()) g->fio.join();
+    if (!g->ok && falha.empty()) falha = "Não foi possível gravar o arquivo: " + g->arquivo.Path();
+  }
+  fGravacoesAoLado.clear();
+  if (falha.empty()) return;
+  bool tratado = false;
+  FazerLog("ERRO: " + falha, tratado);
+  if (levantar) throw EOrviDFeException(falha);
 }
 
 bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath,

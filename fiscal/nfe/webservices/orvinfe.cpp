@@ -594,7 +594,8 @@ void EscreverProtocolo(TOrviNFe& nfe, NotaFiscal& doc, const ProtocoloLido& p, c
     if (doc.NomeArq != completo) nomes.push_back(completo);
     if (!nomes.empty()) {
       if (doc.XMLOriginal().empty()) doc.GerarXML();
-      nfe.GravarComNomes(nomes, doc.XMLOriginal(), true);
+      // Flushed while the answer's copy is written; in place before the service returns.
+      nfe.GravarComNomesAoLado(nomes, doc.XMLOriginal(), true);
       doc.NomeArq = completo;
     }
   }
@@ -890,7 +891,17 @@ bool TNFeRetRecepcao::Executar() {
     NFeOwner().Pausar(intervalo);
     emProcessamento = TDFeWebService::Executar();
   }
-  return cStat == 104 ? RegistrarProtocolos() : false;
+  if (cStat != 104) return false;
+  // The protocols' documents are in place before the query counts as done.
+  bool registrados = false;
+  try {
+    registrados = RegistrarProtocolos();
+  } catch (...) {
+    NFeOwner().ConcluirGravacoes(false);
+    throw;
+  }
+  NFeOwner().ConcluirGravacoes();
+  return registrados;
 }
 
 bool TNFeRetRecepcao::RegistrarProtocolos() {
