@@ -288,13 +288,17 @@ bool TDFeWebService::Executar() {
       if (FPDFeOwner->OnTransmitted)
         FPDFeOwner->OnTransmitted(FPEnvelopeSoap, FPDFeOwner->SSL().HTTPResultCode());
     } catch (...) {
+      FPDFeOwner->ConcluirGravacoes(false);
       FazerLog(GerarMsgLog(), true);
       SalvarResposta();
       throw;
     }
     FazerLog(GerarMsgLog(), true);
     SalvarResposta();
+    // The documents the answer saved, flushed meanwhile, are in place before it counts as done.
+    FPDFeOwner->ConcluirGravacoes();
   } catch (const EOrviDFeException& e) {
+    FPDFeOwner->ConcluirGravacoes(false);
     bool tratado = false;
     FPDFeOwner->FazerLog(std::string("ERRO: ") + e.what(), tratado);
     if (!tratado) throw;
@@ -302,6 +306,7 @@ bool TDFeWebService::Executar() {
     FPMsg = e.what();
     return false;
   } catch (const std::exception& e) {
+    FPDFeOwner->ConcluirGravacoes(false);
     const std::string texto = GerarMsgErro(e);
     GerarException(texto, &e);
     FPMsg = texto.empty() ? std::string(e.what()) : texto + "\r\n" + e.what();

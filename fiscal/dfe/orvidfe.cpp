@@ -56,7 +56,16 @@ TOrviDFe::TOrviDFe() : fSSL(std::make_unique<platform::net::TDFeSSL>()) {
   CriarConfiguracoesESSL();
 }
 
+struct TOrviDFe::GravacaoAoLado {
+  sys::DurableFile arquivo;
+  std::vector<std::string> outros;
+  std::thread fio;
+  bool ok = false;
+};
+
 TOrviDFe::~TOrviDFe() {
+  for (auto& g : fGravacoesAoLado)
+    if (g->fio.joinable()) g->fio.join();
   if (fMAIL) fMAIL->RemoveFreeNotification(this);
   SetIntegrador(nullptr);
 }
@@ -121,7 +130,84 @@ bool MesmoConteudo(const std::string& arquivo, const std::string& conteudo) {
   return in.read(lido.data(), static_cast<std::streamsize>(lido.size())) && lido == conteudo;
 }
 
+// The bytes saved for a text.
+std::string ConteudoParaGravar(const std::string& conteudoXML, bool conteudoEhUTF8) {
+  std::string conteudo = ReplaceAll(conteudoXML, "<-><->", "");
+  if (conteudoEhUTF8 && !DeclaraUTF8(conteudo)) return kDeclaracaoUTF8 + conteudo;
+  return ConverteXMLtoUTF8(conteudo);
+}
+
 }  // namespace
+
+void TOrviDFe::PrepararGravacao(sys::DurableFile& arquivo, const std::string& nome, const std::string& conteudoXML,
+                                bool conteudoEhUTF8) {
+  try {
+    const std::string pasta = sys::ExtractFilePath(nome);
+    if (sys::ExtractFileName(nome).empty() || pasta.empty()) throw EOrviDFeException("Nome de arquivo não informado");
+    if (!sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta))
+      throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
+    if (!arquivo.Write(nome, ConteudoParaGravar(conteudoXML, conteudoEhUTF8)))
+      throw EOrviDFeException("Não foi possível gravar o arquivo: " + nome);
+  } catch (const EOrviDFeException& e) {
+    bool tratado = false;
+    FazerLog(std::string("ERRO: ") + e.what(), tratado);
+    throw;
+  }
+}
+
+bool TOrviDFe::GravarComNomes(const std::vector<std::string>& nomes, const std::string& conteudoXML,
+                              bool conteudoEhUTF8) {
+  if (nomes.empty()) throw EOrviDFeException("Nome de arquivo não informado");
+  for (std::size_t i = 1; i < nomes.size(); ++i) {
+    const std::string pasta = sys::ExtractFilePath(nomes[i]);
+    if (!pasta.empty() && !sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta)) {
+      bool tratado = false;
+      FazerLog("ERRO: Não foi possível criar a pasta: " + pasta, tratado);
+      throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
+    }
+  }
+  sys::DurableFile arquivo;
+  PrepararGravacao(arquivo, nomes[0], conteudoXML, conteudoEhUTF8);
+  if (!arquivo.Place({nomes.begin() + 1, nomes.end()})) {
+    const std::string texto = "Não foi possível gravar o arquivo: " + nomes[0];
+    bool tratado = false;
+    FazerLog("ERRO: " + texto, tratado);
+    throw EOrviDFeException(texto);
+  }
+  return true;
+}
+
+void TOrviDFe::GravarComNomesAoLado(const std::vector<std::string>& nomes, const std::string& conteudoXML,
+                                    bool conteudoEhUTF8) {
+  if (nomes.empty()) throw EOrviDFeException("Nome de arquivo não informado");
+  for (std::size_t i = 1; i < nomes.size(); ++i) {
+    const std::string pasta = sys::ExtractFilePath(nomes[i]);
+    if (!pasta.empty() && !sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta)) {
+      bool tratado = false;
+      FazerLog("ERRO: Não foi possível criar a pasta: " + pasta, tratado);
+      throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
+    }
+  }
+  auto g = std::make_unique<GravacaoAoLado>();
+  PrepararGravacao(g->arquivo, nomes[0], conteudoXML, conteudoEhUTF8);
+  g->outros.assign(nomes.begin() + 1, nomes.end());
+  GravacaoAoLado* p = g.get();
+  p->fio = std::thread([p] { p->ok = p->arquivo.Place(p->outros); });
+  fGravacoesAoLado.push_back(std::move(g));
+}
+
+void TOrviDFe::ConcluirGravacoes(bool levantar) {
+  std::string falha;
+  for (auto& g : fGravacoesAoLado) {
+    if (g->fio.joinable()) g->fio.join();
+    if (!g->ok && falha.empty()) falha = "Não foi possível gravar o arquivo: " + g->arquivo.Path();
+  }
+  fGravacoesAoLado.clear();
+  if (falha.empty()) return;
+  bool tratado = false;
+  FazerLog("ERRO: " + falha, tratado);
+  if (levantar) throw EOrviDFeException(falha);
+}
 
 bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath,
                       bool conteudoEhUTF8, bool duravel, const std::string& mesmoQue) {
@@ -132,11 +218,7 @@ bool TOrviDFe::Gravar(const std::string& nomeArquivo, const std::string& conteud
     if (pasta.empty()) pasta = fpConfiguracoes->Arquivos().PathSalvar();
     pasta = sys::IncludeTrailingPathDelimiter(pasta);
 
-    std::string conteudo = ReplaceAll(conteudoXML, "<-><->", "");
-    if (conteudoEhUTF8 && !DeclaraUTF8(conteudo))
-      conteudo = kDeclaracaoUTF8 + conteudo;
-    else
-      conteudo = ConverteXMLtoUTF8(conteudo);
+    const std::string conteudo = ConteudoParaGravar(conteudoXML, conteudoEhUTF8);
 
     if (!sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta))
       throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);

@@ -17,6 +17,7 @@
 #include <platform/net/dfessl.h>
 #include <platform/net/orvimail.h>
 #include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 
 #include <functional>
 #include <memory>
@@ -78,6 +79,23 @@ class TOrviDFe {
   // is given to it instead of a second copy being written.
   bool Gravar(const std::string& nomeArquivo, const std::string& conteudoXML, const std::string& aPath = {},
               bool conteudoEhUTF8 = false, bool duravel = true, const std::string& mesmoQue = {});
+  // Gravar of one text under several names (full paths), durably: one file
+  // written and forced once, the further names links to it (each in place of
+  // an older file there). In two steps when its flushes are to overlap other
+  // durable work: PrepararGravacao makes the folders and writes the file beside
+  // the first name, `arquivo.Place(outros nomes)` forces it and puts it in place.
+  bool GravarComNomes(const std::vector<std::string>& nomes, const std::string& conteudoXML,
+                      bool conteudoEhUTF8 = true);
+  void PrepararGravacao(platform::sys::DurableFile& arquivo, const std::string& nome, const std::string& conteudoXML,
+                        bool conteudoEhUTF8 = true);
+  // GravarComNomes whose flushes go on another thread while the caller goes on: the folders
+  // made and the file written now (a failure raised here), put in place by
+  // ConcluirGravacoes, which waits for every such save and raises the first that failed.
+  // A web service's Executar ends with it (before the status goes back to idle).
+  void GravarComNomesAoLado(const std::vector<std::string>& nomes, const std::string& conteudoXML,
+                            bool conteudoEhUTF8 = true);
+  // With `levantar` false a failure is only logged (another failure is on its way).
+  void ConcluirGravacoes(bool levantar = true);
   virtual void EnviarEmail(const std::string& sPara, const std::string& sAssunto, const std::string& sMensagem,
                            const std::vector<std::string>* sCC = nullptr,
                            const std::vector<std::string>* anexos = nullptr, const std::string* streamNFe = nullptr,
@@ -142,6 +160,8 @@ class TOrviDFe {
   platform::sys::TMemIniFile fpIniParams;
   bool fpIniParamsCarregado = false;
   std::string fpSeparadorVersaoSchema = "_v";
+  struct GravacaoAoLado;
+  std::vector<std::unique_ptr<GravacaoAoLado>> fGravacoesAoLado;
 };
 
 }  // namespace fiscal::dfe

@@ -8,6 +8,8 @@
 #include <ibase.h>
 
 #include <algorithm>
+#include <exception>
+#include <thread>
 #include <vector>
 
 namespace platform::db {
@@ -75,6 +77,29 @@ void Transaction::Commit() {
     detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commit(s); });
     handle_->tra = nullptr;
     CommitDone(*this);
+}
+
+void Transaction::Commit(const std::function<void()>& beside) {
+    if (!InTransaction()) throw DbError("Transaction is not active");
+    CloseQueries();
+    std::exception_ptr falhaAoLado;
+    std::thread lado([&] {
+        try {
+            beside();
+        } catch (...) {
+            falhaAoLado = std::current_exception();
+        }
+    });
+    try {
+        detail::Call([&](ThrowStatusWrapper* s) { handle_->tra->commit(s); });
+    } catch (...) {
+        lado.join();
+        throw;
+    }
+    lado.join();
+    handle_->tra = nullptr;
+    CommitDone(*this);
+    if (falhaAoLado) std::rethrow_exception(falhaAoLado);
 }
 
 void Transaction::CommitRetaining() {

@@ -39,6 +39,12 @@ public:
     bool InTransaction() const;
     void StartTransaction();   // throws if already active
     void Commit();
+    // Commits while 'beside' runs on another thread (durable work that does not
+    // depend on the commit, so their waits overlap); both end before this
+    // returns, and the commit observer hears of the commit after both. A failure
+    // of the commit is raised first (the transaction then stays active, as after
+    // a failed Commit); else one of 'beside' is raised once committed.
+    void Commit(const std::function<void()>& beside);
     void CommitRetaining();
     void Rollback();
     // Starts the transaction when it is not active.

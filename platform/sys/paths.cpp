@@ -249,6 +249,84 @@ bool LinkFileDurably(std::string_view existing, std::string_view path) {
     return SyncPath(pasta, O_RDONLY | O_DIRECTORY);
 }
 
+DurableFile::~DurableFile() { Drop(); }
+
+void DurableFile::Drop() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool DurableFile::Write(std::string_view path, std::string_view content) {
+    Drop();
+    path_ = std::string(path);
+    content_ = std::string(content);
+    temp_ = path_ + ".XXXXXX";
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) {
+        temp_.clear();
+        return false;
+    }
+    ::fchmod(fd_, 0644);
+    for (std::size_t feito = 0; feito < content_.size();) {
+        const ssize_t n = ::write(fd_, content_.data() + feito, content_.size() - feito);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            Drop();
+            return false;
+        }
+        feito += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool DurableFile::Place(const std::vector<std::string>& others) {
+    if (fd_ < 0 || temp_.empty()) return false;
+    const bool gravado = ::fsync(fd_) == 0;
+    const bool fechado = ::close(fd_) == 0;
+    fd_ = -1;
+    if (!gravado || !fechado || std::rename(temp_.c_str(), path_.c_str()) != 0) {
+        Drop();
+        return false;
+    }
+    temp_.clear();
+    std::vector<std::string> pastas{ExtractFilePath(path_)};
+    bool ok = true;
+    for (const std::string& outro : others) {
+        if (outro == path_) continue;
+        const std::string pasta = ExtractFilePath(outro);
+        bool ligado = false;
+        struct stat origem{}, destino{};
+        if (::stat(path_.c_str(), &origem) == 0 && ::stat(outro.c_str(), &destino) == 0 &&
+            destino.st_dev == origem.st_dev && destino.st_ino == origem.st_ino)
+            ligado = true;
+        static std::atomic<unsigned> sequencia{0};
+        for (int tentativa = 0; !ligado && tentativa < 16; ++tentativa) {
+            const std::string temp = outro + ".l" + std::to_string(::getpid()) + "_" + std::to_string(++sequencia);
+            if (::link(path_.c_str(), temp.c_str()) != 0) {
+                if (errno == EEXIST) continue;
+                break;
+            }
+            if (std::rename(temp.c_str(), outro.c_str()) != 0) {
+                ::unlink(temp.c_str());
+                break;
+            }
+            ligado = true;
+        }
+        // No link here (another file system): a copy, forced itself.
+        if (!ligado) {
+            ok = WriteFileDurably(outro, content_) && ok;
+            continue;
+        }
+        bool nova = true;
+        for (const std::string& p : pastas) nova = nova && p != pasta;
+        if (nova) pastas.push_back(pasta);
+    }
+    for (const std::string& p : pastas) ok = SyncPath(p.empty() ? std::string(".") : p, O_RDONLY | O_DIRECTORY) && ok;
+    return ok;
+}
+
 std::string TempDirectory() {
     const std::string t = EnvFolder("TMPDIR");
     return t.empty() ? "/tmp/" : t;

@@ -3,6 +3,7 @@
 // system. Folders returned end with "/".
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::sys {
 
@@ -54,6 +55,30 @@ bool WriteFileAtomically(std::string_view path, std::string_view content);
 // name only. False when it cannot be done (another file system, links not
 // supported): 'path' is then untouched and the caller writes the file instead.
 bool LinkFileDurably(std::string_view existing, std::string_view path);
+
+// A file put in place durably in two steps, so that the waits of the second
+// (the flushes) can go alongside other durable work: Write puts the content in
+// a fresh file beside 'path' (nothing forced yet, nothing in place); Place
+// forces it to disk, puts it in place as 'path' and gives it the further names
+// 'others' (links, each in place of an older file there; a copy where a link
+// cannot be made), then flushes each folder once. A power cut leaves at each
+// name the old file or the whole new one. Dropped before Place, the fresh file
+// is removed and no name is touched.
+class DurableFile {
+public:
+    DurableFile() = default;
+    ~DurableFile();
+    DurableFile(const DurableFile&) = delete;
+    DurableFile& operator=(const DurableFile&) = delete;
+    bool Write(std::string_view path, std::string_view content);
+    bool Place(const std::vector<std::string>& others = {});
+    const std::string& Path() const { return path_; }
+
+private:
+    void Drop();
+    std::string path_, temp_, content_;
+    int fd_ = -1;
+};
 
 // The system's temporary folder (TMPDIR or /tmp), with "/".
 std::string TempDirectory();

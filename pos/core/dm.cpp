@@ -546,13 +546,14 @@ TFormaPagamento TDM::FormaUsaTEF(int codigo, Transaction& t) {
 
 int TDM::BuscaFormaPagamento(std::string_view tipo) {
     try {
-        TransactionScope scope(*leitura_);
+        // On the read-only transaction as it is left open (the checkout asks between two
+        // read-write commits: a transaction started here would cost the next a forced write).
+        leitura_->EnsureActive();
         Query& q = Leitura("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO ORDER BY CODIGO");
         q.ParamByName("TIPO").SetAsString(util::Trim(tipo));
         q.Open();
         int r = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
         q.Close();
-        scope.Commit();
         return r;
     } catch (const std::exception&) {
         Mostra("erro ao buscar o código da forma de pagamento", "", "ERRO");

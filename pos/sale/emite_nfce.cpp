@@ -18,6 +18,7 @@
 
 #include <cctype>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 #include <thread>
 
@@ -431,6 +432,8 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             }
         };
         fechamentoNaEmissao_ = comFechamento;
+        // The record before sending was committed (nothing to give back after it).
+        bool gravada = false;
         // The key's emission kind (its 35th digit) says a contingency document.
         const bool chaveContingencia = chaveLinha.size() == 44 && chaveLinha[34] == '9';
         const std::string guardada = reenvio && !reconstrucao_ && chaveContingencia && numero > 0
@@ -468,15 +471,25 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             const std::string pasta = PastaDaLinha(PastaEnvioRetorno, serie, numero);
             std::filesystem::create_directories(pasta);
             nota.GerarXML();
-            if (online) nota.Assinar();
-            nota.GravarXML(arquivo, sys::IncludeTrailingPathDelimiter(pasta));
-            const std::string envio = nota.NomeArq;
+            // Online, the sent file is written now and put in place, with its second name, while
+            // the record before sending commits: both are on disk before anything goes out.
+            sys::DurableFile envio;
+            const std::string nomeEnvio = sys::IncludeTrailingPathDelimiter(pasta) + arquivo;
+            if (online) {
+                nota.Assinar();
+                nfce_.PrepararGravacao(envio, nomeEnvio, nota.XMLOriginal());
+                nota.NomeArq = nomeEnvio;
+            } else {
+                nota.GravarXML(arquivo, sys::IncludeTrailingPathDelimiter(pasta));
+            }
 
             // Validation.
             if (online) {
                 try {
                     nota.Validar();
                 } catch (const std::exception& e) {
+                    // The refused document is kept as it was signed, alone.
+                    if (!envio.Place()) dm_.TextoLog("NFC-e RECUSADA NA VALIDAÇÃO NÃO GRAVADA: " + nomeEnvio);
                     desiste();
                     UltimoErroNFCe = e.what();
                     if (mostrar) mensagem("Erro ao Enviar Nota:\r" + std::string(e.what()));
@@ -487,9 +500,9 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
                     nfce_.NotasFiscais.Clear();
                     return false;
                 }
-                // The same bytes as the sent file just written: a second name of it, in the
-                // same folder. Only an authorised document goes to the authorised folder.
-                nota.GravarXML({}, pasta, envio);
+                // The same bytes as the sent file: a second name of it, in the same folder.
+                // Only an authorised document goes to the authorised folder.
+                nota.NomeArq = nota.CalcularNomeArquivoCompleto({}, pasta);
             }
 
             // Record before sending. Not the previous document's reason: a document
@@ -501,9 +514,28 @@ bool TProcedimentosFiscais::EmiteNFCe(bool mostrar, int codVen, bool reenvio, st
             q.ParamByName("motivo").SetAsString(util::LeftStr(motivo, 255));
             q.ParamByName("venda").SetAsInteger(codVen);
             q.ExecSQL();
-            confirma();
+            if (online) {
+                const std::string segundo = nota.NomeArq;
+                // A file that could not be put in place after the commit leaves the sale
+                // closed and its NFC-e pending, not sent: the error route below.
+                std::exception_ptr falhaArquivo;
+                try {
+                    t.Commit([&] {
+                        if (!envio.Place({segundo}))
+                            throw nfe::EOrviNFeException("Não foi possível gravar o arquivo: " + nomeEnvio);
+                    });
+                } catch (...) {
+                    if (t.InTransaction()) throw;
+                    falhaArquivo = std::current_exception();
+                }
+                if (comFechamento) gravado_ = fechamento_;
+                gravada = true;
+                if (falhaArquivo) std::rethrow_exception(falhaArquivo);
+            } else {
+                confirma();
+            }
         } catch (...) {
-            desiste();
+            if (!gravada) desiste();
             throw;
         }
         nfe::NotaFiscal& nota = nfce_.NotasFiscais[0];

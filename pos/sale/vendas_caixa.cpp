@@ -9,6 +9,7 @@
 #include <platform/util/text.h>
 
 #include <cctype>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -591,12 +592,9 @@ void TVendasCaixa::EntraCodigo(const std::string& texto) {
     if (v.CodVenda == 0 && EdtTotalVenda == Currency() && bIniciarFormas) {
         bool achou = false;
         {
-            TransactionScope scope(dm_.IBTRLeitura());
+            LeituraDoItem leitura(*this);
             bool deEtiqueta = false;
-            Query* q = ProcuraProduto(codigo, etiqueta, deEtiqueta);
-            achou = q != nullptr;
-            if (q) q->Close();
-            scope.Commit();
+            achou = ProcuraProduto(codigo, etiqueta, deEtiqueta) != nullptr;
         }
         if (!achou) {
             NaoCadastrado(codigo);
@@ -610,6 +608,16 @@ void TVendasCaixa::EntraCodigo(const std::string& texto) {
     BuscaProduto(codigo, etiqueta);
     // A refused first item leaves the screen free, and it says so.
     if (v.CodVenda == 0) PanelNomeProduto = "CAIXA LIVRE";
+}
+
+// The item's look-ups run on the read-only transaction kept open from one item to
+// the next (read committed: each statement sees what is committed): one started
+// between two items' commits would cost the next commit a forced page write.
+TVendasCaixa::LeituraDoItem::LeituraDoItem(TVendasCaixa& tela) : tela_(tela) { tela.dm_.IBTRLeitura().EnsureActive(); }
+
+TVendasCaixa::LeituraDoItem::~LeituraDoItem() {
+    for (auto* q : {&tela_.qProduto_, &tela_.qEmbalagem_, &tela_.qIndice_})
+        if (*q) (*q)->Close();
 }
 
 Query* TVendasCaixa::ProcuraProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq,
@@ -642,11 +650,11 @@ void TVendasCaixa::NaoCadastrado(const std::string& codigo) {
 
 void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<venda::EtiquetaBalanca>& etq) {
     EstadoVenda& v = Venda();
-    TransactionScope scope(dm_.IBTRLeitura());
+    std::optional<LeituraDoItem> leitura(std::in_place, *this);
     bool deEtiqueta = false;
     Query* achado = ProcuraProduto(codigo, etq, deEtiqueta);
     if (!achado) {
-        scope.Commit();
+        leitura.reset();
         NaoCadastrado(codigo);
         return;
     }
@@ -678,8 +686,7 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
     sCodigoBarra = Sim(q, "CODIGO_BARRA_PRO");
     PanelNomeProduto = util::LeftStr(sDescricao, 34);
     if (q.FieldByName("VALOR_PRO").IsNull() || valor == Currency()) {
-        q.Close();
-        scope.Commit();
+        leitura.reset();
         Mostra("Produto sem Valor");
         LimpaProduto();
         return;
@@ -702,8 +709,7 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
     const bool pesado = Sim(q, "PRODUTO_PESADO_PRO") == "P";
     iCodGrupo = q.FieldByName("ICMS_CF_EST").AsInteger();
     sUnidade = util::LeftStr(Sim(q, "DESCRICAO"), 2);
-    q.Close();
-    scope.Commit();
+    leitura.reset();
     if (pesado && dm_.sessao.IndiceBalanca < 7 && !deEtiqueta) {
         if (EdtQuant != kUm) {
             v.PesoLiberado = false;
@@ -751,7 +757,7 @@ void TVendasCaixa::BuscaIndice() {
     std::string indice;
     bool nulo = true;
     {
-        TransactionScope scope(dm_.IBTRLeitura());
+        LeituraDoItem leitura(*this);
         if (!qIndice_) {
             qIndice_ = std::make_unique<Query>(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
             qIndice_->SetSQL("SELECT INDICE_ECF FROM INDICE_ECF WHERE COD_CAI = :CAI AND COD_EMP = :EMP AND COD_GRP = :GRP");
@@ -765,8 +771,6 @@ void TVendasCaixa::BuscaIndice() {
             nulo = false;
             indice = util::Trim(q.Fields(0).AsString());
         }
-        q.Close();
-        scope.Commit();
     }
     if (nulo) {
         Mostra("Índice do grupo: " + std::to_string(iCodGrupo) + " não está cadastrado! ");

@@ -219,6 +219,17 @@ private:
     bool fimRecados_ = false;
     // Each item's lookups, prepared once for the screen.
     std::unique_ptr<platform::db::Query> qProduto_, qEmbalagem_, qIndice_;
+    // The read-only transaction of an item's look-ups, left open; the look-ups closed at the end.
+    class LeituraDoItem {
+    public:
+        explicit LeituraDoItem(TVendasCaixa& tela);
+        ~LeituraDoItem();
+        LeituraDoItem(const LeituraDoItem&) = delete;
+        LeituraDoItem& operator=(const LeituraDoItem&) = delete;
+
+    private:
+        TVendasCaixa& tela_;
+    };
     Currency subtotalLocal_;
     std::map<int, Currency> liquidoItens_;
 };

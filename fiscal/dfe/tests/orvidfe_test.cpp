@@ -62,6 +62,30 @@ TEST(OrviDFe, GravarReplacesAFileWholeAndKeepsItWhenTheWriteFails) {
   EXPECT_EQ(arquivos, 1);
 }
 
+// One text under several names is one file; saved beside the caller's work, it is in
+// place once ConcluirGravacoes returns, which says when it could not be.
+TEST(OrviDFe, GravarComNomesGivesEveryNameOneFile) {
+  TempFolder dir("gravar");
+  TOrviDFe dfe;
+  const std::string declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  std::ofstream(dir.File("envio-nfe.xml")) << "<NFe/>";
+  ASSERT_TRUE(dfe.GravarComNomes({dir.File("envio-nfe.xml"), dir.File("nfce/chave-nfe.xml")}, "<nfeProc/>"));
+  EXPECT_EQ(Ler(dir.File("envio-nfe.xml")), declaracao + "<nfeProc/>");
+  EXPECT_TRUE(std::filesystem::equivalent(dir.File("envio-nfe.xml"), dir.File("nfce/chave-nfe.xml")));
+  dfe.GravarComNomesAoLado({dir.File("a.xml"), dir.File("nfce/a.xml")}, "<a/>");
+  dfe.ConcluirGravacoes();
+  EXPECT_EQ(Ler(dir.File("nfce/a.xml")), declaracao + "<a/>");
+  EXPECT_TRUE(std::filesystem::equivalent(dir.File("a.xml"), dir.File("nfce/a.xml")));
+  // A folder in the file's place: the save fails when concluded, and leaves nothing beside it.
+  platform::sys::ForceDirectories(dir.File("ocupado.xml"));
+  dfe.GravarComNomesAoLado({dir.File("ocupado.xml")}, "<b/>");
+  EXPECT_EQ(Erro([&] { dfe.ConcluirGravacoes(); }), "Não foi possível gravar o arquivo: " + dir.File("ocupado.xml"));
+  EXPECT_NO_THROW(dfe.ConcluirGravacoes());
+  int arquivos = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir.Path())) arquivos += e.is_regular_file();
+  EXPECT_EQ(arquivos, 2);
+}
+
 TEST(OrviDFe, AHandledLogLineNeverHidesAFailedSave) {
   TempFolder dir("gravar");
   std::ofstream(dir.File("arquivo")) << "x";  // a file where the folder should be

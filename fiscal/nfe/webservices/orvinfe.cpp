@@ -587,8 +587,17 @@ void EscreverProtocolo(TOrviNFe& nfe, NotaFiscal& doc, const ProtocoloLido& p, c
   }
   const TArquivosConfNFe& a = c.Arquivos();
   if (a.Salvar && (!a.SalvarApenasNFeProcessadas || processada)) {
-    if (!doc.NomeArq.empty() && platform::sys::FileExists(doc.NomeArq)) nfe.Gravar(doc.NomeArq, doc.XMLOriginal(), {}, true);
-    if (doc.NomeArq != doc.CalcularNomeArquivoCompleto()) doc.GravarXML();
+    // The name it was saved under and the documents' folder: one file, written and forced once.
+    std::vector<std::string> nomes;
+    if (!doc.NomeArq.empty() && platform::sys::FileExists(doc.NomeArq)) nomes.push_back(doc.NomeArq);
+    const std::string completo = doc.CalcularNomeArquivoCompleto();
+    if (doc.NomeArq != completo) nomes.push_back(completo);
+    if (!nomes.empty()) {
+      if (doc.XMLOriginal().empty()) doc.GerarXML();
+      // Flushed while the answer's copy is written; in place before the service returns.
+      nfe.GravarComNomesAoLado(nomes, doc.XMLOriginal(), true);
+      doc.NomeArq = completo;
+    }
   }
 }
 
@@ -882,7 +891,17 @@ bool TNFeRetRecepcao::Executar() {
     NFeOwner().Pausar(intervalo);
     emProcessamento = TDFeWebService::Executar();
   }
-  return cStat == 104 ? RegistrarProtocolos() : false;
+  if (cStat != 104) return false;
+  // The protocols' documents are in place before the query counts as done.
+  bool registrados = false;
+  try {
+    registrados = RegistrarProtocolos();
+  } catch (...) {
+    NFeOwner().ConcluirGravacoes(false);
+    throw;
+  }
+  NFeOwner().ConcluirGravacoes();
+  return registrados;
 }
 
 bool TNFeRetRecepcao::RegistrarProtocolos() {

@@ -3,7 +3,11 @@
 #include <platform/db/dberror.h>
 #include <platform/db/lookup.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 using namespace platform::db;
 
@@ -111,6 +115,38 @@ TEST_F(NextTransactionTest, PageWritesCountTheChangesWritten) {
     }
     Database fechada(db_->Settings());
     EXPECT_THROW(fechada.PageWrites(), DbError);
+}
+
+// Work beside a commit runs on another thread while the engine commits; the observer hears
+// of the commit once both ended; a failure beside is raised after the commit, which stands.
+TEST_F(NextTransactionTest, CommitBesideEndsBothBeforeTheObserverHears) {
+    Run("CREATE TABLE T (N INTEGER);");
+    Transaction t(*db_);
+    std::vector<std::string> ordem;
+    std::thread::id fio;
+    SetCommitObserver([&](const Transaction&) { ordem.push_back("observador"); });
+    auto insere = [&](int n) {
+        t.StartTransaction();
+        Query q(*db_, t);
+        q.SetSQL("INSERT INTO T (N) VALUES (:N)");
+        q.ParamByName("N").SetAsInteger(n);
+        q.ExecSQL();
+    };
+    insere(1);
+    t.Commit([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        fio = std::this_thread::get_id();
+        ordem.push_back("ao lado");
+    });
+    EXPECT_NE(fio, std::this_thread::get_id());
+    EXPECT_EQ(ordem, (std::vector<std::string>{"ao lado", "observador"}));
+    EXPECT_FALSE(t.InTransaction());
+    insere(2);
+    EXPECT_THROW(t.Commit([] { throw std::runtime_error("sem disco"); }), std::runtime_error);
+    EXPECT_FALSE(t.InTransaction());
+    SetCommitObserver(nullptr);
+    EXPECT_EQ(QueryInt(*db_, "SELECT SUM(N) FROM T"), 3) << "both commits stand";
+    EXPECT_THROW(t.Commit([] {}), DbError);
 }
 
 }  // namespace

@@ -167,6 +167,49 @@ TEST(Paths, WriteFileDurablyReplacesWholeAndLeavesNoTemporary) {
     }
 }
 
+// A file written first and put in place later under its name and further names (one
+// file: links, each replacing an older file there); until then, and when dropped before,
+// no name is touched; nothing is left beside them.
+TEST(Paths, DurableFilePlacesOneFileUnderEveryName) {
+    TempFolder tmp("duravel");
+    auto le = [&](const std::string& nome) {
+        std::ifstream in(tmp.File(nome), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    auto arquivos = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(tmp.Path())) n += e.is_regular_file();
+        return n;
+    };
+    ASSERT_TRUE(ForceDirectories(tmp.File("nfce")));
+    std::ofstream(tmp.File("chave-nfe.xml")) << "velho";
+    {
+        DurableFile f;
+        ASSERT_TRUE(f.Write(tmp.File("envio.xml"), "<NFe/>"));
+        EXPECT_FALSE(FileExists(tmp.File("envio.xml")));
+        EXPECT_EQ(le("chave-nfe.xml"), "velho");
+        ASSERT_TRUE(f.Place({tmp.File("chave-nfe.xml"), tmp.File("nfce/chave-nfe.xml"), tmp.File("envio.xml")}));
+        EXPECT_FALSE(f.Place()) << "placed once";
+    }
+    for (const char* nome : {"envio.xml", "chave-nfe.xml", "nfce/chave-nfe.xml"}) EXPECT_EQ(le(nome), "<NFe/>") << nome;
+    EXPECT_TRUE(std::filesystem::equivalent(tmp.File("envio.xml"), tmp.File("nfce/chave-nfe.xml")));
+    EXPECT_TRUE(std::filesystem::equivalent(tmp.File("envio.xml"), tmp.File("chave-nfe.xml")));
+    EXPECT_EQ(arquivos(), 3);
+    {
+        DurableFile f;
+        ASSERT_TRUE(f.Write(tmp.File("envio.xml"), "<nfeProc/>"));
+    }
+    EXPECT_EQ(le("envio.xml"), "<NFe/>") << "dropped before it was placed";
+    EXPECT_EQ(arquivos(), 3);
+    DurableFile f;
+    EXPECT_FALSE(f.Write(tmp.File("sem/pasta/x.xml"), "x"));
+    EXPECT_FALSE(f.Place());
+    ASSERT_TRUE(f.Write(tmp.File("outro.xml"), "<x/>"));
+    EXPECT_FALSE(f.Place({tmp.File("sem/pasta/x.xml")})) << "a name that cannot be given";
+    EXPECT_EQ(le("outro.xml"), "<x/>");
+    EXPECT_EQ(arquivos(), 4);
+}
+
 // A second name of a written file: it replaces an older file there, a later write of
 // either name leaves the other as it was, and a link it cannot make touches nothing.
 TEST(Paths, LinkFileDurablyNamesTheSameFileAgain) {

@@ -3,13 +3,18 @@
 //   Checkout: a 3-item cash sale from the checkout's OK to its authorised
 //     NFC-e (tax-service simulator on loopback, forced writes on), against
 //     writing and signing the same document in memory + one forced-write
-//     commit + one loopback HTTPS exchange.
+//     commit + one loopback HTTPS exchange; and against the floor the
+//     crash-safety rule allows: the signing + the same durable steps done bare
+//     (the sent file's size under two names put in place beside a commit, the
+//     exchange, the authorised file's size under two names, a commit).
 //   Itens: 200 items entered on the sale screen (no window, forced writes
-//     on), against 200 durable 4 KiB writes (write + fsync).
+//     on), against 200 durable 4 KiB writes (write + fsync), 200 forced-write
+//     commits of one row and 200 commits of what an item must write, bare.
 // The disk's latency moves with the machine's other work, so each also times
 // its floor's parts inside its own loop, alternating with what it measures:
 // the checkout a kept-connection exchange, a signing and a forced-write
-// commit after each sale; the items 200 forced-write commits after each 200.
+// commit after each sale; the items 200 forced-write commits and 200 bare item
+// commits after each 200.
 // The ratios are printed after the benchmarks.
 //   pos_venda_bench [--benchmark_filter=Checkout|Itens]
 #include "pos/checkout/demo_fechamento.h"
@@ -148,6 +153,25 @@ struct Estacao {
         q->SetSQL("UPDATE PISO_BENCH SET N = N + 1");
         return q;
     }
+    // What one item must write, bare: its row (with its key's index) and the stock row its
+    // rule books (the products' rows in the sales location, alternating as the items do),
+    // each a prepared statement, one forced-write commit. Its item rows are under a sale
+    // code of their own, which no case reads.
+    struct PisoItem {
+        std::unique_ptr<platform::db::Query> item, estoque;
+        int ordem = 0;
+    };
+    PisoItem PisoDoItem() {
+        PisoItem p;
+        p.item = std::make_unique<platform::db::Query>(dm.IBDatabaseServer(), dm.IBTransaction());
+        p.item->SetSQL("INSERT INTO ITENS_VENDA (COD_VEN, ORDEM, COD_PRO, COD_EMP, COD_VEND, QUANT, VALOR, DESCONTO, "
+                       "VALOR_CUSTO, PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA) VALUES (-1, :ORDEM, 2701, 1, 1, 1, "
+                       "27.9, 0, 19.5, 'N', 0, 0)");
+        p.estoque = std::make_unique<platform::db::Query>(dm.IBDatabaseServer(), dm.IBTransaction());
+        p.estoque->SetSQL("UPDATE ESTOQUE SET ESTOQUE = COALESCE(ESTOQUE, 0) - 1 WHERE COD_PRO = :PRO AND COD_EMP = 1 "
+                          "AND CODIGO_LOCAL_ESTOQUE = 1");
+        return p;
+    }
     void Sql(const std::string& sql) {
         platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
         platform::db::Query q(tdb.Db());
@@ -183,8 +207,12 @@ void Checkout(benchmark::State& state) {
     pedido.soapAction = "acao";
     http.send(pedido);
     const auto piso = e.Piso();
-    double pisos[3] = {0, 0, 0};
+    double pisos[4] = {0, 0, 0, 0};
     int vendas = 0;
+    platform::sys::TempFolder pastaPiso{"pos-bench-piso"};
+    platform::sys::ForceDirectories(pastaPiso.File("envio"));
+    platform::sys::ForceDirectories(pastaPiso.File("nfce"));
+    std::string enviado, autorizadoTexto;
     for (auto _ : state) {
         for (const char* codigo : kCodigos) e.tela->EntraCodigo(codigo);
         const int venda = pos::Venda().CodVenda;
@@ -217,6 +245,11 @@ void Checkout(benchmark::State& state) {
             return std::chrono::duration<double>(Relogio::now() - t0).count();
         };
         fiscal::nfe::NotaFiscal& nota = e.nfce.NotasFiscais[0];
+        // The sizes of the sale's sent and authorised files.
+        if (enviado.empty()) {
+            autorizadoTexto = nota.XMLOriginal();
+            enviado = nota.XMLAssinado();
+        }
         pisos[0] += mede([&] {
             nota.NFe.signature.Clear();
             nota.SetXMLOriginal("");
@@ -228,10 +261,31 @@ void Checkout(benchmark::State& state) {
             scope.Commit();
         });
         pisos[2] += mede([&] { benchmark::DoNotOptimize(http.send(pedido)); });
+        // The durable steps the crash-safety rule asks, done bare: the sent file (its size, two
+        // names) put in place beside the commit before sending, the exchange, the authorised
+        // file (its size, a name beside the sent one and one in the documents' folder), then
+        // the answer's commit.
+        pisos[3] += mede([&] {
+            platform::sys::DurableFile envio;
+            if (!envio.Write(pastaPiso.File("envio/1.xml"), enviado)) state.SkipWithError("write failed");
+            platform::db::Transaction& t = e.dm.IBTransaction();
+            t.StartTransaction();
+            piso->ExecSQL();
+            t.Commit([&] { envio.Place({pastaPiso.File("envio/chave-nfe.xml")}); });
+            benchmark::DoNotOptimize(http.send(pedido));
+            platform::sys::DurableFile autorizado;
+            if (!autorizado.Write(pastaPiso.File("envio/chave-nfe.xml"), autorizadoTexto) ||
+                !autorizado.Place({pastaPiso.File("nfce/chave-nfe.xml")}))
+                state.SkipWithError("write failed");
+            platform::db::TransactionScope scope(t);
+            piso->ExecSQL();
+            scope.Commit();
+        });
         ++vendas;
         Medias()["Checkout.pisoAssinatura"] = pisos[0] / vendas;
         Medias()["Checkout.pisoCommit"] = pisos[1] / vendas;
         Medias()["Checkout.pisoHTTPS"] = pisos[2] / vendas;
+        Medias()["Checkout.pisoDuravel"] = pisos[3] / vendas;
     }
     fiscal::dfe::ConfigurarFusoHorario(fuso);
 }
@@ -367,22 +421,25 @@ void PisoHTTPSMantida(benchmark::State& state) {
 BENCHMARK(PisoHTTPSMantida)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // 200 items on the sale screen; the sale is cancelled between iterations. After them,
-// untimed for the case, 200 forced-write commits of the floor on the same database.
+// untimed for the case, 200 forced-write commits of the floor on the same database, and
+// 200 of the item's own writes done bare.
 void Itens(benchmark::State& state) {
     Estacao e(false);
     platform::db::Database& banco = e.dm.IBDatabaseServer();
     const auto piso = e.Piso();
-    double itens = 0, pisos = 0, cpu = 0;
-    std::int64_t escritasItens = 0;
+    Estacao::PisoItem pisoItem = e.PisoDoItem();
+    double itens = 0, pisos = 0, pisosItem = 0, cpu = 0, cpuPisoItem = 0;
+    std::int64_t escritasItens = 0, escritasPisoItem = 0, transacoesItens = 0;
     long long commitsItens = 0, n = 0;
     for (auto _ : state) {
         double tempo = 0;
         for (int i = 0; i < 200; ++i) {
             const long long antes = Commits();
-            const std::int64_t escritas = banco.PageWrites();
+            const std::int64_t escritas = banco.PageWrites(), transacoes = banco.NextTransaction();
             const std::clock_t c0 = std::clock();
             const auto t0 = Relogio::now();
             e.tela->EntraCodigo(kCodigos[i % 2]);
+            transacoesItens += banco.NextTransaction() - transacoes;
             const auto t1 = Relogio::now();
             cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
             tempo += std::chrono::duration<double>(t1 - t0).count();
@@ -398,14 +455,33 @@ void Itens(benchmark::State& state) {
             scope.Commit();
             pisos += std::chrono::duration<double>(Relogio::now() - p0).count();
         }
+        // The item's own writes, bare, as many times.
+        for (int i = 0; i < 200; ++i) {
+            const std::int64_t escritas = banco.PageWrites();
+            const std::clock_t c0 = std::clock();
+            const auto p0 = Relogio::now();
+            platform::db::TransactionScope scope(e.dm.IBTransaction());
+            pisoItem.item->ParamByName("ORDEM").SetAsInteger(++pisoItem.ordem);
+            pisoItem.item->ExecSQL();
+            pisoItem.estoque->ParamByName("PRO").SetAsInteger(i % 2 ? 2704 : 2701);
+            pisoItem.estoque->ExecSQL();
+            scope.Commit();
+            pisosItem += std::chrono::duration<double>(Relogio::now() - p0).count();
+            cpuPisoItem += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+            escritasPisoItem += banco.PageWrites() - escritas;
+        }
         state.SetIterationTime(tempo);
         itens += tempo;
         n += 200;
         Medias()["Itens"] = itens / (n / 200);
         Medias()["Itens.piso"] = pisos / static_cast<double>(n);
+        Medias()["Itens.pisoItem"] = pisosItem / static_cast<double>(n);
+        Medias()["Itens.pisoItem.cpu"] = cpuPisoItem / static_cast<double>(n);
+        Medias()["Itens.pisoItem.escritas"] = static_cast<double>(escritasPisoItem) / static_cast<double>(n);
         Medias()["Itens.cpu"] = cpu / static_cast<double>(n);
         Medias()["Itens.commits"] = static_cast<double>(commitsItens) / static_cast<double>(n);
         Medias()["Itens.escritas"] = static_cast<double>(escritasItens) / static_cast<double>(n);
+        Medias()["Itens.transacoes"] = static_cast<double>(transacoesItens) / static_cast<double>(n);
         if (e.tela->iOrdemItens != 200) {
             state.SkipWithError("items not recorded");
             break;
@@ -452,6 +528,12 @@ void Razoes() {
                         "%.2f) = %.2fx\n",
                         m.at("Checkout") * 1e3, piso * 1e3, m.at("Checkout.pisoAssinatura") * 1e3,
                         m.at("Checkout.pisoCommit") * 1e3, m.at("Checkout.pisoHTTPS") * 1e3, m.at("Checkout") / piso);
+            const double seguro = m.at("Checkout.pisoAssinatura") + m.at("Checkout.pisoDuravel");
+            std::printf("checkout %.2f ms / crash-safety floor alongside %.2f ms (sign %.2f + the durable steps bare "
+                        "with the exchange %.2f: sent file with its second name beside a commit, https kept "
+                        "connection, authorised file under two names, a commit) = %.2fx\n",
+                        m.at("Checkout") * 1e3, seguro * 1e3, m.at("Checkout.pisoAssinatura") * 1e3,
+                        m.at("Checkout.pisoDuravel") * 1e3, m.at("Checkout") / seguro);
         }
         std::printf("from the checkout's OK to the authorised NFC-e: %.0f read-write commits, %.0f transactions "
                     "started, %.0f database pages written\n",
@@ -467,9 +549,9 @@ void Razoes() {
         std::printf("200 items %.1f ms / 200 x (4 KiB write + fsync) %.1f ms = %.2fx\n", m.at("Itens") * 1e3,
                     m.at("PisoFsync") * 1e3, m.at("Itens") / m.at("PisoFsync"));
     if (tem("Itens.commits"))
-        std::printf("read-write commits per item: %.2f, database pages written per item: %.2f (each a forced write, "
-                    "the floor one)\n",
-                    m.at("Itens.commits"), m.at("Itens.escritas"));
+        std::printf("read-write commits per item: %.2f, transactions started per item: %.2f, database pages written "
+                    "per item: %.2f (each a forced write, the floor one)\n",
+                    m.at("Itens.commits"), m.at("Itens.transacoes"), m.at("Itens.escritas"));
     if (tem("Itens") && tem("PisoCommit"))
         std::printf("one item %.3f ms / one forced-write commit %.3f ms = %.2fx\n", m.at("Itens") * 1e3 / 200,
                     m.at("PisoCommit") * 1e3, m.at("Itens") / 200 / m.at("PisoCommit"));
@@ -478,6 +560,13 @@ void Razoes() {
                     "%.2fx\n",
                     m.at("Itens") * 1e3 / 200, m.at("Itens.cpu") * 1e3, m.at("Itens.piso") * 1e3,
                     m.at("Itens") / 200 / m.at("Itens.piso"));
+    if (tem("Itens") && tem("Itens.pisoItem"))
+        std::printf("one item %.3f ms (%.2f pages) / the item's own writes bare beside it (its row, the stock row; "
+                    "prepared statements, one forced-write commit) %.3f ms (%.3f ms on the processor, %.2f pages) = "
+                    "%.2fx\n",
+                    m.at("Itens") * 1e3 / 200, m.at("Itens.escritas"), m.at("Itens.pisoItem") * 1e3,
+                    m.at("Itens.pisoItem.cpu") * 1e3, m.at("Itens.pisoItem.escritas"),
+                    m.at("Itens") / 200 / m.at("Itens.pisoItem"));
 }
 
 }  // namespace

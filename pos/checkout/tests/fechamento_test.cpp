@@ -404,7 +404,17 @@ TEST_F(FechamentoNFCe, DinheiroCartaoEPixNoDetPagComTroco) {
         return true;
     };
     dm.config.InformarDadosPOS = true;
-    ASSERT_EQ(c->BtnOkClick(), TFimConfirmacao::Fechada) << Avisos();
+    // Up to the record before sending only its own transaction starts (one more, a read-only
+    // one for the payment forms, cost that commit a forced page write).
+    const std::int64_t antes = dm.IBDatabaseServer().NextTransaction();
+    std::int64_t noRegistro = -1;
+    platform::db::SetCommitObserver([&](const platform::db::Transaction& t) {
+        if (!t.ReadOnly() && noRegistro < 0) noRegistro = dm.IBDatabaseServer().NextTransaction() - antes;
+    });
+    const TFimConfirmacao fim = c->BtnOkClick();
+    platform::db::SetCommitObserver(nullptr);
+    ASSERT_EQ(fim, TFimConfirmacao::Fechada) << Avisos();
+    EXPECT_EQ(noRegistro, 1);
     EXPECT_EQ(Um("SELECT NFCE_NUM FROM VENDAS WHERE COD_VEN = " + std::to_string(venda)), "1");
     EXPECT_EQ(Linhas(venda), "1/25//;2/27,8/02/123456;4/10//;20/5/-/-;");
 

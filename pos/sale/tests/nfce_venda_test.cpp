@@ -165,6 +165,11 @@ TEST_F(NFCeVenda, AutorizadaComDescontoRepartido) {
     const std::string cmd = "xmllint --noout --schema '" + schemas + "/" + EsquemaDoArquivo(arquivo) + "' '" +
                             arquivo + "' 2>" + pasta.File("xmllint.txt");
     EXPECT_EQ(std::system(cmd.c_str()), 0) << Ler(pasta.File("xmllint.txt"));
+    // The authorised document, saved once: one file under the sent file's second name and in
+    // the documents' folder.
+    const std::string segundo = fiscal->PastaEnvioRetorno + "00100001/" + nota.NumID() + "-nfe.xml";
+    EXPECT_NE(Ler(segundo).find("<nProt>" + nota.NFe.procNFe.nProt + "</nProt>"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::equivalent(segundo, nfce.NotasFiscais[0].CalcularNomeArquivoCompleto()));
 
     // The next sale of the register takes the next number.
     Sql({"UPDATE VENDAS SET TOTAL_VEN = 47.80"});

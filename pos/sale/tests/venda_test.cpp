@@ -345,6 +345,25 @@ TEST_F(VendaTeste, GrupoDeTeclas) {
     EXPECT_EQ(zero.Tecla_(27), TGrupoTeclas::Resultado::Cancel);
 }
 
+// After the first, an item starts one transaction, its own read-write one: its look-ups stay on
+// the read-only transaction left open, which still sees what others commit in between.
+TEST_F(VendaTeste, ItemIniciaSoASuaTransacao) {
+    Abre();
+    platform::db::Database& banco = dm.IBDatabaseServer();
+    tela->EntraCodigo("7896006711117");
+    ASSERT_GT(Venda().CodVenda, 0);
+    for (const char* codigo : {"7896065880014", "7896006711117"}) {
+        const std::int64_t antes = banco.NextTransaction();
+        tela->EntraCodigo(codigo);
+        EXPECT_EQ(banco.NextTransaction() - antes, 1) << codigo;
+    }
+    EXPECT_EQ(tela->iOrdemItens, 3);
+    Sql({"UPDATE PRODUTO SET VALOR_PRO = 31.90 WHERE COD_PRO = 2701"});
+    tela->EntraCodigo("7896006711117");
+    EXPECT_EQ(tela->cUnitario, C("31,90"));
+    EXPECT_EQ(Um("SELECT COUNT(*) || '/' || SUM(VALOR) FROM ITENS_VENDA"), "4/89.700");
+}
+
 TEST_F(VendaTeste, RegistrosDaVenda) {
     Abre();
     TProcedimentosFiscais& f = *fiscal;
