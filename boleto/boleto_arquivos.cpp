@@ -405,14 +405,8 @@ void TOrviBoleto::AnotarCampoNaoLido(std::string_view trecho, std::string motivo
         camposNaoLidos_.push_back(std::move(l));
 }
 
-void TOrviBoleto::LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i) {
-    if (&linhas != linhasLiberaveis_ || i >= linhas.size()) return;
-    // Given back a quarter megabyte at a time, a little behind the line (a
-    // reader may still look at the line before it).
-    constexpr std::uintptr_t kPasso = std::uintptr_t(256) << 10, kMargem = std::uintptr_t(64) << 10;
-    const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(linhas[i].data());
-    if (p < liberadoAte_ + kPasso + kMargem) return;
-    const std::uintptr_t ate = (p - kMargem) & ~(std::uintptr_t(4096) - 1);
+void TOrviBoleto::Liberar(std::uintptr_t p) {
+    const std::uintptr_t ate = (p - kMargemLiberar) & ~(std::uintptr_t(4096) - 1);
     if (madvise(reinterpret_cast<void*>(liberadoAte_), ate - liberadoAte_, MADV_DONTNEED) != 0) return;
     liberadoAte_ = ate;
     liberou_ = true;

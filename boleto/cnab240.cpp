@@ -97,8 +97,7 @@ void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* atual = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         CamposDaLinha campo(linha);

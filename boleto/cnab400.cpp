@@ -94,7 +94,7 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviTitulo* atual = nullptr;
     std::string tmp;
     constexpr Posicao kTipo = Pos(kRetornoDetalhe, "tipo de registro");
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         const std::string_view tipo = CopyView(linha, kTipo.inicio, kTipo.tamanho, tmp);

@@ -81,7 +81,7 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
     fpAOwner->SetTamanhoMaximoNossoNum(17);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "7")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -152,8 +152,7 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
     fpAOwner->SetTamanhoMaximoNossoNum(20);
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         if (CampoIgual(l, 14, 1, "T")) {

@@ -81,8 +81,7 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
 
     TOrviTitulo* t = nullptr;
     const long posNosso = c.Convenio.size() == 6 ? 44 : 38;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
@@ -158,7 +157,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
     Largura largura(FLarguraLeitura, curto ? 11 : 20);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!detalhe(l)) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

@@ -84,7 +84,7 @@ void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (Copy(l, 1, 1) != "1") continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -174,8 +174,7 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const LinhaAscii ascii(l, b.LinhasAscii(retorno));
         CamposDaLinha campo(l);

@@ -91,7 +91,7 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -196,8 +196,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
     if (!cabecalho) throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo do " + fpNome);
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 0; i < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno, 0, 0)) {
         const std::string_view l = retorno[i];
         if (l.size() != 240) continue;
         const std::string_view tipo = CopyView(l, 8, 1, tmpTipo);

@@ -58,7 +58,7 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
     } devolve{fpTamanhoMaximoNossoNum, largura};
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -136,8 +136,7 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
 
     auto valor = [](std::string_view l, long pos) { return ReadAmountDe(l, pos, 15); };
     // Every detail line up to the batch trailer, the last title included.
-    for (std::size_t i = 2; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno, 2)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 14, 1, "T")) continue;
         const std::string_view u = i + 1 < retorno.size() && CampoIgual(retorno[i + 1], 14, 1, "U") ? retorno[i + 1]

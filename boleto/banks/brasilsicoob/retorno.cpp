@@ -48,8 +48,7 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     fpAOwner->SetTamanhoMaximoNossoNum(20);
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);

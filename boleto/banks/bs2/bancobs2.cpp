@@ -169,7 +169,7 @@ void TOrviBancoBS2::LerRetorno400(const TLinhasRetorno& retorno) {
     auto data8 = [](std::string_view s) { return ReadDate(s, DateForm::ddmmyyyy); };
     b.DataArquivo = data8(Copy(h, 95, 8));
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

@@ -62,7 +62,7 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 22, 5, 0));
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         const std::string carac = Copy(linha, 108, 1);

@@ -68,8 +68,7 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         CamposDaLinha campo(l);
         const std::string segmento(campo(14, 1));
@@ -158,7 +157,7 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         c.CodigoCedente = codigo;
     }
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || (l[0] != '7' && l[0] != '1')) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

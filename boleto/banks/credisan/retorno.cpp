@@ -59,7 +59,7 @@ void TOrviBancoCredisan::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || (l[0] != '1' && l[0] != '7')) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

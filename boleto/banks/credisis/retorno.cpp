@@ -69,7 +69,7 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
     fpAOwner->SetTamanhoMaximoNossoNum(longo ? 20 : 11);
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!detalhe(l)) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -145,8 +145,7 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);

@@ -60,7 +60,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
     const long larguraNosso = completo ? (versao == 6 ? 11 : 10) : (versao == 6 ? 10 : 8);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

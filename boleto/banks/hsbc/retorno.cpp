@@ -87,7 +87,7 @@ void TOrviBancoHSBC::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     const Leitura leitura(fLendoRetorno);
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -173,8 +173,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
 
     const Leitura leitura(fLendoRetorno);
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {

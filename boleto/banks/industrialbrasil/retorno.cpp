@@ -74,7 +74,7 @@ void TOrviBancoIndustrialBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     if (b.LeCedenteRetorno) Cedente() = novo;
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

@@ -48,7 +48,7 @@ void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* ultimo = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty()) continue;
         if (linha[0] == '3') {

@@ -437,7 +437,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.DataArquivo = ReadDateDe(h, 95, 6, DateForm::ddmmyy);
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

@@ -112,8 +112,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
 
     RestauraLargura restaura{*fpAOwner, 12};
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
@@ -192,7 +191,7 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
     const bool completo = b.LerNossoNumeroCompleto;
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string tipo = Copy(l, 1, 1);
         if (tipo == "1") {

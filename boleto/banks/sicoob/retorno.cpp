@@ -54,7 +54,7 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || l[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -142,8 +142,7 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
 
     b.ListadeBoletos().Clear();
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {

@@ -98,7 +98,7 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, 10};
     fpAOwner->SetTamanhoMaximoNossoNum(17);
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

@@ -72,7 +72,7 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -148,8 +148,7 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, 11};
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         if (CampoIgual(l, 14, 1, "T")) {

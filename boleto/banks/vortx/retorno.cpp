@@ -58,7 +58,7 @@ void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToInt(TrimDe(h, 109, 5), 0));
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();

@@ -326,7 +326,7 @@ void TOrviBancoVotorantim::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = ReadDateDe(h, 100, 6, DateForm::ddmmyy);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 395, 6, 0));
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
