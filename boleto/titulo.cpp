@@ -93,11 +93,11 @@ std::string TOrviTitulo::NossoNumero() const {
     return nossoNumero_;
 }
 
-void TOrviTitulo::SetNossoNumero(const std::string& value) {
-    // A return's number is digits already, most often of the bank's width: no copies.
+void TOrviTitulo::SetNossoNumero(std::string_view value) {
+    // A return's number is digits already, most often of the bank's width: one
+    // string, moved into place (the caller may pass a view into its line).
     const bool soDigitos = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const std::string limpo = soDigitos ? std::string() : DigitsOnly(value);
-    const std::string& digits = soDigitos ? value : limpo;
+    std::string digits = soDigitos ? std::string(value) : DigitsOnly(value);
     int n = 0;
     if (carteira_.empty()) {
         // Banks that size the number by the carteira refuse it without one: the digits wait for
@@ -105,7 +105,7 @@ void TOrviTitulo::SetNossoNumero(const std::string& value) {
         try {
             n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
         } catch (const std::exception&) {
-            nossoNumero_ = digits;
+            nossoNumero_ = std::move(digits);
             nossoNumeroAguardaCarteira_ = true;
             return;
         }
@@ -117,10 +117,10 @@ void TOrviTitulo::SetNossoNumero(const std::string& value) {
         // A return's number may carry its check digit: kept as the bank sent it.
         if (boleto_->ProcessamentoLeitura() == 0)
             throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
-        nossoNumero_ = digits;
+        nossoNumero_ = std::move(digits);
         return;
     }
-    if (static_cast<int>(digits.size()) == n) nossoNumero_ = digits;
+    if (static_cast<int>(digits.size()) == n) nossoNumero_ = std::move(digits);
     else nossoNumero_ = ZeroLeft(digits, static_cast<std::size_t>(n));
 }
 

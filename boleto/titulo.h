@@ -445,7 +445,7 @@ public:
     // carteira of a bank whose width needs it, the digits are sized when the
     // carteira comes (and refused then).
     std::string NossoNumero() const;
-    void SetNossoNumero(const std::string& value);
+    void SetNossoNumero(std::string_view value);
     const std::string& Carteira() const { return carteira_; }
     void SetCarteira(std::string_view value);
     const std::string& CodigoMora() const { return RemessaLida().codigoMora; }

@@ -140,7 +140,8 @@ inline bool IsAscii(std::string_view s) {
 }
 // Copy (1-based) and Length of platform::util, taking the bytes directly
 // while the text up to the field's end is ASCII, as return lines almost always are.
-std::string Copy(std::string_view s, long index, long count);
+// (Copy is inline below: a line of a return being read needs no scan.)
+std::string CopyLento(std::string_view s, long index, long count);
 // The line a LinhaAscii holds on this thread (empty when none).
 inline thread_local std::string_view tlLinhaAscii;
 // The bytes of a return being read whose every byte is ASCII (RegiaoAscii).
@@ -178,6 +179,9 @@ inline std::string_view CampoAscii(std::string_view s, long index, long count) {
     const std::size_t start = static_cast<std::size_t>(index - 1);
     if (start >= s.size()) return {};
     return s.substr(start, static_cast<std::size_t>(count));
+}
+inline std::string Copy(std::string_view s, long index, long count) {
+    return LinhaAsciiDaThread(s) ? std::string(CampoAscii(s, index, count)) : CopyLento(s, index, count);
 }
 std::size_t LengthLento(std::string_view s);
 inline std::size_t Length(std::string_view s) { return LinhaAsciiDaThread(s) || IsAscii(s) ? s.size() : LengthLento(s); }
