@@ -20,9 +20,9 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 bool Numerico(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -126,6 +126,15 @@ namespace {
 
 // dd/mm/yy from the day, month and year columns; 0 for "00/00/00".
 TDateTime DataPartes(std::string_view l, long dia, long mes, long ano) {
+    if (LinhaAsciiDaThread(l)) {
+        // In place: the six digits put together without strings.
+        const std::string_view d = CampoAscii(l, dia, 2), m = CampoAscii(l, mes, 2), a = CampoAscii(l, ano, 2);
+        if (d.size() == 2 && m.size() == 2 && a.size() == 2) {
+            const char digitos[6] = {d[0], d[1], m[0], m[1], a[0], a[1]};
+            const std::string_view v(digitos, 6);
+            return v == "000000" ? 0 : ReadDate(v, DateForm::ddmmyy);
+        }
+    }
     std::string tmp, digitos;
     digitos.append(CopyView(l, dia, 2, tmp)).append(CopyView(l, mes, 2, tmp)).append(CopyView(l, ano, 2, tmp));
     return digitos == "000000" ? 0 : ReadDate(digitos, DateForm::ddmmyy);

@@ -21,6 +21,14 @@ TDateTime DataDasPartes(std::string_view l, long dia, long mes, long ano, bool q
     // The parts put together in place (no strings): a date of digits only.
     char t[8];
     std::size_t n = 0;
+    if (LinhaAsciiDaThread(l)) {
+        // In place on an ASCII line: no view through a string.
+        const std::string_view d = CampoAscii(l, dia, 2), m = CampoAscii(l, mes, 2), a = CampoAscii(l, ano, quatro ? 4 : 2);
+        if (d.size() != 2 || m.size() != 2 || a.size() != (quatro ? 4u : 2u)) return ReadDate(std::string_view(), DateForm::ddmmyy);
+        t[n++] = d[0], t[n++] = d[1], t[n++] = m[0], t[n++] = m[1];
+        for (const char c : a) t[n++] = c;
+        return ReadDate(std::string_view(t, n), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    }
     std::string tmp;
     for (const auto [pos, tamanho] : {std::pair{dia, 2L}, std::pair{mes, 2L}, std::pair{ano, quatro ? 4L : 2L}}) {
         const std::string_view parte = CopyView(l, pos, tamanho, tmp);
@@ -30,10 +38,7 @@ TDateTime DataDasPartes(std::string_view l, long dia, long mes, long ano, bool q
     return ReadDate(std::string_view(t, n), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
-Currency Valor(std::string_view l, long pos, long n) {
-    std::string tmp;
-    return ReadAmount(CopyView(l, pos, n, tmp));
-}
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 }  // namespace
 
