@@ -32,7 +32,10 @@ bool SplitLines(std::string_view text, TLinhasRetorno& lines, bool soAscii) {
     lines.clear();
     // Return lines are all of one length: the first tells how many there are.
     const std::size_t first = text.find('\n');
-    if (first != std::string::npos) lines.reserve(text.size() / (first + 1) + 1);
+    if (first != std::string::npos) {
+        lines.reserve(text.size() / (first + 1) + 1);
+        detail::PaginasGrandes(lines.data(), lines.capacity() * sizeof(std::string_view), true);
+    }
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -425,6 +428,8 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
         linhasLiberaveis_ = &linhas;
     }
     lista_.Clear();
+    // At most a title per line: the list's places are made once.
+    lista_.Reservar(linhas.size());
     camposNaoLidos_.clear();
     cedente_->CNPJCPFRecusado.clear();
     linhasLidas_ = &linhas;

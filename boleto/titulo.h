@@ -244,6 +244,12 @@ public:
         }
         return *item;
     }
+    // Room for n items' places (a return's reader knows its lines before its titles).
+    void Reservar(std::size_t n) {
+        if (n <= items_.capacity()) return;
+        items_.reserve(n);
+        detail::PaginasGrandes(items_.data(), items_.capacity() * sizeof(Item));
+    }
     T& GetObject(int index) const {
         if (index < 0 || index >= Count())
             throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
@@ -304,8 +310,9 @@ private:
         // long return's titles then cost a few page faults, not one per 4 kB).
         static_assert(alignof(T) <= alignof(std::max_align_t));
         constexpr std::size_t kMaximo = sizeof(T) >= (std::size_t(2) << 20) ? 1 : (std::size_t(2) << 20) / sizeof(T);
-        const std::size_t n = blocos_.empty() ? std::min<std::size_t>(4, kMaximo)
-                                              : std::min(blocos_.back().capacidade * 2, kMaximo);
+        // A list reserved for a long return starts with whole blocks.
+        const std::size_t primeiro = items_.capacity() >= kMaximo ? kMaximo : std::min<std::size_t>(4, kMaximo);
+        const std::size_t n = blocos_.empty() ? primeiro : std::min(blocos_.back().capacidade * 2, kMaximo);
         T* dados = static_cast<T*>(detail::AlocarGrande(n * sizeof(T)));
         try {
             blocos_.push_back({dados, n, 0});
