@@ -16,6 +16,7 @@
 #include "boleto/banco.h"
 #include "boleto/cedente.h"
 #include "boleto/configuracoes.h"
+#include "boleto/detail/memoria.h"
 #include "boleto/retornows.h"
 #include "boleto/titulo.h"
 #include "boleto/types.h"
@@ -108,7 +109,7 @@ public:
     void LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i) {
         // Most lines fall inside the step already given back: no call.
         if (&linhas == linhasLiberaveis_ && i < linhas.size() &&
-            reinterpret_cast<std::uintptr_t>(linhas[i].data()) >= liberadoAte_ + kPassoLiberar + kMargemLiberar)
+            reinterpret_cast<std::uintptr_t>(linhas[i].data()) >= proximoLiberar_)
             Liberar(reinterpret_cast<std::uintptr_t>(linhas[i].data()));
     }
     // A reader's last pass over `linhas`: the indices from `de` up to the last
@@ -157,7 +158,7 @@ private:
     // A return's bytes and, when they needed converting, its UTF-8 text.
     struct TextoRetorno {
         // A file's bytes (read in without filling the buffer first; detail::AlocarGrande).
-        std::unique_ptr<char[], void (*)(void*)> arquivo{nullptr, std::free};
+        detail::RegiaoArquivo arquivo;
         std::string lidos;                // a stream's bytes
         std::string convertido;
     };
@@ -183,7 +184,14 @@ private:
     // LiberarAntesDe's list, the end of the bytes it keeps (the first two lines)
     // and how far it has given them back; whether it did.
     const TLinhasRetorno* linhasLiberaveis_ = nullptr;
-    std::uintptr_t liberadoAte_ = 0;
+    std::uintptr_t liberadoAte_ = 0, proximoLiberar_ = 0;
+    // A file's own bytes being read (its region), and the pieces of it behind
+    // the reader that the title list may take as blocks.
+    detail::RegiaoArquivo* regiaoLida_ = nullptr;
+    detail::RegiaoArquivo* regiao_ = nullptr;
+    std::vector<char*> pedacos_;
+    static void* PedacoParaLista(void* boleto);
+    void SemPedacos();
     // Given back a quarter megabyte at a time, a little behind the line (a
     // reader may still look at the lines just before it).
     static constexpr std::uintptr_t kPassoLiberar = std::uintptr_t(256) << 10, kMargemLiberar = std::uintptr_t(64) << 10;

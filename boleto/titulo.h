@@ -244,6 +244,13 @@ public:
         }
         return *item;
     }
+    // While set, a block of the largest size is first asked of `fonte` (null
+    // when it has none): kPedaco bytes the list then owns and gives back with
+    // detail::LiberarPedaco (a return's memory of lines already read).
+    void FonteDeBlocos(void* (*fonte)(void*), void* contexto) {
+        fonte_ = fonte;
+        contextoFonte_ = contexto;
+    }
     // Room for n items' places (a return's reader knows its lines before its titles).
     void Reservar(std::size_t n) {
         if (n <= items_.capacity()) return;
@@ -276,7 +283,10 @@ public:
             Destruir(items_[k]);
         }
         items_.clear();
-        for (Bloco& b : blocos_) std::free(b.dados);
+        for (Bloco& b : blocos_) {
+            if (b.pedaco) detail::LiberarPedaco(b.dados);
+            else std::free(b.dados);
+        }
         blocos_.clear();
     }
     // An item of a block leaves its place empty until Clear.
@@ -294,6 +304,7 @@ private:
     struct Bloco {
         T* dados;
         std::size_t capacidade, usados;
+        bool pedaco;  // from the block source
     };
     mutable std::size_t ultimoIndice_ = static_cast<std::size_t>(-1);  // IndexOf's last answer
     static void Antecipar(const T* item) {
@@ -313,17 +324,23 @@ private:
         // A list reserved for a long return starts with whole blocks.
         const std::size_t primeiro = items_.capacity() >= kMaximo ? kMaximo : std::min<std::size_t>(4, kMaximo);
         const std::size_t n = blocos_.empty() ? primeiro : std::min(blocos_.back().capacidade * 2, kMaximo);
-        T* dados = static_cast<T*>(detail::AlocarGrande(n * sizeof(T)));
+        T* dados = nullptr;
+        if (fonte_ && n == kMaximo && n * sizeof(T) <= detail::kPedaco) dados = static_cast<T*>(fonte_(contextoFonte_));
+        const bool pedaco = dados != nullptr;
+        if (!dados) dados = static_cast<T*>(detail::AlocarGrande(n * sizeof(T)));
         try {
-            blocos_.push_back({dados, n, 0});
+            blocos_.push_back({dados, n, 0, pedaco});
         } catch (...) {
-            std::free(dados);
+            if (pedaco) detail::LiberarPedaco(dados);
+            else std::free(dados);
             throw;
         }
     }
 
     std::vector<Item> items_;
     std::vector<Bloco> blocos_;
+    void* (*fonte_)(void*) = nullptr;
+    void* contextoFonte_ = nullptr;
 };
 
 using TListadeBoletos = TOrviOwningList<TOrviTitulo>;
