@@ -56,7 +56,7 @@ void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const s
     c.Nome = util::Trim(Campo400(header, Pos(kRetornoHeader, "nome da empresa")));
     c.SetAgencia(util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia())));
     c.AgenciaDigito.assign(1, '0');
-    c.SetConta(util::Trim(Copy(detalhe, posConta, tamConta)));
+    c.SetConta(TrimDe(detalhe, posConta, tamConta));
     c.ContaDigito = Copy(detalhe, posConta + tamConta, 1);
 }
 

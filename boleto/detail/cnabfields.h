@@ -93,6 +93,28 @@ inline std::string TrimDe(std::string_view linha, long pos, long n) {
     if (LinhaAsciiDaThread(linha)) return std::string(TrimView(CampoAscii(linha, pos, n)));
     return TrimDeLento(linha, pos, n);
 }
+// Copy's text of a field for a call that takes a view (t.SeuNumero.assign,
+// SetNossoNumero, SetCarteira): the line's own bytes when it is ASCII, else a
+// copy this object holds while it lives. No string per field on a return.
+class CampoDe {
+public:
+    CampoDe(std::string_view linha, long pos, long n) {
+        if (LinhaAsciiDaThread(linha)) {
+            v_ = CampoAscii(linha, pos, n);
+        } else {
+            tmp_ = CopyLento(linha, pos, n);
+            ascii_ = false;
+        }
+    }
+    CampoDe(const CampoDe&) = delete;
+    CampoDe& operator=(const CampoDe&) = delete;
+    operator std::string_view() const { return ascii_ ? v_ : std::string_view(tmp_); }
+
+private:
+    bool ascii_ = true;
+    std::string_view v_;
+    std::string tmp_;
+};
 platform::sys::TDateTime ReadDateDeLento(std::string_view linha, long pos, long n, DateForm form);
 inline platform::sys::TDateTime ReadDateDe(std::string_view linha, long pos, long n, DateForm form) {
     if (LinhaAsciiDaThread(linha)) return ReadDate(CampoAscii(linha, pos, n), form);

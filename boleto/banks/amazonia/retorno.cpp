@@ -89,10 +89,10 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SetNossoNumero(Copy(l, posNosso, 20));
+            t->SetNossoNumero(CampoDe(l, posNosso, 20));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -188,7 +188,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SetCarteira(CampoDe(l, 107, 2));
         t.SetNossoNumero(curto ? Copy(l, 63, 11) : Copy(l, 71, 10));
         if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
     }

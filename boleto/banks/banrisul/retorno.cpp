@@ -62,8 +62,8 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SetNossoNumero(Copy(l, 63, 10));
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SetNossoNumero(CampoDe(l, 63, 10));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetValorDocumento(Valor(l, 153));
         t.ValorAbatimento = Valor(l, 228);
@@ -155,7 +155,7 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
         t.NumeroDocumento = TrimDe(l, 59, 15);
         const std::string seu = Copy(l, 106, 25);
         t.SeuNumero.assign(util::Trim(seu).empty() ? t.NumeroDocumento : seu);
-        t.SetCarteira(Copy(l, 58, 1));
+        t.SetCarteira(CampoDe(l, 58, 1));
         t.SetNossoNumero(TrimDe(l, 38, fpTamanhoMaximoNossoNum));
         t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(valor(l, 82));

@@ -55,7 +55,7 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 93, 13));
+        t.SeuNumero.assign(CampoDe(l, 93, 13));
         t.NumeroDocumento = Copy(l, 129, 12);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

@@ -175,8 +175,8 @@ void TOrviBancoBS2::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(TrimDe(linha, 120, 10));
         t.NumeroDocumento = TrimDe(linha, 120, 10);
-        t.SetNossoNumero(Copy(linha, 60, 11));
-        t.SetCarteira(Copy(linha, 108, 2));
+        t.SetNossoNumero(CampoDe(linha, 60, 11));
+        t.SetCarteira(CampoDe(linha, 108, 2));
         const int codigo = static_cast<int>(ToIntDe(linha, 110, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);

@@ -166,7 +166,7 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (l.empty() || (l[0] != '7' && l[0] != '1')) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 32, 25));
+        t.SeuNumero.assign(CampoDe(l, 32, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -183,7 +183,7 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         const int modalidade = static_cast<int>(ToIntDe(l, 57, 2, 0));
         t.SetCarteira(modalidade != 0 ? CarteiraDaModalidade(modalidade) : std::string());
-        t.SetNossoNumero(Copy(l, 59, 15));
+        t.SetNossoNumero(CampoDe(l, 59, 15));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         if (const TDateTime d = DataDasPartes(l, 294, 296, 298, false); d != 0) t.DataCredito = d;
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {

@@ -136,9 +136,9 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (l.empty() || (l[0] != '7' && l[0] != '1')) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SetCarteira(CampoDe(l, 107, 2));
         fpAOwner->SetTamanhoMaximoNossoNum(CalcularTamMaximoNossoNumero(t.Carteira(), "", c.Convenio));
-        t.SeuNumero.assign(Copy(l, 39, 25));
+        t.SeuNumero.assign(CampoDe(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -167,7 +167,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         // The number without its check digit (73), which the field's width leaves out.
-        t.SetNossoNumero(Copy(l, 63, 10));
+        t.SetNossoNumero(CampoDe(l, 63, 10));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = DataDasPartes(l, 294, 296, 298, false);

@@ -185,7 +185,7 @@ void TOrviBancoCresol::LerRetorno240(const TLinhasRetorno& retorno) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, fpTamanhoNumeroDocumento);
-            t->SetCarteira(Copy(l, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
+            t->SetCarteira(CampoDe(l, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
             static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
             const int carac = static_cast<int>(ToIntDe(l, 58, 1, 0));
             if (carac >= 1 && carac <= 5) t->CaracTitulo = kCarac[carac - 1];

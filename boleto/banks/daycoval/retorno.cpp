@@ -64,7 +64,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -90,7 +90,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
             throw;
         }
         fpTamanhoMaximoNossoNum = largura;
-        t.SetCarteira(Copy(l, 83, 3));
+        t.SetCarteira(CampoDe(l, 83, 3));
         const std::string correspondente = Copy(l, 95, 13);
         if (!util::Trim(correspondente).empty()) t.NossoNumeroCorrespondente() = correspondente;
         switch (Copy(l, 108, 1).empty() ? ' ' : Copy(l, 108, 1)[0]) {

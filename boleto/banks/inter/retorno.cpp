@@ -44,10 +44,10 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetCarteira(Copy(linha, 87, 3));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetCarteira(CampoDe(linha, 87, 3));
         const bool completo = b.LerNossoNumeroCompleto || util::Trim(t.Carteira()) == "112";
-        t.SetNossoNumero(Copy(linha, 71, completo ? 11 : 10));
+        t.SetNossoNumero(CampoDe(linha, 71, completo ? 11 : 10));
         const int codigo = static_cast<int>(ToIntDe(linha, 90, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);

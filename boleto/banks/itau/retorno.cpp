@@ -53,7 +53,7 @@ void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
         if (linha.empty()) continue;
         if (linha[0] == '3') {
             // The PIX code of the title just read; one before any title is skipped.
-            if (ultimo) ultimo->QrCode().emv = util::Trim(Copy(linha, 2, 390));
+            if (ultimo) ultimo->QrCode().emv = TrimDe(linha, 2, 390);
             continue;
         }
         if (linha[0] != '1') continue;

@@ -33,7 +33,7 @@ std::string TOrviBancoPine::DefineEspecieDocRetorno(int codigo) {
 
 void TOrviBancoPine::LerNossoNumeroRetorno(std::string_view linha, TOrviTitulo& t) {
     constexpr Posicao p = Pos(kRetornoDetalhe, "nosso número");
-    t.SetNossoNumero(Copy(linha, p.inicio, p.tamanho));
+    t.SetNossoNumero(CampoDe(linha, p.inicio, p.tamanho));
 }
 
 void TOrviBancoPineBradesco::LerNossoNumeroRetorno(std::string_view linha, TOrviTitulo& t) {

@@ -45,9 +45,9 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetNossoNumero(Copy(linha, 63, 9));
-        t.SetCarteira(Copy(linha, 108, 1));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetNossoNumero(CampoDe(linha, 63, 9));
+        t.SetCarteira(CampoDe(linha, 108, 1));
         const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);

@@ -200,8 +200,8 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
         if (tipo == "1") {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 38, 25));
-            t->SetNossoNumero(Copy(l, 63, completo ? 8 : 7));
-            t->SetCarteira(Copy(l, 108, 1));
+            t->SetNossoNumero(CampoDe(l, 63, completo ? 8 : 7));
+            t->SetCarteira(CampoDe(l, 108, 1));
             const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);

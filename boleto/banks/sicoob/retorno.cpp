@@ -58,13 +58,13 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
         const std::string_view l = retorno[i];
         if (l.empty() || l[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
+        t.SetCarteira(CampoDe(l, 107, 2));
         {
             const Versao versao(*fpAOwner);
             const bool completo = b.LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810;
             fpAOwner->SetLayoutVersaoArquivo(completo ? 810 : 81);
-            t.SetNossoNumero(Copy(l, 67, completo ? 8 : 7));
+            t.SetNossoNumero(CampoDe(l, 67, completo ? 8 : 7));
         }
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -151,12 +151,12 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             const int ocorrencia = static_cast<int>(ToInt(codigo, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             {
                 const Versao versao(*fpAOwner);
                 const bool completo = b.LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810;
                 fpAOwner->SetLayoutVersaoArquivo(completo ? 810 : 81);
-                t->SetNossoNumero(Copy(l, 40, completo ? 8 : 7));
+                t->SetNossoNumero(CampoDe(l, 40, completo ? 8 : 7));
             }
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetVencimento(ReadDate(Copy(l, 74, 4) + Copy(l, 80, 2), DateForm::ddmmyy));

@@ -85,7 +85,7 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
         if (l[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         ultimo = &t;
-        t.SetCarteira(Copy(l, 14, 1));
+        t.SetCarteira(CampoDe(l, 14, 1));
         const bool completo = t.Carteira() == "1" || t.Carteira() == "A";
         if (completo) {
             t.SetNossoNumero(DefineNossoNumeroRetorno(l));
@@ -94,9 +94,9 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
             t.ValorDespesaCobranca = Valor(l, 176, 13);
             t.ValorOutrasDespesas = Valor(l, 189, 13);
         } else {
-            t.SetNossoNumero(Copy(l, 48, 9));
+            t.SetNossoNumero(CampoDe(l, 48, 9));
         }
-        t.SeuNumero.assign(Copy(l, 117, 10));
+        t.SeuNumero.assign(CampoDe(l, 117, 10));
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorAbatimento = Valor(l, 228, 13);
@@ -194,7 +194,7 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
                           TrimView(CopyView(l, 149, 40, nomeLido)));
         t.NumeroDocumento = TrimDe(l, 59, 15);
         t.SeuNumero.assign(TrimDe(l, 106, 25));
-        t.SetCarteira(Copy(l, 58, 1));
+        t.SetCarteira(CampoDe(l, 58, 1));
         t.SetNossoNumero(TrimDe(l, 38, b.LerNossoNumeroCompleto ? 9 : 8));
         t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(Valor(l, 82, 15));

@@ -110,7 +110,7 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(TrimDe(linha, 38, 25));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.NossoNumeroCorrespondente() = Copy(linha, 95, 13);
-        t.SetCarteira(Copy(linha, 108, 1));
+        t.SetCarteira(CampoDe(linha, 108, 1));
         const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);

@@ -63,9 +63,9 @@ void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
-        if (b.LeCedenteRetorno) t.SetCarteira(Copy(linha, 22, 3));
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetNossoNumero(Copy(linha, 71, 11));
+        if (b.LeCedenteRetorno) t.SetCarteira(CampoDe(linha, 22, 3));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetNossoNumero(CampoDe(linha, 71, 11));
         t.NumeroDocumento = Copy(linha, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

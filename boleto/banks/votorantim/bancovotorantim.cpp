@@ -332,12 +332,12 @@ void TOrviBancoVotorantim::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetNossoNumero(Copy(linha, 63, 10));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetNossoNumero(CampoDe(linha, 63, 10));
         const int oc = static_cast<int>(ToIntDe(linha, 101, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(oc);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(oc);
-        t.SetCarteira(Copy(linha, 99, 2));
+        t.SetCarteira(CampoDe(linha, 99, 2));
         t.DataOcorrencia = data(111);
         if (oc == 3 || oc == 16) {
             for (long k = 0; k < 4; ++k) {
