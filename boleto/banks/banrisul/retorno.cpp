@@ -144,17 +144,20 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
         const std::string_view y = i + 2 < retorno.size() && CampoIgual(retorno[i + 2], 14, 1, "Y") ? retorno[i + 2]
                                                                                                  : std::string_view();
         TOrviTitulo& t = b.CriarTituloNaLista();
-        const std::string pessoa = Copy(l, 133, 1);
-        const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-        std::string nomeLido;
+        const bool fisica = CampoIgual(l, 133, 1, "1"), juridica = CampoIgual(l, 133, 1, "2");
+        const TOrviPessoa tipoPessoa = fisica ? pFisica : juridica ? pJuridica : pOutras;
+        std::string documentoLido, nomeLido;
         t.SacadoDoRetorno(tipoPessoa,
-                          tipoPessoa == pFisica     ? Copy(l, 138, 11)
-                          : tipoPessoa == pJuridica ? Copy(l, 135, 14)
-                                                    : Copy(l, 134, 15),
+                          tipoPessoa == pFisica     ? CopyView(l, 138, 11, documentoLido)
+                          : tipoPessoa == pJuridica ? CopyView(l, 135, 14, documentoLido)
+                                                    : CopyView(l, 134, 15, documentoLido),
                           TrimView(CopyView(l, 149, 40, nomeLido)));
         t.NumeroDocumento = TrimDe(l, 59, 15);
-        const std::string seu = Copy(l, 106, 25);
-        t.SeuNumero.assign(util::Trim(seu).empty() ? t.NumeroDocumento : seu);
+        {
+            const CampoDe seu(l, 106, 25);
+            if (TrimView(seu).empty()) t.SeuNumero.assign(t.NumeroDocumento);
+            else t.SeuNumero.assign(seu);
+        }
         t.SetCarteira(CampoDe(l, 58, 1));
         t.SetNossoNumero(TrimDe(l, 38, fpTamanhoMaximoNossoNum));
         t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
