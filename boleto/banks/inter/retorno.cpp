@@ -57,8 +57,8 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetValorDocumento(ReadAmountDe(linha, 125, 13));
         t.ValorRecebido = ReadAmountDe(linha, 160, 13);
         if (ToIntDe(linha, 173, 6, 0) != 0) t.DataCredito = ReadDateDe(linha, 173, 6, DateForm::ddmmyy);
-        t.Sacado().NomeSacado = Copy(linha, 182, 40);
-        t.Sacado().CNPJCPF = TrimDe(linha, 227, 14);
+        // Name and document (the kind a new payer's): the small block, not a payer.
+        t.SacadoDoRetorno(pFisica, TrimDe(linha, 227, 14), CampoDe(linha, 182, 40));
         t.EspecieDoc = "DM";
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
             const std::string motivo = TrimDe(linha, 241, 140);

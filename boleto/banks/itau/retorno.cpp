@@ -70,7 +70,7 @@ void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
         const int codigo = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "ocorrência")), 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-        t.Sacado().NomeSacado.assign(de(Pos(kRetornoDetalhe, "nome do pagador")));
+        t.SacadoDoRetorno(pFisica, {}, de(Pos(kRetornoDetalhe, "nome do pagador")));  // the small block, not a payer
         t.DataOcorrencia = data(Pos(kRetornoDetalhe, "data de ocorrência"));
         t.EspecieDoc = CodToEspecieDoc(static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "espécie")), 0)));
         t.SetVencimento(data(Pos(kRetornoDetalhe, "vencimento")));

@@ -230,7 +230,8 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->ValorOutrosCreditos = Valor(l, 280, 13);
             t->Aceite = CampoIgual(l, 294, 1, "N") ? atNao : atSim;
             if (ToIntDe(l, 296, 6, 0) != 0) t->DataCredito = Data(l, 296, false);
-            t->Sacado().NomeSacado = Copy(l, 302, 36);
+            // The payer's name only (kind and document as a new payer's): the small block, not a payer.
+            t->SacadoDoRetorno(pFisica, {}, CampoDe(l, 302, 36));
         } else if (tipo == "2" && t) {
             const std::string url = TrimDe(l, 3, 77);
             const std::string txId = TrimDe(l, 80, 35);
