@@ -252,13 +252,13 @@ void TOrviTitulo::SetTipoDiasNegativacao(TOrviTipoDiasIntrucao v) { SetPairType(
 void TOrviTitulo::SacadoDoLido() const {
     sacado_ = std::make_unique<TOrviSacado>();
     if (!sacadoLido_) return;
-    const char* p = sacadoLido_.get();
+    const char* p = sacadoLido_;
     const auto nCnpj = static_cast<unsigned char>(p[1]), nNome = static_cast<unsigned char>(p[2]);
     sacado_->Pessoa = static_cast<TOrviPessoa>(p[0]);
     sacado_->CNPJCPF.assign(p + 4, nCnpj);
     sacado_->NomeSacado.assign(p + 4 + nCnpj, nNome);
     sacado_->NomeSacado.append(static_cast<unsigned char>(p[3]), ' ');
-    sacadoLido_.reset();
+    SoltarLido();
 }
 
 TOrviSacado& TOrviTitulo::Sacado() {
@@ -286,8 +286,16 @@ void TOrviTitulo::SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, 
     std::size_t brancos = 0;
     while (brancos < nome.size() && nome[nome.size() - 1 - brancos] == ' ') ++brancos;
     nome.remove_suffix(brancos);
-    sacadoLido_.reset(new char[4 + cnpjcpf.size() + nome.size()]);
-    char* p = sacadoLido_.get();
+    SoltarLido();
+    const std::size_t n = 4 + cnpjcpf.size() + nome.size();
+    // A title made during this read lives in its list: the block goes with the list's bytes.
+    if (lidoNaLista_ && boleto_->ProcessamentoLeitura() != 0) {
+        sacadoLido_ = boleto_->ListadeBoletos().Bytes(n);
+        sacadoDaLista_ = true;
+    } else {
+        sacadoLido_ = new char[n];
+    }
+    char* p = sacadoLido_;
     p[0] = static_cast<char>(pessoa);
     p[1] = static_cast<char>(cnpjcpf.size());
     p[2] = static_cast<char>(nome.size());

@@ -208,6 +208,7 @@ public:
     TOrviOwningList(TOrviOwningList&& o) noexcept : items_(std::move(o.items_)), blocos_(std::move(o.blocos_)) {
         o.items_.clear();
         o.blocos_.clear();
+        TomarBytes(o);
     }
     TOrviOwningList& operator=(TOrviOwningList&& o) noexcept {
         if (this != &o) {
@@ -216,6 +217,7 @@ public:
             blocos_ = std::move(o.blocos_);
             o.items_.clear();
             o.blocos_.clear();
+            TomarBytes(o);
         }
         return *this;
     }
@@ -250,6 +252,27 @@ public:
     void FonteDeBlocos(void* (*fonte)(void*), void* contexto) {
         fonte_ = fonte;
         contextoFonte_ = contexto;
+    }
+    // n bytes that live as long as the list's items (small blocks of theirs):
+    // taken from pieces that double from 4 kB up to 2 MB, freed by Clear.
+    char* Bytes(std::size_t n) {
+        if (n > bytesLivres_) {
+            const std::size_t tamanho = std::max(n, bytes_.empty() ? std::size_t(4096)
+                                                                   : std::min(ultimoBytes_ * 2, std::size_t(2) << 20));
+            char* p = static_cast<char*>(detail::AlocarGrande(tamanho));
+            try {
+                bytes_.push_back(p);
+            } catch (...) {
+                std::free(p);
+                throw;
+            }
+            proximoByte_ = p;
+            bytesLivres_ = ultimoBytes_ = tamanho;
+        }
+        char* r = proximoByte_;
+        proximoByte_ += n;
+        bytesLivres_ -= n;
+        return r;
     }
     // Room for n items' places (a return's reader knows its lines before its titles).
     void Reservar(std::size_t n) {
@@ -288,6 +311,10 @@ public:
             else std::free(b.dados);
         }
         blocos_.clear();
+        for (char* p : bytes_) std::free(p);
+        bytes_.clear();
+        proximoByte_ = nullptr;
+        bytesLivres_ = ultimoBytes_ = 0;
     }
     // An item of a block leaves its place empty until Clear.
     void Delete(int index) {
@@ -337,8 +364,21 @@ private:
         }
     }
 
+    void TomarBytes(TOrviOwningList& o) noexcept {
+        bytes_ = std::move(o.bytes_);
+        o.bytes_.clear();
+        proximoByte_ = o.proximoByte_;
+        bytesLivres_ = o.bytesLivres_;
+        ultimoBytes_ = o.ultimoBytes_;
+        o.proximoByte_ = nullptr;
+        o.bytesLivres_ = o.ultimoBytes_ = 0;
+    }
+
     std::vector<Item> items_;
     std::vector<Bloco> blocos_;
+    std::vector<char*> bytes_;
+    char* proximoByte_ = nullptr;
+    std::size_t bytesLivres_ = 0, ultimoBytes_ = 0;
     void* (*fonte_)(void*) = nullptr;
     void* contextoFonte_ = nullptr;
 };
@@ -372,6 +412,7 @@ struct TOrviTituloCondicoes {
 class TOrviTitulo {
 public:
     explicit TOrviTitulo(TOrviBoleto& boleto);
+    ~TOrviTitulo() { SoltarLido(); }
     TOrviTitulo(const TOrviTitulo&) = delete;
     TOrviTitulo& operator=(const TOrviTitulo&) = delete;
 
@@ -570,11 +611,21 @@ private:
 
     std::string nossoNumero_, carteira_;
     bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
+    // Made by CriarTituloNaLista during a read: a payer block read then lives in
+    // the list's own bytes (freed with the list), not in an allocation of its own.
+    bool lidoNaLista_ = false;
+    mutable bool sacadoDaLista_ = false;
     // Made from sacadoLido_ (kind, the two lengths, the name's padding blanks,
     // document, name) on first use.
     mutable std::unique_ptr<TOrviSacado> sacado_;
-    mutable std::unique_ptr<char[]> sacadoLido_;
+    mutable char* sacadoLido_ = nullptr;
     void SacadoDoLido() const;
+    void SoltarLido() const {
+        if (!sacadoDaLista_) delete[] sacadoLido_;
+        sacadoLido_ = nullptr;
+        sacadoDaLista_ = false;
+    }
+    friend class TOrviBoleto;
     // The groups a title read from a return never has, behind one pointer.
     struct Grupos {
         std::unique_ptr<TOrviTituloImpressao> impressao_;
