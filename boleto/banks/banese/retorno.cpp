@@ -192,7 +192,7 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
             t = &b.CriarTituloNaLista();
             const std::string ocorrencia(campo(16, 2));
             const int codigo = static_cast<int>(ToInt(ocorrencia, 0));
-            t->SeuNumero.assign(TrimDe(l, 106, 25));
+            t->SeuNumero.assign(TrimView(CampoDe(l, 106, 25)));
             t->NumeroDocumento.assign(campo(59, 11));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
