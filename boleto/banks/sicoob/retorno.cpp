@@ -3,6 +3,7 @@
 // LeCedenteRetorno, a file is checked whole before anything changes, and the
 // layout version a line sets for its nosso número is given back after it
 // (also on failure).
+#include <algorithm>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
@@ -159,16 +160,27 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
                 t->SetNossoNumero(CampoDe(l, 40, completo ? 8 : 7));
             }
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetVencimento(ReadDate(Copy(l, 74, 4) + Copy(l, 80, 2), DateForm::ddmmyy));
+            {
+                // Day and month, then the year's last two digits: put together without strings.
+                const CampoDe diaMes(l, 74, 4), ano(l, 80, 2);
+                const std::string_view a = diaMes, b2 = ano;
+                char digitos[6];
+                const std::size_t n = std::min<std::size_t>(a.size(), 4);
+                std::copy_n(a.data(), n, digitos);
+                const std::size_t m = std::min<std::size_t>(b2.size(), 2);
+                std::copy_n(b2.data(), m, digitos + n);
+                t->SetVencimento(a.size() + b2.size() <= 6 ? ReadDate(std::string_view(digitos, n + m), DateForm::ddmmyy)
+                                                           : ReadDate(std::string(a) + std::string(b2), DateForm::ddmmyy));
+            }
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SeuNumero.assign(TrimDe(l, 106, 25));
-            const std::string pessoa = Copy(l, 133, 1);
-            const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-            std::string nomeLido;
+            t->SeuNumero.assign(TrimView(CampoDe(l, 106, 25)));
+            const bool fisica = CampoIgual(l, 133, 1, "1"), juridica = CampoIgual(l, 133, 1, "2");
+            const TOrviPessoa tipoPessoa = fisica ? pFisica : juridica ? pJuridica : pOutras;
+            std::string documentoLido, nomeLido;
             t->SacadoDoRetorno(tipoPessoa,
-                               tipoPessoa == pFisica     ? Copy(l, 138, 11)
-                               : tipoPessoa == pJuridica ? Copy(l, 135, 14)
-                                                         : std::string(),
+                               tipoPessoa == pFisica     ? CopyView(l, 138, 11, documentoLido)
+                               : tipoPessoa == pJuridica ? CopyView(l, 135, 14, documentoLido)
+                                                         : std::string_view(),
                                TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             if (codigo == "06" || codigo == "09" || codigo == "17") t->CodigoLiquidacao = Copy(l, 214, 2);
