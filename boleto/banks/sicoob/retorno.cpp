@@ -132,20 +132,19 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             throw EOrviBoleto("Conta do arquivo " + conta + " inválida, config " + DigitsOnly(c.Conta()) +
                               c.ContaDigito);
     }
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        const std::string_view l = retorno[i];
-        if (!CampoIgual(l, 14, 1, "W")) continue;
-        std::int64_t n = 0;
-        if (!platform::sys::TryStrToInt64(Copy(l, 29, 2), n))
-            throw EOrviBoleto(b.NomeArqRetorno + ": linha " + std::to_string(i + 1) + ", motivo \"" + Copy(l, 29, 2) +
-                              "\" do segmento W não é numérico");
-    }
-
     b.ListadeBoletos().Clear();
     TOrviTitulo* t = nullptr;
+    // One pass: a W motive that is not a number refuses the file where it is
+    // met (the titles read so far are a new list; the payee changes after the pass).
     for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
+        if (segmento == "W") {
+            std::int64_t n = 0;
+            if (!platform::sys::TryStrToInt64(Copy(l, 29, 2), n))
+                throw EOrviBoleto(b.NomeArqRetorno + ": linha " + std::to_string(i + 1) + ", motivo \"" + Copy(l, 29, 2) +
+                                  "\" do segmento W não é numérico");
+        }
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
             const std::string codigo = Copy(l, 16, 2);
