@@ -25,7 +25,9 @@ void TOrviBoleto::SetOrviBoletoFC(TOrviBoletoFCClass* fc) {
 }
 
 TOrviTitulo& TOrviBoleto::CriarTituloNaLista() {
-    return lista_.Emplace(*this);
+    TOrviTitulo& t = lista_.Emplace(*this);
+    t.lidoNaLista_ = processamentoLeitura_ != 0;
+    return t;
 }
 
 void TOrviBoleto::ChecarDadosObrigatorios() {

@@ -16,6 +16,7 @@
 #include "boleto/banco.h"
 #include "boleto/cedente.h"
 #include "boleto/configuracoes.h"
+#include "boleto/detail/memoria.h"
 #include "boleto/retornows.h"
 #include "boleto/titulo.h"
 #include "boleto/types.h"
@@ -105,7 +106,49 @@ public:
     // memory of those lines is then given back, a long return never holding its
     // bytes and all its titles at once; the file is read in again where its lines
     // are needed after all (a refused detail, a field kept as sent).
-    void LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i);
+    void LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i) {
+        // Most lines fall inside the step already given back: no call.
+        if (&linhas == linhasLiberaveis_ && i < linhas.size() &&
+            reinterpret_cast<std::uintptr_t>(linhas[i].data()) >= proximoLiberar_)
+            Liberar(reinterpret_cast<std::uintptr_t>(linhas[i].data()));
+    }
+    // A reader's last pass over `linhas`: the indices from `de` up to the last
+    // `finais` lines (the file trailer), each taken as LiberarAntesDe at it,
+    // so every reader gives a long file's bytes back the same way:
+    //   for (const std::size_t i : b.UltimaPassagem(retorno)) { ... }
+    class TPassagem {
+    public:
+        class iterator {
+        public:
+            iterator(TOrviBoleto* b, const TLinhasRetorno* l, std::size_t i) : b_(b), l_(l), i_(i) {}
+            std::size_t operator*() const {
+                b_->LiberarAntesDe(*l_, i_);
+                return i_;
+            }
+            iterator& operator++() {
+                ++i_;
+                return *this;
+            }
+            bool operator!=(const iterator& o) const { return i_ != o.i_; }
+
+        private:
+            TOrviBoleto* b_;
+            const TLinhasRetorno* l_;
+            std::size_t i_;
+        };
+        TPassagem(TOrviBoleto& b, const TLinhasRetorno& l, std::size_t de, std::size_t ate)
+            : b_(&b), l_(&l), de_(de < ate ? de : ate), ate_(ate) {}
+        iterator begin() const { return iterator(b_, l_, de_); }
+        iterator end() const { return iterator(b_, l_, ate_); }
+
+    private:
+        TOrviBoleto* b_;
+        const TLinhasRetorno* l_;
+        std::size_t de_, ate_;
+    };
+    TPassagem UltimaPassagem(const TLinhasRetorno& linhas, std::size_t de = 1, std::size_t finais = 1) {
+        return TPassagem(*this, linhas, de, linhas.size() > finais ? linhas.size() - finais : 0);
+    }
 
 private:
     friend class TOrviBoletoFCClass;
@@ -115,7 +158,7 @@ private:
     // A return's bytes and, when they needed converting, its UTF-8 text.
     struct TextoRetorno {
         // A file's bytes (read in without filling the buffer first; detail::AlocarGrande).
-        std::unique_ptr<char[], void (*)(void*)> arquivo{nullptr, std::free};
+        detail::RegiaoArquivo arquivo;
         std::string lidos;                // a stream's bytes
         std::string convertido;
     };
@@ -141,7 +184,18 @@ private:
     // LiberarAntesDe's list, the end of the bytes it keeps (the first two lines)
     // and how far it has given them back; whether it did.
     const TLinhasRetorno* linhasLiberaveis_ = nullptr;
-    std::uintptr_t liberadoAte_ = 0;
+    std::uintptr_t liberadoAte_ = 0, proximoLiberar_ = 0;
+    // A file's own bytes being read (its region), and the pieces of it behind
+    // the reader that the title list may take as blocks.
+    detail::RegiaoArquivo* regiaoLida_ = nullptr;
+    detail::RegiaoArquivo* regiao_ = nullptr;
+    std::vector<char*> pedacos_;
+    static void* PedacoParaLista(void* boleto);
+    void SemPedacos();
+    // Given back a quarter megabyte at a time, a little behind the line (a
+    // reader may still look at the lines just before it).
+    static constexpr std::uintptr_t kPassoLiberar = std::uintptr_t(256) << 10, kMargemLiberar = std::uintptr_t(64) << 10;
+    void Liberar(std::uintptr_t ate);
     bool liberou_ = false;
     bool notaIncerta_ = false;  // a note's line searched among lines given back
     std::vector<TOrviLinhaNaoLida> linhasNaoLidas_;

@@ -32,7 +32,10 @@ bool SplitLines(std::string_view text, TLinhasRetorno& lines, bool soAscii) {
     lines.clear();
     // Return lines are all of one length: the first tells how many there are.
     const std::size_t first = text.find('\n');
-    if (first != std::string::npos) lines.reserve(text.size() / (first + 1) + 1);
+    if (first != std::string::npos) {
+        lines.reserve(text.size() / (first + 1) + 1);
+        detail::PaginasGrandes(lines.data(), lines.capacity() * sizeof(std::string_view), true);
+    }
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
@@ -260,6 +263,7 @@ std::string TOrviBoleto::GerarRemessa(int numeroRemessa) {
 void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& ascii, TextoRetorno& texto,
                                    TLinhasRetorno& lines) {
     std::string_view bytes;
+    regiaoLida_ = nullptr;
     if (in) {
         nome = "Stream de Retorno";
         in->clear();
@@ -276,11 +280,12 @@ void TOrviBoleto::LerLinhasRetorno(std::istream* in, std::string& nome, bool& as
         std::ifstream file(path, std::ios::binary | std::ios::ate);
         const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
         const std::size_t n = static_cast<std::size_t>(std::max<std::streamoff>(size, 0));
-        texto.arquivo.reset(static_cast<char*>(detail::AlocarGrande(n)));
+        texto.arquivo = detail::RegiaoArquivo(n);
         file.seekg(0);
-        file.read(texto.arquivo.get(), static_cast<std::streamsize>(n));
+        file.read(texto.arquivo.data(), static_cast<std::streamsize>(n));
         if (!file) throw EOrviBoleto("Não foi possível ler o arquivo de retorno: " + path);
-        bytes = std::string_view(texto.arquivo.get(), n);
+        bytes = std::string_view(texto.arquivo.data(), n);
+        regiaoLida_ = &texto.arquivo;
     }
     // A byte-order mark names the encoding; without one the file is ANSI.
     const Marca marca = MarcaDeOrdem(bytes);
@@ -405,17 +410,41 @@ void TOrviBoleto::AnotarCampoNaoLido(std::string_view trecho, std::string motivo
         camposNaoLidos_.push_back(std::move(l));
 }
 
-void TOrviBoleto::LiberarAntesDe(const TLinhasRetorno& linhas, std::size_t i) {
-    if (&linhas != linhasLiberaveis_ || i >= linhas.size()) return;
-    // Given back a quarter megabyte at a time, a little behind the line (a
-    // reader may still look at the line before it).
-    constexpr std::uintptr_t kPasso = std::uintptr_t(256) << 10, kMargem = std::uintptr_t(64) << 10;
-    const std::uintptr_t p = reinterpret_cast<std::uintptr_t>(linhas[i].data());
-    if (p < liberadoAte_ + kPasso + kMargem) return;
-    const std::uintptr_t ate = (p - kMargem) & ~(std::uintptr_t(4096) - 1);
+void TOrviBoleto::Liberar(std::uintptr_t p) {
+    const std::uintptr_t ate = (p - kMargemLiberar) & ~(std::uintptr_t(4096) - 1);
+    if (regiao_) {
+        // A file's own region goes by whole pieces, each offered to the title
+        // list as a block: reused as it is, not given back and zeroed anew.
+        constexpr std::uintptr_t kP = detail::kPedaco;
+        for (; liberadoAte_ + kP <= ate; liberadoAte_ += kP) pedacos_.push_back(reinterpret_cast<char*>(liberadoAte_));
+        proximoLiberar_ = liberadoAte_ + kP + kMargemLiberar;
+        liberou_ = true;
+        // Pieces the list does not take (a reader making few titles) go back.
+        while (pedacos_.size() > 2) {
+            madvise(pedacos_.front(), kP, MADV_DONTNEED);
+            pedacos_.erase(pedacos_.begin());
+        }
+        return;
+    }
     if (madvise(reinterpret_cast<void*>(liberadoAte_), ate - liberadoAte_, MADV_DONTNEED) != 0) return;
     liberadoAte_ = ate;
+    proximoLiberar_ = liberadoAte_ + kPassoLiberar + kMargemLiberar;
     liberou_ = true;
+}
+
+void* TOrviBoleto::PedacoParaLista(void* boleto) {
+    TOrviBoleto& b = *static_cast<TOrviBoleto*>(boleto);
+    if (b.pedacos_.empty() || !b.regiao_) return nullptr;
+    char* p = b.pedacos_.front();
+    b.pedacos_.erase(b.pedacos_.begin());
+    b.regiao_->Ceder(p);
+    return p;
+}
+
+void TOrviBoleto::SemPedacos() {
+    regiao_ = nullptr;
+    pedacos_.clear();
+    lista_.FonteDeBlocos(nullptr, nullptr);
 }
 
 void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::vector<std::size_t>* origem,
@@ -423,14 +452,24 @@ void TOrviBoleto::LerLinhasPeloLayout(const TLinhasRetorno& linhas, const std::v
     linhasLiberaveis_ = nullptr;
     liberou_ = false;
     notaIncerta_ = false;
+    SemPedacos();
     if (liberavel && linhas.size() > 2) {
-        // The first two lines (file and batch headers) are kept.
-        constexpr std::uintptr_t kPagina = 4096;
+        // The first two lines (file and batch headers) are kept: in a file's
+        // own region the whole first piece.
+        const bool porPedacos = regiaoLida_ && regiaoLida_->Contem(linhas[1].data());
+        const std::uintptr_t kPagina = porPedacos ? detail::kPedaco : 4096;
         const std::uintptr_t fim = reinterpret_cast<std::uintptr_t>(linhas[1].data() + linhas[1].size());
         liberadoAte_ = (fim + kPagina - 1) & ~(kPagina - 1);
+        proximoLiberar_ = liberadoAte_ + (porPedacos ? detail::kPedaco : kPassoLiberar) + kMargemLiberar;
         linhasLiberaveis_ = &linhas;
+        if (porPedacos) {
+            regiao_ = regiaoLida_;
+            lista_.FonteDeBlocos(&TOrviBoleto::PedacoParaLista, this);
+        }
     }
     lista_.Clear();
+    // At most a title per line: the list's places are made once.
+    lista_.Reservar(linhas.size());
     camposNaoLidos_.clear();
     cedente_->CNPJCPFRecusado.clear();
     linhasLidas_ = &linhas;
@@ -464,6 +503,8 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
         struct Leitura {
             TOrviBoleto& b;
             ~Leitura() {
+                b.SemPedacos();
+                b.regiaoLida_ = nullptr;
                 b.linhasLiberaveis_ = nullptr;
                 b.liberou_ = false;
                 b.processamentoLeitura_ = 0;
@@ -480,6 +521,8 @@ void TOrviBoleto::LerRetorno(std::istream* in) {
             if (!liberou_) return;
             liberou_ = false;
             linhasLiberaveis_ = nullptr;
+            SemPedacos();
+            regiaoLida_ = nullptr;
             linhas.clear();
             texto = TextoRetorno{};
             LerLinhasRetorno(in, nome, ascii, texto, linhas);

@@ -69,15 +69,15 @@ std::string TOrviBancoClass::GerarRegistroTrailler240(TStringList& remessa) {
 
 void TOrviBancoClass::CedenteDoRetorno240(const std::string& header) {
     TOrviCedente& c = Cedente();
-    c.Nome = util::Trim(Copy(header, 73, 30));
+    c.Nome = TrimDe(header, 73, 30);
     // The inscription kind goes first: it decides whether the number is read as a CPF.
     c.TipoInscricao = Copy(header, 18, 1) == "1" ? pFisica : pJuridica;
     c.SetCNPJCPF(DefinerCnpjCPFRetorno240(header));
-    c.Convenio = util::Trim(Copy(header, 33, 20));
+    c.Convenio = TrimDe(header, 33, 20);
     c.SetAgencia(util::Trim(Copy(header, DefinePosicaoAgenciaRetorno(), 5)));
     c.AgenciaDigito = util::Trim(Copy(header, DefinePosicaoAgenciaDigiretorno(), 1));
     if (!util::Trim(DefineCodigoCedenteHeader240()).empty()) {
-        c.CodigoCedente = util::Trim(Copy(header, 59, 14));
+        c.CodigoCedente = TrimDe(header, 59, 14);
     } else {
         c.SetConta(util::Trim(Copy(header, DefinePosicaoContaRetorno(), 12)));
         c.ContaDigito = util::Trim(Copy(header, DefinePosicaoContaDigitoRetorno(), 1));
@@ -97,8 +97,7 @@ void TOrviBancoClass::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* atual = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         CamposDaLinha campo(linha);

@@ -56,7 +56,7 @@ void TOrviBancoClass::CedenteDoRetorno400(const TLinhasRetorno& retorno, const s
     c.Nome = util::Trim(Campo400(header, Pos(kRetornoHeader, "nome da empresa")));
     c.SetAgencia(util::Trim(Copy(detalhe, DefinePosicaoAgenciaRetorno(), fpAOwner->TamanhoAgencia())));
     c.AgenciaDigito.assign(1, '0');
-    c.SetConta(util::Trim(Copy(detalhe, posConta, tamConta)));
+    c.SetConta(TrimDe(detalhe, posConta, tamConta));
     c.ContaDigito = Copy(detalhe, posConta + tamConta, 1);
 }
 
@@ -94,7 +94,7 @@ void TOrviBancoClass::LerRetorno400(const TLinhasRetorno& retorno) {
     TOrviTitulo* atual = nullptr;
     std::string tmp;
     constexpr Posicao kTipo = Pos(kRetornoDetalhe, "tipo de registro");
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         const std::string_view tipo = CopyView(linha, kTipo.inicio, kTipo.tamanho, tmp);

@@ -93,11 +93,11 @@ std::string TOrviTitulo::NossoNumero() const {
     return nossoNumero_;
 }
 
-void TOrviTitulo::SetNossoNumero(const std::string& value) {
-    // A return's number is digits already, most often of the bank's width: no copies.
+void TOrviTitulo::SetNossoNumero(std::string_view value) {
+    // A return's number is digits already, most often of the bank's width: one
+    // string, moved into place (the caller may pass a view into its line).
     const bool soDigitos = std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; });
-    const std::string limpo = soDigitos ? std::string() : DigitsOnly(value);
-    const std::string& digits = soDigitos ? value : limpo;
+    std::string digits = soDigitos ? std::string(value) : DigitsOnly(value);
     int n = 0;
     if (carteira_.empty()) {
         // Banks that size the number by the carteira refuse it without one: the digits wait for
@@ -105,7 +105,7 @@ void TOrviTitulo::SetNossoNumero(const std::string& value) {
         try {
             n = boleto_->Banco().CalcularTamMaximoNossoNumero(carteira_, digits, boleto_->Cedente().Convenio);
         } catch (const std::exception&) {
-            nossoNumero_ = digits;
+            nossoNumero_ = std::move(digits);
             nossoNumeroAguardaCarteira_ = true;
             return;
         }
@@ -117,10 +117,10 @@ void TOrviTitulo::SetNossoNumero(const std::string& value) {
         // A return's number may carry its check digit: kept as the bank sent it.
         if (boleto_->ProcessamentoLeitura() == 0)
             throw EOrviBoleto("Tamanho Máximo do Nosso Número é: " + std::to_string(n));
-        nossoNumero_ = digits;
+        nossoNumero_ = std::move(digits);
         return;
     }
-    if (static_cast<int>(digits.size()) == n) nossoNumero_ = digits;
+    if (static_cast<int>(digits.size()) == n) nossoNumero_ = std::move(digits);
     else nossoNumero_ = ZeroLeft(digits, static_cast<std::size_t>(n));
 }
 
@@ -252,13 +252,13 @@ void TOrviTitulo::SetTipoDiasNegativacao(TOrviTipoDiasIntrucao v) { SetPairType(
 void TOrviTitulo::SacadoDoLido() const {
     sacado_ = std::make_unique<TOrviSacado>();
     if (!sacadoLido_) return;
-    const char* p = sacadoLido_.get();
+    const char* p = sacadoLido_;
     const auto nCnpj = static_cast<unsigned char>(p[1]), nNome = static_cast<unsigned char>(p[2]);
     sacado_->Pessoa = static_cast<TOrviPessoa>(p[0]);
     sacado_->CNPJCPF.assign(p + 4, nCnpj);
     sacado_->NomeSacado.assign(p + 4 + nCnpj, nNome);
     sacado_->NomeSacado.append(static_cast<unsigned char>(p[3]), ' ');
-    sacadoLido_.reset();
+    SoltarLido();
 }
 
 TOrviSacado& TOrviTitulo::Sacado() {
@@ -286,8 +286,16 @@ void TOrviTitulo::SacadoDoRetorno(TOrviPessoa pessoa, std::string_view cnpjcpf, 
     std::size_t brancos = 0;
     while (brancos < nome.size() && nome[nome.size() - 1 - brancos] == ' ') ++brancos;
     nome.remove_suffix(brancos);
-    sacadoLido_.reset(new char[4 + cnpjcpf.size() + nome.size()]);
-    char* p = sacadoLido_.get();
+    SoltarLido();
+    const std::size_t n = 4 + cnpjcpf.size() + nome.size();
+    // A title made during this read lives in its list: the block goes with the list's bytes.
+    if (lidoNaLista_ && boleto_->ProcessamentoLeitura() != 0) {
+        sacadoLido_ = boleto_->ListadeBoletos().Bytes(n);
+        sacadoDaLista_ = true;
+    } else {
+        sacadoLido_ = new char[n];
+    }
+    char* p = sacadoLido_;
     p[0] = static_cast<char>(pessoa);
     p[1] = static_cast<char>(cnpjcpf.size());
     p[2] = static_cast<char>(nome.size());

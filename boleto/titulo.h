@@ -208,6 +208,7 @@ public:
     TOrviOwningList(TOrviOwningList&& o) noexcept : items_(std::move(o.items_)), blocos_(std::move(o.blocos_)) {
         o.items_.clear();
         o.blocos_.clear();
+        TomarBytes(o);
     }
     TOrviOwningList& operator=(TOrviOwningList&& o) noexcept {
         if (this != &o) {
@@ -216,6 +217,7 @@ public:
             blocos_ = std::move(o.blocos_);
             o.items_.clear();
             o.blocos_.clear();
+            TomarBytes(o);
         }
         return *this;
     }
@@ -244,6 +246,40 @@ public:
         }
         return *item;
     }
+    // While set, a block of the largest size is first asked of `fonte` (null
+    // when it has none): kPedaco bytes the list then owns and gives back with
+    // detail::LiberarPedaco (a return's memory of lines already read).
+    void FonteDeBlocos(void* (*fonte)(void*), void* contexto) {
+        fonte_ = fonte;
+        contextoFonte_ = contexto;
+    }
+    // n bytes that live as long as the list's items (small blocks of theirs):
+    // taken from pieces that double from 4 kB up to 2 MB, freed by Clear.
+    char* Bytes(std::size_t n) {
+        if (n > bytesLivres_) {
+            const std::size_t tamanho = std::max(n, bytes_.empty() ? std::size_t(4096)
+                                                                   : std::min(ultimoBytes_ * 2, std::size_t(2) << 20));
+            char* p = static_cast<char*>(detail::AlocarGrande(tamanho));
+            try {
+                bytes_.push_back(p);
+            } catch (...) {
+                std::free(p);
+                throw;
+            }
+            proximoByte_ = p;
+            bytesLivres_ = ultimoBytes_ = tamanho;
+        }
+        char* r = proximoByte_;
+        proximoByte_ += n;
+        bytesLivres_ -= n;
+        return r;
+    }
+    // Room for n items' places (a return's reader knows its lines before its titles).
+    void Reservar(std::size_t n) {
+        if (n <= items_.capacity()) return;
+        items_.reserve(n);
+        detail::PaginasGrandes(items_.data(), items_.capacity() * sizeof(Item));
+    }
     T& GetObject(int index) const {
         if (index < 0 || index >= Count())
             throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
@@ -270,8 +306,15 @@ public:
             Destruir(items_[k]);
         }
         items_.clear();
-        for (Bloco& b : blocos_) std::free(b.dados);
+        for (Bloco& b : blocos_) {
+            if (b.pedaco) detail::LiberarPedaco(b.dados);
+            else std::free(b.dados);
+        }
         blocos_.clear();
+        for (char* p : bytes_) std::free(p);
+        bytes_.clear();
+        proximoByte_ = nullptr;
+        bytesLivres_ = ultimoBytes_ = 0;
     }
     // An item of a block leaves its place empty until Clear.
     void Delete(int index) {
@@ -288,6 +331,7 @@ private:
     struct Bloco {
         T* dados;
         std::size_t capacidade, usados;
+        bool pedaco;  // from the block source
     };
     mutable std::size_t ultimoIndice_ = static_cast<std::size_t>(-1);  // IndexOf's last answer
     static void Antecipar(const T* item) {
@@ -304,19 +348,39 @@ private:
         // long return's titles then cost a few page faults, not one per 4 kB).
         static_assert(alignof(T) <= alignof(std::max_align_t));
         constexpr std::size_t kMaximo = sizeof(T) >= (std::size_t(2) << 20) ? 1 : (std::size_t(2) << 20) / sizeof(T);
-        const std::size_t n = blocos_.empty() ? std::min<std::size_t>(4, kMaximo)
-                                              : std::min(blocos_.back().capacidade * 2, kMaximo);
-        T* dados = static_cast<T*>(detail::AlocarGrande(n * sizeof(T)));
+        // A list reserved for a long return starts with whole blocks.
+        const std::size_t primeiro = items_.capacity() >= kMaximo ? kMaximo : std::min<std::size_t>(4, kMaximo);
+        const std::size_t n = blocos_.empty() ? primeiro : std::min(blocos_.back().capacidade * 2, kMaximo);
+        T* dados = nullptr;
+        if (fonte_ && n == kMaximo && n * sizeof(T) <= detail::kPedaco) dados = static_cast<T*>(fonte_(contextoFonte_));
+        const bool pedaco = dados != nullptr;
+        if (!dados) dados = static_cast<T*>(detail::AlocarGrande(n * sizeof(T)));
         try {
-            blocos_.push_back({dados, n, 0});
+            blocos_.push_back({dados, n, 0, pedaco});
         } catch (...) {
-            std::free(dados);
+            if (pedaco) detail::LiberarPedaco(dados);
+            else std::free(dados);
             throw;
         }
     }
 
+    void TomarBytes(TOrviOwningList& o) noexcept {
+        bytes_ = std::move(o.bytes_);
+        o.bytes_.clear();
+        proximoByte_ = o.proximoByte_;
+        bytesLivres_ = o.bytesLivres_;
+        ultimoBytes_ = o.ultimoBytes_;
+        o.proximoByte_ = nullptr;
+        o.bytesLivres_ = o.ultimoBytes_ = 0;
+    }
+
     std::vector<Item> items_;
     std::vector<Bloco> blocos_;
+    std::vector<char*> bytes_;
+    char* proximoByte_ = nullptr;
+    std::size_t bytesLivres_ = 0, ultimoBytes_ = 0;
+    void* (*fonte_)(void*) = nullptr;
+    void* contextoFonte_ = nullptr;
 };
 
 using TListadeBoletos = TOrviOwningList<TOrviTitulo>;
@@ -348,6 +412,7 @@ struct TOrviTituloCondicoes {
 class TOrviTitulo {
 public:
     explicit TOrviTitulo(TOrviBoleto& boleto);
+    ~TOrviTitulo() { SoltarLido(); }
     TOrviTitulo(const TOrviTitulo&) = delete;
     TOrviTitulo& operator=(const TOrviTitulo&) = delete;
 
@@ -445,7 +510,7 @@ public:
     // carteira of a bank whose width needs it, the digits are sized when the
     // carteira comes (and refused then).
     std::string NossoNumero() const;
-    void SetNossoNumero(const std::string& value);
+    void SetNossoNumero(std::string_view value);
     const std::string& Carteira() const { return carteira_; }
     void SetCarteira(std::string_view value);
     const std::string& CodigoMora() const { return RemessaLida().codigoMora; }
@@ -546,11 +611,21 @@ private:
 
     std::string nossoNumero_, carteira_;
     bool nossoNumeroAguardaCarteira_ = false;  // set before a carteira its bank sizes it by
+    // Made by CriarTituloNaLista during a read: a payer block read then lives in
+    // the list's own bytes (freed with the list), not in an allocation of its own.
+    bool lidoNaLista_ = false;
+    mutable bool sacadoDaLista_ = false;
     // Made from sacadoLido_ (kind, the two lengths, the name's padding blanks,
     // document, name) on first use.
     mutable std::unique_ptr<TOrviSacado> sacado_;
-    mutable std::unique_ptr<char[]> sacadoLido_;
+    mutable char* sacadoLido_ = nullptr;
     void SacadoDoLido() const;
+    void SoltarLido() const {
+        if (!sacadoDaLista_) delete[] sacadoLido_;
+        sacadoLido_ = nullptr;
+        sacadoDaLista_ = false;
+    }
+    friend class TOrviBoleto;
     // The groups a title read from a return never has, behind one pointer.
     struct Grupos {
         std::unique_ptr<TOrviTituloImpressao> impressao_;

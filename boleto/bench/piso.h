@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,17 @@ inline double TempoDoComando(const std::vector<std::string>& args) {
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
 }
+
+// A kB figure of /proc/self/status ("VmRSS:", "VmHWM:"); -1 when absent.
+inline long StatusKb(const std::string& nome) {
+    std::ifstream f("/proc/self/status");
+    std::string l;
+    while (std::getline(f, l))
+        if (l.rfind(nome, 0) == 0) return std::stol(l.substr(nome.size()));
+    return -1;
+}
+// Starts the high-water mark of the resident set again from what is resident now.
+inline void ReiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 inline double Segundos(std::chrono::steady_clock::time_point desde) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();

@@ -24,16 +24,8 @@ namespace {
 
 using namespace boleto;
 
-// A kB figure of /proc/self/status ("VmRSS:", "VmHWM:"); -1 when absent.
-long StatusKb(const std::string& nome) {
-    std::ifstream f("/proc/self/status");
-    std::string l;
-    while (std::getline(f, l))
-        if (l.rfind(nome, 0) == 0) return std::stol(l.substr(nome.size()));
-    return -1;
-}
-// Starts the high-water mark of the resident set again from what is resident now.
-void ReiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+using boleto_bench::ReiniciarPico;
+using boleto_bench::StatusKb;
 
 std::string Num(long v, std::size_t n) {
     std::string s = std::to_string(v);

@@ -2,17 +2,26 @@
 // component, beside the time to read the same file's bytes; and a
 // 100,000-title one beside `dd` and `wc -l` reading the same file, in the same
 // run ("razao_dd", "razao_wc": the reading's time over each tool's).
+// Every bank's own CNAB 400 reader at 1,000, 10,000 and 100,000 titles in one
+// run (BM_Retorno400Escala_*): the fastest read of each size, the ratio of
+// each size to the one ten times smaller ("razao_10x", "razao_100x"; 10 when
+// the time grows as the file does), the largest over dd and its memory peak
+// over the file's size (the CNAB 240 readers: retorno240_bancos_bench.cpp).
 //   boleto_bench --benchmark_filter=Retorno
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
+
+#include <malloc.h>
 
 #include <platform/sys/paths.h>
 
 #include "boleto/bench/piso.h"
 
+#include "boleto/bancos.h"
 #include "boleto/boleto.h"
 
 namespace {
@@ -40,13 +49,13 @@ std::string Num(long v, std::size_t n) {
     return std::string(n > s.size() ? n - s.size() : 0, '0') + s;
 }
 
-std::string Retorno400(int titulos = kTitulos) {
+std::string Retorno400(int titulos = kTitulos, const std::string& banco = "999") {
     std::string out;
     std::string h(400, ' ');
     Put(h, 1, "02RETORNO01COBRANCA");
     Put(h, 27, Num(4567, 20));
     Put(h, 47, "PADARIA ESTRELA LTDA");
-    Put(h, 77, "999BANCO TESTE");
+    Put(h, 77, banco + "BANCO TESTE");
     Put(h, 95, "151226");
     Put(h, 109, "00042");
     Put(h, 395, "000001");
@@ -212,6 +221,102 @@ void BM_Retorno_SoTitulos(benchmark::State& state) {
         for (int i = 0; i < n; ++i) b.CriarTituloNaLista();
     }
 }
+
+// A bank's CNAB 400 reader over the common return columns at three sizes.
+void Retorno400Escala(benchmark::State& state, TOrviTipoCobranca tipo) {
+    constexpr int kTamanhos[] = {1000, 10000, 100000};
+    TOrviBoleto b;
+    b.Banco().SetTipoCobranca(tipo);
+    b.LeCedenteRetorno = true;
+    std::vector<std::unique_ptr<Arquivo>> arquivos;
+    for (const int n : kTamanhos) arquivos.push_back(std::make_unique<Arquivo>(Retorno400(n, Num(b.Banco().Numero(), 3))));
+    double tempo[3] = {1e9, 1e9, 1e9}, dd = 1e9;
+    std::size_t pico = 0;
+    for (auto _ : state) {
+        for (std::size_t k = 0; k < 3; ++k) {
+            // Each read starts as the first of a process does: the previous titles freed, their memory given back.
+            b.ListadeBoletos().Clear();
+            malloc_trim(0);
+            boleto_bench::ReiniciarPico();
+            const long base = boleto_bench::StatusKb("VmRSS:");
+            b.NomeArqRetorno = arquivos[k]->path();
+            const auto inicio = std::chrono::steady_clock::now();
+            try {
+                b.LerRetorno();
+            } catch (const std::exception& e) {
+                state.SkipWithError(e.what());
+                return;
+            }
+            tempo[k] = std::min(tempo[k], boleto_bench::Segundos(inicio));
+            if (b.ListadeBoletos().Count() != kTamanhos[k]) {
+                state.SkipWithError("wrong title count");
+                return;
+            }
+            if (k == 2) pico = std::max(pico, static_cast<std::size_t>(std::max(0L, boleto_bench::StatusKb("VmHWM:") - base)) * 1024);
+        }
+        const double piso =
+            boleto_bench::TempoDoComando({"dd", "if=" + arquivos[2]->path(), "of=/dev/null", "bs=1M", "status=none"});
+        if (piso < 0) {
+            state.SkipWithError("dd did not run");
+            return;
+        }
+        dd = std::min(dd, piso);
+        state.SetIterationTime(tempo[0] + tempo[1] + tempo[2]);
+    }
+    std::ifstream maior(arquivos[2]->path(), std::ios::binary | std::ios::ate);
+    state.counters["ms_1k"] = tempo[0] * 1000;
+    state.counters["ms_10k"] = tempo[1] * 1000;
+    state.counters["ms_100k"] = tempo[2] * 1000;
+    state.counters["razao_10x"] = tempo[1] / tempo[0];
+    state.counters["razao_100x"] = tempo[2] / tempo[1];
+    state.counters["razao_dd"] = tempo[2] / dd;
+    state.counters["pico_arquivo"] = static_cast<double>(pico) / static_cast<double>(maior.tellg());
+}
+
+#define MV_RETORNO400_ESCALA(Nome, tipo)                                                       \
+    void BM_Retorno400Escala_##Nome(benchmark::State& s) { Retorno400Escala(s, tipo); }       \
+    BENCHMARK(BM_Retorno400Escala_##Nome)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// One kind per reader that takes the common columns (kinds that share a reader
+// are left out; Caixa's reader wants its own modality columns).
+MV_RETORNO400_ESCALA(BancoDoBrasil, cobBancoDoBrasil)
+MV_RETORNO400_ESCALA(Santander, cobSantander)
+MV_RETORNO400_ESCALA(CaixaSicob, cobCaixaSicob)
+MV_RETORNO400_ESCALA(Bradesco, cobBradesco)
+MV_RETORNO400_ESCALA(Itau, cobItau)
+MV_RETORNO400_ESCALA(Mercantil, cobBancoMercantil)
+MV_RETORNO400_ESCALA(Sicredi, cobSicred)
+MV_RETORNO400_ESCALA(Sicoob, cobBancoSicoob)
+MV_RETORNO400_ESCALA(Banrisul, cobBanrisul)
+MV_RETORNO400_ESCALA(Banestes, cobBanestes)
+MV_RETORNO400_ESCALA(Nordeste, cobBancoDoNordeste)
+MV_RETORNO400_ESCALA(BRB, cobBRB)
+MV_RETORNO400_ESCALA(Bic, cobBicBanco)
+MV_RETORNO400_ESCALA(Safra, cobBancoSafra)
+MV_RETORNO400_ESCALA(Uniprime, cobUniprime)
+MV_RETORNO400_ESCALA(UnicredRS, cobUnicredRS)
+MV_RETORNO400_ESCALA(Banese, cobBanese)
+MV_RETORNO400_ESCALA(CrediSIS, cobCrediSIS)
+MV_RETORNO400_ESCALA(UnicredES, cobUnicredES)
+MV_RETORNO400_ESCALA(CresolSCRS, cobBancoCresolSCRS)
+MV_RETORNO400_ESCALA(Daycoval, cobDaycoval)
+MV_RETORNO400_ESCALA(Sisprime, cobBancoSisprime)
+MV_RETORNO400_ESCALA(Pine, cobBancoPine)
+MV_RETORNO400_ESCALA(UnicredSC, cobUnicredSC)
+MV_RETORNO400_ESCALA(Alfa, cobBancoAlfa)
+MV_RETORNO400_ESCALA(Cresol, cobBancoCresol)
+MV_RETORNO400_ESCALA(MoneyPlus, cobMoneyPlus)
+MV_RETORNO400_ESCALA(Rendimento, cobBancoRendimento)
+MV_RETORNO400_ESCALA(Inter, cobBancoInter)
+MV_RETORNO400_ESCALA(SofisaSantander, cobBancoSofisaSantander)
+MV_RETORNO400_ESCALA(BS2, cobBS2)
+MV_RETORNO400_ESCALA(PenseBank, cobPenseBankAPI)
+MV_RETORNO400_ESCALA(Votorantim, cobBancoVotorantim)
+MV_RETORNO400_ESCALA(Pefisa, cobBancoPefisa)
+MV_RETORNO400_ESCALA(Fibra, cobBancoFibra)
+MV_RETORNO400_ESCALA(Credisan, cobBancoCredisan)
+MV_RETORNO400_ESCALA(Sofisa, cobBancoSofisa)
+MV_RETORNO400_ESCALA(Vortx, cobBancoVortx)
 
 void BM_Retorno400_Bytes(benchmark::State& s) { LerBytes(s, Arquivo400()); }
 void BM_Retorno400_Ler(benchmark::State& s) { LerRetorno(s, Arquivo400()); }

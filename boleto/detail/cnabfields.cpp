@@ -32,6 +32,21 @@ sys::TDateTime ReadDateLido(std::string_view digits, DateForm form) {
     return out;
 }
 
+std::int64_t ToIntDeLento(std::string_view linha, long pos, long n, std::int64_t def) {
+    std::string tmp;
+    return ToInt(CopyViewLento(linha, pos, n, tmp), def);
+}
+
+std::string TrimDeLento(std::string_view linha, long pos, long n) {
+    std::string tmp;
+    return std::string(TrimView(CopyViewLento(linha, pos, n, tmp)));
+}
+
+sys::TDateTime ReadDateDeLento(std::string_view linha, long pos, long n, DateForm form) {
+    std::string tmp;
+    return ReadDate(CopyViewLento(linha, pos, n, tmp), form);
+}
+
 std::string NumeroCampo(std::int64_t v, std::size_t n, std::string_view onde) {
     char buf[24];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);

@@ -71,28 +71,54 @@ std::string CepDigitos(const TOrviTitulo& t, std::string_view cep, const char* c
 
 
 // Fields read straight from a line by 1-based column (Copy's text, without a
-// copy on ASCII text): as a number, an amount, a date.
+// copy on ASCII text): as a number, an amount, a date. A line known to be
+// ASCII (LinhaAscii, RegiaoAscii) is read in place; others through Copy.
+std::int64_t ToIntDeLento(std::string_view linha, long pos, long n, std::int64_t def);
+std::string TrimDeLento(std::string_view linha, long pos, long n);
 inline std::int64_t ToIntDe(std::string_view linha, long pos, long n, std::int64_t def) {
-    std::string tmp;
-    return ToInt(CopyView(linha, pos, n, tmp), def);
+    if (LinhaAsciiDaThread(linha)) return ToInt(CampoAscii(linha, pos, n), def);
+    return ToIntDeLento(linha, pos, n, def);
 }
 inline platform::sys::Currency ReadAmountDe(std::string_view linha, long pos, long n) {
-    std::string tmp;
-    return ReadAmount(CopyView(linha, pos, n, tmp));
+    return platform::sys::Currency::FromRaw(ToIntDe(linha, pos, n, 0) * 100);
 }
 // Copy's text equals `texto` (a field compared without a string for it).
 inline bool CampoIgual(std::string_view linha, long pos, long n, std::string_view texto) {
+    if (LinhaAsciiDaThread(linha)) return CampoAscii(linha, pos, n) == texto;
     std::string tmp;
-    return CopyView(linha, pos, n, tmp) == texto;
+    return CopyViewLento(linha, pos, n, tmp) == texto;
 }
 // util::Trim of Copy's text, without copying the blanks around it.
 inline std::string TrimDe(std::string_view linha, long pos, long n) {
-    std::string tmp;
-    return std::string(TrimView(CopyView(linha, pos, n, tmp)));
+    if (LinhaAsciiDaThread(linha)) return std::string(TrimView(CampoAscii(linha, pos, n)));
+    return TrimDeLento(linha, pos, n);
 }
+// Copy's text of a field for a call that takes a view (t.SeuNumero.assign,
+// SetNossoNumero, SetCarteira): the line's own bytes when it is ASCII, else a
+// copy this object holds while it lives. No string per field on a return.
+class CampoDe {
+public:
+    CampoDe(std::string_view linha, long pos, long n) {
+        if (LinhaAsciiDaThread(linha)) {
+            v_ = CampoAscii(linha, pos, n);
+        } else {
+            tmp_ = CopyLento(linha, pos, n);
+            ascii_ = false;
+        }
+    }
+    CampoDe(const CampoDe&) = delete;
+    CampoDe& operator=(const CampoDe&) = delete;
+    operator std::string_view() const { return ascii_ ? v_ : std::string_view(tmp_); }
+
+private:
+    bool ascii_ = true;
+    std::string_view v_;
+    std::string tmp_;
+};
+platform::sys::TDateTime ReadDateDeLento(std::string_view linha, long pos, long n, DateForm form);
 inline platform::sys::TDateTime ReadDateDe(std::string_view linha, long pos, long n, DateForm form) {
-    std::string tmp;
-    return ReadDate(CopyView(linha, pos, n, tmp), form);
+    if (LinhaAsciiDaThread(linha)) return ReadDate(CampoAscii(linha, pos, n), form);
+    return ReadDateDeLento(linha, pos, n, form);
 }
 
 }  // namespace boleto::detail

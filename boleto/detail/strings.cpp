@@ -30,7 +30,7 @@ LinhaAscii::LinhaAscii(std::string_view linha, bool ascii) : anterior_(tlLinhaAs
 
 LinhaAscii::~LinhaAscii() { tlLinhaAscii = anterior_; }
 
-std::string Copy(std::string_view s, long index, long count) {
+std::string CopyLento(std::string_view s, long index, long count) {
     if (index < 1) index = 1;
     if (count <= 0) return {};
     const std::size_t start = static_cast<std::size_t>(index - 1);
@@ -211,8 +211,16 @@ std::int64_t Cents(double v) {
 
 std::int64_t ToIntLento(std::string_view s, std::int64_t def) {
     std::int64_t v = 0;
-    const std::string t = util::Trim(s);
-    if (t.empty() || t[0] == '$' || t.find("0x") != std::string::npos) return def;
+    // A blank field (most motive columns) is known without a string.
+    const std::string_view t = TrimView(s);
+    if (t.empty()) return def;
+    // Digits between blanks ("0 ", " 12"): their value at once.
+    if (t.size() <= 18 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t d = 0;
+        for (const char c : t) d = d * 10 + (c - '0');
+        return d;
+    }
+    if (t[0] == '$' || t.find("0x") != std::string_view::npos) return def;
     return sys::TryStrToInt64(t, v) ? v : def;
 }
 

@@ -53,6 +53,15 @@ inline std::uint64_t Palavra(const char* p) {
 
 inline constexpr std::uint64_t kOitoZeros = 0x3030303030303030ULL;  // "00000000"
 
+// The value of eight digit values 0..9 (bytes in memory order: the digits less '0').
+inline std::int64_t Valor8(std::uint64_t d) {
+    std::uint64_t x = d;
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
+    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFULL;
+    return static_cast<std::int64_t>(x);
+}
+
 // The value of eight ASCII digits (bytes in memory order), or -1 when any of the bytes is not one.
 inline std::int64_t Oito(std::uint64_t w) {
     const std::uint64_t d = w - 0x3030303030303030ULL;
@@ -60,11 +69,7 @@ inline std::int64_t Oito(std::uint64_t w) {
     if (((w | (w + 0x4646464646464646ULL)) & 0x8080808080808080ULL) != 0 ||
         ((d | (d + 0x7676767676767676ULL)) & 0x8080808080808080ULL) != 0)
         return -1;
-    std::uint64_t x = d;
-    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFULL;
-    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFULL;
-    x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFULL;
-    return static_cast<std::int64_t>(x);
+    return Valor8(d);
 }
 
 // The last k (0..8) decimal digits of v, with constant divisors.
@@ -97,8 +102,12 @@ inline std::int64_t ToInt(std::string_view s, std::int64_t def) {
         // an amount field holding zeros, as most of a return's do, is known at once.
         const std::uint64_t a = digitos::Palavra(s.data()), b = digitos::Palavra(s.data() + n - 8);
         if (a == digitos::kOitoZeros && b == digitos::kOitoZeros) return 0;
-        const std::int64_t alto = digitos::Oito(a), baixo = digitos::Oito(b);
-        if (alto >= 0 && baixo >= 0) return alto * digitos::kPotencia10[n - 8] + digitos::Ultimos(baixo, n - 8);
+        // Both words checked at once (Oito's test on each), then converted.
+        const std::uint64_t da = a - digitos::kOitoZeros, db = b - digitos::kOitoZeros;
+        if ((((a | (a + 0x4646464646464646ULL)) | (b | (b + 0x4646464646464646ULL)) | (da | (da + 0x7676767676767676ULL)) |
+              (db | (db + 0x7676767676767676ULL))) &
+             0x8080808080808080ULL) == 0)
+            return digitos::Valor8(da) * digitos::kPotencia10[n - 8] + digitos::Ultimos(digitos::Valor8(db), n - 8);
     } else if (n > 0 && n <= 18) {
         std::int64_t v = 0;
         bool ok = true;
@@ -140,7 +149,8 @@ inline bool IsAscii(std::string_view s) {
 }
 // Copy (1-based) and Length of platform::util, taking the bytes directly
 // while the text up to the field's end is ASCII, as return lines almost always are.
-std::string Copy(std::string_view s, long index, long count);
+// (Copy is inline below: a line of a return being read needs no scan.)
+std::string CopyLento(std::string_view s, long index, long count);
 // The line a LinhaAscii holds on this thread (empty when none).
 inline thread_local std::string_view tlLinhaAscii;
 // The bytes of a return being read whose every byte is ASCII (RegiaoAscii).
@@ -178,6 +188,9 @@ inline std::string_view CampoAscii(std::string_view s, long index, long count) {
     const std::size_t start = static_cast<std::size_t>(index - 1);
     if (start >= s.size()) return {};
     return s.substr(start, static_cast<std::size_t>(count));
+}
+inline std::string Copy(std::string_view s, long index, long count) {
+    return LinhaAsciiDaThread(s) ? std::string(CampoAscii(s, index, count)) : CopyLento(s, index, count);
 }
 std::size_t LengthLento(std::string_view s);
 inline std::size_t Length(std::string_view s) { return LinhaAsciiDaThread(s) || IsAscii(s) ? s.size() : LengthLento(s); }

@@ -88,7 +88,13 @@ std::string TrimRight(std::string_view s) {
     return std::string(s.substr(0, n));
 }
 
-std::string Trim(std::string_view s) { return TrimLeft(TrimRight(s)); }
+std::string Trim(std::string_view s) {
+    // One string, not the right-trimmed copy and then the left-trimmed one.
+    std::size_t i = 0, n = s.size();
+    while (n > 0 && IsBlankOrControl(static_cast<unsigned char>(s[n - 1]))) --n;
+    while (i < n && IsBlankOrControl(static_cast<unsigned char>(s[i]))) ++i;
+    return std::string(s.substr(i, n - i));
+}
 
 std::string OnlyNumbers(std::string_view s) {
     std::string out;

@@ -65,13 +65,13 @@ void TOrviBancoABCBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = Data(h, 95, false);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
-        t.SetNossoNumero(Copy(l, 63, fpTamanhoMaximoNossoNum));
-        t.SetCarteira(Copy(l, 83, 3));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
+        t.SetNossoNumero(CampoDe(l, 63, fpTamanhoMaximoNossoNum));
+        t.SetCarteira(CampoDe(l, 83, 3));
         switch (ToIntDe(l, 108, 1, 0)) {
             case 1: t.CaracTitulo = tcSimples; break;
             case 2: t.CaracTitulo = tcVinculada; break;
@@ -144,14 +144,13 @@ void TOrviBancoABCBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
-            t->SetNossoNumero(Copy(l, 47, fpTamanhoMaximoNossoNum));
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetNossoNumero(CampoDe(l, 47, fpTamanhoMaximoNossoNum));
+            t->SetCarteira(CampoDe(l, 58, 1));
             t->SeuNumero.assign(Copy(l, 59, 15));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetVencimento(Data(l, 74, true));

@@ -81,11 +81,11 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
     fpAOwner->SetTamanhoMaximoNossoNum(17);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "7")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 39, 25));
+        t.SeuNumero.assign(CampoDe(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int codigo = static_cast<int>(ToIntDe(l, kOcorrencia.inicio, kOcorrencia.tamanho, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -115,8 +115,8 @@ void TOrviBancoAilos::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorCreditado = Valor(l, 306, 13);
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        t.SetNossoNumero(Copy(l, kNosso.inicio, kNosso.tamanho));
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SetNossoNumero(CampoDe(l, kNosso.inicio, kNosso.tamanho));
+        t.SetCarteira(CampoDe(l, 107, 2));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
@@ -152,15 +152,14 @@ void TOrviBancoAilos::LerRetorno240(const TLinhasRetorno& retorno) {
     fpAOwner->SetTamanhoMaximoNossoNum(20);
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             // The 17-digit composite in a 20-column field: zeros beyond it are no digits of it.

@@ -3,6 +3,8 @@
 // taken from the file only with LeCedenteRetorno; codes and motives that must
 // be numbers are checked on every detail before the list of titles changes;
 // the reading width is given back when the reader ends, also on failure.
+#include <algorithm>
+
 #include <platform/sys/error.h>
 #include <platform/util/text.h>
 
@@ -25,10 +27,10 @@ TDateTime Data(std::string_view l, long pos, bool quatro) {
     return ReadDateDe(l, pos, quatro ? 8 : 6, quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
-void ExigirNumero(std::size_t linha, const char* campo, const std::string& valor) {
-    if (valor.empty() || DigitsOnly(valor) != valor)
+void ExigirNumero(std::size_t linha, const char* campo, std::string_view valor) {
+    if (valor.empty() || !std::all_of(valor.begin(), valor.end(), [](char c) { return c >= '0' && c <= '9'; }))
         throw platform::sys::Exception("Linha " + std::to_string(linha + 1) + " do retorno: " + campo + " \"" +
-                                       valor + "\" não é numérico");
+                                       std::string(valor) + "\" não é numérico");
 }
 
 class Largura {
@@ -53,9 +55,11 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
     for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3") || !CampoIgual(l, 14, 1, "T")) continue;
-        ExigirNumero(i, "código de ocorrência (colunas 16-17)", Copy(l, 16, 2));
-        for (long pos = 214; pos <= 222; pos += 2)
-            if (!TrimDe(l, pos, 2).empty()) ExigirNumero(i, "motivo", Copy(l, pos, 2));
+        ExigirNumero(i, "código de ocorrência (colunas 16-17)", CampoDe(l, 16, 2));
+        for (long pos = 214; pos <= 222; pos += 2) {
+            const CampoDe motivo(l, pos, 2);
+            if (!TrimView(motivo).empty()) ExigirNumero(i, "motivo", motivo);
+        }
     }
     const std::string nome = TrimDe(h, 73, 30);
     const std::string documento = LettersDigitsUpper(Copy(h, 19, 14));
@@ -81,8 +85,7 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
 
     TOrviTitulo* t = nullptr;
     const long posNosso = c.Convenio.size() == 6 ? 44 : 38;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
@@ -90,17 +93,17 @@ void TOrviBancoAmazonia::LerRetorno240(const TLinhasRetorno& retorno) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SetNossoNumero(Copy(l, posNosso, 20));
+            t->SetNossoNumero(CampoDe(l, posNosso, 20));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
             for (long pos = 214; pos <= 222; pos += 2) {
-                const std::string motivo = Copy(l, pos, 2);
-                if (util::Trim(motivo).empty()) continue;
+                const CampoDe motivo(l, pos, 2);
+                if (TrimView(motivo).empty()) continue;
                 t->MotivoRejeicaoComando.push_back(motivo);
                 t->DescricaoMotivoRejeicaoComando.push_back(
                     CodMotivoRejeicaoToDescricao(t->OcorrenciaOriginal.Tipo, static_cast<int>(ToInt(motivo, 0))));
@@ -158,7 +161,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
     Largura largura(FLarguraLeitura, curto ? 11 : 20);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!detalhe(l)) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -189,7 +192,7 @@ void TOrviBancoAmazonia::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SetCarteira(CampoDe(l, 107, 2));
         t.SetNossoNumero(curto ? Copy(l, 63, 11) : Copy(l, 71, 10));
         if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = Data(l, 176, false);
     }

@@ -250,8 +250,7 @@ void TOrviBancoBrasil::LerRetorno240(const TLinhasRetorno& retorno) {
     using cnab240::kSegmentoT;
     using cnab240::kSegmentoU;
     TOrviTitulo* atual = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         // Fields are views into the line (or, on a line that is not ASCII, into
@@ -360,7 +359,7 @@ void TOrviBancoBrasil::LerRetorno400Convenio(const TLinhasRetorno& retorno, bool
     const Posicao pNatureza = PosicaoDe(r, "natureza do recebimento");
     const Posicao pNossoNumero = PosicaoDe(r, "nosso número");
     using bancobrasil400::kRetorno7;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));
         // Fields are views into the line (or, on a line that is not ASCII, into

@@ -20,9 +20,9 @@ using namespace detail;
 
 namespace {
 
-Currency Valor(std::string_view l, long pos, long n) { return ReadAmount(Copy(l, pos, n)); }
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
-TDateTime Data6(std::string_view l, long pos) { return ReadDate(Copy(l, pos, 6), DateForm::ddmmyy); }
+TDateTime Data6(std::string_view l, long pos) { return ReadDateDe(l, pos, 6, DateForm::ddmmyy); }
 
 bool Numerico(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -63,8 +63,8 @@ void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
             if (const std::string m = Copy(l, pos, 2); !util::Trim(m).empty() && !Numerico(m))
                 NaoNumerico(i, "motivo (colunas 378-385)", m);
     }
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string conta = util::Trim(Copy(h, 27, 11));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string conta = TrimDe(h, 27, 11);
     const std::string_view d = retorno.size() > 1 ? retorno[1] : std::string_view();
     const int tipo = static_cast<int>(ToInt(Copy(d, 2, 2), 0));
     const std::string cnpj = tipo == 1 ? Copy(d, 7, 11) : Copy(d, 4, 14);
@@ -84,11 +84,11 @@ void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (Copy(l, 1, 1) != "1") continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToInt(Copy(l, 109, 2), 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -111,8 +111,8 @@ void TOrviBancoBanese::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         t.ValorRecebido = Valor(l, 254, 13);
         t.ValorPago = t.ValorRecebido;
-        t.SetNossoNumero(Copy(l, 63, 8));
-        t.SetCarteira(Copy(l, 108, 1));
+        t.SetNossoNumero(CampoDe(l, 63, 8));
+        t.SetCarteira(CampoDe(l, 108, 1));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         if (ToInt(Copy(l, 111, 6), 0) != 0) {
             t.DataCredito = Data6(l, 111);
@@ -126,6 +126,15 @@ namespace {
 
 // dd/mm/yy from the day, month and year columns; 0 for "00/00/00".
 TDateTime DataPartes(std::string_view l, long dia, long mes, long ano) {
+    if (LinhaAsciiDaThread(l)) {
+        // In place: the six digits put together without strings.
+        const std::string_view d = CampoAscii(l, dia, 2), m = CampoAscii(l, mes, 2), a = CampoAscii(l, ano, 2);
+        if (d.size() == 2 && m.size() == 2 && a.size() == 2) {
+            const char digitos[6] = {d[0], d[1], m[0], m[1], a[0], a[1]};
+            const std::string_view v(digitos, 6);
+            return v == "000000" ? 0 : ReadDate(v, DateForm::ddmmyy);
+        }
+    }
     std::string tmp, digitos;
     digitos.append(CopyView(l, dia, 2, tmp)).append(CopyView(l, mes, 2, tmp)).append(CopyView(l, ano, 2, tmp));
     return digitos == "000000" ? 0 : ReadDate(digitos, DateForm::ddmmyy);
@@ -151,12 +160,12 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
             if (const std::string_view m = CopyView(l, 29, 2, tmp2); !Numerico(m)) NaoNumerico(i, "motivo (colunas 29-30)", m);
     }
     const std::string_view lote = retorno.size() > 1 ? retorno[1] : std::string_view();
-    const std::string nome = util::Trim(Copy(h, 73, 30));
-    const std::string agencia = util::Trim(Copy(h, 53, 5));
-    const std::string conta = util::Trim(Copy(h, 59, 5));
+    const std::string nome = TrimDe(h, 73, 30);
+    const std::string agencia = TrimDe(h, 53, 5);
+    const std::string conta = TrimDe(h, 59, 5);
     const std::string digito = Copy(h, 64, 1);
-    const std::string cnpj = c.TipoInscricao == pJuridica ? detail::RightStr(util::Trim(Copy(lote, 19, 15)), 14)
-                                                          : detail::RightStr(util::Trim(Copy(lote, 23, 11)), 11);
+    const std::string cnpj = c.TipoInscricao == pJuridica ? detail::RightStr(TrimDe(lote, 19, 15), 14)
+                                                          : detail::RightStr(TrimDe(lote, 23, 11), 11);
     ValidarDadosRetorno(agencia, conta + digito, true, cnpj);
     b.NumeroArquivo = static_cast<int>(ToInt(Copy(h, 158, 6), 0));
     b.DataArquivo = DataPartes(lote, 192, 194, 198);
@@ -174,8 +183,7 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const LinhaAscii ascii(l, b.LinhasAscii(retorno));
         CamposDaLinha campo(l);
@@ -184,7 +192,7 @@ void TOrviBancoBanese::LerRetorno240(const TLinhasRetorno& retorno) {
             t = &b.CriarTituloNaLista();
             const std::string ocorrencia(campo(16, 2));
             const int codigo = static_cast<int>(ToInt(ocorrencia, 0));
-            t->SeuNumero.assign(TrimDe(l, 106, 25));
+            t->SeuNumero.assign(TrimView(CampoDe(l, 106, 25)));
             t->NumeroDocumento.assign(campo(59, 11));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);

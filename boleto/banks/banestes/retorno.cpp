@@ -91,11 +91,11 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -120,8 +120,8 @@ void TOrviBancoBanestes::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         t.ValorRecebido = t.ValorPago - t.ValorDespesaCobranca;
-        t.SetNossoNumero(Copy(l, 63, 8));
-        t.SetCarteira(Copy(l, 108, 1));
+        t.SetNossoNumero(CampoDe(l, 63, 8));
+        t.SetCarteira(CampoDe(l, 108, 1));
         if (ToIntDe(l, 111, 6, 0) != 0) {
             t.DataCredito = Data(l, 111);
             t.DataBaixa = t.DataCredito;
@@ -196,8 +196,7 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
     if (!cabecalho) throw platform::sys::Exception(b.NomeArqRetorno + " não é um arquivo do " + fpNome);
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 0; i < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno, 0, 0)) {
         const std::string_view l = retorno[i];
         if (l.size() != 240) continue;
         const std::string_view tipo = CopyView(l, 8, 1, tmpTipo);
@@ -221,8 +220,8 @@ void TOrviBancoBanestes::LerRetorno240(const TLinhasRetorno& retorno) {
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-            t->SetNossoNumero(Copy(l, 38, 8));
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetNossoNumero(CampoDe(l, 38, 8));
+            t->SetCarteira(CampoDe(l, 58, 1));
             t->NumeroDocumento = Copy(l, 59, 15);
             t->SetVencimento(Data8(l, 74, i));
             t->SetValorDocumento(Valor(l, 82, 15));

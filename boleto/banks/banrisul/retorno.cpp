@@ -58,12 +58,12 @@ void TOrviBanrisul::LerRetorno400(const TLinhasRetorno& retorno) {
     } devolve{fpTamanhoMaximoNossoNum, largura};
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SetNossoNumero(Copy(l, 63, 10));
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SetNossoNumero(CampoDe(l, 63, 10));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetValorDocumento(Valor(l, 153));
         t.ValorAbatimento = Valor(l, 228);
@@ -101,62 +101,39 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
         throw platform::sys::Exception("\"" + b.NomeArqRetorno + "\" não é um arquivo de retorno do(a) BANRISUL");
     const std::string falha =
         "Não foi possível realizar a leitura do arquivo de retorno \"" + b.NomeArqRetorno + "\" do(a) BANRISUL";
-    // Checked whole before anything changes: every T line's occurrence.
-    for (std::size_t i = 2; i + 1 < retorno.size(); ++i) {
-        const std::string_view l = retorno[i];
-        if (!CampoIgual(l, 14, 1, "T")) continue;
-        const std::string o = Copy(l, 16, 2);
-        if (o != "AB" && (o.empty() || DigitsOnly(o) != o))
-            throw platform::sys::Exception(falha + ": linha " + std::to_string(i + 1) + ", código de ocorrência \"" +
-                                           o + "\" não é numérico");
-    }
-    const std::string agencia = TrimDe(lote, 54, 5);
-    const std::string conta = TrimDe(lote, 60, 12);
-    const std::string documento = LettersDigitsUpper(Copy(lote, 20, 14));
-    if (!b.LeCedenteRetorno) {
-        try {
-            ValidarDadosRetorno(agencia, conta, false, documento);
-        } catch (const platform::sys::Exception& e) {
-            throw platform::sys::Exception(falha + ": " + e.what());
-        }
-    } else {
-        c.Nome = TrimDe(h, 73, 30);
-        c.SetCNPJCPF(documento);
-        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
-        c.Convenio = TrimDe(lote, 34, 13);
-        c.SetAgencia(agencia);
-        c.AgenciaDigito = TrimDe(lote, 59, 1);
-        c.SetConta(conta);
-        c.ContaDigito = TrimDe(lote, 72, 1);
-    }
-    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
-    b.DataArquivo = ReadDateDe(h, 144, 8, DateForm::ddmmyyyy);
-    b.DataCreditoLanc = ReadDateDe(lote, 200, 8, DateForm::ddmmyyyy);
     b.ListadeBoletos().Clear();
 
     auto valor = [](std::string_view l, long pos) { return ReadAmountDe(l, pos, 15); };
-    // Every detail line up to the batch trailer, the last title included.
-    for (std::size_t i = 2; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    // Every detail line up to the batch trailer, the last title included, in
+    // one pass: each T's occurrence checked as it comes (the titles so far are a
+    // new list; the payee is checked and changes only after the pass, so a
+    // refused file changes nothing, as when the codes were checked first).
+    for (const std::size_t i : b.UltimaPassagem(retorno, 2)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 14, 1, "T")) continue;
+        if (const std::string o = Copy(l, 16, 2); o != "AB" && (o.empty() || DigitsOnly(o) != o))
+            throw platform::sys::Exception(falha + ": linha " + std::to_string(i + 1) + ", código de ocorrência \"" +
+                                           o + "\" não é numérico");
         const std::string_view u = i + 1 < retorno.size() && CampoIgual(retorno[i + 1], 14, 1, "U") ? retorno[i + 1]
                                                                                                  : std::string_view();
         const std::string_view y = i + 2 < retorno.size() && CampoIgual(retorno[i + 2], 14, 1, "Y") ? retorno[i + 2]
                                                                                                  : std::string_view();
         TOrviTitulo& t = b.CriarTituloNaLista();
-        const std::string pessoa = Copy(l, 133, 1);
-        const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-        std::string nomeLido;
+        const bool fisica = CampoIgual(l, 133, 1, "1"), juridica = CampoIgual(l, 133, 1, "2");
+        const TOrviPessoa tipoPessoa = fisica ? pFisica : juridica ? pJuridica : pOutras;
+        std::string documentoLido, nomeLido;
         t.SacadoDoRetorno(tipoPessoa,
-                          tipoPessoa == pFisica     ? Copy(l, 138, 11)
-                          : tipoPessoa == pJuridica ? Copy(l, 135, 14)
-                                                    : Copy(l, 134, 15),
+                          tipoPessoa == pFisica     ? CopyView(l, 138, 11, documentoLido)
+                          : tipoPessoa == pJuridica ? CopyView(l, 135, 14, documentoLido)
+                                                    : CopyView(l, 134, 15, documentoLido),
                           TrimView(CopyView(l, 149, 40, nomeLido)));
         t.NumeroDocumento = TrimDe(l, 59, 15);
-        const std::string seu = Copy(l, 106, 25);
-        t.SeuNumero.assign(util::Trim(seu).empty() ? t.NumeroDocumento : seu);
-        t.SetCarteira(Copy(l, 58, 1));
+        {
+            const CampoDe seu(l, 106, 25);
+            if (TrimView(seu).empty()) t.SeuNumero.assign(t.NumeroDocumento);
+            else t.SeuNumero.assign(seu);
+        }
+        t.SetCarteira(CampoDe(l, 58, 1));
         t.SetNossoNumero(TrimDe(l, 38, fpTamanhoMaximoNossoNum));
         t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(valor(l, 82));
@@ -191,6 +168,28 @@ void TOrviBanrisul::LerRetorno240(const TLinhasRetorno& retorno) {
             if (!url.empty() && !txId.empty()) t.QrCode().PIXQRCodeDinamico(url, txId, t);
         }
     }
+    const std::string agencia = TrimDe(lote, 54, 5);
+    const std::string conta = TrimDe(lote, 60, 12);
+    const std::string documento = LettersDigitsUpper(Copy(lote, 20, 14));
+    if (!b.LeCedenteRetorno) {
+        try {
+            ValidarDadosRetorno(agencia, conta, false, documento);
+        } catch (const platform::sys::Exception& e) {
+            throw platform::sys::Exception(falha + ": " + e.what());
+        }
+    } else {
+        c.Nome = TrimDe(h, 73, 30);
+        c.SetCNPJCPF(documento);
+        c.TipoInscricao = ToIntDe(h, 18, 1, 0) == 1 ? pFisica : pJuridica;
+        c.Convenio = TrimDe(lote, 34, 13);
+        c.SetAgencia(agencia);
+        c.AgenciaDigito = TrimDe(lote, 59, 1);
+        c.SetConta(conta);
+        c.ContaDigito = TrimDe(lote, 72, 1);
+    }
+    b.NumeroArquivo = static_cast<int>(ToIntDe(h, 158, 6, 0));
+    b.DataArquivo = ReadDateDe(h, 144, 8, DateForm::ddmmyyyy);
+    b.DataCreditoLanc = ReadDateDe(lote, 200, 8, DateForm::ddmmyyyy);
 }
 
 }  // namespace boleto

@@ -8,6 +8,7 @@
 #include "boleto/banks/bradesco/bradescocomum.h"
 #include "boleto/banks/bradesco/registros400.h"
 #include "boleto/boleto.h"
+#include "boleto/detail/cnabfields.h"
 #include "boleto/detail/strings.h"
 
 namespace boleto {
@@ -35,8 +36,8 @@ void TOrviBancoBradesco::LerRetorno400Transacao4(TOrviTitulo* t, std::string_vie
     using bradesco400::kRetornoPix;
     constexpr Posicao kUrl = Pos(kRetornoPix, "URL do QR code");
     constexpr Posicao kTxId = Pos(kRetornoPix, "identificador da transação");
-    const std::string url = util::Trim(Copy(linha, kUrl.inicio, kUrl.tamanho));
-    const std::string txId = util::Trim(Copy(linha, kTxId.inicio, kTxId.tamanho));
+    const std::string url = TrimDe(linha, kUrl.inicio, kUrl.tamanho);
+    const std::string txId = TrimDe(linha, kTxId.inicio, kTxId.tamanho);
     if (url.empty() || txId.empty()) return;
     t->QrCode().PIXQRCodeDinamico(url, txId, *t);
 }

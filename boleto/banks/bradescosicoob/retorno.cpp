@@ -52,13 +52,13 @@ void TOrviBancoBradescoSICOOB::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || l[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
-        t.SetCarteira(Copy(l, 108, 1));
-        t.SetNossoNumero(Copy(l, 76, 6));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
+        t.SetCarteira(CampoDe(l, 108, 1));
+        t.SetNossoNumero(CampoDe(l, 76, 6));
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);

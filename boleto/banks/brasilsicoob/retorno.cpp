@@ -48,8 +48,7 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     fpAOwner->SetTamanhoMaximoNossoNum(20);
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
@@ -58,8 +57,8 @@ void TOrviBancoBrasilSICOOB::LerRetorno240(const TLinhasRetorno& retorno) {
             const int ocorrencia = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
-            t->SetNossoNumero(Copy(l, 38, 20));
-            t->SetCarteira(Copy(l, 58, 2));
+            t->SetNossoNumero(CampoDe(l, 38, 20));
+            t->SetCarteira(CampoDe(l, 58, 2));
             t->NumeroDocumento = Copy(l, 60, 15);
             if (!CampoIgual(l, 75, 8, "00000000")) t->SetVencimento(Data8(l, 75));
             t->SetValorDocumento(Valor(l, 83, 15));

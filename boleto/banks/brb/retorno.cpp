@@ -51,11 +51,11 @@ void TOrviBancoBRB::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     if (retorno.size() < 3) return;
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 93, 13));
+        t.SeuNumero.assign(CampoDe(l, 93, 13));
         t.NumeroDocumento = Copy(l, 129, 12);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

@@ -169,14 +169,14 @@ void TOrviBancoBS2::LerRetorno400(const TLinhasRetorno& retorno) {
     auto data8 = [](std::string_view s) { return ReadDate(s, DateForm::ddmmyyyy); };
     b.DataArquivo = data8(Copy(h, 95, 8));
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         t.SeuNumero.assign(TrimDe(linha, 120, 10));
         t.NumeroDocumento = TrimDe(linha, 120, 10);
-        t.SetNossoNumero(Copy(linha, 60, 11));
-        t.SetCarteira(Copy(linha, 108, 2));
+        t.SetNossoNumero(CampoDe(linha, 60, 11));
+        t.SetCarteira(CampoDe(linha, 108, 2));
         const int codigo = static_cast<int>(ToIntDe(linha, 110, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);

@@ -62,7 +62,7 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 22, 5, 0));
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         const std::string carac = Copy(linha, 108, 1);
@@ -71,9 +71,9 @@ void TOrviBancoC6::LerRetorno400(const TLinhasRetorno& retorno) {
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetNossoNumero(Copy(linha, 63, 10));
-        t.SetCarteira(Copy(linha, 107, 2));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetNossoNumero(CampoDe(linha, 63, 10));
+        t.SetCarteira(CampoDe(linha, 107, 2));
         switch (carac[0]) {
             case '1': t.CaracTitulo = tcSimples; break;
             case '2': t.CaracTitulo = tcVinculada; break;

@@ -21,6 +21,14 @@ TDateTime DataDasPartes(std::string_view l, long dia, long mes, long ano, bool q
     // The parts put together in place (no strings): a date of digits only.
     char t[8];
     std::size_t n = 0;
+    if (LinhaAsciiDaThread(l)) {
+        // In place on an ASCII line: no view through a string.
+        const std::string_view d = CampoAscii(l, dia, 2), m = CampoAscii(l, mes, 2), a = CampoAscii(l, ano, quatro ? 4 : 2);
+        if (d.size() != 2 || m.size() != 2 || a.size() != (quatro ? 4u : 2u)) return ReadDate(std::string_view(), DateForm::ddmmyy);
+        t[n++] = d[0], t[n++] = d[1], t[n++] = m[0], t[n++] = m[1];
+        for (const char c : a) t[n++] = c;
+        return ReadDate(std::string_view(t, n), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
+    }
     std::string tmp;
     for (const auto [pos, tamanho] : {std::pair{dia, 2L}, std::pair{mes, 2L}, std::pair{ano, quatro ? 4L : 2L}}) {
         const std::string_view parte = CopyView(l, pos, tamanho, tmp);
@@ -30,10 +38,7 @@ TDateTime DataDasPartes(std::string_view l, long dia, long mes, long ano, bool q
     return ReadDate(std::string_view(t, n), quatro ? DateForm::ddmmyyyy : DateForm::ddmmyy);
 }
 
-Currency Valor(std::string_view l, long pos, long n) {
-    std::string tmp;
-    return ReadAmount(CopyView(l, pos, n, tmp));
-}
+Currency Valor(std::string_view l, long pos, long n) { return ReadAmountDe(l, pos, n); }
 
 }  // namespace
 
@@ -68,8 +73,7 @@ void TOrviCaixaEconomica::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         CamposDaLinha campo(l);
         const std::string segmento(campo(14, 1));
@@ -158,11 +162,11 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         c.CodigoCedente = codigo;
     }
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || (l[0] != '7' && l[0] != '1')) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 32, 25));
+        t.SeuNumero.assign(CampoDe(l, 32, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -179,7 +183,7 @@ void TOrviCaixaEconomica::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         const int modalidade = static_cast<int>(ToIntDe(l, 57, 2, 0));
         t.SetCarteira(modalidade != 0 ? CarteiraDaModalidade(modalidade) : std::string());
-        t.SetNossoNumero(Copy(l, 59, 15));
+        t.SetNossoNumero(CampoDe(l, 59, 15));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         if (const TDateTime d = DataDasPartes(l, 294, 296, 298, false); d != 0) t.DataCredito = d;
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {

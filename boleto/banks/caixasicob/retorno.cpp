@@ -67,8 +67,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
@@ -133,13 +132,13 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
         c.CodigoCedente = codigo;
     }
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || (l[0] != '7' && l[0] != '1')) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SetCarteira(CampoDe(l, 107, 2));
         fpAOwner->SetTamanhoMaximoNossoNum(CalcularTamMaximoNossoNumero(t.Carteira(), "", c.Convenio));
-        t.SeuNumero.assign(Copy(l, 39, 25));
+        t.SeuNumero.assign(CampoDe(l, 39, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -168,7 +167,7 @@ void TOrviCaixaEconomicaSICOB::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
         // The number without its check digit (73), which the field's width leaves out.
-        t.SetNossoNumero(Copy(l, 63, 10));
+        t.SetNossoNumero(CampoDe(l, 63, 10));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         if (ToIntDe(l, 176, 6, 0) != 0) t.DataCredito = DataDasPartes(l, 294, 296, 298, false);

@@ -59,18 +59,18 @@ void TOrviBancoCredisan::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || (l[0] != '1' && l[0] != '7')) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
+        t.SetCarteira(CampoDe(l, 107, 2));
         if (b.LerNossoNumeroCompleto) {
             fpAOwner->SetTamanhoMaximoNossoNum(10);
-            t.SetNossoNumero(Copy(l, 63, 10));
+            t.SetNossoNumero(CampoDe(l, 63, 10));
             fpAOwner->SetTamanhoMaximoNossoNum(11);
         } else {
-            t.SetNossoNumero(Copy(l, 63, 11));
+            t.SetNossoNumero(CampoDe(l, 63, 11));
         }
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

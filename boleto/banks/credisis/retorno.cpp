@@ -69,11 +69,11 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
     fpAOwner->SetTamanhoMaximoNossoNum(longo ? 20 : 11);
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!detalhe(l)) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, longo ? 39 : 38, 25));
+        t.SeuNumero.assign(CampoDe(l, longo ? 39 : 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -102,7 +102,7 @@ void TOrviBancoCredisis::LerRetorno400Convenio(const TLinhasRetorno& retorno, bo
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SetCarteira(CampoDe(l, 107, 2));
         t.SetNossoNumero(longo ? Copy(l, 71, 10) : Copy(l, 63, 11));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
@@ -145,8 +145,7 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
@@ -154,10 +153,10 @@ void TOrviBancoCredisis::LerRetorno240(const TLinhasRetorno& retorno) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SetNossoNumero(Copy(l, 52, 6));
+            t->SetNossoNumero(CampoDe(l, 52, 6));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);

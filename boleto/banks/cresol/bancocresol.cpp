@@ -178,15 +178,14 @@ void TOrviBancoCresol::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, fpTamanhoNumeroDocumento);
-            t->SetCarteira(Copy(l, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
+            t->SetCarteira(CampoDe(l, DefinePosicaoCarteiraRetorno(), fpTamanhoCarteira));
             static const TOrviCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
             const int carac = static_cast<int>(ToIntDe(l, 58, 1, 0));
             if (carac >= 1 && carac <= 5) t->CaracTitulo = kCarac[carac - 1];

@@ -56,11 +56,11 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     if (retorno.size() < 3) return;
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -98,8 +98,8 @@ void TOrviBancoCresolSCRS::LerRetorno400(const TLinhasRetorno& retorno) {
         // Paid and received: what the payer paid.
         t.ValorRecebido = Valor(l, 254, 13);
         t.ValorPago = t.ValorRecebido;
-        t.SetNossoNumero(Copy(l, 71, 11));
-        t.SetCarteira(Copy(l, 22, 3));
+        t.SetNossoNumero(CampoDe(l, 71, 11));
+        t.SetCarteira(CampoDe(l, 22, 3));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
         if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);

@@ -60,11 +60,11 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
     const long larguraNosso = completo ? (versao == 6 ? 11 : 10) : (versao == 6 ? 10 : 8);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -90,7 +90,7 @@ void TOrviBancoDaycoval::LerRetorno400(const TLinhasRetorno& retorno) {
             throw;
         }
         fpTamanhoMaximoNossoNum = largura;
-        t.SetCarteira(Copy(l, 83, 3));
+        t.SetCarteira(CampoDe(l, 83, 3));
         const std::string correspondente = Copy(l, 95, 13);
         if (!util::Trim(correspondente).empty()) t.NossoNumeroCorrespondente() = correspondente;
         switch (Copy(l, 108, 1).empty() ? ' ' : Copy(l, 108, 1)[0]) {

@@ -35,8 +35,8 @@ void TOrviBancoFibra::LerRetorno400(const TLinhasRetorno& retorno) {
     const std::string_view h = retorno.empty() ? std::string_view() : retorno.front();
     if (ToInt(Copy(h, 77, 3), -1) != 224)
         throw sys::Exception(b.NomeArqRetorno + "não é um arquivo de retorno do " + fpNome);
-    const std::string nome = util::Trim(Copy(h, 47, 30));
-    const std::string codigo = util::Trim(Copy(h, 27, 20));
+    const std::string nome = TrimDe(h, 47, 30);
+    const std::string codigo = TrimDe(h, 27, 20);
     if (!b.LeCedenteRetorno && codigo != util::Trim(Cedente().CodigoCedente))
         throw sys::Exception("Convênio: " + codigo + " do arquivo não correspondem aos dados do Cedente!");
 
@@ -47,18 +47,18 @@ void TOrviBancoFibra::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmount(Copy(linha, pos, 13)); };
         if (b.LeCedenteRetorno) {
-            t.SetCarteira(Copy(linha, 83, 3));
+            t.SetCarteira(CampoDe(linha, 83, 3));
             novo.SetAgencia(Copy(linha, 18, 4));
             novo.SetConta(Copy(linha, 22, 16));
             novo.Nome = nome;
         }
-        t.SeuNumero.assign(Copy(linha, 38, 25));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
         t.NumeroDocumento = Copy(linha, 117, 10);
         t.EspecieDoc = Copy(linha, 174, 2);
         t.EspecieDoc = DefineEspecieDoc(t);
@@ -68,7 +68,7 @@ void TOrviBancoFibra::LerRetorno400(const TLinhasRetorno& retorno) {
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado)
             t.DescricaoMotivoRejeicaoComando.push_back(Copy(linha, 241, 140));
         if (const TDateTime d = Data(linha, 119)) t.SetVencimento(d);
-        t.SetNossoNumero(Copy(linha, 63, 10));
+        t.SetNossoNumero(CampoDe(linha, 63, 10));
         if (const TDateTime d = Data(linha, 111)) t.DataOcorrencia = d;
         if (const TDateTime d = Data(linha, 147)) t.SetVencimento(d);
         t.SetValorDocumento(valor(153));

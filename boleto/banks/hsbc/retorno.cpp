@@ -87,7 +87,7 @@ void TOrviBancoHSBC::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     const Leitura leitura(fLendoRetorno);
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -130,7 +130,7 @@ void TOrviBancoHSBC::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = Currency();
         t.ValorRecebido = Valor(l, 254, 13);
         t.ValorPago = t.ValorRecebido;
-        t.SetCarteira(Copy(l, 108, 1));
+        t.SetCarteira(CampoDe(l, 108, 1));
         t.SetNossoNumero(cnr ? Copy(l, 63, 13) : Copy(l, 127, 11));
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Currency();
@@ -173,8 +173,7 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
 
     const Leitura leitura(fLendoRetorno);
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
         if (segmento == "T") {
@@ -187,8 +186,8 @@ void TOrviBancoHSBC::LerRetorno240(const TLinhasRetorno& retorno) {
             t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
-            t->SetCarteira(Copy(l, 58, 1));
-            t->SetNossoNumero(Copy(l, 38, 13));
+            t->SetCarteira(CampoDe(l, 58, 1));
+            t->SetNossoNumero(CampoDe(l, 38, 13));
             t->CodigoLiquidacao = Copy(l, 214, 10);
             for (long pos = 214; pos <= 222; pos += 2) {
                 const std::string motivo = Copy(l, pos, 2);

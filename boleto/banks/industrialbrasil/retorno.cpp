@@ -74,14 +74,14 @@ void TOrviBancoIndustrialBrasil::LerRetorno400(const TLinhasRetorno& retorno) {
     if (b.LeCedenteRetorno) Cedente() = novo;
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetNossoNumero(Copy(linha, 63, 10));
-        t.SetCarteira(Copy(linha, 83, 3));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetNossoNumero(CampoDe(linha, 63, 10));
+        t.SetCarteira(CampoDe(linha, 83, 3));
         t.NumeroDocumento = Copy(linha, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

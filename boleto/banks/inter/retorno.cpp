@@ -40,14 +40,14 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = ReadDateDe(h, 95, 6, DateForm::ddmmyy);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetCarteira(Copy(linha, 87, 3));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetCarteira(CampoDe(linha, 87, 3));
         const bool completo = b.LerNossoNumeroCompleto || util::Trim(t.Carteira()) == "112";
-        t.SetNossoNumero(Copy(linha, 71, completo ? 11 : 10));
+        t.SetNossoNumero(CampoDe(linha, 71, completo ? 11 : 10));
         const int codigo = static_cast<int>(ToIntDe(linha, 90, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
@@ -57,8 +57,8 @@ void TOrviBancoInter::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SetValorDocumento(ReadAmountDe(linha, 125, 13));
         t.ValorRecebido = ReadAmountDe(linha, 160, 13);
         if (ToIntDe(linha, 173, 6, 0) != 0) t.DataCredito = ReadDateDe(linha, 173, 6, DateForm::ddmmyy);
-        t.Sacado().NomeSacado = Copy(linha, 182, 40);
-        t.Sacado().CNPJCPF = TrimDe(linha, 227, 14);
+        // Name and document (the kind a new payer's): the small block, not a payer.
+        t.SacadoDoRetorno(pFisica, TrimDe(linha, 227, 14), CampoDe(linha, 182, 40));
         t.EspecieDoc = "DM";
         if (t.OcorrenciaOriginal.Tipo == toRetornoRegistroRecusado) {
             const std::string motivo = TrimDe(linha, 241, 140);

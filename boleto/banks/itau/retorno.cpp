@@ -48,12 +48,12 @@ void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* ultimo = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty()) continue;
         if (linha[0] == '3') {
             // The PIX code of the title just read; one before any title is skipped.
-            if (ultimo) ultimo->QrCode().emv = util::Trim(Copy(linha, 2, 390));
+            if (ultimo) ultimo->QrCode().emv = TrimDe(linha, 2, 390);
             continue;
         }
         if (linha[0] != '1') continue;
@@ -70,7 +70,7 @@ void TOrviBancoItau::LerRetorno400(const TLinhasRetorno& retorno) {
         const int codigo = static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "ocorrência")), 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-        t.Sacado().NomeSacado.assign(de(Pos(kRetornoDetalhe, "nome do pagador")));
+        t.SacadoDoRetorno(pFisica, {}, de(Pos(kRetornoDetalhe, "nome do pagador")));  // the small block, not a payer
         t.DataOcorrencia = data(Pos(kRetornoDetalhe, "data de ocorrência"));
         t.EspecieDoc = CodToEspecieDoc(static_cast<int>(ToInt(de(Pos(kRetornoDetalhe, "espécie")), 0)));
         t.SetVencimento(data(Pos(kRetornoDetalhe, "vencimento")));

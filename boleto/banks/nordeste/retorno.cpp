@@ -68,11 +68,11 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -95,8 +95,8 @@ void TOrviBancoNordeste::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorRecebido = Valor(l, 254);
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267).ToDouble();
-        t.SetNossoNumero(Copy(l, 63, 7));
-        t.SetCarteira(Copy(l, 108, 1));
+        t.SetNossoNumero(CampoDe(l, 63, 7));
+        t.SetCarteira(CampoDe(l, 108, 1));
         if (liquidado && ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = ReadDateDe(l, 296, 6, DateForm::ddmmyy);
     }
 }

@@ -437,7 +437,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.DataArquivo = ReadDateDe(h, 95, 6, DateForm::ddmmyy);
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -450,9 +450,9 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
             case '4': t.CaracTitulo = tcDescontada; break;
             default: break;
         }
-        t.SeuNumero.assign(Copy(linha, 117, 10));
+        t.SeuNumero.assign(CampoDe(linha, 117, 10));
         t.NumeroDocumento = Copy(linha, 38, 25);
-        t.SetCarteira(Copy(linha, 83, 3));
+        t.SetCarteira(CampoDe(linha, 83, 3));
         const int codigo = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
@@ -474,7 +474,7 @@ void TOrviBancoOriginal::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorDesconto = valor(241);
         t.ValorMoraJuros = valor(267).ToDouble();
         t.ValorDespesaCobranca = valor(176);
-        t.SetNossoNumero(Copy(linha, 63, 10));
+        t.SetNossoNumero(CampoDe(linha, 63, 10));
         if (ToIntDe(linha, 386, 6, 0) != 0) t.DataCredito = data(386);
     }
 }

@@ -90,12 +90,12 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
     if (const TDateTime d = Data(h, 380)) b.DataCreditoLanc = d;
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
-        t.SeuNumero.assign(Copy(linha, 38, 25));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
         t.NumeroDocumento = Copy(linha, 117, 10);
         const int ocorrencia = static_cast<int>(ToInt(Par(linha, 109), 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -130,8 +130,8 @@ void TOrviBancoPefisa::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorOutrosCreditos = valor(280);
         t.ValorRecebido = valor(254);
         t.ValorPago = t.ValorRecebido;
-        t.SetNossoNumero(Copy(linha, 71, 10));
-        t.SetCarteira(Copy(linha, 22, 2));
+        t.SetNossoNumero(CampoDe(linha, 71, 10));
+        t.SetCarteira(CampoDe(linha, 22, 2));
         t.ValorDespesaCobranca = valor(176);
         t.ValorOutrasDespesas = valor(189);
         t.Liquidacao.Banco = static_cast<int>(ToIntDe(linha, 166, 3, -1));

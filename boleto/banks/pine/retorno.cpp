@@ -33,7 +33,7 @@ std::string TOrviBancoPine::DefineEspecieDocRetorno(int codigo) {
 
 void TOrviBancoPine::LerNossoNumeroRetorno(std::string_view linha, TOrviTitulo& t) {
     constexpr Posicao p = Pos(kRetornoDetalhe, "nosso número");
-    t.SetNossoNumero(Copy(linha, p.inicio, p.tamanho));
+    t.SetNossoNumero(CampoDe(linha, p.inicio, p.tamanho));
 }
 
 void TOrviBancoPineBradesco::LerNossoNumeroRetorno(std::string_view linha, TOrviTitulo& t) {
@@ -76,7 +76,7 @@ void TOrviBancoPine::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = dataArquivo;
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         CamposDaLinha campo(linha);

@@ -39,15 +39,15 @@ void TOrviBancoRendimento::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = ReadDateDe(h, 95, 6, DateForm::ddmmyy);
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetNossoNumero(Copy(linha, 63, 9));
-        t.SetCarteira(Copy(linha, 108, 1));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetNossoNumero(CampoDe(linha, 63, 9));
+        t.SetCarteira(CampoDe(linha, 108, 1));
         const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);

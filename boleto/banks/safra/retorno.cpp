@@ -59,8 +59,7 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         const std::string segmento = Copy(l, 14, 1);
@@ -68,10 +67,10 @@ void TOrviBancoSafra::LerRetorno240(const TLinhasRetorno& retorno) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data(l, 74, true));
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SetNossoNumero(Copy(l, 38, fpTamanhoMaximoNossoNum));
+            t->SetNossoNumero(CampoDe(l, 38, fpTamanhoMaximoNossoNum));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -134,16 +133,16 @@ void TOrviBancoSafra::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
-        t.SetNossoNumero(Copy(l, 63, 9));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
+        t.SetNossoNumero(CampoDe(l, 63, 9));
         const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
-        t.SetCarteira(Copy(l, 108, 1));
+        t.SetCarteira(CampoDe(l, 108, 1));
         t.DataOcorrencia = Data(l, 111, false);
         if (codigo == 3) {
             const std::string motivo = Copy(l, 105, 3);

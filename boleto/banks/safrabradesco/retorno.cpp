@@ -53,7 +53,7 @@ void TOrviBancoSafraBradesco::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         const LinhaAscii ascii(linha, b.LinhasAscii(retorno));

@@ -70,8 +70,9 @@ void TOrviBancoSantander::DefineOcorrenciaRetorno240(std::string_view linha, TOr
         if (tipo != toRetornoOutrasOcorrencias) t.OcorrenciaOriginal.Tipo = tipo;
         return;
     }
+    CamposDaLinha campo(linha);
     for (long pos = 209; pos <= 217; pos += 2) {
-        const std::string motivo = Copy(linha, pos, 2);
+        const std::string_view motivo = campo(pos, 2);
         const int m = static_cast<int>(ToInt(motivo, 0));
         if (m <= 0) continue;
         t.MotivoRejeicaoComando.push_back(motivo);
@@ -112,26 +113,27 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
 
     RestauraLargura restaura{*fpAOwner, 12};
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
-        const std::string segmento = Copy(l, 14, 1);
-        if (segmento == "T") {
+        // One field at a time: on a line that is not ASCII a field lasts until the next.
+        CamposDaLinha campo(l);
+        const char segmento = campo(14, 1).empty() ? '\0' : campo(14, 1)[0];
+        if (segmento == 'T') {
             t = &b.CriarTituloNaLista();
             DefineOcorrenciaRetorno240(l, *t);
             t->SetNossoNumero(DefineNossoNumeroRetorno(l));
-            t->SetCarteira(Copy(l, 54, 1));
-            t->NumeroDocumento = Copy(l, 55, 15);
+            t->SetCarteira(campo(54, 1));
+            t->NumeroDocumento.assign(campo(55, 15));
             t->SetVencimento(Data(l, 70, true));
             t->SetValorDocumento(Valor(l, 78, 15));
-            t->SeuNumero.assign(Copy(l, 101, 25));
-            const bool pessoaFisica = CampoIgual(l, 128, 1, "1");
-            std::string nomeLido;
+            t->SeuNumero.assign(campo(101, 25));
+            const bool pessoaFisica = campo(128, 1) == "1";
+            std::string documentoLido, nomeLido;
             t->SacadoDoRetorno(pessoaFisica ? pFisica : pJuridica,
-                               util::Trim(pessoaFisica ? Copy(l, 133, 11) : Copy(l, 129, 15)),
+                               TrimView(pessoaFisica ? CopyView(l, 133, 11, documentoLido) : CopyView(l, 129, 15, documentoLido)),
                                TrimView(CopyView(l, 144, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 194, 15);
-        } else if (segmento == "U" && t) {
+        } else if (segmento == 'U' && t) {
             t->ValorMoraJuros = Valor(l, 18, 15).ToDouble();
             t->ValorDesconto = Valor(l, 33, 15);
             t->ValorAbatimento = Valor(l, 48, 15);
@@ -144,7 +146,7 @@ void TOrviBancoSantander::LerRetorno240(const TLinhasRetorno& retorno) {
             t->ValorOutrosCreditos = Valor(l, 123, 15);
             t->DataOcorrencia = Data(l, 138, true);
             t->DataCredito = Data(l, 146, true);
-        } else if (segmento == "Y" && t && CampoIgual(l, 18, 2, "03")) {
+        } else if (segmento == 'Y' && t && CampoIgual(l, 18, 2, "03")) {
             const std::string url = TrimDe(l, 82, 77);
             const std::string txId = TrimDe(l, 159, 35);
             if (!url.empty() && !txId.empty()) t->QrCode().PIXQRCodeDinamico(url, txId, *t);
@@ -192,14 +194,14 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
     const bool completo = b.LerNossoNumeroCompleto;
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string tipo = Copy(l, 1, 1);
         if (tipo == "1") {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 38, 25));
-            t->SetNossoNumero(Copy(l, 63, completo ? 8 : 7));
-            t->SetCarteira(Copy(l, 108, 1));
+            t->SetNossoNumero(CampoDe(l, 63, completo ? 8 : 7));
+            t->SetCarteira(CampoDe(l, 108, 1));
             const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(codigo);
@@ -228,7 +230,8 @@ void TOrviBancoSantander::LerRetorno400(const TLinhasRetorno& retorno) {
             t->ValorOutrosCreditos = Valor(l, 280, 13);
             t->Aceite = CampoIgual(l, 294, 1, "N") ? atNao : atSim;
             if (ToIntDe(l, 296, 6, 0) != 0) t->DataCredito = Data(l, 296, false);
-            t->Sacado().NomeSacado = Copy(l, 302, 36);
+            // The payer's name only (kind and document as a new payer's): the small block, not a payer.
+            t->SacadoDoRetorno(pFisica, {}, CampoDe(l, 302, 36));
         } else if (tipo == "2" && t) {
             const std::string url = TrimDe(l, 3, 77);
             const std::string txId = TrimDe(l, 80, 35);

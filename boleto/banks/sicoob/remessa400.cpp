@@ -63,7 +63,7 @@ void TOrviBancoSicoob::GerarRegistroTransacao400(TOrviTitulo& titulo, TStringLis
     const std::string nosso = ZeroLeft(t.NossoNumero() + CalcularDigitoVerificador(t), 12);
     std::string mensagem;
     for (const std::string& linha : t.Mensagem()) mensagem += util::Trim(linha);
-    mensagem = util::Trim(Copy(mensagem, 1, 40));
+    mensagem = TrimDe(mensagem, 1, 40);
     const std::string pessoa = s.Pessoa == pFisica ? "01" : s.Pessoa == pJuridica ? "02" : "99";
     remessa.push_back(UpperAscii(Escrever(
         sicoob400::kDetalhe,

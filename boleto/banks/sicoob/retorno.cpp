@@ -3,6 +3,7 @@
 // LeCedenteRetorno, a file is checked whole before anything changes, and the
 // layout version a line sets for its nosso número is given back after it
 // (also on failure).
+#include <algorithm>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
@@ -54,17 +55,17 @@ void TOrviBancoSicoob::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || l[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
-        t.SetCarteira(Copy(l, 107, 2));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
+        t.SetCarteira(CampoDe(l, 107, 2));
         {
             const Versao versao(*fpAOwner);
             const bool completo = b.LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810;
             fpAOwner->SetLayoutVersaoArquivo(completo ? 810 : 81);
-            t.SetNossoNumero(Copy(l, 67, completo ? 8 : 7));
+            t.SetNossoNumero(CampoDe(l, 67, completo ? 8 : 7));
         }
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -131,45 +132,54 @@ void TOrviBancoSicoob::LerRetorno240(const TLinhasRetorno& retorno) {
             throw EOrviBoleto("Conta do arquivo " + conta + " inválida, config " + DigitsOnly(c.Conta()) +
                               c.ContaDigito);
     }
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        const std::string_view l = retorno[i];
-        if (!CampoIgual(l, 14, 1, "W")) continue;
-        std::int64_t n = 0;
-        if (!platform::sys::TryStrToInt64(Copy(l, 29, 2), n))
-            throw EOrviBoleto(b.NomeArqRetorno + ": linha " + std::to_string(i + 1) + ", motivo \"" + Copy(l, 29, 2) +
-                              "\" do segmento W não é numérico");
-    }
-
     b.ListadeBoletos().Clear();
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    // One pass: a W motive that is not a number refuses the file where it is
+    // met (the titles read so far are a new list; the payee changes after the pass).
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         const std::string segmento = Copy(l, 14, 1);
+        if (segmento == "W") {
+            std::int64_t n = 0;
+            if (!platform::sys::TryStrToInt64(Copy(l, 29, 2), n))
+                throw EOrviBoleto(b.NomeArqRetorno + ": linha " + std::to_string(i + 1) + ", motivo \"" + Copy(l, 29, 2) +
+                                  "\" do segmento W não é numérico");
+        }
         if (segmento == "T") {
             t = &b.CriarTituloNaLista();
             const std::string codigo = Copy(l, 16, 2);
             const int ocorrencia = static_cast<int>(ToInt(codigo, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
             t->OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             {
                 const Versao versao(*fpAOwner);
                 const bool completo = b.LerNossoNumeroCompleto || fpLayoutVersaoArquivo == 810;
                 fpAOwner->SetLayoutVersaoArquivo(completo ? 810 : 81);
-                t->SetNossoNumero(Copy(l, 40, completo ? 8 : 7));
+                t->SetNossoNumero(CampoDe(l, 40, completo ? 8 : 7));
             }
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetVencimento(ReadDate(Copy(l, 74, 4) + Copy(l, 80, 2), DateForm::ddmmyy));
+            {
+                // Day and month, then the year's last two digits: put together without strings.
+                const CampoDe diaMes(l, 74, 4), ano(l, 80, 2);
+                const std::string_view a = diaMes, b2 = ano;
+                char digitos[6];
+                const std::size_t n = std::min<std::size_t>(a.size(), 4);
+                std::copy_n(a.data(), n, digitos);
+                const std::size_t m = std::min<std::size_t>(b2.size(), 2);
+                std::copy_n(b2.data(), m, digitos + n);
+                t->SetVencimento(a.size() + b2.size() <= 6 ? ReadDate(std::string_view(digitos, n + m), DateForm::ddmmyy)
+                                                           : ReadDate(std::string(a) + std::string(b2), DateForm::ddmmyy));
+            }
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SeuNumero.assign(TrimDe(l, 106, 25));
-            const std::string pessoa = Copy(l, 133, 1);
-            const TOrviPessoa tipoPessoa = pessoa == "1" ? pFisica : pessoa == "2" ? pJuridica : pOutras;
-            std::string nomeLido;
+            t->SeuNumero.assign(TrimView(CampoDe(l, 106, 25)));
+            const bool fisica = CampoIgual(l, 133, 1, "1"), juridica = CampoIgual(l, 133, 1, "2");
+            const TOrviPessoa tipoPessoa = fisica ? pFisica : juridica ? pJuridica : pOutras;
+            std::string documentoLido, nomeLido;
             t->SacadoDoRetorno(tipoPessoa,
-                               tipoPessoa == pFisica     ? Copy(l, 138, 11)
-                               : tipoPessoa == pJuridica ? Copy(l, 135, 14)
-                                                         : std::string(),
+                               tipoPessoa == pFisica     ? CopyView(l, 138, 11, documentoLido)
+                               : tipoPessoa == pJuridica ? CopyView(l, 135, 14, documentoLido)
+                                                         : std::string_view(),
                                TrimView(CopyView(l, 149, 40, nomeLido)));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             if (codigo == "06" || codigo == "09" || codigo == "17") t->CodigoLiquidacao = Copy(l, 214, 2);

@@ -71,7 +71,7 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     fpAOwner->SetTamanhoMaximoNossoNum(9);
     TOrviTitulo* ultimo = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty()) continue;
         if (l[0] == '8') {
@@ -85,7 +85,7 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
         if (l[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         ultimo = &t;
-        t.SetCarteira(Copy(l, 14, 1));
+        t.SetCarteira(CampoDe(l, 14, 1));
         const bool completo = t.Carteira() == "1" || t.Carteira() == "A";
         if (completo) {
             t.SetNossoNumero(DefineNossoNumeroRetorno(l));
@@ -94,9 +94,9 @@ void TOrviBancoSicredi::LerRetorno400(const TLinhasRetorno& retorno) {
             t.ValorDespesaCobranca = Valor(l, 176, 13);
             t.ValorOutrasDespesas = Valor(l, 189, 13);
         } else {
-            t.SetNossoNumero(Copy(l, 48, 9));
+            t.SetNossoNumero(CampoDe(l, 48, 9));
         }
-        t.SeuNumero.assign(Copy(l, 117, 10));
+        t.SeuNumero.assign(CampoDe(l, 117, 10));
         t.NumeroDocumento = Copy(l, 117, 10);
         t.SetValorDocumento(Valor(l, 153, 13));
         t.ValorAbatimento = Valor(l, 228, 13);
@@ -180,8 +180,7 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
 
     b.ListadeBoletos().Clear();
     fpAOwner->SetTamanhoMaximoNossoNum(9);
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 14, 1, "T")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -195,7 +194,7 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
                           TrimView(CopyView(l, 149, 40, nomeLido)));
         t.NumeroDocumento = TrimDe(l, 59, 15);
         t.SeuNumero.assign(TrimDe(l, 106, 25));
-        t.SetCarteira(Copy(l, 58, 1));
+        t.SetCarteira(CampoDe(l, 58, 1));
         t.SetNossoNumero(TrimDe(l, 38, b.LerNossoNumeroCompleto ? 9 : 8));
         t.SetVencimento(ReadDateDe(l, 74, 8, DateForm::ddmmyyyy));
         t.SetValorDocumento(Valor(l, 82, 15));
@@ -209,7 +208,8 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
             t.MotivoRejeicaoComando.push_back(motivo);
             t.DescricaoMotivoRejeicaoComando.push_back(CodMotivoRejeicaoToDescricao(t.OcorrenciaOriginal.Tipo, motivo));
         }
-        const std::string_view u = retorno[++i];
+        // The U after it (and a Y after that) are skipped as the next lines: neither is a T.
+        const std::string_view u = retorno[i + 1];
         t.ValorMoraJuros = Valor(u, 18, 15).ToDouble();
         t.ValorDesconto = Valor(u, 33, 15);
         t.ValorAbatimento = Valor(u, 48, 15);
@@ -223,8 +223,8 @@ void TOrviBancoSicredi::LerRetorno240(const TLinhasRetorno& retorno) {
         t.DataOcorrencia = ReadDateDe(u, 138, 8, DateForm::ddmmyyyy);
         t.DataCredito = TrimDe(u, 146, 2).empty() ? t.DataOcorrencia
                                                               : ReadDateDe(u, 146, 8, DateForm::ddmmyyyy);
-        if (i + 2 < retorno.size() && CampoIgual(retorno[i + 1], 14, 1, "Y")) {
-            const std::string_view y = retorno[++i];
+        if (i + 3 < retorno.size() && CampoIgual(retorno[i + 2], 14, 1, "Y")) {
+            const std::string_view y = retorno[i + 2];
             const std::string url = TrimDe(y, 82, 77);
             const std::string txid = TrimDe(y, 159, 35);
             if (!url.empty() && !txid.empty()) t.QrCode().PIXQRCodeDinamico(url, txid, t);

@@ -59,11 +59,11 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
     }
 
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; retorno.size() >= 3 && i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (l.empty() || l[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
@@ -101,8 +101,8 @@ void TOrviBancoSisprime::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorDespesaCobranca = Valor(l, 176, 13);
         t.ValorOutrasDespesas = Valor(l, 189, 13);
-        t.SetCarteira(Copy(l, 22, 3));
-        t.SetNossoNumero(Copy(l, 71, 11));
+        t.SetCarteira(CampoDe(l, 22, 3));
+        t.SetNossoNumero(CampoDe(l, 71, 11));
         if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
     }
 

@@ -102,7 +102,7 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = data;
     b.NumeroArquivo = static_cast<int>(ToInt(TrimDe(h, 109, 5), 0));
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
@@ -110,7 +110,7 @@ void TOrviBancoSofisa::LerRetorno400(const TLinhasRetorno& retorno) {
         t.SeuNumero.assign(TrimDe(linha, 38, 25));
         t.SetNossoNumero(DefineNossoNumeroRetorno(linha));
         t.NossoNumeroCorrespondente() = Copy(linha, 95, 13);
-        t.SetCarteira(Copy(linha, 108, 1));
+        t.SetCarteira(CampoDe(linha, 108, 1));
         const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(ocorrencia);

@@ -156,7 +156,7 @@ void TOrviBancoSofisaItau::LerRetorno400(const TLinhasRetorno& retorno) {
     } restaura{*this, fpNumero};
     fpNumero = fpNumeroCorrespondente;
     TOrviBancoItau::LerRetorno400(retorno);
-    if (b.LeCedenteRetorno && retorno.size() > 1) Cedente().CodigoCedente = util::Trim(Copy(retorno[1], 18, 20));
+    if (b.LeCedenteRetorno && retorno.size() > 1) Cedente().CodigoCedente = TrimDe(retorno[1], 18, 20);
 }
 
 TOrviTipoOcorrencia TOrviBancoSofisaItau::CodOcorrenciaToTipo(int codigo) {

@@ -71,14 +71,14 @@ void TOrviBancoSofisaSantander::LerRetorno400(const TLinhasRetorno& retorno) {
     }
     b.ListadeBoletos().Clear();
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
-        t.SetNossoNumero(Copy(l, 63, 11));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
+        t.SetNossoNumero(CampoDe(l, 63, 11));
         t.NossoNumeroCorrespondente() = Copy(l, 95, 12);
-        t.SetCarteira(Copy(l, 108, 1));
+        t.SetCarteira(CampoDe(l, 108, 1));
         const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(codigo);

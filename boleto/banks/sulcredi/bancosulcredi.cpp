@@ -302,18 +302,17 @@ void TOrviBancoSulcredi::LerRetorno240(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             t->SetVencimento(Data8(l, 74));
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SetNossoNumero(Copy(l, 42, 11));
+            t->SetNossoNumero(CampoDe(l, 42, 11));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);

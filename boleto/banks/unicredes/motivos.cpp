@@ -117,6 +117,7 @@ std::string Dois(int codigo) { return ZeroLeft(std::to_string(codigo), 2); }
 }  // namespace
 
 std::string TOrviBancoUnicredES::CodComplementoMovimento(const std::string& codigo) {
+    if (codigo.empty()) return {};  // no table lists a blank complement (most titles carry none)
     if (codigo == "00") return "00 - Sem Complemento a informar";
     if (!codigo.empty() && DigitsOnly(codigo) == codigo) {
         const int n = static_cast<int>(ToInt(codigo, 0));

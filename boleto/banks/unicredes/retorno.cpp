@@ -98,11 +98,11 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, 10};
     fpAOwner->SetTamanhoMaximoNossoNum(17);
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 280, 26));
+        t.SeuNumero.assign(CampoDe(l, 280, 26));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int origem = static_cast<int>(ToIntDe(l, 327, 2, 0));
         const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
@@ -128,7 +128,7 @@ void TOrviBancoUnicredES::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = Valor(l, 254, 13);
         t.ValorRecebido = t.ValorPago;
         t.ValorCreditado = Valor(l, 306, 13);
-        t.SetNossoNumero(Copy(l, 46, b.LerNossoNumeroCompleto ? 17 : 16));
+        t.SetNossoNumero(CampoDe(l, 46, b.LerNossoNumeroCompleto ? 17 : 16));
         t.ValorDespesaCobranca = Valor(l, 182, 7);
         t.Liquidacao.Banco = static_cast<int>(ToIntDe(l, 166, 3, -1));
         t.Liquidacao.Agencia = Copy(l, 169, 4);

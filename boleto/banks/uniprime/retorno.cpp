@@ -72,11 +72,11 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
     b.ListadeBoletos().Clear();
     RestauraLargura restaura{*fpAOwner, fpTamanhoMaximoNossoNum};
 
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 1, 1, "1")) continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
-        t.SeuNumero.assign(Copy(l, 38, 25));
+        t.SeuNumero.assign(CampoDe(l, 38, 25));
         t.NumeroDocumento = Copy(l, 117, 10);
         const int codigo = static_cast<int>(ToIntDe(l, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);
@@ -94,8 +94,8 @@ void TOrviBancoUniprime::LerRetorno400(const TLinhasRetorno& retorno) {
         t.ValorPago = t.ValorRecebido;
         t.ValorMoraJuros = Valor(l, 267, 13).ToDouble();
         t.ValorOutrosCreditos = Valor(l, 280, 13);
-        t.SetNossoNumero(Copy(l, 71, 11));
-        t.SetCarteira(Copy(l, 22, 3));
+        t.SetNossoNumero(CampoDe(l, 71, 11));
+        t.SetCarteira(CampoDe(l, 22, 3));
         if (ToIntDe(l, 296, 6, 0) != 0) t.DataCredito = Data6(l, 296);
         if (codigo == 19) {
             const std::string m = Copy(l, 295, 1);
@@ -148,18 +148,17 @@ void TOrviBancoUniprime::LerRetorno240(const TLinhasRetorno& retorno) {
     RestauraLargura restaura{*fpAOwner, 11};
 
     TOrviTitulo* t = nullptr;
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
-        b.LiberarAntesDe(retorno, i);
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view l = retorno[i];
         if (!CampoIgual(l, 8, 1, "3")) continue;
         if (CampoIgual(l, 14, 1, "T")) {
             t = &b.CriarTituloNaLista();
             t->SeuNumero.assign(Copy(l, 106, 25));
             t->NumeroDocumento = Copy(l, 59, 15);
-            t->SetCarteira(Copy(l, 58, 1));
+            t->SetCarteira(CampoDe(l, 58, 1));
             if (!CampoIgual(l, 74, 8, "00000000")) t->SetVencimento(Data8(l, 74));
             t->SetValorDocumento(Valor(l, 82, 15));
-            t->SetNossoNumero(Copy(l, 38, 11));
+            t->SetNossoNumero(CampoDe(l, 38, 11));
             t->ValorDespesaCobranca = Valor(l, 199, 15);
             const int codigo = static_cast<int>(ToIntDe(l, 16, 2, 0));
             t->OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(codigo);

@@ -58,14 +58,14 @@ void TOrviBancoVortx::LerRetorno400(const TLinhasRetorno& retorno) {
     b.NumeroArquivo = static_cast<int>(ToInt(TrimDe(h, 109, 5), 0));
     b.DataArquivo = Data(h, 95);
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
-        if (b.LeCedenteRetorno) t.SetCarteira(Copy(linha, 22, 3));
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetNossoNumero(Copy(linha, 71, 11));
+        if (b.LeCedenteRetorno) t.SetCarteira(CampoDe(linha, 22, 3));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetNossoNumero(CampoDe(linha, 71, 11));
         t.NumeroDocumento = Copy(linha, 117, 10);
         const int ocorrencia = static_cast<int>(ToIntDe(linha, 109, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(ocorrencia);

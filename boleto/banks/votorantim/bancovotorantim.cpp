@@ -326,18 +326,18 @@ void TOrviBancoVotorantim::LerRetorno400(const TLinhasRetorno& retorno) {
     b.DataArquivo = ReadDateDe(h, 100, 6, DateForm::ddmmyy);
     b.NumeroArquivo = static_cast<int>(ToIntDe(h, 395, 6, 0));
     b.ListadeBoletos().Clear();
-    for (std::size_t i = 1; i + 1 < retorno.size(); ++i) {
+    for (const std::size_t i : b.UltimaPassagem(retorno)) {
         const std::string_view linha = retorno[i];
         if (linha.empty() || linha[0] != '1') continue;
         TOrviTitulo& t = b.CriarTituloNaLista();
         auto valor = [&](long pos) { return ReadAmountDe(linha, pos, 13); };
         auto data = [&](long pos) { return ReadDateDe(linha, pos, 6, DateForm::ddmmyy); };
-        t.SeuNumero.assign(Copy(linha, 38, 25));
-        t.SetNossoNumero(Copy(linha, 63, 10));
+        t.SeuNumero.assign(CampoDe(linha, 38, 25));
+        t.SetNossoNumero(CampoDe(linha, 63, 10));
         const int oc = static_cast<int>(ToIntDe(linha, 101, 2, 0));
         t.OcorrenciaOriginal.Tipo = CodOcorrenciaToTipo(oc);
         t.OcorrenciaOriginal.DefinirCodigoRetorno(oc);
-        t.SetCarteira(Copy(linha, 99, 2));
+        t.SetCarteira(CampoDe(linha, 99, 2));
         t.DataOcorrencia = data(111);
         if (oc == 3 || oc == 16) {
             for (long k = 0; k < 4; ++k) {

@@ -4,10 +4,13 @@
 // still refused whole.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <platform/sys/paths.h>
 
 #include "boleto/bancos.h"
 #include "harness.h"
@@ -220,6 +223,50 @@ TEST(RetornoIlegivelLongo, ALongFileIsReadAgainWhereItsLinesAreNeeded) {
         ler(Retorno240Longo(tipo, kTitulos, "211222333000182"));
         EXPECT_EQ(b.ListadeBoletos().Count(), kTitulos);
         EXPECT_EQ(NaoLidas(b), Nomes{"1: CNPJ inválido: 11222333000182"});
+    }
+}
+
+// Read from a file on disk, whose bytes behind the reader become blocks of
+// titles (2 MB pieces): every title still reads as written, from the first
+// to the last, and a bad detail near the end is found by reading the file in
+// again from the disk.
+TEST(RetornoIlegivelLongo, ALongFileOnDiskKeepsEveryTitleWhereItsBytesAreReused) {
+    constexpr int kTitulos = 30000;  // about 14.5 MB
+    for (const TOrviTipoCobranca tipo : {cobBradesco, cobBanese}) {
+        SCOPED_TRACE(NumeroDoBanco(tipo));
+        RelogioFixo relogio;
+        platform::sys::TempFolder pasta("retorno_longo");
+        TOrviBoleto b;
+        b.Banco().SetTipoCobranca(tipo);
+        Beneficiario(b);
+        b.LeCedenteRetorno = true;
+        b.NomeArqRetorno = pasta.File("retorno.ret");
+        auto ler = [&](const std::vector<std::string>& linhas) {
+            std::ofstream(b.NomeArqRetorno, std::ios::binary) << Arquivo(linhas);
+            b.LerRetorno();
+        };
+        auto seu = [&](int i) { return b.ListadeBoletos()[i].SeuNumero.str().substr(0, 10); };
+        std::vector<std::string> linhas = Retorno240Longo(tipo, kTitulos);
+        ler(linhas);
+        ASSERT_EQ(b.ListadeBoletos().Count(), kTitulos);
+        EXPECT_TRUE(b.LinhasNaoLidas().empty());
+        int diferentes = 0;
+        for (int i = 0; i < kTitulos; ++i)
+            if (seu(i) != "T" + Zeros(i, 9) || b.ListadeBoletos()[i].ValorDocumento() != Currency::FromString("150"))
+                ++diferentes;
+        EXPECT_EQ(diferentes, 0);
+        EXPECT_EQ(b.ListadeBoletos()[0].OcorrenciaOriginal.CodigoBanco(), "06");
+
+        const std::size_t ruim = 2 + 2 * (kTitulos - 2);
+        if (tipo == cobBradesco) linhas[ruim].replace(57, 1, "X");
+        else linhas[ruim].replace(15, 2, "  ");
+        ler(linhas);
+        ASSERT_EQ(b.ListadeBoletos().Count(), kTitulos - 1);
+        ASSERT_EQ(b.LinhasNaoLidas().size(), 1u);
+        EXPECT_EQ(b.LinhasNaoLidas()[0].linha, static_cast<int>(ruim + 1));
+        EXPECT_EQ(seu(0), "T" + Zeros(0, 9));
+        EXPECT_EQ(seu(kTitulos - 3), "T" + Zeros(kTitulos - 3, 9));
+        EXPECT_EQ(seu(kTitulos - 2), "T" + Zeros(kTitulos - 1, 9));
     }
 }
 
