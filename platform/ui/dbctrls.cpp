@@ -241,7 +241,7 @@ DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_ca
         const auto cur = static_cast<std::size_t>(std::max(0, view_->currentIndex().row()));
         Guard([&] {
             if (ida == GridView::Ida::Abaixo && cur + 2 > model_->rows.size()) ReadTo(model_->rows.size() + Page());
-            if (ida == GridView::Ida::Pagina) ReadTo(cur + Visible() + Page());
+            if (ida == GridView::Ida::Pagina) ReadTo(cur + VisibleRows() + Page());
             if (ida == GridView::Ida::Fim) ReadAllRows();
         });
     };
@@ -356,12 +356,12 @@ namespace {
 constexpr std::size_t kMargem = 32;
 }  // namespace
 
-std::size_t DBGrid::Visible() const {
+std::size_t DBGrid::VisibleRows() const {
     const int alto = std::max(view_->viewport()->height(), view_->height());
     return static_cast<std::size_t>(std::max(1, alto / std::max(1, view_->verticalHeader()->defaultSectionSize())) + 1);
 }
 
-std::size_t DBGrid::Page() const { return Visible() + kMargem; }
+std::size_t DBGrid::Page() const { return VisibleRows() + kMargem; }
 
 void DBGrid::ReadRow(platform::db::DataSet& ds, Bloco& b) const {
     b.rows.push_back(RowTexts(ds));

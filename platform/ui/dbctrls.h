@@ -146,7 +146,7 @@ private:
     void ReadRow(platform::db::DataSet& ds, Bloco& into) const;  // the current record's row, colours and pictures
     void ReadTo(std::size_t rows) const;            // reads records until `rows` are read or none is left
     std::size_t Page() const;
-    std::size_t Visible() const;
+    std::size_t VisibleRows() const;
     std::vector<Column> Effective() const;
     QTableView* view_;
     Model* model_;
