@@ -181,6 +181,7 @@ TEST_F(LazyGridTest, RowsReadLaterHaveTheirColoursAndPictures) {
         return p;
     };
     Abre();
+    ASSERT_LT(NaVista(), kTotal);
     EXPECT_EQ(perguntas, NaVista());  // asked for the rows read only
     RolaAteOFim();
     ASSERT_EQ(NaVista(), kTotal);
