@@ -55,7 +55,11 @@ void BM_ConsultaClientesNaGrade(benchmark::State& state) {
             grade->RowCount();
         });
         if (grade->RowCount() != total) state.SkipWithError("the grid does not show every customer");
-        const double piso = platform::ui::testing::MelhorDe(vezes, [&] { v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), solta); });
+        const double piso = platform::ui::testing::MelhorDe(vezes, [&] {
+            // Filled as it is read: the floor reads every row.
+            v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), solta);
+            solta.RecordCount();
+        });
         platform::ui::testing::ContaEscala(state, ms, piso, total);
     }
 }
