@@ -117,6 +117,7 @@ public:
     QuerySource(Database& db, std::string_view sql, const Binds& binds = {}, Linha linha = {});
     ~QuerySource() override;
     const DataSet& Cursor() const;
+    void SetLinha(Linha linha) { linha_ = std::move(linha); }  // once the cursor's fields were seen
     bool Next(std::vector<Value>& row) override;
 
 private:

@@ -167,6 +167,21 @@ public:
         junta(pictures, b.pictures);
         endInsertRows();
     }
+    // Every row dropped under the same columns: the view keeps its header (measuring
+    // every title again, as a reset makes it, cost a refill more than its first page).
+    void Clear() {
+        if (!rows.empty()) {
+            beginRemoveRows({}, 0, static_cast<int>(rows.size()) - 1);
+            rows.clear();
+            colors.clear();
+            backgrounds.clear();
+            cells.clear();
+            pictures.clear();
+            endRemoveRows();
+        }
+        cells.clear();
+        pictures.clear();
+    }
     void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r, std::vector<std::optional<TColor>> k,
                std::vector<std::optional<TColor>> b) {
         beginResetModel();
@@ -342,10 +357,13 @@ std::string Display(const platform::db::Field& f, const std::string& format) {
 }
 }  // namespace
 
-std::vector<std::string> DBGrid::RowTexts(platform::db::DataSet& ds) const {
+std::vector<std::string> DBGrid::RowTexts(platform::db::DataSet& ds,
+                                          const std::vector<platform::db::Field*>* fields) const {
     std::vector<std::string> row;
-    for (const Column& c : model_->columns) {
-        auto* f = ds.FindField(c.fieldName);
+    row.reserve(model_->columns.size());
+    for (std::size_t i = 0; i < model_->columns.size(); ++i) {
+        const Column& c = model_->columns[i];
+        auto* f = fields ? (*fields)[i] : ds.FindField(c.fieldName);
         row.push_back(f ? Display(*f, c.displayFormat) : std::string());
     }
     return row;
@@ -363,8 +381,8 @@ std::size_t DBGrid::VisibleRows() const {
 
 std::size_t DBGrid::Page() const { return VisibleRows() + kMargem; }
 
-void DBGrid::ReadRow(platform::db::DataSet& ds, Bloco& b) const {
-    b.rows.push_back(RowTexts(ds));
+void DBGrid::ReadRow(platform::db::DataSet& ds, Bloco& b, const std::vector<platform::db::Field*>* fields) const {
+    b.rows.push_back(RowTexts(ds, fields));
     b.colors.push_back(OnRowColor ? OnRowColor(ds) : std::nullopt);
     b.backgrounds.push_back(OnRowBackground ? OnRowBackground(ds) : std::nullopt);
     if (OnCellColor) {
@@ -387,6 +405,10 @@ void DBGrid::ReadTo(std::size_t wanted) const {
     if (!ds || !ds->Active() || ds->State() != DataSetState::Browse || ds->ControlsDisabled()) return;
     // Read from where the last read stopped, then put the cursor back where it was.
     const std::size_t keep = ds->RecNo();
+    // The columns' fields stay while the cursor moves: found once, not per row.
+    std::vector<platform::db::Field*> fields;
+    fields.reserve(m.columns.size());
+    for (const Column& c : m.columns) fields.push_back(ds->FindField(c.fieldName));
     Bloco b;
     m.reading = true;
     Source()->scanning_ = true;
@@ -397,7 +419,7 @@ void DBGrid::ReadTo(std::size_t wanted) const {
                 m.complete = true;
                 break;
             }
-            ReadRow(*ds, b);
+            ReadRow(*ds, b, &fields);
         }
         if (keep > 0 && ds->RecNo() != keep) ds->SetRecNo(keep);
     } catch (...) {
@@ -414,14 +436,30 @@ void DBGrid::ReadAllRows() const { ReadTo(static_cast<std::size_t>(-1)); }
 bool DBGrid::AllRowsRead() const { return model_->complete; }
 int DBGrid::RowsRead() const { return model_->rowCount(); }
 
+namespace {
+bool SameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].fieldName != b[i].fieldName || a[i].title != b[i].title || a[i].width != b[i].width ||
+            a[i].alignment != b[i].alignment || a[i].displayFormat != b[i].displayFormat ||
+            a[i].titleBold != b[i].titleBold)
+            return false;
+    return true;
+}
+}  // namespace
+
 void DBGrid::DataChanged() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
     std::vector<Column> cols = Effective();
     if (ds && ds->Active() && ds->State() == DataSetState::Browse && !ds->IsEmpty()) {
         // The first page now, the rest as it is wanted.
-        model_->cells.clear();
-        model_->pictures.clear();
-        model_->Reset(cols, {}, {}, {});
+        if (SameColumns(cols, model_->columns) && !(multiSelect_ && SelectedCount() > 0)) {
+            model_->Clear();
+        } else {
+            model_->cells.clear();
+            model_->pictures.clear();
+            model_->Reset(cols, {}, {}, {});
+        }
         model_->complete = false;
         ReadTo(Page());
     } else if (ds && ds->Active() && !ds->IsEmpty()) {
@@ -440,15 +478,7 @@ void DBGrid::DataChanged() {
 void DBGrid::RecordAppended() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
     std::vector<Column> cols = Effective();
-    const auto mesmas = [&] {
-        if (cols.size() != model_->columns.size()) return false;
-        for (std::size_t i = 0; i < cols.size(); ++i)
-            if (cols[i].fieldName != model_->columns[i].fieldName || cols[i].title != model_->columns[i].title ||
-                cols[i].width != model_->columns[i].width || cols[i].alignment != model_->columns[i].alignment ||
-                cols[i].displayFormat != model_->columns[i].displayFormat || cols[i].titleBold != model_->columns[i].titleBold)
-                return false;
-        return true;
-    };
+    const auto mesmas = [&] { return SameColumns(cols, model_->columns); };
     // Anything but one more row under the same columns is read again whole,
     // and so is a grid with rows chosen (a change of its rows drops them).
     if (!ds || !ds->Active() || ds->State() != platform::db::DataSetState::Browse ||

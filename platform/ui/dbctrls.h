@@ -142,8 +142,11 @@ public:
 private:
     class Model;
     struct Bloco;
-    std::vector<std::string> RowTexts(platform::db::DataSet& ds) const;
-    void ReadRow(platform::db::DataSet& ds, Bloco& into) const;  // the current record's row, colours and pictures
+    // `fields`: each column's field, found once for many rows (else looked up).
+    std::vector<std::string> RowTexts(platform::db::DataSet& ds,
+                                      const std::vector<platform::db::Field*>* fields = nullptr) const;
+    // The current record's row, colours and pictures.
+    void ReadRow(platform::db::DataSet& ds, Bloco& into, const std::vector<platform::db::Field*>* fields = nullptr) const;
     void ReadTo(std::size_t rows) const;            // reads records until `rows` are read or none is left
     std::size_t Page() const;
     std::size_t VisibleRows() const;
