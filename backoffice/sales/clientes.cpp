@@ -354,7 +354,7 @@ void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativ
     // Filled as the grid reads: a customer's status is worked out as its row is
     // read, the first page shown without reading them all.
     auto fonte = std::make_unique<pdb::QuerySource>(db, sql, binds);
-    const pdb::DataSet& q = fonte->Cursor();
+    const pdb::Query& q = fonte->Cursor();
     pdb::ControlsDisabled carga(ds);
     ds.Close();
     ds.ClearFieldDefs();
@@ -369,7 +369,7 @@ void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativ
     }
     ds.AddFieldDef("CALC_SITUACAO", pdb::DataType::String, 30);
     const std::size_t colunas = q.FieldCount();
-    fonte->SetLinha([venc, colunas, hoje, diasNegativacao](const pdb::DataSet& c, std::vector<pdb::Value>& row) {
+    fonte->SetLinha([venc, colunas, hoje, diasNegativacao](const pdb::Query& c, std::vector<pdb::Value>& row) {
         std::size_t k = 0;
         for (std::size_t i = 0; i < colunas; ++i)
             if (i != venc) row[k++] = c.Fields(i).GetValue();

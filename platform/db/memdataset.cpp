@@ -253,7 +253,7 @@ QuerySource::~QuerySource() {
     }
 }
 
-const DataSet& QuerySource::Cursor() const { return *q_; }
+const Query& QuerySource::Cursor() const { return *q_; }
 
 void QuerySource::End() {
     if (!q_) return;

@@ -113,10 +113,10 @@ private:
 // dataset's). Each row: `linha` when set, else the query's columns by position.
 class QuerySource : public MemDataSet::Source {
 public:
-    using Linha = std::function<void(const DataSet& cursor, std::vector<Value>& row)>;
+    using Linha = std::function<void(const Query& cursor, std::vector<Value>& row)>;
     QuerySource(Database& db, std::string_view sql, const Binds& binds = {}, Linha linha = {});
     ~QuerySource() override;
-    const DataSet& Cursor() const;
+    const Query& Cursor() const;
     void SetLinha(Linha linha) { linha_ = std::move(linha); }  // once the cursor's fields were seen
     bool Next(std::vector<Value>& row) override;
 
