@@ -46,7 +46,7 @@ constexpr std::pair<const char*, T> kCampos[] = {
 
 // A payable's grid row (no date, entry or payment form: NULL).
 void Linha(const ContaPagar& c, std::vector<db::Value>& r) {
-    auto data = [](TDateTime v) { return v != 0 ? db::Value::Date(v) : db::Value::Null(); };
+    auto data = [](TDateTime v) { return v != 0 ? db::Value::DateTime(v) : db::Value::Null(); };
     r = {db::Value(c.codCpt), db::Value(c.seq), db::Value(c.codEmp), data(c.data), data(c.vencimento),
          c.pagamento ? data(*c.pagamento) : db::Value::Null(), db::Value(c.razaoFor), db::Value(c.tipoDoc),
          db::Value(c.numDoc), db::Value(c.valor), db::Value(c.acrescimo), db::Value(c.desconto),
