@@ -173,16 +173,32 @@ int IconeCartaCorrecao(const std::string& status) {
 
 // ---- The list
 
+namespace {
+std::pair<std::string, pdb::Binds> SqlLista(int codEmp, int numero, sys::TDateTime inicio, sys::TDateTime fim) {
+    if (numero != 0)
+        return {std::string(kColunasLista) + "WHERE N.COD_EMP = :CODEMP AND N.NUMERO_NOTA_NF = :NOTA "
+                                             "ORDER BY N.NUMERO_NOTA_NF, N.COD_NF",
+                {{"CODEMP", codEmp}, {"NOTA", numero}}};
+    return {std::string(kColunasLista) +
+                "WHERE N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIM AND N.CODIFICACAO_FISCAL = '55' "
+                "AND N.COD_EMP = :CODEMP ORDER BY N.NUMERO_NOTA_NF, N.COD_NF",
+            {{"DATAINI", pdb::Value::Date(inicio)}, {"DATAFIM", pdb::Value::Date(fim)}, {"CODEMP", codEmp}}};
+}
+}  // namespace
+
 std::vector<NotaGerenciamentoNFe> ListaGerenciamentoNFe(pdb::Database& db, int codEmp, int numero,
                                                        sys::TDateTime inicio, sys::TDateTime fim) {
-    if (numero != 0)
-        return Le(db, std::string(kColunasLista) + "WHERE N.COD_EMP = :CODEMP AND N.NUMERO_NOTA_NF = :NOTA "
-                                                   "ORDER BY N.NUMERO_NOTA_NF, N.COD_NF",
-                  {{"CODEMP", codEmp}, {"NOTA", numero}});
-    return Le(db, std::string(kColunasLista) +
-                      "WHERE N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIM AND N.CODIFICACAO_FISCAL = '55' "
-                      "AND N.COD_EMP = :CODEMP ORDER BY N.NUMERO_NOTA_NF, N.COD_NF",
-              {{"DATAINI", pdb::Value::Date(inicio)}, {"DATAFIM", pdb::Value::Date(fim)}, {"CODEMP", codEmp}});
+    const auto [sql, binds] = SqlLista(codEmp, numero, inicio, fim);
+    return Le(db, sql, binds);
+}
+
+std::unique_ptr<pdb::QuerySource> ListaGerenciamentoNFeAoLer(pdb::Database& db, int codEmp, int numero,
+                                                             sys::TDateTime inicio, sys::TDateTime fim,
+                                                             CadaNotaNFe cada) {
+    const auto [sql, binds] = SqlLista(codEmp, numero, inicio, fim);
+    return std::make_unique<pdb::QuerySource>(
+        db, sql, binds,
+        [cada = std::move(cada)](const pdb::Query& q, std::vector<pdb::Value>& row) { cada(LeNota(q), row); });
 }
 
 std::optional<NotaGerenciamentoNFe> NotaGerenciamentoPorCodigo(pdb::Database& db, int codEmp, int codNf) {

@@ -3,12 +3,14 @@
 // by number, the state of a row as icons, the reversal copy of a note, and
 // the correction letters of a note (NOTA_FISCAL_CCE) with their rules.
 #include <platform/db/database.h>
+#include <platform/db/memdataset.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -77,6 +79,12 @@ struct NotaGerenciamentoNFe {
 // number.
 std::vector<NotaGerenciamentoNFe> ListaGerenciamentoNFe(platform::db::Database& db, int codEmp, int numero,
                                                        platform::sys::TDateTime inicio, platform::sys::TDateTime fim);
+// The same list read as a grid wants it: each row read goes to `cada` with
+// the dataset row it writes.
+using CadaNotaNFe = std::function<void(NotaGerenciamentoNFe, std::vector<platform::db::Value>& row)>;
+std::unique_ptr<platform::db::QuerySource> ListaGerenciamentoNFeAoLer(platform::db::Database& db, int codEmp, int numero,
+                                                                      platform::sys::TDateTime inicio,
+                                                                      platform::sys::TDateTime fim, CadaNotaNFe cada);
 // One row of the company afresh; nullopt when gone.
 std::optional<NotaGerenciamentoNFe> NotaGerenciamentoPorCodigo(platform::db::Database& db, int codEmp, int codNf);
 

@@ -336,28 +336,12 @@ void TFrmGerenciamentoNFe::iniciaTimer() {
     BtnOkClick();
 }
 
-void TFrmGerenciamentoNFe::Carrega() {
+void TFrmGerenciamentoNFe::Carrega(std::unique_ptr<pdb::QuerySource> fonte) {
     carregando_ = true;
     {
-        // The grid shows the list once it is whole, not again at every row.
+        // Read as the grid wants the rows; it is told once the first is in.
         pdb::ControlsDisabled carga(QConsNfe);
-        QConsNfe.Close();
-        QConsNfe.CreateDataSet();
-        for (const auto& n : notas_) {
-            const auto t = TextosDoEstado(n.estado);
-            QConsNfe.Append();
-            QConsNfe.FieldByName("COD_NF").SetAsInteger(n.codNf);
-            QConsNfe.FieldByName("NUMERO_NOTA_NF").SetAsInteger(n.numero);
-            if (n.emissao > 0) QConsNfe.FieldByName("DATA_EMISSAO_NF").SetAsDateTime(n.emissao);
-            QConsNfe.FieldByName("VALOR_TOTAL_NF").SetAsCurrency(n.valor);
-            QConsNfe.FieldByName("CALC_DESTINATARIO").SetAsString(n.Destinatario());
-            QConsNfe.FieldByName("CALC_TRANSMITIDO").SetAsString(t.transmitido);
-            QConsNfe.FieldByName("CALC_EMAIL").SetAsString(t.email);
-            QConsNfe.FieldByName("CALC_CANCELADO").SetAsString(t.cancelado);
-            QConsNfe.FieldByName("CALC_INUTILIZADO").SetAsString(t.inutilizado);
-            QConsNfe.FieldByName("CHAVE_ACESSO_NFE").SetAsString(util::Trim(n.estado.chave));
-            QConsNfe.Post();
-        }
+        QConsNfe.Fill(std::move(fonte));
         QConsNfe.First();
     }
     carregando_ = false;
@@ -376,8 +360,24 @@ void TFrmGerenciamentoNFe::BtnOkClick() {
         fim = sys::StrToDate(EdtDataFin->Text());
     }
     // 3.-4.
-    notas_ = ListaGerenciamentoNFe(dm_.IBDatabase(), dm_.sessao.CodEmp, numero, ini, fim);
-    Carrega();
+    notas_.clear();
+    Carrega(ListaGerenciamentoNFeAoLer(dm_.IBDatabase(), dm_.sessao.CodEmp, numero, ini, fim,
+                                       [this](NotaGerenciamentoNFe n, std::vector<pdb::Value>& row) {
+                                           // QConsNfe's fields in their order (STATUS_GERAL drawn, not stored).
+                                           const auto t = TextosDoEstado(n.estado);
+                                           row = {pdb::Value(n.codNf),
+                                                  pdb::Value(n.numero),
+                                                  n.emissao > 0 ? pdb::Value::DateTime(n.emissao) : pdb::Value::Null(),
+                                                  pdb::Value(n.valor),
+                                                  pdb::Value(n.Destinatario()),
+                                                  pdb::Value::Null(),
+                                                  pdb::Value(t.transmitido),
+                                                  pdb::Value(t.email),
+                                                  pdb::Value(t.cancelado),
+                                                  pdb::Value(t.inutilizado),
+                                                  pdb::Value(util::Trim(n.estado.chave))};
+                                           notas_.push_back(std::move(n));
+                                       }));
     // 5.
     paginas->SetActivePageIndex(0);
 }
@@ -401,16 +401,14 @@ const CartaCorrecaoNFe* TFrmGerenciamentoNFe::CartaAtual() const {
 
 void TFrmGerenciamentoNFe::RecarregaNaNota(int codNf) {
     BtnOkClick();
-    for (std::size_t i = 0; i < notas_.size(); ++i)
-        if (notas_[i].codNf == codNf) {
-            QConsNfe.SetRecNo(i + 1);
-            break;
-        }
+    // The first row of the note, read up to it.
+    if (QConsNfe.Active()) QConsNfe.Locate("COD_NF", pdb::Value(codNf));
 }
 
 void TFrmGerenciamentoNFe::RecarregaNaLinha(int linha) {
     BtnOkClick();
-    if (linha >= 1 && static_cast<std::size_t>(linha) <= notas_.size()) QConsNfe.SetRecNo(static_cast<std::size_t>(linha));
+    // A row past the list's end leaves the cursor where it is.
+    if (linha >= 1 && QConsNfe.Active()) QConsNfe.SetRecNo(static_cast<std::size_t>(linha));
 }
 
 // ---- Row actions

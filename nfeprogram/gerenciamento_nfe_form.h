@@ -108,7 +108,7 @@ public:
 
 private:
     class Segue;
-    void Carrega();
+    void Carrega(std::unique_ptr<platform::db::QuerySource> fonte);
     void BotoesCartas(bool incluiImprimir);
     void Acao(const std::function<AposAcaoNFe(int codNf)>& acao);
     void Aviso(const std::string& texto);

@@ -1,5 +1,6 @@
 #include "backoffice/finance/cons_pagar.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -28,9 +29,45 @@ std::vector<ContaPagar> Abre(db::Database& base, const std::string& sql, const d
     return r;
 }
 
+std::unique_ptr<db::QuerySource> AoLer(db::Database& base, const std::pair<std::string, db::Binds>& sql,
+                                       ConsultaPagarService::CadaConta cada) {
+    return std::make_unique<db::QuerySource>(base, sql.first, sql.second,
+                                             [cada = std::move(cada)](const db::Query& q, std::vector<db::Value>& row) {
+                                                 cada(LeContaPagar(q), row);
+                                             });
+}
+
 }  // namespace
 
 std::vector<ContaPagar> ConsultaPagarService::Lancamentos(const FiltroConsLancPagar& f) {
+    const auto [sql, b] = SqlLancamentos(f);
+    return Abre(db_, sql, b);
+}
+
+std::vector<ContaPagar> ConsultaPagarService::Contas(const FiltroConsPagar& f) {
+    const auto [sql, b] = SqlContas(f);
+    return Abre(db_, sql, b);
+}
+
+std::unique_ptr<db::QuerySource> ConsultaPagarService::LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada) {
+    return AoLer(db_, SqlLancamentos(f), std::move(cada));
+}
+
+std::unique_ptr<db::QuerySource> ConsultaPagarService::ContasAoLer(const FiltroConsPagar& f, CadaConta cada) {
+    return AoLer(db_, SqlContas(f), std::move(cada));
+}
+
+Currency ConsultaPagarService::TotalContas(const FiltroConsPagar& f) {
+    auto [sql, b] = SqlContas(f, false);
+    const std::string coluna = f.pagas ? "C.VALOR_PAGO_CTP" : "C.VALOR_CTP";
+    // The list's own statement, its columns replaced by the sum.
+    const auto de = sql.find(" FROM ");
+    sql = "SELECT SUM(" + coluna + ")" + sql.substr(de);
+    const auto v = db::QueryValue(db_, sql, b);
+    return v && !v->IsNull() ? v->AsCurrency() : Currency();
+}
+
+std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const FiltroConsLancPagar& f) const {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
     using K = ConsultaLancPagar;
     const std::string texto = platform::util::Trim(f.texto);
@@ -73,10 +110,10 @@ std::vector<ContaPagar> ConsultaPagarService::Lancamentos(const FiltroConsLancPa
         b.push_back({"CODEMP", codEmp_});
     }
     if (f.tipo != K::Codigo && f.tipo != K::NumeroDocumento) sql += " ORDER BY C.DATA_CTP, C.COD_CPT";
-    return Abre(db_, sql, b);
+    return {sql, b};
 }
 
-std::vector<ContaPagar> ConsultaPagarService::Contas(const FiltroConsPagar& f) {
+std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroConsPagar& f, bool ordem) const {
     if (platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim)) throw ErroFinanceiro(kDataFinalMenorPagar);
     std::string sql = std::string(kSelectContasPagar) +
                       (f.pagas ? " WHERE C.DTPAGTO_CTP BETWEEN :DATAINI AND :DATAFIN"
@@ -92,9 +129,10 @@ std::vector<ContaPagar> ConsultaPagarService::Contas(const FiltroConsPagar& f) {
         b.push_back({"CODEMP", codEmp_});
     }
     if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
-    sql += f.pagas ? " ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"
-                   : " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP";
-    return Abre(db_, sql, b);
+    if (ordem)
+        sql += f.pagas ? " ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"
+                       : " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP";
+    return {sql, b};
 }
 
 }  // namespace backoffice::finance

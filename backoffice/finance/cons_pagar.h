@@ -4,6 +4,10 @@
 // and the open or paid payables of a period with their total (TFrmConsPagar).
 #include "backoffice/finance/contas_pagar.h"
 
+#include <platform/db/memdataset.h>
+
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,8 +47,17 @@ public:
     // PENDENTES" lists every company's.
     std::vector<ContaPagar> Lancamentos(const FiltroConsLancPagar& f);
     std::vector<ContaPagar> Contas(const FiltroConsPagar& f);
+    // The same lists read as a grid wants them (same checks, thrown here):
+    // each row read goes to `cada` with the dataset row it writes.
+    using CadaConta = std::function<void(ContaPagar, std::vector<platform::db::Value>& row)>;
+    std::unique_ptr<platform::db::QuerySource> LancamentosAoLer(const FiltroConsLancPagar& f, CadaConta cada);
+    std::unique_ptr<platform::db::QuerySource> ContasAoLer(const FiltroConsPagar& f, CadaConta cada);
+    // TotalConsPagar of Contas(f), added up by the engine (the same exact sum).
+    Currency TotalContas(const FiltroConsPagar& f);
 
 private:
+    std::pair<std::string, platform::db::Binds> SqlLancamentos(const FiltroConsLancPagar& f) const;
+    std::pair<std::string, platform::db::Binds> SqlContas(const FiltroConsPagar& f, bool ordem = true) const;
     platform::db::Database& db_;
     int codEmp_;
 };

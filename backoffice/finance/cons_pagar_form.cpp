@@ -34,32 +34,26 @@ void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int largura, b
     }
 }
 
-void Poe(db::MemDataSet& d, const ContaPagar& c) {
-    auto data = [&](const char* n, TDateTime v) {
-        if (v != 0) d.FieldByName(n).SetAsDateTime(v);
-    };
-    d.Append();
-    d.FieldByName("COD_CPT").SetAsInteger(c.codCpt);
-    d.FieldByName("SEQUENCIA_CTP").SetAsInteger(c.seq);
-    d.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
-    data("DATA_CTP", c.data);
-    data("DTVENCTO_CTP", c.vencimento);
-    if (c.pagamento) data("DTPAGTO_CTP", *c.pagamento);
-    d.FieldByName("RAZAO_FOR").SetAsString(c.razaoFor);
-    d.FieldByName("TIPO_DOC_CTP").SetAsString(c.tipoDoc);
-    d.FieldByName("NUM_DOC_CTP").SetAsString(c.numDoc);
-    d.FieldByName("VALOR_CTP").SetAsCurrency(c.valor);
-    d.FieldByName("ACRESCIMO_CTP").SetAsCurrency(c.acrescimo);
-    d.FieldByName("DESCONTO_CTP").SetAsCurrency(c.desconto);
-    d.FieldByName("VALOR_PAGO_CTP").SetAsCurrency(c.valorPago);
-    if (c.codEntrada) d.FieldByName("COD_ENTRADA").SetAsInteger(*c.codEntrada);
-    d.FieldByName("CONTA").SetAsString(ContaCentroCustoMascarada(c.conta));
-    d.FieldByName("CENTRO_CUSTO").SetAsString(c.centroCusto);
-    if (c.codFormaPagamento) d.FieldByName("CODIGO_FORMA_PAGAMENTO").SetAsInteger(c.codFormaPagamento);
-    d.FieldByName("CHEQUE").SetAsString(c.cheque);
-    d.FieldByName("OBS_CTP").SetAsString(c.obs);
-    d.FieldByName("DUPLICATA_PENDENTE").SetAsString(c.pendente ? "S" : "N");
-    d.Post();
+// The grid's fields, in the order of Linha's values.
+constexpr std::pair<const char*, T> kCampos[] = {
+    {"COD_CPT", T::Integer},     {"SEQUENCIA_CTP", T::Integer},  {"COD_EMP", T::Integer},
+    {"DATA_CTP", T::Date},       {"DTVENCTO_CTP", T::Date},      {"DTPAGTO_CTP", T::Date},
+    {"RAZAO_FOR", T::String},    {"TIPO_DOC_CTP", T::String},    {"NUM_DOC_CTP", T::String},
+    {"VALOR_CTP", T::Currency},  {"ACRESCIMO_CTP", T::Currency}, {"DESCONTO_CTP", T::Currency},
+    {"VALOR_PAGO_CTP", T::Currency}, {"COD_ENTRADA", T::Integer}, {"CONTA", T::String},
+    {"CENTRO_CUSTO", T::String}, {"CODIGO_FORMA_PAGAMENTO", T::Integer}, {"CHEQUE", T::String},
+    {"OBS_CTP", T::String},      {"DUPLICATA_PENDENTE", T::String}};
+
+// A payable's grid row (no date, entry or payment form: NULL).
+void Linha(const ContaPagar& c, std::vector<db::Value>& r) {
+    auto data = [](TDateTime v) { return v != 0 ? db::Value::DateTime(v) : db::Value::Null(); };
+    r = {db::Value(c.codCpt), db::Value(c.seq), db::Value(c.codEmp), data(c.data), data(c.vencimento),
+         c.pagamento ? data(*c.pagamento) : db::Value::Null(), db::Value(c.razaoFor), db::Value(c.tipoDoc),
+         db::Value(c.numDoc), db::Value(c.valor), db::Value(c.acrescimo), db::Value(c.desconto),
+         db::Value(c.valorPago), c.codEntrada ? db::Value(*c.codEntrada) : db::Value::Null(),
+         db::Value(ContaCentroCustoMascarada(c.conta)), db::Value(c.centroCusto),
+         c.codFormaPagamento ? db::Value(c.codFormaPagamento) : db::Value::Null(), db::Value(c.cheque),
+         db::Value(c.obs), db::Value(std::string(c.pendente ? "S" : "N"))};
 }
 
 void Avisa(ui::Control* c, const std::string& msg) {
@@ -79,13 +73,7 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
     SetKeyPreview(true);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
-    for (auto [n, t] : {std::pair{"COD_CPT", T::Integer}, {"SEQUENCIA_CTP", T::Integer}, {"COD_EMP", T::Integer},
-                        {"DATA_CTP", T::Date}, {"DTVENCTO_CTP", T::Date}, {"DTPAGTO_CTP", T::Date},
-                        {"RAZAO_FOR", T::String}, {"TIPO_DOC_CTP", T::String}, {"NUM_DOC_CTP", T::String},
-                        {"VALOR_CTP", T::Currency}, {"ACRESCIMO_CTP", T::Currency}, {"DESCONTO_CTP", T::Currency},
-                        {"VALOR_PAGO_CTP", T::Currency}, {"COD_ENTRADA", T::Integer}, {"CONTA", T::String},
-                        {"CENTRO_CUSTO", T::String}, {"CODIGO_FORMA_PAGAMENTO", T::Integer}, {"CHEQUE", T::String},
-                        {"OBS_CTP", T::String}, {"DUPLICATA_PENDENTE", T::String}})
+    for (auto [n, t] : kCampos)
         linhas_.AddFieldDef(n, t, t == T::String ? 100 : 0);
     linhas_.CreateDataSet();
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 90, 964, 390);
@@ -144,13 +132,19 @@ const ContaPagar* TFrmConsPagarBase::Atual() const {
     return &contas_[i];
 }
 
-void TFrmConsPagarBase::Mostra(std::vector<ContaPagar> contas) {
-    contas_ = std::move(contas);
+ConsultaPagarService::CadaConta TFrmConsPagarBase::AoLer() {
+    return [this](ContaPagar c, std::vector<db::Value>& row) {
+        Linha(c, row);
+        contas_.push_back(std::move(c));
+    };
+}
+
+void TFrmConsPagarBase::Mostra(std::unique_ptr<db::QuerySource> fonte) {
     {
-        // The grid shows the list once it is whole, not again at every row.
+        // Read as the grid wants the rows; it is told once the first is in.
         db::ControlsDisabled carga(linhas_);
-        linhas_.EmptyDataSet();
-        for (const auto& c : contas_) Poe(linhas_, c);
+        contas_.clear();
+        linhas_.Fill(std::move(fonte));
         linhas_.First();
     }
     if (lembrado_) linhas_.Locate("COD_CPT", db::Value(lembrado_));
@@ -274,7 +268,7 @@ void TFrmConsLancPagar::BtnOkClick() {
     f.todasEmpresas = CheckEmp->Checked();
     f.soPagas = Tag() == 1;
     try {
-        Mostra(consulta_.Lancamentos(f));
+        Mostra(consulta_.LancamentosAoLer(f, AoLer()));
     } catch (const ErroFinanceiro& e) {
         const std::string m = e.what();
         Avisa(m == kDigiteCodigoLancamento || m == kDigiteNumeroDocumento ? EdtCod : nullptr, m);
@@ -375,12 +369,13 @@ void TFrmConsPagar::BtnOkClick() {
     f.todasEmpresas = CheckEmp->Checked();
     f.soPendentes = CheckPendente->Checked();
     try {
-        Mostra(consulta_.Contas(f));
+        Mostra(consulta_.ContasAoLer(f, AoLer()));
     } catch (const ErroFinanceiro& e) {
         Avisa(nullptr, e.what());
         return;
     }
-    const Currency total = TotalConsPagar(contas_, f.pagas);
+    // Every row's total at once, while the list is read as it is wanted.
+    const Currency total = consulta_.TotalContas(f);
     LTotal->SetCaption(FormataValor(total));
     if (!(total > Currency())) {
         BtnItens->SetEnabled(false);

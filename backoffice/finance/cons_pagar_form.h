@@ -43,13 +43,18 @@ public:
     virtual void BtnOkClick() = 0;
     void BtnItensClick();
     void BtnPendenteClick();
-    const std::vector<ContaPagar>& Contas() const { return contas_; }
+    // Every row of the list (the rest read first).
+    const std::vector<ContaPagar>& Contas() {
+        linhas_.FillAll();
+        return contas_;
+    }
     // The row under the cursor; nullptr on an empty list.
     const ContaPagar* Atual() const;
 
 protected:
-    // Puts the list in the grid and the cursor back on the remembered code.
-    void Mostra(std::vector<ContaPagar> contas);
+    // Puts the list in the grid (read as it is wanted) and the cursor back on the remembered code.
+    void Mostra(std::unique_ptr<platform::db::QuerySource> fonte);
+    ConsultaPagarService::CadaConta AoLer();  // each row read: its grid row, and kept in contas_
     void Moveu();
     // Binds the supplier code to its lookup (Tag `tag`).
     void LigaFornecedor(int tag, std::function<bool()> semVerificar);

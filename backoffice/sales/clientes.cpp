@@ -8,6 +8,7 @@
 #include <common/text_helpers.h>
 
 #include <platform/db/lookup.h>
+#include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -350,14 +351,10 @@ void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativ
     const std::string sql = std::string("SELECT X.*, (SELECT MIN(R.VENCTO_CTR) FROM CONTAS_RECEBER R WHERE R.COD_CLI = "
                                         "X.COD_CLI AND R.DTPAGTO_CTR IS NULL) AS VENC_ABERTO FROM (") +
                             kSelectCliente + where + ordem + ") X";
-    pdb::Transaction tr(db);
-    pdb::TransactionScope scope(tr);
-    pdb::Query q(db, tr);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.Open();
-    // Loaded with its grid silent, then shown once: told per row, the grid
-    // rebuilt every row each time (2,000 customers took 18 s).
+    // Filled as the grid reads: a customer's status is worked out as its row is
+    // read, the first page shown without reading them all.
+    auto fonte = std::make_unique<pdb::QuerySource>(db, sql, binds);
+    const pdb::Query& q = fonte->Cursor();
     pdb::ControlsDisabled carga(ds);
     ds.Close();
     ds.ClearFieldDefs();
@@ -371,18 +368,16 @@ void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativ
         ds.AddFieldDef(fld.FieldName(), fld.DataType(), fld.Size());
     }
     ds.AddFieldDef("CALC_SITUACAO", pdb::DataType::String, 30);
-    ds.CreateDataSet();
-    for (; !q.Eof(); q.Next()) {
-        ds.Append();
-        for (std::size_t i = 0; i < q.FieldCount(); ++i)
-            if (i != venc) ds.FieldByName(q.Fields(i).FieldName()).SetValue(q.Fields(i).GetValue());
+    const std::size_t colunas = q.FieldCount();
+    fonte->SetLinha([venc, colunas, hoje, diasNegativacao](const pdb::Query& c, std::vector<pdb::Value>& row) {
+        std::size_t k = 0;
+        for (std::size_t i = 0; i < colunas; ++i)
+            if (i != venc) row[k++] = c.Fields(i).GetValue();
         std::optional<platform::sys::TDateTime> v;
-        if (venc < q.FieldCount() && !q.Fields(venc).IsNull()) v = q.Fields(venc).AsDateTime();
-        ds.FieldByName("CALC_SITUACAO").SetAsString(SituacaoCredito(v, hoje, diasNegativacao));
-        ds.Post();
-    }
-    q.Close();
-    scope.Commit();
+        if (venc < colunas && !c.Fields(venc).IsNull()) v = c.Fields(venc).AsDateTime();
+        row[k] = pdb::Value(SituacaoCredito(v, hoje, diasNegativacao));
+    });
+    ds.Fill(std::move(fonte));
     ds.First();
 }
 

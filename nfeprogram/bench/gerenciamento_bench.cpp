@@ -1,6 +1,8 @@
 // The NF-e program's manager list in its window (offscreen) over a period
 // holding 500, 5,000 and 50,000 invoices, beside the same list read with no
-// window (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha".
+// window (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha"; the
+// first page shown beside the bare indexed query's same rows: "primeira_ms",
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
 #include <benchmark/benchmark.h>
 
 #include <nfeprogram/dm.h>
@@ -72,7 +74,18 @@ void BM_GerenciamentoNFe(benchmark::State& state) {
         tela.EdtDataFin->SetText(sys::FormatDateTime("dd/mm/yyyy", hoje));
         for (auto _ : state) {
             const int vezes = total > 20000 ? 2 : 5;
-            const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); });
+            const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); ui::Application::ProcessMessages(); });
+            const int pagina = tela.DBGrid1->RowsRead();
+            // The list's table, filter and order with no joins.
+            const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+                ui::testing::PrimeirasDaConsulta(
+                    dm->IBDatabase(),
+                    "SELECT N.* FROM NOTA_FISCAL N WHERE N.DATA_EMISSAO_NF BETWEEN :INI AND :FIM AND "
+                    "N.CODIFICACAO_FISCAL = '55' AND N.COD_EMP = 1 ORDER BY N.NUMERO_NOTA_NF, N.COD_NF",
+                    {{"INI", pdb::Value::Date(hoje - 300)}, {"FIM", pdb::Value::Date(hoje)}}, pagina);
+            });
+            ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+            const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
             if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every invoice");
             const double piso = ui::testing::MelhorDe(vezes, [&] {
                 benchmark::DoNotOptimize(nfeprogram::ListaGerenciamentoNFe(dm->IBDatabase(), 1, 0, hoje - 300, hoje).size());

@@ -196,6 +196,21 @@ TEST_F(Gerenciamento, ListByPeriodForTheCompanyOrByNumberOfAnyModel) {
     EXPECT_TRUE(ListaGerenciamentoNFe(db(), 1, 0, hoje - 400, hoje - 300).empty());
     EXPECT_FALSE(NotaGerenciamentoPorCodigo(db(), 1, 9004));
     EXPECT_EQ(NotaGerenciamentoPorCodigo(db(), 2, 9004)->numero, 7004);
+    // Read as the grid wants it: the same notes in the same order.
+    const std::pair<int, std::pair<sys::TDateTime, sys::TDateTime>> buscas[] = {
+        {0, {hoje - 1, hoje}}, {7003, {0, 0}}, {7004, {0, 0}}, {0, {hoje - 400, hoje - 300}}};
+    for (const auto& [numero, p] : buscas) {
+        std::vector<NotaGerenciamentoNFe> lidas;
+        pdb::MemDataSet ds;
+        ds.AddFieldDef("COD_NF", pdb::DataType::Integer);
+        ds.Fill(ListaGerenciamentoNFeAoLer(db(), 1, numero, p.first, p.second,
+                                           [&](NotaGerenciamentoNFe n, std::vector<pdb::Value>& row) {
+                                               row[0] = pdb::Value(n.codNf);
+                                               lidas.push_back(std::move(n));
+                                           }));
+        ds.Last();
+        EXPECT_EQ(Codigos(lidas), Codigos(ListaGerenciamentoNFe(db(), 1, numero, p.first, p.second))) << numero;
+    }
 }
 
 TEST_F(Gerenciamento, ReversalCopiesHeaderAndItemsWithTheCfopTurned) {

@@ -1,4 +1,6 @@
 #include <platform/db/memdataset.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/util/text.h>
 
 #include <algorithm>
@@ -40,17 +42,72 @@ void MemDataSet::DoOpen() {
     rows_.clear();
     view_.clear();
     viewPos_ = 0;
+    source_ = std::move(pending_);
 }
 
 void MemDataSet::DoClose() {
+    source_.reset();
+    pending_.reset();
     rows_.clear();
     view_.clear();
     editing_ = inserting_ = false;
 }
 
+void MemDataSet::Fill(std::unique_ptr<Source> source) {
+    Close();
+    pending_ = std::move(source);
+    try {
+        Open();
+    } catch (...) {
+        pending_.reset();
+        throw;
+    }
+}
+
+bool MemDataSet::Natural() const { return platform::util::Trim(index_).empty() && !(filtered_ && filter_); }
+
+bool MemDataSet::Pull() {
+    if (!source_) return false;
+    Row row(defs_.size(), Value::Null());
+    bool got = false;
+    try {
+        got = source_->Next(row);
+    } catch (...) {
+        source_.reset();
+        throw;
+    }
+    if (!got) {
+        source_.reset();
+        return false;
+    }
+    row.resize(defs_.size(), Value::Null());
+    for (std::size_t i = 0; i < row.size(); ++i) row[i] = row[i].Convert(defs_[i].type);
+    rows_.push_back(std::move(row));
+    return true;
+}
+
+bool MemDataSet::FetchMore() {
+    if (!source_) return false;
+    if (Natural()) {
+        if (!Pull()) return false;
+        view_.push_back(rows_.size() - 1);
+        return true;
+    }
+    // Sorted or filtered: the order needs every row.
+    const std::size_t antes = view_.size();
+    while (Pull()) {}
+    Rebuild(kNoRow);
+    return view_.size() > antes;
+}
+
+void MemDataSet::FillAll() {
+    while (FetchMore()) {}
+}
+
 void MemDataSet::EmptyDataSet() {
     CheckActive();
     Cancel();
+    source_.reset();
     rows_.clear();
     view_.clear();
     viewPos_ = 0;
@@ -78,6 +135,11 @@ void MemDataSet::DoEdit() {
 }
 
 void MemDataSet::DoInsert(std::size_t at) {
+    // An append lands after every row, the ones still to read included.
+    if (source_ && at >= view_.size()) {
+        FillAll();
+        at = view_.size();
+    }
     edit_.assign(defs_.size(), Value::Null());
     insertAt_ = at;
     editing_ = inserting_ = true;
@@ -156,18 +218,68 @@ void MemDataSet::Refresh() {
 }
 
 void MemDataSet::SetIndexFieldNames(std::string spec) {
+    FillAll();
     index_ = std::move(spec);
     Refresh();
 }
 
 void MemDataSet::SetFilter(Filter f) {
+    FillAll();
     filter_ = std::move(f);
     if (filtered_) Refresh();
 }
 
 void MemDataSet::SetFiltered(bool on) {
+    FillAll();
     filtered_ = on;
     Refresh();
+}
+
+QuerySource::QuerySource(Database& db, std::string_view sql, const Binds& binds, Linha linha)
+    : tr_(std::make_unique<Transaction>(db, Isolation::ReadOnlyCommitted)),
+      q_(std::make_unique<Query>(db, *tr_)),
+      linha_(std::move(linha)) {
+    tr_->StartTransaction();
+    q_->SetSQL(std::string(sql));
+    for (const auto& [nome, valor] : binds) q_->ParamByName(nome).SetValue(valor);
+    q_->Open();
+}
+
+QuerySource::~QuerySource() {
+    try {
+        End();
+    } catch (const platform::sys::Exception&) {
+        // A read-only transaction has nothing to lose; the handle rolls back.
+    }
+}
+
+const Query& QuerySource::Cursor() const { return *q_; }
+
+void QuerySource::End() {
+    if (!q_) return;
+    q_->Close();
+    if (tr_->InTransaction()) tr_->Commit();
+    q_.reset();
+    tr_.reset();
+}
+
+bool QuerySource::Next(std::vector<Value>& row) {
+    if (!q_) return false;
+    // Its transaction ended under it (a closed connection): the rest is gone.
+    if (!q_->Active()) throw DataSetError("The rows' transaction ended before they were all read");
+    // The first row came with Open; each later one is fetched when asked for.
+    if (started_) q_->Next();
+    started_ = true;
+    if (q_->Eof()) {
+        End();
+        return false;
+    }
+    if (linha_) {
+        linha_(*q_, row);
+        return true;
+    }
+    for (std::size_t i = 0; i < row.size() && i < q_->FieldCount(); ++i) row[i] = q_->Fields(i).GetValue();
+    return true;
 }
 
 }  // namespace platform::db

@@ -98,6 +98,8 @@ QString ItemViewText(QAbstractItemView* v) {
     QString out;
     QAbstractItemModel* m = v->model();
     if (!m) return out;
+    // A list that reads its rows as they are wanted shows them all here, and counts them.
+    while (m->canFetchMore(v->rootIndex())) m->fetchMore(v->rootIndex());
     const int cols = m->columnCount(v->rootIndex());
     const int rows = m->rowCount(v->rootIndex());
     QStringList head;

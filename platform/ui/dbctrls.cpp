@@ -27,6 +27,11 @@ namespace platform::ui {
 using detail::Q;
 using platform::db::DataSetState;
 
+namespace {
+// The rows up to `row` (0-based), for what asks about it.
+std::size_t Upto(int row) { return row < 0 ? 0 : static_cast<std::size_t>(row) + 1; }
+}  // namespace
+
 // ---- DataLink, DataSource
 
 DataLink::~DataLink() { SetSource(nullptr); }
@@ -85,8 +90,19 @@ void DataSource::FieldChanged(platform::db::DataSet&, platform::db::Field& f) {
 
 // ---- DBGrid
 
+// Rows read after those the model holds, put in at its end.
+struct DBGrid::Bloco {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::optional<TColor>> colors, backgrounds;
+    std::vector<std::vector<DBGrid::CellColor>> cells;
+    std::vector<std::vector<std::vector<DBGrid::CellPicture>>> pictures;
+};
+
 class DBGrid::Model : public QAbstractTableModel {
 public:
+    DBGrid* grid = nullptr;
+    bool complete = true;  // every record of the dataset has its row
+    bool reading = false;
     std::vector<Column> columns;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::optional<TColor>> colors, backgrounds;
@@ -127,8 +143,45 @@ public:
         }
         return {};
     }
-    void BeginAppend(int r) { beginInsertRows({}, r, r); }
-    void EndAppend() { endInsertRows(); }
+    // The view asks for more when it scrolls to the last row read.
+    bool canFetchMore(const QModelIndex& p) const override {
+        if (p.isValid() || complete || reading || !grid->Source()) return false;
+        const platform::db::DataSet* ds = grid->Source()->DataSet();
+        return ds && ds->Active() && ds->State() == DataSetState::Browse && !ds->ControlsDisabled();
+    }
+    void fetchMore(const QModelIndex& p) override {
+        if (p.isValid() || !canFetchMore(p)) return;
+        grid->Guard([&] { grid->ReadTo(rows.size() + grid->Page()); });
+    }
+    void Add(Bloco& b) {
+        if (b.rows.empty()) return;
+        const int r = static_cast<int>(rows.size());
+        beginInsertRows({}, r, r + static_cast<int>(b.rows.size()) - 1);
+        const auto junta = [](auto& to, auto& from) {
+            to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        };
+        junta(rows, b.rows);
+        junta(colors, b.colors);
+        junta(backgrounds, b.backgrounds);
+        junta(cells, b.cells);
+        junta(pictures, b.pictures);
+        endInsertRows();
+    }
+    // Every row dropped under the same columns: the view keeps its header (measuring
+    // every title again, as a reset makes it, cost a refill more than its first page).
+    void Clear() {
+        if (!rows.empty()) {
+            beginRemoveRows({}, 0, static_cast<int>(rows.size()) - 1);
+            rows.clear();
+            colors.clear();
+            backgrounds.clear();
+            cells.clear();
+            pictures.clear();
+            endRemoveRows();
+        }
+        cells.clear();
+        pictures.clear();
+    }
     void Reset(std::vector<Column> c, std::vector<std::vector<std::string>> r, std::vector<std::optional<TColor>> k,
                std::vector<std::optional<TColor>> b) {
         beginResetModel();
@@ -160,7 +213,29 @@ namespace {
 // With multiple selection an arrow without Shift or Ctrl only moves the
 // cursor and drops the selection, so a row is chosen only on purpose.
 class GridView : public QTableView {
+public:
+    // Told before the cursor moves by a key, before all rows are selected and after a resize.
+    enum class Ida { Abaixo, Pagina, Fim, Outra };
+    std::function<void(Ida)> beforeMove;
+    std::function<void()> beforeSelectAll, resized;
+    void selectAll() override {
+        if (beforeSelectAll) beforeSelectAll();
+        QTableView::selectAll();
+    }
+
 protected:
+    QModelIndex moveCursor(CursorAction a, Qt::KeyboardModifiers m) override {
+        if (beforeMove)
+            beforeMove(a == MoveDown || a == MoveNext ? Ida::Abaixo
+                       : a == MovePageDown            ? Ida::Pagina
+                       : a == MoveEnd && (m & Qt::ControlModifier) ? Ida::Fim
+                                                                  : Ida::Outra);
+        return QTableView::moveCursor(a, m);
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QTableView::resizeEvent(e);
+        if (resized) resized();
+    }
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& i, const QEvent* e) const override {
         if (selectionMode() == QAbstractItemView::ExtendedSelection && e && e->type() == QEvent::KeyPress) {
             const auto* k = static_cast<const QKeyEvent*>(e);
@@ -174,7 +249,20 @@ protected:
 
 DBGrid::DBGrid(Component* owner) : Control(owner, new GridView), view_(static_cast<QTableView*>(Widget())), model_(new Model) {
     view_->resize(320, 120);
+    model_->grid = this;
     view_->setModel(model_);
+    auto* gv = static_cast<GridView*>(view_);
+    gv->beforeMove = [this](GridView::Ida ida) {
+        const auto cur = static_cast<std::size_t>(std::max(0, view_->currentIndex().row()));
+        Guard([&] {
+            if (ida == GridView::Ida::Abaixo && cur + 2 > model_->rows.size()) ReadTo(model_->rows.size() + Page());
+            if (ida == GridView::Ida::Pagina) ReadTo(cur + VisibleRows() + Page());
+            if (ida == GridView::Ida::Fim) ReadAllRows();
+        });
+    };
+    gv->beforeSelectAll = [this] { Guard([&] { ReadAllRows(); }); };
+    // A taller grid shows more rows: read what it shows.
+    gv->resized = [this] { Guard([&] { ReadTo(Page()); }); };
     view_->setItemDelegate(new PictureDelegate([m = model_](QPainter* p, const QRect& rect, int row, int col) {
         const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
         if (!m->images || r >= m->pictures.size() || c >= m->pictures[r].size()) return;
@@ -199,6 +287,7 @@ void DBGrid::SetImages(const ImageList* images) {
 }
 
 std::vector<DBGrid::CellPicture> DBGrid::CellPictures(int col, int row) const {
+    ReadTo(Upto(row));
     const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
     if (row < 0 || col < 0 || r >= model_->pictures.size() || c >= model_->pictures[r].size()) return {};
     return model_->pictures[r][c];
@@ -268,59 +357,120 @@ std::string Display(const platform::db::Field& f, const std::string& format) {
 }
 }  // namespace
 
-std::vector<std::string> DBGrid::RowTexts(platform::db::DataSet& ds) const {
+std::vector<std::string> DBGrid::RowTexts(platform::db::DataSet& ds,
+                                          const std::vector<platform::db::Field*>* fields) const {
     std::vector<std::string> row;
-    for (const Column& c : model_->columns) {
-        auto* f = ds.FindField(c.fieldName);
+    row.reserve(model_->columns.size());
+    for (std::size_t i = 0; i < model_->columns.size(); ++i) {
+        const Column& c = model_->columns[i];
+        auto* f = fields ? (*fields)[i] : ds.FindField(c.fieldName);
         row.push_back(f ? Display(*f, c.displayFormat) : std::string());
     }
     return row;
 }
 
+namespace {
+// Rows visible beyond those the view shows, read with them.
+constexpr std::size_t kMargem = 32;
+}  // namespace
+
+std::size_t DBGrid::VisibleRows() const {
+    const int alto = std::max(view_->viewport()->height(), view_->height());
+    return static_cast<std::size_t>(std::max(1, alto / std::max(1, view_->verticalHeader()->defaultSectionSize())) + 1);
+}
+
+std::size_t DBGrid::Page() const { return VisibleRows() + kMargem; }
+
+void DBGrid::ReadRow(platform::db::DataSet& ds, Bloco& b, const std::vector<platform::db::Field*>* fields) const {
+    b.rows.push_back(RowTexts(ds, fields));
+    b.colors.push_back(OnRowColor ? OnRowColor(ds) : std::nullopt);
+    b.backgrounds.push_back(OnRowBackground ? OnRowBackground(ds) : std::nullopt);
+    if (OnCellColor) {
+        std::vector<CellColor> linha;
+        for (const Column& c : model_->columns) linha.push_back(OnCellColor(ds, c));
+        b.cells.push_back(std::move(linha));
+    }
+    if (OnCellPictures) {
+        std::vector<std::vector<CellPicture>> linha;
+        for (const Column& c : model_->columns) linha.push_back(OnCellPictures(ds, c));
+        b.pictures.push_back(std::move(linha));
+    }
+}
+
+void DBGrid::ReadTo(std::size_t wanted) const {
+    Model& m = *model_;
+    if (m.complete || m.reading || m.rows.size() >= wanted || !Source()) return;
+    platform::db::DataSet* ds = Source()->DataSet();
+    // Moving the cursor would post an edit; a bulk load tells the grid when it ends.
+    if (!ds || !ds->Active() || ds->State() != DataSetState::Browse || ds->ControlsDisabled()) return;
+    // Read from where the last read stopped, then put the cursor back where it was.
+    const std::size_t keep = ds->RecNo();
+    // The columns' fields stay while the cursor moves: found once, not per row.
+    std::vector<platform::db::Field*> fields;
+    fields.reserve(m.columns.size());
+    for (const Column& c : m.columns) fields.push_back(ds->FindField(c.fieldName));
+    Bloco b;
+    m.reading = true;
+    Source()->scanning_ = true;
+    try {
+        for (std::size_t r = m.rows.size(); r < wanted; ++r) {
+            ds->SetRecNo(r + 1);
+            if (ds->RecNo() != r + 1) {
+                m.complete = true;
+                break;
+            }
+            ReadRow(*ds, b, &fields);
+        }
+        if (keep > 0 && ds->RecNo() != keep) ds->SetRecNo(keep);
+    } catch (...) {
+        Source()->scanning_ = false;
+        m.reading = false;
+        throw;
+    }
+    Source()->scanning_ = false;
+    m.reading = false;
+    m.Add(b);
+}
+
+void DBGrid::ReadAllRows() const { ReadTo(static_cast<std::size_t>(-1)); }
+bool DBGrid::AllRowsRead() const { return model_->complete; }
+int DBGrid::RowsRead() const { return model_->rowCount(); }
+
+namespace {
+bool SameColumns(const std::vector<Column>& a, const std::vector<Column>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].fieldName != b[i].fieldName || a[i].title != b[i].title || a[i].width != b[i].width ||
+            a[i].alignment != b[i].alignment || a[i].displayFormat != b[i].displayFormat ||
+            a[i].titleBold != b[i].titleBold)
+            return false;
+    return true;
+}
+}  // namespace
+
 void DBGrid::DataChanged() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
     std::vector<Column> cols = Effective();
-    model_->columns = cols;
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::optional<TColor>> colors, backgrounds;
-    std::vector<std::vector<CellColor>> cells;
-    std::vector<std::vector<std::vector<CellPicture>>> pictures;
     if (ds && ds->Active() && ds->State() == DataSetState::Browse && !ds->IsEmpty()) {
-        // Read every record once, then put the cursor back where it was.
-        const std::size_t keep = ds->RecNo();
-        Source()->scanning_ = true;
-        try {
-            for (ds->First(); !ds->Eof(); ds->Next()) {
-                rows.push_back(RowTexts(*ds));
-                colors.push_back(OnRowColor ? OnRowColor(*ds) : std::nullopt);
-                backgrounds.push_back(OnRowBackground ? OnRowBackground(*ds) : std::nullopt);
-                if (OnCellColor) {
-                    std::vector<CellColor> linha;
-                    for (const Column& c : cols) linha.push_back(OnCellColor(*ds, c));
-                    cells.push_back(std::move(linha));
-                }
-                if (OnCellPictures) {
-                    std::vector<std::vector<CellPicture>> linha;
-                    for (const Column& c : cols) linha.push_back(OnCellPictures(*ds, c));
-                    pictures.push_back(std::move(linha));
-                }
-            }
-            ds->SetRecNo(keep);
-        } catch (...) {
-            Source()->scanning_ = false;
-            throw;
+        // The first page now, the rest as it is wanted.
+        if (SameColumns(cols, model_->columns) && !(multiSelect_ && SelectedCount() > 0)) {
+            model_->Clear();
+        } else {
+            model_->cells.clear();
+            model_->pictures.clear();
+            model_->Reset(cols, {}, {}, {});
         }
-        Source()->scanning_ = false;
+        model_->complete = false;
+        ReadTo(Page());
     } else if (ds && ds->Active() && !ds->IsEmpty()) {
-        rows = model_->rows;  // editing: keep the rows, the current one updates
-        colors = model_->colors;
-        backgrounds = model_->backgrounds;
-        cells = model_->cells;
-        pictures = model_->pictures;
+        // Editing: keep the rows, the current one updates.
+        model_->Reset(cols, std::move(model_->rows), std::move(model_->colors), std::move(model_->backgrounds));
+    } else {
+        model_->cells.clear();
+        model_->pictures.clear();
+        model_->Reset(cols, {}, {}, {});
+        model_->complete = true;
     }
-    model_->cells = std::move(cells);
-    model_->pictures = std::move(pictures);
-    model_->Reset(cols, std::move(rows), std::move(colors), std::move(backgrounds));
     for (std::size_t i = 0; i < cols.size(); ++i) view_->setColumnWidth(static_cast<int>(i), cols[i].width);
     RecordMoved();
 }
@@ -328,15 +478,7 @@ void DBGrid::DataChanged() {
 void DBGrid::RecordAppended() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
     std::vector<Column> cols = Effective();
-    const auto mesmas = [&] {
-        if (cols.size() != model_->columns.size()) return false;
-        for (std::size_t i = 0; i < cols.size(); ++i)
-            if (cols[i].fieldName != model_->columns[i].fieldName || cols[i].title != model_->columns[i].title ||
-                cols[i].width != model_->columns[i].width || cols[i].alignment != model_->columns[i].alignment ||
-                cols[i].displayFormat != model_->columns[i].displayFormat || cols[i].titleBold != model_->columns[i].titleBold)
-                return false;
-        return true;
-    };
+    const auto mesmas = [&] { return SameColumns(cols, model_->columns); };
     // Anything but one more row under the same columns is read again whole,
     // and so is a grid with rows chosen (a change of its rows drops them).
     if (!ds || !ds->Active() || ds->State() != platform::db::DataSetState::Browse ||
@@ -344,29 +486,18 @@ void DBGrid::RecordAppended() {
         DataChanged();
         return;
     }
-    const int r = static_cast<int>(model_->rows.size());
-    model_->BeginAppend(r);
-    model_->rows.push_back(RowTexts(*ds));
-    model_->colors.push_back(OnRowColor ? OnRowColor(*ds) : std::nullopt);
-    model_->backgrounds.push_back(OnRowBackground ? OnRowBackground(*ds) : std::nullopt);
-    if (OnCellColor) {
-        std::vector<CellColor> linha;
-        for (const Column& c : cols) linha.push_back(OnCellColor(*ds, c));
-        model_->cells.push_back(std::move(linha));
-    }
-    if (OnCellPictures) {
-        std::vector<std::vector<CellPicture>> linha;
-        for (const Column& c : cols) linha.push_back(OnCellPictures(*ds, c));
-        model_->pictures.push_back(std::move(linha));
-    }
-    model_->EndAppend();
+    Bloco b;
+    ReadRow(*ds, b);
+    model_->Add(b);
     RecordMoved();
 }
 
 void DBGrid::RecordMoved() {
     platform::db::DataSet* ds = Source() ? Source()->DataSet() : nullptr;
+    // A record past the rows read: read up to it.
+    if (ds && ds->Active() && ds->RecNo() > model_->rows.size()) Guard([&] { ReadTo(ds->RecNo()); });
     moving_ = true;
-    const bool valido = ds && ds->Active() && ds->RecNo() > 0 && static_cast<int>(ds->RecNo()) <= RowCount();
+    const bool valido = ds && ds->Active() && ds->RecNo() > 0 && ds->RecNo() <= model_->rows.size();
     if (multiSelect_) {
         if (valido)
             view_->selectionModel()->setCurrentIndex(model_->index(static_cast<int>(ds->RecNo()) - 1, 0),
@@ -391,9 +522,13 @@ void DBGrid::FieldChanged(platform::db::Field&) {
     }
 }
 
-int DBGrid::RowCount() const { return model_->rowCount(); }
+int DBGrid::RowCount() const {
+    ReadAllRows();
+    return model_->rowCount();
+}
 int DBGrid::ColCount() const { return model_->columnCount(); }
 std::string DBGrid::CellText(int col, int row) const {
+    ReadTo(Upto(row));
     return model_->rows.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
 }
 std::string DBGrid::ColumnTitle(int col) const { return model_->columns.at(static_cast<std::size_t>(col)).title; }
@@ -402,6 +537,7 @@ int DBGrid::SelectedRow() const {
     return i.isValid() ? i.row() : -1;
 }
 void DBGrid::SelectRow(int row) {
+    ReadTo(Upto(row));
     view_->selectionModel()->setCurrentIndex(model_->index(row, 0),
                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -427,6 +563,7 @@ void DBGrid::ToggleRow(int row) {
         SelectRow(row);
         return;
     }
+    ReadTo(Upto(row));
     view_->selectionModel()->setCurrentIndex(model_->index(row, 0),
                                              QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
 }
@@ -434,16 +571,19 @@ void DBGrid::ToggleRow(int row) {
 void DBGrid::ClearSelection() { view_->clearSelection(); }
 
 std::optional<TColor> DBGrid::RowColor(int row) const {
+    ReadTo(Upto(row));
     const auto r = static_cast<std::size_t>(row);
     return r < model_->colors.size() ? model_->colors[r] : std::nullopt;
 }
 
 DBGrid::CellColor DBGrid::CellColors(int col, int row) const {
+    ReadTo(Upto(row));
     const auto r = static_cast<std::size_t>(row), c = static_cast<std::size_t>(col);
     return r < model_->cells.size() && c < model_->cells[r].size() ? model_->cells[r][c] : CellColor{};
 }
 
 std::optional<TColor> DBGrid::RowBackground(int row) const {
+    ReadTo(Upto(row));
     const auto r = static_cast<std::size_t>(row);
     return r < model_->backgrounds.size() ? model_->backgrounds[r] : std::nullopt;
 }

@@ -79,7 +79,14 @@ public:
     std::vector<Column>& Columns() { return columns_; }
     void ApplyColumns() { DataChanged(); }  // after editing Columns()
 
+    // The grid reads its records as they are needed: a page (the visible
+    // rows and a margin) when the data changes, more as the view scrolls, the
+    // keyboard moves down or the cursor moves past the rows read. What asks
+    // about a row not read yet reads up to it; RowCount reads them all.
     int RowCount() const;
+    int RowsRead() const;                           // the records read so far
+    bool AllRowsRead() const;
+    void ReadAllRows() const;
     int ColCount() const;
     std::string CellText(int col, int row) const;  // row 0 = first record
     std::string ColumnTitle(int col) const;
@@ -134,7 +141,15 @@ public:
 
 private:
     class Model;
-    std::vector<std::string> RowTexts(platform::db::DataSet& ds) const;
+    struct Bloco;
+    // `fields`: each column's field, found once for many rows (else looked up).
+    std::vector<std::string> RowTexts(platform::db::DataSet& ds,
+                                      const std::vector<platform::db::Field*>* fields = nullptr) const;
+    // The current record's row, colours and pictures.
+    void ReadRow(platform::db::DataSet& ds, Bloco& into, const std::vector<platform::db::Field*>* fields = nullptr) const;
+    void ReadTo(std::size_t rows) const;            // reads records until `rows` are read or none is left
+    std::size_t Page() const;
+    std::size_t VisibleRows() const;
     std::vector<Column> Effective() const;
     QTableView* view_;
     Model* model_;

@@ -3,7 +3,9 @@
 // receivables launch lookup, the receivables consult and the payables launch
 // lookup and consult over a period holding every row. Each beside the same
 // service's rows read into memory with no grid (same run): counters "ms",
-// "piso_ms", "x_piso", "ms_por_linha".
+// "piso_ms", "x_piso", "ms_por_linha" (every row shown); and the first page
+// shown beside the bare query's same rows: "primeira_ms", "piso_primeira_ms",
+// "x_piso_primeira", "linhas_primeira".
 #include <benchmark/benchmark.h>
 
 #include "backoffice/finance/cons_pagar_form.h"
@@ -13,6 +15,7 @@
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
+#include <backoffice/finance/contas_pagar.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -33,6 +36,10 @@ namespace pdb = platform::db;
 namespace ui = platform::ui;
 
 void Entrega() { ui::Application::ProcessMessages(); }
+
+// The open instalments, bare: the list's table, filter and order with no joins.
+constexpr const char* kAbertasSql = "SELECT R.* FROM CONTAS_RECEBER R WHERE R.DTPAGTO_CTR IS NULL";
+constexpr const char* kAbertasOrdem = " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
 
 // `total` instalments over `total / 10` customers; customer 1 holds one in 40.
 void PreencheReceber(pdb::Database& db, int total) {
@@ -82,7 +89,14 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = doCliente > 2000 ? 3 : 5;
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); Entrega(); });
+        const int pagina = tela.DBGridARec->RowsRead();
+        const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+            ui::testing::PrimeirasDaConsulta(tdb.Db(), std::string(kAbertasSql) + " AND R.COD_CLI = :CODCLI" + kAbertasOrdem,
+                                             {{"CODCLI", 1}}, pagina);
+        });
+        ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); tela.DBGridARec->RowCount(); });
         if (tela.DBGridARec->RowCount() != doCliente) state.SkipWithError("the grid does not show every instalment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
             const auto v = servico.BuscaAReceber(tr, solta, filtro);
@@ -115,7 +129,14 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
     pdb::Query solta(tdb.Db(), tr);
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); Entrega(); });
+        const int pagina = tela.DBGrid1->RowsRead();
+        const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+            BuscaLancamentos(solta, filtro);
+            ui::testing::LePrimeiras(solta, pagina);
+        });
+        ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
             BuscaLancamentos(solta, filtro);
@@ -149,7 +170,15 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); Entrega(); });
+        const int pagina = tela.DBGridAReceber->RowsRead();
+        const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+            ui::testing::PrimeirasDaConsulta(
+                tdb.Db(), std::string(kAbertasSql) + " AND R.VENCTO_CTR BETWEEN :INI AND :FIM AND R.COD_EMP = :CODEMP" + kAbertasOrdem,
+                {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1}}, pagina);
+        });
+        ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGridAReceber->RowCount(); });
         if (tela.DBGridAReceber->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
             const auto v = servico.BuscaAReceber(tr, solta, filtro);
@@ -198,7 +227,18 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
     filtro.fim = hoje;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); Entrega(); });
+        const int pagina = tela->DBGrid1->RowsRead();
+        const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+            ui::testing::PrimeirasDaConsulta(tdb.Db(),
+                                             std::string(f::kSelectContasPagar) +
+                                                 " WHERE C.DATA_CTP BETWEEN :DATAINI AND :DATAFIN AND C.COD_EMP = :CODEMP"
+                                                 " ORDER BY C.DATA_CTP, C.COD_CPT",
+                                             {{"DATAINI", pdb::Value::Date(hoje - 300)}, {"DATAFIN", pdb::Value::Date(hoje)}, {"CODEMP", 1}},
+                                             pagina);
+        });
+        ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
         const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Lancamentos(filtro).size()); });
         ui::testing::ContaEscala(state, ms, piso, total);
@@ -224,7 +264,18 @@ void BM_ConsultaPagar(benchmark::State& state) {
     filtro.fim = hoje + 30;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); Entrega(); });
+        const int pagina = tela->DBGrid1->RowsRead();
+        const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+            ui::testing::PrimeirasDaConsulta(
+                tdb.Db(),
+                std::string(f::kSelectContasPagar) +
+                    " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL AND C.COD_EMP = :CODEMP"
+                    " ORDER BY C.DTVENCTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP",
+                {{"DATAINI", pdb::Value::Date(hoje - 270)}, {"DATAFIN", pdb::Value::Date(hoje + 30)}, {"CODEMP", 1}}, pagina);
+        });
+        ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
         const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Contas(filtro).size()); });
         ui::testing::ContaEscala(state, ms, piso, total);

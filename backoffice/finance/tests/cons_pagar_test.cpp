@@ -133,6 +133,42 @@ TEST_F(ConsPagar, OpenOrPaidOfAPeriodWithTheirTotals) {
     EXPECT_THROW(cons.Contas(fl), f::ErroFinanceiro);
 }
 
+// The lists the screens read as the grid wants them: the same rows in the same
+// order as the whole reads, the same checks, and the engine's total the same sum.
+TEST_F(ConsPagar, ListsReadAsWantedMatchTheWholeReadsAndTheirTotals) {
+    std::vector<f::ContaPagar> vistas;
+    auto cada = [&](f::ContaPagar c, std::vector<pdb::Value>& row) {
+        row[0] = pdb::Value(std::to_string(c.codCpt));
+        vistas.push_back(std::move(c));
+    };
+    auto le = [&](std::unique_ptr<pdb::QuerySource> fonte) {
+        vistas.clear();
+        pdb::MemDataSet ds;
+        ds.AddFieldDef("C", pdb::DataType::String);
+        ds.Fill(std::move(fonte));
+        const std::size_t n = ds.RecordCount();
+        EXPECT_EQ(n, vistas.size());
+        return Chaves(vistas);
+    };
+    for (K k : {K::Emissao, K::Vencimento, K::Fornecedor, K::Pendentes})
+        for (bool pagas : {false, true}) {
+            SCOPED_TRACE(static_cast<int>(k));
+            const f::FiltroConsLancPagar fl{k, D1, D20, "", 2, pagas, pagas};
+            EXPECT_EQ(le(cons.LancamentosAoLer(fl, cada)), Chaves(cons.Lancamentos(fl)));
+        }
+    EXPECT_THROW(cons.LancamentosAoLer({K::Codigo, D1, D1, "", 0, true, false}, cada), f::ErroFinanceiro);
+    const f::FiltroConsPagar filtros[] = {{false, D1, D20, 0, true, false}, {false, D1, D20, 0, false, false},
+                                          {true, D1, D20, 0, true, false},  {true, D1, D20, 2, true, false},
+                                          {false, D1, D20, 0, true, true},  {true, D20, D20, 0, true, false}};
+    for (const auto& fl : filtros) {
+        SCOPED_TRACE(std::to_string(fl.pagas) + std::to_string(fl.codFor) + std::to_string(fl.todasEmpresas));
+        const auto todas = cons.Contas(fl);
+        EXPECT_EQ(le(cons.ContasAoLer(fl, cada)), Chaves(todas));
+        EXPECT_EQ(cons.TotalContas(fl), f::TotalConsPagar(todas, fl.pagas));
+    }
+    EXPECT_THROW(cons.ContasAoLer({false, D20, D1, 0, true, false}, cada), f::ErroFinanceiro);
+}
+
 TEST_F(ConsPagar, TheCancellationEmptiesOnlyAStillPaidInstalmentAndAsksItsRight) {
     common::CancelaPagtoService s(tdb.Db(), "M007");
     negado = "M007";

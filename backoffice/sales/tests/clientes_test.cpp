@@ -192,6 +192,14 @@ TEST_F(Clientes, TheLookupFindsByEachKindWithTheSituationPerRow) {
                      ds.FieldByName("CALC_SITUACAO").AsString();
         EXPECT_EQ(visto, c.esperado);
     }
+    // The grid's dataset is filled as it is read: the first row at once, the rest when asked.
+    v::PesquisaClientes(tdb.Db(), {T::Codigo, "", 2, 2}, 30, platform::sys::Date(), ds);
+    EXPECT_TRUE(ds.Filling());
+    EXPECT_EQ(ds.FieldByName("CALC_SITUACAO").AsString(), "ATRASADO");
+    EXPECT_EQ(ds.RecordCount(), 4u);
+    EXPECT_FALSE(ds.Filling());
+    ASSERT_TRUE(ds.Locate("COD_CLI", platform::db::Value(4)));
+    EXPECT_EQ(ds.FieldByName("CALC_SITUACAO").AsString(), "OK");
 }
 
 TEST(ConsCli, TheChoiceRulesByTag) {

@@ -1,7 +1,9 @@
 // The back office's sales consult in its window (offscreen) over a period
 // holding 2,000, 20,000 and 200,000 sales, beside the same query read to its
 // end with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha";
-// "indice_ms" / "x_indice": the bare indexed query of the sales alone.
+// "indice_ms" / "x_indice": the bare indexed query of the sales alone; the
+// first page shown beside the same query's first rows: "primeira_ms",
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/cons_vendas.h"
@@ -68,7 +70,17 @@ void BM_ConsultaVendas(benchmark::State& state) {
     pdb::Query solta(tdb.Db(), tr);
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); ui::Application::ProcessMessages(); });
+        const int pagina = tela.DBGrid1->RowsRead();
+        const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+            solta.Close();
+            if (tr.InTransaction()) tr.Commit();
+            tr.StartTransaction();
+            v::AbreConsVendas(solta, filtro);
+            ui::testing::LePrimeiras(solta, pagina);
+        });
+        ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every sale");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
             solta.Close();

@@ -1,6 +1,8 @@
 // The customer lookup shown in its grid over 200, 2,000 and 20,000 customers
 // (two instalments each, one open), beside the same search into a dataset no
-// grid shows (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha".
+// grid shows (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha"; the
+// first page shown beside the bare query's same rows: "primeira_ms",
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/clientes.h"
@@ -39,9 +41,25 @@ void BM_ConsultaClientesNaGrade(benchmark::State& state) {
     fonte->SetDataSet(&mostrada);
     for (auto _ : state) {
         const int vezes = total > 5000 ? 2 : 5;
-        const double ms = platform::ui::testing::MelhorDe(vezes, [&] { v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), mostrada); });
+        const double primeira = platform::ui::testing::MelhorDe(vezes, [&] {
+            v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), mostrada);
+            ui::Application::ProcessMessages();
+        });
+        const int pagina = grade->RowsRead();
+        const double pisoPrimeira = platform::ui::testing::MelhorDe(vezes, [&] {
+            platform::ui::testing::PrimeirasDaConsulta(tdb.Db(), "SELECT C.* FROM CLIENTE C ORDER BY C.NOME_CLI", {}, pagina);
+        });
+        platform::ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        const double ms = platform::ui::testing::MelhorDe(vezes, [&] {
+            v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), mostrada);
+            grade->RowCount();
+        });
         if (grade->RowCount() != total) state.SkipWithError("the grid does not show every customer");
-        const double piso = platform::ui::testing::MelhorDe(vezes, [&] { v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), solta); });
+        const double piso = platform::ui::testing::MelhorDe(vezes, [&] {
+            // Filled as it is read: the floor reads every row.
+            v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), solta);
+            solta.RecordCount();
+        });
         platform::ui::testing::ContaEscala(state, ms, piso, total);
     }
 }

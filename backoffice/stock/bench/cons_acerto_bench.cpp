@@ -1,6 +1,8 @@
 // The stock adjustment lookup in its window (offscreen) over a period holding
 // 500, 5,000 and 50,000 adjustments, beside the same query read to its end
-// with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha".
+// with no grid (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha";
+// the first page shown beside the same query's first rows: "primeira_ms",
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
 #include <benchmark/benchmark.h>
 
 #include "backoffice/stock/movimentos.h"
@@ -70,7 +72,17 @@ void BM_ConsultaAcertos(benchmark::State& state) {
     pdb::Query solta(tdb.Db(), tr);
     for (auto _ : state) {
         const int vezes = total > 20000 ? 2 : 5;
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); ui::Application::ProcessMessages(); });
+        const int pagina = tela.DBGrid1->RowsRead();
+        const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+            solta.Close();
+            if (tr.InTransaction()) tr.Commit();
+            tr.StartTransaction();
+            s::ConsultaAcertos(solta, filtro);
+            ui::testing::LePrimeiras(solta, pagina);
+        });
+        ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOKClick(); tela.DBGrid1->RowCount(); });
         if (tela.DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every adjustment");
         const double piso = ui::testing::MelhorDe(vezes, [&] {
             solta.Close();

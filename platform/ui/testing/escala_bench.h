@@ -1,17 +1,23 @@
 #pragma once
 // What the list screens' scale benchmarks share (header only, for targets
 // made by mv_benchmark): the best of a few timed runs, the counters each size
-// prints ("ms", "piso_ms", "x_piso", "ms_por_linha") and a main that runs the
-// windows offscreen.
+// prints ("ms", "piso_ms", "x_piso", "ms_por_linha"; for the first page
+// "primeira_ms", "piso_primeira_ms", "x_piso_primeira", "linhas_primeira") and a
+// main that runs the windows offscreen.
 #include <benchmark/benchmark.h>
 
 #include <platform/db/dataset.h>
+#include <platform/db/database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/ui/application.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 
 namespace platform::ui::testing {
 
@@ -33,6 +39,40 @@ inline std::size_t LeAteOFim(platform::db::DataSet& q) {
     for (q.First(); !q.Eof(); q.Next()) ++n;
     benchmark::DoNotOptimize(n);
     return n;
+}
+
+// The first `n` rows of an opened query, as a grid's first page reads them.
+inline std::size_t LePrimeiras(platform::db::DataSet& q, std::size_t n) {
+    if (n == 0 || q.IsEmpty()) return 0;
+    std::size_t k = 1;
+    for (q.First(); k < n; ++k) {
+        q.Next();
+        if (q.Eof()) break;
+    }
+    benchmark::DoNotOptimize(k);
+    return k;
+}
+
+// A bare query opened in a transaction of its own, its first `n` rows read: the
+// floor of a screen that shows its first page.
+inline void PrimeirasDaConsulta(platform::db::Database& db, const std::string& sql,
+                                const platform::db::Binds& binds, std::size_t n) {
+    platform::db::Transaction tr(db, platform::db::Isolation::ReadOnlyCommitted);
+    platform::db::Query q(db, tr);
+    q.SetSQL(sql);
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
+    q.Open();
+    LePrimeiras(q, n);
+    q.Close();
+    tr.Commit();
+}
+
+// The first page's time beside its floor (the bare query's same rows, same run).
+inline void ContaPrimeira(benchmark::State& state, double ms, double piso, int linhas) {
+    state.counters["primeira_ms"] = ms;
+    state.counters["piso_primeira_ms"] = piso;
+    state.counters["x_piso_primeira"] = ms / piso;
+    state.counters["linhas_primeira"] = linhas;
 }
 
 // The screen's time beside its floor measured in the same run.

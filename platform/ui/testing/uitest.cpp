@@ -83,6 +83,8 @@ void UiTest::ClickRow(DBGrid& grid, int row, ShiftState shift) {
     Qt::KeyboardModifiers mods;
     if (shift.Has(ssShift)) mods |= Qt::ShiftModifier;
     if (shift.Has(ssCtrl)) mods |= Qt::ControlModifier;
+    // A row the grid has not read yet is read, as scrolling to it would.
+    while (view->model()->rowCount() <= row && view->model()->canFetchMore({})) view->model()->fetchMore({});
     const QPoint p = view->visualRect(view->model()->index(row, 0)).center();
     const QPointF local(p), global(view->viewport()->mapToGlobal(p));
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, mods);

@@ -1,6 +1,8 @@
 // The NFC-e manager's list in its window (offscreen) over a period holding
 // 2,000, 20,000 and 200,000 NFC-e, beside the manager's own search with no
-// window (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha".
+// window (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha"; the
+// first page shown beside the bare indexed query's same rows: "primeira_ms",
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
 #include <benchmark/benchmark.h>
 
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -81,7 +83,19 @@ void BM_GerenciadorNFCe(benchmark::State& state) {
         tela.dtFinal->SetDate(sys::Date());
         for (auto _ : state) {
             const int vezes = total > 50000 ? 2 : 5;
-            const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); });
+            const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); ui::Application::ProcessMessages(); });
+            // A string grid holds every row; its first page is what a data grid of its height reads.
+            const int pagina = tela.DBGrid1->Height() / 18 + 33;
+            // The list's table, filter and order with no joins.
+            const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
+                ui::testing::PrimeirasDaConsulta(
+                    tdb.Db(),
+                    "SELECT V.* FROM VENDAS V WHERE V.CHAVE_NFCE IS NOT NULL AND V.DATA_VEN BETWEEN :INI AND :FIM "
+                    "AND V.COD_EMP = 1 AND V.COD_CAI = 1 ORDER BY V.NFCE_SERIE, V.NFCE_NUM",
+                    {{"INI", pdb::Value::Date(sys::Date() - 300)}, {"FIM", pdb::Value::Date(sys::Date())}}, pagina);
+            });
+            ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+            const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); tela.DBGrid1->RowCount(); });
             if (tela.DBGrid1->RowCount() != total + 1) state.SkipWithError("the grid does not show every NFC-e");
             const double piso = ui::testing::MelhorDe(vezes, [&] { tela.Logica().Filtrar(); });
             state.counters["ms"] = ms;
