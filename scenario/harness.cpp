@@ -126,13 +126,17 @@ bool Exited(int pid, int* status = nullptr) {
 }  // namespace
 
 Paths Paths::FromEnvironment() {
-    // CTest's environment for the test, one NAME=value a line.
+    // CTest's environment for the test, one NAME=value a line. An output folder
+    // given to the test itself stays: a second run of the same cases beside it
+    // (the fixed-clock ones) must not clear the first one's folders.
+    const std::string saidaDoTeste = Env("MV_SCENARIO_OUT");
     if (const std::string file = Env("MV_SCENARIO_AMBIENTE"); !file.empty()) {
         std::istringstream in(ReadFile(file));
         for (std::string line; std::getline(in, line);)
             if (const auto eq = line.find('='); eq != std::string::npos && eq > 0)
                 ::setenv(line.substr(0, eq).c_str(), line.substr(eq + 1).c_str(), 1);
     }
+    if (!saidaDoTeste.empty()) ::setenv("MV_SCENARIO_OUT", saidaDoTeste.c_str(), 1);
     Paths p;
     p.source = WithSlash(Env("MV_SOURCE_DIR"));
     p.build = WithSlash(Env("MV_SCENARIO_BUILD"));
