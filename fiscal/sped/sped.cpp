@@ -2,6 +2,16 @@
 
 namespace fiscal::sped {
 
+std::string MensagemNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
+  std::string m;
+  m.append("(").append(reg).append(") O campo ").append(campo);
+  if (NumericoValido(s, 0))
+    m.append(" tem ").append(std::to_string(largura)).append(" dígitos");
+  else
+    m.append(" é numérico");
+  return m.append(" e não aceita \"").append(s).append("\"");
+}
+
 void TOrviSPED::LimpaRegistros() {
   LiberaRegistros();
   LimpaConteudo();

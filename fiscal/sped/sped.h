@@ -50,6 +50,31 @@ struct TOpenBlocos {
   TOrviIndMov IND_MOV = TOrviIndMov::imSemDados;
 };
 
+// A numeric field held as text (keys, numbers, codes): digits only and, with a width
+// (largura > 0), no more of them. Eight bytes are checked at a time (a key has 44).
+[[gnu::always_inline]] inline bool NumericoValido(std::string_view s, int largura) {
+  const char* p = s.data();
+  const std::size_t n = s.size();
+  if (largura > 0 && n > static_cast<std::size_t>(largura)) return false;
+  // Each byte's high nibble is 3, and still 3 six above it: '0' to '9'.
+  const auto oito = [](const char* q) {
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    constexpr std::uint64_t alto = 0xF0F0F0F0F0F0F0F0ULL;
+    return ((w & alto) | (((w + 0x0606060606060606ULL) & alto) >> 4)) == 0x3333333333333333ULL;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    if (!oito(p + i)) return false;
+  if (i == n) return true;
+  if (n >= 8) return oito(p + n - 8);
+  for (; i < n; ++i)
+    if (p[i] < '0' || p[i] > '9') return false;
+  return true;
+}
+// Why a numeric field was refused, naming its register and field.
+std::string MensagemNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura);
+
 // An owning list of register records; references from New stay valid until Clear.
 template <class T>
 class RegistroList {
