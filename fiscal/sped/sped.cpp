@@ -2,6 +2,19 @@
 
 namespace fiscal::sped {
 
+namespace detail {
+namespace {
+std::vector<void (*)()>& Reservas() {
+  thread_local std::vector<void (*)()> r;
+  return r;
+}
+}  // namespace
+void RegistraReserva(void (*libera)()) { Reservas().push_back(libera); }
+void LiberaReservas() {
+  for (auto libera : Reservas()) libera();
+}
+}  // namespace detail
+
 std::string MensagemNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
   std::string m;
   m.append("(").append(reg).append(") O campo ").append(campo);

@@ -11,9 +11,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "txtclass.h"
@@ -75,12 +77,80 @@ struct TOpenBlocos {
 // Why a numeric field was refused, naming its register and field.
 std::string MensagemNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura);
 
+namespace detail {
+// The memory of freed records of one size, kept (per thread) for the next records: a
+// large file's records are made and freed by the thousand, piece after piece, and then
+// neither calls the allocator. At most about 16 MB of a size is kept; LiberaReservas
+// gives all back (a component does at the end of a generation, and at its end).
+void RegistraReserva(void (*libera)());
+void LiberaReservas();
+template <std::size_t Tamanho>
+class Reserva {
+ public:
+  static Reserva& Da() {
+    thread_local Reserva r;
+    return r;
+  }
+  void* Toma() {
+    if (!topo_) return ::operator new(Tamanho);
+    No* n = topo_;
+    topo_ = n->proximo;
+    --n_;
+    return n;
+  }
+  void Devolve(void* p) noexcept {
+    if (n_ >= kMaximo) {
+      ::operator delete(p);
+      return;
+    }
+    topo_ = new (p) No{topo_};
+    ++n_;
+  }
+  void Libera() noexcept {
+    while (topo_) ::operator delete(std::exchange(topo_, topo_->proximo));
+    n_ = 0;
+  }
+  ~Reserva() { Libera(); }
+
+ private:
+  Reserva() { RegistraReserva([] { Da().Libera(); }); }
+  struct No {
+    No* proximo;
+  };
+  static_assert(Tamanho >= sizeof(No));
+  static constexpr std::size_t kMaximo = (std::size_t{16} << 20) / Tamanho;
+  No* topo_ = nullptr;
+  std::size_t n_ = 0;
+};
+// Records of one size share a reserve (rounded to the allocator's 16 bytes).
+template <class T>
+using ReservaDe = Reserva<(sizeof(T) + 15) / 16 * 16>;
+template <class T>
+struct DevolveRegistro {
+  void operator()(T* p) const noexcept {
+    p->~T();
+    ReservaDe<T>::Da().Devolve(p);
+  }
+};
+}  // namespace detail
+
 // An owning list of register records; references from New stay valid until Clear.
 template <class T>
 class RegistroList {
+  using Ponteiro = std::unique_ptr<T, detail::DevolveRegistro<T>>;
+
  public:
   T& New() {
-    items_.push_back(std::make_unique<T>());
+    items_.emplace_back();
+    void* m = nullptr;
+    try {
+      m = detail::ReservaDe<T>::Da().Toma();
+      items_.back().reset(new (m) T());
+    } catch (...) {
+      if (m) detail::ReservaDe<T>::Da().Devolve(m);
+      items_.pop_back();
+      throw;
+    }
     return *items_.back();
   }
   T& Items(std::size_t index) const {
@@ -95,6 +165,13 @@ class RegistroList {
     return *items_.back();
   }
   std::size_t Count() const { return items_.size(); }
+  // Asks the cache for the record at `index` (when there is one) before it is read: a
+  // writer names the next record while it writes this one.
+  void Antecipa(std::size_t index) const {
+    if (index >= items_.size()) return;
+    const char* p = reinterpret_cast<const char*>(items_[index].get());
+    for (std::size_t d = 0; d < sizeof(T); d += 64) __builtin_prefetch(p + d);
+  }
   bool Empty() const { return items_.empty(); }
   void Clear() { items_.clear(); }
   // Calls f on each record in order and frees the record right after, while it is
@@ -117,7 +194,7 @@ class RegistroList {
 
   class iterator {
    public:
-    explicit iterator(typename std::vector<std::unique_ptr<T>>::const_iterator it) : it_(it) {}
+    explicit iterator(typename std::vector<Ponteiro>::const_iterator it) : it_(it) {}
     T& operator*() const { return **it_; }
     iterator& operator++() {
       ++it_;
@@ -126,13 +203,13 @@ class RegistroList {
     bool operator!=(const iterator& o) const { return it_ != o.it_; }
 
    private:
-    typename std::vector<std::unique_ptr<T>>::const_iterator it_;
+    typename std::vector<Ponteiro>::const_iterator it_;
   };
   iterator begin() const { return iterator(items_.begin()); }
   iterator end() const { return iterator(items_.end()); }
 
  private:
-  std::vector<std::unique_ptr<T>> items_;
+  std::vector<Ponteiro> items_;
 };
 
 class TOrviSPED : public TOrviTXTClass {

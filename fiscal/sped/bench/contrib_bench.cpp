@@ -12,6 +12,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -245,8 +246,10 @@ void BM_EscritorContraLaco(benchmark::State& state) {
   for (auto _ : state) {
     escritor = laco = 1e9;
     for (int v = 0; v < vezes; ++v) {
-      escritor = std::min(escritor, VezEscritor(pasta, documentos));
-      laco = std::min(laco, VezLaco(pasta, documentos));
+      const double e = VezEscritor(pasta, documentos), l = VezLaco(pasta, documentos);
+      if (std::getenv("DIAG")) std::fprintf(stderr, "turn %d: %.4f %.4f\n", v, e, l);
+      escritor = std::min(escritor, e);
+      laco = std::min(laco, l);
     }
     state.SetIterationTime(escritor + laco);
   }

@@ -202,7 +202,10 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& c100) {
   UltimoCodigo<TOrviCstIpi, ContribCstIpiToStr> ipi;
   UltimoCodigo<TOrviCstPis, ContribCstPisToStr> pis;
   UltimoCodigo<TOrviCstCofins, ContribCstCofinsToStr> cofins;
-  for (auto& r : c100.RegistroC170) {
+  const auto& itens = c100.RegistroC170;
+  for (std::size_t i = 0; i < itens.Count(); ++i) {
+    itens.Antecipa(i + 1);
+    const TRegistroC170& r = itens[i];
     const std::string &cstIcms = icms(r.CST_ICMS), &cstIpi = ipi(r.CST_IPI);
     const std::string &cstPis = pis(r.CST_PIS), &cstCofins = cofins(r.CST_COFINS);
     Numerico(r.CFOP, "C170", "CFOP", 0);
