@@ -61,14 +61,15 @@ void TOrviSPED::AddLinha(const TLinha& linha, const TWriteRegistroEvent& onWrite
   AddString(std::move(texto), true);
 }
 
-void TOrviSPED::AddLinha(std::string_view reg, TLinhaDireta& linha, const TWriteRegistroEvent& onWrite) {
-  const std::string_view v = linha.View();
+void TOrviSPED::AddLinha(std::string_view reg, std::string_view fechada, bool ascii,
+                         const TWriteRegistroEvent& onWrite) {
+  const std::string_view v = fechada.substr(0, fechada.size() - 3);  // without the delimiter and CR LF
   // A line the trim would change (it never is, under the plain forms) goes the common way too.
   if (onWrite || (TrimString && static_cast<unsigned char>(v.back()) <= ' ')) {
     AddLinha(std::string(v), onWrite);
     return;
   }
-  AcrescentaDireta(linha, reg);
+  AcrescentaDireta(fechada, ascii, reg);
 }
 
 void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {

@@ -174,14 +174,15 @@ class RegistroList {
   }
   bool Empty() const { return items_.empty(); }
   void Clear() { items_.clear(); }
-  // Calls f on each record in order and frees the record right after, while it is
-  // still in cache; the list ends empty. When f throws, the records done are gone and
+  // Calls f on each record in order (the next one asked of the cache meanwhile) and
+  // frees the record right after, while it is still in cache; the list ends empty. When f throws, the records done are gone and
   // the rest stay in the list.
   template <class F>
   void ParaCadaELibera(F&& f) {
     std::size_t i = 0;
     try {
       for (; i < items_.size(); ++i) {
+        Antecipa(i + 1);
         f(*items_[i]);
         items_[i].reset();
       }
@@ -238,7 +239,7 @@ class TOrviSPED : public TOrviTXTClass {
   void AddLinha(const TLinha& linha, const TWriteRegistroEvent& onWrite = nullptr);
   // A line of register `reg` written in one pass (TLinhaDireta, Ok): added and counted
   // without a scan; with a handler it goes as a text as above.
-  void AddLinha(std::string_view reg, TLinhaDireta& linha, const TWriteRegistroEvent& onWrite = nullptr);
+  void AddLinha(std::string_view reg, std::string_view fechada, bool ascii, const TWriteRegistroEvent& onWrite = nullptr);
   // One register line from its field list, a generic lambda over TLinhaDireta and
   // TLinhaCampos: in one pass under the file's plain forms (`forma`, from FormaSimples;
   // null without them), else field by field; the same bytes either way.
@@ -246,11 +247,12 @@ class TOrviSPED : public TOrviTXTClass {
   void AddRegistro(std::string_view reg, const TFormaSimples* forma, F&& campos,
                    const TWriteRegistroEvent& onWrite = nullptr) {
     if (forma) {
-      TLinhaDireta l(*forma);
+      char buf[TLinhaDireta::kTamanho];
+      TLinhaDireta l(*forma, buf);
       l.Reg(reg);
       campos(l);
       if (l.Ok()) {
-        AddLinha(reg, l, onWrite);
+        AddLinha(reg, l.Fecha(), l.Ascii(), onWrite);
         return;
       }
     }

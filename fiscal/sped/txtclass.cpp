@@ -312,16 +312,12 @@ int TOrviTXTClass::Adicionada(std::size_t inicio, std::string_view reg) {
   return index;
 }
 
-int TOrviTXTClass::AcrescentaDireta(TLinhaDireta& linha, std::string_view reg) {
-  // The delimiter and the line end go into the line's own room: one append.
-  char* p = linha.p_;
-  *p++ = linha.f_.delimitador;
-  *p++ = '\r';
-  *p++ = '\n';
+int TOrviTXTClass::AcrescentaDireta(std::string_view fechada, bool ascii, std::string_view reg) {
+  // The delimiter and the line end came with the line: one append.
   const std::size_t inicio = texto_.size();
-  texto_.append(linha.buf_, static_cast<std::size_t>(p - linha.buf_));
+  texto_.append(fechada);
   fins_.push_back(texto_.size() - 2);
-  soAscii_ = soAscii_ && linha.Ascii();
+  soAscii_ = soAscii_ && ascii;
   return Adicionada(inicio, reg);
 }
 

@@ -656,9 +656,9 @@ class TOrviTXTClass {
  protected:
   // Appends the line as it is, an empty one too (no trim, no delimiter), flushing as Add does.
   void AddLinha(std::string linha);
-  // Appends a line written in one pass (as it is, then the delimiter), of register
-  // `reg`; flushes as Add does.
-  int AcrescentaDireta(TLinhaDireta& linha, std::string_view reg);
+  // Appends a line written in one pass, closed (TLinhaDireta::Fecha) and known ASCII or
+  // not, of register `reg`; flushes as Add does.
+  int AcrescentaDireta(std::string_view fechada, bool ascii, std::string_view reg);
   // Called once per line really added to the buffer (not for dropped lines), with its
   // register code when the writer gave it (empty otherwise).
   virtual void LinhaAdicionada(std::string_view /*linha*/, std::string_view /*reg*/) {}
@@ -745,14 +745,31 @@ class TLinhaDireta {
   static constexpr std::size_t kCampos = 48;
   static constexpr std::size_t kTextos = 1024;
 
-  explicit TLinhaDireta(const TFormaSimples& forma) : f_(forma) {}
+  // Every field takes at most 64 bytes besides its text; the end adds 3. Texts end
+  // before kLimite (the fields before them took at most kCampos * 64), so the fields
+  // after the last one always have their room.
+  static constexpr std::size_t kLimite = kCampos * 64 + kTextos;
+  static constexpr std::size_t kTamanho = kLimite + kCampos * 64 + 8;
+
+  // The line is written into `buf` (kTamanho bytes), a buffer apart from the line's
+  // state: a byte written there cannot be taken for the position, which then stays in
+  // a register from field to field.
+  TLinhaDireta(const TFormaSimples& forma, char* buf) : inicio_(buf), p_(buf), f_(forma) {}
   TLinhaDireta(const TLinhaDireta&) = delete;
   TLinhaDireta& operator=(const TLinhaDireta&) = delete;
 
   // False when a text did not fit or a code is not ASCII: the line must not be used.
   bool Ok() const { return ok_; }
   bool Ascii() const { return (bits_ & 0x8080808080808080ULL) == 0; }
-  std::string_view View() const { return {buf_, static_cast<std::size_t>(p_ - buf_)}; }
+  std::string_view View() const { return {inicio_, static_cast<std::size_t>(p_ - inicio_)}; }
+  // The line closed with the delimiter and CR LF, as it goes into the file.
+  std::string_view Fecha() {
+    char* p = p_;
+    p[0] = f_.delimitador;
+    p[1] = '\r';
+    p[2] = '\n';
+    return {inicio_, static_cast<std::size_t>(p + 3 - inicio_)};
+  }
 
   // (Each method works on a copy of the position and the forms, taken before it
   // writes: a byte written could alias them, and they would be read again.)
@@ -765,14 +782,15 @@ class TLinhaDireta {
   }
   // A text as it is (trimmed when the file trims).
   [[gnu::always_inline]] void Texto(std::string_view v) {
-    if (f_.trim) v = TOrviTXTClass::Trim(v);
-    if (v.size() > kTextos - textos_) {
+    const TFormaSimples f = f_;
+    if (f.trim) v = TOrviTXTClass::Trim(v);
+    char* p = p_;
+    // A text may take the room up to kLimite: past it is kept for the other fields.
+    if (v.size() > static_cast<std::size_t>(inicio_ + kLimite - p)) {
       ok_ = false;
       return;
     }
-    textos_ += v.size();
-    char* p = p_;
-    *p++ = f_.delimitador;
+    *p++ = f.delimitador;
     p_ = Copia(p, v);
   }
   // A text of exactly n ASCII characters, as a text cut or filled to n gives it; any
@@ -853,7 +871,7 @@ class TLinhaDireta {
     p_ = detail::FormatDecimalCurtoTo(p, v, casas);
   }
   // A date as ddmmyyyy; with `nulo` a zero date is an empty field.
-  void Data(TDateTime v, bool nulo) {
+  [[gnu::always_inline]] void Data(TDateTime v, bool nulo) {
     char* p = p_;
     *p++ = f_.delimitador;
     p_ = p;
@@ -920,12 +938,10 @@ class TLinhaDireta {
     return d + n;
   }
 
-  // Every field takes at most 64 bytes besides its text; the end adds 3.
-  char buf_[kCampos * 64 + kTextos + 8];
-  char* p_ = buf_;
+  char* inicio_;
+  char* p_;
   TFormaSimples f_;
   std::uint64_t bits_ = 0;  // the high bits seen in the texts
-  std::size_t textos_ = 0;
   bool ok_ = true;
 };
 

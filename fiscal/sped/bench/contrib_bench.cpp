@@ -4,6 +4,8 @@
 //   fiscal_sped_contrib_bench --benchmark_filter=Pecas/100000   (or Pecas/10000)
 // The counter peak_rss_mb is the process's peak resident size after the run; it stays
 // flat as documents grow because only one piece is ever held.
+// BM_EscritorContraLaco: the writer against a bare loop writing the same lines, taken in
+// turns, the best turn of each; `razao` = writer / loop.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -12,7 +14,6 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -35,7 +36,10 @@ class Pasta {
  public:
   Pasta() {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("contrib_bench_" + std::to_string(rd()));
+    // In memory when the machine has it: a disk's write-back would time the disk.
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    path_ = base / ("contrib_bench_" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
   }
   ~Pasta() { std::filesystem::remove_all(path_); }
@@ -240,16 +244,14 @@ double VezLaco(const Pasta& pasta, int documentos) {
 // of each: the writer against the bare loop writing the same lines.
 void BM_EscritorContraLaco(benchmark::State& state) {
   const int documentos = static_cast<int>(state.range(0));
-  const int vezes = documentos >= 100000 ? 5 : documentos >= 10000 ? 9 : 25;
+  const int vezes = documentos >= 100000 ? 7 : documentos >= 10000 ? 15 : 41;
   Pasta pasta;
   double escritor = 0, laco = 0;
   for (auto _ : state) {
     escritor = laco = 1e9;
     for (int v = 0; v < vezes; ++v) {
-      const double e = VezEscritor(pasta, documentos), l = VezLaco(pasta, documentos);
-      if (std::getenv("DIAG")) std::fprintf(stderr, "turn %d: %.4f %.4f\n", v, e, l);
-      escritor = std::min(escritor, e);
-      laco = std::min(laco, l);
+      escritor = std::min(escritor, VezEscritor(pasta, documentos));
+      laco = std::min(laco, VezLaco(pasta, documentos));
     }
     state.SetIterationTime(escritor + laco);
   }

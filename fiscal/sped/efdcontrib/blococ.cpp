@@ -213,7 +213,9 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& c100) {
     const std::string_view apur = r.IND_APUR == TOrviApuracaoIPI::iaVazio  ? ""sv
                                   : r.IND_APUR == TOrviApuracaoIPI::iaMensal ? "0"sv
                                                                              : "1"sv;
-    AddRegistro("C170", direta, [&](auto& l) {
+    AddRegistro("C170", direta, [&, item = &r](auto& l) {
+      // The record by a pointer of the lambda's own: the bytes written cannot move it.
+      const TRegistroC170& r = *item;
       // DecV: an unassigned value is an empty field, any other its number.
       const auto dec = [&l](const Variant& v, int casas) {
         if (std::holds_alternative<std::monostate>(v))
