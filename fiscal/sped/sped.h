@@ -91,10 +91,13 @@ class Reserva {
     thread_local Reserva r;
     return r;
   }
+  // First in, first out: the records made next take the memory in the order it was
+  // freed (the order it was made), so a piece is read upwards as it was written.
   void* Toma() {
-    if (!topo_) return ::operator new(Tamanho);
-    No* n = topo_;
-    topo_ = n->proximo;
+    if (!primeiro_) return ::operator new(Tamanho);
+    No* n = primeiro_;
+    primeiro_ = n->proximo;
+    if (!primeiro_) ultimo_ = nullptr;
     --n_;
     return n;
   }
@@ -103,11 +106,17 @@ class Reserva {
       ::operator delete(p);
       return;
     }
-    topo_ = new (p) No{topo_};
+    No* n = new (p) No{nullptr};
+    if (ultimo_)
+      ultimo_->proximo = n;
+    else
+      primeiro_ = n;
+    ultimo_ = n;
     ++n_;
   }
   void Libera() noexcept {
-    while (topo_) ::operator delete(std::exchange(topo_, topo_->proximo));
+    while (primeiro_) ::operator delete(std::exchange(primeiro_, primeiro_->proximo));
+    ultimo_ = nullptr;
     n_ = 0;
   }
   ~Reserva() { Libera(); }
@@ -119,7 +128,8 @@ class Reserva {
   };
   static_assert(Tamanho >= sizeof(No));
   static constexpr std::size_t kMaximo = (std::size_t{16} << 20) / Tamanho;
-  No* topo_ = nullptr;
+  No* primeiro_ = nullptr;
+  No* ultimo_ = nullptr;
   std::size_t n_ = 0;
 };
 // Records of one size share a reserve (rounded to the allocator's 16 bytes).
