@@ -148,6 +148,8 @@ struct DevolveRegistro {
 template <class T>
 class RegistroList {
   using Ponteiro = std::unique_ptr<T, detail::DevolveRegistro<T>>;
+  // The kept memory has the allocator's alignment.
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
  public:
   T& New() {
