@@ -2,6 +2,29 @@
 
 namespace fiscal::sped {
 
+namespace detail {
+namespace {
+std::vector<void (*)()>& Reservas() {
+  thread_local std::vector<void (*)()> r;
+  return r;
+}
+}  // namespace
+void RegistraReserva(void (*libera)()) { Reservas().push_back(libera); }
+void LiberaReservas() {
+  for (auto libera : Reservas()) libera();
+}
+}  // namespace detail
+
+std::string MensagemNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
+  std::string m;
+  m.append("(").append(reg).append(") O campo ").append(campo);
+  if (NumericoValido(s, 0))
+    m.append(" tem ").append(std::to_string(largura)).append(" dígitos");
+  else
+    m.append(" é numérico");
+  return m.append(" e não aceita \"").append(s).append("\"");
+}
+
 void TOrviSPED::LimpaRegistros() {
   LiberaRegistros();
   LimpaConteudo();
@@ -38,14 +61,15 @@ void TOrviSPED::AddLinha(const TLinha& linha, const TWriteRegistroEvent& onWrite
   AddString(std::move(texto), true);
 }
 
-void TOrviSPED::AddLinha(std::string_view reg, TLinhaDireta& linha, const TWriteRegistroEvent& onWrite) {
-  const std::string_view v = linha.View();
+void TOrviSPED::AddLinha(std::string_view reg, std::string_view fechada, bool ascii,
+                         const TWriteRegistroEvent& onWrite) {
+  const std::string_view v = fechada.substr(0, fechada.size() - 3);  // without the delimiter and CR LF
   // A line the trim would change (it never is, under the plain forms) goes the common way too.
   if (onWrite || (TrimString && static_cast<unsigned char>(v.back()) <= ' ')) {
     AddLinha(std::string(v), onWrite);
     return;
   }
-  AcrescentaDireta(linha, reg);
+  AcrescentaDireta(fechada, ascii, reg);
 }
 
 void TOrviSPED::AddEvento(const TWriteRegistroEvent& event) {

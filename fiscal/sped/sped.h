@@ -11,9 +11,11 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "txtclass.h"
@@ -50,12 +52,117 @@ struct TOpenBlocos {
   TOrviIndMov IND_MOV = TOrviIndMov::imSemDados;
 };
 
+// A numeric field held as text (keys, numbers, codes): digits only and, with a width
+// (largura > 0), no more of them. Eight bytes are checked at a time (a key has 44).
+[[gnu::always_inline]] inline bool NumericoValido(std::string_view s, int largura) {
+  const char* p = s.data();
+  const std::size_t n = s.size();
+  if (largura > 0 && n > static_cast<std::size_t>(largura)) return false;
+  // Each byte's high nibble is 3, and still 3 six above it: '0' to '9'.
+  const auto oito = [](const char* q) {
+    std::uint64_t w;
+    std::memcpy(&w, q, 8);
+    constexpr std::uint64_t alto = 0xF0F0F0F0F0F0F0F0ULL;
+    return ((w & alto) | (((w + 0x0606060606060606ULL) & alto) >> 4)) == 0x3333333333333333ULL;
+  };
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8)
+    if (!oito(p + i)) return false;
+  if (i == n) return true;
+  if (n >= 8) return oito(p + n - 8);
+  for (; i < n; ++i)
+    if (p[i] < '0' || p[i] > '9') return false;
+  return true;
+}
+// Why a numeric field was refused, naming its register and field.
+std::string MensagemNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura);
+
+namespace detail {
+// The memory of freed records of one size, kept (per thread) for the next records: a
+// large file's records are made and freed by the thousand, piece after piece, and then
+// neither calls the allocator. At most about 16 MB of a size is kept; LiberaReservas
+// gives all back (a component does at the end of a generation, and at its end).
+void RegistraReserva(void (*libera)());
+void LiberaReservas();
+template <std::size_t Tamanho>
+class Reserva {
+ public:
+  static Reserva& Da() {
+    thread_local Reserva r;
+    return r;
+  }
+  // First in, first out: the records made next take the memory in the order it was
+  // freed (the order it was made), so a piece is read upwards as it was written.
+  void* Toma() {
+    if (!primeiro_) return ::operator new(Tamanho);
+    No* n = primeiro_;
+    primeiro_ = n->proximo;
+    if (!primeiro_) ultimo_ = nullptr;
+    --n_;
+    return n;
+  }
+  void Devolve(void* p) noexcept {
+    if (n_ >= kMaximo) {
+      ::operator delete(p);
+      return;
+    }
+    No* n = new (p) No{nullptr};
+    if (ultimo_)
+      ultimo_->proximo = n;
+    else
+      primeiro_ = n;
+    ultimo_ = n;
+    ++n_;
+  }
+  void Libera() noexcept {
+    while (primeiro_) ::operator delete(std::exchange(primeiro_, primeiro_->proximo));
+    ultimo_ = nullptr;
+    n_ = 0;
+  }
+  ~Reserva() { Libera(); }
+
+ private:
+  Reserva() { RegistraReserva([] { Da().Libera(); }); }
+  struct No {
+    No* proximo;
+  };
+  static_assert(Tamanho >= sizeof(No));
+  static constexpr std::size_t kMaximo = (std::size_t{16} << 20) / Tamanho;
+  No* primeiro_ = nullptr;
+  No* ultimo_ = nullptr;
+  std::size_t n_ = 0;
+};
+// Records of one size share a reserve (rounded to the allocator's 16 bytes).
+template <class T>
+using ReservaDe = Reserva<(sizeof(T) + 15) / 16 * 16>;
+template <class T>
+struct DevolveRegistro {
+  void operator()(T* p) const noexcept {
+    p->~T();
+    ReservaDe<T>::Da().Devolve(p);
+  }
+};
+}  // namespace detail
+
 // An owning list of register records; references from New stay valid until Clear.
 template <class T>
 class RegistroList {
+  using Ponteiro = std::unique_ptr<T, detail::DevolveRegistro<T>>;
+  // The kept memory has the allocator's alignment.
+  static_assert(alignof(T) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
+
  public:
   T& New() {
-    items_.push_back(std::make_unique<T>());
+    items_.emplace_back();
+    void* m = nullptr;
+    try {
+      m = detail::ReservaDe<T>::Da().Toma();
+      items_.back().reset(new (m) T());
+    } catch (...) {
+      if (m) detail::ReservaDe<T>::Da().Devolve(m);
+      items_.pop_back();
+      throw;
+    }
     return *items_.back();
   }
   T& Items(std::size_t index) const {
@@ -70,16 +177,24 @@ class RegistroList {
     return *items_.back();
   }
   std::size_t Count() const { return items_.size(); }
+  // Asks the cache for the record at `index` (when there is one) before it is read: a
+  // writer names the next record while it writes this one.
+  void Antecipa(std::size_t index) const {
+    if (index >= items_.size()) return;
+    const char* p = reinterpret_cast<const char*>(items_[index].get());
+    for (std::size_t d = 0; d < sizeof(T); d += 64) __builtin_prefetch(p + d);
+  }
   bool Empty() const { return items_.empty(); }
   void Clear() { items_.clear(); }
-  // Calls f on each record in order and frees the record right after, while it is
-  // still in cache; the list ends empty. When f throws, the records done are gone and
+  // Calls f on each record in order (the next one asked of the cache meanwhile) and
+  // frees the record right after, while it is still in cache; the list ends empty. When f throws, the records done are gone and
   // the rest stay in the list.
   template <class F>
   void ParaCadaELibera(F&& f) {
     std::size_t i = 0;
     try {
       for (; i < items_.size(); ++i) {
+        Antecipa(i + 1);
         f(*items_[i]);
         items_[i].reset();
       }
@@ -92,7 +207,7 @@ class RegistroList {
 
   class iterator {
    public:
-    explicit iterator(typename std::vector<std::unique_ptr<T>>::const_iterator it) : it_(it) {}
+    explicit iterator(typename std::vector<Ponteiro>::const_iterator it) : it_(it) {}
     T& operator*() const { return **it_; }
     iterator& operator++() {
       ++it_;
@@ -101,13 +216,13 @@ class RegistroList {
     bool operator!=(const iterator& o) const { return it_ != o.it_; }
 
    private:
-    typename std::vector<std::unique_ptr<T>>::const_iterator it_;
+    typename std::vector<Ponteiro>::const_iterator it_;
   };
   iterator begin() const { return iterator(items_.begin()); }
   iterator end() const { return iterator(items_.end()); }
 
  private:
-  std::vector<std::unique_ptr<T>> items_;
+  std::vector<Ponteiro> items_;
 };
 
 class TOrviSPED : public TOrviTXTClass {
@@ -136,7 +251,7 @@ class TOrviSPED : public TOrviTXTClass {
   void AddLinha(const TLinha& linha, const TWriteRegistroEvent& onWrite = nullptr);
   // A line of register `reg` written in one pass (TLinhaDireta, Ok): added and counted
   // without a scan; with a handler it goes as a text as above.
-  void AddLinha(std::string_view reg, TLinhaDireta& linha, const TWriteRegistroEvent& onWrite = nullptr);
+  void AddLinha(std::string_view reg, std::string_view fechada, bool ascii, const TWriteRegistroEvent& onWrite = nullptr);
   // One register line from its field list, a generic lambda over TLinhaDireta and
   // TLinhaCampos: in one pass under the file's plain forms (`forma`, from FormaSimples;
   // null without them), else field by field; the same bytes either way.
@@ -144,11 +259,12 @@ class TOrviSPED : public TOrviTXTClass {
   void AddRegistro(std::string_view reg, const TFormaSimples* forma, F&& campos,
                    const TWriteRegistroEvent& onWrite = nullptr) {
     if (forma) {
-      TLinhaDireta l(*forma);
+      char buf[TLinhaDireta::kTamanho];
+      TLinhaDireta l(*forma, buf);
       l.Reg(reg);
       campos(l);
       if (l.Ok()) {
-        AddLinha(reg, l, onWrite);
+        AddLinha(reg, l.Fecha(), l.Ascii(), onWrite);
         return;
       }
     }

@@ -146,54 +146,6 @@ bool DecimalDezoito(double value, int decimals, std::uint64_t& q) {
   return true;
 }
 
-// A value that is the nearest double to a number of at most six decimals (most
-// amounts, rates and quantities), below 1e9: its 18 digits are that number within far
-// less than half a unit of the sixth decimal, so halving up at `decimals` gives that
-// number's rounding, except on an exact half (which the 18 digits decide: false).
-bool DecimalCurto(double value, int decimals, std::uint64_t& q) {
-  if (decimals > 6 || !(std::fabs(value) < 1e9)) return false;
-  const double r = std::nearbyint(std::fabs(value) * 1e6);
-  if (r / 1e6 != std::fabs(value)) return false;
-  const auto d = static_cast<std::uint64_t>(r);
-  static constexpr std::uint64_t kPot[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-  const std::uint64_t div = kPot[6 - decimals];
-  const std::uint64_t resto = d % div;
-  bool acima = resto * 2 > div;
-  if (div > 1 && resto * 2 == div) {
-    // On a half the 18 digits decide: a value at or above the number shows its half
-    // (up); one below it by more than half an 18th digit shows the digits below it
-    // (down); closer than that (its 18 digits the number's) is left to the general way.
-    const double falta = std::fma(std::fabs(value), 1e6, -r);  // exact sign
-    if (falta >= 0)
-      acima = true;
-    else if (-falta > 1.1e-17 * r)
-      acima = false;
-    else
-      return false;
-  }
-  q = d / div + (acima ? 1 : 0);
-  return true;
-}
-
-// q in units of the D-th decimal, written with D decimals after a comma (the divisions
-// by constants).
-template <int D>
-char* DecimalEmTexto(char* o, std::uint64_t q) {
-  constexpr std::uint64_t escala = [] {
-    std::uint64_t e = 1;
-    for (int i = 0; i < D; ++i) e *= 10;
-    return e;
-  }();
-  o = std::to_chars(o, o + 24, q / escala).ptr;
-  if constexpr (D > 0) {
-    *o++ = ',';
-    std::uint64_t frac = q % escala;
-    for (int i = D - 1; i >= 0; --i, frac /= 10) o[i] = static_cast<char>('0' + frac % 10);
-    o += D;
-  }
-  return o;
-}
-
 }  // namespace
 
 char* FormatDecimalTo(char* out, double value, int decimals) {
@@ -202,15 +154,7 @@ char* FormatDecimalTo(char* out, double value, int decimals) {
   if (std::uint64_t q; DecimalCurto(value, decimals, q) || DecimalExato(value, decimals, q) || DecimalDezoito(value, decimals, q)) {
     char* o = out;
     if (value < 0 && q != 0) *o++ = '-';
-    switch (decimals) {
-      case 0: return DecimalEmTexto<0>(o, q);
-      case 1: return DecimalEmTexto<1>(o, q);
-      case 2: return DecimalEmTexto<2>(o, q);
-      case 3: return DecimalEmTexto<3>(o, q);
-      case 4: return DecimalEmTexto<4>(o, q);
-      case 5: return DecimalEmTexto<5>(o, q);
-      default: return DecimalEmTexto<6>(o, q);
-    }
+    return EscreveDecimalTo(o, q, decimals);
   }
   // The 18 significant digits printf's "%.17e" gives (both exact), then halves up at
   // `decimals`: d.ddddddddddddddddde[+-]XX.
@@ -368,16 +312,12 @@ int TOrviTXTClass::Adicionada(std::size_t inicio, std::string_view reg) {
   return index;
 }
 
-int TOrviTXTClass::AcrescentaDireta(TLinhaDireta& linha, std::string_view reg) {
-  // The delimiter and the line end go into the line's own room: one append.
-  char* p = linha.p_;
-  *p++ = linha.f_.delimitador;
-  *p++ = '\r';
-  *p++ = '\n';
+int TOrviTXTClass::AcrescentaDireta(std::string_view fechada, bool ascii, std::string_view reg) {
+  // The delimiter and the line end came with the line: one append.
   const std::size_t inicio = texto_.size();
-  texto_.append(linha.buf_, static_cast<std::size_t>(p - linha.buf_));
+  texto_.append(fechada);
   fins_.push_back(texto_.size() - 2);
-  soAscii_ = soAscii_ && linha.Ascii();
+  soAscii_ = soAscii_ && ascii;
   return Adicionada(inicio, reg);
 }
 
@@ -568,7 +508,7 @@ TCampo TOrviTXTClass::CampoNumGeral(double value, int size, int decimal, bool nu
   if (nulo && value == 0) return TCampo(Delimitador, {});
   if (!mask.empty() && !detail::MesmoTexto(mask, "#")) {
     // Ties to even, as the floating-point unit rounds the currency conversion.
-    return MaskedNumber(static_cast<std::int64_t>(std::nearbyint(value * 10000.0)), mask);
+    return MaskedNumber(detail::DezMilesimos(value), mask);
   }
   return DigitsNumber(value, size, decimal, nulo, caracter);
 }

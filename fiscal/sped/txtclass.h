@@ -317,35 +317,31 @@ char* FormatRawHalfEvenTo(char* d, std::int64_t raw4, int decimals, char sep);
 // Its zero, "0,00" for two decimals (shown >= 0), eight zeros at a time: the room
 // asked for covers the overrun.
 [[gnu::always_inline]] inline char* FormatZeroTo(char* d, int shown, char sep) {
-  *d++ = '0';
-  if (shown == 0) return d;
-  *d++ = sep;
-  for (int i = 0; i < shown; i += 8) std::memcpy(d + i, "00000000", 8);
-  return d + shown;
+  *d = '0';
+  if (shown == 0) return d + 1;
+  d[1] = sep;
+  // Up to eight decimals (every amount) in one store.
+  std::memcpy(d + 2, "00000000", 8);
+  for (int i = 8; i < shown; i += 8) std::memcpy(d + 2 + i, "00000000", 8);
+  return d + 2 + shown;
 }
 // The units of an amount and its two-digit pairs, for the in-place forms below.
 inline constexpr char kPares[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
-// FormatRawHalfEvenTo with the decimals known where it is written (0 to 20), inline:
-// the few amounts of a hot line need no call. Room: 32 + D bytes.
+// 10^e for e from 0 to 19.
+constexpr std::uint64_t Pot10(int e) {
+  std::uint64_t r = 1;
+  for (int i = 0; i < e; ++i) r *= 10;
+  return r;
+}
+// q in units of the D-th decimal (0 to 6) written as its units, `sep` and D decimals:
+// the digits of every fixed-decimal form (amounts and reals), by constant divisions.
 template <int D>
-[[gnu::always_inline]] inline char* FormatRawFixoTo(char* d, std::int64_t raw4, char sep) {
-  static_assert(D >= 0 && D <= 20);
-  if (raw4 == 0) return FormatZeroTo(d, D, sep);
-  const bool negative = raw4 < 0;
-  std::uint64_t q = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
-  // Ties to even at the decimals shown (the currency holds four).
-  constexpr std::uint64_t corte = D == 0 ? 10000 : D == 1 ? 1000 : D == 2 ? 100 : D == 3 ? 10 : 1;
-  if constexpr (corte > 1) {
-    const std::uint64_t r = q % corte;
-    q /= corte;
-    if (2 * r > corte || (2 * r == corte && (q & 1))) ++q;
-  }
-  // A value rounded to zero has no sign.
-  if (negative && q != 0) *d++ = '-';
-  constexpr std::uint64_t escala = D == 0 ? 1 : D == 1 ? 10 : D == 2 ? 100 : D == 3 ? 1000 : 10000;
+[[gnu::always_inline]] inline char* EscreveFixoTo(char* d, std::uint64_t q, char sep) {
+  static_assert(D >= 0 && D <= 6);
+  constexpr std::uint64_t escala = Pot10(D);
   const std::uint64_t u = q / escala;
   // Amounts of a register are mostly below a hundred: those units need no library call.
   if (u < 10) {
@@ -359,27 +355,98 @@ template <int D>
   if constexpr (D > 0) {
     *d++ = sep;
     std::uint64_t f = q % escala;
-    if constexpr (escala == 10) {
-      *d++ = static_cast<char>('0' + f);
-    } else if constexpr (escala == 100) {
-      std::memcpy(d, kPares + 2 * f, 2);
-      d += 2;
-    } else if constexpr (escala == 1000) {
-      *d++ = static_cast<char>('0' + f / 100);
-      std::memcpy(d, kPares + 2 * (f % 100), 2);
-      d += 2;
-    } else {
-      std::memcpy(d, kPares + 2 * (f / 100), 2);
-      std::memcpy(d + 2, kPares + 2 * (f % 100), 2);
-      d += 4;
+    if constexpr (D % 2 == 1) {
+      *d++ = static_cast<char>('0' + f / (escala / 10));
+      f %= escala / 10;
     }
-    // Past four decimals the currency has only zeros.
-    if constexpr (D > 4) {
-      for (int i = 0; i < D - 4; i += 8) std::memcpy(d + i, "00000000", 8);
-      d += D - 4;
-    }
+    for (int i = D / 2 - 1; i >= 0; --i, f /= 100) std::memcpy(d + 2 * i, kPares + 2 * (f % 100), 2);
+    d += D / 2 * 2;
   }
   return d;
+}
+// FormatRawHalfEvenTo with the decimals known where it is written (0 to 20), inline:
+// the few amounts of a hot line need no call. Room: 32 + D bytes.
+template <int D>
+[[gnu::always_inline]] inline char* FormatRawFixoTo(char* d, std::int64_t raw4, char sep) {
+  static_assert(D >= 0 && D <= 20);
+  if (raw4 == 0) return FormatZeroTo(d, D, sep);
+  const bool negative = raw4 < 0;
+  std::uint64_t q = negative ? static_cast<std::uint64_t>(-(raw4 + 1)) + 1 : static_cast<std::uint64_t>(raw4);
+  // Ties to even at the decimals shown (the currency holds four).
+  constexpr std::uint64_t corte = D >= 4 ? 1 : Pot10(4 - D);
+  if constexpr (corte > 1) {
+    const std::uint64_t r = q % corte;
+    q /= corte;
+    if (2 * r > corte || (2 * r == corte && (q & 1))) ++q;
+  }
+  // A value rounded to zero has no sign.
+  if (negative && q != 0) *d++ = '-';
+  d = EscreveFixoTo<(D < 4 ? D : 4)>(d, q, sep);
+  // Past four decimals the currency has only zeros.
+  if constexpr (D > 4) {
+    for (int i = 0; i < D - 4; i += 8) std::memcpy(d + i, "00000000", 8);
+    d += D - 4;
+  }
+  return d;
+}
+// nearbyint(x) without a library call (the same value in any rounding mode): below
+// 2^52 the addition rounds to an integer, above every double is one.
+[[gnu::always_inline]] inline double Arredonda(double x) {
+  const double a = std::fabs(x);
+  if (!(a < 0x1p52)) return x;
+  return std::copysign((a + 0x1p52) - 0x1p52, x);
+}
+// A real taken to ten-thousandths with ties to even, as the currency conversion rounds.
+[[gnu::always_inline]] inline std::int64_t DezMilesimos(double v) {
+  return static_cast<std::int64_t>(Arredonda(v * 10000.0));
+}
+// FormatDecimalTo's value for a real that is the nearest double to a number of at most
+// six decimals (most amounts, rates and quantities), below 1e9: its 18 digits are that
+// number within far less than half a unit of the sixth decimal, so halving up at
+// `decimals` gives that number's rounding, except on an exact half (which the 18 digits
+// decide). q in units of the last decimal; false when the general way must decide.
+[[gnu::always_inline]] inline bool DecimalCurto(double value, int decimals, std::uint64_t& q) {
+  if (decimals < 0 || decimals > 6 || !(std::fabs(value) < 1e9)) return false;
+  const double r = Arredonda(std::fabs(value) * 1e6);
+  if (r / 1e6 != std::fabs(value)) return false;
+  const auto d = static_cast<std::uint64_t>(r);
+  const std::uint64_t div = Pot10(6 - decimals);
+  const std::uint64_t resto = d % div;
+  bool acima = resto * 2 > div;
+  if (div > 1 && resto * 2 == div) {
+    // On a half the 18 digits decide: a value at or above the number shows its half
+    // (up); one below it by more than half an 18th digit shows the digits below it
+    // (down); closer than that (its 18 digits the number's) is left to the general way.
+    const double falta = std::fma(std::fabs(value), 1e6, -r);  // exact sign
+    if (falta >= 0)
+      acima = true;
+    else if (-falta > 1.1e-17 * r)
+      acima = false;
+    else
+      return false;
+  }
+  q = d / div + (acima ? 1 : 0);
+  return true;
+}
+// q in units of the `decimals`-th decimal (0 to 6) with a decimal comma.
+[[gnu::always_inline]] inline char* EscreveDecimalTo(char* o, std::uint64_t q, int decimals) {
+  switch (decimals) {
+    case 0: return EscreveFixoTo<0>(o, q, ',');
+    case 1: return EscreveFixoTo<1>(o, q, ',');
+    case 2: return EscreveFixoTo<2>(o, q, ',');
+    case 3: return EscreveFixoTo<3>(o, q, ',');
+    case 4: return EscreveFixoTo<4>(o, q, ',');
+    case 5: return EscreveFixoTo<5>(o, q, ',');
+    default: return EscreveFixoTo<6>(o, q, ',');
+  }
+}
+// FormatDecimalTo inline for the common reals (the decimals known where it is written
+// fold the divisions); the rest goes to it.
+[[gnu::always_inline]] inline char* FormatDecimalCurtoTo(char* out, double value, int decimals) {
+  std::uint64_t q;
+  if (!DecimalCurto(value, decimals, q)) return FormatDecimalTo(out, value, decimals);
+  if (value < 0 && q != 0) *out++ = '-';
+  return EscreveDecimalTo(out, q, decimals);
 }
 // The decimals of a simple number mask ("#0", "#0.0..0", at most 20 decimals), -1 for
 // any other mask ("00.00", "R$ #0.00", grouping, sections).
@@ -502,7 +569,7 @@ class TOrviTXTClass {
     std::string_view mask = mascara.empty() ? std::string_view(CurMascara) : mascara;
     // Ties to even, as the floating-point unit rounds the currency conversion.
     if (const Mascara* m = MascaraSimples(mask))
-      Numero(l, static_cast<std::int64_t>(std::nearbyint(value * 10000.0)), *m);
+      Numero(l, detail::DezMilesimos(value), *m);
     else
       l.Append(CampoNumGeral(value, size, decimal, nulo, caracter, mascara));
   }
@@ -577,6 +644,9 @@ class TOrviTXTClass {
 
   // Trim of the writer: blanks and control characters at both ends.
   [[gnu::always_inline]] static std::string_view Trim(std::string_view s) {
+    // Nearly every text has nothing to trim: its two ends tell.
+    if (s.empty() || (static_cast<unsigned char>(s.front()) > ' ' && static_cast<unsigned char>(s.back()) > ' '))
+      return s;
     std::size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
     while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
@@ -586,9 +656,9 @@ class TOrviTXTClass {
  protected:
   // Appends the line as it is, an empty one too (no trim, no delimiter), flushing as Add does.
   void AddLinha(std::string linha);
-  // Appends a line written in one pass (as it is, then the delimiter), of register
-  // `reg`; flushes as Add does.
-  int AcrescentaDireta(TLinhaDireta& linha, std::string_view reg);
+  // Appends a line written in one pass, closed (TLinhaDireta::Fecha) and known ASCII or
+  // not, of register `reg`; flushes as Add does.
+  int AcrescentaDireta(std::string_view fechada, bool ascii, std::string_view reg);
   // Called once per line really added to the buffer (not for dropped lines), with its
   // register code when the writer gave it (empty otherwise).
   virtual void LinhaAdicionada(std::string_view /*linha*/, std::string_view /*reg*/) {}
@@ -675,14 +745,31 @@ class TLinhaDireta {
   static constexpr std::size_t kCampos = 48;
   static constexpr std::size_t kTextos = 1024;
 
-  explicit TLinhaDireta(const TFormaSimples& forma) : f_(forma) {}
+  // Every field takes at most 64 bytes besides its text; the end adds 3. Texts end
+  // before kLimite (the fields before them took at most kCampos * 64), so the fields
+  // after the last one always have their room.
+  static constexpr std::size_t kLimite = kCampos * 64 + kTextos;
+  static constexpr std::size_t kTamanho = kLimite + kCampos * 64 + 8;
+
+  // The line is written into `buf` (kTamanho bytes), a buffer apart from the line's
+  // state: a byte written there cannot be taken for the position, which then stays in
+  // a register from field to field.
+  TLinhaDireta(const TFormaSimples& forma, char* buf) : inicio_(buf), p_(buf), f_(forma) {}
   TLinhaDireta(const TLinhaDireta&) = delete;
   TLinhaDireta& operator=(const TLinhaDireta&) = delete;
 
   // False when a text did not fit or a code is not ASCII: the line must not be used.
   bool Ok() const { return ok_; }
   bool Ascii() const { return (bits_ & 0x8080808080808080ULL) == 0; }
-  std::string_view View() const { return {buf_, static_cast<std::size_t>(p_ - buf_)}; }
+  std::string_view View() const { return {inicio_, static_cast<std::size_t>(p_ - inicio_)}; }
+  // The line closed with the delimiter and CR LF, as it goes into the file.
+  std::string_view Fecha() {
+    char* p = p_;
+    p[0] = f_.delimitador;
+    p[1] = '\r';
+    p[2] = '\n';
+    return {inicio_, static_cast<std::size_t>(p + 3 - inicio_)};
+  }
 
   // (Each method works on a copy of the position and the forms, taken before it
   // writes: a byte written could alias them, and they would be read again.)
@@ -695,14 +782,15 @@ class TLinhaDireta {
   }
   // A text as it is (trimmed when the file trims).
   [[gnu::always_inline]] void Texto(std::string_view v) {
-    if (f_.trim) v = TOrviTXTClass::Trim(v);
-    if (v.size() > kTextos - textos_) {
+    const TFormaSimples f = f_;
+    if (f.trim) v = TOrviTXTClass::Trim(v);
+    char* p = p_;
+    // A text may take the room up to kLimite: past it is kept for the other fields.
+    if (v.size() > static_cast<std::size_t>(inicio_ + kLimite - p)) {
       ok_ = false;
       return;
     }
-    textos_ += v.size();
-    char* p = p_;
-    *p++ = f_.delimitador;
+    *p++ = f.delimitador;
     p_ = Copia(p, v);
   }
   // A text of exactly n ASCII characters, as a text cut or filled to n gives it; any
@@ -747,13 +835,7 @@ class TLinhaDireta {
     char* p = p_;
     *p++ = f.delimitador;
     const std::int64_t raw = v.Raw();
-    if (raw == 0) {
-      if (!nulo) p = detail::FormatZeroTo(p, f.decimais, f.separador);
-    } else if (f.decimais == 2) {
-      p = detail::FormatRawFixoTo<2>(p, raw, f.separador);
-    } else {
-      p = detail::FormatRawHalfEvenTo(p, raw, f.decimais, f.separador);
-    }
+    if (!(nulo && raw == 0)) p = Numero(p, raw, f.decimais, f.separador);
     p_ = p;
   }
   // An amount or a real under a mask of the writer's (a real is taken to ten-thousandths
@@ -764,7 +846,7 @@ class TLinhaDireta {
     const char sep = f_.separador;
     char* p = p_;
     *p++ = f_.delimitador;
-    if (!(nulo && v.Raw() == 0)) p = detail::FormatRawHalfEvenTo(p, v.Raw(), m.decimais, sep);
+    if (!(nulo && v.Raw() == 0)) p = Numero(p, v.Raw(), m.decimais, sep);
     p_ = p;
   }
   [[gnu::always_inline]] void Valor(double v, const TMascara& m, bool nulo) {
@@ -773,12 +855,12 @@ class TLinhaDireta {
     char* p = p_;
     *p++ = f_.delimitador;
     if (!(nulo && v == 0))
-      p = detail::FormatRawHalfEvenTo(p, static_cast<std::int64_t>(std::nearbyint(v * 10000.0)), m.decimais, sep);
+      p = Numero(p, detail::DezMilesimos(v), m.decimais, sep);
     p_ = p;
   }
   // A real with `casas` decimals, halves up on its 18 significant digits (DFill's form);
   // a number too long for the room marks the line as not written.
-  void Decimal(double v, int casas) {
+  [[gnu::always_inline]] void Decimal(double v, int casas) {
     // Beyond 10^40 or 20 decimals (never an amount) the field-by-field way takes it.
     if (casas > 20 || !(std::fabs(v) < 1e40)) {
       ok_ = false;
@@ -786,10 +868,10 @@ class TLinhaDireta {
     }
     char* p = p_;
     *p++ = f_.delimitador;
-    p_ = detail::FormatDecimalTo(p, v, casas);
+    p_ = detail::FormatDecimalCurtoTo(p, v, casas);
   }
   // A date as ddmmyyyy; with `nulo` a zero date is an empty field.
-  void Data(TDateTime v, bool nulo) {
+  [[gnu::always_inline]] void Data(TDateTime v, bool nulo) {
     char* p = p_;
     *p++ = f_.delimitador;
     p_ = p;
@@ -803,6 +885,12 @@ class TLinhaDireta {
 
  private:
   friend class TOrviTXTClass;
+  // An amount of ten-thousandths: zeros and two decimals (nearly all) without a call.
+  [[gnu::always_inline]] static char* Numero(char* p, std::int64_t raw, int decimais, char sep) {
+    if (raw == 0) return detail::FormatZeroTo(p, decimais, sep);
+    if (decimais == 2) return detail::FormatRawFixoTo<2>(p, raw, sep);
+    return detail::FormatRawHalfEvenTo(p, raw, decimais, sep);
+  }
   [[gnu::always_inline]] static bool CurtoAscii(std::string_view v) {
     const char* s = v.data();
     const std::size_t n = v.size();
@@ -850,12 +938,10 @@ class TLinhaDireta {
     return d + n;
   }
 
-  // Every field takes at most 64 bytes besides its text; the end adds 3.
-  char buf_[kCampos * 64 + kTextos + 8];
-  char* p_ = buf_;
+  char* inicio_;
+  char* p_;
   TFormaSimples f_;
   std::uint64_t bits_ = 0;  // the high bits seen in the texts
-  std::size_t textos_ = 0;
   bool ok_ = true;
 };
 

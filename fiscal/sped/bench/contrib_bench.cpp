@@ -4,10 +4,13 @@
 //   fiscal_sped_contrib_bench --benchmark_filter=Pecas/100000   (or Pecas/10000)
 // The counter peak_rss_mb is the process's peak resident size after the run; it stays
 // flat as documents grow because only one piece is ever held.
+// BM_EscritorContraLaco: the writer against a bare loop writing the same lines, taken in
+// turns, the best turn of each; `razao` = writer / loop.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -33,7 +36,10 @@ class Pasta {
  public:
   Pasta() {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("contrib_bench_" + std::to_string(rd()));
+    // In memory when the machine has it: a disk's write-back would time the disk.
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    path_ = base / ("contrib_bench_" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
   }
   ~Pasta() { std::filesystem::remove_all(path_); }
@@ -189,50 +195,65 @@ std::map<int, Medida>& Medidas() {
   return m;
 }
 
-// Both in one run: the writer writing block C in pieces of 1,000 documents (only the
-// writing timed) and the loop writing the same lines to a file of its own.
+using Relogio = std::chrono::steady_clock;
+double Segundos(Relogio::time_point a, Relogio::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// One turn of the writer: block C filled and written in pieces of 1,000 documents, only
+// the writing timed (block 9, which closes the file and puts it in place, is not).
+double VezEscritor(const Pasta& pasta, int documentos) {
+  TOrviSPEDPisCofins efd;
+  Prepara(efd, pasta.Texto());
+  double tempo = 0;
+  auto t = Relogio::now();
+  efd.IniciaGeracao();
+  tempo += Segundos(t, Relogio::now());
+  for (int n = 0; n < documentos; ++n) {
+    Documento(efd.Bloco_C(), n);
+    if ((n + 1) % kLote == 0 || n + 1 == documentos) {
+      t = Relogio::now();
+      efd.WriteBloco_C(false);
+      tempo += Segundos(t, Relogio::now());
+    }
+  }
+  efd.WriteBloco_C(true);
+  efd.WriteBloco_9();
+  return tempo;
+}
+
+// One turn of the loop: the same lines to a file of its own (the last turn's file is
+// removed before the clock starts, as the writer's is).
+double VezLaco(const Pasta& pasta, int documentos) {
+  const std::string nome = pasta.Texto() + "laco.txt";
+  std::filesystem::remove(nome);
+  const auto t = Relogio::now();
+  std::FILE* f = std::fopen(nome.c_str(), "wb");
+  std::string buffer;
+  for (int n = 0; n < documentos; ++n) {
+    LinhasDoLaco(buffer, n);
+    if (buffer.size() > (1 << 16)) {
+      std::fwrite(buffer.data(), 1, buffer.size(), f);
+      buffer.clear();
+    }
+  }
+  std::fwrite(buffer.data(), 1, buffer.size(), f);
+  std::fclose(f);
+  return Segundos(t, Relogio::now());
+}
+
+// Both in one run, in turns (a shared machine's load reaches both alike), the best turn
+// of each: the writer against the bare loop writing the same lines.
 void BM_EscritorContraLaco(benchmark::State& state) {
   const int documentos = static_cast<int>(state.range(0));
-  using Relogio = std::chrono::steady_clock;
-  auto segundos = [](Relogio::time_point a, Relogio::time_point b) {
-    return std::chrono::duration<double>(b - a).count();
-  };
+  const int vezes = documentos >= 100000 ? 7 : documentos >= 10000 ? 15 : 41;
   Pasta pasta;
   double escritor = 0, laco = 0;
   for (auto _ : state) {
-    TOrviSPEDPisCofins efd;
-    Prepara(efd, pasta.Texto());
-    double tempo = 0;
-    auto t = Relogio::now();
-    efd.IniciaGeracao();
-    tempo += segundos(t, Relogio::now());
-    for (int n = 0; n < documentos; ++n) {
-      Documento(efd.Bloco_C(), n);
-      if ((n + 1) % kLote == 0 || n + 1 == documentos) {
-        t = Relogio::now();
-        efd.WriteBloco_C(false);
-        tempo += segundos(t, Relogio::now());
-      }
+    escritor = laco = 1e9;
+    for (int v = 0; v < vezes; ++v) {
+      escritor = std::min(escritor, VezEscritor(pasta, documentos));
+      laco = std::min(laco, VezLaco(pasta, documentos));
     }
-    efd.WriteBloco_C(true);
-    efd.WriteBloco_9();
-    escritor += tempo;
-
-    const auto t1 = Relogio::now();
-    std::FILE* f = std::fopen((pasta.Texto() + "laco.txt").c_str(), "wb");
-    std::string buffer;
-    for (int n = 0; n < documentos; ++n) {
-      LinhasDoLaco(buffer, n);
-      if (buffer.size() > (1 << 16)) {
-        std::fwrite(buffer.data(), 1, buffer.size(), f);
-        buffer.clear();
-      }
-    }
-    std::fwrite(buffer.data(), 1, buffer.size(), f);
-    std::fclose(f);
-    const double tempoLaco = segundos(t1, Relogio::now());
-    laco += tempoLaco;
-    state.SetIterationTime(tempo + tempoLaco);
+    state.SetIterationTime(escritor + laco);
   }
   // The loop's lines must be the writer's, byte for byte (a check, not a timing).
   std::ifstream a(pasta.Texto() + "contrib_bench.txt", std::ios::binary), b(pasta.Texto() + "laco.txt", std::ios::binary);
@@ -247,11 +268,11 @@ void BM_EscritorContraLaco(benchmark::State& state) {
     }
     std::getline(a, la);
   }
-  const double it = static_cast<double>(state.iterations());
-  Medidas()[documentos] = {escritor / it, laco / it};
+  Medidas()[documentos] = {escritor, laco};
   state.counters["linhas"] = documentos * (1 + kItens);
-  state.counters["escritor_s"] = escritor / it;
-  state.counters["laco_s"] = laco / it;
+  state.counters["vezes"] = vezes;
+  state.counters["escritor_s"] = escritor;
+  state.counters["laco_s"] = laco;
   state.counters["razao"] = escritor / laco;
 }
 // 1x, 10x and 100x: 11,000, 110,000 and 1.1 million lines.
@@ -260,7 +281,7 @@ BENCHMARK(BM_EscritorContraLaco)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
+    ->Iterations(1)
     ->UseManualTime();
 
 }  // namespace

@@ -3,10 +3,12 @@
 // Run one mode at a time under /usr/bin/time -v to read its peak memory:
 //   fiscal_sped_bench --benchmark_filter=Parcial/100000   (or Inteiro/100000, .../10000)
 // BM_EscritorContraLaco times the writer against a loop that only formats and writes
-// lines of the same shape (the same bytes), in the same run: the ratio is the writer's
-// own cost (records, checks, counts, encoding) over plain formatting.
+// lines of the same shape (the same bytes), the two in turns within one run, the best
+// turn of each: the ratio is the writer's own cost (records, checks, counts, encoding)
+// over plain formatting.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -33,7 +35,10 @@ class Pasta {
  public:
   Pasta() {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("sped_bench_" + std::to_string(rd()));
+    // In memory when the machine has it: a disk's write-back would time the disk.
+    const std::filesystem::path base =
+        std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm") : std::filesystem::temp_directory_path();
+    path_ = base / ("sped_bench_" + std::to_string(rd()));
     std::filesystem::create_directories(path_);
   }
   ~Pasta() { std::filesystem::remove_all(path_); }
@@ -174,51 +179,68 @@ void LinhasDoLaco(std::string& s, int n) {
   }
 }
 
-// Both in one run: the writer, as a large file is written (1,000 documents filled,
-// then written and freed; only the writing is timed), and the loop writing the same
-// lines to a file of its own.
+using Relogio = std::chrono::steady_clock;
+double Segundos(Relogio::time_point a, Relogio::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+// One turn of the writer, as a large file is written (1,000 documents filled, then
+// written and freed; only the writing is timed). Block 9 closes the file and puts it in
+// place, flushed to disk: timed apart (`fechamento`).
+double VezEscritor(const Pasta& pasta, int documentos, double& fechamento) {
+  TOrviSPEDFiscal efd;
+  Prepara(efd, pasta.Texto());
+  double tempo = 0;
+  auto t = Relogio::now();
+  efd.IniciaGeracao();
+  tempo += Segundos(t, Relogio::now());
+  for (int n = 0; n < documentos; ++n) {
+    Documento(efd.Bloco_C(), n);
+    if ((n + 1) % kLote == 0 || n + 1 == documentos) {
+      t = Relogio::now();
+      efd.WriteBloco_C(false);
+      tempo += Segundos(t, Relogio::now());
+    }
+  }
+  t = Relogio::now();
+  efd.WriteBloco_9();
+  fechamento = Segundos(t, Relogio::now());
+  return tempo;
+}
+
+// One turn of the loop writing the same lines to a file of its own (the last turn's
+// file removed before the clock starts).
+double VezLaco(const Pasta& pasta, int documentos) {
+  std::filesystem::remove(pasta.Arquivo("laco.txt"));
+  const auto t = Relogio::now();
+  std::FILE* f = std::fopen(pasta.Arquivo("laco.txt").c_str(), "wb");
+  std::string buffer;
+  for (int n = 0; n < documentos; ++n) {
+    LinhasDoLaco(buffer, n);
+    if (buffer.size() > (1 << 16)) {
+      std::fwrite(buffer.data(), 1, buffer.size(), f);
+      buffer.clear();
+    }
+  }
+  std::fwrite(buffer.data(), 1, buffer.size(), f);
+  std::fclose(f);
+  return Segundos(t, Relogio::now());
+}
+
+// Both in one run, in turns (a shared machine's load reaches both alike), the best turn
+// of each.
 void BM_EscritorContraLaco(benchmark::State& state) {
   const int kDocumentos = static_cast<int>(state.range(0));
+  constexpr int kVezes = 7;
   Pasta pasta;
   double escritor = 0, laco = 0, fechamento = 0;
-  using Relogio = std::chrono::steady_clock;
-  auto segundos = [](Relogio::time_point a, Relogio::time_point b) { return std::chrono::duration<double>(b - a).count(); };
   for (auto _ : state) {
-    TOrviSPEDFiscal efd;
-    Prepara(efd, pasta.Texto());
-    double tempo = 0;
-    auto t = Relogio::now();
-    efd.IniciaGeracao();
-    tempo += segundos(t, Relogio::now());
-    for (int n = 0; n < kDocumentos; ++n) {
-      Documento(efd.Bloco_C(), n);
-      if ((n + 1) % kLote == 0 || n + 1 == kDocumentos) {
-        t = Relogio::now();
-        efd.WriteBloco_C(false);
-        tempo += segundos(t, Relogio::now());
-      }
+    escritor = laco = fechamento = 1e9;
+    for (int v = 0; v < kVezes; ++v) {
+      double f = 0;
+      escritor = std::min(escritor, VezEscritor(pasta, kDocumentos, f));
+      fechamento = std::min(fechamento, f);
+      laco = std::min(laco, VezLaco(pasta, kDocumentos));
     }
-    // Block 9 closes the file and puts it in place, flushed to disk: timed apart.
-    t = Relogio::now();
-    efd.WriteBloco_9();
-    fechamento += segundos(t, Relogio::now());
-    escritor += tempo;
-
-    auto t1 = Relogio::now();
-  std::FILE* f = std::fopen(pasta.Arquivo("laco.txt").c_str(), "wb");
-    std::string buffer;
-    for (int n = 0; n < kDocumentos; ++n) {
-      LinhasDoLaco(buffer, n);
-      if (buffer.size() > (1 << 16)) {
-        std::fwrite(buffer.data(), 1, buffer.size(), f);
-        buffer.clear();
-      }
-    }
-    std::fwrite(buffer.data(), 1, buffer.size(), f);
-    std::fclose(f);
-    double tempoLaco = segundos(t1, Relogio::now());
-    laco += tempoLaco;
-    state.SetIterationTime(tempo + tempoLaco);
+    state.SetIterationTime(escritor + laco);
   }
   // The loop's lines must be the writer's (a shape check, not a timing).
   std::ifstream a(pasta.Arquivo("efd_bench.txt")), b(pasta.Arquivo("laco.txt"));
@@ -232,11 +254,11 @@ void BM_EscritorContraLaco(benchmark::State& state) {
     }
     std::getline(a, la);
   }
-  const double linhas = static_cast<double>(state.iterations()) * kDocumentos * (1 + kItens);
+  const double linhas = static_cast<double>(kDocumentos) * (1 + kItens);
   state.counters["escritor_linhas_s"] = linhas / escritor;
   state.counters["laco_linhas_s"] = linhas / laco;
   state.counters["razao"] = escritor / laco;
-  state.counters["fechamento_s"] = fechamento / static_cast<double>(state.iterations());
+  state.counters["fechamento_s"] = fechamento;
 }
 
 void BM_Parcial(benchmark::State& state) { Escreve(state, true); }
@@ -245,7 +267,7 @@ void BM_Inteiro(benchmark::State& state) { Escreve(state, false); }
 // 100,000 documents is the target; 10,000 shows that partial writes keep memory flat.
 BENCHMARK(BM_Parcial)->Arg(100000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Inteiro)->Arg(100000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_EscritorContraLaco)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_EscritorContraLaco)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
 

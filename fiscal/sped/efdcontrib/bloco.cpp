@@ -38,17 +38,8 @@ double TBlocoContrib::NumeroVariant(const Variant& v) {
   throw EOrviTXTClassErro("Parâmetro \"Value\" não possui um valor numérico.");
 }
 
-void TBlocoContrib::Numerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
-  bool digitos = true;
-  for (char c : s) digitos = digitos && c >= '0' && c <= '9';
-  if (digitos && (largura <= 0 || s.size() <= static_cast<std::size_t>(largura))) return;
-  // The message is built only for a refusal: this runs on every numeric field.
-  const std::string nome = "(" + std::string(reg) + ") O campo " + std::string(campo);
-  if (!digitos)
-    throw EOrviSPEDException(nome + " é numérico e não aceita \"" + std::string(s) + "\"");
-  if (largura > 0 && s.size() > static_cast<std::size_t>(largura))
-    throw EOrviSPEDException(nome + " tem " + std::to_string(largura) + " dígitos e não aceita \"" +
-                             std::string(s) + "\"");
+void TBlocoContrib::RecusaNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
+  throw EOrviSPEDException(MensagemNumerico(s, reg, campo, largura));
 }
 
 void TBlocoContrib::SemPai(std::string_view filho, std::string_view pai) {

@@ -96,7 +96,11 @@ class TBlocoContrib : public TOrviSPED {
   }
 
   [[noreturn]] static void SemPai(std::string_view filho, std::string_view pai);
-  static void Numerico(std::string_view s, std::string_view reg, std::string_view campo, int largura);
+  static void Numerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
+    if (!NumericoValido(s, largura)) RecusaNumerico(s, reg, campo, largura);
+  }
+  [[noreturn]] static void RecusaNumerico(std::string_view s, std::string_view reg, std::string_view campo,
+                                          int largura);
 
   bool aberturaEscrita_ = false;
 

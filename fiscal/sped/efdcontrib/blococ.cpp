@@ -202,12 +202,20 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& c100) {
   UltimoCodigo<TOrviCstIpi, ContribCstIpiToStr> ipi;
   UltimoCodigo<TOrviCstPis, ContribCstPisToStr> pis;
   UltimoCodigo<TOrviCstCofins, ContribCstCofinsToStr> cofins;
-  for (auto& r : c100.RegistroC170) {
+  const auto& itens = c100.RegistroC170;
+  for (std::size_t i = 0; i < itens.Count(); ++i) {
+    itens.Antecipa(i + 1);
+    const TRegistroC170& r = itens[i];
     const std::string &cstIcms = icms(r.CST_ICMS), &cstIpi = ipi(r.CST_IPI);
     const std::string &cstPis = pis(r.CST_PIS), &cstCofins = cofins(r.CST_COFINS);
     Numerico(r.CFOP, "C170", "CFOP", 0);
-    const char* apur = r.IND_APUR == TOrviApuracaoIPI::iaVazio ? "" : r.IND_APUR == TOrviApuracaoIPI::iaMensal ? "0" : "1";
-    AddRegistro("C170", direta, [&](auto& l) {
+    using namespace std::string_view_literals;
+    const std::string_view apur = r.IND_APUR == TOrviApuracaoIPI::iaVazio  ? ""sv
+                                  : r.IND_APUR == TOrviApuracaoIPI::iaMensal ? "0"sv
+                                                                             : "1"sv;
+    AddRegistro("C170", direta, [&, item = &r](auto& l) {
+      // The record by a pointer of the lambda's own: the bytes written cannot move it.
+      const TRegistroC170& r = *item;
       // DecV: an unassigned value is an empty field, any other its number.
       const auto dec = [&l](const Variant& v, int casas) {
         if (std::holds_alternative<std::monostate>(v))
@@ -229,7 +237,7 @@ void TBloco_C::WriteRegistroC170(const TRegistroC100& c100) {
       l.Texto(r.UNID);
       l.Valor(r.VL_ITEM);
       l.Valor(r.VL_DESC);
-      l.Texto(r.IND_MOV == TOrviIndMovFisica::mfSim ? "0" : "1");
+      l.Texto(r.IND_MOV == TOrviIndMovFisica::mfSim ? "0"sv : "1"sv);
       l.Texto(cstIcms);
       l.Codigo(r.CFOP, 4, false);
       l.Texto(r.COD_NAT);

@@ -247,6 +247,8 @@ void TOrviSPEDPisCofins::Bloco9() {
   bloco9_.Gravado = true;
   if (!platform::sys::ReplaceFileDurably(NomeArquivoTemporario(), NomeArquivo()))
     throw platform::sys::Exception("Não foi possível gravar o arquivo \"" + NomeArquivo() + "\"");
+  // The file is whole: the memory kept for the next records goes back.
+  detail::LiberaReservas();
 }
 
 void TOrviSPEDPisCofins::Interrompe() {
@@ -257,6 +259,7 @@ void TOrviSPEDPisCofins::Interrompe() {
     b.Gravado = false;
   });
   platform::sys::DeleteFile(NomeArquivoTemporario());
+  detail::LiberaReservas();
 }
 
 void TOrviSPEDPisCofins::SaveFileTXT() {
@@ -280,6 +283,7 @@ void TOrviSPEDPisCofins::SaveFileTXT() {
   }
   LimpaRegistros();
   writer_.LimpaConteudo();
+  detail::LiberaReservas();
   iniciado_ = false;
 }
 

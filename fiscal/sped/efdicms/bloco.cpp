@@ -44,13 +44,8 @@ bool TBlocoEFD::PeriodoDesde(int year, int month, int day) const {
   return DT_INI >= platform::sys::EncodeDate(year, month, day);
 }
 
-void TBlocoEFD::Numerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
-  const std::string nome = "(" + std::string(reg) + ") O campo " + std::string(campo);
-  if (s.find_first_not_of("0123456789") != std::string_view::npos)
-    throw EOrviSPEDFiscalException(nome + " é numérico e não aceita \"" + std::string(s) + "\"");
-  if (largura > 0 && s.size() > static_cast<std::size_t>(largura))
-    throw EOrviSPEDFiscalException(nome + " tem " + std::to_string(largura) + " dígitos e não aceita \"" +
-                                   std::string(s) + "\"");
+void TBlocoEFD::RecusaNumerico(std::string_view s, std::string_view reg, std::string_view campo, int largura) {
+  throw EOrviSPEDFiscalException(MensagemNumerico(s, reg, campo, largura));
 }
 
 void TBlocoEFD::SemPai(std::string_view filho, std::string_view pai) {

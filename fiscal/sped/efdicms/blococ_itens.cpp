@@ -26,7 +26,10 @@ void TBloco_C::WriteRegistroC170(TRegistroC100& c100) {
   bool abatimento = VersaoDesde(TOrviVersaoLeiauteSPEDFiscal::vlVersao112);
   TFormaSimples forma;
   const TFormaSimples* direta = FormaSimples(forma) ? &forma : nullptr;
-  for (auto& r : c100.RegistroC170) {
+  auto& itens = c100.RegistroC170;
+  for (std::size_t i = 0; i < itens.Count(); ++i) {
+    itens.Antecipa(i + 1);
+    TRegistroC170& r = itens[i];
     AddRegistro(
         "C170", direta,
         [&](auto& l) {

@@ -168,6 +168,8 @@ void TOrviSPEDFiscal::WriteBloco9() {
   // Replaces an existing file of the final name in one step, flushed to disk.
   if (!platform::sys::ReplaceFileDurably(NomeArquivoTemporario(), NomeArquivo()))
     throw platform::sys::Exception("Não foi possível gravar o arquivo \"" + NomeArquivo() + "\"");
+  // The file is whole: the memory kept for the next records goes back.
+  detail::LiberaReservas();
 }
 
 void TOrviSPEDFiscal::SaveFileTXT() {
@@ -179,6 +181,7 @@ void TOrviSPEDFiscal::SaveFileTXT() {
     throw;
   }
   LimpaBlocos();
+  detail::LiberaReservas();
   inicializado_ = false;
 }
 
@@ -198,6 +201,7 @@ void TOrviSPEDFiscal::LimpaBlocos() {
 void TOrviSPEDFiscal::CancelaGeracao() {
   bool aberto = inicializado_ && !bloco9_.Gravado;
   LimpaBlocos();
+  detail::LiberaReservas();
   if (aberto) platform::sys::DeleteFile(NomeArquivoTemporario());
   // Until the next IniciaGeracao every block counts as written, so writing does nothing.
   ParaCadaBloco([](TOrviSPED& b) { b.Gravado = true; });

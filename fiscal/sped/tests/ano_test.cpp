@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "anoexemplo.h"
 #include "efdfixture.h"
@@ -152,6 +155,32 @@ TEST(CamposNumericos, TextRaisesNamingRegisterAndFieldAndCodesKeepTheirWidth) {
     }
     EXPECT_FALSE(std::filesystem::exists(efd.NomeArquivo())) << "a half file was left";
   }
+}
+
+// The check both files share, against the byte-by-byte rule: a wrong byte anywhere in a
+// 44-digit key (the eight-byte steps, the overlapping tail) or in a short code, the
+// bytes next to '0' and '9', and the width.
+TEST(CamposNumericos, DigitsOnlyAndTheWidthAtEveryPosition) {
+  const auto regra = [](std::string_view s, int largura) {
+    for (unsigned char c : s)
+      if (c < '0' || c > '9') return false;
+    return largura <= 0 || s.size() <= static_cast<std::size_t>(largura);
+  };
+  const std::string chave(44, '7');
+  for (const char ruim : {'/', ':', ' ', 'A', '\x80', '\xFA', '\xFF', '\0'}) {
+    for (std::size_t n : {1u, 4u, 7u, 8u, 9u, 15u, 16u, 17u, 44u}) {
+      for (std::size_t i = 0; i < n; ++i) {
+        std::string s = chave.substr(0, n);
+        s[i] = ruim;
+        EXPECT_FALSE(NumericoValido(s, 0)) << n << " bytes, byte " << i << " = " << int(ruim);
+        EXPECT_EQ(NumericoValido(s, 0), regra(s, 0));
+      }
+    }
+  }
+  for (const auto& [s, largura] : std::vector<std::pair<std::string, int>>{
+           {"", 0}, {"", 44}, {"0", 0}, {"9", 1}, {"0123456789", 0}, {chave, 44}, {chave, 43}, {"01058", 5},
+           {"010580", 5}, {"12345678", 8}, {"123456789", 8}})
+    EXPECT_EQ(NumericoValido(s, largura), regra(s, largura)) << s << " / " << largura;
 }
 
 }  // namespace
