@@ -13,7 +13,7 @@
 #include "integrador/integracao.h"
 #include "integrador/produtos.h"
 
-#include <common/bench/tamanhos.h>
+#include <platform/sys/testing/tamanhos.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -190,7 +190,7 @@ double Piso(Importacao& im, int n, const std::vector<std::string>& sqls,
 }
 
 void Conta(benchmark::State& state, const char* serie, int n, double ms, double piso) {
-    common::bench::Tamanhos(state, serie, ms);
+    platform::sys::testing::Tamanhos(state, serie, ms);
     state.counters["piso_ms"] = piso;
     state.counters["x_piso"] = ms / piso;
     state.counters["ms_por_linha"] = ms / n;

@@ -93,7 +93,7 @@ void BM_AtualizaGrade(benchmark::State& state) {
             }
             s.Commit();
         });
-        platform::ui::testing::ContaEscala(state, ms, piso, linhas);
+        platform::ui::testing::ContaEscala(state, __func__, ms, piso, linhas);
     }
 }
 BENCHMARK(BM_AtualizaGrade)->Arg(50)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -102,7 +102,7 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
             const auto v = servico.BuscaAReceber(tr, solta, filtro);
             benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(100000), platform::sys::Date()).liquido);
         });
-        ui::testing::ContaEscala(state, ms, piso, doCliente);
+        ui::testing::ContaEscala(state, __func__, ms, piso, doCliente);
     }
     tr.Commit();
     tela.Close();
@@ -142,7 +142,7 @@ void BM_ConsultaLancamentosReceber(benchmark::State& state) {
             BuscaLancamentos(solta, filtro);
             ui::testing::LeAteOFim(solta);
         });
-        ui::testing::ContaEscala(state, ms, piso, total);
+        ui::testing::ContaEscala(state, __func__, ms, piso, total);
     }
     solta.Close();
     if (tr.InTransaction()) tr.Commit();
@@ -184,7 +184,7 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
             const auto v = servico.BuscaAReceber(tr, solta, filtro);
             benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(), hoje).liquido);
         });
-        ui::testing::ContaEscala(state, ms, piso, total);
+        ui::testing::ContaEscala(state, __func__, ms, piso, total);
     }
     tr.Commit();
     tela.Close();
@@ -241,7 +241,7 @@ void BM_ConsultaLancamentosPagar(benchmark::State& state) {
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
         const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Lancamentos(filtro).size()); });
-        ui::testing::ContaEscala(state, ms, piso, total);
+        ui::testing::ContaEscala(state, __func__, ms, piso, total);
     }
     delete tela;
 }
@@ -278,7 +278,7 @@ void BM_ConsultaPagar(benchmark::State& state) {
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela->BtnOkClick(); tela->DBGrid1->RowCount(); });
         if (tela->DBGrid1->RowCount() != total) state.SkipWithError("the grid does not show every payable");
         const double piso = ui::testing::MelhorDe(vezes, [&] { benchmark::DoNotOptimize(servico.Contas(filtro).size()); });
-        ui::testing::ContaEscala(state, ms, piso, total);
+        ui::testing::ContaEscala(state, __func__, ms, piso, total);
     }
     delete tela;
 }

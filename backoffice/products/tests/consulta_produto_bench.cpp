@@ -10,7 +10,7 @@
 #include "backoffice/products/consulta_produto.h"
 #include "backoffice/stock/prices/price_list.h"
 
-#include <common/bench/tamanhos.h>
+#include <platform/sys/testing/tamanhos.h>
 
 #include <db/testing/temp_database.h>
 #include <platform/db/query.h>
@@ -100,7 +100,7 @@ void PrimeirasCem(benchmark::State& state, const char* texto) {
                 q.Open();
             },
             [&](platform::db::Query& q) { p::AbreConsProd(q, inteira); });
-        common::bench::Tamanhos(state, texto, ms);
+        platform::sys::testing::Tamanhos(state, texto, ms);
         state.counters["piso_ms"] = piso;
         state.counters["x_piso"] = ms / piso;
         state.counters["linha_inteira_ms"] = linhaInteira;
@@ -125,7 +125,7 @@ void ListaDePrecos(benchmark::State& state) {
             melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         }
         if (linhas < static_cast<std::size_t>(state.range(0))) state.SkipWithError("products missing from the list");
-        common::bench::Tamanhos(state, "lista_precos", melhor);
+        platform::sys::testing::Tamanhos(state, "lista_precos", melhor);
     }
 }
 BENCHMARK(ListaDePrecos)->Arg(500)->Arg(5000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);

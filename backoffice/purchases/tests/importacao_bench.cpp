@@ -12,7 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <backoffice/purchases/importacao_service.h>
-#include <common/bench/tamanhos.h>
+#include <platform/sys/testing/tamanhos.h>
 #include <fiscal/nfe/webservices/orvinfe.h>
 #include <platform/db/detail/fb.h>
 
@@ -210,7 +210,7 @@ void ImportaLinhas(benchmark::State& state) {
     }
     state.counters["floor_ms"] = piso * 1e3;
     state.counters["ratio"] = importa / piso;
-    common::bench::Tamanhos(state, "importacao", importa * 1e3);
+    platform::sys::testing::Tamanhos(state, "importacao", importa * 1e3);
 }
 BENCHMARK(ImportaLinhas)->Arg(5)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(8)->UseManualTime();
 

@@ -104,7 +104,7 @@ void BM_ConsultaVendas(benchmark::State& state) {
         });
         state.counters["indice_ms"] = indice;
         state.counters["x_indice"] = ms / indice;
-        ui::testing::ContaEscala(state, ms, piso, total);
+        ui::testing::ContaEscala(state, __func__, ms, piso, total);
     }
     solta.Close();
     if (tr.InTransaction()) tr.Commit();

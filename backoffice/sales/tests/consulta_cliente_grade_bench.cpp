@@ -60,7 +60,7 @@ void BM_ConsultaClientesNaGrade(benchmark::State& state) {
             v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), solta);
             solta.RecordCount();
         });
-        platform::ui::testing::ContaEscala(state, ms, piso, total);
+        platform::ui::testing::ContaEscala(state, __func__, ms, piso, total);
     }
 }
 BENCHMARK(BM_ConsultaClientesNaGrade)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);

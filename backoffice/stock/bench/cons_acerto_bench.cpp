@@ -91,7 +91,7 @@ void BM_ConsultaAcertos(benchmark::State& state) {
             s::ConsultaAcertos(solta, filtro);
             ui::testing::LeAteOFim(solta);
         });
-        ui::testing::ContaEscala(state, ms, piso, total);
+        ui::testing::ContaEscala(state, __func__, ms, piso, total);
     }
     solta.Close();
     if (tr.InTransaction()) tr.Commit();

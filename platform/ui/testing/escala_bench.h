@@ -1,7 +1,7 @@
 #pragma once
 // What the list screens' scale benchmarks share (header only, for targets
 // made by mv_benchmark): the best of a few timed runs, the counters each size
-// prints ("ms", "piso_ms", "x_piso", "ms_por_linha"; for the first page
+// prints ("ms", "x_1x", "x_anterior", "piso_ms", "x_piso", "ms_por_linha"; for the first page
 // "primeira_ms", "piso_primeira_ms", "x_piso_primeira", "linhas_primeira") and a
 // main that runs the windows offscreen.
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/sys/testing/tamanhos.h>
 #include <platform/ui/application.h>
 
 #include <algorithm>
@@ -76,8 +77,9 @@ inline void ContaPrimeira(benchmark::State& state, double ms, double piso, int l
 }
 
 // The screen's time beside its floor measured in the same run.
-inline void ContaEscala(benchmark::State& state, double ms, double piso, int linhas) {
-    state.counters["ms"] = ms;
+// `serie` names the benchmark, whose sizes are told apart by its first argument.
+inline void ContaEscala(benchmark::State& state, const std::string& serie, double ms, double piso, int linhas) {
+    platform::sys::testing::Tamanhos(state, serie, ms);
     state.counters["piso_ms"] = piso;
     state.counters["x_piso"] = ms / piso;
     state.counters["ms_por_linha"] = ms / std::max(1, linhas);

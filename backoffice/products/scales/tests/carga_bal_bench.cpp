@@ -7,7 +7,7 @@
 #include "backoffice/products/scales/tests/fixture.h"
 #include "platform/sys/paths.h"
 
-#include <common/bench/tamanhos.h>
+#include <platform/sys/testing/tamanhos.h>
 
 #include <algorithm>
 #include <chrono>
@@ -39,7 +39,7 @@ void BM_ToledoMGV6(benchmark::State& state) {
         bal.GerarArquivos(tmp.Path());
         melhor = std::min(melhor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     }
-    common::bench::Tamanhos(state, "toledo_mgv6", melhor);
+    platform::sys::testing::Tamanhos(state, "toledo_mgv6", melhor);
 }
 BENCHMARK(BM_ToledoMGV6)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

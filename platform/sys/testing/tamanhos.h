@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-namespace common::bench {
+namespace platform::sys::testing {
 
 // `tamanho` defaults to the benchmark's first argument.
 inline void Tamanhos(benchmark::State& state, const std::string& serie, double ms, std::int64_t tamanho = -1) {
@@ -25,4 +25,4 @@ inline void Tamanhos(benchmark::State& state, const std::string& serie, double m
     if (esta != menor) state.counters["x_anterior"] = ms / std::prev(esta)->second;
 }
 
-}  // namespace common::bench
+}  // namespace platform::sys::testing
