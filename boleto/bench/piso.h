@@ -4,10 +4,13 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -48,6 +51,32 @@ inline void ReiniciarPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 inline double Segundos(std::chrono::steady_clock::time_point desde) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+}
+
+// One return read as the first of a process does (the previous titles freed and their memory
+// given back): its seconds and the resident set it added; `erro` says why it failed.
+struct Leitura {
+    double segundos = 0;
+    std::size_t pico = 0;  // bytes
+    std::string erro;
+};
+template <class Boleto>
+Leitura LeRetornoMedido(Boleto& b) {
+    Leitura l;
+    b.ListadeBoletos().Clear();
+    malloc_trim(0);
+    ReiniciarPico();
+    const long base = StatusKb("VmRSS:");
+    const auto inicio = std::chrono::steady_clock::now();
+    try {
+        b.LerRetorno();
+    } catch (const std::exception& e) {
+        l.erro = e.what();
+        return l;
+    }
+    l.segundos = Segundos(inicio);
+    l.pico = static_cast<std::size_t>(std::max(0L, StatusKb("VmHWM:") - base)) * 1024;
+    return l;
 }
 
 }  // namespace boleto_bench

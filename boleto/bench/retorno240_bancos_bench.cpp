@@ -12,7 +12,6 @@
 #include <fstream>
 #include <string>
 
-#include <malloc.h>
 
 #include <platform/sys/paths.h>
 
@@ -24,8 +23,6 @@ namespace {
 
 using namespace boleto;
 
-using boleto_bench::ReiniciarPico;
-using boleto_bench::StatusKb;
 
 std::string Num(long v, std::size_t n) {
     std::string s = std::to_string(v);
@@ -93,21 +90,13 @@ void Retorno240Banco(benchmark::State& state, TOrviTipoCobranca tipo) {
     double leitura = 1e9, dd = 1e9;
     std::size_t pico = 0;
     for (auto _ : state) {
-        // The previous read's titles freed and their memory given back: each read starts
-        // as the first of a process does.
-        b.ListadeBoletos().Clear();
-        malloc_trim(0);
-        ReiniciarPico();
-        const long base = StatusKb("VmRSS:");
-        const auto inicio = std::chrono::steady_clock::now();
-        try {
-            b.LerRetorno();
-        } catch (const std::exception& e) {
-            state.SkipWithError(e.what());
+        const boleto_bench::Leitura l = boleto_bench::LeRetornoMedido(b);
+        if (!l.erro.empty()) {
+            state.SkipWithError(l.erro.c_str());
             return;
         }
-        const double tempo = boleto_bench::Segundos(inicio);
-        pico = std::max(pico, static_cast<std::size_t>(std::max(0L, StatusKb("VmHWM:") - base)) * 1024);
+        const double tempo = l.segundos;
+        pico = std::max(pico, l.pico);
         if (b.ListadeBoletos().Count() != titulos || !b.LinhasNaoLidas().empty()) {
             state.SkipWithError("wrong title count");
             return;

@@ -15,7 +15,6 @@
 #include <memory>
 #include <string>
 
-#include <malloc.h>
 
 #include <platform/sys/paths.h>
 
@@ -234,25 +233,18 @@ void Retorno400Escala(benchmark::State& state, TOrviTipoCobranca tipo) {
     std::size_t pico = 0;
     for (auto _ : state) {
         for (std::size_t k = 0; k < 3; ++k) {
-            // Each read starts as the first of a process does: the previous titles freed, their memory given back.
-            b.ListadeBoletos().Clear();
-            malloc_trim(0);
-            boleto_bench::ReiniciarPico();
-            const long base = boleto_bench::StatusKb("VmRSS:");
             b.NomeArqRetorno = arquivos[k]->path();
-            const auto inicio = std::chrono::steady_clock::now();
-            try {
-                b.LerRetorno();
-            } catch (const std::exception& e) {
-                state.SkipWithError(e.what());
+            const boleto_bench::Leitura l = boleto_bench::LeRetornoMedido(b);
+            if (!l.erro.empty()) {
+                state.SkipWithError(l.erro.c_str());
                 return;
             }
-            tempo[k] = std::min(tempo[k], boleto_bench::Segundos(inicio));
+            tempo[k] = std::min(tempo[k], l.segundos);
             if (b.ListadeBoletos().Count() != kTamanhos[k]) {
                 state.SkipWithError("wrong title count");
                 return;
             }
-            if (k == 2) pico = std::max(pico, static_cast<std::size_t>(std::max(0L, boleto_bench::StatusKb("VmHWM:") - base)) * 1024);
+            if (k == 2) pico = std::max(pico, l.pico);
         }
         const double piso =
             boleto_bench::TempoDoComando({"dd", "if=" + arquivos[2]->path(), "of=/dev/null", "bs=1M", "status=none"});

@@ -155,8 +155,7 @@ void TOrviDFe::PrepararGravacao(sys::DurableFile& arquivo, const std::string& no
   }
 }
 
-bool TOrviDFe::GravarComNomes(const std::vector<std::string>& nomes, const std::string& conteudoXML,
-                              bool conteudoEhUTF8) {
+void TOrviDFe::CriarPastasDosNomes(const std::vector<std::string>& nomes) {
   if (nomes.empty()) throw EOrviDFeException("Nome de arquivo não informado");
   for (std::size_t i = 1; i < nomes.size(); ++i) {
     const std::string pasta = sys::ExtractFilePath(nomes[i]);
@@ -166,6 +165,11 @@ bool TOrviDFe::GravarComNomes(const std::vector<std::string>& nomes, const std::
       throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
     }
   }
+}
+
+bool TOrviDFe::GravarComNomes(const std::vector<std::string>& nomes, const std::string& conteudoXML,
+                              bool conteudoEhUTF8) {
+  CriarPastasDosNomes(nomes);
   sys::DurableFile arquivo;
   PrepararGravacao(arquivo, nomes[0], conteudoXML, conteudoEhUTF8);
   if (!arquivo.Place({nomes.begin() + 1, nomes.end()})) {
@@ -179,15 +183,7 @@ bool TOrviDFe::GravarComNomes(const std::vector<std::string>& nomes, const std::
 
 void TOrviDFe::GravarComNomesAoLado(const std::vector<std::string>& nomes, const std::string& conteudoXML,
                                     bool conteudoEhUTF8) {
-  if (nomes.empty()) throw EOrviDFeException("Nome de arquivo não informado");
-  for (std::size_t i = 1; i < nomes.size(); ++i) {
-    const std::string pasta = sys::ExtractFilePath(nomes[i]);
-    if (!pasta.empty() && !sys::DirectoryExists(pasta) && !sys::ForceDirectories(pasta)) {
-      bool tratado = false;
-      FazerLog("ERRO: Não foi possível criar a pasta: " + pasta, tratado);
-      throw EOrviDFeException("Não foi possível criar a pasta: " + pasta);
-    }
-  }
+  CriarPastasDosNomes(nomes);
   auto g = std::make_unique<GravacaoAoLado>();
   PrepararGravacao(g->arquivo, nomes[0], conteudoXML, conteudoEhUTF8);
   g->outros.assign(nomes.begin() + 1, nomes.end());

@@ -150,6 +150,8 @@ class TOrviDFe {
   void CriarConfiguracoesESSL();
 
  private:
+  // The folders of every name but the first (PrepararGravacao makes the first's), or the error logged and raised.
+  void CriarPastasDosNomes(const std::vector<std::string>& nomes);
   platform::net::TOrviMail* fMAIL = nullptr;
   TIntegradorDFe* fIntegrador = nullptr;
   std::unique_ptr<platform::net::TDFeSSL> fSSL;
