@@ -297,7 +297,8 @@ void TFrmConsProd::BtnOkClick() {
         ui::ShowMessage(e.what());
         return;
     }
-    StatusBar1->SetSimpleText(std::to_string(DBGrid->RowCount()) + " produto(s)");
+    // No count of what was found: counting would read every product before the first page shows.
+    StatusBar1->SetSimpleText("");
     if (DBGrid->CanFocus()) DBGrid->SetFocus();
 }
 

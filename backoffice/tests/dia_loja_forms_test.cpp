@@ -57,12 +57,12 @@ TEST_F(DiaDaLoja, UmProdutoNovoPeloMenuEAchadoNaConsulta) {
     cons->ComboConsChange();
     cons->EdtCons->SetText("CAFE");
     cons->BtnOkClick();
-    EXPECT_EQ(cons->StatusBar1->SimpleText(), "1 produto(s)") << "step: the new product found again by name";
+    EXPECT_EQ(cons->DBGrid->RowCount(), 1) << "step: the new product found again by name";
     EXPECT_EQ(cons->Dados().FieldByName("NOME_PRO").AsString(), "CAFE TORRADO E MOIDO 500G");
     if (const char* pasta = std::getenv("MV_UI_PNG_DIR")) SavePng(*cons, std::string(pasta) + "/backoffice_produto_achado.png");
     cons->EdtCons->SetText("");
     cons->BtnOkClick();
-    EXPECT_EQ(cons->StatusBar1->SimpleText(), "6 produto(s)");
+    EXPECT_EQ(cons->DBGrid->RowCount(), 6);
     cons->Close();
     ProcessEvents();
     backoffice::DefineAoAbrirForm({});

@@ -280,6 +280,32 @@ TEST_F(ProdutoForms, TheLookupHandsTheWholeProductToTheRegister) {
     EXPECT_EQ(Um("SELECT NOME_PRO || '|' || CODIGO_BARRA_PRO FROM PRODUTO WHERE COD_PRO = 3"), "CAFE EXTRA FORTE R|3");
 }
 
+// A shop's whole catalogue listed: the lookup shows its first page without reading the rest.
+TEST_F(ProdutoForms, TheLookupOfEveryProductReadsOnlyWhatItShows) {
+    p::TFrmCadProduto f(nullptr, tdb.Db(), 1, 1);
+    f.AposGravar = {};
+    f.SetTag(0);
+    f.Show();
+    NovoProduto(f, "CAFE");
+    f.BtnCancelarClick();
+    for (int i = 1; i <= 600; ++i)
+        Sql("INSERT INTO PRODUTO (COD_PRO, NOME_PRO, ATIVO_PRO, ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, "
+            "CODIGO_UNIDADE_SAIDA) SELECT " + std::to_string(1000 + i) + ", 'ITEM " + std::to_string(1000 + i) +
+            "', 'S', ICMS_CF_EST, CODIGO_UNIDADE_ENTRADA, CODIGO_UNIDADE_SAIDA FROM PRODUTO WHERE COD_PRO = 1");
+    OnNextModal([&](ui::Form& m) {
+        auto& c = dynamic_cast<p::TFrmConsProd&>(m);
+        c.ComboCons->SetItemIndex(1);  // "NOME", no text: every product
+        c.ComboConsChange();
+        c.EdtCons->SetText("");
+        c.BtnOkClick();
+        EXPECT_FALSE(c.DBGrid->AllRowsRead());
+        EXPECT_LT(c.DBGrid->RowsRead(), 200);
+        EXPECT_GE(c.DBGrid->RowCount(), 600);
+        c.BtnSair->Click();
+    });
+    f.BtnConsultarClick();
+}
+
 TEST_F(ProdutoForms, APhotoIsCopiedUnderTheProgramFolderAndLimpaForgetsIt) {
     platform::sys::TempFolder origem{"mvfoto"};
     const std::string foto = origem.File("cafe.png");
