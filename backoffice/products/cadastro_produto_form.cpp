@@ -849,6 +849,12 @@ void TFrmCadProduto::Preenche(const common::Valores& v) {
             ck->SetChecked(Trim(s) == "S" || Trim(s) == "1");
         }
     }
+    // The code tables' names come with a row from the lookup (not with a replica of the screen).
+    for (auto [nome, coluna] : {std::pair{EdtNomeLab, "NOME_LAB"}, {EdtNomeSec, "NOME_SEC"},
+                                {EdtNomeGrupo, "DESCRICAO"}, {EdtNomeSubGrupo, "DESCRICAO1"},
+                                {EdtNomeSetor, "NOME_SET"}, {EdtNomeUndEntrada, "UND_ENTRADA"},
+                                {EdtNomeUndSaida, "UND_SAIDA"}, {EdtNomeSetorEstoque, "SETOR_ESTOQUE"}})
+        if (v.count(coluna)) nome->SetText(Trim(valor(coluna)));
     const std::string tipo = Trim(valor("CODIGO_TIPO"));
     ComboTipo->SetItemIndex(-1);
     for (int i = 0; i < ComboTipo->Items().Count(); ++i)

@@ -267,6 +267,10 @@ TEST_F(ProdutoForms, TheLookupHandsTheWholeProductToTheRegister) {
     EXPECT_EQ(f.EdtNome->Text(), "CAFE EXTRA FORTE");
     EXPECT_EQ(f.EdtCodBarra->Text(), "7891000100103");
     EXPECT_EQ(f.CST_PIS->Text(), "07 - Operação Isenta da Contribuição");
+    // The code tables' names come with the row.
+    EXPECT_EQ(f.EdtNomeUndSaida->Text(), Um("SELECT DESCRICAO FROM UNIDADE_MEDIDA WHERE CODIGO = "
+                                            "(SELECT CODIGO_UNIDADE_SAIDA FROM PRODUTO WHERE COD_PRO = 1)"));
+    EXPECT_FALSE(f.EdtNomeUndSaida->Text().empty());
     EXPECT_FALSE(f.inserindo);
     EXPECT_TRUE(f.BtnGravar->Enabled());
     EXPECT_TRUE(f.btnNovoEdit->Enabled());
