@@ -192,20 +192,57 @@ bool ReplaceFileDurably(std::string_view tempPath, std::string_view path) {
 
 namespace {
 
-bool WriteFileBeside(std::string_view path, std::string_view content, bool durable) {
-    std::string temp = std::string(path) + ".XXXXXX";
+// The content in a fresh file beside 'path' (named in 'temp'), left open and
+// not forced; -1 (nothing left behind) when it cannot be written.
+int WriteTempBeside(std::string_view path, std::string_view content, std::string& temp) {
+    temp = std::string(path) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        temp.clear();
+        return -1;
+    }
     ::fchmod(fd, 0644);
-    bool ok = true;
-    for (std::size_t feito = 0; ok && feito < content.size();) {
+    for (std::size_t feito = 0; feito < content.size();) {
         const ssize_t n = ::write(fd, content.data() + feito, content.size() - feito);
         if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) feito += static_cast<std::size_t>(n);
+        if (n <= 0) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            temp.clear();
+            return -1;
+        }
+        feito += static_cast<std::size_t>(n);
     }
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
+    return fd;
+}
+
+// 'to' made a name of the regular file 'from' (a fresh link beside it, renamed
+// over it), unless it is one already; the folder is not forced.
+bool LinkInPlace(const std::string& from, const std::string& to) {
+    struct stat origem{}, destino{};
+    if (::stat(from.c_str(), &origem) != 0 || !S_ISREG(origem.st_mode)) return false;
+    if (::stat(to.c_str(), &destino) == 0 && destino.st_dev == origem.st_dev && destino.st_ino == origem.st_ino)
+        return true;
+    // A fresh name beside 'to' (link never replaces), then renamed over it.
+    static std::atomic<unsigned> sequencia{0};
+    std::string temp;
+    for (int tentativa = 0;; ++tentativa) {
+        temp = to + ".l" + std::to_string(::getpid()) + "_" + std::to_string(++sequencia);
+        if (::link(from.c_str(), temp.c_str()) == 0) break;
+        if (errno != EEXIST || tentativa >= 16) return false;
+    }
+    if (std::rename(temp.c_str(), to.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteFileBeside(std::string_view path, std::string_view content, bool durable) {
+    std::string temp;
+    const int fd = WriteTempBeside(path, content, temp);
+    if (fd < 0) return false;
+    if (::close(fd) != 0) {
         ::unlink(temp.c_str());
         return false;
     }
@@ -226,27 +263,11 @@ bool WriteFileAtomically(std::string_view path, std::string_view content) {
 }
 
 bool LinkFileDurably(std::string_view existing, std::string_view path) {
-    const std::string from(existing), to(path);
-    struct stat origem{}, destino{};
-    if (::stat(from.c_str(), &origem) != 0 || !S_ISREG(origem.st_mode)) return false;
+    const std::string to(path);
+    if (!LinkInPlace(std::string(existing), to)) return false;
+    // The entry (new, or already that file) lasts once its folder is on disk.
     const std::string folder = ExtractFilePath(to);
-    const std::string pasta = folder.empty() ? std::string(".") : folder;
-    // Already that file: only its folder entry has to be on disk.
-    if (::stat(to.c_str(), &destino) == 0 && destino.st_dev == origem.st_dev && destino.st_ino == origem.st_ino)
-        return SyncPath(pasta, O_RDONLY | O_DIRECTORY);
-    // A fresh name beside 'path' (link never replaces), then renamed over it.
-    static std::atomic<unsigned> sequencia{0};
-    std::string temp;
-    for (int tentativa = 0;; ++tentativa) {
-        temp = to + ".l" + std::to_string(::getpid()) + "_" + std::to_string(++sequencia);
-        if (::link(from.c_str(), temp.c_str()) == 0) break;
-        if (errno != EEXIST || tentativa >= 16) return false;
-    }
-    if (std::rename(temp.c_str(), to.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    return SyncPath(pasta, O_RDONLY | O_DIRECTORY);
+    return SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
 }
 
 DurableFile::~DurableFile() { Drop(); }
@@ -262,23 +283,8 @@ bool DurableFile::Write(std::string_view path, std::string_view content) {
     Drop();
     path_ = std::string(path);
     content_ = std::string(content);
-    temp_ = path_ + ".XXXXXX";
-    fd_ = ::mkstemp(temp_.data());
-    if (fd_ < 0) {
-        temp_.clear();
-        return false;
-    }
-    ::fchmod(fd_, 0644);
-    for (std::size_t feito = 0; feito < content_.size();) {
-        const ssize_t n = ::write(fd_, content_.data() + feito, content_.size() - feito);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            Drop();
-            return false;
-        }
-        feito += static_cast<std::size_t>(n);
-    }
-    return true;
+    fd_ = WriteTempBeside(path_, content_, temp_);
+    return fd_ >= 0;
 }
 
 bool DurableFile::Place(const std::vector<std::string>& others) {
@@ -296,26 +302,8 @@ bool DurableFile::Place(const std::vector<std::string>& others) {
     for (const std::string& outro : others) {
         if (outro == path_) continue;
         const std::string pasta = ExtractFilePath(outro);
-        bool ligado = false;
-        struct stat origem{}, destino{};
-        if (::stat(path_.c_str(), &origem) == 0 && ::stat(outro.c_str(), &destino) == 0 &&
-            destino.st_dev == origem.st_dev && destino.st_ino == origem.st_ino)
-            ligado = true;
-        static std::atomic<unsigned> sequencia{0};
-        for (int tentativa = 0; !ligado && tentativa < 16; ++tentativa) {
-            const std::string temp = outro + ".l" + std::to_string(::getpid()) + "_" + std::to_string(++sequencia);
-            if (::link(path_.c_str(), temp.c_str()) != 0) {
-                if (errno == EEXIST) continue;
-                break;
-            }
-            if (std::rename(temp.c_str(), outro.c_str()) != 0) {
-                ::unlink(temp.c_str());
-                break;
-            }
-            ligado = true;
-        }
         // No link here (another file system): a copy, forced itself.
-        if (!ligado) {
+        if (!LinkInPlace(path_, outro)) {
             ok = WriteFileDurably(outro, content_) && ok;
             continue;
         }
