@@ -145,11 +145,13 @@ std::string ComoTexto(const pdb::Field& f) {
     }
 }
 
-// All columns with the agreement's and the class's names; inner joins: a
-// customer without both is not listed.
-const char* const kSelectCliente =
-    "SELECT C.*, CV.NOME_CON, CL.NOME_CLA FROM CLIENTE C INNER JOIN CONVENIO CV ON CV.COD_CON = C.COD_CON "
+// The agreement's and the class's names; inner joins: a customer without
+// both is not listed. Each name is a primary-key lookup per customer row.
+const char* const kJuntasCliente =
+    " FROM CLIENTE C INNER JOIN CONVENIO CV ON CV.COD_CON = C.COD_CON "
     "INNER JOIN CLASSIF_CLIENTE CL ON CL.COD_CLA = C.COD_CLA";
+// All columns with both names.
+const std::string kSelectCliente = std::string("SELECT C.*, CV.NOME_CON, CL.NOME_CLA") + kJuntasCliente;
 
 }  // namespace
 
@@ -297,10 +299,28 @@ const std::vector<std::string>& ItensConsCli() {
     return i;
 }
 
-void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativacao, platform::sys::TDateTime hoje,
-                      pdb::MemDataSet& ds) {
-    std::vector<std::string> cond;
+namespace {
+
+// The oldest open instalment of each customer: one index lookup per row read.
+const char* const kVencAberto =
+    ", (SELECT MIN(R.VENCTO_CTR) FROM CONTAS_RECEBER R WHERE R.COD_CLI = C.COD_CLI AND R.DTPAGTO_CTR IS NULL) "
+    "AS VENC_ABERTO";
+// What the list reads of a customer: the grid's columns, the row colour's
+// (dependant, blocked, inactive) and the choice's code and name. The other
+// sixty-odd columns cost as much to fetch as the index walk; the chosen
+// customer is read whole by its code.
+const char* const kColunasLista =
+    "SELECT C.COD_CLI, C.TIPO_CREDITO_CLI, C.NOME_CLI, C.CIDRES_CLI, C.TELRES_CLI, C.NASCIMENTO_CLI, C.CNPJ_CLI, "
+    "CV.NOME_CON, CL.NOME_CLA, C.COD_DEPENDENTE, C.BLOQUEADO_CLI, C.ATIVO_CLI";
+
+struct TextoConsCli {
+    std::string sql;
     pdb::Binds binds;
+};
+
+TextoConsCli MontaConsCli(const std::string& colunas, const FiltroConsCli& f) {
+    std::vector<std::string> cond;
+    TextoConsCli r;
     std::string ordem = " ORDER BY C.NOME_CLI";
     const std::string t = Trim(f.texto);
     auto codigo = [&](const char* coluna) {
@@ -311,7 +331,7 @@ void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativ
             return;
         }
         cond.push_back(std::string(coluna) + " = :VALOR");
-        binds.emplace_back("VALOR", n);
+        r.binds.emplace_back("VALOR", n);
     };
     switch (f.tipo) {
     case TipoConsCli::Codigo:
@@ -323,40 +343,39 @@ void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativ
         break;
     case TipoConsCli::Nome:
         cond.push_back("C.NOME_CLI STARTING WITH :VALOR");
-        binds.emplace_back("VALOR", f.texto);
+        r.binds.emplace_back("VALOR", f.texto);
         break;
     case TipoConsCli::Convenio: codigo("C.COD_CON"); break;
     case TipoConsCli::Classificacao: codigo("C.COD_CLA"); break;
     case TipoConsCli::Bloqueados: cond.push_back("C.BLOQUEADO_CLI = 'S'"); break;
     case TipoConsCli::PalavraChave:
         cond.push_back("C.NOME_CLI CONTAINING :VALOR");
-        binds.emplace_back("VALOR", f.texto);
+        r.binds.emplace_back("VALOR", f.texto);
         break;
     case TipoConsCli::Cidade:
         cond.push_back("C.CIDRES_CLI STARTING WITH :VALOR");
-        binds.emplace_back("VALOR", f.texto);
+        r.binds.emplace_back("VALOR", f.texto);
         break;
     case TipoConsCli::CnpjCpf:
         cond.push_back("C.CNPJ_CLI = :VALOR");
-        binds.emplace_back("VALOR", common::FormataCPFCNPJ(t));
+        r.binds.emplace_back("VALOR", common::FormataCPFCNPJ(t));
         break;
     }
     if (f.ativo == 0) cond.push_back("C.ATIVO_CLI = 'S'");
     if (f.ativo == 1) cond.push_back("C.ATIVO_CLI = 'N'");
     if (f.credito == 0) cond.push_back("C.TIPO_CREDITO_CLI = 'PR'");
     if (f.credito == 1) cond.push_back("C.TIPO_CREDITO_CLI = 'CH'");
-    std::string where;
-    for (std::size_t i = 0; i < cond.size(); ++i) where += (i ? " AND " : " WHERE ") + cond[i];
-    // The oldest open instalment of each customer rides along.
-    const std::string sql = std::string("SELECT X.*, (SELECT MIN(R.VENCTO_CTR) FROM CONTAS_RECEBER R WHERE R.COD_CLI = "
-                                        "X.COD_CLI AND R.DTPAGTO_CTR IS NULL) AS VENC_ABERTO FROM (") +
-                            kSelectCliente + where + ordem + ") X";
-    // Filled as the grid reads: a customer's status is worked out as its row is
-    // read, the first page shown without reading them all.
-    auto fonte = std::make_unique<pdb::QuerySource>(db, sql, binds);
-    const pdb::Query& q = fonte->Cursor();
-    pdb::ControlsDisabled carga(ds);
-    ds.Close();
+    r.sql = colunas + kVencAberto + kJuntasCliente;
+    for (std::size_t i = 0; i < cond.size(); ++i) r.sql += (i ? " AND " : " WHERE ") + cond[i];
+    r.sql += ordem;
+    return r;
+}
+
+// The dataset's fields from the open cursor's, VENC_ABERTO turned into
+// CALC_SITUACAO (last); the writer of each row, which works the status out as
+// the row is read.
+pdb::QuerySource::Linha CamposConsCli(const pdb::Query& q, pdb::MemDataSet& ds, int diasNegativacao,
+                                      platform::sys::TDateTime hoje) {
     ds.ClearFieldDefs();
     std::size_t venc = q.FieldCount();
     for (std::size_t i = 0; i < q.FieldCount(); ++i) {
@@ -369,16 +388,130 @@ void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativ
     }
     ds.AddFieldDef("CALC_SITUACAO", pdb::DataType::String, 30);
     const std::size_t colunas = q.FieldCount();
-    fonte->SetLinha([venc, colunas, hoje, diasNegativacao](const pdb::Query& c, std::vector<pdb::Value>& row) {
+    return [venc, colunas, hoje, diasNegativacao](const pdb::Query& c, std::vector<pdb::Value>& row) {
         std::size_t k = 0;
         for (std::size_t i = 0; i < colunas; ++i)
             if (i != venc) row[k++] = c.Fields(i).GetValue();
         std::optional<platform::sys::TDateTime> v;
         if (venc < colunas && !c.Fields(venc).IsNull()) v = c.Fields(venc).AsDateTime();
         row[k] = pdb::Value(SituacaoCredito(v, hoje, diasNegativacao));
-    });
+    };
+}
+
+// Rows of a kept, prepared query in a kept transaction, as QuerySource reads
+// its own: the transaction ends at the last row or when the dataset drops the
+// source.
+class FonteMantida : public pdb::MemDataSet::Source {
+public:
+    FonteMantida(pdb::Query& q, pdb::QuerySource::Linha linha) : q_(&q), linha_(std::move(linha)) {}
+    ~FonteMantida() override {
+        try {
+            Fim();
+        } catch (const platform::sys::Exception&) {
+            // A read-only transaction has nothing to lose; the handle rolls back.
+        }
+    }
+    bool Next(std::vector<pdb::Value>& row) override {
+        if (!q_) return false;
+        if (!q_->Active()) throw pdb::DataSetError("The rows' transaction ended before they were all read");
+        if (lida_) q_->Next();
+        lida_ = true;
+        if (q_->Eof()) {
+            Fim();
+            return false;
+        }
+        linha_(*q_, row);
+        return true;
+    }
+
+private:
+    void Fim() {
+        if (!q_) return;
+        pdb::Query* q = q_;
+        q_ = nullptr;
+        q->Close();
+        if (q->GetTransaction().InTransaction()) q->GetTransaction().Commit();
+    }
+    pdb::Query* q_;
+    pdb::QuerySource::Linha linha_;
+    bool lida_ = false;
+};
+
+// Opens the kept query `q` with `binds` in its transaction and fills `ds`
+// from it as it is read.
+void AbreMantida(pdb::Query& q, const pdb::Binds& binds, int diasNegativacao, platform::sys::TDateTime hoje,
+                 pdb::MemDataSet& ds) {
+    pdb::ControlsDisabled carga(ds);
+    // Drops a source still reading from a kept query, ending its transaction.
+    ds.Close();
+    auto& tr = q.GetTransaction();
+    try {
+        if (!tr.InTransaction()) tr.StartTransaction();
+        for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
+        q.Open();
+    } catch (...) {
+        q.Close();
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+    auto linha = CamposConsCli(q, ds, diasNegativacao, hoje);
+    ds.Fill(std::make_unique<FonteMantida>(q, std::move(linha)));
+    ds.First();
+}
+
+}  // namespace
+
+void PesquisaClientes(pdb::Database& db, const FiltroConsCli& f, int diasNegativacao, platform::sys::TDateTime hoje,
+                      pdb::MemDataSet& ds) {
+    const auto t = MontaConsCli(kColunasLista, f);
+    // Filled as the grid reads: the first page shown without reading them all.
+    auto fonte = std::make_unique<pdb::QuerySource>(db, t.sql, t.binds);
+    pdb::ControlsDisabled carga(ds);
+    ds.Close();
+    fonte->SetLinha(CamposConsCli(fonte->Cursor(), ds, diasNegativacao, hoje));
     ds.Fill(std::move(fonte));
     ds.First();
+}
+
+ListaConsCli::ListaConsCli(pdb::Database& db)
+    : db_(db),
+      trLista_(std::make_unique<pdb::Transaction>(db, pdb::Isolation::ReadOnlyCommitted)),
+      trEscolha_(std::make_unique<pdb::Transaction>(db, pdb::Isolation::ReadOnlyCommitted)) {}
+
+ListaConsCli::~ListaConsCli() = default;
+
+void ListaConsCli::Pesquisa(const FiltroConsCli& f, int diasNegativacao, platform::sys::TDateTime hoje,
+                            pdb::MemDataSet& ds) {
+    pdb::ControlsDisabled carga(ds);
+    // Drops its own rows still read from a kept statement.
+    ds.Close();
+    // Another dataset still reads one: this search gets a statement of its own.
+    if (trLista_->InTransaction()) return PesquisaClientes(db_, f, diasNegativacao, hoje, ds);
+    const auto t = MontaConsCli(kColunasLista, f);
+    // One kept query per text: a search of a kind already run is not prepared again.
+    auto& q = lista_[t.sql];
+    if (!q) {
+        q = std::make_unique<pdb::Query>(db_, *trLista_);
+        q->SetSQL(t.sql);
+    }
+    AbreMantida(*q, t.binds, diasNegativacao, hoje, ds);
+}
+
+common::Escolha ListaConsCli::Escolha(pdb::MemDataSet& ds, int diasNegativacao, platform::sys::TDateTime hoje) {
+    common::Escolha listada = common::EscolhaAtual(ds, "COD_CLI", "NOME_CLI");
+    if (listada.codigo.empty()) return listada;
+    const auto t = MontaConsCli("SELECT C.*, CV.NOME_CON, CL.NOME_CLA", {TipoConsCli::Codigo, listada.codigo, 2, 2});
+    if (!porCodigo_ || porCodigo_->SQL() != t.sql) {
+        porCodigo_ = std::make_unique<pdb::Query>(db_, *trEscolha_);
+        porCodigo_->SetSQL(t.sql);
+    }
+    // The same fields and texts as a list of whole rows would give.
+    pdb::MemDataSet inteira;
+    AbreMantida(*porCodigo_, t.binds, diasNegativacao, hoje, inteira);
+    common::Escolha e = common::EscolhaAtual(inteira, "COD_CLI", "NOME_CLI");
+    inteira.Close();
+    // Gone since it was listed: the listed row is all there is.
+    return e.codigo.empty() ? listada : e;
 }
 
 common::DefinicaoConsulta ConsCli() {

@@ -6,8 +6,12 @@
 
 #include <platform/db/database.h>
 #include <platform/db/memdataset.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -115,10 +119,39 @@ struct FiltroConsCli {
     int ativo = 0;      // RdgAtivo: 0 "Ativos", 1 "Destivados", 2 "Todos"
     int credito = 2;    // RdgTipo: 0 "Promissória", 1 "Cheque", 2 "Todos"
 };
-// Fills `ds` with the customers found (every CLIENTE column, NOME_CON,
-// NOME_CLA and CALC_SITUACAO), every typed value bound.
+// Fills `ds` with the customers found, every typed value bound, as it is
+// read: of each the columns the lookup's grid shows (COD_CLI,
+// TIPO_CREDITO_CLI, NOME_CLI, CIDRES_CLI, TELRES_CLI, NASCIMENTO_CLI,
+// CNPJ_CLI, NOME_CON, NOME_CLA), those of its colour (COD_DEPENDENTE,
+// BLOQUEADO_CLI, ATIVO_CLI) and CALC_SITUACAO. A statement of its own.
 void PesquisaClientes(platform::db::Database& db, const FiltroConsCli& f, int diasNegativacao,
                       platform::sys::TDateTime hoje, platform::db::MemDataSet& ds);
+
+// The searches of one lookup window, their statements kept prepared from one
+// search to the next. It must outlive the dataset it fills (or see it closed
+// first), and fills one dataset at a time.
+class ListaConsCli {
+public:
+    explicit ListaConsCli(platform::db::Database& db);
+    ~ListaConsCli();
+    ListaConsCli(const ListaConsCli&) = delete;
+    ListaConsCli& operator=(const ListaConsCli&) = delete;
+
+    // The list of PesquisaClientes.
+    void Pesquisa(const FiltroConsCli& f, int diasNegativacao, platform::sys::TDateTime hoje,
+                  platform::db::MemDataSet& ds);
+    // The customer current in `ds` read whole by its code: every CLIENTE
+    // column, NOME_CON, NOME_CLA and CALC_SITUACAO. The listed row when it is
+    // gone since; empty on an empty list.
+    common::Escolha Escolha(platform::db::MemDataSet& ds, int diasNegativacao, platform::sys::TDateTime hoje);
+
+private:
+    platform::db::Database& db_;
+    // Before the queries: they end first.
+    std::unique_ptr<platform::db::Transaction> trLista_, trEscolha_;
+    std::map<std::string, std::unique_ptr<platform::db::Query>> lista_;
+    std::unique_ptr<platform::db::Query> porCodigo_;
+};
 
 // The lookup's Tags and its own refusals (credit type for Tags 1/40, a
 // blocked customer for Tag 10).

@@ -852,7 +852,8 @@ common::Valores TFrmCadCli::LeValores() const {
 
 // ---- customer lookup ----
 
-TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp) : TForm(owner), db_(db) {
+TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), db_(db), lista_(db) {
     SetName("FrmConsCli");
     SetCaption("Consulta de Cliente");
     SetBorderStyle(ui::BorderStyle::Single);
@@ -1013,7 +1014,7 @@ void TFrmConsCli::BtnOkClick() {
     f.ativo = RdgAtivo->ItemIndex() < 0 ? 2 : RdgAtivo->ItemIndex();
     f.credito = RdgTipo->ItemIndex() < 0 ? 2 : RdgTipo->ItemIndex();
     try {
-        PesquisaClientes(db_, f, dias_, platform::sys::Date(), ds_);
+        lista_.Pesquisa(f, dias_, platform::sys::Date(), ds_);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
         return;
@@ -1024,7 +1025,14 @@ void TFrmConsCli::BtnOkClick() {
 void TFrmConsCli::BtnLocalizarClick() {
     // Nothing found or not searched yet: nothing to hand back.
     if (!ds_.Active() || ds_.IsEmpty()) return;
-    const auto e = common::Entregar(ConsCli(), Tag(), common::EscolhaAtual(ds_, "COD_CLI", "NOME_CLI"), RegraConsCli);
+    common::Escolha escolha;
+    try {
+        escolha = lista_.Escolha(ds_, dias_, platform::sys::Date());
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return;
+    }
+    const auto e = common::Entregar(ConsCli(), Tag(), escolha, RegraConsCli);
     if (!e.mensagem.empty()) ui::ShowMessage(e.mensagem);
     if (e.fecha) Close();
 }

@@ -129,6 +129,7 @@ public:
 
 private:
     platform::db::Database& db_;
+    ListaConsCli lista_;  // before the dataset it fills: it ends after it
     platform::db::MemDataSet ds_;
     ui::DataSource* src_;
     int dias_ = 0;

@@ -192,6 +192,34 @@ TEST_F(ClientesForms, TheLookupRefusesABlockedCustomerToTheSaleAndHandsItToTheRe
     EXPECT_TRUE(c->Showing());
 }
 
+// The grid's rows carry only what it shows; the receiver gets the whole customer.
+TEST_F(ClientesForms, TheLookupListsWhatItShowsAndHandsOverTheWholeCustomer) {
+    Sql("UPDATE CLIENTE SET OBS_CLI = 'ENTREGAR NA PORTARIA', EMAIL_CLI = 'maria@exemplo.com.br' WHERE COD_CLI = 3");
+    common::Escolha recebida;
+    common::ReceptorTemporario r("FrmConsCli", 7, [&](const common::Escolha& e) { recebida = e; });
+    std::unique_ptr<v::TFrmConsCli> c(v::CriaTFrmConsCli(nullptr, tdb.Db(), 7, 1));
+    c->Show();
+    c->ComboCons->SetItemIndex(1);
+    c->ComboConsChange();
+    c->EdtCons->SetText("MARIA");
+    c->BtnOkClick();
+    ASSERT_EQ(c->Dados().RecordCount(), 1u);
+    EXPECT_EQ(c->Dados().FieldCount(), 13u);
+    EXPECT_EQ(c->Dados().FindField("OBS_CLI"), nullptr);
+    c->BtnLocalizarClick();
+    EXPECT_FALSE(c->Showing());
+    EXPECT_EQ(recebida.codigo, "3");
+    EXPECT_EQ(recebida.nome, "MARIA APARECIDA DOS SANTOS");
+    EXPECT_EQ(recebida["OBS_CLI"], "ENTREGAR NA PORTARIA");
+    EXPECT_EQ(recebida["EMAIL_CLI"], "maria@exemplo.com.br");
+    EXPECT_EQ(recebida["CNPJ_CLI"], "529.982.247-25");
+    EXPECT_EQ(recebida["NOME_CLA"], "VAREJO");
+    EXPECT_EQ(recebida["CALC_SITUACAO"], "ATRASADO");
+    EXPECT_EQ(recebida.linha.size(),
+              static_cast<std::size_t>(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                                               "RDB$RELATION_NAME = 'CLIENTE'")) + 3);
+}
+
 TEST_F(ClientesForms, TheReceiptScreenChoosesACustomerWithItsCreditType) {
     OnNextModal([](ui::Form& m) {
         auto& c = static_cast<v::TFrmConsCli&>(m);

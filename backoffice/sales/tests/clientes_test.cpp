@@ -9,6 +9,7 @@
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 
 #include <gtest/gtest.h>
@@ -200,6 +201,75 @@ TEST_F(Clientes, TheLookupFindsByEachKindWithTheSituationPerRow) {
     EXPECT_FALSE(ds.Filling());
     ASSERT_TRUE(ds.Locate("COD_CLI", platform::db::Value(4)));
     EXPECT_EQ(ds.FieldByName("CALC_SITUACAO").AsString(), "OK");
+}
+
+// The list reads only what the grid shows (its colour and the choice's code
+// and name included); the choice reads the customer whole by its code, the
+// listed row when it is gone since.
+TEST_F(Clientes, TheListReadsWhatTheGridShowsAndTheChoiceTheWholeCustomer) {
+    auto ana = Pessoa("ANA", "529.982.247-25");
+    ana["NASCIMENTO_CLI"] = "05/04/1990";
+    ana["OBS_CLI"] = "PAGA NO DIA 10";
+    v::GravaCliente(tdb.Db(), true, ana);                                    // 1: 30 days late
+    v::GravaCliente(tdb.Db(), true, Pessoa("BEATRIZ", "11.222.333/0001-81"));  // 2: nothing open
+    v::GravaCliente(tdb.Db(), true, Pessoa("CARLOS", "   .   .   -  "));       // 3
+    Sql("UPDATE CLIENTE SET CIDRES_CLI = 'CAMPINAS', TELRES_CLI = '(19)3232-0000', COD_DEPENDENTE = 1, "
+        "BLOQUEADO_CLI = 'S' WHERE COD_CLI = 2");
+    Receber(1, 30);
+    const auto hoje = platform::sys::Date();
+    v::ListaConsCli lista(tdb.Db());
+    pdb::MemDataSet ds;
+    lista.Pesquisa({v::TipoConsCli::Nome, "", 2, 2}, 30, hoje, ds);
+    std::string campos;
+    for (std::size_t i = 0; i < ds.FieldCount(); ++i) campos += (i ? " " : "") + ds.Fields(i).FieldName();
+    EXPECT_EQ(campos, "COD_CLI TIPO_CREDITO_CLI NOME_CLI CIDRES_CLI TELRES_CLI NASCIMENTO_CLI CNPJ_CLI NOME_CON "
+                      "NOME_CLA COD_DEPENDENTE BLOQUEADO_CLI ATIVO_CLI CALC_SITUACAO");
+    // The whole row as a select of every column gives it.
+    pdb::Transaction tr(tdb.Db(), pdb::Isolation::ReadOnlyCommitted);
+    pdb::Query inteira(tdb.Db(), tr);
+    inteira.SetSQL("SELECT C.*, CV.NOME_CON, CL.NOME_CLA FROM CLIENTE C INNER JOIN CONVENIO CV ON CV.COD_CON = "
+                   "C.COD_CON INNER JOIN CLASSIF_CLIENTE CL ON CL.COD_CLA = C.COD_CLA WHERE C.COD_CLI = :C");
+    std::string ordem;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        const std::string cod = ds.FieldByName("COD_CLI").AsString();
+        SCOPED_TRACE(cod);
+        ordem += cod;
+        const auto e = lista.Escolha(ds, 30, hoje);
+        inteira.Close();
+        inteira.ParamByName("C").SetAsString(cod);
+        inteira.Open();
+        const auto esperada = common::EscolhaAtual(inteira, "COD_CLI", "NOME_CLI");
+        EXPECT_EQ(e.codigo, cod);
+        EXPECT_EQ(e.nome, esperada.nome);
+        EXPECT_EQ(e.linha.size(), esperada.linha.size() + 1);
+        for (const auto& [coluna, valor] : esperada.linha) EXPECT_EQ(e[coluna], valor) << coluna;
+        for (std::size_t i = 0; i < ds.FieldCount(); ++i) {
+            const auto& f = ds.Fields(i);
+            EXPECT_EQ(e[f.FieldName()], f.IsNull() ? std::string() : f.AsString()) << f.FieldName();
+        }
+    }
+    inteira.Close();
+    tr.Commit();
+    EXPECT_EQ(ordem, "123");
+    ASSERT_TRUE(ds.Locate("COD_CLI", pdb::Value(1)));
+    const auto a = lista.Escolha(ds, 30, hoje);
+    EXPECT_EQ(a["OBS_CLI"], "PAGA NO DIA 10");
+    EXPECT_EQ(a["CALC_SITUACAO"], "ATRASADO");
+    EXPECT_EQ(a["NOME_CLA"], "VAREJO");
+    // Gone since it was listed: the listed row is handed over.
+    Sql("DELETE FROM CLIENTE WHERE COD_CLI = 3");
+    ASSERT_TRUE(ds.Locate("COD_CLI", pdb::Value(3)));
+    const auto c = lista.Escolha(ds, 30, hoje);
+    EXPECT_EQ(c.codigo, "3");
+    EXPECT_EQ(c.nome, "CARLOS");
+    EXPECT_EQ(c.linha.size(), ds.FieldCount());
+    // A second search of the same kind reuses the kept statement and sees the change.
+    lista.Pesquisa({v::TipoConsCli::Nome, "", 2, 2}, 30, hoje, ds);
+    EXPECT_EQ(ds.RecordCount(), 2u);
+    pdb::MemDataSet outra;
+    lista.Pesquisa({v::TipoConsCli::Nome, "", 2, 2}, 30, hoje, outra);  // while the first still reads: its own statement
+    EXPECT_EQ(outra.RecordCount(), 2u);
+    EXPECT_EQ(ds.RecordCount(), 2u);
 }
 
 TEST(ConsCli, TheChoiceRulesByTag) {

@@ -1,8 +1,10 @@
 // The customer lookup shown in its grid over 200, 2,000 and 20,000 customers
 // (two instalments each, one open), beside the same search into a dataset no
 // grid shows (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha"; the
-// first page shown beside the bare query's same rows: "primeira_ms",
-// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
+// first page shown beside the bare query of the same rows (CLIENTE alone down
+// its name index, the customer columns the list reads): "primeira_ms",
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira"; beside the same
+// rows read whole: "piso_linha_inteira_ms", "x_piso_linha_inteira".
 #include <benchmark/benchmark.h>
 
 #include "backoffice/sales/clientes.h"
@@ -37,21 +39,41 @@ void BM_ConsultaClientesNaGrade(benchmark::State& state) {
     auto* grade = new ui::DBGrid(&janela);
     grade->SetParent(&janela);
     grade->SetDataSource(fonte);
+    // The window's searches: their statements kept prepared from one to the next.
+    v::ListaConsCli lista(tdb.Db());
     platform::db::MemDataSet mostrada, solta;
     fonte->SetDataSet(&mostrada);
+    const auto mostra = [&] {
+        lista.Pesquisa(filtro, 30, platform::sys::Date(), mostrada);
+        ui::Application::ProcessMessages();
+    };
     for (auto _ : state) {
         const int vezes = total > 5000 ? 2 : 5;
-        const double primeira = platform::ui::testing::MelhorDe(vezes, [&] {
-            v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), mostrada);
-            ui::Application::ProcessMessages();
-        });
+        mostra();
         const int pagina = grade->RowsRead();
-        const double pisoPrimeira = platform::ui::testing::MelhorDe(vezes, [&] {
-            platform::ui::testing::PrimeirasDaConsulta(tdb.Db(), "SELECT C.* FROM CLIENTE C ORDER BY C.NOME_CLI", {}, pagina);
-        });
+        // A page takes about a millisecond: many turns, screen and floors in
+        // turn, so a shared machine's load reaches all alike.
+        double primeira = 1e9, pisoPrimeira = 1e9, pisoInteira = 1e9;
+        for (int turno = 0; turno < 15; ++turno) {
+            primeira = std::min(primeira, platform::ui::testing::MelhorDe(1, mostra));
+            pisoPrimeira = std::min(pisoPrimeira, platform::ui::testing::MelhorDe(1, [&] {
+                platform::ui::testing::PrimeirasDaConsulta(
+                    tdb.Db(),
+                    "SELECT C.COD_CLI, C.TIPO_CREDITO_CLI, C.NOME_CLI, C.CIDRES_CLI, C.TELRES_CLI, C.NASCIMENTO_CLI, "
+                    "C.CNPJ_CLI, C.COD_CON, C.COD_CLA, C.COD_DEPENDENTE, C.BLOQUEADO_CLI, C.ATIVO_CLI "
+                    "FROM CLIENTE C ORDER BY C.NOME_CLI",
+                    {}, pagina);
+            }));
+            pisoInteira = std::min(pisoInteira, platform::ui::testing::MelhorDe(1, [&] {
+                platform::ui::testing::PrimeirasDaConsulta(tdb.Db(), "SELECT C.* FROM CLIENTE C ORDER BY C.NOME_CLI", {},
+                                                           pagina);
+            }));
+        }
         platform::ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+        state.counters["piso_linha_inteira_ms"] = pisoInteira;
+        state.counters["x_piso_linha_inteira"] = primeira / pisoInteira;
         const double ms = platform::ui::testing::MelhorDe(vezes, [&] {
-            v::PesquisaClientes(tdb.Db(), filtro, 30, platform::sys::Date(), mostrada);
+            lista.Pesquisa(filtro, 30, platform::sys::Date(), mostrada);
             grade->RowCount();
         });
         if (grade->RowCount() != total) state.SkipWithError("the grid does not show every customer");
