@@ -398,45 +398,6 @@ pdb::QuerySource::Linha CamposConsCli(const pdb::Query& q, pdb::MemDataSet& ds, 
     };
 }
 
-// Rows of a kept, prepared query in a kept transaction, as QuerySource reads
-// its own: the transaction ends at the last row or when the dataset drops the
-// source.
-class FonteMantida : public pdb::MemDataSet::Source {
-public:
-    FonteMantida(pdb::Query& q, pdb::QuerySource::Linha linha) : q_(&q), linha_(std::move(linha)) {}
-    ~FonteMantida() override {
-        try {
-            Fim();
-        } catch (const platform::sys::Exception&) {
-            // A read-only transaction has nothing to lose; the handle rolls back.
-        }
-    }
-    bool Next(std::vector<pdb::Value>& row) override {
-        if (!q_) return false;
-        if (!q_->Active()) throw pdb::DataSetError("The rows' transaction ended before they were all read");
-        if (lida_) q_->Next();
-        lida_ = true;
-        if (q_->Eof()) {
-            Fim();
-            return false;
-        }
-        linha_(*q_, row);
-        return true;
-    }
-
-private:
-    void Fim() {
-        if (!q_) return;
-        pdb::Query* q = q_;
-        q_ = nullptr;
-        q->Close();
-        if (q->GetTransaction().InTransaction()) q->GetTransaction().Commit();
-    }
-    pdb::Query* q_;
-    pdb::QuerySource::Linha linha_;
-    bool lida_ = false;
-};
-
 // Opens the kept query `q` with `binds` in its transaction and fills `ds`
 // from it as it is read.
 void AbreMantida(pdb::Query& q, const pdb::Binds& binds, int diasNegativacao, platform::sys::TDateTime hoje,
@@ -444,18 +405,9 @@ void AbreMantida(pdb::Query& q, const pdb::Binds& binds, int diasNegativacao, pl
     pdb::ControlsDisabled carga(ds);
     // Drops a source still reading from a kept query, ending its transaction.
     ds.Close();
-    auto& tr = q.GetTransaction();
-    try {
-        if (!tr.InTransaction()) tr.StartTransaction();
-        for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-        q.Open();
-    } catch (...) {
-        q.Close();
-        if (tr.InTransaction()) tr.Rollback();
-        throw;
-    }
-    auto linha = CamposConsCli(q, ds, diasNegativacao, hoje);
-    ds.Fill(std::make_unique<FonteMantida>(q, std::move(linha)));
+    auto fonte = std::make_unique<pdb::QuerySource>(q, binds);
+    fonte->SetLinha(CamposConsCli(fonte->Cursor(), ds, diasNegativacao, hoje));
+    ds.Fill(std::move(fonte));
     ds.First();
 }
 

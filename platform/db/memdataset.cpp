@@ -236,13 +236,28 @@ void MemDataSet::SetFiltered(bool on) {
 }
 
 QuerySource::QuerySource(Database& db, std::string_view sql, const Binds& binds, Linha linha)
-    : tr_(std::make_unique<Transaction>(db, Isolation::ReadOnlyCommitted)),
-      q_(std::make_unique<Query>(db, *tr_)),
+    : trPropria_(std::make_unique<Transaction>(db, Isolation::ReadOnlyCommitted)),
+      qPropria_(std::make_unique<Query>(db, *trPropria_)),
+      q_(qPropria_.get()),
       linha_(std::move(linha)) {
-    tr_->StartTransaction();
+    trPropria_->StartTransaction();
     q_->SetSQL(std::string(sql));
     for (const auto& [nome, valor] : binds) q_->ParamByName(nome).SetValue(valor);
     q_->Open();
+}
+
+QuerySource::QuerySource(Query& mantida, const Binds& binds, Linha linha) : linha_(std::move(linha)) {
+    Transaction& tr = mantida.GetTransaction();
+    try {
+        if (!tr.InTransaction()) tr.StartTransaction();
+        for (const auto& [nome, valor] : binds) mantida.ParamByName(nome).SetValue(valor);
+        mantida.Open();
+    } catch (...) {
+        mantida.Close();
+        if (tr.InTransaction()) tr.Rollback();
+        throw;
+    }
+    q_ = &mantida;
 }
 
 QuerySource::~QuerySource() {
@@ -257,10 +272,12 @@ const Query& QuerySource::Cursor() const { return *q_; }
 
 void QuerySource::End() {
     if (!q_) return;
-    q_->Close();
-    if (tr_->InTransaction()) tr_->Commit();
-    q_.reset();
-    tr_.reset();
+    Query* q = q_;
+    q_ = nullptr;
+    q->Close();
+    if (q->GetTransaction().InTransaction()) q->GetTransaction().Commit();
+    qPropria_.reset();
+    trPropria_.reset();
 }
 
 bool QuerySource::Next(std::vector<Value>& row) {

@@ -115,6 +115,10 @@ class QuerySource : public MemDataSet::Source {
 public:
     using Linha = std::function<void(const Query& cursor, std::vector<Value>& row)>;
     QuerySource(Database& db, std::string_view sql, const Binds& binds = {}, Linha linha = {});
+    // A caller's kept, prepared query: opened with `binds` in its own transaction
+    // (started when idle), which ends at the last row or when the source is
+    // dropped; the query stays prepared for the next search.
+    QuerySource(Query& mantida, const Binds& binds, Linha linha = {});
     ~QuerySource() override;
     const Query& Cursor() const;
     void SetLinha(Linha linha) { linha_ = std::move(linha); }  // once the cursor's fields were seen
@@ -122,8 +126,9 @@ public:
 
 private:
     void End();
-    std::unique_ptr<Transaction> tr_;
-    std::unique_ptr<Query> q_;
+    std::unique_ptr<Transaction> trPropria_;
+    std::unique_ptr<Query> qPropria_;
+    Query* q_ = nullptr;
     Linha linha_;
     bool started_ = false;
 };

@@ -213,3 +213,25 @@ TEST_F(MemSourceTest, AnErrorSurfacesAsTheEagerFillsDid) {
 }
 
 }  // namespace
+
+// A kept query serves search after search: the same rows as a fresh one, its
+// transaction ended at the last row or when dropped, the statement kept.
+TEST_F(MemSourceTest, AKeptQueryReadsAgainAndEndsItsTransactionEachTime) {
+    FillEager("SELECT ID, NOME, ID * 2 AS DOBRO FROM T WHERE NOME STARTING WITH 'N1' ORDER BY NOME, ID");
+    Transaction tr(*db_, Isolation::ReadOnlyCommitted);
+    Query q(*db_, tr);
+    q.SetSQL("SELECT ID, NOME, ID * 2 AS DOBRO FROM T WHERE NOME STARTING WITH :P ORDER BY NOME, ID");
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        ds.Fill(std::make_unique<QuerySource>(q, Binds{{"P", Value(std::string("N1"))}}, Linha));
+        EXPECT_TRUE(tr.InTransaction());
+        EXPECT_EQ(Rows(ds), Rows(eager));
+        EXPECT_FALSE(tr.InTransaction());  // ended with the last row
+        EXPECT_TRUE(q.Prepared());
+    }
+    ds.Fill(std::make_unique<QuerySource>(q, Binds{{"P", Value(std::string("N2"))}}, Linha));
+    ds.SetRecNo(2);
+    ds.Close();
+    EXPECT_FALSE(tr.InTransaction());  // ended when dropped
+    EXPECT_FALSE(q.Active());
+}
