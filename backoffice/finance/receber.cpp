@@ -7,6 +7,7 @@
 #include <platform/util/text.h>
 
 #include <cmath>
+#include <unordered_map>
 #include <stdexcept>
 
 namespace backoffice::finance {
@@ -340,17 +341,61 @@ struct LeituraAReceber::Base {
 
 namespace {
 
+// One row by primary key, read once per key in the shared snapshot: what
+// the whole read joins of the customer, the company and the classification.
+class PorChave {
+public:
+    PorChave(db::Transaction& tr, const std::string& sql, const db::Binds& binds) : q_(tr.Owner(), tr) {
+        q_.SetSQL(sql);
+        for (const auto& [nome, valor] : binds) q_.ParamByName(nome).SetValue(valor);
+    }
+    // Its columns, or null when no row has the key (the inner join drops the instalment).
+    const std::vector<db::Value>* Linha(int chave) {
+        auto it = vistos_.find(chave);
+        if (it == vistos_.end()) {
+            q_.ParamByName("CHAVE").SetAsInteger(chave);
+            q_.Open();
+            std::optional<std::vector<db::Value>> v;
+            if (!q_.Eof()) {
+                v.emplace();
+                for (std::size_t i = 0; i < q_.FieldCount(); ++i) v->push_back(q_.Fields(i).GetValue());
+            }
+            q_.Close();
+            it = vistos_.emplace(chave, std::move(v)).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+
+private:
+    db::Query q_;
+    std::unordered_map<int, std::optional<std::vector<db::Value>>> vistos_;
+};
+
 // The list's rows from a cursor in the shared snapshot, each with its
 // derived columns worked out as it is read.
 class FonteAReceber : public db::MemDataSet::Source {
 public:
     FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, const std::string& sql, const db::Binds& binds,
-                  TDateTime dataJuros)
-        : base_(std::move(base)), q_(std::make_unique<db::Query>(base_->tr.Owner(), base_->tr)), dataJuros_(dataJuros) {
+                  TDateTime dataJuros, bool calculaJuros)
+        : base_(std::move(base)), q_(std::make_unique<db::Query>(base_->tr.Owner(), base_->tr)), dataJuros_(dataJuros),
+          cliente_(base_->tr,
+                   "SELECT C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, "
+                   "C.CEPRES_CLI FROM CLIENTE C WHERE C.COD_CLI = :CHAVE",
+                   {}),
+          // The whole read's expression, so the rate is the same double.
+          empresa_(base_->tr,
+                   "SELECT CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
+                   "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA FROM PARAMETROS P WHERE P.COD_EMP = :CHAVE",
+                   {{"CALC_JUROS", calculaJuros ? "S" : "N"}}),
+          classificacao_(base_->tr, "SELECT CL.DESCRICAO FROM CLASSIFICACAO_CONTAS_RECEBER CL WHERE CL.CODIGO = :CHAVE", {}) {
         q_->SetSQL(sql);
-        for (const auto& [nome, valor] : binds) q_->ParamByName(nome).SetValue(valor);
+        for (const auto& [nome, valor] : binds)
+            if (nome != "CALC_JUROS") q_->ParamByName(nome).SetValue(valor);
         q_->Open();
-        for (std::size_t i = 0; i < std::size(kColunasAReceber); ++i) origem_.push_back(&q_->FieldByName(kColunasAReceber[i].nome));
+        for (std::size_t i = 0; i < std::size(kColunasAReceber); ++i) {
+            const bool junta = (i >= 17 && i <= 26) || i == 29;  // from the rows by key
+            origem_.push_back(junta ? nullptr : &q_->FieldByName(kColunasAReceber[i].nome));
+        }
     }
     ~FonteAReceber() override {
         try {
@@ -363,14 +408,27 @@ public:
         if (!q_->Active()) throw db::DataSetError("The rows' transaction ended before they were all read");
         if (iniciada_) q_->Next();
         iniciada_ = true;
+        const std::vector<db::Value>*cli = nullptr, *emp = nullptr, *cla = nullptr;
+        for (; !q_->Eof(); q_->Next()) {
+            cli = cliente_.Linha(origem_[5]->AsInteger());
+            emp = empresa_.Linha(origem_[2]->AsInteger());
+            cla = classificacao_.Linha(origem_[15]->AsInteger());
+            if (cli && emp && cla) break;
+        }
         if (q_->Eof()) {
             Fim();
             return false;
         }
         const std::size_t n = origem_.size();
-        for (std::size_t i = 0; i < n; ++i) row[i] = origem_[i]->GetValue();
+        for (std::size_t i = 0; i < n; ++i)
+            if (origem_[i]) row[i] = origem_[i]->GetValue();
+        row[17] = (*emp)[0];
+        row[18] = (*emp)[1];
+        for (std::size_t i = 0; i < 8; ++i) row[19 + i] = (*cli)[i];
+        row[29] = (*cla)[0];
         const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), origem_[6]->AsDateTime(),
-                                   origem_[31]->AsInteger(), origem_[17]->AsFloat(), origem_[18]->AsInteger(), dataJuros_);
+                                   origem_[31]->AsInteger(), (*emp)[0].AsFloat(), static_cast<int>((*emp)[1].AsInteger()),
+                                   dataJuros_);
         row[n] = db::Value(d.dias);
         row[n + 1] = db::Value(d.p.acrescimo);
         row[n + 2] = db::Value(d.p.total);
@@ -383,12 +441,12 @@ private:
         origem_.clear();
         if (q_) q_->Close();
         q_.reset();
-        base_.reset();
     }
     std::shared_ptr<LeituraAReceber::Base> base_;
     std::unique_ptr<db::Query> q_;
     std::vector<db::Field*> origem_;
     TDateTime dataJuros_;
+    PorChave cliente_, empresa_, classificacao_;
     bool iniciada_ = false;
 };
 
@@ -404,14 +462,22 @@ constexpr const char* kSelectTotaisAReceber =
     "JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
     "JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO";
 
-// The list's select with the server's date read once for both reads (the
-// days late of a row do not change between them at midnight).
-std::string SelectListaComData() {
-    std::string sql = kSelectAReceber;
-    const std::string hoje = "CURRENT_DATE - R.VENCTO_CTR";
-    sql.replace(sql.find(hoje), hoje.size(), "CAST(:HOJE AS DATE) - R.VENCTO_CTR");
-    return sql;
-}
+// The list's select for a read as the grid asks: the instalments alone are
+// sorted (not every joined row before the first can show); the sale's names
+// come from subselects by primary key for the rows fetched, the customer, the
+// company and the classification from their rows read once per key (a row
+// the whole read's inner joins would drop is skipped as it is read). The
+// server's date comes in once for both reads (the days late of a row do not
+// change between them at midnight).
+constexpr const char* kSelectListaAReceber =
+    "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
+    "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
+    "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
+    "(SELECT VE.DESC_PESSOA_AUTORIZADA FROM VENDAS VE WHERE VE.COD_VEN = R.COD_VENDA) AS DESC_PESSOA_AUTORIZADA, "
+    "(SELECT TV.NOME_TPV FROM VENDAS VE JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV WHERE VE.COD_VEN = R.COD_VENDA) "
+    "AS NOME_TPV, "
+    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CAST(:HOJE AS DATE) - R.VENCTO_CTR AS DIAS_ATRASO "
+    "FROM CONTAS_RECEBER R";
 
 }  // namespace
 
@@ -427,7 +493,8 @@ LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, cons
     soma_->SetSQL(std::string(kSelectTotaisAReceber) + where);
     for (const auto& [nome, valor] : binds) soma_->ParamByName(nome).SetValue(valor);
     soma_->Open();
-    auto fonte = std::make_unique<FonteAReceber>(base_, SelectListaComData() + where + kOrdemAReceber, binds, f.dataJuros);
+    auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where + kOrdemAReceber, binds, f.dataJuros,
+                                                 f.calculaJuros);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
     lista.Fill(std::move(fonte));
