@@ -329,6 +329,7 @@ std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::M
 
 struct LeituraAReceber::Base {
     db::Transaction tr;
+    db::Value hoje;  // the server's date of the list's statement, once it gave a row
     explicit Base(db::Database& d) : tr(d, db::Isolation::Snapshot) { tr.StartTransaction(); }
     ~Base() {
         try {
@@ -409,6 +410,7 @@ public:
         if (iniciada_) q_->Next();
         iniciada_ = true;
         const std::vector<db::Value>*cli = nullptr, *emp = nullptr, *cla = nullptr;
+        if (!q_->Eof() && base_->hoje.IsNull()) base_->hoje = q_->FieldByName("HOJE").GetValue();
         for (; !q_->Eof(); q_->Next()) {
             cli = cliente_.Linha(origem_[5]->AsInteger());
             emp = empresa_.Linha(origem_[2]->AsInteger());
@@ -466,9 +468,9 @@ constexpr const char* kSelectTotaisAReceber =
 // sorted (not every joined row before the first can show); the sale's names
 // come from subselects by primary key for the rows fetched, the customer, the
 // company and the classification from their rows read once per key (a row
-// the whole read's inner joins would drop is skipped as it is read). The
-// server's date comes in once for both reads (the days late of a row do not
-// change between them at midnight).
+// the whole read's inner joins would drop is skipped as it is read). Its
+// statement's server date goes to the totals' read (a row's days late do not
+// change between the two reads at midnight).
 constexpr const char* kSelectListaAReceber =
     "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
     "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
@@ -476,7 +478,8 @@ constexpr const char* kSelectListaAReceber =
     "(SELECT VE.DESC_PESSOA_AUTORIZADA FROM VENDAS VE WHERE VE.COD_VEN = R.COD_VENDA) AS DESC_PESSOA_AUTORIZADA, "
     "(SELECT TV.NOME_TPV FROM VENDAS VE JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV WHERE VE.COD_VEN = R.COD_VENDA) "
     "AS NOME_TPV, "
-    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CAST(:HOJE AS DATE) - R.VENCTO_CTR AS DIAS_ATRASO "
+    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, "
+    "CURRENT_DATE AS HOJE "
     "FROM CONTAS_RECEBER R";
 
 }  // namespace
@@ -484,17 +487,9 @@ constexpr const char* kSelectListaAReceber =
 LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
                                  TDateTime hoje)
     : base_(std::make_shared<Base>(base)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
-    db::Binds binds;
-    const std::string where = FiltroSql(f, binds);
-    auto data = db::QueryValue(base_->tr, "SELECT CURRENT_DATE FROM RDB$DATABASE");
-    binds.emplace_back("HOJE", data ? *data : db::Value::Date(hoje));
-    // The totals' cursor first: should it fail, the list is left as it was.
-    soma_ = std::make_unique<db::Query>(base, base_->tr);
-    soma_->SetSQL(std::string(kSelectTotaisAReceber) + where);
-    for (const auto& [nome, valor] : binds) soma_->ParamByName(nome).SetValue(valor);
-    soma_->Open();
-    auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where + kOrdemAReceber, binds, f.dataJuros,
-                                                 f.calculaJuros);
+    where_ = FiltroSql(f, binds_);
+    auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where_ + kOrdemAReceber, binds_,
+                                                 f.dataJuros, f.calculaJuros);
     db::ControlsDisabled carga(lista);
     DefineListaAReceber(lista);
     lista.Fill(std::move(fonte));
@@ -511,6 +506,15 @@ LeituraAReceber::~LeituraAReceber() {
 
 bool LeituraAReceber::Soma(std::size_t linhas) {
     if (pronta_) return true;
+    if (!soma_) {
+        // Opened at the first slice: the snapshot is the list's all the same.
+        soma_ = std::make_unique<db::Query>(base_->tr.Owner(), base_->tr);
+        soma_->SetSQL(std::string(kSelectTotaisAReceber) + where_);
+        for (const auto& [nome, valor] : binds_) soma_->ParamByName(nome).SetValue(valor);
+        // No date: the list's statement gave no row, and neither will this one.
+        soma_->ParamByName("HOJE").SetValue(base_->hoje.IsNull() ? db::Value::Date(somador_.Hoje()) : base_->hoje);
+        soma_->Open();
+    }
     db::Query& q = *soma_;
     db::Field& valor = q.Fields(0);
     db::Field& devolucao = q.Fields(1);

@@ -6,6 +6,7 @@
 #include "backoffice/finance/receber_regras.h"
 
 #include <platform/db/database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -159,7 +160,8 @@ inline constexpr const char* kErroBaixa = "Erro ao Baixar a(s) parcela(s)";
 class LeituraAReceber {
 public:
     // Defines `lista`'s fields (as BuscaAReceber) and fills it on demand; its
-    // listeners are told once the first row is in. The totals' read is opened.
+    // listeners are told once the first row is in. The totals' read opens at
+    // the first Soma, in the same snapshot.
     LeituraAReceber(platform::db::Database& db, platform::db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
                     TDateTime hoje);
     ~LeituraAReceber();
@@ -174,7 +176,9 @@ public:
 
 private:
     std::shared_ptr<Base> base_;
-    std::unique_ptr<platform::db::Query> soma_;
+    std::unique_ptr<platform::db::Query> soma_;  // opened at the first Soma
+    std::string where_;
+    platform::db::Binds binds_;
     SomadorAReceber somador_;
     Currency limite_;
     TDateTime dataJuros_;

@@ -57,6 +57,7 @@ public:
     explicit SomadorAReceber(TDateTime hoje) : hoje_(hoje) {}
     void Soma(const ParcelaAberta& l);
     TotaisAReceber Totais(Currency limite) const;
+    TDateTime Hoje() const { return hoje_; }
 
 private:
     TDateTime hoje_;
