@@ -113,15 +113,6 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = doCliente > 2000 ? 3 : 5;
-        const int pagina0 = 50;
-        state.counters["t_leitura"] = ui::testing::MelhorDe(vezes, [&] {
-            pdb::MemDataSet m;
-            f::LeituraAReceber l(tdb.Db(), m, filtro, platform::sys::Currency(), platform::sys::Date());
-            ui::testing::LePrimeiras(m, pagina0);
-        });
-        state.counters["t_busca"] = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); });
-        state.counters["t_pinta"] = ui::testing::MelhorDe(vezes, [&] { Pinta(tela); });
-        state.counters["t_posted"] = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); QApplication::sendPostedEvents(); });
         const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); Pinta(tela); });
         const int pagina = tela.DBGridARec->RowsRead();
         const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
