@@ -7,7 +7,7 @@
 // shown beside the bare query's same rows: "primeira_ms", "piso_primeira_ms",
 // "x_piso_primeira", "linhas_primeira". The receivables' two screens paint
 // their first page before their totals are read: their first page is the
-// search and one paint of the window (no timer run), and "totais_ms" the
+// search and the paint of what it changed (no timer run), and "totais_ms" the
 // time until the totals are shown, "x_totais_piso" beside the whole read.
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,6 @@
 #include <platform/ui/testing/escala_bench.h>
 
 #include <QApplication>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,12 +42,9 @@ namespace ui = platform::ui;
 
 void Entrega() { ui::Application::ProcessMessages(); }
 
-// The window painted as it stands, its posted work done but no timer run:
-// what shows before the deferred totals.
-void Pinta(ui::Form& tela) {
-    QApplication::sendPostedEvents();
-    tela.Widget()->repaint();
-}
+// The window's posted work done, its update requests included (the changed
+// parts painted), but no timer run: what shows before the deferred totals.
+void Pinta() { QApplication::sendPostedEvents(); }
 
 // Until the screen's totals are shown, the event loop running.
 template <class Tela>
@@ -113,7 +109,7 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = doCliente > 2000 ? 3 : 5;
-        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); Pinta(tela); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); Pinta(); });
         const int pagina = tela.DBGridARec->RowsRead();
         const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
             ui::testing::PrimeirasDaConsulta(tdb.Db(), std::string(kAbertasSql) + " AND R.COD_CLI = :CODCLI" + kAbertasOrdem,
@@ -122,7 +118,7 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.Busca();
-            Pinta(tela);
+            Pinta();
             AteOsTotais(tela);
         });
         const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); tela.DBGridARec->RowCount(); tela.Totais(); });
@@ -202,7 +198,7 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); Pinta(tela); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); Pinta(); });
         const int pagina = tela.DBGridAReceber->RowsRead();
         const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
             ui::testing::PrimeirasDaConsulta(
@@ -212,7 +208,7 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
         const double totais = ui::testing::MelhorDe(vezes, [&] {
             tela.BtnOkClick();
-            Pinta(tela);
+            Pinta();
             AteOsTotais(tela);
         });
         std::string liquidoTela = tela.LblLiquido->Caption();
