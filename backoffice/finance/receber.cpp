@@ -7,6 +7,7 @@
 #include <platform/util/text.h>
 
 #include <cmath>
+#include <unordered_map>
 #include <stdexcept>
 
 namespace backoffice::finance {
@@ -89,6 +90,60 @@ constexpr ColunaLista kColunasAReceber[] = {
     {"NOME_TPV", db::DataType::String, 50},        {"DESCRICAO", db::DataType::String, 60},
     {"PARC", db::DataType::String, 5},             {"DIAS_ATRASO", db::DataType::Integer, 0},
 };
+
+// The open list's WHERE, with its values; both reads of the list use it.
+std::string FiltroSql(const FiltroAReceber& f, db::Binds& b) {
+    std::string sql = " WHERE R.DTPAGTO_CTR IS NULL";
+    if (f.documento) {
+        sql += " AND R.NUMDOCUMENTO_CTR = :DOC";
+        b.emplace_back("DOC", Trim(*f.documento));
+    } else if (f.codCli || !f.vencimento) {
+        sql += " AND R.COD_CLI = :CODCLI";
+        b.emplace_back("CODCLI", f.codCli.value_or(0));
+    }
+    if (f.vencimento) {
+        sql += " AND R.VENCTO_CTR BETWEEN :INI AND :FIM";
+        b.emplace_back("INI", db::Value::Date(f.vencimento->first));
+        b.emplace_back("FIM", db::Value::Date(f.vencimento->second));
+    }
+    if (f.codEmp) {
+        sql += " AND R.COD_EMP = :CODEMP";
+        b.emplace_back("CODEMP", *f.codEmp);
+    }
+    b.emplace_back("CALC_JUROS", f.calculaJuros ? "S" : "N");
+    return sql;
+}
+
+constexpr const char* kOrdemAReceber = " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
+
+// The interest of one row from its columns, as the list shows it.
+struct Derivados {
+    ParcelaAberta p;
+    int dias = 0;
+};
+Derivados Deriva(Currency valor, Currency devolucao, TDateTime vencto, int diasAtraso, double juros, int carencia,
+                 TDateTime dataJuros) {
+    Derivados d;
+    d.p.valor = valor;
+    d.p.devolucao = devolucao;
+    d.p.vencto = vencto;
+    d.p.diasAtraso = diasAtraso;
+    const JurosParcela j = CalculaJuros(valor, devolucao, juros, carencia, vencto, dataJuros);
+    d.p.acrescimo = j.acrescimo;
+    d.p.total = j.total;
+    d.dias = j.dias;
+    return d;
+}
+
+void DefineListaAReceber(db::MemDataSet& lista) {
+    lista.Close();
+    lista.ClearFieldDefs();
+    for (const auto& c : kColunasAReceber) lista.AddFieldDef(c.nome, c.tipo, c.tamanho);
+    lista.AddFieldDef("DIAS", db::DataType::Integer);
+    lista.AddFieldDef("ACRESCIMO", db::DataType::Currency);
+    lista.AddFieldDef("TOTAL", db::DataType::Currency);
+    lista.AddFieldDef("VALOR", db::DataType::Currency);
+}
 
 bool TabelaExisteNaTransacao(db::Transaction& tr, const char* tabela) {
     return db::QueryExists(tr, "SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :T", {{"T", std::string(tabela)}});
@@ -231,34 +286,15 @@ std::optional<ClienteRecebimento> Recebimento::Cliente(int codCli) {
 }
 
 std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::MemDataSet& lista, const FiltroAReceber& f) {
-    lista.Close();
-    lista.ClearFieldDefs();
-    for (const auto& c : kColunasAReceber) lista.AddFieldDef(c.nome, c.tipo, c.tamanho);
-    lista.AddFieldDef("DIAS", db::DataType::Integer);
-    lista.AddFieldDef("ACRESCIMO", db::DataType::Currency);
-    lista.AddFieldDef("TOTAL", db::DataType::Currency);
-    lista.AddFieldDef("VALOR", db::DataType::Currency);
+    DefineListaAReceber(lista);
     lista.CreateDataSet();
 
     if (tr.InTransaction()) tr.Commit();
     tr.StartTransaction();
     db::Query q(db_, tr);
-    std::string sql = kSelectAReceber;
-    sql += " WHERE R.DTPAGTO_CTR IS NULL";
-    if (f.documento) sql += " AND R.NUMDOCUMENTO_CTR = :DOC";
-    else if (f.codCli || !f.vencimento) sql += " AND R.COD_CLI = :CODCLI";
-    if (f.vencimento) sql += " AND R.VENCTO_CTR BETWEEN :INI AND :FIM";
-    if (f.codEmp) sql += " AND R.COD_EMP = :CODEMP";
-    sql += " ORDER BY R.VENCTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
-    q.SetSQL(sql);
-    if (f.documento) q.ParamByName("DOC").SetAsString(Trim(*f.documento));
-    else if (f.codCli || !f.vencimento) q.ParamByName("CODCLI").SetAsInteger(f.codCli.value_or(0));
-    if (f.vencimento) {
-        q.ParamByName("INI").SetAsDate(f.vencimento->first);
-        q.ParamByName("FIM").SetAsDate(f.vencimento->second);
-    }
-    if (f.codEmp) q.ParamByName("CODEMP").SetAsInteger(*f.codEmp);
-    q.ParamByName("CALC_JUROS").SetAsString(f.calculaJuros ? "S" : "N");
+    db::Binds binds;
+    q.SetSQL(std::string(kSelectAReceber) + FiltroSql(f, binds) + kOrdemAReceber);
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
 
     std::vector<ParcelaAberta> linhas;
     q.Open();
@@ -275,25 +311,228 @@ std::vector<ParcelaAberta> Recebimento::BuscaAReceber(db::Transaction& tr, db::M
     for (; !q.Eof(); q.Next()) {
         lista.Append();
         for (std::size_t i = 0; i < n; ++i) destino[i]->SetValue(origem[i]->GetValue());
-        ParcelaAberta p;
-        p.valor = origem[7]->AsCurrency();
-        p.devolucao = origem[14]->AsCurrency();
-        p.vencto = origem[6]->AsDateTime();
-        p.diasAtraso = origem[31]->AsInteger();
-        const JurosParcela j =
-            CalculaJuros(p.valor, p.devolucao, origem[17]->AsFloat(), origem[18]->AsInteger(), p.vencto, f.dataJuros);
-        p.acrescimo = j.acrescimo;
-        p.total = j.total;
-        dias.SetAsInteger(j.dias);
-        acrescimo.SetAsCurrency(j.acrescimo);
-        total.SetAsCurrency(j.total);
-        valorLiquido.SetAsCurrency(p.valor - p.devolucao);
+        const Derivados d = Deriva(origem[7]->AsCurrency(), origem[14]->AsCurrency(), origem[6]->AsDateTime(),
+                                   origem[31]->AsInteger(), origem[17]->AsFloat(), origem[18]->AsInteger(), f.dataJuros);
+        dias.SetAsInteger(d.dias);
+        acrescimo.SetAsCurrency(d.p.acrescimo);
+        total.SetAsCurrency(d.p.total);
+        valorLiquido.SetAsCurrency(d.p.valor - d.p.devolucao);
         lista.Post();
-        linhas.push_back(p);
+        linhas.push_back(d.p);
     }
     q.Close();
     lista.First();
     return linhas;
+}
+
+// ---- the open list read lazily, its totals apart
+
+struct LeituraAReceber::Base {
+    db::Transaction tr;
+    db::Value hoje;  // the server's date of the list's statement, once it gave a row
+    explicit Base(db::Database& d) : tr(d, db::Isolation::Snapshot) { tr.StartTransaction(); }
+    ~Base() {
+        try {
+            if (tr.InTransaction()) tr.Commit();
+        } catch (const std::exception&) {
+            // Nothing was written: the handle rolls back.
+        }
+    }
+};
+
+namespace {
+
+// One row by primary key, read once per key in the shared snapshot: what
+// the whole read joins of the customer, the company and the classification.
+class PorChave {
+public:
+    PorChave(db::Transaction& tr, const std::string& sql, const db::Binds& binds) : q_(tr.Owner(), tr) {
+        q_.SetSQL(sql);
+        for (const auto& [nome, valor] : binds) q_.ParamByName(nome).SetValue(valor);
+    }
+    // Its columns, or null when no row has the key (the inner join drops the instalment).
+    const std::vector<db::Value>* Linha(int chave) {
+        auto it = vistos_.find(chave);
+        if (it == vistos_.end()) {
+            q_.ParamByName("CHAVE").SetAsInteger(chave);
+            q_.Open();
+            std::optional<std::vector<db::Value>> v;
+            if (!q_.Eof()) {
+                v.emplace();
+                for (std::size_t i = 0; i < q_.FieldCount(); ++i) v->push_back(q_.Fields(i).GetValue());
+            }
+            q_.Close();
+            it = vistos_.emplace(chave, std::move(v)).first;
+        }
+        return it->second ? &*it->second : nullptr;
+    }
+
+private:
+    db::Query q_;
+    std::unordered_map<int, std::optional<std::vector<db::Value>>> vistos_;
+};
+
+// The list's rows from a cursor in the shared snapshot, each with its
+// derived columns worked out as it is read.
+class FonteAReceber : public db::MemDataSet::Source {
+public:
+    FonteAReceber(std::shared_ptr<LeituraAReceber::Base> base, const std::string& sql, const db::Binds& binds,
+                  TDateTime dataJuros, bool calculaJuros)
+        : base_(std::move(base)), q_(std::make_unique<db::Query>(base_->tr.Owner(), base_->tr)), dataJuros_(dataJuros),
+          cliente_(base_->tr,
+                   "SELECT C.NOME_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, "
+                   "C.CEPRES_CLI FROM CLIENTE C WHERE C.COD_CLI = :CHAVE",
+                   {}),
+          // The whole read's expression, so the rate is the same double.
+          empresa_(base_->tr,
+                   "SELECT CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
+                   "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA FROM PARAMETROS P WHERE P.COD_EMP = :CHAVE",
+                   {{"CALC_JUROS", calculaJuros ? "S" : "N"}}),
+          classificacao_(base_->tr, "SELECT CL.DESCRICAO FROM CLASSIFICACAO_CONTAS_RECEBER CL WHERE CL.CODIGO = :CHAVE", {}) {
+        q_->SetSQL(sql);
+        for (const auto& [nome, valor] : binds)
+            if (nome != "CALC_JUROS") q_->ParamByName(nome).SetValue(valor);
+        q_->Open();
+        for (std::size_t i = 0; i < std::size(kColunasAReceber); ++i) {
+            const bool junta = (i >= 17 && i <= 26) || i == 29;  // from the rows by key
+            origem_.push_back(junta ? nullptr : &q_->FieldByName(kColunasAReceber[i].nome));
+        }
+    }
+    ~FonteAReceber() override {
+        try {
+            Fim();
+        } catch (const std::exception&) {
+        }
+    }
+    bool Next(std::vector<db::Value>& row) override {
+        if (!q_) return false;
+        if (!q_->Active()) throw db::DataSetError("The rows' transaction ended before they were all read");
+        if (iniciada_) q_->Next();
+        iniciada_ = true;
+        const std::vector<db::Value>*cli = nullptr, *emp = nullptr, *cla = nullptr;
+        if (!q_->Eof() && base_->hoje.IsNull()) base_->hoje = q_->FieldByName("HOJE").GetValue();
+        for (; !q_->Eof(); q_->Next()) {
+            cli = cliente_.Linha(origem_[5]->AsInteger());
+            emp = empresa_.Linha(origem_[2]->AsInteger());
+            cla = classificacao_.Linha(origem_[15]->AsInteger());
+            if (cli && emp && cla) break;
+        }
+        if (q_->Eof()) {
+            Fim();
+            return false;
+        }
+        const std::size_t n = origem_.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (origem_[i]) row[i] = origem_[i]->GetValue();
+        row[17] = (*emp)[0];
+        row[18] = (*emp)[1];
+        for (std::size_t i = 0; i < 8; ++i) row[19 + i] = (*cli)[i];
+        row[29] = (*cla)[0];
+        const Derivados d = Deriva(origem_[7]->AsCurrency(), origem_[14]->AsCurrency(), origem_[6]->AsDateTime(),
+                                   origem_[31]->AsInteger(), (*emp)[0].AsFloat(), static_cast<int>((*emp)[1].AsInteger()),
+                                   dataJuros_);
+        row[n] = db::Value(d.dias);
+        row[n + 1] = db::Value(d.p.acrescimo);
+        row[n + 2] = db::Value(d.p.total);
+        row[n + 3] = db::Value(d.p.valor - d.p.devolucao);
+        return true;
+    }
+
+private:
+    void Fim() {
+        origem_.clear();
+        if (q_) q_->Close();
+        q_.reset();
+    }
+    std::shared_ptr<LeituraAReceber::Base> base_;
+    std::unique_ptr<db::Query> q_;
+    std::vector<db::Field*> origem_;
+    TDateTime dataJuros_;
+    PorChave cliente_, empresa_, classificacao_;
+    bool iniciada_ = false;
+};
+
+// What the totals read of each row, with the list's joins (the same rows)
+// and no order (a sum of money does not depend on it).
+constexpr const char* kSelectTotaisAReceber =
+    "SELECT R.VALOR_CTR, COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.VENCTO_CTR, "
+    "CAST(:HOJE AS DATE) - R.VENCTO_CTR AS DIAS_ATRASO, "
+    "CASE WHEN :CALC_JUROS = 'S' THEN COALESCE(P.JUROS_ATRASO, 0) ELSE 0 END AS JUROS_ATRASO, "
+    "COALESCE(P.DIAS_CARENCIA, 0) AS DIAS_CARENCIA "
+    "FROM CONTAS_RECEBER R "
+    "JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
+    "JOIN PARAMETROS P ON P.COD_EMP = R.COD_EMP "
+    "JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON CL.CODIGO = R.CODIGO_CLASSIFICACAO";
+
+// The list's select for a read as the grid asks: the instalments alone are
+// sorted (not every joined row before the first can show); the sale's names
+// come from subselects by primary key for the rows fetched, the customer, the
+// company and the classification from their rows read once per key (a row
+// the whole read's inner joins would drop is skipped as it is read). Its
+// statement's server date goes to the totals' read (a row's days late do not
+// change between the two reads at midnight).
+constexpr const char* kSelectListaAReceber =
+    "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.COD_EMP, R.DATA_CTR, R.COD_VENDA, R.COD_CLI, R.VENCTO_CTR, R.VALOR_CTR, "
+    "R.OBS_CTR, R.NUMDOCUMENTO_CTR, R.COD_COB, R.PARCELA_CTR, R.CAIXA_EMISSAO_CTR, R.CODIGO_DUPLICATA, "
+    "COALESCE(R.DEVOLUCAO_CTR, 0) AS DEVOLUCAO_CTR, R.CODIGO_CLASSIFICACAO, R.COD_BOLETO, "
+    "(SELECT VE.DESC_PESSOA_AUTORIZADA FROM VENDAS VE WHERE VE.COD_VEN = R.COD_VENDA) AS DESC_PESSOA_AUTORIZADA, "
+    "(SELECT TV.NOME_TPV FROM VENDAS VE JOIN TIPO_VENDA TV ON TV.COD_TPV = VE.COD_TPV WHERE VE.COD_VEN = R.COD_VENDA) "
+    "AS NOME_TPV, "
+    "LPAD(CAST(R.PARCELA_CTR AS VARCHAR(10)), 5, '0') AS PARC, CURRENT_DATE - R.VENCTO_CTR AS DIAS_ATRASO, "
+    "CURRENT_DATE AS HOJE "
+    "FROM CONTAS_RECEBER R";
+
+}  // namespace
+
+LeituraAReceber::LeituraAReceber(db::Database& base, db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
+                                 TDateTime hoje)
+    : base_(std::make_shared<Base>(base)), somador_(hoje), limite_(limite), dataJuros_(f.dataJuros) {
+    where_ = FiltroSql(f, binds_);
+    auto fonte = std::make_unique<FonteAReceber>(base_, std::string(kSelectListaAReceber) + where_ + kOrdemAReceber, binds_,
+                                                 f.dataJuros, f.calculaJuros);
+    db::ControlsDisabled carga(lista);
+    DefineListaAReceber(lista);
+    lista.Fill(std::move(fonte));
+    lista.First();
+}
+
+LeituraAReceber::~LeituraAReceber() {
+    try {
+        if (soma_) soma_->Close();
+    } catch (const std::exception&) {
+    }
+    soma_.reset();
+}
+
+bool LeituraAReceber::Soma(std::size_t linhas) {
+    if (pronta_) return true;
+    if (!soma_) {
+        // Opened at the first slice: the snapshot is the list's all the same.
+        soma_ = std::make_unique<db::Query>(base_->tr.Owner(), base_->tr);
+        soma_->SetSQL(std::string(kSelectTotaisAReceber) + where_);
+        for (const auto& [nome, valor] : binds_) soma_->ParamByName(nome).SetValue(valor);
+        // No date: the list's statement gave no row, and neither will this one.
+        soma_->ParamByName("HOJE").SetValue(base_->hoje.IsNull() ? db::Value::Date(somador_.Hoje()) : base_->hoje);
+        soma_->Open();
+    }
+    db::Query& q = *soma_;
+    db::Field& valor = q.Fields(0);
+    db::Field& devolucao = q.Fields(1);
+    db::Field& vencto = q.Fields(2);
+    db::Field& atraso = q.Fields(3);
+    db::Field& juros = q.Fields(4);
+    db::Field& carencia = q.Fields(5);
+    for (std::size_t k = 0; k < linhas && !q.Eof(); ++k, q.Next())
+        somador_.Soma(Deriva(valor.AsCurrency(), devolucao.AsCurrency(), vencto.AsDateTime(), atraso.AsInteger(),
+                             juros.AsFloat(), carencia.AsInteger(), dataJuros_)
+                          .p);
+    if (!q.Eof()) return false;
+    totais_ = somador_.Totais(limite_);
+    pronta_ = true;
+    q.Close();
+    soma_.reset();
+    base_.reset();  // the list's source keeps the snapshot while rows are left
+    return true;
 }
 
 void Recebimento::BuscaRecebidas(db::Query& q, int codCli, TDateTime desde, std::optional<int> codEmp) {

@@ -6,10 +6,12 @@
 #include "backoffice/finance/receber_regras.h"
 
 #include <platform/db/database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -148,6 +150,41 @@ struct ResultadoBaixa {
 };
 
 inline constexpr const char* kErroBaixa = "Erro ao Baixar a(s) parcela(s)";
+
+// The open list filled as its grid reads it, and its totals read apart over
+// only the columns they need, both in one snapshot transaction of their own:
+// the totals are those of exactly the rows listed. A listed row gets DIAS,
+// ACRESCIMO and TOTAL as it is read; the totals run CalculaJuros and
+// SomadorAReceber over the lean read, so they equal SomaAReceber of
+// BuscaAReceber's rows. The database must outlive the list left partly read.
+class LeituraAReceber {
+public:
+    // Defines `lista`'s fields (as BuscaAReceber) and fills it on demand; its
+    // listeners are told once the first row is in. The totals' read opens at
+    // the first Soma, in the same snapshot.
+    LeituraAReceber(platform::db::Database& db, platform::db::MemDataSet& lista, const FiltroAReceber& f, Currency limite,
+                    TDateTime hoje);
+    ~LeituraAReceber();
+    LeituraAReceber(const LeituraAReceber&) = delete;
+    LeituraAReceber& operator=(const LeituraAReceber&) = delete;
+    // Adds up to `linhas` more rows to the totals; true once every row is in.
+    bool Soma(std::size_t linhas);
+    bool Pronta() const { return pronta_; }
+    const TotaisAReceber& Totais() const { return totais_; }  // once Pronta
+
+    struct Base;  // the snapshot both reads share
+
+private:
+    std::shared_ptr<Base> base_;
+    std::unique_ptr<platform::db::Query> soma_;  // opened at the first Soma
+    std::string where_;
+    platform::db::Binds binds_;
+    SomadorAReceber somador_;
+    Currency limite_;
+    TDateTime dataJuros_;
+    TotaisAReceber totais_;
+    bool pronta_ = false;
+};
 
 class Recebimento {
 public:

@@ -15,6 +15,8 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <chrono>
+#include <limits>
 #include <set>
 
 namespace backoffice::finance {
@@ -545,12 +547,68 @@ void TFrmContasRecItens::BtnComprovanteClick() {
     SaidaMatriz(this, "Comprovante de Venda", comprovante);
 }
 
+// ================================================================= the open list's totals apart
+
+TotaisAdiados::TotaisAdiados(ui::Component* dono) : timer_(new ui::Timer(dono)) {
+    timer_->SetEnabled(false);
+    timer_->SetInterval(1);
+    timer_->OnTimer = [this](ui::Component&) { Fatia(); };
+}
+
+void TotaisAdiados::Inicia(std::unique_ptr<LeituraAReceber> leitura, Pronto pronto) {
+    Cancela();
+    leitura_ = std::move(leitura);
+    pronto_ = std::move(pronto);
+    timer_->SetEnabled(true);
+}
+
+void TotaisAdiados::Cancela() {
+    timer_->SetEnabled(false);
+    leitura_.reset();
+    pronto_ = nullptr;
+}
+
+void TotaisAdiados::Fatia() {
+    if (!leitura_) return Cancela();
+    // A slice of about a frame, so the window keeps answering meanwhile.
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(15);
+    bool pronta = false;
+    try {
+        do pronta = leitura_->Soma(512);
+        while (!pronta && std::chrono::steady_clock::now() < fim);
+    } catch (const std::exception& e) {
+        Cancela();
+        return Erro(e.what());
+    }
+    if (!pronta) return;
+    timer_->SetEnabled(false);
+    const TotaisAReceber t = leitura_->Totais();
+    auto pronto = std::move(pronto_);
+    leitura_.reset();
+    pronto_ = nullptr;
+    if (pronto) pronto(t);
+}
+
+bool TotaisAdiados::Termina() {
+    if (!leitura_) return false;
+    try {
+        leitura_->Soma(std::numeric_limits<std::size_t>::max());
+    } catch (const std::exception& e) {
+        Cancela();
+        Erro(e.what());
+        return true;
+    }
+    Fatia();
+    return true;
+}
+
 // ================================================================= receivables consult
 
 TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp, 0), tr_(db), recebidas_(db, tr_) {
     SetName("FrmConsContasRec");
     SetCaption("Consulta de Contas a Receber");
+    soma_ = std::make_unique<TotaisAdiados>(this);
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(960, 560);
     auto* periodo = Cria<ui::GroupBox>(this, this, "GroupPeriodo", 8, 4, 240, 56);
@@ -651,6 +709,7 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
         TrocaContas();
     };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
+        soma_->Cancela();
         aReceber_.Close();
         recebidas_.Close();
         if (tr_.InTransaction()) tr_.Commit();
@@ -660,11 +719,13 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
 
 TFrmConsContasRec::~TFrmConsContasRec() {
     campoCli_.reset();
+    soma_->Cancela();
     aReceber_.Close();
     recebidas_.Close();
 }
 
 void TFrmConsContasRec::TrocaContas() {
+    soma_->Cancela();
     if (tr_.InTransaction()) tr_.Commit();
     aReceber_.Close();
     recebidas_.Close();
@@ -684,6 +745,7 @@ void TFrmConsContasRec::BtnOkClick() {
     }
     const std::optional<int> cli = campoCli_->Inteiro() > 0 ? std::optional<int>(campoCli_->Inteiro()) : std::nullopt;
     const std::optional<int> emp = CheckEmp->Checked() ? std::nullopt : std::optional<int>(codEmp_);
+    soma_->Cancela();
     try {
         if (RdgAReceber->Checked()) {
             FiltroAReceber f;
@@ -691,15 +753,21 @@ void TFrmConsContasRec::BtnOkClick() {
             f.vencimento = std::make_pair(ini, fim);
             f.codEmp = emp;
             f.dataJuros = platform::sys::Date();
-            fonteAReceber_->SetDataSet(nullptr);
-            const auto linhas = servico_.BuscaAReceber(tr_, aReceber_, f);
-            fonteAReceber_->SetDataSet(&aReceber_);
-            const auto t = SomaAReceber(linhas, Currency(), platform::sys::Date());
-            LblBruto->SetCaption(Dinheiro(t.bruto));
-            LblAcrescimo->SetCaption(Dinheiro(t.acrescimo));
-            LblDesconto->SetCaption("0,00");
-            LblDevolucao->SetCaption(Dinheiro(t.devolucao));
-            LblLiquido->SetCaption(Dinheiro(t.liquido));
+            // As the whole read did: the received list's transaction ends here.
+            if (tr_.InTransaction()) tr_.Commit();
+            tr_.StartTransaction();
+            soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, Currency(), platform::sys::Date()),
+                          [this](const TotaisAReceber& t) {
+                              LblBruto->SetCaption(Dinheiro(t.bruto));
+                              LblAcrescimo->SetCaption(Dinheiro(t.acrescimo));
+                              LblDesconto->SetCaption("0,00");
+                              LblDevolucao->SetCaption(Dinheiro(t.devolucao));
+                              LblLiquido->SetCaption(Dinheiro(t.liquido));
+                          });
+            // A first page that held every row has its totals at once.
+            if (!aReceber_.Filling()) soma_->Termina();
+            else
+                for (auto* l : {LblBruto, LblAcrescimo, LblDesconto, LblDevolucao, LblLiquido}) l->SetCaption("...");
         } else {
             servico_.BuscaRecebidasPeriodo(recebidas_, ini, fim, cli, emp);
             const auto t = Recebimento::SomaRecebidas(recebidas_);
@@ -710,7 +778,6 @@ void TFrmConsContasRec::BtnOkClick() {
             LblLiquido->SetCaption(Dinheiro(t.recebido));
         }
     } catch (const std::exception& e) {
-        fonteAReceber_->SetDataSet(&aReceber_);
         Erro(e.what());
     }
 }
@@ -888,6 +955,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
       boletos_(db, tr_), cheques_(db, tr_) {
     SetName("FrmContasRecRec");
     SetCaption("Contas a Receber [Recebimento]");
+    soma_ = std::make_unique<TotaisAdiados>(this);
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(1000, 650);
     SetKeyPreview(true);
@@ -1212,6 +1280,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         common::DefinicaoConsulta d;
         d.nome = "FrmContasRecRec";
         common::GravaTipoConsulta(d, RdgDocumento->Checked() ? 1 : 0);
+        soma_->Cancela();
         for (platform::db::DataSet* q : {static_cast<platform::db::DataSet*>(&aReceber_),
                                          static_cast<platform::db::DataSet*>(&recebidas_),
                                          static_cast<platform::db::DataSet*>(&boletos_),
@@ -1228,6 +1297,7 @@ TFrmContasRecRec::~TFrmContasRecRec() {
     PageCredito->OnChange = nullptr;
     PageCheque->OnChange = nullptr;
     campoCliente_.reset();
+    soma_->Cancela();
     aReceber_.Close();
     recebidas_.Close();
     boletos_.Close();
@@ -1343,15 +1413,21 @@ void TFrmContasRecRec::Busca() {
     }
 }
 
-std::vector<ParcelaAberta> TFrmContasRecRec::Preenche(const FiltroAReceber& f) {
-    // The grid reads the list once it is whole, not again at every row.
-    fonteAReceber_->SetDataSet(nullptr);
-    struct Religa {
-        ui::DataSource* s;
-        platform::db::MemDataSet* d;
-        ~Religa() { s->SetDataSet(d); }
-    } religa{fonteAReceber_, &aReceber_};
-    return servico_.BuscaAReceber(tr_, aReceber_, f);
+void TFrmContasRecRec::Preenche(const FiltroAReceber& f, Currency limite, std::function<void()> pronto) {
+    soma_->Cancela();
+    // As the whole read did: the other lists' transaction ends here.
+    if (tr_.InTransaction()) tr_.Commit();
+    tr_.StartTransaction();
+    soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, limite, platform::sys::Date()),
+                  [this, pronto = std::move(pronto)](const TotaisAReceber& t) {
+                      totais_ = t;
+                      pronto();
+                  });
+    // A first page that held every row has its totals at once.
+    if (!aReceber_.Filling()) return static_cast<void>(soma_->Termina());
+    for (auto* l : {LblValorBruto, LblValorAcrescimo, LblValorDesconto, LblValorDevolucao, LblValorLiquido,
+                    LblSaldoDevedor, LblSaldoAtual, LblTotalAtrasado})
+        l->SetCaption("...");
 }
 
 void TFrmContasRecRec::MostraTotaisAReceber() {
@@ -1362,26 +1438,38 @@ void TFrmContasRecRec::MostraTotaisAReceber() {
     LblValorLiquido->SetCaption(Dinheiro(totais_.liquido));
 }
 
+void TFrmContasRecRec::MostraTotaisDoCliente() {
+    MostraTotaisAReceber();
+    LblSaldoDevedor->SetCaption(Dinheiro(totais_.liquido));
+    LblSaldoAtual->SetCaption(Dinheiro(totais_.saldoAtual));
+    LblTotalAtrasado->SetCaption(Dinheiro(totais_.atrasado));
+}
+
 void TFrmContasRecRec::BuscaAReceber() {
     FiltroAReceber f;
     f.codCli = campoCliente_->Inteiro();
     f.codEmp = Empresa();
     f.calculaJuros = calculaJuros_ = !chkCalcJuros->Checked();
     f.dataJuros = Data(*EdtDataJuros);
-    const auto linhas = Preenche(f);
-    totais_ = SomaAReceber(linhas, cliente_.limite, platform::sys::Date());
+    auto acoes = [this] {
+        return std::vector<ui::Control*>{BtnSel, BtnRec, btnBoletos, BtnExt, BtnItens, BtnDev, BtnObs, BtnDadosVendas};
+    };
+    Preenche(f, cliente_.limite, [this, acoes] {
+        MostraTotaisDoCliente();
+        // Read after the first page: the actions follow the figures, as when they came with it.
+        const bool tem = totais_.bruto > Currency();
+        for (auto* c : acoes()) c->SetEnabled(tem);
+        if (!tem && DBGridARec->Focused() && EdtCodCli->CanFocus()) EdtCodCli->SetFocus();
+    });
     if (!bloqueado_) {
+        // From the first row, read with the first page.
         std::optional<PrimeiraParcela> primeira;
         if (!aReceber_.IsEmpty())
             primeira = PrimeiraParcela{aReceber_.FieldByName("DIAS").AsInteger(), aReceber_.FieldByName("VENCTO_CTR").AsDateTime()};
         LblSituacao->SetCaption(SituacaoCliente(primeira, platform::sys::Date(), parametros_.diasNegativacao));
         Fonte(*LblSituacao, ui::clBlack);
     }
-    MostraTotaisAReceber();
     LblTotalLiquido->SetCaption("Total a Receber:");
-    LblSaldoDevedor->SetCaption(Dinheiro(totais_.liquido));
-    LblSaldoAtual->SetCaption(Dinheiro(totais_.saldoAtual));
-    LblTotalAtrasado->SetCaption(Dinheiro(totais_.atrasado));
     if (lembrada_) {
         for (aReceber_.First(); !aReceber_.Eof(); aReceber_.Next())
             if (aReceber_.FieldByName("COD_CTR").AsInteger() == lembrada_->first &&
@@ -1391,8 +1479,9 @@ void TFrmContasRecRec::BuscaAReceber() {
     }
     BtnRecibo->SetEnabled(false);
     btnImprime->SetVisible(false);
-    const bool tem = totais_.bruto > Currency();
-    Habilita({BtnSel, BtnRec, btnBoletos, BtnExt, BtnItens, BtnDev, BtnObs, BtnDadosVendas}, tem);
+    // While the totals are read, a list with rows offers its actions (each finishes the totals first).
+    const bool tem = soma_->Pendente() ? !aReceber_.IsEmpty() : totais_.bruto > Currency();
+    for (auto* c : acoes()) c->SetEnabled(tem);
     ui::Control* foco = tem ? static_cast<ui::Control*>(DBGridARec) : EdtCodCli;
     if (foco->CanFocus()) foco->SetFocus();
 }
@@ -1404,20 +1493,24 @@ void TFrmContasRecRec::BuscaPorDocumento() {
     f.calculaJuros = calculaJuros_;
     f.dataJuros = Data(*EdtDataJuros);
     PageCredito->SetActivePage(TabAReceber);
+    auto acoes = [this] { return std::vector<ui::Control*>{BtnSel, BtnRec, btnBoletos, BtnExt, BtnItens, BtnDev, BtnDadosVendas}; };
     try {
-        const auto linhas = Preenche(f);
-        totais_ = SomaAReceber(linhas, Currency(), platform::sys::Date());
+        Preenche(f, Currency(), [this, acoes] {
+            MostraTotaisAReceber();
+            const bool tem = totais_.bruto > Currency();
+            for (auto* c : acoes()) c->SetEnabled(tem);
+        });
     } catch (const std::exception& e) {
         return Erro(e.what());
     }
-    MostraTotaisAReceber();
     for (auto* l : {LblTotalAtrasado, LblLimite, LblSaldoDevedor, LblSaldoAtual}) l->SetCaption("0,00");
-    const bool tem = totais_.bruto > Currency();
-    Habilita({BtnSel, BtnRec, btnBoletos, BtnExt, BtnItens, BtnDev, BtnDadosVendas}, tem);
+    const bool tem = soma_->Pendente() ? !aReceber_.IsEmpty() : totais_.bruto > Currency();
+    for (auto* c : acoes()) c->SetEnabled(tem);
     if (tem && DBGridARec->CanFocus()) DBGridARec->SetFocus();
 }
 
 void TFrmContasRecRec::BuscaRecebidas() {
+    soma_->Cancela();  // the labels are the received list's now
     servico_.BuscaRecebidas(recebidas_, campoCliente_->Inteiro(), Data(*EdtDataRecebidas), Empresa());
     const TotaisRecebidas t = Recebimento::SomaRecebidas(recebidas_);
     LblValorBruto->SetCaption(Dinheiro(t.bruto));
@@ -1434,6 +1527,7 @@ void TFrmContasRecRec::BuscaRecebidas() {
 }
 
 void TFrmContasRecRec::BuscaBoletos() {
+    soma_->Cancela();
     servico_.BuscaBoletos(boletos_, campoCliente_->Inteiro(), Empresa());
     // The tab shows no totals.
     LblSituacao->SetCaption("");
@@ -1482,6 +1576,7 @@ void TFrmContasRecRec::CarregaCheques() {
 }
 
 std::vector<LinhaRecebimento> TFrmContasRecRec::Selecionadas() {
+    soma_->Termina();  // walks every row
     std::vector<LinhaRecebimento> v;
     if (!aReceber_.Active()) return v;
     const auto sel = DBGridARec->SelectedRows();
@@ -1587,12 +1682,16 @@ void TFrmContasRecRec::ExcluiBoletos() {
 }
 
 void TFrmContasRecRec::BtnSelClick() {
+    // Every row and the figures in before they are all selected; with none to receive the button was off.
+    if (soma_->Termina() && !BtnSel->Enabled()) return;
     for (int i = 0; i < DBGridARec->RowCount(); ++i)
         if (!DBGridARec->RowSelected(i)) DBGridARec->ToggleRow(i);
     aReceber_.First();
 }
 
 void TFrmContasRecRec::BtnRecClick() {
+    // The figures in first; with nothing to receive the button was off.
+    if (soma_->Termina() && !BtnRec->Enabled()) return;
     const auto selecionadas = DBGridARec->SelectedRows();
     if (selecionadas.empty() || !aReceber_.Active()) return Aviso("Nenhuma parcela selecionada");
     const std::set<int> marcadas(selecionadas.begin(), selecionadas.end());

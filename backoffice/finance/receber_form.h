@@ -217,6 +217,26 @@ private:
     std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
+// The open list's totals read in slices on the event loop once its first
+// page shows (at once when that page held every row); `pronto` receives them.
+// A new search, Cancela or the window's end drops a pending one; what needs
+// the figures calls Termina first, which finishes it here and now.
+class TotaisAdiados {
+public:
+    using Pronto = std::function<void(const TotaisAReceber&)>;
+    explicit TotaisAdiados(ui::Component* dono);
+    void Inicia(std::unique_ptr<LeituraAReceber> leitura, Pronto pronto);
+    void Cancela();
+    bool Pendente() const { return leitura_ != nullptr; }
+    bool Termina();  // true when one was pending
+
+private:
+    void Fatia();
+    ui::Timer* timer_;
+    std::unique_ptr<LeituraAReceber> leitura_;
+    Pronto pronto_;
+};
+
 // "Consulta de Contas a Receber" (C209): open instalments by due date with
 // their interest, or received ones by receipt date, with totals; the charge
 // type of the selected open rows and the items of a row's sale.
@@ -235,6 +255,8 @@ public:
     void TrocaContas();
     void BtnOkClick();
     void BtnTrocaCobrancaClick();
+    bool SomandoTotais() const { return soma_->Pendente(); }  // the open list's totals not shown yet
+    void TerminaTotais() { soma_->Termina(); }
 
 private:
     platform::db::Database& db_;
@@ -242,6 +264,7 @@ private:
     Recebimento servico_;
     platform::db::Transaction tr_;
     platform::db::MemDataSet aReceber_;
+    std::unique_ptr<TotaisAdiados> soma_;
     platform::db::Query recebidas_;
     ui::DataSource* fonteAReceber_ = nullptr;
     std::unique_ptr<common::CampoCodigo> campoCli_;
@@ -300,12 +323,20 @@ public:
     bool DataJurosExit();
     platform::db::MemDataSet& AReceber() { return aReceber_; }
     platform::db::Query& Recebidas() { return recebidas_; }
-    const TotaisAReceber& Totais() const { return totais_; }
+    // The open list's totals, finished first when they were still being read.
+    const TotaisAReceber& Totais() {
+        soma_->Termina();
+        return totais_;
+    }
+    bool SomandoTotais() const { return soma_->Pendente(); }  // the open list's totals not shown yet
     const std::vector<int>& CodigosDaBaixa() const { return codigosBaixa_; }
 
 private:
     void BuscaAReceber();
-    std::vector<ParcelaAberta> Preenche(const FiltroAReceber& f);
+    // The open list filled as the grid reads it; `pronto` shows its totals
+    // (at once when the first page held every row, else once read).
+    void Preenche(const FiltroAReceber& f, Currency limite, std::function<void()> pronto);
+    void MostraTotaisDoCliente();
     void BuscaRecebidas();
     void BuscaBoletos();
     void BuscaPorDocumento();
@@ -323,6 +354,7 @@ private:
     ParametrosRecebimento parametros_;
     platform::db::Transaction tr_;
     platform::db::MemDataSet aReceber_;
+    std::unique_ptr<TotaisAdiados> soma_;
     ui::DataSource* fonteAReceber_ = nullptr;
     platform::db::Query recebidas_, boletos_, cheques_;
     std::unique_ptr<common::CampoCodigo> campoCliente_;

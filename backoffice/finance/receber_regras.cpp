@@ -33,20 +33,26 @@ std::string SituacaoCliente(const std::optional<PrimeiraParcela>& primeira, TDat
     return "PENDENTE";
 }
 
-TotaisAReceber SomaAReceber(const std::vector<ParcelaAberta>& linhas, Currency limite, TDateTime hoje) {
-    TotaisAReceber t;
-    Currency atrasadoSemJuros;
-    for (const auto& l : linhas) {
-        t.bruto += l.valor;
-        t.acrescimo += l.acrescimo;
-        t.devolucao += l.devolucao;
-        if (Dia(l.vencto) < Dia(hoje)) atrasadoSemJuros += l.valor - l.devolucao;
-        (l.diasAtraso > 0 ? t.vencido : t.vencer) += l.total;
-    }
+void SomadorAReceber::Soma(const ParcelaAberta& l) {
+    t_.bruto += l.valor;
+    t_.acrescimo += l.acrescimo;
+    t_.devolucao += l.devolucao;
+    if (Dia(l.vencto) < Dia(hoje_)) atrasadoSemJuros_ += l.valor - l.devolucao;
+    (l.diasAtraso > 0 ? t_.vencido : t_.vencer) += l.total;
+}
+
+TotaisAReceber SomadorAReceber::Totais(Currency limite) const {
+    TotaisAReceber t = t_;
     t.liquido = t.bruto + t.acrescimo - t.devolucao;
     t.saldoAtual = limite - t.liquido;
-    t.atrasado = atrasadoSemJuros + t.acrescimo;
+    t.atrasado = atrasadoSemJuros_ + t.acrescimo;
     return t;
+}
+
+TotaisAReceber SomaAReceber(const std::vector<ParcelaAberta>& linhas, Currency limite, TDateTime hoje) {
+    SomadorAReceber s(hoje);
+    for (const auto& l : linhas) s.Soma(l);
+    return s.Totais(limite);
 }
 
 namespace {

@@ -50,6 +50,21 @@ struct TotaisAReceber {
 };
 TotaisAReceber SomaAReceber(const std::vector<ParcelaAberta>& linhas, Currency limite, TDateTime hoje);
 
+// SomaAReceber a row at a time, for totals read apart from the list: the
+// same sums (exact money, in any order), the same figures at the end.
+class SomadorAReceber {
+public:
+    explicit SomadorAReceber(TDateTime hoje) : hoje_(hoje) {}
+    void Soma(const ParcelaAberta& l);
+    TotaisAReceber Totais(Currency limite) const;
+    TDateTime Hoje() const { return hoje_; }
+
+private:
+    TDateTime hoje_;
+    TotaisAReceber t_;
+    Currency atrasadoSemJuros_;
+};
+
 // What "&Receber " hands to the settlement: the selected rows in list order.
 struct EntradaBaixa {
     std::vector<ParcelaAberta> linhas;

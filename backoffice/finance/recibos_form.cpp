@@ -63,6 +63,8 @@ void TFrmContasRecRec::Recibo40() {
 }
 
 void TFrmContasRecRec::BtnExtClick() {
+    // The statement prints the totals: they are finished first.
+    if (soma_->Termina() && !BtnExt->Enabled()) return;
     if (!aReceber_.Active() || campoCliente_->Inteiro() <= 0) return;
     if (nfe_) return ExtratoMatriz();
     const bool quarenta = ui::MessageBox("Imprimir em 40 colunas?", "Tipo de Coluna",

@@ -5,7 +5,10 @@
 // service's rows read into memory with no grid (same run): counters "ms",
 // "piso_ms", "x_piso", "ms_por_linha" (every row shown); and the first page
 // shown beside the bare query's same rows: "primeira_ms", "piso_primeira_ms",
-// "x_piso_primeira", "linhas_primeira".
+// "x_piso_primeira", "linhas_primeira". The receivables' two screens paint
+// their first page before their totals are read: their first page is the
+// search and the paint of what it changed (no timer run), and "totais_ms" the
+// time until the totals are shown, "x_totais_piso" beside the whole read.
 #include <benchmark/benchmark.h>
 
 #include "backoffice/finance/cons_pagar_form.h"
@@ -25,6 +28,8 @@
 #include <platform/ui/application.h>
 #include <platform/ui/testing/escala_bench.h>
 
+#include <QApplication>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -36,6 +41,21 @@ namespace pdb = platform::db;
 namespace ui = platform::ui;
 
 void Entrega() { ui::Application::ProcessMessages(); }
+
+// The window's posted work done, its update requests included (the changed
+// parts painted), but no timer run: what shows before the deferred totals.
+void Pinta() { QApplication::sendPostedEvents(); }
+
+// Until the screen's totals are shown, the event loop running.
+template <class Tela>
+void AteOsTotais(Tela& tela) {
+    while (tela.SomandoTotais()) Entrega();
+}
+
+void ContaTotais(benchmark::State& state, double ms, double piso) {
+    state.counters["totais_ms"] = ms;
+    state.counters["x_totais_piso"] = ms / piso;
+}
 
 // The open instalments, bare: the list's table, filter and order with no joins.
 constexpr const char* kAbertasSql = "SELECT R.* FROM CONTAS_RECEBER R WHERE R.DTPAGTO_CTR IS NULL";
@@ -89,20 +109,28 @@ void BM_RecebimentoDoCliente(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = doCliente > 2000 ? 3 : 5;
-        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); Entrega(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); Pinta(); });
         const int pagina = tela.DBGridARec->RowsRead();
         const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
             ui::testing::PrimeirasDaConsulta(tdb.Db(), std::string(kAbertasSql) + " AND R.COD_CLI = :CODCLI" + kAbertasOrdem,
                                              {{"CODCLI", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); tela.DBGridARec->RowCount(); });
+        const double totais = ui::testing::MelhorDe(vezes, [&] {
+            tela.Busca();
+            Pinta();
+            AteOsTotais(tela);
+        });
+        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.Busca(); tela.DBGridARec->RowCount(); tela.Totais(); });
         if (tela.DBGridARec->RowCount() != doCliente) state.SkipWithError("the grid does not show every instalment");
+        platform::sys::Currency liquido;
         const double piso = ui::testing::MelhorDe(vezes, [&] {
             const auto v = servico.BuscaAReceber(tr, solta, filtro);
-            benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(100000), platform::sys::Date()).liquido);
+            liquido = f::SomaAReceber(v, platform::sys::Currency(100000), platform::sys::Date()).liquido;
         });
+        if (tela.Totais().liquido != liquido) state.SkipWithError("the screen's totals differ from the whole read's");
         ui::testing::ContaEscala(state, __func__, ms, piso, doCliente);
+        ContaTotais(state, totais, piso);
     }
     tr.Commit();
     tela.Close();
@@ -170,7 +198,7 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
     pdb::MemDataSet solta;
     for (auto _ : state) {
         const int vezes = total > 50000 ? 2 : 5;
-        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); Entrega(); });
+        const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); Pinta(); });
         const int pagina = tela.DBGridAReceber->RowsRead();
         const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
             ui::testing::PrimeirasDaConsulta(
@@ -178,13 +206,27 @@ void BM_ConsultaContasReceber(benchmark::State& state) {
                 {{"INI", pdb::Value::Date(hoje - 125)}, {"FIM", pdb::Value::Date(hoje + 125)}, {"CODEMP", 1}}, pagina);
         });
         ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
-        const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOkClick(); tela.DBGridAReceber->RowCount(); });
+        const double totais = ui::testing::MelhorDe(vezes, [&] {
+            tela.BtnOkClick();
+            Pinta();
+            AteOsTotais(tela);
+        });
+        std::string liquidoTela = tela.LblLiquido->Caption();
+        const double ms = ui::testing::MelhorDe(vezes, [&] {
+            tela.BtnOkClick();
+            tela.DBGridAReceber->RowCount();
+            tela.TerminaTotais();
+        });
         if (tela.DBGridAReceber->RowCount() != total) state.SkipWithError("the grid does not show every instalment");
+        platform::sys::Currency liquido;
         const double piso = ui::testing::MelhorDe(vezes, [&] {
             const auto v = servico.BuscaAReceber(tr, solta, filtro);
-            benchmark::DoNotOptimize(f::SomaAReceber(v, platform::sys::Currency(), hoje).liquido);
+            liquido = f::SomaAReceber(v, platform::sys::Currency(), hoje).liquido;
         });
+        if (liquidoTela != platform::sys::FormatCurr(",#0.00", liquido))
+            state.SkipWithError("the screen's totals differ from the whole read's");
         ui::testing::ContaEscala(state, __func__, ms, piso, total);
+        ContaTotais(state, totais, piso);
     }
     tr.Commit();
     tela.Close();

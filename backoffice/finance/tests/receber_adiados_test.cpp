@@ -1,0 +1,328 @@
+// The open list read as its grid asks with its totals read apart: the rows
+// and the figures equal the whole read's (a table of filters over late,
+// grace-day, returned, future and orphan rows), a change committed meanwhile
+// reaches neither read, and on the windows the totals come after the first
+// page, an action taken at once acts on the complete figures, a new search or
+// the window's end drops a pending sum.
+#include <backoffice/finance/receber.h>
+#include <backoffice/finance/receber_form.h>
+
+#include <common/register_forms.h>
+#include <db/create_database.h>
+#include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
+#include <platform/db/query.h>
+#include <platform/report/preview/previewform.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/testing/uitest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace f = backoffice::finance;
+namespace ui = platform::ui;
+namespace pdb = platform::db;
+using platform::sys::Currency;
+using platform::sys::IncDay;
+
+constexpr int kCliente = 60;
+constexpr int kLinhas = 150;  // more than a page of either grid
+
+std::string Dinheiro(Currency c) { return platform::sys::FormatCurr(",#0.00", c); }
+
+class ReceberAdiados : public ui::testing::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        ::setenv("MV_HOME", home.Path().c_str(), 1);
+        common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
+        db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql", "demo/0053_contas_receber.sql"});
+        Executa("UPDATE PARAMETROS SET JUROS_ATRASO = 2.5, DIAS_CARENCIA = 5 WHERE COD_EMP = 1");
+        Executa("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, LIMITE_CLI, TIPO_CREDITO_CLI) VALUES (60, 'JOSE DAS NEVES', 20000, 'PR')");
+        // Days from the due date to today: 45, 6 and 5 around the 5 days of grace, 0, future ones;
+        // odd cents and returns, so the interest rounds.
+        const int dias[] = {45, 6, 5, 4, 1, 0, -1, -30};
+        for (int i = 0; i < kLinhas; ++i) {
+            const std::string valor = std::to_string(50 + i % 13) + "." + std::to_string(10 + i % 89);
+            const std::string devolucao = i % 9 == 0 ? "7.33" : "0";
+            Insere(90000 + i, 1, kCliente, dias[i % 8] + i / 8, valor, devolucao, 2, "DOC" + std::to_string(i % 4));
+        }
+        // Rows the whole read's inner joins drop: no customer, no classification, a company with no parameters.
+        Insere(99001, 1, 4242, 10, "10", "0", 2, "DOC1");
+        Insere(99002, 1, kCliente, 10, "10", "0", 777, "DOC1");
+        Insere(99003, 2, kCliente, 10, "10", "0", 2, "DOC1");
+    }
+    void TearDown() override {
+        common::DefineVerificaAcesso({});
+        f::Ganchos() = {};
+        ::unsetenv("MV_HOME");
+        UiTest::TearDown();
+    }
+    void Executa(const std::string& sql) {
+        pdb::Query q(tdb.Db());
+        q.SetSQL(sql);
+        q.ExecSQL();
+        tdb.Db().DefaultTransaction().Commit();
+    }
+    void Insere(int cod, int emp, int cli, int diasAtraso, const std::string& valor, const std::string& devolucao, int cla,
+                const std::string& doc) {
+        Executa("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+                "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES (" +
+                std::to_string(cod) + ", 1, " + std::to_string(emp) + ", CURRENT_DATE - 400, " + std::to_string(cli) +
+                ", CURRENT_DATE - " + std::to_string(diasAtraso) + ", " + valor + ", '" + doc + "', 1, 1, 1, " + devolucao +
+                ", " + std::to_string(cla) + ")");
+    }
+    // Today's whole read of the open list and its totals.
+    f::TotaisAReceber Inteira(const f::FiltroAReceber& filtro, pdb::MemDataSet& lista, Currency limite) {
+        f::Recebimento rec(tdb.Db(), 1, 1);
+        pdb::Transaction tr(tdb.Db());
+        const auto linhas = rec.BuscaAReceber(tr, lista, filtro);
+        tr.Commit();
+        return f::SomaAReceber(linhas, limite, platform::sys::Date());
+    }
+    void AbreCliente(f::TFrmContasRecRec& r) {
+        r.EdtCodCli->SetFocus();
+        r.EdtCodCli->SetText(std::to_string(kCliente));
+        r.BtnOk->SetFocus();  // leaving the code looks it up and searches
+        ProcessEvents();
+    }
+    platform::sys::TempFolder home{"mvrecadiados"};
+    db::testing::TempDatabase tdb;
+};
+
+void EsperaTotaisIguais(const f::TotaisAReceber& a, const f::TotaisAReceber& b) {
+    EXPECT_EQ(a.bruto, b.bruto);
+    EXPECT_EQ(a.acrescimo, b.acrescimo);
+    EXPECT_EQ(a.devolucao, b.devolucao);
+    EXPECT_EQ(a.liquido, b.liquido);
+    EXPECT_EQ(a.saldoAtual, b.saldoAtual);
+    EXPECT_EQ(a.atrasado, b.atrasado);
+    EXPECT_EQ(a.vencido, b.vencido);
+    EXPECT_EQ(a.vencer, b.vencer);
+}
+
+// Every field of every row, in order.
+void EsperaListasIguais(pdb::MemDataSet& a, pdb::MemDataSet& b) {
+    ASSERT_EQ(a.FieldCount(), b.FieldCount());
+    a.First();
+    b.First();
+    int linha = 0;
+    for (; !a.Eof() && !b.Eof(); a.Next(), b.Next(), ++linha)
+        for (std::size_t i = 0; i < a.FieldCount(); ++i) {
+            ASSERT_EQ(a.Fields(i).FieldName(), b.Fields(i).FieldName());
+            EXPECT_EQ(a.Fields(i).IsNull(), b.Fields(i).IsNull()) << linha << " " << a.Fields(i).FieldName();
+            EXPECT_EQ(a.Fields(i).AsString(), b.Fields(i).AsString()) << linha << " " << a.Fields(i).FieldName();
+        }
+    EXPECT_TRUE(a.Eof());
+    EXPECT_TRUE(b.Eof());
+}
+
+TEST_F(ReceberAdiados, TheRowsAndTotalsReadApartEqualTheWholeRead) {
+    const auto hoje = platform::sys::Date();
+    struct Caso {
+        const char* nome;
+        f::FiltroAReceber filtro;
+        Currency limite;
+    };
+    auto cliente = [&](bool juros, double referencia) {
+        f::FiltroAReceber x;
+        x.codCli = kCliente;
+        x.calculaJuros = juros;
+        x.dataJuros = referencia;
+        return x;
+    };
+    auto documento = [&](const char* doc) {
+        f::FiltroAReceber x;
+        x.documento = doc;
+        x.dataJuros = hoje;
+        return x;
+    };
+    auto vencimento = [&](std::optional<int> emp) {
+        f::FiltroAReceber x;
+        x.vencimento = std::make_pair(IncDay(hoje, -60), IncDay(hoje, 60));
+        x.codEmp = emp;
+        x.dataJuros = hoje;
+        return x;
+    };
+    for (const Caso& c : {Caso{"a customer with interest", cliente(true, hoje), Currency(20000)},
+                          {"a customer without interest", cliente(false, hoje), Currency(20000)},
+                          {"a customer, interest to a later date", cliente(true, IncDay(hoje, 12)), Currency(20000)},
+                          {"a document of every company", documento(" DOC1 "), Currency()},
+                          {"the due dates of every customer", vencimento(std::nullopt), Currency()},
+                          {"the due dates of company 1", vencimento(1), Currency()},
+                          {"a customer with nothing open", [&] {
+                               auto x = cliente(true, hoje);
+                               x.codCli = 12345;
+                               return x;
+                           }(), Currency(500)}}) {
+        SCOPED_TRACE(c.nome);
+        pdb::MemDataSet inteira, lida;
+        const auto esperados = Inteira(c.filtro, inteira, c.limite);
+        f::LeituraAReceber leitura(tdb.Db(), lida, c.filtro, c.limite, hoje);
+        int fatias = 1;
+        while (!leitura.Soma(7)) ++fatias;  // small slices
+        ASSERT_TRUE(leitura.Pronta());
+        EsperaTotaisIguais(leitura.Totais(), esperados);
+        EsperaListasIguais(lida, inteira);
+        if (c.filtro.codCli == kCliente) EXPECT_GT(fatias, 10);
+    }
+}
+
+TEST_F(ReceberAdiados, AChangeCommittedMeanwhileReachesNeitherTheListNorItsTotals) {
+    f::FiltroAReceber filtro;
+    filtro.codCli = kCliente;
+    filtro.dataJuros = platform::sys::Date();
+    pdb::MemDataSet antes;
+    const auto esperados = Inteira(filtro, antes, Currency(20000));
+    pdb::MemDataSet lida;
+    f::LeituraAReceber leitura(tdb.Db(), lida, filtro, Currency(20000), platform::sys::Date());
+    ASSERT_TRUE(lida.Filling());
+    EXPECT_FALSE(leitura.Soma(3));
+    // Another station: a new instalment, a value changed, one received.
+    Insere(95000, 1, kCliente, 50, "999.99", "0", 2, "NOVO");
+    Executa("UPDATE CONTAS_RECEBER SET VALOR_CTR = 1 WHERE COD_CTR = 90140");
+    Executa("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 10 WHERE COD_CTR = 90001");
+    while (!leitura.Soma(20)) {
+    }
+    EsperaTotaisIguais(leitura.Totais(), esperados);
+    EsperaListasIguais(lida, antes);
+}
+
+TEST_F(ReceberAdiados, TheReceiptScreenShowsItsFirstPageAndThenTheTotals) {
+    f::FiltroAReceber filtro;
+    filtro.codCli = kCliente;
+    filtro.dataJuros = platform::sys::Date();
+    pdb::MemDataSet inteira;
+    const auto t = Inteira(filtro, inteira, Currency(20000));
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r);
+    r.Busca();
+    ASSERT_TRUE(r.SomandoTotais());
+    EXPECT_LT(r.DBGridARec->RowsRead(), kLinhas) << "only the first page is read";
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "...");
+    EXPECT_EQ(r.LblSituacao->Caption(), "NEGATIVADO") << "from the first row, at once";
+    EXPECT_TRUE(r.BtnRec->Enabled());
+    ASSERT_TRUE(WaitUntil([&] { return !r.SomandoTotais(); }, 10000));
+    EXPECT_EQ(r.LblValorBruto->Caption(), Dinheiro(t.bruto));
+    EXPECT_EQ(r.LblValorAcrescimo->Caption(), Dinheiro(t.acrescimo));
+    EXPECT_EQ(r.LblValorDevolucao->Caption(), Dinheiro(t.devolucao));
+    EXPECT_EQ(r.LblValorLiquido->Caption(), Dinheiro(t.liquido));
+    EXPECT_EQ(r.LblSaldoDevedor->Caption(), Dinheiro(t.liquido));
+    EXPECT_EQ(r.LblSaldoAtual->Caption(), Dinheiro(t.saldoAtual));
+    EXPECT_EQ(r.LblTotalAtrasado->Caption(), Dinheiro(t.atrasado));
+    EXPECT_LT(r.DBGridARec->RowsRead(), kLinhas) << "the totals read no row of the grid";
+
+    // A new search, a tab's or the window's end drops a pending sum.
+    r.Busca();
+    ASSERT_TRUE(r.SomandoTotais());
+    r.PageCredito->SetActivePage(r.TabRecebidas);
+    EXPECT_FALSE(r.SomandoTotais());
+    EXPECT_EQ(r.LblTotalLiquido->Caption(), "Total Recebido:");
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "0,00");
+    ProcessEvents();
+    EXPECT_EQ(r.LblValorLiquido->Caption(), "0,00");
+    r.PageCredito->SetActivePage(r.TabAReceber);
+    ASSERT_TRUE(r.SomandoTotais());
+    r.Close();
+    EXPECT_FALSE(r.SomandoTotais());
+}
+
+TEST_F(ReceberAdiados, AnActionTakenRightAfterTheSearchActsOnTheCompleteFigures) {
+    std::filesystem::create_directories(home.File("Report"));
+    std::filesystem::copy_file(std::string(MV_FONTES) + "/Report/Extrato_Contas_Receber.fr3",
+                               home.File("Report/Extrato_Contas_Receber.fr3"));
+    f::FiltroAReceber filtro;
+    filtro.codCli = kCliente;
+    filtro.dataJuros = platform::sys::Date();
+    pdb::MemDataSet inteira;
+    const auto t = Inteira(filtro, inteira, Currency(20000));
+    f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
+    r.Show();
+    ProcessEvents();
+    AbreCliente(r);
+
+    // "Se&lecionar" and "&Receber " at once: every row, the totals shown before the dialog.
+    r.Busca();
+    ASSERT_TRUE(r.SomandoTotais());
+    r.BtnSelClick();
+    EXPECT_FALSE(r.SomandoTotais());
+    EXPECT_EQ(r.DBGridARec->SelectedCount(), kLinhas);
+    EXPECT_EQ(r.LblValorLiquido->Caption(), Dinheiro(t.liquido));
+    OnNextModal([&](ui::Form& form) {
+        auto& d = dynamic_cast<f::TFrmRecebimento&>(form);
+        EXPECT_EQ(Currency::FromDouble(d.EdtTotalBruto->Value()), t.bruto);
+        EXPECT_EQ(r.LblSaldoAtual->Caption(), Dinheiro(t.saldoAtual));
+        d.SetModalResult(ui::mrCancel);
+    });
+    r.BtnRecClick();
+
+    // "&Extrato" at once: the page statement prints the overdue and the to-fall-due totals.
+    r.PageCredito->SetActivePage(r.TabAReceber);
+    r.Busca();
+    ASSERT_TRUE(r.SomandoTotais());
+    Messages().Answer(ui::IDNO);  // not 40 columns: the page statement
+    bool visto = false;
+    OnNextModal([&](ui::Form& form) {
+        visto = true;
+        EXPECT_FALSE(r.SomandoTotais());
+        EXPECT_EQ(r.Totais().vencido, t.vencido);
+        EXPECT_EQ(r.Totais().vencer, t.vencer);
+        form.Close();
+    });
+    r.BtnExt->Click();
+    EXPECT_TRUE(visto);
+
+    // What reads the totals from code finishes them too.
+    r.Busca();
+    ASSERT_TRUE(r.SomandoTotais());
+    EsperaTotaisIguais(r.Totais(), t);
+    r.Close();
+}
+
+TEST_F(ReceberAdiados, TheConsultShowsItsFirstPageAndThenTheTotals) {
+    const auto hoje = platform::sys::Date();
+    f::FiltroAReceber filtro;
+    filtro.vencimento = std::make_pair(IncDay(hoje, -60), IncDay(hoje, 60));
+    filtro.dataJuros = hoje;
+    pdb::MemDataSet inteira;
+    const auto t = Inteira(filtro, inteira, Currency());
+    f::TFrmConsContasRec c(nullptr, tdb.Db(), 1);
+    c.Show();
+    ProcessEvents();
+    c.EdtDataIni->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, -60)));
+    c.EdtDataFim->SetText(platform::sys::FormatDateTime("dd/mm/yyyy", IncDay(hoje, 60)));
+    c.BtnOkClick();
+    ASSERT_TRUE(c.SomandoTotais());
+    EXPECT_LT(c.DBGridAReceber->RowsRead(), kLinhas);
+    EXPECT_EQ(c.LblLiquido->Caption(), "...");
+    ASSERT_TRUE(WaitUntil([&] { return !c.SomandoTotais(); }, 10000));
+    EXPECT_EQ(c.LblBruto->Caption(), Dinheiro(t.bruto));
+    EXPECT_EQ(c.LblAcrescimo->Caption(), Dinheiro(t.acrescimo));
+    EXPECT_EQ(c.LblDevolucao->Caption(), Dinheiro(t.devolucao));
+    EXPECT_EQ(c.LblLiquido->Caption(), Dinheiro(t.liquido));
+    EXPECT_EQ(c.DBGridAReceber->RowCount(), inteira.RecordCount());
+
+    // The received list, or closing, drops a pending sum: its labels are not overwritten.
+    c.BtnOkClick();
+    ASSERT_TRUE(c.SomandoTotais());
+    c.RdgRecebidas->SetChecked(true);
+    c.TrocaContas();
+    EXPECT_FALSE(c.SomandoTotais());
+    ProcessEvents();
+    EXPECT_EQ(c.LblLiquido->Caption(), "0,00");
+    c.RdgAReceber->SetChecked(true);
+    c.TrocaContas();
+    c.BtnOkClick();
+    ASSERT_TRUE(c.SomandoTotais());
+    c.Close();
+    EXPECT_FALSE(c.SomandoTotais());
+}
+
+}  // namespace
