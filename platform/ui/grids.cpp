@@ -180,13 +180,20 @@ void StringGrid::ReadTo(int rows) const {
         self->reading_ = false;
         throw;
     }
-    // The whole block at once: one insertion for the view.
+    // The whole block at once: one insertion for the view, each cell made
+    // whole before it goes in (one change told per cell, not three).
     const int primeira = grid_->rowCount();
     grid_->setRowCount(primeira + static_cast<int>(bloco.size()));
+    int colunas = grid_->columnCount();
     for (std::size_t i = 0; i < bloco.size(); ++i) {
         const int r = primeira + static_cast<int>(i);
         if (cores[i]) self->rowColors_[r] = *cores[i];
-        for (std::size_t c = 0; c < bloco[i].size(); ++c) self->Escreve(static_cast<int>(c), r, bloco[i][c]);
+        if (static_cast<int>(bloco[i].size()) > colunas) grid_->setColumnCount(colunas = static_cast<int>(bloco[i].size()));
+        for (std::size_t c = 0; c < bloco[i].size(); ++c) {
+            auto* it = new QTableWidgetItem(detail::Q(bloco[i][c]));
+            if (cores[i]) it->setForeground(detail::ToQColor(*cores[i]));
+            grid_->setItem(r, static_cast<int>(c), it);
+        }
     }
     if (fim) self->source_ = nullptr;
     self->reading_ = false;

@@ -84,8 +84,8 @@ void BM_GerenciadorNFCe(benchmark::State& state) {
         for (auto _ : state) {
             const int vezes = total > 50000 ? 2 : 5;
             const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); ui::Application::ProcessMessages(); });
-            // A string grid holds every row; its first page is what a data grid of its height reads.
-            const int pagina = tela.DBGrid1->Height() / 18 + 33;
+            // The rows the grid read for its first page.
+            const int pagina = tela.DBGrid1->RowsRead();
             // The list's table, filter and order with no joins.
             const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
                 ui::testing::PrimeirasDaConsulta(
@@ -97,7 +97,11 @@ void BM_GerenciadorNFCe(benchmark::State& state) {
             ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
             const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); tela.DBGrid1->RowCount(); });
             if (tela.DBGrid1->RowCount() != total + 1) state.SkipWithError("the grid does not show every NFC-e");
-            const double piso = ui::testing::MelhorDe(vezes, [&] { tela.Logica().Filtrar(); });
+            // The manager's search read to its end, with no window.
+            const double piso = ui::testing::MelhorDe(vezes, [&] {
+                tela.Logica().Filtrar();
+                benchmark::DoNotOptimize(tela.Logica().Lista.size());
+            });
             state.counters["ms"] = ms;
             state.counters["piso_ms"] = piso;
             state.counters["x_piso"] = ms / piso;
