@@ -2,7 +2,9 @@
 // 2,000, 20,000 and 200,000 NFC-e, beside the manager's own search with no
 // window (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha"; the
 // first page shown beside the bare indexed query's same rows: "primeira_ms",
-// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira"; the list of the
+// last day alone (as the window opens on a day's documents) in that history:
+// "dia_ms", "piso_dia_ms", "x_piso_dia".
 #include <benchmark/benchmark.h>
 
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -95,6 +97,24 @@ void BM_GerenciadorNFCe(benchmark::State& state) {
                     {{"INI", pdb::Value::Date(sys::Date() - 300)}, {"FIM", pdb::Value::Date(sys::Date())}}, pagina);
             });
             ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+            // One day of the whole history: the last one holding NFC-e.
+            const double ontem = sys::Date() - 1;
+            tela.dtInicial->SetDate(ontem);
+            tela.dtFinal->SetDate(ontem);
+            const double dia = ui::testing::MelhorDe(5, [&] { tela.BtnOk->Click(); ui::Application::ProcessMessages(); });
+            const double pisoDia = ui::testing::MelhorDe(5, [&] {
+                ui::testing::PrimeirasDaConsulta(
+                    tdb.Db(),
+                    "SELECT V.* FROM VENDAS V WHERE V.CHAVE_NFCE IS NOT NULL AND V.DATA_VEN BETWEEN :INI AND :FIM "
+                    "AND V.COD_EMP = 1 AND V.COD_CAI = 1 ORDER BY V.NFCE_SERIE, V.NFCE_NUM",
+                    {{"INI", pdb::Value::Date(ontem)}, {"FIM", pdb::Value::Date(ontem)}}, pagina);
+            });
+            if (tela.Logica().Lista.empty()) state.SkipWithError("the last day lists no NFC-e");
+            state.counters["dia_ms"] = dia;
+            state.counters["piso_dia_ms"] = pisoDia;
+            state.counters["x_piso_dia"] = dia / pisoDia;
+            tela.dtInicial->SetDate(sys::Date() - 300);
+            tela.dtFinal->SetDate(sys::Date());
             const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); tela.DBGrid1->RowCount(); });
             if (tela.DBGrid1->RowCount() != total + 1) state.SkipWithError("the grid does not show every NFC-e");
             // The manager's search read to its end, with no window.
