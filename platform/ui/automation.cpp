@@ -2,6 +2,7 @@
 
 #include "platform/ui/component.h"
 #include "platform/ui/detail/qt.h"
+#include "platform/ui/grids.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -100,6 +101,7 @@ QString ItemViewText(QAbstractItemView* v) {
     if (!m) return out;
     // A list that reads its rows as they are wanted shows them all here, and counts them.
     while (m->canFetchMore(v->rootIndex())) m->fetchMore(v->rootIndex());
+    if (auto* g = dynamic_cast<StringGrid*>(ControlOf(v)); g && g->Widget() == v) Control::Guard([g] { g->ReadAllRows(); });
     const int cols = m->columnCount(v->rootIndex());
     const int rows = m->rowCount(v->rootIndex());
     QStringList head;

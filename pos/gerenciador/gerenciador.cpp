@@ -1,5 +1,6 @@
 #include "pos/gerenciador/gerenciador.h"
 
+#include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
 namespace pos::gerenciador {
 
@@ -27,31 +29,33 @@ constexpr const char* kCampos =
     "v.NFCE_CANCELADA, v.CHAVE_NFCE, v.OFFLINE, v.DATA_HORA_VEN, v.NFCE_PROTOCOLO, v.XMOTIVONFCE "
     "from VENDAS v left join CLIENTE c on c.cod_cli = v.cod_cli left join TIPO_VENDA t on t.cod_tpv = v.cod_tpv ";
 
-std::vector<LinhaNFCe> Le(Query& q) {
-    std::vector<LinhaNFCe> r;
+LinhaNFCe LeLinha(const Query& q) {
     const auto data = [&](const char* campo) {
         const auto& f = q.FieldByName(campo);
         return f.IsNull() ? 0.0 : f.AsDateTime();
     };
-    for (; !q.Eof(); q.Next()) {
-        LinhaNFCe l;
-        l.DATA_VEN = data("DATA_VEN");
-        l.DATA_HORA_VEN = data("DATA_HORA_VEN");
-        l.INUTILIZADA = q.FieldByName("INUTILIZADA").AsInteger();
-        l.COD_VEN = q.FieldByName("COD_VEN").AsInteger();
-        l.NFCE_SERIE = q.FieldByName("NFCE_SERIE").AsInteger();
-        l.NFCE_NUM = q.FieldByName("NFCE_NUM").AsInteger();
-        l.OFFLINE = q.FieldByName("OFFLINE").AsInteger();
-        l.NOME_CLI = q.FieldByName("NOME_CLI").AsString();
-        l.NOME_TPV = q.FieldByName("NOME_TPV").AsString();
-        l.NFCE_CANCELADA = q.FieldByName("NFCE_CANCELADA").AsString();
-        l.ChaveNula = q.FieldByName("CHAVE_NFCE").IsNull();
-        l.CHAVE_NFCE = q.FieldByName("CHAVE_NFCE").AsString();
-        l.NFCE_PROTOCOLO = q.FieldByName("NFCE_PROTOCOLO").AsString();
-        l.XMOTIVONFCE = q.FieldByName("XMOTIVONFCE").AsString();
-        l.TOTAL_VEN = q.FieldByName("TOTAL_VEN").AsCurrency();
-        r.push_back(std::move(l));
-    }
+    LinhaNFCe l;
+    l.DATA_VEN = data("DATA_VEN");
+    l.DATA_HORA_VEN = data("DATA_HORA_VEN");
+    l.INUTILIZADA = q.FieldByName("INUTILIZADA").AsInteger();
+    l.COD_VEN = q.FieldByName("COD_VEN").AsInteger();
+    l.NFCE_SERIE = q.FieldByName("NFCE_SERIE").AsInteger();
+    l.NFCE_NUM = q.FieldByName("NFCE_NUM").AsInteger();
+    l.OFFLINE = q.FieldByName("OFFLINE").AsInteger();
+    l.NOME_CLI = q.FieldByName("NOME_CLI").AsString();
+    l.NOME_TPV = q.FieldByName("NOME_TPV").AsString();
+    l.NFCE_CANCELADA = q.FieldByName("NFCE_CANCELADA").AsString();
+    l.ChaveNula = q.FieldByName("CHAVE_NFCE").IsNull();
+    l.CHAVE_NFCE = q.FieldByName("CHAVE_NFCE").AsString();
+    l.NFCE_PROTOCOLO = q.FieldByName("NFCE_PROTOCOLO").AsString();
+    l.XMOTIVONFCE = q.FieldByName("XMOTIVONFCE").AsString();
+    l.TOTAL_VEN = q.FieldByName("TOTAL_VEN").AsCurrency();
+    return l;
+}
+
+std::vector<LinhaNFCe> Le(Query& q) {
+    std::vector<LinhaNFCe> r;
+    for (; !q.Eof(); q.Next()) r.push_back(LeLinha(q));
     return r;
 }
 
@@ -114,6 +118,60 @@ std::string TextoPendentes(int n) {
     return "Foram encontradas no sistema: " + c + " NFC-e Pendentes!";
 }
 
+// ---- the list ----
+
+ListaNFCe::ListaNFCe(std::vector<LinhaNFCe> linhas) {
+    e_->linhas.assign(std::make_move_iterator(linhas.begin()), std::make_move_iterator(linhas.end()));
+}
+
+ListaNFCe::ListaNFCe(Fonte fonte) { e_->fonte = std::move(fonte); }
+
+void ListaNFCe::LeAte(std::size_t n) const {
+    Estado& e = *e_;
+    while (e.fonte && e.linhas.size() < n) {
+        LinhaNFCe l;
+        bool veio = false;
+        try {
+            veio = e.fonte(l);
+        } catch (...) {
+            // A failed read gives no more rows; those read stay.
+            e.fonte = nullptr;
+            throw;
+        }
+        if (!veio) {
+            e.fonte = nullptr;
+            break;
+        }
+        e.linhas.push_back(std::move(l));
+    }
+}
+
+std::size_t ListaNFCe::size() const {
+    LeAte(static_cast<std::size_t>(-1));
+    return e_->linhas.size();
+}
+
+bool ListaNFCe::empty() const { return Ate(0) == nullptr; }
+
+const LinhaNFCe* ListaNFCe::Ate(std::size_t i) const {
+    LeAte(i + 1);
+    return i < e_->linhas.size() ? &e_->linhas[i] : nullptr;
+}
+
+const LinhaNFCe& ListaNFCe::operator[](std::size_t i) const {
+    const LinhaNFCe* l = Ate(i);
+    if (!l) throw std::out_of_range("ListaNFCe: row " + std::to_string(i) + " past the last");
+    return *l;
+}
+
+std::size_t ListaNFCe::Lidas() const { return e_->linhas.size(); }
+bool ListaNFCe::TodasLidas() const { return !e_->fonte; }
+
+std::vector<LinhaNFCe> ListaNFCe::Todas() const {
+    LeAte(static_cast<std::size_t>(-1));
+    return {e_->linhas.begin(), e_->linhas.end()};
+}
+
 // ---- shared operations ----
 
 TOperacoesNFCe::TOperacoesNFCe(TDM& dm, nfe::TOrviNFe& nfce, TProcedimentosFiscais& fiscal, contabil::TQuorvela& lib)
@@ -128,8 +186,8 @@ TOperacoesNFCe::TOperacoesNFCe(TDM& dm, nfe::TOrviNFe& nfce, TProcedimentosFisca
 }
 
 const LinhaNFCe* TOperacoesNFCe::Linha() const {
-    if (Atual < 0 || Atual >= static_cast<int>(Lista.size())) return nullptr;
-    return &Lista[static_cast<std::size_t>(Atual)];
+    if (Atual < 0) return nullptr;
+    return Lista.Ate(static_cast<std::size_t>(Atual));
 }
 
 void TOperacoesNFCe::Msg(const std::string& t, const std::string& titulo, const std::string& tipo) {
@@ -137,8 +195,12 @@ void TOperacoesNFCe::Msg(const std::string& t, const std::string& titulo, const 
 }
 
 void TOperacoesNFCe::Posiciona(int codVen) {
-    for (std::size_t i = 0; i < Lista.size(); ++i)
-        if (Lista[i].COD_VEN == codVen) Atual = static_cast<int>(i);
+    // Read only as far as the row.
+    for (std::size_t i = 0; const LinhaNFCe* l = Lista.Ate(i); ++i)
+        if (l->COD_VEN == codVen) {
+            Atual = static_cast<int>(i);
+            return;
+        }
 }
 
 contabil::Estacao TOperacoesNFCe::Estacao() {
@@ -368,25 +430,33 @@ void TGerenciador::Filtrar() {
         ini = sys::EncodeDate(1980, 1, 1);
         fim = sys::Now();
     }
-    TransactionScope scope(dm_.IBTRServer());
-    Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
     // A flag left null reads as "not cancelled" and "online", so such rows are listed too.
-    q.SetSQL(std::string(kCampos) +
-             "where v.CHAVE_NFCE is not null and v.data_ven between :dataini and :datafim and v.cod_emp=:cod_emp "
-             "and coalesce(v.nfce_cancelada, 'N') like :cancelada "
-             "and cast(coalesce(v.offline, 0) as varchar(11)) like :offline "
-             "and (:nota=0 or  v.nfce_num=:nota) and v.COD_CAI = :COD_CAI order by v.nfce_serie, v.nfce_num");
-    q.ParamByName("dataini").SetAsDate(ini);
-    q.ParamByName("datafim").SetAsDate(fim);
-    q.ParamByName("cod_emp").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("COD_CAI").SetAsInteger(dm_.sessao.CodCaixa);
-    q.ParamByName("cancelada").SetAsString(Filtro == "Canceladas" ? "S" : "%");
-    q.ParamByName("offline").SetAsString(Filtro == "Emitidas em Contingência" ? "1" : "%");
-    q.ParamByName("nota").SetAsInteger(nota);
-    q.Open();
-    Lista = Le(q);
-    q.Close();
-    scope.Commit();
+    const std::string sql =
+        std::string(kCampos) +
+        "where v.CHAVE_NFCE is not null and v.data_ven between :dataini and :datafim and v.cod_emp=:cod_emp "
+        "and coalesce(v.nfce_cancelada, 'N') like :cancelada "
+        "and cast(coalesce(v.offline, 0) as varchar(11)) like :offline "
+        "and (:nota=0 or  v.nfce_num=:nota) and v.COD_CAI = :COD_CAI order by v.nfce_serie, v.nfce_num";
+    const platform::db::Binds binds = {
+        {"dataini", platform::db::Value::Date(ini)},
+        {"datafim", platform::db::Value::Date(fim)},
+        {"cod_emp", dm_.sessao.CodEmp},
+        {"COD_CAI", dm_.sessao.CodCaixa},
+        {"cancelada", Filtro == "Canceladas" ? "S" : "%"},
+        {"offline", Filtro == "Emitidas em Contingência" ? "1" : "%"},
+        {"nota", nota},
+    };
+    // The rows come as the list is read: a shop's whole period is not read to show its first page.
+    auto linha = std::make_shared<LinhaNFCe>();
+    auto cursor = std::make_shared<platform::db::QuerySource>(
+        dm_.IBDatabaseServer(), sql, binds,
+        [linha](const Query& q, std::vector<platform::db::Value>&) { *linha = LeLinha(q); });
+    Lista = ListaNFCe([cursor, linha](LinhaNFCe& l) {
+        std::vector<platform::db::Value> nada;
+        if (!cursor->Next(nada)) return false;
+        l = std::move(*linha);
+        return true;
+    });
     Atual = 0;
 }
 
@@ -515,7 +585,7 @@ void TGerenciador::ReenviarTodas() {
         return;
     }
     Status.clear();
-    const std::vector<LinhaNFCe> linhas = Lista;
+    const std::vector<LinhaNFCe> linhas = Lista.Todas();
     try {
         for (const LinhaNFCe& l : linhas) {
             if (l.INUTILIZADA == 1) continue;
@@ -532,7 +602,7 @@ void TGerenciador::ConsultaPendentes() {
         Msg(kSemInternet);
         return;
     }
-    for (const LinhaNFCe& l : std::vector<LinhaNFCe>(Lista)) {
+    for (const LinhaNFCe& l : Lista.Todas()) {
         if (l.NFCE_CANCELADA == "S" || l.OFFLINE == 0 || !Vazio(l.NFCE_PROTOCOLO) || Vazio(l.CHAVE_NFCE)) continue;
         try {
             Configura();
@@ -814,7 +884,7 @@ void TEnvioPendentes::EnviarTodas() {
     if (Lista.empty()) return;
     Configura();
     lblnotas = "Enviando NFC-e Pendente, por favor aguarde!";
-    const std::vector<LinhaNFCe> linhas = Lista;
+    const std::vector<LinhaNFCe> linhas = Lista.Todas();
     std::string erro;
     for (const LinhaNFCe& l : linhas) {
         try {

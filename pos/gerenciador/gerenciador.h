@@ -9,7 +9,11 @@
 #include "pos/gerenciador/estacao_nfce.h"
 #include "pos/sale/fiscal.h"
 
+#include <cstddef>
+#include <deque>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,67 @@ struct LinhaNFCe {
     bool ChaveNula = true;
     std::string NOME_CLI, NOME_TPV, NFCE_CANCELADA, CHAVE_NFCE, NFCE_PROTOCOLO, XMOTIVONFCE;
     Currency TOTAL_VEN;
+};
+
+// The rows of a list, read from their query as they are asked for: an index
+// reads up to it, `size`, `Todas` and a walk to the end read them all. Rows
+// read stay where they are (references to them outlive later reads); copies
+// share the same rows.
+class ListaNFCe {
+public:
+    // Writes the next row; false when none is left.
+    using Fonte = std::function<bool(LinhaNFCe&)>;
+    ListaNFCe() = default;
+    ListaNFCe(std::vector<LinhaNFCe> linhas);  // every row at hand
+    explicit ListaNFCe(Fonte fonte);
+
+    std::size_t size() const;  // reads every row
+    bool empty() const;        // reads the first row at most
+    const LinhaNFCe& operator[](std::size_t i) const;  // std::out_of_range past the last row
+    const LinhaNFCe* Ate(std::size_t i) const;          // null past the last row
+    std::size_t Lidas() const;
+    bool TodasLidas() const;
+    std::vector<LinhaNFCe> Todas() const;  // a copy of every row
+    void clear() { *this = ListaNFCe(); }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = LinhaNFCe;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const LinhaNFCe*;
+        using reference = const LinhaNFCe&;
+        const_iterator() = default;
+        const_iterator(const ListaNFCe* l, std::size_t i) : l_(l), i_(i) {}
+        reference operator*() const { return *l_->Ate(i_); }
+        pointer operator->() const { return l_->Ate(i_); }
+        const_iterator& operator++() {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            const_iterator t = *this;
+            ++i_;
+            return t;
+        }
+        bool operator==(const const_iterator& o) const { return Fim() == o.Fim() && (Fim() || i_ == o.i_); }
+
+    private:
+        bool Fim() const { return !l_ || !l_->Ate(i_); }
+        const ListaNFCe* l_ = nullptr;
+        std::size_t i_ = 0;
+    };
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {}; }
+
+private:
+    struct Estado {
+        std::deque<LinhaNFCe> linhas;
+        Fonte fonte;
+    };
+    // Reads until `n` rows are read or none is left.
+    void LeAte(std::size_t n) const;
+    std::shared_ptr<Estado> e_ = std::make_shared<Estado>();
 };
 
 inline constexpr const char* kLancamentoInutilizacao = "LANCAMENTO PARA INUTILIZACAO";
@@ -54,7 +119,8 @@ public:
     TOperacoesNFCe(TDM& dm, fiscal::nfe::TOrviNFe& nfce, TProcedimentosFiscais& fiscal, contabil::TQuorvela& lib);
     virtual ~TOperacoesNFCe() = default;
 
-    std::vector<LinhaNFCe> Lista;
+    // The manager's filter reads its rows as they are wanted (the window's first page first).
+    ListaNFCe Lista;
     int Atual = 0;
     const LinhaNFCe* Linha() const;
     // The objects it works with.

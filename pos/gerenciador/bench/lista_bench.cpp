@@ -2,7 +2,9 @@
 // 2,000, 20,000 and 200,000 NFC-e, beside the manager's own search with no
 // window (same run): counters "ms", "piso_ms", "x_piso", "ms_por_linha"; the
 // first page shown beside the bare indexed query's same rows: "primeira_ms",
-// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira".
+// "piso_primeira_ms", "x_piso_primeira", "linhas_primeira"; the list of the
+// last day alone (as the window opens on a day's documents) in that history:
+// "dia_ms", "piso_dia_ms", "x_piso_dia".
 #include <benchmark/benchmark.h>
 
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -84,8 +86,8 @@ void BM_GerenciadorNFCe(benchmark::State& state) {
         for (auto _ : state) {
             const int vezes = total > 50000 ? 2 : 5;
             const double primeira = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); ui::Application::ProcessMessages(); });
-            // A string grid holds every row; its first page is what a data grid of its height reads.
-            const int pagina = tela.DBGrid1->Height() / 18 + 33;
+            // The rows the grid read for its first page.
+            const int pagina = tela.DBGrid1->RowsRead();
             // The list's table, filter and order with no joins.
             const double pisoPrimeira = ui::testing::MelhorDe(vezes, [&] {
                 ui::testing::PrimeirasDaConsulta(
@@ -95,9 +97,31 @@ void BM_GerenciadorNFCe(benchmark::State& state) {
                     {{"INI", pdb::Value::Date(sys::Date() - 300)}, {"FIM", pdb::Value::Date(sys::Date())}}, pagina);
             });
             ui::testing::ContaPrimeira(state, primeira, pisoPrimeira, pagina);
+            // One day of the whole history: the last one holding NFC-e.
+            const double ontem = sys::Date() - 1;
+            tela.dtInicial->SetDate(ontem);
+            tela.dtFinal->SetDate(ontem);
+            const double dia = ui::testing::MelhorDe(5, [&] { tela.BtnOk->Click(); ui::Application::ProcessMessages(); });
+            const double pisoDia = ui::testing::MelhorDe(5, [&] {
+                ui::testing::PrimeirasDaConsulta(
+                    tdb.Db(),
+                    "SELECT V.* FROM VENDAS V WHERE V.CHAVE_NFCE IS NOT NULL AND V.DATA_VEN BETWEEN :INI AND :FIM "
+                    "AND V.COD_EMP = 1 AND V.COD_CAI = 1 ORDER BY V.NFCE_SERIE, V.NFCE_NUM",
+                    {{"INI", pdb::Value::Date(ontem)}, {"FIM", pdb::Value::Date(ontem)}}, pagina);
+            });
+            if (tela.Logica().Lista.empty()) state.SkipWithError("the last day lists no NFC-e");
+            state.counters["dia_ms"] = dia;
+            state.counters["piso_dia_ms"] = pisoDia;
+            state.counters["x_piso_dia"] = dia / pisoDia;
+            tela.dtInicial->SetDate(sys::Date() - 300);
+            tela.dtFinal->SetDate(sys::Date());
             const double ms = ui::testing::MelhorDe(vezes, [&] { tela.BtnOk->Click(); tela.DBGrid1->RowCount(); });
             if (tela.DBGrid1->RowCount() != total + 1) state.SkipWithError("the grid does not show every NFC-e");
-            const double piso = ui::testing::MelhorDe(vezes, [&] { tela.Logica().Filtrar(); });
+            // The manager's search read to its end, with no window.
+            const double piso = ui::testing::MelhorDe(vezes, [&] {
+                tela.Logica().Filtrar();
+                benchmark::DoNotOptimize(tela.Logica().Lista.size());
+            });
             state.counters["ms"] = ms;
             state.counters["piso_ms"] = piso;
             state.counters["x_piso"] = ms / piso;

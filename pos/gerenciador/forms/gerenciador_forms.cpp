@@ -384,19 +384,25 @@ void TfrmGerenciador::Seleciona() {
 }
 
 void TfrmGerenciador::Mostra() {
-    const auto& lista = ger_->Lista;
-    Linhas(DBGrid1, lista.size());
-    for (std::size_t i = 0; i < lista.size(); ++i) {
-        const LinhaNFCe& l = lista[i];
-        const int r = static_cast<int>(i) + 1;
-        const std::string cel[] = {TextoEstado(EstadoDaLinha(l)), sys::FormatDateTime("dd/mm/yyyy", l.DATA_VEN),
-                                   std::to_string(l.COD_VEN), std::to_string(l.NFCE_SERIE), std::to_string(l.NFCE_NUM),
-                                   l.NOME_CLI, "R$ " + sys::FormatFloat(",0.00", l.TOTAL_VEN.ToDouble()), l.NOME_TPV,
-                                   l.CHAVE_NFCE, l.NFCE_PROTOCOLO, l.XMOTIVONFCE};
-        for (int c = 0; c < 11; ++c) DBGrid1->SetCells(c, r, cel[c]);
-        DBGrid1->SetRowColor(r, CorDoEstado(EstadoDaLinha(l)));
-    }
-    if (!lista.empty()) DBGrid1->SetRow(ger_->Atual + 1);
+    // The grid asks for the rows it shows: the list reads no further than that.
+    const int atual = ger_->Atual;
+    DBGrid1->SetRowSource([lista = ger_->Lista, i = std::size_t{0}](std::vector<std::string>& cel,
+                                                                     std::optional<ui::TColor>& cor) mutable {
+        const LinhaNFCe* l = lista.Ate(i);
+        if (!l) return false;
+        ++i;
+        const EstadoNFCe e = EstadoDaLinha(*l);
+        cel = {TextoEstado(e), sys::FormatDateTime("dd/mm/yyyy", l->DATA_VEN), std::to_string(l->COD_VEN),
+               std::to_string(l->NFCE_SERIE), std::to_string(l->NFCE_NUM), l->NOME_CLI,
+               "R$ " + sys::FormatFloat(",0.00", l->TOTAL_VEN.ToDouble()), l->NOME_TPV, l->CHAVE_NFCE,
+               l->NFCE_PROTOCOLO, l->XMOTIVONFCE};
+        cor = CorDoEstado(e);
+        return true;
+    });
+    // Emptying the grid moved its selection; the logic's row is still the one to show.
+    ger_->Atual = atual;
+    if (ger_->Lista.empty()) Linhas(DBGrid1, 0);
+    else DBGrid1->SetRow(ger_->Atual + 1);
 }
 
 void TfrmGerenciador::MostraPainelStatus() {

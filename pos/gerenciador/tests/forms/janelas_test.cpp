@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTableWidget>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +169,70 @@ TEST_F(Janelas, GerenciadorListaEstadosEConsultaSemInternet) {
     f.G1Click();
     EXPECT_EQ(recusa, "Informe o campo Série.");
     f.Close();
+}
+
+// Over a few thousand of today's NFC-e the window reads a page when it opens
+// and when it filters again; the last row is still reached, and what needs
+// every row (the count, the month's export) sees them all.
+TEST_F(Janelas, GerenciadorLeSoUmaPaginaAteQueQueiramTodas) {
+    constexpr int kMais = 3000;  // after the two of SetUp (numbers 1 and 2)
+    {
+        platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
+        platform::db::Query q(tdb.Db());
+        q.SetSQL("INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, DATA_VEN, DATA_HORA_VEN, "
+                 "TOTAL_VEN, NFCE_NUM, NFCE_SERIE, CHAVE_NFCE, NFCE_PROTOCOLO, NFCE_CANCELADA, OFFLINE, INUTILIZADA, "
+                 "CANCELADA_VEN) VALUES (:C, 1, 1, 1, 1, CURRENT_DATE, CURRENT_TIMESTAMP, 3, :N, 1, :K, "
+                 "'135260000000001', :X, 0, 0, 0)");
+        for (int i = 0; i < kMais; ++i) {
+            q.ParamByName("C").SetAsInteger(1000 + i);
+            q.ParamByName("N").SetAsInteger(3 + i);
+            q.ParamByName("K").SetAsString("3526121122233300018165001" + std::to_string(100000000 + i) + "1000000011");
+            q.ParamByName("X").SetAsString(i % 7 == 0 ? "S" : "N");
+            q.ExecSQL();
+        }
+        scope.Commit();
+    }
+    constexpr int kTodas = kMais + 2;
+    TfrmGerenciador f;
+    f.Logica().Configura = [] {};
+    f.Show();
+    ProcessEvents();
+    const auto* vista = static_cast<QTableWidget*>(f.DBGrid1->Widget());
+    const auto soUmaPagina = [&] {
+        EXPECT_GT(vista->rowCount(), 20);  // titles and the rows in sight
+        EXPECT_LT(vista->rowCount(), 200);
+        EXPECT_LT(f.Logica().Lista.Lidas(), 200u);
+        EXPECT_EQ(f.DBGrid1->Row(), 1);
+        EXPECT_EQ(f.DBGrid1->Cells(2, 1), "601");
+    };
+    soUmaPagina();
+    f.BtnOk->Click();
+    ProcessEvents();
+    soUmaPagina();
+
+    // Ctrl+End goes to the last NFC-e, in the list's order and colour.
+    Focus(*f.DBGrid1);
+    PressKey(ui::VK_END, ui::ssCtrl);
+    EXPECT_EQ(f.DBGrid1->Row(), kTodas);
+    EXPECT_EQ(f.Logica().Atual, kTodas - 1);
+    EXPECT_EQ(f.DBGrid1->Cells(4, kTodas), std::to_string(kTodas));
+    EXPECT_EQ(f.DBGrid1->Cells(2, kTodas), std::to_string(1000 + kMais - 1));
+    EXPECT_EQ(f.DBGrid1->RowColor(kTodas), f.Legenda[0]->Font().color);
+    EXPECT_EQ(f.DBGrid1->Cells(0, kTodas - 3), "Cancelada");  // number 2999
+    EXPECT_EQ(f.DBGrid1->RowColor(kTodas - 3), f.Legenda[1]->Font().color);
+    EXPECT_EQ(f.Logica().Linha()->NFCE_NUM, kTodas);
+
+    // Filtered again, the month's export and the count still see every row.
+    f.BtnOk->Click();
+    soUmaPagina();
+    std::vector<std::string> passos;
+    sys::TempFolder destino{"pos-gerenciador-mes"};
+    f.Logica().ExportaNotasMes(destino.Path(), [&](const std::string& p) { passos.push_back(p); });
+    ASSERT_FALSE(passos.empty());
+    EXPECT_EQ(passos.front(), "Copiando arquivos 0/" + std::to_string(kTodas));
+    EXPECT_EQ(f.DBGrid1->RowCount(), kTodas + 1);
+    EXPECT_EQ(vista->rowCount(), kTodas + 1);
+    EXPECT_EQ(f.DBGrid1->Cells(4, kTodas), std::to_string(kTodas));
 }
 
 TEST_F(Janelas, CancelamentoPedeConfirmacaoEJustificativa) {
