@@ -471,12 +471,12 @@ void Itens(benchmark::State& state) {
         for (int i = 0; i < 200; ++i) {
             const long long antes = Commits();
             const std::int64_t escritas = banco.PageWrites(), transacoes = banco.NextTransaction();
-            const std::clock_t c0 = std::clock();
+            const double c0 = CpuDoFio();
             const auto t0 = Relogio::now();
             e.tela->EntraCodigo(kCodigos[i % 2]);
             transacoesItens += banco.NextTransaction() - transacoes;
             const auto t1 = Relogio::now();
-            cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+            cpu += CpuDoFio() - c0;
             tempo += std::chrono::duration<double>(t1 - t0).count();
             commitsItens += Commits() - antes;
             escritasItens += banco.PageWrites() - escritas;
@@ -493,7 +493,7 @@ void Itens(benchmark::State& state) {
         // The item's own writes, bare, as many times.
         for (int i = 0; i < 200; ++i) {
             const std::int64_t escritas = banco.PageWrites();
-            const std::clock_t c0 = std::clock();
+            const double c0 = CpuDoFio();
             const auto p0 = Relogio::now();
             platform::db::TransactionScope scope(e.dm.IBTransaction());
             pisoItem.item->ParamByName("ORDEM").SetAsInteger(++pisoItem.ordem);
@@ -502,7 +502,7 @@ void Itens(benchmark::State& state) {
             pisoItem.estoque->ExecSQL();
             scope.Commit();
             pisosItem += std::chrono::duration<double>(Relogio::now() - p0).count();
-            cpuPisoItem += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+            cpuPisoItem += CpuDoFio() - c0;
             escritasPisoItem += banco.PageWrites() - escritas;
         }
         state.SetIterationTime(tempo);
@@ -605,13 +605,13 @@ void Razoes() {
         std::printf("one item %.3f ms / one forced-write commit %.3f ms = %.2fx\n", m.at("Itens") * 1e3 / 200,
                     m.at("PisoCommit") * 1e3, m.at("Itens") / 200 / m.at("PisoCommit"));
     if (tem("Itens") && tem("Itens.piso"))
-        std::printf("one item %.3f ms (%.3f ms of it on the processor) / one forced-write commit beside it %.3f ms = "
+        std::printf("one item %.3f ms (%.3f ms of it on its thread's processor) / one forced-write commit beside it %.3f ms = "
                     "%.2fx\n",
                     m.at("Itens") * 1e3 / 200, m.at("Itens.cpu") * 1e3, m.at("Itens.piso") * 1e3,
                     m.at("Itens") / 200 / m.at("Itens.piso"));
     if (tem("Itens") && tem("Itens.pisoItem"))
         std::printf("one item %.3f ms (%.2f pages) / the item's own writes bare beside it (its row, the stock row; "
-                    "prepared statements, one forced-write commit) %.3f ms (%.3f ms on the processor, %.2f pages) = "
+                    "prepared statements, one forced-write commit) %.3f ms (%.3f ms on its thread's processor, %.2f pages) = "
                     "%.2fx\n",
                     m.at("Itens") * 1e3 / 200, m.at("Itens.escritas"), m.at("Itens.pisoItem") * 1e3,
                     m.at("Itens.pisoItem.cpu") * 1e3, m.at("Itens.pisoItem.escritas"),
