@@ -3,6 +3,7 @@
 #include <platform/db/query.h>
 
 #include <limits>
+#include <string>
 
 namespace pos {
 
@@ -16,9 +17,7 @@ namespace {
 // company, signed by SINAL. A component's use per line, quantity times
 // quantity per unit, is rounded to 4 places half to even, as the stock
 // recalculation rounds it.
-constexpr const char* kLancamentos = R"(
-EXECUTE BLOCK (VEN INTEGER = :VEN, DE INTEGER = :DE, ATE INTEGER = :ATE, SINAL INTEGER = :SINAL)
-AS
+constexpr const char* kDeclaracoes = R"(
   DECLARE EMP INTEGER;
   DECLARE PRO INTEGER;
   DECLARE LOC INTEGER;
@@ -28,7 +27,8 @@ AS
   DECLARE M BIGINT;
   DECLARE B BIGINT;
   DECLARE Q NUMERIC(18,4);
-BEGIN
+)";
+constexpr const char* kLaco = R"(
   FOR SELECT I.COD_EMP, P.COD_PRO, I.QUANT, 1, 0, L.CODIGO_LOCAL_ESTOQUE_VENDAS
         FROM ITENS_VENDA I
         JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO AND TRIM(P.CONTROLA_ESTOQUE_PRO) = 'S'
@@ -58,13 +58,31 @@ BEGIN
     Q = Q * SINAL;
     EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(::EMP, ::PRO, ::Q, ::LOC);
   END
-END)";
+)";
+
+std::string Lancamentos() {
+    return std::string("EXECUTE BLOCK (VEN INTEGER = :VEN, DE INTEGER = :DE, ATE INTEGER = :ATE, SINAL INTEGER = :SINAL)\nAS") +
+           kDeclaracoes + "BEGIN" + kLaco + "END";
+}
 
 }  // namespace
 
 TEstoqueVenda::TEstoqueVenda(db::Database& banco, db::Transaction& t)
     : lancamentos_(std::make_unique<db::Query>(banco, t)) {
-    lancamentos_->SetSQL(kLancamentos);
+    lancamentos_->SetSQL(Lancamentos());
+}
+
+// The item's procedure, then the booking of that item alone: one statement, so one
+// call into the engine per item; either fails whole, as the two did in their transaction.
+std::string TEstoqueVenda::SqlGravaItemComBaixa() {
+    return std::string("EXECUTE BLOCK (VEN INTEGER = :codven, ICODPRO INTEGER = :codpro, DE INTEGER = :ordem, "
+                       "IDESCONTO NUMERIC(18,4) = :desconto, ICODEMP INTEGER = :codemp, IQUANT NUMERIC(18,4) = :quant, "
+                       "IVALOR NUMERIC(18,4) = :valor, IPROMOCAO CHAR(1) = :promocao, ICODVEND INTEGER = :codvend, "
+                       "ICANCELADO INTEGER = :cancelado, IVENDACANCELADA INTEGER = :vendacancelada)\nAS") +
+           kDeclaracoes + "  DECLARE ATE INTEGER;\n  DECLARE SINAL INTEGER = -1;\nBEGIN\n" +
+           "  EXECUTE PROCEDURE SP_GRAVA_ITEM_VENDA(::VEN, ::ICODPRO, ::DE, ::IDESCONTO, ::ICODEMP, ::IQUANT, ::IVALOR, "
+           "::IPROMOCAO, ::ICODVEND, ::ICANCELADO, ::IVENDACANCELADA);\n  ATE = DE;" +
+           kLaco + "END";
 }
 
 TEstoqueVenda::~TEstoqueVenda() = default;

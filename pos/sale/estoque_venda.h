@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace platform::db {
 class Query;
@@ -27,6 +28,10 @@ public:
     // Before the item (or, without `ordem`, the whole sale) is marked
     // cancelled: what it took comes back.
     void EstornaItens(int codVen, std::optional<int> ordem = {}) { Lanca(codVen, ordem, 1); }
+
+    // SP_GRAVA_ITEM_VENDA's call (its parameters by the procedure's names in lower case)
+    // with BaixaItem of the item it writes, as one statement.
+    static std::string SqlGravaItemComBaixa();
 
 private:
     void Lanca(int codVen, std::optional<int> ordem, int sinal);

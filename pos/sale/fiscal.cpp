@@ -134,12 +134,17 @@ bool TProcedimentosFiscais::RegistraItemFiscal(int codVenda, int codProduto, int
                             .RoundHalfEven(4);
     for (int tentativa = 1;; ++tentativa) try {
         TransactionScope scope(dm_.IBTransaction());
-        if (!qItem_) {
-            qItem_ = std::make_unique<Query>(dm_.IBDatabaseServer());
-            qItem_->SetSQL("EXECUTE PROCEDURE SP_GRAVA_ITEM_VENDA(:codven, :codpro, :ordem, :desconto, :codemp, :quant, "
-                           ":valor, :promocao, :codvend, :cancelado, :vendacancelada)");
+        // A counted item leaves the stock in the same statement that writes it.
+        const bool baixa = cancelado == 0 && vendaCancelada == 0;
+        std::unique_ptr<Query>& preparada = baixa ? qItemComBaixa_ : qItem_;
+        if (!preparada) {
+            preparada = std::make_unique<Query>(dm_.IBDatabaseServer());
+            preparada->SetSQL(baixa ? TEstoqueVenda::SqlGravaItemComBaixa()
+                                    : std::string("EXECUTE PROCEDURE SP_GRAVA_ITEM_VENDA(:codven, :codpro, :ordem, "
+                                                  ":desconto, :codemp, :quant, :valor, :promocao, :codvend, "
+                                                  ":cancelado, :vendacancelada)"));
         }
-        Query& q = *qItem_;
+        Query& q = *preparada;
         q.ParamByName("codven").SetAsInteger(codVenda);
         q.ParamByName("codpro").SetAsInteger(codProduto);
         q.ParamByName("ordem").SetAsInteger(ordem);
@@ -152,7 +157,6 @@ bool TProcedimentosFiscais::RegistraItemFiscal(int codVenda, int codProduto, int
         q.ParamByName("cancelado").SetAsInteger(cancelado);
         q.ParamByName("vendacancelada").SetAsInteger(vendaCancelada);
         q.ExecSQL();
-        if (cancelado == 0 && vendaCancelada == 0) EstoqueVenda().BaixaItem(codVenda, ordem);
         scope.Commit();
         return true;
     } catch (const std::exception& e) {

@@ -184,8 +184,8 @@ private:
     TDM& dm_;
     TFiscalECF& ecf_;
     fiscal::nfe::TOrviNFe& nfce_;
-    // The item procedure, prepared once for the whole run.
-    std::unique_ptr<platform::db::Query> qItem_;
+    // The item procedure (with the stock booking of a counted item), prepared once for the whole run.
+    std::unique_ptr<platform::db::Query> qItem_, qItemComBaixa_;
     std::unique_ptr<TEstoqueVenda> estoque_;
     // Why the last issue failed although the answer's status read as an authorisation.
     std::string falhaEnvio_;

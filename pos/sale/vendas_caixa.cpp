@@ -22,14 +22,21 @@ using platform::db::TransactionScope;
 
 namespace {
 
+// The product with its group's printer index for this register (one statement per item
+// instead of two; a group not set reads as group 0, as BuscaIndice asks for it).
 const char* kSqlProduto =
     "SELECT P.COD_PRO, P.DESC_CUPOM, P.PROMOCAO_PRO, P.VALOR_PRO, P.CAMINHO_FOTO_PRO, P.ICMS_CF_EST, "
-    "P.PRODUTO_PESADO_PRO, P.PRECO_PRAZO_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, 1 AS QUANT FROM PRODUTO P "
-    "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE P.CODIGO_BARRA_PRO = :CODBAR";
+    "P.PRODUTO_PESADO_PRO, P.PRECO_PRAZO_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, 1 AS QUANT, X.COD_GRP AS GRUPO_INDICE, "
+    "X.INDICE_ECF FROM PRODUTO P "
+    "LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA "
+    "LEFT JOIN INDICE_ECF X ON X.COD_CAI = :CAI AND X.COD_EMP = :EMP AND X.COD_GRP = COALESCE(P.ICMS_CF_EST, 0) "
+    "WHERE P.CODIGO_BARRA_PRO = :CODBAR";
 const char* kSqlEmbalagem =
     "SELECT P.COD_PRO, P.DESC_CUPOM, P.PROMOCAO_PRO, P.VALOR_PRO, P.CAMINHO_FOTO_PRO, P.ICMS_CF_EST, "
-    "P.PRODUTO_PESADO_PRO, P.PRECO_PRAZO_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, E.QUANT FROM PRODUTO_EMBALAGENS E "
+    "P.PRODUTO_PESADO_PRO, P.PRECO_PRAZO_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, E.QUANT, X.COD_GRP AS GRUPO_INDICE, "
+    "X.INDICE_ECF FROM PRODUTO_EMBALAGENS E "
     "INNER JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA "
+    "LEFT JOIN INDICE_ECF X ON X.COD_CAI = :CAI AND X.COD_EMP = :EMP AND X.COD_GRP = COALESCE(P.ICMS_CF_EST, 0) "
     "WHERE E.CODIGO_BARRA = :CODBAR";
 
 const Currency kUm = Currency::FromRaw(Currency::kScale);
@@ -630,6 +637,8 @@ Query* TVendasCaixa::ProcuraProduto(const std::string& codigo, const std::option
     auto procura = [&](const std::string& c) -> Query* {
         for (Query* q : {qProduto_.get(), qEmbalagem_.get()}) {
             q->ParamByName("CODBAR").SetAsString(c);
+            q->ParamByName("CAI").SetAsInteger(dm_.sessao.CodCaixa);
+            q->ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
             q->Open();
             if (!q->Eof()) return q;
             q->Close();
@@ -709,6 +718,9 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
     const bool pesado = Sim(q, "PRODUTO_PESADO_PRO") == "P";
     iCodGrupo = q.FieldByName("ICMS_CF_EST").AsInteger();
     sUnidade = util::LeftStr(Sim(q, "DESCRICAO"), 2);
+    std::optional<std::string> indice;
+    if (!q.FieldByName("GRUPO_INDICE").IsNull() && !q.FieldByName("INDICE_ECF").IsNull())
+        indice = util::Trim(q.FieldByName("INDICE_ECF").AsString());
     leitura.reset();
     if (pesado && dm_.sessao.IndiceBalanca < 7 && !deEtiqueta) {
         if (EdtQuant != kUm) {
@@ -736,6 +748,7 @@ void TVendasCaixa::BuscaProduto(const std::string& codigo, const std::optional<v
         LimpaProduto();
         return;
     }
+    indiceDoProduto_.emplace(iCodGrupo, std::move(indice));
     BuscaIndice();
 }
 
@@ -756,7 +769,12 @@ void TVendasCaixa::TrocaVendedor(int codigo) {
 void TVendasCaixa::BuscaIndice() {
     std::string indice;
     bool nulo = true;
-    {
+    const auto lido = std::move(indiceDoProduto_);
+    indiceDoProduto_.reset();
+    if (lido && lido->first == iCodGrupo) {
+        nulo = !lido->second;
+        if (lido->second) indice = *lido->second;
+    } else {
         LeituraDoItem leitura(*this);
         if (!qIndice_) {
             qIndice_ = std::make_unique<Query>(dm_.IBDatabaseServer(), dm_.IBTRLeitura());

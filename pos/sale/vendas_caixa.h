@@ -219,6 +219,9 @@ private:
     bool fimRecados_ = false;
     // Each item's lookups, prepared once for the screen.
     std::unique_ptr<platform::db::Query> qProduto_, qEmbalagem_, qIndice_;
+    // The printer index of the group the product lookup read with the product (its
+    // group; the index, none when not registered), used once by BuscaIndice.
+    std::optional<std::pair<int, std::optional<std::string>>> indiceDoProduto_;
     // The read-only transaction of an item's look-ups, left open; the look-ups closed at the end.
     class LeituraDoItem {
     public:

@@ -6,14 +6,18 @@
 //     commit + one loopback HTTPS exchange; and against the floor the
 //     crash-safety rule allows: the signing + the same durable steps done bare
 //     (the sent file's size under two names put in place beside a commit, the
-//     exchange, the authorised file's size under two names, a commit).
+//     exchange, the authorised file's size under two names, a commit). The
+//     simulator's own checks of a request (schema, signature, rules) are the
+//     peer's time: each floor is also given with the exchange replaced by the
+//     sale's own signed request sent again to the same simulator on a kept
+//     connection (answered as a duplicate after the same checks).
 //   Itens: 200 items entered on the sale screen (no window, forced writes
 //     on), against 200 durable 4 KiB writes (write + fsync), 200 forced-write
 //     commits of one row and 200 commits of what an item must write, bare.
 // The disk's latency moves with the machine's other work, so each also times
 // its floor's parts inside its own loop, alternating with what it measures:
-// the checkout a kept-connection exchange, a signing and a forced-write
-// commit after each sale; the items 200 forced-write commits and 200 bare item
+// the checkout a kept-connection exchange, the same to the simulator, a
+// signing and a forced-write commit after each sale; the items 200 forced-write commits and 200 bare item
 // commits after each 200.
 // The ratios are printed after the benchmarks.
 //   pos_venda_bench [--benchmark_filter=Checkout|Itens]
@@ -73,6 +77,13 @@ std::vector<std::int64_t>& PaginasPorCommit() {
 std::map<std::string, double>& Medias() {
     static std::map<std::string, double> m;
     return m;
+}
+
+// The processor time of the calling thread (the simulator's threads not counted).
+double CpuDoFio() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // Times one iteration's measured part.
@@ -213,6 +224,11 @@ void Checkout(benchmark::State& state) {
     platform::sys::ForceDirectories(pastaPiso.File("envio"));
     platform::sys::ForceDirectories(pastaPiso.File("nfce"));
     std::string enviado, autorizadoTexto;
+    // The first sale's signed request, sent again to the simulator on a connection of its own, kept.
+    platform::net::HttpClient httpSim(s);
+    httpSim.setCertificate(platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password));
+    platform::net::SoapRequest pedidoSim;
+    double pisoSim = 0, cpuCheckout = 0;
     for (auto _ : state) {
         for (const char* codigo : kCodigos) e.tela->EntraCodigo(codigo);
         const int venda = pos::Venda().CodVenda;
@@ -227,7 +243,9 @@ void Checkout(benchmark::State& state) {
         const std::int64_t transacoes = banco.NextTransaction(), escritas = banco.PageWrites();
         BancoObservado() = &banco;
         PaginasPorCommit() = {escritas};
+        const double cpu0 = CpuDoFio();
         c.Mede(state, [&] { fim = f.BtnOkClick(); });
+        cpuCheckout += CpuDoFio() - cpu0;
         BancoObservado() = nullptr;
         Medias()["Checkout.commits"] = static_cast<double>(Commits() - antes);
         Medias()["Checkout.transacoes"] = static_cast<double>(banco.NextTransaction() - transacoes);
@@ -261,6 +279,21 @@ void Checkout(benchmark::State& state) {
             scope.Commit();
         });
         pisos[2] += mede([&] { benchmark::DoNotOptimize(http.send(pedido)); });
+        if (pedidoSim.body.empty()) {
+            for (const auto& r : e.sim->Requisicoes())
+                if (r.body.find("<enviNFe") != std::string::npos) {
+                    pedidoSim.url = e.sim->URL() + r.path;
+                    pedidoSim.body = r.body;
+                    pedidoSim.soapAction = r.soapAction;
+                }
+            httpSim.send(pedidoSim);
+        }
+        std::string respostaSim;
+        pisoSim += mede([&] { respostaSim = httpSim.send(pedidoSim); });
+        if (respostaSim.find("<cStat>204</cStat>") == std::string::npos) {
+            state.SkipWithError("the simulator did not answer the request sent again as a duplicate");
+            break;
+        }
         // The durable steps the crash-safety rule asks, done bare: the sent file (its size, two
         // names) put in place beside the commit before sending, the exchange, the authorised
         // file (its size, a name beside the sent one and one in the documents' folder), then
@@ -286,6 +319,8 @@ void Checkout(benchmark::State& state) {
         Medias()["Checkout.pisoCommit"] = pisos[1] / vendas;
         Medias()["Checkout.pisoHTTPS"] = pisos[2] / vendas;
         Medias()["Checkout.pisoDuravel"] = pisos[3] / vendas;
+        Medias()["Checkout.pisoSimulador"] = pisoSim / vendas;
+        Medias()["Checkout.cpu"] = cpuCheckout / vendas;
     }
     fiscal::dfe::ConfigurarFusoHorario(fuso);
 }
@@ -436,12 +471,12 @@ void Itens(benchmark::State& state) {
         for (int i = 0; i < 200; ++i) {
             const long long antes = Commits();
             const std::int64_t escritas = banco.PageWrites(), transacoes = banco.NextTransaction();
-            const std::clock_t c0 = std::clock();
+            const double c0 = CpuDoFio();
             const auto t0 = Relogio::now();
             e.tela->EntraCodigo(kCodigos[i % 2]);
             transacoesItens += banco.NextTransaction() - transacoes;
             const auto t1 = Relogio::now();
-            cpu += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+            cpu += CpuDoFio() - c0;
             tempo += std::chrono::duration<double>(t1 - t0).count();
             commitsItens += Commits() - antes;
             escritasItens += banco.PageWrites() - escritas;
@@ -458,7 +493,7 @@ void Itens(benchmark::State& state) {
         // The item's own writes, bare, as many times.
         for (int i = 0; i < 200; ++i) {
             const std::int64_t escritas = banco.PageWrites();
-            const std::clock_t c0 = std::clock();
+            const double c0 = CpuDoFio();
             const auto p0 = Relogio::now();
             platform::db::TransactionScope scope(e.dm.IBTransaction());
             pisoItem.item->ParamByName("ORDEM").SetAsInteger(++pisoItem.ordem);
@@ -467,7 +502,7 @@ void Itens(benchmark::State& state) {
             pisoItem.estoque->ExecSQL();
             scope.Commit();
             pisosItem += std::chrono::duration<double>(Relogio::now() - p0).count();
-            cpuPisoItem += static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+            cpuPisoItem += CpuDoFio() - c0;
             escritasPisoItem += banco.PageWrites() - escritas;
         }
         state.SetIterationTime(tempo);
@@ -534,10 +569,24 @@ void Razoes() {
                         "connection, authorised file under two names, a commit) = %.2fx\n",
                         m.at("Checkout") * 1e3, seguro * 1e3, m.at("Checkout.pisoAssinatura") * 1e3,
                         m.at("Checkout.pisoDuravel") * 1e3, m.at("Checkout") / seguro);
+            // The same floors with the exchange the simulator's, its own checks included.
+            const double sim = m.at("Checkout.pisoSimulador");
+            const double pisoSim = piso - m.at("Checkout.pisoHTTPS") + sim;
+            std::printf("checkout %.2f ms / floor alongside with the simulator's exchange %.2f ms (sign %.2f + commit "
+                        "%.2f + the sale's request sent again to the simulator, kept connection %.2f) = %.2fx\n",
+                        m.at("Checkout") * 1e3, pisoSim * 1e3, m.at("Checkout.pisoAssinatura") * 1e3,
+                        m.at("Checkout.pisoCommit") * 1e3, sim * 1e3, m.at("Checkout") / pisoSim);
+            const double seguroSim = seguro - m.at("Checkout.pisoHTTPS") + sim;
+            std::printf("checkout %.2f ms / crash-safety floor alongside with the simulator's exchange %.2f ms = "
+                        "%.2fx\n",
+                        m.at("Checkout") * 1e3, seguroSim * 1e3, m.at("Checkout") / seguroSim);
         }
         std::printf("from the checkout's OK to the authorised NFC-e: %.0f read-write commits, %.0f transactions "
                     "started, %.0f database pages written\n",
                     m.at("Checkout.commits"), m.at("Checkout.transacoes"), m.at("Checkout.escritas"));
+        if (tem("Checkout.cpu"))
+            std::printf("the checkout's own processor time (its thread, not the simulator's): %.2f ms\n",
+                        m.at("Checkout.cpu") * 1e3);
         const auto& p = PaginasPorCommit();
         std::string cada;
         for (std::size_t i = 1; i < p.size(); ++i) cada += (i > 1 ? " + " : "") + std::to_string(p[i] - p[i - 1]);
@@ -556,13 +605,13 @@ void Razoes() {
         std::printf("one item %.3f ms / one forced-write commit %.3f ms = %.2fx\n", m.at("Itens") * 1e3 / 200,
                     m.at("PisoCommit") * 1e3, m.at("Itens") / 200 / m.at("PisoCommit"));
     if (tem("Itens") && tem("Itens.piso"))
-        std::printf("one item %.3f ms (%.3f ms of it on the processor) / one forced-write commit beside it %.3f ms = "
+        std::printf("one item %.3f ms (%.3f ms of it on its thread's processor) / one forced-write commit beside it %.3f ms = "
                     "%.2fx\n",
                     m.at("Itens") * 1e3 / 200, m.at("Itens.cpu") * 1e3, m.at("Itens.piso") * 1e3,
                     m.at("Itens") / 200 / m.at("Itens.piso"));
     if (tem("Itens") && tem("Itens.pisoItem"))
         std::printf("one item %.3f ms (%.2f pages) / the item's own writes bare beside it (its row, the stock row; "
-                    "prepared statements, one forced-write commit) %.3f ms (%.3f ms on the processor, %.2f pages) = "
+                    "prepared statements, one forced-write commit) %.3f ms (%.3f ms on its thread's processor, %.2f pages) = "
                     "%.2fx\n",
                     m.at("Itens") * 1e3 / 200, m.at("Itens.escritas"), m.at("Itens.pisoItem") * 1e3,
                     m.at("Itens.pisoItem.cpu") * 1e3, m.at("Itens.pisoItem.escritas"),

@@ -448,6 +448,27 @@ TEST_F(NFCeVenda, DuasSessoesDoCaixaNuncaDividemUmNumero) {
     EXPECT_EQ(fiscal->ReservaNumeroNFCe(vendas[0], true), 21);
 }
 
+// A register with years of sales: the next number is found without reading them.
+TEST_F(NFCeVenda, ONumeroSeguinteNaoLeAsVendasDoCaixa) {
+    Sql({"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN I = I + 1; "
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, NFCE_SERIE, NFCE_NUM) VALUES (900000 + ::I, 1, 1, "
+         "(SELECT NFCE_SERIE FROM CAIXA WHERE COD_EMP = 1 AND COD_CAI = 1), ::I); END END",
+         // Other series and registers do not count.
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, NFCE_SERIE, NFCE_NUM) VALUES (990001, 1, 2, 0, 9000)",
+         "INSERT INTO VENDAS (COD_VEN, COD_EMP, COD_CAI, NFCE_SERIE, NFCE_NUM) VALUES (990002, 1, 1, 77, 9000)"});
+    const int venda = fiscal->AbreVendaFiscal(0, 0, 0, 1, 1, 1, 0), outra = fiscal->AbreVendaFiscal(0, 0, 0, 1, 1, 1, 0);
+    auto lidas = [&] {
+        return std::stoll(Um("SELECT R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS FROM MON$DATABASE D "
+                             "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = D.MON$STAT_ID"));
+    };
+    // The first one also reads the tables' definitions.
+    EXPECT_EQ(fiscal->ReservaNumeroNFCe(venda, false), 3001);
+    const long long antes = lidas();
+    EXPECT_EQ(fiscal->ReservaNumeroNFCe(outra, false), 3002);
+    // A few hundred records of the engine's own tables at each statement prepared; not the 3000 sales.
+    EXPECT_LT(lidas() - antes, 1000);
+}
+
 }  // namespace
 }  // namespace pos
 

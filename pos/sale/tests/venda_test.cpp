@@ -364,6 +364,27 @@ TEST_F(VendaTeste, ItemIniciaSoASuaTransacao) {
     EXPECT_EQ(Um("SELECT COUNT(*) || '/' || SUM(VALOR) FROM ITENS_VENDA"), "4/89.700");
 }
 
+// A shop's catalogue of thousands: the item is found by its bar code without reading the others.
+TEST_F(VendaTeste, ItemDeUmCatalogoGrandeNaoLeOsOutrosProdutos) {
+    Sql({"EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN I = I + 1; "
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, DESC_CUPOM, VALOR_PRO, CODIGO_BARRA_PRO, ATIVO_PRO, ICMS_CF_EST, "
+         "CODIGO_UNIDADE_SAIDA) SELECT 50000 + ::I, 'ITEM ' || ::I, 'ITEM ' || ::I, 1, '2' || LPAD(::I, 12, '0'), 'S', "
+         "ICMS_CF_EST, CODIGO_UNIDADE_SAIDA FROM PRODUTO WHERE COD_PRO = 2701; END END"});
+    Abre();
+    tela->EntraCodigo("7896006711117");
+    ASSERT_EQ(tela->iOrdemItens, 1);
+    auto lidas = [&] {
+        return std::stoll(Um("SELECT R.MON$RECORD_SEQ_READS FROM MON$DATABASE D JOIN MON$RECORD_STATS R "
+                             "ON R.MON$STAT_ID = D.MON$STAT_ID"));
+    };
+    const long long antes = lidas();
+    tela->EntraCodigo("7896065880014");
+    tela->EntraCodigo("2000000002999");
+    EXPECT_EQ(tela->iOrdemItens, 3);
+    EXPECT_EQ(tela->sDescricao, "ITEM 2999");
+    EXPECT_LT(lidas() - antes, 100);
+}
+
 TEST_F(VendaTeste, RegistrosDaVenda) {
     Abre();
     TProcedimentosFiscais& f = *fiscal;
