@@ -71,6 +71,12 @@ const char* NomeOperacao(TOrviECFOperacao op) {
   return nomes[static_cast<int>(op)];
 }
 
+const TOrviECFCodigoErro* TOrviECFStatus::Erro(int codigo) const {
+  for (const auto& e : Erros)
+    if (e.Codigo == codigo) return &e;
+  return nullptr;
+}
+
 const TOrviECFComando* TOrviECFProtocolo::Comando(TOrviECFOperacao op) const {
   for (const auto& c : Comandos)
     if (c.Operacao == op) return &c;
@@ -101,6 +107,10 @@ void TOrviECFProtocolo::Verifica() const {
   if (Status.Bytes < 0 || Status.ByteErro >= Status.Bytes) Quebrada("byte de erro");
   for (const auto& b : Status.Bits)
     if (b.Byte < 0 || b.Byte >= Status.Bytes || b.Mascara == 0) Quebrada("bit de status");
+  // One text per code: a maker's table is looked up by its code.
+  std::set<int> codigos;
+  for (const auto& e : Status.Erros)
+    if (!codigos.insert(e.Codigo).second) Quebrada("código de erro repetido " + std::to_string(e.Codigo));
 }
 
 std::string FormataParametro(const std::string& nome, const TOrviECFFormato& f, const TOrviECFValor& valor) {

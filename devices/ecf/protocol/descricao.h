@@ -126,6 +126,8 @@ struct TOrviECFStatus {
   std::vector<TOrviECFCodigoErro> Erros{};
   // A code missing from the table: %d the code, %s the model.
   std::string ErroDesconhecido = "Erro %d na Impressora %s";
+  // The table's row for a code (null: missing).
+  const TOrviECFCodigoErro* Erro(int codigo) const;
 };
 
 struct TOrviECFProtocolo {

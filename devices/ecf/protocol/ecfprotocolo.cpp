@@ -98,9 +98,7 @@ void TOrviECFProtocoloClass::VerificaStatus() {
   if (st.ByteErro >= 0 && static_cast<std::size_t>(st.ByteErro) < status_.size()) {
     const int codigo = static_cast<unsigned char>(status_[static_cast<std::size_t>(st.ByteErro)]);
     if (codigo != 0) {
-      const TOrviECFCodigoErro* achado = nullptr;
-      for (const auto& e : st.Erros)
-        if (e.Codigo == codigo) achado = &e;
+      const TOrviECFCodigoErro* achado = st.Erro(codigo);
       if (!achado) throw EOrviECFErro(FormataMsg(st.ErroDesconhecido, {std::to_string(codigo), ModeloStr()}));
       // Reading the state must work without paper.
       if (!(achado->Classe == TOrviECFClasseErro::SemPapel && IgnorarErroSemPapel))

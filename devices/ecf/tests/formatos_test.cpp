@@ -100,6 +100,7 @@ TEST(Descricao, ABrokenDescriptionIsRefusedWithWhatIsWrong) {
       {"campo COO", [](TOrviECFProtocolo& p) { p.Comandos[0].Campos.push_back({"COO", 0, 0}); }},
       {"bit de status", [](TOrviECFProtocolo& p) { p.Status.Bits.push_back({2, 0x01, TOrviECFSinal::SemPapel}); }},
       {"byte de erro", [](TOrviECFProtocolo& p) { p.Status.ByteErro = 2; }},
+      {"código de erro repetido 7", [](TOrviECFProtocolo& p) { p.Status.Erros = {{7, {}, "A"}, {7, {}, "B"}}; }},
       {"formato data sem máscara", [](TOrviECFProtocolo& p) { p.Formatos["data"] = {.Tipo = T::Data}; }},
   };
   auto boa = [] {
