@@ -184,7 +184,14 @@ bool CampoCodigo::AbreConsulta() {
     bool escolheu = false;
     {
         ReceptorTemporario r(def_.consulta, def_.tag, [this, &escolheu](const Escolha& e) {
-            Achou(CodigoAchado{e.codigo, e.nome, e.linha});
+            // A choice looked up again is found by that look-up alone: the form hears of
+            // it once, after the look-up has read what its handler relies on.
+            if (def_.verificaAposConsulta) {
+                codigo_.SetText(e.codigo);
+                nome_.SetText(e.nome);
+            } else {
+                Achou(CodigoAchado{e.codigo, e.nome, e.linha});
+            }
             escolheu = true;
         });
         if (c) {

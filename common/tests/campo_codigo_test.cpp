@@ -8,7 +8,10 @@
 #include <platform/ui/messages.h>
 #include <platform/ui/testing/uitest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -169,6 +172,9 @@ TEST_F(CampoCodigoTest, OpenedByTheProgramRefusedByTheFormAndOwnMessages) {
     };
     d.verificaAposConsulta = true;
     d.aposConsulta = [&] { ++seguidas; };
+    // The form hears of the choice only with the look-up's row (not the lookup's first).
+    std::vector<std::string> achados;
+    d.aoAchar = [&](const common::CodigoAchado& a) { achados.push_back(a.nome); };
     d.confere = [](const common::CodigoAchado& a) { return a.nome == "VENDA" ? "Tipo de Saída" : ""; };
     d.busca = common::BuscaNaTabela(tdb.Db(), "TESTE_TIPO", "COD", "NOME");
     d.mensagemVazio = "Digite o Tipo";
@@ -185,6 +191,8 @@ TEST_F(CampoCodigoTest, OpenedByTheProgramRefusedByTheFormAndOwnMessages) {
     PressKey(ui::VK_F2);
     EXPECT_EQ(abertas, 1);
     EXPECT_EQ(form->nome->Text(), "COMPRA");  // the look-up's name, not the lookup's
+    ASSERT_FALSE(achados.empty());
+    EXPECT_EQ(std::count(achados.begin(), achados.end(), "COMPRA"), static_cast<long>(achados.size()));
     EXPECT_EQ(seguidas, 1);
     EXPECT_TRUE(form->depois->Focused());
     EXPECT_EQ(common::ReceptoresDe("FrmConsTesteTipo").Busca(7), nullptr);
