@@ -78,8 +78,19 @@ TEST_F(ShopDay, RetaguardaVendaAPrazoRecebida) {
     steps.Run("prazo: a parcela recebida na tela de recebimento", [&] {
         ret->Click("Financeiro > Contas a Receber > Recebimento");
         Espera(*ret, R"(\| TFrmContasRecRec[^\n]*\[active\])", "the receipt screen");
-        Digita(*ret, "EdtCodCli", cliente + "{Tab}");
+        // Chosen from the customer look-up, as a cashier who does not know her code does.
+        ret->Click("BtnConsCli");
+        Espera(*ret, R"(\| TFrmConsCli[^\n]*\[active\])", "the customer look-up");
+        Digita(*ret, "EdtCons", "MARIA APARECIDA");
+        ret->Click("BtnOk");
+        Espera(*ret, R"(DBGrid1 \[0\*?\]: [^\n]*MARIA APARECIDA DOS SANTOS)", "her row in the look-up");
+        ret->Click("BtnLocalizar");
+        EsperaSumir(*ret, R"(\| TFrmConsCli)", "the customer look-up");
+        Espera(*ret, "EdtCodCli: " + cliente + "\\b", "her code");
         Espera(*ret, R"(DBGridARec \[0\*?\]: )", "her open instalment");
+        // Her limit of 1.000,00 less the 11,00 open, and her situation, as when her code is typed.
+        Espera(*ret, R"(LblSaldoAtual: 989,00)", "her balance against her limit");
+        Espera(*ret, R"(LblSituacao: PENDENTE)", "her situation");
         ret->Click("DBGridARec");
         ret->Keys("{Home}");
         ret->Click("BtnSel");
