@@ -4,8 +4,9 @@
 // (done), ACK (the result is asked for with a status request) or 08 with data blocks (FE,
 // sequence, letter, LEN, data, sum, [SUB] CR), each block acknowledged with EOT. The printer
 // keeps no running payment totals, so the open coupon lives in the driver and in its state
-// file OrviECFDataRegis<NNN>.ini, which survives a restart. The acknowledgement cycle does not
-// fit the engine, so only the model row is a description.
+// file OrviECFDataRegis<NNN>.ini, which survives a restart. The description
+// (descricao_dataregis.cpp) holds the model, the frame's bytes and the result letters; the
+// acknowledgement cycle and the firmware families do not fit the engine and stay here.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +17,8 @@ namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis();
 
-// The message of a result letter ("" for success "K"); codes 1 and 2 are the driver's.
+// The message of a result letter from the description ("" for success "K"); codes 1 and 2
+// are the driver's.
 std::string MensagemErroDataRegis(int letra);
 // The 83 built-in cheque layouts: "bank(3) name(24) layout(20)", in their order.
 const std::vector<std::string>& ModelosChequeDataRegis();
