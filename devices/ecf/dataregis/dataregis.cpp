@@ -36,6 +36,12 @@ void DescartaEntrada(dev::TOrviDevice* d) {
   }
 }
 
+// The result letter of a status answer; 2 when the status is too short to hold it.
+int Letra(const std::string& status) {
+  const std::size_t r = StatusDataRegis().Resultado;
+  return status.size() > r ? static_cast<unsigned char>(status[r]) : 2;
+}
+
 struct RestauraRetentar {
   bool& r;
   bool antes;
@@ -193,11 +199,11 @@ std::string TOrviECFDataRegis::EnviaComando_ECF(const std::string& cmd) {
     bool valida = true;
     if (soStatus) {
       resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
-      letra = resultado.size() >= 6 ? U(resultado[5]) : 2;
+      letra = Letra(resultado);
     } else if (a.size() >= 2) {
       if (a[0] == ACK) {
         resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
-        letra = resultado.size() >= 6 ? U(resultado[5]) : 2;
+        letra = Letra(resultado);
         soStatus = true;  // should it be garbled, the result is asked for again, not the command
       } else if (a[0] == DADOS) {
         resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
@@ -231,28 +237,20 @@ TOrviECFEstado TOrviECFDataRegis::GetEstado() {
   }
   const std::string r = EnviaComando("R");
   if (r.empty()) return estado_;
-  switch (r[0]) {
-    case 'A': estado_ = E::estRequerX; break;
-    case 'F': estado_ = E::estPagamento; break;
-    case 'I': estado_ = E::estNaoFiscal; break;
-    case 'L': estado_ = E::estLivre; break;
-    case 'O': estado_ = E::estRequerZ; break;
-    case 'R': estado_ = E::estRelatorio; break;
-    case 'V': estado_ = E::estVenda; break;
-    case 'X': estado_ = E::estBloqueada; break;
-    default: estado_ = E::estDesconhecido;
-  }
+  estado_ = EstadoDataRegis(r[StatusDataRegis().Estado]);
   return estado_;
 }
 
 bool TOrviECFDataRegis::GetGavetaAberta() {
   const std::string r = EnviaComando("R");
-  return r.size() >= 4 && r[3] != 'N';
+  const std::size_t g = StatusDataRegis().Gaveta;
+  return r.size() > g && r[g] != 'N';
 }
 
 bool TOrviECFDataRegis::GetPoucoPapel() {
   const std::string r = EnviaComando("R");
-  return r.size() >= 2 && r[1] == 'N';
+  const std::size_t p = StatusDataRegis().PoucoPapel;
+  return r.size() > p && r[p] == 'N';
 }
 
 std::string TOrviECFDataRegis::GetNumVersao() {

@@ -20,6 +20,14 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis();
 // The message of a result letter from the description ("" for success "K"); codes 1 and 2
 // are the driver's.
 std::string MensagemErroDataRegis(int letra);
+// The status data of "R" (0-based places): the state letter, "N" for low paper, "N" for the
+// drawer closed, the result letter of the last command.
+struct TOrviECFStatusDataRegis {
+  std::size_t Estado, PoucoPapel, Gaveta, Resultado;
+};
+const TOrviECFStatusDataRegis& StatusDataRegis();
+// The state a state letter stands for (estDesconhecido for any other).
+TOrviECFEstado EstadoDataRegis(char letra);
 // The 83 built-in cheque layouts: "bank(3) name(24) layout(20)", in their order.
 const std::vector<std::string>& ModelosChequeDataRegis();
 

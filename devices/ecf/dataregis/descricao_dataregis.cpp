@@ -1,6 +1,8 @@
-// DataRegis as its manual describes it: the model, the frame's bytes and the result
-// letters. The printer's answer cycle (EOT, ACK then a status request, 08 and blocks)
+// DataRegis as its manual describes it: the model, the frame's bytes, the result letters
+// and the status data. The printer's answer cycle (EOT, ACK then a status request, 08 and blocks)
 // and its firmware families stay in dataregis.cpp.
+#include <utility>
+
 #include <platform/device/params.h>
 
 #include "devices/ecf/dataregis/dataregis.h"
@@ -75,6 +77,28 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;
+}
+
+const TOrviECFStatusDataRegis& StatusDataRegis() {
+  static const TOrviECFStatusDataRegis s{.Estado = 0, .PoucoPapel = 1, .Gaveta = 3, .Resultado = 5};
+  return s;
+}
+
+TOrviECFEstado EstadoDataRegis(char letra) {
+  using E = TOrviECFEstado;
+  static const std::pair<char, E> estados[] = {
+      {'A', E::estRequerX},  // the day's first X reading pending
+      {'F', E::estPagamento},
+      {'I', E::estNaoFiscal},
+      {'L', E::estLivre},
+      {'O', E::estRequerZ},
+      {'R', E::estRelatorio},
+      {'V', E::estVenda},
+      {'X', E::estBloqueada},
+  };
+  for (const auto& [l, e] : estados)
+    if (l == letra) return e;
+  return E::estDesconhecido;
 }
 
 }  // namespace devices::ecf
