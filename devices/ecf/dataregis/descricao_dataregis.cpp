@@ -28,6 +28,15 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
                  .SequenciaFinal = 250,
                  .Tentativas = 3};  // a garbled answer is asked again at most this often
 
+    // Commands whose printing is awaited with status requests. The readings are those of
+    // firmware 05/06; families 03 and 04 send "GNS" (75 s) and "HN" (145 s), kept in the driver.
+    using Op = TOrviECFOperacao;
+    d->Comandos = {
+        {.Operacao = Op::LeituraX, .Codigo = "G", .TimeOut = 33},
+        {.Operacao = Op::ReducaoZ, .Codigo = "H", .TimeOut = 35},
+        {.Operacao = Op::CancelaCupom, .Codigo = "F", .TimeOut = 20},
+    };
+
     // The result letter, the 6th byte of the status data ("K": done). Codes 1 and 2 are
     // the driver's own: an answer that is not the command's, a status too short.
     const C R = C::SemResposta;
