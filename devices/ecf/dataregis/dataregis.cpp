@@ -1,5 +1,7 @@
 #include "dataregis.h"
 
+#include "devices/ecf/util/texto.h"
+
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
 #include <platform/device/portmap.h>
@@ -20,8 +22,6 @@ using E = TOrviECFEstado;
 namespace {
 
 constexpr char EOT = 0x04, ACK = 0x06, DADOS = 0x08, CR = 0x0D, SUB = 0x1A;
-constexpr unsigned char INICIO = 0xFE;
-constexpr int kTentativasResposta = 3;
 
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -36,6 +36,12 @@ void DescartaEntrada(dev::TOrviDevice* d) {
   }
 }
 
+// The result letter of a status answer; 2 when the status is too short to hold it.
+int Letra(const std::string& status) {
+  const std::size_t r = StatusDataRegis().Resultado;
+  return status.size() > r ? static_cast<unsigned char>(status[r]) : 2;
+}
+
 struct RestauraRetentar {
   bool& r;
   bool antes;
@@ -44,60 +50,12 @@ struct RestauraRetentar {
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsDTR_DSR, .Colunas = 40, .ModeloStr = "DataRegis", .RFDID = "DT"};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
+// The letter's text from the description's table; an unknown one names its character.
 std::string MensagemErroDataRegis(int l) {
-  switch (l) {
-    case 'K': return "";
-    case 1: return "Resposta do ECF inválida";
-    case 2: return "Não foi possivel detectar o Erro";
-    case 'A': return "Memoria Fiscal Trocada";
-    case 'B': return "Buffer de impressão Cheia";
-    case 'C': return "Comando Não Executado";
-    case 'D': return "Desconto Acima do Permitido";
-    case 'E': return "EPROM Fiscal Desconectada";
-    case 'F': return "ERRO FISCAL";
-    case 'G': return "Sem CNPJ;IE/CCM";
-    case 'H': return "Quantidade ou´Número de Relatórios Gerenciais Inválido";
-    case 'I': return "COMANDO INVÁLIDO";
-    case 'J': return "Venda Sujeita ao ICMS sem Inscrição Estadual programada";
-    case 'M': return "Memória Fiscal sem Logotipo";
-    case 'N': return "ESTADO INVÁLIDO";
-    case 'P': return "FIM DE PAPEL";
-    case 'R': return "Redução Z Obrigatória";
-    case 'S': return "Venda Sujeita ao ISSQN sem Inscrição Municipal Programada";
-    case 'T': return "Indice do Tributo Inválido";
-    case 'U': return "Unidade de Medida Inválida";
-    case 'V': return "Valor Total do Item Acima do Permitido";
-    case 'W': return "Falta Senha para Permitir Gravação da Senha do Primeiro Usuário";
-    case 'X': return "Leitura X Obrigatória para abertura do Caixa";
-    case 'Y': return "Tentativa de Redução Z com Data/Hora anterior a última redução Gravada";
-    case 'Z': return "Redução Z Realizada";
-    case 'a': return "Sem Número de Fabricação";
-    case 'b': return "Item de Cancelamento não encontrado";
-    case 'c': return "Cancelamento Acima do Limite";
-    case 'd': return "Data Inválida";
-    case 'e': return "Versão Incorreta do Software Básico";
-    case 'f': return "Sem Cliche";
-    case 'g': return "Quantidade ou Número de Comprovante Inválido";
-    case 'h': return "Esgotado Número de Vias para o Vinculado";
-    case 'i': return "DADOS DO COMANDO INVÁLIDO";
-    case 'n': return "Número de Finalizadora Inválido";
-    case 'p': return "Falha na Impressora";
-    case 's': return "Desconto em Subtotal com Venda Sujeita ao ICMS/ISSQN não Permitido";
-    case 't': return "Palavra TOTAL e/ou suas variantes encontrada";
-    case 'v': return "Cancelamento do Cupom Totalizado em Zero";
-    case 'y': return "Tentativa de Ajusta Relógio com Data/Hora anterior a última redução Gravada";
-    case 'z': return "Esgotamento da Capacidade de Gravação de dados na MF";
-    default: return "Erro Código (" + std::string(1, static_cast<char>(l)) + ")";
-  }
+  if (l == 'K') return "";
+  const TOrviECFStatus& st = ProtocoloDataRegis()->Status;
+  if (const TOrviECFCodigoErro* e = st.Erro(l)) return e->Mensagem;
+  return FormataMsg(st.ErroDesconhecido, {std::string(1, static_cast<char>(l))});
 }
 
 TOrviECFDataRegis::TOrviECFDataRegis(dev::TOrviDevice* device)
@@ -109,12 +67,15 @@ TOrviECFDataRegis::TOrviECFDataRegis(dev::TOrviDevice* device)
 
 std::string TOrviECFDataRegis::PreparaCmd(const std::string& cmd) {
   if (cmd.empty()) return "";
-  fsSEQ = fsSEQ >= 250 ? 1 : fsSEQ + 1;
+  const TOrviECFQuadro& q = Protocolo().Quadro;
+  fsSEQ = fsSEQ >= q.SequenciaFinal ? q.SequenciaInicial : fsSEQ + 1;
+  // The length byte comes after the letter and the sum leaves the sequence out: MontaQuadro
+  // puts both elsewhere, so the frame is laid out here from the description's bytes.
   const std::string params = cmd.substr(1);
   std::string corpo = std::string(1, cmd[0]) + static_cast<char>(params.size() & 0xFF) + params;
   unsigned soma = 0;
   for (char c : corpo) soma += U(c);
-  return std::string(1, static_cast<char>(INICIO)) + static_cast<char>(fsSEQ) + corpo + static_cast<char>(soma & 0xFF);
+  return q.Inicio + static_cast<char>(fsSEQ) + corpo + static_cast<char>(soma & 0xFF);
 }
 
 // A block is FE, sequence, letter, LEN, data, sum of letter to data, [SUB] CR. The sequence
@@ -123,7 +84,7 @@ std::string TOrviECFDataRegis::ExtraiRetorno(std::string r, bool* valida, int se
   std::string resultado;
   if (valida) *valida = true;
   while (!r.empty()) {
-    const std::size_t fe = r.find(static_cast<char>(INICIO));
+    const std::size_t fe = r.find(ProtocoloDataRegis()->Quadro.Inicio);
     if (fe == std::string::npos) break;
     const std::string cabeca = r.substr(fe + 1, 3);
     r.erase(0, fe + 4);
@@ -161,8 +122,8 @@ bool TOrviECFDataRegis::VerificaFimLeitura(std::string& b, TDateTime&) {
   if (b[0] == DADOS) return false;
   if (b[0] == ACK) {
     if (novo) {
-      ++fsSEQ;
-      if (fsSEQ > 250) fsSEQ = 1;
+      const TOrviECFQuadro& q = Protocolo().Quadro;
+      fsSEQ = fsSEQ >= q.SequenciaFinal ? q.SequenciaInicial : fsSEQ + 1;
       const std::string r = PreparaCmd("R");
       fsSeqResposta = fsSEQ;
       DescartaEntrada(d);
@@ -179,7 +140,8 @@ bool TOrviECFDataRegis::VerificaFimImpressao(TDateTime&) {
     return false;
   }
   dev::TOrviDevice* d = Device();
-  const int seq = fsSEQ + 1 > 250 ? 1 : fsSEQ + 1;
+  const TOrviECFQuadro& q = Protocolo().Quadro;
+  const int seq = fsSEQ >= q.SequenciaFinal ? q.SequenciaInicial : fsSEQ + 1;
   try {
     const std::string r = PreparaCmd("R");
     DescartaEntrada(d);
@@ -237,11 +199,11 @@ std::string TOrviECFDataRegis::EnviaComando_ECF(const std::string& cmd) {
     bool valida = true;
     if (soStatus) {
       resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
-      letra = resultado.size() >= 6 ? U(resultado[5]) : 2;
+      letra = Letra(resultado);
     } else if (a.size() >= 2) {
       if (a[0] == ACK) {
         resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
-        letra = resultado.size() >= 6 ? U(resultado[5]) : 2;
+        letra = Letra(resultado);
         soStatus = true;  // should it be garbled, the result is asked for again, not the command
       } else if (a[0] == DADOS) {
         resultado = ExtraiRetorno(a, &valida, fsSeqResposta);
@@ -249,17 +211,20 @@ std::string TOrviECFDataRegis::EnviaComando_ECF(const std::string& cmd) {
       }
     }
     if (valida) break;
-    if (++tentativas >= kTentativasResposta || std::chrono::steady_clock::now() >= limite) {
+    if (++tentativas >= Protocolo().Quadro.Tentativas || std::chrono::steady_clock::now() >= limite) {
       letra = 1;
       break;
     }
     GravaLog("   Resposta inválida (sequência ou soma): perguntando de novo");
   }
-  const std::string msg = MensagemErroDataRegis(letra);
-  if (letra == 'P') {
-    DoOnErrorSemPapel();
-  } else if (!msg.empty()) {
-    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + msg);
+  if (letra != 'K') {
+    const TOrviECFCodigoErro* e = Protocolo().Status.Erro(letra);
+    // Paper end goes to the paper handling; every other letter is a refusal of the printer.
+    if (e && e->Classe == TOrviECFClasseErro::SemPapel)
+      DoOnErrorSemPapel();
+    else
+      throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\n\n" +
+                                MensagemErroDataRegis(letra));
   }
   Dorme(std::max(IntervaloAposComando, Versao03() ? 300 : 100));
   return resultado;
@@ -272,28 +237,20 @@ TOrviECFEstado TOrviECFDataRegis::GetEstado() {
   }
   const std::string r = EnviaComando("R");
   if (r.empty()) return estado_;
-  switch (r[0]) {
-    case 'A': estado_ = E::estRequerX; break;
-    case 'F': estado_ = E::estPagamento; break;
-    case 'I': estado_ = E::estNaoFiscal; break;
-    case 'L': estado_ = E::estLivre; break;
-    case 'O': estado_ = E::estRequerZ; break;
-    case 'R': estado_ = E::estRelatorio; break;
-    case 'V': estado_ = E::estVenda; break;
-    case 'X': estado_ = E::estBloqueada; break;
-    default: estado_ = E::estDesconhecido;
-  }
+  estado_ = EstadoDataRegis(r[StatusDataRegis().Estado]);
   return estado_;
 }
 
 bool TOrviECFDataRegis::GetGavetaAberta() {
   const std::string r = EnviaComando("R");
-  return r.size() >= 4 && r[3] != 'N';
+  const std::size_t g = StatusDataRegis().Gaveta;
+  return r.size() > g && r[g] != 'N';
 }
 
 bool TOrviECFDataRegis::GetPoucoPapel() {
   const std::string r = EnviaComando("R");
-  return r.size() >= 2 && r[1] == 'N';
+  const std::size_t p = StatusDataRegis().PoucoPapel;
+  return r.size() > p && r[p] == 'N';
 }
 
 std::string TOrviECFDataRegis::GetNumVersao() {

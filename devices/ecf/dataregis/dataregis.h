@@ -4,8 +4,9 @@
 // (done), ACK (the result is asked for with a status request) or 08 with data blocks (FE,
 // sequence, letter, LEN, data, sum, [SUB] CR), each block acknowledged with EOT. The printer
 // keeps no running payment totals, so the open coupon lives in the driver and in its state
-// file OrviECFDataRegis<NNN>.ini, which survives a restart. The acknowledgement cycle does not
-// fit the engine, so only the model row is a description.
+// file OrviECFDataRegis<NNN>.ini, which survives a restart. The description
+// (descricao_dataregis.cpp) holds the model, the frame's bytes and the result letters; the
+// acknowledgement cycle and the firmware families do not fit the engine and stay here.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,17 @@ namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloDataRegis();
 
-// The message of a result letter ("" for success "K"); codes 1 and 2 are the driver's.
+// The message of a result letter from the description ("" for success "K"); codes 1 and 2
+// are the driver's.
 std::string MensagemErroDataRegis(int letra);
+// The status data of "R" (0-based places): the state letter, "N" for low paper, "N" for the
+// drawer closed, the result letter of the last command.
+struct TOrviECFStatusDataRegis {
+  std::size_t Estado, PoucoPapel, Gaveta, Resultado;
+};
+const TOrviECFStatusDataRegis& StatusDataRegis();
+// The state a state letter stands for (estDesconhecido for any other).
+TOrviECFEstado EstadoDataRegis(char letra);
 // The 83 built-in cheque layouts: "bank(3) name(24) layout(20)", in their order.
 const std::vector<std::string>& ModelosChequeDataRegis();
 
@@ -153,6 +163,7 @@ class TOrviECFDataRegis : public TOrviECFProtocoloClass {
 
  private:
   std::string Envia(const std::string& cmd, int timeOut = 0, bool aguarda = false);
+  void Imprime(TOrviECFOperacao op);
   std::string Identificacao();
   void EnviaMensagemRodape(const std::string& mensagem);
   void LimpaCupom(bool total);

@@ -85,6 +85,12 @@ std::string TOrviECFDataRegis::Envia(const std::string& cmd, int timeOut, bool a
   return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
 }
 
+// A command of the description whose printing is awaited.
+void TOrviECFDataRegis::Imprime(TOrviECFOperacao op) {
+  AguardaImpressao = true;
+  Executa(op);
+}
+
 // The identification answer of the family: "PS" (03), "PA" (04) or "l".
 std::string TOrviECFDataRegis::Identificacao() { return Envia(Versao03() ? "PS" : Versao04() ? "PA" : "l"); }
 
@@ -530,7 +536,7 @@ void TOrviECFDataRegis::CancelaCupom(int) {
   } else if (e == E::estPagamento) {
     EfetuaPagamento("00", GetSubtotal(), "", false, 0);
   }
-  if (cancela) Envia("F", 20, true);
+  if (cancela) Imprime(TOrviECFOperacao::CancelaCupom);
   LimpaCupom(true);
 }
 
@@ -589,9 +595,9 @@ void TOrviECFDataRegis::AbreGaveta() { Envia("N"); }
 
 void TOrviECFDataRegis::LeituraX() {
   if (Versao03() || Versao04())
-    Envia("GNS", 75, true);
+    Envia("GNS", 75, true);  // older firmware: its own letters, not the description's
   else
-    Envia("G", 33, true);
+    Imprime(TOrviECFOperacao::LeituraX);
   LimpaCupom(true);
 }
 
@@ -602,9 +608,9 @@ void TOrviECFDataRegis::LeituraXSerial(std::vector<std::string>& linhas) {
 
 void TOrviECFDataRegis::ReducaoZ(TDateTime) {
   if (Versao03() || Versao04())
-    Envia("HN", 145, true);
+    Envia("HN", 145, true);  // older firmware: its own letters, not the description's
   else
-    Envia("H", 35, true);
+    Imprime(TOrviECFOperacao::ReducaoZ);
   LimpaCupom(true);
 }
 

@@ -55,6 +55,12 @@ TEST(DataRegisErros, ResultLetters) {
                                          {'z', "Esgotamento da Capacidade de Gravação de dados na MF"},
                                          {'Q', "Erro Código (Q)"}})
     EXPECT_EQ(MensagemErroDataRegis(c.letra), c.texto) << c.letra;
+  // The texts are the description's table: paper end alone goes to the paper handling.
+  const TOrviECFStatus& st = ProtocoloDataRegis()->Status;
+  EXPECT_EQ(st.Erros.size(), 40u);
+  for (const TOrviECFCodigoErro& e : st.Erros)
+    EXPECT_EQ(e.Classe, e.Codigo == 'P' ? TOrviECFClasseErro::SemPapel : TOrviECFClasseErro::SemResposta) << e.Codigo;
+  EXPECT_EQ(st.Erro('K'), nullptr);
 }
 
 TEST(DataRegisCheque, BuiltInLayoutsAndTheUsersFile) {

@@ -4131,6 +4131,58 @@ std::vector<Linha> LinhasDataRegis() {
   auto gaveta = [](TOrviECF& e) { e.ECF().AbreGaveta(); };
   auto rot = [] { return DrAtivacao(); };
   auto depois = [](DrRoteiro r) { return r.t.substr(DrTextoAtivacao().size()); };
+  // The result letters and their texts; "q" is none of them.
+  const std::vector<std::pair<char, std::string>> letras = {
+      {'A', "Memoria Fiscal Trocada"},
+      {'B', "Buffer de impressão Cheia"},
+      {'C', "Comando Não Executado"},
+      {'D', "Desconto Acima do Permitido"},
+      {'E', "EPROM Fiscal Desconectada"},
+      {'F', "ERRO FISCAL"},
+      {'G', "Sem CNPJ;IE/CCM"},
+      {'H', "Quantidade ou´Número de Relatórios Gerenciais Inválido"},
+      {'I', "COMANDO INVÁLIDO"},
+      {'J', "Venda Sujeita ao ICMS sem Inscrição Estadual programada"},
+      {'M', "Memória Fiscal sem Logotipo"},
+      {'N', "ESTADO INVÁLIDO"},
+      {'P', "FIM DE PAPEL"},
+      {'R', "Redução Z Obrigatória"},
+      {'S', "Venda Sujeita ao ISSQN sem Inscrição Municipal Programada"},
+      {'T', "Indice do Tributo Inválido"},
+      {'U', "Unidade de Medida Inválida"},
+      {'V', "Valor Total do Item Acima do Permitido"},
+      {'W', "Falta Senha para Permitir Gravação da Senha do Primeiro Usuário"},
+      {'X', "Leitura X Obrigatória para abertura do Caixa"},
+      {'Y', "Tentativa de Redução Z com Data/Hora anterior a última redução Gravada"},
+      {'Z', "Redução Z Realizada"},
+      {'a', "Sem Número de Fabricação"},
+      {'b', "Item de Cancelamento não encontrado"},
+      {'c', "Cancelamento Acima do Limite"},
+      {'d', "Data Inválida"},
+      {'e', "Versão Incorreta do Software Básico"},
+      {'f', "Sem Cliche"},
+      {'g', "Quantidade ou Número de Comprovante Inválido"},
+      {'h', "Esgotado Número de Vias para o Vinculado"},
+      {'i', "DADOS DO COMANDO INVÁLIDO"},
+      {'n', "Número de Finalizadora Inválido"},
+      {'p', "Falha na Impressora"},
+      {'s', "Desconto em Subtotal com Venda Sujeita ao ICMS/ISSQN não Permitido"},
+      {'t', "Palavra TOTAL e/ou suas variantes encontrada"},
+      {'v', "Cancelamento do Cupom Totalizado em Zero"},
+      {'y', "Tentativa de Ajusta Relógio com Data/Hora anterior a última redução Gravada"},
+      {'z', "Esgotamento da Capacidade de Gravação de dados na MF"},
+      {'q', "Erro Código (q)"},
+      {'~', "Erro Código (~)"}};
+  // Firmware 03 at activation.
+  auto ativ03 = [] {
+    DrRoteiro r;
+    r.Dados("PS", "01.03").Status().Status();
+    return r;
+  };
+  const std::string texto03 = [&] {
+    const std::string t = ativ03().t;
+    return t.substr(0, t.rfind("TX 04\n"));
+  }();
   return {
       {dr,
        {"Ativacao",
@@ -4304,6 +4356,254 @@ std::vector<Linha> LinhasDataRegis() {
                    .Dados("l", DrIdentificacao())
                    .Ack("D00" "00000000000000")
                    .FimImpressao())}},
+      // Every result letter the driver knows, with its text, and an unknown one by its character.
+      {dr,
+       {"TodasAsLetras",
+        [gaveta, prefixo, letras](TOrviECF& e) {
+          for (const auto& [letra, texto] : letras) {
+            try {
+              gaveta(e);
+              ADD_FAILURE() << letra;
+            } catch (const EOrviECFSemPapel& x) {
+              EXPECT_EQ(letra, 'P');
+              EXPECT_EQ(std::string(x.what()), texto);
+            } catch (const EOrviECFSemResposta& x) {
+              EXPECT_EQ(std::string(x.what()), prefixo + texto) << letra;
+            }
+          }
+        },
+        [&] {
+          DrRoteiro r = rot();
+          for (const auto& [letra, texto] : letras) r.Ack("N", std::string("LSNNN") + letra);
+          return depois(r);
+        }()}},
+      // The status letters the driver reads: low paper at 2, the drawer at 4.
+      {dr,
+       {"SinaisDoStatus",
+        [](TOrviECF& e) {
+          EXPECT_FALSE(e.ECF().GetGavetaAberta());
+          EXPECT_TRUE(e.ECF().GetGavetaAberta());
+          EXPECT_FALSE(e.ECF().GetPoucoPapel());
+          EXPECT_TRUE(e.ECF().GetPoucoPapel());
+          EXPECT_FALSE(e.ECF().GetGavetaAberta());
+        },
+        depois(rot().Status("LSNNNK").Status("LSNSNK").Status("LSNNNK").Status("LNNNNK").Status("LS"))}},
+      // A short answer leaves the fields it lacks empty.
+      {dr,
+       {"RespostaCurta",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetNumCupom(), "");
+          EXPECT_EQ(e.ECF().GetGrandeTotal(), 0);
+          EXPECT_EQ(e.ECF().GetNumCRO(), "0");
+        },
+        depois(rot().Dados("d", "28/12/26").Dados("d", "28/12/26 23:10").Dados("o", "0"))}},
+      {dr,
+       {"Leitores",
+        [](TOrviECF& e) {
+          EXPECT_NEAR(e.ECF().GetDataHora(), kDia, 1e-6);
+          EXPECT_TRUE(e.ECF().GetHorarioVerao());
+          EXPECT_EQ(e.ECF().GetNumCupom(), "000123");
+          EXPECT_DOUBLE_EQ(e.ECF().GetGrandeTotal(), 12345.67);
+          EXPECT_EQ(e.ECF().GetNumCRO(), "012");
+          EXPECT_EQ(e.ECF().GetNumCRZ(), "0034");
+          EXPECT_EQ(e.ECF().GetNumCCF(), "000056");
+          EXPECT_EQ(e.ECF().GetNumCOOInicial(), "000100");
+          EXPECT_DOUBLE_EQ(e.ECF().GetVendaBruta(), 1000.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalCancelamentos(), 3.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalAcrescimos(), 5.00);
+          EXPECT_DOUBLE_EQ(e.ECF().GetTotalDescontos(), 7.00);
+          EXPECT_EQ(e.ECF().GetNumECF(), "001");
+          EXPECT_EQ(dynamic_cast<TOrviECFDataRegis&>(e.ECF()).GetOperador(), 42);
+          EXPECT_DOUBLE_EQ(e.ECF().GetSubtotal(), -2.5);
+        },
+        [&] {
+          DrRoteiro r = rot();
+          const std::string d = "28/12/26V23:10000123" "0000000001234567";
+          r.Dados("d", d).Dados("d", d).Dados("d", d).Dados("d", d);
+          const std::string o = "012" "0034" "000056" + std::string(24, ' ') + "000100";
+          r.Dados("o", o).Dados("o", o).Dados("o", o).Dados("o", o);
+          const std::string v = std::string(32, ' ') + "0000000000100000" "00000000000100" "00000000000200" +
+                                "00000000000300" "00000000000200" "00000000000300" "00000000000400";
+          r.Dados("V", v).Dados("V", v).Dados("V", v).Dados("V", v);
+          std::string l = DrIdentificacao();
+          l.replace(21, 10, "0000000042");
+          r.Dados("l", l).Dados("l", l).Dados("C", "T00000000000250");
+          return depois(r);
+        }()}},
+      // Refusals made by the driver itself, before any byte.
+      {dr,
+       {"SemRecursoCancelaNaoFiscal", [](TOrviECF& e) { e.ECF().CancelaNaoFiscal(); }, depois(rot()),
+        typeid(EOrviECFErro), "Impressora Dataregis não possui esse recurso"}},
+      {dr,
+       {"SemRecursoCancelaCheque", [](TOrviECF& e) { e.ECF().CancelaImpressaoCheque(); }, depois(rot()),
+        typeid(EOrviECFErro),
+        "Impressora DataRegis não possui comando para cancelar a impressão de cheques. \r\nPor favor desligue e ligue "
+        "a impressora ou insira um documento."}},
+      {dr,
+       {"SemRecursoMFSerialPorReducao",
+        [](TOrviECF& e) {
+          std::vector<std::string> l;
+          e.ECF().LeituraMemoriaFiscalSerial(1, 2, l, false);
+        },
+        depois(rot()), typeid(EOrviECFErro), "Impressora fiscal não possui este recurso"}},
+      {dr,
+       {"QuantidadeGrande", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "01", 1000, 1, 0, "UN", "%", "D", 0); },
+        depois(rot()), typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+      {dr,
+       {"BancoSemModelo",
+        [](TOrviECF& e) { e.ECF().ImprimeCheque("777", 1, "A", "B", platform::sys::EncodeDate(2026, 12, 28), ""); },
+        depois(rot()), typeid(EOrviECFErro), "Modelo de cheque do Banco: 777 não encontrado"}},
+      {dr,
+       {"Operador",
+        [DR](TOrviECF& e) {
+          DR(e).SetOperador(42);
+          e.ECF().IdentificaOperador("OP 7");
+        },
+        depois(rot().Tx("O0000000042").Add("RX", "\x04\r").Tx("O0000000007").Add("RX", "\x04\r"))}},
+      {dr,
+       {"LeituraX", [](TOrviECF& e) { e.ECF().LeituraX(); },
+        depois(rot().Ack("G").FimImpressao().Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao()))}},
+      {dr,
+       {"ReducaoZ", [](TOrviECF& e) { e.ECF().ReducaoZ(kDia); },
+        depois(rot().Ack("H").FimImpressao().Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao()))}},
+      {dr,
+       {"LeiturasSeriais",
+        [](TOrviECF& e) {
+          std::vector<std::string> l;
+          e.ECF().LeituraXSerial(l);
+          EXPECT_EQ(l, (std::vector<std::string>{"LEITURA X", "GT 1"}));
+          e.ECF().LeituraMemoriaFiscalSerial(kDia - 1, kDia, l, false);
+          EXPECT_EQ(l, (std::vector<std::string>{"MF"}));
+        },
+        depois(rot().Dados("GSN", "LEITURA X\nGT 1").Dados("IS271226281226", "MF"))}},
+      {dr,
+       {"LeiturasDaMemoria",
+        [](TOrviECF& e) {
+          e.ECF().LeituraMemoriaFiscal(kDia - 1, kDia, false);
+          e.ECF().LeituraMemoriaFiscal(1, 2, false);
+        },
+        depois(rot().Ack("IN271226281226").FimImpressao().Ack("iN00010002"))}},
+      {dr,
+       {"Relatorio",
+        [](TOrviECF& e) {
+          e.ECF().AbreRelatorioGerencial(1);
+          e.ECF().LinhaRelatorioGerencial("LINHA", 0);
+          e.ECF().FechaRelatorio();
+        },
+        depois(rot()
+                   .Ack("j00" + std::string(40, ' '))
+                   .FimImpressao()
+                   .Tx("j00LINHA" + std::string(35, ' '))
+                   .Add("RX", "\x04\r")
+                   .Status("RSNNNK")
+                   .Ack("k")
+                   .FimImpressao())}},
+      // A closing the printer refuses as "k" (the printing awaited all the same) goes again as "K".
+      {dr,
+       {"FechaRelatorioOutraLetra", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+        depois(rot().Status("RSNNNK").Ack("k", "RSNNNC").FimImpressao().Ack("K").FimImpressao())}},
+      {dr,
+       {"Vinculado",
+        [](TOrviECF& e) {
+          e.ECF().AbreCupomVinculado("", "00", "", 10);
+          e.ECF().LinhaCupomVinculado("TEF");
+        },
+        depois(rot()
+                   .Dados("L", "DINHEIRO      T00000000000000")
+                   .Ack("J00" + std::string(40, ' '))
+                   .FimImpressao()
+                   .Tx("J00TEF" + std::string(37, ' '))
+                   .Add("RX", "\x04\r"))}},
+      {dr,
+       {"VinculadoSemForma", [](TOrviECF& e) { e.ECF().AbreCupomVinculado("", "05", "", 10); },
+        depois(rot().Dados("L", "DINHEIRO      T00000000000000")), typeid(EOrviECFErro),
+        "Forma de Pagamento: 05 não foi cadastrada."}},
+      {dr,
+       {"Tabelas",
+        [](TOrviECF& e) {
+          ASSERT_EQ(e.ECF().ComprovantesNaoFiscais().Count(), 3);
+          EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[2]->Indice, "90");
+          EXPECT_DOUBLE_EQ(e.ECF().ComprovantesNaoFiscais()[2]->Total, 1.5);
+          e.ECF().ProgramaAliquota(18, 'T', "");
+          std::string fpg = "CARTAO";
+          e.ECF().ProgramaFormaPagamento(fpg, true, "");
+          std::string cnf = "SANGRIA";
+          e.ECF().ProgramaComprovanteNaoFiscal(cnf, "", "");
+          std::string um = "KG";
+          e.ECF().ProgramaUnidadeMedida(um);
+        },
+        [&] {
+          DrRoteiro r = rot();
+          const std::string q = "RECEBIMENTO         0000" "PAGAMENTO           0000";
+          const std::string w = "SUPRIMENTO  00000000000150    ";
+          r.Dados("q", q).Dados("W", w);
+          r.Tx("Z01T1800").Add("RX", "\x04\r").Dados("p", "T180000000000001000" + std::string(14, '0'));
+          r.Dados("L", "DINHEIRO      T00000000000000");
+          r.Tx("t01TCARTAO        01").Add("RX", "\x04\r");
+          r.Tx("e01SANGRIA             01").Add("RX", "\x04\r").Dados("q", q).Dados("W", w);
+          r.Dados("m", "01UN").Tx("s01KG").Add("RX", "\x04\r").Dados("m", "01UN02KG");
+          return depois(r);
+        }()}},
+      // The footer message: six lines of 40, each marked S (printed) or N.
+      {dr,
+       {"MensagemDoRodape", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(0, "OBRIGADO"); },
+        [&] {
+          DrRoteiro r = rot();
+          std::string t = "SSOBRIGADO" + std::string(32, ' ');
+          for (int i = 0; i < 5; ++i) t += "N" + std::string(40, ' ');
+          r.Tx(t).Add("RX", "\x04\r").Dados("l", DrIdentificacao()).Dados("l", DrIdentificacao());
+          return depois(r);
+        }()}},
+      {dr,
+       {"NaoFiscalCompleto", [](TOrviECF& e) { e.ECF().NaoFiscalCompleto("91", 10, "00", "", 0); },
+        depois(rot()
+                   .Ack("A" + std::string(36, '_') + "91" "001000" "000001000" "000000")
+                   .FimImpressao()
+                   .Ack("D00" "00000000001000")
+                   .FimImpressao())}},
+      // A coupon in sale with a subtotal is paid and then cancelled.
+      {dr,
+       {"CancelaCupom", [](TOrviECF& e) { e.ECF().CancelaCupom(0); },
+        depois(rot()
+                   .Status("VSNNNK")
+                   .Dados("C", "S00000000000350")
+                   .Dados("l", DrIdentificacao())
+                   .Dados("l", DrIdentificacao())
+                   .Ack("D00" "00000000000350")
+                   .FimImpressao()
+                   .Ack("F")
+                   .FimImpressao())}},
+      // Summer time: out of it at 23:10 it may enter; in it, after 23:00, it may leave.
+      {dr,
+       {"HorarioVerao",
+        [](TOrviECF& e) {
+          e.ECF().MudaHorarioVerao(true);
+          e.ECF().MudaHorarioVerao();
+        },
+        [&] {
+          DrRoteiro r = rot();
+          r.Dados("d", "28/12/26 23:10000123").Dados("d", "28/12/26 23:10000123").Dados("d", "28/12/26 23:10000123");
+          r.Ack("TA").FimImpressao();
+          r.Dados("d", "28/12/26V23:10000123").Dados("d", "28/12/26V23:10000123").Ack("TD").FimImpressao();
+          return depois(r);
+        }()}},
+      // Firmware 03: the identification is "PS", the readings "GNS" and "HN", the COO at 16.
+      {dr,
+       {"Versao03",
+        [DR](TOrviECF& e) {
+          EXPECT_TRUE(DR(e).Versao03());
+          EXPECT_EQ(e.ECF().GetNumCupom(), "000123");
+          e.ECF().LeituraX();
+          e.ECF().ReducaoZ(kDia);
+        },
+        [&] {
+          DrRoteiro r = ativ03();
+          r.Dados("d", "28/12/26 23:10 000123");
+          const std::string ps = "01.03 001    DR0012";
+          r.Ack("GNS").FimImpressao().Dados("PS", ps).Dados("PS", ps).Ack("HN").FimImpressao();
+          return r.t.substr(texto03.size());
+        }(),
+        typeid(void), "", texto03}},
   };
 }
 
