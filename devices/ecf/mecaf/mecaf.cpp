@@ -62,7 +62,7 @@ std::string TOrviECFMecaf::Dobra(const std::string& texto) {
 std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
   ComandoEnviado.clear();
   RespostaComando.clear();
-  const std::string quadro = "\x02\x1B$" + cmd + "\x03";
+  const std::string quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
   while (ComandoEnviado.empty()) {
@@ -125,37 +125,53 @@ std::string TOrviECFMecaf::GetNumVersao() {
   return fsNumVersao;
 }
 
+std::string TOrviECFMecaf::Status32() {
+  const std::string r = Executa(TOrviECFOperacao::Estado);
+  std::string b;
+  for (std::size_t pos : {6, 10, 12, 14}) b += static_cast<char>(ByteHex(r, pos));
+  return b;
+}
+
+bool TOrviECFMecaf::Sinal32(const std::string& bytes, TOrviECFSinal s) const {
+  for (const TOrviECFBit& b : Protocolo().Status.Bits)
+    if (b.Sinal == s && static_cast<unsigned char>(bytes[static_cast<std::size_t>(b.Byte)]) & b.Mascara) return true;
+  return false;
+}
+
 TOrviECFEstado TOrviECFMecaf::GetEstado() {
+  using S = TOrviECFSinal;
   if (!Ativo()) {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
-  const std::string s = Envia("32");
-  const int a = ByteHex(s, 6), b = ByteHex(s, 12), c = ByteHex(s, 14);
+  const std::string s = Status32();
+  // A closed day blocks the printer only while it is the same day: the date is register 83's.
   std::string data;
-  if (a & 4) {
+  if (Sinal32(s, S::Bloqueada)) {
     data = Copia(Registro(83), 6, 8);
     std::erase(data, '/');
   }
   E e;
-  if (a & 0x20)
+  if (Sinal32(s, S::RequerZ))
     e = E::estRequerZ;
-  else if (b & 0x80)
+  else if (Sinal32(s, S::RequerX))
     e = E::estRequerX;
-  else if ((a & 4) && data == sys::FormatDateTime("ddmmyy", sys::Date()))
+  else if (Sinal32(s, S::Bloqueada) && data == sys::FormatDateTime("ddmmyy", sys::Date()))
     e = E::estBloqueada;
-  else if (a & 1)
-    e = (c & (2 | 0x10 | 0x20)) ? E::estPagamento : E::estVenda;
+  else if (Sinal32(s, S::CupomAberto))
+    e = Sinal32(s, S::Pagamento) ? E::estPagamento : E::estVenda;
   else
+    // The report flags are register 84's, not the status command's.
     e = (ByteHex(Registro(84), 6) & 7) ? E::estRelatorio : E::estLivre;
   estado_ = e;
   return e;
 }
 
-bool TOrviECFMecaf::GetGavetaAberta() { return (ByteHex(Envia("32"), 10) & 2) != 0; }
-bool TOrviECFMecaf::GetPoucoPapel() { return (ByteHex(Envia("32"), 10) & 0x40) != 0; }
-bool TOrviECFMecaf::GetHorarioVerao() { return (ByteHex(Envia("32"), 6) & 0x40) != 0; }
-bool TOrviECFMecaf::GetChequePronto() { return (ByteHex(Envia("32"), 12) & 4) != 0; }
+bool TOrviECFMecaf::GetPoucoPapel() { return Sinal32(Status32(), TOrviECFSinal::PoucoPapel); }
+// The description has no sign for the drawer, the clock or the cheque: their bits are read here.
+bool TOrviECFMecaf::GetGavetaAberta() { return Status32()[1] & 2; }
+bool TOrviECFMecaf::GetHorarioVerao() { return Status32()[0] & 0x40; }
+bool TOrviECFMecaf::GetChequePronto() { return Status32()[2] & 4; }
 
 bool TOrviECFMecaf::GetArredonda() {
   if (fsArredonda == ' ') fsArredonda = (ByteHex(Registro(84), 6) & 0x40) ? 'S' : 'N';

@@ -4794,6 +4794,11 @@ std::vector<Linha> LinhasMecaf() {
       {me, {"ItemComAcrescimo", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "FF", 1, 1, 1, "UN", "$", "A", 0); },
             "", typeid(EOrviECFCMDInvalido), "ECF Mecaf não permite Acréscimo por Item"}},
       {me, {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(2); }, MeOk("12002")}},
+      // An item number that does not fit three digits is refused, never sent cut to another item's.
+      {me, {"CancelaItemGrande", [](TOrviECF& e) { e.ECF().CancelaItemVendido(1234); }, "", typeid(EOrviECFCMDInvalido),
+            "Valor de item não cabe em 3 dígitos: 1234"}},
+      {me, {"CancelaItemNegativo", [](TOrviECF& e) { e.ECF().CancelaItemVendido(-5); }, "", typeid(EOrviECFCMDInvalido),
+            "Valor negativo em item"}},
       {me, {"SubtotalDesconto", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(-1.25, ""); }, MeOk("06&000000000000125")}},
       {me, {"SubtotalAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(2, ""); }, MeOk("06@&000000000000200")}},
       {me, {"PagamentoComObservacao", [](TOrviECF& e) { e.ECF().EfetuaPagamento("02", 3, "Parcela única", false, 0); },
