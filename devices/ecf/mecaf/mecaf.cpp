@@ -181,7 +181,7 @@ bool TOrviECFMecaf::GetArredonda() {
 void TOrviECFMecaf::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
-  Device()->SetHandShake(dev::THandShake::hsRTS_CTS);
+  Device()->SetHandShake(Protocolo().Modelo.HandShake);
   TOrviECFClass::Ativar();
   fsNumVersao.clear();
   fsNumECF.clear();
