@@ -1,5 +1,7 @@
 #include "mecaf.h"
 
+#include "devices/ecf/util/texto.h"
+
 #include <platform/device/device.h>
 #include <platform/device/deviceerror.h>
 #include <platform/device/portmap.h>
@@ -33,64 +35,10 @@ bool ComandoDeDados(const std::string& cmd) {
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloMecaf() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS, .Colunas = 40, .ModeloStr = "Mecaf"};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
-std::string MensagemErroMecaf(int c) {
-  switch (c) {
-    case 1: return "Cabeçalho contém caracteres inválidos";
-    case 2: return "Comando inexistente";
-    case 3: return "Valor não numérico em campo numérico";
-    case 4: return "Caracteres inválidos no Comando";
-    case 5: return "Campo deve iniciar com `@\u00B4, `&\u00B4 ou `%\u00B4";
-    case 6: return "Campo deve iniciar com `$\u00B4, `#\u00B4 ou `?\u00B4";
-    case 7: return "O intervalo é inconsistente";
-    case 9: return "A palavra TOTAL não é aceita";
-    case 10: return "A sintaxe do comando está errada";
-    case 11: return "Excedeu o nº máximo de linhas permitidas pelo comando";
-    case 12: return "O terminador enviado não está obedecendo o protocolo de comunicação";
-    case 13: return "O checksum enviado está incorreto";
-    case 14: return "A situação tributária deve iniciar com `T\u00B4, `F\u00B4,`I\u00B4 ou \u00B4N\u00B4";
-    case 16: return "Data Inválida";
-    case 17: return "Hora Inválida";
-    case 18: return "Aliquota não programada ou fora do Intervalo";
-    case 20: return "Comando só aceito em Intervenção Fiscal";
-    case 21: return "Comando só aceito em Modo Normal";
-    case 22: return "Necessário abrir cupom";
-    case 23: return "Comando não aceito durante Cupom Fiscal";
-    case 26: return "O relógio já está em horário de verão";
-    case 27: return "O relógio não está em horário de verão";
-    case 28: return "Necessário realizar Redução Z";
-    case 29: return "Fechamento diário (Redução Z) já realizada";
-    case 31: return "Item inexistente ou já cancelado";
-    case 32: return "Cupom anterior não pode ser cancelado";
-    case 33: return "Detectado falta de papel";
-    case 37: return "Necessário realizar intervenção fiscal";
-    case 38:
-      return "Memória fiscal não permite mais realizar vendas. Só é possível efetuar Leitura X ou da Mem.Fiscal.";
-    case 39:
-      return "OCORREU ALGUM PROBLEMA NA MEMORIA FISCAL. Será necessário realizar uma Intervenção Técnica Só é possível "
-             "efetuar Leitura X ou da Mem.Fiscal.";
-    case 40: return "Necessário programar a Data do Relógio";
-    case 41: return "Número máximo de itens por cupom ultrapassado";
-    case 44: return "Impressora em Estado de impressão de cheque";
-    case 46: return "Necessário inserir o cheque";
-    case 47: return "Necessário inserir nova bobina";
-    case 48: return "Necessário executar uma Leitura X";
-    case 49: return "Detectado algum problema na Impressora. Papel encravado, sobretensão, etc...";
-    case 50: return "Cupom já foi totalizado";
-    case 53: return "Ocorreu erro de gravação na memória fiscal";
-    case 58: return "Falta completar valor do pagamento";
-    case 61: return "Troco não realizado";
-    case 63: return "Impressora não está respondendo";
-    default: return "Erro retornado pelo ECF: " + std::to_string(c);
-  }
+std::string MensagemErroMecaf(int codigo) {
+  const TOrviECFStatus& st = ProtocoloMecaf()->Status;
+  if (const TOrviECFCodigoErro* e = st.Erro(codigo)) return e->Mensagem;
+  return FormataMsg(st.ErroDesconhecido, {std::to_string(codigo)});
 }
 
 TOrviECFMecaf::TOrviECFMecaf(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloMecaf()) {}
@@ -114,7 +62,7 @@ std::string TOrviECFMecaf::Dobra(const std::string& texto) {
 std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
   ComandoEnviado.clear();
   RespostaComando.clear();
-  const std::string quadro = "\x02\x1B$" + cmd + "\x03";
+  const std::string quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
   while (ComandoEnviado.empty()) {
@@ -130,19 +78,18 @@ std::string TOrviECFMecaf::EnviaComando_ECF(const std::string& cmd) {
                              std::isdigit(static_cast<unsigned char>(c[1]))
                          ? std::stoi(c)
                          : 0;
-  std::string msg;
+  // The code is two decimal digits behind the sign, not a status byte: read here.
   if (r.starts_with("-")) {
-    msg = MensagemErroMecaf(codigo);
-  } else if (r.starts_with("+") && codigo == 1 && !ComandoDeDados(cmd)) {
-    // Only a command's own answer carries a result code there; a register read's data does not.
-    DoOnMsgPoucoPapel();
-  }
-  if (!msg.empty()) {
-    if (codigo == 33) {
+    const TOrviECFCodigoErro* e = Protocolo().Status.Erro(codigo);
+    if (e && e->Classe == TOrviECFClasseErro::SemPapel) {
       DoOnErrorSemPapel();
       return r;
     }
-    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + msg);
+    throw EOrviECFSemResposta("Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + MensagemErroMecaf(codigo));
+  }
+  if (r.starts_with("+") && codigo == 1 && !ComandoDeDados(cmd)) {
+    // Only a command's own answer carries a result code there; a register read's data does not.
+    DoOnMsgPoucoPapel();
   }
   if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
   return r;
@@ -178,37 +125,53 @@ std::string TOrviECFMecaf::GetNumVersao() {
   return fsNumVersao;
 }
 
+std::string TOrviECFMecaf::Status32() {
+  const std::string r = Executa(TOrviECFOperacao::Estado);
+  std::string b;
+  for (std::size_t pos : {6, 10, 12, 14}) b += static_cast<char>(ByteHex(r, pos));
+  return b;
+}
+
+bool TOrviECFMecaf::Sinal32(const std::string& bytes, TOrviECFSinal s) const {
+  for (const TOrviECFBit& b : Protocolo().Status.Bits)
+    if (b.Sinal == s && static_cast<unsigned char>(bytes[static_cast<std::size_t>(b.Byte)]) & b.Mascara) return true;
+  return false;
+}
+
 TOrviECFEstado TOrviECFMecaf::GetEstado() {
+  using S = TOrviECFSinal;
   if (!Ativo()) {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
-  const std::string s = Envia("32");
-  const int a = ByteHex(s, 6), b = ByteHex(s, 12), c = ByteHex(s, 14);
+  const std::string s = Status32();
+  // A closed day blocks the printer only while it is the same day: the date is register 83's.
   std::string data;
-  if (a & 4) {
+  if (Sinal32(s, S::Bloqueada)) {
     data = Copia(Registro(83), 6, 8);
     std::erase(data, '/');
   }
   E e;
-  if (a & 0x20)
+  if (Sinal32(s, S::RequerZ))
     e = E::estRequerZ;
-  else if (b & 0x80)
+  else if (Sinal32(s, S::RequerX))
     e = E::estRequerX;
-  else if ((a & 4) && data == sys::FormatDateTime("ddmmyy", sys::Date()))
+  else if (Sinal32(s, S::Bloqueada) && data == sys::FormatDateTime("ddmmyy", sys::Date()))
     e = E::estBloqueada;
-  else if (a & 1)
-    e = (c & (2 | 0x10 | 0x20)) ? E::estPagamento : E::estVenda;
+  else if (Sinal32(s, S::CupomAberto))
+    e = Sinal32(s, S::Pagamento) ? E::estPagamento : E::estVenda;
   else
+    // The report flags are register 84's, not the status command's.
     e = (ByteHex(Registro(84), 6) & 7) ? E::estRelatorio : E::estLivre;
   estado_ = e;
   return e;
 }
 
-bool TOrviECFMecaf::GetGavetaAberta() { return (ByteHex(Envia("32"), 10) & 2) != 0; }
-bool TOrviECFMecaf::GetPoucoPapel() { return (ByteHex(Envia("32"), 10) & 0x40) != 0; }
-bool TOrviECFMecaf::GetHorarioVerao() { return (ByteHex(Envia("32"), 6) & 0x40) != 0; }
-bool TOrviECFMecaf::GetChequePronto() { return (ByteHex(Envia("32"), 12) & 4) != 0; }
+bool TOrviECFMecaf::GetPoucoPapel() { return Sinal32(Status32(), TOrviECFSinal::PoucoPapel); }
+// The description has no sign for the drawer, the clock or the cheque: their bits are read here.
+bool TOrviECFMecaf::GetGavetaAberta() { return Status32()[1] & 2; }
+bool TOrviECFMecaf::GetHorarioVerao() { return Status32()[0] & 0x40; }
+bool TOrviECFMecaf::GetChequePronto() { return Status32()[2] & 4; }
 
 bool TOrviECFMecaf::GetArredonda() {
   if (fsArredonda == ' ') fsArredonda = (ByteHex(Registro(84), 6) & 0x40) ? 'S' : 'N';
@@ -218,7 +181,7 @@ bool TOrviECFMecaf::GetArredonda() {
 void TOrviECFMecaf::Ativar() {
   if (!Device()->IsSerialPort() && Device()->Kind() != dev::TOrviPortKind::pkSimulada)
     throw EOrviECFErro("A impressora: " + ModeloStr() + " requer\nPorta Serial:  (COM1, COM2, COM3, ...)");
-  Device()->SetHandShake(dev::THandShake::hsRTS_CTS);
+  Device()->SetHandShake(Protocolo().Modelo.HandShake);
   TOrviECFClass::Ativar();
   fsNumVersao.clear();
   fsNumECF.clear();

@@ -1,8 +1,9 @@
 #pragma once
 // TOrviECFMecaf: Mecaf fiscal printers. A command is STX ESC "$" + text + ETX, with no length,
 // sequence or checksum; the answer is STX + "+" (accepted) or "-" (refused), four characters,
-// the result code or the data, ETX. Registers are read with "34M" + their number. The text
-// frame has no length or sum to describe, so only the model row is a description.
+// the result code or the data, ETX. Registers are read with "34M" + their number. The
+// description (descricao_mecaf.cpp) holds the frame, the status bits, the refusal texts and
+// the commands the generic operations send; the answer is read here.
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,7 +90,6 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void AbreNaoFiscal(const std::string& cpfCnpj, const std::string& nome, const std::string& endereco) override;
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void SubtotalizaNaoFiscal(double, const std::string&) override {}
@@ -99,7 +99,6 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
   // Reports, readings, cheque and the rest.
   void AbreGaveta() override;
   void LeituraX() override;
-  void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int indice) override;
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,
@@ -124,6 +123,9 @@ class TOrviECFMecaf : public TOrviECFProtocoloClass {
   std::string Registro(int n);
   double Valor(int registro, std::size_t pos = 6, std::size_t n = 15);
   int ByteHex(const std::string& r, std::size_t pos);
+  // The status bytes A, D, B, C of "32", and whether one of the description's bits is set there.
+  std::string Status32();
+  bool Sinal32(const std::string& bytes, TOrviECFSinal s) const;
 
   std::string fsNumVersao, fsNumCRO, fsCNPJ, fsIE, fsNumECF;
   char fsArredonda = ' ';

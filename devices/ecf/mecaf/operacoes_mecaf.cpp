@@ -391,17 +391,15 @@ void TOrviECFMecaf::FechaCupom(const std::string& observacao, int) {
 
 void TOrviECFMecaf::CancelaCupom(int) {
   try {
-    Envia("14", 18);
+    Executa(TOrviECFOperacao::CancelaCupom);
   } catch (const EOrviECFErro& e) {
     if (std::string(e.what()).find("51") == std::string::npos) throw;
     // Nothing sold yet: one item of a cent makes a coupon that can be cancelled.
     VendeItem("00000", "CUPOM SERA CANCELADO", "NN", 1, 0.01, 0, "", "%", "D", -1);
-    Envia("14", 18);
+    Executa(TOrviECFOperacao::CancelaCupom);
   }
   FechaRelatorio();
 }
-
-void TOrviECFMecaf::CancelaItemVendido(int numItem) { Envia("12" + Z(3, numItem), 1); }
 
 void TOrviECFMecaf::AbreNaoFiscal(const std::string&, const std::string&, const std::string&) { Envia("22", 10); }
 
@@ -424,10 +422,9 @@ void TOrviECFMecaf::AbreGaveta() {
 void TOrviECFMecaf::LeituraX() {
   // The reading answers only once printed (40 s): a dead line is told first by the
   // status request, which the printer answers at once, within the port's time-out.
-  Envia("32");
-  Envia("150", 40);
+  Executa(TOrviECFOperacao::Estado);
+  Executa(TOrviECFOperacao::LeituraX);
 }
-void TOrviECFMecaf::ReducaoZ(TDateTime) { Envia("160", 40); }
 void TOrviECFMecaf::AbreRelatorioGerencial(int) { Envia("151", 40); }
 
 void TOrviECFMecaf::LinhaRelatorioGerencial(const std::string& linha, int) {

@@ -1,4 +1,4 @@
-// The Mecaf refusal texts (spelled as the printer's maker spells them) and the folding of texts.
+// The Mecaf refusal texts (spelled as the printer's maker spells them), its description and the folding of texts.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -21,6 +21,16 @@ TEST(MecafErros, RefusalCodes) {
                                          {0, "Erro retornado pelo ECF: 0"},
                                          {51, "Erro retornado pelo ECF: 51"}})
     EXPECT_EQ(MensagemErroMecaf(c.codigo), c.texto) << c.codigo;
+}
+
+// The status command is the six bytes of the description's frame; code 33 is the paper's.
+TEST(MecafDescricao, FrameAndPaperCode) {
+  const TOrviECFProtocolo& p = *ProtocoloMecaf();
+  EXPECT_NO_THROW(p.Verifica());
+  EXPECT_EQ(MontaQuadro(p.Quadro, "32", 0), "\x02\x1B$32\x03");
+  ASSERT_NE(p.Status.Erro(33), nullptr);
+  EXPECT_EQ(p.Status.Erro(33)->Classe, TOrviECFClasseErro::SemPapel);
+  EXPECT_EQ(p.Status.Erro(51), nullptr);
 }
 
 TEST(MecafTexto, FoldsAccentsAndControlBytes) {

@@ -4860,6 +4860,14 @@ std::vector<Linha> LinhasMecaf() {
   auto colunas = [](int n) { return [n](TOrviECF& e) { EXPECT_EQ(e.ECF().Colunas(), n); }; };
   // The low-paper notice, counted.
   auto avisos = [](TOrviECF& e, int& n) { e.ECF().OnMsgPoucoPapel = [&n] { ++n; }; };
+  // A reader of the driver and what it gives.
+  auto texto = [](std::string (TOrviECFClass::*f)(), std::string v) {
+    return [f, v](TOrviECF& e) { EXPECT_EQ((e.ECF().*f)(), v); };
+  };
+  auto valor = [](double (TOrviECFClass::*f)(), double v) {
+    return [f, v](TOrviECF& e) { EXPECT_DOUBLE_EQ((e.ECF().*f)(), v); };
+  };
+  auto sim = [](bool (TOrviECFClass::*f)()) { return [f](TOrviECF& e) { EXPECT_TRUE((e.ECF().*f)()); }; };
   const std::string hoje = platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date());
   const std::string ontem = platform::sys::FormatDateTime("dd/mm/yy", platform::sys::Date() - 1);
   return {
@@ -4910,6 +4918,245 @@ std::vector<Linha> LinhasMecaf() {
         Me("14", "-000051") +
             MeOk("11G0001000" "00000000001" "NN" "%0000" "  " "00000        " "0" "CUPOM SERA CANCELADO") +
             MeOk("14") + MeReg(84, "00")}},
+      // Refusals: a code outside the table, one that is no number, a refused register read.
+      {me, {"RecusaForaDaTabela", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, Me("240\x14P", "-000051"),
+            typeid(EOrviECFSemResposta), prefixo + "Erro retornado pelo ECF: 51"}},
+      {me, {"RecusaSemCodigo", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, Me("240\x14P", "-0000XY"),
+            typeid(EOrviECFSemResposta), prefixo + "Erro retornado pelo ECF: 0"}},
+      {me, {"RecusaDeRegistro", texto(&TOrviECFClass::GetNumSerie, ""), Me("34M49", "-000018"),
+            typeid(EOrviECFSemResposta), prefixo + "Aliquota não programada ou fora do Intervalo"}},
+      {me, {"RecusaComAcento", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, Me("240\x14P", "-000014"),
+            typeid(EOrviECFSemResposta),
+            prefixo + "A situação tributária deve iniciar com `T\u00B4, `F\u00B4,`I\u00B4 ou \u00B4N\u00B4"}},
+      // Short answers: what is missing reads as empty or zero.
+      {me, {"RespostaCurta", texto(&TOrviECFClass::GetNumCupom, "000000"), Me("34M41", "+")}},
+      {me, {"RespostaCurtaSerie", texto(&TOrviECFClass::GetNumSerie, "12"), MeReg(49, "12")}},
+      {me, {"RespostaCurtaValor", valor(&TOrviECFClass::GetGrandeTotal, 0), Me("34M39", "+00")}},
+      // The readers, register by register.
+      {me, {"NumECF", texto(&TOrviECFClass::GetNumECF, "0012"), MeReg(48, "000012")}},
+      {me, {"NumSerie", texto(&TOrviECFClass::GetNumSerie, "ABC1234567"), MeReg(49, "ABC1234567XYZ")}},
+      {me, {"NumCRO", texto(&TOrviECFClass::GetNumCRO, "0007"), MeReg(43, "7   ")}},
+      {me, {"NumCCF", texto(&TOrviECFClass::GetNumCCF, "000321"), MeReg(82, "000321000100")}},
+      {me, {"NumCOOInicial", texto(&TOrviECFClass::GetNumCOOInicial, "000100"), MeReg(82, "000321000100")}},
+      {me, {"NumGNF", texto(&TOrviECFClass::GetNumGNF, "0042"), Me("31", "+0000" + std::string(346, '9') + "0042")}},
+      {me, {"NumCRZ", texto(&TOrviECFClass::GetNumCRZ, "0015"), MeReg(42, "0015")}},
+      {me,
+       {"CNPJeIE",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetCNPJ(), "12.345.678/0001-90");
+          EXPECT_EQ(e.ECF().GetIE(), "123.456.789.11 ");
+        },
+        MeReg(88, "12.345.678/0001-90" "123.456.789.11 ")}},
+      {me, {"DataHora", [](TOrviECF& e) {
+              EXPECT_EQ(platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", e.ECF().GetDataHora()), "28/12/2026 23:10:05");
+            }, Me("33", "+0000" "28/12/26 23:10:05")}},
+      {me, {"DataMovimento", [](TOrviECF& e) {
+              EXPECT_EQ(platform::sys::FormatDateTime("dd/mm/yyyy", e.ECF().GetDataMovimento()), "27/12/2026");
+            }, MeReg(83, "27/12/26")}},
+      {me, {"Subtotal", valor(&TOrviECFClass::GetSubtotal, 12.34), MeReg(96, "000000000001234")}},
+      {me, {"GrandeTotal", valor(&TOrviECFClass::GetGrandeTotal, 123456.78), MeReg(39, "0000000000012345678")}},
+      {me, {"VendaBruta", valor(&TOrviECFClass::GetVendaBruta, 99.99), MeReg(40, "0000000000000009999")}},
+      {me, {"Acrescimos", valor(&TOrviECFClass::GetTotalAcrescimos, 1.5), MeReg(37, "000000000000150")}},
+      {me, {"Cancelamentos", valor(&TOrviECFClass::GetTotalCancelamentos, 2.5), MeReg(38, "000000000000250")}},
+      {me, {"Descontos", valor(&TOrviECFClass::GetTotalDescontos, 3.5), MeReg(36, "000000000000350")}},
+      {me, {"Substituicao", valor(&TOrviECFClass::GetTotalSubstituicaoTributaria, 4.5), MeReg(34, "000000000000450")}},
+      {me, {"NaoTributado", valor(&TOrviECFClass::GetTotalNaoTributado, 5.5), MeReg(33, "000000000000550")}},
+      {me, {"Isencao", valor(&TOrviECFClass::GetTotalIsencao, 6.5), MeReg(32, "000000000000650")}},
+      {me, {"DescontosISSQN", valor(&TOrviECFClass::GetTotalDescontosISSQN, 0.01),
+            MeReg(87, "000000000000001" "000000000000002" "000000000000003")}},
+      {me, {"AcrescimosISSQN", valor(&TOrviECFClass::GetTotalAcrescimosISSQN, 0.02),
+            MeReg(87, "000000000000001" "000000000000002" "000000000000003")}},
+      {me, {"CancelamentosISSQN", valor(&TOrviECFClass::GetTotalCancelamentosISSQN, 0.03),
+            MeReg(87, "000000000000001" "000000000000002" "000000000000003")}},
+      // Status bits the driver reads besides the state.
+      {me, {"PoucoPapel", sim(&TOrviECFClass::GetPoucoPapel), MeStatus("00", "40")}},
+      {me, {"HorarioVerao", sim(&TOrviECFClass::GetHorarioVerao), MeStatus("40")}},
+      {me, {"ChequePronto", sim(&TOrviECFClass::GetChequePronto), MeStatus("00", "00", "04")}},
+      {me, {"GavetaFechada", [](TOrviECF& e) { EXPECT_FALSE(e.ECF().GetGavetaAberta()); }, MeStatus("00", "FD")}},
+      {me, {"Arredonda", sim(&TOrviECFClass::GetArredonda), MeReg(84, "40")}},
+      {me, {"EstadoRequerX", estado(E::estRequerX), MeStatus("00", "00", "80")}},
+      {me, {"EstadoPagamentoBit1", estado(E::estPagamento), MeStatus("01", "00", "00", "02")}},
+      {me, {"EstadoPagamentoBit5", estado(E::estPagamento), MeStatus("01", "00", "00", "20")}},
+      {me, {"EstadoRelatorioBit0", estado(E::estRelatorio), MeStatus("00") + MeReg(84, "01")}},
+      {me, {"EstadoRelatorioBit2", estado(E::estRelatorio), MeStatus("00") + MeReg(84, "04")}},
+      {me, {"EstadoArredondaNaoERelatorio", estado(E::estLivre), MeStatus("00") + MeReg(84, "40")}},
+      // Tables: rates with the ISS mask, their totals, programming in the first free slot.
+      {me,
+       {"Aliquotas",
+        [](TOrviECF& e) {
+          e.ECF().CarregaAliquotas();
+          e.ECF().LerTotaisAliquota();
+          const TOrviECFAliquotas& a = e.ECF().Aliquotas();
+          ASSERT_EQ(a.Count(), 3);
+          EXPECT_EQ(a[0]->Indice, "T00");
+          EXPECT_EQ(a[0]->Tipo(), 'S');
+          EXPECT_EQ(a[0]->Aliquota, 5);
+          EXPECT_EQ(a[0]->Total, 1);
+          EXPECT_EQ(a[1]->Indice, "T01");
+          EXPECT_EQ(a[1]->Tipo(), 'T');
+          EXPECT_EQ(a[1]->Aliquota, 18);
+          EXPECT_EQ(a[1]->Total, 2);
+          EXPECT_EQ(a[2]->Indice, "T09");
+          EXPECT_EQ(a[2]->Tipo(), 'S');
+          EXPECT_EQ(a[2]->Aliquota, 2);
+          EXPECT_EQ(a[2]->Total, 0);
+        },
+        MeReg(86, "00" "0201") + Me("30", "+0000" "0500" "1800" + std::string(28, '0') + "0200" + std::string(24, '0')) +
+            MeReg(0, "000000000000100") + MeReg(1, "000000000000200") + Me("34M09", "+0000")}},
+      {me,
+       {"ProgramaAliquota", [](TOrviECF& e) { e.ECF().ProgramaAliquota(12, 's', ""); },
+        MeReg(86, "00" "0000") + Me("30", "+0000" "0500" "1800" + std::string(56, '0')) + MeOk("4602" "1200" "001")}},
+      {me,
+       {"ProgramaAliquotaNaPosicao", [](TOrviECF& e) { e.ECF().ProgramaAliquota(7, 'T', "5"); },
+        MeReg(86, "00" "0000") + Me("30", "+0000" + std::string(64, '0')) + MeOk("4605" "0700" "000")}},
+      {me,
+       {"FormasPagamento",
+        [](TOrviECF& e) {
+          e.ECF().CarregaFormasPagamento();
+          ASSERT_EQ(e.ECF().FormasPagamento().Count(), 2);
+          EXPECT_EQ(e.ECF().FormasPagamento()[1]->Indice, "03");
+          EXPECT_EQ(e.ECF().FormasPagamento()[1]->Descricao, "Cartao");
+          EXPECT_EQ(e.ECF().FormasPagamento()[1]->Total, 12.5);
+        },
+        [] {
+          std::string t;
+          for (int i = 0; i <= 15; ++i)
+            t += MeReg(50 + i, (i == 0   ? std::string("Dinheiro        ")
+                                : i == 3 ? std::string("Cartao          ")
+                                         : std::string(16, ' ')) +
+                                   (i == 3 ? std::string("000000000001250") : std::string(15, '0')));
+          return t;
+        }()}},
+      {me,
+       {"ProgramaFormaPagamento",
+        [](TOrviECF& e) {
+          std::string d = "Cheque";
+          e.ECF().ProgramaFormaPagamento(d, false, "");
+          EXPECT_EQ(d, "Cheque          ");
+        },
+        [] {
+          std::string t;
+          for (int i = 0; i <= 15; ++i)
+            t += MeReg(50 + i, (i == 0 ? std::string("Dinheiro        ") : std::string(16, ' ')) + std::string(15, '0'));
+          return t + MeOk("2901Cheque          ");
+        }()}},
+      {me,
+       {"ComprovantesNaoFiscais",
+        [](TOrviECF& e) {
+          e.ECF().CarregaComprovantesNaoFiscais();
+          ASSERT_EQ(e.ECF().ComprovantesNaoFiscais().Count(), 1);
+          EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Indice, "17");
+          EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Descricao, "Sangria");
+          EXPECT_EQ(e.ECF().ComprovantesNaoFiscais()[0]->Total, 3);
+        },
+        [] {
+          std::string t;
+          for (int i = 16; i <= 31; ++i)
+            t += MeReg(50 + i, (i == 17 ? std::string("Sangria         ") : std::string(16, ' ')) +
+                                   (i == 17 ? std::string("000000000000300") : std::string(15, '0')));
+          return t;
+        }()}},
+      {me,
+       {"ProgramaComprovante",
+        [](TOrviECF& e) {
+          std::string d = "Suprimento";
+          e.ECF().ProgramaComprovanteNaoFiscal(d, "", "");
+        },
+        [] {
+          std::string t;
+          for (int i = 16; i <= 31; ++i)
+            t += MeReg(50 + i, (i == 16 ? std::string("Sangria         ") : std::string(16, ' ')) + std::string(15, '0'));
+          return t + MeOk("2917Suprimento      ");
+        }()}},
+      // The coupon's commands in both dialects.
+      {me, {"AbreCupomComDocumento", [](TOrviECF& e) {
+              e.ECF().Consumidor().AtribuiConsumidor("12345678909", "", "");
+              e.ECF().AbreCupom();
+            }, MeOk("10" "12345678909                 ")}},
+      {me, {"AbreCupomDialetoB", [](TOrviECF& e) {
+              e.ECF().Consumidor().AtribuiConsumidor("12345678909", "", "");
+              e.ECF().AbreCupom();
+            }, MeOk("10"), typeid(void), "", MeAtivacao("M201000")}},
+      {me, {"ItemTresDecimaisPercentual", [](TOrviECF& e) {
+              e.ECF().VendeItem("1", "LEITE", "FF", 1.5, 2.345, 10, "LT", "%", "D", 0);
+            }, MeOk("11H0001500" "00000002345" "FF" "%1000" "LT" "1            " "0" "LEITE               ")}},
+      {me, {"ItemDialetoB", [](TOrviECF& e) {
+              e.ECF().VendeItem("2", "PAO", "TT01", 3, 0.5, 0.1, "UN", "$", "D", 0);
+            }, MeOk("11-" "003000" "00000000050" "TT01" "&000000000000010" "UN" "2            " "0" "PAO                 "),
+            typeid(void), "", MeAtivacao("M400000")}},
+      {me, {"ItemDescricaoGrande", [](TOrviECF& e) {
+              e.ECF().DescricaoGrande = true;
+              e.ECF().VendeItem("3", std::string(45, 'X'), "II", 1, 1, 0, "UN", "$", "D", 0);
+            }, MeOk("11G0001000" "00000000100" "II" "&000000000000000" "UN" "3            " "2" + std::string(45, 'X') +
+                    std::string(31, ' '))}},
+      {me, {"ItemQuantidadeGrande", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "FF", 10000, 1, 0, "UN", "$", "D", 0); },
+            "", typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}},
+      {me, {"ItemComAcrescimo", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "FF", 1, 1, 1, "UN", "$", "A", 0); },
+            "", typeid(EOrviECFCMDInvalido), "ECF Mecaf não permite Acréscimo por Item"}},
+      {me, {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(2); }, MeOk("12002")}},
+      // An item number that does not fit three digits is refused, never sent cut to another item's.
+      {me, {"CancelaItemGrande", [](TOrviECF& e) { e.ECF().CancelaItemVendido(1234); }, "", typeid(EOrviECFCMDInvalido),
+            "Valor de item não cabe em 3 dígitos: 1234"}},
+      {me, {"CancelaItemNegativo", [](TOrviECF& e) { e.ECF().CancelaItemVendido(-5); }, "", typeid(EOrviECFCMDInvalido),
+            "Valor negativo em item"}},
+      {me, {"SubtotalDesconto", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(-1.25, ""); }, MeOk("06&000000000000125")}},
+      {me, {"SubtotalAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(2, ""); }, MeOk("06@&000000000000200")}},
+      {me, {"PagamentoComObservacao", [](TOrviECF& e) { e.ECF().EfetuaPagamento("02", 3, "Parcela única", false, 0); },
+            MeOk("0702000000000000300" "2" "Parcela unica" + std::string(27, ' ')) + MeReg(97, "000000000000000+") +
+                MeReg(96, "000000000000300")}},
+      {me, {"PagamentoObservacaoLonga", [](TOrviECF& e) {
+              e.ECF().EfetuaPagamento("02", 3, std::string(50, 'o'), false, 0);
+            }, MeOk("0702000000000000300" "4" + std::string(50, 'o') + std::string(30, ' ')) +
+                   MeReg(97, "000000000000000+") + MeReg(96, "000000000000300")}},
+      {me, {"Fecha", [](TOrviECF& e) { e.ECF().FechaCupom("Obrigado", 0); },
+            MeOk("08S041" "Obrigado" + std::string(32, ' ') + "\n")}},
+      {me, {"CancelaCupom", [](TOrviECF& e) { e.ECF().CancelaCupom(0); }, MeOk("14") + MeReg(84, "02") + MeOk("21")}},
+      // Non-fiscal receipts, reports, linked receipts.
+      {me, {"NaoFiscal", [](TOrviECF& e) {
+              e.ECF().AbreNaoFiscal("", "", "");
+              e.ECF().RegistraItemNaoFiscal("16", 5, "Troco");
+              e.ECF().SubtotalizaNaoFiscal(0, "");
+              e.ECF().FechaNaoFiscal("", 0);
+            }, MeOk("22") + MeOk("2316000000000000500&000000000000000") + MeOk("260Troco" + std::string(35, ' ')) +
+                   MeOk("21")}},
+      {me, {"CancelaNaoFiscal", [](TOrviECF& e) { e.ECF().CancelaNaoFiscal(); }, MeOk("25")}},
+      {me, {"LeituraX", [](TOrviECF& e) { e.ECF().LeituraX(); }, MeStatus("00") + MeOk("150")}},
+      {me, {"ReducaoZ", [](TOrviECF& e) { e.ECF().ReducaoZ(kDia); }, MeOk("160")}},
+      {me, {"Relatorio", [](TOrviECF& e) {
+              e.ECF().AbreRelatorioGerencial(1);
+              e.ECF().LinhaRelatorioGerencial("Saúde", 0);
+              e.ECF().FechaRelatorio();
+            }, MeOk("151") + MeOk("260Saude" + std::string(35, ' ')) + MeReg(84, "01") + MeOk("21")}},
+      {me, {"FechaRelatorioSemRelatorio", [](TOrviECF& e) { e.ECF().FechaRelatorio(); }, MeReg(84, "40")}},
+      {me, {"Vinculado", [](TOrviECF& e) {
+              e.ECF().AbreCupomVinculado("000123", "01", "", 10);
+              e.ECF().LinhaCupomVinculado("Via do cliente");
+            }, MeOk("20") + MeOk("260Via do cliente" + std::string(26, ' '))}},
+      // Cheque, clock and rounding, memory readings.
+      {me, {"Cheque", [](TOrviECF& e) {
+              e.ECF().ImprimeCheque("001", 150.5, "Fulano", "Curitiba", kDia, "Obs");
+            }, MeOk("011") + MeOk("02$KH\n$\n$$($$K" "000000000015050" "Fulano" + std::string(74, ' ') +
+                                  "Curitiba" + std::string(12, ' ') + "1" "281226" "Obs")}},
+      {me, {"CancelaCheque", [](TOrviECF& e) { e.ECF().CancelaImpressaoCheque(); }, MeOk("04")}},
+      {me, {"EntraHorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(); }, MeStatus("00") + MeOk("27+")}},
+      {me, {"SaiHorarioVerao", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(); }, MeStatus("40") + MeOk("27-")}},
+      {me, {"Arredondamento", [](TOrviECF& e) {
+              e.ECF().MudaArredondamento(true);
+              e.ECF().MudaArredondamento(false);
+            }, MeOk("501") + MeOk("500")}},
+      {me, {"MemoriaPorData", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(kDia - 3, kDia, false); },
+            MeOk("17" "251226" "281226")}},
+      {me, {"MemoriaPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(3, 12, true); }, MeOk("18" "0003" "0012")}},
+      {me, {"MemoriaSerialPorData", [](TOrviECF& e) {
+              std::vector<std::string> l;
+              e.ECF().LeituraMemoriaFiscalSerial(kDia - 1, kDia, l, false);
+              EXPECT_EQ(l, (std::vector<std::string>{"+0000LINHA 1", "LINHA 2"}));
+            }, Me("36" "271226" "281226", std::string("+0000LINHA 1\r\nLINHA\0" "2", 21))}},
+      {me, {"MemoriaSerialPorReducao", [](TOrviECF& e) {
+              std::vector<std::string> l;
+              e.ECF().LeituraMemoriaFiscalSerial(1, 2, l, false);
+              EXPECT_EQ(l, (std::vector<std::string>{"+0000Z"}));
+            }, Me("37" "0001" "0002", "+0000Z")}},
       // The golden coupon: rates loaded on first use, the item, the subtotal, the payment past the
       // subtotal ended by a zero cash payment, the close.
       {me,
