@@ -1,10 +1,8 @@
 #pragma once
-// TOrviECFICash: ICash fiscal printers. A command is STX + text + ETX + the 16-bit sum of
-// STX to ETX, high byte first; the printer acknowledges it with one byte and answers with
-// two status bytes (ST1 the state, ST2 the result) and a data block framed the same way, or
-// with report text ended by FF ST1 ST2. The status bytes before the frame and the answer
-// checked by framing its data again do not fit the engine, so only the model row is a
-// description.
+// TOrviECFICash: ICash fiscal printers, described in descricao_icash.cpp (model row, ST2
+// error table, ST1 states). The frame and the send cycle stay here: the status bytes come
+// before the answer's frame and the sum is high byte first, which the description's frame
+// cannot say.
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +12,16 @@
 namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash();
+
+// A row of ST1, the printer's state: its text and the driver's state.
+struct TOrviECFICashST1 {
+  int Codigo = 0;
+  std::string Texto{};
+  TOrviECFEstado Estado = TOrviECFEstado::estDesconhecido;
+};
+const std::vector<TOrviECFICashST1>& EstadosICash();
+// An ST1 missing from the table: %s the model, %d the code.
+extern const char* const kST1DesconhecidoICash;
 
 // The texts of the status bytes ("" for none); ST2 with a text is an error.
 std::string TextoST1ICash(int st1, const std::string& modelo);

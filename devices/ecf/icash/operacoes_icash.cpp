@@ -150,17 +150,9 @@ TOrviECFEstado TOrviECFICash::GetEstado() {
     return estado_;
   }
   Envia("10");
-  E e;
-  switch (fsST1) {
-    case '0': case 'H': e = E::estLivre; break;
-    case '1': case '2': e = E::estVenda; break;
-    case '3': case '4': case '5': e = E::estPagamento; break;
-    case '6': case '7': case '8': case '9': case 'A': e = E::estNaoFiscal; break;
-    case 'B': case 'F': e = E::estRelatorio; break;
-    case 'D': e = E::estBloqueada; break;
-    case 'E': e = E::estRequerZ; break;
-    default: e = E::estDesconhecido;
-  }
+  E e = E::estDesconhecido;
+  for (const TOrviECFICashST1& l : EstadosICash())
+    if (l.Codigo == fsST1) e = l.Estado;
   estado_ = e;
   return e;
 }
