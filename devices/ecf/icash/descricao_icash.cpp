@@ -45,6 +45,16 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
     };
     // Also for a missing ST2 (0); this text names the model before the code.
     d->Status.ErroDesconhecido = "Erro retornado pelo ECF %s: %d";
+
+    // The commands sent through the description (code, fields side by side, seconds the
+    // printer may take). The others need the printer's state or their own layout and stay
+    // in operacoes_icash.cpp.
+    d->Formatos = {{"item", {.Tipo = TOrviECFTipoParametro::Numero, .Largura = 3}}};
+    using O = TOrviECFOperacao;
+    d->Comandos = {
+        {.Operacao = O::CancelaItemVendido, .Codigo = "25", .Parametros = {{"item", "item"}}, .TimeOut = 10},
+        {.Operacao = O::LeituraX, .Codigo = "510", .TimeOut = 50},
+    };
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;

@@ -327,8 +327,6 @@ void TOrviECFICash::VendeItem(const std::string& codigo, const std::string& desc
   Envia("26" + tipo + valor + item, 4);
 }
 
-void TOrviECFICash::CancelaItemVendido(int numItem) { Envia("25" + Zeros(numItem, 3), 10); }
-
 void TOrviECFICash::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo == 0) return;
   Envia("27" + std::string(descontoAcrescimo < 0 ? "2" : "4") + "0000" + Digitos(std::fabs(descontoAcrescimo), 2, 12));
@@ -413,8 +411,6 @@ void TOrviECFICash::Suprimento(double valor, const std::string& obs, const std::
 // ---- reports, readings, the rest ----
 
 void TOrviECFICash::AbreGaveta() { Envia("45"); }
-
-void TOrviECFICash::LeituraX() { Envia("510", 50); }
 
 std::string TOrviECFICash::LeRelatorio(const std::string& cmd, int timeOut) {
   fsLeDadosSerial = true;

@@ -4164,6 +4164,13 @@ std::vector<Linha> LinhasICash() {
         IcRoteiro{}.Curto("09072TAXA           ").t}},
       {icash, {"AbreCupomSemConsumidor", [](TOrviECF& e) { e.ECF().AbreCupom(); }, IcRoteiro{}.Curto("200").t}},
       {icash, {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(3); }, IcRoteiro{}.Curto("25003").t}},
+      // An item number outside the field's 3 digits would shift the command: refused, nothing sent.
+      {icash,
+       {"CancelaItemLargoDemais", [](TOrviECF& e) { e.ECF().CancelaItemVendido(1000); }, "",
+        typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 3 dígitos: 1000"}},
+      {icash,
+       {"CancelaItemNegativo", [](TOrviECF& e) { e.ECF().CancelaItemVendido(-1); }, "", typeid(EOrviECFCMDInvalido),
+        "Valor negativo em item"}},
       {icash, {"SubtotalSemDesconto", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(0, ""); }, ""}},
       {icash, {"SubtotalAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(1.25, ""); },
                IcRoteiro{}.Curto("2740000000000000125").t}},
