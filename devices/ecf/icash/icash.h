@@ -27,6 +27,22 @@ extern const char* const kST1DesconhecidoICash;
 std::string TextoST1ICash(int st1, const std::string& modelo);
 std::string TextoST2ICash(int st2, const std::string& modelo);
 
+// The printer's registers, read with "67" + the number in 3 digits; the tables are read
+// at their number + the position (rates 1-17, receipts 1-20, forms 1-10), the totals of the
+// non-taxed kinds at their number and the next.
+enum class TOrviECFICashRegistro {
+  CRO = 0, CRZ = 1,
+  COO = 2,  // the day's first 1-6, the current 7-12
+  GNF = 3, CCF = 4, GRG = 5, CDC = 8,
+  GrandeTotal = 9, VendaBruta = 10, Cancelamentos = 11, Descontos = 12, Acrescimos = 13,
+  Aliquotas = 18,
+  SubstituicaoTributaria = 36, Isencao = 38, NaoTributado = 40,
+  Comprovantes = 44, Formas = 64,
+  Relogio = 81,
+  Sinais = 82,  // drawer "1" open, paper "0" low, summer time "1"
+  Movimento = 83, Loja = 85, ECF = 86, Versao = 89, Operador = 90, Serie = 91, CNPJ = 94, IE = 95
+};
+
 class TOrviECFICash : public TOrviECFProtocoloClass {
  public:
   explicit TOrviECFICash(platform::device::TOrviDevice* device);
@@ -143,6 +159,7 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
 
  private:
   std::string Envia(const std::string& cmd, int timeOut = 0);
+  std::string Le(TOrviECFICashRegistro registro, int posicao = 0);
   std::string LeRelatorio(const std::string& cmd, int timeOut);
   void EnviaConsumidor();
   void Fecha(const char* bloco, const char* fecha, const std::string& observacao);
