@@ -34,61 +34,33 @@ const char* const kDica =
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsNenhum, .ModeloStr = "ICash", .RFDID = "IC", .ConsumidorRodape = true};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
+namespace {
+
+// The model's text and the code by their marks: ICash's texts name the model first.
+std::string TextoDesconhecido(std::string texto, const std::string& modelo, int codigo) {
+  if (const std::size_t p = texto.find("%s"); p != std::string::npos) texto.replace(p, 2, modelo);
+  if (const std::size_t p = texto.find("%d"); p != std::string::npos) texto.replace(p, 2, std::to_string(codigo));
+  return texto;
 }
 
+const TOrviECFICashST1* LinhaST1(int st1) {
+  for (const TOrviECFICashST1& l : EstadosICash())
+    if (l.Codigo == st1) return &l;
+  return nullptr;
+}
+
+}  // namespace
+
 std::string TextoST1ICash(int st1, const std::string& modelo) {
-  switch (st1) {
-    case 0: return "";
-    case '0': return "Em período de vendas";
-    case '1': return "Cupom Fiscal Aberto (Cabeçalho Impresso)";
-    case '2': return "Cupom Fiscal em Posição de Efetuar Venda";
-    case '3': return "Cupom Fiscal Totalizando Venda";
-    case '4': return "Cupom Fiscal Finalizando a Totalização (Formas de Pagamento)";
-    case '5': return "Cupom Fiscal com Totalização Finalizada";
-    case '6': return "Cupom Não Fiscal Aberto";
-    case '7': return "Cupom Não Fiscal em Posição de Efetuar Venda";
-    case '8': return "Cupom Não Fiscal Totalizando Venda";
-    case '9': return "Cupom Não Fiscal Finalizando a Totalização";
-    case 'A': return "Cupom Não Fiscal com Totalização Finalizada";
-    case 'B': return "Emitindo Relatório Gerencial";
-    case 'C': return "Em Intervenção Técnica";
-    case 'D': return "Dia já Encerrado";
-    case 'E': return "Obrigatório Fechar Dia";
-    case 'F': return "Comprovante de Crédito/Débito Aberto";
-    case 'G': return "Comprovante de Estorno Crédito/Débito Aberto";
-    case 'H': return "Fora de Período de Vendas";
-    default: return "Status retornado pelo ECF " + modelo + ": " + std::to_string(st1);
-  }
+  const TOrviECFICashST1* l = LinhaST1(st1);
+  return l ? l->Texto : TextoDesconhecido(kST1DesconhecidoICash, modelo, st1);
 }
 
 std::string TextoST2ICash(int st2, const std::string& modelo) {
-  switch (st2) {
-    case ' ': return "";
-    case '#': return "Tamanho do Comando Inválido";
-    case '$': return "Comando Inválido";
-    case '%': return "O Comando deve ser executado após zerar toda a memória";
-    case '&': return "Não é após Redução Z";
-    case '\'': return "Erro de Cupom Aberto";
-    case '(': return "Dados Numéricos Inválidos";
-    case ')': return "Data e Hora Inválida";
-    case '*': return "Comando já executado ou proibido";
-    case '+': return "Erro de Texto Inválido";
-    case ',': return "Erro de Sequencia de Operação";
-    case '-': return "Erro de Parametro Inválido";
-    case '/': return "Necessário Programação Prévia";
-    case 0x40: return "Jumper de Intervenção na Posição Errada";
-    case 'C': return "Redução Z do Dia já Realizada";
-    case 'D': return "Efetuar Redução Z";
-    case 'O': return "Erro não Definido!";
-    default: return "Erro retornado pelo ECF " + modelo + ": " + std::to_string(st2);
-  }
+  if (st2 == ' ') return "";  // success
+  const TOrviECFStatus& st = ProtocoloICash()->Status;
+  const TOrviECFCodigoErro* e = st.Erro(st2);
+  return e ? e->Mensagem : TextoDesconhecido(st.ErroDesconhecido, modelo, st2);
 }
 
 TOrviECFICash::TOrviECFICash(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloICash()) {}

@@ -1,10 +1,8 @@
 #pragma once
-// TOrviECFICash: ICash fiscal printers. A command is STX + text + ETX + the 16-bit sum of
-// STX to ETX, high byte first; the printer acknowledges it with one byte and answers with
-// two status bytes (ST1 the state, ST2 the result) and a data block framed the same way, or
-// with report text ended by FF ST1 ST2. The status bytes before the frame and the answer
-// checked by framing its data again do not fit the engine, so only the model row is a
-// description.
+// TOrviECFICash: ICash fiscal printers, described in descricao_icash.cpp (model row, ST2
+// error table, ST1 states). The frame and the send cycle stay here: the status bytes come
+// before the answer's frame and the sum is high byte first, which the description's frame
+// cannot say.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +13,35 @@ namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloICash();
 
+// A row of ST1, the printer's state: its text and the driver's state.
+struct TOrviECFICashST1 {
+  int Codigo = 0;
+  std::string Texto{};
+  TOrviECFEstado Estado = TOrviECFEstado::estDesconhecido;
+};
+const std::vector<TOrviECFICashST1>& EstadosICash();
+// An ST1 missing from the table: %s the model, %d the code.
+extern const char* const kST1DesconhecidoICash;
+
 // The texts of the status bytes ("" for none); ST2 with a text is an error.
 std::string TextoST1ICash(int st1, const std::string& modelo);
 std::string TextoST2ICash(int st2, const std::string& modelo);
+
+// The printer's registers, read with "67" + the number in 3 digits; the tables are read
+// at their number + the position (rates 1-17, receipts 1-20, forms 1-10), the totals of the
+// non-taxed kinds at their number and the next.
+enum class TOrviECFICashRegistro {
+  CRO = 0, CRZ = 1,
+  COO = 2,  // the day's first 1-6, the current 7-12
+  GNF = 3, CCF = 4, GRG = 5, CDC = 8,
+  GrandeTotal = 9, VendaBruta = 10, Cancelamentos = 11, Descontos = 12, Acrescimos = 13,
+  Aliquotas = 18,
+  SubstituicaoTributaria = 36, Isencao = 38, NaoTributado = 40,
+  Comprovantes = 44, Formas = 64,
+  Relogio = 81,
+  Sinais = 82,  // drawer "1" open, paper "0" low, summer time "1"
+  Movimento = 83, Loja = 85, ECF = 86, Versao = 89, Operador = 90, Serie = 91, CNPJ = 94, IE = 95
+};
 
 class TOrviECFICash : public TOrviECFProtocoloClass {
  public:
@@ -88,7 +112,6 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
                  double valorUnitario, double valorDescontoAcrescimo, const std::string& unidade,
                  const std::string& tipoDescontoAcrescimo, const std::string& descontoAcrescimo,
                  int codDepartamento) override;
-  void CancelaItemVendido(int numItem) override;
   void SubtotalizaCupom(double descontoAcrescimo, const std::string& mensagemRodape) override;
   void EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                        bool imprimeVinculado, int codMeioPagamento) override;
@@ -108,7 +131,6 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
 
   // Reports, readings and the rest.
   void AbreGaveta() override;
-  void LeituraX() override;
   void LeituraXSerial(std::vector<std::string>& linhas) override;
   void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int indice) override;
@@ -137,6 +159,7 @@ class TOrviECFICash : public TOrviECFProtocoloClass {
 
  private:
   std::string Envia(const std::string& cmd, int timeOut = 0);
+  std::string Le(TOrviECFICashRegistro registro, int posicao = 0);
   std::string LeRelatorio(const std::string& cmd, int timeOut);
   void EnviaConsumidor();
   void Fecha(const char* bloco, const char* fecha, const std::string& observacao);

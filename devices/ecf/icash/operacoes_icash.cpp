@@ -16,6 +16,7 @@ namespace devices::ecf {
 namespace sys = platform::sys;
 namespace txt = platform::util;
 using E = TOrviECFEstado;
+using R = TOrviECFICashRegistro;
 
 namespace {
 
@@ -77,10 +78,14 @@ std::string TOrviECFICash::Envia(const std::string& cmd, int timeOut) {
   return timeOut > 0 ? EnviaComando(c, timeOut) : EnviaComando(c);
 }
 
+std::string TOrviECFICash::Le(TOrviECFICashRegistro registro, int posicao) {
+  return Envia("67" + Zeros(static_cast<int>(registro) + posicao, 3));
+}
+
 // ---- readers ----
 
 TDateTime TOrviECFICash::GetDataHora() {
-  const std::string r = Envia("67081");
+  const std::string r = Le(R::Relogio);
   TDateTime d = Data(r);
   const std::string h = Copia(r, 9, 6);
   if (SoDigitos(h) && h.size() == 6)
@@ -88,60 +93,60 @@ TDateTime TOrviECFICash::GetDataHora() {
   return d;
 }
 
-std::string TOrviECFICash::GetNumCupom() { return Copia(Envia("67002"), 7, 6); }
-std::string TOrviECFICash::GetNumCOOInicial() { return Copia(Envia("67002"), 1, 6); }
+std::string TOrviECFICash::GetNumCupom() { return Copia(Le(R::COO), 7, 6); }
+std::string TOrviECFICash::GetNumCOOInicial() { return Copia(Le(R::COO), 1, 6); }
 
 std::string TOrviECFICash::GetNumECF() {
-  if (txt::Trim(fsNumECF).empty()) fsNumECF = Envia("67086");
+  if (txt::Trim(fsNumECF).empty()) fsNumECF = Le(R::ECF);
   return fsNumECF;
 }
 
 std::string TOrviECFICash::GetNumLoja() {
-  if (txt::Trim(fsNumLoja).empty()) fsNumLoja = Envia("67085");
+  if (txt::Trim(fsNumLoja).empty()) fsNumLoja = Le(R::Loja);
   return fsNumLoja;
 }
 
-std::string TOrviECFICash::GetNumSerie() { return Envia("67091"); }
+std::string TOrviECFICash::GetNumSerie() { return Le(R::Serie); }
 
 std::string TOrviECFICash::GetNumVersao() {
-  if (fsNumVersao.empty()) fsNumVersao = Envia("67089");
+  if (fsNumVersao.empty()) fsNumVersao = Le(R::Versao);
   return fsNumVersao;
 }
 
 std::string TOrviECFICash::GetNumCRO() {
-  if (txt::Trim(fsNumCRO).empty()) fsNumCRO = Envia("67000");
+  if (txt::Trim(fsNumCRO).empty()) fsNumCRO = Le(R::CRO);
   return fsNumCRO;
 }
 
-std::string TOrviECFICash::GetNumCRZ() { return Envia("67001"); }
-std::string TOrviECFICash::GetNumGNF() { return Envia("67003"); }
-std::string TOrviECFICash::GetNumCCF() { return Envia("67004"); }
-std::string TOrviECFICash::GetNumGRG() { return Envia("67005"); }
-std::string TOrviECFICash::GetNumCDC() { return Envia("67008"); }
-std::string TOrviECFICash::GetCNPJ() { return Envia("67094"); }
-std::string TOrviECFICash::GetIE() { return Envia("67095"); }
-TDateTime TOrviECFICash::GetDataMovimento() { return Data(Envia("67083")); }
+std::string TOrviECFICash::GetNumCRZ() { return Le(R::CRZ); }
+std::string TOrviECFICash::GetNumGNF() { return Le(R::GNF); }
+std::string TOrviECFICash::GetNumCCF() { return Le(R::CCF); }
+std::string TOrviECFICash::GetNumGRG() { return Le(R::GRG); }
+std::string TOrviECFICash::GetNumCDC() { return Le(R::CDC); }
+std::string TOrviECFICash::GetCNPJ() { return Le(R::CNPJ); }
+std::string TOrviECFICash::GetIE() { return Le(R::IE); }
+TDateTime TOrviECFICash::GetDataMovimento() { return Data(Le(R::Movimento)); }
 double TOrviECFICash::GetSubtotal() { return Cents(Copia(Envia("2E"), 1, 14)); }
 double TOrviECFICash::GetTotalPago() { return Cents(Copia(Envia("2E"), 29, 14)); }
-double TOrviECFICash::GetGrandeTotal() { return Cents(Envia("67009")); }
-double TOrviECFICash::GetVendaBruta() { return Cents(Envia("67010")); }
-double TOrviECFICash::GetTotalCancelamentos() { return Cents(Envia("67011")); }
-double TOrviECFICash::GetTotalDescontos() { return Cents(Envia("67012")); }
-double TOrviECFICash::GetTotalAcrescimos() { return Cents(Envia("67013")); }
+double TOrviECFICash::GetGrandeTotal() { return Cents(Le(R::GrandeTotal)); }
+double TOrviECFICash::GetVendaBruta() { return Cents(Le(R::VendaBruta)); }
+double TOrviECFICash::GetTotalCancelamentos() { return Cents(Le(R::Cancelamentos)); }
+double TOrviECFICash::GetTotalDescontos() { return Cents(Le(R::Descontos)); }
+double TOrviECFICash::GetTotalAcrescimos() { return Cents(Le(R::Acrescimos)); }
 
 double TOrviECFICash::GetTotalSubstituicaoTributaria() {
-  const double a = Numero(Copia(Envia("67036"), 8, 13));
-  return (a + Numero(Copia(Envia("67037"), 8, 13))) / 100.0;
+  const double a = Numero(Copia(Le(R::SubstituicaoTributaria), 8, 13));
+  return (a + Numero(Copia(Le(R::SubstituicaoTributaria, 1), 8, 13))) / 100.0;
 }
 
 double TOrviECFICash::GetTotalIsencao() {
-  const double a = Numero(Copia(Envia("67038"), 8, 13));
-  return (a + Numero(Copia(Envia("67039"), 8, 13))) / 100.0;
+  const double a = Numero(Copia(Le(R::Isencao), 8, 13));
+  return (a + Numero(Copia(Le(R::Isencao, 1), 8, 13))) / 100.0;
 }
 
 double TOrviECFICash::GetTotalNaoTributado() {
-  const double a = Numero(Copia(Envia("67040"), 8, 13));
-  return (a + Numero(Copia(Envia("67041"), 8, 13))) / 100.0;
+  const double a = Numero(Copia(Le(R::NaoTributado), 8, 13));
+  return (a + Numero(Copia(Le(R::NaoTributado, 1), 8, 13))) / 100.0;
 }
 
 TOrviECFEstado TOrviECFICash::GetEstado() {
@@ -150,24 +155,16 @@ TOrviECFEstado TOrviECFICash::GetEstado() {
     return estado_;
   }
   Envia("10");
-  E e;
-  switch (fsST1) {
-    case '0': case 'H': e = E::estLivre; break;
-    case '1': case '2': e = E::estVenda; break;
-    case '3': case '4': case '5': e = E::estPagamento; break;
-    case '6': case '7': case '8': case '9': case 'A': e = E::estNaoFiscal; break;
-    case 'B': case 'F': e = E::estRelatorio; break;
-    case 'D': e = E::estBloqueada; break;
-    case 'E': e = E::estRequerZ; break;
-    default: e = E::estDesconhecido;
-  }
+  E e = E::estDesconhecido;
+  for (const TOrviECFICashST1& l : EstadosICash())
+    if (l.Codigo == fsST1) e = l.Estado;
   estado_ = e;
   return e;
 }
 
-bool TOrviECFICash::GetGavetaAberta() { return Copia(Envia("67082"), 1, 1) == "1"; }
-bool TOrviECFICash::GetPoucoPapel() { return Copia(Envia("67082"), 2, 1) == "0"; }
-bool TOrviECFICash::GetHorarioVerao() { return Copia(Envia("67082"), 3, 1) == "1"; }
+bool TOrviECFICash::GetGavetaAberta() { return Copia(Le(R::Sinais), 1, 1) == "1"; }
+bool TOrviECFICash::GetPoucoPapel() { return Copia(Le(R::Sinais), 2, 1) == "0"; }
+bool TOrviECFICash::GetHorarioVerao() { return Copia(Le(R::Sinais), 3, 1) == "1"; }
 
 // ---- tables ----
 
@@ -176,7 +173,7 @@ void TOrviECFICash::CarregaAliquotas() {
     TOrviECFClass::CarregaAliquotas();
     TOrviECFAliquotas& lista = Aliquotas();
     for (int p = 1; p <= 17; ++p) {
-      const std::string r = Envia("67" + Zeros(18 + p, 3));
+      const std::string r = Le(R::Aliquotas, p);
       const char tipo = r.empty() ? ' ' : r[0];
       if (tipo != 'T' && tipo != 'S') continue;
       auto a = std::make_unique<TOrviECFAliquota>();
@@ -226,7 +223,7 @@ void TOrviECFICash::CarregaFormasPagamento() {
     TOrviECFClass::CarregaFormasPagamento();
     TOrviECFFormasPagamento& lista = FormasPagamento();
     for (int p = 1; p <= 10; ++p) {
-      const std::string r = Envia("67" + Zeros(64 + p, 3));
+      const std::string r = Le(R::Formas, p);
       const std::string descricao = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 16, 15)));
       if (descricao.empty()) continue;
       TOrviECFFormaPagamento* f = lista.New();
@@ -256,7 +253,7 @@ void TOrviECFICash::CarregaComprovantesNaoFiscais() {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
     TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
     for (int p = 1; p <= 20; ++p) {
-      const std::string r = Envia("67" + Zeros(44 + p, 3));
+      const std::string r = Le(R::Comprovantes, p);
       const std::string descricao = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 19, 15)));
       if (descricao.empty()) continue;
       TOrviECFComprovanteNaoFiscal* c = lista.New();
@@ -334,8 +331,6 @@ void TOrviECFICash::VendeItem(const std::string& codigo, const std::string& desc
   }
   Envia("26" + tipo + valor + item, 4);
 }
-
-void TOrviECFICash::CancelaItemVendido(int numItem) { Envia("25" + Zeros(numItem, 3), 10); }
 
 void TOrviECFICash::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   if (descontoAcrescimo == 0) return;
@@ -422,8 +417,6 @@ void TOrviECFICash::Suprimento(double valor, const std::string& obs, const std::
 
 void TOrviECFICash::AbreGaveta() { Envia("45"); }
 
-void TOrviECFICash::LeituraX() { Envia("510", 50); }
-
 std::string TOrviECFICash::LeRelatorio(const std::string& cmd, int timeOut) {
   fsLeDadosSerial = true;
   return RemoveNulos(Envia(cmd, timeOut));
@@ -492,7 +485,7 @@ void TOrviECFICash::LeituraMemoriaFiscalSerial(int, int, std::vector<std::string
 }
 
 void TOrviECFICash::IdentificaOperador(const std::string& nome) {
-  const std::string atual = Envia("67090");
+  const std::string atual = Le(R::Operador);
   if (txt::UpperCase(txt::Trim(DecodificarPaginaDeCodigoECF(atual))) != txt::UpperCase(txt::Trim(nome)))
     Envia("70" + nome, 10);
 }

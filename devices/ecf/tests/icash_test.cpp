@@ -1,6 +1,7 @@
 // The ICash frame, the status texts, the consumer's document field and the observation blocks.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,18 @@ TEST(ICashStatus, TextsOfBothBytes) {
                                          {'O', "Erro não Definido!"},
                                          {0, "Erro retornado pelo ECF ICash: 0"}})
     EXPECT_EQ(TextoST2ICash(c.st, "ICash"), c.texto) << c.st;
+}
+
+// The description holds every refusal once, all of one class, and every state once.
+TEST(ICashDescricao, TablesOfBothStatusBytes) {
+  const TOrviECFProtocolo& p = *ProtocoloICash();
+  EXPECT_NO_THROW(p.Verifica());
+  EXPECT_EQ(p.Status.Erros.size(), 16u);
+  for (const TOrviECFCodigoErro& e : p.Status.Erros) EXPECT_EQ(e.Classe, TOrviECFClasseErro::SemResposta) << e.Codigo;
+  EXPECT_EQ(p.Status.Erro(' '), nullptr);  // blank is success
+  std::set<int> codigos;
+  for (const TOrviECFICashST1& l : EstadosICash()) EXPECT_TRUE(codigos.insert(l.Codigo).second) << l.Codigo;
+  EXPECT_EQ(codigos.size(), 19u);
 }
 
 TEST(ICashConsumidor, DocumentAsCPFOrCNPJInThirtyTwoCharacters) {

@@ -3891,6 +3891,20 @@ struct IcRoteiro {
     }
     return *this;
   }
+  // The 20 receipt registers: SANGRIA at 1, FUNDO DE CAIXA at 2.
+  IcRoteiro& Comprovantes() {
+    for (int p = 1; p <= 20; ++p) {
+      const std::string reg = "670" + std::to_string(44 + p);
+      Cmd(reg, p == 1   ? "0000000001000 0003SANGRIA        "
+               : p == 2 ? "0000000000000 0000FUNDO DE CAIXA "
+                        : std::string(33, ' '));
+    }
+    return *this;
+  }
+  // Report text ended by FF ST1 ST2, not acknowledged.
+  IcRoteiro& Relatorio(const std::string& cmd, const std::string& texto) {
+    return Tx(cmd).Add("RX", "\x06" "0 \x02" "00" + texto + "\x0C" "0 ");
+  }
 };
 
 std::string IcAtivacao() { return IcRoteiro{}.Cmd("67089", "01.00.05").Curto("10").t; }
@@ -4026,7 +4040,266 @@ std::vector<Linha> LinhasICash() {
               .Curto("17")
               .t;
         }()}},
+      // Any byte but ACK and NAK is resent like a missing one.
+      {icash,
+       {"ACKInvalido", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, IcRoteiro{}.Tx("45").Add("RX", "\x07").Curto("45").t}},
+      // The register 67082: drawer, paper and summer time flags by position.
+      {icash,
+       {"Sinais110",
+        [](TOrviECF& e) {
+          EXPECT_TRUE(e.ECF().GetGavetaAberta());
+          EXPECT_FALSE(e.ECF().GetPoucoPapel());
+          EXPECT_FALSE(e.ECF().GetHorarioVerao());
+        },
+        IcRoteiro{}.Cmd("67082", "110").Cmd("67082", "110").Cmd("67082", "110").t}},
+      {icash,
+       {"Sinais001",
+        [](TOrviECF& e) {
+          EXPECT_FALSE(e.ECF().GetGavetaAberta());
+          EXPECT_TRUE(e.ECF().GetPoucoPapel());
+          EXPECT_TRUE(e.ECF().GetHorarioVerao());
+        },
+        IcRoteiro{}.Cmd("67082", "001").Cmd("67082", "001").Cmd("67082", "001").t}},
+      // A one-byte register answer is shorter than any field read from it.
+      {icash,
+       {"RespostaCurta",
+        [](TOrviECF& e) {
+          EXPECT_EQ(e.ECF().GetNumCupom(), "");
+          EXPECT_FALSE(e.ECF().GetHorarioVerao());
+          EXPECT_EQ(e.ECF().GetTotalPago(), 0.0);
+        },
+        IcRoteiro{}.Cmd("67002", "1").Cmd("67082", "1").Cmd("2E", "X").t}},
+      // ECF number, shop and CRO are read once per activation.
+      {icash,
+       {"Contadores",
+        [](TOrviECF& e) {
+          auto& d = e.ECF();
+          EXPECT_EQ(d.GetNumCOOInicial(), "000100");
+          EXPECT_EQ(d.GetNumCRZ(), "0042");
+          EXPECT_EQ(d.GetNumGNF(), "000007");
+          EXPECT_EQ(d.GetNumCCF(), "000099");
+          EXPECT_EQ(d.GetNumGRG(), "000003");
+          EXPECT_EQ(d.GetNumCDC(), "0002");
+          EXPECT_EQ(d.GetNumECF(), "001");
+          EXPECT_EQ(d.GetNumECF(), "001");
+          EXPECT_EQ(d.GetNumLoja(), "0005");
+          EXPECT_EQ(d.GetNumLoja(), "0005");
+          EXPECT_EQ(d.GetNumCRO(), "0002");
+          EXPECT_EQ(d.GetNumCRO(), "0002");
+          EXPECT_EQ(d.GetCNPJ(), "12.345.678/0001-95");
+          EXPECT_EQ(d.GetIE(), "123.456.789.110");
+          EXPECT_EQ(platform::sys::FormatDateTime("dd/mm/yyyy", d.GetDataMovimento()), "27/12/2026");
+          EXPECT_EQ(platform::sys::FormatDateTime("dd/mm/yyyy hh:nn:ss", d.GetDataHora()), "28/12/2026 23:10:05");
+          EXPECT_EQ(d.GetGrandeTotal(), 123456.78);
+          EXPECT_EQ(d.GetVendaBruta(), 1000.0);
+          EXPECT_EQ(d.GetTotalCancelamentos(), 1.5);
+          EXPECT_EQ(d.GetTotalDescontos(), 2.25);
+          EXPECT_EQ(d.GetTotalAcrescimos(), 0.01);
+          EXPECT_EQ(d.GetTotalIsencao(), 4.0);
+          EXPECT_EQ(d.GetTotalNaoTributado(), 0.5);
+          EXPECT_EQ(d.GetTotalPago(), 7.0);
+        },
+        IcRoteiro{}
+            .Cmd("67002", "000100000123")
+            .Cmd("67001", "0042")
+            .Cmd("67003", "000007")
+            .Cmd("67004", "000099")
+            .Cmd("67005", "000003")
+            .Cmd("67008", "0002")
+            .Cmd("67086", "001")
+            .Cmd("67085", "0005")
+            .Cmd("67000", "0002")
+            .Cmd("67094", "12.345.678/0001-95")
+            .Cmd("67095", "123.456.789.110")
+            .Cmd("67083", "27122026")
+            .Cmd("67081", "28122026231005")
+            .Cmd("67009", "000000012345678")
+            .Cmd("67010", "000000000100000")
+            .Cmd("67011", "000000000000150")
+            .Cmd("67012", "000000000000225")
+            .Cmd("67013", "000000000000001")
+            .Cmd("67038", "I1     0000000000300")
+            .Cmd("67039", "I2     0000000000100")
+            .Cmd("67040", "N1     0000000000050")
+            .Cmd("67041", "N2     0000000000000")
+            .Cmd("2E", std::string(28, '0') + "00000000000700")
+            .t}},
+      // Tables: rates as "T01" / "S05", forms with their linked-receipt flag, receipts with counters.
+      {icash,
+       {"Tabelas",
+        [](TOrviECF& e) {
+          auto& d = e.ECF();
+          d.CarregaAliquotas();
+          ASSERT_EQ(d.Aliquotas().Count(), 3);
+          EXPECT_EQ(d.Aliquotas()[0]->Indice, "T01");
+          EXPECT_EQ(d.Aliquotas()[0]->Total, 10.0);
+          EXPECT_EQ(d.Aliquotas()[1]->Aliquota, 12.0);  // a point reads too
+          EXPECT_EQ(d.Aliquotas()[2]->Indice, "S05");
+          d.CarregaFormasPagamento();
+          ASSERT_EQ(d.FormasPagamento().Count(), 2);
+          EXPECT_EQ(d.FormasPagamento()[0]->Total, 123.45);
+          EXPECT_TRUE(d.FormasPagamento()[1]->PermiteVinculado);
+          d.CarregaComprovantesNaoFiscais();
+          ASSERT_EQ(d.ComprovantesNaoFiscais().Count(), 2);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[0]->Contador, 3);
+          EXPECT_EQ(d.ComprovantesNaoFiscais()[1]->Indice, "02");
+        },
+        IcRoteiro{}.Aliquotas().Formas().Comprovantes().t}},
+      {icash,
+       {"ProgramaAliquotaRecusada", [](TOrviECF& e) { e.ECF().ProgramaAliquota(18, 'T', ""); }, "",
+        typeid(EOrviECFErro), "ECF ICash só permite programação de Aliquotas em Estado de Intervenção técnica."}},
+      {icash,
+       {"ProgramaFormaPagamento",
+        [](TOrviECF& e) {
+          std::string d = "CHEQUE";
+          e.ECF().ProgramaFormaPagamento(d, true, "");
+        },
+        IcRoteiro{}.Formas().Curto("0A03CHEQUE         1").Formas().t}},
+      {icash,
+       {"ProgramaComprovante",
+        [](TOrviECF& e) {
+          std::string d = "TAXA";
+          e.ECF().ProgramaComprovanteNaoFiscal(d, "-", "07");
+        },
+        IcRoteiro{}.Curto("09072TAXA           ").t}},
+      {icash, {"AbreCupomSemConsumidor", [](TOrviECF& e) { e.ECF().AbreCupom(); }, IcRoteiro{}.Curto("200").t}},
+      {icash, {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(3); }, IcRoteiro{}.Curto("25003").t}},
+      // An item number outside the field's 3 digits would shift the command: refused, nothing sent.
+      {icash,
+       {"CancelaItemLargoDemais", [](TOrviECF& e) { e.ECF().CancelaItemVendido(1000); }, "",
+        typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 3 dígitos: 1000"}},
+      {icash,
+       {"CancelaItemNegativo", [](TOrviECF& e) { e.ECF().CancelaItemVendido(-1); }, "", typeid(EOrviECFCMDInvalido),
+        "Valor negativo em item"}},
+      {icash, {"SubtotalSemDesconto", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(0, ""); }, ""}},
+      {icash, {"SubtotalAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(1.25, ""); },
+               IcRoteiro{}.Curto("2740000000000000125").t}},
+      // The non-fiscal receipt: the consumer goes after the opening, like the coupon's.
+      {icash,
+       {"NaoFiscal",
+        [](TOrviECF& e) {
+          auto& d = e.ECF();
+          d.AbreNaoFiscal("12345678000195", "", "");
+          d.RegistraItemNaoFiscal("02", 50, "");
+          d.SubtotalizaNaoFiscal(-1, "");
+          d.EfetuaPagamentoNaoFiscal("01", 49, "", false);
+          d.FechaNaoFiscal("OBS", 0);
+        },
+        IcRoteiro{}
+            .Curto("30")
+            .Curto("2C" + std::string(109, ' ') + "12.345.678/0001-95" + std::string(14, ' '))
+            .Curto("31" "000000005000" "02")
+            .Curto("372" "0000" "000000000100")
+            .Curto("3201" "0000000004900")
+            .Curto("33" "0OBS" + std::string(45, ' ') + "0" + std::string(48, ' ') + "0" + std::string(48, ' ') + "0" +
+                   std::string(48, ' '))
+            .Curto("18")
+            .t}},
+      {icash, {"CancelaNaoFiscalAberto", [](TOrviECF& e) { e.ECF().CancelaNaoFiscal(); },
+               IcRoteiro{}.Curto("10", '7').Curto("38", '7').t}},
+      {icash, {"CancelaNaoFiscalUltimo", [](TOrviECF& e) { e.ECF().CancelaNaoFiscal(); },
+               IcRoteiro{}.Curto("10").Curto("39").t}},
+      {icash,
+       {"Sangria", [](TOrviECF& e) { e.ECF().Sangria(25, "", "SANGRIA", "DINHEIRO", 0); },
+        IcRoteiro{}.Comprovantes().Formas().Curto("410101" "0000000002500").t}},
+      // "SUPRIMENTO" is the printer's "FUNDO DE CAIXA".
+      {icash,
+       {"Suprimento", [](TOrviECF& e) { e.ECF().Suprimento(100, "TROCO", "SUPRIMENTO", "DINHEIRO", 0); },
+        IcRoteiro{}.Comprovantes().Formas()
+            .Curto("410201" "0000000010000" "0TROCO" + std::string(43, ' ') + "0" + std::string(48, ' ') + "0" +
+                   std::string(48, ' ') + "0" + std::string(48, ' '))
+            .t}},
+      {icash,
+       {"SangriaSemComprovante", [](TOrviECF& e) { e.ECF().Sangria(25, "", "RETIRADA", "DINHEIRO", 0); },
+        IcRoteiro{}.Comprovantes().t, typeid(EOrviECFErro),
+        "Não existe nenhum Comprovante Não Fiscal cadastrado como: \"RETIRADA\""}},
+      {icash, {"LeituraX", [](TOrviECF& e) { e.ECF().LeituraX(); }, IcRoteiro{}.Curto("510").t}},
+      {icash,
+       {"LeituraXSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> linhas;
+          e.ECF().LeituraXSerial(linhas);
+          EXPECT_EQ(linhas, (std::vector<std::string>{"LEITURA X", "GT 1 2"}));
+        },
+        IcRoteiro{}.Relatorio("650", std::string("LEITURA X\r\nGT 1\0" "2", 17)).t}},
+      {icash,
+       {"MemoriaFiscalSerial",
+        [](TOrviECF& e) {
+          std::vector<std::string> linhas;
+          e.ECF().LeituraMemoriaFiscalSerial(1, 2, linhas, true);
+          EXPECT_EQ(linhas, (std::vector<std::string>{"MF"}));
+        },
+        IcRoteiro{}.Relatorio("660", "MF").t}},
+      {icash,
+       {"MemoriaFiscalPorData",
+        [](TOrviECF& e) {
+          e.ECF().LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), kDia, true);
+        },
+        IcRoteiro{}.Curto("550112202628122026" "1").t}},
+      {icash,
+       {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(3, 12, false); },
+        IcRoteiro{}.Curto("5400030012" "0").t}},
+      {icash,
+       {"RelatorioGerencial",
+        [](TOrviECF& e) {
+          e.ECF().AbreRelatorioGerencial(1);
+          e.ECF().LinhaRelatorioGerencial("LINHA", 0);
+        },
+        IcRoteiro{}.Curto("5601").Curto("570LINHA" + std::string(43, ' ')).t}},
+      {icash,
+       {"CupomVinculado",
+        [](TOrviECF& e) {
+          e.ECF().AbreCupomVinculado("000123", "02", "", 10);
+          e.ECF().LinhaCupomVinculado("VIA");
+        },
+        IcRoteiro{}.Curto("4702010000000001000000123").Curto("420VIA" + std::string(45, ' ')).t}},
+      {icash,
+       {"FechaVinculado", [](TOrviECF& e) { e.ECF().FechaRelatorio(); },
+        IcRoteiro{}.Curto("10", 'F').Curto("43", 'F').t}},
+      // The operator is sent only when the printer's differs.
+      {icash,
+       {"OperadorIgual", [](TOrviECF& e) { e.ECF().IdentificaOperador("joao"); },
+        IcRoteiro{}.Cmd("67090", "JOAO      ").t}},
+      {icash,
+       {"OperadorNovo", [](TOrviECF& e) { e.ECF().IdentificaOperador("MARIA"); },
+        IcRoteiro{}.Cmd("67090", "JOAO      ").Curto("70MARIA").t}},
+      {icash,
+       {"HorarioVeraoJaAtivo", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(true); },
+        IcRoteiro{}.Cmd("67082", "001").t}},
+      {icash,
+       {"HorarioVeraoEntra", [](TOrviECF& e) { e.ECF().MudaHorarioVerao(true); },
+        IcRoteiro{}.Cmd("67082", "000").Curto("71").t}},
   };
+  // Every ST2 text, each with one ST1 text; the last rows are ST1 values with no ST2 left.
+  struct CasoErro {
+    const char* nome;
+    char st2, st1;
+    const char *erro, *status;
+  };
+  for (const CasoErro& c : std::vector<CasoErro>{
+           {"ErroST2_23", '#', '1', "Tamanho do Comando Inválido", "Cupom Fiscal Aberto (Cabeçalho Impresso)"},
+           {"ErroST2_25", '%', '2', "O Comando deve ser executado após zerar toda a memória",
+            "Cupom Fiscal em Posição de Efetuar Venda"},
+           {"ErroST2_26", '&', '3', "Não é após Redução Z", "Cupom Fiscal Totalizando Venda"},
+           {"ErroST2_27", '\'', '4', "Erro de Cupom Aberto", "Cupom Fiscal Finalizando a Totalização (Formas de Pagamento)"},
+           {"ErroST2_28", '(', '5', "Dados Numéricos Inválidos", "Cupom Fiscal com Totalização Finalizada"},
+           {"ErroST2_29", ')', '6', "Data e Hora Inválida", "Cupom Não Fiscal Aberto"},
+           {"ErroST2_2A", '*', '7', "Comando já executado ou proibido", "Cupom Não Fiscal em Posição de Efetuar Venda"},
+           {"ErroST2_2B", '+', '8', "Erro de Texto Inválido", "Cupom Não Fiscal Totalizando Venda"},
+           {"ErroST2_2C", ',', '9', "Erro de Sequencia de Operação", "Cupom Não Fiscal Finalizando a Totalização"},
+           {"ErroST2_2D", '-', 'A', "Erro de Parametro Inválido", "Cupom Não Fiscal com Totalização Finalizada"},
+           {"ErroST2_2F", '/', 'B', "Necessário Programação Prévia", "Emitindo Relatório Gerencial"},
+           {"ErroST2_40", 0x40, 'C', "Jumper de Intervenção na Posição Errada", "Em Intervenção Técnica"},
+           {"ErroST2_43", 'C', 'D', "Redução Z do Dia já Realizada", "Dia já Encerrado"},
+           {"ErroST2_44", 'D', 'E', "Efetuar Redução Z", "Obrigatório Fechar Dia"},
+           {"ErroST2_4F", 'O', 'F', "Erro não Definido!", "Comprovante de Crédito/Débito Aberto"},
+           {"ErroST2_2E", '.', 'G', "Erro retornado pelo ECF ICash: 46", "Comprovante de Estorno Crédito/Débito Aberto"},
+           {"ErroST2_30", '0', 'H', "Erro retornado pelo ECF ICash: 48", "Fora de Período de Vendas"},
+           {"ErroST2_24", '$', '\0', "Comando Inválido", ""}})
+    linhas.push_back({icash,
+                      {c.nome, [](TOrviECF& e) { e.ECF().AbreGaveta(); },
+                       IcRoteiro{}.Curto("45", c.st1, c.st2).t, typeid(EOrviECFSemResposta),
+                       prefixo + c.erro + "\r\nStatus: " + c.status}});
   struct CasoEstado {
     const char* nome;
     char st1;
