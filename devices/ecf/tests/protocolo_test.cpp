@@ -3765,6 +3765,11 @@ std::vector<Linha> LinhasUrano() {
             ""},
        })
     linhas.push_back({urano, {c.nome, dado(c.acao), c.transcricao}});
+  // An item number that does not fit its three digits is refused before anything is sent.
+  linhas.push_back({urano, {"CancelaItemForaDaFaixa", dado([](TOrviECFUrano& d) { d.CancelaItemVendido(1000); }), "",
+                            typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 3 dígitos: 1000"}});
+  linhas.push_back({urano, {"CancelaItemNegativo", dado([](TOrviECFUrano& d) { d.CancelaItemVendido(-1); }), "",
+                            typeid(EOrviECFCMDInvalido), "Valor negativo em item"}});
   linhas.push_back({urano, {"QuantidadeDemais",
                             dado([](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 10000, 1, 0, "UN", "$", "D", 0); }), "",
                             typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}});
