@@ -30,6 +30,11 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
 
     d->Formatos = {
         {"item", {.Tipo = T::Numero, .Largura = 3}},
+        {"indice", {.Tipo = T::Texto}},  // as the table gave it
+        {"observacao17", {.Tipo = T::Texto, .Largura = 17}},
+        {"centavos11", {.Tipo = T::Numero, .Largura = 11}},  // the amount in hundredths
+        {"sim1", {.Tipo = T::Texto, .Largura = 1}},           // "1" yes, "0" no
+        {"operador", {.Tipo = T::Texto, .Largura = 8}},
     };
 
     d->Comandos = {
@@ -38,6 +43,13 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
         {.Operacao = Op::CancelaItemVendido,
          .Codigo = "02" + Fixo("Item Cancelado", 22),
          .Parametros = {{"item", "item"}}},
+        {.Operacao = Op::EfetuaPagamento,
+         .Codigo = "04",
+         .Parametros = {{"formaPagamento", "indice"},
+                        {"observacao", "observacao17"},
+                        {"valor", "centavos11"},
+                        {"vinculado", "sim1"}}},
+        {.Operacao = Op::FechaCupom, .Codigo = "050", .Parametros = {{"operador", "operador"}}, .TimeOut = 10},
         {.Operacao = Op::LeituraX, .Codigo = "110", .TimeOut = 35},
         {.Operacao = Op::ReducaoZ, .Codigo = "111", .TimeOut = 35},  // the moment is not sent
     };

@@ -330,7 +330,12 @@ void TOrviECFUrano::SubtotalizaCupom(double descontoAcrescimo, const std::string
 
 void TOrviECFUrano::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool imprimeVinculado, int) {
-  EnviaComando("04" + codFormaPagto + Largura(observacao, 17) + Valor(valor, 11) + (imprimeVinculado ? "1" : "0"));
+  // The description's values, not the base's: the text as given, the flag as "1" / "0".
+  Executa(TOrviECFOperacao::EfetuaPagamento,
+          {{"formaPagamento", codFormaPagto},
+           {"observacao", observacao},
+           {"valor", static_cast<double>(Inteiros(std::fabs(valor), 2))},
+           {"vinculado", std::string(imprimeVinculado ? "1" : "0")}});
   fsTotalPago = sys::SimpleRoundTo(fsTotalPago + sys::SimpleRoundTo(valor, -2), -2);
 }
 
@@ -342,7 +347,7 @@ void TOrviECFUrano::FechaCupom(const std::string& observacao, int) {
                  std::string(84, ' '));
   }
   if (!Apara(observacao).empty()) EnviaComando("170" + Largura(observacao, 192), 10);
-  EnviaComando("050" + Largura(Operador, 8), 10);
+  Executa(TOrviECFOperacao::FechaCupom, {{"operador", Operador}});
   fsTotalPago = 0;
 }
 
