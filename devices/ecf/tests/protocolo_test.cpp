@@ -3770,6 +3770,9 @@ std::vector<Linha> LinhasUrano() {
                             typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 3 dígitos: 1000"}});
   linhas.push_back({urano, {"CancelaItemNegativo", dado([](TOrviECFUrano& d) { d.CancelaItemVendido(-1); }), "",
                             typeid(EOrviECFCMDInvalido), "Valor negativo em item"}});
+  // A payment wider than its eleven digits is refused before anything is sent.
+  linhas.push_back({urano, {"PagamentoForaDaFaixa", dado([](TOrviECFUrano& d) { d.EfetuaPagamento("00", 1e10, "", false, 0); }),
+                            "", typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 11 dígitos: 1000000000000"}});
   linhas.push_back({urano, {"QuantidadeDemais",
                             dado([](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 10000, 1, 0, "UN", "$", "D", 0); }), "",
                             typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}});
