@@ -3435,7 +3435,7 @@ std::vector<Linha> LinhasUrano() {
       }
     }
   }
-  return {
+  std::vector<Linha> linhas{
       {urano, {"Ativacao", dado([](TOrviECFUrano& d) {
                  EXPECT_EQ(d.GetNumVersao(), "01.00.00");
                  EXPECT_TRUE(d.IdentificaConsumidorRodape());
@@ -3506,6 +3506,302 @@ std::vector<Linha> LinhasUrano() {
                }),
                UrTroca("23XXXXX", "v") + UrTroca("081MARIA   XXXXX") + UrTroca("23XXXXX", "v")}},
   };
+  // Every letter of the state query.
+  struct CasoEstado {
+    const char* nome;
+    const char* letra;
+    E estado;
+  };
+  for (const CasoEstado& c : std::vector<CasoEstado>{{"EstadoRequerZ", "2", E::estRequerZ},
+                                                     {"EstadoVenda", "w", E::estVenda},
+                                                     {"EstadoPagamentoX", "x", E::estPagamento},
+                                                     {"EstadoPagamentoY", "y", E::estPagamento},
+                                                     {"EstadoBloqueada", "|", E::estBloqueada},
+                                                     {"EstadoRelatorio7D", "}", E::estRelatorio}})
+    linhas.push_back({urano, {c.nome, estado(c.estado), UrTroca("23XXXXX", c.letra)}});
+  // Refusals: the status byte's text, always EOrviECFSemResposta.
+  struct CasoErro {
+    const char* nome;
+    const char* status;
+    const char* texto;
+  };
+  for (const CasoErro& c : std::vector<CasoErro>{
+           {"ErroAspas", "\"", "Cancelamento inválido"},
+           {"ErroPercento", "%", "Erro na gravação da Memoria Fiscal"},
+           {"ErroApostrofo", "'", "Erro na gravação da Memoria Fiscal"},
+           {"ErroParentese", ")", "Erro na gravação da Memoria Fiscal"},
+           {"ErroIgual", "=", "Desconto Inválido"},
+           {"ErroZero", "0", "Comando aceito apenas durante Interveção Técnica"},
+           {"ErroReducaoFeita", "3", "Fechamendo do dia (Redução Z) já realizada"},
+           {"ErroCabecalhoForaDaAbertura", "I", "Cabeçalho já impresso"},
+           {"ErroPapelAutenticar", "R", "Falta Papel para autenticar documento"},
+           {"ErroCrase", "`", "Limite de autenticação alcançado"},
+           {"ErroAcrescimoFinanceiro", "o", "Acrescimo financeiro não habilitado"}})
+    linhas.push_back({urano, {c.nome, dado([](TOrviECFUrano& d) { d.AbreGaveta(); }), UrTroca("19XXXXX", c.status),
+                              typeid(EOrviECFSemResposta), prefixo + c.texto}});
+  // A NUL status is no answer: no hint about the port.
+  linhas.push_back({urano, {"StatusNulo", dado([](TOrviECFUrano& d) { d.AbreGaveta(); }),
+                            UrTroca("19XXXXX", std::string(1, '\0')), typeid(EOrviECFSemResposta),
+                            prefixo + "Nenhuma resposta do ECF"}});
+  // A control byte outside the table, its code in two digits.
+  linhas.push_back({urano, {"ErroForaDaTabelaDoisDigitos", dado([](TOrviECFUrano& d) { d.AbreGaveta(); }),
+                            UrTroca("19XXXXX", "\x05"), typeid(EOrviECFSemResposta),
+                            prefixo + "Erro retornado pelo ECF: 05\r\n(código fora da tabela do protocolo: verifique a "
+                                      "velocidade e a paridade da porta <porta>)"}});
+  // A register answer shorter than its 21 bytes ends in the time-out.
+  {
+    Caso c{"RespostaCurta", [](TOrviECF& e) { e.ECF().GetNumCupom(); }, UrTroca("2418XXXXX", "!0001"),
+           typeid(EOrviECFTimeOut),
+           "Impressora Urano não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: "
+           "verifique a velocidade e a paridade da porta <porta>."};
+    c.timeOut = 1;
+    linhas.push_back({urano, c});
+  }
+  // A refused register read waits for its 21 bytes; the table, left unloaded, loads again.
+  {
+    Caso c{"AliquotaFalhaDescarta",
+           dado([](TOrviECFUrano& d) {
+             EXPECT_THROW(d.CarregaAliquotas(), EOrviECFTimeOut);
+             EXPECT_EQ(d.Aliquotas().Count(), 1);
+           }),
+           UrRegistro("34", "18,00") + UrTroca("2435XXXXX", "8") + UrRegistro("34", "18,00") + UrRegistro("35", "") +
+               UrRegistro("36", "") + UrRegistro("37", "") + UrRegistro("38", "") + UrRegistro("39", "") +
+               UrRegistro("40", "")};
+    c.timeOut = 1;
+    linhas.push_back({urano, c});
+  }
+  // The registers, each read as the printer gives it.
+  struct CasoRegistro {
+    const char* nome;
+    std::function<void(TOrviECFUrano&)> acao;
+    std::string transcricao;
+  };
+  for (const CasoRegistro& c : std::vector<CasoRegistro>{
+           {"NumCupom", [](TOrviECFUrano& d) { EXPECT_EQ(d.GetNumCupom(), "000123"); }, UrRegistro("18", "  000123")},
+           {"NumSerie", [](TOrviECFUrano& d) { EXPECT_EQ(d.GetNumSerie(), "UR0001"); }, UrRegistro("25", "UR0001")},
+           {"CNPJ", [](TOrviECFUrano& d) { EXPECT_EQ(d.GetCNPJ(), "12345678000199"); }, UrRegistro("30", "12345678000199")},
+           {"IE", [](TOrviECFUrano& d) { EXPECT_EQ(d.GetIE(), "111222333"); }, UrRegistro("31", "111222333")},
+           {"GNF", [](TOrviECFUrano& d) { EXPECT_EQ(d.GetNumGNF(), "000007"); }, UrRegistro("20", "000007")},
+           {"CRZ", [](TOrviECFUrano& d) { EXPECT_EQ(d.GetNumCRZ(), "0042"); }, UrRegistro("24", "0042")},
+           {"COOInicial", [](TOrviECFUrano& d) { EXPECT_EQ(d.GetNumCOOInicial(), "000100"); }, UrRegistro("17", "000100")},
+           {"NumECFGuardado",
+            [](TOrviECFUrano& d) {
+              EXPECT_EQ(d.GetNumECF(), "001");
+              EXPECT_EQ(d.GetNumECF(), "001");
+            },
+            UrRegistro("26", "001")},
+           {"CROGuardado",
+            [](TOrviECFUrano& d) {
+              EXPECT_EQ(d.GetNumCRO(), "0003");
+              EXPECT_EQ(d.GetNumCRO(), "0003");
+            },
+            UrRegistro("23", "0003")},
+           {"VersaoGuardada", [](TOrviECFUrano& d) { EXPECT_EQ(d.GetNumVersao(), "01.00.00"); }, ""},
+           {"Subtotal", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetSubtotal(), 12.35); }, UrRegistro("00", "12.345")},
+           {"GrandeTotal", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetGrandeTotal(), 1500.5); }, UrRegistro("01", "1500.50")},
+           {"Cancelamentos", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetTotalCancelamentos(), 2); }, UrRegistro("02", "2.00")},
+           {"Descontos", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetTotalDescontos(), 0.4); }, UrRegistro("04", "0.40")},
+           {"Acrescimos", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetTotalAcrescimos(), 0); }, UrRegistro("05", "X")},
+           {"SubstituicaoTributaria", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetTotalSubstituicaoTributaria(), 3); },
+            UrRegistro("15", "3")},
+           {"NaoTributado", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetTotalNaoTributado(), 4.5); }, UrRegistro("14", "4.5")},
+           {"Isencao", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetTotalIsencao(), 6); }, UrRegistro("13", "6.00")},
+           {"VendaBruta", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetVendaBruta(), 90); },
+            UrRegistro("01", "100.00") + UrRegistro("32", "10.00")},
+           {"DataHora", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetDataHora(), kDia); },
+            UrRegistro("27", "28/12/26") + UrRegistro("28", "23:10:00")},
+           {"DataInvalida", [](TOrviECFUrano& d) { EXPECT_DOUBLE_EQ(d.GetDataHora(), 0); },
+            UrRegistro("27", "99/99/99") + UrRegistro("28", "23:10:00")},
+           {"PoucoPapel", [](TOrviECFUrano& d) { EXPECT_TRUE(d.GetPoucoPapel()); }, UrTroca("271XXXXX", "1")},
+           {"PapelBastante", [](TOrviECFUrano& d) { EXPECT_FALSE(d.GetPoucoPapel()); }, UrTroca("271XXXXX", "0")},
+           {"Fixos",
+            [](TOrviECFUrano& d) {
+              EXPECT_FALSE(d.GetGavetaAberta());
+              EXPECT_FALSE(d.GetHorarioVerao());
+              EXPECT_FALSE(d.GetArredonda());
+              EXPECT_DOUBLE_EQ(d.GetTotalPago(), 0);
+            },
+            ""},
+           {"TotaisAliquota",
+            [](TOrviECFUrano& d) {
+              d.LerTotaisAliquota();
+              ASSERT_EQ(d.Aliquotas().Count(), 1);
+              EXPECT_DOUBLE_EQ(d.Aliquotas()[0]->Total, 7.5);
+            },
+            UrRegistro("34", "18,00") + UrRegistro("35", "") + UrRegistro("36", "") + UrRegistro("37", "") +
+                UrRegistro("38", "") + UrRegistro("39", "") + UrRegistro("40", "") + UrRegistro("06", "7.50")},
+           {"FormasPagamento",
+            [](TOrviECFUrano& d) {
+              d.LerTotaisFormaPagamento();
+              auto& l = d.FormasPagamento();
+              ASSERT_EQ(l.Count(), 2);
+              EXPECT_EQ(l[0]->Indice, "00");
+              EXPECT_EQ(l[0]->Descricao, "DINHEIRO");
+              EXPECT_EQ(l[1]->Indice, "03");
+              EXPECT_DOUBLE_EQ(l[1]->Total, 2.25);
+            },
+            UrRegistro("42", "DINHEIRO") + UrRegistro("43", "") + UrRegistro("44", "") +
+                UrRegistro("45", " CHEQUE              XYZ") + UrRegistro("46", "") + UrRegistro("47", "") +
+                UrRegistro("48", "") + UrRegistro("49", "") + UrRegistro("50", "") + UrRegistro("51", "") +
+                UrRegistro("52", "10.00") + UrRegistro("53", "2.25")},
+           {"Comprovantes",
+            [](TOrviECFUrano& d) {
+              d.CarregaComprovantesNaoFiscais();
+              auto& l = d.ComprovantesNaoFiscais();
+              ASSERT_EQ(l.Count(), 1);
+              EXPECT_EQ(l[0]->Indice, "14");
+              EXPECT_EQ(l[0]->Descricao, "SANGRIA");
+            },
+            [] {
+              std::string t;
+              for (int i = 62; i < 76; ++i) t += UrRegistro(std::to_string(i), "");
+              return t + UrRegistro("76", "SANGRIA");
+            }()},
+           {"AliquotasSemLetra",
+            [](TOrviECFUrano& d) {
+              std::string f = "F", i = "I1", n = "NN";
+              EXPECT_EQ(d.AchaICMSAliquota(f), nullptr);
+              EXPECT_EQ(d.AchaICMSAliquota(i), nullptr);
+              EXPECT_EQ(d.AchaICMSAliquota(n), nullptr);
+              EXPECT_EQ(f + i + n, "161718");
+            },
+            ""},
+       })
+    linhas.push_back({urano, {c.nome, dado(c.acao), c.transcricao}});
+  // The commands, with their bytes.
+  const std::string m = UrCampo("MARIA", 8);
+  for (const CasoRegistro& c : std::vector<CasoRegistro>{
+           {"SubtotalDesconto", [](TOrviECFUrano& d) { d.SubtotalizaCupom(-1.5, ""); },
+            UrTroca("100" + std::string(10, ' ') + "0000000150XXXXX")},
+           {"SubtotalAcrescimo", [](TOrviECFUrano& d) { d.SubtotalizaCupom(2, ""); },
+            UrTroca("090" + std::string(10, ' ') + "0000000200XXXXX")},
+           {"SubtotalSemValor", [](TOrviECFUrano& d) { d.SubtotalizaCupom(0, ""); }, ""},
+           {"ItemDescontoValor", [](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 1, 5, 0.5, "UN", "$", "D", 0); },
+            UrTroca("01" + UrCampo("1", 13) + UrCampo("X", 66) + "0000001" + "000000500" + "01UN0XXXXX") +
+                UrTroca("030" + UrCampo("Desconto Aplicado", 26) + "000000050XXXXX")},
+           {"ItemDescricaoLonga",
+            [](TOrviECFUrano& d) { d.VendeItem("12345678901234", std::string(70, 'D'), "T01", 1, 0.01, 0, "UNID", "$", "D", 0); },
+            UrTroca("01" + std::string("1234567890123") + std::string(66, 'D') + "0000001" + "000000001" + "T01UN0XXXXX")},
+           {"PagamentoComObservacao", [](TOrviECFUrano& d) { d.EfetuaPagamento("03", 1.005, "CARTAO 1234", true, 0); },
+            UrTroca("0403" + UrCampo("CARTAO 1234", 17) + "000000001001XXXXX")},
+           {"FechaComCPF",
+            [](TOrviECFUrano& d) {
+              d.Operador = "MARIA";
+              d.Consumidor().AtribuiConsumidor("12345678901", "JOSE", "RUA A");
+              d.FechaCupom("", 0);
+            },
+            UrTroca("34" + UrCampo("IDENTIFICACAO DO CONSUMIDOR", 42) + "0" + UrCampo("12345678901", 18) +
+                    std::string(84, ' ') + "XXXXX") +
+                UrTroca("050" + UrCampo("MARIA", 8) + "XXXXX")},
+           {"FechaComCNPJ",
+            [](TOrviECFUrano& d) {
+              d.Consumidor().AtribuiConsumidor("12345678000199", "", "");
+              d.FechaCupom("OBS", 0);
+            },
+            UrTroca("34" + UrCampo("IDENTIFICACAO DO CONSUMIDOR", 42) + "1" + UrCampo("12345678000199", 18) +
+                    std::string(84, ' ') + "XXXXX") +
+                UrTroca("170" + UrCampo("OBS", 192) + "XXXXX") + UrTroca("050" + std::string(8, ' ') + "XXXXX")},
+           {"CancelaVenda",
+            [](TOrviECFUrano& d) {
+              d.Operador = "MARIA";
+              d.CancelaCupom(0);
+            },
+            UrTroca("23XXXXX", "w") + UrTroca("07" + m + "XXXXX") + UrTroca("23XXXXX", "v")},
+           {"CancelaPagamento", [](TOrviECFUrano& d) { d.CancelaCupom(0); },
+            UrTroca("23XXXXX", "y") + UrTroca("07" + std::string(8, ' ') + "XXXXX") + UrTroca("23XXXXX", "v")},
+           {"CancelaEmRelatorio",
+            [](TOrviECFUrano& d) {
+              d.Operador = "MARIA";
+              d.CancelaCupom(0);
+            },
+            UrTroca("23XXXXX", "~") + UrTroca("23XXXXX", "}") + UrTroca("12" + m + "XXXXX")},
+           {"CancelaItem", [](TOrviECFUrano& d) { d.CancelaItemVendido(5); },
+            UrTroca("02" + UrCampo("Item Cancelado", 22) + "005XXXXX")},
+           {"ItemNaoFiscal", [](TOrviECFUrano& d) { d.RegistraItemNaoFiscal("01", 10, "X"); },
+            UrTroca("4101" + std::string(20, ' ') + "000001000XXXXX")},
+           {"Gaveta", [](TOrviECFUrano& d) { d.AbreGaveta(); }, UrTroca("19XXXXX")},
+           {"LeituraX", [](TOrviECFUrano& d) { d.LeituraX(); }, UrTroca("23XXXXX", "v") + UrTroca("110XXXXX")},
+           {"ReducaoZ", [](TOrviECFUrano& d) { d.ReducaoZ(kDia); }, UrTroca("111XXXXX")},
+           {"FechaRelatorioLivre", [](TOrviECFUrano& d) { d.FechaRelatorio(); }, UrTroca("23XXXXX", "v")},
+           {"LinhaVinculado", [](TOrviECFUrano& d) { d.LinhaCupomVinculado("VIA 1\n"); },
+            [] {
+              std::string b = UrCampo("VIA 1", 48);
+              b.resize(480, '\0');
+              return UrTroca("06" + b + "XXXXX");
+            }()},
+           {"MemoriaPorDatas",
+            [](TOrviECFUrano& d) {
+              d.LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 3, 1), platform::sys::EncodeDate(2026, 3, 3), true);
+            },
+            UrTroca("160" + std::string("010326") + "030326" + std::string(8, ' ') + "XXXXX")},
+           {"MemoriaPorReducoes", [](TOrviECFUrano& d) { d.LeituraMemoriaFiscal(1, 3, false); },
+            UrTroca("161" + std::string(12, ' ') + "00010003XXXXX")},
+           {"MemoriaSerialPorReducoes",
+            [](TOrviECFUrano& d) {
+              std::vector<std::string> l{"x"};
+              d.LeituraMemoriaFiscalSerial(1, 3, l, false);
+              EXPECT_EQ(l, std::vector<std::string>{"x"});
+            },
+            ""},
+           {"MemoriaSerialPorDatas",
+            [](TOrviECFUrano& d) {
+              std::vector<std::string> l;
+              d.LeituraMemoriaFiscalSerial(platform::sys::EncodeDate(2026, 3, 1), platform::sys::EncodeDate(2026, 3, 3), l,
+                                           false);
+              EXPECT_EQ(l, (std::vector<std::string>{"MF", "Z 0001"}));
+            },
+            UrTroca("16" + std::string("010326") + "030326" + "00000000XXXXX", "!MF\r\nZ 0001")},
+           {"NadaFazem",
+            [](TOrviECFUrano& d) {
+              std::string i = "01";
+              d.ProgramaFormaPagamento(i, false, "");
+              d.ProgramaComprovanteNaoFiscal(i, "", "");
+              d.AbreNaoFiscal("", "", "");
+              d.AbreRelatorioGerencial(0);
+              d.MudaHorarioVerao();
+              d.MudaHorarioVerao(true);
+              d.MudaArredondamento(true);
+            },
+            ""},
+       })
+    linhas.push_back({urano, {c.nome, dado(c.acao), c.transcricao}});
+  // An item number that does not fit its three digits is refused before anything is sent.
+  linhas.push_back({urano, {"CancelaItemForaDaFaixa", dado([](TOrviECFUrano& d) { d.CancelaItemVendido(1000); }), "",
+                            typeid(EOrviECFCMDInvalido), "Valor de item não cabe em 3 dígitos: 1000"}});
+  linhas.push_back({urano, {"CancelaItemNegativo", dado([](TOrviECFUrano& d) { d.CancelaItemVendido(-1); }), "",
+                            typeid(EOrviECFCMDInvalido), "Valor negativo em item"}});
+  // A payment wider than its eleven digits is refused before anything is sent.
+  linhas.push_back({urano, {"PagamentoForaDaFaixa", dado([](TOrviECFUrano& d) { d.EfetuaPagamento("00", 1e10, "", false, 0); }),
+                            "", typeid(EOrviECFCMDInvalido), "Valor de valor não cabe em 11 dígitos: 1000000000000"}});
+  linhas.push_back({urano, {"QuantidadeDemais",
+                            dado([](TOrviECFUrano& d) { d.VendeItem("1", "X", "01", 10000, 1, 0, "UN", "$", "D", 0); }), "",
+                            typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 9999."}});
+  linhas.push_back({urano, {"VinculadoSemForma",
+                            dado([](TOrviECFUrano& d) { d.AbreCupomVinculado("", "05", "", 0); }),
+                            UrRegistro("42", "DINHEIRO") + UrRegistro("43", "") + UrRegistro("44", "") +
+                                UrRegistro("45", "") + UrRegistro("46", "") + UrRegistro("47", "") + UrRegistro("48", "") +
+                                UrRegistro("49", "") + UrRegistro("50", "") + UrRegistro("51", ""),
+                            typeid(EOrviECFErro), "Forma de Pagamento: 05 não foi cadastrada."}});
+  linhas.push_back({urano, {"Vinculado", dado([](TOrviECFUrano& d) { d.AbreCupomVinculado("", "00", "", 0); }),
+                            UrRegistro("42", "DINHEIRO") + UrRegistro("43", "") + UrRegistro("44", "") +
+                                UrRegistro("45", "") + UrRegistro("46", "") + UrRegistro("47", "") + UrRegistro("48", "") +
+                                UrRegistro("49", "") + UrRegistro("50", "") + UrRegistro("51", "") +
+                                UrTroca("4400000001XXXXX")}});
+  std::string cnfs;
+  for (int i = 62; i <= 76; ++i) cnfs += UrRegistro(std::to_string(i), i == 63 ? "RECEBIMENTO" : "");
+  // The non-fiscal receipt in one call; a refused payment cancels it.
+  std::string fpgs;
+  for (int i = 42; i <= 51; ++i) fpgs += UrRegistro(std::to_string(i), i == 42 ? "DINHEIRO" : "");
+  const std::string item = cnfs + UrTroca("4101" + std::string(20, ' ') + "000001000XXXXX") + fpgs;
+  const std::string pagamento = UrTX("0400" + std::string(17, ' ') + "000000010000XXXXX");
+  linhas.push_back({urano, {"NaoFiscalCompleto", [](TOrviECF& e) { e.NaoFiscalCompleto("01", 10, "00", "OBS", 0); },
+                            item + pagamento + UrRX("!") + UrTroca("170" + UrCampo("OBS", 192) + "XXXXX") +
+                                UrTroca("050" + std::string(8, ' ') + "XXXXX")}});
+  linhas.push_back({urano, {"NaoFiscalRecusado", [](TOrviECF& e) { e.NaoFiscalCompleto("01", 10, "00", "OBS", 0); },
+                            item + pagamento + UrRX("6") + UrTroca("23XXXXX", "w") +
+                                UrTroca("07" + std::string(8, ' ') + "XXXXX") + UrTroca("23XXXXX", "v"),
+                            typeid(EOrviECFSemResposta), prefixo + "Não houve pagamento"}});
+  return linhas;
 }
 
 // NCR 7167/7197: SOH, sequence, code, length, parameters each ended by "\" and an 8-bit sum;

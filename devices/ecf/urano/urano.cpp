@@ -57,73 +57,14 @@ std::string DataCurta(TDateTime d) { return sys::FormatDateTime("ddmmyy", d); }
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
 TOrviECFUrano::TOrviECFUrano(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloUrano()) {}
 
 std::string TOrviECFUrano::DescricaoStatus(char status) {
-  switch (status) {
-    case '\0': return "Nenhuma resposta do ECF";
-    case '!': return "";
-    case '"': return "Cancelamento inválido";
-    case '#': return "Abertura do Dia inválida";
-    case '$': return "Aliquota inexistente";
-    case '%':
-    case '\'':
-    case ')': return "Erro na gravação da Memoria Fiscal";
-    case '(': return "Impressora em intervenção técnica";
-    case '*': return "Indice de Aliquota inválido";
-    case ',':
-    case '=': return "Desconto Inválido";
-    case '/': return "Violaçao da memoria RAM";
-    case '0': return "Comando aceito apenas durante Interveção Técnica";
-    case '2': return "Fechamendo do dia (Redução Z) não realizada";
-    case '3': return "Fechamendo do dia (Redução Z) já realizada";
-    case '4': return "Comando fora da sequência";
-    case '5': return "Venda não iniciada (Abra o Cupom)";
-    case '6': return "Não houve pagamento";
-    case '7': return "Cupom já totalizado";
-    case '8': return "Comando inexistente";
-    case '9': return "TimeOut de transmissão de Comando";
-    case '?': return "Cancelamento de Cupom Inválido";
-    case 'A': return "Alteração do Horário de Verão não permitida nesse momento";
-    case 'B': return "Aliquota já programada";
-    case 'E': return "Memória fiscal cheia";
-    case 'G': return "Código de Produto inválido";
-    case 'H': return "Limite do Valor Total por Item ultrapassado";
-    case 'I': return "Cabeçalho já impresso";
-    case 'J': return "Alteração do Horário de Verão, somente após Redução Z";
-    case 'K': return "Alteração do Horário de Verão, permitida apenas 1 vez ao dia";
-    case 'L': return "Relógio Inconsistente";
-    case 'R': return "Falta Papel para autenticar documento";
-    case 'S': return "Não há item a descontar";
-    case 'T': return "Item a cancelar inexistente";
-    case 'U': return "Item já cancelado";
-    case 'W': return "Falta de Papel";
-    case 'X': return "Acrescimo no SubTotal inválido";
-    case 'Y': return "Desconto no SubTotal inválido";
-    case '[': return "Total do Item Vendido resulta em Zero";
-    case ']': return "Indice de Forma de Pagamento inválido";
-    case '^': return "Indice de Forma de Pagamento já programado";
-    case '`': return "Limite de autenticação alcançado";
-    case 'a': return "Indice de Forma de Pagamento não programado";
-    case 'b': return "Valor Unitário inválido";
-    case 'c': return "Quantidade inválida";
-    case 'd': return "Aliquota inválida";
-    case 'i': return "Vinculado não encontrado";
-    case 'j': return "Valor da Aliquota inválido";
-    case 'm': return "Número de Vinculados por cupom, excedido";
-    case 'n': return "Vinculado cheio";
-    case 'o': return "Acrescimo financeiro não habilitado";
-    default: return "Erro retornado pelo ECF: " + Zeros(static_cast<unsigned char>(status), 2);
-  }
+  if (status == '!') return "";
+  const TOrviECFStatus& st = ProtocoloUrano()->Status;
+  const int codigo = static_cast<unsigned char>(status);
+  if (const TOrviECFCodigoErro* e = st.Erro(codigo)) return e->Mensagem;
+  return FormataMsg(st.ErroDesconhecido, {Zeros(codigo, 2)});
 }
 
 std::string TOrviECFUrano::EnviaComando_ECF(const std::string& cmd) {
@@ -131,11 +72,13 @@ std::string TOrviECFUrano::EnviaComando_ECF(const std::string& cmd) {
     int& n;
     ~Zera() { n = 0; }
   } zera{fsBytesResp};
+  // The answer has no frame of its own: its length is the command's, so the exchange is read here.
   ComandoEnviado.clear();
   RespostaComando.clear();
   fsLidoAntes = 0;
-  const bool semStatus = cmd == "23XXXXX" || cmd.starts_with("27");
-  const std::string quadro = "\x1B" "f" + cmd;
+  // The state query and the "27" queries answer without a status byte.
+  const bool semStatus = cmd == Protocolo().Comando(TOrviECFOperacao::Estado)->Codigo || cmd.starts_with("27");
+  const std::string quadro = MontaQuadro(Protocolo().Quadro, cmd, 0);
   dev::TOrviDevice* d = Device();
   d->SetDeadLockTimeOut(2000);
   d->Limpar();
@@ -152,13 +95,14 @@ std::string TOrviECFUrano::EnviaComando_ECF(const std::string& cmd) {
     if (IntervaloAposComando > 0) Dorme(IntervaloAposComando);
     return resposta;
   }
+  const TOrviECFCodigoErro* erro = Protocolo().Status.Erro(static_cast<unsigned char>(status));
   std::string descricao = DescricaoStatus(status);
   // A status byte outside the protocol's table is as likely noise or the port's speed.
-  if (status != '\0' && descricao.starts_with("Erro retornado pelo ECF: "))
+  if (!erro)
     descricao += "\r\n(código fora da tabela do protocolo: verifique a velocidade e a paridade da " +
                  DescricaoPorta() + ")";
   const std::string msg = "Erro retornado pela Impressora: " + ModeloStr() + "\n\n" + descricao;
-  if (status != 'W') throw EOrviECFSemResposta(msg);
+  if (!erro || erro->Classe != TOrviECFClasseErro::SemPapel) throw EOrviECFSemResposta(msg);
   DoOnErrorSemPapel();
   return resposta;
 }
@@ -194,7 +138,7 @@ TOrviECFEstado TOrviECFUrano::GetEstado() {
     estado_ = E::estNaoInicializada;
     return estado_;
   }
-  const std::string r = EnviaComando("23XXXXX");
+  const std::string r = Executa(TOrviECFOperacao::Estado);
   E e;
   switch (Car(r, 1)) {
     case '2': e = E::estRequerZ; break;
@@ -213,7 +157,7 @@ TOrviECFEstado TOrviECFUrano::GetEstado() {
 
 std::string TOrviECFUrano::RetornaInfoECF(const std::string& registrador) {
   fsBytesResp = 21;
-  return Apara(EnviaComando("24" + registrador + "XXXXX"));
+  return Apara(EnviaComando("24" + registrador));
 }
 
 double TOrviECFUrano::RetornaValorRegistrador(const std::string& registrador) {
@@ -248,7 +192,7 @@ std::string TOrviECFUrano::GetNumCRO() {
 double TOrviECFUrano::GetVendaBruta() {
   return sys::SimpleRoundTo(GetGrandeTotal() - RetornaValorRegistrador("32"), -2);
 }
-bool TOrviECFUrano::GetPoucoPapel() { return EnviaComando("271XXXXX") == "1"; }
+bool TOrviECFUrano::GetPoucoPapel() { return EnviaComando("271") == "1"; }
 
 // ---- tables
 
@@ -337,7 +281,7 @@ void TOrviECFUrano::CarregaComprovantesNaoFiscais() {
 
 void TOrviECFUrano::AbreCupom() {
   try {
-    EnviaComando("00XXXXX");
+    Executa(TOrviECFOperacao::AbreCupom);
   } catch (const EOrviECFErro& e) {
     // The header was printed already: the coupon is open.
     if (std::string(e.what()).find("já impresso") == std::string::npos) throw;
@@ -364,13 +308,13 @@ void TOrviECFUrano::VendeItem(const std::string& codigo, const std::string& desc
     flag = "2";
   }
   EnviaComando("01" + Largura(codigo, 13) + Largura(descricao.substr(0, 66), 66) + quantidade + preco + aliquotaECF +
-                   Largura(unidade, 2) + flag + "XXXXX",
+                   Largura(unidade, 2) + flag,
                20);
   if (valorDescontoAcrescimo > 0) {
     const std::string valor = tipoDescontoAcrescimo == "%"
                                   ? Zeros(static_cast<long long>(std::nearbyint(valorDescontoAcrescimo * valorUnitario * qtd)), 11)
                                   : Valor(valorDescontoAcrescimo, 9);
-    EnviaComando("030" + Largura("Desconto Aplicado", 26) + valor + "XXXXX");
+    EnviaComando("030" + Largura("Desconto Aplicado", 26) + valor);
   }
   fsTotalPago = 0;
 }
@@ -378,16 +322,20 @@ void TOrviECFUrano::VendeItem(const std::string& codigo, const std::string& desc
 void TOrviECFUrano::SubtotalizaCupom(double descontoAcrescimo, const std::string&) {
   const std::string valor = Valor(descontoAcrescimo, 10);
   if (descontoAcrescimo > 0)
-    EnviaComando("090" + std::string(10, ' ') + valor + "XXXXX");
+    EnviaComando("090" + std::string(10, ' ') + valor);
   else if (descontoAcrescimo < 0)
-    EnviaComando("100" + std::string(10, ' ') + valor + "XXXXX");
+    EnviaComando("100" + std::string(10, ' ') + valor);
   fsTotalPago = 0;
 }
 
 void TOrviECFUrano::EfetuaPagamento(const std::string& codFormaPagto, double valor, const std::string& observacao,
                                     bool imprimeVinculado, int) {
-  EnviaComando("04" + codFormaPagto + Largura(observacao, 17) + Valor(valor, 11) + (imprimeVinculado ? "1" : "0") +
-               "XXXXX");
+  // The description's values, not the base's: the text as given, the flag as "1" / "0".
+  Executa(TOrviECFOperacao::EfetuaPagamento,
+          {{"formaPagamento", codFormaPagto},
+           {"observacao", observacao},
+           {"valor", static_cast<double>(Inteiros(std::fabs(valor), 2))},
+           {"vinculado", std::string(imprimeVinculado ? "1" : "0")}});
   fsTotalPago = sys::SimpleRoundTo(fsTotalPago + sys::SimpleRoundTo(valor, -2), -2);
 }
 
@@ -396,25 +344,21 @@ void TOrviECFUrano::FechaCupom(const std::string& observacao, int) {
   if (!doc.empty()) {
     const std::string campo = Largura(doc, 18);
     EnviaComando("34" + Largura("IDENTIFICACAO DO CONSUMIDOR", 42) + (Apara(campo).size() == 11 ? "0" : "1") + campo +
-                 std::string(84, ' ') + "XXXXX");
+                 std::string(84, ' '));
   }
-  if (!Apara(observacao).empty()) EnviaComando("170" + Largura(observacao, 192) + "XXXXX", 10);
-  EnviaComando("050" + Largura(Operador, 8) + "XXXXX", 10);
+  if (!Apara(observacao).empty()) EnviaComando("170" + Largura(observacao, 192), 10);
+  Executa(TOrviECFOperacao::FechaCupom, {{"operador", Operador}});
   fsTotalPago = 0;
 }
 
 void TOrviECFUrano::CancelaCupom(int) {
   const E e = GetEstado();
   if (e == E::estLivre)
-    EnviaComando("081" + Largura(Operador, 8) + "XXXXX", 20);
+    EnviaComando("081" + Largura(Operador, 8), 20);
   else if (e == E::estVenda || e == E::estPagamento)
-    EnviaComando("07" + Largura(Operador, 8) + "XXXXX", 20);
+    EnviaComando("07" + Largura(Operador, 8), 20);
   FechaRelatorio();
   fsTotalPago = 0;
-}
-
-void TOrviECFUrano::CancelaItemVendido(int numItem) {
-  EnviaComando("02" + Largura("Item Cancelado", 22) + Zeros(numItem, 3) + "XXXXX");
 }
 
 // ---- non-fiscal receipts, reports
@@ -437,17 +381,16 @@ void TOrviECFUrano::NaoFiscalCompleto(const std::string& codCNF, double valor, c
 }
 
 void TOrviECFUrano::RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string&) {
-  EnviaComando("41" + codCNF + std::string(20, ' ') + Valor(valor, 9) + "XXXXX");
+  EnviaComando("41" + codCNF + std::string(20, ' ') + Valor(valor, 9));
 }
 
-void TOrviECFUrano::AbreGaveta() { EnviaComando("19XXXXX", 5); }
+void TOrviECFUrano::AbreGaveta() { EnviaComando("19", 5); }
 void TOrviECFUrano::LeituraX() {
   // The reading answers only once printed (35 s): a dead line is told first by the
   // state query, which the printer answers at once, within the port's time-out.
   GetEstado();
-  EnviaComando("110XXXXX", 35);
+  Executa(TOrviECFOperacao::LeituraX);
 }
-void TOrviECFUrano::ReducaoZ(TDateTime) { EnviaComando("111XXXXX", 35); }
 
 void TOrviECFUrano::LinhaRelatorioGerencial(const std::string& linha, int) {
   const int colunas = std::max(Colunas(), 1);
@@ -464,7 +407,7 @@ void TOrviECFUrano::LinhaRelatorioGerencial(const std::string& linha, int) {
     std::string bloco;
     for (std::size_t k = i; k < std::min(i + 10, linhas.size()); ++k) bloco += Largura(linhas[k], colunas);
     bloco.resize(480, '\0');
-    EnviaComando("06" + bloco + "XXXXX", 35);
+    EnviaComando("06" + bloco, 35);
   }
 }
 
@@ -472,26 +415,26 @@ void TOrviECFUrano::AbreCupomVinculado(const std::string&, const std::string& co
                                        double) {
   if (!AchaFPGIndice(codFormaPagto))
     throw EOrviECFErro("Forma de Pagamento: " + codFormaPagto + " não foi cadastrada.");
-  EnviaComando("4400000001XXXXX");
+  EnviaComando("4400000001");
 }
 
 void TOrviECFUrano::FechaRelatorio() {
-  if (GetEstado() == E::estRelatorio) EnviaComando("12" + Largura(Operador, 8) + "XXXXX", 5);
+  if (GetEstado() == E::estRelatorio) EnviaComando("12" + Largura(Operador, 8), 5);
 }
 
 void TOrviECFUrano::PulaLinhas(int numLinhas) {
   if (numLinhas == 0) numLinhas = LinhasEntreCupons;
-  EnviaComando("200" + Zeros(numLinhas, 2) + "XXXXX");
+  EnviaComando("200" + Zeros(numLinhas, 2));
 }
 
 void TOrviECFUrano::LeituraMemoriaFiscal(TDateTime dataInicial, TDateTime dataFinal, bool) {
   const int dias = std::max(sys::DaysBetween(dataInicial, dataFinal), 1);
-  EnviaComando("160" + DataCurta(dataInicial) + DataCurta(dataFinal) + std::string(8, ' ') + "XXXXX", 30 * dias);
+  EnviaComando("160" + DataCurta(dataInicial) + DataCurta(dataFinal) + std::string(8, ' '), 30 * dias);
 }
 
 void TOrviECFUrano::LeituraMemoriaFiscal(int reducaoInicial, int reducaoFinal, bool) {
   const int n = std::max(reducaoFinal - reducaoInicial + 1, 1);
-  EnviaComando("161" + std::string(12, ' ') + Zeros(reducaoInicial, 4) + Zeros(reducaoFinal, 4) + "XXXXX", 30 * n);
+  EnviaComando("161" + std::string(12, ' ') + Zeros(reducaoInicial, 4) + Zeros(reducaoFinal, 4), 30 * n);
 }
 
 void TOrviECFUrano::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime dataFinal,
@@ -500,7 +443,7 @@ void TOrviECFUrano::LeituraMemoriaFiscalSerial(TDateTime dataInicial, TDateTime 
   fsBytesResp = -1;
   const int tempo = TimeOut() + sys::DaysBetween(dataInicial, dataFinal) / 5;
   const std::string r =
-      EnviaComando("16" + DataCurta(dataInicial) + DataCurta(dataFinal) + Zeros(0, 8) + "XXXXX", tempo);
+      EnviaComando("16" + DataCurta(dataInicial) + DataCurta(dataFinal) + Zeros(0, 8), tempo);
   for (std::size_t i = 0; i < r.size();) {
     std::size_t f = r.find('\n', i);
     if (f == std::string::npos) f = r.size();

@@ -1,9 +1,8 @@
 #pragma once
-// TOrviECFUrano: Urano printers of the ESC "f" protocol. A command is ESC "f" and a text of
-// fixed-width fields, most ending in "XXXXX"; the answer is one status byte ("!" accepted)
-// and a known number of data bytes, except the state query and the "27" queries, whose whole
-// answer is the result. Answers of a length known only to the command do not fit the engine's
-// frames, so only the model row is a description.
+// TOrviECFUrano: Urano printers of the ESC "f" protocol. The frame, the status texts and the
+// commands of fixed fields are the description (descricao_urano.cpp); the answer, one status
+// byte ("!" accepted) and a length known only to the command, has no frame of its own, so the
+// exchange and the commands whose fields depend on their values stay here.
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,14 +77,12 @@ class TOrviECFUrano : public TOrviECFProtocoloClass {
                        bool imprimeVinculado, int codMeioPagamento) override;
   void FechaCupom(const std::string& observacao, int indiceBMP) override;
   void CancelaCupom(int numCOOCancelar) override;
-  void CancelaItemVendido(int numItem) override;
   void NaoFiscalCompleto(const std::string& codCNF, double valor, const std::string& codFormaPagto,
                          const std::string& obs, int indiceBMP) override;
   void AbreNaoFiscal(const std::string&, const std::string&, const std::string&) override {}
   void RegistraItemNaoFiscal(const std::string& codCNF, double valor, const std::string& obs) override;
   void AbreGaveta() override;
   void LeituraX() override;
-  void ReducaoZ(TDateTime dataHora) override;
   void AbreRelatorioGerencial(int) override {}
   void LinhaRelatorioGerencial(const std::string& linha, int indiceBMP) override;
   void AbreCupomVinculado(const std::string& coo, const std::string& codFormaPagto,

@@ -1,0 +1,119 @@
+// Urano printers of the ESC "f" protocol, as their manual gives them: the frame, the
+// commands of fixed-width fields and the status byte's texts.
+#include <platform/device/params.h>
+
+#include "urano.h"
+
+namespace devices::ecf {
+
+namespace {
+
+using Op = TOrviECFOperacao;
+using T = TOrviECFTipoParametro;
+using C = TOrviECFClasseErro;
+
+// A fixed text of a command, blank-filled to its field.
+std::string Fixo(std::string texto, std::size_t largura) {
+  texto.resize(largura, ' ');
+  return texto;
+}
+
+}  // namespace
+
+std::shared_ptr<const TOrviECFProtocolo> ProtocoloUrano() {
+  static const auto p = [] {
+    auto d = std::make_shared<TOrviECFProtocolo>();
+    d->Modelo = {.HandShake = platform::device::THandShake::hsRTS_CTS, .ModeloStr = "Urano", .RFDID = "UR"};
+
+    // Command: ESC "f", the command text, "XXXXX"; no length, checksum, sequence or ACK.
+    d->Quadro = {.Inicio = "\x1B" "f", .Fim = "XXXXX"};
+
+    d->Formatos = {
+        {"item", {.Tipo = T::Numero, .Largura = 3}},
+        {"indice", {.Tipo = T::Texto}},  // as the table gave it
+        {"observacao17", {.Tipo = T::Texto, .Largura = 17}},
+        {"centavos11", {.Tipo = T::Numero, .Largura = 11}},  // the amount in hundredths
+        {"sim1", {.Tipo = T::Texto, .Largura = 1}},           // "1" yes, "0" no
+        {"operador", {.Tipo = T::Texto, .Largura = 8}},
+    };
+
+    d->Comandos = {
+        {.Operacao = Op::Estado, .Codigo = "23"},  // one letter, no status byte
+        {.Operacao = Op::AbreCupom, .Codigo = "00"},
+        {.Operacao = Op::CancelaItemVendido,
+         .Codigo = "02" + Fixo("Item Cancelado", 22),
+         .Parametros = {{"item", "item"}}},
+        {.Operacao = Op::EfetuaPagamento,
+         .Codigo = "04",
+         .Parametros = {{"formaPagamento", "indice"},
+                        {"observacao", "observacao17"},
+                        {"valor", "centavos11"},
+                        {"vinculado", "sim1"}}},
+        {.Operacao = Op::FechaCupom, .Codigo = "050", .Parametros = {{"operador", "operador"}}, .TimeOut = 10},
+        {.Operacao = Op::LeituraX, .Codigo = "110", .TimeOut = 35},
+        {.Operacao = Op::ReducaoZ, .Codigo = "111", .TimeOut = 35},  // the moment is not sent
+    };
+
+    // The answer: one status byte ("!" accepted), then the command's data.
+    d->Status.Bytes = 1;
+    d->Status.Erros = {
+        {0, C::SemResposta, "Nenhuma resposta do ECF"},
+        {'"', C::SemResposta, "Cancelamento inválido"},
+        {'#', C::SemResposta, "Abertura do Dia inválida"},
+        {'$', C::SemResposta, "Aliquota inexistente"},
+        {'%', C::SemResposta, "Erro na gravação da Memoria Fiscal"},
+        {'\'', C::SemResposta, "Erro na gravação da Memoria Fiscal"},
+        {')', C::SemResposta, "Erro na gravação da Memoria Fiscal"},
+        {'(', C::SemResposta, "Impressora em intervenção técnica"},
+        {'*', C::SemResposta, "Indice de Aliquota inválido"},
+        {',', C::SemResposta, "Desconto Inválido"},
+        {'=', C::SemResposta, "Desconto Inválido"},
+        {'/', C::SemResposta, "Violaçao da memoria RAM"},
+        {'0', C::SemResposta, "Comando aceito apenas durante Interveção Técnica"},
+        {'2', C::SemResposta, "Fechamendo do dia (Redução Z) não realizada"},
+        {'3', C::SemResposta, "Fechamendo do dia (Redução Z) já realizada"},
+        {'4', C::SemResposta, "Comando fora da sequência"},
+        {'5', C::SemResposta, "Venda não iniciada (Abra o Cupom)"},
+        {'6', C::SemResposta, "Não houve pagamento"},
+        {'7', C::SemResposta, "Cupom já totalizado"},
+        {'8', C::SemResposta, "Comando inexistente"},
+        {'9', C::SemResposta, "TimeOut de transmissão de Comando"},
+        {'?', C::SemResposta, "Cancelamento de Cupom Inválido"},
+        {'A', C::SemResposta, "Alteração do Horário de Verão não permitida nesse momento"},
+        {'B', C::SemResposta, "Aliquota já programada"},
+        {'E', C::SemResposta, "Memória fiscal cheia"},
+        {'G', C::SemResposta, "Código de Produto inválido"},
+        {'H', C::SemResposta, "Limite do Valor Total por Item ultrapassado"},
+        {'I', C::SemResposta, "Cabeçalho já impresso"},
+        {'J', C::SemResposta, "Alteração do Horário de Verão, somente após Redução Z"},
+        {'K', C::SemResposta, "Alteração do Horário de Verão, permitida apenas 1 vez ao dia"},
+        {'L', C::SemResposta, "Relógio Inconsistente"},
+        {'R', C::SemResposta, "Falta Papel para autenticar documento"},
+        {'S', C::SemResposta, "Não há item a descontar"},
+        {'T', C::SemResposta, "Item a cancelar inexistente"},
+        {'U', C::SemResposta, "Item já cancelado"},
+        {'W', C::SemPapel, "Falta de Papel"},
+        {'X', C::SemResposta, "Acrescimo no SubTotal inválido"},
+        {'Y', C::SemResposta, "Desconto no SubTotal inválido"},
+        {'[', C::SemResposta, "Total do Item Vendido resulta em Zero"},
+        {']', C::SemResposta, "Indice de Forma de Pagamento inválido"},
+        {'^', C::SemResposta, "Indice de Forma de Pagamento já programado"},
+        {'`', C::SemResposta, "Limite de autenticação alcançado"},
+        {'a', C::SemResposta, "Indice de Forma de Pagamento não programado"},
+        {'b', C::SemResposta, "Valor Unitário inválido"},
+        {'c', C::SemResposta, "Quantidade inválida"},
+        {'d', C::SemResposta, "Aliquota inválida"},
+        {'i', C::SemResposta, "Vinculado não encontrado"},
+        {'j', C::SemResposta, "Valor da Aliquota inválido"},
+        {'m', C::SemResposta, "Número de Vinculados por cupom, excedido"},
+        {'n', C::SemResposta, "Vinculado cheio"},
+        {'o', C::SemResposta, "Acrescimo financeiro não habilitado"},
+    };
+    // %d: the byte's code in two digits at least.
+    d->Status.ErroDesconhecido = "Erro retornado pelo ECF: %d";
+    return std::shared_ptr<const TOrviECFProtocolo>(d);
+  }();
+  return p;
+}
+
+}  // namespace devices::ecf
