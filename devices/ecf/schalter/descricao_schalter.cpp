@@ -1,6 +1,9 @@
-// Schalter fiscal printers as the maker's manual gives them: the model's port settings and
-// the result codes the printer answers in its first byte, with their texts.
+// Schalter fiscal printers as the maker's manual gives them: the model's port settings, the
+// result codes the printer answers in its first byte with their texts, and the queries with
+// their answers' fields.
 #include "devices/ecf/schalter/schalter.h"
+
+#include <map>
 
 namespace devices::ecf {
 
@@ -69,6 +72,36 @@ std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
     return std::shared_ptr<const TOrviECFProtocolo>(d);
   }();
   return p;
+}
+
+// The queries: command bytes (an index follows for the table rows), the whole answer's
+// length (ESC "f" code data sum) and its fields at their positions from 1, ESC included.
+const std::map<std::string, TOrviECFSchalterConsulta>& ConsultasSchalter() {
+  static const std::map<std::string, TOrviECFSchalterConsulta> c = {
+      {"StatusCurto", {"\xDF  ", 8, 0, {{"usuario", 4, 1}, {"estado", 6, 1}, {"sinais", 7, 1}}}},
+      {"StatusLongo",
+       {"\xE0  ", 73, 0,
+        {{"ecf", 4, 4}, {"documento", 8, 1}, {"coo", 9, 6}, {"hora", 17, 2}, {"minuto", 19, 2}, {"segundo", 21, 2},
+         {"dia", 23, 2}, {"mes", 26, 2}, {"ano", 29, 2}, {"subtotal", 31, 21}, {"grandeTotal", 55, 18}}}},
+      {"Identificacao", {"\xE4  ", 53, 0, {{"versao", 31, 4}, {"serie", 36, 10}}}},
+      {"DadosUsuario", {"\xE5", 268, 60, {{"loja", 151, 4}, {"cnpj", 161, 18}, {"ie", 180, 15}}}},
+      {"DadosLeituraX",
+       {"\x12 ", 748, 5,
+        {{"crz", 4, 4}, {"data", 8, 8}, {"cro", 16, 4}, {"cooInicial", 20, 6}, {"cancelamentos", 38, 21},
+         {"descontos", 59, 21}, {"acrescimos", 80, 21}, {"vendaBruta", 101, 21}, {"substituicao", 122, 18},
+         {"isencao", 140, 18}, {"naoTributado", 158, 18}}}},
+      {"Aliquota", {"\xE1", 42, 0, {{"tipo", 4, 1}, {"aliquota", 5, 5}, {"total", 11, 16}}}},
+      {"FormaPagamento", {"\xE2", 48, 0, {{"ativa", 4, 1}, {"vinculado", 5, 1}, {"descricao", 6, 20}, {"total", 27, 20}}}},
+      {"Comprovante",
+       {"\xE3", 124, 0,
+        {{"ativo", 4, 1}, {"descricao", 5, 20}, {"vinculado", 30, 1}, {"formaPagamento", 31, 2}, {"contador", 34, 6},
+         {"total", 48, 18}}}},
+      // Its data answer is awaited as a lone result byte, as the driver always did.
+      {"UltimoItem", {"\xE8  ", 1, 0, {{"item", 6, 3}}}},
+      {"VinculadoPendente",
+       {"\xE7", 67, 0, {{"pendente", 4, 1}, {"formaPagamento", 5, 2}, {"valor", 8, 20}, {"valor2", 29, 20}, {"coo", 50, 6}}}},
+  };
+  return c;
 }
 
 }  // namespace devices::ecf

@@ -18,15 +18,10 @@ using E = TOrviECFEstado;
 namespace {
 
 constexpr char ESC = 0x1B, EOT = 0x04;
-const std::string kStatusCurto = std::string("\xDF  ");
-const std::string kStatusLongo = std::string("\xE0  ");
-const std::string kIdentificacao = std::string("\xE4  ");
 
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 unsigned char U(char c) { return static_cast<unsigned char>(c); }
-
-char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
 
 std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
   return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
@@ -138,11 +133,12 @@ bool TOrviECFSchalter::VerificaFimImpressao(TDateTime&) {
     return false;
   }
   RestauraBytes restaura{fsBytesResp};
-  fsBytesResp = 8;
+  const TOrviECFSchalterConsulta& status = ConsultasSchalter().at("StatusCurto");
+  fsBytesResp = status.Tamanho;
   dev::TOrviDevice* d = Device();
   try {
     d->Limpar();
-    d->EnviaString(MontaComando(kStatusCurto));
+    d->EnviaString(MontaComando(status.Codigo));
   } catch (const std::exception&) {
   }
   Dorme(100);
@@ -166,6 +162,22 @@ std::string TOrviECFSchalter::Envia(const std::string& cmd, int bytesResp, int t
   return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
 }
 
+std::string TOrviECFSchalter::Consulta(const std::string& nome, const std::string& indice, bool aguarda) {
+  const TOrviECFSchalterConsulta& c = ConsultasSchalter().at(nome);
+  return Envia(c.Codigo + indice, c.Tamanho, c.TimeOut, aguarda);
+}
+
+std::string TOrviECFSchalter::Campo(const std::string& r, const std::string& consulta, const std::string& campo) {
+  for (const TOrviECFSchalterCampo& f : ConsultasSchalter().at(consulta).Campos)
+    if (f.Nome == campo) return Copia(r, static_cast<std::size_t>(f.Posicao), static_cast<std::size_t>(f.Tamanho));
+  throw EOrviECFErro("Campo " + campo + " desconhecido em " + consulta);
+}
+
+char TOrviECFSchalter::Letra(const std::string& r, const std::string& consulta, const std::string& campo) {
+  const std::string c = Campo(r, consulta, campo);
+  return c.empty() ? ' ' : c[0];
+}
+
 TOrviECFEstado TOrviECFSchalter::GetEstado() {
   if (!Ativo()) {
     estado_ = E::estNaoInicializada;
@@ -175,9 +187,9 @@ TOrviECFEstado TOrviECFSchalter::GetEstado() {
     estado_ = E::estPagamento;
     return estado_;
   }
-  const std::string r = Envia(kStatusCurto, 8);
+  const std::string r = Consulta("StatusCurto");
   E e;
-  switch (Car(r, 6)) {
+  switch (Letra(r, "StatusCurto", "estado")) {
     case 'A':
     case 'Z': e = E::estVenda; break;
     case 'c': e = E::estDesconhecido; break;
@@ -188,20 +200,21 @@ TOrviECFEstado TOrviECFSchalter::GetEstado() {
     case '|': e = E::estPagamento; break;
     default: e = E::estLivre;
   }
-  if (e == E::estVenda && Car(Envia(kStatusLongo, 73), 8) == '0') e = E::estNaoFiscal;
+  if (e == E::estVenda && Letra(Consulta("StatusLongo"), "StatusLongo", "documento") == '0') e = E::estNaoFiscal;
   estado_ = e;
   return e;
 }
 
-bool TOrviECFSchalter::GetGavetaAberta() { return (U(Car(Envia(kStatusCurto, 8), 7)) & 8) != 0; }
+// The flag byte: bit 1 paper low, bit 3 drawer open.
+bool TOrviECFSchalter::GetGavetaAberta() { return (U(Letra(Consulta("StatusCurto"), "StatusCurto", "sinais")) & 8) != 0; }
 
-bool TOrviECFSchalter::GetPoucoPapel() { return (U(Car(Envia(kStatusCurto, 8), 7)) & 2) != 0; }
+bool TOrviECFSchalter::GetPoucoPapel() { return (U(Letra(Consulta("StatusCurto"), "StatusCurto", "sinais")) & 2) != 0; }
 
 std::string TOrviECFSchalter::GetNumVersao() {
   if (fsNumVersao.empty()) {
     try {
-      const std::string r = Envia(kIdentificacao, 53);
-      if (r.starts_with("\x1B" "f\xE4")) fsNumVersao = Copia(r, 31, 4);
+      const std::string r = Consulta("Identificacao");
+      if (r.starts_with("\x1B" "f\xE4")) fsNumVersao = Campo(r, "Identificacao", "versao");
     } catch (const EOrviECFErro&) {
       fsNumVersao = "2.04";
     }
@@ -215,7 +228,7 @@ std::string TOrviECFSchalter::GetNumVersao() {
 double TOrviECFSchalter::Versao() { return sys::StrToFloatDef(GetNumVersao(), 0); }
 
 std::string TOrviECFSchalter::GetNumSerie() {
-  return platform::util::Trim(Copia(Envia(kIdentificacao, 53), 36, 10));
+  return platform::util::Trim(Campo(Consulta("Identificacao"), "Identificacao", "serie"));
 }
 
 void TOrviECFSchalter::Ativar() {
