@@ -104,4 +104,13 @@ const std::map<std::string, TOrviECFSchalterConsulta>& ConsultasSchalter() {
   return c;
 }
 
+// The state letter of the short status; any other letter is a free printer.
+const std::map<char, TOrviECFEstado>& EstadosSchalter() {
+  using E = TOrviECFEstado;
+  static const std::map<char, E> e = {{'A', E::estVenda},     {'Z', E::estVenda},      {'c', E::estDesconhecido},
+                                      {'q', E::estRequerZ},   {'s', E::estBloqueada},  {'z', E::estRelatorio},
+                                      {'{', E::estPagamento}, {'|', E::estPagamento}};
+  return e;
+}
+
 }  // namespace devices::ecf

@@ -187,19 +187,8 @@ TOrviECFEstado TOrviECFSchalter::GetEstado() {
     estado_ = E::estPagamento;
     return estado_;
   }
-  const std::string r = Consulta("StatusCurto");
-  E e;
-  switch (Letra(r, "StatusCurto", "estado")) {
-    case 'A':
-    case 'Z': e = E::estVenda; break;
-    case 'c': e = E::estDesconhecido; break;
-    case 'q': e = E::estRequerZ; break;
-    case 's': e = E::estBloqueada; break;
-    case 'z': e = E::estRelatorio; break;
-    case '{':
-    case '|': e = E::estPagamento; break;
-    default: e = E::estLivre;
-  }
+  const auto achado = EstadosSchalter().find(Letra(Consulta("StatusCurto"), "StatusCurto", "estado"));
+  E e = achado == EstadosSchalter().end() ? E::estLivre : achado->second;
   if (e == E::estVenda && Letra(Consulta("StatusLongo"), "StatusLongo", "documento") == '0') e = E::estNaoFiscal;
   estado_ = e;
   return e;

@@ -2,8 +2,9 @@
 // TOrviECFSchalter: Schalter fiscal printers. A command is ESC "f" + code + parameters + the
 // two's complement of the byte sum (the frame sums to 0 modulo 256); a text line is ESC "n" +
 // text + CR. The printer answers one result byte, or a data answer framed like a command whose
-// length the command knows beforehand (or a report ended by EOT). Answers of a length fixed
-// per command do not fit the engine, so only the model row is a description.
+// length the command knows beforehand (or a report ended by EOT). descricao_schalter.cpp holds
+// the model row, the result codes, the queries with their fields and the state letters; the
+// frame, whose sum covers its start and whose answers have a length fixed per command, stays here.
 #include <map>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ struct TOrviECFSchalterConsulta {
   std::vector<TOrviECFSchalterCampo> Campos{};
 };
 const std::map<std::string, TOrviECFSchalterConsulta>& ConsultasSchalter();
+// The state letter of the short status: a value, not a bit, so not the description's Bits.
+const std::map<char, TOrviECFEstado>& EstadosSchalter();
 
 // The message of a result code ("" for success 0 and for a data answer).
 std::string MensagemErroSchalter(int codigo, const std::string& modelo);
