@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -4449,8 +4448,8 @@ std::vector<Linha> LinhasSchalter() {
   const std::string prefixo = "Erro retornado pela Impressora: Schalter\n\n";
   // Names of the generated cases, kept for the whole run.
   auto nome = [](std::string n) {
-    static std::deque<std::string> nomes;
-    return nomes.emplace_back(std::move(n)).c_str();
+    static std::vector<std::unique_ptr<std::string>> nomes;
+    return nomes.emplace_back(std::make_unique<std::string>(std::move(n)))->c_str();
   };
   auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
   auto subtotal = [](TOrviECF& e) { e.ECF().GetSubtotal(); };
