@@ -20,15 +20,6 @@ using E = TOrviECFEstado;
 
 namespace {
 
-const std::string kStatusCurto = std::string("\xDF  ");
-const std::string kStatusLongo = std::string("\xE0  ");
-
-char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
-
-std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
-  return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
-}
-
 bool SoDigitos(const std::string& s) {
   if (s.empty()) return false;
   for (char c : s)
@@ -77,55 +68,54 @@ std::string TOrviECFSchalter::Texto(const std::string& t) { return CodificarPagi
 
 const std::string& TOrviECFSchalter::DadosUsuario() {
   if (fsDadosUsuario.empty()) {
-    const std::string s = Envia(kStatusCurto, 8);
-    const int usuario = static_cast<unsigned char>(Car(s, 4));
-    fsDadosUsuario = Envia("\xE5" + Z(2, usuario), 268, 60);
+    const int usuario = static_cast<unsigned char>(Letra(Consulta("StatusCurto"), "StatusCurto", "usuario"));
+    fsDadosUsuario = Consulta("DadosUsuario", Z(2, usuario));
   }
   return fsDadosUsuario;
 }
 
 const std::string& TOrviECFSchalter::DadosLeituraX() {
-  if (fsDadosLeituraX.empty()) fsDadosLeituraX = Envia(std::string("\x12 "), 748, 5);
+  if (fsDadosLeituraX.empty()) fsDadosLeituraX = Consulta("DadosLeituraX");
   return fsDadosLeituraX;
 }
 
 // ---- readers ----
 
 TDateTime TOrviECFSchalter::GetDataHora() {
-  const std::string r = Envia(kStatusLongo, 73);
-  return Data(static_cast<int>(Inteiro(Copia(r, 23, 2))), static_cast<int>(Inteiro(Copia(r, 26, 2))),
-              static_cast<int>(Inteiro(Copia(r, 29, 2)))) +
-         (Inteiro(Copia(r, 17, 2)) * 3600 + Inteiro(Copia(r, 19, 2)) * 60 + Inteiro(Copia(r, 21, 2))) / 86400.0;
+  const std::string r = Consulta("StatusLongo");
+  auto n = [&r](const char* campo) { return Inteiro(Campo(r, "StatusLongo", campo)); };
+  return Data(static_cast<int>(n("dia")), static_cast<int>(n("mes")), static_cast<int>(n("ano"))) +
+         (n("hora") * 3600 + n("minuto") * 60 + n("segundo")) / 86400.0;
 }
 
 std::string TOrviECFSchalter::GetNumCupom() {
   std::string r;
   for (int i = 1;; ++i) {
     try {
-      r = Envia(kStatusLongo, 73);
+      r = Consulta("StatusLongo");
       break;
     } catch (const EOrviECFErro&) {
       if (i >= 3) throw;
     }
   }
-  long long coo = Inteiro(Copia(r, 9, 6));
-  if (Car(r, 8) == '2' && GetEstado() != E::estVenda) --coo;
+  long long coo = Inteiro(Campo(r, "StatusLongo", "coo"));
+  if (Letra(r, "StatusLongo", "documento") == '2' && GetEstado() != E::estVenda) --coo;
   return Z(6, coo);
 }
 
 std::string TOrviECFSchalter::GetNumECF() {
-  if (fsNumECF.empty()) fsNumECF = Copia(Envia(kStatusLongo, 73), 4, 4);
+  if (fsNumECF.empty()) fsNumECF = Campo(Consulta("StatusLongo"), "StatusLongo", "ecf");
   return fsNumECF;
 }
 
-std::string TOrviECFSchalter::GetNumLoja() { return Copia(DadosUsuario(), 151, 4); }
-double TOrviECFSchalter::GetSubtotal() { return Valor(Copia(Envia(kStatusLongo, 73), 31, 21)); }
-std::string TOrviECFSchalter::GetCNPJ() { return Copia(DadosUsuario(), 161, 18); }
-std::string TOrviECFSchalter::GetIE() { return Copia(DadosUsuario(), 180, 15); }
+std::string TOrviECFSchalter::GetNumLoja() { return Campo(DadosUsuario(), "DadosUsuario", "loja"); }
+double TOrviECFSchalter::GetSubtotal() { return Valor(Campo(Consulta("StatusLongo"), "StatusLongo", "subtotal")); }
+std::string TOrviECFSchalter::GetCNPJ() { return Campo(DadosUsuario(), "DadosUsuario", "cnpj"); }
+std::string TOrviECFSchalter::GetIE() { return Campo(DadosUsuario(), "DadosUsuario", "ie"); }
 
 TDateTime TOrviECFSchalter::GetDataMovimento() {
   try {
-    const std::string d = Copia(DadosLeituraX(), 8, 8);
+    const std::string d = Campo(DadosLeituraX(), "DadosLeituraX", "data");
     if (d.size() == 8 && SoDigitos(d.substr(0, 2)) && SoDigitos(d.substr(3, 2)) && SoDigitos(d.substr(6, 2))) {
       const TDateTime t =
           Data(std::stoi(d.substr(0, 2)), std::stoi(d.substr(3, 2)), std::stoi(d.substr(6, 2)));
@@ -136,29 +126,29 @@ TDateTime TOrviECFSchalter::GetDataMovimento() {
   return std::floor(GetDataHora());
 }
 
-double TOrviECFSchalter::GetGrandeTotal() { return Valor(Copia(Envia(kStatusLongo, 73), 55, 18)); }
-std::string TOrviECFSchalter::GetNumCRO() { return Copia(DadosLeituraX(), 16, 4); }
+double TOrviECFSchalter::GetGrandeTotal() { return Valor(Campo(Consulta("StatusLongo"), "StatusLongo", "grandeTotal")); }
+std::string TOrviECFSchalter::GetNumCRO() { return Campo(DadosLeituraX(), "DadosLeituraX", "cro"); }
 
 std::string TOrviECFSchalter::GetNumCRZ() {
   try {
-    return Z(4, Inteiro(Copia(DadosLeituraX(), 4, 4)) - 1);
+    return Z(4, Inteiro(Campo(DadosLeituraX(), "DadosLeituraX", "crz")) - 1);
   } catch (const std::exception&) {
     return "0000";
   }
 }
 
-double TOrviECFSchalter::GetVendaBruta() { return Valor(Copia(DadosLeituraX(), 101, 21)); }
-double TOrviECFSchalter::GetTotalAcrescimos() { return Valor(Copia(DadosLeituraX(), 80, 21)); }
-double TOrviECFSchalter::GetTotalCancelamentos() { return Valor(Copia(DadosLeituraX(), 38, 21)); }
-double TOrviECFSchalter::GetTotalDescontos() { return Valor(Copia(DadosLeituraX(), 59, 21)); }
-double TOrviECFSchalter::GetTotalSubstituicaoTributaria() { return Valor(Copia(DadosLeituraX(), 122, 18)); }
-double TOrviECFSchalter::GetTotalNaoTributado() { return Valor(Copia(DadosLeituraX(), 158, 18)); }
-double TOrviECFSchalter::GetTotalIsencao() { return Valor(Copia(DadosLeituraX(), 140, 18)); }
-std::string TOrviECFSchalter::GetNumCOOInicial() { return Copia(DadosLeituraX(), 20, 6); }
+double TOrviECFSchalter::GetVendaBruta() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "vendaBruta")); }
+double TOrviECFSchalter::GetTotalAcrescimos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "acrescimos")); }
+double TOrviECFSchalter::GetTotalCancelamentos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "cancelamentos")); }
+double TOrviECFSchalter::GetTotalDescontos() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "descontos")); }
+double TOrviECFSchalter::GetTotalSubstituicaoTributaria() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "substituicao")); }
+double TOrviECFSchalter::GetTotalNaoTributado() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "naoTributado")); }
+double TOrviECFSchalter::GetTotalIsencao() { return Valor(Campo(DadosLeituraX(), "DadosLeituraX", "isencao")); }
+std::string TOrviECFSchalter::GetNumCOOInicial() { return Campo(DadosLeituraX(), "DadosLeituraX", "cooInicial"); }
 
 int TOrviECFSchalter::GetNumUltItem() {
   if (GetEstado() != E::estVenda) return 0;
-  return static_cast<int>(Inteiro(Copia(Envia(std::string("\xE8  "), 1), 6, 3)));
+  return static_cast<int>(Inteiro(Campo(Consulta("UltimoItem"), "UltimoItem", "item")));
 }
 
 // ---- tables ----
@@ -168,14 +158,14 @@ void TOrviECFSchalter::CarregaAliquotas() {
     TOrviECFClass::CarregaAliquotas();
     TOrviECFAliquotas& lista = Aliquotas();
     for (int i = 0; i <= 15; ++i) {
-      const std::string r = Envia("\xE1" + Z(2, i), 42);
-      const double aliquota = sys::StrToFloatDef(txt::Trim(Copia(r, 5, 5)), 0);
+      const std::string r = Consulta("Aliquota", Z(2, i));
+      const double aliquota = sys::StrToFloatDef(txt::Trim(Campo(r, "Aliquota", "aliquota")), 0);
       if (aliquota <= 0) continue;
       auto a = std::make_unique<TOrviECFAliquota>();
       a->Indice = Z(2, i);
       a->Aliquota = aliquota;
-      a->Total = Valor(Copia(r, 11, 16));
-      if (Car(r, 4) == 'S') a->SetTipo('S');
+      a->Total = Valor(Campo(r, "Aliquota", "total"));
+      if (Letra(r, "Aliquota", "tipo") == 'S') a->SetTipo('S');
       lista.Add(std::move(a));
     }
   } catch (...) {
@@ -238,14 +228,14 @@ void TOrviECFSchalter::CarregaFormasPagamento() {
       return;
     }
     for (int i = 0; i <= 19; ++i) {
-      const std::string r = Envia("\xE2" + Z(2, i), 48);
-      const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 6, 20)));
-      if (Car(r, 4) != 'S' || d.empty()) continue;
+      const std::string r = Consulta("FormaPagamento", Z(2, i));
+      const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(Campo(r, "FormaPagamento", "descricao")));
+      if (Letra(r, "FormaPagamento", "ativa") != 'S' || d.empty()) continue;
       TOrviECFFormaPagamento* f = lista.New();
       f->Indice = Z(2, i);
       f->Descricao = d;
-      f->PermiteVinculado = Car(r, 5) == 'S';
-      f->Total = Valor(Copia(r, 27, 20));
+      f->PermiteVinculado = Letra(r, "FormaPagamento", "vinculado") == 'S';
+      f->Total = Valor(Campo(r, "FormaPagamento", "total"));
     }
   } catch (...) {
     DescartaTabela(TOrviECFTabela::FormasPagamento);
@@ -281,16 +271,16 @@ void TOrviECFSchalter::CarregaComprovantesNaoFiscais() {
     TOrviECFClass::CarregaComprovantesNaoFiscais();
     TOrviECFComprovantesNaoFiscais& lista = ComprovantesNaoFiscais();
     for (int i = 0; i <= 19; ++i) {
-      const std::string r = Envia("\xE3" + Z(2, i), 124);
-      const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(Copia(r, 5, 20)));
-      if (Car(r, 4) != 'S' || d.empty()) continue;
+      const std::string r = Consulta("Comprovante", Z(2, i));
+      const std::string d = txt::Trim(DecodificarPaginaDeCodigoECF(Campo(r, "Comprovante", "descricao")));
+      if (Letra(r, "Comprovante", "ativo") != 'S' || d.empty()) continue;
       TOrviECFComprovanteNaoFiscal* c = lista.New();
       c->Indice = Z(2, i);
       c->Descricao = d;
-      c->PermiteVinculado = Car(r, 30) == 'S';
-      c->FormaPagamento = Copia(r, 31, 2);
-      c->Contador = static_cast<int>(Inteiro(Copia(r, 34, 6)));
-      c->Total = Valor(Copia(r, 48, 18));
+      c->PermiteVinculado = Letra(r, "Comprovante", "vinculado") == 'S';
+      c->FormaPagamento = Campo(r, "Comprovante", "formaPagamento");
+      c->Contador = static_cast<int>(Inteiro(Campo(r, "Comprovante", "contador")));
+      c->Total = Valor(Campo(r, "Comprovante", "total"));
     }
   } catch (...) {
     DescartaTabela(TOrviECFTabela::ComprovantesNaoFiscais);
@@ -566,8 +556,7 @@ void TOrviECFSchalter::AbreCupomVinculado(const std::string& coo, const std::str
 }
 
 void TOrviECFSchalter::FechaRelatorio() {
-  const std::string s = Envia(kStatusCurto, 8, 0, true);
-  const char e = Car(s, 6);
+  const char e = Letra(Consulta("StatusCurto", "", true), "StatusCurto", "estado");
   if (e == 'Z' || e == 'z' || e == '|') {
     Envia("\x06  " + Operador8(), 1, 10);
     PulaLinhas(0);
@@ -593,11 +582,12 @@ void TOrviECFSchalter::CorrigeEstadoErro(bool reducao) {
 void TOrviECFSchalter::CancelaVinculadosPendentes() {
   if (Versao() > 3) {
     for (int i = 0; i <= 29; ++i) {
-      const std::string r = Envia("\xE7" + Z(2, i), 67);
-      if (Car(r, 4) != 'S') continue;
-      double v = Valor(Copia(r, 8, 20));
-      if (v == 0) v = Valor(Copia(r, 29, 20));
-      CupomVinculado(Copia(r, 50, 6), Copia(r, 5, 2), "", v, {"** CANCELANDO VINCULO PENDENTE **"}, 1);
+      const std::string r = Consulta("VinculadoPendente", Z(2, i));
+      if (Letra(r, "VinculadoPendente", "pendente") != 'S') continue;
+      double v = Valor(Campo(r, "VinculadoPendente", "valor"));
+      if (v == 0) v = Valor(Campo(r, "VinculadoPendente", "valor2"));
+      CupomVinculado(Campo(r, "VinculadoPendente", "coo"), Campo(r, "VinculadoPendente", "formaPagamento"), "", v,
+                     {"** CANCELANDO VINCULO PENDENTE **"}, 1);
       CancelaCupom(0);
     }
   }

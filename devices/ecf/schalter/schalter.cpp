@@ -18,15 +18,10 @@ using E = TOrviECFEstado;
 namespace {
 
 constexpr char ESC = 0x1B, EOT = 0x04;
-const std::string kStatusCurto = std::string("\xDF  ");
-const std::string kStatusLongo = std::string("\xE0  ");
-const std::string kIdentificacao = std::string("\xE4  ");
 
 void Dorme(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 unsigned char U(char c) { return static_cast<unsigned char>(c); }
-
-char Car(const std::string& s, std::size_t pos) { return pos >= 1 && pos <= s.size() ? s[pos - 1] : ' '; }
 
 std::string Copia(const std::string& s, std::size_t pos, std::size_t n) {
   return pos >= 1 && pos - 1 < s.size() ? s.substr(pos - 1, n) : std::string();
@@ -39,70 +34,14 @@ struct RestauraBytes {
 
 }  // namespace
 
-std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter() {
-  static const auto p = [] {
-    auto d = std::make_shared<TOrviECFProtocolo>();
-    d->Modelo = {.HandShake = dev::THandShake::hsRTS_CTS, .Paridade = dev::TParity::pEven, .ModeloStr = "Schalter",
-                 .RFDID = "SC"};
-    return std::shared_ptr<const TOrviECFProtocolo>(d);
-  }();
-  return p;
-}
-
 std::string MensagemErroSchalter(int n, const std::string& modelo) {
-  const std::string c = std::to_string(n);
-  switch (n) {
-    case 0:
-    case 27: return "";
-    case 2: return "Impressora não responde.";
-    case 65: return "Comando não permitido com a Impressora EM VENDA.";
-    case 68: return "Cabeçalho de Venda já impresso";
-    case 69: return "Cabeçalho de Venda ainda não foi impresso";
-    case 70: return "Valor da venda do Item é inválido";
-    case 73:
-    case 118: return "Valor Total de Pagamentos\u201A inferior ao Total da Venda  Erro:(" + c + ")";
-    case 79: return "Checksum errado. Comando inválido";
-    case 80: return "A palavra \"TOTAL\" não pode ser enviada para a Impressora";
-    case 81: return "Papel próximo do fim.";
-    case 86: return "Nao houve nenhum pagamento. Impossível fechar o cupom.";
-    case 87: return "Cupom já totalizado";
-    case 88: return "Não é possível cancelar VENDA, pois ainda não foi iniciada.";
-    case 89: return "Comando incompleto";
-    case 90: return "Cupom ainda está aberto. Termine a venda primeiro, ou cancele-a.";
-    case 91: return "Impossivel cancelar. Ultimo documento não é um Cupom Fiscal.";
-    case 92:
-    case 94:
-    case 112: return "Aliquota nao programada  Erro:(" + c + ")";
-    case 99: return "Impressora em Intervenção Técnica";
-    case 100: return "Impressora em periodo de Venda. É necessário a impressão de uma REDUÇAO Z";
-    case 101: return "Comando permitido somente sob Intervenção Técnica";
-    case 102: return "Desconto Inválido, Item já possui desconto";
-    case 103: return "Número de linhas comerciais excedido (8)";
-    case 107: return "Comando inexistente";
-    case 108: return "Não houve fechamento do dia Efetue uma Redução Z";
-    case 110:
-    case 133: return "Data/Hora Inválida (" + c + ")";
-    case 111:
-    case 116:
-    case 147:
-      return "Somente é permitida a alteração da hora para mais ou menos uma hora, uma vez por dia e após a Redução Z. "
-             "(Horario de verão) Erro: (" + c + ")";
-    case 113:
-      return "Fechamento do dia anterior não foi realizado. Efetue uma REDUÇÃO Z para imprimir as Vendas de HOJE.";
-    case 114: return "Dia já foi fechado (REDUÇÃO Z). Impossível vender hoje Impressora bloqueada até amanha";
-    case 115: return "Dia já foi fechado REDUÇÃO Z já foi efetuada";
-    case 126: return "Comando fora da sequencia";
-    case 132: return "Houve uma queda de energia";
-    case 136:
-    case 141: return "Parâmetros de Venda de Produtos errados (" + c + ")";
-    case 137: return "Valor da Venda muito alto";
-    case 138:
-    case 148: return "Relógio fora de operação (" + c + "). Será necessária uma Intervenção Técnica.";
-    case 144: return "Cupom Vinculado Pendente. Utilize a rotina CorrigeEstadoErro";
-    case 146: return "Não há Cupom Vinculado pendente";
-    case 149: return "Nenhuma forma de pagamento foi programada";
-    default: return "Erro na impressora " + modelo + " (" + c + ")";
-  }
+  if (n == 0 || n == ESC) return "";
+  const TOrviECFStatus& st = ProtocoloSchalter()->Status;
+  if (const TOrviECFCodigoErro* e = st.Erro(n)) return e->Mensagem;
+  std::string texto = st.ErroDesconhecido;
+  texto.replace(texto.find("%s"), 2, modelo);
+  texto.replace(texto.find("%d"), 2, std::to_string(n));
+  return texto;
 }
 
 TOrviECFSchalter::TOrviECFSchalter(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSchalter()) {
@@ -157,12 +96,13 @@ std::string TOrviECFSchalter::EnviaComando_ECF(const std::string& cmd) {
   } else {
     erro = MensagemErroSchalter(codigo, ModeloStr());
     // A code outside the protocol's table is as likely noise or the port's speed.
-    if (erro.starts_with("Erro na impressora "))
+    if (!erro.empty() && !Protocolo().Status.Erro(codigo))
       erro += "\r\n(código fora da tabela do protocolo: verifique a velocidade e a paridade da " + DescricaoPorta() +
               ")";
   }
   if (!erro.empty()) {
-    if (codigo == 81) {
+    const TOrviECFCodigoErro* e = Protocolo().Status.Erro(codigo);
+    if (e && e->Classe == TOrviECFClasseErro::SemPapel) {
       DoOnErrorSemPapel();
       return r;
     }
@@ -193,11 +133,12 @@ bool TOrviECFSchalter::VerificaFimImpressao(TDateTime&) {
     return false;
   }
   RestauraBytes restaura{fsBytesResp};
-  fsBytesResp = 8;
+  const TOrviECFSchalterConsulta& status = ConsultasSchalter().at("StatusCurto");
+  fsBytesResp = status.Tamanho;
   dev::TOrviDevice* d = Device();
   try {
     d->Limpar();
-    d->EnviaString(MontaComando(kStatusCurto));
+    d->EnviaString(MontaComando(status.Codigo));
   } catch (const std::exception&) {
   }
   Dorme(100);
@@ -221,6 +162,22 @@ std::string TOrviECFSchalter::Envia(const std::string& cmd, int bytesResp, int t
   return timeOut > 0 ? EnviaComando(cmd, timeOut) : EnviaComando(cmd);
 }
 
+std::string TOrviECFSchalter::Consulta(const std::string& nome, const std::string& indice, bool aguarda) {
+  const TOrviECFSchalterConsulta& c = ConsultasSchalter().at(nome);
+  return Envia(c.Codigo + indice, c.Tamanho, c.TimeOut, aguarda);
+}
+
+std::string TOrviECFSchalter::Campo(const std::string& r, const std::string& consulta, const std::string& campo) {
+  for (const TOrviECFSchalterCampo& f : ConsultasSchalter().at(consulta).Campos)
+    if (f.Nome == campo) return Copia(r, static_cast<std::size_t>(f.Posicao), static_cast<std::size_t>(f.Tamanho));
+  throw EOrviECFErro("Campo " + campo + " desconhecido em " + consulta);
+}
+
+char TOrviECFSchalter::Letra(const std::string& r, const std::string& consulta, const std::string& campo) {
+  const std::string c = Campo(r, consulta, campo);
+  return c.empty() ? ' ' : c[0];
+}
+
 TOrviECFEstado TOrviECFSchalter::GetEstado() {
   if (!Ativo()) {
     estado_ = E::estNaoInicializada;
@@ -230,33 +187,23 @@ TOrviECFEstado TOrviECFSchalter::GetEstado() {
     estado_ = E::estPagamento;
     return estado_;
   }
-  const std::string r = Envia(kStatusCurto, 8);
-  E e;
-  switch (Car(r, 6)) {
-    case 'A':
-    case 'Z': e = E::estVenda; break;
-    case 'c': e = E::estDesconhecido; break;
-    case 'q': e = E::estRequerZ; break;
-    case 's': e = E::estBloqueada; break;
-    case 'z': e = E::estRelatorio; break;
-    case '{':
-    case '|': e = E::estPagamento; break;
-    default: e = E::estLivre;
-  }
-  if (e == E::estVenda && Car(Envia(kStatusLongo, 73), 8) == '0') e = E::estNaoFiscal;
+  const auto achado = EstadosSchalter().find(Letra(Consulta("StatusCurto"), "StatusCurto", "estado"));
+  E e = achado == EstadosSchalter().end() ? E::estLivre : achado->second;
+  if (e == E::estVenda && Letra(Consulta("StatusLongo"), "StatusLongo", "documento") == '0') e = E::estNaoFiscal;
   estado_ = e;
   return e;
 }
 
-bool TOrviECFSchalter::GetGavetaAberta() { return (U(Car(Envia(kStatusCurto, 8), 7)) & 8) != 0; }
+// The flag byte: bit 1 paper low, bit 3 drawer open.
+bool TOrviECFSchalter::GetGavetaAberta() { return (U(Letra(Consulta("StatusCurto"), "StatusCurto", "sinais")) & 8) != 0; }
 
-bool TOrviECFSchalter::GetPoucoPapel() { return (U(Car(Envia(kStatusCurto, 8), 7)) & 2) != 0; }
+bool TOrviECFSchalter::GetPoucoPapel() { return (U(Letra(Consulta("StatusCurto"), "StatusCurto", "sinais")) & 2) != 0; }
 
 std::string TOrviECFSchalter::GetNumVersao() {
   if (fsNumVersao.empty()) {
     try {
-      const std::string r = Envia(kIdentificacao, 53);
-      if (r.starts_with("\x1B" "f\xE4")) fsNumVersao = Copia(r, 31, 4);
+      const std::string r = Consulta("Identificacao");
+      if (r.starts_with("\x1B" "f\xE4")) fsNumVersao = Campo(r, "Identificacao", "versao");
     } catch (const EOrviECFErro&) {
       fsNumVersao = "2.04";
     }
@@ -270,7 +217,7 @@ std::string TOrviECFSchalter::GetNumVersao() {
 double TOrviECFSchalter::Versao() { return sys::StrToFloatDef(GetNumVersao(), 0); }
 
 std::string TOrviECFSchalter::GetNumSerie() {
-  return platform::util::Trim(Copia(Envia(kIdentificacao, 53), 36, 10));
+  return platform::util::Trim(Campo(Consulta("Identificacao"), "Identificacao", "serie"));
 }
 
 void TOrviECFSchalter::Ativar() {

@@ -2,8 +2,10 @@
 // TOrviECFSchalter: Schalter fiscal printers. A command is ESC "f" + code + parameters + the
 // two's complement of the byte sum (the frame sums to 0 modulo 256); a text line is ESC "n" +
 // text + CR. The printer answers one result byte, or a data answer framed like a command whose
-// length the command knows beforehand (or a report ended by EOT). Answers of a length fixed
-// per command do not fit the engine, so only the model row is a description.
+// length the command knows beforehand (or a report ended by EOT). descricao_schalter.cpp holds
+// the model row, the result codes, the queries with their fields and the state letters; the
+// frame, whose sum covers its start and whose answers have a length fixed per command, stays here.
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,21 @@ namespace devices::ecf {
 
 std::shared_ptr<const TOrviECFProtocolo> ProtocoloSchalter();
 
+// A query's answer has a length fixed per command, which the generic frame cannot say.
+struct TOrviECFSchalterCampo {
+  std::string Nome{};
+  int Posicao = 1, Tamanho = 1;  // from 1 over the whole answer
+};
+struct TOrviECFSchalterConsulta {
+  std::string Codigo{};
+  int Tamanho = 1;   // bytes of the whole answer
+  int TimeOut = 0;   // seconds (0: the port's)
+  std::vector<TOrviECFSchalterCampo> Campos{};
+};
+const std::map<std::string, TOrviECFSchalterConsulta>& ConsultasSchalter();
+// The state letter of the short status: a value, not a bit, so not the description's Bits.
+const std::map<char, TOrviECFEstado>& EstadosSchalter();
+
 // The message of a result code ("" for success 0 and for a data answer).
 std::string MensagemErroSchalter(int codigo, const std::string& modelo);
 
@@ -22,6 +39,9 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
   explicit TOrviECFSchalter(platform::device::TOrviDevice* device);
 
   static std::string MontaComando(const std::string& cmd);
+  // A field of a query's answer (empty, or cut, past its end); Letra: its first byte or a blank.
+  static std::string Campo(const std::string& resposta, const std::string& consulta, const std::string& campo);
+  static char Letra(const std::string& resposta, const std::string& consulta, const std::string& campo);
   int BytesResp() const { return fsBytesResp; }
   void SetBytesResp(int v) { fsBytesResp = v; }
   double Versao();
@@ -120,6 +140,9 @@ class TOrviECFSchalter : public TOrviECFProtocoloClass {
 
  private:
   std::string Envia(const std::string& cmd, int bytesResp = 1, int timeOut = 0, bool aguarda = false);
+  // Sends a query of ConsultasSchalter (with the row's index, if any); returns the whole answer.
+  std::string Consulta(const std::string& nome, const std::string& indice = "", bool aguarda = false);
+
   const std::string& DadosUsuario();
   const std::string& DadosLeituraX();
   std::string Operador8();

@@ -5315,6 +5315,11 @@ std::vector<Linha> LinhasSchalter() {
                      // A pseudo-terminal keeps no parity with RTS/CTS.
                      [](TOrviECF& e) { e.Device().SetParity(dev::TParity::pNone); }};
   const std::string prefixo = "Erro retornado pela Impressora: Schalter\n\n";
+  // Names of the generated cases, kept for the whole run.
+  auto nome = [](std::string n) {
+    static std::vector<std::unique_ptr<std::string>> nomes;
+    return nomes.emplace_back(std::make_unique<std::string>(std::move(n)))->c_str();
+  };
   auto estado = [](E esperado) { return [esperado](TOrviECF& e) { EXPECT_EQ(e.ECF().GetEstado(), esperado); }; };
   auto subtotal = [](TOrviECF& e) { e.ECF().GetSubtotal(); };
   std::string longo(69, '0');
@@ -5323,7 +5328,7 @@ std::vector<Linha> LinhasSchalter() {
   longoNF[4] = '0';
   std::string ruim = TOrviECFSchalter::MontaComando("\xE0" + longo);
   ruim.back() = static_cast<char>(ruim.back() + 1);
-  return {
+  std::vector<Linha> v = {
       {sc,
        {"Ativacao",
         [](TOrviECF& e) {
@@ -5402,6 +5407,254 @@ std::vector<Linha> LinhasSchalter() {
           return t;
         }()}},
   };
+  // Every result code with its text: a one-byte refusal of a code-only command.
+  const std::vector<std::pair<int, std::string>> erros = {
+      {2, "Impressora não responde."},
+      {65, "Comando não permitido com a Impressora EM VENDA."},
+      {68, "Cabeçalho de Venda já impresso"},
+      {69, "Cabeçalho de Venda ainda não foi impresso"},
+      {70, "Valor da venda do Item é inválido"},
+      {73, "Valor Total de Pagamentos\u201A inferior ao Total da Venda  Erro:(73)"},
+      {79, "Checksum errado. Comando inválido"},
+      {80, "A palavra \"TOTAL\" não pode ser enviada para a Impressora"},
+      {86, "Nao houve nenhum pagamento. Impossível fechar o cupom."},
+      {87, "Cupom já totalizado"},
+      {88, "Não é possível cancelar VENDA, pois ainda não foi iniciada."},
+      {89, "Comando incompleto"},
+      {90, "Cupom ainda está aberto. Termine a venda primeiro, ou cancele-a."},
+      {91, "Impossivel cancelar. Ultimo documento não é um Cupom Fiscal."},
+      {92, "Aliquota nao programada  Erro:(92)"},
+      {94, "Aliquota nao programada  Erro:(94)"},
+      {99, "Impressora em Intervenção Técnica"},
+      {100, "Impressora em periodo de Venda. É necessário a impressão de uma REDUÇAO Z"},
+      {101, "Comando permitido somente sob Intervenção Técnica"},
+      {102, "Desconto Inválido, Item já possui desconto"},
+      {103, "Número de linhas comerciais excedido (8)"},
+      {107, "Comando inexistente"},
+      {108, "Não houve fechamento do dia Efetue uma Redução Z"},
+      {110, "Data/Hora Inválida (110)"},
+      {111, "Somente é permitida a alteração da hora para mais ou menos uma hora, uma vez por dia e após a Redução Z. "
+            "(Horario de verão) Erro: (111)"},
+      {112, "Aliquota nao programada  Erro:(112)"},
+      {113, "Fechamento do dia anterior não foi realizado. Efetue uma REDUÇÃO Z para imprimir as Vendas de HOJE."},
+      {114, "Dia já foi fechado (REDUÇÃO Z). Impossível vender hoje Impressora bloqueada até amanha"},
+      {115, "Dia já foi fechado REDUÇÃO Z já foi efetuada"},
+      {116, "Somente é permitida a alteração da hora para mais ou menos uma hora, uma vez por dia e após a Redução Z. "
+            "(Horario de verão) Erro: (116)"},
+      {118, "Valor Total de Pagamentos\u201A inferior ao Total da Venda  Erro:(118)"},
+      {126, "Comando fora da sequencia"},
+      {132, "Houve uma queda de energia"},
+      {133, "Data/Hora Inválida (133)"},
+      {136, "Parâmetros de Venda de Produtos errados (136)"},
+      {137, "Valor da Venda muito alto"},
+      {138, "Relógio fora de operação (138). Será necessária uma Intervenção Técnica."},
+      {141, "Parâmetros de Venda de Produtos errados (141)"},
+      {144, "Cupom Vinculado Pendente. Utilize a rotina CorrigeEstadoErro"},
+      {146, "Não há Cupom Vinculado pendente"},
+      {147, "Somente é permitida a alteração da hora para mais ou menos uma hora, uma vez por dia e após a Redução Z. "
+            "(Horario de verão) Erro: (147)"},
+      {148, "Relógio fora de operação (148). Será necessária uma Intervenção Técnica."},
+      {149, "Nenhuma forma de pagamento foi programada"},
+      // Next to the table's codes: outside it.
+      {93, "Erro na impressora Schalter (93)\r\n(código fora da tabela do protocolo: verifique a velocidade e a "
+           "paridade da porta <porta>)"}};
+  for (const auto& [codigo, texto] : erros)
+    v.push_back({sc,
+                 {nome("Erro" + std::to_string(codigo)), [](TOrviECF& e) { e.ECF().PulaLinhas(2); },
+                  ScTX("\xEC" "102") + ScRX(std::string(1, static_cast<char>(codigo))), typeid(EOrviECFSemResposta),
+                  prefixo + texto}});
+  // The state letter of the short status.
+  for (const auto& [letra, esperado] : std::vector<std::pair<char, E>>{
+           {'c', E::estDesconhecido}, {'s', E::estBloqueada}, {'z', E::estRelatorio}, {'|', E::estPagamento}})
+    v.push_back({sc, {nome("Estado" + std::to_string(letra)), estado(esperado), ScStatus(letra)}});
+  v.push_back({sc, {"EstadoVendaZ", estado(E::estVenda), ScStatus('Z') + ScDados("\xE0  ", longo)}});
+  // ESC alone where a result code was awaited: a data answer too short for its sum.
+  v.push_back({sc, {"EscSozinho", [](TOrviECF& e) { e.ECF().PulaLinhas(2); }, ScTX("\xEC" "102") + "RX 1B\n",
+                    typeid(EOrviECFSemResposta), prefixo + "CheckSum do Retorno não é válido."}});
+  // An answer field at its 1-based position over the whole answer (ESC "f" code first).
+  auto campos = [](const std::string& cmd, std::size_t tamanho, const std::vector<std::pair<std::size_t, std::string>>& cs) {
+    std::string d(tamanho - 4, ' ');
+    for (const auto& [pos, t] : cs) d.replace(pos - 4, t.size(), t);
+    return ScDados(cmd, d);
+  };
+  auto impresso = [](const std::string& cmd, char estado = 'x') { return ScOk(cmd) + ScStatus(estado); };
+  const std::string op8 = "JOAO    ";
+  const std::string fim = ScOk("\xEC" "107");
+  auto tabela = [&](const std::string& cmd, int n, std::size_t tamanho,
+                    const std::map<int, std::vector<std::pair<std::size_t, std::string>>>& cheias) {
+    std::string t;
+    for (int i = 0; i < n; ++i) {
+      const std::string ind = (i < 10 ? "0" : "") + std::to_string(i);
+      auto it = cheias.find(i);
+      t += campos(cmd + ind, tamanho, it == cheias.end() ? std::vector<std::pair<std::size_t, std::string>>{} : it->second);
+    }
+    return t;
+  };
+  const std::string aliquotas = tabela("\xE1", 16, 42, {{1, {{4, "T"}, {5, "18.00"}, {11, "000000000012,34"}}},
+                                                      {3, {{4, "S"}, {5, "05.00"}}}});
+  const std::string formas = tabela("\xE2", 20, 48, {{0, {{4, "S"}, {5, "N"}, {6, "DINHEIRO"}, {27, "1.234,56"}}},
+                                                    {2, {{4, "S"}, {5, "S"}, {6, "CARTAO"}}},
+                                                    {3, {{4, "N"}, {6, "APAGADA"}}}});
+  const std::string comprovantes =
+      tabela("\xE3", 20, 124, {{1, {{4, "S"}, {5, "SANGRIA"}, {30, "N"}, {31, "  "}, {34, "000012"}, {48, "50,00"}}},
+                                {4, {{4, "S"}, {5, "TEF"}, {30, "S"}, {31, "02"}}}});
+  std::string longoDados(69, '0');
+  longoDados.replace(0, 4, "0007");
+  longoDados[4] = '1';
+  longoDados.replace(5, 6, "000123");
+  longoDados.replace(13, 6, "231000");
+  longoDados.replace(19, 8, "28/12/26");
+  longoDados.replace(27, 21, "                12,48");
+  longoDados.replace(51, 18, "      1.234.567,89");
+  auto comOperador = [](std::function<void(TOrviECF&)> f) {
+    return [f](TOrviECF& e) {
+      e.ECF().Operador = "JOAO";
+      f(e);
+    };
+  };
+  const std::vector<Caso> operacoes = {
+      {"StatusLongo",
+       [](TOrviECF& e) {
+         EXPECT_EQ(e.ECF().GetNumECF(), "0007");
+         EXPECT_EQ(e.ECF().GetNumECF(), "0007");
+         EXPECT_DOUBLE_EQ(e.ECF().GetSubtotal(), 12.48);
+         EXPECT_DOUBLE_EQ(e.ECF().GetGrandeTotal(), 1234567.89);
+         EXPECT_EQ(e.ECF().GetDataHora(), platform::sys::EncodeDateTime(2026, 12, 28, 23, 10, 0));
+         EXPECT_EQ(e.ECF().GetNumCupom(), "000123");
+       },
+       ScDados("\xE0  ", longoDados) + ScDados("\xE0  ", longoDados) + ScDados("\xE0  ", longoDados) +
+           ScDados("\xE0  ", longoDados) + ScDados("\xE0  ", longoDados)},
+      // Position 8 "2" outside a sale: the counter already moved to the next coupon.
+      {"NumCupomForaDaVenda", [](TOrviECF& e) { EXPECT_EQ(e.ECF().GetNumCupom(), "000122"); },
+       ScDados("\xE0  ", [&] {
+         std::string d = longoDados;
+         d[4] = '2';
+         return d;
+       }()) + ScStatus('x')},
+      {"DadosUsuario",
+       [](TOrviECF& e) {
+         EXPECT_EQ(e.ECF().GetNumLoja(), "0009");
+         EXPECT_EQ(e.ECF().GetCNPJ(), "12.345.678/0001-90");
+         EXPECT_EQ(e.ECF().GetIE(), "123.456.789.11 ");
+       },
+       ScStatus('x') + campos("\xE5" "01", 268, {{151, "0009"}, {161, "12.345.678/0001-90"}, {180, "123.456.789.11"}})},
+      {"Aliquotas",
+       [](TOrviECF& e) {
+         TOrviECFAliquotas& a = e.ECF().Aliquotas();
+         ASSERT_EQ(a.Count(), 2);
+         EXPECT_EQ(a[0]->Indice, "01");
+         EXPECT_DOUBLE_EQ(a[0]->Aliquota, 18);
+         EXPECT_DOUBLE_EQ(a[0]->Total, 12.34);
+         EXPECT_EQ(a[1]->Indice, "03");
+         EXPECT_EQ(a[1]->Tipo(), 'S');
+       },
+       aliquotas},
+      {"ProgramaAliquota", [](TOrviECF& e) { e.ECF().ProgramaAliquota(7, 't', ""); }, aliquotas + ScOk("\"00T0700")},
+      {"FormasPagamento",
+       [](TOrviECF& e) {
+         TOrviECFFormasPagamento& f = e.ECF().FormasPagamento();
+         ASSERT_EQ(f.Count(), 2);
+         EXPECT_EQ(f[0]->Descricao, "DINHEIRO");
+         EXPECT_DOUBLE_EQ(f[0]->Total, 1234.56);
+         EXPECT_FALSE(f[0]->PermiteVinculado);
+         EXPECT_EQ(f[1]->Indice, "02");
+         EXPECT_TRUE(f[1]->PermiteVinculado);
+       },
+       ScIdentificacao() + formas},
+      {"ProgramaFormaPagamento",
+       [](TOrviECF& e) {
+         std::string d = "CHEQUE";
+         e.ECF().ProgramaFormaPagamento(d, false, "");
+       },
+       ScIdentificacao() + formas + ScOk("$01CHEQUE              ")},
+      {"Comprovantes",
+       [](TOrviECF& e) {
+         TOrviECFComprovantesNaoFiscais& c = e.ECF().ComprovantesNaoFiscais();
+         ASSERT_EQ(c.Count(), 2);
+         EXPECT_EQ(c[0]->Descricao, "SANGRIA");
+         EXPECT_EQ(c[0]->Contador, 12);
+         EXPECT_DOUBLE_EQ(c[0]->Total, 50);
+         EXPECT_TRUE(c[1]->PermiteVinculado);
+         EXPECT_EQ(c[1]->FormaPagamento, "02");
+       },
+       comprovantes},
+      {"ProgramaComprovante",
+       [](TOrviECF& e) {
+         std::string d = "SUPRIMENTO";
+         e.ECF().ProgramaComprovanteNaoFiscal(d, "", "");
+       },
+       comprovantes + ScOk("#00SUPRIMENTO" + std::string(30, ' ') + "SSSNN-1")},
+      {"Cupom",
+       comOperador([](TOrviECF& e) {
+         e.ECF().AbreCupom();
+         e.ECF().VendeItem("1", "X", "01", 2, 1.5, 0.5, "UN", "$", "D", 0);
+         e.ECF().SubtotalizaCupom(0, "");
+         e.ECF().EfetuaPagamento("00", 5, "OBS", false, 0);
+         e.ECF().FechaCupom("", 0);
+       }),
+       impresso("\x01\x92") + ScIdentificacao() +
+           ScOk("\xD0" + std::string(4, ' ') + "1" + std::string(12, ' ') + " X" + std::string(61, ' ') + "0000002x" "UN" +
+                std::string(9, ' ') + "2" "000000150" "01") +
+           ScOk(std::string("\xD3\x03\x20\x00", 4) + std::string(65, ' ') + "000000050") + impresso("\xD1 ", '{') +
+           impresso(std::string("\xD5\x00\x01\x00", 4) + std::string(10, ' ') + "00" "0000000500", '{') +
+           impresso("nOBS" + std::string(45, ' '), '{') + impresso("\x06  " + op8) + fim},
+      {"ConsumidorNoCupom",
+       [](TOrviECF& e) {
+         e.ECF().Consumidor().AtribuiConsumidor("12345678901", "", "");
+         e.ECF().AbreCupom();
+       },
+       impresso("\x01\x92") + ScIdentificacao() + ScOk("\x05  " + std::string(18, ' ') + "12345678901")},
+      {"ItemAcrescimo", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "01", 1, 1, 1, "UN", "$", "A", 0); }, "",
+       typeid(EOrviECFCMDInvalido), "ECF Schalter não permite Acréscimo por Item"},
+      {"ItemQuantidade", [](TOrviECF& e) { e.ECF().VendeItem("1", "X", "01", 100000, 1, 0, "UN", "$", "D", 0); }, "",
+       typeid(EOrviECFCMDInvalido), "Quantidade deve ser inferior a 99999."},
+      {"SubtotalComAcrescimo", [](TOrviECF& e) { e.ECF().SubtotalizaCupom(2, ""); },
+       impresso("\xD1 ", '{') +
+           impresso(std::string("\xD9\x01\x00", 3) + "Acrescimo:" + std::string(15, ' ') + "0000000200", '{')},
+      {"CancelaItem", [](TOrviECF& e) { e.ECF().CancelaItemVendido(3); }, ScOk("\xD4" "0003" + std::string(30, ' '))},
+      {"CancelaCupomEmVenda", comOperador([](TOrviECF& e) { e.ECF().CancelaCupom(0); }),
+       ScStatus('A') + ScDados("\xE0  ", longo) + impresso("\x07  " + op8 + "    ") + fim + ScStatus('x') + ScStatus('x')},
+      {"CancelaCupomFechado", comOperador([](TOrviECF& e) { e.ECF().CancelaCupom(0); }),
+       ScStatus('x') + impresso("\xC7  " + op8) + fim + ScStatus('x') + ScStatus('x')},
+      {"NaoFiscal",
+       [](TOrviECF& e) {
+         e.ECF().AbreNaoFiscal("", "", "");
+         e.ECF().RegistraItemNaoFiscal("01", 5, "TAXA");
+       },
+       impresso("\x01\x92") + impresso("\xDD ") + impresso("\xD6" "TAXA" + std::string(74, ' ') + "000000500" "01")},
+      {"Gaveta", [](TOrviECF& e) { e.ECF().AbreGaveta(); }, impresso("\xFA  ")},
+      {"LeituraX", comOperador([](TOrviECF& e) { e.ECF().LeituraX(); }), impresso("\x14" + op8) + fim},
+      {"Relatorio",
+       comOperador([](TOrviECF& e) {
+         e.ECF().AbreRelatorioGerencial(0);
+         e.ECF().LinhaRelatorioGerencial("LINHA", 0);
+         e.ECF().FechaRelatorio();
+       }),
+       impresso("\x10" + op8, 'z') + ScOk("nLINHA" + std::string(43, ' ')) + ScStatus('z') + ScStatus('z') +
+           ScOk("\x06  " + op8) + fim},
+      {"MemoriaFiscalPorReducao", [](TOrviECF& e) { e.ECF().LeituraMemoriaFiscal(1, 2, false); },
+       impresso("\x15\x02" + std::string(12, '0') + "00010002")},
+      {"MemoriaFiscalPorData",
+       [](TOrviECF& e) {
+         e.ECF().LeituraMemoriaFiscal(platform::sys::EncodeDate(2026, 12, 1), platform::sys::EncodeDate(2026, 12, 28), false);
+       },
+       impresso("\x15\x01" "011226281226" "00000000")},
+      {"MemoriaFiscalSerial",
+       [](TOrviECF& e) {
+         std::vector<std::string> linhas;
+         e.ECF().LeituraMemoriaFiscalSerial(1, 2, linhas, false);
+         EXPECT_EQ(linhas.size(), 3u);
+       },
+       ScTX("\x15\x04" + std::string(12, '0') + "00010002") + ScRX("LINHA 1\r\nLINHA 2\r\n\x04")},
+      // A data answer cut short: the line falls silent before its length.
+      {"RespostaCurta", [](TOrviECF& e) { e.ECF().GetSubtotal(); }, ScTX("\xE0  ") + ScRX("\x1B" "f\xE0" "0007"),
+       typeid(EOrviECFTimeOut),
+       "Impressora Schalter não está respondendo\r\nA resposta recebida não segue o protocolo da impressora: verifique a "
+       "velocidade e a paridade da porta <porta>.",
+       "", 1},
+  };
+  for (const Caso& c : operacoes) v.push_back({sc, c});
+  return v;
 }
 
 // Mecaf: STX ESC "$" + text + ETX; answers STX "+" or "-", four characters, the code or the

@@ -39,5 +39,26 @@ TEST(SchalterErros, ResultCodes) {
     EXPECT_EQ(MensagemErroSchalter(c.codigo, "Schalter"), c.texto) << c.codigo;
 }
 
+// Every field of a query lies within the answer the driver waits for (the last item's
+// query alone is awaited as one byte).
+TEST(SchalterConsultas, FieldsWithinTheirAnswers) {
+  for (const auto& [nome, c] : ConsultasSchalter()) {
+    EXPECT_FALSE(c.Codigo.empty()) << nome;
+    if (nome == "UltimoItem") continue;
+    for (const TOrviECFSchalterCampo& f : c.Campos) {
+      EXPECT_GE(f.Posicao, 4) << nome << " " << f.Nome;
+      EXPECT_LT(f.Posicao + f.Tamanho - 1, c.Tamanho) << nome << " " << f.Nome;
+    }
+  }
+  const std::string x = "\x1B" "f\x12" "0042" "27/12/26" "0003";
+  EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "crz"), "0042");
+  EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "data"), "27/12/26");
+  EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "cro"), "0003");
+  EXPECT_EQ(TOrviECFSchalter::Campo(x, "DadosLeituraX", "cooInicial"), "");
+  EXPECT_EQ(TOrviECFSchalter::Letra(x, "StatusCurto", "sinais"), '2');
+  EXPECT_EQ(TOrviECFSchalter::Letra("", "StatusCurto", "sinais"), ' ');
+  EXPECT_THROW(TOrviECFSchalter::Campo(x, "StatusCurto", "nada"), EOrviECFErro);
+}
+
 }  // namespace
 }  // namespace devices::ecf
