@@ -85,7 +85,17 @@ protected:
         tr.Commit();
         return f::SomaAReceber(linhas, limite, platform::sys::Date());
     }
+    // The whole read's totals of the test customer's open list, for the screen opened on her.
+    f::TotaisAReceber TotaisDoCliente() {
+        f::FiltroAReceber filtro;
+        filtro.codCli = kCliente;
+        filtro.dataJuros = platform::sys::Date();
+        pdb::MemDataSet inteira;
+        return Inteira(filtro, inteira, Currency(20000));
+    }
     void AbreCliente(f::TFrmContasRecRec& r) {
+        r.Show();
+        ProcessEvents();
         r.EdtCodCli->SetFocus();
         r.EdtCodCli->SetText(std::to_string(kCliente));
         r.BtnOk->SetFocus();  // leaving the code looks it up and searches
@@ -194,14 +204,8 @@ TEST_F(ReceberAdiados, AChangeCommittedMeanwhileReachesNeitherTheListNorItsTotal
 }
 
 TEST_F(ReceberAdiados, TheReceiptScreenShowsItsFirstPageAndThenTheTotals) {
-    f::FiltroAReceber filtro;
-    filtro.codCli = kCliente;
-    filtro.dataJuros = platform::sys::Date();
-    pdb::MemDataSet inteira;
-    const auto t = Inteira(filtro, inteira, Currency(20000));
+    const auto t = TotaisDoCliente();
     f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
-    r.Show();
-    ProcessEvents();
     AbreCliente(r);
     r.Busca();
     ASSERT_TRUE(r.SomandoTotais());
@@ -238,14 +242,8 @@ TEST_F(ReceberAdiados, AnActionTakenRightAfterTheSearchActsOnTheCompleteFigures)
     std::filesystem::create_directories(home.File("Report"));
     std::filesystem::copy_file(std::string(MV_FONTES) + "/Report/Extrato_Contas_Receber.fr3",
                                home.File("Report/Extrato_Contas_Receber.fr3"));
-    f::FiltroAReceber filtro;
-    filtro.codCli = kCliente;
-    filtro.dataJuros = platform::sys::Date();
-    pdb::MemDataSet inteira;
-    const auto t = Inteira(filtro, inteira, Currency(20000));
+    const auto t = TotaisDoCliente();
     f::TFrmContasRecRec r(nullptr, tdb.Db(), 1, 1);
-    r.Show();
-    ProcessEvents();
     AbreCliente(r);
 
     // "Se&lecionar" and "&Receber " at once: every row, the totals shown before the dialog.
