@@ -174,9 +174,8 @@ void StringGrid::ReadTo(int rows) const {
             cores.push_back(cor);
         }
     } catch (...) {
-        // A failed source gives no more rows; those read stay.
+        // A failed source gives no more rows; those already in the grid stay.
         self->source_ = nullptr;
-        fim = true;
         self->reading_ = false;
         throw;
     }

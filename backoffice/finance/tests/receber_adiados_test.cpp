@@ -7,6 +7,8 @@
 #include <backoffice/finance/receber.h>
 #include <backoffice/finance/receber_form.h>
 
+#include "backoffice/finance/tests/relatorios_teste.h"
+
 #include <common/register_forms.h>
 #include <db/create_database.h>
 #include <db/testing/temp_database.h>
@@ -25,6 +27,7 @@
 namespace {
 
 namespace f = backoffice::finance;
+namespace teste = backoffice::finance::teste;
 namespace ui = platform::ui;
 namespace pdb = platform::db;
 using platform::sys::Currency;
@@ -42,8 +45,9 @@ protected:
         ::setenv("MV_HOME", home.Path().c_str(), 1);
         common::DefineVerificaAcesso([](std::string_view, std::string_view) { return true; });
         db::RunDemoScripts(tdb.Db(), {"demo/0014_venda.sql", "demo/0050_financeiro.sql", "demo/0053_contas_receber.sql"});
-        Executa("UPDATE PARAMETROS SET JUROS_ATRASO = 2.5, DIAS_CARENCIA = 5 WHERE COD_EMP = 1");
-        Executa("INSERT INTO CLIENTE (COD_CLI, NOME_CLI, LIMITE_CLI, TIPO_CREDITO_CLI) VALUES (60, 'JOSE DAS NEVES', 20000, 'PR')");
+        teste::Sql(tdb.Db(), "UPDATE PARAMETROS SET JUROS_ATRASO = 2.5, DIAS_CARENCIA = 5 WHERE COD_EMP = 1");
+        teste::Sql(tdb.Db(), "INSERT INTO CLIENTE (COD_CLI, NOME_CLI, LIMITE_CLI, TIPO_CREDITO_CLI) "
+                             "VALUES (60, 'JOSE DAS NEVES', 20000, 'PR')");
         // Days from the due date to today: 45, 6 and 5 around the 5 days of grace, 0, future ones;
         // odd cents and returns, so the interest rounds.
         const int dias[] = {45, 6, 5, 4, 1, 0, -1, -30};
@@ -63,19 +67,15 @@ protected:
         ::unsetenv("MV_HOME");
         UiTest::TearDown();
     }
-    void Executa(const std::string& sql) {
-        pdb::Query q(tdb.Db());
-        q.SetSQL(sql);
-        q.ExecSQL();
-        tdb.Db().DefaultTransaction().Commit();
-    }
     void Insere(int cod, int emp, int cli, int diasAtraso, const std::string& valor, const std::string& devolucao, int cla,
                 const std::string& doc) {
-        Executa("INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
-                "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES (" +
-                std::to_string(cod) + ", 1, " + std::to_string(emp) + ", CURRENT_DATE - 400, " + std::to_string(cli) +
-                ", CURRENT_DATE - " + std::to_string(diasAtraso) + ", " + valor + ", '" + doc + "', 1, 1, 1, " + devolucao +
-                ", " + std::to_string(cla) + ")");
+        const std::string sql =
+            "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+            "NUMDOCUMENTO_CTR, COD_COB, CAIXA_EMISSAO_CTR, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO) VALUES (" +
+            std::to_string(cod) + ", 1, " + std::to_string(emp) + ", CURRENT_DATE - 400, " + std::to_string(cli) +
+            ", CURRENT_DATE - " + std::to_string(diasAtraso) + ", " + valor + ", '" + doc + "', 1, 1, 1, " + devolucao +
+            ", " + std::to_string(cla) + ")";
+        teste::Sql(tdb.Db(), sql);
     }
     // Today's whole read of the open list and its totals.
     f::TotaisAReceber Inteira(const f::FiltroAReceber& filtro, pdb::MemDataSet& lista, Currency limite) {
@@ -195,8 +195,9 @@ TEST_F(ReceberAdiados, AChangeCommittedMeanwhileReachesNeitherTheListNorItsTotal
     EXPECT_FALSE(leitura.Soma(3));
     // Another station: a new instalment, a value changed, one received.
     Insere(95000, 1, kCliente, 50, "999.99", "0", 2, "NOVO");
-    Executa("UPDATE CONTAS_RECEBER SET VALOR_CTR = 1 WHERE COD_CTR = 90140");
-    Executa("UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 10 WHERE COD_CTR = 90001");
+    teste::Sql(tdb.Db(), "UPDATE CONTAS_RECEBER SET VALOR_CTR = 1 WHERE COD_CTR = 90140");
+    teste::Sql(tdb.Db(),
+               "UPDATE CONTAS_RECEBER SET DTPAGTO_CTR = CURRENT_DATE, VLRPAGO_CTR = 10 WHERE COD_CTR = 90001");
     while (!leitura.Soma(20)) {
     }
     EsperaTotaisIguais(leitura.Totais(), esperados);
