@@ -36,13 +36,6 @@ const char* const kDica =
 
 namespace {
 
-// The model's text and the code by their marks: ICash's texts name the model first.
-std::string TextoDesconhecido(std::string texto, const std::string& modelo, int codigo) {
-  if (const std::size_t p = texto.find("%s"); p != std::string::npos) texto.replace(p, 2, modelo);
-  if (const std::size_t p = texto.find("%d"); p != std::string::npos) texto.replace(p, 2, std::to_string(codigo));
-  return texto;
-}
-
 const TOrviECFICashST1* LinhaST1(int st1) {
   for (const TOrviECFICashST1& l : EstadosICash())
     if (l.Codigo == st1) return &l;
@@ -53,14 +46,14 @@ const TOrviECFICashST1* LinhaST1(int st1) {
 
 std::string TextoST1ICash(int st1, const std::string& modelo) {
   const TOrviECFICashST1* l = LinhaST1(st1);
-  return l ? l->Texto : TextoDesconhecido(kST1DesconhecidoICash, modelo, st1);
+  return l ? l->Texto : TextoErroDesconhecido(kST1DesconhecidoICash, st1, modelo);
 }
 
 std::string TextoST2ICash(int st2, const std::string& modelo) {
   if (st2 == ' ') return "";  // success
   const TOrviECFStatus& st = ProtocoloICash()->Status;
   const TOrviECFCodigoErro* e = st.Erro(st2);
-  return e ? e->Mensagem : TextoDesconhecido(st.ErroDesconhecido, modelo, st2);
+  return e ? e->Mensagem : TextoErroDesconhecido(st.ErroDesconhecido, st2, modelo);
 }
 
 TOrviECFICash::TOrviECFICash(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloICash()) {}

@@ -77,6 +77,12 @@ const TOrviECFCodigoErro* TOrviECFStatus::Erro(int codigo) const {
   return nullptr;
 }
 
+std::string TextoErroDesconhecido(std::string formato, int codigo, const std::string& modelo) {
+  if (const std::size_t p = formato.find("%s"); p != std::string::npos) formato.replace(p, 2, modelo);
+  if (const std::size_t p = formato.find("%d"); p != std::string::npos) formato.replace(p, 2, std::to_string(codigo));
+  return formato;
+}
+
 const TOrviECFComando* TOrviECFProtocolo::Comando(TOrviECFOperacao op) const {
   for (const auto& c : Comandos)
     if (c.Operacao == op) return &c;

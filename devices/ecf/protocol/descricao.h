@@ -130,6 +130,9 @@ struct TOrviECFStatus {
   const TOrviECFCodigoErro* Erro(int codigo) const;
 };
 
+// A missing code's text: "%d" becomes the code and "%s" the model, wherever each stands.
+std::string TextoErroDesconhecido(std::string formato, int codigo, const std::string& modelo);
+
 struct TOrviECFProtocolo {
   TOrviECFFichaModelo Modelo{};
   TOrviECFQuadro Quadro{};

@@ -99,7 +99,7 @@ void TOrviECFProtocoloClass::VerificaStatus() {
     const int codigo = static_cast<unsigned char>(status_[static_cast<std::size_t>(st.ByteErro)]);
     if (codigo != 0) {
       const TOrviECFCodigoErro* achado = st.Erro(codigo);
-      if (!achado) throw EOrviECFErro(FormataMsg(st.ErroDesconhecido, {std::to_string(codigo), ModeloStr()}));
+      if (!achado) throw EOrviECFErro(TextoErroDesconhecido(st.ErroDesconhecido, codigo, ModeloStr()));
       // Reading the state must work without paper.
       if (!(achado->Classe == TOrviECFClasseErro::SemPapel && IgnorarErroSemPapel))
         Lanca(achado->Classe, achado->Mensagem);

@@ -38,10 +38,7 @@ std::string MensagemErroSchalter(int n, const std::string& modelo) {
   if (n == 0 || n == ESC) return "";
   const TOrviECFStatus& st = ProtocoloSchalter()->Status;
   if (const TOrviECFCodigoErro* e = st.Erro(n)) return e->Mensagem;
-  std::string texto = st.ErroDesconhecido;
-  texto.replace(texto.find("%s"), 2, modelo);
-  texto.replace(texto.find("%d"), 2, std::to_string(n));
-  return texto;
+  return TextoErroDesconhecido(st.ErroDesconhecido, n, modelo);
 }
 
 TOrviECFSchalter::TOrviECFSchalter(dev::TOrviDevice* device) : TOrviECFProtocoloClass(device, ProtocoloSchalter()) {
