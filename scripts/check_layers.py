@@ -1,10 +1,17 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a higher layer or of another program.
+"""Fails when a source file includes a header of a higher layer or of another program, or
+when folders include each other round in a cycle.
 
 Layers, lowest first: platform, db, common, then boleto and fiscal, then devices, then the
 programs; scenario/ tests the programs together and may include any of them. A file may
 include its own layer and any lower one; a program may include only itself below the
 programs' layer. Each offending include is printed as "file:line: ..." and the exit code is 1.
+
+Folders: a folder is a top folder's subfolder with all below it (backoffice/finance,
+pos/cash, devices/ecf), or a top folder's own files (backoffice/*.cpp); a folder named
+"detail" is the private part of the folder that holds it. Tests and benchmarks (tests/,
+test/, bench/, *_test.cpp) may include anything and are left out. When folders reach one
+another through their includes, each cycle is printed with one include for each step.
 
 Usage: check_layers.py [ROOT]   (ROOT defaults to the folder above this script)
 """
@@ -101,6 +108,7 @@ def source_files(root, problems):
 def check(root):
     root = os.path.abspath(root)
     problems = []
+    includes = []
     for path in source_files(root, problems):
         rel = os.path.relpath(path, root).replace(os.sep, "/")
         source_top = top_folder(rel)
@@ -114,13 +122,80 @@ def check(root):
                 resolved = resolve(root, os.path.dirname(path), quoted, target)
                 if resolved is None:
                     continue
+                includes.append((rel, number, resolved))
                 if any(resolved.startswith(p) and source_top in users
                        for p, users in SHARED_PROGRAM_PARTS.items()):
                     continue
                 why = rule_broken(source_top, top_folder(resolved))
                 if why:
                     problems.append(f"{rel}:{number}: {source_top} includes {resolved} ({why})")
+    problems.extend(folder_cycles(root, includes))
     return problems
+
+
+def folder_of(relpath):
+    """The folder a root-relative file belongs to, or None for tests and benchmarks."""
+    parts = relpath.split("/")
+    dirs = parts[:-1]
+    if any(d in ("tests", "test", "bench") for d in dirs) or parts[-1].endswith("_test.cpp"):
+        return None
+    if "detail" in dirs:
+        dirs = dirs[:dirs.index("detail")]
+    return "/".join(dirs[:2]) if dirs else None
+
+
+def folder_cycles(root, includes):
+    """Returns one text per cycle among folders, given (source, line, target) includes."""
+    edges, example = {}, {}
+    for source, number, target in includes:
+        a, b = folder_of(source), folder_of(target)
+        if not a or not b or a == b or top_folder(source) == "scenario":
+            continue
+        edges.setdefault(a, set()).add(b)
+        example.setdefault((a, b), f"{source}:{number} includes {target}")
+    # Tarjan's strongly connected components, iterative so deep trees do not overflow.
+    index, low, on_stack, stack, cycles = {}, {}, set(), [], []
+    counter = 0
+    for start in sorted(edges):
+        if start in index:
+            continue
+        work = [(start, iter(sorted(edges.get(start, ()))))]
+        index[start] = low[start] = counter
+        counter += 1
+        stack.append(start)
+        on_stack.add(start)
+        while work:
+            node, children = work[-1]
+            child = next(children, None)
+            if child is not None:
+                if child not in index:
+                    index[child] = low[child] = counter
+                    counter += 1
+                    stack.append(child)
+                    on_stack.add(child)
+                    work.append((child, iter(sorted(edges.get(child, ())))))
+                elif child in on_stack:
+                    low[node] = min(low[node], index[child])
+                continue
+            work.pop()
+            if work:
+                parent = work[-1][0]
+                low[parent] = min(low[parent], low[node])
+            if low[node] == index[node]:
+                members = []
+                while True:
+                    member = stack.pop()
+                    on_stack.discard(member)
+                    members.append(member)
+                    if member == node:
+                        break
+                if len(members) > 1:
+                    cycles.append(sorted(members))
+    texts = []
+    for members in sorted(cycles):
+        steps = [example[(a, b)] for a in members for b in members if (a, b) in example]
+        texts.append("folder cycle: " + ", ".join(members) + "\n    " + "\n    ".join(steps))
+    return texts
 
 
 def main(argv):

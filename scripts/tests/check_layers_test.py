@@ -62,6 +62,42 @@ CASES = [
     ("comments and other text are not includes", {
         "common/a.h": '// #include "pos/x.h"\n/* old: */ int x; // #include <pos/y.h>\nconst char* s = "#include \\"pos/z.h\\"";\n',
     }, 0, []),
+    ("folders that include each other round are a cycle, each step named", {
+        # Two folders both ways; three round through each other; a program's own files and
+        # its folder; the steps are listed by folder.
+        "pos/cash/caixa.h": '#include "pos/core/impressora.h"\n',
+        "pos/core/impressora.cpp": '#include "pos/core/impressora.h"\n#include "pos/cash/caixa.h"\n',
+        "pos/core/impressora.h": '#pragma once\n',
+        "backoffice/stock/a.h": '#include "backoffice/products/b.h"\n',
+        "backoffice/products/b.h": '#include "backoffice/reports/c.h"\n',
+        "backoffice/reports/c.cpp": '#include "backoffice/stock/a.h"\n',
+        "backoffice/reports/c.h": '#pragma once\n',
+        "kitchen/main.cpp": '#include "kitchen/monitor/tela.h"\n',
+        "kitchen/monitor/tela.cpp": '#include "kitchen/dm.h"\n',
+        "kitchen/dm.h": '#pragma once\n',
+    }, 1, [
+        "folder cycle: backoffice/products, backoffice/reports, backoffice/stock",
+        "    backoffice/products/b.h:1 includes backoffice/reports/c.h",
+        "    backoffice/reports/c.cpp:1 includes backoffice/stock/a.h",
+        "    backoffice/stock/a.h:1 includes backoffice/products/b.h",
+        "folder cycle: kitchen, kitchen/monitor",
+        "    kitchen/main.cpp:1 includes kitchen/monitor/tela.h",
+        "    kitchen/monitor/tela.cpp:1 includes kitchen/dm.h",
+        "folder cycle: pos/cash, pos/core",
+        "    pos/cash/caixa.h:1 includes pos/core/impressora.h",
+        "    pos/core/impressora.cpp:2 includes pos/cash/caixa.h",
+    ]),
+    ("a folder's own subfolders, its detail part, tests and one-way includes are no cycle", {
+        "devices/ecf/driver/d.cpp": '#include "devices/ecf/protocol/p.h"\n',
+        "devices/ecf/protocol/p.cpp": '#include "devices/ecf/driver/d.h"\n',
+        "boleto/titulo.cpp": '#include "boleto/detail/campos.h"\n',
+        "boleto/detail/campos.cpp": '#include "boleto/types.h"\n',
+        "pos/sale/venda.cpp": '#include "pos/core/sessao.h"\n',
+        "pos/core/tests/sessao_test.cpp": '#include "pos/sale/venda.h"\n',
+        "pos/core/bench/b.cpp": '#include "pos/sale/venda.h"\n',
+        "pos/core/venda_test.cpp": '#include "pos/sale/venda.h"\n',
+        "scenario/dia_test.cpp": '#include "pos/sale/venda.h"\n',
+    }, 0, []),
     ("a folder of sources with no layer is refused", {
         "vendas/x.cpp": '#include "pos/x.h"\n',
         "docs/readme.txt": 'no sources here\n',
