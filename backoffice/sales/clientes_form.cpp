@@ -1,5 +1,9 @@
 #include "backoffice/sales/clientes_form.h"
 
+#include "backoffice/sales/campos_cadastro.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include "backoffice/products/consulta_receita_form.h"
 #include "backoffice/sales/precos_cliente_form.h"
 #include "backoffice/sales/registros.h"
@@ -17,10 +21,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
 
 namespace {
 
@@ -81,19 +81,13 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     SetKeyPreview(true);
     SetClientSize(760, 560);
     Paginas = Cria<ui::PageControl>(this, Panel1, "Paginas", 4, 4, 750, 430);
-    auto pagina = [&](const char* nome, const char* titulo) {
-        auto* t = new ui::TabSheet(*Paginas);
-        t->SetName(nome);
-        t->SetCaption(titulo);
-        return t;
-    };
-    TabDados = pagina("TabDados", "Dados");
-    TabEndereco = pagina("TabEndereco", "Endereço");
-    TabComercial = pagina("TabComercial", "End.Comercial");
-    TabCobranca = pagina("TabCobranca", "End.Cobrança");
-    TabObs = pagina("TabObs", "Observação");
-    TabDependentes = pagina("TabDependentes", "Dependentes");
-    TabOutros = pagina("TabOutros", "Outros");
+    TabDados = Pagina(*Paginas, "TabDados", "Dados");
+    TabEndereco = Pagina(*Paginas, "TabEndereco", "Endereço");
+    TabComercial = Pagina(*Paginas, "TabComercial", "End.Comercial");
+    TabCobranca = Pagina(*Paginas, "TabCobranca", "End.Cobrança");
+    TabObs = Pagina(*Paginas, "TabObs", "Observação");
+    TabDependentes = Pagina(*Paginas, "TabDependentes", "Dependentes");
+    TabOutros = Pagina(*Paginas, "TabOutros", "Outros");
     // A caption above its edit.
     auto edit = [&](ui::Control* p, const char* nome, const char* rotulo, int x, int y, int w, int max) {
         CriaRotulo(this, p, rotulo, x, y);
@@ -119,8 +113,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         return e;
     };
     auto botao = [&](ui::Control* p, const char* nome, const char* texto, int x, int y, int w = 24) {
-        auto* b = Cria<ui::Button>(this, p, nome, x, y + 16, w);
-        b->SetCaption(texto);
+        auto* b = ComTexto<ui::Button>(this, p, nome, texto, x, y + 16, w);
         return b;
     };
     auto* d = TabDados;
@@ -168,10 +161,9 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     EdtAtraso = edit(d, "EdtAtraso", "Atraso Máximo", 224, 172, 80, 0);
     ComboCredito = combo(d, "ComboCredito", "Tipo de Credito", 320, 172, 240);
     Itens(*ComboCredito, ItensCredito());
-    CkImpSaldo = Cria<ui::CheckBox>(this, d, "CkImpSaldo", 8, 216, 380);
-    CkImpSaldo->SetCaption("Imprimir Saldo Pendente no Comprovante de Venda");
-    CkControlarLimite = Cria<ui::CheckBox>(this, d, "CkControlarLimite", 400, 216, 160);
-    CkControlarLimite->SetCaption("Controlar Limite");
+    CkImpSaldo = ComTexto<ui::CheckBox>(this, d, "CkImpSaldo", "Imprimir Saldo Pendente no Comprovante de Venda", 8,
+                                        216, 380);
+    CkControlarLimite = ComTexto<ui::CheckBox>(this, d, "CkControlarLimite", "Controlar Limite", 400, 216, 160);
     EdtDataConsSPC = mascara(d, "EdtDataConsSPC", "Ult.Cons.SPC", 8, 240, 90, kMascaraData);
     EdtDataRegSPC = mascara(d, "EdtDataRegSPC", "Data Registo SPC", 116, 240, 90, kMascaraData);
     EdtDataReabSPC = mascara(d, "EdtDataReabSPC", "Data Reab. SPC", 224, 240, 90, kMascaraData);
@@ -182,10 +174,8 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     EdtRendaConjuge = valor(d, "EdtRendaConjuge", "Renda Conjuge", 384, 282);
     EdtProfConjuge = edit(d, "EdtProfConjuge", "Profissão", 8, 324, 240, 50);
     EdtTrabConjuge = edit(d, "EdtTrabConjuge", "Onde Trabalha", 256, 324, 240, 50);
-    RDGAtivo = Cria<ui::RadioGroup>(this, d, "RDGAtivo", 512, 312, 110, 48);
-    RDGAtivo->SetCaption("Ativo");
-    RdgBloqueado = Cria<ui::RadioGroup>(this, d, "RdgBloqueado", 628, 312, 110, 48);
-    RdgBloqueado->SetCaption("Bloqueado");
+    RDGAtivo = ComTexto<ui::RadioGroup>(this, d, "RDGAtivo", "Ativo", 512, 312, 110, 48);
+    RdgBloqueado = ComTexto<ui::RadioGroup>(this, d, "RdgBloqueado", "Bloqueado", 628, 312, 110, 48);
     for (auto* r : {RDGAtivo, RdgBloqueado}) {
         r->SetColumns(2);
         r->Items().Add("Sim");
@@ -313,15 +303,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
             auto a = busca(cod);
             return a ? a : std::optional<common::CodigoAchado>(common::CodigoAchado{cod, "Vendedor não Encontrado"});
         };
-        c.consulta = "FrmConsVend";
-        c.tag = 7;
-        c.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
-        c.abreCadastro = [this] {
-            if (!common::EntraNoForm("Vendedor1")) return;
-            TFrmCadVend f(nullptr, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreVendedores(c, this, db_, 7, nullptr);
         c.semVerificar = barra;
         vendedor = std::make_unique<common::CampoCodigo>(*edtCodVend, *edtVend, std::move(c), SpeedButton2);
     }
@@ -869,12 +851,10 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     EdtCons = Cria<common::TEdit>(this, GrpBusca, "EdtCons", 8, 20, 322);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
     edtcod = Cria<common::TEdit>(this, GrpBusca, "edtcod", 8, 20, 60);
-    BtnConsCod = Cria<ui::Button>(this, GrpBusca, "BtnConsCod", 70, 20, 24);
-    BtnConsCod->SetCaption("...");
+    BtnConsCod = ComTexto<ui::Button>(this, GrpBusca, "BtnConsCod", "...", 70, 20, 24);
     EdtNome = Cria<common::TEdit>(this, GrpBusca, "EdtNome", 96, 20, 236);
     EdtNome->SetReadOnly(true);
-    BtnOk = Cria<ui::Button>(this, Panel1, "BtnOk", 512, 18, 60, 26);
-    BtnOk->SetCaption("&OK");
+    BtnOk = ComTexto<ui::Button>(this, Panel1, "BtnOk", "&OK", 512, 18, 60, 26);
     RdgAtivo = Cria<ui::RadioGroup>(this, Panel1, "RdgAtivo", 578, 0, 276, 38);
     RdgAtivo->SetColumns(3);
     for (const char* s : {"Ativos", "Destivados", "Todos"}) RdgAtivo->Items().Add(s);
@@ -902,10 +882,8 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
         return std::nullopt;
     };
     LLegenda = CriaRotulo(this, this, "Clientes dependentes", 8, 432);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 660, 436, 90, 30);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 760, 436, 90, 30);
-    BtnSair->SetCaption("&Sair");
+    BtnLocalizar = ComTexto<ui::Button>(this, this, "BtnLocalizar", "&Localizar", 660, 436, 90, 30);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 760, 436, 90, 30);
 
     common::DefinicaoCampoCodigo c;
     c.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {

@@ -1,5 +1,6 @@
 #include "backoffice/sales/comissoes.h"
 
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores.h"
 
 #include <common/register_forms.h>
@@ -14,10 +15,6 @@
 #include <stdexcept>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
 
 namespace {
 

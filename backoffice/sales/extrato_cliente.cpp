@@ -1,6 +1,7 @@
 #include "backoffice/sales/extrato_cliente.h"
 
 #include "backoffice/sales/ficha_cliente.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "backoffice/sales/ficha_cliente_form.h"
 
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -11,9 +13,6 @@
 
 namespace backoffice::sales {
 
-namespace pdb = platform::db;
-using common::Cria;
-using common::CriaRotulo;
 using platform::sys::FormatCurr;
 using platform::sys::FormatDateTime;
 
@@ -56,19 +55,14 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     SetClientSize(760, 560);
     SetKeyPreview(true);
 
-    auto* grp = Cria<ui::GroupBox>(this, this, "GrpCliente", 8, 8, 520, 52);
-    grp->SetCaption("Cód.Cliente");
+    auto* grp = ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cód.Cliente", 8, 8, 520, 52);
     EdtCodCli = Cria<common::TAlignedit>(this, grp, "EdtCodCli", 8, 20, 70);
-    BtnConsCli = Cria<ui::Button>(this, grp, "BtnConsCli", 80, 19, 28, 24);
-    BtnConsCli->SetCaption("...");
+    BtnConsCli = ComTexto<ui::Button>(this, grp, "BtnConsCli", "...", 80, 19, 28, 24);
     EdtNomeCli = Cria<common::TEdit>(this, grp, "EdtNomeCli", 112, 20, 400);
     EdtNomeCli->SetReadOnly(true);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 540, 14, 100, 26);
-    BtnOK->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 648, 14, 100, 26);
-    BtnSair->SetCaption("&Sair");
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 540, 44, 200);
-    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 540, 14, 100, 26);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 648, 14, 100, 26);
+    CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 540, 44, 200);
 
     auto valor = [this](const char* rotulo, const char* nome, int x, int y) {
         CriaRotulo(this, this, rotulo, x, y, 130);
@@ -89,15 +83,12 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     dsVendas_ = new ui::DataSource(this);
     dsVendas_->SetDataSet(&compras_);
     DBGridVendas = Grade(this, this, "DBGridVendas", 156, 160, dsVendas_);
-    DBGridVendas->AddColumn("DATA_VEN", "EMISSÃO", 90);
-    DBGridVendas->AddColumn("TOTAL_VEN", "TOTAL VENDA", 100).displayFormat = ",#0.00";
-    DBGridVendas->AddColumn("COD_TPV", "T.VENDA", 60);
-    DBGridVendas->AddColumn("NOME_TPV", "TIPO DE VENDA", 250);
-    DBGridVendas->AddColumn("COD_VEN", "COD.VENDA", 90);
+    PoeColunas(*DBGridVendas, {{"DATA_VEN", "EMISSÃO", 90}, {"TOTAL_VEN", "TOTAL VENDA", 100, ",#0.00"},
+                               {"COD_TPV", "T.VENDA", 60}, {"NOME_TPV", "TIPO DE VENDA", 250},
+                               {"COD_VEN", "COD.VENDA", 90}});
 
     auto botao = [this](const char* nome, const char* texto, int x) {
-        auto* b = Cria<ui::Button>(this, this, nome, x, 322, 100, 26);
-        b->SetCaption(texto);
+        auto* b = ComTexto<ui::Button>(this, this, nome, texto, x, 322, 100, 26);
         return b;
     };
     BtnPrestacoes = botao("BtnPrestacoes", "&Prestações", 8);
@@ -121,12 +112,9 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     dsItens_ = new ui::DataSource(this);
     dsItens_->SetDataSet(&itens_);
     DBGridItens = Grade(this, this, "DBGridItens", 356, 196, dsItens_);
-    DBGridItens->AddColumn("ORDEM", "ITEM", 50);
-    DBGridItens->AddColumn("COD_PRO", "COD.", 70);
-    DBGridItens->AddColumn("NOME_PRO", "PRODUTO", 300);
-    DBGridItens->AddColumn("QUANT", "QUANT.", 70).displayFormat = ",#0.000";
-    DBGridItens->AddColumn("VALOR", "VALOR", 80).displayFormat = ",#0.00";
-    DBGridItens->AddColumn("TOTAL", "TOTAL", 80).displayFormat = ",#0.00";
+    PoeColunas(*DBGridItens, {{"ORDEM", "ITEM", 50}, {"COD_PRO", "COD.", 70}, {"NOME_PRO", "PRODUTO", 300},
+                              {"QUANT", "QUANT.", 70, ",#0.000"}, {"VALOR", "VALOR", 80, ",#0.00"},
+                              {"TOTAL", "TOTAL", 80, ",#0.00"}});
     DBGridItens->OnRowColor = [](pdb::DataSet& d) -> std::optional<ui::TColor> {
         if (d.FieldByName("CANCELADO").AsInteger() == 1) return ui::clRed;
         return std::nullopt;
@@ -343,9 +331,7 @@ TFrmConsFicha::TFrmConsFicha(ui::Component* owner, pdb::Database& db, int codEmp
     ds_->SetDataSet(&dados_);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 324, 304);
     DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("IDFICHACV", "Sequência", 90);
-    DBGrid1->AddColumn("DATA", "Data", 100);
-    DBGrid1->AddColumn("CODIGO", "Código", 100);
+    PoeColunas(*DBGrid1, {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }

@@ -1,6 +1,7 @@
 #include "backoffice/sales/frigobar.h"
 
 #include "backoffice/sales/cadastro_grade.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/register_forms.h>
 #include <platform/db/lookup.h>
@@ -10,9 +11,6 @@
 #include <array>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::sys::Currency;
 
 SemDireitoFrigobar::SemDireitoFrigobar() : std::runtime_error(kSemPermissaoGrade) {}
 

@@ -1,5 +1,7 @@
 #include "backoffice/sales/mala_direta.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <common/matrix_printer.h>
 #include <common/register_forms.h>
 #include <platform/db/lookup.h>
@@ -8,9 +10,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::sys::Currency;
 
 common::DefinicaoCadastro CadastroCarta() {
     return {"CARTAS", "COD_CARTA", {}, kAcessoCarta, {{"NOME_CARTA"}, {"CONTEUDO_CARTA"}},

@@ -1,5 +1,7 @@
 #include "backoffice/sales/os_fechamento.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <common/register_forms.h>
 #include <common/table_register.h>
 
@@ -8,9 +10,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::util::Trim;
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "backoffice/sales/os_impressao.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/os_mma_form.h"
 
 #include <backoffice/reports/relatorio.h>
@@ -26,11 +28,8 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
 namespace rep = platform::report;
-namespace sys = platform::sys;
 namespace ui = platform::ui;
-using platform::util::Trim;
 
 namespace {
 
@@ -332,10 +331,8 @@ void VisualizaReciboOS(ui::Component* owner, const common::TMatriz& recibo, cons
     memo->SetFont(fonte);
     memo->Lines().SetText(recibo.Texto());
     memo->SetReadOnly(true);
-    auto* imprimir = common::Cria<ui::Button>(&p, &p, "BtnImprimir", 312, 522, 100, 26);
-    imprimir->SetCaption("&Imprimir");
-    auto* fechar = common::Cria<ui::Button>(&p, &p, "BtnFechar", 416, 522, 100, 26);
-    fechar->SetCaption("&Fechar");
+    auto* imprimir = ComTexto<ui::Button>(&p, &p, "BtnImprimir", "&Imprimir", 312, 522, 100, 26);
+    auto* fechar = ComTexto<ui::Button>(&p, &p, "BtnFechar", "&Fechar", 416, 522, 100, 26);
     imprimir->OnClick = [&](ui::Component&) {
         try {
             const std::string porta = common::LeSaidaMatricial().porta;

@@ -1,5 +1,7 @@
 #include "backoffice/sales/os_mma.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <common/register_forms.h>
 #include <common/table_register.h>
 
@@ -11,9 +13,6 @@
 #include <cctype>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::util::Trim;
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "backoffice/sales/os_mma_form.h"
 
+#include "backoffice/sales/campos_cadastro.h"
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores_form.h"
 
 #include <common/porta_forms.h>
@@ -16,11 +19,6 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
 using ui::TColor;
 
 namespace {
@@ -101,8 +99,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     SetClientSize(900, 600);
 
     auto botao = [this](ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 120) {
-        auto* b = Cria<ui::Button>(this, pai, nome, x, y, w, 28);
-        b->SetCaption(texto);
+        auto* b = ComTexto<ui::Button>(this, pai, nome, texto, x, y, w, 28);
         return b;
     };
     BtnNovo = botao(this, "BtnNovo", "Nova ordem de serviço", 4, 4, 170);
@@ -115,12 +112,8 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     BtnConfig->SetHint("Configurações da Ordem de Serviço");
 
     PgPrincipal = Cria<ui::PageControl>(this, this, "PgPrincipal", 4, 38, 892, 558);
-    TabConsulta = new ui::TabSheet(*PgPrincipal);
-    TabConsulta->SetName("TabConsulta");
-    TabConsulta->SetCaption("Consulta");
-    TabManutencao = new ui::TabSheet(*PgPrincipal);
-    TabManutencao->SetName("TabManutencao");
-    TabManutencao->SetCaption("Manutenção");
+    TabConsulta = Pagina(*PgPrincipal, "TabConsulta", "Consulta");
+    TabManutencao = Pagina(*PgPrincipal, "TabManutencao", "Manutenção");
 
     // "Consulta".
     CriaRotulo(this, TabConsulta, "Pesquisar :", 8, 10);
@@ -168,17 +161,11 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
 
     // "Manutenção" and its pages.
     PgManutencao = Cria<ui::PageControl>(this, TabManutencao, "PgManutencao", 4, 4, 876, 520);
-    auto pagina = [this](const char* nome, const char* texto) {
-        auto* t = new ui::TabSheet(*PgManutencao);
-        t->SetName(nome);
-        t->SetCaption(texto);
-        return t;
-    };
-    TabOS = pagina("TabOS", "Ordem de serviço");
-    TabDefeito = pagina("TabDefeito", "Defeito / OS");
-    TabItens = pagina("TabItens", "Itens / Serviços");
-    TabHistorico = pagina("TabHistorico", "Histórico interno");
-    TabFechamento = pagina("TabFechamento", "Fechamento");
+    TabOS = Pagina(*PgManutencao, "TabOS", "Ordem de serviço");
+    TabDefeito = Pagina(*PgManutencao, "TabDefeito", "Defeito / OS");
+    TabItens = Pagina(*PgManutencao, "TabItens", "Itens / Serviços");
+    TabHistorico = Pagina(*PgManutencao, "TabHistorico", "Histórico interno");
+    TabFechamento = Pagina(*PgManutencao, "TabFechamento", "Fechamento");
 
     auto campo = [this](ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w, int wr = 0) {
         if (rotulo && *rotulo) CriaRotulo(this, pai, rotulo, x, y + 4, wr);
@@ -192,8 +179,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     CbStatus = Cria<common::TComboBox>(this, TabOS, "CbStatus", 280, 8, 180);
     CbStatus->SetStyle(ui::ComboStyle::DropDownList);
     EdtCodCli = campo(TabOS, "EdtCodCli", "Cliente :", 8, 40, 70, 112);
-    auto* btnCli = Cria<ui::Button>(this, TabOS, "BtnConsCli", 194, 40, 24, 22);
-    btnCli->SetCaption("...");
+    auto* btnCli = ComTexto<ui::Button>(this, TabOS, "BtnConsCli", "...", 194, 40, 24, 22);
     btnCli->SetHint("Consultar Cliente");
     EdtNomeCli = Cria<common::TEdit>(this, TabOS, "EdtNomeCli", 222, 40, 300);
     EdtTelefone = campo(TabOS, "EdtTelefone", "Telefone :", 540, 40, 140, 70);
@@ -208,8 +194,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtDataEntrega = Cria<common::TMaskEdit>(this, TabOS, "EdtDataEntrega", 392, 104, 90);
     EdtDataEntrega->SetEditMask("!99/99/9999;1;_");
     EdtDataEntrega->SetReadOnly(true);
-    RgRetorno = Cria<ui::RadioGroup>(this, TabOS, "RgRetorno", 500, 92, 160, 50);
-    RgRetorno->SetCaption("  Retorno  ");
+    RgRetorno = ComTexto<ui::RadioGroup>(this, TabOS, "RgRetorno", "  Retorno  ", 500, 92, 160, 50);
     RgRetorno->Items().Add("Sim");
     RgRetorno->Items().Add("Não");
     RgRetorno->SetColumns(2);
@@ -217,13 +202,11 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     LblCodRetorno = CriaRotulo(this, TabOS, "OS do retorno :", 670, 108, 100);
     EdtCodRetorno = Cria<common::TEdit>(this, TabOS, "EdtCodRetorno", 772, 104, 80);
     EdtCodRetorno->SetReadOnly(true);
-    GrpAparelho = Cria<ui::GroupBox>(this, TabOS, "GrpAparelho", 8, 144, 420, 120);
-    GrpAparelho->SetCaption("  Dados do aparelho  ");
+    GrpAparelho = ComTexto<ui::GroupBox>(this, TabOS, "GrpAparelho", "  Dados do aparelho  ", 8, 144, 420, 120);
     EdtApModelo = campo(GrpAparelho, "EdtApModelo", "Modelo :", 8, 20, 280, 90);
     EdtApMarca = campo(GrpAparelho, "EdtApMarca", "Marca :", 8, 50, 280, 90);
     EdtApSerie = campo(GrpAparelho, "EdtApSerie", "Nº de série :", 8, 80, 280, 90);
-    GrpVeiculo = Cria<ui::GroupBox>(this, TabOS, "GrpVeiculo", 440, 144, 420, 150);
-    GrpVeiculo->SetCaption("  Dados do veículo  ");
+    GrpVeiculo = ComTexto<ui::GroupBox>(this, TabOS, "GrpVeiculo", "  Dados do veículo  ", 440, 144, 420, 150);
     EdtCarModelo = campo(GrpVeiculo, "EdtCarModelo", "Modelo :", 8, 20, 280, 110);
     EdtCarMarca = campo(GrpVeiculo, "EdtCarMarca", "Marca :", 8, 50, 280, 110);
     EdtCarPlaca = campo(GrpVeiculo, "EdtCarPlaca", "Placa do Veículo", 8, 80, 280, 110);
@@ -236,11 +219,9 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
 
     // Items.
     EdtCodPro = campo(TabItens, "EdtCodPro", "Produto :", 8, 8, 70, 70);
-    BtnConsPro = Cria<ui::Button>(this, TabItens, "BtnConsPro", 152, 8, 24, 22);
-    BtnConsPro->SetCaption("...");
+    BtnConsPro = ComTexto<ui::Button>(this, TabItens, "BtnConsPro", "...", 152, 8, 24, 22);
     BtnConsPro->SetHint("Consultar Cliente");
-    BtnCadPro = Cria<ui::Button>(this, TabItens, "BtnCadPro", 180, 8, 24, 22);
-    BtnCadPro->SetCaption("+");
+    BtnCadPro = ComTexto<ui::Button>(this, TabItens, "BtnCadPro", "+", 180, 8, 24, 22);
     BtnCadPro->SetHint("Cadastrar Cliente");
     EdtDescricao = Cria<common::TEdit>(this, TabItens, "EdtDescricao", 208, 8, 300);
     EdtDescricao->SetMaxLength(151);
@@ -258,8 +239,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtDescItem = valor("EdtDescItem", "Desconto :", 392, 40);
     EdtTotalLinha = valor("EdtTotalLinha", "Total :", 584, 40);
     EdtTotalLinha->SetReadOnly(true);
-    ChkCobrar = Cria<ui::CheckBox>(this, TabItens, "ChkCobrar", 8, 72, 120);
-    ChkCobrar->SetCaption("Cobrar Item");
+    ChkCobrar = ComTexto<ui::CheckBox>(this, TabItens, "ChkCobrar", "Cobrar Item", 8, 72, 120);
     BtnAdicionarItem = botao(TabItens, "BtnAdicionarItem", "Adicionar item", 140, 70);
     BtnExcluirItem = botao(TabItens, "BtnExcluirItem", "Excluir item", 264, 70);
     BtnItensAnteriores = botao(TabItens, "BtnItensAnteriores", "Visualizar itens da OS anterior", 388, 70, 220);
@@ -281,8 +261,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     dsHist_->SetDataSet(&hist_);
     DBGridHistorico = Cria<ui::DBGrid>(this, TabHistorico, "DBGridHistorico", 8, 72, 852, 400);
     DBGridHistorico->SetDataSource(dsHist_);
-    DBGridHistorico->AddColumn("DATA", "Data", 90);
-    DBGridHistorico->AddColumn("DESCRICAO", "Descrição", 600);
+    PoeColunas(*DBGridHistorico, {{"DATA", "Data", 90}, {"DESCRICAO", "Descrição", 600}});
 
     // Closing.
     auto total = [this](const char* nome, const char* rotulo, int y) {
@@ -309,8 +288,8 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     auto par = [&](ui::Panel* p, const std::string& nome, const char* rotulo, int y, common::TEdit*& cod,
                    ui::Button*& btn, common::TEdit*& descricao) {
         cod = campo(p, ("Edt" + nome).c_str(), rotulo, 8, y, 60, 70);
-        btn = Cria<ui::Button>(this, p, "Btn" + std::string(nome).replace(nome.find("Cod"), 3, "Cons"), 142, y, 24, 22);
-        btn->SetCaption("...");
+        btn = ComTexto<ui::Button>(this, p, "Btn" + std::string(nome).replace(nome.find("Cod"), 3, "Cons"), "...", 142,
+                                   y, 24, 22);
         descricao = Cria<common::TEdit>(this, p, "Edt" + std::string(nome).replace(nome.find("Cod"), 3, "Nome"), 170, y, 240);
     };
     par(PnlAbertura, "AbCodCli", "Cliente :", 34, EdtAbCodCli, BtnAbConsCli, EdtAbNomeCli);
@@ -336,15 +315,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         };
         d.mensagem = "Cliente não encontrado!";
         d.limpaCodigo = true;
-        d.consulta = "FrmConsCli";
-        d.tag = 43;
-        d.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 43, ctx_.codEmp); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("C009")) return;
-            TFrmCadCli f(this, db_, {ctx_.codEmp});
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreClientes(d, this, db_, 43, ctx_.codEmp);
         d.verificaAposConsulta = true;
         return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d), btn);
     };
@@ -359,15 +330,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         };
         d.mensagem = "Vendedor não encontrado!";
         d.limpaCodigo = true;
-        d.consulta = "FrmConsVend";
-        d.tag = tag;
-        d.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("Vendedor1")) return;
-            TFrmCadVend f(this, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreVendedores(d, this, db_, tag, this);
         d.verificaAposConsulta = true;
         return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d), btn);
     };
@@ -387,12 +350,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
             return common::CodigoAchado{codigo, p->nome, {}};
         };
         d.voltaFoco = false;  // a code not found changes nothing
-        d.consulta = "FrmConsProd";
-        d.tag = 33;
-        d.criaConsulta = [] { return GanchosDaOS().consultaProduto ? GanchosDaOS().consultaProduto(33) : nullptr; };
-        d.abreCadastro = [] {
-            if (GanchosDaOS().cadastroProduto) GanchosDaOS().cadastroProduto();
-        };
+        AbreProdutos(d, GanchosDaOS().consultaProduto, GanchosDaOS().cadastroProduto, 33);
         d.verificaAposConsulta = true;
         produto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtDescricao, std::move(d), BtnConsPro);
     }

@@ -1,6 +1,7 @@
 #include "backoffice/sales/precos_cliente.h"
 
 #include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
@@ -8,9 +9,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
-using platform::util::Trim;
 
 std::optional<ProdutoPreco> BuscaProdutoPreco(pdb::Database& db, const std::string& texto, bool porBarras) {
     const std::string t = Trim(texto);

@@ -1,16 +1,15 @@
 #include "backoffice/sales/recibo_venda.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <platform/db/lookup.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
 using common::EstiloMatriz;
 using common::TMatriz;
-using platform::util::Trim;
 
 namespace {
 

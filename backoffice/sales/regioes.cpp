@@ -1,6 +1,7 @@
 #include "backoffice/sales/regioes.h"
 
 #include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores.h"
 
 #include <common/data_helpers.h>
@@ -14,9 +15,6 @@
 #include <stdexcept>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
-using platform::util::Trim;
 
 namespace {
 void Direito(const char* tipo) {

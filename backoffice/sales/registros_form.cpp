@@ -1,5 +1,7 @@
 #include "backoffice/sales/registros_form.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include "backoffice/finance/registros_form.h"
 
 #include <common/porta_forms.h>
@@ -10,8 +12,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-using platform::util::Trim;
 
 namespace {
 using finance::SoDigitos;

@@ -1,8 +1,8 @@
 #include "backoffice/sales/rel_clientes.h"
 
-namespace backoffice::sales {
+#include "backoffice/sales/nomes.h"
 
-namespace db = platform::db;
+namespace backoffice::sales {
 
 RelClientes MontaAniversario(const OpcoesAniversario& o) {
     RelClientes r;

@@ -1,5 +1,7 @@
 #include "backoffice/sales/venda.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include "backoffice/stock/movimentos.h"
 
 #include <common/register_forms.h>
@@ -14,9 +16,6 @@
 #include <cmath>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::util::Trim;
 
 namespace {
 

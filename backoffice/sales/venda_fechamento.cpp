@@ -1,5 +1,6 @@
 #include "backoffice/sales/venda_fechamento.h"
 
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/registros.h"
 
 #include <common/register_forms.h>
@@ -12,9 +13,6 @@
 #include <stdexcept>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::util::Trim;
 
 namespace {
 

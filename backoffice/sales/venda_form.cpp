@@ -1,7 +1,10 @@
 #include "backoffice/sales/venda_form.h"
 
+#include "backoffice/sales/campos_cadastro.h"
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/cons_vendas_form.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/registros_form.h"
 #include "backoffice/sales/venda_fechamento_form.h"
@@ -18,10 +21,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace sys = platform::sys;
-using common::Cria;
-using platform::util::Trim;
 
 namespace {
 
@@ -67,8 +66,7 @@ TFrmSitCli::TFrmSitCli(ui::Component* owner, const std::string& nome, const Situ
     auto v = [](Currency c) { return sys::FormatCurr(",0.00", c); };
     Valores->SetText("Limite: " + v(s.limite) + "\nDébito: " + v(s.devido) + "\nSaldo: " + v(s.saldo) +
                      "\nDias em atraso: " + std::to_string(s.diasAtraso));
-    auto* ok = Cria<ui::Button>(this, this, "BtnOk", 328, 164, 80, 28);
-    ok->SetCaption("&OK");
+    auto* ok = ComTexto<ui::Button>(this, this, "BtnOk", "&OK", 328, 164, 80, 28);
     ok->OnClick = [this](ui::Component&) { SetModalResult(ui::mrOk); };
     SetKeyPreview(true);
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
@@ -103,28 +101,22 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     EdtData->SetEditMask("!99/99/0000;1;_");
     Legenda(PanelCab, "Cliente", 194, 6);
     EdtCodcli = Cria<common::TEdit>(this, PanelCab, "EdtCodcli", 194, 24, 70, 22);
-    BtnConsCli = Cria<ui::Button>(this, PanelCab, "BtnConsCli", 266, 24, 24, 22);
-    BtnConsCli->SetCaption("...");
-    BtnAddCli = Cria<ui::Button>(this, PanelCab, "BtnAddCli", 292, 24, 24, 22);
-    BtnAddCli->SetCaption("+");
+    BtnConsCli = ComTexto<ui::Button>(this, PanelCab, "BtnConsCli", "...", 266, 24, 24, 22);
+    BtnAddCli = ComTexto<ui::Button>(this, PanelCab, "BtnAddCli", "+", 292, 24, 24, 22);
     EdtNomecli = Cria<common::TEdit>(this, PanelCab, "EdtNomecli", 320, 24, 300, 22);
     EdtNomecli->SetReadOnly(true);
     LConv = common::CriaRotulo(this, PanelCab, "", 628, 28, 156);
     LConv->SetName("LConv");
     Legenda(PanelCab, "Tipo de Venda", 8, 52);
     EdtCodTPV = Cria<common::TEdit>(this, PanelCab, "EdtCodTPV", 8, 70, 60, 22);
-    BtnConsTPV = Cria<ui::Button>(this, PanelCab, "BtnConsTPV", 70, 70, 24, 22);
-    BtnConsTPV->SetCaption("...");
-    BtnAddTPV = Cria<ui::Button>(this, PanelCab, "BtnAddTPV", 96, 70, 24, 22);
-    BtnAddTPV->SetCaption("+");
+    BtnConsTPV = ComTexto<ui::Button>(this, PanelCab, "BtnConsTPV", "...", 70, 70, 24, 22);
+    BtnAddTPV = ComTexto<ui::Button>(this, PanelCab, "BtnAddTPV", "+", 96, 70, 24, 22);
     EdtNomeTPV = Cria<common::TEdit>(this, PanelCab, "EdtNomeTPV", 124, 70, 200, 22);
     EdtNomeTPV->SetReadOnly(true);
     Legenda(PanelCab, "Vendedor", 332, 52);
     EdtCodVend = Cria<common::TEdit>(this, PanelCab, "EdtCodVend", 332, 70, 60, 22);
-    BtnConsVend = Cria<ui::Button>(this, PanelCab, "BtnConsVend", 394, 70, 24, 22);
-    BtnConsVend->SetCaption("...");
-    BtnAddVend = Cria<ui::Button>(this, PanelCab, "BtnAddVend", 420, 70, 24, 22);
-    BtnAddVend->SetCaption("+");
+    BtnConsVend = ComTexto<ui::Button>(this, PanelCab, "BtnConsVend", "...", 394, 70, 24, 22);
+    BtnAddVend = ComTexto<ui::Button>(this, PanelCab, "BtnAddVend", "+", 420, 70, 24, 22);
     EdtNomeVend = Cria<common::TEdit>(this, PanelCab, "EdtNomeVend", 448, 70, 200, 22);
     EdtNomeVend->SetReadOnly(true);
     Legenda(PanelCab, "Tipo", 656, 52);
@@ -138,10 +130,8 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
 
     Legenda(PanelItens, "Produto", 8, 6);
     EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    BtnConsPro = Cria<ui::Button>(this, PanelItens, "BtnConsPro", 120, 24, 24, 22);
-    BtnConsPro->SetCaption("...");
-    BtnAddPro = Cria<ui::Button>(this, PanelItens, "BtnAddPro", 146, 24, 24, 22);
-    BtnAddPro->SetCaption("+");
+    BtnConsPro = ComTexto<ui::Button>(this, PanelItens, "BtnConsPro", "...", 120, 24, 24, 22);
+    BtnAddPro = ComTexto<ui::Button>(this, PanelItens, "BtnAddPro", "+", 146, 24, 24, 22);
     EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 174, 24, 380, 22);
     EdtNomePro->SetReadOnly(true);
     Legenda(PanelItens, "Estoque", 562, 6);
@@ -172,10 +162,8 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     Legenda(Panel1, "Total da Venda:", 264, 484);
     EdtTotalLiquido = Numero(this, Panel1, "EdtTotalLiquido", 264, 502, 120, 2);
     for (auto* e : {EdtTotalBruto, EdtTotalDesconto, EdtTotalLiquido}) e->SetReadOnly(true);
-    BtnFinaliza = Cria<ui::Button>(this, Panel1, "BtnFinaliza", 664, 492, 120, 32);
-    BtnFinaliza->SetCaption("&Finaliza");
-    btnPedido = Cria<ui::Button>(this, Panel1, "btnPedido", 536, 492, 120, 32);
-    btnPedido->SetCaption("Pedido");
+    BtnFinaliza = ComTexto<ui::Button>(this, Panel1, "BtnFinaliza", "&Finaliza", 664, 492, 120, 32);
+    btnPedido = ComTexto<ui::Button>(this, Panel1, "btnPedido", "Pedido", 536, 492, 120, 32);
     SB->AddPanel(200, "CTRL + P [Consulta Produtos]");
     SB->AddPanel(200, "CTRL + Z [Busca Pre-Venda]");
 
@@ -193,15 +181,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.mensagemVazio = "Digite o Código do Cliente";
         d.mensagemErro = "Erro ao Buscar o Cliente";
         d.vazioSemMensagem = false;
-        d.consulta = "FrmConsCli";
-        d.tag = 10;
-        d.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 10, ctx_.codEmp); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("C009")) return;
-            TFrmCadCli f(this, db_, {ctx_.codEmp});
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreClientes(d, this, db_, 10, ctx_.codEmp);
         d.verificaAposConsulta = true;
         d.semVerificar = barra;
         d.aoLimpar = [this] {
@@ -262,15 +242,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.mensagemVazio = "digite o código do vendedor";
         d.mensagemErro = "Erro ao buscar o vendedor";
         d.vazioSemMensagem = false;
-        d.consulta = "FrmConsVend";
-        d.tag = 2;
-        d.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("Vendedor1")) return;
-            TFrmCadVend f(this, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreVendedores(d, this, db_, 2, this);
         d.semVerificar = barra;
         vendedor_ = &Campo(*EdtCodVend, *EdtNomeVend, std::move(d), BtnConsVend);
         vendedor_->Obrigatorio(true);
@@ -287,12 +259,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         };
         d.mensagem = "Produto não Cadastrado";
         d.mensagemErro = "Erro ao Buscar o Produto";
-        d.consulta = "FrmConsProd";
-        d.tag = 16;
-        d.criaConsulta = [] { return GanchosDaVenda().consultaProduto ? GanchosDaVenda().consultaProduto(16) : nullptr; };
-        d.abreCadastro = [] {
-            if (GanchosDaVenda().cadastroProduto) GanchosDaVenda().cadastroProduto();
-        };
+        AbreProdutos(d, GanchosDaVenda().consultaProduto, GanchosDaVenda().cadastroProduto, 16);
         d.verificaAposConsulta = true;
         d.semVerificar = [this] { return NaBarra() || DBGrid1->Focused() || Trim(EdtCodPro->Text()).empty(); };
         d.aoLimpar = [this] { EdtEstoque->SetValue(0); };
