@@ -1,5 +1,6 @@
 #include "backoffice/sales/os_fechamento.h"
 
+#include "backoffice/sales/execucao.h"
 #include "backoffice/sales/nomes.h"
 
 #include <common/register_forms.h>
@@ -15,13 +16,6 @@ namespace {
 
 std::int64_t Centavos(Currency c) { return c.RoundHalfEven(2).Raw() / 100; }
 Currency DeCentavos(std::int64_t c) { return Currency::FromRaw(c * 100); }
-
-void Executa(db::Database& banco, db::Transaction& t, const std::string& sql, const db::Binds& binds) {
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-}
 
 }  // namespace
 
@@ -77,13 +71,13 @@ void FechamentoOSService::Fecha(int codOS, const PedidoFechamentoOS& p) {
     const int codCli = (*o)["COD_CLI"].AsInteger();
     for (const auto& x : parcelas) {
         const Currency valor = DeCentavos(x.centavos);
-        Executa(db_, t,
-                "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
-                "DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, DESCONTO_CONCEDIDO_CTR, DESCONTO_CTR, ACRESCIMO_CTR, "
-                "ACRESCIMO_RECEBIDO_CTR, CAIXA_EMISSAO_CTR, COD_CAI, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, "
-                "COD_OS_MMA) VALUES (GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, :E, :D, :C, :VENC, :VL, :PAG, :PAGO, 1, 0, 0, "
-                "0, 0, :CX, :CAI, :P, 0, 1, :OS)",
-                {{"E", ctx_.codEmp},
+        ExecutaEm(db_, t,
+                  "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+                  "DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, DESCONTO_CONCEDIDO_CTR, DESCONTO_CTR, ACRESCIMO_CTR, "
+                  "ACRESCIMO_RECEBIDO_CTR, CAIXA_EMISSAO_CTR, COD_CAI, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, "
+                  "COD_OS_MMA) VALUES (GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, :E, :D, :C, :VENC, :VL, :PAG, :PAGO, 1, 0, 0, "
+                  "0, 0, :CX, :CAI, :P, 0, 1, :OS)",
+                  {{"E", ctx_.codEmp},
                  {"D", db::Value::Date(hoje)},
                  {"C", codCli},
                  {"VENC", db::Value::Date(x.vencimento)},
@@ -96,11 +90,11 @@ void FechamentoOSService::Fecha(int codOS, const PedidoFechamentoOS& p) {
                  {"OS", codOS}});
     }
     const bool aVista = Centavos(pedido.entrada) == Centavos(pedido.total);
-    Executa(db_, t,
-            "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'ENTREGUE PRONTO', DATA_FECHAMENTO = CURRENT_DATE WHERE COD = :C",
-            {{"C", codOS}});
-    Executa(db_, t, "INSERT INTO MMA_ORDEM_HISTORICO (COD_OS, DATA, DESCRICAO) VALUES (:C, CURRENT_DATE, :D)",
-            {{"C", codOS}, {"D", aVista ? "ENTREGUE PAGAMENTO À VISTA" : "ENTREGUE PAGAMENTO À PRAZO"}});
+    ExecutaEm(db_, t,
+              "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'ENTREGUE PRONTO', DATA_FECHAMENTO = CURRENT_DATE WHERE COD = :C",
+              {{"C", codOS}});
+    ExecutaEm(db_, t, "INSERT INTO MMA_ORDEM_HISTORICO (COD_OS, DATA, DESCRICAO) VALUES (:C, CURRENT_DATE, :D)",
+              {{"C", codOS}, {"D", aVista ? "ENTREGUE PAGAMENTO À VISTA" : "ENTREGUE PAGAMENTO À PRAZO"}});
     s.Commit();
 }
 
@@ -131,8 +125,8 @@ int FechamentoOSService::ExportaParaVenda(int codOS) {
         if (!v || (*v)["CODVEN"].IsNull()) throw std::runtime_error("a venda não foi aberta");
         codVen = (*v)["CODVEN"].AsInteger();
         const std::string obs = (*o)["OBS"].IsNull() ? std::string() : (*o)["OBS"].AsString();
-        Executa(db_, t, "UPDATE VENDAS SET OBS = :OBS WHERE COD_VEN = :COD_VEN AND COD_EMP = :COD_EMP",
-                {{"OBS", obs.empty() ? db::Value() : db::Value(obs.substr(0, 255))},
+        ExecutaEm(db_, t, "UPDATE VENDAS SET OBS = :OBS WHERE COD_VEN = :COD_VEN AND COD_EMP = :COD_EMP",
+                  {{"OBS", obs.empty() ? db::Value() : db::Value(obs.substr(0, 255))},
                  {"COD_VEN", codVen},
                  {"COD_EMP", ctx_.codEmp}});
         db::Query itens(db_, t);
@@ -160,7 +154,7 @@ int FechamentoOSService::ExportaParaVenda(int codOS) {
             ins.ExecSQL();
         }
         itens.Close();
-        Executa(db_, t, "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'EXPORTADO' WHERE COD = :C", {{"C", codOS}});
+        ExecutaEm(db_, t, "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'EXPORTADO' WHERE COD = :C", {{"C", codOS}});
         s.Commit();
     } catch (const ErroOS&) {
         throw;
@@ -188,10 +182,10 @@ void FechamentoOSService::GravaConfig(const ConfigOS& c) {
     const db::Binds b{{"E", c.termoEntrada.empty() ? db::Value() : db::Value(c.termoEntrada)},
                       {"S", c.termoSaida.empty() ? db::Value() : db::Value(c.termoSaida)},
                       {"C", cod ? cod->AsInteger() : 1}};
-    Executa(db_, t,
-            cod ? "UPDATE MMA_CONFIG SET TERMO_ENTRADA = :E, TERMO_SAIDA = :S WHERE COD = :C"
+    ExecutaEm(db_, t,
+              cod ? "UPDATE MMA_CONFIG SET TERMO_ENTRADA = :E, TERMO_SAIDA = :S WHERE COD = :C"
                 : "INSERT INTO MMA_CONFIG (COD, TERMO_ENTRADA, TERMO_SAIDA) VALUES (:C, :E, :S)",
-            b);
+              b);
     s.Commit();
 }
 

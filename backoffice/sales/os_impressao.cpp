@@ -1,6 +1,7 @@
 #include "backoffice/sales/os_impressao.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/execucao.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/os_mma_form.h"
 
@@ -33,13 +34,10 @@ namespace ui = platform::ui;
 
 namespace {
 
-std::string Texto(const db::Value& v) { return v.IsNull() ? std::string() : Trim(v.AsString()); }
-std::optional<TDateTime> Data(const db::Value& v) {
-    if (v.IsNull()) return std::nullopt;
-    return v.AsDateTime();
-}
+using colunas::Texto;
+using colunas::Valor;
+using colunas::Data;
 std::string Data(const std::optional<TDateTime>& d) { return d ? sys::DateToStr(*d) : std::string(); }
-Currency Valor(const db::Value& v) { return v.IsNull() ? Currency() : v.AsCurrency(); }
 
 const std::string kTraco(55, '-');
 constexpr int kCentro = 28;

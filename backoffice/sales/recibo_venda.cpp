@@ -1,5 +1,6 @@
 #include "backoffice/sales/recibo_venda.h"
 
+#include "backoffice/sales/execucao.h"
 #include "backoffice/sales/nomes.h"
 
 #include <platform/db/lookup.h>
@@ -13,8 +14,8 @@ using common::TMatriz;
 
 namespace {
 
-std::string Texto(const db::Value& v) { return v.IsNull() ? std::string() : Trim(v.AsString()); }
-Currency Valor(const db::Value& v) { return v.IsNull() ? Currency() : v.AsCurrency(); }
+using colunas::Texto;
+using colunas::Valor;
 double D(Currency c) { return c.ToDouble(); }
 
 constexpr const char* kItensRecibo =
