@@ -1,5 +1,6 @@
 #include "backoffice/sales/comissoes.h"
 
+#include "backoffice/sales/execucao.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores.h"
 
@@ -138,10 +139,8 @@ bool GeraDoVendedor(pdb::Transaction& tr, int codEmp, const PedidoComissao& p, p
         "AND I.COD_VEND = :VEND AND COALESCE(I.CANCELADO, 0) = 0) "
         "AND NOT EXISTS (SELECT 1 FROM COMISSOES_VENDAS CV JOIN COMISSOES C ON C.COD = CV.COD_COMISSOES "
         "WHERE CV.VENDA = V.COD_VEN AND C.VENDEDOR = :VEND) ORDER BY V.COD_VEN");
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.ParamByName("INI").SetAsDate(p.inicio);
-    q.ParamByName("FIM").SetAsDate(p.fim);
-    q.ParamByName("VEND").SetAsInteger(v.codigo);
+    LigaParametros(q, {{"EMP", codEmp}, {"INI", db::Value::Date(p.inicio)}, {"FIM", db::Value::Date(p.fim)},
+                       {"VEND", v.codigo}});
     std::vector<std::pair<int, Currency>> vendas;
     for (q.Open(); !q.Eof(); q.Next()) vendas.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsCurrency());
     q.Close();
@@ -164,12 +163,8 @@ bool GeraDoVendedor(pdb::Transaction& tr, int codEmp, const PedidoComissao& p, p
     r.log.push_back("Gerando Comissoes Vendedor: " + quem);
     q.SetSQL("INSERT INTO COMISSOES (COD, COD_EMP, VENDEDOR, DATA, PAGO, DATAINI, DATAFIN) "
              "VALUES (:COD, :EMP, :VEND, :DATA, 'N', :INI, :FIM)");
-    q.ParamByName("COD").SetAsInteger(cod);
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.ParamByName("VEND").SetAsInteger(v.codigo);
-    q.ParamByName("DATA").SetAsDate(hoje);
-    q.ParamByName("INI").SetAsDate(p.inicio);
-    q.ParamByName("FIM").SetAsDate(p.fim);
+    LigaParametros(q, {{"COD", cod}, {"EMP", codEmp}, {"VEND", v.codigo}, {"DATA", db::Value::Date(hoje)},
+                       {"INI", db::Value::Date(p.inicio)}, {"FIM", db::Value::Date(p.fim)}});
     q.ExecSQL();
 
     double totalVendas = 0, totalComissoes = 0;
@@ -210,17 +205,9 @@ bool GeraDoVendedor(pdb::Transaction& tr, int codEmp, const PedidoComissao& p, p
                      "VALUES (:COD, :EMP, :VENDA, :ORDEM, :PRO, :TOTAL, :DESC, :PERC, :APLICADA, :SUB, :COMISSAO)");
         for (std::size_t k = 0; k < lista.size(); ++k) {
             const auto& c = calculos[k];
-            grava.ParamByName("COD").SetAsInteger(cod);
-            grava.ParamByName("EMP").SetAsInteger(codEmp);
-            grava.ParamByName("VENDA").SetAsInteger(venda);
-            grava.ParamByName("ORDEM").SetAsInteger(lista[k].ordem);
-            grava.ParamByName("PRO").SetAsInteger(lista[k].produto);
-            grava.ParamByName("TOTAL").SetAsCurrency(c.total);
-            grava.ParamByName("DESC").SetAsCurrency(c.desconto);
-            grava.ParamByName("PERC").SetAsFloat(c.percDesconto);
-            grava.ParamByName("APLICADA").SetAsFloat(c.comissaoAplicada);
-            grava.ParamByName("SUB").SetAsCurrency(c.subTotal);
-            grava.ParamByName("COMISSAO").SetAsCurrency(c.comissao);
+            LigaParametros(grava, {{"COD", cod}, {"EMP", codEmp}, {"VENDA", venda}, {"ORDEM", lista[k].ordem},
+                                   {"PRO", lista[k].produto}, {"TOTAL", c.total}, {"DESC", c.desconto},
+                                   {"PERC", c.percDesconto}, {"APLICADA", c.comissaoAplicada}, {"SUB", c.subTotal}, {"COMISSAO", c.comissao}});
             grava.ExecSQL();
         }
         totalVendas += totalVenda;

@@ -29,12 +29,18 @@ inline std::int64_t ExecutaSozinho(platform::db::Database& db, const std::string
     return linhas;
 }
 
+// The statement's parameters, each as its Value (SetAsInteger, SetAsFloat ...
+// give the same).
+inline void LigaParametros(platform::db::Query& q, const platform::db::Binds& binds) {
+    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
+}
+
 // One statement of a larger unit of work in `t`; the rows it changed.
 inline std::int64_t ExecutaEm(platform::db::Database& db, platform::db::Transaction& t, const std::string& sql,
                               const platform::db::Binds& binds) {
     platform::db::Query q(db, t);
     q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
+    LigaParametros(q, binds);
     q.ExecSQL();
     return q.RowsAffected();
 }

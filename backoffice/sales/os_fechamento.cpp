@@ -78,16 +78,16 @@ void FechamentoOSService::Fecha(int codOS, const PedidoFechamentoOS& p) {
                   "COD_OS_MMA) VALUES (GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, :E, :D, :C, :VENC, :VL, :PAG, :PAGO, 1, 0, 0, "
                   "0, 0, :CX, :CAI, :P, 0, 1, :OS)",
                   {{"E", ctx_.codEmp},
-                 {"D", db::Value::Date(hoje)},
-                 {"C", codCli},
-                 {"VENC", db::Value::Date(x.vencimento)},
-                 {"VL", valor},
-                 {"PAG", x.entrada ? db::Value::Date(hoje) : db::Value()},
-                 {"PAGO", x.entrada ? valor : Currency()},
-                 {"CX", ctx_.codCaixa > 0 ? db::Value(ctx_.codCaixa) : db::Value()},
-                 {"CAI", x.entrada && ctx_.codCaixa > 0 ? db::Value(ctx_.codCaixa) : db::Value()},
-                 {"P", x.numero},
-                 {"OS", codOS}});
+                   {"D", db::Value::Date(hoje)},
+                   {"C", codCli},
+                   {"VENC", db::Value::Date(x.vencimento)},
+                   {"VL", valor},
+                   {"PAG", x.entrada ? db::Value::Date(hoje) : db::Value()},
+                   {"PAGO", x.entrada ? valor : Currency()},
+                   {"CX", ctx_.codCaixa > 0 ? db::Value(ctx_.codCaixa) : db::Value()},
+                   {"CAI", x.entrada && ctx_.codCaixa > 0 ? db::Value(ctx_.codCaixa) : db::Value()},
+                   {"P", x.numero},
+                   {"OS", codOS}});
     }
     const bool aVista = Centavos(pedido.entrada) == Centavos(pedido.total);
     ExecutaEm(db_, t,
@@ -127,8 +127,8 @@ int FechamentoOSService::ExportaParaVenda(int codOS) {
         const std::string obs = (*o)["OBS"].IsNull() ? std::string() : (*o)["OBS"].AsString();
         ExecutaEm(db_, t, "UPDATE VENDAS SET OBS = :OBS WHERE COD_VEN = :COD_VEN AND COD_EMP = :COD_EMP",
                   {{"OBS", obs.empty() ? db::Value() : db::Value(obs.substr(0, 255))},
-                 {"COD_VEN", codVen},
-                 {"COD_EMP", ctx_.codEmp}});
+                   {"COD_VEN", codVen},
+                   {"COD_EMP", ctx_.codEmp}});
         db::Query itens(db_, t);
         itens.SetSQL("SELECT COD_PROD, QUANT, VALOR_UNID, DESCONTO FROM MMA_ORDEM_ITENS WHERE COD_OS = :C ORDER BY COD");
         itens.ParamByName("C").SetAsInteger(codOS);

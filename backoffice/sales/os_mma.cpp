@@ -443,14 +443,14 @@ void OrdemServicoService::AdicionaItem(int cod, const ItemOS& i) {
                   "INSERT INTO MMA_ORDEM_ITENS (COD_OS, COD_PROD, DESCRICAO, UNID, QUANT, VALOR_UNID, DESCONTO, COBRAR, "
                   "CONTROLA_ESTOQUE) VALUES (:OS, :P, :D, :U, :Q, :V, :DESC, :COB, :CE)",
                   {{"OS", cod},
-                 {"P", i.codProd},
-                 {"D", i.descricao.substr(0, 151)},
-                 {"U", i.unid.substr(0, 10)},
-                 {"Q", i.quant.ToDouble()},
-                 {"V", i.valorUnid.ToDouble()},
-                 {"DESC", i.desconto.ToDouble()},
-                 {"COB", i.cobrar ? "S" : "N"},
-                 {"CE", ctx_.modo.baixaEstoque ? "S" : "N"}});
+                   {"P", i.codProd},
+                   {"D", i.descricao.substr(0, 151)},
+                   {"U", i.unid.substr(0, 10)},
+                   {"Q", i.quant.ToDouble()},
+                   {"V", i.valorUnid.ToDouble()},
+                   {"DESC", i.desconto.ToDouble()},
+                   {"COB", i.cobrar ? "S" : "N"},
+                   {"CE", ctx_.modo.baixaEstoque ? "S" : "N"}});
         GravaTotais(db_, t, cod);
     });
 }

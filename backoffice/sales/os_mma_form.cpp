@@ -888,6 +888,12 @@ void TFrmMMA_OS::BtnAdicionarItemClick() {
     } catch (const std::exception& e) {
         return ui::ShowMessage(std::string("Erro ao inserir item!\r") + e.what());
     }
+    ItensMudaram(cod);
+}
+
+// A line added or deleted: the lines read again, the inputs cleared and the
+// order's totals as the service left them.
+void TFrmMMA_OS::ItensMudaram(int cod) {
     CarregaDetalhes();
     ResetaLinha();
     const auto o = os_.Le(cod);
@@ -906,12 +912,7 @@ void TFrmMMA_OS::BtnExcluirItemClick() {
     } catch (const std::exception&) {
         return ui::ShowMessage("Erro ao excluir item!");
     }
-    CarregaDetalhes();
-    ResetaLinha();
-    const auto o = os_.Le(cod);
-    atual_.totalProd = o.totalProd;
-    atual_.totalServicos = o.totalServicos;
-    MostraTotais(*this, atual_);
+    ItensMudaram(cod);
 }
 
 void TFrmMMA_OS::BtnCalcularClick() {

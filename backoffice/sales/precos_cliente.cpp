@@ -55,11 +55,8 @@ bool AdicionaPrecoCliente(pdb::Database& db, int codCliente, const std::string& 
     } else {
         q.SetSQL("INSERT INTO CLIENTE_PRECO (COD_CLIENTE, CLIENTE, COD_BARRA, COD_PRODUTO, PRODUTO, VALOR_VENDA) "
                  "VALUES (:CLI, :CLIENTE, :BARRAS, :PRO, :PRODUTO, :VALOR)");
-        q.ParamByName("CLI").SetAsInteger(codCliente);
-        q.ParamByName("CLIENTE").SetAsString(cliente);
-        q.ParamByName("BARRAS").SetAsString(p.barras);
-        q.ParamByName("PRO").SetAsInteger(p.codigo);
-        q.ParamByName("PRODUTO").SetAsString(p.nome);
+        LigaParametros(q, {{"CLI", codCliente}, {"CLIENTE", cliente}, {"BARRAS", p.barras},
+                           {"PRO", p.codigo}, {"PRODUTO", p.nome}});
     }
     q.ParamByName("VALOR").SetAsFloat(valor);
     q.ExecSQL();

@@ -255,12 +255,12 @@ void VendaService::AlteraCabecalho(const CabecalhoVenda& c) {
                   "UPDATE VENDAS SET DATA_VEN = :D, COD_CLI = :C, COD_TPV = :T, COD_VEND = :V, CONSIGNADA = :K, "
                   "OBS = :O WHERE COD_VEN = :COD",
                   {{"D", db::Value::Date(c.data)},
-                 {"C", CodigoOuNulo(c.codCli)},
-                 {"T", CodigoOuNulo(c.codTpv)},
-                 {"V", CodigoOuNulo(c.codVend)},
-                 {"K", c.consignada},
-                 {"O", c.obs},
-                 {"COD", c.codVen}});
+                   {"C", CodigoOuNulo(c.codCli)},
+                   {"T", CodigoOuNulo(c.codTpv)},
+                   {"V", CodigoOuNulo(c.codVend)},
+                   {"K", c.consignada},
+                   {"O", c.obs},
+                   {"COD", c.codVen}});
     });
 }
 
@@ -322,14 +322,14 @@ void VendaService::AlteraItem(int codVen, int ordem, const ItemVenda& i) {
                   "PRODUTO_PROMOCAO = :PR, CANCELADO = 0, VENDA_CANCELADA = 0, COD_VEND = :VD "
                   "WHERE COD_EMP = :E AND COD_VEN = :V AND ORDEM = :O",
                   {{"D", i.desconto.RoundHalfEven(2)},
-                 {"Q", i.quant.RoundHalfEven(3)},
-                 {"U", i.valor.RoundHalfEven(3)},
-                 {"C", i.custo},
-                 {"PR", i.promocao ? "S" : "N"},
-                 {"VD", CodigoOuNulo(i.codVend)},
-                 {"E", codEmp_},
-                 {"V", codVen},
-                 {"O", ordem}});
+                   {"Q", i.quant.RoundHalfEven(3)},
+                   {"U", i.valor.RoundHalfEven(3)},
+                   {"C", i.custo},
+                   {"PR", i.promocao ? "S" : "N"},
+                   {"VD", CodigoOuNulo(i.codVend)},
+                   {"E", codEmp_},
+                   {"V", codVen},
+                   {"O", ordem}});
         LancaEstoque(t, codVen, ordem, -1);
     });
 }

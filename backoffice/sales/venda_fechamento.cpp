@@ -182,28 +182,28 @@ void FechamentoService::Grava(const DadosFechamento& d) {
                       "CODIGO_CLASSIFICACAO) VALUES (NEXT VALUE FOR GNT_COD_CONTAS_RECEBER, 1, :E, :D, :V, :C, :VENC, "
                       ":VL, :PAG, :PAGO, :COB, 0, 0, 0, 0, 0, :CX, :CAI, :P, :CLA)",
                       {{"E", codEmp_},
-                     {"D", db::Value::Date(d.data)},
-                     {"V", d.codVen},
-                     {"C", d.codCli},
-                     {"VENC", db::Value::Date(p.vencimento)},
-                     {"VL", valor},
-                     {"PAG", p.entrada ? db::Value::Date(d.data) : db::Value()},
-                     {"PAGO", p.entrada ? valor : Currency()},
-                     {"COB", cob},
-                     {"CX", codCaixa_},
-                     {"CAI", p.entrada ? db::Value(codCaixa_) : db::Value()},
-                     {"P", p.numero},
-                     {"CLA", cla}});
+                       {"D", db::Value::Date(d.data)},
+                       {"V", d.codVen},
+                       {"C", d.codCli},
+                       {"VENC", db::Value::Date(p.vencimento)},
+                       {"VL", valor},
+                       {"PAG", p.entrada ? db::Value::Date(d.data) : db::Value()},
+                       {"PAGO", p.entrada ? valor : Currency()},
+                       {"COB", cob},
+                       {"CX", codCaixa_},
+                       {"CAI", p.entrada ? db::Value(codCaixa_) : db::Value()},
+                       {"P", p.numero},
+                       {"CLA", cla}});
         }
     }
     ExecutaEm(db_, t,
               "UPDATE VENDAS SET DESCONTO_VEN = :D, TOTAL_VEN = :T, DINHEIRO_VEN = :DN, TROCO_VEN = :TR "
               "WHERE COD_VEN = :V",
               {{"D", d.desconto.RoundHalfEven(2)},
-             {"T", d.liquido.RoundHalfEven(2)},
-             {"DN", TotalDoTipo(d.formas, "DN").RoundHalfEven(2)},
-             {"TR", d.troco.RoundHalfEven(2)},
-             {"V", d.codVen}});
+               {"T", d.liquido.RoundHalfEven(2)},
+               {"DN", TotalDoTipo(d.formas, "DN").RoundHalfEven(2)},
+               {"TR", d.troco.RoundHalfEven(2)},
+               {"V", d.codVen}});
     ExecutaEm(db_, t, "DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V", venda);
     const int troco = static_cast<int>(
         db::QueryInt(t, "SELECT MIN(CODIGO) FROM FORMAS_PAGAMENTO WHERE TIPO = 'TR'", {}, 0));

@@ -20,6 +20,8 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <array>
+
 namespace backoffice::sales {
 
 namespace {
@@ -78,6 +80,9 @@ TFrmSitCli::TFrmSitCli(ui::Component* owner, const std::string& nome, const Situ
     Criado();
 }
 
+// The names of a code group's code, lookup, register and name controls.
+using EdtDe = std::array<const char*, 4>;
+
 // ---- TFrmVenda ------------------------------------------------------------------
 
 TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoVenda ctx)
@@ -92,6 +97,16 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     SetCaption("Vendas");
     SetClientSize(800, 620);
     CriaPaineis({4, 4, 792, 150}, {4, 158, 792, 320});
+    // A code under its caption, its lookup "..." and register "+" buttons and its read-only name.
+    auto grupo = [this](ui::Control* pai, const char* legenda, int x, int y, int wCod, int wNome, const EdtDe& nomes,
+                        common::TEdit*& cod, ui::Button*& cons, ui::Button*& add, common::TEdit*& nome) {
+        Legenda(pai, legenda, x, y - 18);
+        cod = Cria<common::TEdit>(this, pai, nomes[0], x, y, wCod, 22);
+        cons = ComTexto<ui::Button>(this, pai, nomes[1], "...", x + wCod + 2, y, 24, 22);
+        add = ComTexto<ui::Button>(this, pai, nomes[2], "+", x + wCod + 28, y, 24, 22);
+        nome = Cria<common::TEdit>(this, pai, nomes[3], x + wCod + 56, y, wNome, 22);
+        nome->SetReadOnly(true);
+    };
 
     Legenda(PanelCab, "Código", 8, 6);
     EdtCod = Cria<common::TAlignedit>(this, PanelCab, "EdtCod", 8, 24, 80, 22);
@@ -99,26 +114,14 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     Legenda(PanelCab, "Data", 96, 6);
     EdtData = Cria<common::TMaskEdit>(this, PanelCab, "EdtData", 96, 24, 90, 22);
     EdtData->SetEditMask("!99/99/0000;1;_");
-    Legenda(PanelCab, "Cliente", 194, 6);
-    EdtCodcli = Cria<common::TEdit>(this, PanelCab, "EdtCodcli", 194, 24, 70, 22);
-    BtnConsCli = ComTexto<ui::Button>(this, PanelCab, "BtnConsCli", "...", 266, 24, 24, 22);
-    BtnAddCli = ComTexto<ui::Button>(this, PanelCab, "BtnAddCli", "+", 292, 24, 24, 22);
-    EdtNomecli = Cria<common::TEdit>(this, PanelCab, "EdtNomecli", 320, 24, 300, 22);
-    EdtNomecli->SetReadOnly(true);
+    grupo(PanelCab, "Cliente", 194, 24, 70, 300, {"EdtCodcli", "BtnConsCli", "BtnAddCli", "EdtNomecli"}, EdtCodcli,
+          BtnConsCli, BtnAddCli, EdtNomecli);
     LConv = common::CriaRotulo(this, PanelCab, "", 628, 28, 156);
     LConv->SetName("LConv");
-    Legenda(PanelCab, "Tipo de Venda", 8, 52);
-    EdtCodTPV = Cria<common::TEdit>(this, PanelCab, "EdtCodTPV", 8, 70, 60, 22);
-    BtnConsTPV = ComTexto<ui::Button>(this, PanelCab, "BtnConsTPV", "...", 70, 70, 24, 22);
-    BtnAddTPV = ComTexto<ui::Button>(this, PanelCab, "BtnAddTPV", "+", 96, 70, 24, 22);
-    EdtNomeTPV = Cria<common::TEdit>(this, PanelCab, "EdtNomeTPV", 124, 70, 200, 22);
-    EdtNomeTPV->SetReadOnly(true);
-    Legenda(PanelCab, "Vendedor", 332, 52);
-    EdtCodVend = Cria<common::TEdit>(this, PanelCab, "EdtCodVend", 332, 70, 60, 22);
-    BtnConsVend = ComTexto<ui::Button>(this, PanelCab, "BtnConsVend", "...", 394, 70, 24, 22);
-    BtnAddVend = ComTexto<ui::Button>(this, PanelCab, "BtnAddVend", "+", 420, 70, 24, 22);
-    EdtNomeVend = Cria<common::TEdit>(this, PanelCab, "EdtNomeVend", 448, 70, 200, 22);
-    EdtNomeVend->SetReadOnly(true);
+    grupo(PanelCab, "Tipo de Venda", 8, 70, 60, 200, {"EdtCodTPV", "BtnConsTPV", "BtnAddTPV", "EdtNomeTPV"}, EdtCodTPV,
+          BtnConsTPV, BtnAddTPV, EdtNomeTPV);
+    grupo(PanelCab, "Vendedor", 332, 70, 60, 200, {"EdtCodVend", "BtnConsVend", "BtnAddVend", "EdtNomeVend"},
+          EdtCodVend, BtnConsVend, BtnAddVend, EdtNomeVend);
     Legenda(PanelCab, "Tipo", 656, 52);
     OPConsignada = Cria<common::TComboBox>(this, PanelCab, "OPConsignada", 656, 70, 128, 22);
     OPConsignada->SetStyle(ui::ComboStyle::DropDownList);
@@ -128,12 +131,8 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     edtobs = Cria<common::TEdit>(this, PanelCab, "edtobs", 8, 116, 776, 22);
     edtobs->SetMaxLength(255);
 
-    Legenda(PanelItens, "Produto", 8, 6);
-    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    BtnConsPro = ComTexto<ui::Button>(this, PanelItens, "BtnConsPro", "...", 120, 24, 24, 22);
-    BtnAddPro = ComTexto<ui::Button>(this, PanelItens, "BtnAddPro", "+", 146, 24, 24, 22);
-    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 174, 24, 380, 22);
-    EdtNomePro->SetReadOnly(true);
+    grupo(PanelItens, "Produto", 8, 24, 110, 380, {"EdtCodPro", "BtnConsPro", "BtnAddPro", "EdtNomePro"}, EdtCodPro,
+          BtnConsPro, BtnAddPro, EdtNomePro);
     Legenda(PanelItens, "Estoque", 562, 6);
     EdtEstoque = Numero(this, PanelItens, "EdtEstoque", 562, 24, 90, 3);
     EdtEstoque->SetReadOnly(true);

@@ -42,10 +42,8 @@ int GravaVendedor(pdb::Database& db, bool inserindo, const DadosVendedor& d, int
     pdb::Transaction tr(db);
     pdb::Query q(db, tr);
     auto liga = [&](int cod) {
-        q.ParamByName("CODVEND").SetAsInteger(cod);
-        q.ParamByName("NOMEVEND").SetAsString(Trim(d.nome));
-        q.ParamByName("ATIVOVEND").SetAsString(d.ativo ? "S" : "N");
-        q.ParamByName("COMISSAOVEND").SetAsFloat(d.comissao);
+        LigaParametros(q, {{"CODVEND", cod}, {"NOMEVEND", Trim(d.nome)}, {"ATIVOVEND", d.ativo ? "S" : "N"},
+                           {"COMISSAOVEND", d.comissao}});
         if (d.regiao) q.ParamByName("COD_REGIAO").SetAsInteger(*d.regiao);
         else q.ParamByName("COD_REGIAO").SetValue(pdb::Value::Null());
         if (hash.empty()) q.ParamByName("SENHA_VEND").SetValue(pdb::Value::Null());
