@@ -2,8 +2,6 @@
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/vendedores_form.h"
 
-#include <common/porta_forms.h>
-
 namespace backoffice::sales {
 
 void AbreClientes(common::DefinicaoCampoCodigo& d, ui::Form* dono, platform::db::Database& db, int tag, int codEmp) {
@@ -23,12 +21,7 @@ void AbreVendedores(common::DefinicaoCampoCodigo& d, ui::Form* dono, platform::d
     d.consulta = "FrmConsVend";
     d.tag = tag;
     d.criaConsulta = [dono, &db] { return CriaTFrmConsVend(dono, db); };
-    d.abreCadastro = [donoCadastro, &db] {
-        if (!common::EntraNoForm("Vendedor1")) return;
-        TFrmCadVend f(donoCadastro, db);
-        f.SetTag(0);
-        f.ShowModal();
-    };
+    d.abreCadastro = AbreCadastro<TFrmCadVend>("Vendedor1", donoCadastro, db);
 }
 
 void AbreProdutos(common::DefinicaoCampoCodigo& d, const std::function<ui::Form*(int)>& consulta,

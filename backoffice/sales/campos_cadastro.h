@@ -3,6 +3,7 @@
 // lookup under the field's Tag, F3 the register (its access code asked first,
 // shown modally with Tag 0).
 #include <common/campo_codigo.h>
+#include <common/porta_forms.h>
 #include <platform/db/database.h>
 #include <platform/ui/form.h>
 
@@ -11,6 +12,18 @@
 namespace backoffice::sales {
 
 namespace ui = platform::ui;
+
+// F3 of a code field: the register `F` (made of its owner and the database)
+// once its access code passes, shown modally with Tag 0.
+template <class F>
+std::function<void()> AbreCadastro(const char* acesso, ui::Component* dono, platform::db::Database& db) {
+    return [acesso, dono, &db] {
+        if (!common::EntraNoForm(acesso)) return;
+        F f(dono, db);
+        f.SetTag(0);
+        f.ShowModal();
+    };
+}
 
 // "FrmConsCli" and the customer register (C009).
 void AbreClientes(common::DefinicaoCampoCodigo& d, ui::Form* dono, platform::db::Database& db, int tag, int codEmp);

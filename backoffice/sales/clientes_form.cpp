@@ -263,12 +263,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.consulta = "FrmConsClassifCliente";
         c.tag = 1;
         c.criaConsulta = [this] { return CriaTFrmConsClassifCliente(this, db_); };
-        c.abreCadastro = [this] {
-            if (!common::EntraNoForm("C008")) return;
-            TFrmCadClassifCliente f(nullptr, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        c.abreCadastro = AbreCadastro<TFrmCadClassifCliente>("C008", nullptr, db_);
         c.semVerificar = barra;
         c.focoAposConsulta = EdtCodConvenio;
         classe = std::make_unique<common::CampoCodigo>(*cod_cla, *EdtNomeCla, std::move(c), BtnConsCla);
@@ -280,12 +275,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.consulta = "FrmConsConvenio";
         c.tag = 2;
         c.criaConsulta = [this] { return CriaTFrmConsConvenio(this, db_); };
-        c.abreCadastro = [this] {
-            if (!common::EntraNoForm("C003")) return;
-            TFrmCadConvenio f(nullptr, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        c.abreCadastro = AbreCadastro<TFrmCadConvenio>("C003", nullptr, db_);
         c.semVerificar = barra;
         // Found: page "Dados", the birth date (person) or the document (company).
         c.aoAchar = [this](const common::CodigoAchado&) {

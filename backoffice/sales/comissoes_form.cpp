@@ -1,6 +1,7 @@
 #include "backoffice/sales/comissoes_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/modelo_relatorio.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores_form.h"
 
@@ -330,10 +331,8 @@ void TfrmRelComissoes::BtnImprimirClick() {
         if (venda) vendas_.Locate("VENDA", platform::db::Value(venda));
         r.setVariable("VENDEDOR", LblVendedor->Caption());
         r.setVariable("Empresa", RazaoEmpresa(tr_, codEmp_));
-        r.bindDataSet("COMISSOES", comissoes_);
-        r.bindDataSet("VENDAS_COMISSOES", vendas_);
-        r.bindDataSet("ITENSC", itens_);
-        r.bindDataSet("TABCOMISSOES", tabela_);
+        LigaDados(r, {{"COMISSOES", &comissoes_}, {"VENDAS_COMISSOES", &vendas_}, {"ITENSC", &itens_},
+                      {"TABCOMISSOES", &tabela_}});
         auto paginas = rp::prepare(r);
         rp::showPreview(paginas);
         AbreGeracoes(comissoes_, codEmp_, cod_vendedor);

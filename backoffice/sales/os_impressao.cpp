@@ -2,6 +2,7 @@
 
 #include "backoffice/sales/controles.h"
 #include "backoffice/sales/execucao.h"
+#include "backoffice/sales/modelo_relatorio.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/os_mma_form.h"
 
@@ -278,13 +279,8 @@ void ImprimeRelatorioOS(db::Database& banco, int codEmp, int codOS, ImpressaoOS 
     abre(um, "SELECT 1 AS UM FROM RDB$DATABASE", {});
     const bool abertura = tipo == ImpressaoOS::Abertura;
     rep::Report r = rep::loadTemplate(abertura ? "OS_Abertura.rpt" : "OS_Fechamento.rpt");
-    r.bindDataSet("EMPRESA", empresa);
-    r.bindDataSet("CONFIG", config);
-    r.bindDataSet("OS", ordem);
-    r.bindDataSet("CLIENTE", cliente);
-    r.bindDataSet("ITENS", itens);
-    r.bindDataSet("RECEBER", receber);
-    r.bindDataSet("UM", um);
+    LigaDados(r, {{"EMPRESA", &empresa}, {"CONFIG", &config}, {"OS", &ordem}, {"CLIENTE", &cliente}, {"ITENS", &itens},
+                  {"RECEBER", &receber}, {"UM", &um}});
     const std::string logo = sys::IncludeTrailingPathDelimiter(sys::ProgramFolder()) + "logo.bmp";
     if (auto* l = dynamic_cast<rep::PictureObject*>(r.findObject("Logo"))) {
         if (sys::FileExists(logo))

@@ -114,12 +114,8 @@ void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
         Currency subtotal;
         for (formas_.First(); !formas_.Eof(); formas_.Next()) subtotal += formas_.FieldByName("TOTAL").AsCurrency();
         formas_.First();
-        r.bindDataSet("VENDAS", vendas_);
-        r.bindDataSet("Pagamentos", pagamentos_);
-        r.bindDataSet("Adiantamento", adiantamento_);
-        r.bindDataSet("FORMAS", formas_);
-        r.bindDataSet("FormasPagto", formasPagto_);
-        r.bindDataSet("TotAdiantamento", totAdiantamento_);
+        LigaDados(r, {{"VENDAS", &vendas_}, {"Pagamentos", &pagamentos_}, {"Adiantamento", &adiantamento_},
+                      {"FORMAS", &formas_}, {"FormasPagto", &formasPagto_}, {"TotAdiantamento", &totAdiantamento_}});
         filtros_.Variaveis(r, Contexto().nomeEmpresa, o.inicio, o.fim);
         r.setVariable("SUBTOTAL", ReaisRelVendas(subtotal));
         if (!o.adiantamento)

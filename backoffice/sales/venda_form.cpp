@@ -97,6 +97,11 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     SetCaption("Vendas");
     SetClientSize(800, 620);
     CriaPaineis({4, 4, 792, 150}, {4, 158, 792, 320});
+    // A number under its caption.
+    auto numero = [this](ui::Control* pai, const char* legenda, const char* nome, int x, int y, int w, int casas) {
+        Legenda(pai, legenda, x, y - 18);
+        return Numero(this, pai, nome, x, y, w, casas);
+    };
     // A code under its caption, its lookup "..." and register "+" buttons and its read-only name.
     auto grupo = [this](ui::Control* pai, const char* legenda, int x, int y, int wCod, int wNome, const EdtDe& nomes,
                         common::TEdit*& cod, ui::Button*& cons, ui::Button*& add, common::TEdit*& nome) {
@@ -133,19 +138,13 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
 
     grupo(PanelItens, "Produto", 8, 24, 110, 380, {"EdtCodPro", "BtnConsPro", "BtnAddPro", "EdtNomePro"}, EdtCodPro,
           BtnConsPro, BtnAddPro, EdtNomePro);
-    Legenda(PanelItens, "Estoque", 562, 6);
-    EdtEstoque = Numero(this, PanelItens, "EdtEstoque", 562, 24, 90, 3);
+    EdtEstoque = numero(PanelItens, "Estoque", "EdtEstoque", 562, 24, 90, 3);
     EdtEstoque->SetReadOnly(true);
-    Legenda(PanelItens, "Quantidade", 8, 52);
-    EdtQuant = Numero(this, PanelItens, "EdtQuant", 8, 70, 90, 3);
-    Legenda(PanelItens, "Valor Unit.", 104, 52);
-    EdtValorUnit = Numero(this, PanelItens, "EdtValorUnit", 104, 70, 90, 3);
-    Legenda(PanelItens, "Desc. %", 200, 52);
-    EdtDescPerc = Numero(this, PanelItens, "EdtDescPerc", 200, 70, 70, 2);
-    Legenda(PanelItens, "Desc. R$", 276, 52);
-    EdtDescVr = Numero(this, PanelItens, "EdtDescVr", 276, 70, 80, 2);
-    Legenda(PanelItens, "Total", 362, 52);
-    EdtTotalProd = Numero(this, PanelItens, "EdtTotalProd", 362, 70, 100, 2);
+    EdtQuant = numero(PanelItens, "Quantidade", "EdtQuant", 8, 70, 90, 3);
+    EdtValorUnit = numero(PanelItens, "Valor Unit.", "EdtValorUnit", 104, 70, 90, 3);
+    EdtDescPerc = numero(PanelItens, "Desc. %", "EdtDescPerc", 200, 70, 70, 2);
+    EdtDescVr = numero(PanelItens, "Desc. R$", "EdtDescVr", 276, 70, 80, 2);
+    EdtTotalProd = numero(PanelItens, "Total", "EdtTotalProd", 362, 70, 100, 2);
     EdtTotalProd->SetReadOnly(true);
     CriaBotoesDaLinha(PanelItens, {470, 68, 80, 26}, {556, 68, 80, 26}, "&Grava", "&Exclui");
     PanelAuxVenda = Cria<ui::Panel>(this, PanelItens, "PanelAuxVenda", 642, 50, 144, 46);
@@ -154,12 +153,9 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     PanelAuxVenda->SetVisible(false);
     CriaGrade(PanelItens, {8, 100, 776, 214});
 
-    Legenda(Panel1, "Total da Bruto:", 8, 484);
-    EdtTotalBruto = Numero(this, Panel1, "EdtTotalBruto", 8, 502, 120, 2);
-    Legenda(Panel1, "Desc. no Item:", 136, 484);
-    EdtTotalDesconto = Numero(this, Panel1, "EdtTotalDesconto", 136, 502, 120, 2);
-    Legenda(Panel1, "Total da Venda:", 264, 484);
-    EdtTotalLiquido = Numero(this, Panel1, "EdtTotalLiquido", 264, 502, 120, 2);
+    EdtTotalBruto = numero(Panel1, "Total da Bruto:", "EdtTotalBruto", 8, 502, 120, 2);
+    EdtTotalDesconto = numero(Panel1, "Desc. no Item:", "EdtTotalDesconto", 136, 502, 120, 2);
+    EdtTotalLiquido = numero(Panel1, "Total da Venda:", "EdtTotalLiquido", 264, 502, 120, 2);
     for (auto* e : {EdtTotalBruto, EdtTotalDesconto, EdtTotalLiquido}) e->SetReadOnly(true);
     BtnFinaliza = ComTexto<ui::Button>(this, Panel1, "BtnFinaliza", "&Finaliza", 664, 492, 120, 32);
     btnPedido = ComTexto<ui::Button>(this, Panel1, "btnPedido", "Pedido", 536, 492, 120, 32);
@@ -218,12 +214,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.consulta = "FrmConsTipoVenda";
         d.tag = 3;
         d.criaConsulta = [this] { return CriaTFrmConsTipoVenda(this, db_); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("C015")) return;
-            TFrmCadTipoVenda f(this, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        d.abreCadastro = AbreCadastro<TFrmCadTipoVenda>("C015", this, db_);
         d.verificaAposConsulta = true;
         d.semVerificar = barra;
         tipo_ = &Campo(*EdtCodTPV, *EdtNomeTPV, std::move(d), BtnConsTPV);
