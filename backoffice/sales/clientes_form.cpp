@@ -851,10 +851,8 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     RdgTipo = Cria<ui::RadioGroup>(this, Panel1, "RdgTipo", 578, 40, 276, 38);
     RdgTipo->SetColumns(3);
     for (const char* s : {"Promissória", "Cheque", "Todos"}) RdgTipo->Items().Add(s);
-    src_ = new ui::DataSource(this);
-    src_->SetDataSet(&ds_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 86, 844, 340);
-    DBGrid1->SetDataSource(src_);
+    src_ = FonteDe(this, ds_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 86, 844, 340, src_);
     for (auto [c, t, w] : {std::tuple{"COD_CLI", "CÓD.", 50}, {"TIPO_CREDITO_CLI", "TP", 30}, {"CALC_SITUACAO", "SITUAÇÃO", 90},
                            {"NOME_CLI", "NOME", 220}, {"CIDRES_CLI", "CIDADE", 110}, {"TELRES_CLI", "TELEFONE", 90},
                            {"NASCIMENTO_CLI", "NASCIMENTO", 80}, {"CNPJ_CLI", "CPF/CNPJ", 120},
@@ -943,8 +941,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
 }
 
 TFrmConsCli::~TFrmConsCli() {
-    DBGrid1->SetDataSource(nullptr);
-    src_->SetDataSet(nullptr);
+    Solta(DBGrid1, src_);
 }
 
 void TFrmConsCli::FormShow() {

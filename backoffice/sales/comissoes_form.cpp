@@ -43,10 +43,8 @@ TfrmCadComissosXDescontos::TfrmCadComissosXDescontos(ui::Component* owner, platf
     SetClientSize(440, 380);
     GroupVendedor = ComTexto<ui::GroupBox>(this, this, "GroupVendedor", " Vendedor : ", 8, 8, 424, 44);
     LblVendedor = Cria<ui::Label>(this, GroupVendedor, "LblVendedor", 10, 18, 400, 18);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    GridFaixas = Cria<ui::DBGrid>(this, this, "GridFaixas", 8, 60, 424, 220);
-    GridFaixas->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    GridFaixas = GradeDe(this, this, "GridFaixas", 8, 60, 424, 220, ds_);
     auto& d = GridFaixas->AddColumn("PORC_DESCONTO", "Desconto ( % )", 150);
     d.displayFormat = "0.00 %";
     d.alignment = ui::Alignment::RightJustify;
@@ -73,8 +71,7 @@ TfrmCadComissosXDescontos::TfrmCadComissosXDescontos(ui::Component* owner, platf
 }
 
 TfrmCadComissosXDescontos::~TfrmCadComissosXDescontos() {
-    GridFaixas->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(GridFaixas, ds_);
 }
 
 void TfrmCadComissosXDescontos::FormShow() {
@@ -197,10 +194,8 @@ TfrmRelComissoes::TfrmRelComissoes(ui::Component* owner, platform::db::Database&
     LblVendedor = Cria<ui::Label>(this, GroupVendedor, "LblVendedor", 10, 18, 540, 18);
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "Localizar Vendedor", 576, 14, 150);
     auto grade = [this](const char* nome, platform::db::Query& q, ui::DataSource*& ds, int y, int h) {
-        ds = new ui::DataSource(this);
-        ds->SetDataSet(&q);
-        auto* g = Cria<ui::DBGrid>(this, this, nome, 8, y, 764, h);
-        g->SetDataSource(ds);
+        ds = FonteDe(this, q);
+        auto* g = GradeDe(this, this, nome, 8, y, 764, h, ds);
         return g;
     };
     GridComissoes = grade("GridComissoes", comissoes_, dsComissoes_, 60, 150);

@@ -103,10 +103,8 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 568, 12, 70, 28);
     BtnImprimir = ComTexto<ui::Button>(this, this, "BtnImprimir", "&Imprimir", 644, 12, 70, 28);
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 720, 12, 70, 28);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 784, 330);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 784, 330, ds_);
     PoeColunas(*DBGrid1, {{pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", "SEQUÊNCIA", 80}, {"CALC_STATUS", "STATUS", 90},
                           {pre ? "DATA_PRE" : "DATA", "DATA", 80, "dd/mm/yyyy"}});
     if (pre) DBGrid1->AddColumn("HORA_PRE", "HORA", 70).displayFormat = "hh:nn:ss";
@@ -146,8 +144,7 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
 }
 
 TFrmConsDav::~TFrmConsDav() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

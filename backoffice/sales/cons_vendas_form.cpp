@@ -55,10 +55,8 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     CriaRotulo(this, GrpPeriodo, "A", 134, 24);
     EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 20, 120);
     CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 792, 24, 144);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 64, 924, 380);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 64, 924, 380, ds_);
     PoeColunas(*DBGrid1, {{"COD_VEN", "CÓD.", 60}, {"DATA_VEN", "DATA", 80, "dd/mm/yyyy"}, {"NOME_CLI", "CLIENTE", 180},
                           {"TOTAL_VEN", "TOTAL", 80, ",0.00"}, {"CUPOM_FISCAL_VEN", "COO", 60}, {"R04_CCF", "CCF", 60},
                           {"NOME_TPV", "TIPO VENDA", 100}, {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80},
@@ -130,8 +128,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
 
 TFrmConsVendas::~TFrmConsVendas() {
     cliente_.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

@@ -31,6 +31,29 @@ inline ui::TabSheet* Pagina(ui::PageControl& paginas, const std::string& nome, c
     return t;
 }
 
+// A data source of `dono` over `dados`.
+inline ui::DataSource* FonteDe(ui::Component* dono, platform::db::DataSet& dados) {
+    auto* f = new ui::DataSource(dono);
+    f->SetDataSet(&dados);
+    return f;
+}
+
+// A grid of `dono` on `pai` showing `fonte`.
+inline ui::DBGrid* GradeDe(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h,
+                           ui::DataSource* fonte) {
+    auto* g = common::Cria<ui::DBGrid>(dono, pai, nome, x, y, w, h);
+    g->SetDataSource(fonte);
+    return g;
+}
+
+// A data control and its source let go of their data set, which as a member
+// of the form goes before the form's controls do.
+template <class C>
+void Solta(C* controle, ui::DataSource* fonte) {
+    controle->SetDataSource(nullptr);
+    fonte->SetDataSet(nullptr);
+}
+
 struct Coluna {
     std::string campo, titulo;
     int largura = 64;

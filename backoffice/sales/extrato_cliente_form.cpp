@@ -143,10 +143,8 @@ TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, 
     CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 280, 86, 150);
     BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 440, 14, 110, 26);
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 440, 44, 110, 26);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 124, 544, 250);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 124, 544, 250, ds_);
     PoeColunas(*DBGrid1, {{"COD_PRO", "COD", 70}, {"QUANT", "QUANT.", 90, ",#0.000"},
                           {"NOME_PRO", "DESCRIÇÃO DO PRODUTO", 360}});
     BtnVendas = ComTexto<ui::Button>(this, this, "BtnVendas", "&Vendas", 8, 384, 110, 28);
@@ -163,8 +161,7 @@ TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, 
 }
 
 TFrmProdutoCliente::~TFrmProdutoCliente() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 
@@ -224,10 +221,8 @@ TFrmVendasProduto::TFrmVendasProduto(ui::Component* owner, pdb::Database& db)
     SetName("FrmVendasProduto");
     SetCaption("Produto/Venda");
     SetClientSize(400, 320);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 384, 266);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 384, 266, ds_);
     PoeColunas(*DBGrid1, {{"COD_VEN", "COD.", 70}, {"DATA_VEN", "DATA", 90}, {"VALOR", "VALOR", 90, ",#0.00"},
                           {"QUANT", "QUANT", 90, ",#0.00"}});
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 292, 284, 100, 28);
@@ -239,8 +234,7 @@ TFrmVendasProduto::TFrmVendasProduto(ui::Component* owner, pdb::Database& db)
 }
 
 TFrmVendasProduto::~TFrmVendasProduto() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
     if (tr_.InTransaction()) tr_.Commit();
 }

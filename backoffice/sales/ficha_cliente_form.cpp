@@ -80,8 +80,7 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     LblADepositar = valor("A Depositar:", "LblADepositar", 512, 90);
     LblDevolvidos = valor("Cheques Devolvidos:", "LblDevolvidos", 512, 110);
 
-    dsVendas_ = new ui::DataSource(this);
-    dsVendas_->SetDataSet(&compras_);
+    dsVendas_ = FonteDe(this, compras_);
     DBGridVendas = Grade(this, this, "DBGridVendas", 156, 160, dsVendas_);
     PoeColunas(*DBGridVendas, {{"DATA_VEN", "EMISSÃO", 90}, {"TOTAL_VEN", "TOTAL VENDA", 100, ",#0.00"},
                                {"COD_TPV", "T.VENDA", 60}, {"NOME_TPV", "TIPO DE VENDA", 250},
@@ -97,8 +96,7 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     BtnCheques = botao("BtnCheques", "&Cheques", 320);
     BtnCadastro = botao("BtnCadastro", "C&adastro", 424);
 
-    dsReceber_ = new ui::DataSource(this);
-    dsReceber_->SetDataSet(&receber_);
+    dsReceber_ = FonteDe(this, receber_);
     DBGridReceber = Grade(this, this, "DBGridReceber", 356, 196, dsReceber_);
     for (auto [campo, titulo, w, valor] :
          {std::tuple{"COD_CTR", "CONTA", 60, false}, {"PARCELA_CTR", "PAR", 40, false},
@@ -109,8 +107,7 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
         auto& c = DBGridReceber->AddColumn(campo, titulo, w);
         if (valor) c.displayFormat = ",#0.00";
     }
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
+    dsItens_ = FonteDe(this, itens_);
     DBGridItens = Grade(this, this, "DBGridItens", 356, 196, dsItens_);
     PoeColunas(*DBGridItens, {{"ORDEM", "ITEM", 50}, {"COD_PRO", "COD.", 70}, {"NOME_PRO", "PRODUTO", 300},
                               {"QUANT", "QUANT.", 70, ",#0.000"}, {"VALOR", "VALOR", 80, ",#0.00"},
@@ -119,8 +116,7 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
         if (d.FieldByName("CANCELADO").AsInteger() == 1) return ui::clRed;
         return std::nullopt;
     };
-    dsCheques_ = new ui::DataSource(this);
-    dsCheques_->SetDataSet(&cheques_);
+    dsCheques_ = FonteDe(this, cheques_);
     DBGridCheques = Grade(this, this, "DBGridCheques", 356, 196, dsCheques_);
     for (auto [campo, titulo] : {std::pair{"EMISSAO_CHE", "EMISSÃO"}, {"VENCTO_CHE", "VENC."}, {"VALOR_CHE", "VALOR"},
                                  {"NOME_BAN", "BANCO"}, {"AGENCIA_CHE", "AGÊNCIA"}, {"CONTA_CHE", "CONTA"},
@@ -327,18 +323,15 @@ TFrmConsFicha::TFrmConsFicha(ui::Component* owner, pdb::Database& db, int codEmp
     SetName("FrmConsFicha");
     SetCaption("Consulta de Fichas");
     SetClientSize(340, 320);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&dados_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 324, 304);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, dados_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 324, 304, ds_);
     PoeColunas(*DBGrid1, {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
 TFrmConsFicha::~TFrmConsFicha() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
 }
 
 void TFrmConsFicha::FormShow() {

@@ -51,10 +51,8 @@ TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int cod
     BtnExcluirItem = ComTexto<ui::Button>(this, GrpItens, "BtnExcluirItem", "Excluir", 92, 66, 80, 26);
     BtnSalvarItem = ComTexto<ui::Button>(this, GrpItens, "BtnSalvarItem", "Salvar", 176, 66, 80, 26);
     BtnCancelarItem = ComTexto<ui::Button>(this, GrpItens, "BtnCancelarItem", "Cancelar", 260, 66, 80, 26);
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
-    DBGridItens = Cria<ui::DBGrid>(this, GrpItens, "DBGridItens", 8, 98, 600, 192);
-    DBGridItens->SetDataSource(dsItens_);
+    dsItens_ = FonteDe(this, itens_);
+    DBGridItens = GradeDe(this, GrpItens, "DBGridItens", 8, 98, 600, 192, dsItens_);
     PoeColunas(*DBGridItens, {{"COD_PRO", "Código", 80}, {"NOME_PRO", "Produto", 380},
                               {"QUANTIDADE", "Quantidade", 100, ",0.00"}});
 
@@ -121,10 +119,8 @@ TfrmCadFrigobar::~TfrmCadFrigobar() {
     Paginas->OnChange = nullptr;  // the pages removed while the form goes would fire it
     produto_.reset();
     DBEdtDescricao->SetDataSource(nullptr);
-    DBEdtObs->SetDataSource(nullptr);
-    DSPadrao->SetDataSet(nullptr);
-    DBGridItens->SetDataSource(nullptr);
-    dsItens_->SetDataSet(nullptr);
+    Solta(DBEdtObs, DSPadrao);
+    Solta(DBGridItens, dsItens_);
     itens_.Close();
 }
 

@@ -37,10 +37,8 @@ TFrmConsQuarto::TFrmConsQuarto(ui::Component* owner, db::Database& db, int codEm
     CriaRotulo(this, this, "Descrição", 8, 8);
     EdtDescricao = Cria<common::TEdit>(this, this, "EdtDescricao", 8, 26, 320);
     BtnLocalizar = ComTexto<ui::Button>(this, this, "BtnLocalizar", "Localizar", 336, 24, 110, 26);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 58, 444, 292);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 58, 444, 292, ds_);
     PoeColunas(*DBGrid1, {{"QUARTO", "Quarto", 90}, {"TIPO", "Descrição", 320}});
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { Escolhe(); };
@@ -53,8 +51,7 @@ TFrmConsQuarto::TFrmConsQuarto(ui::Component* owner, db::Database& db, int codEm
 }
 
 TFrmConsQuarto::~TFrmConsQuarto() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

@@ -166,10 +166,8 @@ TFrmMalaSel::TFrmMalaSel(ui::Component* owner, db::Database& db, reports::Contex
     SetName("FrmMalaSel");
     SetCaption("Mala Direta [Registros Selecionados]");
     SetClientSize(700, 470);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 684, 300);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 684, 300, ds_);
     PoeColunas(*DBGrid1, {{"COD_CLI", "COD.", 60}, {"NOME_CLI", "NOME", 220}, {"ENDRES_CLI", "ENDEREÇO", 180},
                           {"BAIRES_CLI", "BAIRRO", 100}, {"CIDRES_CLI", "CIDADE", 100}});
     PnlIncluir = Cria<ui::Panel>(this, this, "PnlIncluir", 8, 8, 684, 300);
@@ -241,8 +239,7 @@ TFrmMalaSel::TFrmMalaSel(ui::Component* owner, db::Database& db, reports::Contex
 }
 
 TFrmMalaSel::~TFrmMalaSel() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

@@ -82,10 +82,8 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
     BtnOk = ComTexto<ui::Button>(this, this, "BtnOk", "&OK", 566, 8, 100, 26);
     BtnImprimir = ComTexto<ui::Button>(this, this, "BtnImprimir", "&Imprimir", 566, 38, 100, 26);
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 672, 8, 100, 26);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 12, 72, 756, 340);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 12, 72, 756, 340, ds_);
     PoeColunas(*DBGrid1, {{"SEQUENCIA_DAV", "SEQUÊNCIA", 100}, {"CALC_STATUS", "STATUS", 90},
                           {"DATA_ABERTURA", "DATA ABERTURA", 100}, {"DATA_FECHAMENTO", "DATA FECHAMENTO", 110},
                           {"TOTAL", "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160},
@@ -125,8 +123,7 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
 }
 
 TFrmConsOrdemServico::~TFrmConsOrdemServico() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
     if (tr_.InTransaction()) tr_.Commit();
 }

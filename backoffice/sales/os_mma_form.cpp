@@ -75,8 +75,7 @@ TfrmMMA_ITENS::TfrmMMA_ITENS(ui::Component* owner, db::Database& db, OrdemServic
     SetName("frmMMA_ITENS");
     SetCaption("Visualização de itens anteriores");
     SetClientSize(640, 300);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
+    ds_ = FonteDe(this, q_);
     DBGridItens = GradeItens(this, this, ds_, 4, 4, 632, 292);
     tr_.StartTransaction();
     os.AbreItens(q_, codOS);
@@ -84,8 +83,7 @@ TfrmMMA_ITENS::TfrmMMA_ITENS(ui::Component* owner, db::Database& db, OrdemServic
 }
 
 TfrmMMA_ITENS::~TfrmMMA_ITENS() {
-    DBGridItens->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGridItens, ds_);
     q_.Close();
     if (tr_.InTransaction()) tr_.Commit();
 }
@@ -118,10 +116,8 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     // "Consulta".
     CriaRotulo(this, TabConsulta, "Pesquisar :", 8, 10);
     EdtBusca = Cria<common::TEdit>(this, TabConsulta, "EdtBusca", 90, 6, 300);
-    dsLista_ = new ui::DataSource(this);
-    dsLista_->SetDataSet(&lista_);
-    DBGridOS = Cria<ui::DBGrid>(this, TabConsulta, "DBGridOS", 8, 34, 870, 400);
-    DBGridOS->SetDataSource(dsLista_);
+    dsLista_ = FonteDe(this, lista_);
+    DBGridOS = GradeDe(this, TabConsulta, "DBGridOS", 8, 34, 870, 400, dsLista_);
     for (const auto& c : ColunasDaListaOS()) DBGridOS->AddColumn(c.campo, c.titulo, 90);
     DBGridOS->OnRowBackground = [](db::DataSet& d) { return Cor(CorDoStatus(d.FieldByName("STATUS").AsString()).fundo); };
     DBGridOS->OnRowColor = [](db::DataSet& d) { return Cor(CorDoStatus(d.FieldByName("STATUS").AsString()).texto); };
@@ -243,8 +239,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     BtnAdicionarItem = botao(TabItens, "BtnAdicionarItem", "Adicionar item", 140, 70);
     BtnExcluirItem = botao(TabItens, "BtnExcluirItem", "Excluir item", 264, 70);
     BtnItensAnteriores = botao(TabItens, "BtnItensAnteriores", "Visualizar itens da OS anterior", 388, 70, 220);
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
+    dsItens_ = FonteDe(this, itens_);
     DBGridItens = GradeItens(this, TabItens, dsItens_, 8, 104, 852, 340);
     CriaRotulo(this, TabItens, "Itens que serão cobrados", 30, 454);
     CriaRotulo(this, TabItens, "Itens que não serão cobrados", 250, 454);
@@ -257,10 +252,8 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtEvento->SetMaxLength(100);
     BtnAddEvento = botao(TabHistorico, "BtnAddEvento", "Adicionar evento", 668, 6);
     BtnExcluirEvento = botao(TabHistorico, "BtnExcluirEvento", "Excluir evento", 668, 38);
-    dsHist_ = new ui::DataSource(this);
-    dsHist_->SetDataSet(&hist_);
-    DBGridHistorico = Cria<ui::DBGrid>(this, TabHistorico, "DBGridHistorico", 8, 72, 852, 400);
-    DBGridHistorico->SetDataSource(dsHist_);
+    dsHist_ = FonteDe(this, hist_);
+    DBGridHistorico = GradeDe(this, TabHistorico, "DBGridHistorico", 8, 72, 852, 400, dsHist_);
     PoeColunas(*DBGridHistorico, {{"DATA", "Data", 90}, {"DESCRICAO", "Descrição", 600}});
 
     // Closing.

@@ -33,10 +33,8 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
     CriaRotulo(this, this, "Código Cliente :", 460, 10);
     LCodCliente = Cria<ui::Label>(this, this, "LCodCliente", 580, 10, 100, 16);
     BtnTrocarCliente = ComTexto<ui::Button>(this, this, "BtnTrocarCliente", "Trocar Cliente", 8, 32, 120, 26);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 684, 260);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 684, 260, ds_);
     PoeColunas(*DBGrid1, {{"COD_BARRA", "Cód. Barras", 120}, {"COD_PRODUTO", "Cód. Produto", 90},
                           {"PRODUTO", "Descrição", 330}, {"VALOR_VENDA", "Valor Venda", 100}});
     CriaRotulo(this, this, "Localizar por :", 8, 336);
@@ -102,8 +100,7 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
 }
 
 TFrmCadTabPreco::~TFrmCadTabPreco() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
 }
 
 void TFrmCadTabPreco::FormShow() {

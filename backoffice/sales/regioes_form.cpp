@@ -33,10 +33,8 @@ TfrmCadRegiao::TfrmCadRegiao(ui::Component* owner, platform::db::Database& db)
     EdtDescricao->SetCharCase(ui::CharCase::UpperCase);
     PnlAviso = ComTexto<ui::Panel>(this, TabCidades, "PnlAviso", "Você precisa estra com uma região em edição", 0, 0,
                                    540, 260);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&cidades_);
-    GridCidades = Cria<ui::DBGrid>(this, TabCidades, "GridCidades", 4, 4, 530, 210);
-    GridCidades->SetDataSource(ds_);
+    ds_ = FonteDe(this, cidades_);
+    GridCidades = GradeDe(this, TabCidades, "GridCidades", 4, 4, 530, 210, ds_);
     PoeColunas(*GridCidades, {{"COD_MUNICIPIO", " Cód. Município  ", 120}, {"DESCRICAO", " Município", 360}});
     BtnNovaCidade = ComTexto<ui::Button>(this, TabCidades, "BtnNovaCidade", "Nova Cidade", 4, 222, 110, 28);
     BtnExcluirCidade = ComTexto<ui::Button>(this, TabCidades, "BtnExcluirCidade", "Excluir Cidade", 120, 222, 110, 28);
@@ -52,8 +50,7 @@ TfrmCadRegiao::TfrmCadRegiao(ui::Component* owner, platform::db::Database& db)
 }
 
 TfrmCadRegiao::~TfrmCadRegiao() {
-    GridCidades->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(GridCidades, ds_);
 }
 
 int TfrmCadRegiao::Codigo() const { return platform::sys::StrToIntDef(Trim(EdtCodigo->Text()), 0); }
@@ -198,8 +195,7 @@ TfrmConsRegiao::TfrmConsRegiao(ui::Component* owner, platform::db::Database& db)
     ComboCons->Items().Clear();
     ComboCons->Items().Add("Palavra Chave");
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
+    ds_ = FonteDe(this, q_);
     DBGrid->SetDataSource(ds_);
     PoeColunas(*DBGrid, {{"COD", " Código", 70}, {"DESCRICAO", " Descrição", 360}});
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
@@ -213,8 +209,7 @@ TfrmConsRegiao::TfrmConsRegiao(ui::Component* owner, platform::db::Database& db)
 }
 
 TfrmConsRegiao::~TfrmConsRegiao() {
-    DBGrid->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid, ds_);
 }
 
 void TfrmConsRegiao::FormShow() {

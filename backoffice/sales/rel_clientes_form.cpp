@@ -55,8 +55,7 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
     BtnOK = Botao(this, "BtnOK", "&OK", 296, 80);
     BtnImp = Botao(this, "BtnImp", "&Imprimir", 392, 80);
     BtnSair = Botao(this, "BtnSair", "&Sair", 540, 80);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
+    ds_ = FonteDe(this, q_);
     DBGridCli = Cria<ui::DBGrid>(this, this, "DBGridCli", 8, 122, 624, 310);
     PoeColunas(*DBGridCli, {{"COD_CLI", "CÓD.", 60}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 260},
                             {"NASCIMENTO_CLI", "NASCIMENTO", 90}, {"TELRES_CLI", "TEL.RES.", 100},
@@ -89,8 +88,7 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
 
 TFrmConsAniversario::~TFrmConsAniversario() {
     DBGridCli->SetDataSource(nullptr);
-    DBGridFilho->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGridFilho, ds_);
     q_.Close();
     rel_.Close();
 }

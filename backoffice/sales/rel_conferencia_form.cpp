@@ -140,10 +140,8 @@ TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, i
     CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 320, 30, 160);
     BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&Ok", 490, 12, 120, 26);
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 490, 40, 120, 26);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 72, 604, 300);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 72, 604, 300, ds_);
     PoeColunas(*DBGrid1, {{"COD_VEN", "COD.", 70}, {"DATA_VEN", "DATA", 90}, {"NOME_CLI", "CLIENTE", 250},
                           {"ACRESCIMO_VEN", "ACRÉSCIMO", 90}, {"TOTAL_VEN", "VL.VENDA", 90}});
     CriaRotulo(this, this, "Total dos Acréscimos", 330, 386);
@@ -158,8 +156,7 @@ TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, i
 }
 
 TFrmConsAcrescimos::~TFrmConsAcrescimos() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

@@ -111,10 +111,8 @@ TfrmSelVendasRel::TfrmSelVendasRel(ui::Component* owner, db::MemDataSet& lista,
     SetName("frmSelVendasRel");
     SetCaption("Relatório de Vendas");
     SetClientSize(360, 330);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&lista_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 344, 270);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, lista_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 344, 270, ds_);
     DBGrid1->AddColumn("cod_venda", "Venda", 120);
     BtnLocalizar = ComTexto<ui::Button>(this, this, "BtnLocalizar", "Localizar Venda", 8, 290, 110, 28);
     BtnExcluir = ComTexto<ui::Button>(this, this, "BtnExcluir", "Excluir Venda", 125, 290, 110, 28);
@@ -135,8 +133,7 @@ TfrmSelVendasRel::TfrmSelVendasRel(ui::Component* owner, db::MemDataSet& lista,
 }
 
 TfrmSelVendasRel::~TfrmSelVendasRel() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
 }
 
 TFrmRelVendas::TFrmRelVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,

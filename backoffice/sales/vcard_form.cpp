@@ -28,10 +28,8 @@ TFrmExportCli::TFrmExportCli(ui::Component* owner, platform::db::Database& db, s
     BtnPesquisar = ComTexto<ui::Button>(this, this, "BtnPesquisar", "Pesquisar", 8, 40, 100, 28);
     BtnExportar = ComTexto<ui::Button>(this, this, "BtnExportar", "Exportar", 116, 40, 100, 28);
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 652, 40, 100, 28);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 76, 744, 376);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 76, 744, 376, ds_);
     const std::pair<const char*, const char*> colunas[] = {
         {"NOME_CLI", "Nome"},       {"ENDRES_CLI", "Endereço"},     {"NUMRES_CLI", "Número"},
         {"BAIRES_CLI", "Bairro"},   {"CIDRES_CLI", "Cidade"},       {"ESTRES_CLI", "UF"},
@@ -56,8 +54,7 @@ TFrmExportCli::TFrmExportCli(ui::Component* owner, platform::db::Database& db, s
 }
 
 TFrmExportCli::~TFrmExportCli() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

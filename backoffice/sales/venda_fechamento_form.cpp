@@ -75,8 +75,7 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
     EdtValorForma->SetVisible(false);
     common::CriaRotulo(this, this, "Parcelas", 352, 62, 200);
     DBGridParcelasCTR = Cria<ui::DBGrid>(this, this, "DBGridParcelasCTR", 352, 80, 360, 260);
-    dsParcelas_ = new ui::DataSource(this);
-    dsParcelas_->SetDataSet(&parcelas_);
+    dsParcelas_ = FonteDe(this, parcelas_);
     DBGridParcelasCTR->SetDataSource(dsParcelas_);
     PoeColunas(*DBGridParcelasCTR, {{"PARCELA_CTR", "PARC", 40}, {"DATA_CTR", "EMISSÃO", 80, "dd/mm/yyyy"},
                                     {"VALOR_CTR", "VALOR", 80, ",0.00"}, {"VENCTO_CTR", "VENCTO", 80, "dd/mm/yyyy"},
@@ -161,8 +160,7 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
 }
 
 TFrmFechaVenda::~TFrmFechaVenda() {
-    DBGridParcelasCTR->SetDataSource(nullptr);
-    dsParcelas_->SetDataSet(nullptr);
+    Solta(DBGridParcelasCTR, dsParcelas_);
     parcelas_.Close();
 }
 

@@ -105,10 +105,8 @@ TFrmConsVendaCaixa::TFrmConsVendaCaixa(ui::Component* owner, pdb::Database& db, 
     for (auto* c : {ComboCaixa, ComboOperador}) c->SetStyle(ui::ComboStyle::DropDownList);
     BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 534, 24, 90, 28);
 
-    dsFormas_ = new ui::DataSource(this);
-    dsFormas_->SetDataSet(&formas_);
-    DBGridFormas = Cria<ui::DBGrid>(this, this, "DBGridFormas", 8, 100, 300, 150);
-    DBGridFormas->SetDataSource(dsFormas_);
+    dsFormas_ = FonteDe(this, formas_);
+    DBGridFormas = GradeDe(this, this, "DBGridFormas", 8, 100, 300, 150, dsFormas_);
     PoeColunas(*DBGridFormas, {{"DESCRICAO", "FORMA", 180}, {"TOTAL", "TOTAL", 100, ",#0.00"}});
     auto valor = [this](const char* rotulo, const char* nome, int x, int y) {
         CriaRotulo(this, this, rotulo, x, y, 120);
@@ -200,8 +198,7 @@ TFrmConsVendaCaixa::~TFrmConsVendaCaixa() {
     PageControl->OnChange = nullptr;
     for (auto* e : {EdtHoraIni, EdtHoraFin}) e->OnExit = nullptr;
     segueFormas_.reset();
-    DBGridFormas->SetDataSource(nullptr);
-    dsFormas_->SetDataSet(nullptr);
+    Solta(DBGridFormas, dsFormas_);
     for (std::size_t i = 0; i < 6; ++i) {
         Grades[i]->SetDataSource(nullptr);
         dsListas_[i]->SetDataSet(nullptr);
