@@ -21,14 +21,6 @@ namespace backoffice::sales {
 
 namespace {
 
-sys::TIniFile IniPosicao() {
-    return sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"));
-}
-
-void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
-
 // What the two consults differ in.
 struct Textos {
     const char *nome, *caption, *aberto, *titulo;
@@ -139,7 +131,7 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         q_.Close();
         if (tr_.InTransaction()) tr_.Commit();
-        IniPosicao().WriteString("PosicaoCombobox", Name() + ".ComboCons", sys::IntToStr(ComboCons->ItemIndex()));
+        GravaTipoDaConsulta(Name(), ComboCons->ItemIndex());
     };
 }
 

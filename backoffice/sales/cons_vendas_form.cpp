@@ -21,18 +21,6 @@
 
 namespace backoffice::sales {
 
-namespace {
-
-void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
-
-sys::TIniFile IniPosicao() {
-    return sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"));
-}
-
-}  // namespace
-
 TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoConsVendas ctx, TFrmVenda* destino)
     : common::TForm(owner), db_(db), ctx_(std::move(ctx)), destino_(destino), tr_(db), q_(db, tr_) {
     SetName("FrmConsVendas");
@@ -122,7 +110,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         q_.Close();
         if (tr_.InTransaction()) tr_.Commit();
-        IniPosicao().WriteString("PosicaoCombobox", "FrmConsVendas.ComboCons", sys::IntToStr(ComboCons->ItemIndex()));
+        GravaTipoDaConsulta("FrmConsVendas", ComboCons->ItemIndex());
     };
 }
 

@@ -2,6 +2,9 @@
 // How the sales forms lay out their controls: a control with its caption,
 // and a grid's columns given as one list.
 #include <common/control_builder.h>
+#include <platform/sys/format.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 
@@ -52,6 +55,21 @@ template <class C>
 void Solta(C* controle, ui::DataSource* fonte) {
     controle->SetDataSource(nullptr);
     fonte->SetDataSet(nullptr);
+}
+
+// The focus to `c` when it can take it.
+inline void Foca(ui::Control* c) {
+    if (c->CanFocus()) c->SetFocus();
+}
+
+// Where the consults keep their search kind: dovuzazodav.ini [PosicaoCombobox].
+inline platform::sys::TIniFile IniPosicao() {
+    return platform::sys::TIniFile(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"));
+}
+
+// A consult's search kind kept as it closes: [PosicaoCombobox] <form>.ComboCons.
+inline void GravaTipoDaConsulta(const std::string& form, int indice) {
+    IniPosicao().WriteString("PosicaoCombobox", form + ".ComboCons", platform::sys::IntToStr(indice));
 }
 
 struct Coluna {

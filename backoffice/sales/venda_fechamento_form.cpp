@@ -22,10 +22,6 @@ namespace {
 
 Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()).RoundHalfEven(2); }
 void Poe(common::TCurrencyEdit& e, Currency c) { e.SetValue(c.ToDouble()); }
-void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
-
 common::TCurrencyEdit* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const char* legenda, int x, int y,
                              int w = 110) {
     common::CriaRotulo(dono, pai, legenda, x, y, w);

@@ -36,10 +36,6 @@ common::DefinicaoCabecalho DefinicaoVenda() {
 
 Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()).RoundHalfEven(4); }
 void Poe(common::TCurrencyEdit& e, Currency c) { e.SetValue(c.ToDouble()); }
-void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
-
 common::TCurrencyEdit* Numero(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int casas) {
     auto* e = Cria<common::TCurrencyEdit>(dono, pai, nome, x, y, w, 22);
     e->SetDecimalPlaces(casas);
