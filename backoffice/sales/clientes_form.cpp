@@ -698,6 +698,32 @@ struct Ligacao {
     const char* coluna;
     ui::Control* controle;
 };
+
+// The text inputs by their columns, read and written alike.
+std::vector<Ligacao> Textos(const TFrmCadCli& f) {
+    return {{"NOME_CLI", f.EdtNome}, {"NOME_FANTASIA", f.EdtFant}, {"CONTATO_CLI", f.EdtContato},
+            {"COD_CLA", f.cod_cla}, {"NOME_CLA", f.EdtNomeCla}, {"COD_CON", f.EdtCodConvenio},
+            {"NOME_CON", f.EdtNomeConvenio}, {"CNPJ_CLI", f.EdtCNPJ}, {"NASCIMENTO_CLI", f.EdtNasc},
+            {"PAI_CLI", f.EdtPai}, {"MAE_CLI", f.EdtMae}, {"ATRAZO_MAXIMO_CLI", f.EdtAtraso},
+            {"DATA_CONSULTA_SPC", f.EdtDataConsSPC}, {"DATA_REGISTRO_SPC", f.EdtDataRegSPC},
+            {"DATA_REABILITACAO_SPC", f.EdtDataReabSPC}, {"DATACADASTRO_CLI", f.EdtDataCadastro},
+            {"CONJUGE_CLI", f.EdtConjuge}, {"PROF_CONJUGE", f.EdtProfConjuge}, {"TRABALHO_CONJUGE", f.EdtTrabConjuge},
+            {"ENDRES_CLI", f.EdtEndRes}, {"NUMRES_CLI", f.EdtNumRes}, {"BAIRES_CLI", f.EdtBaiRes},
+            {"CIDRES_CLI", f.EdtCidRes}, {"CEPRES_CLI", f.EdtCepRes}, {"CODIGO_IBGE", f.EdtIBGE},
+            {"TELRES_CLI", f.EdtTelRes}, {"CELULAR_CLI", f.EdtCelular}, {"EMAIL_CLI", f.EdtEmail},
+            {"PONTO_REFERENCIA", f.EdtPR}, {"COD_PAIS", f.edtCodPais}, {"PAIS", f.edtPais}, {"ENDCOM_CLI", f.EdtEndCom},
+            {"NUMCOM_CLI", f.EdtNumCom}, {"BAICOM_CLI", f.EdtBaiCom}, {"CIDCOM_CLI", f.EdtCidCom},
+            {"CEPCOM_CLI", f.EdtCepCom}, {"TELCOM_CLI", f.EdtTelCom}, {"EMPRESA_TRAB_CLI", f.EdtEmpresa},
+            {"PROFISSAO_CLI", f.EdtProfissao}, {"ENDCOB_CLI", f.EdtEndCob}, {"NUMCOB_CLI", f.EdtNumCob},
+            {"BAICOB_CLI", f.EdtBaiCob}, {"CIDCOB_CLI", f.EdtCidCob}, {"CEPCOB_CLI", f.EdtCepCob},
+            {"TELCOB_CLI", f.EdtTelCob}, {"COD_DEPENDENTE", f.cod_dependente}, {"NOME_DEPENDENTE", f.nome_dependente},
+            {"GRAU_PARENTESCO", f.grau_parentesco}, {"COD_VENDEDOR", f.edtCodVend}, {"NOME_VEND", f.edtVend}};
+}
+
+// Names shown beside their codes (and the holder's, kept only with a holder's code): not written as typed.
+bool SoMostrado(const std::string& coluna) {
+    return coluna == "NOME_CLA" || coluna == "NOME_CON" || coluna == "NOME_VEND" || coluna == "NOME_DEPENDENTE";
+}
 }  // namespace
 
 void TFrmCadCli::Preenche(const common::Valores& v) {
@@ -709,26 +735,7 @@ void TFrmCadCli::Preenche(const common::Valores& v) {
     const bool pessoa = Trim(val("FJ_CLI")) == "F";
     ComboFJ->SetItemIndex(pessoa ? 0 : 1);
     EdtCNPJ->SetEditMask(pessoa ? kMascaraCPF : kMascaraCNPJ);
-    const Ligacao textos[] = {
-        {"NOME_CLI", EdtNome},         {"NOME_FANTASIA", EdtFant},      {"CONTATO_CLI", EdtContato},
-        {"COD_CLA", cod_cla},          {"NOME_CLA", EdtNomeCla},        {"COD_CON", EdtCodConvenio},
-        {"NOME_CON", EdtNomeConvenio}, {"CNPJ_CLI", EdtCNPJ},           {"NASCIMENTO_CLI", EdtNasc},
-        {"PAI_CLI", EdtPai},           {"MAE_CLI", EdtMae},             {"ATRAZO_MAXIMO_CLI", EdtAtraso},
-        {"DATA_CONSULTA_SPC", EdtDataConsSPC}, {"DATA_REGISTRO_SPC", EdtDataRegSPC},
-        {"DATA_REABILITACAO_SPC", EdtDataReabSPC}, {"DATACADASTRO_CLI", EdtDataCadastro},
-        {"CONJUGE_CLI", EdtConjuge},   {"PROF_CONJUGE", EdtProfConjuge}, {"TRABALHO_CONJUGE", EdtTrabConjuge},
-        {"ENDRES_CLI", EdtEndRes},     {"NUMRES_CLI", EdtNumRes},       {"BAIRES_CLI", EdtBaiRes},
-        {"CIDRES_CLI", EdtCidRes},     {"CEPRES_CLI", EdtCepRes},       {"CODIGO_IBGE", EdtIBGE},
-        {"TELRES_CLI", EdtTelRes},     {"CELULAR_CLI", EdtCelular},     {"EMAIL_CLI", EdtEmail},
-        {"PONTO_REFERENCIA", EdtPR},   {"COD_PAIS", edtCodPais},        {"PAIS", edtPais},
-        {"ENDCOM_CLI", EdtEndCom},     {"NUMCOM_CLI", EdtNumCom},       {"BAICOM_CLI", EdtBaiCom},
-        {"CIDCOM_CLI", EdtCidCom},     {"CEPCOM_CLI", EdtCepCom},       {"TELCOM_CLI", EdtTelCom},
-        {"EMPRESA_TRAB_CLI", EdtEmpresa}, {"PROFISSAO_CLI", EdtProfissao}, {"ENDCOB_CLI", EdtEndCob},
-        {"NUMCOB_CLI", EdtNumCob},     {"BAICOB_CLI", EdtBaiCob},       {"CIDCOB_CLI", EdtCidCob},
-        {"CEPCOB_CLI", EdtCepCob},     {"TELCOB_CLI", EdtTelCob},       {"COD_DEPENDENTE", cod_dependente},
-        {"NOME_DEPENDENTE", nome_dependente}, {"GRAU_PARENTESCO", grau_parentesco}, {"COD_VENDEDOR", edtCodVend},
-        {"NOME_VEND", edtVend}};
-    for (const auto& l : textos)
+    for (const auto& l : Textos(*this))
         if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) e->SetText(val(l.coluna));
     EdtDoc->SetText(val(pessoa ? "DOC_CLI" : "INSC_ESTADUAL"));
     MemoObsVenda->SetText(val("OBS_VENDA"));
@@ -750,76 +757,33 @@ void TFrmCadCli::Preenche(const common::Valores& v) {
 
 common::Valores TFrmCadCli::LeValores() const {
     const bool pessoa = ComboFJ->ItemIndex() != 1;
-    auto t = [](const ui::CustomEdit* e) { return e->Text(); };
-    auto m = [](const common::TMaskEdit* e) { return e->Text(); };
     auto n = [](const common::TCurrencyEdit* e) { return platform::sys::FloatToStr(e->Value()); };
-    return {
+    common::Valores v;
+    for (const auto& l : Textos(*this))
+        if (auto* e = dynamic_cast<const ui::CustomEdit*>(l.controle); e && !SoMostrado(l.coluna))
+            v[l.coluna] = e->Text();
+    v.insert({
         {"FJ_CLI", pessoa ? "F" : "J"},
-        {"NOME_CLI", t(EdtNome)},
-        {"COD_CLA", t(cod_cla)},
-        {"ENDRES_CLI", t(EdtEndRes)},
-        {"BAIRES_CLI", t(EdtBaiRes)},
-        {"CIDRES_CLI", t(EdtCidRes)},
         {"ESTRES_CLI", Item(*ComboEstRes)},
-        {"CEPRES_CLI", m(EdtCepRes)},
-        {"TELRES_CLI", t(EdtTelRes)},
-        {"NUMRES_CLI", t(EdtNumRes)},
-        {"PONTO_REFERENCIA", t(EdtPR)},
-        {"CODIGO_IBGE", t(EdtIBGE)},
-        {"CELULAR_CLI", t(EdtCelular)},
-        {"EMAIL_CLI", t(EdtEmail)},
-        {"COD_PAIS", t(edtCodPais)},
-        {"PAIS", t(edtPais)},
-        {"ENDCOM_CLI", t(EdtEndCom)},
-        {"BAICOM_CLI", t(EdtBaiCom)},
-        {"CIDCOM_CLI", t(EdtCidCom)},
         {"ESTCOM_CLI", Item(*ComboEstCom)},
-        {"CEPCOM_CLI", m(EdtCepCom)},
-        {"TELCOM_CLI", t(EdtTelCom)},
-        {"NUMCOM_CLI", t(EdtNumCom)},
-        {"EMPRESA_TRAB_CLI", t(EdtEmpresa)},
-        {"PROFISSAO_CLI", t(EdtProfissao)},
-        {"ENDCOB_CLI", t(EdtEndCob)},
-        {"BAICOB_CLI", t(EdtBaiCob)},
-        {"CIDCOB_CLI", t(EdtCidCob)},
         {"ESTCOB_CLI", Item(*ComboEstCob)},
-        {"CEPCOB_CLI", m(EdtCepCob)},
-        {"TELCOB_CLI", t(EdtTelCob)},
-        {"NUMCOB_CLI", t(EdtNumCob)},
-        {"CNPJ_CLI", m(EdtCNPJ)},
-        {"DOC_CLI", pessoa ? t(EdtDoc) : std::string()},
-        {"INSC_ESTADUAL", pessoa ? std::string() : t(EdtDoc)},
-        {"NASCIMENTO_CLI", m(EdtNasc)},
-        {"PAI_CLI", t(EdtPai)},
-        {"MAE_CLI", t(EdtMae)},
+        {"DOC_CLI", pessoa ? EdtDoc->Text() : std::string()},
+        {"INSC_ESTADUAL", pessoa ? std::string() : EdtDoc->Text()},
         {"RENDA_CLI", n(EdtRenda)},
         {"LIMITE_CLI", n(EdtLimite)},
         {"LIMITE_CHEQUE", n(EdtLimiteCheque)},
-        {"ATRAZO_MAXIMO_CLI", t(EdtAtraso)},
+        {"RENDA_CONJUGE", n(EdtRendaConjuge)},
         {"IMP_SALDO_PENDENTE_CLI", CkImpSaldo->Checked() ? "S" : "N"},
         {"CONTROLAR_LIMITE", CkControlarLimite->Checked() ? "S" : "N"},
         {"TIPO_CREDITO_CLI", Codigo(*ComboCredito, ItensCredito())},
-        {"DATA_CONSULTA_SPC", m(EdtDataConsSPC)},
-        {"DATA_REGISTRO_SPC", m(EdtDataRegSPC)},
-        {"DATA_REABILITACAO_SPC", m(EdtDataReabSPC)},
         {"ESTCIVIL_CLI", Codigo(*ComboCivil, ItensCivil())},
-        {"CONJUGE_CLI", t(EdtConjuge)},
-        {"RENDA_CONJUGE", n(EdtRendaConjuge)},
-        {"PROF_CONJUGE", t(EdtProfConjuge)},
-        {"TRABALHO_CONJUGE", t(EdtTrabConjuge)},
-        {"NOME_FANTASIA", t(EdtFant)},
-        {"CONTATO_CLI", t(EdtContato)},
         {"ATIVO_CLI", RDGAtivo->ItemIndex() == 0 ? "S" : "N"},
         {"BLOQUEADO_CLI", RdgBloqueado->ItemIndex() == 0 ? "S" : "N"},
-        {"COD_CON", t(EdtCodConvenio)},
-        {"DATACADASTRO_CLI", m(EdtDataCadastro)},
         {"OBS_VENDA", MemoObsVenda->Text()},
         {"OBS_CLI", MemoObs->Text()},
-        {"COD_DEPENDENTE", t(cod_dependente)},
-        {"NOME_DEPENDENTE", Trim(cod_dependente->Text()).empty() ? std::string() : t(nome_dependente)},
-        {"GRAU_PARENTESCO", t(grau_parentesco)},
-        {"COD_VENDEDOR", t(edtCodVend)},
-    };
+        {"NOME_DEPENDENTE", Trim(cod_dependente->Text()).empty() ? std::string() : nome_dependente->Text()},
+    });
+    return v;
 }
 
 // ---- customer lookup ----
