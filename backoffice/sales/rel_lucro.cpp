@@ -209,51 +209,49 @@ void TFrmRelVendasLucro::Executa(reports::SaidaRelatorio saida) {
     Roda(Contexto(), q_, r, e, saida);
 }
 
-TFrmRelResumoVendas::TFrmRelResumoVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
-                                         int codEmp, std::string impressora)
+TFrmRelPeriodoVendas::TFrmRelPeriodoVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                           int codEmp, DefinicaoRelPeriodo def)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo),
-      codEmp_(codEmp), impressora_(std::move(impressora)), q_(db, Contexto().transacao) {
-    SetName("FrmRelResumoVendas");
+      codEmp_(codEmp), def_(def), q_(db, Contexto().transacao) {
+    SetName(def_.nome);
     SetClientSize(320, 150);
     Inicio(*this);
-    Termina("Resumo das Vendas", 104);
+    Termina(def_.titulo, 104);
 }
 
-TFrmRelResumoVendas::~TFrmRelResumoVendas() { q_.Close(); }
+TFrmRelPeriodoVendas::~TFrmRelPeriodoVendas() { q_.Close(); }
 
-void TFrmRelResumoVendas::Executa(reports::SaidaRelatorio saida) {
-    if (!Pode(kAcessoRelResumoVendas)) return;
-    const RelLucro r = MontaRelResumoVendas(OpcoesDe(*this, codEmp_));
+void TFrmRelPeriodoVendas::Executa(reports::SaidaRelatorio saida) {
+    if (!Pode(def_.acesso)) return;
+    const RelLucro r = def_.monta(OpcoesDe(*this, codEmp_));
     reports::ExecucaoRelatorio e = ExecucaoDe(r);
-    e.impressora = impressora_;
+    Prepara(e);
     Roda(Contexto(), q_, r, e, saida);
 }
+
+TFrmRelResumoVendas::TFrmRelResumoVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                         int codEmp, std::string impressora)
+    : TFrmRelPeriodoVendas(owner, db, std::move(ctx), codEmp,
+                           {"FrmRelResumoVendas", "Resumo das Vendas", kAcessoRelResumoVendas, MontaRelResumoVendas}),
+      impressora_(std::move(impressora)) {}
+
+void TFrmRelResumoVendas::Prepara(reports::ExecucaoRelatorio& e) { e.impressora = impressora_; }
 
 TFrmRelVendasSecao::TFrmRelVendasSecao(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
                                        int codEmp)
-    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo),
-      codEmp_(codEmp), q_(db, Contexto().transacao) {
-    SetName("FrmRelVendasSecao");
-    SetClientSize(320, 150);
-    Inicio(*this);
-    Termina("Resumo das Vendas por Seção", 104);
-}
+    : TFrmRelPeriodoVendas(owner, db, std::move(ctx), codEmp,
+                           {"FrmRelVendasSecao", "Resumo das Vendas por Seção", kAcessoRelVendasSecao,
+                            MontaRelVendasSecao}) {}
 
-TFrmRelVendasSecao::~TFrmRelVendasSecao() { q_.Close(); }
-
-void TFrmRelVendasSecao::Executa(reports::SaidaRelatorio saida) {
-    if (!Pode(kAcessoRelVendasSecao)) return;
-    const RelLucro r = MontaRelVendasSecao(OpcoesDe(*this, codEmp_));
-    reports::ExecucaoRelatorio e = ExecucaoDe(r);
-    e.prepara = [this](platform::report::Report& rep) {
+void TFrmRelVendasSecao::Prepara(reports::ExecucaoRelatorio& e) {
+    e.prepara = [&q = Dados()](platform::report::Report& rep) {
         Currency geral;
-        for (q_.First(); !q_.Eof(); q_.Next()) geral += q_.FieldByName("TOTAL").AsCurrency();
-        q_.First();
-        rep.beforeObjectPrint = [this, geral](platform::report::ReportObject& obj) {
-            if (obj.name == "QRPercentual") Texto(obj, PercentualSecao(q_.FieldByName("TOTAL").AsCurrency(), geral));
+        for (q.First(); !q.Eof(); q.Next()) geral += q.FieldByName("TOTAL").AsCurrency();
+        q.First();
+        rep.beforeObjectPrint = [&q, geral](platform::report::ReportObject& obj) {
+            if (obj.name == "QRPercentual") Texto(obj, PercentualSecao(q.FieldByName("TOTAL").AsCurrency(), geral));
         };
     };
-    Roda(Contexto(), q_, r, e, saida);
 }
 
 }  // namespace backoffice::sales
