@@ -271,29 +271,22 @@ void AbreGeracoes(pdb::Query& q, int codEmp, int codVend, std::optional<int> cod
 }
 
 void AbreVendasComissao(pdb::Query& q, int codComissao) {
-    q.Close();
-    q.SetSQL("SELECT CV.*, V.DATA_VEN, V.COD_CLI, C.NOME_CLI FROM COMISSOES_VENDAS CV "
-             "JOIN VENDAS V ON V.COD_VEN = CV.VENDA JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI "
-             "WHERE CV.COD_COMISSOES = :COD ORDER BY CV.VENDA");
-    q.ParamByName("COD").SetAsInteger(codComissao);
-    q.Open();
+    AbreCom(q, "SELECT CV.*, V.DATA_VEN, V.COD_CLI, C.NOME_CLI FROM COMISSOES_VENDAS CV "
+               "JOIN VENDAS V ON V.COD_VEN = CV.VENDA JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI "
+               "WHERE CV.COD_COMISSOES = :COD ORDER BY CV.VENDA",
+               {{"COD", codComissao}});
 }
 
 void AbreItensComissao(pdb::Query& q, int codComissao, int venda) {
-    q.Close();
-    q.SetSQL("SELECT I.*, P.DESC_CUPOM FROM COMISSOES_VENDAS_ITENS I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
-             "WHERE I.COD_COMISSAO = :COD AND I.COD_VENDA = :VENDA ORDER BY I.ORDEM");
-    q.ParamByName("COD").SetAsInteger(codComissao);
-    q.ParamByName("VENDA").SetAsInteger(venda);
-    q.Open();
+    AbreCom(q, "SELECT I.*, P.DESC_CUPOM FROM COMISSOES_VENDAS_ITENS I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+               "WHERE I.COD_COMISSAO = :COD AND I.COD_VENDA = :VENDA ORDER BY I.ORDEM",
+               {{"COD", codComissao}, {"VENDA", venda}});
 }
 
 void AbreTabelaComissoes(pdb::Query& q, int codVend) {
-    q.Close();
-    q.SetSQL("SELECT D.*, V.COMISSAO_VEND FROM VENDEDOR_DESC_COMISSAO D JOIN VENDEDOR V ON V.COD_VEND = D.COD_VEND "
-             "WHERE D.COD_VEND = :COD_VEND ORDER BY D.PORC_DESCONTO");
-    q.ParamByName("COD_VEND").SetAsInteger(codVend);
-    q.Open();
+    AbreCom(q, "SELECT D.*, V.COMISSAO_VEND FROM VENDEDOR_DESC_COMISSAO D JOIN VENDEDOR V ON V.COD_VEND = D.COD_VEND "
+               "WHERE D.COD_VEND = :COD_VEND ORDER BY D.PORC_DESCONTO",
+               {{"COD_VEND", codVend}});
 }
 
 }  // namespace backoffice::sales

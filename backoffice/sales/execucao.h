@@ -35,6 +35,14 @@ inline void LigaParametros(platform::db::Query& q, const platform::db::Binds& bi
     for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
 }
 
+// `q` closed, set to `sql` with its values and opened.
+inline void AbreCom(platform::db::Query& q, const std::string& sql, const platform::db::Binds& binds) {
+    q.Close();
+    q.SetSQL(sql);
+    LigaParametros(q, binds);
+    q.Open();
+}
+
 // One statement of a larger unit of work in `t`; the rows it changed.
 inline std::int64_t ExecutaEm(platform::db::Database& db, platform::db::Transaction& t, const std::string& sql,
                               const platform::db::Binds& binds) {

@@ -421,17 +421,11 @@ void OrdemServicoService::Exclui(int cod) {
 }
 
 void OrdemServicoService::AbreItens(db::Query& q, int cod) {
-    q.Close();
-    q.SetSQL("SELECT * FROM MMA_ORDEM_ITENS WHERE COD_OS = :C ORDER BY COD");
-    q.ParamByName("C").SetAsInteger(cod);
-    q.Open();
+    AbreCom(q, "SELECT * FROM MMA_ORDEM_ITENS WHERE COD_OS = :C ORDER BY COD", {{"C", cod}});
 }
 
 void OrdemServicoService::AbreHistorico(db::Query& q, int cod) {
-    q.Close();
-    q.SetSQL("SELECT * FROM MMA_ORDEM_HISTORICO WHERE COD_OS = :C ORDER BY COD");
-    q.ParamByName("C").SetAsInteger(cod);
-    q.Open();
+    AbreCom(q, "SELECT * FROM MMA_ORDEM_HISTORICO WHERE COD_OS = :C ORDER BY COD", {{"C", cod}});
 }
 
 void OrdemServicoService::AdicionaItem(int cod, const ItemOS& i) {

@@ -35,11 +35,9 @@ void AbrePrecosCliente(pdb::Query& q, int codCliente) {
     auto& tr = q.GetTransaction();
     if (tr.InTransaction()) tr.Commit();
     tr.StartTransaction();
-    q.Close();
-    q.SetSQL("SELECT COD, COD_CLIENTE, CLIENTE, COD_BARRA, COD_PRODUTO, PRODUTO, VALOR_VENDA FROM CLIENTE_PRECO "
-             "WHERE COD_CLIENTE = :CLI ORDER BY PRODUTO");
-    q.ParamByName("CLI").SetAsInteger(codCliente);
-    q.Open();
+    AbreCom(q, "SELECT COD, COD_CLIENTE, CLIENTE, COD_BARRA, COD_PRODUTO, PRODUTO, VALOR_VENDA FROM CLIENTE_PRECO "
+               "WHERE COD_CLIENTE = :CLI ORDER BY PRODUTO",
+               {{"CLI", codCliente}});
 }
 
 bool AdicionaPrecoCliente(pdb::Database& db, int codCliente, const std::string& cliente, const ProdutoPreco& p,

@@ -342,13 +342,12 @@ void VendaService::ExcluiItem(int codVen, int ordem) {
 }
 
 void VendaService::AbreItens(db::Query& q, int codVen) {
-    q.Close();
-    q.SetSQL(std::string(kItens) +
-             (Programa().DentroEstado ? "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST "
-                                      : "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_FORA ") +
-             "WHERE I.COD_VEN = :V ORDER BY I.ORDEM");
-    q.ParamByName("V").SetAsInteger(codVen);
-    q.Open();
+    AbreCom(q,
+            std::string(kItens) +
+                (Programa().DentroEstado ? "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST "
+                                         : "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_FORA ") +
+                "WHERE I.COD_VEN = :V ORDER BY I.ORDEM",
+            {{"V", codVen}});
 }
 
 TotaisVenda VendaService::Totais(int codVen) {

@@ -219,10 +219,8 @@ void FechamentoService::Grava(const DadosFechamento& d) {
 }
 
 void FechamentoService::AbreParcelas(db::Query& q, int codVen) {
-    q.Close();
-    q.SetSQL("SELECT * FROM CONTAS_RECEBER WHERE COD_VENDA = :V ORDER BY COD_CTR, SEQUENCIA_CTR, PARCELA_CTR");
-    q.ParamByName("V").SetAsInteger(codVen);
-    q.Open();
+    AbreCom(q, "SELECT * FROM CONTAS_RECEBER WHERE COD_VENDA = :V ORDER BY COD_CTR, SEQUENCIA_CTR, PARCELA_CTR",
+               {{"V", codVen}});
 }
 
 void FechamentoService::EquilibraParcelas(int codVen, Currency totalPrazo) {
