@@ -1,5 +1,8 @@
 #include "backoffice/sales/cadastro_grade_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
@@ -7,9 +10,6 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
 using db::DataSetState;
 
 // Hears the state of DSPadrao's data set.
@@ -61,19 +61,14 @@ TfrmCadNovoNew::TfrmCadNovoNew(ui::Component* owner) : common::TForm(owner) {
     Paginas->SetName("Paginas");
     Paginas->SetParent(this);
     Paginas->SetAlign(ui::Align::Client);
-    TabConsulta = new ui::TabSheet(*Paginas);
-    TabConsulta->SetName("TabConsulta");
-    TabConsulta->SetCaption("Consulta");
-    TabManutencao = new ui::TabSheet(*Paginas);
-    TabManutencao->SetName("TabManutencao");
-    TabManutencao->SetCaption("Manutenção");
+    TabConsulta = Pagina(*Paginas, "TabConsulta", "Consulta");
+    TabManutencao = Pagina(*Paginas, "TabManutencao", "Manutenção");
 
     DSPadrao = new ui::DataSource(this);
     DSPadrao->SetName("DSPadrao");
     CriaRotulo(this, TabConsulta, "Filtro :", 8, 12);
     edtFiltro = Cria<common::TEdit>(this, TabConsulta, "edtFiltro", 60, 8, 300);
-    btnFiltrar = Cria<ui::Button>(this, TabConsulta, "btnFiltrar", 368, 6, 80, 26);
-    btnFiltrar->SetCaption("Filtrar");
+    btnFiltrar = ComTexto<ui::Button>(this, TabConsulta, "btnFiltrar", "Filtrar", 368, 6, 80, 26);
     VisualizaConsulta = Cria<ui::DBGrid>(this, TabConsulta, "VisualizaConsulta", 8, 40, 616, 300);
     VisualizaConsulta->SetDataSource(DSPadrao);
     CriaRotulo(this, TabConsulta, "Busca Fina ( Clique no Titulo )  :", 8, 352);

@@ -1,6 +1,7 @@
 #include "backoffice/sales/clientes.h"
 
 #include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/cep_client.h>
 #include <common/data_helpers.h>
@@ -18,8 +19,6 @@
 
 namespace backoffice::sales {
 
-namespace pdb = platform::db;
-using platform::util::Trim;
 using C = common::Conversao;
 
 RegrasDocumento LeRegrasDocumento(pdb::Database& db, int codEmp) {
@@ -467,15 +466,10 @@ common::Escolha ListaConsCli::Escolha(pdb::MemDataSet& ds, int diasNegativacao, 
 }
 
 common::DefinicaoConsulta ConsCli() {
-    common::DefinicaoConsulta d;
-    d.nome = "FrmConsCli";
-    d.select = kSelectCliente;
-    d.colunaNome = "NOME_CLI";
-    d.colunaCodigo = "COD_CLI";
-    d.tipos = static_cast<int>(ItensConsCli().size());
-    d.tags = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 25, 28, 30, 39, 40, 41,
-              42, 43, 44, 45, 46, 47, 48, 49, 50, 51};
-    return d;
+    return {.nome = "FrmConsCli", .select = kSelectCliente, .colunaNome = "NOME_CLI", .colunaCodigo = "COD_CLI",
+            .tags = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 25, 28, 30, 39, 40, 41, 42,
+                     43, 44, 45, 46, 47, 48, 49, 50, 51},
+            .tipos = static_cast<int>(ItensConsCli().size())};
 }
 
 int LeTipoConsCli() {
@@ -501,23 +495,13 @@ std::optional<common::Recusa> RegraConsCli(int tag, const common::Escolha& e) {
 std::string NomeComTipoCredito(const common::Escolha& e) { return e.nome + " - " + e["TIPO_CREDITO_CLI"]; }
 
 common::DefinicaoConsulta ConsPais() {
-    common::DefinicaoConsulta d;
-    d.nome = "frmConsultaPais";
-    d.select = "SELECT * FROM PAISES";
-    d.colunaNome = "DESCRICAO";
-    d.colunaCodigo = "COD";
-    d.tags = {0};
-    return d;
+    return {.nome = "frmConsultaPais", .select = "SELECT * FROM PAISES", .colunaNome = "DESCRICAO",
+            .colunaCodigo = "COD", .tags = {0}};
 }
 
 common::DefinicaoConsulta ConsMunicipiosCliente() {
-    common::DefinicaoConsulta d;
-    d.nome = "FrmConsMunicipios";
-    d.select = "SELECT * FROM MUNICIPIOS";
-    d.colunaNome = "DESCRICAO";
-    d.colunaCodigo = "CODIGO_MUNICIPIO";
-    d.tags = {1, 2, 3, 4, 5};
-    return d;
+    return {.nome = "FrmConsMunicipios", .select = "SELECT * FROM MUNICIPIOS", .colunaNome = "DESCRICAO",
+            .colunaCodigo = "CODIGO_MUNICIPIO", .tags = {1, 2, 3, 4, 5}};
 }
 
 }  // namespace backoffice::sales

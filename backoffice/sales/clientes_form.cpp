@@ -1,5 +1,9 @@
 #include "backoffice/sales/clientes_form.h"
 
+#include "backoffice/sales/campos_cadastro.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include "backoffice/products/consulta_receita_form.h"
 #include "backoffice/sales/precos_cliente_form.h"
 #include "backoffice/sales/registros.h"
@@ -17,10 +21,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
 
 namespace {
 
@@ -81,19 +81,13 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     SetKeyPreview(true);
     SetClientSize(760, 560);
     Paginas = Cria<ui::PageControl>(this, Panel1, "Paginas", 4, 4, 750, 430);
-    auto pagina = [&](const char* nome, const char* titulo) {
-        auto* t = new ui::TabSheet(*Paginas);
-        t->SetName(nome);
-        t->SetCaption(titulo);
-        return t;
-    };
-    TabDados = pagina("TabDados", "Dados");
-    TabEndereco = pagina("TabEndereco", "Endereço");
-    TabComercial = pagina("TabComercial", "End.Comercial");
-    TabCobranca = pagina("TabCobranca", "End.Cobrança");
-    TabObs = pagina("TabObs", "Observação");
-    TabDependentes = pagina("TabDependentes", "Dependentes");
-    TabOutros = pagina("TabOutros", "Outros");
+    TabDados = Pagina(*Paginas, "TabDados", "Dados");
+    TabEndereco = Pagina(*Paginas, "TabEndereco", "Endereço");
+    TabComercial = Pagina(*Paginas, "TabComercial", "End.Comercial");
+    TabCobranca = Pagina(*Paginas, "TabCobranca", "End.Cobrança");
+    TabObs = Pagina(*Paginas, "TabObs", "Observação");
+    TabDependentes = Pagina(*Paginas, "TabDependentes", "Dependentes");
+    TabOutros = Pagina(*Paginas, "TabOutros", "Outros");
     // A caption above its edit.
     auto edit = [&](ui::Control* p, const char* nome, const char* rotulo, int x, int y, int w, int max) {
         CriaRotulo(this, p, rotulo, x, y);
@@ -119,8 +113,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         return e;
     };
     auto botao = [&](ui::Control* p, const char* nome, const char* texto, int x, int y, int w = 24) {
-        auto* b = Cria<ui::Button>(this, p, nome, x, y + 16, w);
-        b->SetCaption(texto);
+        auto* b = ComTexto<ui::Button>(this, p, nome, texto, x, y + 16, w);
         return b;
     };
     auto* d = TabDados;
@@ -168,10 +161,9 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     EdtAtraso = edit(d, "EdtAtraso", "Atraso Máximo", 224, 172, 80, 0);
     ComboCredito = combo(d, "ComboCredito", "Tipo de Credito", 320, 172, 240);
     Itens(*ComboCredito, ItensCredito());
-    CkImpSaldo = Cria<ui::CheckBox>(this, d, "CkImpSaldo", 8, 216, 380);
-    CkImpSaldo->SetCaption("Imprimir Saldo Pendente no Comprovante de Venda");
-    CkControlarLimite = Cria<ui::CheckBox>(this, d, "CkControlarLimite", 400, 216, 160);
-    CkControlarLimite->SetCaption("Controlar Limite");
+    CkImpSaldo = ComTexto<ui::CheckBox>(this, d, "CkImpSaldo", "Imprimir Saldo Pendente no Comprovante de Venda", 8,
+                                        216, 380);
+    CkControlarLimite = ComTexto<ui::CheckBox>(this, d, "CkControlarLimite", "Controlar Limite", 400, 216, 160);
     EdtDataConsSPC = mascara(d, "EdtDataConsSPC", "Ult.Cons.SPC", 8, 240, 90, kMascaraData);
     EdtDataRegSPC = mascara(d, "EdtDataRegSPC", "Data Registo SPC", 116, 240, 90, kMascaraData);
     EdtDataReabSPC = mascara(d, "EdtDataReabSPC", "Data Reab. SPC", 224, 240, 90, kMascaraData);
@@ -182,10 +174,8 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     EdtRendaConjuge = valor(d, "EdtRendaConjuge", "Renda Conjuge", 384, 282);
     EdtProfConjuge = edit(d, "EdtProfConjuge", "Profissão", 8, 324, 240, 50);
     EdtTrabConjuge = edit(d, "EdtTrabConjuge", "Onde Trabalha", 256, 324, 240, 50);
-    RDGAtivo = Cria<ui::RadioGroup>(this, d, "RDGAtivo", 512, 312, 110, 48);
-    RDGAtivo->SetCaption("Ativo");
-    RdgBloqueado = Cria<ui::RadioGroup>(this, d, "RdgBloqueado", 628, 312, 110, 48);
-    RdgBloqueado->SetCaption("Bloqueado");
+    RDGAtivo = ComTexto<ui::RadioGroup>(this, d, "RDGAtivo", "Ativo", 512, 312, 110, 48);
+    RdgBloqueado = ComTexto<ui::RadioGroup>(this, d, "RdgBloqueado", "Bloqueado", 628, 312, 110, 48);
     for (auto* r : {RDGAtivo, RdgBloqueado}) {
         r->SetColumns(2);
         r->Items().Add("Sim");
@@ -273,12 +263,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.consulta = "FrmConsClassifCliente";
         c.tag = 1;
         c.criaConsulta = [this] { return CriaTFrmConsClassifCliente(this, db_); };
-        c.abreCadastro = [this] {
-            if (!common::EntraNoForm("C008")) return;
-            TFrmCadClassifCliente f(nullptr, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        c.abreCadastro = AbreCadastro<TFrmCadClassifCliente>("C008", nullptr, db_);
         c.semVerificar = barra;
         c.focoAposConsulta = EdtCodConvenio;
         classe = std::make_unique<common::CampoCodigo>(*cod_cla, *EdtNomeCla, std::move(c), BtnConsCla);
@@ -290,12 +275,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         c.consulta = "FrmConsConvenio";
         c.tag = 2;
         c.criaConsulta = [this] { return CriaTFrmConsConvenio(this, db_); };
-        c.abreCadastro = [this] {
-            if (!common::EntraNoForm("C003")) return;
-            TFrmCadConvenio f(nullptr, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        c.abreCadastro = AbreCadastro<TFrmCadConvenio>("C003", nullptr, db_);
         c.semVerificar = barra;
         // Found: page "Dados", the birth date (person) or the document (company).
         c.aoAchar = [this](const common::CodigoAchado&) {
@@ -313,15 +293,7 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
             auto a = busca(cod);
             return a ? a : std::optional<common::CodigoAchado>(common::CodigoAchado{cod, "Vendedor não Encontrado"});
         };
-        c.consulta = "FrmConsVend";
-        c.tag = 7;
-        c.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
-        c.abreCadastro = [this] {
-            if (!common::EntraNoForm("Vendedor1")) return;
-            TFrmCadVend f(nullptr, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreVendedores(c, this, db_, 7, nullptr);
         c.semVerificar = barra;
         vendedor = std::make_unique<common::CampoCodigo>(*edtCodVend, *edtVend, std::move(c), SpeedButton2);
     }
@@ -726,6 +698,32 @@ struct Ligacao {
     const char* coluna;
     ui::Control* controle;
 };
+
+// The text inputs by their columns, read and written alike.
+std::vector<Ligacao> Textos(const TFrmCadCli& f) {
+    return {{"NOME_CLI", f.EdtNome}, {"NOME_FANTASIA", f.EdtFant}, {"CONTATO_CLI", f.EdtContato},
+            {"COD_CLA", f.cod_cla}, {"NOME_CLA", f.EdtNomeCla}, {"COD_CON", f.EdtCodConvenio},
+            {"NOME_CON", f.EdtNomeConvenio}, {"CNPJ_CLI", f.EdtCNPJ}, {"NASCIMENTO_CLI", f.EdtNasc},
+            {"PAI_CLI", f.EdtPai}, {"MAE_CLI", f.EdtMae}, {"ATRAZO_MAXIMO_CLI", f.EdtAtraso},
+            {"DATA_CONSULTA_SPC", f.EdtDataConsSPC}, {"DATA_REGISTRO_SPC", f.EdtDataRegSPC},
+            {"DATA_REABILITACAO_SPC", f.EdtDataReabSPC}, {"DATACADASTRO_CLI", f.EdtDataCadastro},
+            {"CONJUGE_CLI", f.EdtConjuge}, {"PROF_CONJUGE", f.EdtProfConjuge}, {"TRABALHO_CONJUGE", f.EdtTrabConjuge},
+            {"ENDRES_CLI", f.EdtEndRes}, {"NUMRES_CLI", f.EdtNumRes}, {"BAIRES_CLI", f.EdtBaiRes},
+            {"CIDRES_CLI", f.EdtCidRes}, {"CEPRES_CLI", f.EdtCepRes}, {"CODIGO_IBGE", f.EdtIBGE},
+            {"TELRES_CLI", f.EdtTelRes}, {"CELULAR_CLI", f.EdtCelular}, {"EMAIL_CLI", f.EdtEmail},
+            {"PONTO_REFERENCIA", f.EdtPR}, {"COD_PAIS", f.edtCodPais}, {"PAIS", f.edtPais}, {"ENDCOM_CLI", f.EdtEndCom},
+            {"NUMCOM_CLI", f.EdtNumCom}, {"BAICOM_CLI", f.EdtBaiCom}, {"CIDCOM_CLI", f.EdtCidCom},
+            {"CEPCOM_CLI", f.EdtCepCom}, {"TELCOM_CLI", f.EdtTelCom}, {"EMPRESA_TRAB_CLI", f.EdtEmpresa},
+            {"PROFISSAO_CLI", f.EdtProfissao}, {"ENDCOB_CLI", f.EdtEndCob}, {"NUMCOB_CLI", f.EdtNumCob},
+            {"BAICOB_CLI", f.EdtBaiCob}, {"CIDCOB_CLI", f.EdtCidCob}, {"CEPCOB_CLI", f.EdtCepCob},
+            {"TELCOB_CLI", f.EdtTelCob}, {"COD_DEPENDENTE", f.cod_dependente}, {"NOME_DEPENDENTE", f.nome_dependente},
+            {"GRAU_PARENTESCO", f.grau_parentesco}, {"COD_VENDEDOR", f.edtCodVend}, {"NOME_VEND", f.edtVend}};
+}
+
+// Names shown beside their codes (and the holder's, kept only with a holder's code): not written as typed.
+bool SoMostrado(const std::string& coluna) {
+    return coluna == "NOME_CLA" || coluna == "NOME_CON" || coluna == "NOME_VEND" || coluna == "NOME_DEPENDENTE";
+}
 }  // namespace
 
 void TFrmCadCli::Preenche(const common::Valores& v) {
@@ -737,26 +735,7 @@ void TFrmCadCli::Preenche(const common::Valores& v) {
     const bool pessoa = Trim(val("FJ_CLI")) == "F";
     ComboFJ->SetItemIndex(pessoa ? 0 : 1);
     EdtCNPJ->SetEditMask(pessoa ? kMascaraCPF : kMascaraCNPJ);
-    const Ligacao textos[] = {
-        {"NOME_CLI", EdtNome},         {"NOME_FANTASIA", EdtFant},      {"CONTATO_CLI", EdtContato},
-        {"COD_CLA", cod_cla},          {"NOME_CLA", EdtNomeCla},        {"COD_CON", EdtCodConvenio},
-        {"NOME_CON", EdtNomeConvenio}, {"CNPJ_CLI", EdtCNPJ},           {"NASCIMENTO_CLI", EdtNasc},
-        {"PAI_CLI", EdtPai},           {"MAE_CLI", EdtMae},             {"ATRAZO_MAXIMO_CLI", EdtAtraso},
-        {"DATA_CONSULTA_SPC", EdtDataConsSPC}, {"DATA_REGISTRO_SPC", EdtDataRegSPC},
-        {"DATA_REABILITACAO_SPC", EdtDataReabSPC}, {"DATACADASTRO_CLI", EdtDataCadastro},
-        {"CONJUGE_CLI", EdtConjuge},   {"PROF_CONJUGE", EdtProfConjuge}, {"TRABALHO_CONJUGE", EdtTrabConjuge},
-        {"ENDRES_CLI", EdtEndRes},     {"NUMRES_CLI", EdtNumRes},       {"BAIRES_CLI", EdtBaiRes},
-        {"CIDRES_CLI", EdtCidRes},     {"CEPRES_CLI", EdtCepRes},       {"CODIGO_IBGE", EdtIBGE},
-        {"TELRES_CLI", EdtTelRes},     {"CELULAR_CLI", EdtCelular},     {"EMAIL_CLI", EdtEmail},
-        {"PONTO_REFERENCIA", EdtPR},   {"COD_PAIS", edtCodPais},        {"PAIS", edtPais},
-        {"ENDCOM_CLI", EdtEndCom},     {"NUMCOM_CLI", EdtNumCom},       {"BAICOM_CLI", EdtBaiCom},
-        {"CIDCOM_CLI", EdtCidCom},     {"CEPCOM_CLI", EdtCepCom},       {"TELCOM_CLI", EdtTelCom},
-        {"EMPRESA_TRAB_CLI", EdtEmpresa}, {"PROFISSAO_CLI", EdtProfissao}, {"ENDCOB_CLI", EdtEndCob},
-        {"NUMCOB_CLI", EdtNumCob},     {"BAICOB_CLI", EdtBaiCob},       {"CIDCOB_CLI", EdtCidCob},
-        {"CEPCOB_CLI", EdtCepCob},     {"TELCOB_CLI", EdtTelCob},       {"COD_DEPENDENTE", cod_dependente},
-        {"NOME_DEPENDENTE", nome_dependente}, {"GRAU_PARENTESCO", grau_parentesco}, {"COD_VENDEDOR", edtCodVend},
-        {"NOME_VEND", edtVend}};
-    for (const auto& l : textos)
+    for (const auto& l : Textos(*this))
         if (auto* e = dynamic_cast<ui::CustomEdit*>(l.controle)) e->SetText(val(l.coluna));
     EdtDoc->SetText(val(pessoa ? "DOC_CLI" : "INSC_ESTADUAL"));
     MemoObsVenda->SetText(val("OBS_VENDA"));
@@ -778,76 +757,33 @@ void TFrmCadCli::Preenche(const common::Valores& v) {
 
 common::Valores TFrmCadCli::LeValores() const {
     const bool pessoa = ComboFJ->ItemIndex() != 1;
-    auto t = [](const ui::CustomEdit* e) { return e->Text(); };
-    auto m = [](const common::TMaskEdit* e) { return e->Text(); };
     auto n = [](const common::TCurrencyEdit* e) { return platform::sys::FloatToStr(e->Value()); };
-    return {
+    common::Valores v;
+    for (const auto& l : Textos(*this))
+        if (auto* e = dynamic_cast<const ui::CustomEdit*>(l.controle); e && !SoMostrado(l.coluna))
+            v[l.coluna] = e->Text();
+    v.insert({
         {"FJ_CLI", pessoa ? "F" : "J"},
-        {"NOME_CLI", t(EdtNome)},
-        {"COD_CLA", t(cod_cla)},
-        {"ENDRES_CLI", t(EdtEndRes)},
-        {"BAIRES_CLI", t(EdtBaiRes)},
-        {"CIDRES_CLI", t(EdtCidRes)},
         {"ESTRES_CLI", Item(*ComboEstRes)},
-        {"CEPRES_CLI", m(EdtCepRes)},
-        {"TELRES_CLI", t(EdtTelRes)},
-        {"NUMRES_CLI", t(EdtNumRes)},
-        {"PONTO_REFERENCIA", t(EdtPR)},
-        {"CODIGO_IBGE", t(EdtIBGE)},
-        {"CELULAR_CLI", t(EdtCelular)},
-        {"EMAIL_CLI", t(EdtEmail)},
-        {"COD_PAIS", t(edtCodPais)},
-        {"PAIS", t(edtPais)},
-        {"ENDCOM_CLI", t(EdtEndCom)},
-        {"BAICOM_CLI", t(EdtBaiCom)},
-        {"CIDCOM_CLI", t(EdtCidCom)},
         {"ESTCOM_CLI", Item(*ComboEstCom)},
-        {"CEPCOM_CLI", m(EdtCepCom)},
-        {"TELCOM_CLI", t(EdtTelCom)},
-        {"NUMCOM_CLI", t(EdtNumCom)},
-        {"EMPRESA_TRAB_CLI", t(EdtEmpresa)},
-        {"PROFISSAO_CLI", t(EdtProfissao)},
-        {"ENDCOB_CLI", t(EdtEndCob)},
-        {"BAICOB_CLI", t(EdtBaiCob)},
-        {"CIDCOB_CLI", t(EdtCidCob)},
         {"ESTCOB_CLI", Item(*ComboEstCob)},
-        {"CEPCOB_CLI", m(EdtCepCob)},
-        {"TELCOB_CLI", t(EdtTelCob)},
-        {"NUMCOB_CLI", t(EdtNumCob)},
-        {"CNPJ_CLI", m(EdtCNPJ)},
-        {"DOC_CLI", pessoa ? t(EdtDoc) : std::string()},
-        {"INSC_ESTADUAL", pessoa ? std::string() : t(EdtDoc)},
-        {"NASCIMENTO_CLI", m(EdtNasc)},
-        {"PAI_CLI", t(EdtPai)},
-        {"MAE_CLI", t(EdtMae)},
+        {"DOC_CLI", pessoa ? EdtDoc->Text() : std::string()},
+        {"INSC_ESTADUAL", pessoa ? std::string() : EdtDoc->Text()},
         {"RENDA_CLI", n(EdtRenda)},
         {"LIMITE_CLI", n(EdtLimite)},
         {"LIMITE_CHEQUE", n(EdtLimiteCheque)},
-        {"ATRAZO_MAXIMO_CLI", t(EdtAtraso)},
+        {"RENDA_CONJUGE", n(EdtRendaConjuge)},
         {"IMP_SALDO_PENDENTE_CLI", CkImpSaldo->Checked() ? "S" : "N"},
         {"CONTROLAR_LIMITE", CkControlarLimite->Checked() ? "S" : "N"},
         {"TIPO_CREDITO_CLI", Codigo(*ComboCredito, ItensCredito())},
-        {"DATA_CONSULTA_SPC", m(EdtDataConsSPC)},
-        {"DATA_REGISTRO_SPC", m(EdtDataRegSPC)},
-        {"DATA_REABILITACAO_SPC", m(EdtDataReabSPC)},
         {"ESTCIVIL_CLI", Codigo(*ComboCivil, ItensCivil())},
-        {"CONJUGE_CLI", t(EdtConjuge)},
-        {"RENDA_CONJUGE", n(EdtRendaConjuge)},
-        {"PROF_CONJUGE", t(EdtProfConjuge)},
-        {"TRABALHO_CONJUGE", t(EdtTrabConjuge)},
-        {"NOME_FANTASIA", t(EdtFant)},
-        {"CONTATO_CLI", t(EdtContato)},
         {"ATIVO_CLI", RDGAtivo->ItemIndex() == 0 ? "S" : "N"},
         {"BLOQUEADO_CLI", RdgBloqueado->ItemIndex() == 0 ? "S" : "N"},
-        {"COD_CON", t(EdtCodConvenio)},
-        {"DATACADASTRO_CLI", m(EdtDataCadastro)},
         {"OBS_VENDA", MemoObsVenda->Text()},
         {"OBS_CLI", MemoObs->Text()},
-        {"COD_DEPENDENTE", t(cod_dependente)},
-        {"NOME_DEPENDENTE", Trim(cod_dependente->Text()).empty() ? std::string() : t(nome_dependente)},
-        {"GRAU_PARENTESCO", t(grau_parentesco)},
-        {"COD_VENDEDOR", t(edtCodVend)},
-    };
+        {"NOME_DEPENDENTE", Trim(cod_dependente->Text()).empty() ? std::string() : nome_dependente->Text()},
+    });
+    return v;
 }
 
 // ---- customer lookup ----
@@ -869,22 +805,18 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
     EdtCons = Cria<common::TEdit>(this, GrpBusca, "EdtCons", 8, 20, 322);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
     edtcod = Cria<common::TEdit>(this, GrpBusca, "edtcod", 8, 20, 60);
-    BtnConsCod = Cria<ui::Button>(this, GrpBusca, "BtnConsCod", 70, 20, 24);
-    BtnConsCod->SetCaption("...");
+    BtnConsCod = ComTexto<ui::Button>(this, GrpBusca, "BtnConsCod", "...", 70, 20, 24);
     EdtNome = Cria<common::TEdit>(this, GrpBusca, "EdtNome", 96, 20, 236);
     EdtNome->SetReadOnly(true);
-    BtnOk = Cria<ui::Button>(this, Panel1, "BtnOk", 512, 18, 60, 26);
-    BtnOk->SetCaption("&OK");
+    BtnOk = ComTexto<ui::Button>(this, Panel1, "BtnOk", "&OK", 512, 18, 60, 26);
     RdgAtivo = Cria<ui::RadioGroup>(this, Panel1, "RdgAtivo", 578, 0, 276, 38);
     RdgAtivo->SetColumns(3);
     for (const char* s : {"Ativos", "Destivados", "Todos"}) RdgAtivo->Items().Add(s);
     RdgTipo = Cria<ui::RadioGroup>(this, Panel1, "RdgTipo", 578, 40, 276, 38);
     RdgTipo->SetColumns(3);
     for (const char* s : {"Promissória", "Cheque", "Todos"}) RdgTipo->Items().Add(s);
-    src_ = new ui::DataSource(this);
-    src_->SetDataSet(&ds_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 86, 844, 340);
-    DBGrid1->SetDataSource(src_);
+    src_ = FonteDe(this, ds_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 86, 844, 340, src_);
     for (auto [c, t, w] : {std::tuple{"COD_CLI", "CÓD.", 50}, {"TIPO_CREDITO_CLI", "TP", 30}, {"CALC_SITUACAO", "SITUAÇÃO", 90},
                            {"NOME_CLI", "NOME", 220}, {"CIDRES_CLI", "CIDADE", 110}, {"TELRES_CLI", "TELEFONE", 90},
                            {"NASCIMENTO_CLI", "NASCIMENTO", 80}, {"CNPJ_CLI", "CPF/CNPJ", 120},
@@ -902,10 +834,8 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
         return std::nullopt;
     };
     LLegenda = CriaRotulo(this, this, "Clientes dependentes", 8, 432);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 660, 436, 90, 30);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 760, 436, 90, 30);
-    BtnSair->SetCaption("&Sair");
+    BtnLocalizar = ComTexto<ui::Button>(this, this, "BtnLocalizar", "&Localizar", 660, 436, 90, 30);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 760, 436, 90, 30);
 
     common::DefinicaoCampoCodigo c;
     c.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
@@ -975,8 +905,7 @@ TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int c
 }
 
 TFrmConsCli::~TFrmConsCli() {
-    DBGrid1->SetDataSource(nullptr);
-    src_->SetDataSet(nullptr);
+    Solta(DBGrid1, src_);
 }
 
 void TFrmConsCli::FormShow() {

@@ -1,5 +1,7 @@
 #include "backoffice/sales/comissoes.h"
 
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores.h"
 
 #include <common/register_forms.h>
@@ -14,10 +16,6 @@
 #include <stdexcept>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
 
 namespace {
 
@@ -141,10 +139,8 @@ bool GeraDoVendedor(pdb::Transaction& tr, int codEmp, const PedidoComissao& p, p
         "AND I.COD_VEND = :VEND AND COALESCE(I.CANCELADO, 0) = 0) "
         "AND NOT EXISTS (SELECT 1 FROM COMISSOES_VENDAS CV JOIN COMISSOES C ON C.COD = CV.COD_COMISSOES "
         "WHERE CV.VENDA = V.COD_VEN AND C.VENDEDOR = :VEND) ORDER BY V.COD_VEN");
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.ParamByName("INI").SetAsDate(p.inicio);
-    q.ParamByName("FIM").SetAsDate(p.fim);
-    q.ParamByName("VEND").SetAsInteger(v.codigo);
+    LigaParametros(q, {{"EMP", codEmp}, {"INI", db::Value::Date(p.inicio)}, {"FIM", db::Value::Date(p.fim)},
+                       {"VEND", v.codigo}});
     std::vector<std::pair<int, Currency>> vendas;
     for (q.Open(); !q.Eof(); q.Next()) vendas.emplace_back(q.Fields(0).AsInteger(), q.Fields(1).AsCurrency());
     q.Close();
@@ -167,12 +163,8 @@ bool GeraDoVendedor(pdb::Transaction& tr, int codEmp, const PedidoComissao& p, p
     r.log.push_back("Gerando Comissoes Vendedor: " + quem);
     q.SetSQL("INSERT INTO COMISSOES (COD, COD_EMP, VENDEDOR, DATA, PAGO, DATAINI, DATAFIN) "
              "VALUES (:COD, :EMP, :VEND, :DATA, 'N', :INI, :FIM)");
-    q.ParamByName("COD").SetAsInteger(cod);
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.ParamByName("VEND").SetAsInteger(v.codigo);
-    q.ParamByName("DATA").SetAsDate(hoje);
-    q.ParamByName("INI").SetAsDate(p.inicio);
-    q.ParamByName("FIM").SetAsDate(p.fim);
+    LigaParametros(q, {{"COD", cod}, {"EMP", codEmp}, {"VEND", v.codigo}, {"DATA", db::Value::Date(hoje)},
+                       {"INI", db::Value::Date(p.inicio)}, {"FIM", db::Value::Date(p.fim)}});
     q.ExecSQL();
 
     double totalVendas = 0, totalComissoes = 0;
@@ -213,17 +205,9 @@ bool GeraDoVendedor(pdb::Transaction& tr, int codEmp, const PedidoComissao& p, p
                      "VALUES (:COD, :EMP, :VENDA, :ORDEM, :PRO, :TOTAL, :DESC, :PERC, :APLICADA, :SUB, :COMISSAO)");
         for (std::size_t k = 0; k < lista.size(); ++k) {
             const auto& c = calculos[k];
-            grava.ParamByName("COD").SetAsInteger(cod);
-            grava.ParamByName("EMP").SetAsInteger(codEmp);
-            grava.ParamByName("VENDA").SetAsInteger(venda);
-            grava.ParamByName("ORDEM").SetAsInteger(lista[k].ordem);
-            grava.ParamByName("PRO").SetAsInteger(lista[k].produto);
-            grava.ParamByName("TOTAL").SetAsCurrency(c.total);
-            grava.ParamByName("DESC").SetAsCurrency(c.desconto);
-            grava.ParamByName("PERC").SetAsFloat(c.percDesconto);
-            grava.ParamByName("APLICADA").SetAsFloat(c.comissaoAplicada);
-            grava.ParamByName("SUB").SetAsCurrency(c.subTotal);
-            grava.ParamByName("COMISSAO").SetAsCurrency(c.comissao);
+            LigaParametros(grava, {{"COD", cod}, {"EMP", codEmp}, {"VENDA", venda}, {"ORDEM", lista[k].ordem},
+                                   {"PRO", lista[k].produto}, {"TOTAL", c.total}, {"DESC", c.desconto},
+                                   {"PERC", c.percDesconto}, {"APLICADA", c.comissaoAplicada}, {"SUB", c.subTotal}, {"COMISSAO", c.comissao}});
             grava.ExecSQL();
         }
         totalVendas += totalVenda;
@@ -287,29 +271,22 @@ void AbreGeracoes(pdb::Query& q, int codEmp, int codVend, std::optional<int> cod
 }
 
 void AbreVendasComissao(pdb::Query& q, int codComissao) {
-    q.Close();
-    q.SetSQL("SELECT CV.*, V.DATA_VEN, V.COD_CLI, C.NOME_CLI FROM COMISSOES_VENDAS CV "
-             "JOIN VENDAS V ON V.COD_VEN = CV.VENDA JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI "
-             "WHERE CV.COD_COMISSOES = :COD ORDER BY CV.VENDA");
-    q.ParamByName("COD").SetAsInteger(codComissao);
-    q.Open();
+    AbreCom(q, "SELECT CV.*, V.DATA_VEN, V.COD_CLI, C.NOME_CLI FROM COMISSOES_VENDAS CV "
+               "JOIN VENDAS V ON V.COD_VEN = CV.VENDA JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI "
+               "WHERE CV.COD_COMISSOES = :COD ORDER BY CV.VENDA",
+               {{"COD", codComissao}});
 }
 
 void AbreItensComissao(pdb::Query& q, int codComissao, int venda) {
-    q.Close();
-    q.SetSQL("SELECT I.*, P.DESC_CUPOM FROM COMISSOES_VENDAS_ITENS I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
-             "WHERE I.COD_COMISSAO = :COD AND I.COD_VENDA = :VENDA ORDER BY I.ORDEM");
-    q.ParamByName("COD").SetAsInteger(codComissao);
-    q.ParamByName("VENDA").SetAsInteger(venda);
-    q.Open();
+    AbreCom(q, "SELECT I.*, P.DESC_CUPOM FROM COMISSOES_VENDAS_ITENS I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+               "WHERE I.COD_COMISSAO = :COD AND I.COD_VENDA = :VENDA ORDER BY I.ORDEM",
+               {{"COD", codComissao}, {"VENDA", venda}});
 }
 
 void AbreTabelaComissoes(pdb::Query& q, int codVend) {
-    q.Close();
-    q.SetSQL("SELECT D.*, V.COMISSAO_VEND FROM VENDEDOR_DESC_COMISSAO D JOIN VENDEDOR V ON V.COD_VEND = D.COD_VEND "
-             "WHERE D.COD_VEND = :COD_VEND ORDER BY D.PORC_DESCONTO");
-    q.ParamByName("COD_VEND").SetAsInteger(codVend);
-    q.Open();
+    AbreCom(q, "SELECT D.*, V.COMISSAO_VEND FROM VENDEDOR_DESC_COMISSAO D JOIN VENDEDOR V ON V.COD_VEND = D.COD_VEND "
+               "WHERE D.COD_VEND = :COD_VEND ORDER BY D.PORC_DESCONTO",
+               {{"COD_VEND", codVend}});
 }
 
 }  // namespace backoffice::sales

@@ -1,5 +1,8 @@
 #include "backoffice/sales/comissoes_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/modelo_relatorio.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores_form.h"
 
 #include <common/control_builder.h>
@@ -17,15 +20,10 @@
 
 namespace backoffice::sales {
 
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
-
 namespace {
 
 ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 130) {
-    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 28);
-    b->SetCaption(texto);
+    auto* b = ComTexto<ui::Button>(dono, pai, nome, texto, x, y, w, 28);
     return b;
 }
 
@@ -43,13 +41,10 @@ TfrmCadComissosXDescontos::TfrmCadComissosXDescontos(ui::Component* owner, platf
     SetName("frmCadComissosXDescontos");
     SetCaption("Cadastro Comissões X Desconto");
     SetClientSize(440, 380);
-    GroupVendedor = Cria<ui::GroupBox>(this, this, "GroupVendedor", 8, 8, 424, 44);
-    GroupVendedor->SetCaption(" Vendedor : ");
+    GroupVendedor = ComTexto<ui::GroupBox>(this, this, "GroupVendedor", " Vendedor : ", 8, 8, 424, 44);
     LblVendedor = Cria<ui::Label>(this, GroupVendedor, "LblVendedor", 10, 18, 400, 18);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    GridFaixas = Cria<ui::DBGrid>(this, this, "GridFaixas", 8, 60, 424, 220);
-    GridFaixas->SetDataSource(ds_);
+    ds_ = FonteDe(this, q_);
+    GridFaixas = GradeDe(this, this, "GridFaixas", 8, 60, 424, 220, ds_);
     auto& d = GridFaixas->AddColumn("PORC_DESCONTO", "Desconto ( % )", 150);
     d.displayFormat = "0.00 %";
     d.alignment = ui::Alignment::RightJustify;
@@ -76,8 +71,7 @@ TfrmCadComissosXDescontos::TfrmCadComissosXDescontos(ui::Component* owner, platf
 }
 
 TfrmCadComissosXDescontos::~TfrmCadComissosXDescontos() {
-    GridFaixas->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(GridFaixas, ds_);
 }
 
 void TfrmCadComissosXDescontos::FormShow() {
@@ -128,18 +122,15 @@ TfrmComissoesVendedores::TfrmComissoesVendedores(ui::Component* owner, platform:
         e->SetEditMask("99/99/9999;1;_");
         e->SetText(hoje);
     }
-    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 8, 60, 212, 50);
-    RdgTipo->SetCaption(" Tipo Geração ");
+    RdgTipo = ComTexto<ui::RadioGroup>(this, this, "RdgTipo", " Tipo Geração ", 8, 60, 212, 50);
     RdgTipo->Items().Add("Todos");
     RdgTipo->Items().Add("Selecionar");
     RdgTipo->SetColumns(2);
     RdgTipo->SetItemIndex(0);
     RdgTipo->OnClick = [this](ui::Component&) { TrocaTipo(); };
-    GroupVendedor = Cria<ui::GroupBox>(this, this, "GroupVendedor", 230, 60, 282, 50);
-    GroupVendedor->SetCaption(" Selecione o Vendedor ");
+    GroupVendedor = ComTexto<ui::GroupBox>(this, this, "GroupVendedor", " Selecione o Vendedor ", 230, 60, 282, 50);
     EdtCodVend = Cria<common::TEdit>(this, GroupVendedor, "EdtCodVend", 8, 18, 60);
-    BtnConsVend = Cria<ui::Button>(this, GroupVendedor, "BtnConsVend", 72, 18, 26, 24);
-    BtnConsVend->SetCaption("...");
+    BtnConsVend = ComTexto<ui::Button>(this, GroupVendedor, "BtnConsVend", "...", 72, 18, 26, 24);
     EdtNomeVend = Cria<common::TEdit>(this, GroupVendedor, "EdtNomeVend", 102, 18, 172);
     EdtNomeVend->SetReadOnly(true);
     common::DefinicaoCampoCodigo d;
@@ -155,8 +146,7 @@ TfrmComissoesVendedores::TfrmComissoesVendedores(ui::Component* owner, platform:
     vendedor = std::make_unique<common::CampoCodigo>(*EdtCodVend, *EdtNomeVend, std::move(d), BtnConsVend);
     BtnGerar = Botao(this, this, "BtnGerar", "Gerar as Comissões", 8, 120, 180);
     BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
-    LblGerando = Cria<ui::Label>(this, this, "LblGerando", 200, 126, 200, 18);
-    LblGerando->SetCaption("Gerando Aguarde...");
+    LblGerando = ComTexto<ui::Label>(this, this, "LblGerando", "Gerando Aguarde...", 200, 126, 200, 18);
     LblGerando->SetVisible(false);
     CriaRotulo(this, this, "Log da geração :", 8, 156);
     ListLog = Cria<ui::ListBox>(this, this, "ListLog", 8, 174, 504, 288);
@@ -200,15 +190,12 @@ TfrmRelComissoes::TfrmRelComissoes(ui::Component* owner, platform::db::Database&
     SetName("frmRelComissoes");
     SetCaption("Relatório de Comissões");
     SetClientSize(780, 560);
-    GroupVendedor = Cria<ui::GroupBox>(this, this, "GroupVendedor", 8, 8, 560, 44);
-    GroupVendedor->SetCaption(" Vendedor : ");
+    GroupVendedor = ComTexto<ui::GroupBox>(this, this, "GroupVendedor", " Vendedor : ", 8, 8, 560, 44);
     LblVendedor = Cria<ui::Label>(this, GroupVendedor, "LblVendedor", 10, 18, 540, 18);
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "Localizar Vendedor", 576, 14, 150);
     auto grade = [this](const char* nome, platform::db::Query& q, ui::DataSource*& ds, int y, int h) {
-        ds = new ui::DataSource(this);
-        ds->SetDataSet(&q);
-        auto* g = Cria<ui::DBGrid>(this, this, nome, 8, y, 764, h);
-        g->SetDataSource(ds);
+        ds = FonteDe(this, q);
+        auto* g = GradeDe(this, this, nome, 8, y, 764, h, ds);
         return g;
     };
     GridComissoes = grade("GridComissoes", comissoes_, dsComissoes_, 60, 150);
@@ -339,10 +326,8 @@ void TfrmRelComissoes::BtnImprimirClick() {
         if (venda) vendas_.Locate("VENDA", platform::db::Value(venda));
         r.setVariable("VENDEDOR", LblVendedor->Caption());
         r.setVariable("Empresa", RazaoEmpresa(tr_, codEmp_));
-        r.bindDataSet("COMISSOES", comissoes_);
-        r.bindDataSet("VENDAS_COMISSOES", vendas_);
-        r.bindDataSet("ITENSC", itens_);
-        r.bindDataSet("TABCOMISSOES", tabela_);
+        LigaDados(r, {{"COMISSOES", &comissoes_}, {"VENDAS_COMISSOES", &vendas_}, {"ITENSC", &itens_},
+                      {"TABCOMISSOES", &tabela_}});
         auto paginas = rp::prepare(r);
         rp::showPreview(paginas);
         AbreGeracoes(comissoes_, codEmp_, cod_vendedor);

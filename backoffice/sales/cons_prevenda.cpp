@@ -1,5 +1,7 @@
 #include "backoffice/sales/cons_prevenda.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <platform/sys/error.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -7,10 +9,6 @@
 #include <string>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-namespace sys = platform::sys;
-using platform::sys::Currency;
 
 namespace {
 

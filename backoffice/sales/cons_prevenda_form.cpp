@@ -1,5 +1,8 @@
 #include "backoffice/sales/cons_prevenda_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include <backoffice/reports/relatorio.h>
 
 #include <common/control_builder.h>
@@ -16,21 +19,7 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-namespace rp = platform::report;
-namespace sys = platform::sys;
-using common::Cria;
-using common::CriaRotulo;
-
 namespace {
-
-sys::TIniFile IniPosicao() {
-    return sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"));
-}
-
-void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
 
 // What the two consults differ in.
 struct Textos {
@@ -97,31 +86,22 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 26, 200);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* i : {"CÓDIGO", "DATA", t.aberto}) ComboCons->Items().Add(i);
-    GrpChave = Cria<ui::GroupBox>(this, this, "GrpChave", 216, 4, 300, 54);
-    GrpChave->SetCaption("Chave da Consulta");
+    GrpChave = ComTexto<ui::GroupBox>(this, this, "GrpChave", "Chave da Consulta", 216, 4, 300, 54);
     EdtCons = Cria<common::TEdit>(this, GrpChave, "EdtCons", 8, 22, 150);
     common::SoDigitos(*EdtCons);
     EdtDataIni = Cria<ui::DateTimePicker>(this, GrpChave, "EdtDataIni", 8, 22, 120);
     LblA = CriaRotulo(this, GrpChave, "A", 136, 26);
     EdtDataFin = Cria<ui::DateTimePicker>(this, GrpChave, "EdtDataFin", 156, 22, 120);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 568, 12, 70, 28);
-    BtnOK->SetCaption("&OK");
-    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 644, 12, 70, 28);
-    BtnImprimir->SetCaption("&Imprimir");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 720, 12, 70, 28);
-    BtnSair->SetCaption("&Sair");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 784, 330);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn(pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", "SEQUÊNCIA", 80);
-    DBGrid1->AddColumn("CALC_STATUS", "STATUS", 90);
-    DBGrid1->AddColumn(pre ? "DATA_PRE" : "DATA", "DATA", 80).displayFormat = "dd/mm/yyyy";
+    BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 568, 12, 70, 28);
+    BtnImprimir = ComTexto<ui::Button>(this, this, "BtnImprimir", "&Imprimir", 644, 12, 70, 28);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 720, 12, 70, 28);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 784, 330, ds_);
+    PoeColunas(*DBGrid1, {{pre ? "SEQUENCIA_PAF" : "SEQUENCIA_DAV", "SEQUÊNCIA", 80}, {"CALC_STATUS", "STATUS", 90},
+                          {pre ? "DATA_PRE" : "DATA", "DATA", 80, "dd/mm/yyyy"}});
     if (pre) DBGrid1->AddColumn("HORA_PRE", "HORA", 70).displayFormat = "hh:nn:ss";
-    DBGrid1->AddColumn(pre ? "TOTAL_PRE" : "TOTAL", "TOTAL", 80).displayFormat = ",0.00";
-    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 160);
-    DBGrid1->AddColumn("NOME_TPV", "TIPO VENDA", 100);
-    DBGrid1->AddColumn("NOME_VEND", "VENDEDOR", 100);
+    PoeColunas(*DBGrid1, {{pre ? "TOTAL_PRE" : "TOTAL", "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160},
+                          {"NOME_TPV", "TIPO VENDA", 100}, {"NOME_VEND", "VENDEDOR", 100}});
     if (!pre) DBGrid1->AddColumn("COO_VENDA", "COO VENDA", 80);
     DBGrid1->ApplyColumns();
     // Cancelled pre-sales in red.
@@ -133,8 +113,7 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     for (std::size_t i = 0; i < t.totais.size(); ++i) {
         const int x = 8 + static_cast<int>(i) * 196;
         CriaRotulo(this, this, t.totais[i], x, 404, 124);
-        auto* l = Cria<ui::Label>(this, this, "LblTotal" + std::to_string(i + 1), x + 124, 404, 70, 16);
-        l->SetCaption("0,00");
+        auto* l = ComTexto<ui::Label>(this, this, "LblTotal" + std::to_string(i + 1), "0,00", x + 124, 404, 70, 16);
         Totais.push_back(l);
     }
     StatusBar1 = new ui::StatusBar(this);
@@ -152,13 +131,12 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         q_.Close();
         if (tr_.InTransaction()) tr_.Commit();
-        IniPosicao().WriteString("PosicaoCombobox", Name() + ".ComboCons", sys::IntToStr(ComboCons->ItemIndex()));
+        GravaTipoDaConsulta(Name(), ComboCons->ItemIndex());
     };
 }
 
 TFrmConsDav::~TFrmConsDav() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

@@ -1,5 +1,7 @@
 #include "backoffice/sales/cons_vendas.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/error.h>
@@ -9,11 +11,6 @@
 #include <cmath>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-namespace sys = platform::sys;
-using platform::sys::Currency;
-using platform::util::Trim;
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "backoffice/sales/cons_vendas_form.h"
 
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/controles.h"
 #include "backoffice/sales/itens_venda_form.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/venda.h"
 #include "backoffice/sales/venda_form.h"
 
@@ -19,24 +21,6 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
-
-namespace {
-
-void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
-
-sys::TIniFile IniPosicao() {
-    return sys::TIniFile(sys::FindFileNoCase(sys::ProgramFolder(), "dovuzazodav.ini"));
-}
-
-}  // namespace
-
 TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoConsVendas ctx, TFrmVenda* destino)
     : common::TForm(owner), db_(db), ctx_(std::move(ctx)), destino_(destino), tr_(db), q_(db, tr_) {
     SetName("FrmConsVendas");
@@ -51,34 +35,21 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     EdtCodigo = Cria<common::TEdit>(this, GrpBusca, "EdtCodigo", 8, 20, 120);
     common::SoDigitos(*EdtCodigo);
     EdtCodCli = Cria<common::TEdit>(this, GrpBusca, "EdtCodCli", 8, 20, 70);
-    BtnConsCli = Cria<ui::Button>(this, GrpBusca, "BtnConsCli", 80, 20, 26, 22);
-    BtnConsCli->SetCaption("...");
+    BtnConsCli = ComTexto<ui::Button>(this, GrpBusca, "BtnConsCli", "...", 80, 20, 26, 22);
     EdtNomeCli = Cria<common::TEdit>(this, GrpBusca, "EdtNomeCli", 110, 20, 222);
     EdtNomeCli->SetReadOnly(true);
-    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 504, 4, 280, 52);
-    GrpPeriodo->SetCaption("Período");
+    GrpPeriodo = ComTexto<ui::GroupBox>(this, this, "GrpPeriodo", "Período", 504, 4, 280, 52);
     EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 20, 120);
     CriaRotulo(this, GrpPeriodo, "A", 134, 24);
     EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 20, 120);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 792, 24, 144);
-    CheckEmp->SetCaption("Todas as Empresas");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 64, 924, 380);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_VEN", "CÓD.", 60);
-    DBGrid1->AddColumn("DATA_VEN", "DATA", 80).displayFormat = "dd/mm/yyyy";
-    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 180);
-    DBGrid1->AddColumn("TOTAL_VEN", "TOTAL", 80).displayFormat = ",0.00";
-    DBGrid1->AddColumn("CUPOM_FISCAL_VEN", "COO", 60);
-    DBGrid1->AddColumn("R04_CCF", "CCF", 60);
-    DBGrid1->AddColumn("NOME_TPV", "TIPO VENDA", 100);
-    DBGrid1->AddColumn("NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80);
-    DBGrid1->AddColumn("COD_CAI", "CAIXA", 50);
-    DBGrid1->AddColumn("HORA", "HORA", 70).displayFormat = "hh:nn:ss";
-    DBGrid1->AddColumn("COD_EMP", "EMP", 40);
-    DBGrid1->AddColumn("NOME_VEND", "VENDEDOR", 100);
-    DBGrid1->AddColumn("NOME_USU", "USUÁRIO", 100);
+    CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 792, 24, 144);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 64, 924, 380, ds_);
+    PoeColunas(*DBGrid1, {{"COD_VEN", "CÓD.", 60}, {"DATA_VEN", "DATA", 80, "dd/mm/yyyy"}, {"NOME_CLI", "CLIENTE", 180},
+                          {"TOTAL_VEN", "TOTAL", 80, ",0.00"}, {"CUPOM_FISCAL_VEN", "COO", 60}, {"R04_CCF", "CCF", 60},
+                          {"NOME_TPV", "TIPO VENDA", 100}, {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 80},
+                          {"COD_CAI", "CAIXA", 50}, {"HORA", "HORA", 70, "hh:nn:ss"}, {"COD_EMP", "EMP", 40},
+                          {"NOME_VEND", "VENDEDOR", 100}, {"NOME_USU", "USUÁRIO", 100}});
     DBGrid1->ApplyColumns();
     // Cancelled sales in red; consigned ones on their red, sales force on lime, both in white.
     DBGrid1->OnRowColor = [](db::DataSet& q) -> std::optional<ui::TColor> {
@@ -106,8 +77,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     forca->SetColor(ui::RGB(0, 255, 0));
     int x = 420;
     auto botao = [this, &x](const char* nome, const char* texto, int w) {
-        auto* b = Cria<ui::Button>(this, this, nome, x, 476, w, 32);
-        b->SetCaption(texto);
+        auto* b = ComTexto<ui::Button>(this, this, nome, texto, x, 476, w, 32);
         x += w + 6;
         return b;
     };
@@ -140,14 +110,13 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         q_.Close();
         if (tr_.InTransaction()) tr_.Commit();
-        IniPosicao().WriteString("PosicaoCombobox", "FrmConsVendas.ComboCons", sys::IntToStr(ComboCons->ItemIndex()));
+        GravaTipoDaConsulta("FrmConsVendas", ComboCons->ItemIndex());
     };
 }
 
 TFrmConsVendas::~TFrmConsVendas() {
     cliente_.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

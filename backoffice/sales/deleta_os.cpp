@@ -1,5 +1,6 @@
 #include "backoffice/sales/deleta_os.h"
 
+#include "backoffice/sales/controles.h"
 #include "backoffice/sales/vendedores.h"
 
 #include <common/control_builder.h>
@@ -20,11 +21,9 @@ TfrmDeletaOS::TfrmDeletaOS(ui::Component* owner) : TForm(owner) {
     common::CriaRotulo(this, this, "Senha de exclusão :", 10, 50);
     EdtSenha = common::Cria<common::TEdit>(this, this, "EdtSenha", 140, 46, 170);
     EdtSenha->SetPasswordChar('*');
-    BtnConfirmar = common::Cria<ui::Button>(this, this, "BtnConfirmar", 120, 88, 90, 30);
-    BtnConfirmar->SetCaption("Confirmar");
+    BtnConfirmar = ComTexto<ui::Button>(this, this, "BtnConfirmar", "Confirmar", 120, 88, 90, 30);
     BtnConfirmar->SetDefault(true);
-    BtnCancelar = common::Cria<ui::Button>(this, this, "BtnCancelar", 220, 88, 90, 30);
-    BtnCancelar->SetCaption("Cancelar");
+    BtnCancelar = ComTexto<ui::Button>(this, this, "BtnCancelar", "Cancelar", 220, 88, 90, 30);
     BtnConfirmar->OnClick = [this](ui::Component&) {
         Resposta = EdtSenha->Text();
         EdtSenha->SetText("");

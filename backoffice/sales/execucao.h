@@ -6,7 +6,12 @@
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/util/text.h>
+
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace backoffice::sales {
@@ -23,5 +28,57 @@ inline std::int64_t ExecutaSozinho(platform::db::Database& db, const std::string
     scope.Commit();
     return linhas;
 }
+
+// The statement's parameters, each as its Value (SetAsInteger, SetAsFloat ...
+// give the same).
+inline void LigaParametros(platform::db::Query& q, const platform::db::Binds& binds) {
+    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
+}
+
+// `q` closed, set to `sql` with its values and opened.
+inline void AbreCom(platform::db::Query& q, const std::string& sql, const platform::db::Binds& binds) {
+    q.Close();
+    q.SetSQL(sql);
+    LigaParametros(q, binds);
+    q.Open();
+}
+
+// One statement of a larger unit of work in `t`; the rows it changed.
+inline std::int64_t ExecutaEm(platform::db::Database& db, platform::db::Transaction& t, const std::string& sql,
+                              const platform::db::Binds& binds) {
+    platform::db::Query q(db, t);
+    q.SetSQL(sql);
+    LigaParametros(q, binds);
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
+// One unit of work in a transaction of its own: committed when `f` returns,
+// rolled back when it throws.
+template <class F>
+void EmUmaTransacao(platform::db::Database& db, F&& f) {
+    platform::db::Transaction t(db);
+    platform::db::TransactionScope s(t);
+    f(t);
+    s.Commit();
+}
+
+// A code bound as NULL when there is none.
+inline platform::db::Value CodigoOuNulo(int c) { return c > 0 ? platform::db::Value(c) : platform::db::Value(); }
+
+// A column's value as the services read it: NULL as empty, zero or none.
+namespace colunas {
+inline std::string Texto(const platform::db::Value& v) {
+    return v.IsNull() ? std::string() : platform::util::Trim(v.AsString());
+}
+inline int Inteiro(const platform::db::Value& v) { return v.IsNull() ? 0 : v.AsInteger(); }
+inline platform::sys::Currency Valor(const platform::db::Value& v) {
+    return v.IsNull() ? platform::sys::Currency() : v.AsCurrency();
+}
+inline std::optional<platform::sys::TDateTime> Data(const platform::db::Value& v) {
+    if (v.IsNull()) return std::nullopt;
+    return v.AsDateTime();
+}
+}  // namespace colunas
 
 }  // namespace backoffice::sales

@@ -1,6 +1,8 @@
 #include "backoffice/sales/extrato_cliente.h"
 
 #include "backoffice/sales/ficha_cliente.h"
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -10,8 +12,6 @@
 #include <cmath>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
 
 namespace {
 
@@ -142,10 +142,8 @@ void ExtratoClienteService::AbreVendasProduto(pdb::Query& q, int codCli, int cod
     q.SetSQL("SELECT V.COD_VEN, V.DATA_VEN, I.VALOR, I.QUANT FROM VENDAS V JOIN ITENS_VENDA I ON I.COD_VEN = V.COD_VEN "
              "WHERE V.COD_CLI = :COD AND I.COD_PRO = :PRO AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN "
              "AND I.CANCELADO = 0 ORDER BY V.DATA_VEN");
-    q.ParamByName("COD").SetAsInteger(codCli);
-    q.ParamByName("PRO").SetAsInteger(codPro);
-    q.ParamByName("DATAINI").SetAsDate(Dia(inicio));
-    q.ParamByName("DATAFIN").SetAsDate(Dia(fim));
+    LigaParametros(q, {{"COD", codCli}, {"PRO", codPro}, {"DATAINI", db::Value::Date(Dia(inicio))},
+                       {"DATAFIN", db::Value::Date(Dia(fim))}});
     q.Open();
 }
 

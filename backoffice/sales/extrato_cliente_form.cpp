@@ -1,7 +1,9 @@
 #include "backoffice/sales/extrato_cliente_form.h"
 
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/controles.h"
 #include "backoffice/sales/ficha_cliente_form.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -14,10 +16,6 @@
 
 namespace backoffice::sales {
 
-namespace pdb = platform::db;
-namespace rp = platform::report;
-using common::Cria;
-using common::CriaRotulo;
 using platform::sys::FormatDateTime;
 
 namespace {
@@ -32,11 +30,9 @@ std::string Reais(double v) { return platform::sys::FormatFloat(",#0.00", v); }
 std::unique_ptr<common::CampoCodigo> GrupoCliente(common::TForm& f, pdb::Database& db, int codEmp, int tag, int x, int y,
                                                   common::TAlignedit*& cod, common::TEdit*& nome, ui::Button*& btn,
                                                   ui::Control* foco, std::function<bool()> semVerificar) {
-    auto* grp = Cria<ui::GroupBox>(&f, &f, "GrpCliente", x, y, 400, 52);
-    grp->SetCaption("Cliente");
+    auto* grp = ComTexto<ui::GroupBox>(&f, &f, "GrpCliente", "Cliente", x, y, 400, 52);
     cod = Cria<common::TAlignedit>(&f, grp, "EdtCodCli", 8, 20, 60);
-    btn = Cria<ui::Button>(&f, grp, "BtnConsCli", 70, 19, 28, 24);
-    btn->SetCaption("...");
+    btn = ComTexto<ui::Button>(&f, grp, "BtnConsCli", "...", 70, 19, 28, 24);
     nome = Cria<common::TEdit>(&f, grp, "EdtNomeCli", 102, 20, 290);
     nome->SetReadOnly(true);
     common::DefinicaoCampoCodigo d;
@@ -138,28 +134,20 @@ TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, 
     SetCaption("Produtos Vendidos");
     SetClientSize(560, 420);
     SetKeyPreview(true);
-    auto* grp = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 64, 260, 52);
-    grp->SetCaption("Período");
+    auto* grp = ComTexto<ui::GroupBox>(this, this, "GrpPeriodo", "Período", 8, 64, 260, 52);
     EdtDataIni = Cria<ui::DateTimePicker>(this, grp, "EdtDataIni", 8, 20, 105);
     CriaRotulo(this, grp, "A", 120, 23);
     EdtDataFin = Cria<ui::DateTimePicker>(this, grp, "EdtDataFin", 140, 20, 105);
     campoCli = GrupoCliente(*this, db_, codEmp_, 12, 8, 8, EdtCodCli, EdtNomeCli, BtnConsCli, EdtDataIni,
                             [this] { return BtnSair->Focused(); });
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 280, 86, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 440, 14, 110, 26);
-    BtnOK->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 440, 44, 110, 26);
-    BtnSair->SetCaption("&Sair");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 124, 544, 250);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_PRO", "COD", 70);
-    DBGrid1->AddColumn("QUANT", "QUANT.", 90).displayFormat = ",#0.000";
-    DBGrid1->AddColumn("NOME_PRO", "DESCRIÇÃO DO PRODUTO", 360);
-    BtnVendas = Cria<ui::Button>(this, this, "BtnVendas", 8, 384, 110, 28);
-    BtnVendas->SetCaption("&Vendas");
+    CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 280, 86, 150);
+    BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 440, 14, 110, 26);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 440, 44, 110, 26);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 124, 544, 250, ds_);
+    PoeColunas(*DBGrid1, {{"COD_PRO", "COD", 70}, {"QUANT", "QUANT.", 90, ",#0.000"},
+                          {"NOME_PRO", "DESCRIÇÃO DO PRODUTO", 360}});
+    BtnVendas = ComTexto<ui::Button>(this, this, "BtnVendas", "&Vendas", 8, 384, 110, 28);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     BtnVendas->OnClick = [this](ui::Component&) { BtnVendasClick(); };
@@ -173,8 +161,7 @@ TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, 
 }
 
 TFrmProdutoCliente::~TFrmProdutoCliente() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 
@@ -234,16 +221,11 @@ TFrmVendasProduto::TFrmVendasProduto(ui::Component* owner, pdb::Database& db)
     SetName("FrmVendasProduto");
     SetCaption("Produto/Venda");
     SetClientSize(400, 320);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 384, 266);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_VEN", "COD.", 70);
-    DBGrid1->AddColumn("DATA_VEN", "DATA", 90);
-    DBGrid1->AddColumn("VALOR", "VALOR", 90).displayFormat = ",#0.00";
-    DBGrid1->AddColumn("QUANT", "QUANT", 90).displayFormat = ",#0.00";
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 292, 284, 100, 28);
-    BtnSair->SetCaption("&Sair");
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 384, 266, ds_);
+    PoeColunas(*DBGrid1, {{"COD_VEN", "COD.", 70}, {"DATA_VEN", "DATA", 90}, {"VALOR", "VALOR", 90, ",#0.00"},
+                          {"QUANT", "QUANT", 90, ",#0.00"}});
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 292, 284, 100, 28);
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (tr_.InTransaction()) tr_.Commit();
@@ -252,8 +234,7 @@ TFrmVendasProduto::TFrmVendasProduto(ui::Component* owner, pdb::Database& db)
 }
 
 TFrmVendasProduto::~TFrmVendasProduto() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
     if (tr_.InTransaction()) tr_.Commit();
 }
@@ -272,8 +253,7 @@ TSelIntervaloProduto::TSelIntervaloProduto(ui::Component* owner, pdb::Database& 
         e->SetEditMask("!99/99/9999;1; ");
         e->SetText(hoje);
     }
-    BtnVisualizar = Cria<ui::Button>(this, this, "BtnVisualizar", 8, 84, 284, 30);
-    BtnVisualizar->SetCaption("Visualizar o relatório");
+    BtnVisualizar = ComTexto<ui::Button>(this, this, "BtnVisualizar", "Visualizar o relatório", 8, 84, 284, 30);
     BtnVisualizar->OnClick = [this](ui::Component&) { BtnVisualizarClick(); };
     Criado();
 }

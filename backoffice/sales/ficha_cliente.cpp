@@ -1,5 +1,7 @@
 #include "backoffice/sales/ficha_cliente.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <common/register_forms.h>
 #include <common/table_register.h>
 #include <platform/db/lookup.h>
@@ -10,9 +12,6 @@
 #include <functional>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
-using platform::util::Trim;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "backoffice/sales/ficha_cliente_form.h"
 
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -11,9 +13,6 @@
 
 namespace backoffice::sales {
 
-namespace pdb = platform::db;
-using common::Cria;
-using common::CriaRotulo;
 using platform::sys::FormatCurr;
 using platform::sys::FormatDateTime;
 
@@ -56,19 +55,14 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     SetClientSize(760, 560);
     SetKeyPreview(true);
 
-    auto* grp = Cria<ui::GroupBox>(this, this, "GrpCliente", 8, 8, 520, 52);
-    grp->SetCaption("Cód.Cliente");
+    auto* grp = ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cód.Cliente", 8, 8, 520, 52);
     EdtCodCli = Cria<common::TAlignedit>(this, grp, "EdtCodCli", 8, 20, 70);
-    BtnConsCli = Cria<ui::Button>(this, grp, "BtnConsCli", 80, 19, 28, 24);
-    BtnConsCli->SetCaption("...");
+    BtnConsCli = ComTexto<ui::Button>(this, grp, "BtnConsCli", "...", 80, 19, 28, 24);
     EdtNomeCli = Cria<common::TEdit>(this, grp, "EdtNomeCli", 112, 20, 400);
     EdtNomeCli->SetReadOnly(true);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 540, 14, 100, 26);
-    BtnOK->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 648, 14, 100, 26);
-    BtnSair->SetCaption("&Sair");
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 540, 44, 200);
-    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 540, 14, 100, 26);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 648, 14, 100, 26);
+    CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 540, 44, 200);
 
     auto valor = [this](const char* rotulo, const char* nome, int x, int y) {
         CriaRotulo(this, this, rotulo, x, y, 130);
@@ -86,18 +80,14 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     LblADepositar = valor("A Depositar:", "LblADepositar", 512, 90);
     LblDevolvidos = valor("Cheques Devolvidos:", "LblDevolvidos", 512, 110);
 
-    dsVendas_ = new ui::DataSource(this);
-    dsVendas_->SetDataSet(&compras_);
+    dsVendas_ = FonteDe(this, compras_);
     DBGridVendas = Grade(this, this, "DBGridVendas", 156, 160, dsVendas_);
-    DBGridVendas->AddColumn("DATA_VEN", "EMISSÃO", 90);
-    DBGridVendas->AddColumn("TOTAL_VEN", "TOTAL VENDA", 100).displayFormat = ",#0.00";
-    DBGridVendas->AddColumn("COD_TPV", "T.VENDA", 60);
-    DBGridVendas->AddColumn("NOME_TPV", "TIPO DE VENDA", 250);
-    DBGridVendas->AddColumn("COD_VEN", "COD.VENDA", 90);
+    PoeColunas(*DBGridVendas, {{"DATA_VEN", "EMISSÃO", 90}, {"TOTAL_VEN", "TOTAL VENDA", 100, ",#0.00"},
+                               {"COD_TPV", "T.VENDA", 60}, {"NOME_TPV", "TIPO DE VENDA", 250},
+                               {"COD_VEN", "COD.VENDA", 90}});
 
     auto botao = [this](const char* nome, const char* texto, int x) {
-        auto* b = Cria<ui::Button>(this, this, nome, x, 322, 100, 26);
-        b->SetCaption(texto);
+        auto* b = ComTexto<ui::Button>(this, this, nome, texto, x, 322, 100, 26);
         return b;
     };
     BtnPrestacoes = botao("BtnPrestacoes", "&Prestações", 8);
@@ -106,8 +96,7 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
     BtnCheques = botao("BtnCheques", "&Cheques", 320);
     BtnCadastro = botao("BtnCadastro", "C&adastro", 424);
 
-    dsReceber_ = new ui::DataSource(this);
-    dsReceber_->SetDataSet(&receber_);
+    dsReceber_ = FonteDe(this, receber_);
     DBGridReceber = Grade(this, this, "DBGridReceber", 356, 196, dsReceber_);
     for (auto [campo, titulo, w, valor] :
          {std::tuple{"COD_CTR", "CONTA", 60, false}, {"PARCELA_CTR", "PAR", 40, false},
@@ -118,21 +107,16 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
         auto& c = DBGridReceber->AddColumn(campo, titulo, w);
         if (valor) c.displayFormat = ",#0.00";
     }
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
+    dsItens_ = FonteDe(this, itens_);
     DBGridItens = Grade(this, this, "DBGridItens", 356, 196, dsItens_);
-    DBGridItens->AddColumn("ORDEM", "ITEM", 50);
-    DBGridItens->AddColumn("COD_PRO", "COD.", 70);
-    DBGridItens->AddColumn("NOME_PRO", "PRODUTO", 300);
-    DBGridItens->AddColumn("QUANT", "QUANT.", 70).displayFormat = ",#0.000";
-    DBGridItens->AddColumn("VALOR", "VALOR", 80).displayFormat = ",#0.00";
-    DBGridItens->AddColumn("TOTAL", "TOTAL", 80).displayFormat = ",#0.00";
+    PoeColunas(*DBGridItens, {{"ORDEM", "ITEM", 50}, {"COD_PRO", "COD.", 70}, {"NOME_PRO", "PRODUTO", 300},
+                              {"QUANT", "QUANT.", 70, ",#0.000"}, {"VALOR", "VALOR", 80, ",#0.00"},
+                              {"TOTAL", "TOTAL", 80, ",#0.00"}});
     DBGridItens->OnRowColor = [](pdb::DataSet& d) -> std::optional<ui::TColor> {
         if (d.FieldByName("CANCELADO").AsInteger() == 1) return ui::clRed;
         return std::nullopt;
     };
-    dsCheques_ = new ui::DataSource(this);
-    dsCheques_->SetDataSet(&cheques_);
+    dsCheques_ = FonteDe(this, cheques_);
     DBGridCheques = Grade(this, this, "DBGridCheques", 356, 196, dsCheques_);
     for (auto [campo, titulo] : {std::pair{"EMISSAO_CHE", "EMISSÃO"}, {"VENCTO_CHE", "VENC."}, {"VALOR_CHE", "VALOR"},
                                  {"NOME_BAN", "BANCO"}, {"AGENCIA_CHE", "AGÊNCIA"}, {"CONTA_CHE", "CONTA"},
@@ -339,20 +323,15 @@ TFrmConsFicha::TFrmConsFicha(ui::Component* owner, pdb::Database& db, int codEmp
     SetName("FrmConsFicha");
     SetCaption("Consulta de Fichas");
     SetClientSize(340, 320);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&dados_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 324, 304);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("IDFICHACV", "Sequência", 90);
-    DBGrid1->AddColumn("DATA", "Data", 100);
-    DBGrid1->AddColumn("CODIGO", "Código", 100);
+    ds_ = FonteDe(this, dados_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 324, 304, ds_);
+    PoeColunas(*DBGrid1, {{"IDFICHACV", "Sequência", 90}, {"DATA", "Data", 100}, {"CODIGO", "Código", 100}});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
 TFrmConsFicha::~TFrmConsFicha() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
 }
 
 void TFrmConsFicha::FormShow() {

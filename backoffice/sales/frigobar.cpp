@@ -1,6 +1,8 @@
 #include "backoffice/sales/frigobar.h"
 
 #include "backoffice/sales/cadastro_grade.h"
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/register_forms.h>
 #include <platform/db/lookup.h>
@@ -10,9 +12,6 @@
 #include <array>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::sys::Currency;
 
 SemDireitoFrigobar::SemDireitoFrigobar() : std::runtime_error(kSemPermissaoGrade) {}
 
@@ -120,13 +119,10 @@ void FrigobarService::ExcluiModelo(int id) {
 }
 
 void FrigobarService::AbreItens(db::Query& q, int id) {
-    q.Close();
-    q.SetSQL("SELECT I.IDITENSFRIGOBAR, I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANTIDADE FROM ITENS_FRIGOBAR I"
-             " LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
-             " WHERE I.IDFRIGOBAR = :ID AND I.COD_EMP = :EMP ORDER BY I.ORDEM");
-    q.ParamByName("ID").SetAsInteger(id);
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    q.Open();
+    AbreCom(q, "SELECT I.IDITENSFRIGOBAR, I.ORDEM, I.COD_PRO, P.NOME_PRO, I.QUANTIDADE FROM ITENS_FRIGOBAR I"
+               " LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO"
+               " WHERE I.IDFRIGOBAR = :ID AND I.COD_EMP = :EMP ORDER BY I.ORDEM",
+               {{"ID", id}, {"EMP", codEmp_}});
 }
 
 std::optional<std::string> FrigobarService::NomeProduto(int codPro) {

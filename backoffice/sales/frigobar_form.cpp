@@ -1,5 +1,8 @@
 #include "backoffice/sales/frigobar_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <platform/sys/format.h>
@@ -7,11 +10,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::sys::Currency;
 
 GanchosFrigobar& GanchosDoFrigobar() {
     static GanchosFrigobar g;
@@ -39,39 +37,27 @@ TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int cod
     DBEdtObs = Cria<ui::DBEdit>(this, TabManutencao, "DBEdtObs", 8, 74, 616);
     DBEdtObs->SetMaxLength(200);
 
-    GrpItens = Cria<ui::GroupBox>(this, TabManutencao, "GrpItens", 8, 104, 616, 300);
-    GrpItens->SetCaption("Lançamento dos Itens");
+    GrpItens = ComTexto<ui::GroupBox>(this, TabManutencao, "GrpItens", "Lançamento dos Itens", 8, 104, 616, 300);
     CriaRotulo(this, GrpItens, "Produto", 8, 18);
     EdtCodPro = Cria<common::TAlignedit>(this, GrpItens, "EdtCodPro", 8, 36, 80);
-    BtnPesqProduto = Cria<ui::Button>(this, GrpItens, "BtnPesqProduto", 92, 34, 28, 26);
-    BtnPesqProduto->SetCaption("...");
-    BtnIncluirProduto = Cria<ui::Button>(this, GrpItens, "BtnIncluirProduto", 124, 34, 60, 26);
-    BtnIncluirProduto->SetCaption("Incluir");
+    BtnPesqProduto = ComTexto<ui::Button>(this, GrpItens, "BtnPesqProduto", "...", 92, 34, 28, 26);
+    BtnIncluirProduto = ComTexto<ui::Button>(this, GrpItens, "BtnIncluirProduto", "Incluir", 124, 34, 60, 26);
     EdtNomePro = Cria<common::TEdit>(this, GrpItens, "EdtNomePro", 188, 36, 300);
     EdtNomePro->SetReadOnly(true);
     CriaRotulo(this, GrpItens, "Quantidade", 496, 18);
     EdtQuantidade = Cria<common::TCurrencyEdit>(this, GrpItens, "EdtQuantidade", 496, 36, 110);
     EdtQuantidade->SetDecimalPlaces(2);
-    BtnNovoItem = Cria<ui::Button>(this, GrpItens, "BtnNovoItem", 8, 66, 80, 26);
-    BtnNovoItem->SetCaption("Novo");
-    BtnExcluirItem = Cria<ui::Button>(this, GrpItens, "BtnExcluirItem", 92, 66, 80, 26);
-    BtnExcluirItem->SetCaption("Excluir");
-    BtnSalvarItem = Cria<ui::Button>(this, GrpItens, "BtnSalvarItem", 176, 66, 80, 26);
-    BtnSalvarItem->SetCaption("Salvar");
-    BtnCancelarItem = Cria<ui::Button>(this, GrpItens, "BtnCancelarItem", 260, 66, 80, 26);
-    BtnCancelarItem->SetCaption("Cancelar");
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
-    DBGridItens = Cria<ui::DBGrid>(this, GrpItens, "DBGridItens", 8, 98, 600, 192);
-    DBGridItens->SetDataSource(dsItens_);
-    DBGridItens->AddColumn("COD_PRO", "Código", 80);
-    DBGridItens->AddColumn("NOME_PRO", "Produto", 380);
-    DBGridItens->AddColumn("QUANTIDADE", "Quantidade", 100).displayFormat = ",0.00";
+    BtnNovoItem = ComTexto<ui::Button>(this, GrpItens, "BtnNovoItem", "Novo", 8, 66, 80, 26);
+    BtnExcluirItem = ComTexto<ui::Button>(this, GrpItens, "BtnExcluirItem", "Excluir", 92, 66, 80, 26);
+    BtnSalvarItem = ComTexto<ui::Button>(this, GrpItens, "BtnSalvarItem", "Salvar", 176, 66, 80, 26);
+    BtnCancelarItem = ComTexto<ui::Button>(this, GrpItens, "BtnCancelarItem", "Cancelar", 260, 66, 80, 26);
+    dsItens_ = FonteDe(this, itens_);
+    DBGridItens = GradeDe(this, GrpItens, "DBGridItens", 8, 98, 600, 192, dsItens_);
+    PoeColunas(*DBGridItens, {{"COD_PRO", "Código", 80}, {"NOME_PRO", "Produto", 380},
+                              {"QUANTIDADE", "Quantidade", 100, ",0.00"}});
 
-    VisualizaConsulta->AddColumn("IDFRIGOBAR", "Código", 70);
-    VisualizaConsulta->AddColumn("DESCRICAO", "Frigobar", 240);
-    VisualizaConsulta->AddColumn("DATA_CADASTRO", "Data Cadastro", 100).displayFormat = "dd/mm/yyyy";
-    VisualizaConsulta->AddColumn("OBS", "Observação", 200);
+    PoeColunas(*VisualizaConsulta, {{"IDFRIGOBAR", "Código", 70}, {"DESCRICAO", "Frigobar", 240},
+                                    {"DATA_CADASTRO", "Data Cadastro", 100, "dd/mm/yyyy"}, {"OBS", "Observação", 200}});
 
     {
         common::DefinicaoCampoCodigo d;
@@ -133,10 +119,8 @@ TfrmCadFrigobar::~TfrmCadFrigobar() {
     Paginas->OnChange = nullptr;  // the pages removed while the form goes would fire it
     produto_.reset();
     DBEdtDescricao->SetDataSource(nullptr);
-    DBEdtObs->SetDataSource(nullptr);
-    DSPadrao->SetDataSet(nullptr);
-    DBGridItens->SetDataSource(nullptr);
-    dsItens_->SetDataSet(nullptr);
+    Solta(DBEdtObs, DSPadrao);
+    Solta(DBGridItens, dsItens_);
     itens_.Close();
 }
 

@@ -1,6 +1,9 @@
 #include "backoffice/sales/frigobar_rel_form.h"
 
+#include "backoffice/sales/controles.h"
 #include "backoffice/sales/frigobar.h"
+#include "backoffice/sales/modelo_relatorio.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -13,11 +16,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-namespace rp = platform::report;
-using common::Cria;
-using common::CriaRotulo;
 
 namespace {
 
@@ -38,14 +36,10 @@ TFrmConsQuarto::TFrmConsQuarto(ui::Component* owner, db::Database& db, int codEm
     SetClientSize(460, 360);
     CriaRotulo(this, this, "Descrição", 8, 8);
     EdtDescricao = Cria<common::TEdit>(this, this, "EdtDescricao", 8, 26, 320);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 336, 24, 110, 26);
-    BtnLocalizar->SetCaption("Localizar");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 58, 444, 292);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("QUARTO", "Quarto", 90);
-    DBGrid1->AddColumn("TIPO", "Descrição", 320);
+    BtnLocalizar = ComTexto<ui::Button>(this, this, "BtnLocalizar", "Localizar", 336, 24, 110, 26);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 58, 444, 292, ds_);
+    PoeColunas(*DBGrid1, {{"QUARTO", "Quarto", 90}, {"TIPO", "Descrição", 320}});
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { Escolhe(); };
     DBGrid1->OnEnter = [this](ui::Component&) { Escolhe(); };
@@ -57,8 +51,7 @@ TFrmConsQuarto::TFrmConsQuarto(ui::Component* owner, db::Database& db, int codEm
 }
 
 TFrmConsQuarto::~TFrmConsQuarto() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 
@@ -102,20 +95,14 @@ TFrmRelFrigobar::TFrmRelFrigobar(ui::Component* owner, db::Database& db, reports
     CriaRotulo(this, this, "Quarto", 8, 12);
     EdtQuarto = Cria<common::TAlignedit>(this, this, "EdtQuarto", 60, 8, 80);
     EdtQuarto->SetHint("Pressione F2 para Consultar os Quartos");
-    BtnConsQuarto = Cria<ui::Button>(this, this, "BtnConsQuarto", 144, 6, 28, 26);
-    BtnConsQuarto->SetCaption("...");
+    BtnConsQuarto = ComTexto<ui::Button>(this, this, "BtnConsQuarto", "...", 144, 6, 28, 26);
     EdtTipo = Cria<common::TEdit>(this, this, "EdtTipo", 176, 8, 290);
     EdtTipo->SetReadOnly(true);
-    chkConsumidos = Cria<ui::CheckBox>(this, this, "chkConsumidos", 60, 40, 240);
-    chkConsumidos->SetCaption("Apenas produtos consumidos");
-    BtnVisualizar = Cria<ui::Button>(this, this, "BtnVisualizar", 8, 100, 110, 30);
-    BtnVisualizar->SetCaption("Visualizar");
-    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 124, 100, 110, 30);
-    BtnImprimir->SetCaption("Imprimir");
-    BtnAbastecer = Cria<ui::Button>(this, this, "BtnAbastecer", 240, 100, 110, 30);
-    BtnAbastecer->SetCaption("Abastecer");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 356, 100, 110, 30);
-    BtnSair->SetCaption("Sair");
+    chkConsumidos = ComTexto<ui::CheckBox>(this, this, "chkConsumidos", "Apenas produtos consumidos", 60, 40, 240);
+    BtnVisualizar = ComTexto<ui::Button>(this, this, "BtnVisualizar", "Visualizar", 8, 100, 110, 30);
+    BtnImprimir = ComTexto<ui::Button>(this, this, "BtnImprimir", "Imprimir", 124, 100, 110, 30);
+    BtnAbastecer = ComTexto<ui::Button>(this, this, "BtnAbastecer", "Abastecer", 240, 100, 110, 30);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "Sair", 356, 100, 110, 30);
     quarto_ = common::CampoQuartoFrigobar(*EdtQuarto, *EdtTipo, servico_, BtnConsQuarto, *BtnSair, [&db, codEmp]() -> ui::Form* {
         return new TFrmConsQuarto(nullptr, db, codEmp);
     });
@@ -149,18 +136,11 @@ void TFrmRelFrigobar::BtnAbastecerClick() {
 
 void TFrmRelFrigobar::Executa(reports::SaidaRelatorio saida) {
     if (!common::Acesso(kAcessoRelFrigobar, "C")) return common::MostraSemPermissao();
-    rp::Report r;
-    try {
-        r = rp::loadTemplate(rp::reportFolder() + "Hotel/Frigobar.fr3", "Arquivo Frigobar.fr3 não encontrado!");
-    } catch (const std::exception& e) {
-        common::MensagemDialogo(e.what(), "", "INFO");
-        return;
-    }
+    auto modelo = ModeloRelatorio("Hotel/", "Frigobar.fr3");
+    if (!modelo) return;
+    rp::Report& r = *modelo;
     const std::string numero = NumeroDoQuarto(EdtQuarto->Text());
-    auto& tr = ctx_.transacao;
-    try {
-        if (tr.InTransaction()) tr.Commit();
-        tr.StartTransaction();
+    RodaRelatorio(ctx_.transacao, [&] {
         Abre(MontaRelFrigobar(codEmp_, numero), quartos_);
         Abre(MontaSaldoFrigobar(codEmp_, 0, VarianteSaldoFrigobar::Relatorio, chkConsumidos->Checked()), itens_);
         r.bindDataSet("FRIGOBAR", quartos_);
@@ -168,11 +148,7 @@ void TFrmRelFrigobar::Executa(reports::SaidaRelatorio saida) {
         r.setVariable("EMPRESA", ctx_.nomeEmpresa);
         auto paginas = rp::prepare(r);
         reports::Apresenta(paginas, saida, "Relatório de Reabastecimento do Frigobar");
-        if (tr.InTransaction()) tr.Commit();
-    } catch (const std::exception& e) {
-        if (tr.InTransaction()) tr.Rollback();
-        common::MensagemDialogo(e.what(), "", "INFO");
-    }
+    });
     quartos_.Close();
     itens_.Close();
 }

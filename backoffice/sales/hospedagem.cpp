@@ -1,5 +1,7 @@
 #include "backoffice/sales/hospedagem.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/util/text.h>
@@ -7,8 +9,6 @@
 #include <cmath>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
 
 int DiasDeEstadia(platform::sys::TDateTime abertura, platform::sys::TDateTime fechamento) {
     const int dias = static_cast<int>(std::floor(fechamento) - std::floor(abertura));

@@ -1,5 +1,9 @@
 #include "backoffice/sales/hospedagem_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/modelo_relatorio.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
@@ -12,11 +16,6 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-namespace rp = platform::report;
-using common::Cria;
-using common::CriaRotulo;
-
 TFrmRelEstadia::TFrmRelEstadia(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
                                std::function<ui::Form*()> consultaCliente)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo), db_(db),
@@ -24,15 +23,12 @@ TFrmRelEstadia::TFrmRelEstadia(ui::Component* owner, db::Database& db, reports::
     SetName("FrmRelEstadia");
     SetClientSize(560, 250);
 
-    GrpCliente = Cria<ui::GroupBox>(this, this, "GrpCliente", 8, 8, 544, 56);
-    GrpCliente->SetCaption("Cliente");
+    GrpCliente = ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 8, 8, 544, 56);
     EdtCodCli = Cria<common::TAlignedit>(this, GrpCliente, "EdtCodCli", 8, 22, 60);
-    BtnConsCli = Cria<ui::Button>(this, GrpCliente, "BtnConsCli", 70, 21, 28, 24);
-    BtnConsCli->SetCaption("...");
+    BtnConsCli = ComTexto<ui::Button>(this, GrpCliente, "BtnConsCli", "...", 70, 21, 28, 24);
     EdtNomeCli = Cria<common::TEdit>(this, GrpCliente, "EdtNomeCli", 102, 22, 280);
     EdtNomeCli->SetReadOnly(true);
-    chkTodosClientes = Cria<ui::CheckBox>(this, GrpCliente, "chkTodosClientes", 392, 24, 146);
-    chkTodosClientes->SetCaption("Todos os Clientes");
+    chkTodosClientes = ComTexto<ui::CheckBox>(this, GrpCliente, "chkTodosClientes", "Todos os Clientes", 392, 24, 146);
 
     GrpPeriodo->SetBounds(8, 70, 260, 70);
     CriaRotulo(this, GrpPeriodo, "Abertura", 10, 16);
@@ -40,19 +36,16 @@ TFrmRelEstadia::TFrmRelEstadia(ui::Component* owner, db::Database& db, reports::
     EdtDataIni->SetBounds(10, 34, 105, 22);
     EdtDataFin->SetBounds(140, 34, 105, 22);
     LblA->SetVisible(false);
-    rgOrdenacao = Cria<ui::RadioGroup>(this, this, "rgOrdenacao", 276, 70, 276, 70);
-    rgOrdenacao->SetCaption("Ordenação ");
+    rgOrdenacao = ComTexto<ui::RadioGroup>(this, this, "rgOrdenacao", "Ordenação ", 276, 70, 276, 70);
     rgOrdenacao->Items().Add("Data Abertura");
     rgOrdenacao->Items().Add("Data Fechamento");
     rgOrdenacao->SetItemIndex(0);
     CheckEmp->SetBounds(8, 148, 180, 20);
 
-    GrpQuarto = Cria<ui::GroupBox>(this, this, "GrpQuarto", 196, 144, 356, 52);
-    GrpQuarto->SetCaption("Quarto");
+    GrpQuarto = ComTexto<ui::GroupBox>(this, this, "GrpQuarto", "Quarto", 196, 144, 356, 52);
     cbQuarto = Cria<common::TComboBox>(this, GrpQuarto, "cbQuarto", 8, 20, 160);
     cbQuarto->SetStyle(ui::ComboStyle::DropDownList);
-    chkTodosQuartos = Cria<ui::CheckBox>(this, GrpQuarto, "chkTodosQuartos", 180, 22, 160);
-    chkTodosQuartos->SetCaption("Todos os Quartos");
+    chkTodosQuartos = ComTexto<ui::CheckBox>(this, GrpQuarto, "chkTodosQuartos", "Todos os Quartos", 180, 22, 160);
 
     {
         common::DefinicaoCampoCodigo d;
@@ -134,18 +127,11 @@ OpcoesRelEstadia TFrmRelEstadia::Opcoes() const {
 void TFrmRelEstadia::Executa(reports::SaidaRelatorio saida) {
     if (!common::Acesso(kAcessoRelEstadia, "C")) return common::MostraSemPermissao();
     if (!chkTodosClientes->Checked() && cliente_->Texto().empty()) chkTodosClientes->SetChecked(true);
-    rp::Report r;
-    try {
-        r = rp::loadTemplate(rp::reportFolder() + "Hotel/EstadiaHotel.fr3", "Arquivo EstadiaHotel.fr3 não encontrado!");
-    } catch (const std::exception& e) {
-        common::MensagemDialogo(e.what(), "", "INFO");
-        return;
-    }
+    auto modelo = ModeloRelatorio("Hotel/", "EstadiaHotel.fr3");
+    if (!modelo) return;
+    rp::Report& r = *modelo;
     const OpcoesRelEstadia o = Opcoes();
-    auto& tr = Contexto().transacao;
-    try {
-        if (tr.InTransaction()) tr.Commit();
-        tr.StartTransaction();
+    RodaRelatorio(Contexto().transacao, [&] {
         MontaRelEstadia(o).Aplica(q_);
         q_.Open();
         r.bindDataSet("ESTADIA", q_);
@@ -156,11 +142,7 @@ void TFrmRelEstadia::Executa(reports::SaidaRelatorio saida) {
         r.setVariable("CLIENTE", o.codCli ? std::to_string(o.codCli) + " - " + EdtNomeCli->Text() : "Todos");
         auto paginas = rp::prepare(r);
         reports::Apresenta(paginas, saida, "Relatório de Estadia");
-        if (tr.InTransaction()) tr.Commit();
-    } catch (const std::exception& e) {
-        if (tr.InTransaction()) tr.Rollback();
-        common::MensagemDialogo(e.what(), "", "INFO");
-    }
+    });
     q_.Close();
 }
 

@@ -1,5 +1,8 @@
 #include "backoffice/sales/mala_direta.h"
 
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/matrix_printer.h>
 #include <common/register_forms.h>
 #include <platform/db/lookup.h>
@@ -8,9 +11,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::sys::Currency;
 
 common::DefinicaoCadastro CadastroCarta() {
     return {"CARTAS", "COD_CARTA", {}, kAcessoCarta, {{"NOME_CARTA"}, {"CONTEUDO_CARTA"}},
@@ -120,12 +120,11 @@ void MalaDireta::Exclui(int codCli) {
 }
 
 void MalaDireta::AbreSelecionados(db::Query& q, bool porNome) const {
-    q.Close();
-    q.SetSQL(std::string("SELECT C.COD_CLI, C.NOME_CLI, C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI FROM CLIENTE C"
-                         " INNER JOIN MALA_DIRETA_SELECAO S ON (S.COD_CLI = C.COD_CLI) WHERE S.COD_USU = :USU") +
-             (porNome ? " ORDER BY C.NOME_CLI, C.COD_CLI" : " ORDER BY C.COD_CLI"));
-    q.ParamByName("USU").SetAsInteger(codUsu_);
-    q.Open();
+    AbreCom(q,
+            std::string("SELECT C.COD_CLI, C.NOME_CLI, C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI FROM CLIENTE C"
+                        " INNER JOIN MALA_DIRETA_SELECAO S ON (S.COD_CLI = C.COD_CLI) WHERE S.COD_USU = :USU") +
+                (porNome ? " ORDER BY C.NOME_CLI, C.COD_CLI" : " ORDER BY C.COD_CLI"),
+            {{"USU", codUsu_}});
 }
 
 EmpresaCarta MalaDireta::Empresa(platform::sys::TDateTime hoje) const {

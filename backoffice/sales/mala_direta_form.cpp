@@ -1,5 +1,8 @@
 #include "backoffice/sales/mala_direta_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include <backoffice/finance/registros_form.h>
 #include <common/control_builder.h>
 #include <platform/report/engine.h>
@@ -10,17 +13,13 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
 
 namespace {
 
 ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* caption, int x, int y,
                   int w = 88) {
-    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 28);
-    b->SetCaption(caption);
+    auto* b = ComTexto<ui::Button>(dono, pai, nome, caption, x, y, w, 28);
     return b;
 }
 
@@ -108,19 +107,13 @@ TFrmMalaDireta::TFrmMalaDireta(ui::Component* owner, db::Database& db, reports::
     SetCaption("Mala Direta");
     SetClientSize(420, 200);
     PageControl1 = Cria<ui::PageControl>(this, this, "PageControl1", 8, 8, 404, 120);
-    TabCobranca = new ui::TabSheet(*PageControl1);
-    TabCobranca->SetName("TabCobranca");
-    TabCobranca->SetCaption("Cobrança");
-    TabAniversario = new ui::TabSheet(*PageControl1);
-    TabAniversario->SetName("TabAniversario");
-    TabAniversario->SetCaption("&Aniversariantes");
-    auto* grp = Cria<ui::GroupBox>(this, TabCobranca, "GrpVencimento", 8, 8, 280, 56);
-    grp->SetCaption("Período [Vencimento]");
+    TabCobranca = Pagina(*PageControl1, "TabCobranca", "Cobrança");
+    TabAniversario = Pagina(*PageControl1, "TabAniversario", "&Aniversariantes");
+    auto* grp = ComTexto<ui::GroupBox>(this, TabCobranca, "GrpVencimento", "Período [Vencimento]", 8, 8, 280, 56);
     EdtDataIni = Cria<ui::DateTimePicker>(this, grp, "EdtDataIni", 8, 22, 116);
     CriaRotulo(this, grp, "A", 132, 26);
     EdtDataFin = Cria<ui::DateTimePicker>(this, grp, "EdtDataFin", 152, 22, 116);
-    auto* grp2 = Cria<ui::GroupBox>(this, TabAniversario, "GrpAniversario", 8, 8, 280, 56);
-    grp2->SetCaption("Período");
+    auto* grp2 = ComTexto<ui::GroupBox>(this, TabAniversario, "GrpAniversario", "Período", 8, 8, 280, 56);
     EdtAniverIni = Cria<ui::DateTimePicker>(this, grp2, "EdtAniverIni", 8, 22, 116);
     CriaRotulo(this, grp2, "A", 132, 26);
     EdtAniverFin = Cria<ui::DateTimePicker>(this, grp2, "EdtAniverFin", 152, 22, 116);
@@ -128,8 +121,7 @@ TFrmMalaDireta::TFrmMalaDireta(ui::Component* owner, db::Database& db, reports::
     RdgAniversario->Items().Add("Clientes");
     RdgAniversario->Items().Add("Filhos");
     RdgAniversario->SetItemIndex(0);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 140, 160);
-    CheckEmp->SetCaption("Todas as Empresas");
+    CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 8, 140, 160);
     BtnSeleciona = Botao(this, this, "BtnSeleciona", "&Seleciona", 228, 136);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 324, 136);
     BtnSeleciona->OnClick = [this](ui::Component&) { BtnSelecionaClick(); };
@@ -174,15 +166,10 @@ TFrmMalaSel::TFrmMalaSel(ui::Component* owner, db::Database& db, reports::Contex
     SetName("FrmMalaSel");
     SetCaption("Mala Direta [Registros Selecionados]");
     SetClientSize(700, 470);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 684, 300);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_CLI", "COD.", 60);
-    DBGrid1->AddColumn("NOME_CLI", "NOME", 220);
-    DBGrid1->AddColumn("ENDRES_CLI", "ENDEREÇO", 180);
-    DBGrid1->AddColumn("BAIRES_CLI", "BAIRRO", 100);
-    DBGrid1->AddColumn("CIDRES_CLI", "CIDADE", 100);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 684, 300, ds_);
+    PoeColunas(*DBGrid1, {{"COD_CLI", "COD.", 60}, {"NOME_CLI", "NOME", 220}, {"ENDRES_CLI", "ENDEREÇO", 180},
+                          {"BAIRES_CLI", "BAIRRO", 100}, {"CIDRES_CLI", "CIDADE", 100}});
     PnlIncluir = Cria<ui::Panel>(this, this, "PnlIncluir", 8, 8, 684, 300);
     CriaRotulo(this, PnlIncluir, "Cliente", 16, 20);
     EdtCodCli = Cria<common::TAlignedit>(this, PnlIncluir, "EdtCodCli", 16, 40, 70);
@@ -191,13 +178,11 @@ TFrmMalaSel::TFrmMalaSel(ui::Component* owner, db::Database& db, reports::Contex
     BtnOK = Botao(this, PnlIncluir, "BtnOK", "&OK", 420, 36);
     BtnVolta = Botao(this, PnlIncluir, "BtnVolta", "&Volta", 516, 36);
     PnlIncluir->SetVisible(false);
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 8, 316, 220, 48);
-    RdgOrdem->SetCaption("Ordem para Impressão");
+    RdgOrdem = ComTexto<ui::RadioGroup>(this, this, "RdgOrdem", "Ordem para Impressão", 8, 316, 220, 48);
     RdgOrdem->SetColumns(2);
     RdgOrdem->Items().Add("Código");
     RdgOrdem->Items().Add("Nome");
-    CheckParcelas = Cria<ui::CheckBox>(this, this, "CheckParcelas", 240, 330, 180);
-    CheckParcelas->SetCaption("Imprimir as Parcelas");
+    CheckParcelas = ComTexto<ui::CheckBox>(this, this, "CheckParcelas", "Imprimir as Parcelas", 240, 330, 180);
     CriaRotulo(this, this, "Cod.Carta", 8, 376);
     EdtCodCarta = Cria<common::TAlignedit>(this, this, "EdtCodCarta", 8, 394, 70);
     EdtNomeCarta = Cria<common::TEdit>(this, this, "EdtNomeCarta", 84, 394, 300);
@@ -254,8 +239,7 @@ TFrmMalaSel::TFrmMalaSel(ui::Component* owner, db::Database& db, reports::Contex
 }
 
 TFrmMalaSel::~TFrmMalaSel() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 
@@ -362,16 +346,13 @@ TFrmRelEnvelope::TFrmRelEnvelope(ui::Component* owner, db::Database& db, Context
     ComboTipo->Items().Add("CLIENTE");
     ComboTipo->Items().Add("FORNECEDOR");
     ComboTipo->SetItemIndex(0);
-    GrpCodigo = Cria<ui::GroupBox>(this, this, "GrpCodigo", 8, 56, 454, 56);
-    GrpCodigo->SetCaption("Cliente");
+    GrpCodigo = ComTexto<ui::GroupBox>(this, this, "GrpCodigo", "Cliente", 8, 56, 454, 56);
     EdtCod = Cria<common::TAlignedit>(this, GrpCodigo, "EdtCod", 8, 22, 70);
-    BtnConsulta = Cria<ui::Button>(this, GrpCodigo, "BtnConsulta", 82, 22, 24, 22);
-    BtnConsulta->SetCaption("...");
+    BtnConsulta = ComTexto<ui::Button>(this, GrpCodigo, "BtnConsulta", "...", 82, 22, 24, 22);
     EdtNome = Cria<common::TEdit>(this, GrpCodigo, "EdtNome", 110, 22, 260);
     EdtNome->SetReadOnly(true);
     BtnOk = Botao(this, GrpCodigo, "BtnOk", "&Ok", 376, 19, 70);
-    GrpDados = Cria<ui::GroupBox>(this, this, "GrpDados", 8, 118, 454, 168);
-    GrpDados->SetCaption("Dados do Cliente");
+    GrpDados = ComTexto<ui::GroupBox>(this, this, "GrpDados", "Dados do Cliente", 8, 118, 454, 168);
     int y = 22;
     auto campo = [&](const char* nome, const char* rotulo) {
         CriaRotulo(this, GrpDados, rotulo, 8, y + 3, 90);

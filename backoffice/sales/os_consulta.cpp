@@ -1,5 +1,8 @@
 #include "backoffice/sales/os_consulta.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/control_builder.h>
 
 #include <platform/sys/datetime.h>
@@ -9,12 +12,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-namespace sys = platform::sys;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
 
 reports::ConsultaRelatorio MontaConsultaOS(const OpcoesConsOS& o) {
     reports::ConsultaRelatorio c(
@@ -82,28 +79,18 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
     EdtDataIni = Cria<ui::DateTimePicker>(this, GB2, "EdtDataIni", 10, 24, 130);
     LblA = CriaRotulo(this, GB2, "A", 148, 28, 14);
     EdtDataFin = Cria<ui::DateTimePicker>(this, GB2, "EdtDataFin", 168, 24, 130);
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 566, 8, 100, 26);
-    BtnOk->SetCaption("&OK");
-    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 566, 38, 100, 26);
-    BtnImprimir->SetCaption("&Imprimir");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 672, 8, 100, 26);
-    BtnSair->SetCaption("&Sair");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 12, 72, 756, 340);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("SEQUENCIA_DAV", "SEQUÊNCIA", 100);
-    DBGrid1->AddColumn("CALC_STATUS", "STATUS", 90);
-    DBGrid1->AddColumn("DATA_ABERTURA", "DATA ABERTURA", 100);
-    DBGrid1->AddColumn("DATA_FECHAMENTO", "DATA FECHAMENTO", 110);
-    DBGrid1->AddColumn("TOTAL", "TOTAL", 80).displayFormat = ",0.00";
-    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 160);
-    DBGrid1->AddColumn("NOME_TPV", "TIPO VENDA", 100);
-    DBGrid1->AddColumn("COO_VENDA", "COO VENDA", 80);
+    BtnOk = ComTexto<ui::Button>(this, this, "BtnOk", "&OK", 566, 8, 100, 26);
+    BtnImprimir = ComTexto<ui::Button>(this, this, "BtnImprimir", "&Imprimir", 566, 38, 100, 26);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 672, 8, 100, 26);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 12, 72, 756, 340, ds_);
+    PoeColunas(*DBGrid1, {{"SEQUENCIA_DAV", "SEQUÊNCIA", 100}, {"CALC_STATUS", "STATUS", 90},
+                          {"DATA_ABERTURA", "DATA ABERTURA", 100}, {"DATA_FECHAMENTO", "DATA FECHAMENTO", 110},
+                          {"TOTAL", "TOTAL", 80, ",0.00"}, {"NOME_CLI", "CLIENTE", 160},
+                          {"NOME_TPV", "TIPO VENDA", 100}, {"COO_VENDA", "COO VENDA", 80}});
     auto total = [this](const char* nome, const char* rotulo, int x) {
         CriaRotulo(this, this, rotulo, x, 424, 120);
-        auto* l = Cria<ui::Label>(this, this, nome, x + 120, 424, 110, 16);
-        l->SetCaption("0,00");
+        auto* l = ComTexto<ui::Label>(this, this, nome, "0,00", x + 120, 424, 110, 16);
         return l;
     };
     LblAbertas = total("LblAbertas", "Total Abertas>>>", 12);
@@ -136,8 +123,7 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
 }
 
 TFrmConsOrdemServico::~TFrmConsOrdemServico() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
     if (tr_.InTransaction()) tr_.Commit();
 }

@@ -1,5 +1,8 @@
 #include "backoffice/sales/os_fechamento.h"
 
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/register_forms.h>
 #include <common/table_register.h>
 
@@ -9,20 +12,10 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-using platform::util::Trim;
-
 namespace {
 
 std::int64_t Centavos(Currency c) { return c.RoundHalfEven(2).Raw() / 100; }
 Currency DeCentavos(std::int64_t c) { return Currency::FromRaw(c * 100); }
-
-void Executa(db::Database& banco, db::Transaction& t, const std::string& sql, const db::Binds& binds) {
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-}
 
 }  // namespace
 
@@ -78,30 +71,30 @@ void FechamentoOSService::Fecha(int codOS, const PedidoFechamentoOS& p) {
     const int codCli = (*o)["COD_CLI"].AsInteger();
     for (const auto& x : parcelas) {
         const Currency valor = DeCentavos(x.centavos);
-        Executa(db_, t,
-                "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
-                "DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, DESCONTO_CONCEDIDO_CTR, DESCONTO_CTR, ACRESCIMO_CTR, "
-                "ACRESCIMO_RECEBIDO_CTR, CAIXA_EMISSAO_CTR, COD_CAI, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, "
-                "COD_OS_MMA) VALUES (GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, :E, :D, :C, :VENC, :VL, :PAG, :PAGO, 1, 0, 0, "
-                "0, 0, :CX, :CAI, :P, 0, 1, :OS)",
-                {{"E", ctx_.codEmp},
-                 {"D", db::Value::Date(hoje)},
-                 {"C", codCli},
-                 {"VENC", db::Value::Date(x.vencimento)},
-                 {"VL", valor},
-                 {"PAG", x.entrada ? db::Value::Date(hoje) : db::Value()},
-                 {"PAGO", x.entrada ? valor : Currency()},
-                 {"CX", ctx_.codCaixa > 0 ? db::Value(ctx_.codCaixa) : db::Value()},
-                 {"CAI", x.entrada && ctx_.codCaixa > 0 ? db::Value(ctx_.codCaixa) : db::Value()},
-                 {"P", x.numero},
-                 {"OS", codOS}});
+        ExecutaEm(db_, t,
+                  "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_CLI, VENCTO_CTR, VALOR_CTR, "
+                  "DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, DESCONTO_CONCEDIDO_CTR, DESCONTO_CTR, ACRESCIMO_CTR, "
+                  "ACRESCIMO_RECEBIDO_CTR, CAIXA_EMISSAO_CTR, COD_CAI, PARCELA_CTR, DEVOLUCAO_CTR, CODIGO_CLASSIFICACAO, "
+                  "COD_OS_MMA) VALUES (GEN_ID(GNT_COD_CONTAS_RECEBER, 1), 1, :E, :D, :C, :VENC, :VL, :PAG, :PAGO, 1, 0, 0, "
+                  "0, 0, :CX, :CAI, :P, 0, 1, :OS)",
+                  {{"E", ctx_.codEmp},
+                   {"D", db::Value::Date(hoje)},
+                   {"C", codCli},
+                   {"VENC", db::Value::Date(x.vencimento)},
+                   {"VL", valor},
+                   {"PAG", x.entrada ? db::Value::Date(hoje) : db::Value()},
+                   {"PAGO", x.entrada ? valor : Currency()},
+                   {"CX", ctx_.codCaixa > 0 ? db::Value(ctx_.codCaixa) : db::Value()},
+                   {"CAI", x.entrada && ctx_.codCaixa > 0 ? db::Value(ctx_.codCaixa) : db::Value()},
+                   {"P", x.numero},
+                   {"OS", codOS}});
     }
     const bool aVista = Centavos(pedido.entrada) == Centavos(pedido.total);
-    Executa(db_, t,
-            "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'ENTREGUE PRONTO', DATA_FECHAMENTO = CURRENT_DATE WHERE COD = :C",
-            {{"C", codOS}});
-    Executa(db_, t, "INSERT INTO MMA_ORDEM_HISTORICO (COD_OS, DATA, DESCRICAO) VALUES (:C, CURRENT_DATE, :D)",
-            {{"C", codOS}, {"D", aVista ? "ENTREGUE PAGAMENTO À VISTA" : "ENTREGUE PAGAMENTO À PRAZO"}});
+    ExecutaEm(db_, t,
+              "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'ENTREGUE PRONTO', DATA_FECHAMENTO = CURRENT_DATE WHERE COD = :C",
+              {{"C", codOS}});
+    ExecutaEm(db_, t, "INSERT INTO MMA_ORDEM_HISTORICO (COD_OS, DATA, DESCRICAO) VALUES (:C, CURRENT_DATE, :D)",
+              {{"C", codOS}, {"D", aVista ? "ENTREGUE PAGAMENTO À VISTA" : "ENTREGUE PAGAMENTO À PRAZO"}});
     s.Commit();
 }
 
@@ -132,10 +125,10 @@ int FechamentoOSService::ExportaParaVenda(int codOS) {
         if (!v || (*v)["CODVEN"].IsNull()) throw std::runtime_error("a venda não foi aberta");
         codVen = (*v)["CODVEN"].AsInteger();
         const std::string obs = (*o)["OBS"].IsNull() ? std::string() : (*o)["OBS"].AsString();
-        Executa(db_, t, "UPDATE VENDAS SET OBS = :OBS WHERE COD_VEN = :COD_VEN AND COD_EMP = :COD_EMP",
-                {{"OBS", obs.empty() ? db::Value() : db::Value(obs.substr(0, 255))},
-                 {"COD_VEN", codVen},
-                 {"COD_EMP", ctx_.codEmp}});
+        ExecutaEm(db_, t, "UPDATE VENDAS SET OBS = :OBS WHERE COD_VEN = :COD_VEN AND COD_EMP = :COD_EMP",
+                  {{"OBS", obs.empty() ? db::Value() : db::Value(obs.substr(0, 255))},
+                   {"COD_VEN", codVen},
+                   {"COD_EMP", ctx_.codEmp}});
         db::Query itens(db_, t);
         itens.SetSQL("SELECT COD_PROD, QUANT, VALOR_UNID, DESCONTO FROM MMA_ORDEM_ITENS WHERE COD_OS = :C ORDER BY COD");
         itens.ParamByName("C").SetAsInteger(codOS);
@@ -161,7 +154,7 @@ int FechamentoOSService::ExportaParaVenda(int codOS) {
             ins.ExecSQL();
         }
         itens.Close();
-        Executa(db_, t, "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'EXPORTADO' WHERE COD = :C", {{"C", codOS}});
+        ExecutaEm(db_, t, "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'EXPORTADO' WHERE COD = :C", {{"C", codOS}});
         s.Commit();
     } catch (const ErroOS&) {
         throw;
@@ -189,10 +182,10 @@ void FechamentoOSService::GravaConfig(const ConfigOS& c) {
     const db::Binds b{{"E", c.termoEntrada.empty() ? db::Value() : db::Value(c.termoEntrada)},
                       {"S", c.termoSaida.empty() ? db::Value() : db::Value(c.termoSaida)},
                       {"C", cod ? cod->AsInteger() : 1}};
-    Executa(db_, t,
-            cod ? "UPDATE MMA_CONFIG SET TERMO_ENTRADA = :E, TERMO_SAIDA = :S WHERE COD = :C"
+    ExecutaEm(db_, t,
+              cod ? "UPDATE MMA_CONFIG SET TERMO_ENTRADA = :E, TERMO_SAIDA = :S WHERE COD = :C"
                 : "INSERT INTO MMA_CONFIG (COD, TERMO_ENTRADA, TERMO_SAIDA) VALUES (:C, :E, :S)",
-            b);
+              b);
     s.Commit();
 }
 

@@ -1,5 +1,7 @@
 #include "backoffice/sales/os_fechamento_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/os_impressao.h"
 #include "backoffice/sales/os_mma_form.h"
 
@@ -13,11 +15,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace sys = platform::sys;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
 
 namespace {
 void Mostra(const std::exception& e) {
@@ -36,8 +33,7 @@ TfrmMMA_TROCO::TfrmMMA_TROCO(ui::Component* owner, Currency aPagar) : common::TF
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(300, 130);
     CriaRotulo(this, this, "Valor a pagar :", 10, 14);
-    LblValor = Cria<ui::Label>(this, this, "LblValor", 120, 14, 160, 16);
-    LblValor->SetCaption(ReaisOS(aPagar));
+    LblValor = ComTexto<ui::Label>(this, this, "LblValor", ReaisOS(aPagar), 120, 14, 160, 16);
     CriaRotulo(this, this, "Dinheiro :", 10, 48);
     EdtDinheiro = Cria<common::TCurrencyEdit>(this, this, "EdtDinheiro", 120, 44, 120);
     EdtDinheiro->SetDecimalPlaces(2);
@@ -83,10 +79,9 @@ TfrmMMA_Fechamento::TfrmMMA_Fechamento(ui::Component* owner, platform::db::Datab
     for (auto* e : {EdtParcelas, EdtDias}) common::SoDigitos(*e);
     EdtRestante = valor("EdtRestante", "Restante a parcelar :", 138);
     EdtRestante->SetReadOnly(true);
-    BtnFinalizar = Cria<ui::Button>(this, this, "BtnFinalizar", 60, 186, 120, 30);
-    BtnFinalizar->SetCaption("Finalizar");
-    BtnCancelarFechamento = Cria<ui::Button>(this, this, "BtnCancelarFechamento", 190, 186, 150, 30);
-    BtnCancelarFechamento->SetCaption("Cancelar Fechamento");
+    BtnFinalizar = ComTexto<ui::Button>(this, this, "BtnFinalizar", "Finalizar", 60, 186, 120, 30);
+    BtnCancelarFechamento = ComTexto<ui::Button>(this, this, "BtnCancelarFechamento", "Cancelar Fechamento", 190, 186,
+                                                 150, 30);
     EdtEntrada->OnExit = [this](ui::Component&) { EdtEntradaExit(); };
     BtnFinalizar->OnClick = [this](ui::Component&) { BtnFinalizarClick(); };
     BtnCancelarFechamento->OnClick = [this](ui::Component&) { Close(); };
@@ -157,10 +152,8 @@ TfrmMMA_ConfigT::TfrmMMA_ConfigT(ui::Component* owner, platform::db::Database& d
     MemoEntrada = Cria<common::TMemo>(this, this, "MemoEntrada", 8, 26, 544, 170);
     CriaRotulo(this, this, "Termo de saida", 8, 204);
     MemoSaida = Cria<common::TMemo>(this, this, "MemoSaida", 8, 222, 544, 170);
-    BtnSalvar = Cria<ui::Button>(this, this, "BtnSalvar", 240, 400, 150, 30);
-    BtnSalvar->SetCaption("Salvar alterações");
-    BtnCancelar = Cria<ui::Button>(this, this, "BtnCancelar", 400, 400, 150, 30);
-    BtnCancelar->SetCaption("Cancelar alterações");
+    BtnSalvar = ComTexto<ui::Button>(this, this, "BtnSalvar", "Salvar alterações", 240, 400, 150, 30);
+    BtnCancelar = ComTexto<ui::Button>(this, this, "BtnCancelar", "Cancelar alterações", 400, 400, 150, 30);
     const auto c = servico_.LeConfig();
     MemoEntrada->SetText(c.termoEntrada);
     MemoSaida->SetText(c.termoSaida);

@@ -1,5 +1,9 @@
 #include "backoffice/sales/os_impressao.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/modelo_relatorio.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/os_mma_form.h"
 
 #include <backoffice/reports/relatorio.h>
@@ -26,21 +30,15 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
 namespace rep = platform::report;
-namespace sys = platform::sys;
 namespace ui = platform::ui;
-using platform::util::Trim;
 
 namespace {
 
-std::string Texto(const db::Value& v) { return v.IsNull() ? std::string() : Trim(v.AsString()); }
-std::optional<TDateTime> Data(const db::Value& v) {
-    if (v.IsNull()) return std::nullopt;
-    return v.AsDateTime();
-}
+using colunas::Texto;
+using colunas::Valor;
+using colunas::Data;
 std::string Data(const std::optional<TDateTime>& d) { return d ? sys::DateToStr(*d) : std::string(); }
-Currency Valor(const db::Value& v) { return v.IsNull() ? Currency() : v.AsCurrency(); }
 
 const std::string kTraco(55, '-');
 constexpr int kCentro = 28;
@@ -281,13 +279,8 @@ void ImprimeRelatorioOS(db::Database& banco, int codEmp, int codOS, ImpressaoOS 
     abre(um, "SELECT 1 AS UM FROM RDB$DATABASE", {});
     const bool abertura = tipo == ImpressaoOS::Abertura;
     rep::Report r = rep::loadTemplate(abertura ? "OS_Abertura.rpt" : "OS_Fechamento.rpt");
-    r.bindDataSet("EMPRESA", empresa);
-    r.bindDataSet("CONFIG", config);
-    r.bindDataSet("OS", ordem);
-    r.bindDataSet("CLIENTE", cliente);
-    r.bindDataSet("ITENS", itens);
-    r.bindDataSet("RECEBER", receber);
-    r.bindDataSet("UM", um);
+    LigaDados(r, {{"EMPRESA", &empresa}, {"CONFIG", &config}, {"OS", &ordem}, {"CLIENTE", &cliente}, {"ITENS", &itens},
+                  {"RECEBER", &receber}, {"UM", &um}});
     const std::string logo = sys::IncludeTrailingPathDelimiter(sys::ProgramFolder()) + "logo.bmp";
     if (auto* l = dynamic_cast<rep::PictureObject*>(r.findObject("Logo"))) {
         if (sys::FileExists(logo))
@@ -332,10 +325,8 @@ void VisualizaReciboOS(ui::Component* owner, const common::TMatriz& recibo, cons
     memo->SetFont(fonte);
     memo->Lines().SetText(recibo.Texto());
     memo->SetReadOnly(true);
-    auto* imprimir = common::Cria<ui::Button>(&p, &p, "BtnImprimir", 312, 522, 100, 26);
-    imprimir->SetCaption("&Imprimir");
-    auto* fechar = common::Cria<ui::Button>(&p, &p, "BtnFechar", 416, 522, 100, 26);
-    fechar->SetCaption("&Fechar");
+    auto* imprimir = ComTexto<ui::Button>(&p, &p, "BtnImprimir", "&Imprimir", 312, 522, 100, 26);
+    auto* fechar = ComTexto<ui::Button>(&p, &p, "BtnFechar", "&Fechar", 416, 522, 100, 26);
     imprimir->OnClick = [&](ui::Component&) {
         try {
             const std::string porta = common::LeSaidaMatricial().porta;

@@ -1,5 +1,8 @@
 #include "backoffice/sales/os_mma.h"
 
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/register_forms.h>
 #include <common/table_register.h>
 
@@ -12,42 +15,20 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-using platform::util::Trim;
-
 namespace {
 
-std::string Texto(const db::Value& v) { return v.IsNull() ? std::string() : Trim(v.AsString()); }
-int Inteiro(const db::Value& v) { return v.IsNull() ? 0 : v.AsInteger(); }
-Currency Valor(const db::Value& v) { return v.IsNull() ? Currency() : v.AsCurrency(); }
-std::optional<TDateTime> Data(const db::Value& v) {
-    if (v.IsNull()) return std::nullopt;
-    return v.AsDateTime();
-}
-db::Value CodigoOuNulo(int c) { return c > 0 ? db::Value(c) : db::Value(); }
+using colunas::Texto;
+using colunas::Inteiro;
+using colunas::Valor;
+using colunas::Data;
+
 db::Value TextoOuNulo(const std::string& s) { return s.empty() ? db::Value() : db::Value(s); }
 db::Value DataOuNula(const std::optional<TDateTime>& d) { return d ? db::Value::Date(*d) : db::Value(); }
 
-template <class F>
-void EmUmaTransacao(db::Database& banco, F&& f) {
-    db::Transaction t(banco);
-    db::TransactionScope s(t);
-    f(t);
-    s.Commit();
-}
-
-std::int64_t Executa(db::Database& banco, db::Transaction& t, const std::string& sql, const db::Binds& binds) {
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-    return q.RowsAffected();
-}
-
 void Historico(db::Database& banco, db::Transaction& t, int cod, const std::string& texto) {
-    Executa(banco, t,
-            "INSERT INTO MMA_ORDEM_HISTORICO (COD_OS, DATA, DESCRICAO) VALUES (:OS, CURRENT_DATE, :D)",
-            {{"OS", cod}, {"D", texto.substr(0, 100)}});
+    ExecutaEm(banco, t,
+              "INSERT INTO MMA_ORDEM_HISTORICO (COD_OS, DATA, DESCRICAO) VALUES (:OS, CURRENT_DATE, :D)",
+              {{"OS", cod}, {"D", texto.substr(0, 100)}});
 }
 
 std::string StatusGravado(db::Transaction& t, int cod) {
@@ -78,8 +59,8 @@ TotaisOS SomaTotais(db::Transaction& t, int cod) {
 
 TotaisOS GravaTotais(db::Database& banco, db::Transaction& t, int cod) {
     const auto s = SomaTotais(t, cod);
-    Executa(banco, t, "UPDATE MMA_ORDEM_SERVICO SET TOTAL_PROD = :P, TOTAL_SERVICOS = :S WHERE COD = :C",
-            {{"P", s.produtos.ToDouble()}, {"S", s.servicos.RoundHalfEven(2)}, {"C", cod}});
+    ExecutaEm(banco, t, "UPDATE MMA_ORDEM_SERVICO SET TOTAL_PROD = :P, TOTAL_SERVICOS = :S WHERE COD = :C",
+              {{"P", s.produtos.ToDouble()}, {"S", s.servicos.RoundHalfEven(2)}, {"C", cod}});
     return s;
 }
 
@@ -224,7 +205,7 @@ bool OrdemServicoService::DefinePrimeiroNumero(const std::string& resposta) {
         const auto n = PrimeiroNumero(resposta, maior);
         if (!n) return;
         // DDL takes no parameters: the text is built from the checked integer only.
-        Executa(db_, t, "ALTER SEQUENCE GEN_MMA_ORDEM_SERVICO_ID RESTART WITH " + std::to_string(*n - 1), {});
+        ExecutaEm(db_, t, "ALTER SEQUENCE GEN_MMA_ORDEM_SERVICO_ID RESTART WITH " + std::to_string(*n - 1), {});
         feito = true;
     });
     return feito;
@@ -319,7 +300,7 @@ void OrdemServicoService::DescartaNova(int cod) {
             db::QueryExists(t, "SELECT 1 FROM MMA_ORDEM_HISTORICO WHERE COD_OS = :C", b) ||
             db::QueryExists(t, "SELECT 1 FROM CONTAS_RECEBER WHERE COD_OS_MMA = :C", b))
             return;
-        Executa(db_, t, "DELETE FROM MMA_ORDEM_SERVICO WHERE COD = :C AND COD_EMP = :E", {{"C", cod}, {"E", ctx_.codEmp}});
+        ExecutaEm(db_, t, "DELETE FROM MMA_ORDEM_SERVICO WHERE COD = :C AND COD_EMP = :E", {{"C", cod}, {"E", ctx_.codEmp}});
     });
 }
 
@@ -371,7 +352,7 @@ void OrdemServicoService::Grava(const OrdemMMA& o, const std::vector<std::string
         ConfereEditavel(t, o.cod);
         std::string status = Trim(o.status);
         if (ctx_.modo.lavanderia && status == "ABERTA") status = "ORÇAMENTO";
-        const auto n = Executa(
+        const auto n = ExecutaEm(
             db_, t,
             "UPDATE MMA_ORDEM_SERVICO SET STATUS = :ST, COD_CLI = :CLI, CLIENTE = :NOME, TELEFONE = :TEL, "
             "RETORNO = :RET, COD_RETORNO = :CODRET, APARELHO_MODELO = :AM, APARELHO_MARCA = :AMA, APARELHO_SERIE = :AS, "
@@ -408,8 +389,8 @@ void OrdemServicoService::MudaStatus(int cod, const std::string& status, const s
     Pede("A");
     EmUmaTransacao(db_, [&](db::Transaction& t) {
         ConfereEditavel(t, cod);
-        Executa(db_, t, "UPDATE MMA_ORDEM_SERVICO SET STATUS = :S WHERE COD = :C AND COD_EMP = :E",
-                {{"S", status}, {"C", cod}, {"E", ctx_.codEmp}});
+        ExecutaEm(db_, t, "UPDATE MMA_ORDEM_SERVICO SET STATUS = :S WHERE COD = :C AND COD_EMP = :E",
+                  {{"S", status}, {"C", cod}, {"E", ctx_.codEmp}});
         if (!historico.empty()) Historico(db_, t, cod, historico);
     });
 }
@@ -418,10 +399,10 @@ void OrdemServicoService::EntregaSemConserto(int cod) {
     Pede("A");
     EmUmaTransacao(db_, [&](db::Transaction& t) {
         if (StatusGravado(t, cod) != "NÃO AUT.") throw ErroOS("Somente uma OS não autorizada é entregue sem conserto!");
-        Executa(db_, t,
-                "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'ENTREGUE SEM CONS.', DATA_FECHAMENTO = CURRENT_DATE "
-                "WHERE COD = :C AND COD_EMP = :E",
-                {{"C", cod}, {"E", ctx_.codEmp}});
+        ExecutaEm(db_, t,
+                  "UPDATE MMA_ORDEM_SERVICO SET STATUS = 'ENTREGUE SEM CONS.', DATA_FECHAMENTO = CURRENT_DATE "
+                  "WHERE COD = :C AND COD_EMP = :E",
+                  {{"C", cod}, {"E", ctx_.codEmp}});
         Historico(db_, t, cod, "ENTREGUE SEM CONSERTO");
     });
 }
@@ -431,26 +412,20 @@ void OrdemServicoService::Exclui(int cod) {
     EmUmaTransacao(db_, [&](db::Transaction& t) {
         const db::Binds b{{"C", cod}};
         if (db::QueryExists(t, "SELECT 1 FROM CONTAS_RECEBER WHERE COD_OS_MMA = :C", b)) throw ErroOS(kOSComContas);
-        Executa(db_, t, "DELETE FROM MMA_ORDEM_ITENS WHERE COD_OS = :C", b);
-        Executa(db_, t, "DELETE FROM MMA_ORDEM_HISTORICO WHERE COD_OS = :C", b);
-        if (Executa(db_, t, "DELETE FROM MMA_ORDEM_SERVICO WHERE COD = :C AND COD_EMP = :E",
-                    {{"C", cod}, {"E", ctx_.codEmp}}) != 1)
+        ExecutaEm(db_, t, "DELETE FROM MMA_ORDEM_ITENS WHERE COD_OS = :C", b);
+        ExecutaEm(db_, t, "DELETE FROM MMA_ORDEM_HISTORICO WHERE COD_OS = :C", b);
+        if (ExecutaEm(db_, t, "DELETE FROM MMA_ORDEM_SERVICO WHERE COD = :C AND COD_EMP = :E",
+                      {{"C", cod}, {"E", ctx_.codEmp}}) != 1)
             throw ErroOS("Ordem de serviço não encontrada!");
     });
 }
 
 void OrdemServicoService::AbreItens(db::Query& q, int cod) {
-    q.Close();
-    q.SetSQL("SELECT * FROM MMA_ORDEM_ITENS WHERE COD_OS = :C ORDER BY COD");
-    q.ParamByName("C").SetAsInteger(cod);
-    q.Open();
+    AbreCom(q, "SELECT * FROM MMA_ORDEM_ITENS WHERE COD_OS = :C ORDER BY COD", {{"C", cod}});
 }
 
 void OrdemServicoService::AbreHistorico(db::Query& q, int cod) {
-    q.Close();
-    q.SetSQL("SELECT * FROM MMA_ORDEM_HISTORICO WHERE COD_OS = :C ORDER BY COD");
-    q.ParamByName("C").SetAsInteger(cod);
-    q.Open();
+    AbreCom(q, "SELECT * FROM MMA_ORDEM_HISTORICO WHERE COD_OS = :C ORDER BY COD", {{"C", cod}});
 }
 
 void OrdemServicoService::AdicionaItem(int cod, const ItemOS& i) {
@@ -458,18 +433,18 @@ void OrdemServicoService::AdicionaItem(int cod, const ItemOS& i) {
     if (i.codProd <= 0 || i.descricao.empty() || i.unid.empty()) throw ErroOS("Informe o item!");
     EmUmaTransacao(db_, [&](db::Transaction& t) {
         ConfereEditavel(t, cod);
-        Executa(db_, t,
-                "INSERT INTO MMA_ORDEM_ITENS (COD_OS, COD_PROD, DESCRICAO, UNID, QUANT, VALOR_UNID, DESCONTO, COBRAR, "
-                "CONTROLA_ESTOQUE) VALUES (:OS, :P, :D, :U, :Q, :V, :DESC, :COB, :CE)",
-                {{"OS", cod},
-                 {"P", i.codProd},
-                 {"D", i.descricao.substr(0, 151)},
-                 {"U", i.unid.substr(0, 10)},
-                 {"Q", i.quant.ToDouble()},
-                 {"V", i.valorUnid.ToDouble()},
-                 {"DESC", i.desconto.ToDouble()},
-                 {"COB", i.cobrar ? "S" : "N"},
-                 {"CE", ctx_.modo.baixaEstoque ? "S" : "N"}});
+        ExecutaEm(db_, t,
+                  "INSERT INTO MMA_ORDEM_ITENS (COD_OS, COD_PROD, DESCRICAO, UNID, QUANT, VALOR_UNID, DESCONTO, COBRAR, "
+                  "CONTROLA_ESTOQUE) VALUES (:OS, :P, :D, :U, :Q, :V, :DESC, :COB, :CE)",
+                  {{"OS", cod},
+                   {"P", i.codProd},
+                   {"D", i.descricao.substr(0, 151)},
+                   {"U", i.unid.substr(0, 10)},
+                   {"Q", i.quant.ToDouble()},
+                   {"V", i.valorUnid.ToDouble()},
+                   {"DESC", i.desconto.ToDouble()},
+                   {"COB", i.cobrar ? "S" : "N"},
+                   {"CE", ctx_.modo.baixaEstoque ? "S" : "N"}});
         GravaTotais(db_, t, cod);
     });
 }
@@ -478,7 +453,7 @@ void OrdemServicoService::ExcluiItem(int cod, int codItem) {
     Pede("A");
     EmUmaTransacao(db_, [&](db::Transaction& t) {
         ConfereEditavel(t, cod);
-        Executa(db_, t, "DELETE FROM MMA_ORDEM_ITENS WHERE COD = :I AND COD_OS = :C", {{"I", codItem}, {"C", cod}});
+        ExecutaEm(db_, t, "DELETE FROM MMA_ORDEM_ITENS WHERE COD = :I AND COD_OS = :C", {{"I", codItem}, {"C", cod}});
         GravaTotais(db_, t, cod);
     });
 }
@@ -497,15 +472,15 @@ void OrdemServicoService::AdicionaHistorico(int cod, TDateTime data, const std::
     Pede("A");
     if (Trim(descricao).empty()) throw ErroOS("Informe a descrição do evento!");
     EmUmaTransacao(db_, [&](db::Transaction& t) {
-        Executa(db_, t, "INSERT INTO MMA_ORDEM_HISTORICO (COD_OS, DATA, DESCRICAO) VALUES (:COD_OS, :DATA, :DESCRICAO)",
-                {{"COD_OS", cod}, {"DATA", db::Value::Date(data)}, {"DESCRICAO", descricao.substr(0, 100)}});
+        ExecutaEm(db_, t, "INSERT INTO MMA_ORDEM_HISTORICO (COD_OS, DATA, DESCRICAO) VALUES (:COD_OS, :DATA, :DESCRICAO)",
+                  {{"COD_OS", cod}, {"DATA", db::Value::Date(data)}, {"DESCRICAO", descricao.substr(0, 100)}});
     });
 }
 
 void OrdemServicoService::ExcluiHistorico(int codLinha) {
     Pede("A");
     EmUmaTransacao(db_, [&](db::Transaction& t) {
-        Executa(db_, t, "DELETE FROM MMA_ORDEM_HISTORICO WHERE COD = :C", {{"C", codLinha}});
+        ExecutaEm(db_, t, "DELETE FROM MMA_ORDEM_HISTORICO WHERE COD = :C", {{"C", codLinha}});
     });
 }
 

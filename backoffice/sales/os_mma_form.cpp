@@ -1,6 +1,9 @@
 #include "backoffice/sales/os_mma_form.h"
 
+#include "backoffice/sales/campos_cadastro.h"
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores_form.h"
 
 #include <common/porta_forms.h>
@@ -16,11 +19,6 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
 using ui::TColor;
 
 namespace {
@@ -77,8 +75,7 @@ TfrmMMA_ITENS::TfrmMMA_ITENS(ui::Component* owner, db::Database& db, OrdemServic
     SetName("frmMMA_ITENS");
     SetCaption("Visualização de itens anteriores");
     SetClientSize(640, 300);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
+    ds_ = FonteDe(this, q_);
     DBGridItens = GradeItens(this, this, ds_, 4, 4, 632, 292);
     tr_.StartTransaction();
     os.AbreItens(q_, codOS);
@@ -86,8 +83,7 @@ TfrmMMA_ITENS::TfrmMMA_ITENS(ui::Component* owner, db::Database& db, OrdemServic
 }
 
 TfrmMMA_ITENS::~TfrmMMA_ITENS() {
-    DBGridItens->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGridItens, ds_);
     q_.Close();
     if (tr_.InTransaction()) tr_.Commit();
 }
@@ -101,8 +97,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     SetClientSize(900, 600);
 
     auto botao = [this](ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 120) {
-        auto* b = Cria<ui::Button>(this, pai, nome, x, y, w, 28);
-        b->SetCaption(texto);
+        auto* b = ComTexto<ui::Button>(this, pai, nome, texto, x, y, w, 28);
         return b;
     };
     BtnNovo = botao(this, "BtnNovo", "Nova ordem de serviço", 4, 4, 170);
@@ -115,20 +110,14 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     BtnConfig->SetHint("Configurações da Ordem de Serviço");
 
     PgPrincipal = Cria<ui::PageControl>(this, this, "PgPrincipal", 4, 38, 892, 558);
-    TabConsulta = new ui::TabSheet(*PgPrincipal);
-    TabConsulta->SetName("TabConsulta");
-    TabConsulta->SetCaption("Consulta");
-    TabManutencao = new ui::TabSheet(*PgPrincipal);
-    TabManutencao->SetName("TabManutencao");
-    TabManutencao->SetCaption("Manutenção");
+    TabConsulta = Pagina(*PgPrincipal, "TabConsulta", "Consulta");
+    TabManutencao = Pagina(*PgPrincipal, "TabManutencao", "Manutenção");
 
     // "Consulta".
     CriaRotulo(this, TabConsulta, "Pesquisar :", 8, 10);
     EdtBusca = Cria<common::TEdit>(this, TabConsulta, "EdtBusca", 90, 6, 300);
-    dsLista_ = new ui::DataSource(this);
-    dsLista_->SetDataSet(&lista_);
-    DBGridOS = Cria<ui::DBGrid>(this, TabConsulta, "DBGridOS", 8, 34, 870, 400);
-    DBGridOS->SetDataSource(dsLista_);
+    dsLista_ = FonteDe(this, lista_);
+    DBGridOS = GradeDe(this, TabConsulta, "DBGridOS", 8, 34, 870, 400, dsLista_);
     for (const auto& c : ColunasDaListaOS()) DBGridOS->AddColumn(c.campo, c.titulo, 90);
     DBGridOS->OnRowBackground = [](db::DataSet& d) { return Cor(CorDoStatus(d.FieldByName("STATUS").AsString()).fundo); };
     DBGridOS->OnRowColor = [](db::DataSet& d) { return Cor(CorDoStatus(d.FieldByName("STATUS").AsString()).texto); };
@@ -168,17 +157,11 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
 
     // "Manutenção" and its pages.
     PgManutencao = Cria<ui::PageControl>(this, TabManutencao, "PgManutencao", 4, 4, 876, 520);
-    auto pagina = [this](const char* nome, const char* texto) {
-        auto* t = new ui::TabSheet(*PgManutencao);
-        t->SetName(nome);
-        t->SetCaption(texto);
-        return t;
-    };
-    TabOS = pagina("TabOS", "Ordem de serviço");
-    TabDefeito = pagina("TabDefeito", "Defeito / OS");
-    TabItens = pagina("TabItens", "Itens / Serviços");
-    TabHistorico = pagina("TabHistorico", "Histórico interno");
-    TabFechamento = pagina("TabFechamento", "Fechamento");
+    TabOS = Pagina(*PgManutencao, "TabOS", "Ordem de serviço");
+    TabDefeito = Pagina(*PgManutencao, "TabDefeito", "Defeito / OS");
+    TabItens = Pagina(*PgManutencao, "TabItens", "Itens / Serviços");
+    TabHistorico = Pagina(*PgManutencao, "TabHistorico", "Histórico interno");
+    TabFechamento = Pagina(*PgManutencao, "TabFechamento", "Fechamento");
 
     auto campo = [this](ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w, int wr = 0) {
         if (rotulo && *rotulo) CriaRotulo(this, pai, rotulo, x, y + 4, wr);
@@ -192,8 +175,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     CbStatus = Cria<common::TComboBox>(this, TabOS, "CbStatus", 280, 8, 180);
     CbStatus->SetStyle(ui::ComboStyle::DropDownList);
     EdtCodCli = campo(TabOS, "EdtCodCli", "Cliente :", 8, 40, 70, 112);
-    auto* btnCli = Cria<ui::Button>(this, TabOS, "BtnConsCli", 194, 40, 24, 22);
-    btnCli->SetCaption("...");
+    auto* btnCli = ComTexto<ui::Button>(this, TabOS, "BtnConsCli", "...", 194, 40, 24, 22);
     btnCli->SetHint("Consultar Cliente");
     EdtNomeCli = Cria<common::TEdit>(this, TabOS, "EdtNomeCli", 222, 40, 300);
     EdtTelefone = campo(TabOS, "EdtTelefone", "Telefone :", 540, 40, 140, 70);
@@ -208,8 +190,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtDataEntrega = Cria<common::TMaskEdit>(this, TabOS, "EdtDataEntrega", 392, 104, 90);
     EdtDataEntrega->SetEditMask("!99/99/9999;1;_");
     EdtDataEntrega->SetReadOnly(true);
-    RgRetorno = Cria<ui::RadioGroup>(this, TabOS, "RgRetorno", 500, 92, 160, 50);
-    RgRetorno->SetCaption("  Retorno  ");
+    RgRetorno = ComTexto<ui::RadioGroup>(this, TabOS, "RgRetorno", "  Retorno  ", 500, 92, 160, 50);
     RgRetorno->Items().Add("Sim");
     RgRetorno->Items().Add("Não");
     RgRetorno->SetColumns(2);
@@ -217,13 +198,11 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     LblCodRetorno = CriaRotulo(this, TabOS, "OS do retorno :", 670, 108, 100);
     EdtCodRetorno = Cria<common::TEdit>(this, TabOS, "EdtCodRetorno", 772, 104, 80);
     EdtCodRetorno->SetReadOnly(true);
-    GrpAparelho = Cria<ui::GroupBox>(this, TabOS, "GrpAparelho", 8, 144, 420, 120);
-    GrpAparelho->SetCaption("  Dados do aparelho  ");
+    GrpAparelho = ComTexto<ui::GroupBox>(this, TabOS, "GrpAparelho", "  Dados do aparelho  ", 8, 144, 420, 120);
     EdtApModelo = campo(GrpAparelho, "EdtApModelo", "Modelo :", 8, 20, 280, 90);
     EdtApMarca = campo(GrpAparelho, "EdtApMarca", "Marca :", 8, 50, 280, 90);
     EdtApSerie = campo(GrpAparelho, "EdtApSerie", "Nº de série :", 8, 80, 280, 90);
-    GrpVeiculo = Cria<ui::GroupBox>(this, TabOS, "GrpVeiculo", 440, 144, 420, 150);
-    GrpVeiculo->SetCaption("  Dados do veículo  ");
+    GrpVeiculo = ComTexto<ui::GroupBox>(this, TabOS, "GrpVeiculo", "  Dados do veículo  ", 440, 144, 420, 150);
     EdtCarModelo = campo(GrpVeiculo, "EdtCarModelo", "Modelo :", 8, 20, 280, 110);
     EdtCarMarca = campo(GrpVeiculo, "EdtCarMarca", "Marca :", 8, 50, 280, 110);
     EdtCarPlaca = campo(GrpVeiculo, "EdtCarPlaca", "Placa do Veículo", 8, 80, 280, 110);
@@ -236,11 +215,9 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
 
     // Items.
     EdtCodPro = campo(TabItens, "EdtCodPro", "Produto :", 8, 8, 70, 70);
-    BtnConsPro = Cria<ui::Button>(this, TabItens, "BtnConsPro", 152, 8, 24, 22);
-    BtnConsPro->SetCaption("...");
+    BtnConsPro = ComTexto<ui::Button>(this, TabItens, "BtnConsPro", "...", 152, 8, 24, 22);
     BtnConsPro->SetHint("Consultar Cliente");
-    BtnCadPro = Cria<ui::Button>(this, TabItens, "BtnCadPro", 180, 8, 24, 22);
-    BtnCadPro->SetCaption("+");
+    BtnCadPro = ComTexto<ui::Button>(this, TabItens, "BtnCadPro", "+", 180, 8, 24, 22);
     BtnCadPro->SetHint("Cadastrar Cliente");
     EdtDescricao = Cria<common::TEdit>(this, TabItens, "EdtDescricao", 208, 8, 300);
     EdtDescricao->SetMaxLength(151);
@@ -258,13 +235,11 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtDescItem = valor("EdtDescItem", "Desconto :", 392, 40);
     EdtTotalLinha = valor("EdtTotalLinha", "Total :", 584, 40);
     EdtTotalLinha->SetReadOnly(true);
-    ChkCobrar = Cria<ui::CheckBox>(this, TabItens, "ChkCobrar", 8, 72, 120);
-    ChkCobrar->SetCaption("Cobrar Item");
+    ChkCobrar = ComTexto<ui::CheckBox>(this, TabItens, "ChkCobrar", "Cobrar Item", 8, 72, 120);
     BtnAdicionarItem = botao(TabItens, "BtnAdicionarItem", "Adicionar item", 140, 70);
     BtnExcluirItem = botao(TabItens, "BtnExcluirItem", "Excluir item", 264, 70);
     BtnItensAnteriores = botao(TabItens, "BtnItensAnteriores", "Visualizar itens da OS anterior", 388, 70, 220);
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
+    dsItens_ = FonteDe(this, itens_);
     DBGridItens = GradeItens(this, TabItens, dsItens_, 8, 104, 852, 340);
     CriaRotulo(this, TabItens, "Itens que serão cobrados", 30, 454);
     CriaRotulo(this, TabItens, "Itens que não serão cobrados", 250, 454);
@@ -277,12 +252,9 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     EdtEvento->SetMaxLength(100);
     BtnAddEvento = botao(TabHistorico, "BtnAddEvento", "Adicionar evento", 668, 6);
     BtnExcluirEvento = botao(TabHistorico, "BtnExcluirEvento", "Excluir evento", 668, 38);
-    dsHist_ = new ui::DataSource(this);
-    dsHist_->SetDataSet(&hist_);
-    DBGridHistorico = Cria<ui::DBGrid>(this, TabHistorico, "DBGridHistorico", 8, 72, 852, 400);
-    DBGridHistorico->SetDataSource(dsHist_);
-    DBGridHistorico->AddColumn("DATA", "Data", 90);
-    DBGridHistorico->AddColumn("DESCRICAO", "Descrição", 600);
+    dsHist_ = FonteDe(this, hist_);
+    DBGridHistorico = GradeDe(this, TabHistorico, "DBGridHistorico", 8, 72, 852, 400, dsHist_);
+    PoeColunas(*DBGridHistorico, {{"DATA", "Data", 90}, {"DESCRICAO", "Descrição", 600}});
 
     // Closing.
     auto total = [this](const char* nome, const char* rotulo, int y) {
@@ -309,8 +281,8 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     auto par = [&](ui::Panel* p, const std::string& nome, const char* rotulo, int y, common::TEdit*& cod,
                    ui::Button*& btn, common::TEdit*& descricao) {
         cod = campo(p, ("Edt" + nome).c_str(), rotulo, 8, y, 60, 70);
-        btn = Cria<ui::Button>(this, p, "Btn" + std::string(nome).replace(nome.find("Cod"), 3, "Cons"), 142, y, 24, 22);
-        btn->SetCaption("...");
+        btn = ComTexto<ui::Button>(this, p, "Btn" + std::string(nome).replace(nome.find("Cod"), 3, "Cons"), "...", 142,
+                                   y, 24, 22);
         descricao = Cria<common::TEdit>(this, p, "Edt" + std::string(nome).replace(nome.find("Cod"), 3, "Nome"), 170, y, 240);
     };
     par(PnlAbertura, "AbCodCli", "Cliente :", 34, EdtAbCodCli, BtnAbConsCli, EdtAbNomeCli);
@@ -336,15 +308,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         };
         d.mensagem = "Cliente não encontrado!";
         d.limpaCodigo = true;
-        d.consulta = "FrmConsCli";
-        d.tag = 43;
-        d.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 43, ctx_.codEmp); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("C009")) return;
-            TFrmCadCli f(this, db_, {ctx_.codEmp});
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreClientes(d, this, db_, 43, ctx_.codEmp);
         d.verificaAposConsulta = true;
         return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d), btn);
     };
@@ -359,15 +323,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         };
         d.mensagem = "Vendedor não encontrado!";
         d.limpaCodigo = true;
-        d.consulta = "FrmConsVend";
-        d.tag = tag;
-        d.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("Vendedor1")) return;
-            TFrmCadVend f(this, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreVendedores(d, this, db_, tag, this);
         d.verificaAposConsulta = true;
         return std::make_unique<common::CampoCodigo>(cod, nome, std::move(d), btn);
     };
@@ -387,12 +343,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
             return common::CodigoAchado{codigo, p->nome, {}};
         };
         d.voltaFoco = false;  // a code not found changes nothing
-        d.consulta = "FrmConsProd";
-        d.tag = 33;
-        d.criaConsulta = [] { return GanchosDaOS().consultaProduto ? GanchosDaOS().consultaProduto(33) : nullptr; };
-        d.abreCadastro = [] {
-            if (GanchosDaOS().cadastroProduto) GanchosDaOS().cadastroProduto();
-        };
+        AbreProdutos(d, GanchosDaOS().consultaProduto, GanchosDaOS().cadastroProduto, 33);
         d.verificaAposConsulta = true;
         produto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtDescricao, std::move(d), BtnConsPro);
     }
@@ -930,6 +881,12 @@ void TFrmMMA_OS::BtnAdicionarItemClick() {
     } catch (const std::exception& e) {
         return ui::ShowMessage(std::string("Erro ao inserir item!\r") + e.what());
     }
+    ItensMudaram(cod);
+}
+
+// A line added or deleted: the lines read again, the inputs cleared and the
+// order's totals as the service left them.
+void TFrmMMA_OS::ItensMudaram(int cod) {
     CarregaDetalhes();
     ResetaLinha();
     const auto o = os_.Le(cod);
@@ -948,12 +905,7 @@ void TFrmMMA_OS::BtnExcluirItemClick() {
     } catch (const std::exception&) {
         return ui::ShowMessage("Erro ao excluir item!");
     }
-    CarregaDetalhes();
-    ResetaLinha();
-    const auto o = os_.Le(cod);
-    atual_.totalProd = o.totalProd;
-    atual_.totalServicos = o.totalServicos;
-    MostraTotais(*this, atual_);
+    ItensMudaram(cod);
 }
 
 void TFrmMMA_OS::BtnCalcularClick() {

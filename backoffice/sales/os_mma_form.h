@@ -145,6 +145,7 @@ private:
     OrdemMMA LeCampos() const;
     void Posiciona(int cod);
     void ResetaLinha();
+    void ItensMudaram(int cod);
     void MostraPainel(ui::Panel* p, bool on);
     bool PedeSenha(const std::string& cabecalho);
     void Mostra(const std::exception& e);

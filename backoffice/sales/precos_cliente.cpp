@@ -1,6 +1,7 @@
 #include "backoffice/sales/precos_cliente.h"
 
 #include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
@@ -8,9 +9,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
-using platform::util::Trim;
 
 std::optional<ProdutoPreco> BuscaProdutoPreco(pdb::Database& db, const std::string& texto, bool porBarras) {
     const std::string t = Trim(texto);
@@ -37,11 +35,9 @@ void AbrePrecosCliente(pdb::Query& q, int codCliente) {
     auto& tr = q.GetTransaction();
     if (tr.InTransaction()) tr.Commit();
     tr.StartTransaction();
-    q.Close();
-    q.SetSQL("SELECT COD, COD_CLIENTE, CLIENTE, COD_BARRA, COD_PRODUTO, PRODUTO, VALOR_VENDA FROM CLIENTE_PRECO "
-             "WHERE COD_CLIENTE = :CLI ORDER BY PRODUTO");
-    q.ParamByName("CLI").SetAsInteger(codCliente);
-    q.Open();
+    AbreCom(q, "SELECT COD, COD_CLIENTE, CLIENTE, COD_BARRA, COD_PRODUTO, PRODUTO, VALOR_VENDA FROM CLIENTE_PRECO "
+               "WHERE COD_CLIENTE = :CLI ORDER BY PRODUTO",
+               {{"CLI", codCliente}});
 }
 
 bool AdicionaPrecoCliente(pdb::Database& db, int codCliente, const std::string& cliente, const ProdutoPreco& p,
@@ -57,11 +53,8 @@ bool AdicionaPrecoCliente(pdb::Database& db, int codCliente, const std::string& 
     } else {
         q.SetSQL("INSERT INTO CLIENTE_PRECO (COD_CLIENTE, CLIENTE, COD_BARRA, COD_PRODUTO, PRODUTO, VALOR_VENDA) "
                  "VALUES (:CLI, :CLIENTE, :BARRAS, :PRO, :PRODUTO, :VALOR)");
-        q.ParamByName("CLI").SetAsInteger(codCliente);
-        q.ParamByName("CLIENTE").SetAsString(cliente);
-        q.ParamByName("BARRAS").SetAsString(p.barras);
-        q.ParamByName("PRO").SetAsInteger(p.codigo);
-        q.ParamByName("PRODUTO").SetAsString(p.nome);
+        LigaParametros(q, {{"CLI", codCliente}, {"CLIENTE", cliente}, {"BARRAS", p.barras},
+                           {"PRO", p.codigo}, {"PRODUTO", p.nome}});
     }
     q.ParamByName("VALOR").SetAsFloat(valor);
     q.ExecSQL();

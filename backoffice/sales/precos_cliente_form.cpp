@@ -1,5 +1,8 @@
 #include "backoffice/sales/precos_cliente_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/control_builder.h>
 
 #include <platform/sys/format.h>
@@ -7,10 +10,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
 
 std::function<std::optional<int>()>& TFrmCadTabPreco::ConsultaProduto() {
     static std::function<std::optional<int>()> f;
@@ -33,16 +32,11 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
     LCliente = Cria<ui::Label>(this, this, "LCliente", 70, 10, 380, 16);
     CriaRotulo(this, this, "Código Cliente :", 460, 10);
     LCodCliente = Cria<ui::Label>(this, this, "LCodCliente", 580, 10, 100, 16);
-    BtnTrocarCliente = Cria<ui::Button>(this, this, "BtnTrocarCliente", 8, 32, 120, 26);
-    BtnTrocarCliente->SetCaption("Trocar Cliente");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 684, 260);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_BARRA", "Cód. Barras", 120);
-    DBGrid1->AddColumn("COD_PRODUTO", "Cód. Produto", 90);
-    DBGrid1->AddColumn("PRODUTO", "Descrição", 330);
-    DBGrid1->AddColumn("VALOR_VENDA", "Valor Venda", 100);
+    BtnTrocarCliente = ComTexto<ui::Button>(this, this, "BtnTrocarCliente", "Trocar Cliente", 8, 32, 120, 26);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 684, 260, ds_);
+    PoeColunas(*DBGrid1, {{"COD_BARRA", "Cód. Barras", 120}, {"COD_PRODUTO", "Cód. Produto", 90},
+                          {"PRODUTO", "Descrição", 330}, {"VALOR_VENDA", "Valor Venda", 100}});
     CriaRotulo(this, this, "Localizar por :", 8, 336);
     ComboLocalizar = Cria<common::TComboBox>(this, this, "ComboLocalizar", 8, 352, 170);
     ComboLocalizar->SetStyle(ui::ComboStyle::DropDownList);
@@ -50,8 +44,7 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
     ComboLocalizar->Items().Add("CODIGO DE BARRAS");
     CriaRotulo(this, this, "Cód/Barras", 186, 336);
     EdtProduto = Cria<common::TEdit>(this, this, "EdtProduto", 186, 352, 130);
-    BtnConsProduto = Cria<ui::Button>(this, this, "BtnConsProduto", 318, 352, 24);
-    BtnConsProduto->SetCaption("...");
+    BtnConsProduto = ComTexto<ui::Button>(this, this, "BtnConsProduto", "...", 318, 352, 24);
     CriaRotulo(this, this, "Descrição", 350, 336);
     EdtDescricao = Cria<common::TEdit>(this, this, "EdtDescricao", 350, 352, 340);
     EdtDescricao->SetReadOnly(true);
@@ -60,10 +53,8 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
     CriaRotulo(this, this, "Valor P/ Cliente", 126, 386);
     EdtValorCliente = Cria<common::TCurrencyEdit>(this, this, "EdtValorCliente", 126, 402, 110);
     for (auto* e : {EdtValorNormal, EdtValorCliente}) e->SetDecimalPlaces(2);
-    BtnAdicionar = Cria<ui::Button>(this, this, "BtnAdicionar", 250, 400, 100, 28);
-    BtnAdicionar->SetCaption("Adicionar");
-    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 360, 400, 120, 28);
-    BtnExcluir->SetCaption("Excluir Produto");
+    BtnAdicionar = ComTexto<ui::Button>(this, this, "BtnAdicionar", "Adicionar", 250, 400, 100, 28);
+    BtnExcluir = ComTexto<ui::Button>(this, this, "BtnExcluir", "Excluir Produto", 360, 400, 120, 28);
 
     EdtProduto->OnExit = [this](ui::Component&) { BuscaProduto(); };
     EdtProduto->OnKeyPress = [this](ui::Component&, char32_t& k) {
@@ -109,8 +100,7 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
 }
 
 TFrmCadTabPreco::~TFrmCadTabPreco() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
 }
 
 void TFrmCadTabPreco::FormShow() {

@@ -1,21 +1,21 @@
 #include "backoffice/sales/recibo_venda.h"
 
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
+
 #include <platform/db/lookup.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
 using common::EstiloMatriz;
 using common::TMatriz;
-using platform::util::Trim;
 
 namespace {
 
-std::string Texto(const db::Value& v) { return v.IsNull() ? std::string() : Trim(v.AsString()); }
-Currency Valor(const db::Value& v) { return v.IsNull() ? Currency() : v.AsCurrency(); }
+using colunas::Texto;
+using colunas::Valor;
 double D(Currency c) { return c.ToDouble(); }
 
 constexpr const char* kItensRecibo =
@@ -182,10 +182,7 @@ ClienteRecibo ReciboVendaService::Cliente(int codCli) {
 }
 
 void ReciboVendaService::AbreItens(db::Query& q, int codVen) {
-    q.Close();
-    q.SetSQL(kItensRecibo);
-    q.ParamByName("V").SetAsInteger(codVen);
-    q.Open();
+    AbreCom(q, kItensRecibo, {{"V", codVen}});
     if (q.Eof()) {
         q.Close();
         throw ErroReciboVenda(kErroItensRecibo);
@@ -208,12 +205,10 @@ std::vector<ItemRecibo> ReciboVendaService::Itens(int codVen) {
 }
 
 bool ReciboVendaService::AbreParcelas(db::Query& q, int codVen) {
-    q.Close();
-    q.SetSQL("SELECT R.*, C.NOME_CLI, CASE WHEN R.DTPAGTO_CTR IS NULL THEN '' ELSE 'PAGO' END AS PAGO "
-             "FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
-             "WHERE R.COD_VENDA = :V ORDER BY R.PARCELA_CTR, R.COD_CTR");
-    q.ParamByName("V").SetAsInteger(codVen);
-    q.Open();
+    AbreCom(q, "SELECT R.*, C.NOME_CLI, CASE WHEN R.DTPAGTO_CTR IS NULL THEN '' ELSE 'PAGO' END AS PAGO "
+               "FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON C.COD_CLI = R.COD_CLI "
+               "WHERE R.COD_VENDA = :V ORDER BY R.PARCELA_CTR, R.COD_CTR",
+               {{"V", codVen}});
     if (!q.Eof()) return true;
     q.Close();
     return false;

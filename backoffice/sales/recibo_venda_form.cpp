@@ -1,5 +1,6 @@
 #include "backoffice/sales/recibo_venda_form.h"
 
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/recibo_venda.h"
 #include "backoffice/sales/venda_fechamento_form.h"
 #include "backoffice/sales/venda_form.h"
@@ -22,10 +23,6 @@
 #include <cstdlib>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-namespace rp = platform::report;
-using platform::util::Trim;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "backoffice/sales/regioes.h"
 
 #include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores.h"
 
 #include <common/data_helpers.h>
@@ -14,9 +15,6 @@
 #include <stdexcept>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
-using platform::util::Trim;
 
 namespace {
 void Direito(const char* tipo) {
@@ -67,10 +65,9 @@ void AbreCidades(pdb::Query& q, int regiao) {
     auto& tr = q.GetTransaction();
     if (tr.InTransaction()) tr.Commit();
     tr.StartTransaction();
-    q.Close();
-    q.SetSQL("SELECT COD_REGIAO, COD_MUNICIPIO, DESCRICAO FROM REGIAO_CIDADES WHERE COD_REGIAO = :R ORDER BY DESCRICAO");
-    q.ParamByName("R").SetAsInteger(regiao);
-    q.Open();
+    AbreCom(q, "SELECT COD_REGIAO, COD_MUNICIPIO, DESCRICAO FROM REGIAO_CIDADES WHERE COD_REGIAO = :R "
+               "ORDER BY DESCRICAO",
+               {{"R", regiao}});
 }
 
 void AdicionaCidade(pdb::Database& db, int regiao, int municipio, const std::string& descricao) {

@@ -1,6 +1,8 @@
 #include "backoffice/sales/regioes_form.h"
 
 #include "backoffice/sales/clientes_form.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores.h"
 
 #include <common/control_builder.h>
@@ -13,10 +15,6 @@
 
 namespace backoffice::sales {
 
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
-
 TfrmCadRegiao::TfrmCadRegiao(ui::Component* owner, platform::db::Database& db)
     : TFrmCadastroNovo(owner), db_(db), tr_(db), cidades_(db, tr_) {
     SetName("frmCadRegiao");
@@ -24,12 +22,8 @@ TfrmCadRegiao::TfrmCadRegiao(ui::Component* owner, platform::db::Database& db)
     SetKeyPreview(true);
     SetClientSize(560, 400);
     Paginas = Cria<ui::PageControl>(this, Panel1, "Paginas", 4, 4, 550, 300);
-    TabRegiao = new ui::TabSheet(*Paginas);
-    TabRegiao->SetName("TabRegiao");
-    TabRegiao->SetCaption(" Região ");
-    TabCidades = new ui::TabSheet(*Paginas);
-    TabCidades->SetName("TabCidades");
-    TabCidades->SetCaption(" Cidades ");
+    TabRegiao = Pagina(*Paginas, "TabRegiao", " Região ");
+    TabCidades = Pagina(*Paginas, "TabCidades", " Cidades ");
     CriaRotulo(this, TabRegiao, "Código :", 8, 12);
     EdtCodigo = Cria<common::TEdit>(this, TabRegiao, "EdtCodigo", 90, 8, 80);
     EdtCodigo->SetReadOnly(true);
@@ -37,18 +31,13 @@ TfrmCadRegiao::TfrmCadRegiao(ui::Component* owner, platform::db::Database& db)
     EdtDescricao = Cria<common::TEdit>(this, TabRegiao, "EdtDescricao", 90, 38, 420);
     EdtDescricao->SetMaxLength(100);
     EdtDescricao->SetCharCase(ui::CharCase::UpperCase);
-    PnlAviso = Cria<ui::Panel>(this, TabCidades, "PnlAviso", 0, 0, 540, 260);
-    PnlAviso->SetCaption("Você precisa estra com uma região em edição");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&cidades_);
-    GridCidades = Cria<ui::DBGrid>(this, TabCidades, "GridCidades", 4, 4, 530, 210);
-    GridCidades->SetDataSource(ds_);
-    GridCidades->AddColumn("COD_MUNICIPIO", " Cód. Município  ", 120);
-    GridCidades->AddColumn("DESCRICAO", " Município", 360);
-    BtnNovaCidade = Cria<ui::Button>(this, TabCidades, "BtnNovaCidade", 4, 222, 110, 28);
-    BtnNovaCidade->SetCaption("Nova Cidade");
-    BtnExcluirCidade = Cria<ui::Button>(this, TabCidades, "BtnExcluirCidade", 120, 222, 110, 28);
-    BtnExcluirCidade->SetCaption("Excluir Cidade");
+    PnlAviso = ComTexto<ui::Panel>(this, TabCidades, "PnlAviso", "Você precisa estra com uma região em edição", 0, 0,
+                                   540, 260);
+    ds_ = FonteDe(this, cidades_);
+    GridCidades = GradeDe(this, TabCidades, "GridCidades", 4, 4, 530, 210, ds_);
+    PoeColunas(*GridCidades, {{"COD_MUNICIPIO", " Cód. Município  ", 120}, {"DESCRICAO", " Município", 360}});
+    BtnNovaCidade = ComTexto<ui::Button>(this, TabCidades, "BtnNovaCidade", "Nova Cidade", 4, 222, 110, 28);
+    BtnExcluirCidade = ComTexto<ui::Button>(this, TabCidades, "BtnExcluirCidade", "Excluir Cidade", 120, 222, 110, 28);
     BtnNovaCidade->OnClick = [this](ui::Component&) { NovaCidadeClick(); };
     BtnExcluirCidade->OnClick = [this](ui::Component&) { ExcluirCidadeClick(); };
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -61,8 +50,7 @@ TfrmCadRegiao::TfrmCadRegiao(ui::Component* owner, platform::db::Database& db)
 }
 
 TfrmCadRegiao::~TfrmCadRegiao() {
-    GridCidades->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(GridCidades, ds_);
 }
 
 int TfrmCadRegiao::Codigo() const { return platform::sys::StrToIntDef(Trim(EdtCodigo->Text()), 0); }
@@ -207,11 +195,9 @@ TfrmConsRegiao::TfrmConsRegiao(ui::Component* owner, platform::db::Database& db)
     ComboCons->Items().Clear();
     ComboCons->Items().Add("Palavra Chave");
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
+    ds_ = FonteDe(this, q_);
     DBGrid->SetDataSource(ds_);
-    DBGrid->AddColumn("COD", " Código", 70);
-    DBGrid->AddColumn("DESCRICAO", " Descrição", 360);
+    PoeColunas(*DBGrid, {{"COD", " Código", 70}, {"DESCRICAO", " Descrição", 360}});
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
@@ -223,8 +209,7 @@ TfrmConsRegiao::TfrmConsRegiao(ui::Component* owner, platform::db::Database& db)
 }
 
 TfrmConsRegiao::~TfrmConsRegiao() {
-    DBGrid->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid, ds_);
 }
 
 void TfrmConsRegiao::FormShow() {

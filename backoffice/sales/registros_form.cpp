@@ -1,5 +1,8 @@
 #include "backoffice/sales/registros_form.h"
 
+#include "backoffice/sales/campos_cadastro.h"
+#include "backoffice/sales/nomes.h"
+
 #include "backoffice/finance/registros_form.h"
 
 #include <common/porta_forms.h>
@@ -10,8 +13,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-using platform::util::Trim;
 
 namespace {
 using finance::SoDigitos;
@@ -78,12 +79,8 @@ TFrmCadTipoVenda::TFrmCadTipoVenda(ui::Component* owner, platform::db::Database&
     d.consulta = "FrmConsClassifContasReceber";
     d.tag = 3;
     d.criaConsulta = [this] { return finance::CriaTFrmConsClassifContasReceber(this, Logica().Banco()); };
-    d.abreCadastro = [this] {
-        if (!common::EntraNoForm("ClassifContasReceber1")) return;
-        finance::TFrmCadClassifContasReceber f(nullptr, Logica().Banco());
-        f.SetTag(0);
-        f.ShowModal();
-    };
+    d.abreCadastro =
+        AbreCadastro<finance::TFrmCadClassifContasReceber>("ClassifContasReceber1", nullptr, Logica().Banco());
     d.semVerificar = [this] { return BtnCancelar->Focused() || BtnSair->Focused(); };
     d.focoAposConsulta = ComboTabela;
     classificacao = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), BtnConsClassif);

@@ -1,34 +1,44 @@
 #include "backoffice/sales/rel_clientes.h"
 
+#include "backoffice/sales/nomes.h"
+
 namespace backoffice::sales {
 
-namespace db = platform::db;
+namespace {
+
+// The birthday list of the customers or of their children: its select, the
+// three orders (name, code, birth date), the template and the title.
+struct ListaAniversario {
+    const char* select;
+    const char* ordens[3];
+    const char* modelo;
+    const char* titulo;
+};
+
+constexpr ListaAniversario kClientes{
+    "SELECT C.COD_CLI, C.NOME_CLI, C.NASCIMENTO_CLI, C.TELRES_CLI, C.TELCOM_CLI FROM CLIENTE C WHERE"
+    " EXTRACT(DAY FROM C.NASCIMENTO_CLI) BETWEEN :DIAINI AND :DIAFIN AND EXTRACT(MONTH FROM C.NASCIMENTO_CLI)"
+    " BETWEEN :MESINI AND :MESFIN",
+    {" ORDER BY C.NOME_CLI", " ORDER BY C.COD_CLI", " ORDER BY C.NASCIMENTO_CLI, C.NOME_CLI"},
+    "RelAniverCliente.rpt", "Relatorio de Cliente [Aniversariantes] no Período "};
+
+constexpr ListaAniversario kFilhos{
+    "SELECT F.NOME, F.DATA_NASCIMENTO, C.COD_CLI, C.NOME_CLI, C.TELRES_CLI, C.TELCOM_CLI FROM FILHOS F INNER"
+    " JOIN CLIENTE C ON (C.COD_CLI = F.COD_CLI) WHERE EXTRACT(DAY FROM F.DATA_NASCIMENTO) BETWEEN :DIAINI AND"
+    " :DIAFIN AND EXTRACT(MONTH FROM F.DATA_NASCIMENTO) BETWEEN :MESINI AND :MESFIN",
+    {" ORDER BY F.NOME", " ORDER BY C.COD_CLI, F.NOME", " ORDER BY F.DATA_NASCIMENTO, F.NOME"},
+    "RelAniverFilho.rpt", "Relatorio de Filhos [Aniversariantes] no Período "};
+
+}  // namespace
 
 RelClientes MontaAniversario(const OpcoesAniversario& o) {
+    const ListaAniversario& l = o.filhos ? kFilhos : kClientes;
+    const int ordem = o.ordem == OrdemAniversario::Nome ? 0 : o.ordem == OrdemAniversario::Codigo ? 1 : 2;
     RelClientes r;
-    const char* ordem = nullptr;
-    if (o.filhos) {
-        r.consulta = reports::ConsultaRelatorio(
-            "SELECT F.NOME, F.DATA_NASCIMENTO, C.COD_CLI, C.NOME_CLI, C.TELRES_CLI, C.TELCOM_CLI FROM FILHOS F INNER"
-            " JOIN CLIENTE C ON (C.COD_CLI = F.COD_CLI) WHERE EXTRACT(DAY FROM F.DATA_NASCIMENTO) BETWEEN :DIAINI AND"
-            " :DIAFIN AND EXTRACT(MONTH FROM F.DATA_NASCIMENTO) BETWEEN :MESINI AND :MESFIN");
-        ordem = o.ordem == OrdemAniversario::Nome     ? " ORDER BY F.NOME"
-                : o.ordem == OrdemAniversario::Codigo ? " ORDER BY C.COD_CLI, F.NOME"
-                                                      : " ORDER BY F.DATA_NASCIMENTO, F.NOME";
-        r.modelo = "RelAniverFilho.rpt";
-        r.titulo = reports::TituloComPeriodo("Relatorio de Filhos [Aniversariantes] no Período ", o.inicio, o.fim);
-    } else {
-        r.consulta = reports::ConsultaRelatorio(
-            "SELECT C.COD_CLI, C.NOME_CLI, C.NASCIMENTO_CLI, C.TELRES_CLI, C.TELCOM_CLI FROM CLIENTE C WHERE"
-            " EXTRACT(DAY FROM C.NASCIMENTO_CLI) BETWEEN :DIAINI AND :DIAFIN AND EXTRACT(MONTH FROM C.NASCIMENTO_CLI)"
-            " BETWEEN :MESINI AND :MESFIN");
-        ordem = o.ordem == OrdemAniversario::Nome     ? " ORDER BY C.NOME_CLI"
-                : o.ordem == OrdemAniversario::Codigo ? " ORDER BY C.COD_CLI"
-                                                      : " ORDER BY C.NASCIMENTO_CLI, C.NOME_CLI";
-        r.modelo = "RelAniverCliente.rpt";
-        r.titulo = reports::TituloComPeriodo("Relatorio de Cliente [Aniversariantes] no Período ", o.inicio, o.fim);
-    }
-    r.consulta.Acrescenta(ordem);
+    r.consulta = reports::ConsultaRelatorio(l.select);
+    r.modelo = l.modelo;
+    r.titulo = reports::TituloComPeriodo(l.titulo, o.inicio, o.fim);
+    r.consulta.Acrescenta(l.ordens[ordem]);
     r.consulta.Parametro("DIAINI", platform::sys::DayOf(o.inicio))
         .Parametro("DIAFIN", platform::sys::DayOf(o.fim))
         .Parametro("MESINI", platform::sys::MonthOf(o.inicio))

@@ -1,13 +1,12 @@
 #include "backoffice/sales/rel_clientes_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/control_builder.h>
 #include <platform/ui/messages.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
 
 namespace {
 
@@ -31,8 +30,7 @@ void Roda(const reports::ContextoRelatorio& ctx, db::Query& q, const RelClientes
 }
 
 ui::Button* Botao(common::TForm* f, const char* nome, const char* caption, int x, int y) {
-    auto* b = Cria<ui::Button>(f, f, nome, x, y, 88, 28);
-    b->SetCaption(caption);
+    auto* b = ComTexto<ui::Button>(f, f, nome, caption, x, y, 88, 28);
     return b;
 }
 
@@ -43,13 +41,11 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
     SetName("FrmConsAniversario");
     SetCaption("Consulta de Aniversariantes");
     SetClientSize(640, 440);
-    GrpPeriodo = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 280, 56);
-    GrpPeriodo->SetCaption("Período");
+    GrpPeriodo = ComTexto<ui::GroupBox>(this, this, "GrpPeriodo", "Período", 8, 8, 280, 56);
     EdtDataIni = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataIni", 8, 22, 116);
     CriaRotulo(this, GrpPeriodo, "A", 132, 26);
     EdtDataFin = Cria<ui::DateTimePicker>(this, GrpPeriodo, "EdtDataFin", 152, 22, 116);
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 296, 8, 236, 56);
-    RdgOrdem->SetCaption("Ordenado por");
+    RdgOrdem = ComTexto<ui::RadioGroup>(this, this, "RdgOrdem", "Ordenado por", 296, 8, 236, 56);
     RdgOrdem->SetColumns(3);
     for (const char* s : {"NOME", "CODIGO", "DATA"}) RdgOrdem->Items().Add(s);
     RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 8, 70, 280, 44);
@@ -59,20 +55,15 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
     BtnOK = Botao(this, "BtnOK", "&OK", 296, 80);
     BtnImp = Botao(this, "BtnImp", "&Imprimir", 392, 80);
     BtnSair = Botao(this, "BtnSair", "&Sair", 540, 80);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
+    ds_ = FonteDe(this, q_);
     DBGridCli = Cria<ui::DBGrid>(this, this, "DBGridCli", 8, 122, 624, 310);
-    DBGridCli->AddColumn("COD_CLI", "CÓD.", 60);
-    DBGridCli->AddColumn("NOME_CLI", "DESCRIÇÃO DO CLIENTE", 260);
-    DBGridCli->AddColumn("NASCIMENTO_CLI", "NASCIMENTO", 90);
-    DBGridCli->AddColumn("TELRES_CLI", "TEL.RES.", 100);
-    DBGridCli->AddColumn("TELCOM_CLI", "TEL.COM.", 100);
+    PoeColunas(*DBGridCli, {{"COD_CLI", "CÓD.", 60}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 260},
+                            {"NASCIMENTO_CLI", "NASCIMENTO", 90}, {"TELRES_CLI", "TEL.RES.", 100},
+                            {"TELCOM_CLI", "TEL.COM.", 100}});
     DBGridFilho = Cria<ui::DBGrid>(this, this, "DBGridFilho", 8, 122, 624, 310);
-    DBGridFilho->AddColumn("NOME", "FILHO", 200);
-    DBGridFilho->AddColumn("DATA_NASCIMENTO", "NASCIMENTO", 90);
-    DBGridFilho->AddColumn("NOME_CLI", "CLIENTE", 200);
-    DBGridFilho->AddColumn("TELRES_CLI", "TEL. RES.", 100);
-    DBGridFilho->AddColumn("TELCOM_CLI", "TEL.COM.", 100);
+    PoeColunas(*DBGridFilho, {{"NOME", "FILHO", 200}, {"DATA_NASCIMENTO", "NASCIMENTO", 90},
+                              {"NOME_CLI", "CLIENTE", 200}, {"TELRES_CLI", "TEL. RES.", 100},
+                              {"TELCOM_CLI", "TEL.COM.", 100}});
     // Only the chosen kind's grid shows; a change of kind empties it.
     RdgTipo->OnClick = [this](ui::Component&) {
         const bool filhos = RdgTipo->ItemIndex() == 1;
@@ -97,8 +88,7 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
 
 TFrmConsAniversario::~TFrmConsAniversario() {
     DBGridCli->SetDataSource(nullptr);
-    DBGridFilho->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGridFilho, ds_);
     q_.Close();
     rel_.Close();
 }

@@ -1,9 +1,8 @@
 #include "backoffice/sales/rel_conferencia.h"
 
-namespace backoffice::sales {
+#include "backoffice/sales/nomes.h"
 
-namespace db = platform::db;
-using platform::sys::Currency;
+namespace backoffice::sales {
 
 namespace {
 

@@ -1,5 +1,9 @@
 #include "backoffice/sales/rel_conferencia_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/modelo_relatorio.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
@@ -12,12 +16,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-namespace rp = platform::report;
-using common::Cria;
-using common::CriaRotulo;
-using platform::sys::Currency;
 
 namespace {
 constexpr const char* kSecaoIni = "PosicaoCombobox";
@@ -37,15 +35,8 @@ TFrmRelConferencia::TFrmRelConferencia(ui::Component* owner, db::Database& db, r
     CheckEmp->SetVisible(false);  // always the signed-in company
 
     filtros_.Cria(*this, db_, 48, std::move(consultaCliente));
-    EdtCodCli = filtros_.codCli;
-    EdtNomeCli = filtros_.nomeCli;
-    BtnConsCli = filtros_.consCli;
-    ComboTipoVenda = filtros_.tpv.combo;
-    ComboCaixa = filtros_.caixa.combo;
-    Operador = filtros_.operador.combo;
-    cbVendedor = filtros_.vendedor.combo;
-    chkAdiantamento = Cria<ui::CheckBox>(this, this, "chkAdiantamento", 206, 178, 200);
-    chkAdiantamento->SetCaption("Mostrar Adiantamento");
+    Mostra(filtros_);
+    chkAdiantamento = ComTexto<ui::CheckBox>(this, this, "chkAdiantamento", "Mostrar Adiantamento", 206, 178, 200);
 
 
     auto show = OnShow;
@@ -104,19 +95,12 @@ OpcoesRelConferencia TFrmRelConferencia::Opcoes() const {
 
 void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
     if (!common::Acesso(kAcessoRelConferencia, "C")) return common::MostraSemPermissao();
-    rp::Report r;
-    try {
-        r = rp::loadTemplate(rp::reportFolder() + "Hotel/Conferencia.fr3", "Arquivo Conferencia.fr3 não encontrado!");
-    } catch (const std::exception& e) {
-        common::MensagemDialogo(e.what(), "", "INFO");
-        return;
-    }
+    auto modelo = ModeloRelatorio("Hotel/", "Conferencia.fr3");
+    if (!modelo) return;
+    rp::Report& r = *modelo;
     const OpcoesRelConferencia o = Opcoes();
     const RelConferencia sql = MontaRelConferencia(o);
-    auto& tr = Contexto().transacao;
-    try {
-        if (tr.InTransaction()) tr.Commit();
-        tr.StartTransaction();
+    RodaRelatorio(Contexto().transacao, [&] {
         auto abre = [](const reports::ConsultaRelatorio& c, db::Query& q) {
             c.Aplica(q);
             q.Open();
@@ -130,31 +114,16 @@ void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
         Currency subtotal;
         for (formas_.First(); !formas_.Eof(); formas_.Next()) subtotal += formas_.FieldByName("TOTAL").AsCurrency();
         formas_.First();
-        r.bindDataSet("VENDAS", vendas_);
-        r.bindDataSet("Pagamentos", pagamentos_);
-        r.bindDataSet("Adiantamento", adiantamento_);
-        r.bindDataSet("FORMAS", formas_);
-        r.bindDataSet("FormasPagto", formasPagto_);
-        r.bindDataSet("TotAdiantamento", totAdiantamento_);
-        r.setVariable("EMPRESA", Contexto().nomeEmpresa);
-        r.setVariable("DATAINI", platform::sys::FormatDateTime("dd/mm/yyyy", o.inicio));
-        r.setVariable("DATAFIM", platform::sys::FormatDateTime("dd/mm/yyyy", o.fim));
-        r.setVariable("CAIXA", filtros_.caixa.TextoOuTodos());
-        r.setVariable("OPERADOR", filtros_.operador.TextoOuTodos());
-        r.setVariable("TIPO_VENDA", filtros_.tpv.TextoOuTodos());
-        r.setVariable("VENDEDOR", filtros_.vendedor.TextoOuTodos());
-        r.setVariable("CLIENTE", o.codCli ? std::to_string(o.codCli) + " - " + EdtNomeCli->Text() : "Todos");
+        LigaDados(r, {{"VENDAS", &vendas_}, {"Pagamentos", &pagamentos_}, {"Adiantamento", &adiantamento_},
+                      {"FORMAS", &formas_}, {"FormasPagto", &formasPagto_}, {"TotAdiantamento", &totAdiantamento_}});
+        filtros_.Variaveis(r, Contexto().nomeEmpresa, o.inicio, o.fim);
         r.setVariable("SUBTOTAL", ReaisRelVendas(subtotal));
         if (!o.adiantamento)
             for (const char* b : {"FilhaDetalhePagamento", "Header3", "MasterData4"})
                 if (auto* band = r.findBand(b)) band->visible = false;
         auto paginas = rp::prepare(r);
         reports::Apresenta(paginas, saida, "Relatório de Conferência");
-        if (tr.InTransaction()) tr.Commit();
-    } catch (const std::exception& e) {
-        if (tr.InTransaction()) tr.Rollback();
-        common::MensagemDialogo(e.what(), "", "INFO");
-    }
+    });
     for (db::Query* q : {&vendas_, &pagamentos_, &adiantamento_, &formas_, &formasPagto_, &totAdiantamento_})
         q->Close();
 }
@@ -164,26 +133,17 @@ TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, i
     SetName("FrmConsAcrescimos");
     SetCaption("Consulta de Acréscimos nas Vendas");
     SetClientSize(620, 420);
-    auto* grp = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 300, 56);
-    grp->SetCaption("Período");
+    auto* grp = ComTexto<ui::GroupBox>(this, this, "GrpPeriodo", "Período", 8, 8, 300, 56);
     EdtDataIni = Cria<ui::DateTimePicker>(this, grp, "EdtDataIni", 8, 22, 120);
     CriaRotulo(this, grp, "A", 136, 26);
     EdtDataFin = Cria<ui::DateTimePicker>(this, grp, "EdtDataFin", 160, 22, 120);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 320, 30, 160);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 490, 12, 120, 26);
-    BtnOK->SetCaption("&Ok");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 490, 40, 120, 26);
-    BtnSair->SetCaption("&Sair");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 72, 604, 300);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_VEN", "COD.", 70);
-    DBGrid1->AddColumn("DATA_VEN", "DATA", 90);
-    DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 250);
-    DBGrid1->AddColumn("ACRESCIMO_VEN", "ACRÉSCIMO", 90);
-    DBGrid1->AddColumn("TOTAL_VEN", "VL.VENDA", 90);
+    CheckEmp = ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 320, 30, 160);
+    BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&Ok", 490, 12, 120, 26);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 490, 40, 120, 26);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 72, 604, 300, ds_);
+    PoeColunas(*DBGrid1, {{"COD_VEN", "COD.", 70}, {"DATA_VEN", "DATA", 90}, {"NOME_CLI", "CLIENTE", 250},
+                          {"ACRESCIMO_VEN", "ACRÉSCIMO", 90}, {"TOTAL_VEN", "VL.VENDA", 90}});
     CriaRotulo(this, this, "Total dos Acréscimos", 330, 386);
     LblTotal = Cria<ui::Label>(this, this, "LblTotal", 480, 386, 130, 16);
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
@@ -196,8 +156,7 @@ TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, i
 }
 
 TFrmConsAcrescimos::~TFrmConsAcrescimos() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

@@ -18,17 +18,13 @@ namespace backoffice::sales {
 
 namespace ui = platform::ui;
 
-class TFrmRelConferencia : public reports::TFrmSelecaoRelatorio {
+class TFrmRelConferencia : public reports::TFrmSelecaoRelatorio, public ControlesRelVendas {
 public:
     // `ini`: the program's dovuzazodav.ini, where "Mostrar Adiantamento" is kept.
     TFrmRelConferencia(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
                        std::string ini, std::function<ui::Form*()> consultaCliente = {});
     ~TFrmRelConferencia() override;
 
-    common::TAlignedit* EdtCodCli;
-    common::TEdit* EdtNomeCli;
-    ui::Button* BtnConsCli;
-    common::TComboBox *ComboTipoVenda, *ComboCaixa, *Operador, *cbVendedor;
     ui::CheckBox* chkAdiantamento;
     ui::DateTimePicker* EdtDataFim;  // the period's end (the base's EdtDataFin under this form's name)
 

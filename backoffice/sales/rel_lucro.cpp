@@ -1,14 +1,13 @@
 #include "backoffice/sales/rel_lucro.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <common/register_forms.h>
 #include <platform/report/model.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::sys::Currency;
 
 namespace {
 
@@ -27,6 +26,20 @@ void Periodo(reports::ConsultaRelatorio& c, const OpcoesRelLucro& o) {
 }
 void Empresa(reports::ConsultaRelatorio& c, const OpcoesRelLucro& o) {
     if (!o.todasEmpresas) c.Acrescenta(" AND V.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
+}
+
+// The sales statements of the period: the select, the company filter, then
+// its grouping.
+RelLucro DoPeriodo(const OpcoesRelLucro& o, const std::string& select, const char* grupo, const char* titulo,
+                   const char* modelo) {
+    RelLucro r;
+    r.consulta = reports::ConsultaRelatorio(select);
+    Periodo(r.consulta, o);
+    Empresa(r.consulta, o);
+    r.consulta.Acrescenta(grupo);
+    r.titulo = reports::TituloComPeriodo(titulo, o.inicio, o.fim);
+    r.modelo = modelo;
+    return r;
 }
 
 // Each run asks its right; the percentage hooks name objects of the templates.
@@ -51,49 +64,38 @@ RelLucro MontaRelVendasLucro(const OpcoesRelLucro& o, int opcao) {
         return r;
     }
     // Cancelled sales are counted, as the day's cost was recorded with them.
-    r.consulta = reports::ConsultaRelatorio(
-        "SELECT V.DATA_VEN, SUM(V.TOTAL_VEN) TOTAL, SUM(V.TOTAL_CUSTO_VEN) TOTALCUSTO, SUM(V.TOTAL_VEN) -"
-        " SUM(V.TOTAL_CUSTO_VEN) LUCRO, EXTRACT(WEEKDAY FROM V.DATA_VEN) DIASEMANA, " +
-        DiaDaSemana("V.DATA_VEN", "DIASTRING") + " FROM VENDAS V WHERE V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN");
-    Periodo(r.consulta, o);
-    Empresa(r.consulta, o);
-    r.consulta.Acrescenta(" GROUP BY V.DATA_VEN ORDER BY V.DATA_VEN");
-    r.titulo = reports::TituloComPeriodo("Relatório de Vendas/Lucro no Período: ", o.inicio, o.fim);
-    r.modelo = "RelVendasLucro.rpt";
-    return r;
+    return DoPeriodo(o,
+                     "SELECT V.DATA_VEN, SUM(V.TOTAL_VEN) TOTAL, SUM(V.TOTAL_CUSTO_VEN) TOTALCUSTO, SUM(V.TOTAL_VEN) -"
+                     " SUM(V.TOTAL_CUSTO_VEN) LUCRO, EXTRACT(WEEKDAY FROM V.DATA_VEN) DIASEMANA, " +
+                         DiaDaSemana("V.DATA_VEN", "DIASTRING") +
+                         " FROM VENDAS V WHERE V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN",
+                     " GROUP BY V.DATA_VEN ORDER BY V.DATA_VEN", "Relatório de Vendas/Lucro no Período: ",
+                     "RelVendasLucro.rpt");
 }
 
 RelLucro MontaRelResumoVendas(const OpcoesRelLucro& o) {
-    RelLucro r;
-    r.consulta = reports::ConsultaRelatorio(
+    return DoPeriodo(
+        o,
         "SELECT P.CODIGO, P.DESCRICAO, SUM(F.VALOR) TOTAL FROM VENDAS_FORMAS_PAGAMENTO F INNER JOIN VENDAS V ON"
         " (V.COD_VEN = F.COD_VENDA) INNER JOIN FORMAS_PAGAMENTO P ON (P.CODIGO = F.COD_FORMA) WHERE V.CANCELADA_VEN = 0"
-        " AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND P.DESCRICAO <> 'TROCO'");
-    Periodo(r.consulta, o);
-    Empresa(r.consulta, o);
-    r.consulta.Acrescenta(" GROUP BY P.CODIGO, P.DESCRICAO HAVING SUM(F.VALOR) > 0 ORDER BY P.CODIGO");
-    r.titulo = reports::TituloComPeriodo("Relatório de Vendas no período: ", o.inicio, o.fim);
-    r.modelo = "RelResumoVendas.rpt";
-    return r;
+        " AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND P.DESCRICAO <> 'TROCO'",
+        " GROUP BY P.CODIGO, P.DESCRICAO HAVING SUM(F.VALOR) > 0 ORDER BY P.CODIGO", "Relatório de Vendas no período: ",
+        "RelResumoVendas.rpt");
 }
 
 RelLucro MontaRelVendasSecao(const OpcoesRelLucro& o) {
-    RelLucro r;
     // The sale's discount rate on the gross item value; a sale of total plus
     // discount 0 has no rate to divide out.
-    r.consulta = reports::ConsultaRelatorio(
+    return DoPeriodo(
+        o,
         "SELECT S.COD_SEC, S.NOME_SEC, CAST(SUM((I.QUANT * I.VALOR - COALESCE(I.DESCONTO, 0)) - CASE WHEN"
         " COALESCE(V.TOTAL_VEN, 0) + COALESCE(V.DESCONTO_VEN, 0) = 0 THEN 0 ELSE CAST(COALESCE(V.DESCONTO_VEN, 0) AS"
         " DOUBLE PRECISION) * 100 / (V.TOTAL_VEN + V.DESCONTO_VEN) * CAST(I.QUANT * I.VALOR AS DOUBLE PRECISION) / 100"
         " END) AS NUMERIC(18,2)) TOTAL FROM ITENS_VENDA I INNER JOIN VENDAS V ON (V.COD_VEN = I.COD_VEN) INNER JOIN"
         " PRODUTO P ON (P.COD_PRO = I.COD_PRO) INNER JOIN SECAO S ON (S.COD_SEC = P.COD_SEC) WHERE I.CANCELADO = 0 AND"
-        " I.VENDA_CANCELADA = 0 AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN");
-    Periodo(r.consulta, o);
-    Empresa(r.consulta, o);
-    r.consulta.Acrescenta(" GROUP BY S.COD_SEC, S.NOME_SEC ORDER BY S.COD_SEC");
-    r.titulo = reports::TituloComPeriodo("Relatório do Resumo das Vendas por Seção no Período: ", o.inicio, o.fim);
-    r.modelo = "RelVendasSecao.rpt";
-    return r;
+        " I.VENDA_CANCELADA = 0 AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN",
+        " GROUP BY S.COD_SEC, S.NOME_SEC ORDER BY S.COD_SEC", "Relatório do Resumo das Vendas por Seção no Período: ",
+        "RelVendasSecao.rpt");
 }
 
 std::string PercentualLucro(Currency valor, Currency base) {
@@ -207,51 +209,49 @@ void TFrmRelVendasLucro::Executa(reports::SaidaRelatorio saida) {
     Roda(Contexto(), q_, r, e, saida);
 }
 
-TFrmRelResumoVendas::TFrmRelResumoVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
-                                         int codEmp, std::string impressora)
+TFrmRelPeriodoVendas::TFrmRelPeriodoVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                           int codEmp, DefinicaoRelPeriodo def)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo),
-      codEmp_(codEmp), impressora_(std::move(impressora)), q_(db, Contexto().transacao) {
-    SetName("FrmRelResumoVendas");
+      codEmp_(codEmp), def_(def), q_(db, Contexto().transacao) {
+    SetName(def_.nome);
     SetClientSize(320, 150);
     Inicio(*this);
-    Termina("Resumo das Vendas", 104);
+    Termina(def_.titulo, 104);
 }
 
-TFrmRelResumoVendas::~TFrmRelResumoVendas() { q_.Close(); }
+TFrmRelPeriodoVendas::~TFrmRelPeriodoVendas() { q_.Close(); }
 
-void TFrmRelResumoVendas::Executa(reports::SaidaRelatorio saida) {
-    if (!Pode(kAcessoRelResumoVendas)) return;
-    const RelLucro r = MontaRelResumoVendas(OpcoesDe(*this, codEmp_));
+void TFrmRelPeriodoVendas::Executa(reports::SaidaRelatorio saida) {
+    if (!Pode(def_.acesso)) return;
+    const RelLucro r = def_.monta(OpcoesDe(*this, codEmp_));
     reports::ExecucaoRelatorio e = ExecucaoDe(r);
-    e.impressora = impressora_;
+    Prepara(e);
     Roda(Contexto(), q_, r, e, saida);
 }
+
+TFrmRelResumoVendas::TFrmRelResumoVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
+                                         int codEmp, std::string impressora)
+    : TFrmRelPeriodoVendas(owner, db, std::move(ctx), codEmp,
+                           {"FrmRelResumoVendas", "Resumo das Vendas", kAcessoRelResumoVendas, MontaRelResumoVendas}),
+      impressora_(std::move(impressora)) {}
+
+void TFrmRelResumoVendas::Prepara(reports::ExecucaoRelatorio& e) { e.impressora = impressora_; }
 
 TFrmRelVendasSecao::TFrmRelVendasSecao(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
                                        int codEmp)
-    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::PorSair, reports::TeclaEnter::Proximo),
-      codEmp_(codEmp), q_(db, Contexto().transacao) {
-    SetName("FrmRelVendasSecao");
-    SetClientSize(320, 150);
-    Inicio(*this);
-    Termina("Resumo das Vendas por Seção", 104);
-}
+    : TFrmRelPeriodoVendas(owner, db, std::move(ctx), codEmp,
+                           {"FrmRelVendasSecao", "Resumo das Vendas por Seção", kAcessoRelVendasSecao,
+                            MontaRelVendasSecao}) {}
 
-TFrmRelVendasSecao::~TFrmRelVendasSecao() { q_.Close(); }
-
-void TFrmRelVendasSecao::Executa(reports::SaidaRelatorio saida) {
-    if (!Pode(kAcessoRelVendasSecao)) return;
-    const RelLucro r = MontaRelVendasSecao(OpcoesDe(*this, codEmp_));
-    reports::ExecucaoRelatorio e = ExecucaoDe(r);
-    e.prepara = [this](platform::report::Report& rep) {
+void TFrmRelVendasSecao::Prepara(reports::ExecucaoRelatorio& e) {
+    e.prepara = [&q = Dados()](platform::report::Report& rep) {
         Currency geral;
-        for (q_.First(); !q_.Eof(); q_.Next()) geral += q_.FieldByName("TOTAL").AsCurrency();
-        q_.First();
-        rep.beforeObjectPrint = [this, geral](platform::report::ReportObject& obj) {
-            if (obj.name == "QRPercentual") Texto(obj, PercentualSecao(q_.FieldByName("TOTAL").AsCurrency(), geral));
+        for (q.First(); !q.Eof(); q.Next()) geral += q.FieldByName("TOTAL").AsCurrency();
+        q.First();
+        rep.beforeObjectPrint = [&q, geral](platform::report::ReportObject& obj) {
+            if (obj.name == "QRPercentual") Texto(obj, PercentualSecao(q.FieldByName("TOTAL").AsCurrency(), geral));
         };
     };
-    Roda(Contexto(), q_, r, e, saida);
 }
 
 }  // namespace backoffice::sales

@@ -51,29 +51,52 @@ private:
     platform::db::Query q_;
 };
 
-class TFrmRelResumoVendas : public reports::TFrmSelecaoRelatorio {
+// The period reports whose only choices are the period and the companies: one
+// window over the report's name, caption, right and statement.
+struct DefinicaoRelPeriodo {
+    const char* nome;
+    const char* titulo;
+    const char* acesso;
+    RelLucro (*monta)(const OpcoesRelLucro&);
+};
+
+class TFrmRelPeriodoVendas : public reports::TFrmSelecaoRelatorio {
+public:
+    TFrmRelPeriodoVendas(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
+                         DefinicaoRelPeriodo def);
+    ~TFrmRelPeriodoVendas() override;
+    void Executa(reports::SaidaRelatorio saida) override;
+
+protected:
+    // The run's last adjustments (the printer, the template's hooks).
+    virtual void Prepara(reports::ExecucaoRelatorio&) {}
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    int codEmp_;
+    DefinicaoRelPeriodo def_;
+    platform::db::Query q_;
+};
+
+class TFrmRelResumoVendas : public TFrmRelPeriodoVendas {
 public:
     // `impressora`: [ConfiguracaoLocal] IMPRESSORA_REL ("" the default printer).
     TFrmRelResumoVendas(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
                         std::string impressora = {});
-    ~TFrmRelResumoVendas() override;
-    void Executa(reports::SaidaRelatorio saida) override;
+
+protected:
+    void Prepara(reports::ExecucaoRelatorio& e) override;
 
 private:
-    int codEmp_;
     std::string impressora_;
-    platform::db::Query q_;
 };
 
-class TFrmRelVendasSecao : public reports::TFrmSelecaoRelatorio {
+class TFrmRelVendasSecao : public TFrmRelPeriodoVendas {
 public:
     TFrmRelVendasSecao(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
-    ~TFrmRelVendasSecao() override;
-    void Executa(reports::SaidaRelatorio saida) override;
 
-private:
-    int codEmp_;
-    platform::db::Query q_;
+protected:
+    void Prepara(reports::ExecucaoRelatorio& e) override;
 };
 
 }  // namespace backoffice::sales

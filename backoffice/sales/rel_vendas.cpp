@@ -1,5 +1,7 @@
 #include "backoffice/sales/rel_vendas.h"
 
+#include "backoffice/sales/nomes.h"
+
 #include <platform/db/query.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -9,9 +11,6 @@
 #include <stdexcept>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-using platform::sys::Currency;
 
 namespace {
 

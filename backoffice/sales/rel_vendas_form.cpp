@@ -1,5 +1,9 @@
 #include "backoffice/sales/rel_vendas_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/modelo_relatorio.h"
+#include "backoffice/sales/nomes.h"
+
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/register_forms.h>
@@ -10,12 +14,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-namespace db = platform::db;
-namespace rp = platform::report;
-using common::Cria;
-using common::CriaRotulo;
-using platform::sys::Currency;
 
 void ComboCodigosRelVendas::Carrega(const std::vector<ItemComboRelVendas>& itens) {
     combo->Items().Clear();
@@ -38,11 +36,9 @@ std::string ComboCodigosRelVendas::TextoOuTodos() const { return combo->ItemInde
 
 void FiltrosRelVendas::Cria(reports::TFrmSelecaoRelatorio& f, db::Database& db, int tag,
                             std::function<ui::Form*()> consultaCliente) {
-    auto* grpCli = common::Cria<ui::GroupBox>(&f, &f, "GrpCliente", 276, 8, 336, 56);
-    grpCli->SetCaption("Cliente");
+    auto* grpCli = ComTexto<ui::GroupBox>(&f, &f, "GrpCliente", "Cliente", 276, 8, 336, 56);
     codCli = common::Cria<common::TAlignedit>(&f, grpCli, "EdtCodCli", 8, 22, 60);
-    consCli = common::Cria<ui::Button>(&f, grpCli, "BtnConsCli", 70, 21, 28, 24);
-    consCli->SetCaption("...");
+    consCli = ComTexto<ui::Button>(&f, grpCli, "BtnConsCli", "...", 70, 21, 28, 24);
     nomeCli = common::Cria<common::TEdit>(&f, grpCli, "EdtNomeCli", 102, 22, 226);
     nomeCli->SetReadOnly(true);
     auto combo = [&f](const char* nome, const char* rotulo, int x, int y, ComboCodigosRelVendas& c) {
@@ -86,23 +82,41 @@ void FiltrosRelVendas::Carrega(db::Database& db, int codEmp) {
     tr.Commit();
 }
 
+void FiltrosRelVendas::Variaveis(rp::Report& r, const std::string& empresa, platform::sys::TDateTime inicio,
+                                 platform::sys::TDateTime fim) const {
+    const int cod = campoCli->Inteiro();
+    r.setVariable("EMPRESA", empresa);
+    r.setVariable("DATAINI", platform::sys::FormatDateTime("dd/mm/yyyy", inicio));
+    r.setVariable("DATAFIM", platform::sys::FormatDateTime("dd/mm/yyyy", fim));
+    r.setVariable("CAIXA", caixa.TextoOuTodos());
+    r.setVariable("OPERADOR", operador.TextoOuTodos());
+    r.setVariable("TIPO_VENDA", tpv.TextoOuTodos());
+    r.setVariable("VENDEDOR", vendedor.TextoOuTodos());
+    r.setVariable("CLIENTE", cod ? std::to_string(cod) + " - " + nomeCli->Text() : "Todos");
+}
+
+void ControlesRelVendas::Mostra(const FiltrosRelVendas& f) {
+    EdtCodCli = f.codCli;
+    EdtNomeCli = f.nomeCli;
+    BtnConsCli = f.consCli;
+    ComboTipoVenda = f.tpv.combo;
+    ComboCaixa = f.caixa.combo;
+    Operador = f.operador.combo;
+    cbVendedor = f.vendedor.combo;
+}
+
 TfrmSelVendasRel::TfrmSelVendasRel(ui::Component* owner, db::MemDataSet& lista,
                                    std::function<std::optional<int>()> escolhe)
     : common::TForm(owner), lista_(lista), escolhe_(std::move(escolhe)) {
     SetName("frmSelVendasRel");
     SetCaption("Relatório de Vendas");
     SetClientSize(360, 330);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&lista_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 344, 270);
-    DBGrid1->SetDataSource(ds_);
+    ds_ = FonteDe(this, lista_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 8, 344, 270, ds_);
     DBGrid1->AddColumn("cod_venda", "Venda", 120);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 8, 290, 110, 28);
-    BtnLocalizar->SetCaption("Localizar Venda");
-    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 125, 290, 110, 28);
-    BtnExcluir->SetCaption("Excluir Venda");
-    BtnGerar = Cria<ui::Button>(this, this, "BtnGerar", 242, 290, 110, 28);
-    BtnGerar->SetCaption("Gerar Relatorio");
+    BtnLocalizar = ComTexto<ui::Button>(this, this, "BtnLocalizar", "Localizar Venda", 8, 290, 110, 28);
+    BtnExcluir = ComTexto<ui::Button>(this, this, "BtnExcluir", "Excluir Venda", 125, 290, 110, 28);
+    BtnGerar = ComTexto<ui::Button>(this, this, "BtnGerar", "Gerar Relatorio", 242, 290, 110, 28);
     BtnLocalizar->OnClick = [this](ui::Component&) {
         if (!escolhe_) return;
         const auto v = escolhe_();
@@ -119,8 +133,7 @@ TfrmSelVendasRel::TfrmSelVendasRel(ui::Component* owner, db::MemDataSet& lista,
 }
 
 TfrmSelVendasRel::~TfrmSelVendasRel() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
 }
 
 TFrmRelVendas::TFrmRelVendas(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
@@ -134,27 +147,15 @@ TFrmRelVendas::TFrmRelVendas(ui::Component* owner, db::Database& db, reports::Co
     lista_.CreateDataSet();
 
     filtros_.Cria(*this, db_, 14, contexto_.consultaCliente);
-    EdtCodCli = filtros_.codCli;
-    EdtNomeCli = filtros_.nomeCli;
-    BtnConsCli = filtros_.consCli;
-    ComboTipoVenda = filtros_.tpv.combo;
-    ComboCaixa = filtros_.caixa.combo;
-    Operador = filtros_.operador.combo;
-    cbVendedor = filtros_.vendedor.combo;
+    Mostra(filtros_);
 
-    auto* grpDoc = Cria<ui::GroupBox>(this, this, "GrpDocumento", 206, 160, 406, 48);
-    grpDoc->SetCaption("Documento");
-    chkNFCE = Cria<ui::CheckBox>(this, grpDoc, "chkNFCE", 8, 20, 90);
-    chkNFCE->SetCaption("NFCe");
-    chkNF = Cria<ui::CheckBox>(this, grpDoc, "chkNF", 110, 20, 120);
-    chkNF->SetCaption("Nota Fiscal");
-    chkEspelhoNFCE = Cria<ui::CheckBox>(this, grpDoc, "chkEspelhoNFCE", 240, 20, 150);
-    chkEspelhoNFCE->SetCaption("Espelho da Nota");
+    auto* grpDoc = ComTexto<ui::GroupBox>(this, this, "GrpDocumento", "Documento", 206, 160, 406, 48);
+    chkNFCE = ComTexto<ui::CheckBox>(this, grpDoc, "chkNFCE", "NFCe", 8, 20, 90);
+    chkNF = ComTexto<ui::CheckBox>(this, grpDoc, "chkNF", "Nota Fiscal", 110, 20, 120);
+    chkEspelhoNFCE = ComTexto<ui::CheckBox>(this, grpDoc, "chkEspelhoNFCE", "Espelho da Nota", 240, 20, 150);
 
-    GrpModulo = Cria<ui::GroupBox>(this, this, "GrpModulo", 8, 212, 300, 56);
-    GrpModulo->SetCaption("Mesa ");
-    chkModulo = Cria<ui::CheckBox>(this, GrpModulo, "chkModulo", 8, 22, 130);
-    chkModulo->SetCaption("Imprimir Mesa");
+    GrpModulo = ComTexto<ui::GroupBox>(this, this, "GrpModulo", "Mesa ", 8, 212, 300, 56);
+    chkModulo = ComTexto<ui::CheckBox>(this, GrpModulo, "chkModulo", "Imprimir Mesa", 8, 22, 130);
     cbModulo = Cria<common::TComboBox>(this, GrpModulo, "cbModulo", 146, 20, 140);
     cbModulo->SetStyle(ui::ComboStyle::DropDownList);
     modulo_.combo = cbModulo;
@@ -163,16 +164,11 @@ TFrmRelVendas::TFrmRelVendas(ui::Component* owner, db::Database& db, reports::Co
         if (!chkModulo->Checked() && cbModulo->Items().Count()) cbModulo->SetItemIndex(0);
     };
 
-    btnDetalhado = Cria<ui::Button>(this, this, "btnDetalhado", 320, 226, 90, 28);
-    btnDetalhado->SetCaption("Detalhado");
-    Button1 = Cria<ui::Button>(this, this, "Button1", 416, 226, 90, 28);
-    Button1->SetCaption("Gerar TXT");
-    Button2 = Cria<ui::Button>(this, this, "Button2", 8, 280, 120, 28);
-    Button2->SetCaption("Romaneio");
-    Button3 = Cria<ui::Button>(this, this, "Button3", 134, 280, 140, 28);
-    Button3->SetCaption("Romaneio Região");
-    Button4 = Cria<ui::Button>(this, this, "Button4", 280, 280, 140, 28);
-    Button4->SetCaption("Romaneio Vendas");
+    btnDetalhado = ComTexto<ui::Button>(this, this, "btnDetalhado", "Detalhado", 320, 226, 90, 28);
+    Button1 = ComTexto<ui::Button>(this, this, "Button1", "Gerar TXT", 416, 226, 90, 28);
+    Button2 = ComTexto<ui::Button>(this, this, "Button2", "Romaneio", 8, 280, 120, 28);
+    Button3 = ComTexto<ui::Button>(this, this, "Button3", "Romaneio Região", 134, 280, 140, 28);
+    Button4 = ComTexto<ui::Button>(this, this, "Button4", "Romaneio Vendas", 280, 280, 140, 28);
     btnDetalhado->OnClick = [this](ui::Component&) { Detalhado(); };
     Button1->OnClick = [this](ui::Component&) { GeraTxt(); };
     Button2->OnClick = [this](ui::Component&) { Romaneio(TipoRomaneio::Cidade); };
@@ -250,22 +246,16 @@ void TFrmRelVendas::Relatorio(Modelo m, reports::SaidaRelatorio saida) {
         chkNF->SetChecked(false);
         chkEspelhoNFCE->SetChecked(false);
     }
-    const std::string pasta = rp::reportFolder();
     std::vector<rp::Report> modelos;
-    try {
-        for (const char* nome : {"VendasDetalhadas.fr3", "VendasSimples.fr3", "VendasDetalhadasModulo.fr3"})
-            modelos.push_back(rp::loadTemplate(pasta + nome, std::string("Arquivo ") + nome + " não encontrado!"));
-    } catch (const std::exception& e) {
-        common::MensagemDialogo(e.what(), "", "INFO");
-        return;
+    for (const char* nome : {"VendasDetalhadas.fr3", "VendasSimples.fr3", "VendasDetalhadasModulo.fr3"}) {
+        auto modelo = ModeloRelatorio("", nome);
+        if (!modelo) return;
+        modelos.push_back(std::move(*modelo));
     }
     rp::Report& r = modelos[m == Modelo::Detalhado ? 0 : m == Modelo::Simples ? 1 : 2];
     const OpcoesRelVendas o = Opcoes();
     const RelVendas sql = MontaRelVendas(o);
-    auto& tr = Contexto().transacao;
-    try {
-        if (tr.InTransaction()) tr.Commit();
-        tr.StartTransaction();
+    RodaRelatorio(Contexto().transacao, [&] {
         sql.vendas.Aplica(vendas_);
         vendas_.Open();
         sql.formas.Aplica(formas_);
@@ -287,26 +277,14 @@ void TFrmRelVendas::Relatorio(Modelo m, reports::SaidaRelatorio saida) {
             r.bindDataSet("ITENS", itens_);
             r.bindDataSet("FORMASVENDAS", formasVendas_);
         }
-        const std::string cliente = o.codCli ? std::to_string(o.codCli) + " - " + EdtNomeCli->Text() : "Todos";
-        r.setVariable("EMPRESA", Contexto().nomeEmpresa);
-        r.setVariable("DATAINI", platform::sys::FormatDateTime("dd/mm/yyyy", o.inicio));
-        r.setVariable("DATAFIM", platform::sys::FormatDateTime("dd/mm/yyyy", o.fim));
-        r.setVariable("CAIXA", filtros_.caixa.TextoOuTodos());
-        r.setVariable("OPERADOR", filtros_.operador.TextoOuTodos());
-        r.setVariable("TIPO_VENDA", filtros_.tpv.TextoOuTodos());
-        r.setVariable("VENDEDOR", filtros_.vendedor.TextoOuTodos());
-        r.setVariable("CLIENTE", cliente);
+        filtros_.Variaveis(r, Contexto().nomeEmpresa, o.inicio, o.fim);
         r.setVariable("DOCUMENTO", DocumentoRelVendas(o));
         r.setVariable("SUBTOTAL", ReaisRelVendas(SubtotalRelVendas(totais)));
         r.setVariable("TOTAIS", TotaisRelVendas(totais));
         if (m == Modelo::Modulo) r.setVariable("MODULO", modulo_texto_);
         auto paginas = rp::prepare(r);
         reports::Apresenta(paginas, saida, "Relatório de Vendas");
-        if (tr.InTransaction()) tr.Commit();
-    } catch (const std::exception& e) {
-        if (tr.InTransaction()) tr.Rollback();
-        common::MensagemDialogo(e.what(), "", "INFO");
-    }
+    });
     for (db::Query* q : {&vendas_, &formas_, &itens_, &formasVendas_}) q->Close();
 }
 
@@ -327,13 +305,9 @@ void TFrmRelVendas::GeraTxt() {
 
 void TFrmRelVendas::Romaneio(TipoRomaneio tipo) {
     if (!Pode()) return;
-    rp::Report r;
-    try {
-        r = rp::loadTemplate(rp::reportFolder() + "Romaneio.fr3", "Arquivo Romaneio.fr3 não encontrado!");
-    } catch (const std::exception& e) {
-        common::MensagemDialogo(e.what(), "", "INFO");
-        return;
-    }
+    auto modelo = ModeloRelatorio("", "Romaneio.fr3");
+    if (!modelo) return;
+    rp::Report& r = *modelo;
     OpcoesRomaneio o;
     o.tipo = tipo;
     o.inicio = EdtDataIni->Date();
@@ -371,10 +345,7 @@ void TFrmRelVendas::Romaneio(TipoRomaneio tipo) {
             break;
         }
     }
-    auto& tr = Contexto().transacao;
-    try {
-        if (tr.InTransaction()) tr.Commit();
-        tr.StartTransaction();
+    RodaRelatorio(Contexto().transacao, [&] {
         MontaRomaneio(o).Aplica(romaneio_);
         romaneio_.Open();
         r.bindDataSet("ROMANEIO", romaneio_);
@@ -382,11 +353,7 @@ void TFrmRelVendas::Romaneio(TipoRomaneio tipo) {
         r.setVariable("DATAFIM", dataFim);
         auto paginas = rp::prepare(r);
         reports::Apresenta(paginas, reports::SaidaRelatorio::Visualizar, "Romaneio");
-        if (tr.InTransaction()) tr.Commit();
-    } catch (const std::exception& e) {
-        if (tr.InTransaction()) tr.Rollback();
-        common::MensagemDialogo(e.what(), "", "INFO");
-    }
+    });
     romaneio_.Close();
 }
 

@@ -8,6 +8,7 @@
 #include <common/interposer.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
+#include <platform/report/model.h>
 #include <platform/ui/dbctrls.h>
 
 #include <functional>
@@ -55,6 +56,19 @@ struct FiltrosRelVendas {
               std::function<ui::Form*()> consultaCliente);
     // The combos' items from the database.
     void Carrega(platform::db::Database& db, int codEmp);
+    // EMPRESA, DATAINI, DATAFIM, CAIXA, OPERADOR, TIPO_VENDA, VENDEDOR and
+    // CLIENTE ("<code> - <name>", or "Todos") of the templates.
+    void Variaveis(platform::report::Report& r, const std::string& empresa, platform::sys::TDateTime inicio,
+                   platform::sys::TDateTime fim) const;
+};
+
+// The filters' controls under the names the forms and their tests use.
+struct ControlesRelVendas {
+    common::TAlignedit* EdtCodCli = nullptr;
+    common::TEdit* EdtNomeCli = nullptr;
+    ui::Button* BtnConsCli = nullptr;
+    common::TComboBox *ComboTipoVenda = nullptr, *ComboCaixa = nullptr, *Operador = nullptr, *cbVendedor = nullptr;
+    void Mostra(const FiltrosRelVendas& f);
 };
 
 class TfrmSelVendasRel : public common::TForm {
@@ -71,16 +85,13 @@ private:
     std::function<std::optional<int>()> escolhe_;
 };
 
-class TFrmRelVendas : public reports::TFrmSelecaoRelatorio {
+class TFrmRelVendas : public reports::TFrmSelecaoRelatorio, public ControlesRelVendas {
 public:
     TFrmRelVendas(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
                   ContextoRelVendas contexto);
     ~TFrmRelVendas() override;
 
-    common::TAlignedit* EdtCodCli;
-    common::TEdit* EdtNomeCli;
-    ui::Button* BtnConsCli;
-    common::TComboBox *ComboTipoVenda, *ComboCaixa, *Operador, *cbVendedor, *cbModulo;
+    common::TComboBox* cbModulo;
     ui::CheckBox *chkNFCE, *chkNF, *chkEspelhoNFCE, *chkModulo;
     ui::GroupBox* GrpModulo;
     ui::Button *btnDetalhado, *Button1, *Button2, *Button3, *Button4;

@@ -1,6 +1,8 @@
 #include "backoffice/sales/vcard_form.h"
 
+#include "backoffice/sales/controles.h"
 #include "backoffice/sales/mala_direta.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -10,32 +12,24 @@
 
 namespace backoffice::sales {
 
-using common::Cria;
-
 TFrmExportCli::TFrmExportCli(ui::Component* owner, platform::db::Database& db, std::string pasta)
     : common::TForm(owner), pasta_(std::move(pasta)), tr_(db), q_(db, tr_) {
     SetName("FrmExportCli");
     SetCaption("Exportar Cliente VCard");
     SetClientSize(760, 460);
     auto marca = [this](const char* nome, const char* texto, int x, int w) {
-        auto* c = Cria<ui::CheckBox>(this, this, nome, x, 12, w);
-        c->SetCaption(texto);
+        auto* c = ComTexto<ui::CheckBox>(this, this, nome, texto, x, 12, w);
         return c;
     };
     CheckTelefone = marca("CheckTelefone", "Contém Telefone/Celular", 8, 170);
     CheckEndereco = marca("CheckEndereco", "Contém Endereço", 184, 130);
     CheckEmail = marca("CheckEmail", "Contém Email", 320, 110);
     CheckCelular = marca("CheckCelular", "Somente Celular", 436, 120);
-    BtnPesquisar = Cria<ui::Button>(this, this, "BtnPesquisar", 8, 40, 100, 28);
-    BtnPesquisar->SetCaption("Pesquisar");
-    BtnExportar = Cria<ui::Button>(this, this, "BtnExportar", 116, 40, 100, 28);
-    BtnExportar->SetCaption("Exportar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 652, 40, 100, 28);
-    BtnSair->SetCaption("&Sair");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 76, 744, 376);
-    DBGrid1->SetDataSource(ds_);
+    BtnPesquisar = ComTexto<ui::Button>(this, this, "BtnPesquisar", "Pesquisar", 8, 40, 100, 28);
+    BtnExportar = ComTexto<ui::Button>(this, this, "BtnExportar", "Exportar", 116, 40, 100, 28);
+    BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 652, 40, 100, 28);
+    ds_ = FonteDe(this, q_);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 76, 744, 376, ds_);
     const std::pair<const char*, const char*> colunas[] = {
         {"NOME_CLI", "Nome"},       {"ENDRES_CLI", "Endereço"},     {"NUMRES_CLI", "Número"},
         {"BAIRES_CLI", "Bairro"},   {"CIDRES_CLI", "Cidade"},       {"ESTRES_CLI", "UF"},
@@ -60,8 +54,7 @@ TFrmExportCli::TFrmExportCli(ui::Component* owner, platform::db::Database& db, s
 }
 
 TFrmExportCli::~TFrmExportCli() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    Solta(DBGrid1, ds_);
     q_.Close();
 }
 

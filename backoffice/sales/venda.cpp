@@ -1,5 +1,8 @@
 #include "backoffice/sales/venda.h"
 
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
+
 #include "backoffice/stock/movimentos.h"
 
 #include <common/register_forms.h>
@@ -15,37 +18,18 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-using platform::util::Trim;
-
 namespace {
 
 bool Sim(const db::Value& v) { return !v.IsNull() && Trim(v.AsString()) == "S"; }
-int Inteiro(const db::Value& v) { return v.IsNull() ? 0 : v.AsInteger(); }
-Currency Valor(const db::Value& v) { return v.IsNull() ? Currency() : v.AsCurrency(); }
-std::string Texto(const db::Value& v) { return v.IsNull() ? std::string() : Trim(v.AsString()); }
+using colunas::Texto;
+using colunas::Inteiro;
+using colunas::Valor;
 
 void Pede(const char* tipo) {
     if (!common::Acesso(kAcessoVenda, tipo)) throw SemPermissaoVenda();
 }
 
-db::Value CodigoOuNulo(int c) { return c > 0 ? db::Value(c) : db::Value(); }
-
 // One unit of work in a transaction of its own.
-template <class F>
-void EmUmaTransacao(db::Database& banco, F&& f) {
-    db::Transaction t(banco);
-    db::TransactionScope s(t);
-    f(t);
-    s.Commit();
-}
-
-void Executa(db::Database& banco, db::Transaction& t, const std::string& sql, const db::Binds& binds) {
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-}
 
 // The stock the sale's items take (sinal -1) or give back (+1), in `t`: each
 // counted item (neither it nor the sale cancelled; one `ordem`, or all when
@@ -258,8 +242,8 @@ int VendaService::AbreVenda(const CabecalhoVenda& c, TDateTime agora) {
              {"CONSIGNADA", c.consignada}});
         if (!r || (*r)["CODVEN"].IsNull()) throw std::runtime_error("Erro ao Gravar a Venda");
         cod = (*r)["CODVEN"].AsInteger();
-        Executa(db_, t, "UPDATE VENDAS SET OBS = :O WHERE COD_VEN = :V AND COD_EMP = :E",
-                {{"O", c.obs}, {"V", cod}, {"E", codEmp_}});
+        ExecutaEm(db_, t, "UPDATE VENDAS SET OBS = :O WHERE COD_VEN = :V AND COD_EMP = :E",
+                  {{"O", c.obs}, {"V", cod}, {"E", codEmp_}});
     });
     return cod;
 }
@@ -267,16 +251,16 @@ int VendaService::AbreVenda(const CabecalhoVenda& c, TDateTime agora) {
 void VendaService::AlteraCabecalho(const CabecalhoVenda& c) {
     Pede("A");
     EmUmaTransacao(db_, [&](db::Transaction& t) {
-        Executa(db_, t,
-                "UPDATE VENDAS SET DATA_VEN = :D, COD_CLI = :C, COD_TPV = :T, COD_VEND = :V, CONSIGNADA = :K, "
-                "OBS = :O WHERE COD_VEN = :COD",
-                {{"D", db::Value::Date(c.data)},
-                 {"C", CodigoOuNulo(c.codCli)},
-                 {"T", CodigoOuNulo(c.codTpv)},
-                 {"V", CodigoOuNulo(c.codVend)},
-                 {"K", c.consignada},
-                 {"O", c.obs},
-                 {"COD", c.codVen}});
+        ExecutaEm(db_, t,
+                  "UPDATE VENDAS SET DATA_VEN = :D, COD_CLI = :C, COD_TPV = :T, COD_VEND = :V, CONSIGNADA = :K, "
+                  "OBS = :O WHERE COD_VEN = :COD",
+                  {{"D", db::Value::Date(c.data)},
+                   {"C", CodigoOuNulo(c.codCli)},
+                   {"T", CodigoOuNulo(c.codTpv)},
+                   {"V", CodigoOuNulo(c.codVend)},
+                   {"K", c.consignada},
+                   {"O", c.obs},
+                   {"COD", c.codVen}});
     });
 }
 
@@ -294,11 +278,11 @@ void VendaService::ExcluiVenda(int codVen) {
             !Texto((*r)["CHAVE"]).empty())
             throw std::runtime_error("Erro ao Excluir a Venda");
         const db::Binds v{{"V", codVen}};
-        Executa(db_, t, "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :V", v);
-        Executa(db_, t, "DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V", v);
+        ExecutaEm(db_, t, "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :V", v);
+        ExecutaEm(db_, t, "DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V", v);
         LancaEstoque(t, codVen, 0, 1);
-        Executa(db_, t, "DELETE FROM ITENS_VENDA WHERE COD_VEN = :V", v);
-        Executa(db_, t, "DELETE FROM VENDAS WHERE COD_VEN = :V", v);
+        ExecutaEm(db_, t, "DELETE FROM ITENS_VENDA WHERE COD_VEN = :V", v);
+        ExecutaEm(db_, t, "DELETE FROM VENDAS WHERE COD_VEN = :V", v);
     });
 }
 
@@ -333,19 +317,19 @@ int VendaService::InsereItem(int codVen, const ItemVenda& i) {
 void VendaService::AlteraItem(int codVen, int ordem, const ItemVenda& i) {
     EmUmaTransacao(db_, [&](db::Transaction& t) {
         LancaEstoque(t, codVen, ordem, 1);
-        Executa(db_, t,
-                "UPDATE ITENS_VENDA SET DESCONTO = :D, QUANT = :Q, VALOR = :U, VALOR_CUSTO = :C, "
-                "PRODUTO_PROMOCAO = :PR, CANCELADO = 0, VENDA_CANCELADA = 0, COD_VEND = :VD "
-                "WHERE COD_EMP = :E AND COD_VEN = :V AND ORDEM = :O",
-                {{"D", i.desconto.RoundHalfEven(2)},
-                 {"Q", i.quant.RoundHalfEven(3)},
-                 {"U", i.valor.RoundHalfEven(3)},
-                 {"C", i.custo},
-                 {"PR", i.promocao ? "S" : "N"},
-                 {"VD", CodigoOuNulo(i.codVend)},
-                 {"E", codEmp_},
-                 {"V", codVen},
-                 {"O", ordem}});
+        ExecutaEm(db_, t,
+                  "UPDATE ITENS_VENDA SET DESCONTO = :D, QUANT = :Q, VALOR = :U, VALOR_CUSTO = :C, "
+                  "PRODUTO_PROMOCAO = :PR, CANCELADO = 0, VENDA_CANCELADA = 0, COD_VEND = :VD "
+                  "WHERE COD_EMP = :E AND COD_VEN = :V AND ORDEM = :O",
+                  {{"D", i.desconto.RoundHalfEven(2)},
+                   {"Q", i.quant.RoundHalfEven(3)},
+                   {"U", i.valor.RoundHalfEven(3)},
+                   {"C", i.custo},
+                   {"PR", i.promocao ? "S" : "N"},
+                   {"VD", CodigoOuNulo(i.codVend)},
+                   {"E", codEmp_},
+                   {"V", codVen},
+                   {"O", ordem}});
         LancaEstoque(t, codVen, ordem, -1);
     });
 }
@@ -353,18 +337,17 @@ void VendaService::AlteraItem(int codVen, int ordem, const ItemVenda& i) {
 void VendaService::ExcluiItem(int codVen, int ordem) {
     EmUmaTransacao(db_, [&](db::Transaction& t) {
         LancaEstoque(t, codVen, ordem, 1);
-        Executa(db_, t, "DELETE FROM ITENS_VENDA WHERE COD_VEN = :V AND ORDEM = :O", {{"V", codVen}, {"O", ordem}});
+        ExecutaEm(db_, t, "DELETE FROM ITENS_VENDA WHERE COD_VEN = :V AND ORDEM = :O", {{"V", codVen}, {"O", ordem}});
     });
 }
 
 void VendaService::AbreItens(db::Query& q, int codVen) {
-    q.Close();
-    q.SetSQL(std::string(kItens) +
-             (Programa().DentroEstado ? "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST "
-                                      : "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_FORA ") +
-             "WHERE I.COD_VEN = :V ORDER BY I.ORDEM");
-    q.ParamByName("V").SetAsInteger(codVen);
-    q.Open();
+    AbreCom(q,
+            std::string(kItens) +
+                (Programa().DentroEstado ? "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_EST "
+                                         : "LEFT JOIN GRUPO_ICMS G ON G.COD_GRP = P.ICMS_CF_FORA ") +
+                "WHERE I.COD_VEN = :V ORDER BY I.ORDEM",
+            {{"V", codVen}});
 }
 
 TotaisVenda VendaService::Totais(int codVen) {
@@ -407,16 +390,16 @@ std::optional<PreVendaAchada> VendaService::BuscaPreVenda(const std::string& sen
 void VendaService::CopiaPreVenda(int codPre, int codVen, int codVend) {
     EmUmaTransacao(db_, [&](db::Transaction& t) {
         const db::Binds b{{"PRE", codPre}, {"V", codVen}, {"E", codEmp_}, {"VD", CodigoOuNulo(codVend)}};
-        Executa(db_, t,
-                "INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, "
-                "PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND) "
-                "SELECT :V, I.COD_PRO, I.ORDEM, I.DESCONTO, :E, I.QUANT, I.VALOR, P.PRECO_CUSTO, I.PRODUTO_PROMOCAO, "
-                "I.CANCELADO, 0, :VD FROM ITENS_PRE_VENDA I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
-                "WHERE I.COD_PRE = :PRE ORDER BY I.ORDEM",
-                b);
+        ExecutaEm(db_, t,
+                  "INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, VALOR_CUSTO, "
+                  "PRODUTO_PROMOCAO, CANCELADO, VENDA_CANCELADA, COD_VEND) "
+                  "SELECT :V, I.COD_PRO, I.ORDEM, I.DESCONTO, :E, I.QUANT, I.VALOR, P.PRECO_CUSTO, I.PRODUTO_PROMOCAO, "
+                  "I.CANCELADO, 0, :VD FROM ITENS_PRE_VENDA I LEFT JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO "
+                  "WHERE I.COD_PRE = :PRE ORDER BY I.ORDEM",
+                  b);
         LancaEstoque(t, codVen, 0, -1);
-        Executa(db_, t, "UPDATE PRE_VENDA SET COD_VENDA = :V, STATUS_PRE = 1 WHERE COD_PRE = :PRE AND STATUS_PRE = 0",
-                {{"V", codVen}, {"PRE", codPre}});
+        ExecutaEm(db_, t, "UPDATE PRE_VENDA SET COD_VENDA = :V, STATUS_PRE = 1 WHERE COD_PRE = :PRE AND STATUS_PRE = 0",
+                  {{"V", codVen}, {"PRE", codPre}});
     });
 }
 

@@ -1,5 +1,7 @@
 #include "backoffice/sales/venda_fechamento.h"
 
+#include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/registros.h"
 
 #include <common/register_forms.h>
@@ -13,20 +15,10 @@
 
 namespace backoffice::sales {
 
-namespace db = platform::db;
-using platform::util::Trim;
-
 namespace {
 
-std::string Texto(const db::Value& v) { return v.IsNull() ? std::string() : Trim(v.AsString()); }
-int Inteiro(const db::Value& v) { return v.IsNull() ? 0 : v.AsInteger(); }
-
-void Executa(db::Database& banco, db::Transaction& t, const std::string& sql, const db::Binds& binds) {
-    db::Query q(banco, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-}
+using colunas::Texto;
+using colunas::Inteiro;
 
 Currency DeCentavos(std::int64_t c) { return Currency::FromRaw(c * (Currency::kScale / 100)); }
 std::int64_t Centavos(Currency c) { return c.RoundHalfEven(2).Raw() / (Currency::kScale / 100); }
@@ -59,8 +51,8 @@ void Equilibra(db::Database& banco, db::Transaction& t, int codVen, Currency tot
     if (d < Currency()) alvo = linhas.front().paga && linhas.size() > 1 ? &linhas[1] : &linhas.front();
     // Never a row of zero or less: the recording computes the rows from the split anyway.
     if (alvo->valor - d <= Currency()) return;
-    Executa(banco, t, "UPDATE CONTAS_RECEBER SET VALOR_CTR = :VL WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
-            {{"VL", alvo->valor - d}, {"C", alvo->cod}, {"S", alvo->seq}});
+    ExecutaEm(banco, t, "UPDATE CONTAS_RECEBER SET VALOR_CTR = :VL WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+              {{"VL", alvo->valor - d}, {"C", alvo->cod}, {"S", alvo->seq}});
 }
 
 }  // namespace
@@ -164,7 +156,7 @@ void FechamentoService::Grava(const DadosFechamento& d) {
     if (db::QueryInt(t, "SELECT COUNT(*) FROM CONTAS_RECEBER WHERE COD_VENDA = :V AND DTPAGTO_CTR IS NOT NULL "
                         "AND COD_CAI IS NULL", venda) > 0)
         throw std::runtime_error("Erro ao excluir as parcelas");
-    Executa(db_, t, "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :V", venda);
+    ExecutaEm(db_, t, "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :V", venda);
     const Currency prazo = TotalDoTipo(d.formas, "PR");
     if (prazo > Currency()) {
         const auto tpv = db::QueryRow(t,
@@ -183,42 +175,42 @@ void FechamentoService::Grava(const DadosFechamento& d) {
             db::QueryInt(t, "SELECT CODIGO_COBRANCA FROM PARAMETROS WHERE COD_EMP = :E", {{"E", codEmp_}}));
         for (const auto& p : Parcelamento(Centavos(prazo), plano, d.data)) {
             const Currency valor = DeCentavos(p.centavos);
-            Executa(db_, t,
-                    "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, "
-                    "VENCTO_CTR, VALOR_CTR, DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, DESCONTO_CONCEDIDO_CTR, DESCONTO_CTR, "
-                    "ACRESCIMO_CTR, ACRESCIMO_RECEBIDO_CTR, DEVOLUCAO_CTR, CAIXA_EMISSAO_CTR, COD_CAI, PARCELA_CTR, "
-                    "CODIGO_CLASSIFICACAO) VALUES (NEXT VALUE FOR GNT_COD_CONTAS_RECEBER, 1, :E, :D, :V, :C, :VENC, "
-                    ":VL, :PAG, :PAGO, :COB, 0, 0, 0, 0, 0, :CX, :CAI, :P, :CLA)",
-                    {{"E", codEmp_},
-                     {"D", db::Value::Date(d.data)},
-                     {"V", d.codVen},
-                     {"C", d.codCli},
-                     {"VENC", db::Value::Date(p.vencimento)},
-                     {"VL", valor},
-                     {"PAG", p.entrada ? db::Value::Date(d.data) : db::Value()},
-                     {"PAGO", p.entrada ? valor : Currency()},
-                     {"COB", cob},
-                     {"CX", codCaixa_},
-                     {"CAI", p.entrada ? db::Value(codCaixa_) : db::Value()},
-                     {"P", p.numero},
-                     {"CLA", cla}});
+            ExecutaEm(db_, t,
+                      "INSERT INTO CONTAS_RECEBER (COD_CTR, SEQUENCIA_CTR, COD_EMP, DATA_CTR, COD_VENDA, COD_CLI, "
+                      "VENCTO_CTR, VALOR_CTR, DTPAGTO_CTR, VLRPAGO_CTR, COD_COB, DESCONTO_CONCEDIDO_CTR, DESCONTO_CTR, "
+                      "ACRESCIMO_CTR, ACRESCIMO_RECEBIDO_CTR, DEVOLUCAO_CTR, CAIXA_EMISSAO_CTR, COD_CAI, PARCELA_CTR, "
+                      "CODIGO_CLASSIFICACAO) VALUES (NEXT VALUE FOR GNT_COD_CONTAS_RECEBER, 1, :E, :D, :V, :C, :VENC, "
+                      ":VL, :PAG, :PAGO, :COB, 0, 0, 0, 0, 0, :CX, :CAI, :P, :CLA)",
+                      {{"E", codEmp_},
+                       {"D", db::Value::Date(d.data)},
+                       {"V", d.codVen},
+                       {"C", d.codCli},
+                       {"VENC", db::Value::Date(p.vencimento)},
+                       {"VL", valor},
+                       {"PAG", p.entrada ? db::Value::Date(d.data) : db::Value()},
+                       {"PAGO", p.entrada ? valor : Currency()},
+                       {"COB", cob},
+                       {"CX", codCaixa_},
+                       {"CAI", p.entrada ? db::Value(codCaixa_) : db::Value()},
+                       {"P", p.numero},
+                       {"CLA", cla}});
         }
     }
-    Executa(db_, t,
-            "UPDATE VENDAS SET DESCONTO_VEN = :D, TOTAL_VEN = :T, DINHEIRO_VEN = :DN, TROCO_VEN = :TR "
-            "WHERE COD_VEN = :V",
-            {{"D", d.desconto.RoundHalfEven(2)},
-             {"T", d.liquido.RoundHalfEven(2)},
-             {"DN", TotalDoTipo(d.formas, "DN").RoundHalfEven(2)},
-             {"TR", d.troco.RoundHalfEven(2)},
-             {"V", d.codVen}});
-    Executa(db_, t, "DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V", venda);
+    ExecutaEm(db_, t,
+              "UPDATE VENDAS SET DESCONTO_VEN = :D, TOTAL_VEN = :T, DINHEIRO_VEN = :DN, TROCO_VEN = :TR "
+              "WHERE COD_VEN = :V",
+              {{"D", d.desconto.RoundHalfEven(2)},
+               {"T", d.liquido.RoundHalfEven(2)},
+               {"DN", TotalDoTipo(d.formas, "DN").RoundHalfEven(2)},
+               {"TR", d.troco.RoundHalfEven(2)},
+               {"V", d.codVen}});
+    ExecutaEm(db_, t, "DELETE FROM VENDAS_FORMAS_PAGAMENTO WHERE COD_VENDA = :V", venda);
     const int troco = static_cast<int>(
         db::QueryInt(t, "SELECT MIN(CODIGO) FROM FORMAS_PAGAMENTO WHERE TIPO = 'TR'", {}, 0));
     if (troco == 0) throw std::runtime_error("erro ao gravar as formas de pagamento");
     auto linha = [&](int forma, Currency valor) {
-        Executa(db_, t, "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (:V, :F, :VL)",
-                {{"V", d.codVen}, {"F", forma}, {"VL", valor}});
+        ExecutaEm(db_, t, "INSERT INTO VENDAS_FORMAS_PAGAMENTO (COD_VENDA, COD_FORMA, VALOR) VALUES (:V, :F, :VL)",
+                  {{"V", d.codVen}, {"F", forma}, {"VL", valor}});
     };
     for (const auto& f : d.formas)
         if (f.valor > Currency()) linha(f.codigo, f.valor);
@@ -227,10 +219,8 @@ void FechamentoService::Grava(const DadosFechamento& d) {
 }
 
 void FechamentoService::AbreParcelas(db::Query& q, int codVen) {
-    q.Close();
-    q.SetSQL("SELECT * FROM CONTAS_RECEBER WHERE COD_VENDA = :V ORDER BY COD_CTR, SEQUENCIA_CTR, PARCELA_CTR");
-    q.ParamByName("V").SetAsInteger(codVen);
-    q.Open();
+    AbreCom(q, "SELECT * FROM CONTAS_RECEBER WHERE COD_VENDA = :V ORDER BY COD_CTR, SEQUENCIA_CTR, PARCELA_CTR",
+               {{"V", codVen}});
 }
 
 void FechamentoService::EquilibraParcelas(int codVen, Currency totalPrazo) {
@@ -243,8 +233,8 @@ void FechamentoService::EquilibraParcelas(int codVen, Currency totalPrazo) {
 void FechamentoService::ExcluiParcela(int codCtr, int seq, int codVen, Currency totalPrazo) {
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    Executa(db_, t, "DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S AND COD_VENDA = :V",
-            {{"C", codCtr}, {"S", seq}, {"V", codVen}});
+    ExecutaEm(db_, t, "DELETE FROM CONTAS_RECEBER WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S AND COD_VENDA = :V",
+              {{"C", codCtr}, {"S", seq}, {"V", codVen}});
     Equilibra(db_, t, codVen, totalPrazo);
     s.Commit();
 }

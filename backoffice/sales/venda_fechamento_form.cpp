@@ -1,5 +1,7 @@
 #include "backoffice/sales/venda_fechamento_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/venda_form.h"
 
@@ -16,17 +18,10 @@
 
 namespace backoffice::sales {
 
-namespace sys = platform::sys;
-using common::Cria;
-
 namespace {
 
 Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()).RoundHalfEven(2); }
 void Poe(common::TCurrencyEdit& e, Currency c) { e.SetValue(c.ToDouble()); }
-void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
-
 common::TCurrencyEdit* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const char* legenda, int x, int y,
                              int w = 110) {
     common::CriaRotulo(dono, pai, legenda, x, y, w);
@@ -76,30 +71,20 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
     EdtValorForma->SetVisible(false);
     common::CriaRotulo(this, this, "Parcelas", 352, 62, 200);
     DBGridParcelasCTR = Cria<ui::DBGrid>(this, this, "DBGridParcelasCTR", 352, 80, 360, 260);
-    dsParcelas_ = new ui::DataSource(this);
-    dsParcelas_->SetDataSet(&parcelas_);
+    dsParcelas_ = FonteDe(this, parcelas_);
     DBGridParcelasCTR->SetDataSource(dsParcelas_);
-    DBGridParcelasCTR->AddColumn("PARCELA_CTR", "PARC", 40);
-    DBGridParcelasCTR->AddColumn("DATA_CTR", "EMISSÃO", 80).displayFormat = "dd/mm/yyyy";
-    DBGridParcelasCTR->AddColumn("VALOR_CTR", "VALOR", 80).displayFormat = ",0.00";
-    DBGridParcelasCTR->AddColumn("VENCTO_CTR", "VENCTO", 80).displayFormat = "dd/mm/yyyy";
-    DBGridParcelasCTR->AddColumn("DTPAGTO_CTR", "PAGTO.", 80).displayFormat = "dd/mm/yyyy";
+    PoeColunas(*DBGridParcelasCTR, {{"PARCELA_CTR", "PARC", 40}, {"DATA_CTR", "EMISSÃO", 80, "dd/mm/yyyy"},
+                                    {"VALOR_CTR", "VALOR", 80, ",0.00"}, {"VENCTO_CTR", "VENCTO", 80, "dd/mm/yyyy"},
+                                    {"DTPAGTO_CTR", "PAGTO.", 80, "dd/mm/yyyy"}});
     DBGridParcelasCTR->ApplyColumns();
-    BtnAlteraParcela = Cria<ui::Button>(this, this, "BtnAlteraParcela", 352, 346, 90, 28);
-    BtnAlteraParcela->SetCaption("&Alterar");
-    BtnExcluirParcela = Cria<ui::Button>(this, this, "BtnExcluirParcela", 448, 346, 90, 28);
-    BtnExcluirParcela->SetCaption("&Exclui");
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 8, 390, 100, 30);
-    BtnOk->SetCaption("&OK");
-    BtnGeraNF = Cria<ui::Button>(this, this, "BtnGeraNF", 116, 390, 100, 30);
-    BtnGeraNF->SetCaption("Gerar NF");
+    BtnAlteraParcela = ComTexto<ui::Button>(this, this, "BtnAlteraParcela", "&Alterar", 352, 346, 90, 28);
+    BtnExcluirParcela = ComTexto<ui::Button>(this, this, "BtnExcluirParcela", "&Exclui", 448, 346, 90, 28);
+    BtnOk = ComTexto<ui::Button>(this, this, "BtnOk", "&OK", 8, 390, 100, 30);
+    BtnGeraNF = ComTexto<ui::Button>(this, this, "BtnGeraNF", "Gerar NF", 116, 390, 100, 30);
     BtnGeraNF->SetEnabled(false);
-    SpeedButton1 = Cria<ui::Button>(this, this, "SpeedButton1", 224, 390, 110, 30);
-    SpeedButton1->SetCaption("Imprimir Carnê");
-    Button1 = Cria<ui::Button>(this, this, "Button1", 352, 390, 120, 30);
-    Button1->SetCaption("Imprimir Matricial");
-    Button2 = Cria<ui::Button>(this, this, "Button2", 480, 390, 110, 30);
-    Button2->SetCaption("Imprimir Laser");
+    SpeedButton1 = ComTexto<ui::Button>(this, this, "SpeedButton1", "Imprimir Carnê", 224, 390, 110, 30);
+    Button1 = ComTexto<ui::Button>(this, this, "Button1", "Imprimir Matricial", 352, 390, 120, 30);
+    Button2 = ComTexto<ui::Button>(this, this, "Button2", "Imprimir Laser", 480, 390, 110, 30);
 
     EdtPercentualDesconto->OnExit = [this](ui::Component&) { EdtPercentualDescontoExit(); };
     EdtValorDesconto->OnExit = [this](ui::Component&) { EdtValorDescontoExit(); };
@@ -171,8 +156,7 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
 }
 
 TFrmFechaVenda::~TFrmFechaVenda() {
-    DBGridParcelasCTR->SetDataSource(nullptr);
-    dsParcelas_->SetDataSet(nullptr);
+    Solta(DBGridParcelasCTR, dsParcelas_);
     parcelas_.Close();
 }
 

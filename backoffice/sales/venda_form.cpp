@@ -1,7 +1,10 @@
 #include "backoffice/sales/venda_form.h"
 
+#include "backoffice/sales/campos_cadastro.h"
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/cons_vendas_form.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/registros_form.h"
 #include "backoffice/sales/venda_fechamento_form.h"
@@ -17,11 +20,9 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
-namespace backoffice::sales {
+#include <array>
 
-namespace sys = platform::sys;
-using common::Cria;
-using platform::util::Trim;
+namespace backoffice::sales {
 
 namespace {
 
@@ -35,10 +36,6 @@ common::DefinicaoCabecalho DefinicaoVenda() {
 
 Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()).RoundHalfEven(4); }
 void Poe(common::TCurrencyEdit& e, Currency c) { e.SetValue(c.ToDouble()); }
-void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
-
 common::TCurrencyEdit* Numero(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int casas) {
     auto* e = Cria<common::TCurrencyEdit>(dono, pai, nome, x, y, w, 22);
     e->SetDecimalPlaces(casas);
@@ -67,8 +64,7 @@ TFrmSitCli::TFrmSitCli(ui::Component* owner, const std::string& nome, const Situ
     auto v = [](Currency c) { return sys::FormatCurr(",0.00", c); };
     Valores->SetText("Limite: " + v(s.limite) + "\nDébito: " + v(s.devido) + "\nSaldo: " + v(s.saldo) +
                      "\nDias em atraso: " + std::to_string(s.diasAtraso));
-    auto* ok = Cria<ui::Button>(this, this, "BtnOk", 328, 164, 80, 28);
-    ok->SetCaption("&OK");
+    auto* ok = ComTexto<ui::Button>(this, this, "BtnOk", "&OK", 328, 164, 80, 28);
     ok->OnClick = [this](ui::Component&) { SetModalResult(ui::mrOk); };
     SetKeyPreview(true);
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
@@ -79,6 +75,9 @@ TFrmSitCli::TFrmSitCli(ui::Component* owner, const std::string& nome, const Situ
     };
     Criado();
 }
+
+// The names of a code group's code, lookup, register and name controls.
+using EdtDe = std::array<const char*, 4>;
 
 // ---- TFrmVenda ------------------------------------------------------------------
 
@@ -94,6 +93,21 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     SetCaption("Vendas");
     SetClientSize(800, 620);
     CriaPaineis({4, 4, 792, 150}, {4, 158, 792, 320});
+    // A number under its caption.
+    auto numero = [this](ui::Control* pai, const char* legenda, const char* nome, int x, int y, int w, int casas) {
+        Legenda(pai, legenda, x, y - 18);
+        return Numero(this, pai, nome, x, y, w, casas);
+    };
+    // A code under its caption, its lookup "..." and register "+" buttons and its read-only name.
+    auto grupo = [this](ui::Control* pai, const char* legenda, int x, int y, int wCod, int wNome, const EdtDe& nomes,
+                        common::TEdit*& cod, ui::Button*& cons, ui::Button*& add, common::TEdit*& nome) {
+        Legenda(pai, legenda, x, y - 18);
+        cod = Cria<common::TEdit>(this, pai, nomes[0], x, y, wCod, 22);
+        cons = ComTexto<ui::Button>(this, pai, nomes[1], "...", x + wCod + 2, y, 24, 22);
+        add = ComTexto<ui::Button>(this, pai, nomes[2], "+", x + wCod + 28, y, 24, 22);
+        nome = Cria<common::TEdit>(this, pai, nomes[3], x + wCod + 56, y, wNome, 22);
+        nome->SetReadOnly(true);
+    };
 
     Legenda(PanelCab, "Código", 8, 6);
     EdtCod = Cria<common::TAlignedit>(this, PanelCab, "EdtCod", 8, 24, 80, 22);
@@ -101,32 +115,14 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     Legenda(PanelCab, "Data", 96, 6);
     EdtData = Cria<common::TMaskEdit>(this, PanelCab, "EdtData", 96, 24, 90, 22);
     EdtData->SetEditMask("!99/99/0000;1;_");
-    Legenda(PanelCab, "Cliente", 194, 6);
-    EdtCodcli = Cria<common::TEdit>(this, PanelCab, "EdtCodcli", 194, 24, 70, 22);
-    BtnConsCli = Cria<ui::Button>(this, PanelCab, "BtnConsCli", 266, 24, 24, 22);
-    BtnConsCli->SetCaption("...");
-    BtnAddCli = Cria<ui::Button>(this, PanelCab, "BtnAddCli", 292, 24, 24, 22);
-    BtnAddCli->SetCaption("+");
-    EdtNomecli = Cria<common::TEdit>(this, PanelCab, "EdtNomecli", 320, 24, 300, 22);
-    EdtNomecli->SetReadOnly(true);
+    grupo(PanelCab, "Cliente", 194, 24, 70, 300, {"EdtCodcli", "BtnConsCli", "BtnAddCli", "EdtNomecli"}, EdtCodcli,
+          BtnConsCli, BtnAddCli, EdtNomecli);
     LConv = common::CriaRotulo(this, PanelCab, "", 628, 28, 156);
     LConv->SetName("LConv");
-    Legenda(PanelCab, "Tipo de Venda", 8, 52);
-    EdtCodTPV = Cria<common::TEdit>(this, PanelCab, "EdtCodTPV", 8, 70, 60, 22);
-    BtnConsTPV = Cria<ui::Button>(this, PanelCab, "BtnConsTPV", 70, 70, 24, 22);
-    BtnConsTPV->SetCaption("...");
-    BtnAddTPV = Cria<ui::Button>(this, PanelCab, "BtnAddTPV", 96, 70, 24, 22);
-    BtnAddTPV->SetCaption("+");
-    EdtNomeTPV = Cria<common::TEdit>(this, PanelCab, "EdtNomeTPV", 124, 70, 200, 22);
-    EdtNomeTPV->SetReadOnly(true);
-    Legenda(PanelCab, "Vendedor", 332, 52);
-    EdtCodVend = Cria<common::TEdit>(this, PanelCab, "EdtCodVend", 332, 70, 60, 22);
-    BtnConsVend = Cria<ui::Button>(this, PanelCab, "BtnConsVend", 394, 70, 24, 22);
-    BtnConsVend->SetCaption("...");
-    BtnAddVend = Cria<ui::Button>(this, PanelCab, "BtnAddVend", 420, 70, 24, 22);
-    BtnAddVend->SetCaption("+");
-    EdtNomeVend = Cria<common::TEdit>(this, PanelCab, "EdtNomeVend", 448, 70, 200, 22);
-    EdtNomeVend->SetReadOnly(true);
+    grupo(PanelCab, "Tipo de Venda", 8, 70, 60, 200, {"EdtCodTPV", "BtnConsTPV", "BtnAddTPV", "EdtNomeTPV"}, EdtCodTPV,
+          BtnConsTPV, BtnAddTPV, EdtNomeTPV);
+    grupo(PanelCab, "Vendedor", 332, 70, 60, 200, {"EdtCodVend", "BtnConsVend", "BtnAddVend", "EdtNomeVend"},
+          EdtCodVend, BtnConsVend, BtnAddVend, EdtNomeVend);
     Legenda(PanelCab, "Tipo", 656, 52);
     OPConsignada = Cria<common::TComboBox>(this, PanelCab, "OPConsignada", 656, 70, 128, 22);
     OPConsignada->SetStyle(ui::ComboStyle::DropDownList);
@@ -136,27 +132,15 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     edtobs = Cria<common::TEdit>(this, PanelCab, "edtobs", 8, 116, 776, 22);
     edtobs->SetMaxLength(255);
 
-    Legenda(PanelItens, "Produto", 8, 6);
-    EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
-    BtnConsPro = Cria<ui::Button>(this, PanelItens, "BtnConsPro", 120, 24, 24, 22);
-    BtnConsPro->SetCaption("...");
-    BtnAddPro = Cria<ui::Button>(this, PanelItens, "BtnAddPro", 146, 24, 24, 22);
-    BtnAddPro->SetCaption("+");
-    EdtNomePro = Cria<common::TEdit>(this, PanelItens, "EdtNomePro", 174, 24, 380, 22);
-    EdtNomePro->SetReadOnly(true);
-    Legenda(PanelItens, "Estoque", 562, 6);
-    EdtEstoque = Numero(this, PanelItens, "EdtEstoque", 562, 24, 90, 3);
+    grupo(PanelItens, "Produto", 8, 24, 110, 380, {"EdtCodPro", "BtnConsPro", "BtnAddPro", "EdtNomePro"}, EdtCodPro,
+          BtnConsPro, BtnAddPro, EdtNomePro);
+    EdtEstoque = numero(PanelItens, "Estoque", "EdtEstoque", 562, 24, 90, 3);
     EdtEstoque->SetReadOnly(true);
-    Legenda(PanelItens, "Quantidade", 8, 52);
-    EdtQuant = Numero(this, PanelItens, "EdtQuant", 8, 70, 90, 3);
-    Legenda(PanelItens, "Valor Unit.", 104, 52);
-    EdtValorUnit = Numero(this, PanelItens, "EdtValorUnit", 104, 70, 90, 3);
-    Legenda(PanelItens, "Desc. %", 200, 52);
-    EdtDescPerc = Numero(this, PanelItens, "EdtDescPerc", 200, 70, 70, 2);
-    Legenda(PanelItens, "Desc. R$", 276, 52);
-    EdtDescVr = Numero(this, PanelItens, "EdtDescVr", 276, 70, 80, 2);
-    Legenda(PanelItens, "Total", 362, 52);
-    EdtTotalProd = Numero(this, PanelItens, "EdtTotalProd", 362, 70, 100, 2);
+    EdtQuant = numero(PanelItens, "Quantidade", "EdtQuant", 8, 70, 90, 3);
+    EdtValorUnit = numero(PanelItens, "Valor Unit.", "EdtValorUnit", 104, 70, 90, 3);
+    EdtDescPerc = numero(PanelItens, "Desc. %", "EdtDescPerc", 200, 70, 70, 2);
+    EdtDescVr = numero(PanelItens, "Desc. R$", "EdtDescVr", 276, 70, 80, 2);
+    EdtTotalProd = numero(PanelItens, "Total", "EdtTotalProd", 362, 70, 100, 2);
     EdtTotalProd->SetReadOnly(true);
     CriaBotoesDaLinha(PanelItens, {470, 68, 80, 26}, {556, 68, 80, 26}, "&Grava", "&Exclui");
     PanelAuxVenda = Cria<ui::Panel>(this, PanelItens, "PanelAuxVenda", 642, 50, 144, 46);
@@ -165,17 +149,12 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
     PanelAuxVenda->SetVisible(false);
     CriaGrade(PanelItens, {8, 100, 776, 214});
 
-    Legenda(Panel1, "Total da Bruto:", 8, 484);
-    EdtTotalBruto = Numero(this, Panel1, "EdtTotalBruto", 8, 502, 120, 2);
-    Legenda(Panel1, "Desc. no Item:", 136, 484);
-    EdtTotalDesconto = Numero(this, Panel1, "EdtTotalDesconto", 136, 502, 120, 2);
-    Legenda(Panel1, "Total da Venda:", 264, 484);
-    EdtTotalLiquido = Numero(this, Panel1, "EdtTotalLiquido", 264, 502, 120, 2);
+    EdtTotalBruto = numero(Panel1, "Total da Bruto:", "EdtTotalBruto", 8, 502, 120, 2);
+    EdtTotalDesconto = numero(Panel1, "Desc. no Item:", "EdtTotalDesconto", 136, 502, 120, 2);
+    EdtTotalLiquido = numero(Panel1, "Total da Venda:", "EdtTotalLiquido", 264, 502, 120, 2);
     for (auto* e : {EdtTotalBruto, EdtTotalDesconto, EdtTotalLiquido}) e->SetReadOnly(true);
-    BtnFinaliza = Cria<ui::Button>(this, Panel1, "BtnFinaliza", 664, 492, 120, 32);
-    BtnFinaliza->SetCaption("&Finaliza");
-    btnPedido = Cria<ui::Button>(this, Panel1, "btnPedido", 536, 492, 120, 32);
-    btnPedido->SetCaption("Pedido");
+    BtnFinaliza = ComTexto<ui::Button>(this, Panel1, "BtnFinaliza", "&Finaliza", 664, 492, 120, 32);
+    btnPedido = ComTexto<ui::Button>(this, Panel1, "btnPedido", "Pedido", 536, 492, 120, 32);
     SB->AddPanel(200, "CTRL + P [Consulta Produtos]");
     SB->AddPanel(200, "CTRL + Z [Busca Pre-Venda]");
 
@@ -193,15 +172,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.mensagemVazio = "Digite o Código do Cliente";
         d.mensagemErro = "Erro ao Buscar o Cliente";
         d.vazioSemMensagem = false;
-        d.consulta = "FrmConsCli";
-        d.tag = 10;
-        d.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 10, ctx_.codEmp); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("C009")) return;
-            TFrmCadCli f(this, db_, {ctx_.codEmp});
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreClientes(d, this, db_, 10, ctx_.codEmp);
         d.verificaAposConsulta = true;
         d.semVerificar = barra;
         d.aoLimpar = [this] {
@@ -239,12 +210,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.consulta = "FrmConsTipoVenda";
         d.tag = 3;
         d.criaConsulta = [this] { return CriaTFrmConsTipoVenda(this, db_); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("C015")) return;
-            TFrmCadTipoVenda f(this, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        d.abreCadastro = AbreCadastro<TFrmCadTipoVenda>("C015", this, db_);
         d.verificaAposConsulta = true;
         d.semVerificar = barra;
         tipo_ = &Campo(*EdtCodTPV, *EdtNomeTPV, std::move(d), BtnConsTPV);
@@ -262,15 +228,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         d.mensagemVazio = "digite o código do vendedor";
         d.mensagemErro = "Erro ao buscar o vendedor";
         d.vazioSemMensagem = false;
-        d.consulta = "FrmConsVend";
-        d.tag = 2;
-        d.criaConsulta = [this] { return CriaTFrmConsVend(this, db_); };
-        d.abreCadastro = [this] {
-            if (!common::EntraNoForm("Vendedor1")) return;
-            TFrmCadVend f(this, db_);
-            f.SetTag(0);
-            f.ShowModal();
-        };
+        AbreVendedores(d, this, db_, 2, this);
         d.semVerificar = barra;
         vendedor_ = &Campo(*EdtCodVend, *EdtNomeVend, std::move(d), BtnConsVend);
         vendedor_->Obrigatorio(true);
@@ -287,12 +245,7 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         };
         d.mensagem = "Produto não Cadastrado";
         d.mensagemErro = "Erro ao Buscar o Produto";
-        d.consulta = "FrmConsProd";
-        d.tag = 16;
-        d.criaConsulta = [] { return GanchosDaVenda().consultaProduto ? GanchosDaVenda().consultaProduto(16) : nullptr; };
-        d.abreCadastro = [] {
-            if (GanchosDaVenda().cadastroProduto) GanchosDaVenda().cadastroProduto();
-        };
+        AbreProdutos(d, GanchosDaVenda().consultaProduto, GanchosDaVenda().cadastroProduto, 16);
         d.verificaAposConsulta = true;
         d.semVerificar = [this] { return NaBarra() || DBGrid1->Focused() || Trim(EdtCodPro->Text()).empty(); };
         d.aoLimpar = [this] { EdtEstoque->SetValue(0); };

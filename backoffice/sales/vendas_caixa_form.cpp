@@ -1,5 +1,8 @@
 #include "backoffice/sales/vendas_caixa_form.h"
 
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
+
 #include <backoffice/finance/receber_form.h>
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -12,10 +15,6 @@
 #include <tuple>
 
 namespace backoffice::sales {
-
-namespace pdb = platform::db;
-using common::Cria;
-using common::CriaRotulo;
 
 namespace {
 
@@ -90,8 +89,7 @@ TFrmConsVendaCaixa::TFrmConsVendaCaixa(ui::Component* owner, pdb::Database& db, 
     SetClientSize(900, 600);
     SetKeyPreview(true);
 
-    auto* grpPer = Cria<ui::GroupBox>(this, this, "GrpPeriodo", 8, 8, 330, 84);
-    grpPer->SetCaption("Período");
+    auto* grpPer = ComTexto<ui::GroupBox>(this, this, "GrpPeriodo", "Período", 8, 8, 330, 84);
     EdtDataIni = Cria<common::TMaskEdit>(this, grpPer, "EdtDataIni", 8, 20, 100);
     CriaRotulo(this, grpPer, "A", 116, 24);
     EdtDataFin = Cria<common::TMaskEdit>(this, grpPer, "EdtDataFin", 136, 20, 100);
@@ -99,29 +97,23 @@ TFrmConsVendaCaixa::TFrmConsVendaCaixa(ui::Component* owner, pdb::Database& db, 
     EdtHoraFin = Cria<common::TMaskEdit>(this, grpPer, "EdtHoraFin", 136, 50, 100);
     for (auto* e : {EdtDataIni, EdtDataFin}) e->SetEditMask("00/00/0000;1;_");
     for (auto* e : {EdtHoraIni, EdtHoraFin}) e->SetEditMask("!90:00:00;1;_");
-    CheckHora = Cria<ui::CheckBox>(this, grpPer, "CheckHora", 244, 52, 80);
-    CheckHora->SetCaption("Usar Hora");
+    CheckHora = ComTexto<ui::CheckBox>(this, grpPer, "CheckHora", "Usar Hora", 244, 52, 80);
     CriaRotulo(this, this, "Caixa", 346, 8);
     ComboCaixa = Cria<common::TComboBox>(this, this, "ComboCaixa", 346, 26, 180);
     CriaRotulo(this, this, "Operador", 346, 52);
     ComboOperador = Cria<common::TComboBox>(this, this, "ComboOperador", 346, 70, 180);
     for (auto* c : {ComboCaixa, ComboOperador}) c->SetStyle(ui::ComboStyle::DropDownList);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 534, 24, 90, 28);
-    BtnOK->SetCaption("&OK");
+    BtnOK = ComTexto<ui::Button>(this, this, "BtnOK", "&OK", 534, 24, 90, 28);
 
-    dsFormas_ = new ui::DataSource(this);
-    dsFormas_->SetDataSet(&formas_);
-    DBGridFormas = Cria<ui::DBGrid>(this, this, "DBGridFormas", 8, 100, 300, 150);
-    DBGridFormas->SetDataSource(dsFormas_);
-    DBGridFormas->AddColumn("DESCRICAO", "FORMA", 180);
-    DBGridFormas->AddColumn("TOTAL", "TOTAL", 100).displayFormat = ",#0.00";
+    dsFormas_ = FonteDe(this, formas_);
+    DBGridFormas = GradeDe(this, this, "DBGridFormas", 8, 100, 300, 150, dsFormas_);
+    PoeColunas(*DBGridFormas, {{"DESCRICAO", "FORMA", 180}, {"TOTAL", "TOTAL", 100, ",#0.00"}});
     auto valor = [this](const char* rotulo, const char* nome, int x, int y) {
         CriaRotulo(this, this, rotulo, x, y, 120);
         return Cria<ui::Label>(this, this, nome, x + 122, y, 100, 16);
     };
     LblTotalVendas = valor("Total das Vendas", "LblTotalVendas", 8, 256);
-    auto* grpDesc = Cria<ui::GroupBox>(this, this, "GrpDescontos", 320, 100, 250, 64);
-    grpDesc->SetCaption("Descontos Concedidos");
+    auto* grpDesc = ComTexto<ui::GroupBox>(this, this, "GrpDescontos", "Descontos Concedidos", 320, 100, 250, 64);
     CriaRotulo(this, grpDesc, "SubTotal", 8, 20, 80);
     LblSubTotal = Cria<ui::Label>(this, grpDesc, "LblSubTotal", 100, 20, 100, 16);
     CriaRotulo(this, grpDesc, "Itens", 8, 40, 80);
@@ -151,8 +143,7 @@ TFrmConsVendaCaixa::TFrmConsVendaCaixa(ui::Component* owner, pdb::Database& db, 
     }
 
     auto botao = [this](const char* nome, const char* texto, int x) {
-        auto* b = Cria<ui::Button>(this, this, nome, x, 560, 120, 30);
-        b->SetCaption(texto);
+        auto* b = ComTexto<ui::Button>(this, this, nome, texto, x, 560, 120, 30);
         return b;
     };
     BtnItens = botao("BtnItens", "&Itens", 8);
@@ -207,8 +198,7 @@ TFrmConsVendaCaixa::~TFrmConsVendaCaixa() {
     PageControl->OnChange = nullptr;
     for (auto* e : {EdtHoraIni, EdtHoraFin}) e->OnExit = nullptr;
     segueFormas_.reset();
-    DBGridFormas->SetDataSource(nullptr);
-    dsFormas_->SetDataSet(nullptr);
+    Solta(DBGridFormas, dsFormas_);
     for (std::size_t i = 0; i < 6; ++i) {
         Grades[i]->SetDataSource(nullptr);
         dsListas_[i]->SetDataSet(nullptr);

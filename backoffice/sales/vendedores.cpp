@@ -1,6 +1,7 @@
 #include "backoffice/sales/vendedores.h"
 
 #include "backoffice/sales/execucao.h"
+#include "backoffice/sales/nomes.h"
 
 #include <common/data_helpers.h>
 #include <common/register_forms.h>
@@ -13,8 +14,6 @@
 
 namespace backoffice::sales {
 
-namespace pdb = platform::db;
-using platform::util::Trim;
 using C = common::Conversao;
 
 common::DefinicaoCadastro Vendedor() {
@@ -25,13 +24,9 @@ common::DefinicaoCadastro Vendedor() {
 }
 
 common::DefinicaoConsulta ConsVend() {
-    common::DefinicaoConsulta d;
-    d.nome = "FrmConsVend";
-    d.select = "SELECT COD_VEND, NOME_VEND, ATIVO_VEND, COMISSAO_VEND, COD_REGIAO FROM VENDEDOR";
-    d.colunaNome = "NOME_VEND";
-    d.colunaCodigo = "COD_VEND";
-    d.tags = {0, 1, 2, 3, 4, 5, 6, 7};
-    return d;
+    return {.nome = "FrmConsVend",
+            .select = "SELECT COD_VEND, NOME_VEND, ATIVO_VEND, COMISSAO_VEND, COD_REGIAO FROM VENDEDOR",
+            .colunaNome = "NOME_VEND", .colunaCodigo = "COD_VEND", .tags = {0, 1, 2, 3, 4, 5, 6, 7}};
 }
 
 std::optional<common::Recusa> RegraConsVend(int tag, const common::Escolha& e) {
@@ -47,10 +42,8 @@ int GravaVendedor(pdb::Database& db, bool inserindo, const DadosVendedor& d, int
     pdb::Transaction tr(db);
     pdb::Query q(db, tr);
     auto liga = [&](int cod) {
-        q.ParamByName("CODVEND").SetAsInteger(cod);
-        q.ParamByName("NOMEVEND").SetAsString(Trim(d.nome));
-        q.ParamByName("ATIVOVEND").SetAsString(d.ativo ? "S" : "N");
-        q.ParamByName("COMISSAOVEND").SetAsFloat(d.comissao);
+        LigaParametros(q, {{"CODVEND", cod}, {"NOMEVEND", Trim(d.nome)}, {"ATIVOVEND", d.ativo ? "S" : "N"},
+                           {"COMISSAOVEND", d.comissao}});
         if (d.regiao) q.ParamByName("COD_REGIAO").SetAsInteger(*d.regiao);
         else q.ParamByName("COD_REGIAO").SetValue(pdb::Value::Null());
         if (hash.empty()) q.ParamByName("SENHA_VEND").SetValue(pdb::Value::Null());
@@ -80,14 +73,8 @@ int GravaVendedor(pdb::Database& db, bool inserindo, const DadosVendedor& d, int
 }
 
 common::DefinicaoConsulta ConsRegiao() {
-    common::DefinicaoConsulta d;
-    d.nome = "frmConsRegiao";
-    d.select = "SELECT * FROM REGIAO";
-    d.colunaNome = "DESCRICAO";
-    d.colunaCodigo = "COD";
-    d.tags = {1, 2, 3};
-    d.tipos = 1;
-    return d;
+    return {.nome = "frmConsRegiao", .select = "SELECT * FROM REGIAO", .colunaNome = "DESCRICAO", .colunaCodigo = "COD",
+            .tags = {1, 2, 3}, .tipos = 1};
 }
 
 void PesquisaRegiao(pdb::Query& q, const std::string& texto) {

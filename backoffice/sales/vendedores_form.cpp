@@ -2,6 +2,8 @@
 
 #include "backoffice/sales/clientes.h"
 #include "backoffice/sales/comissoes_form.h"
+#include "backoffice/sales/controles.h"
+#include "backoffice/sales/nomes.h"
 #include "backoffice/sales/regioes_form.h"
 
 #include <common/control_builder.h>
@@ -12,8 +14,6 @@
 #include <platform/util/text.h>
 
 namespace backoffice::sales {
-
-using platform::util::Trim;
 
 TFrmCadVend::TFrmCadVend(ui::Component* owner, platform::db::Database& db)
     : common::TFrmCadastroTabela(owner, db, std::make_unique<common::RegistroCadastro>(db, Vendedor()), "cod_vend") {
@@ -37,14 +37,13 @@ TFrmCadVend::TFrmCadVend(ui::Component* owner, platform::db::Database& db)
             if (b->Focused()) return true;
         return false;
     };
-    BtnConsRegiao = common::Cria<ui::Button>(this, Panel1, "BtnConsRegiao", 446, y, 80);
-    BtnConsRegiao->SetCaption("Consultar");
+    BtnConsRegiao = ComTexto<ui::Button>(this, Panel1, "BtnConsRegiao", "Consultar", 446, y, 80);
     d.consulta = "frmConsRegiao";
     d.tag = 2;
     d.criaConsulta = [this] { return new TfrmConsRegiao(this, Logica().Banco()); };
     regiao = std::make_unique<common::CampoCodigo>(*EdtCodRegiao, *EdtRegiao, std::move(d), BtnConsRegiao);
-    BtnComissoes = common::Cria<ui::Button>(this, Panel1, "BtnComissoes", 200, y_ + 4, 240, 26);
-    BtnComissoes->SetCaption("Cadastro de Comissões X Desconto");
+    BtnComissoes = ComTexto<ui::Button>(this, Panel1, "BtnComissoes", "Cadastro de Comissões X Desconto", 200, y_ + 4,
+                                        240, 26);
     BtnComissoes->OnClick = [this](ui::Component&) { BtnComissoesClick(); };
     y_ += 34;
     focoNovo_ = ComboAtivo;
