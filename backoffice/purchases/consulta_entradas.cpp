@@ -13,17 +13,12 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
 
 const char* kBase =
     "SELECT E.*, F.RAZAO_FOR, T.NOME_ES, CASE WHEN E.TIPO_ENT = 'P' THEN 'A PRAZO' ELSE 'A VISTA' END CALC_TIPO"
     " FROM ENTRADAS E INNER JOIN FORNECEDOR F ON (E.COD_FOR = F.COD_FOR) LEFT JOIN TIPO_ES T ON"
     " (E.CODIGO_ES = T.COD_ES)";
-
 
 std::string Ini() { return platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"); }
 

@@ -16,17 +16,9 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::util::Trim;
-
 namespace {
 
-
-Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 void Poe(common::TCurrencyEdit* e, Currency v) { e->SetValue(v.ToDouble()); }
-
-
-
 
 constexpr const char* kMascaraData = "!99/99/0000;1;_";
 
@@ -318,8 +310,8 @@ int TFrmEntradas::BuscaLocalEstoque() {
 int TFrmEntradas::Ordem() { return servico_.Ordem(platform::sys::StrToIntDef(EdtCodigo->Text(), 0)); }
 
 CabecalhoEntrada TFrmEntradas::CabecalhoAtual() const {
-    return {C(EdtTotalProdutos), C(EdtAcres),          C(EdtDesc),
-            C(EdtFrete),         C(EdtICMSSub),        CheckFrete->Checked(),
+    return {ValorDe(EdtTotalProdutos), ValorDe(EdtAcres),          ValorDe(EdtDesc),
+            ValorDe(EdtFrete),         ValorDe(EdtICMSSub),        CheckFrete->Checked(),
             CheckICMSSub->Checked(), CheckCustoSemDesc->Checked()};
 }
 
@@ -338,14 +330,14 @@ CabecalhoGravar TFrmEntradas::CabecalhoDaTela() const {
     c.codigoES = platform::sys::StrToIntDef(Trim(EdtCodTipo->Text()), 0);
     c.emissao = platform::sys::StrToDate(EdtEmissao->Text());
     c.entrada = platform::sys::StrToDate(EdtEntrada->Text());
-    c.total = C(EdtTotalNF);
-    c.totalProdutos = C(EdtTotalProdutos);
-    c.acrescimo = C(EdtAcres);
-    c.desconto = C(EdtDesc);
-    c.frete = C(EdtFrete);
-    c.icmsFrete = C(EdtICMSFrete);
-    c.baseSub = C(EdtBaseSub);
-    c.icmsSub = C(EdtICMSSub);
+    c.total = ValorDe(EdtTotalNF);
+    c.totalProdutos = ValorDe(EdtTotalProdutos);
+    c.acrescimo = ValorDe(EdtAcres);
+    c.desconto = ValorDe(EdtDesc);
+    c.frete = ValorDe(EdtFrete);
+    c.icmsFrete = ValorDe(EdtICMSFrete);
+    c.baseSub = ValorDe(EdtBaseSub);
+    c.icmsSub = ValorDe(EdtICMSSub);
     c.tipoEnt = ComboTipo->ItemIndex() == 0 ? "V" : "P";
     c.numero = EdtNumNF->Text();
     c.serie = EdtSerie->Text();
@@ -693,8 +685,8 @@ void TFrmEntradas::ConversaoExit() {
 }
 
 void TFrmEntradas::EdtIPIExit() {
-    Poe(EdtCusto, CalculaCusto(taxas_, CheckCustoSemDesc->Checked(), C(EdtUnit), C(EdtQtd), C(EdtDescValor),
-                               C(EdtAcresValor), C(EdtIPIPerc), C(EdtSTPerc), C(EdtSTValor), C(EdtIPIValor)));
+    Poe(EdtCusto, CalculaCusto(taxas_, CheckCustoSemDesc->Checked(), ValorDe(EdtUnit), ValorDe(EdtQtd), ValorDe(EdtDescValor),
+                               ValorDe(EdtAcresValor), ValorDe(EdtIPIPerc), ValorDe(EdtSTPerc), ValorDe(EdtSTValor), ValorDe(EdtIPIValor)));
 }
 
 void TFrmEntradas::LimpaItens() {
@@ -724,8 +716,8 @@ void TFrmEntradas::BtnGravaClick() {
     }
     if (local_ == 0) local_ = BuscaLocalEstoque();
     if (EdtCusto->Value() == 0) EdtIPIExit();
-    ItemEntrada e{C(EdtQtd),   C(EdtUnit), C(EdtDescValor), C(EdtAcresValor), C(EdtSTPerc),
-                  C(EdtSTValor), C(EdtBCR), C(EdtICMS),     tipoGrupo_};
+    ItemEntrada e{ValorDe(EdtQtd),   ValorDe(EdtUnit), ValorDe(EdtDescValor), ValorDe(EdtAcresValor), ValorDe(EdtSTPerc),
+                  ValorDe(EdtSTValor), ValorDe(EdtBCR), ValorDe(EdtICMS),     tipoGrupo_};
     ItemGravar i;
     i.codEnt = platform::sys::StrToInt(EdtCodigo->Text());
     i.codEmp = ctx_.codEmp;
@@ -737,15 +729,15 @@ void TFrmEntradas::BtnGravaClick() {
     if (platform::sys::TryStrToInt(Trim(EdtCFOP->Text()), n)) i.cfop = n;
     i.cst = Trim(EdtCST->Text());
     i.quant = e.quant;
-    i.unidPorEmbalagem = C(EdtQuantidade2);
+    i.unidPorEmbalagem = ValorDe(EdtQuantidade2);
     i.unit = e.unit;
-    i.custo = C(EdtCusto);
-    i.percDesc = C(EdtDescPerc);
+    i.custo = ValorDe(EdtCusto);
+    i.percDesc = ValorDe(EdtDescPerc);
     i.descontoValor = e.descontoValor;
-    i.percAcres = C(EdtAcresPerc);
+    i.percAcres = ValorDe(EdtAcresPerc);
     i.acrescimoValor = e.acrescimoValor;
-    i.percIpi = C(EdtIPIPerc);
-    i.valorIpi = C(EdtIPIValor);
+    i.percIpi = ValorDe(EdtIPIPerc);
+    i.valorIpi = ValorDe(EdtIPIValor);
     i.percIcms = e.aliquota;
     i.percBcr = e.bcr;
     i.percSt = e.stPerc;
@@ -882,7 +874,7 @@ void TFrmEntradas::BtnFinalizarClick() {
     p.emissao = platform::sys::StrToDate(EdtEmissao->Text());
     p.entrada = platform::sys::StrToDate(EdtEntrada->Text());
     p.vencimento = platform::sys::IncDay(p.emissao, 30);
-    p.valor = C(EdtTotalNF);
+    p.valor = ValorDe(EdtTotalNF);
     AbreLancamentoContasPagar(p);
 }
 

@@ -15,11 +15,7 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::util::Trim;
-
 namespace {
-
 
 TImportXML*& Aberta() {
     static TImportXML* f = nullptr;

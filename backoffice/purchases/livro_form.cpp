@@ -13,10 +13,6 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
 
 // Transport documents (models 7 to 11 and 26) carry the freight kind.
@@ -26,15 +22,8 @@ bool ModeloDeTransporte(const std::string& modelo) {
 }
 
 common::DefinicaoCabecalho Registro(bool passosDaBase) {
-    common::DefinicaoCabecalho d;
-    d.acesso = "M035";
+    auto d = CabecalhoDeLancamento("M035", "Confirma a Exclusão do Registro?", "Erro ao Excluir o Lançamento");
     d.passosDaBase = passosDaBase;
-    d.consultaFicaAoGravar = true;
-    d.novoSemDireitoLimpa = true;
-    d.cancelarGravado = "Lançamento gravado";
-    d.confirmaExclusao = "Confirma a Exclusão do Registro?";
-    d.erroExclusao = "Erro ao Excluir o Lançamento";
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 

@@ -11,22 +11,7 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
-
-common::DefinicaoCabecalho RegistroDeSaidas() {
-    common::DefinicaoCabecalho d;
-    d.acesso = "M036";
-    d.consultaFicaAoGravar = true;
-    d.novoSemDireitoLimpa = true;
-    d.cancelarGravado = "Lançamento gravado";
-    d.confirmaExclusao = "Confirma a Exclusão do Registro?";
-    d.perguntaNaoPorPadrao = true;
-    return d;
-}
 
 common::DefinicaoItens LinhasDeSaidas(db::Database& banco) {
     common::DefinicaoItens d;
@@ -49,7 +34,8 @@ constexpr FormaLivro kSaidas{"FrmRegSaidas", "Registro de Saídas", "99/99/9999;
 }  // namespace
 
 TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
-    : TFrmLivroFiscal(owner, db, kSaidas, RegistroDeSaidas(), LinhasDeSaidas(db)), codEmp_(codEmp) {
+    : TFrmLivroFiscal(owner, db, kSaidas, CabecalhoDeLancamento("M036", "Confirma a Exclusão do Registro?"),
+                      LinhasDeSaidas(db)), codEmp_(codEmp) {
     auto* p = PanelCab;
     EdtNFInicial = Cria<common::TEdit>(this, p, "EdtNFInicial", "NF Inicial", 180, 4, 70);
     EdtNFFinal = Cria<common::TEdit>(this, p, "EdtNFFinal", "NF Final", 256, 4, 70);
@@ -227,23 +213,19 @@ void TFrmConsRegSaidas::BtnOkClick() {
     platform::sys::TryStrToDate(EdtDataIni->Text(), ini);
     platform::sys::TryStrToDate(EdtDataFin->Text(), fim);
     linhas_ = ConsultaRegistrosSaidas(db_, codEmp_, ini, fim, EdtCNPJ->Text());
-    Grid->SetRowCount(static_cast<int>(linhas_.size()) + 1);
-    int r = 1;
-    for (const auto& l : linhas_) {
-        const std::string v[] = {std::to_string(l.codigo), platform::sys::DateToStr(l.data), l.cnpj, l.inscricao, l.uf,
-                                 l.modelo, l.nfInicial, l.serie,
-                                 platform::sys::FormatFloat(",0.00", l.total.ToDouble()), l.cancelado ? "S" : "N",
-                                 l.proprio ? "P" : "T", l.codSaida > 0 ? std::to_string(l.codSaida) : std::string()};
-        for (int c = 0; c < 12; ++c) Grid->SetCells(c, r, v[c]);
-        ++r;
-    }
-    if (!linhas_.empty()) Grid->SetRow(1);
+    MostraLinhas(Grid, linhas_, [](const auto& l) {
+        return std::vector<std::string>{std::to_string(l.codigo), platform::sys::DateToStr(l.data), l.cnpj, l.inscricao,
+                                        l.uf, l.modelo, l.nfInicial, l.serie,
+                                        platform::sys::FormatFloat(",0.00", l.total.ToDouble()),
+                                        l.cancelado ? "S" : "N", l.proprio ? "P" : "T",
+                                        l.codSaida > 0 ? std::to_string(l.codSaida) : std::string()};
+    });
 }
 
 void TFrmConsRegSaidas::BtnLocalizarClick() {
-    const int r = Grid->Row();
-    if (r < 1 || r > static_cast<int>(linhas_.size())) return;
-    if (escolhe_) escolhe_(linhas_[static_cast<std::size_t>(r - 1)]);
+    const auto* l = LinhaEscolhida(Grid, linhas_);
+    if (!l) return;
+    if (escolhe_) escolhe_(*l);
     Close();
 }
 
