@@ -117,7 +117,7 @@ void TFrmMestreDetalhe::FormShow() {
 void TFrmMestreDetalhe::BtnNovoClick() {
     if (cab_.passosDaBase) TFrmCadastroNovo::BtnNovoClick();
     if (!AntesDeNovo()) return;
-    FechaItens();
+    if (!cab_.novoMantemLinhas) FechaItens();
     SetTag(0);
     inserindo_ = true;
     if (!Acesso(cab_.acesso, "I")) {

@@ -33,6 +33,8 @@ struct DefinicaoCabecalho {
     bool consultaFicaAoGravar = false;
     // Novo refused for want of the right also clears the form.
     bool novoSemDireitoLimpa = false;
+    // Novo leaves the lines last read in the grid until the next read.
+    bool novoMantemLinhas = false;
     std::string jaGravado;        // Gravar with the header saved ("" goes on)
     std::string cancelarGravado;  // Cancelar with the header saved: "Lançamento gravado"
     std::string confirmaExclusao;  // "Confirma a Exclusão do Registro?"

@@ -85,10 +85,7 @@ TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db,
     BtnOK = Botao(this, this, "BtnOK", "&OK", 270, 22, 90);
     BtnImp = Botao(this, this, "BtnImp", "&Imprimir", 366, 22, 90);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 522, 22, 90);
-    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 604, 346);
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(&q_);
-    DBGrid1->SetDataSource(fonte);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 604, 346, &q_);
     DBGrid1->AddColumn("COD_CFO", "CFOP", 70);
     DBGrid1->AddColumn("NOME_CFO", "DESCRIÇÃO", 400);
     DBGrid1->AddColumn("TOTAL", "TOTAL", 110);

@@ -5,6 +5,7 @@
 #include <common/master_detail_form.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/format.h>
+#include <platform/ui/dbctrls.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -104,6 +105,24 @@ T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, in
     c->SetParent(pai);
     c->SetBounds(x, y, w, h);
     return c;
+}
+
+// A push button placed with its caption.
+inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
+                         int w = 80, int h = 26) {
+    auto* b = Poe<ui::Button>(dono, pai, nome, x, y, w, h);
+    b->SetCaption(texto);
+    return b;
+}
+
+// A grid of `dono` showing `dados`.
+inline ui::DBGrid* GradeDe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h,
+                           platform::db::DataSet* dados) {
+    auto* g = Poe<ui::DBGrid>(dono, pai, nome, x, y, w, h);
+    auto* fonte = new ui::DataSource(dono);
+    fonte->SetDataSet(dados);
+    g->SetDataSource(fonte);
+    return g;
 }
 
 // A control with its caption above it (none for an empty caption).

@@ -197,12 +197,8 @@ TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db,
     EdtDataIni = Cria<ui::DateTimePicker>(this, this, "EdtDataIni", "Data Inicial", 8, 4, 105);
     EdtDataFin = Cria<ui::DateTimePicker>(this, this, "EdtDataFin", "Data Final", 120, 4, 105);
     EdtCNPJ = Cria<common::TEdit>(this, this, "EdtCNPJ", "CNPJ/CPF", 232, 4, 160);
-    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 400, 18, 80, 26);
-    BtnOk->SetCaption("&OK");
-    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 4, 52, 892, 400);
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(&q_);
-    DBGrid1->SetDataSource(fonte);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 400, 18);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 4, 52, 892, 400, &q_);
     const char* colunas[][2] = {{"CODIGO", "CÓDIGO"},      {"DATA", "DATA"},          {"VALOR_TOTAL", "TOTAL"},
                                 {"RAZAO_FOR", "FORNECEDOR"}, {"CNPJ", "CNPJ"},          {"INSCRICAO", "INSC.EST."},
                                 {"UF", "UF"},                {"DESCRICAO", "MODELO"},   {"NUMERO_NOTA", "NOTA"},
@@ -210,8 +206,7 @@ TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db,
                                 {"CODIGO_ENTRADA", "COD.ENTRADA"}};
     for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 200 : 64);
     DBGrid1->Columns()[2].displayFormat = ",#0.00";
-    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 8, 460, 100, 28);
-    BtnLocalizar->SetCaption("&Localizar");
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 460, 100, 28);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };

@@ -407,9 +407,7 @@ std::vector<VendaCupom> VendasCupomPendentes(db::Database& banco, int codEmp, TD
              "LEFT JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI WHERE V.DATA_VEN BETWEEN :I AND :F "
              "AND V.COD_EMP = :E AND COALESCE(V.CANCELADA_VEN, 0) = 0 "
              "AND COALESCE(V.IMPORTADO_NFE, 'N') <> 'S' ORDER BY V.DATA_VEN, V.COD_VEN");
-    q.ParamByName("I").SetAsDate(inicio);
-    q.ParamByName("F").SetAsDate(fim);
-    q.ParamByName("E").SetAsInteger(codEmp);
+    Liga(q, {{"I", db::Value::Date(inicio)}, {"F", db::Value::Date(fim)}, {"E", codEmp}});
     q.Open();
     std::vector<VendaCupom> r;
     for (; !q.Eof(); q.Next())

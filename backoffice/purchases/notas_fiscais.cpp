@@ -135,9 +135,7 @@ void GravaTotaisNota(db::Transaction& t, int codNf, const TotaisNota& tt, const 
 int GravaRegistroLivro(db::Transaction& t, bool entradas, TDateTime data, int codEmp, int codFor, Currency valorTotal,
                        const NotaGerada& nota, const Destinatario& dest, const std::vector<LinhaLivroNota>& linhas) {
     db::StoredProc sp(t.Owner(), t, entradas ? "SP_INSERT_REG_ENTRADAS" : "SP_INSERT_REG_SAIDAS");
-    sp.ParamByName("DATA").SetAsDate(data);
-    sp.ParamByName("CNPJ").SetAsString(dest.cnpj);
-    sp.ParamByName("CODMODELO").SetAsString(nota.modelo);
+    Liga(sp, {{"DATA", db::Value::Date(data)}, {"CNPJ", dest.cnpj}, {"CODMODELO", nota.modelo}});
     TextoOuNulo(sp.ParamByName("SERIE"), nota.serie);
     Liga(sp, {{"NUMERONOTA", nota.numero}, {"EMITENTE", "P"}, {"VALORTOTAL", Centavos(valorTotal)},
               {"SITUACAO", "N"}, {"CODEMP", codEmp}, {"UF", dest.uf}, {"INSC", dest.inscricao}});
@@ -208,9 +206,7 @@ void GravaParcelas(db::Transaction& t, int codNf, int codEmp, int codCli, TDateT
         Liga(c, {{"CTR", codCtr}, {"E", codEmp}, {"DT", db::Value::Date(emissao)}, {"CLI", codCli},
                   {"VENC", db::Value::Date(p.vencimento)}, {"V", p.valor}});
         if (p.entrada) {
-            c.ParamByName("PAGO").SetAsDate(emissao);
-            c.ParamByName("VP").SetAsCurrency(p.valor);
-            c.ParamByName("CAI").SetAsInteger(caixa);
+            Liga(c, {{"PAGO", db::Value::Date(emissao)}, {"VP", p.valor}, {"CAI", caixa}});
         } else {
             c.ParamByName("PAGO").Clear();
             c.ParamByName("VP").SetAsCurrency(kZero);
@@ -490,9 +486,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
             GravaParcelas(t, nota.codNf, d.codEmp, d.codParte, d.emissao, daVenda, false, par.codCob, 0, d.caixa);
             db::Query q(banco, t);
             q.SetSQL("UPDATE CONTAS_RECEBER SET COD_NF = :N, NUMDOCUMENTO_CTR = :D WHERE COD_VENDA = :V");
-            q.ParamByName("N").SetAsInteger(nota.codNf);
-            q.ParamByName("D").SetAsString(DocumentoNota(nota.codNf));
-            q.ParamByName("V").SetAsInteger(d.codMovimento);
+            Liga(q, {{"N", nota.codNf}, {"D", DocumentoNota(nota.codNf)}, {"V", d.codMovimento}});
             q.ExecSQL();
         }
         db::Query c(banco, t);
@@ -592,9 +586,7 @@ int IncluiItemOutraSaida(db::Database& banco, const LinhaOutraSaida& l) {
     q.ParamByName("L").SetAsInteger(l.local);
     InteiroOuNulo(q.ParamByName("G"), l.codGrp);
     TextoOuNulo(q.ParamByName("CST"), l.cst);
-    q.ParamByName("AL").SetAsCurrency(l.aliqIcms);
-    q.ParamByName("RED").SetAsCurrency(l.reducaoIcms);
-    q.ParamByName("IPI").SetAsCurrency(l.ipi);
+    Liga(q, {{"AL", l.aliqIcms}, {"RED", l.reducaoIcms}, {"IPI", l.ipi}});
     q.ExecSQL();
     backoffice::stock::BaixaProduto(t, l.codEmp, l.codPro, -l.quant, l.local);
     scope.Commit();
@@ -859,15 +851,11 @@ int ExcluiMapas(db::Database& banco, int codEmp, int checkout, TDateTime dataMov
     db::Query i(banco, t);
     i.SetSQL("DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO IN (SELECT CODIGO FROM MAPA_RESUMO WHERE CHECKOUT = :C "
              "AND COD_EMP = :E AND DATA = :D)");
-    i.ParamByName("C").SetAsInteger(checkout);
-    i.ParamByName("E").SetAsInteger(codEmp);
-    i.ParamByName("D").SetAsDate(dataMovimento);
+    Liga(i, {{"C", checkout}, {"E", codEmp}, {"D", db::Value::Date(dataMovimento)}});
     i.ExecSQL();
     db::Query m(banco, t);
     m.SetSQL("DELETE FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = :D");
-    m.ParamByName("C").SetAsInteger(checkout);
-    m.ParamByName("E").SetAsInteger(codEmp);
-    m.ParamByName("D").SetAsDate(dataMovimento);
+    Liga(m, {{"C", checkout}, {"E", codEmp}, {"D", db::Value::Date(dataMovimento)}});
     m.ExecSQL();
     const int n = static_cast<int>(m.RowsAffected());
     scope.Commit();

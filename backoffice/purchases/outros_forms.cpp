@@ -447,12 +447,9 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
         Grid->SetCells(c, 0, cab[c]);
         Grid->SetColWidths(c, larg[c]);
     }
-    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 560, 482, 80, 26);
-    BtnOk->SetCaption("&OK");
-    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 646, 482, 80, 26);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Poe<ui::Button>(this, this, "BtnSair", 732, 482, 80, 26);
-    BtnSair->SetCaption("Sair");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 482);
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 482);
+    BtnSair = Botao(this, this, "BtnSair", "Sair", 732, 482);
     SoDigitos(EdtCod);
     ComboCons->OnChange = [this](ui::Component&) { AplicaTipo(); };
     CheckTodos->OnClick = [this](ui::Component&) {

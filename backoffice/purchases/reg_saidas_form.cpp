@@ -195,12 +195,9 @@ TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int
         Grid->SetCells(c, 0, cab[c]);
         Grid->SetColWidths(c, c == 2 ? 110 : 62);
     }
-    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 560, 442, 80, 26);
-    BtnOk->SetCaption("&OK");
-    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 646, 442, 80, 26);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Poe<ui::Button>(this, this, "BtnSair", 732, 442, 80, 26);
-    BtnSair->SetCaption("&Sair");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 442);
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 442);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 732, 442);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };

@@ -346,4 +346,25 @@ TEST_F(MestreDetalhe, FormRefusalsStopAlterDeleteAndSave) {
     f.Close();
 }
 
+// Novo closes the lines read, unless the form keeps them shown until the next read.
+TEST_F(MestreDetalhe, NovoClosesOrKeepsTheLinesRead) {
+    for (bool mantem : {false, true}) {
+        SCOPED_TRACE(mantem);
+        auto d = Cabecalho();
+        d.novoMantemLinhas = mantem;
+        TFrmDocTeste f(tdb.Db(), d);
+        f.Show();
+        f.EdtTxt->SetText("DOC");
+        ASSERT_TRUE(f.BtnGravarClick());
+        f.EdtLinha->SetText("A");
+        f.BtnGravaClick();
+        ASSERT_TRUE(f.Itens().Active());
+        f.BtnNovoClick();
+        EXPECT_TRUE(f.PanelCab->Enabled());
+        EXPECT_EQ(f.Itens().Active(), mantem);
+        f.BtnCancelarClick();
+        f.Close();
+    }
+}
+
 }  // namespace
