@@ -36,7 +36,9 @@ common::DefinicaoCabecalho CabecalhoDaEntrada() {
 }
 
 common::DefinicaoItens ItensDaEntrada(db::Database& banco) {
-    common::DefinicaoItens d;
+    auto d = LinhasDoLancamento([&banco](db::Query& q, int codEnt) { EntradaService(banco).AbreItens(q, codEnt); },
+                                [&banco](int codEnt, int ordem) { EntradaService(banco).ExcluiItem(codEnt, ordem); },
+                                "Erro ao Excluir o Item");
     const char* colunas[][2] = {{"ORDEM", "ITEM"},           {"COD_PRO", "COD.PROD."},
                                 {"NOME_PRO", "DESCRIÇÃO DO PRODUTO"}, {"CST", "CST"},
                                 {"QTD_PRO", "QTD."},         {"VALOR_UNIT_PRO", "UNIT."},
@@ -48,10 +50,6 @@ common::DefinicaoItens ItensDaEntrada(db::Database& banco) {
                                 {"PERC_ACRES", "ACRÉS(%)"},  {"VALOR_ACRESCIMO", "VL.ACRESC."},
                                 {"COD_CFOP", "CFOP"}};
     for (auto& c : colunas) d.colunas.push_back({c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 220 : 70});
-    d.abre = [&banco](db::Query& q, int codEnt) { EntradaService(banco).AbreItens(q, codEnt); };
-    d.exclui = [&banco](int codEnt, int ordem) { EntradaService(banco).ExcluiItem(codEnt, ordem); };
-    d.ultimaLinha = false;
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 

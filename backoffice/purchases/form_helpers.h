@@ -61,6 +61,19 @@ inline common::DefinicaoCampoCodigo CampoPorClasse(std::function<void(const std:
     return d;
 }
 
+// The lines of a posting as read (the grid left on the first), the delete
+// asked with "No" the default; `erroExclusao` "" shows the failure's own message.
+inline common::DefinicaoItens LinhasDoLancamento(std::function<void(platform::db::Query&, int)> abre,
+                                                 std::function<void(int, int)> exclui, const char* erroExclusao) {
+    common::DefinicaoItens d;
+    d.abre = std::move(abre);
+    d.exclui = std::move(exclui);
+    d.ultimaLinha = false;
+    d.erroExclusao = erroExclusao;
+    d.perguntaNaoPorPadrao = true;
+    return d;
+}
+
 // The header of a posting with lines (a book record, another entry or
 // exit): Consultar kept on saving, a refused Novo clearing, "No" the default.
 inline common::DefinicaoCabecalho CabecalhoDeLancamento(const char* acesso, const char* confirmaExclusao,

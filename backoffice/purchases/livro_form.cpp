@@ -28,16 +28,12 @@ common::DefinicaoCabecalho Registro(bool passosDaBase) {
 }
 
 common::DefinicaoItens LinhasDoRegistro(std::function<void(int, int)> exclui) {
-    common::DefinicaoItens d;
+    auto d = LinhasDoLancamento(LeLinhasLivro, std::move(exclui), "Erro ao Excluir o Item");
     for (auto [campo, titulo] : {std::pair{"ORDEM", "ORD"}, {"CFOP", "CFOP"}, {"NOME_CFO", "DESCRIÇÃO"},
                                  {"VALOR_TOTAL", "V.CONTÁBIL"}, {"BASE_CALCULO", "BASE"}, {"ALIQUOTA", "ALÍQ."},
                                  {"VALOR_ICMS", "ICMS"}, {"ISENTA_NAO_TRIBUTADA", "ISENTAS"}, {"OUTRAS", "OUTRAS"},
                                  {"ICMS_RETIDO", "ICMS RET."}, {"BASE_CALCULO_RETIDO", "BASE RET."}})
         d.colunas.push_back({campo, titulo, 70});
-    d.abre = LeLinhasLivro;
-    d.exclui = std::move(exclui);
-    d.ultimaLinha = false;
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 

@@ -38,7 +38,8 @@ common::DefinicaoCabecalho CabecalhoDaNota() {
 }
 
 common::DefinicaoItens ItensDaNota(db::Database& banco) {
-    common::DefinicaoItens d;
+    auto d = LinhasDoLancamento(
+        AbreItensNota, [&banco](int codNf, int ordem) { ExcluiItemNota(banco, codNf, ordem); }, "");
     const char* colunas[][2] = {{"ORDEM", "ORD"},         {"COD_PRO", "COD."},     {"NOME_PRO", "PRODUTO"},
                                 {"CLASSIFICACAO_FISCAL", "C.F."}, {"UNIDADE", "UND"}, {"QUANT", "QUANT."},
                                 {"UNIT", "VALOR UNIT."}, {"TOTAL", "TOTAL"},     {"COD_CFO", "CFOP"},
@@ -48,11 +49,6 @@ common::DefinicaoItens ItensDaNota(db::Database& banco) {
                                 {"CST_PIS", "CST PIS"},   {"CST_COFINS", "CST COFINS"}, {"CST_IPI", "CST IPI"},
                                 {"CSOSN", "CSOSN"}};
     for (auto& c : colunas) d.colunas.push_back({c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 200 : 60});
-    d.abre = AbreItensNota;
-    d.exclui = [&banco](int codNf, int ordem) { ExcluiItemNota(banco, codNf, ordem); };
-    d.ultimaLinha = false;
-    d.erroExclusao = "";
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 

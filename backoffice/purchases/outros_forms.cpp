@@ -15,18 +15,15 @@ namespace {
 
 common::DefinicaoItens ItensDe(db::Database& banco, OrigemNota origem) {
     const bool e = origem == OrigemNota::OutraEntrada;
-    common::DefinicaoItens d;
+    auto d = LinhasDoLancamento(
+        [origem](db::Query& q, int codigo) { AbreItensOutro(q, origem, codigo); },
+        [&banco, origem](int codigo, int ordem) { ExcluiItemOutroMovimento(banco, origem, codigo, ordem); }, "");
     d.colunas = {{"ORDEM", "ORD", 40},       {"COD_PRO", "COD.", 60},    {"NOME_PRO", "DESCRIÇÃO DO PRODUTO", 240},
                  {"QUANT_ITEM", "QUANT.", 70}, {"DESCRICAO", "UND.", 50}, {"VALOR_ITEM", "VALOR", 70},
                  {"TOTAL", "TOTAL", 80},       {"CFOP", "CFOP", 50},      {"CST", "CST", 40},
                  {"ALIQ_ICMS", "ICMS (%)", 60}};
     if (!e) d.colunas.push_back({"REDUCAO_ICMS", "RED.ICMS (%)", 70});
     d.colunas.push_back({"IPI", e ? "IPI (%)" : "IPI(%)", 50});
-    d.abre = [origem](db::Query& q, int codigo) { AbreItensOutro(q, origem, codigo); };
-    d.exclui = [&banco, origem](int codigo, int ordem) { ExcluiItemOutroMovimento(banco, origem, codigo, ordem); };
-    d.ultimaLinha = false;
-    d.erroExclusao = "";
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 
@@ -212,8 +209,6 @@ void TFrmOutroMovimento::PreparaInclusao() {
     Foca(EdtData);
 }
 
-void TFrmOutroMovimento::PreparaAlteracao() { Foca(EdtData); }
-
 common::DefinicaoCampoCodigo TFrmOutroMovimento::DefCampo(const char* consulta, const char* classe, int tag,
                                                          const char* cadastro) {
     auto d = CampoPorClasse(ctx_.abreForm, consulta, classe, tag, cadastro);
@@ -262,8 +257,6 @@ bool TFrmOutroMovimento::GravaCabecalho() {
     BuscaItens();
     return ok;
 }
-
-void TFrmOutroMovimento::AposGravar() { Foca(EdtCodPro); }
 
 bool TFrmOutroMovimento::AntesDeCancelar() {
     if (Entrada() && aberta_) {

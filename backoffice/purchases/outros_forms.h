@@ -5,6 +5,7 @@
 // (TFrmConsOutrasEntradas, TFrmConsOutrasSaidas). One implementation per
 // pair, the side given by the origin.
 #include <backoffice/purchases/nota_forms.h>
+#include <backoffice/purchases/form_helpers.h>
 #include <backoffice/purchases/outros_movimentos.h>
 
 #include <common/campo_codigo.h>
@@ -51,9 +52,9 @@ private:
     void AoMostrar() override { fechando_ = false; }
     bool AntesDeNovo() override;
     void PreparaInclusao() override;
-    void PreparaAlteracao() override;
+    void PreparaAlteracao() override { detail::Foca(EdtData); }
     bool GravaCabecalho() override;
-    void AposGravar() override;
+    void AposGravar() override { detail::Foca(EdtCodPro); }
     bool AntesDeCancelar() override;
     void ExcluiCabecalho() override;
     void AposExcluir() override { aberta_ = false; }

@@ -14,17 +14,13 @@ using namespace detail;
 namespace {
 
 common::DefinicaoItens LinhasDeSaidas(db::Database& banco) {
-    common::DefinicaoItens d;
+    auto d = LinhasDoLancamento(
+        LeLinhasSaidas, [&banco](int codigo, int ordem) { ExcluiLinhaSaidas(banco, codigo, ordem); }, "");
     for (auto [campo, titulo] : {std::pair{"CFOP", "CFOP"}, {"VALOR_TOTAL", "VL.CONTÁBIL"},
                                  {"BASE_CALCULO", "BASE CÁLCULO"}, {"ALIQUOTA", "ALÍQ."}, {"VALOR_ICMS", "ICMS"},
                                  {"ISENTA_NAO_TRIBUTADA", "ISENTAS"}, {"OUTRAS", "OUTRAS"},
                                  {"BASE_CALCULO_RETIDO", "B.C. RETIDO"}, {"ICMS_RETIDO", "ICMS RETIDO"}})
         d.colunas.push_back({campo, titulo, 80});
-    d.abre = LeLinhasSaidas;
-    d.exclui = [&banco](int codigo, int ordem) { ExcluiLinhaSaidas(banco, codigo, ordem); };
-    d.ultimaLinha = false;
-    d.erroExclusao = "";
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 
