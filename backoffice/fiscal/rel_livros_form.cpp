@@ -22,11 +22,7 @@ TFrmRelLivro::TFrmRelLivro(ui::Component* owner, platform::db::Database& db, rep
         Rdg = Poe<ui::RadioGroup>(this, this, "Rdg", 8, 66, 260, 80);
         for (const char* t : opcoes) Rdg->Items().Add(t);
     }
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        if (show) show(c);
-        FormShow();
-    };
+    TambemAoMostrar(*this, [this] { FormShow(); });
     Termina(caption, opcoes.size() ? 152 : 70);
 }
 
@@ -34,8 +30,7 @@ TFrmRelLivro::~TFrmRelLivro() { q_.Close(); }
 
 void TFrmRelLivro::FormShow() {
     if (Rdg) Rdg->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     Foca(EdtDataIni);
 }
 
@@ -109,8 +104,7 @@ TFrmConsNFCFOP::~TFrmConsNFCFOP() {
 }
 
 void TFrmConsNFCFOP::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     Foca(EdtDataIni);
 }
 

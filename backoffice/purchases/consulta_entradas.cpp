@@ -100,8 +100,7 @@ void TFrmConsEntrada::FormShow() {
     if (i < 0 || i > 4) i = 0;
     ComboCons->SetItemIndex(i);
     EdtTotal->SetText("");
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     ComboConsChange();
 }
 

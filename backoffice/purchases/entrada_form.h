@@ -103,17 +103,17 @@ public:
 
 private:
     int Codigo() const override;
-    void AoMostrar() override;
+    void AoMostrar() override;  // the line panel hidden and shut, the grid shown, nothing to finalise
     void MostraGravado() override;
-    bool AntesDeNovo() override;
+    bool AntesDeNovo() override;  // refused while an entry is open
     void PreparaInclusao() override;
     void PreparaAlteracao() override;
-    bool GravaCabecalho() override;
-    void AposGravar() override;
+    bool GravaCabecalho() override;  // the total and supplier asked, then the header, rates and stock location
+    void AposGravar() override;      // the line panel opened on the product
     bool AntesDeCancelar() override;
-    void ExcluiCabecalho() override;
+    void ExcluiCabecalho() override;  // a refusal keeps the entry open and says why
     void AposExcluir() override;
-    void FechaLinhas();  // the line panel and its buttons
+    void FechaLinhas();  // the line panel's buttons shut
     CabecalhoEntrada CabecalhoAtual() const;
     CabecalhoGravar CabecalhoDaTela() const;
     void FormKeyDownEntrada(ui::Word& key, ui::ShiftState s);

@@ -4,8 +4,10 @@
 #include <common/interposer.h>
 #include <common/master_detail_form.h>
 #include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
 #include <platform/ui/grids.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -126,6 +128,22 @@ inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome
     auto* b = Poe<ui::Button>(dono, pai, nome, x, y, w, h);
     b->SetCaption(texto);
     return b;
+}
+
+// `depois` runs after what the window already does when it is shown.
+template <class Janela>
+void TambemAoMostrar(Janela& janela, std::function<void()> depois) {
+    auto antes = janela.OnShow;
+    janela.OnShow = [antes, depois = std::move(depois)](ui::Component& c) {
+        if (antes) antes(c);
+        depois();
+    };
+}
+
+// Today as both dates of a period.
+inline void HojeNoPeriodo(ui::DateTimePicker* inicio, ui::DateTimePicker* fim) {
+    inicio->SetDate(platform::sys::Date());
+    fim->SetDate(platform::sys::Date());
 }
 
 // A grid of `dono` showing `dados`.

@@ -223,8 +223,7 @@ TFrmConsRegEntradas::~TFrmConsRegEntradas() {
 }
 
 void TFrmConsRegEntradas::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     EdtCNPJ->SetText("");
     Foca(EdtDataIni);
 }
