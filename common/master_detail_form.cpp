@@ -117,7 +117,7 @@ void TFrmMestreDetalhe::FormShow() {
 void TFrmMestreDetalhe::BtnNovoClick() {
     if (cab_.passosDaBase) TFrmCadastroNovo::BtnNovoClick();
     if (!AntesDeNovo()) return;
-    FechaItens();
+    if (!cab_.novoMantemLinhas) FechaItens();
     SetTag(0);
     inserindo_ = true;
     if (!Acesso(cab_.acesso, "I")) {
@@ -133,6 +133,7 @@ void TFrmMestreDetalhe::BtnNovoClick() {
 
 void TFrmMestreDetalhe::BtnAlterarClick() {
     if (!Acesso(cab_.acesso, "A")) return MostraSemPermissao();
+    if (!PodeAlterar()) return;
     inserindo_ = false;
     PanelCab->SetEnabled(true);
     Botoes('A');
@@ -141,6 +142,7 @@ void TFrmMestreDetalhe::BtnAlterarClick() {
 
 bool TFrmMestreDetalhe::BtnGravarClick() {
     if (cab_.passosDaBase && !cab_.gravarSemConferir && !TFrmCadastroNovo::BtnGravarClick()) return false;
+    if (!ConfereCabecalho()) return false;
     if (inserindo_ && !Acesso(cab_.acesso, "I")) {
         MostraSemPermissao();
         return false;
@@ -158,17 +160,22 @@ bool TFrmMestreDetalhe::BtnGravarClick() {
 
 void TFrmMestreDetalhe::BtnCancelarClick() {
     if (cab_.passosDaBase) TFrmCadastroNovo::BtnCancelarClick();
+    if (!AntesDeCancelar()) return;
     if (!CabecalhoAberto()) {
         ui::ShowMessage(cab_.cancelarGravado);
         return;
     }
+    // Closing the panels moves the focus out of the field being typed in.
+    cancelando_ = true;
     Botoes('C');
     AbrePaineis(false, false);
+    cancelando_ = false;
 }
 
 void TFrmMestreDetalhe::BtnExcluirClick() {
     if (cab_.passosDaBase) TFrmCadastroNovo::BtnExcluirClick();
     if (!Acesso(cab_.acesso, "E")) return MostraSemPermissao();
+    if (!PodeExcluir()) return;
     if (!Pergunta(cab_.confirmaExclusao, cab_.perguntaNaoPorPadrao)) return;
     FechaItens();
     try {

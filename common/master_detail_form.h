@@ -33,6 +33,8 @@ struct DefinicaoCabecalho {
     bool consultaFicaAoGravar = false;
     // Novo refused for want of the right also clears the form.
     bool novoSemDireitoLimpa = false;
+    // Novo leaves the lines last read in the grid until the next read.
+    bool novoMantemLinhas = false;
     std::string jaGravado;        // Gravar with the header saved ("" goes on)
     std::string cancelarGravado;  // Cancelar with the header saved: "Lançamento gravado"
     std::string confirmaExclusao;  // "Confirma a Exclusão do Registro?"
@@ -87,6 +89,8 @@ public:
     void BuscaItens();
     platform::db::Query& Itens() { return itens_; }
     bool Inserindo() const { return inserindo_; }
+    // True while Cancelar closes the header: the fields' checks on leaving skip.
+    bool Cancelando() const { return cancelando_; }
     // The line's buttons: the typed line saved, the current line deleted
     // (asked first), then the inputs cleared and the lines read again.
     virtual void BtnGravaClick() {}
@@ -107,7 +111,9 @@ protected:
     CampoCodigo& Campo(platform::ui::Edit& codigo, platform::ui::Edit& nome, DefinicaoCampoCodigo def,
                        platform::ui::Button* botao = nullptr);
 
-    void AbrePaineis(bool cabecalho, bool itens);
+    // A form whose toolbar letters open and close its panels overrides this
+    // to leave them to its Botoes.
+    virtual void AbrePaineis(bool cabecalho, bool itens);
     bool CabecalhoAberto() const { return PanelCab->Enabled(); }
     void FechaItens();
     // "Excluir" of a line: asks, then deletes the current line by its ORDEM;
@@ -123,8 +129,15 @@ protected:
     virtual void AoMostrar() {}          // first step of FormShow
     virtual void MostraGravado() { Botoes('G'); }  // FormShow of a document shown (Tag not 0)
     virtual bool AntesDeNovo() { return true; }    // false keeps the document
+    virtual bool AntesDeCancelar() { return true; }  // after the base's step; false keeps the header
     virtual void PreparaInclusao() {}    // a new header's defaults and focus
     virtual void PreparaAlteracao() {}   // what stays closed when altering, and the focus
+    // After the right: the form's own refusal of altering or deleting the
+    // document shown (it shows its message); false stops there.
+    virtual bool PodeAlterar() { return true; }
+    virtual bool PodeExcluir() { return true; }
+    // Gravar's first check, before the right: the form's own (its message); false stops.
+    virtual bool ConfereCabecalho() { return true; }
     // Checks and saves the header, showing its own refusals and failures;
     // true when saved.
     virtual bool GravaCabecalho() = 0;
@@ -139,6 +152,7 @@ protected:
     bool inserindo_ = false;
 
 private:
+    bool cancelando_ = false;
     bool Pergunta(const std::string& texto, bool naoPorPadrao) const;
     std::vector<std::unique_ptr<CampoCodigo>> campos_;
     platform::db::Transaction trItens_;

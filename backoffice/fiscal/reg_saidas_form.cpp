@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/reg_saidas_form.h"
 
+#include <backoffice/purchases/form_helpers.h>
 #include <common/control_builder.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/application.h>
@@ -32,8 +33,7 @@ TFrmGeraLivroSaidas::TFrmGeraLivroSaidas(ui::Component* owner, platform::db::Dat
 }
 
 void TFrmGeraLivroSaidas::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    purchases::detail::HojeNoPeriodo(EdtDataIni, EdtDataFin);
     if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
 }
 

@@ -32,14 +32,26 @@ std::string Detalhado(const char* livro, const char* extra) {
            extra + " R.SERIE_NOTA, R.SITUACAO, R.UF" + Livro(livro) + kFiltro;
 }
 
+// The book's totals by CFOP; `situacao` filters the records counted.
+void PorCfop(RelLivroFiscal& r, const char* livro, const char* situacao) {
+    r.consulta = reports::ConsultaRelatorio(std::string("SELECT I.CFOP, ") + kSomas + Livro(livro) + kFiltro +
+                                            situacao + " GROUP BY I.CFOP ORDER BY I.CFOP");
+    r.modelo = "RelLivroFiscalCFOP.rpt";
+}
+
+// The period bound and named in the title.
+RelLivroFiscal NoPeriodo(RelLivroFiscal r, const char* titulo, int codEmp, TDateTime inicio, TDateTime fim) {
+    Periodo(r, codEmp, inicio, fim);
+    r.titulo = reports::TituloComPeriodo(titulo, inicio, fim);
+    return r;
+}
+
 }  // namespace
 
 RelLivroFiscal MontaRelRegEntradas(int forma, int codEmp, TDateTime inicio, TDateTime fim) {
     RelLivroFiscal r;
     if (forma == 1) {
-        r.consulta = reports::ConsultaRelatorio(std::string("SELECT I.CFOP, ") + kSomas + Livro("ENTRADAS") + kFiltro +
-                                                " GROUP BY I.CFOP ORDER BY I.CFOP");
-        r.modelo = "RelLivroFiscalCFOP.rpt";
+        PorCfop(r, "ENTRADAS", "");
     } else if (forma == 2) {
         r.consulta = reports::ConsultaRelatorio(
             std::string("SELECT R.CODIGO, R.DATA, R.NUMERO_NOTA, R.SERIE_NOTA, R.CNPJ, R.CODIFICACAO_FISCAL,"
@@ -53,50 +65,37 @@ RelLivroFiscal MontaRelRegEntradas(int forma, int codEmp, TDateTime inicio, TDat
         r.consulta = reports::ConsultaRelatorio(Detalhado("ENTRADAS", "") + " ORDER BY R.DATA, R.CODIGO, I.ORDEM");
         r.modelo = "RelRegEntradas.rpt";
     }
-    Periodo(r, codEmp, inicio, fim);
-    r.titulo = reports::TituloComPeriodo("Relatório do Registro de Entradas no Período: ", inicio, fim);
-    return r;
+    return NoPeriodo(r, "Relatório do Registro de Entradas no Período: ", codEmp, inicio, fim);
 }
 
 RelLivroFiscal MontaRelRegSaidas(int forma, int codEmp, TDateTime inicio, TDateTime fim) {
     RelLivroFiscal r;
     if (forma == 1) {
-        r.consulta = reports::ConsultaRelatorio(std::string("SELECT I.CFOP, ") + kSomas + Livro("SAIDAS") + kFiltro +
-                                                " AND R.SITUACAO = 'N' GROUP BY I.CFOP ORDER BY I.CFOP");
-        r.modelo = "RelLivroFiscalCFOP.rpt";
+        PorCfop(r, "SAIDAS", " AND R.SITUACAO = 'N'");
     } else {
         r.consulta = reports::ConsultaRelatorio(Detalhado("SAIDAS", " R.NUMERO_NOTA_FINAL,") +
                                                 " AND R.SITUACAO = 'N' ORDER BY R.SERIE_NOTA, R.NUMERO_NOTA, R.CODIGO,"
                                                 " I.ORDEM");
         r.modelo = "RelRegSaidas.rpt";
     }
-    Periodo(r, codEmp, inicio, fim);
-    r.titulo = reports::TituloComPeriodo("Relatório do Registro de Saidas no Período: ", inicio, fim);
-    return r;
+    return NoPeriodo(r, "Relatório do Registro de Saidas no Período: ", codEmp, inicio, fim);
 }
 
 RelLivroFiscal MontaRelApuracaoIcms(int codEmp, TDateTime inicio, TDateTime fim) {
-    RelLivroFiscal r;
-    r.consulta = reports::ConsultaRelatorio(
-        "SELECT CFOP, VALORCONTABIL, BASECALCULO, VALORICMS, ISENTAS, OUTRAS, TIPO FROM"
-        " SP_APURACAO_ICMS(:DATAINI, :DATAFIN, :CODEMP) ORDER BY TIPO, CFOP");
-    Periodo(r, codEmp, inicio, fim);
-    r.titulo = reports::TituloComPeriodo("Apuração do ICMS no Período: ", inicio, fim);
-    r.modelo = "RelApuracaoICMS.rpt";
-    return r;
+    const char* sql = "SELECT CFOP, VALORCONTABIL, BASECALCULO, VALORICMS, ISENTAS, OUTRAS, TIPO FROM"
+                      " SP_APURACAO_ICMS(:DATAINI, :DATAFIN, :CODEMP) ORDER BY TIPO, CFOP";
+    return NoPeriodo({reports::ConsultaRelatorio(sql), "", "RelApuracaoICMS.rpt"}, "Apuração do ICMS no Período: ",
+                     codEmp, inicio, fim);
 }
 
 RelLivroFiscal MontaConsNFCfop(int codEmp, TDateTime inicio, TDateTime fim) {
-    RelLivroFiscal r;
-    r.consulta = reports::ConsultaRelatorio(
+    const char* sql =
         "SELECT X.COD_CFO, C.NOME_CFO, SUM(N.VALOR_TOTAL_NF) TOTAL FROM (SELECT DISTINCT COD_NF, COD_CFO FROM"
         " ITENS_NOTA_FISCAL) X JOIN NOTA_FISCAL N ON (N.COD_NF = X.COD_NF) LEFT JOIN CFOP C ON (C.COD_CFO = X.COD_CFO)"
         " WHERE N.DATA_EMISSAO_NF BETWEEN :DATAINI AND :DATAFIN AND N.COD_EMP = :CODEMP GROUP BY X.COD_CFO,"
-        " C.NOME_CFO ORDER BY X.COD_CFO");
-    Periodo(r, codEmp, inicio, fim);
-    r.titulo = reports::TituloComPeriodo("Relatório das Notas Fiscais Agrupadas por CFOP no período: ", inicio, fim);
-    r.modelo = "RelNFCFOP.rpt";
-    return r;
+        " C.NOME_CFO ORDER BY X.COD_CFO";
+    return NoPeriodo({reports::ConsultaRelatorio(sql), "", "RelNFCFOP.rpt"},
+                     "Relatório das Notas Fiscais Agrupadas por CFOP no período: ", codEmp, inicio, fim);
 }
 
 }  // namespace backoffice::fiscal

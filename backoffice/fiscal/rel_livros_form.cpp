@@ -22,11 +22,7 @@ TFrmRelLivro::TFrmRelLivro(ui::Component* owner, platform::db::Database& db, rep
         Rdg = Poe<ui::RadioGroup>(this, this, "Rdg", 8, 66, 260, 80);
         for (const char* t : opcoes) Rdg->Items().Add(t);
     }
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        if (show) show(c);
-        FormShow();
-    };
+    TambemAoMostrar(*this, [this] { FormShow(); });
     Termina(caption, opcoes.size() ? 152 : 70);
 }
 
@@ -34,8 +30,7 @@ TFrmRelLivro::~TFrmRelLivro() { q_.Close(); }
 
 void TFrmRelLivro::FormShow() {
     if (Rdg) Rdg->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     Foca(EdtDataIni);
 }
 
@@ -85,10 +80,7 @@ TFrmConsNFCFOP::TFrmConsNFCFOP(ui::Component* owner, platform::db::Database& db,
     BtnOK = Botao(this, this, "BtnOK", "&OK", 270, 22, 90);
     BtnImp = Botao(this, this, "BtnImp", "&Imprimir", 366, 22, 90);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 522, 22, 90);
-    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 8, 66, 604, 346);
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(&q_);
-    DBGrid1->SetDataSource(fonte);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 66, 604, 346, &q_);
     DBGrid1->AddColumn("COD_CFO", "CFOP", 70);
     DBGrid1->AddColumn("NOME_CFO", "DESCRIÇÃO", 400);
     DBGrid1->AddColumn("TOTAL", "TOTAL", 110);
@@ -112,8 +104,7 @@ TFrmConsNFCFOP::~TFrmConsNFCFOP() {
 }
 
 void TFrmConsNFCFOP::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     Foca(EdtDataIni);
 }
 

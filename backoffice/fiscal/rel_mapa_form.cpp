@@ -68,11 +68,7 @@ TFrmRelResumoMapa::TFrmRelResumoMapa(ui::Component* owner, platform::db::Databas
     Rdg->SetCaption("Tipo");
     Rdg->SetColumns(2);
     for (const char* t : {"Mapa Resumo", "Nota Fiscal"}) Rdg->Items().Add(t);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        if (show) show(c);
-        FormShow();
-    };
+    TambemAoMostrar(*this, [this] { FormShow(); });
     Termina("Relatório do Resumo por Alíquota", 136);
 }
 
@@ -80,8 +76,7 @@ TFrmRelResumoMapa::~TFrmRelResumoMapa() { q_.Close(); }
 
 void TFrmRelResumoMapa::FormShow() {
     Rdg->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     Foca(EdtDataIni);
 }
 
@@ -105,11 +100,7 @@ TFrmRelMapaDetalhado::TFrmRelMapaDetalhado(ui::Component* owner, platform::db::D
     ComboCaixa = Poe<common::TComboBox>(this, this, "ComboCaixa", 8, 82, 260);
     ComboCaixa->SetStyle(ui::ComboStyle::DropDownList);
     for (const auto& c : caixas_) ComboCaixa->Items().Add(c.texto);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        if (show) show(c);
-        FormShow();
-    };
+    TambemAoMostrar(*this, [this] { FormShow(); });
     Termina("Rel.Mapa Resumo", 126);
 }
 
@@ -117,8 +108,7 @@ TFrmRelMapaDetalhado::~TFrmRelMapaDetalhado() { q_.Close(); }
 
 void TFrmRelMapaDetalhado::FormShow() {
     if (!caixas_.empty()) ComboCaixa->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     Foca(EdtDataIni);
 }
 

@@ -2,6 +2,7 @@
 
 #include "backoffice/fiscal/export_nf.h"
 
+#include <backoffice/purchases/form_helpers.h>
 #include <common/control_builder.h>
 #include <platform/sys/datetime.h>
 #include <platform/ui/messages.h>
@@ -21,19 +22,14 @@ TFrmRelNF::TFrmRelNF(ui::Component* owner, db::Database& db, reports::ContextoRe
     BitBtn1 = common::Cria<ui::Button>(this, this, "BitBtn1", 8, 72, 198, 28);
     BitBtn1->SetCaption("&Gerar TXT de notas e itens");
     BitBtn1->OnClick = [this](ui::Component&) { BitBtn1Click(); };
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        if (show) show(c);
-        FormShow();
-    };
+    purchases::detail::TambemAoMostrar(*this, [this] { FormShow(); });
     Termina("Relatório das Notas Fiscais", 110);
 }
 
 TFrmRelNF::~TFrmRelNF() { q_.Close(); }
 
 void TFrmRelNF::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    purchases::detail::HojeNoPeriodo(EdtDataIni, EdtDataFin);
     EdtDataIni->SetFocus();
 }
 

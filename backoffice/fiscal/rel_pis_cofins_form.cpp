@@ -1,5 +1,6 @@
 #include "backoffice/fiscal/rel_pis_cofins_form.h"
 
+#include <backoffice/purchases/form_helpers.h>
 #include <backoffice/purchases/rel_entradas.h>
 #include <common/control_builder.h>
 #include <platform/report/model.h>
@@ -28,11 +29,7 @@ TFrmRelFiscalPeriodo::TFrmRelFiscalPeriodo(ui::Component* owner, db::Database& d
                                            int codEmp, TeclaEsc esc, TeclaEnter enter)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), esc, enter), codEmp_(codEmp), q_(db, Contexto().transacao) {
     CheckEmp->SetVisible(false);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        if (show) show(c);
-        FormShow();
-    };
+    purchases::detail::TambemAoMostrar(*this, [this] { FormShow(); });
 }
 
 TFrmRelFiscalPeriodo::~TFrmRelFiscalPeriodo() { q_.Close(); }
@@ -40,8 +37,7 @@ TFrmRelFiscalPeriodo::~TFrmRelFiscalPeriodo() { q_.Close(); }
 PeriodoFiscal TFrmRelFiscalPeriodo::Periodo() const { return {EdtDataIni->Date(), EdtDataFin->Date(), codEmp_}; }
 
 void TFrmRelFiscalPeriodo::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    purchases::detail::HojeNoPeriodo(EdtDataIni, EdtDataFin);
     EdtDataIni->SetFocus();
 }
 

@@ -364,11 +364,15 @@ LinhaMDFe TfrmMDFe::DaTela() const {
     return l;
 }
 
-void TfrmMDFe::btnIncluirClick() {
-    linha_ = manifestos_.Nova(empresa_);
+void TfrmMDFe::Edita() {
     ParaTela(linha_);
     Paginas->SetActivePage(PagManutencao);
     EstadoEdicao(true);
+}
+
+void TfrmMDFe::btnIncluirClick() {
+    linha_ = manifestos_.Nova(empresa_);
+    Edita();
 }
 
 void TfrmMDFe::balterarClick() {
@@ -379,9 +383,7 @@ void TfrmMDFe::balterarClick() {
         ui::ShowMessage("MDFe já enviado não pode ser alterado");
         return;
     }
-    ParaTela(linha_);
-    Paginas->SetActivePage(PagManutencao);
-    EstadoEdicao(true);
+    Edita();
 }
 
 void TfrmMDFe::bexcluirClick() {

@@ -76,6 +76,7 @@ private:
     void AbreLista(const std::string& reciboSelecionado = {});
     void EstadoEdicao(bool editando);
     void ParaTela(const LinhaMDFe& l);
+    void Edita();  // the row in linha_ on the maintenance page, editing
     LinhaMDFe DaTela() const;
 
     ManifestosMDFe manifestos_;

@@ -7,6 +7,7 @@
 #include <fiscal/mdfe/conversaomdfe.h>
 
 #include <platform/db/dberror.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/paths.h>
@@ -106,6 +107,36 @@ void Trabalho(platform::db::Database& db, F&& f) {
     }
 }
 
+void Liga(Query& q, const platform::db::Binds& valores) {
+    for (const auto& [nome, valor] : valores) q.ParamByName(nome).SetValue(valor);
+}
+
+// One statement, its values bound, in a unit of work of its own.
+void Executa(platform::db::Database& db, const std::string& sql, const platform::db::Binds& valores) {
+    Trabalho(db, [&](platform::db::Transaction& t) {
+        Query q(db, t);
+        q.SetSQL(sql);
+        Liga(q, valores);
+        q.ExecSQL();
+    });
+}
+
+// The first row of `sql` handed to `le`, in a unit of work of its own; false when there is none.
+template <class F>
+bool LePrimeira(platform::db::Database& db, const std::string& sql, const platform::db::Binds& valores, F&& le) {
+    bool achou = false;
+    Trabalho(db, [&](platform::db::Transaction& t) {
+        Query q(db, t);
+        q.SetSQL(sql);
+        Liga(q, valores);
+        q.Open();
+        if (q.Eof()) return;
+        achou = true;
+        le(q);
+    });
+    return achou;
+}
+
 }  // namespace
 
 std::string StatusCalc(int retStatus) {
@@ -132,13 +163,9 @@ ManifestosMDFe::ManifestosMDFe(platform::db::Database& db, int codEmp) : db_(db)
 
 EmpresaMDFe ManifestosMDFe::Empresa() {
     EmpresaMDFe e;
-    Trabalho(db_, [&](platform::db::Transaction& t) {
-        Query q(db_, t);
-        q.SetSQL("SELECT COD_EMP, CNPJ_EMP, INSC_EMP, RAZAO_EMP, FANTASIA_EMP, END_EMP, NUMERO_EMP, BAI_EMP, CID_EMP, "
-                 "EST_EMP, CEP_EMP, TEL_EMP, CODIGO_MUNICIPIO FROM EMPRESA WHERE COD_EMP = :C");
-        q.ParamByName("C").SetAsInteger(codEmp_);
-        q.Open();
-        if (q.Eof()) throw std::runtime_error("Empresa " + std::to_string(codEmp_) + " não cadastrada");
+    const char* sql = "SELECT COD_EMP, CNPJ_EMP, INSC_EMP, RAZAO_EMP, FANTASIA_EMP, END_EMP, NUMERO_EMP, BAI_EMP,"
+                      " CID_EMP, EST_EMP, CEP_EMP, TEL_EMP, CODIGO_MUNICIPIO FROM EMPRESA WHERE COD_EMP = :C";
+    const bool achou = LePrimeira(db_, sql, {{"C", codEmp_}}, [&](Query& q) {
         auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
         e.COD_EMP = codEmp_;
         e.CNPJ_EMP = s("CNPJ_EMP");
@@ -154,18 +181,15 @@ EmpresaMDFe ManifestosMDFe::Empresa() {
         e.TEL_EMP = s("TEL_EMP");
         e.CODIGO_MUNICIPIO = s("CODIGO_MUNICIPIO");
     });
+    if (!achou) throw std::runtime_error("Empresa " + std::to_string(codEmp_) + " não cadastrada");
     return e;
 }
 
 ParametrosMDFe ManifestosMDFe::Parametros() {
     ParametrosMDFe p;
-    Trabalho(db_, [&](platform::db::Transaction& t) {
-        Query q(db_, t);
-        q.SetSQL("SELECT MDFE_PASTA, MDFE_HAMBIENTE, MDFE_IMP, MDFE_SERIE, MDFE_NUMERO, RNTRC, CIOT, "
-                 "NUMERO_SERIE_CERTIFICADO, SENHA_CERTIFICADO FROM PARAMETROS WHERE COD_EMP = :C");
-        q.ParamByName("C").SetAsInteger(codEmp_);
-        q.Open();
-        if (q.Eof()) return;
+    const char* sql = "SELECT MDFE_PASTA, MDFE_HAMBIENTE, MDFE_IMP, MDFE_SERIE, MDFE_NUMERO, RNTRC, CIOT,"
+                      " NUMERO_SERIE_CERTIFICADO, SENHA_CERTIFICADO FROM PARAMETROS WHERE COD_EMP = :C";
+    LePrimeira(db_, sql, {{"C", codEmp_}}, [&](Query& q) {
         auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
         auto i = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsInteger(); };
         p.MDFE_PASTA = s("MDFE_PASTA");
@@ -196,15 +220,9 @@ std::vector<LinhaMDFe> ManifestosMDFe::Lista() {
 
 LinhaMDFe ManifestosMDFe::Linha(int codigo) {
     LinhaMDFe l;
-    Trabalho(db_, [&](platform::db::Transaction& t) {
-        Query q(db_, t);
-        q.SetSQL("SELECT * FROM MDFE_NEW WHERE CODIGO = :CODIGO AND COD_EMP = :COD_EMP");
-        q.ParamByName("CODIGO").SetAsInteger(codigo);
-        q.ParamByName("COD_EMP").SetAsInteger(codEmp_);
-        q.Open();
-        if (q.Eof()) throw std::runtime_error("MDFe " + std::to_string(codigo) + " não encontrado");
-        l = LeLinha(q);
-    });
+    if (!LePrimeira(db_, "SELECT * FROM MDFE_NEW WHERE CODIGO = :CODIGO AND COD_EMP = :COD_EMP",
+                    {{"CODIGO", codigo}, {"COD_EMP", codEmp_}}, [&](Query& q) { l = LeLinha(q); }))
+        throw std::runtime_error("MDFe " + std::to_string(codigo) + " não encontrado");
     return l;
 }
 
@@ -291,48 +309,25 @@ void ManifestosMDFe::Grava(LinhaMDFe& l) {
 
 void ManifestosMDFe::Exclui(int codigo) {
     if (Linha(codigo).Enviado()) throw std::runtime_error("MDFe já enviado não pode ser excluído");
-    Trabalho(db_, [&](platform::db::Transaction& t) {
-        Query q(db_, t);
-        q.SetSQL("DELETE FROM MDFE_NEW WHERE CODIGO = :OLD_CODIGO AND COD_EMP = :EMP");
-        q.ParamByName("OLD_CODIGO").SetAsInteger(codigo);
-        q.ParamByName("EMP").SetAsInteger(codEmp_);
-        q.ExecSQL();
-    });
+    Executa(db_, "DELETE FROM MDFE_NEW WHERE CODIGO = :OLD_CODIGO AND COD_EMP = :EMP",
+            {{"OLD_CODIGO", codigo}, {"EMP", codEmp_}});
 }
 
 void ManifestosMDFe::GravaSaida(int codigo, TDateTime dhSaida) {
-    Trabalho(db_, [&](platform::db::Transaction& t) {
-        Query q(db_, t);
-        q.SetSQL("UPDATE MDFE_NEW SET DH_SAIDA = :D WHERE CODIGO = :C");
-        q.ParamByName("D").SetAsDate(dhSaida);
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ExecSQL();
-    });
+    Executa(db_, "UPDATE MDFE_NEW SET DH_SAIDA = :D WHERE CODIGO = :C",
+            {{"D", platform::db::Value::Date(dhSaida)}, {"C", codigo}});
 }
 
 void ManifestosMDFe::GravaChave(int codigo, const std::string& chave) {
-    Trabalho(db_, [&](platform::db::Transaction& t) {
-        Query q(db_, t);
-        q.SetSQL("UPDATE MDFE_NEW SET RET_CHAVE = :K WHERE CODIGO = :C");
-        q.ParamByName("K").SetAsString(chave);
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ExecSQL();
-    });
+    Executa(db_, "UPDATE MDFE_NEW SET RET_CHAVE = :K WHERE CODIGO = :C", {{"K", chave}, {"C", codigo}});
 }
 
 void ManifestosMDFe::GravaRetorno(int codigo, const std::string& chave, const std::string& protocolo, int status,
                                   const std::string& motivo) {
-    Trabalho(db_, [&](platform::db::Transaction& t) {
-        Query q(db_, t);
-        q.SetSQL("UPDATE MDFE_NEW SET RET_CHAVE = :K, RET_PROTOCOLO = :P, RET_STATUS = :S, RET_RECIBO_MENS = :M "
-                 "WHERE CODIGO = :C");
-        q.ParamByName("K").SetAsString(chave);
-        q.ParamByName("P").SetAsString(protocolo);
-        q.ParamByName("S").SetAsInteger(status);
-        q.ParamByName("M").SetAsString(motivo.substr(0, 255));
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ExecSQL();
-    });
+    Executa(db_,
+            "UPDATE MDFE_NEW SET RET_CHAVE = :K, RET_PROTOCOLO = :P, RET_STATUS = :S, RET_RECIBO_MENS = :M "
+            "WHERE CODIGO = :C",
+            {{"K", chave}, {"P", protocolo}, {"S", status}, {"M", motivo.substr(0, 255)}, {"C", codigo}});
 }
 
 void PreencheMDFe(fiscal::mdfe::TMDFe& m, const LinhaMDFe& l, const EmpresaMDFe& e, const ParametrosMDFe& p) {

@@ -13,17 +13,12 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
 
 const char* kBase =
     "SELECT E.*, F.RAZAO_FOR, T.NOME_ES, CASE WHEN E.TIPO_ENT = 'P' THEN 'A PRAZO' ELSE 'A VISTA' END CALC_TIPO"
     " FROM ENTRADAS E INNER JOIN FORNECEDOR F ON (E.COD_FOR = F.COD_FOR) LEFT JOIN TIPO_ES T ON"
     " (E.CODIGO_ES = T.COD_ES)";
-
 
 std::string Ini() { return platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), "dovuzazodav.ini"); }
 
@@ -52,23 +47,16 @@ TFrmConsEntrada::TFrmConsEntrada(ui::Component* owner, db::Database& db, int cod
     EdtNomeFor->SetReadOnly(true);
     CheckEmp = Poe<ui::CheckBox>(this, this, "CheckEmp", 8, 60, 200, 20);
     CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 800, 24, 90, 28);
-    BtnOk->SetCaption("&OK");
-    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 4, 86, 892, 360);
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(&q_);
-    DBGrid1->SetDataSource(fonte);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 800, 24, 90, 28);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 4, 86, 892, 360, &q_);
     const char* colunas[][2] = {{"COD_ENT", "CÓD."},        {"CALC_TIPO", "A VISTA/PRAZO"}, {"NOME_ES", "TIPO MOVIMENTO"},
                                 {"NUMNF_ENT", "NOTA FISCAL"}, {"DATAEMI_ENT", "EMISSÃO"},      {"DATAENT_ENT", "ENTRADA"},
                                 {"RAZAO_FOR", "FORNECEDOR"}, {"TOTAL_ENT", "TOTAL"},           {"COD_EMP", "EMP"}};
     for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 220 : 80);
     DBGrid1->Columns()[7].displayFormat = ",#0.00";
-    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 8, 452, 100, 28);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnItens = Poe<ui::Button>(this, this, "BtnItens", 114, 452, 100, 28);
-    BtnItens->SetCaption("&Itens");
-    BtnSair = Poe<ui::Button>(this, this, "BtnSair", 220, 452, 100, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 452, 100, 28);
+    BtnItens = Botao(this, this, "BtnItens", "&Itens", 114, 452, 100, 28);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 220, 452, 100, 28);
     auto* lt = Poe<ui::Label>(this, this, "", 680, 458, 50, 16);
     lt->SetCaption("Total");
     EdtTotal = Poe<common::TEdit>(this, this, "EdtTotal", 730, 454, 160);
@@ -112,8 +100,7 @@ void TFrmConsEntrada::FormShow() {
     if (i < 0 || i > 4) i = 0;
     ComboCons->SetItemIndex(i);
     EdtTotal->SetText("");
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     ComboConsChange();
 }
 
@@ -204,10 +191,7 @@ TFrmItensEntradas::TFrmItensEntradas(ui::Component* owner, db::Database& db)
     EdtCodFor = campo("EdtCodFor", "Fornecedor", 50);
     EdtNomeFor = campo("EdtNomeFor", "", 180);
     EdtTotal = campo("EdtTotal", "Total da NF", 90);
-    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 4, 56, 692, 330);
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(itens_.get());
-    DBGrid1->SetDataSource(fonte);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 4, 56, 692, 330, itens_.get());
     DBGrid1->AddColumn("COD_PRO", "COD.", 60);
     DBGrid1->AddColumn("NOME_PRO", "DESCRIÇÃO DO PRODUTO", 360);
     DBGrid1->AddColumn("QTD_PRO", "QUANT.", 90);

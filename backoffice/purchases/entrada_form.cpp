@@ -12,29 +12,52 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <stdexcept>
+
 namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::util::Trim;
-
 namespace {
 
-
-Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
 void Poe(common::TCurrencyEdit* e, Currency v) { e->SetValue(v.ToDouble()); }
 
-
-
-
 constexpr const char* kMascaraData = "!99/99/0000;1;_";
+
+common::DefinicaoCabecalho CabecalhoDaEntrada() {
+    common::DefinicaoCabecalho d;
+    d.acesso = "M001";
+    d.novoSemDireitoLimpa = true;
+    d.novoMantemLinhas = true;
+    d.cancelarGravado = "Entrada já foi gravada";
+    d.confirmaExclusao = "Confirma a Exclusão da Entrada?";
+    d.perguntaNaoPorPadrao = true;
+    return d;
+}
+
+common::DefinicaoItens ItensDaEntrada(db::Database& banco) {
+    auto d = LinhasDoLancamento([&banco](db::Query& q, int codEnt) { EntradaService(banco).AbreItens(q, codEnt); },
+                                [&banco](int codEnt, int ordem) { EntradaService(banco).ExcluiItem(codEnt, ordem); },
+                                "Erro ao Excluir o Item");
+    const char* colunas[][2] = {{"ORDEM", "ITEM"},           {"COD_PRO", "COD.PROD."},
+                                {"NOME_PRO", "DESCRIÇÃO DO PRODUTO"}, {"CST", "CST"},
+                                {"QTD_PRO", "QTD."},         {"VALOR_UNIT_PRO", "UNIT."},
+                                {"VALOR_TOTAL", "TOTAL"},    {"CUSTO", "CUSTO"},
+                                {"PERC_ICMS", "ICMS(%)"},    {"PERC_BCR", "BCR(%)"},
+                                {"PERC_ST", "ST(%)"},        {"VALOR_SUB_TRIBUTARIA", "Vlr.Sub.Trib."},
+                                {"PERC_IPI", "IPI(%)"},      {"VALOR_IPI", "Vlr.IPI"},
+                                {"PERC_DESC", "DESC(%)"},    {"VALOR_DESCONTO", "VL.DESC."},
+                                {"PERC_ACRES", "ACRÉS(%)"},  {"VALOR_ACRESCIMO", "VL.ACRESC."},
+                                {"COD_CFOP", "CFOP"}};
+    for (auto& c : colunas) d.colunas.push_back({c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 220 : 70});
+    return d;
+}
 
 }  // namespace
 
 TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntrada ctx)
-    : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), servico_(db), livro_(db),
-      tEnt_(std::make_unique<db::Transaction>(db)), itens_(std::make_unique<db::Query>(db, *tEnt_)) {
+    : TFrmMestreDetalhe(owner, db, CabecalhoDaEntrada(), ItensDaEntrada(db)), ctx_(std::move(ctx)), servico_(db),
+      livro_(db) {
     SetName("FrmEntradas");
     SetCaption("Entradas");
     SetClientSize(900, 640);
@@ -155,24 +178,7 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
         x += n == std::string("BtnRecalcular") ? 136 : 86;
     }
 
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(itens_.get());
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(Panel1);
-    DBGrid1->SetBounds(0, 180, 900, 380);
-    DBGrid1->SetDataSource(dsItens_);
-    const char* colunas[][2] = {{"ORDEM", "ITEM"},           {"COD_PRO", "COD.PROD."},
-                                {"NOME_PRO", "DESCRIÇÃO DO PRODUTO"}, {"CST", "CST"},
-                                {"QTD_PRO", "QTD."},         {"VALOR_UNIT_PRO", "UNIT."},
-                                {"VALOR_TOTAL", "TOTAL"},    {"CUSTO", "CUSTO"},
-                                {"PERC_ICMS", "ICMS(%)"},    {"PERC_BCR", "BCR(%)"},
-                                {"PERC_ST", "ST(%)"},        {"VALOR_SUB_TRIBUTARIA", "Vlr.Sub.Trib."},
-                                {"PERC_IPI", "IPI(%)"},      {"VALOR_IPI", "Vlr.IPI"},
-                                {"PERC_DESC", "DESC(%)"},    {"VALOR_DESCONTO", "VL.DESC."},
-                                {"PERC_ACRES", "ACRÉS(%)"},  {"VALOR_ACRESCIMO", "VL.ACRESC."},
-                                {"COD_CFOP", "CFOP"}};
-    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 220 : 70);
+    CriaGrade(Panel1, {0, 180, 900, 380});
 
     SoDigitos(EdtCST);
     LigaCampos();
@@ -200,22 +206,21 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
         if (k == ui::VK_RETURN) {
             k = 0;
             EditaItem();
-        } else if (k == ui::VK_F3 && ctx_.formacaoPreco && itens_->Active() && !itens_->Eof()) {
+        } else if (k == ui::VK_F3 && ctx_.formacaoPreco && Itens().Active() && !Itens().Eof()) {
             k = 0;
             // The form takes the item's cost and ICMS per unit from this row.
-            ctx_.formacaoPreco(itens_->FieldByName("COD_PRO").AsInteger(), itens_->FieldByName("NOME_PRO").AsString(),
-                               itens_->FieldByName("CUSTO").AsCurrency(), itens_->FieldByName("VALOR_ICMS").AsCurrency(),
-                               itens_->FieldByName("QTD_PRO").AsCurrency());
+            auto& q = Itens();
+            ctx_.formacaoPreco(q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("NOME_PRO").AsString(),
+                               q.FieldByName("CUSTO").AsCurrency(), q.FieldByName("VALOR_ICMS").AsCurrency(),
+                               q.FieldByName("QTD_PRO").AsCurrency());
             BuscaItens();
         }
     };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
-        for (auto* c : {campoTipo_.get(), campoFor_.get(), campoModelo_.get(), campoProduto_.get(), campoGrupo_.get(),
-                        campoCfop_.get()})
+        for (auto* c : {campoTipo_, campoFor_, campoModelo_, campoProduto_, campoGrupo_, campoCfop_})
             if (c->UsaTecla(k)) return;  // the field's own lookup or register
         FormKeyDownEntrada(k, s);
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
         if (aberta_) {
             ui::ShowMessage("Nota Fiscal de Entrada Aberta");
@@ -223,18 +228,13 @@ TFrmEntradas::TFrmEntradas(ui::Component* owner, db::Database& db, ContextoEntra
         }
         fechando_ = pode;
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) { FechaGrade(*itens_); };
     Criado();
 }
 
-TFrmEntradas::~TFrmEntradas() {
-    fechando_ = true;
-    DBGrid1->SetDataSource(nullptr);
-    itens_->Close();
-}
+TFrmEntradas::~TFrmEntradas() { fechando_ = true; }
 
 // Leaving a field because the form closes checks nothing.
-bool TFrmEntradas::BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }
+bool TFrmEntradas::BarraTemFoco() const { return fechando_ || Cancelando() || voltando_ || ToolBar1->Focused(); }
 
 void TFrmEntradas::Volta(ui::Control* c) {
     // A field's check sends the focus back to it; the field the focus left for
@@ -277,34 +277,33 @@ void TFrmEntradas::Botoes(char a) {
     else if (a != 'G') BtnConsultar->SetEnabled(true);
 }
 
-void TFrmEntradas::FormShow() {
+int TFrmEntradas::Codigo() const { return platform::sys::StrToIntDef(EdtCodigo->Text(), 0); }
+
+void TFrmEntradas::AoMostrar() {
     fechando_ = false;
     numeroAvisado_.clear();
     PanelItens->SetVisible(false);
     DBGrid1->SetVisible(true);
     PanelItens->SetEnabled(false);
-    for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
+    FechaLinhas();
     BtnFinalizar->SetEnabled(false);
     local_ = 0;
-    if (Tag() == 0) {
-        inserindo_ = true;
-        if (common::Acesso("M001", "I")) {
-            Botoes('N');
-            PanelCab->SetEnabled(true);
-            EdtEmissao->SetText(platform::sys::DateToStr(platform::sys::Date()));
-            EdtEntrada->SetText(platform::sys::DateToStr(platform::sys::Date()));
-            ComboTipo->SetItemIndex(1);
-            Foca(EdtCodTipo);
-        } else {
-            common::MostraSemPermissao();
-            PanelCab->SetEnabled(false);
-            Botoes('C');
-        }
-    } else {
-        Botoes('G');
-        PanelCab->SetEnabled(false);
-        VerificaNoEstado();
-    }
+}
+
+void TFrmEntradas::FechaLinhas() {
+    for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
+}
+
+void TFrmEntradas::MostraGravado() {
+    Botoes('G');
+    VerificaNoEstado();
+}
+
+void TFrmEntradas::PreparaInclusao() {
+    EdtEmissao->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    EdtEntrada->SetText(platform::sys::DateToStr(platform::sys::Date()));
+    ComboTipo->SetItemIndex(1);
+    Foca(EdtCodTipo);
 }
 
 void TFrmEntradas::VerificaNoEstado() {
@@ -318,8 +317,8 @@ int TFrmEntradas::BuscaLocalEstoque() {
 int TFrmEntradas::Ordem() { return servico_.Ordem(platform::sys::StrToIntDef(EdtCodigo->Text(), 0)); }
 
 CabecalhoEntrada TFrmEntradas::CabecalhoAtual() const {
-    return {C(EdtTotalProdutos), C(EdtAcres),          C(EdtDesc),
-            C(EdtFrete),         C(EdtICMSSub),        CheckFrete->Checked(),
+    return {ValorDe(EdtTotalProdutos), ValorDe(EdtAcres),          ValorDe(EdtDesc),
+            ValorDe(EdtFrete),         ValorDe(EdtICMSSub),        CheckFrete->Checked(),
             CheckICMSSub->Checked(), CheckCustoSemDesc->Checked()};
 }
 
@@ -338,14 +337,14 @@ CabecalhoGravar TFrmEntradas::CabecalhoDaTela() const {
     c.codigoES = platform::sys::StrToIntDef(Trim(EdtCodTipo->Text()), 0);
     c.emissao = platform::sys::StrToDate(EdtEmissao->Text());
     c.entrada = platform::sys::StrToDate(EdtEntrada->Text());
-    c.total = C(EdtTotalNF);
-    c.totalProdutos = C(EdtTotalProdutos);
-    c.acrescimo = C(EdtAcres);
-    c.desconto = C(EdtDesc);
-    c.frete = C(EdtFrete);
-    c.icmsFrete = C(EdtICMSFrete);
-    c.baseSub = C(EdtBaseSub);
-    c.icmsSub = C(EdtICMSSub);
+    c.total = ValorDe(EdtTotalNF);
+    c.totalProdutos = ValorDe(EdtTotalProdutos);
+    c.acrescimo = ValorDe(EdtAcres);
+    c.desconto = ValorDe(EdtDesc);
+    c.frete = ValorDe(EdtFrete);
+    c.icmsFrete = ValorDe(EdtICMSFrete);
+    c.baseSub = ValorDe(EdtBaseSub);
+    c.icmsSub = ValorDe(EdtICMSSub);
     c.tipoEnt = ComboTipo->ItemIndex() == 0 ? "V" : "P";
     c.numero = EdtNumNF->Text();
     c.serie = EdtSerie->Text();
@@ -356,12 +355,7 @@ CabecalhoGravar TFrmEntradas::CabecalhoDaTela() const {
     return c;
 }
 
-bool TFrmEntradas::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (inserindo_ && !common::Acesso("M001", "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
+bool TFrmEntradas::GravaCabecalho() {
     if (EdtTotalNF->Value() == 0) {
         ui::ShowMessage("Digite o Total da Nota");
         Foca(EdtTotalNF);
@@ -380,21 +374,8 @@ bool TFrmEntradas::BtnGravarClick() {
     } catch (const std::exception&) {
         ok = false;
     }
-    if (ok) {
-        aberta_ = true;
-        Botoes('G');
-        PanelCab->SetEnabled(false);
-        PanelItens->SetVisible(true);
-        PanelItens->SetEnabled(true);
-        DBGrid1->SetVisible(false);
-        BtnGrava->SetEnabled(true);
-        BtnItens->SetEnabled(true);
-        BtnNovoItem->SetEnabled(false);
-        BtnExclui->SetEnabled(false);
-        BtnFinalizar->SetEnabled(true);
-        Foca(EdtCodPro);
-    } else {
-        aberta_ = false;
+    aberta_ = ok;
+    if (!ok) {
         BtnFinalizar->SetEnabled(false);
         ui::ShowMessage("Erro ao Gravar a Entrada");
     }
@@ -406,65 +387,52 @@ bool TFrmEntradas::BtnGravarClick() {
     return ok;
 }
 
-void TFrmEntradas::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
+void TFrmEntradas::AposGravar() {
+    PanelItens->SetVisible(true);
+    DBGrid1->SetVisible(false);
+    BtnGrava->SetEnabled(true);
+    BtnItens->SetEnabled(true);
+    BtnNovoItem->SetEnabled(false);
+    BtnExclui->SetEnabled(false);
+    BtnFinalizar->SetEnabled(true);
+    Foca(EdtCodPro);
+}
+
+bool TFrmEntradas::AntesDeNovo() {
     if (aberta_) {
         ui::ShowMessage("Entrada Aberta");
-        return;
+        return false;
     }
-    SetTag(0);
-    FormShow();
+    AoMostrar();
+    return true;
 }
 
-void TFrmEntradas::BtnAlterarClick() {
-    if (!common::Acesso("M001", "A")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    inserindo_ = false;
-    Botoes('A');
-    PanelCab->SetEnabled(true);
-    Foca(EdtEmissao);
-}
+void TFrmEntradas::PreparaAlteracao() { Foca(EdtEmissao); }
 
-void TFrmEntradas::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    if (!PanelCab->Enabled()) {
-        ui::ShowMessage("Entrada já foi gravada");
-        return;
-    }
-    // Disabling the fields moves the focus out of the one being typed in; its
-    // check must not run and pull the focus back (the user could never leave).
-    cancelando_ = true;
-    aberta_ = false;
-    Botoes('C');
-    PanelCab->SetEnabled(false);
-    PanelItens->SetEnabled(false);
-    for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
-    cancelando_ = false;
-}
-
-void TFrmEntradas::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso("M001", "E")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    if (!Sim("Confirma a Exclusão da Entrada?")) return;
-    try {
-        FechaGrade(*itens_);
-        servico_.ExcluiEntrada(platform::sys::StrToInt(EdtCodigo->Text()));
+bool TFrmEntradas::AntesDeCancelar() {
+    if (CabecalhoAberto()) {
         aberta_ = false;
-        BtnFinalizar->SetEnabled(false);
-        Botoes('E');
+        FechaLinhas();
+    }
+    return true;
+}
+
+void TFrmEntradas::ExcluiCabecalho() {
+    try {
+        servico_.ExcluiEntrada(platform::sys::StrToInt(EdtCodigo->Text()));
     } catch (const std::exception& e) {
         aberta_ = true;
         BtnFinalizar->SetEnabled(true);
-        ui::ShowMessage(std::string("Erro ao Excluir a Entrada\n") + e.what());
+        AbrePaineis(false, false);
+        FechaLinhas();
+        throw std::runtime_error(std::string("Erro ao Excluir a Entrada\n") + e.what());
     }
-    PanelCab->SetEnabled(false);
-    PanelItens->SetEnabled(false);
-    for (auto* b : {BtnGrava, BtnNovoItem, BtnExclui, BtnItens}) b->SetEnabled(false);
+}
+
+void TFrmEntradas::AposExcluir() {
+    aberta_ = false;
+    BtnFinalizar->SetEnabled(false);
+    FechaLinhas();
 }
 
 void TFrmEntradas::BtnConsultarClick() {
@@ -480,8 +448,7 @@ void TFrmEntradas::BtnImportarXMLClick() {
 }
 
 common::CampoCodigo* TFrmEntradas::CampoDe(const common::TEdit* codigo) const {
-    for (auto* c : {campoTipo_.get(), campoFor_.get(), campoModelo_.get(), campoProduto_.get(), campoGrupo_.get(),
-                    campoCfop_.get()})
+    for (auto* c : {campoTipo_, campoFor_, campoModelo_, campoProduto_, campoGrupo_, campoCfop_})
         if (&c->Codigo() == codigo) return c;
     return nullptr;
 }
@@ -517,7 +484,7 @@ void TFrmEntradas::LigaCampos() {
         d.vazioSemMensagem = false;
         d.criaConsulta = [this] { return CriaTFrmConsTipoES(nullptr, db_); };
         liga(d, "FrmConsTipoES", 8, "TFrmCadTipoES");
-        campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(d));
+        campoTipo_ = &Campo(*EdtCodTipo, *EdtNomeTipo, std::move(d));
     }
     {
         common::DefinicaoCampoCodigo d;
@@ -533,7 +500,7 @@ void TFrmEntradas::LigaCampos() {
         d.criaConsulta = [this] { return new products::TFrmConsFor(nullptr, db_); };
         d.focoAposConsulta = EdtTotalProdutos;
         liga(d, "FrmConsFor", 6, "TFrmCadFor");
-        campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d));
+        campoFor_ = &Campo(*EdtCodFor, *EdtNomeFor, std::move(d));
     }
     {
         common::DefinicaoCampoCodigo d;
@@ -548,7 +515,7 @@ void TFrmEntradas::LigaCampos() {
         d.criaConsulta = [this] { return CriaTFrmConsModelo(nullptr, db_); };
         d.focoAposConsulta = EdtSerie;
         liga(d, "FrmConsModelo", 2, "");
-        campoModelo_ = std::make_unique<common::CampoCodigo>(*EdtModelo, *EdtNomeModelo, std::move(d));
+        campoModelo_ = &Campo(*EdtModelo, *EdtNomeModelo, std::move(d));
     }
     {
         common::DefinicaoCampoCodigo d;
@@ -581,7 +548,7 @@ void TFrmEntradas::LigaCampos() {
         d.verificaAposConsulta = true;
         d.focoAposConsulta = EdtCFOP;
         liga(d, "FrmConsProd", 2, "TFrmCadProduto");
-        campoProduto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(d));
+        campoProduto_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d));
     }
     {
         common::DefinicaoCampoCodigo d;
@@ -599,7 +566,7 @@ void TFrmEntradas::LigaCampos() {
         d.verificaAposConsulta = true;
         d.focoAposConsulta = EdtCST;
         liga(d, "FrmConsGRP", 4, "TFrmCadGICMS");
-        campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGRP, *EdtNomeGRP, std::move(d));
+        campoGrupo_ = &Campo(*EdtCodGRP, *EdtNomeGRP, std::move(d));
     }
     {
         common::DefinicaoCampoCodigo d;
@@ -624,7 +591,7 @@ void TFrmEntradas::LigaCampos() {
         d.criaConsulta = [this] { return CriaTFrmConsCFOP(nullptr, db_); };
         d.focoAposConsulta = EdtCodGRP;
         liga(d, "FrmConsCFOP", 7, "TFrmCadCFOP");
-        campoCfop_ = std::make_unique<common::CampoCodigo>(*EdtCFOP, *EdtNomeCFOP, std::move(d));
+        campoCfop_ = &Campo(*EdtCFOP, *EdtNomeCFOP, std::move(d));
     }
 }
 
@@ -693,8 +660,8 @@ void TFrmEntradas::ConversaoExit() {
 }
 
 void TFrmEntradas::EdtIPIExit() {
-    Poe(EdtCusto, CalculaCusto(taxas_, CheckCustoSemDesc->Checked(), C(EdtUnit), C(EdtQtd), C(EdtDescValor),
-                               C(EdtAcresValor), C(EdtIPIPerc), C(EdtSTPerc), C(EdtSTValor), C(EdtIPIValor)));
+    Poe(EdtCusto, CalculaCusto(taxas_, CheckCustoSemDesc->Checked(), ValorDe(EdtUnit), ValorDe(EdtQtd), ValorDe(EdtDescValor),
+                               ValorDe(EdtAcresValor), ValorDe(EdtIPIPerc), ValorDe(EdtSTPerc), ValorDe(EdtSTValor), ValorDe(EdtIPIValor)));
 }
 
 void TFrmEntradas::LimpaItens() {
@@ -709,8 +676,6 @@ void TFrmEntradas::LimpaItens() {
     EdtOrdem->SetText(std::to_string(Ordem()));
 }
 
-void TFrmEntradas::BuscaItens() { servico_.AbreItens(*itens_, platform::sys::StrToIntDef(EdtCodigo->Text(), 0)); }
-
 void TFrmEntradas::BtnGravaClick() {
     if (Trim(EdtCodPro->Text()).empty()) {
         ui::ShowMessage("Digite o código do produto");
@@ -724,8 +689,8 @@ void TFrmEntradas::BtnGravaClick() {
     }
     if (local_ == 0) local_ = BuscaLocalEstoque();
     if (EdtCusto->Value() == 0) EdtIPIExit();
-    ItemEntrada e{C(EdtQtd),   C(EdtUnit), C(EdtDescValor), C(EdtAcresValor), C(EdtSTPerc),
-                  C(EdtSTValor), C(EdtBCR), C(EdtICMS),     tipoGrupo_};
+    ItemEntrada e{ValorDe(EdtQtd),   ValorDe(EdtUnit), ValorDe(EdtDescValor), ValorDe(EdtAcresValor), ValorDe(EdtSTPerc),
+                  ValorDe(EdtSTValor), ValorDe(EdtBCR), ValorDe(EdtICMS),     tipoGrupo_};
     ItemGravar i;
     i.codEnt = platform::sys::StrToInt(EdtCodigo->Text());
     i.codEmp = ctx_.codEmp;
@@ -737,15 +702,15 @@ void TFrmEntradas::BtnGravaClick() {
     if (platform::sys::TryStrToInt(Trim(EdtCFOP->Text()), n)) i.cfop = n;
     i.cst = Trim(EdtCST->Text());
     i.quant = e.quant;
-    i.unidPorEmbalagem = C(EdtQuantidade2);
+    i.unidPorEmbalagem = ValorDe(EdtQuantidade2);
     i.unit = e.unit;
-    i.custo = C(EdtCusto);
-    i.percDesc = C(EdtDescPerc);
+    i.custo = ValorDe(EdtCusto);
+    i.percDesc = ValorDe(EdtDescPerc);
     i.descontoValor = e.descontoValor;
-    i.percAcres = C(EdtAcresPerc);
+    i.percAcres = ValorDe(EdtAcresPerc);
     i.acrescimoValor = e.acrescimoValor;
-    i.percIpi = C(EdtIPIPerc);
-    i.valorIpi = C(EdtIPIValor);
+    i.percIpi = ValorDe(EdtIPIPerc);
+    i.valorIpi = ValorDe(EdtIPIValor);
     i.percIcms = e.aliquota;
     i.percBcr = e.bcr;
     i.percSt = e.stPerc;
@@ -782,8 +747,8 @@ void TFrmEntradas::BtnNovoItemClick() {
 }
 
 void TFrmEntradas::EditaItem() {
-    if (!itens_->Active() || itens_->Eof()) return;
-    auto& q = *itens_;
+    auto& q = Itens();
+    if (!q.Active() || q.Eof()) return;
     itemInsere_ = false;
     ordemEdit_ = q.FieldByName("ORDEM").AsInteger();
     const double porPacote = q.FieldByName("QTDUND_ENT").AsFloat(), unit = q.FieldByName("VALOR_UNIT_PRO").AsFloat(),
@@ -827,20 +792,14 @@ void TFrmEntradas::EditaItem() {
 }
 
 void TFrmEntradas::BtnExcluiClick() {
-    if (!itens_->Active() || itens_->Eof()) return;
-    if (!Sim("Confirma a Exclusão do Item?")) return;
-    try {
-        servico_.ExcluiItem(platform::sys::StrToInt(EdtCodigo->Text()), itens_->FieldByName("ORDEM").AsInteger());
-    } catch (const std::exception&) {
-        ui::ShowMessage("Erro ao Excluir o Item");
-    }
+    if (!ExcluiItemAtual()) return;
     itemInsere_ = true;
     LimpaItens();
     BuscaItens();
 }
 
 void TFrmEntradas::BtnRecalcularClick() {
-    if (!DBGrid1->Visible() || !itens_->Active()) return;
+    if (!DBGrid1->Visible() || !Itens().Active()) return;
     if (!Sim("Confirma o Recalculo do Custo?")) return;
     for (int falha : servico_.RecalculaCustos(platform::sys::StrToInt(EdtCodigo->Text()), CabecalhoAtual())) {
         (void)falha;
@@ -882,7 +841,7 @@ void TFrmEntradas::BtnFinalizarClick() {
     p.emissao = platform::sys::StrToDate(EdtEmissao->Text());
     p.entrada = platform::sys::StrToDate(EdtEntrada->Text());
     p.vencimento = platform::sys::IncDay(p.emissao, 30);
-    p.valor = C(EdtTotalNF);
+    p.valor = ValorDe(EdtTotalNF);
     AbreLancamentoContasPagar(p);
 }
 

@@ -6,6 +6,7 @@
 #include "backoffice/purchases/livro.h"
 
 #include <common/campo_codigo.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/sys/currency.h>
@@ -39,13 +40,12 @@ struct ContextoEntrada {
         formacaoPreco;
 };
 
-class TFrmEntradas : public common::TFrmCadastroNovo {
+class TFrmEntradas : public common::TFrmMestreDetalhe {
 public:
     TFrmEntradas(ui::Component* owner, platform::db::Database& db, ContextoEntrada ctx);
     ~TFrmEntradas() override;
 
     ui::ToolButton *BtnImportarXML, *BtnFinalizar;
-    ui::Panel *PanelCab, *PanelItens;
     common::TEdit *EdtCodigo, *EdtCodTipo, *EdtNomeTipo, *EdtCodFor, *EdtNomeFor, *EdtNumNF, *EdtSerie, *EdtModelo,
         *EdtNomeModelo;
     common::TMaskEdit *EdtEmissao, *EdtEntrada;
@@ -58,17 +58,10 @@ public:
     common::TCurrencyEdit *EdtUnidade, *EdtQuantidade, *EdtQuantidade2, *EdtQtd, *EdtValorUnidade, *EdtUnit,
         *EdtTotal, *EdtDescPerc, *EdtDescValor, *EdtAcresPerc, *EdtAcresValor, *EdtIPIPerc, *EdtIPIValor, *EdtSTPerc,
         *EdtSTValor, *EdtICMS, *EdtBCR, *EdtCusto;
-    ui::Button *BtnGrava, *BtnItens, *BtnNovoItem, *BtnExclui, *BtnRecalcular;
-    ui::DBGrid* DBGrid1;
+    ui::Button *BtnItens, *BtnNovoItem, *BtnRecalcular;
 
     bool DentroEstado = false;
 
-    void FormShow();
-    bool BtnGravarClick() override;
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
     void BtnFinalizarClick();
@@ -85,10 +78,10 @@ public:
     void ConversaoExit();
     void EdtIPIExit();
 
-    void BtnGravaClick();
+    void BtnGravaClick() override;
     void BtnItensClick();
     void BtnNovoItemClick();
-    void BtnExcluiClick();
+    void BtnExcluiClick() override;
     void BtnRecalcularClick();
     void EditaItem();  // the grid's Enter or double click
 
@@ -97,8 +90,7 @@ public:
     int Ordem();
     void BuscaTaxas();
     int BuscaCFOP(int codPro, const std::string& tipoGrupo);
-    void BuscaItens();
-    void LimpaItens();
+    void LimpaItens() override;
     // Fills the header from an entry (the consult's Localizar, Tag 1).
     void Preenche(int codEnt);
 
@@ -108,9 +100,20 @@ public:
 
     bool EntradaAberta() const { return aberta_; }
     const TaxasEntrada& Taxas() const { return taxas_; }
-    platform::db::Query& Itens() { return *itens_; }
 
 private:
+    int Codigo() const override;
+    void AoMostrar() override;  // the line panel hidden and shut, the grid shown, nothing to finalise
+    void MostraGravado() override;
+    bool AntesDeNovo() override;  // refused while an entry is open
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override;
+    bool GravaCabecalho() override;  // the total and supplier asked, then the header, rates and stock location
+    void AposGravar() override;      // the line panel opened on the product
+    bool AntesDeCancelar() override;
+    void ExcluiCabecalho() override;  // a refusal keeps the entry open and says why
+    void AposExcluir() override;
+    void FechaLinhas();  // the line panel's buttons shut
     CabecalhoEntrada CabecalhoAtual() const;
     CabecalhoGravar CabecalhoDaTela() const;
     void FormKeyDownEntrada(ui::Word& key, ui::ShiftState s);
@@ -119,19 +122,16 @@ private:
     void LigaCampos();
     common::CampoCodigo* CampoDe(const common::TEdit* codigo) const;
 
-    platform::db::Database& db_;
     ContextoEntrada ctx_;
     EntradaService servico_;
     LivroEntradasService livro_;
-    std::unique_ptr<platform::db::Transaction> tEnt_;
-    std::unique_ptr<platform::db::Query> itens_;
-    ui::DataSource* dsItens_;
-    bool inserindo_ = false, aberta_ = false, itemInsere_ = true, fechando_ = false, cancelando_ = false, voltando_ = false;
+    bool aberta_ = false, itemInsere_ = true, fechando_ = false, voltando_ = false;
     int local_ = 0, ordemEdit_ = 0;
     std::string tipoGrupo_, numeroAvisado_;
     TaxasEntrada taxas_;
     std::optional<ProdutoEntrada> produtoLido_;
-    std::unique_ptr<common::CampoCodigo> campoTipo_, campoFor_, campoModelo_, campoProduto_, campoGrupo_, campoCfop_;
+    common::CampoCodigo *campoTipo_ = nullptr, *campoFor_ = nullptr, *campoModelo_ = nullptr, *campoProduto_ = nullptr,
+                        *campoGrupo_ = nullptr, *campoCfop_ = nullptr;
 };
 
 }  // namespace backoffice::purchases

@@ -28,10 +28,7 @@ Value Flag(bool b) { return Value(std::string(b ? "S" : "N")); }
 
 void Estoque(db::Query& q, int codEmp, int codPro, Currency quant, int local) {
     q.SetSQL("EXECUTE PROCEDURE SP_ATUALIZA_ESTOQUE(:CODEMP, :CODPRO, :QUANT, :LOCAL)");
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
-    q.ParamByName("CODPRO").SetAsInteger(codPro);
-    q.ParamByName("QUANT").SetAsCurrency(quant);
-    q.ParamByName("LOCAL").SetAsInteger(local);
+    Liga(q, {{"CODEMP", codEmp}, {"CODPRO", codPro}, {"QUANT", quant}, {"LOCAL", local}});
     q.ExecSQL();
 }
 
@@ -51,20 +48,11 @@ void EstornaEstoque(db::Query& q, db::Transaction& t, int codEnt, int ordem) {
 }
 
 void ParametrosCabecalho(db::Query& q, const CabecalhoGravar& c) {
-    q.ParamByName("CODEMP").SetAsInteger(c.codEmp);
-    q.ParamByName("DATAEMI").SetAsDate(c.emissao);
-    q.ParamByName("DATAENT").SetAsDate(c.entrada);
-    q.ParamByName("CODFOR").SetAsInteger(c.codFor);
-    q.ParamByName("TOTAL").SetAsCurrency(c.total);
-    q.ParamByName("ACRES").SetAsCurrency(c.acrescimo);
-    q.ParamByName("DESCONTO").SetAsCurrency(c.desconto);
-    q.ParamByName("FRETE").SetAsCurrency(c.frete);
-    q.ParamByName("ICMSFRETE").SetAsCurrency(c.icmsFrete);
-    q.ParamByName("TIPOENT").SetAsString(c.tipoEnt);
-    q.ParamByName("NUMNFENT").SetAsString(platform::util::Trim(c.numero));
-    q.ParamByName("SERIE").SetAsString(platform::util::Trim(c.serie));
-    q.ParamByName("BASESUB").SetAsCurrency(c.baseSub);
-    q.ParamByName("ICMSSUB").SetAsCurrency(c.icmsSub);
+    Liga(q, {{"CODEMP", c.codEmp}, {"DATAEMI", db::Value::Date(c.emissao)}, {"DATAENT", db::Value::Date(c.entrada)},
+              {"CODFOR", c.codFor}, {"TOTAL", c.total}, {"ACRES", c.acrescimo}, {"DESCONTO", c.desconto},
+              {"FRETE", c.frete}, {"ICMSFRETE", c.icmsFrete}, {"TIPOENT", c.tipoEnt},
+              {"NUMNFENT", platform::util::Trim(c.numero)}, {"SERIE", platform::util::Trim(c.serie)},
+              {"BASESUB", c.baseSub}, {"ICMSSUB", c.icmsSub}});
     q.ParamByName("FRETEINCLUSO").SetValue(Flag(c.freteIncluso));
     q.ParamByName("ICMSSUBINCLUSO").SetValue(Flag(c.icmsSubIncluso));
     q.ParamByName("MODELO").SetAsString(platform::util::Trim(c.modelo));
@@ -264,31 +252,15 @@ void EntradaService::GravaItem(const ItemGravar& i, bool inserir) {
                    " BASE_CALCULO = :BASE_CALCULO, VALOR_ICMS = :VALOR_ICMS,"
                    " VALOR_SUB_TRIBUTARIA = :VALOR_SUB_TRIBUTARIA, VALOR_IPI = :VALOR_IPI,"
                    " CODIGO_LOCAL_ESTOQUE = :CODIGO_LOCAL_ESTOQUE WHERE COD_ENT = :COD_ENT AND ORDEM = :ORDEM");
-    q.ParamByName("COD_ENT").SetAsInteger(i.codEnt);
-    q.ParamByName("COD_PRO").SetAsInteger(i.codPro);
-    q.ParamByName("PERC_ICMS").SetAsCurrency(i.percIcms);
-    q.ParamByName("PERC_IPI").SetAsCurrency(i.percIpi);
-    q.ParamByName("QTDUND_ENT").SetAsCurrency(i.unidPorEmbalagem);
-    q.ParamByName("PERC_DESC").SetAsCurrency(i.percDesc);
-    q.ParamByName("PERC_ACRES").SetAsCurrency(i.percAcres);
-    q.ParamByName("COD_EMP").SetAsInteger(i.codEmp);
-    q.ParamByName("VALOR_UNIT_PRO").SetAsCurrency(i.unit);
-    q.ParamByName("CUSTO").SetAsCurrency(i.custo);
-    q.ParamByName("QTD_PRO").SetAsCurrency(i.quant);
+    Liga(q, {{"COD_ENT", i.codEnt}, {"COD_PRO", i.codPro}, {"PERC_ICMS", i.percIcms}, {"PERC_IPI", i.percIpi},
+              {"QTDUND_ENT", i.unidPorEmbalagem}, {"PERC_DESC", i.percDesc}, {"PERC_ACRES", i.percAcres},
+              {"COD_EMP", i.codEmp}, {"VALOR_UNIT_PRO", i.unit}, {"CUSTO", i.custo}, {"QTD_PRO", i.quant}});
     q.ParamByName("COD_GRP").SetValue(Opcional(i.grupo));
     q.ParamByName("COD_CFOP").SetValue(Opcional(i.cfop));
-    q.ParamByName("VALOR_DESCONTO").SetAsCurrency(i.descontoValor);
-    q.ParamByName("VALOR_ACRESCIMO").SetAsCurrency(i.acrescimoValor);
-    q.ParamByName("PERC_BCR").SetAsCurrency(i.percBcr);
-    q.ParamByName("PERC_ST").SetAsCurrency(i.percSt);
-    q.ParamByName("CST").SetAsString(i.cst);
-    q.ParamByName("VALOR_TOTAL").SetAsCurrency(i.valores.total);
-    q.ParamByName("BASE_CALCULO").SetAsCurrency(i.valores.base);
-    q.ParamByName("VALOR_ICMS").SetAsCurrency(i.valores.icms);
-    q.ParamByName("ORDEM").SetAsInteger(i.ordem);
-    q.ParamByName("VALOR_SUB_TRIBUTARIA").SetAsCurrency(i.valorSt);
-    q.ParamByName("VALOR_IPI").SetAsCurrency(i.valorIpi);
-    q.ParamByName("CODIGO_LOCAL_ESTOQUE").SetAsInteger(i.local);
+    Liga(q, {{"VALOR_DESCONTO", i.descontoValor}, {"VALOR_ACRESCIMO", i.acrescimoValor}, {"PERC_BCR", i.percBcr},
+              {"PERC_ST", i.percSt}, {"CST", i.cst}, {"VALOR_TOTAL", i.valores.total},
+              {"BASE_CALCULO", i.valores.base}, {"VALOR_ICMS", i.valores.icms}, {"ORDEM", i.ordem},
+              {"VALOR_SUB_TRIBUTARIA", i.valorSt}, {"VALOR_IPI", i.valorIpi}, {"CODIGO_LOCAL_ESTOQUE", i.local}});
     q.ExecSQL();
     Estoque(q, i.codEmp, i.codPro, i.quant, i.local);
     s.Commit();
@@ -359,14 +331,8 @@ std::vector<int> EntradaService::RecalculaCustos(int codEnt, const CabecalhoEntr
             db::Query q(db_, t);
             q.SetSQL("UPDATE ITENS_ENTRADA SET CUSTO = :CUSTO, PERC_ST = :PERC_ST, VALOR_TOTAL = :TOTAL,"
                      " BASE_CALCULO = :BASE, VALOR_ICMS = :ICMS, FRETE = :FRETE WHERE COD_ENT = :E AND ORDEM = :O");
-            q.ParamByName("CUSTO").SetAsCurrency(r.custo);
-            q.ParamByName("PERC_ST").SetAsCurrency(r.percSt);
-            q.ParamByName("TOTAL").SetAsCurrency(r.total);
-            q.ParamByName("BASE").SetAsCurrency(r.base);
-            q.ParamByName("ICMS").SetAsCurrency(r.icms);
-            q.ParamByName("FRETE").SetAsCurrency(r.frete);
-            q.ParamByName("E").SetAsInteger(codEnt);
-            q.ParamByName("O").SetAsInteger(l.ordem);
+            Liga(q, {{"CUSTO", r.custo}, {"PERC_ST", r.percSt}, {"TOTAL", r.total}, {"BASE", r.base},
+                      {"ICMS", r.icms}, {"FRETE", r.frete}, {"E", codEnt}, {"O", l.ordem}});
             q.ExecSQL();
             s.Commit();
         } catch (const std::exception&) {

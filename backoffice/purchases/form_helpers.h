@@ -2,14 +2,30 @@
 // Small helpers the purchase forms share to build and drive their controls.
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/master_detail_form.h>
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/messages.h>
+#include <platform/util/text.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace backoffice::purchases::detail {
 
 namespace ui = platform::ui;
+namespace db = platform::db;
+using platform::sys::Currency;
+using platform::util::Trim;
+
+inline Currency ValorDe(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
+// A typed code as a number, 0 when empty or not one.
+inline int Inteiro(const std::string& s) { return platform::sys::StrToIntDef(Trim(s), 0); }
 
 // Focus back only where the control can take it (a disabled panel cannot).
 inline void Foca(ui::Control* c) {
@@ -47,6 +63,56 @@ inline common::DefinicaoCampoCodigo CampoPorClasse(std::function<void(const std:
     return d;
 }
 
+// The lines of a posting as read (the grid left on the first), the delete
+// asked with "No" the default; `erroExclusao` "" shows the failure's own message.
+inline common::DefinicaoItens LinhasDoLancamento(std::function<void(platform::db::Query&, int)> abre,
+                                                 std::function<void(int, int)> exclui, const char* erroExclusao) {
+    common::DefinicaoItens d;
+    d.abre = std::move(abre);
+    d.exclui = std::move(exclui);
+    d.ultimaLinha = false;
+    d.erroExclusao = erroExclusao;
+    d.perguntaNaoPorPadrao = true;
+    return d;
+}
+
+// The header of a posting with lines (a book record, another entry or
+// exit): Consultar kept on saving, a refused Novo clearing, "No" the default.
+inline common::DefinicaoCabecalho CabecalhoDeLancamento(const char* acesso, const char* confirmaExclusao,
+                                                        const char* erroExclusao = "") {
+    common::DefinicaoCabecalho d;
+    d.acesso = acesso;
+    d.consultaFicaAoGravar = true;
+    d.novoSemDireitoLimpa = true;
+    d.cancelarGravado = "Lançamento gravado";
+    d.confirmaExclusao = confirmaExclusao;
+    d.erroExclusao = erroExclusao;
+    d.perguntaNaoPorPadrao = true;
+    return d;
+}
+
+// A list's rows below the grid's title row, each row's texts from `textos`;
+// the first row chosen when there is one.
+template <class Linha, class Textos>
+void MostraLinhas(ui::StringGrid* grade, const std::vector<Linha>& linhas, Textos textos) {
+    grade->SetRowCount(static_cast<int>(linhas.size()) + 1);
+    int r = 1;
+    for (const auto& l : linhas) {
+        const std::vector<std::string> v = textos(l);
+        for (int c = 0; c < static_cast<int>(v.size()); ++c) grade->SetCells(c, r, v[static_cast<std::size_t>(c)]);
+        ++r;
+    }
+    if (!linhas.empty()) grade->SetRow(1);
+}
+
+// The list's row the grid has chosen, or nullptr.
+template <class Linha>
+const Linha* LinhaEscolhida(ui::StringGrid* grade, const std::vector<Linha>& linhas) {
+    const int r = grade->Row();
+    if (r < 1 || r > static_cast<int>(linhas.size())) return nullptr;
+    return &linhas[static_cast<std::size_t>(r - 1)];
+}
+
 template <class T>
 T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h = 22) {
     auto* c = new T(dono);
@@ -54,6 +120,40 @@ T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, in
     c->SetParent(pai);
     c->SetBounds(x, y, w, h);
     return c;
+}
+
+// A push button placed with its caption.
+inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
+                         int w = 80, int h = 26) {
+    auto* b = Poe<ui::Button>(dono, pai, nome, x, y, w, h);
+    b->SetCaption(texto);
+    return b;
+}
+
+// `depois` runs after what the window already does when it is shown.
+template <class Janela>
+void TambemAoMostrar(Janela& janela, std::function<void()> depois) {
+    auto antes = janela.OnShow;
+    janela.OnShow = [antes, depois = std::move(depois)](ui::Component& c) {
+        if (antes) antes(c);
+        depois();
+    };
+}
+
+// Today as both dates of a period.
+inline void HojeNoPeriodo(ui::DateTimePicker* inicio, ui::DateTimePicker* fim) {
+    inicio->SetDate(platform::sys::Date());
+    fim->SetDate(platform::sys::Date());
+}
+
+// A grid of `dono` showing `dados`.
+inline ui::DBGrid* GradeDe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h,
+                           platform::db::DataSet* dados) {
+    auto* g = Poe<ui::DBGrid>(dono, pai, nome, x, y, w, h);
+    auto* fonte = new ui::DataSource(dono);
+    fonte->SetDataSet(dados);
+    g->SetDataSource(fonte);
+    return g;
 }
 
 // A control with its caption above it (none for an empty caption).

@@ -1,5 +1,7 @@
 #include "backoffice/purchases/historico.h"
 
+#include <backoffice/purchases/codigos.h>
+
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/util/text.h>
@@ -34,9 +36,7 @@ std::optional<UltimaVenda> HistoricoProduto::LeUltimaVenda(int codPro, int codEm
              " (C.COD_CLI = V.COD_CLI) LEFT JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) LEFT JOIN UNIDADE_MEDIDA U ON"
              " (U.CODIGO = P.CODIGO_UNIDADE_SAIDA) WHERE I.COD_VEN = :CODVEN AND I.COD_PRO = :CODPRO AND"
              " I.COD_EMP = :CODEMP AND I.CANCELADO = 0 AND I.VENDA_CANCELADA = 0");
-    q.ParamByName("CODVEN").SetAsInteger(venda);
-    q.ParamByName("CODPRO").SetAsInteger(codPro);
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    Liga(q, {{"CODVEN", venda}, {"CODPRO", codPro}, {"CODEMP", codEmp}});
     q.Open();
     std::optional<UltimaVenda> r;
     if (!q.Eof()) {

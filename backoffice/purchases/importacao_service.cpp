@@ -1,5 +1,7 @@
 #include "backoffice/purchases/importacao_service.h"
 
+#include <backoffice/purchases/codigos.h>
+
 #include <algorithm>
 #include <ctime>
 #include <optional>
@@ -123,19 +125,9 @@ int ImportacaoService::CadastraFornecedor(const FornecedorXml& f) {
         q.SetSQL("INSERT INTO FORNECEDOR (COD_FOR, FJ_FOR, RAZAO_FOR, END_FOR, BAI_FOR, CID_FOR, CEP_FOR, EST_FOR,"
                  " CNPJ_FOR, INSC_FOR, TEL_FOR, NUM_FOR, CODIGO_IBGE) VALUES (:COD, :FJ, :RAZAO, :ENDE, :BAI, :CID,"
                  " :CEP, :UF, :CNPJ, :INSC, :TEL, :NUM, :IBGE)");
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.ParamByName("FJ").SetAsString(f.fj);
-        q.ParamByName("RAZAO").SetAsString(f.razao);
-        q.ParamByName("ENDE").SetAsString(f.endereco);
-        q.ParamByName("BAI").SetAsString(f.bairro);
-        q.ParamByName("CID").SetAsString(f.cidade);
-        q.ParamByName("CEP").SetAsString(f.cep);
-        q.ParamByName("UF").SetAsString(f.uf);
-        q.ParamByName("CNPJ").SetAsString(MascaraCPFCNPJ(f.cnpj));
-        q.ParamByName("INSC").SetAsString(f.insc);
-        q.ParamByName("TEL").SetAsString(f.tel);
-        q.ParamByName("NUM").SetAsString(f.numero);
-        q.ParamByName("IBGE").SetAsInteger(f.ibge);
+        Liga(q, {{"COD", codigo}, {"FJ", f.fj}, {"RAZAO", f.razao}, {"ENDE", f.endereco}, {"BAI", f.bairro},
+                  {"CID", f.cidade}, {"CEP", f.cep}, {"UF", f.uf}, {"CNPJ", MascaraCPFCNPJ(f.cnpj)},
+                  {"INSC", f.insc}, {"TEL", f.tel}, {"NUM", f.numero}, {"IBGE", f.ibge}});
         q.ExecSQL();
     });
 }
@@ -201,36 +193,23 @@ int ImportacaoService::CadastraProduto(LinhaXml& l, int codFor) {
             " :ICMSF, :ICMSF, :CST, :CST, :CST, :CST, :CFOPD, :CFOPD, :CFOPF, :CFOPF, :ST, :AGREG, :IPI, :IPI, :IPI,"
             " :IPI, :RED, :RED, :RED, :RED, 1, :NCM, :PIS, :COFINS, :ISENTO, 'T', 1, :ORIG, :CSOSN, '', '', '',"
             " :CSTPIS, :CSTCOFINS, '53', :CEST)");
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.ParamByName("NOME").SetAsString(Trim(l.produto));
-        q.ParamByName("UNIT").SetAsCurrency(l.unit);
-        q.ParamByName("UN").SetAsInteger(unidade);
-        q.ParamByName("EAN").SetAsString(l.ean.empty() ? std::to_string(codigo) : l.ean);
+        Liga(q, {{"COD", codigo}, {"NOME", Trim(l.produto)}, {"UNIT", l.unit}, {"UN", unidade},
+                  {"EAN", l.ean.empty() ? std::to_string(codigo) : l.ean}});
         q.ParamByName("ICMSD").SetValue(inteiro(padrao[0]));
         q.ParamByName("ICMSF").SetValue(inteiro(padrao[1]));
         // The NF-e program leaves the sale CFOPs to the clerk.
         q.ParamByName("CFOPD").SetValue(ProgramaNFe() ? db::Value::Null() : inteiro(padrao[2]));
         q.ParamByName("CFOPF").SetValue(ProgramaNFe() ? db::Value::Null() : inteiro(padrao[3]));
-        q.ParamByName("CST").SetAsString(cst);
-        q.ParamByName("ST").SetAsString(l.valorSt > kZero ? "S" : "N");
-        q.ParamByName("AGREG").SetAsCurrency(l.aliqSt);
-        q.ParamByName("IPI").SetAsCurrency(l.aliqIpi);
-        q.ParamByName("RED").SetAsCurrency(l.pRedBc);
-        q.ParamByName("NCM").SetAsString(l.ncm);
-        q.ParamByName("PIS").SetAsCurrency(l.pisAliq);
-        q.ParamByName("COFINS").SetAsCurrency(l.cofinsAliq);
+        Liga(q, {{"CST", cst}, {"ST", l.valorSt > kZero ? "S" : "N"}, {"AGREG", l.aliqSt}, {"IPI", l.aliqIpi},
+                  {"RED", l.pRedBc}, {"NCM", l.ncm}, {"PIS", l.pisAliq}, {"COFINS", l.cofinsAliq}});
         // A line without PIS is the exempt one.
-        q.ParamByName("ISENTO").SetAsString(l.pisValor > kZero ? "N" : "S");
-        q.ParamByName("ORIG").SetAsInteger(l.orig);
-        q.ParamByName("CSOSN").SetAsString(l.cst.size() >= 3 ? l.cst : ProgramaNFe() ? "400" : "102");
-        q.ParamByName("CSTPIS").SetAsString(ProgramaNFe() ? l.pisCst : "07");
-        q.ParamByName("CSTCOFINS").SetAsString(ProgramaNFe() ? l.cofinsCst : "07");
+        Liga(q, {{"ISENTO", l.pisValor > kZero ? "N" : "S"}, {"ORIG", l.orig},
+                  {"CSOSN", l.cst.size() >= 3 ? l.cst : ProgramaNFe() ? "400" : "102"},
+                  {"CSTPIS", ProgramaNFe() ? l.pisCst : "07"}, {"CSTCOFINS", ProgramaNFe() ? l.cofinsCst : "07"}});
         q.ParamByName("CEST").SetValue(ProgramaNFe() ? db::Value::Null() : db::Value(l.cest));
         q.ExecSQL();
         q.SetSQL("INSERT INTO CODIGOS_FORNECEDORES (CODIGO_LOCAL, COD_FORNECEDOR, CODIGO_FORN) VALUES (:C, :F, :K)");
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ParamByName("F").SetAsInteger(codFor);
-        q.ParamByName("K").SetAsString(CodigoFornecedor(l.codigo));
+        Liga(q, {{"C", codigo}, {"F", codFor}, {"K", CodigoFornecedor(l.codigo)}});
         q.ExecSQL();
     });
     l.codLocal = novo;
@@ -245,9 +224,7 @@ void ImportacaoService::Associa(LinhaXml& l, int codFor, int codPro, Currency fa
         db::TransactionScope s(t);
         db::Query q(db_, t);
         q.SetSQL("INSERT INTO CODIGOS_FORNECEDORES (CODIGO_LOCAL, COD_FORNECEDOR, CODIGO_FORN) VALUES (:C, :F, :K)");
-        q.ParamByName("C").SetAsInteger(codPro);
-        q.ParamByName("F").SetAsInteger(codFor);
-        q.ParamByName("K").SetAsString(CodigoFornecedor(l.codigo));
+        Liga(q, {{"C", codPro}, {"F", codFor}, {"K", CodigoFornecedor(l.codigo)}});
         q.ExecSQL();
         s.Commit();
     }
@@ -291,9 +268,7 @@ int ImportacaoService::CadastraIcms(const LinhaXml& l) {
         db::Query q(db_, t);
         q.SetSQL("INSERT INTO GRUPO_ICMS (COD_GRP, NOME_GRP, ALIQUOTA_GRP, TIPO_GRP, CST, ICMS_SERVICO_GRP, ECF)"
                  " VALUES (:C, :N, :A, 'TRI', :CST, 'I', 'S')");
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ParamByName("N").SetAsString("ICMS TRIBUTADO " + taxa + "%");
-        q.ParamByName("A").SetAsCurrency(l.aliqIcms);
+        Liga(q, {{"C", codigo}, {"N", "ICMS TRIBUTADO " + taxa + "%"}, {"A", l.aliqIcms}});
         // A Simples Nacional line carries a 3-digit CSOSN: origin + CSOSN would not
         // fit CST, so the group takes the CST its products get ("040"); the CSOSN
         // stays on the product and the entry line.
@@ -309,10 +284,8 @@ void ImportacaoService::CadastraCfop(int codCfo, const std::string& descricao, c
     db::Query q(db_, t);
     q.SetSQL("INSERT INTO CFOP (COD_CFO, NOME_CFO, DESTACA_ICMS, SAIR_REL_RESUMO_ALIQ, TIPO, REGISTRADO_ECF,"
              " CALCULA_PIS_COFINS, USA_CSOSN) VALUES (:C, :N, :D, 'S', 'E', 'S', 'S', :U)");
-    q.ParamByName("C").SetAsInteger(codCfo);
-    q.ParamByName("N").SetAsString(descricao);
-    q.ParamByName("D").SetAsString(baseIcmsNota > kZero ? "S" : "N");
-    q.ParamByName("U").SetAsString(l.cst.size() >= 3 ? "S" : "N");
+    Liga(q, {{"C", codCfo}, {"N", descricao}, {"D", baseIcmsNota > kZero ? "S" : "N"},
+              {"U", l.cst.size() >= 3 ? "S" : "N"}});
     q.ExecSQL();
     s.Commit();
 }
@@ -619,34 +592,14 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
                  " VALUES (:COD, :EMP, :EMI, :ENT, :FOR, :TOTAL, :ACRES, :DESC, :FRETE, 0, :TIPO, :NUM, :SERIE,"
                  " :BASESUB, :ICMSSUB, :PROD, :PIS, :COFINS, :FI, :SI, :CSD, :MOD, :ES, :CHAVE, :UF, :BC, :ICMS, :IPI,"
                  " :SEG)");
-        q.ParamByName("COD").SetAsInteger(codEnt);
-        q.ParamByName("EMP").SetAsInteger(codEmp_);
-        q.ParamByName("EMI").SetAsDate(n.emissao);
-        q.ParamByName("ENT").SetAsDate(n.entrada);
-        q.ParamByName("FOR").SetAsInteger(codFor);
-        q.ParamByName("TOTAL").SetAsCurrency(n.total);
-        q.ParamByName("ACRES").SetAsCurrency(n.acrescimo);
-        q.ParamByName("DESC").SetAsCurrency(n.desconto);
-        q.ParamByName("FRETE").SetAsCurrency(n.frete);
-        q.ParamByName("TIPO").SetAsString(n.tipoEnt);
-        q.ParamByName("NUM").SetAsString(n.numero);
-        q.ParamByName("SERIE").SetAsString(n.serie);
-        q.ParamByName("BASESUB").SetAsCurrency(n.baseSub);
-        q.ParamByName("ICMSSUB").SetAsCurrency(n.icmsSub);
-        q.ParamByName("PROD").SetAsCurrency(n.produtos);
-        q.ParamByName("PIS").SetAsCurrency(n.pis);
-        q.ParamByName("COFINS").SetAsCurrency(n.cofins);
-        q.ParamByName("FI").SetAsString(n.freteIncluso ? "S" : "N");
-        q.ParamByName("SI").SetAsString(n.icmsSubIncluso ? "S" : "N");
-        q.ParamByName("CSD").SetAsString(n.custoSemDesconto ? "S" : "N");
-        q.ParamByName("MOD").SetAsString(n.modelo);
-        q.ParamByName("ES").SetAsInteger(codES);
-        q.ParamByName("CHAVE").SetAsString(n.chave);
-        q.ParamByName("UF").SetAsString(std::to_string(n.codigoEstado));
-        q.ParamByName("BC").SetAsCurrency(n.baseIcms);
-        q.ParamByName("ICMS").SetAsCurrency(n.icms);
-        q.ParamByName("IPI").SetAsCurrency(n.ipi);
-        q.ParamByName("SEG").SetAsCurrency(n.seguro);
+        Liga(q, {{"COD", codEnt}, {"EMP", codEmp_}, {"EMI", db::Value::Date(n.emissao)},
+                  {"ENT", db::Value::Date(n.entrada)}, {"FOR", codFor}, {"TOTAL", n.total}, {"ACRES", n.acrescimo},
+                  {"DESC", n.desconto}, {"FRETE", n.frete}, {"TIPO", n.tipoEnt}, {"NUM", n.numero},
+                  {"SERIE", n.serie}, {"BASESUB", n.baseSub}, {"ICMSSUB", n.icmsSub}, {"PROD", n.produtos},
+                  {"PIS", n.pis}, {"COFINS", n.cofins}, {"FI", n.freteIncluso ? "S" : "N"},
+                  {"SI", n.icmsSubIncluso ? "S" : "N"}, {"CSD", n.custoSemDesconto ? "S" : "N"}, {"MOD", n.modelo},
+                  {"ES", codES}, {"CHAVE", n.chave}, {"UF", std::to_string(n.codigoEstado)}, {"BC", n.baseIcms},
+                  {"ICMS", n.icms}, {"IPI", n.ipi}, {"SEG", n.seguro}});
         q.ExecSQL();
     } catch (const std::exception& e) {
         throw ErroImportacao(std::string("Erro ao Cadastrar Nota!\n") + e.what(), "Erro", "ERRO");
@@ -682,39 +635,18 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
         }
         try {
             const Currency qtdPro = l.fator * l.quant;
-            item.ParamByName("ENT").SetAsInteger(codEnt);
-            item.ParamByName("EMP").SetAsInteger(codEmp_);
-            item.ParamByName("ORDEM").SetAsInteger(l.seq);
-            item.ParamByName("PRO").SetAsInteger(l.codLocal);
-            item.ParamByName("QTDUND").SetAsCurrency(l.quant);
-            item.ParamByName("QTDPRO").SetAsCurrency(qtdPro);
-            item.ParamByName("UNIT").SetAsCurrency(l.unit);
-            item.ParamByName("TOTAL").SetAsCurrency(r.total);
-            item.ParamByName("DESC").SetAsCurrency(l.desconto);
-            item.ParamByName("PDESC").SetAsCurrency(l.total > kZero ? l.desconto * kCem / l.total : kZero);
+            Liga(item, {{"ENT", codEnt}, {"EMP", codEmp_}, {"ORDEM", l.seq}, {"PRO", l.codLocal},
+                      {"QTDUND", l.quant}, {"QTDPRO", qtdPro}, {"UNIT", l.unit}, {"TOTAL", r.total},
+                      {"DESC", l.desconto}, {"PDESC", l.total > kZero ? l.desconto * kCem / l.total : kZero}});
             item.ParamByName("CFOP").SetValue(tl.cfop ? db::Value(tl.cfop) : db::Value::Null());
             item.ParamByName("GRP").SetValue(tl.grupo ? db::Value(tl.grupo) : db::Value::Null());
-            item.ParamByName("PICMS").SetAsCurrency(tl.percIcms);
-            item.ParamByName("CST").SetAsString(tl.cst);
-            item.ParamByName("PBCR").SetAsCurrency(tl.percBcr);
-            item.ParamByName("PST").SetAsCurrency(tl.percSt);
-            item.ParamByName("BASE").SetAsCurrency(r.base);
-            item.ParamByName("ICMS").SetAsCurrency(r.icms);
-            item.ParamByName("ST").SetAsCurrency(r.st);
-            item.ParamByName("BCST").SetAsCurrency(r.baseSt);
-            item.ParamByName("VIPI").SetAsCurrency(r.ipi);
-            item.ParamByName("VPIS").SetAsCurrency(r.pis);
-            item.ParamByName("VCOFINS").SetAsCurrency(r.cofins);
-            item.ParamByName("PIPI").SetAsCurrency(tl.percIpi);
-            item.ParamByName("CSTIPI").SetAsString(tl.cstIpi);
-            item.ParamByName("CSTPIS").SetAsString(tl.cstPis);
-            item.ParamByName("CSTCOFINS").SetAsString(tl.cstCofins);
-            item.ParamByName("APIS").SetAsCurrency(tl.aliqPis);
-            item.ParamByName("ACOFINS").SetAsCurrency(tl.aliqCofins);
+            Liga(item, {{"PICMS", tl.percIcms}, {"CST", tl.cst}, {"PBCR", tl.percBcr}, {"PST", tl.percSt},
+                      {"BASE", r.base}, {"ICMS", r.icms}, {"ST", r.st}, {"BCST", r.baseSt}, {"VIPI", r.ipi},
+                      {"VPIS", r.pis}, {"VCOFINS", r.cofins}, {"PIPI", tl.percIpi}, {"CSTIPI", tl.cstIpi},
+                      {"CSTPIS", tl.cstPis}, {"CSTCOFINS", tl.cstCofins}, {"APIS", tl.aliqPis},
+                      {"ACOFINS", tl.aliqCofins}});
             item.ExecSQL();
-            estoque.ParamByName("EMP").SetAsInteger(codEmp_);
-            estoque.ParamByName("PRO").SetAsInteger(l.codLocal);
-            estoque.ParamByName("QUANT").SetAsCurrency(qtdPro);
+            Liga(estoque, {{"EMP", codEmp_}, {"PRO", l.codLocal}, {"QUANT", qtdPro}});
             estoque.ExecSQL();
             gravadas.push_back(g);
             recalculadas.push_back(r);
@@ -730,15 +662,10 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
                  " NUM_DOC_CTP, VALOR_CTP, DTVENCTO_CTP, COD_ENTRADA, COD_CLASSIFICACAO, DUPLICATA_PENDENTE)"
                  " VALUES (:COD, :SEQ, :EMP, :DATA, :FOR, 'NOTA DE ENTRADA', :NUM, :VALOR, :VENC, :ENT, 1, 'S')");
         for (const auto& dup : d.duplicatas) {
-            q.ParamByName("COD").SetAsInteger(ProximoCodigo(t, "GNT_COD_CONTAS_PAGAR", "CONTAS_PAGAR", "COD_CPT"));
-            q.ParamByName("SEQ").SetAsInteger(++sequencia);
-            q.ParamByName("EMP").SetAsInteger(codEmp_);
-            q.ParamByName("DATA").SetAsDate(n.entrada);
-            q.ParamByName("FOR").SetAsInteger(codFor);
-            q.ParamByName("NUM").SetAsString(n.numero);
-            q.ParamByName("VALOR").SetAsCurrency(dup.valor);
-            q.ParamByName("VENC").SetAsDate(dup.vencimento);
-            q.ParamByName("ENT").SetAsInteger(codEnt);
+            Liga(q, {{"COD", ProximoCodigo(t, "GNT_COD_CONTAS_PAGAR", "CONTAS_PAGAR", "COD_CPT")},
+                      {"SEQ", ++sequencia}, {"EMP", codEmp_}, {"DATA", db::Value::Date(n.entrada)}, {"FOR", codFor},
+                      {"NUM", n.numero}, {"VALOR", dup.valor}, {"VENC", db::Value::Date(dup.vencimento)},
+                      {"ENT", codEnt}});
             q.ExecSQL();
         }
     } catch (const std::exception& e) {
@@ -753,17 +680,9 @@ int ImportacaoService::Salva(const DadosNotaXml& d, const std::string& xml, int 
     q.SetSQL("UPDATE ENTRADAS SET BC_ICMS = :BC, VL_ICMS = :ICMS, BASE_SUB_TRIB = :BCST, VALOR_ICMS_SUB = :ST,"
              " VL_IPI = :IPI, VALOR_PIS = :PIS, VALOR_COFINS = :COFINS, DESC_ENT = :DESC, TOTAL_PRODUTOS = :PROD,"
              " TOTAL_ENT = :TOTAL WHERE COD_ENT = :ENT");
-    q.ParamByName("BC").SetAsCurrency(tot.base);
-    q.ParamByName("ICMS").SetAsCurrency(tot.icms);
-    q.ParamByName("BCST").SetAsCurrency(tot.baseSt);
-    q.ParamByName("ST").SetAsCurrency(tot.st);
-    q.ParamByName("IPI").SetAsCurrency(tot.ipi);
-    q.ParamByName("PIS").SetAsCurrency(tot.pis);
-    q.ParamByName("COFINS").SetAsCurrency(tot.cofins);
-    q.ParamByName("DESC").SetAsCurrency(tot.desconto);
-    q.ParamByName("PROD").SetAsCurrency(tot.produtos);
-    q.ParamByName("TOTAL").SetAsCurrency(tot.total);
-    q.ParamByName("ENT").SetAsInteger(codEnt);
+    Liga(q, {{"BC", tot.base}, {"ICMS", tot.icms}, {"BCST", tot.baseSt}, {"ST", tot.st}, {"IPI", tot.ipi},
+              {"PIS", tot.pis}, {"COFINS", tot.cofins}, {"DESC", tot.desconto}, {"PROD", tot.produtos},
+              {"TOTAL", tot.total}, {"ENT", codEnt}});
     q.ExecSQL();
     s.Commit();
     return codEnt;

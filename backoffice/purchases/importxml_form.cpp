@@ -15,11 +15,7 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::util::Trim;
-
 namespace {
-
 
 TImportXML*& Aberta() {
     static TImportXML* f = nullptr;
@@ -31,15 +27,6 @@ void Erro(const std::string& texto, const std::string& titulo) {
 }
 
 std::string Moeda(Currency c) { return platform::sys::FormatFloat(",0.00", c.ToDouble()); }
-
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w) {
-    auto* b = new ui::Button(dono);
-    b->SetName(nome);
-    b->SetParent(pai);
-    b->SetCaption(texto);
-    b->SetBounds(x, y, w, 28);
-    return b;
-}
 
 ui::DBGrid* Grade(ui::Component* dono, ui::TabSheet* aba, db::DataSet& ds, const char* nome) {
     auto* fonte = new ui::DataSource(dono);
@@ -80,17 +67,17 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
     EdtCodTipo->SetName("EdtCodTipo");
     EdtCodTipo->SetParent(this);
     EdtCodTipo->SetBounds(576, 26, 50, 22);
-    BtnConsTipo = Botao(this, this, "BtnConsTipo", "...", 628, 24, 28);
-    BtnAddTipo = Botao(this, this, "BtnAddTipo", "+", 658, 24, 28);
+    BtnConsTipo = Botao(this, this, "BtnConsTipo", "...", 628, 24, 28, 28);
+    BtnAddTipo = Botao(this, this, "BtnAddTipo", "+", 658, 24, 28, 28);
     EdtNomeTipo = new common::TEdit(this);
     EdtNomeTipo->SetName("EdtNomeTipo");
     EdtNomeTipo->SetParent(this);
     EdtNomeTipo->SetReadOnly(true);
     EdtNomeTipo->SetBounds(690, 26, 200, 22);
-    sSpeedButton3 = Botao(this, this, "sSpeedButton3", "Visualizar", 8, 56, 110);
-    sSpeedButton1 = Botao(this, this, "sSpeedButton1", "Processar", 124, 56, 110);
-    sSpeedButton2 = Botao(this, this, "sSpeedButton2", "Executar Ações", 240, 56, 130);
-    SalvaNota = Botao(this, this, "SalvaNota", "Salvar a Nota", 376, 56, 130);
+    sSpeedButton3 = Botao(this, this, "sSpeedButton3", "Visualizar", 8, 56, 110, 28);
+    sSpeedButton1 = Botao(this, this, "sSpeedButton1", "Processar", 124, 56, 110, 28);
+    sSpeedButton2 = Botao(this, this, "sSpeedButton2", "Executar Ações", 240, 56, 130, 28);
+    SalvaNota = Botao(this, this, "SalvaNota", "Salvar a Nota", 376, 56, 130, 28);
     SalvaNota->SetEnabled(false);
     LAssinatura = new ui::Label(this);
     LAssinatura->SetName("LAssinatura");
@@ -162,7 +149,7 @@ TImportXML::TImportXML(ui::Component* owner, db::Database& db, ContextoImportaca
                                 {"VALOR_UNID", "UNIT."}, {"VALOR_TOTAL", "TOTAL"}, {"CFOP", "CFOP"},
                                 {"CST", "CST"},          {"QUANT_ENT", "FATOR"},    {"COD_LOCAL", "COD.LOCAL"}};
     for (auto& c : colunas) GridItens->AddColumn(c[0], c[1], std::string(c[0]) == "PRODUTO" ? 220 : 64);
-    AdvGlowButton4 = Botao(this, TabItens, "AdvGlowButton4", "Editar Fator de conversão", 4, 340, 200);
+    AdvGlowButton4 = Botao(this, TabItens, "AdvGlowButton4", "Editar Fator de conversão", 4, 340, 200, 28);
     GridProcessa = Grade(this, TabProcessa, process_, "GridProcessa");
     GridProcessa->AddColumn("TABELA", "TABELA", 120);
     GridProcessa->AddColumn("PROBLEMA", "PROBLEMA", 360);

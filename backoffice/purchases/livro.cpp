@@ -1,5 +1,7 @@
 #include "backoffice/purchases/livro.h"
 
+#include <backoffice/purchases/codigos.h>
+
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -21,18 +23,9 @@ constexpr const char* kInsereLinha =
 
 // Runs the line statement already set on q (insert or update of one line).
 void GravaLinhaLivro(db::Query& q, int codigo, int ordem, const LinhaLivro& l, int codEmp) {
-    q.ParamByName("CODIGO").SetAsInteger(codigo);
-    q.ParamByName("ORDEM").SetAsInteger(ordem);
-    q.ParamByName("CFOP").SetAsInteger(l.cfop);
-    q.ParamByName("BASE").SetAsCurrency(l.base);
-    q.ParamByName("ICMS").SetAsCurrency(l.icms);
-    q.ParamByName("ISENTAS").SetAsCurrency(l.isentas);
-    q.ParamByName("OUTRAS").SetAsCurrency(l.outras);
-    q.ParamByName("ALIQ").SetAsCurrency(l.aliquota);
-    q.ParamByName("EMP").SetAsInteger(codEmp);
-    q.ParamByName("TOTAL").SetAsCurrency(l.valorTotal);
-    q.ParamByName("RETIDO").SetAsCurrency(l.icmsRetido);
-    q.ParamByName("BASERETIDO").SetAsCurrency(l.baseRetido);
+    Liga(q, {{"CODIGO", codigo}, {"ORDEM", ordem}, {"CFOP", l.cfop}, {"BASE", l.base}, {"ICMS", l.icms},
+              {"ISENTAS", l.isentas}, {"OUTRAS", l.outras}, {"ALIQ", l.aliquota}, {"EMP", codEmp},
+              {"TOTAL", l.valorTotal}, {"RETIDO", l.icmsRetido}, {"BASERETIDO", l.baseRetido}});
     q.ExecSQL();
 }
 
@@ -138,20 +131,11 @@ int LivroEntradasService::GerarSintegra(int codEnt, int codEmp) {
 
     q.SetSQL("SELECT CODREG FROM SP_INSERT_REG_ENTRADAS(:DATA, :CODFOR, :CNPJ, :CODMODELO, :SERIE, :NUMERONOTA,"
              " :EMITENTE, :VALORTOTAL, :SITUACAO, :CODEMP, :CODENTRADA, :UF, :INSC, :SUBSERIE, :CIFFOB, :CODNF)");
-    q.ParamByName("DATA").SetAsDate(data);
-    q.ParamByName("CODFOR").SetAsInteger(codFor);
-    q.ParamByName("CNPJ").SetAsString(cnpj);
-    q.ParamByName("CODMODELO").SetAsString(modelo);
+    Liga(q, {{"DATA", db::Value::Date(data)}, {"CODFOR", codFor}, {"CNPJ", cnpj}, {"CODMODELO", modelo}});
     if (serie.empty()) q.ParamByName("SERIE").Clear();
     else q.ParamByName("SERIE").SetAsString(serie);
-    q.ParamByName("NUMERONOTA").SetAsInteger(numero);
-    q.ParamByName("EMITENTE").SetAsString("T");
-    q.ParamByName("VALORTOTAL").SetAsCurrency(total);
-    q.ParamByName("SITUACAO").SetAsString("N");
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
-    q.ParamByName("CODENTRADA").SetAsInteger(codEnt);
-    q.ParamByName("UF").SetAsString(uf);
-    q.ParamByName("INSC").SetAsString(insc);
+    Liga(q, {{"NUMERONOTA", numero}, {"EMITENTE", "T"}, {"VALORTOTAL", total}, {"SITUACAO", "N"},
+              {"CODEMP", codEmp}, {"CODENTRADA", codEnt}, {"UF", uf}, {"INSC", insc}});
     q.ParamByName("SUBSERIE").Clear();
     q.ParamByName("CIFFOB").SetAsInteger(0);
     q.ParamByName("CODNF").Clear();
@@ -195,9 +179,7 @@ void ConsultaRegistrosLivro(db::Query& q, int codEmp, TDateTime inicio, TDateTim
     if (!cnpj.empty()) sql += " AND R.CNPJ = :CNPJ";
     q.Close();
     q.SetSQL(sql + " ORDER BY R.DATA, R.CODIGO");
-    q.ParamByName("INI").SetAsDate(inicio);
-    q.ParamByName("FIN").SetAsDate(fim);
-    q.ParamByName("EMP").SetAsInteger(codEmp);
+    Liga(q, {{"INI", db::Value::Date(inicio)}, {"FIN", db::Value::Date(fim)}, {"EMP", codEmp}});
     if (!cnpj.empty()) q.ParamByName("CNPJ").SetAsString(cnpj);
     q.Open();
 }
@@ -249,18 +231,12 @@ RegistroLivro LivroEntradasService::Le(int codigo) {
 namespace {
 
 void ParametrosRegistro(db::Query& q, const RegistroLivro& r) {
-    q.ParamByName("DATA").SetAsDate(r.data);
-    q.ParamByName("CODFOR").SetAsInteger(r.codFor);
-    q.ParamByName("CNPJ").SetAsString(platform::util::Trim(r.cnpj));
-    q.ParamByName("CODMODELO").SetAsString(r.modelo);
+    Liga(q, {{"DATA", db::Value::Date(r.data)}, {"CODFOR", r.codFor}, {"CNPJ", platform::util::Trim(r.cnpj)},
+              {"CODMODELO", r.modelo}});
     if (platform::util::Trim(r.serie).empty()) q.ParamByName("SERIE").Clear();
     else q.ParamByName("SERIE").SetAsString(platform::util::Trim(r.serie));
-    q.ParamByName("NUMERONOTA").SetAsInteger(r.numero);
-    q.ParamByName("EMITENTE").SetAsString(r.emitente);
-    q.ParamByName("VALORTOTAL").SetAsCurrency(r.total);
-    q.ParamByName("SITUACAO").SetAsString(r.situacao);
-    q.ParamByName("UF").SetAsString(platform::util::Trim(r.uf));
-    q.ParamByName("INSC").SetAsString(SemMascara(r.inscricao));
+    Liga(q, {{"NUMERONOTA", r.numero}, {"EMITENTE", r.emitente}, {"VALORTOTAL", r.total}, {"SITUACAO", r.situacao},
+              {"UF", platform::util::Trim(r.uf)}, {"INSC", SemMascara(r.inscricao)}});
     if (platform::util::Trim(r.subSerie).empty()) q.ParamByName("SUBSERIE").Clear();
     else q.ParamByName("SUBSERIE").SetAsString(platform::util::Trim(r.subSerie));
     q.ParamByName("CIFFOB").SetAsInteger(r.cifFob);

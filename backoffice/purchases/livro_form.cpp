@@ -13,10 +13,6 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
 
 // Transport documents (models 7 to 11 and 26) carry the freight kind.
@@ -26,29 +22,18 @@ bool ModeloDeTransporte(const std::string& modelo) {
 }
 
 common::DefinicaoCabecalho Registro(bool passosDaBase) {
-    common::DefinicaoCabecalho d;
-    d.acesso = "M035";
+    auto d = CabecalhoDeLancamento("M035", "Confirma a Exclusão do Registro?", "Erro ao Excluir o Lançamento");
     d.passosDaBase = passosDaBase;
-    d.consultaFicaAoGravar = true;
-    d.novoSemDireitoLimpa = true;
-    d.cancelarGravado = "Lançamento gravado";
-    d.confirmaExclusao = "Confirma a Exclusão do Registro?";
-    d.erroExclusao = "Erro ao Excluir o Lançamento";
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 
 common::DefinicaoItens LinhasDoRegistro(std::function<void(int, int)> exclui) {
-    common::DefinicaoItens d;
+    auto d = LinhasDoLancamento(LeLinhasLivro, std::move(exclui), "Erro ao Excluir o Item");
     for (auto [campo, titulo] : {std::pair{"ORDEM", "ORD"}, {"CFOP", "CFOP"}, {"NOME_CFO", "DESCRIÇÃO"},
                                  {"VALOR_TOTAL", "V.CONTÁBIL"}, {"BASE_CALCULO", "BASE"}, {"ALIQUOTA", "ALÍQ."},
                                  {"VALOR_ICMS", "ICMS"}, {"ISENTA_NAO_TRIBUTADA", "ISENTAS"}, {"OUTRAS", "OUTRAS"},
                                  {"ICMS_RETIDO", "ICMS RET."}, {"BASE_CALCULO_RETIDO", "BASE RET."}})
         d.colunas.push_back({campo, titulo, 70});
-    d.abre = LeLinhasLivro;
-    d.exclui = std::move(exclui);
-    d.ultimaLinha = false;
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 
@@ -208,12 +193,8 @@ TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db,
     EdtDataIni = Cria<ui::DateTimePicker>(this, this, "EdtDataIni", "Data Inicial", 8, 4, 105);
     EdtDataFin = Cria<ui::DateTimePicker>(this, this, "EdtDataFin", "Data Final", 120, 4, 105);
     EdtCNPJ = Cria<common::TEdit>(this, this, "EdtCNPJ", "CNPJ/CPF", 232, 4, 160);
-    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 400, 18, 80, 26);
-    BtnOk->SetCaption("&OK");
-    DBGrid1 = Poe<ui::DBGrid>(this, this, "DBGrid1", 4, 52, 892, 400);
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(&q_);
-    DBGrid1->SetDataSource(fonte);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 400, 18);
+    DBGrid1 = GradeDe(this, this, "DBGrid1", 4, 52, 892, 400, &q_);
     const char* colunas[][2] = {{"CODIGO", "CÓDIGO"},      {"DATA", "DATA"},          {"VALOR_TOTAL", "TOTAL"},
                                 {"RAZAO_FOR", "FORNECEDOR"}, {"CNPJ", "CNPJ"},          {"INSCRICAO", "INSC.EST."},
                                 {"UF", "UF"},                {"DESCRICAO", "MODELO"},   {"NUMERO_NOTA", "NOTA"},
@@ -221,8 +202,7 @@ TFrmConsRegEntradas::TFrmConsRegEntradas(ui::Component* owner, db::Database& db,
                                 {"CODIGO_ENTRADA", "COD.ENTRADA"}};
     for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "RAZAO_FOR" ? 200 : 64);
     DBGrid1->Columns()[2].displayFormat = ",#0.00";
-    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 8, 460, 100, 28);
-    BtnLocalizar->SetCaption("&Localizar");
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 460, 100, 28);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
@@ -243,8 +223,7 @@ TFrmConsRegEntradas::~TFrmConsRegEntradas() {
 }
 
 void TFrmConsRegEntradas::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    HojeNoPeriodo(EdtDataIni, EdtDataFin);
     EdtCNPJ->SetText("");
     Foca(EdtDataIni);
 }

@@ -1,5 +1,7 @@
 #include <backoffice/purchases/livro_saidas.h>
 
+#include <backoffice/purchases/codigos.h>
+
 #include <common/text_helpers.h>
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
@@ -52,20 +54,13 @@ int GravaRegistroSaidas(db::Database& banco, const RegistroSaidas& r, int codEmp
         int codigo = r.codigo;
         if (codigo == 0) {
             db::StoredProc sp(banco, t, "SP_INSERT_REG_SAIDAS");
-            sp.ParamByName("DATA").SetAsDate(r.data);
-            sp.ParamByName("CNPJ").SetAsString(Trim(r.cnpj));
-            sp.ParamByName("CODMODELO").SetAsString(Trim(r.modelo));
+            Liga(sp, {{"DATA", db::Value::Date(r.data)}, {"CNPJ", Trim(r.cnpj)}, {"CODMODELO", Trim(r.modelo)}});
             if (Trim(r.serie).empty()) sp.ParamByName("SERIE").Clear();
             else sp.ParamByName("SERIE").SetAsString(Trim(r.serie));
-            sp.ParamByName("NUMERONOTA").SetAsInteger(inicial);
-            sp.ParamByName("EMITENTE").SetAsString(r.proprio ? "P" : "T");
-            sp.ParamByName("VALORTOTAL").SetAsCurrency(r.total);
-            sp.ParamByName("SITUACAO").SetAsString(r.cancelado ? "S" : "N");
-            sp.ParamByName("CODEMP").SetAsInteger(codEmp);
+            Liga(sp, {{"NUMERONOTA", inicial}, {"EMITENTE", r.proprio ? "P" : "T"}, {"VALORTOTAL", r.total},
+                      {"SITUACAO", r.cancelado ? "S" : "N"}, {"CODEMP", codEmp}});
             sp.ParamByName("CODSAIDA").Clear();
-            sp.ParamByName("UF").SetAsString(Trim(r.uf));
-            sp.ParamByName("INSC").SetAsString(Trim(r.inscricao));
-            sp.ParamByName("NFINAL").SetAsInteger(final);
+            Liga(sp, {{"UF", Trim(r.uf)}, {"INSC", Trim(r.inscricao)}, {"NFINAL", final}});
             sp.ParamByName("CODMAPA").Clear();
             sp.Open();
             codigo = sp.FieldByName("CODREG").AsInteger();
@@ -74,19 +69,12 @@ int GravaRegistroSaidas(db::Database& banco, const RegistroSaidas& r, int codEmp
             q.SetSQL("UPDATE REGISTRO_LIVRO_SAIDAS SET DATA = :D, CNPJ = :CNPJ, CODIFICACAO_FISCAL = :M, SERIE_NOTA = :S, "
                      "NUMERO_NOTA = :N, EMITENTE = :EM, VALOR_TOTAL = :T, SITUACAO = :SIT, UF = :UF, INSCRICAO = :I, "
                      "NUMERO_NOTA_FINAL = :F WHERE CODIGO = :C");
-            q.ParamByName("D").SetAsDate(r.data);
-            q.ParamByName("CNPJ").SetAsString(Trim(r.cnpj));
-            q.ParamByName("M").SetAsString(Trim(r.modelo));
+            Liga(q, {{"D", db::Value::Date(r.data)}, {"CNPJ", Trim(r.cnpj)}, {"M", Trim(r.modelo)}});
             if (Trim(r.serie).empty()) q.ParamByName("S").Clear();
             else q.ParamByName("S").SetAsString(Trim(r.serie));
-            q.ParamByName("N").SetAsInteger(inicial);
-            q.ParamByName("EM").SetAsString(r.proprio ? "P" : "T");
-            q.ParamByName("T").SetAsCurrency(r.total);
-            q.ParamByName("SIT").SetAsString(r.cancelado ? "S" : "N");
-            q.ParamByName("UF").SetAsString(Trim(r.uf));
-            q.ParamByName("I").SetAsString(Trim(r.inscricao));
-            q.ParamByName("F").SetAsInteger(final);
-            q.ParamByName("C").SetAsInteger(codigo);
+            Liga(q, {{"N", inicial}, {"EM", r.proprio ? "P" : "T"}, {"T", r.total},
+                      {"SIT", r.cancelado ? "S" : "N"}, {"UF", Trim(r.uf)}, {"I", Trim(r.inscricao)}, {"F", final},
+                      {"C", codigo}});
             q.ExecSQL();
         }
         resultado = codigo;
@@ -139,18 +127,9 @@ void GravaLinhaSaidas(db::Database& banco, int codigo, const LinhaSaidas& l, int
                      "ISENTA_NAO_TRIBUTADA = :IS, OUTRAS = :OU, ALIQUOTA = :AL, CODIGO_EMPRESA = :E, VALOR_TOTAL = :VT, "
                      "ICMS_RETIDO = :IR, BASE_CALCULO_RETIDO = :BR WHERE CODIGO = :C AND ORDEM = :O");
         }
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ParamByName("O").SetAsInteger(ordem);
-        q.ParamByName("CF").SetAsInteger(std::stoi(Trim(l.cfop)));
-        q.ParamByName("BC").SetAsCurrency(l.base);
-        q.ParamByName("VI").SetAsCurrency(l.icms);
-        q.ParamByName("IS").SetAsCurrency(l.isentas);
-        q.ParamByName("OU").SetAsCurrency(l.outras);
-        q.ParamByName("AL").SetAsCurrency(l.aliquota);
-        q.ParamByName("E").SetAsInteger(codEmp);
-        q.ParamByName("VT").SetAsCurrency(l.valorContabil);
-        q.ParamByName("IR").SetAsCurrency(l.icmsRetido);
-        q.ParamByName("BR").SetAsCurrency(l.baseRetido);
+        Liga(q, {{"C", codigo}, {"O", ordem}, {"CF", std::stoi(Trim(l.cfop))}, {"BC", l.base}, {"VI", l.icms},
+                  {"IS", l.isentas}, {"OU", l.outras}, {"AL", l.aliquota}, {"E", codEmp}, {"VT", l.valorContabil},
+                  {"IR", l.icmsRetido}, {"BR", l.baseRetido}});
         q.ExecSQL();
     });
 }
@@ -201,9 +180,7 @@ std::vector<RegistroSaidas> ConsultaRegistrosSaidas(db::Database& banco, int cod
                          "(R.CODIFICACAO_FISCAL = M.CODIGO) WHERE R.DATA BETWEEN :DATAINI AND :DATAFIN AND "
                          "R.CODIGO_EMPRESA = :CODEMP") +
              (Trim(cnpj).empty() ? "" : " AND R.CNPJ = :CNPJ") + " ORDER BY R.DATA, R.CODIGO");
-    q.ParamByName("DATAINI").SetAsDate(inicio);
-    q.ParamByName("DATAFIN").SetAsDate(fim);
-    q.ParamByName("CODEMP").SetAsInteger(codEmp);
+    Liga(q, {{"DATAINI", db::Value::Date(inicio)}, {"DATAFIN", db::Value::Date(fim)}, {"CODEMP", codEmp}});
     if (!Trim(cnpj).empty()) q.ParamByName("CNPJ").SetAsString(Trim(cnpj));
     q.Open();
     std::vector<RegistroSaidas> r;

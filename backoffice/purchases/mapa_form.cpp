@@ -12,9 +12,6 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
 
 std::string Dinheiro(Currency v) { return platform::sys::FormatFloat(",0.00", v.ToDouble()); }
@@ -152,17 +149,12 @@ void TFrmMapaResumo::FormShow() {
 
 void TFrmMapaResumo::BtnOKClick() {
     mapas_ = MapasDoDia(db_, codEmp_, Movimento());
-    GridMapas->SetRowCount(static_cast<int>(mapas_.size()) + 1);
-    int r = 1;
-    for (const auto& m : mapas_) {
-        const std::string v[] = {std::to_string(m.checkout), m.serie, std::to_string(m.contadores.cooInicial),
-                                 std::to_string(m.contadores.cooFinal), Dinheiro(m.contadores.gtInicial),
-                                 Dinheiro(m.contadores.gtFinal), std::to_string(m.contadores.crz),
-                                 std::to_string(m.contadores.cro)};
-        for (int c = 0; c < 8; ++c) GridMapas->SetCells(c, r, v[c]);
-        ++r;
-    }
-    if (!mapas_.empty()) GridMapas->SetRow(1);
+    MostraLinhas(GridMapas, mapas_, [](const MapaResumo& m) {
+        return std::vector<std::string>{std::to_string(m.checkout), m.serie, std::to_string(m.contadores.cooInicial),
+                                        std::to_string(m.contadores.cooFinal), Dinheiro(m.contadores.gtInicial),
+                                        Dinheiro(m.contadores.gtFinal), std::to_string(m.contadores.crz),
+                                        std::to_string(m.contadores.cro)};
+    });
 }
 
 void TFrmMapaResumo::LimpaMapa() {
@@ -195,15 +187,15 @@ void TFrmMapaResumo::BtnIncluirClick() {
 }
 
 void TFrmMapaResumo::BtnAlterarClick() {
-    const int r = GridMapas->Row();
-    if (r < 1 || r > static_cast<int>(mapas_.size())) return;
+    const MapaResumo* escolhido = LinhaEscolhida(GridMapas, mapas_);
+    if (!escolhido) return;
     if (!common::Acesso("M021", "A")) {
         common::MostraSemPermissao();
         return;
     }
     incluindo_ = false;
     LimpaMapa();
-    const MapaResumo& m = mapas_[static_cast<std::size_t>(r - 1)];
+    const MapaResumo& m = *escolhido;
     EdtCodigo->SetText(std::to_string(m.codigo));
     EdtCheck->SetText(std::to_string(m.checkout));
     EdtSerie->SetText(m.serie);
@@ -223,15 +215,15 @@ void TFrmMapaResumo::BtnAlterarClick() {
 }
 
 void TFrmMapaResumo::BtnExcluirClick() {
-    const int r = GridMapas->Row();
-    if (r < 1 || r > static_cast<int>(mapas_.size())) return;
+    const MapaResumo* escolhido = LinhaEscolhida(GridMapas, mapas_);
+    if (!escolhido) return;
     if (!common::Acesso("M021", "E")) {
         common::MostraSemPermissao();
         return;
     }
     if (!Sim("Confirma a Exclusão?")) return;
     try {
-        ExcluiMapas(db_, codEmp_, mapas_[static_cast<std::size_t>(r - 1)].checkout, Movimento());
+        ExcluiMapas(db_, codEmp_, escolhido->checkout, Movimento());
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao excluir");
     }
@@ -317,13 +309,13 @@ void TFrmMapaResumo::BtnGravaTotClick() {
 }
 
 void TFrmMapaResumo::BtnExcluiTotClick() {
-    const int r = GridTot->Row();
-    if (r < 1 || r > static_cast<int>(tot_.size())) return;
+    const TotalizadorGravado* escolhido = LinhaEscolhida(GridTot, tot_);
+    if (!escolhido) return;
     if (!Sim("Confirma a Exclusão do Item?")) return;
     int codigo = 0;
     platform::sys::TryStrToInt(Trim(EdtCodigo->Text()), codigo);
     try {
-        ExcluiTotalizador(db_, codigo, tot_[static_cast<std::size_t>(r - 1)].codGrp);
+        ExcluiTotalizador(db_, codigo, escolhido->codGrp);
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
     }
@@ -334,18 +326,11 @@ void TFrmMapaResumo::Totalizadores() {
     int codigo = 0;
     platform::sys::TryStrToInt(Trim(EdtCodigo->Text()), codigo);
     tot_ = codigo > 0 ? TotalizadoresDoMapa(db_, codigo) : std::vector<TotalizadorGravado>{};
-    GridTot->SetRowCount(static_cast<int>(tot_.size()) + 1);
+    MostraLinhas(GridTot, tot_, [](const TotalizadorGravado& x) {
+        return std::vector<std::string>{std::to_string(x.codGrp), x.nome, Dinheiro(x.valor), x.indice};
+    });
     std::vector<TotalizadorMapa> t;
-    int r = 1;
-    for (const auto& x : tot_) {
-        GridTot->SetCells(0, r, std::to_string(x.codGrp));
-        GridTot->SetCells(1, r, x.nome);
-        GridTot->SetCells(2, r, Dinheiro(x.valor));
-        GridTot->SetCells(3, r, x.indice);
-        t.push_back({x.tipoGrp, x.valor});
-        ++r;
-    }
-    if (!tot_.empty()) GridTot->SetRow(1);
+    for (const auto& x : tot_) t.push_back({x.tipoGrp, x.valor});
     const ResumoMapa s =
         ResumeMapa(Currency::FromDouble(EdtGTIni->Value()), Currency::FromDouble(EdtGTFin->Value()), t);
     LblTotalDia->SetCaption("Total do Dia: " + Dinheiro(s.totalDia));

@@ -1,5 +1,7 @@
 #include <backoffice/purchases/mapa_resumo.h>
 
+#include <backoffice/purchases/codigos.h>
+
 #include <platform/db/query.h>
 #include <platform/db/storedproc.h>
 #include <platform/util/text.h>
@@ -14,17 +16,11 @@ int GravaMapaResumo(db::Database& banco, const MapaResumo& m, int codEmp, bool i
     EmTransacao(banco, "Erro ao gravar o Mapa Resumo", [&](db::Transaction& t) {
         int codigo = m.codigo;
         auto poe = [&](auto& p) {
-            p.ParamByName("CHECKOUT").SetAsInteger(m.checkout);
-            p.ParamByName("DATA").SetAsDate(m.data);
-            p.ParamByName("COO_INICIAL").SetAsInteger(m.contadores.cooInicial);
-            p.ParamByName("COO_FINAL").SetAsInteger(m.contadores.cooFinal);
-            p.ParamByName("GT_INICIAL").SetAsCurrency(m.contadores.gtInicial);
-            p.ParamByName("GT_FINAL").SetAsCurrency(m.contadores.gtFinal);
-            p.ParamByName("CRZ").SetAsInteger(m.contadores.crz);
-            p.ParamByName("CONT_CANCEL").SetAsInteger(m.contCancel);
-            p.ParamByName("CRO").SetAsInteger(m.contadores.cro);
-            p.ParamByName("COD_EMP").SetAsInteger(codEmp);
-            p.ParamByName("DATA_EMISSAO").SetAsDate(m.dataEmissao);
+            Liga(p, {{"CHECKOUT", m.checkout}, {"DATA", db::Value::Date(m.data)},
+                      {"COO_INICIAL", m.contadores.cooInicial}, {"COO_FINAL", m.contadores.cooFinal},
+                      {"GT_INICIAL", m.contadores.gtInicial}, {"GT_FINAL", m.contadores.gtFinal},
+                      {"CRZ", m.contadores.crz}, {"CONT_CANCEL", m.contCancel}, {"CRO", m.contadores.cro},
+                      {"COD_EMP", codEmp}, {"DATA_EMISSAO", db::Value::Date(m.dataEmissao)}});
             if (m.horaEmissao) p.ParamByName("HORA_EMISSAO").SetAsTime(*m.horaEmissao);
             else p.ParamByName("HORA_EMISSAO").Clear();
         };
@@ -123,19 +119,13 @@ void GravaTotalizador(db::Database& banco, int codMapa, int codEmp, int checkout
         {
             db::Query q(banco, t);
             q.SetSQL("SELECT INDICE_R03 FROM INDICE_ECF WHERE COD_CAI = :C AND COD_EMP = :E AND COD_GRP = :G");
-            q.ParamByName("C").SetAsInteger(checkout);
-            q.ParamByName("E").SetAsInteger(codEmp);
-            q.ParamByName("G").SetAsInteger(codGrp);
+            Liga(q, {{"C", checkout}, {"E", codEmp}, {"G", codGrp}});
             q.Open();
             if (!q.Eof()) indice = Trim(q.Fields(0).AsString());
         }
         db::Query q(banco, t);
         q.SetSQL("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03) VALUES (:C, :G, :V, :E, :I)");
-        q.ParamByName("C").SetAsInteger(codMapa);
-        q.ParamByName("G").SetAsInteger(codGrp);
-        q.ParamByName("V").SetAsCurrency(valor);
-        q.ParamByName("E").SetAsInteger(codEmp);
-        q.ParamByName("I").SetAsString(indice);
+        Liga(q, {{"C", codMapa}, {"G", codGrp}, {"V", valor}, {"E", codEmp}, {"I", indice}});
         q.ExecSQL();
     });
 }

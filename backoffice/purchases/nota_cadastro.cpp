@@ -184,19 +184,11 @@ NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
             sp.ParamByName("DATASAIDA").SetAsDate(c.saida);
             if (c.hora) sp.ParamByName("HORASAIDA").SetAsTime(*c.hora);
             else sp.ParamByName("HORASAIDA").Clear();
-            sp.ParamByName("CODTRANSP").SetAsInteger(tra);
-            sp.ParamByName("TIPONF").SetAsInteger(c.tipo);
-            sp.ParamByName("FRETECONTA").SetAsString(c.freteConta);
-            sp.ParamByName("TIPOCLIENTE").SetAsString(c.tipoCliente);
-            sp.ParamByName("CODTPV").SetAsInteger(tpv);
-            sp.ParamByName("SERIE").SetAsString(Trim(c.serie));
-            sp.ParamByName("CF").SetAsString(Trim(c.modelo));
-            sp.ParamByName("QUANTIDADE").SetAsInteger(quantidade);
-            sp.ParamByName("ESPECIE").SetAsString(Trim(c.especie));
-            sp.ParamByName("MARCA").SetAsString(Trim(c.marca));
-            sp.ParamByName("NUMERO").SetAsString(Trim(c.numero));
-            sp.ParamByName("PESOBRUTO").SetAsCurrency(c.pesoBruto);
-            sp.ParamByName("PESOLIQUIDO").SetAsCurrency(c.pesoLiquido);
+            Liga(sp, {{"CODTRANSP", tra}, {"TIPONF", c.tipo}, {"FRETECONTA", c.freteConta},
+                      {"TIPOCLIENTE", c.tipoCliente}, {"CODTPV", tpv}, {"SERIE", Trim(c.serie)},
+                      {"CF", Trim(c.modelo)}, {"QUANTIDADE", quantidade}, {"ESPECIE", Trim(c.especie)},
+                      {"MARCA", Trim(c.marca)}, {"NUMERO", Trim(c.numero)}, {"PESOBRUTO", c.pesoBruto},
+                      {"PESOLIQUIDO", c.pesoLiquido}});
             sp.ParamByName("DESCONTO").Clear();
             sp.ParamByName("INFORMACOES").Clear();
             sp.Open();
@@ -219,14 +211,8 @@ NumeroNota GravaCabecalhoNota(db::Database& banco, const CabecalhoNota& c) {
             q.ParamByName("SAI").SetAsDate(c.saida);
             if (c.hora) q.ParamByName("HORA").SetAsTime(*c.hora);
             else q.ParamByName("HORA").Clear();
-            q.ParamByName("TRA").SetAsInteger(tra);
-            q.ParamByName("TIPO").SetAsInteger(c.tipo);
-            q.ParamByName("FRETE").SetAsString(c.freteConta);
-            q.ParamByName("TC").SetAsString(c.tipoCliente);
-            q.ParamByName("TPV").SetAsInteger(tpv);
-            q.ParamByName("SERIE").SetAsString(Trim(c.serie));
-            q.ParamByName("CF").SetAsString(Trim(c.modelo));
-            q.ParamByName("N").SetAsInteger(c.codNf);
+            Liga(q, {{"TRA", tra}, {"TIPO", c.tipo}, {"FRETE", c.freteConta}, {"TC", c.tipoCliente}, {"TPV", tpv},
+                      {"SERIE", Trim(c.serie)}, {"CF", Trim(c.modelo)}, {"N", c.codNf}});
             q.ExecSQL();
             db::Query n(banco, t);
             n.SetSQL("SELECT NUMERO_NOTA_NF FROM NOTA_FISCAL WHERE COD_NF = :N");
@@ -393,26 +379,13 @@ void GravaItemNotaEm(db::Transaction& t, int codNf, int codEmp, const ItemNota& 
     q.ParamByName("N").SetAsInteger(codNf);
     if (Trim(i.codPro).empty()) q.ParamByName("P").Clear();
     else q.ParamByName("P").SetAsInteger(Codigo(i.codPro));
-    q.ParamByName("CST").SetAsString(Trim(i.cst));
-    q.ParamByName("Q").SetAsCurrency(i.quant);
-    q.ParamByName("U").SetAsCurrency(i.unit);
-    q.ParamByName("AL").SetAsCurrency(i.aliq);
-    q.ParamByName("E").SetAsInteger(codEmp);
-    q.ParamByName("G").SetAsInteger(Codigo(i.codGrp));
-    q.ParamByName("IPI").SetAsCurrency(i.aliqIpi);
-    q.ParamByName("RED").SetAsCurrency(i.reducaoIcms);
-    q.ParamByName("CFO").SetAsInteger(Codigo(i.codCfo));
-    q.ParamByName("ST").SetAsString(i.subTributaria ? "S" : "N");
-    q.ParamByName("VR").SetAsCurrency(i.vrAgregado);
-    q.ParamByName("FORA").SetAsCurrency(i.aliquotaForaEstado);
-    q.ParamByName("UN").SetAsString(Trim(i.unidade));
+    Liga(q, {{"CST", Trim(i.cst)}, {"Q", i.quant}, {"U", i.unit}, {"AL", i.aliq}, {"E", codEmp},
+              {"G", Codigo(i.codGrp)}, {"IPI", i.aliqIpi}, {"RED", i.reducaoIcms}, {"CFO", Codigo(i.codCfo)},
+              {"ST", i.subTributaria ? "S" : "N"}, {"VR", i.vrAgregado}, {"FORA", i.aliquotaForaEstado},
+              {"UN", Trim(i.unidade)}});
     TextoOuNulo(q.ParamByName("CL"), Trim(i.classificacao));
-    q.ParamByName("PIS").SetAsCurrency(i.aliqPis);
-    q.ParamByName("COF").SetAsCurrency(i.aliqCofins);
-    q.ParamByName("CPIS").SetAsString(Trim(i.cstPis));
-    q.ParamByName("CCOF").SetAsString(Trim(i.cstCofins));
-    q.ParamByName("CIPI").SetAsString(Trim(i.cstIpi));
-    q.ParamByName("CSOSN").SetAsString(Trim(i.csosn));
+    Liga(q, {{"PIS", i.aliqPis}, {"COF", i.aliqCofins}, {"CPIS", Trim(i.cstPis)}, {"CCOF", Trim(i.cstCofins)},
+              {"CIPI", Trim(i.cstIpi)}, {"CSOSN", Trim(i.csosn)}});
     q.ExecSQL();
 }
 
@@ -434,9 +407,7 @@ std::vector<VendaCupom> VendasCupomPendentes(db::Database& banco, int codEmp, TD
              "LEFT JOIN CLIENTE C ON C.COD_CLI = V.COD_CLI WHERE V.DATA_VEN BETWEEN :I AND :F "
              "AND V.COD_EMP = :E AND COALESCE(V.CANCELADA_VEN, 0) = 0 "
              "AND COALESCE(V.IMPORTADO_NFE, 'N') <> 'S' ORDER BY V.DATA_VEN, V.COD_VEN");
-    q.ParamByName("I").SetAsDate(inicio);
-    q.ParamByName("F").SetAsDate(fim);
-    q.ParamByName("E").SetAsInteger(codEmp);
+    Liga(q, {{"I", db::Value::Date(inicio)}, {"F", db::Value::Date(fim)}, {"E", codEmp}});
     q.Open();
     std::vector<VendaCupom> r;
     for (; !q.Eof(); q.Next())
@@ -503,10 +474,7 @@ void ImportaVendaCupom(db::Database& banco, int codNf, int codEmp, const Context
         }
         db::Query q(banco, t);
         q.SetSQL("INSERT INTO NOTA_FISCAL_CF (COD_NF, COD_VEN, COO, DATA, ECF) VALUES (:N, :V, :COO, :D, :ECF)");
-        q.ParamByName("N").SetAsInteger(codNf);
-        q.ParamByName("V").SetAsInteger(v.codVen);
-        q.ParamByName("COO").SetAsInteger(v.coo);
-        q.ParamByName("D").SetAsString(platform::sys::DateToStr(v.data));
+        Liga(q, {{"N", codNf}, {"V", v.codVen}, {"COO", v.coo}, {"D", platform::sys::DateToStr(v.data)}});
         TextoOuNulo(q.ParamByName("ECF"), ecf);
         q.ExecSQL();
         q.SetSQL("UPDATE VENDAS SET IMPORTADO_NFE = 'S' WHERE COD_VEN = :V");

@@ -14,17 +14,10 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
 
 constexpr const char* kMascaraData = "!99/99/0000;1;_";
 constexpr const char* kAcesso = kAcessoNota;
-
-Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
-
 
 std::optional<platform::sys::TDateTime> Hora(const std::string& texto) {
     const std::string t = Trim(texto);
@@ -34,12 +27,36 @@ std::optional<platform::sys::TDateTime> Hora(const std::string& texto) {
     return h;
 }
 
+common::DefinicaoCabecalho CabecalhoDaNota() {
+    common::DefinicaoCabecalho d;
+    d.acesso = kAcesso;
+    d.passosDaBase = false;  // taken by the hooks, where this form always took them
+    d.confirmaExclusao = "Confirma a Exclusão da Nota Fiscal";
+    d.perguntaNaoPorPadrao = true;
+    d.consultaFicaAoGravar = true;
+    return d;
+}
+
+common::DefinicaoItens ItensDaNota(db::Database& banco) {
+    auto d = LinhasDoLancamento(
+        AbreItensNota, [&banco](int codNf, int ordem) { ExcluiItemNota(banco, codNf, ordem); }, "");
+    const char* colunas[][2] = {{"ORDEM", "ORD"},         {"COD_PRO", "COD."},     {"NOME_PRO", "PRODUTO"},
+                                {"CLASSIFICACAO_FISCAL", "C.F."}, {"UNIDADE", "UND"}, {"QUANT", "QUANT."},
+                                {"UNIT", "VALOR UNIT."}, {"TOTAL", "TOTAL"},     {"COD_CFO", "CFOP"},
+                                {"CST", "CST"},           {"NOME_GRP", "GRUPO ICMS"}, {"ALIQ", "ICMS(%)"},
+                                {"REDUCAO_ICMS", "BCR(%)"}, {"ALIQ_IPI", "IPI(%)"}, {"SUB_TRIBUTARIA", "ST"},
+                                {"VR_AGREGADO", "VR.AGREGADO(%)"}, {"ALIQUOTA_FORA_ESTADO", "ALIQ.EST.DESTINO"},
+                                {"CST_PIS", "CST PIS"},   {"CST_COFINS", "CST COFINS"}, {"CST_IPI", "CST IPI"},
+                                {"CSOSN", "CSOSN"}};
+    for (auto& c : colunas) d.colunas.push_back({c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 200 : 60});
+    return d;
+}
+
 }  // namespace
 
 TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoNota ctx)
-    : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), t_(std::make_unique<db::Transaction>(db)),
-      tFaturas_(std::make_unique<db::Transaction>(db)), itens_(std::make_unique<db::Query>(db, *t_)),
-      faturas_(std::make_unique<db::Query>(db, *tFaturas_)) {
+    : TFrmMestreDetalhe(owner, db, CabecalhoDaNota(), ItensDaNota(db)), ctx_(std::move(ctx)),
+      tFaturas_(std::make_unique<db::Transaction>(db)), faturas_(std::make_unique<db::Query>(db, *tFaturas_)) {
     SetName("FrmNotaFiscal");
     SetCaption("Emissão de Nota Fiscal");
     SetClientSize(940, 670);
@@ -153,28 +170,14 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     EdtCstCofins = Cria<common::TEdit>(this, i, "EdtCstCofins", "CST COFINS", 220, 86, 70);
     EdtCstIpi = Cria<common::TEdit>(this, i, "EdtCstIpi", "CST IPI", 294, 86, 70);
     EdtCsosn = Cria<common::TEdit>(this, i, "EdtCsosn", "CSOSN", 368, 86, 70);
+    // Made one by one: Itens and Novo stand between the line's two buttons in the tab order.
     BtnGrava = Botao(this, i, "BtnGrava", "&Grava", 8, 136);
     BtnItens = Botao(this, i, "BtnItens", "&Itens", 94, 136);
     BtnNovoItem = Botao(this, i, "BtnNovoItem", "&Novo", 180, 136);
     BtnExclui = Botao(this, i, "BtnExclui", "&Exclui", 266, 136);
     BtnCupom = Botao(this, i, "BtnCupom", "&Cupom Fiscal", 352, 136, 110);
 
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(itens_.get());
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(TabNota);
-    DBGrid1->SetBounds(0, 320, 936, 250);
-    DBGrid1->SetDataSource(fonte);
-    const char* colunas[][2] = {{"ORDEM", "ORD"},         {"COD_PRO", "COD."},     {"NOME_PRO", "PRODUTO"},
-                                {"CLASSIFICACAO_FISCAL", "C.F."}, {"UNIDADE", "UND"}, {"QUANT", "QUANT."},
-                                {"UNIT", "VALOR UNIT."}, {"TOTAL", "TOTAL"},     {"COD_CFO", "CFOP"},
-                                {"CST", "CST"},           {"NOME_GRP", "GRUPO ICMS"}, {"ALIQ", "ICMS(%)"},
-                                {"REDUCAO_ICMS", "BCR(%)"}, {"ALIQ_IPI", "IPI(%)"}, {"SUB_TRIBUTARIA", "ST"},
-                                {"VR_AGREGADO", "VR.AGREGADO(%)"}, {"ALIQUOTA_FORA_ESTADO", "ALIQ.EST.DESTINO"},
-                                {"CST_PIS", "CST PIS"},   {"CST_COFINS", "CST COFINS"}, {"CST_IPI", "CST IPI"},
-                                {"CSOSN", "CSOSN"}};
-    for (auto& c : colunas) DBGrid1->AddColumn(c[0], c[1], std::string(c[0]) == "NOME_PRO" ? 200 : 60);
+    CriaGrade(TabNota, {0, 320, 936, 250});
 
     auto* pc = TabComplementares;
     EdtQuantidade = Cria<common::TEdit>(this, pc, "EdtQuantidade", "Quantidade", 8, 8, 80);
@@ -253,15 +256,14 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
             Volta(EdtCST);
         };
     for (auto* e : {EdtQuant, EdtUnit})
-        e->OnChange = [this](ui::Component&) { EdtTotalItem->SetValue((C(EdtQuant) * C(EdtUnit)).ToDouble()); };
+        e->OnChange = [this](ui::Component&) { EdtTotalItem->SetValue((ValorDe(EdtQuant) * ValorDe(EdtUnit)).ToDouble()); };
     CheckST->OnClick = [this](ui::Component&) {
         EdtVrAgregado->SetEnabled(CheckST->Checked());
         if (!CheckST->Checked()) EdtVrAgregado->SetValue(0);
     };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
         AjustaCliFor();
-        for (auto* c : {campoCliFor_.get(), campoTra_.get(), campoTpv_.get(), campoModelo_.get(), campoProduto_.get(),
-                        campoGrupo_.get(), campoCfop_.get()})
+        for (auto* c : {campoCliFor_, campoTra_, campoTpv_, campoModelo_, campoProduto_, campoGrupo_, campoCfop_})
             if (c->UsaTecla(k)) return;  // the field's own lookup or register
         FormKeyDown(k, s);
     };
@@ -287,8 +289,8 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
     BtnEnviarEmail->OnClick = [this](ui::Component&) { BtnEnviarEmailClick(); };
     BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) {
-        if (!itens_->Active() || itens_->Eof()) return;
-        auto& q = *itens_;
+        auto& q = Itens();
+        if (!q.Active() || q.Eof()) return;
         inserindoItem_ = false;
         EdtOrdem->SetText(q.FieldByName("ORDEM").AsString());
         EdtCodPro->SetText(q.FieldByName("COD_PRO").AsString());
@@ -317,7 +319,6 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         EdtAliqEstDestino->SetValue(q.FieldByName("ALIQUOTA_FORA_ESTADO").AsFloat());
         Foca(EdtQuant);
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
         if (aberta_) {
             ui::ShowMessage("Nota Fiscal Aberta!, Finalize");
@@ -327,7 +328,7 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
         fechando_ = pode;
     };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
-        FechaGrade(*itens_);
+        FechaItens();
         FechaGrade(*faturas_);
     };
 
@@ -347,13 +348,11 @@ TFrmNotaFiscal::TFrmNotaFiscal(ui::Component* owner, db::Database& db, ContextoN
 
 TFrmNotaFiscal::~TFrmNotaFiscal() {
     fechando_ = true;
-    DBGrid1->SetDataSource(nullptr);
     GridFatura->SetDataSource(nullptr);
-    itens_->Close();
     faturas_->Close();
 }
 
-common::DefinicaoCampoCodigo TFrmNotaFiscal::Campo(const char* consulta, const char* classe, int tag,
+common::DefinicaoCampoCodigo TFrmNotaFiscal::DefCampo(const char* consulta, const char* classe, int tag,
                                                   const char* cadastro) {
     auto d = CampoPorClasse(ctx_.abreForm, consulta, classe, tag, cadastro);
     d.semVerificar = [this] { return BarraTemFoco(); };
@@ -380,33 +379,33 @@ void TFrmNotaFiscal::LigaCampos() {
     };
     auto inteiro = [](const std::string& c) { return platform::sys::StrToIntDef(c, 0); };
     {
-        auto d = Campo("FrmConsCli", "TFrmConsCli", 18, "TFrmCadCli");
+        auto d = DefCampo("FrmConsCli", "TFrmConsCli", 18, "TFrmCadCli");
         d.busca = [this, nome, inteiro](const std::string& c) {
             AjustaCliFor();
             return nome(ComboCliFor->ItemIndex() == 1 ? NomeFornecedor(db_, inteiro(c)) : NomeCliente(db_, inteiro(c)));
         };
         d.focoAposConsulta = EdtCodTPV;
-        campoCliFor_ = std::make_unique<common::CampoCodigo>(*EdtCliFor, *EdtNomeCliFor, std::move(d));
+        campoCliFor_ = &Campo(*EdtCliFor, *EdtNomeCliFor, std::move(d));
         AjustaCliFor();
     }
     {
-        auto d = Campo("FrmConsTransp", "TFrmConsTransp", 2, "TFrmCadTransp");
+        auto d = DefCampo("FrmConsTransp", "TFrmConsTransp", 2, "TFrmCadTransp");
         d.busca = [this, nome, inteiro](const std::string& c) { return nome(NomeTransportadora(db_, inteiro(c))); };
         d.mensagem = "Transportadora não Cadastrada";
-        campoTra_ = std::make_unique<common::CampoCodigo>(*cod_tra, *EdtNomeTra, std::move(d));
+        campoTra_ = &Campo(*cod_tra, *EdtNomeTra, std::move(d));
     }
     {
-        auto d = Campo("FrmConsTipoVenda", "TFrmConsTipoVenda", 9, "TFrmCadTipoVenda");
+        auto d = DefCampo("FrmConsTipoVenda", "TFrmConsTipoVenda", 9, "TFrmCadTipoVenda");
         d.busca = [this, nome, inteiro](const std::string& c) { return nome(NomeTipoVenda(db_, inteiro(c))); };
         d.mensagem = "Tipo de Venda não Cadastrado";
         d.focoAposConsulta = cod_tra;
-        campoTpv_ = std::make_unique<common::CampoCodigo>(*EdtCodTPV, *EdtNomeTPV, std::move(d));
+        campoTpv_ = &Campo(*EdtCodTPV, *EdtNomeTPV, std::move(d));
     }
     {
         nomeModelo_ = new common::TEdit(this);
         nomeModelo_->SetParent(PanelCab);
         nomeModelo_->SetVisible(false);
-        auto d = Campo("FrmConsModelo", "TFrmConsModelo", 5, "");
+        auto d = DefCampo("FrmConsModelo", "TFrmConsModelo", 5, "");
         d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             if (c == "02") return common::CodigoAchado{};  // refused below, before any look-up
             const auto m = ModeloDocumento(db_, c);
@@ -420,10 +419,10 @@ void TFrmNotaFiscal::LigaCampos() {
         d.mensagem = "Modelo de Nota Fiscal não Cadastrado";
         d.soDigitos = false;
         d.focoAposConsulta = EdtSerie;
-        campoModelo_ = std::make_unique<common::CampoCodigo>(*EdtModelo, *nomeModelo_, std::move(d));
+        campoModelo_ = &Campo(*EdtModelo, *nomeModelo_, std::move(d));
     }
     {
-        auto d = Campo("FrmConsProd", "TFrmConsProd", 31, "TFrmCadProduto");
+        auto d = DefCampo("FrmConsProd", "TFrmConsProd", 31, "TFrmCadProduto");
         d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             propostaLida_ = PropostaItem(db_, c, ContextoItens());
             if (!propostaLida_) return std::nullopt;
@@ -462,16 +461,16 @@ void TFrmNotaFiscal::LigaCampos() {
             propostaLida_.reset();
         };
         d.focoAposConsulta = EdtCodPro;
-        campoProduto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(d));
+        campoProduto_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d));
     }
     {
         // The group is chosen in its lookup; leaving it looks nothing up.
-        auto d = Campo("FrmConsGRP", "TFrmConsGRP", 12, "TFrmCadGICMS");
+        auto d = DefCampo("FrmConsGRP", "TFrmConsGRP", 12, "TFrmCadGICMS");
         d.focoAposConsulta = EdtCFOP;
-        campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGrp, *EdtNomeGrp, std::move(d));
+        campoGrupo_ = &Campo(*EdtCodGrp, *EdtNomeGrp, std::move(d));
     }
     {
-        auto d = Campo("FrmConsCFOP", "TFrmConsCFOP", 10, "TFrmCadCFOP");
+        auto d = DefCampo("FrmConsCFOP", "TFrmConsCFOP", 10, "TFrmCadCFOP");
         d.busca = [this, inteiro](const std::string& c) -> std::optional<common::CodigoAchado> {
             cfopLido_ = LeCfop(db_, inteiro(c));
             if (!cfopLido_) return std::nullopt;
@@ -497,7 +496,7 @@ void TFrmNotaFiscal::LigaCampos() {
             return RecusaCfop(ComboTipo->ItemIndex(), dentroEstado_, EdtCFOP->Text()).value_or("");
         };
         d.focoAposConsulta = EdtCST;
-        campoCfop_ = std::make_unique<common::CampoCodigo>(*EdtCFOP, *EdtNomeCFOP, std::move(d));
+        campoCfop_ = &Campo(*EdtCFOP, *EdtNomeCFOP, std::move(d));
         campoCfop_->Obrigatorio(true);
     }
 }
@@ -505,6 +504,7 @@ void TFrmNotaFiscal::LigaCampos() {
 int TFrmNotaFiscal::CodNf() const { return platform::sys::StrToIntDef(Trim(EdtCod->Text()), 0); }
 
 void TFrmNotaFiscal::Botoes(char a) {
+    if (a == 'C' && Cancelando()) Paginas->SetActivePage(TabNota);
     BotoesCadastro(*this, a);
     const bool edita = a == 'N' || a == 'A';
     PanelCab->SetEnabled(edita);
@@ -512,22 +512,20 @@ void TFrmNotaFiscal::Botoes(char a) {
     TabComplementares->SetEnabled(!edita);
 }
 
-void TFrmNotaFiscal::FormShow() {
+void TFrmNotaFiscal::BotoesDaNota(bool ligados) {
+    for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(ligados);
+}
+
+void TFrmNotaFiscal::MostraGravado() {
+    Botoes('G');
+    BotoesDaNota(true);
+}
+
+void TFrmNotaFiscal::PreparaInclusao() {
     fechando_ = false;
-    if (Tag() == 1) {
-        Botoes('G');
-        for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(true);
-        return;
-    }
-    if (!common::Acesso(kAcesso, "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
     Paginas->SetActivePage(TabNota);
-    Botoes('N');
-    for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(false);
-    inserindo_ = inserindoItem_ = true;
+    BotoesDaNota(false);
+    inserindoItem_ = true;
     EdtEmissao->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtDataSaida->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtHora->SetText("");
@@ -542,24 +540,26 @@ void TFrmNotaFiscal::FormShow() {
     ComboCliFor->OnChange(*ComboCliFor);
     ComboTipoCliente->SetItemIndex(1);
     Foca(ComboTipo);
+    if (novo_) {
+        EdtPIS->SetValue(0);
+        EdtCOFINS->SetValue(0);
+    }
 }
 
 void TFrmNotaFiscal::BtnNovoClick() {
+    novo_ = true;
+    TFrmMestreDetalhe::BtnNovoClick();
+    novo_ = false;
+}
+
+bool TFrmNotaFiscal::AntesDeNovo() {
     if (aberta_) {
         ui::ShowMessage("Nota Fiscal Aberta!, Finalize.");
-        return;
+        return false;
     }
     TFrmCadastroNovo::BtnNovoClick();
-    FechaGrade(*itens_);
     FechaGrade(*faturas_);
-    if (!common::Acesso(kAcesso, "I")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    SetTag(0);
-    FormShow();
-    EdtPIS->SetValue(0);
-    EdtCOFINS->SetValue(0);
+    return true;
 }
 
 CabecalhoNota TFrmNotaFiscal::DaTela() const {
@@ -582,34 +582,33 @@ CabecalhoNota TFrmNotaFiscal::DaTela() const {
     c.especie = EdtEspecie->Text();
     c.marca = EdtMarca->Text();
     c.numero = EdtNum->Text();
-    c.pesoBruto = C(EdtPesoBruto);
-    c.pesoLiquido = C(EdtPesoLiquido);
+    c.pesoBruto = ValorDe(EdtPesoBruto);
+    c.pesoLiquido = ValorDe(EdtPesoLiquido);
     return c;
 }
 
-bool TFrmNotaFiscal::BtnGravarClick() {
+bool TFrmNotaFiscal::ConfereCabecalho() {
     if (!TFrmCadastroNovo::BtnGravarClick()) return false;
     if (Trim(EdtModelo->Text()) == "2") {
         ui::ShowMessage("Modelo 2 tem que ser lançada no PAF-ECF");
         Foca(EdtModelo);
         return false;
     }
-    if (inserindo_ && !common::Acesso(kAcesso, "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
+    return true;
+}
+
+bool TFrmNotaFiscal::GravaCabecalho() {
     bool ok = false;
     try {
         const NumeroNota n = GravaCabecalhoNota(db_, DaTela());
         EdtCod->SetText(std::to_string(n.codNf));
         EdtNumero->SetText(std::to_string(n.numero));
         aberta_ = true;
-        for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(true);
-        Botoes('G');
+        BotoesDaNota(true);
         LimpaItens();
         ok = true;
     } catch (const ErroNota& e) {
-        for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(false);
+        BotoesDaNota(false);
         aberta_ = false;
         ui::ShowMessage(e.what());
     }
@@ -621,54 +620,43 @@ bool TFrmNotaFiscal::BtnGravarClick() {
     return ok;
 }
 
-void TFrmNotaFiscal::BtnAlterarClick() {
-    if (!common::Acesso(kAcesso, "A")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    if (NotaEnviada(db_, CodNf())) {
-        ui::MessageBox("NF-e ja foi enviada não pode ser alterada!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
-        return;
-    }
+bool TFrmNotaFiscal::PodeAlterar() {
+    if (!NotaEnviada(db_, CodNf())) return true;
+    ui::MessageBox("NF-e ja foi enviada não pode ser alterada!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    return false;
+}
+
+void TFrmNotaFiscal::PreparaAlteracao() {
     Paginas->SetActivePage(TabNota);
-    inserindo_ = false;
-    Botoes('A');
     ComboTipo->SetEnabled(false);
     Foca(EdtEmissao);
 }
 
-void TFrmNotaFiscal::BtnExcluirClick() {
-    if (!common::Acesso(kAcesso, "E")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    if (NotaEnviada(db_, CodNf())) {
-        ui::MessageBox("NF-e ja foi enviada não pode ser excluida!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
-        return;
-    }
-    if (!Sim("Confirma a Exclusão da Nota Fiscal")) return;
-    FechaGrade(*itens_);
+bool TFrmNotaFiscal::PodeExcluir() {
+    if (!NotaEnviada(db_, CodNf())) return true;
+    ui::MessageBox("NF-e ja foi enviada não pode ser excluida!", "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    return false;
+}
+
+void TFrmNotaFiscal::ExcluiCabecalho() {
     FechaGrade(*faturas_);
     try {
         ExcluiNotaFiscal(db_, CodNf());
-        aberta_ = false;
-        for (auto* b : {BtnFinalizar, BtnEnviarNFe, BtnEnviarEmail}) b->SetEnabled(false);
-        Botoes('E');
-    } catch (const ErroNota& e) {
+    } catch (const ErroNota&) {
         aberta_ = true;
-        ui::ShowMessage(e.what());
+        throw;
     }
 }
 
-void TFrmNotaFiscal::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    // Disabling the fields moves the focus out of the one being typed in; its
-    // check must not run and pull the focus back.
-    cancelando_ = true;
-    Paginas->SetActivePage(TabNota);
+void TFrmNotaFiscal::AposExcluir() {
     aberta_ = false;
-    Botoes('C');
-    cancelando_ = false;
+    BotoesDaNota(false);
+}
+
+bool TFrmNotaFiscal::AntesDeCancelar() {
+    TFrmCadastroNovo::BtnCancelarClick();
+    aberta_ = false;
+    return true;
 }
 
 void TFrmNotaFiscal::Volta(ui::Control* c) {
@@ -724,10 +712,9 @@ void TFrmNotaFiscal::Mostra(int codNf) {
     BuscaItens();
 }
 
-void TFrmNotaFiscal::BuscaItens() {
-    AbreItensNota(*itens_, CodNf());
+void TFrmNotaFiscal::ItensLidos() {
     AbreFaturasNota(*faturas_, CodNf());
-    const TotaisNota tt = TotaisDaNota(db_, CodNf(), {C(EdtFrete), C(EdtSeguro), C(EdtOutras), C(EdtDesconto)});
+    const TotaisNota tt = TotaisDaNota(db_, CodNf(), {ValorDe(EdtFrete), ValorDe(EdtSeguro), ValorDe(EdtOutras), ValorDe(EdtDesconto)});
     EdtBaseICMS->SetValue(tt.baseIcms.ToDouble());
     EdtValorICMS->SetValue(tt.valorIcms.ToDouble());
     EdtBaseSub->SetValue(tt.baseSub.ToDouble());
@@ -789,15 +776,15 @@ void TFrmNotaFiscal::BtnGravaClick() {
     i.classificacao = EdtCF->Text();
     i.codGrp = EdtCodGrp->Text();
     i.codCfo = EdtCFOP->Text();
-    i.quant = C(EdtQuant);
-    i.unit = C(EdtUnit);
-    i.aliq = C(EdtAliq);
-    i.aliqIpi = C(EdtIPI);
-    i.reducaoIcms = C(EdtBCR);
-    i.vrAgregado = C(EdtVrAgregado);
-    i.aliquotaForaEstado = C(EdtAliqEstDestino);
-    i.aliqPis = C(EdtAliqPis);
-    i.aliqCofins = C(EdtAliqCofins);
+    i.quant = ValorDe(EdtQuant);
+    i.unit = ValorDe(EdtUnit);
+    i.aliq = ValorDe(EdtAliq);
+    i.aliqIpi = ValorDe(EdtIPI);
+    i.reducaoIcms = ValorDe(EdtBCR);
+    i.vrAgregado = ValorDe(EdtVrAgregado);
+    i.aliquotaForaEstado = ValorDe(EdtAliqEstDestino);
+    i.aliqPis = ValorDe(EdtAliqPis);
+    i.aliqCofins = ValorDe(EdtAliqCofins);
     i.subTributaria = CheckST->Checked();
     try {
         GravaItemNota(db_, CodNf(), ctx_.codEmp, i, inserindoItem_);
@@ -815,15 +802,7 @@ void TFrmNotaFiscal::BtnGravaClick() {
 }
 
 void TFrmNotaFiscal::BtnExcluiClick() {
-    if (!itens_->Active() || itens_->Eof()) return;
-    if (!Sim("Confirma a Exclusão do Item?")) return;
-    const int ordem = itens_->FieldByName("ORDEM").AsInteger();
-    try {
-        ExcluiItemNota(db_, CodNf(), ordem);
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-    }
-    BuscaItens();
+    if (ExcluiItemAtual()) BuscaItens();
 }
 
 void TFrmNotaFiscal::BtnFinalizarClick() {
@@ -832,20 +811,20 @@ void TFrmNotaFiscal::BtnFinalizarClick() {
         return;
     }
     DadosFinalizacao f;
-    f.frete = C(EdtFrete);
-    f.seguro = C(EdtSeguro);
-    f.outrasDespesas = C(EdtOutras);
-    f.desconto = C(EdtDesconto);
+    f.frete = ValorDe(EdtFrete);
+    f.seguro = ValorDe(EdtSeguro);
+    f.outrasDespesas = ValorDe(EdtOutras);
+    f.desconto = ValorDe(EdtDesconto);
     platform::sys::TryStrToInt(Trim(EdtQuantidade->Text()), f.quantidadeVolumes);
     f.especie = Trim(EdtEspecie->Text());
     f.marca = Trim(EdtMarca->Text());
     f.numero = Trim(EdtNum->Text());
-    f.pesoBruto = C(EdtPesoBruto);
-    f.pesoLiquido = C(EdtPesoLiquido);
+    f.pesoBruto = ValorDe(EdtPesoBruto);
+    f.pesoLiquido = ValorDe(EdtPesoLiquido);
     f.informacoes = MemoObs->Text();
     f.freteConta = std::to_string(RdgFrete->ItemIndex() + 1);
     try {
-        FechaGrade(*itens_);
+        FechaItens();
         FechaGrade(*faturas_);
         const NotaFinalizada r =
             FinalizaNota(db_, CodNf(), ctx_.codEmp, f, [] { return Sim("Refazer o Registro Fiscal?"); });
@@ -977,24 +956,17 @@ void TFrmConsVendasCF::BtnOkClick() {
         return;
     }
     vendas_ = VendasCupomPendentes(db_, codEmp_, ini, fim);
-    Grid->SetRowCount(static_cast<int>(vendas_.size()) + 1);
-    int r = 1;
-    for (const auto& v : vendas_) {
-        Grid->SetCells(0, r, std::to_string(v.codVen));
-        Grid->SetCells(1, r, platform::sys::DateToStr(v.data));
-        Grid->SetCells(2, r, std::to_string(v.coo));
-        Grid->SetCells(3, r, std::to_string(v.caixa));
-        Grid->SetCells(4, r, v.cliente);
-        ++r;
-    }
-    if (!vendas_.empty()) Grid->SetRow(1);
+    MostraLinhas(Grid, vendas_, [](const VendaCupom& v) {
+        return std::vector<std::string>{std::to_string(v.codVen), platform::sys::DateToStr(v.data),
+                                        std::to_string(v.coo), std::to_string(v.caixa), v.cliente};
+    });
 }
 
 void TFrmConsVendasCF::BtnImportarClick() {
-    const int r = Grid->Row();
-    if (r < 1 || r > static_cast<int>(vendas_.size())) return;
+    const VendaCupom* v = LinhaEscolhida(Grid, vendas_);
+    if (!v) return;
     try {
-        ImportaVendaCupom(db_, codNf_, codEmp_, itens_, vendas_[static_cast<std::size_t>(r - 1)]);
+        ImportaVendaCupom(db_, codNf_, codEmp_, itens_, *v);
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
         return;
@@ -1015,23 +987,18 @@ void TFrmConsNotaFiscal::BtnOkClick() {
     }
     const auto notas = ConsultaNotasFiscais(db_, codEmp_, codigo, i, f);
     notas_.clear();
-    Grid->SetRowCount(static_cast<int>(notas.size()) + 1);
-    int r = 1;
-    for (const auto& n : notas) {
-        notas_.push_back({n.codNf, n.cancelada == "S"});
-        const std::string linha[] = {std::to_string(n.codNf), n.numero, n.serie, n.modelo,
-                                     platform::sys::DateToStr(n.emissao), n.nome,
-                                     platform::sys::FormatFloat(",0.00", n.total), n.cancelada};
-        for (int c = 0; c < 8; ++c) Grid->SetCells(c, r, linha[c]);
-        ++r;
-    }
-    if (!notas_.empty()) Grid->SetRow(1);
+    for (const auto& n : notas) notas_.push_back({n.codNf, n.cancelada == "S"});
+    MostraLinhas(Grid, notas, [](const auto& n) {
+        return std::vector<std::string>{std::to_string(n.codNf), n.numero, n.serie, n.modelo,
+                                        platform::sys::DateToStr(n.emissao), n.nome,
+                                        platform::sys::FormatFloat(",0.00", n.total), n.cancelada};
+    });
 }
 
 void TFrmConsNotaFiscal::BtnLocalizarClick() {
-    const int r = Grid->Row();
-    if (r < 1 || r > static_cast<int>(notas_.size())) return;
-    const Nota& n = notas_[static_cast<std::size_t>(r - 1)];
+    const Nota* escolhida = LinhaEscolhida(Grid, notas_);
+    if (!escolhida) return;
+    const Nota& n = *escolhida;
     if (n.cancelada) {
         ui::ShowMessage("Nota Fiscal Cancelada, não pode ser alterada.");
         return;
@@ -1125,8 +1092,8 @@ void TFrmDadosNotaFiscal::BtnGeraNFClick() {
     d.especie = EdtEspecie->Text();
     d.marca = EdtMarca->Text();
     d.numero = EdtNum->Text();
-    d.pesoBruto = C(EdtPesoBruto);
-    d.pesoLiquido = C(EdtPesoLiquido);
+    d.pesoBruto = ValorDe(EdtPesoBruto);
+    d.pesoLiquido = ValorDe(EdtPesoLiquido);
     d.informacoes = Trim(MemoObs->Text());
     try {
         gerada_ = GeraNotaMovimento(db_, d);

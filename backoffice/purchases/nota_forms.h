@@ -7,6 +7,7 @@
 #include <backoffice/purchases/nota_cadastro.h>
 
 #include <common/campo_codigo.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -40,7 +41,7 @@ struct ContextoNota {
     std::function<void(const DadosMovimento&)> dadosNota;
 };
 
-class TFrmNotaFiscal : public common::TFrmCadastroNovo {
+class TFrmNotaFiscal : public common::TFrmMestreDetalhe {
 public:
     TFrmNotaFiscal(ui::Component* owner, platform::db::Database& db, ContextoNota ctx);
     ~TFrmNotaFiscal() override;
@@ -48,7 +49,6 @@ public:
     ui::ToolButton *BtnFinalizar, *BtnEnviarNFe, *BtnEnviarEmail;
     ui::PageControl* Paginas;
     ui::TabSheet *TabNota, *TabComplementares, *TabFatura, *TabTotais;
-    ui::Panel *PanelCab, *PanelItens;
     common::TEdit *EdtCod, *EdtNumero, *EdtCliFor, *EdtNomeCliFor, *EdtCodTPV, *EdtNomeTPV, *cod_tra, *EdtNomeTra,
         *EdtModelo, *EdtSerie;
     common::TComboBox *ComboTipo, *ComboCliFor, *ComboTipoCliente;
@@ -61,8 +61,7 @@ public:
     common::TCurrencyEdit *EdtQuant, *EdtUnit, *EdtTotalItem, *EdtAliq, *EdtBCR, *EdtIPI, *EdtVrAgregado,
         *EdtAliqEstDestino, *EdtAliqPis, *EdtAliqCofins;
     ui::CheckBox* CheckST;
-    ui::Button *BtnGrava, *BtnItens, *BtnNovoItem, *BtnExclui, *BtnCupom;
-    ui::DBGrid* DBGrid1;
+    ui::Button *BtnItens, *BtnNovoItem, *BtnCupom;
     // Complementary data.
     common::TEdit *EdtQuantidade, *EdtEspecie, *EdtMarca, *EdtNum;
     common::TCurrencyEdit *EdtPesoBruto, *EdtPesoLiquido;
@@ -74,21 +73,15 @@ public:
     common::TCurrencyEdit *EdtBaseICMS, *EdtValorICMS, *EdtBaseSub, *EdtValorSub, *EdtTotalProdutos, *EdtFrete,
         *EdtSeguro, *EdtOutras, *EdtValorIPI, *EdtDesconto, *EdtPIS, *EdtCOFINS, *EdtTotalNota;
 
-    void FormShow();
-    bool BtnGravarClick() override;
     void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
-    void BuscaItens();
     void BuscaOrdem();
-    void LimpaItens();
+    void LimpaItens() override;
     void EdtCodProExit();
     bool ConfereCFOP();
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
+    void BtnExcluiClick() override;
     void BtnFinalizarClick();
     void BtnEnviarNFeClick();
     void BtnEnviarEmailClick();
@@ -97,32 +90,48 @@ public:
     void Mostra(int codNf);
     bool NotaAberta() const { return aberta_; }
     bool DentroEstado() const { return dentroEstado_; }
-    platform::db::Query& Itens() { return *itens_; }
 
 private:
+    // The toolbar flow of the base: the panels follow Botoes, the base's own
+    // steps are taken where this form always took them.
+    int Codigo() const override { return CodNf(); }
+    void AoMostrar() override { fechando_ = false; }
+    void MostraGravado() override;
+    bool AntesDeNovo() override;
+    void PreparaInclusao() override;
+    bool PodeAlterar() override;
+    void PreparaAlteracao() override;
+    bool ConfereCabecalho() override;
+    bool GravaCabecalho() override;
+    bool AntesDeCancelar() override;
+    bool PodeExcluir() override;
+    void ExcluiCabecalho() override;
+    void AposExcluir() override;
+    void ItensLidos() override;
+    void AbrePaineis(bool, bool) override {}
+    void BotoesDaNota(bool ligados);
     CabecalhoNota DaTela() const;
     ContextoItemNota ContextoItens() const;  // what a product proposal needs of the header
     // The in-state flag and the addressee's state, after every header save.
     void LeEstados(bool fornecedor, int codigo);
     int CodNf() const;
-    bool BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }
+    bool BarraTemFoco() const { return fechando_ || Cancelando() || voltando_ || ToolBar1->Focused(); }
     void Volta(platform::ui::Control* c);
     // The customer or supplier field follows the addressee kind chosen.
     void AjustaCliFor();
-    common::DefinicaoCampoCodigo Campo(const char* consulta, const char* classe, int tag, const char* cadastro);
+    common::DefinicaoCampoCodigo DefCampo(const char* consulta, const char* classe, int tag, const char* cadastro);
     void LigaCampos();
-    platform::db::Database& db_;
     ContextoNota ctx_;
-    // The grids read in transactions of their own, so one is refreshed without closing the other.
-    std::unique_ptr<platform::db::Transaction> t_, tFaturas_;
-    std::unique_ptr<platform::db::Query> itens_, faturas_;
-    std::unique_ptr<common::CampoCodigo> campoCliFor_, campoTra_, campoTpv_, campoModelo_, campoProduto_, campoGrupo_,
-        campoCfop_;
+    // The bills read in a transaction of their own, so they are refreshed without closing the lines.
+    std::unique_ptr<platform::db::Transaction> tFaturas_;
+    std::unique_ptr<platform::db::Query> faturas_;
+    common::CampoCodigo *campoCliFor_ = nullptr, *campoTra_ = nullptr, *campoTpv_ = nullptr, *campoModelo_ = nullptr,
+                        *campoProduto_ = nullptr, *campoGrupo_ = nullptr, *campoCfop_ = nullptr;
     common::TEdit* nomeModelo_ = nullptr;  // the model has no name on screen
     std::optional<PropostaItemNota> propostaLida_;
     std::optional<CfopNota> cfopLido_;
-    bool inserindo_ = false, aberta_ = false, inserindoItem_ = true, fechando_ = false, dentroEstado_ = false;
-    bool cancelando_ = false, voltando_ = false;
+    bool aberta_ = false, inserindoItem_ = true, fechando_ = false, dentroEstado_ = false;
+    bool voltando_ = false, novo_ = false;
     std::string ufDestinatario_;
     std::string modeloPadrao_, seriePadrao_, especiePadrao_, marcaPadrao_;
     int fretePadrao_ = 0;

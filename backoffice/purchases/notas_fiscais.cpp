@@ -79,34 +79,23 @@ const char* const kErroFornecedorLivro =
 const char* const kErroDestinatarioSintegra =
     "Erro ao buscar os dados do cliente/fornecedor para gerar o sintegra";
 
-Destinatario LeCliente(db::Transaction& t, int codCli, const char* erro = kErroClienteLivro) {
+// The customer's or the supplier's documents; a customer who is a person has no registration.
+Destinatario LeDestinatario(db::Transaction& t, bool fornecedor, int codigo, const char* erro) {
     db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT CNPJ_CLI, DOC_CLI, ESTRES_CLI, FJ_CLI FROM CLIENTE WHERE COD_CLI = :C");
-    q.ParamByName("C").SetAsInteger(codCli);
+    q.SetSQL(fornecedor ? "SELECT CNPJ_FOR AS CNPJ, INSC_FOR AS DOC, EST_FOR AS UF FROM FORNECEDOR WHERE COD_FOR = :C"
+                        : "SELECT CNPJ_CLI AS CNPJ, DOC_CLI AS DOC, ESTRES_CLI AS UF, FJ_CLI FROM CLIENTE"
+                          " WHERE COD_CLI = :C");
+    q.ParamByName("C").SetAsInteger(codigo);
     q.Open();
     if (q.Eof()) throw ErroNota(erro);
     Destinatario d;
-    d.cnpj = SoDigitosELetras(Apara(q.FieldByName("CNPJ_CLI").AsString()));
-    d.uf = Apara(q.FieldByName("ESTRES_CLI").AsString());
-    const auto doc = SoDigitosELetras(Apara(q.FieldByName("DOC_CLI").AsString()));
-    d.inscricao = doc.empty() || Apara(q.FieldByName("FJ_CLI").AsString()) == "F" ? "ISENTO" : doc;
+    d.cnpj = SoDigitosELetras(Apara(q.FieldByName("CNPJ").AsString()));
+    d.uf = Apara(q.FieldByName("UF").AsString());
+    const auto doc = SoDigitosELetras(Apara(q.FieldByName("DOC").AsString()));
+    const bool pessoa = !fornecedor && Apara(q.FieldByName("FJ_CLI").AsString()) == "F";
+    d.inscricao = doc.empty() || pessoa ? "ISENTO" : doc;
     return d;
 }
-
-Destinatario LeFornecedor(db::Transaction& t, int codFor, const char* erro = kErroFornecedorLivro) {
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT CNPJ_FOR, INSC_FOR, EST_FOR FROM FORNECEDOR WHERE COD_FOR = :C");
-    q.ParamByName("C").SetAsInteger(codFor);
-    q.Open();
-    if (q.Eof()) throw ErroNota(erro);
-    Destinatario d;
-    d.cnpj = SoDigitosELetras(Apara(q.FieldByName("CNPJ_FOR").AsString()));
-    d.uf = Apara(q.FieldByName("EST_FOR").AsString());
-    d.inscricao = SoDigitosELetras(Apara(q.FieldByName("INSC_FOR").AsString()));
-    if (d.inscricao.empty()) d.inscricao = "ISENTO";
-    return d;
-}
-
 
 void GravaValoresItem(db::Transaction& t, int codNf, int ordem, const ValoresItem& v) {
     db::Query q(t.Owner(), t);
@@ -114,23 +103,11 @@ void GravaValoresItem(db::Transaction& t, int codNf, int ordem, const ValoresIte
              "BASE_SUBTRIB = :BS, VALOR_SUBTRIB = :VS, VALOR_IPI = :IPI, ISENTAS = :IS, OUTRAS = :OU, ALIQ = :AL, "
              "FRETE = :FR, BC_PIS = :BP, VALOR_PIS = :VP, BC_COFINS = :BCO, VALOR_COFINS = :VC, DESCONTO = :DE "
              "WHERE COD_NF = :N AND ORDEM = :O");
-    q.ParamByName("VT").SetAsCurrency(Centavos(v.valorTotal));
-    q.ParamByName("BC").SetAsCurrency(Centavos(v.baseCalculo));
-    q.ParamByName("VI").SetAsCurrency(Centavos(v.valorIcms));
-    q.ParamByName("BS").SetAsCurrency(Centavos(v.baseSubtrib));
-    q.ParamByName("VS").SetAsCurrency(Centavos(v.valorSubtrib));
-    q.ParamByName("IPI").SetAsCurrency(Centavos(v.valorIpi));
-    q.ParamByName("IS").SetAsCurrency(Centavos(v.isentas));
-    q.ParamByName("OU").SetAsCurrency(Centavos(v.outras));
-    q.ParamByName("AL").SetAsCurrency(v.aliq);
-    q.ParamByName("FR").SetAsFloat(v.frete.ToDouble());
-    q.ParamByName("BP").SetAsCurrency(Centavos(v.bcPis));
-    q.ParamByName("VP").SetAsCurrency(Centavos(v.valorPis));
-    q.ParamByName("BCO").SetAsCurrency(Centavos(v.bcCofins));
-    q.ParamByName("VC").SetAsCurrency(Centavos(v.valorCofins));
-    q.ParamByName("DE").SetAsFloat(v.desconto.ToDouble());
-    q.ParamByName("N").SetAsInteger(codNf);
-    q.ParamByName("O").SetAsInteger(ordem);
+    Liga(q, {{"VT", Centavos(v.valorTotal)}, {"BC", Centavos(v.baseCalculo)}, {"VI", Centavos(v.valorIcms)},
+              {"BS", Centavos(v.baseSubtrib)}, {"VS", Centavos(v.valorSubtrib)}, {"IPI", Centavos(v.valorIpi)},
+              {"IS", Centavos(v.isentas)}, {"OU", Centavos(v.outras)}, {"AL", v.aliq}, {"FR", v.frete.ToDouble()},
+              {"BP", Centavos(v.bcPis)}, {"VP", Centavos(v.valorPis)}, {"BCO", Centavos(v.bcCofins)},
+              {"VC", Centavos(v.valorCofins)}, {"DE", v.desconto.ToDouble()}, {"N", codNf}, {"O", ordem}});
     q.ExecSQL();
 }
 
@@ -142,20 +119,10 @@ void GravaTotaisNota(db::Transaction& t, int codNf, const TotaisNota& tt, const 
              "VALOR_SUBST_NF = :VS, VALOR_TOTAL_PROD_NF = :VP, VALOR_FRETE_NF = :FR, VALOR_SEGURO_NF = :SE, "
              "OUTRAS_DESPESAS_NF = :OD, VALOR_IPI_NF = :IPI, VALOR_TOTAL_NF = :VT, DESCONTO_NF = :DE, "
              "VALOR_PIS = :PIS, VALOR_COFINS = :COF WHERE COD_NF = :N");
-    q.ParamByName("BC").SetAsCurrency(Centavos(tt.baseIcms));
-    q.ParamByName("VI").SetAsCurrency(Centavos(tt.valorIcms));
-    q.ParamByName("BS").SetAsCurrency(Centavos(tt.baseSub));
-    q.ParamByName("VS").SetAsCurrency(Centavos(tt.valorSub));
-    q.ParamByName("VP").SetAsCurrency(Centavos(tt.totalProdutos));
-    q.ParamByName("FR").SetAsCurrency(a.frete);
-    q.ParamByName("SE").SetAsCurrency(a.seguro);
-    q.ParamByName("OD").SetAsCurrency(a.outrasDespesas);
-    q.ParamByName("IPI").SetAsCurrency(Centavos(tt.ipi));
-    q.ParamByName("VT").SetAsCurrency(totalNota);
-    q.ParamByName("DE").SetAsCurrency(a.desconto);
-    q.ParamByName("PIS").SetAsCurrency(Centavos(tt.pis));
-    q.ParamByName("COF").SetAsCurrency(Centavos(tt.cofins));
-    q.ParamByName("N").SetAsInteger(codNf);
+    Liga(q, {{"BC", Centavos(tt.baseIcms)}, {"VI", Centavos(tt.valorIcms)}, {"BS", Centavos(tt.baseSub)},
+              {"VS", Centavos(tt.valorSub)}, {"VP", Centavos(tt.totalProdutos)}, {"FR", a.frete}, {"SE", a.seguro},
+              {"OD", a.outrasDespesas}, {"IPI", Centavos(tt.ipi)}, {"VT", totalNota}, {"DE", a.desconto},
+              {"PIS", Centavos(tt.pis)}, {"COF", Centavos(tt.cofins)}, {"N", codNf}});
     try {
         q.ExecSQL();
     } catch (const std::exception&) {
@@ -168,17 +135,10 @@ void GravaTotaisNota(db::Transaction& t, int codNf, const TotaisNota& tt, const 
 int GravaRegistroLivro(db::Transaction& t, bool entradas, TDateTime data, int codEmp, int codFor, Currency valorTotal,
                        const NotaGerada& nota, const Destinatario& dest, const std::vector<LinhaLivroNota>& linhas) {
     db::StoredProc sp(t.Owner(), t, entradas ? "SP_INSERT_REG_ENTRADAS" : "SP_INSERT_REG_SAIDAS");
-    sp.ParamByName("DATA").SetAsDate(data);
-    sp.ParamByName("CNPJ").SetAsString(dest.cnpj);
-    sp.ParamByName("CODMODELO").SetAsString(nota.modelo);
+    Liga(sp, {{"DATA", db::Value::Date(data)}, {"CNPJ", dest.cnpj}, {"CODMODELO", nota.modelo}});
     TextoOuNulo(sp.ParamByName("SERIE"), nota.serie);
-    sp.ParamByName("NUMERONOTA").SetAsInteger(nota.numero);
-    sp.ParamByName("EMITENTE").SetAsString("P");
-    sp.ParamByName("VALORTOTAL").SetAsCurrency(Centavos(valorTotal));
-    sp.ParamByName("SITUACAO").SetAsString("N");
-    sp.ParamByName("CODEMP").SetAsInteger(codEmp);
-    sp.ParamByName("UF").SetAsString(dest.uf);
-    sp.ParamByName("INSC").SetAsString(dest.inscricao);
+    Liga(sp, {{"NUMERONOTA", nota.numero}, {"EMITENTE", "P"}, {"VALORTOTAL", Centavos(valorTotal)},
+              {"SITUACAO", "N"}, {"CODEMP", codEmp}, {"UF", dest.uf}, {"INSC", dest.inscricao}});
     if (entradas) {
         sp.ParamByName("CODFOR").SetAsInteger(codFor);
         sp.ParamByName("CODENTRADA").Clear();
@@ -204,16 +164,9 @@ int GravaRegistroLivro(db::Transaction& t, bool entradas, TDateTime data, int co
                  " (CODIGO, ORDEM, CFOP, BASE_CALCULO, VALOR_ICMS, ISENTA_NAO_TRIBUTADA, OUTRAS, ALIQUOTA, "
                  "CODIGO_EMPRESA, VALOR_TOTAL, ICMS_RETIDO, BASE_CALCULO_RETIDO) VALUES (:C, :O, :CF, :BC, :VI, :IS, "
                  ":OU, :AL, :E, :VT, 0, 0)");
-        q.ParamByName("C").SetAsInteger(codReg);
-        q.ParamByName("O").SetAsInteger(l.ordem);
-        q.ParamByName("CF").SetAsString(l.cfop);
-        q.ParamByName("BC").SetAsCurrency(Centavos(l.baseCalculo));
-        q.ParamByName("VI").SetAsCurrency(Centavos(l.valorIcms));
-        q.ParamByName("IS").SetAsCurrency(Centavos(l.isentas));
-        q.ParamByName("OU").SetAsCurrency(Centavos(l.outras));
-        q.ParamByName("AL").SetAsCurrency(l.aliquota);
-        q.ParamByName("E").SetAsInteger(codEmp);
-        q.ParamByName("VT").SetAsCurrency(Centavos(l.valorTotal));
+        Liga(q, {{"C", codReg}, {"O", l.ordem}, {"CF", l.cfop}, {"BC", Centavos(l.baseCalculo)},
+                  {"VI", Centavos(l.valorIcms)}, {"IS", Centavos(l.isentas)}, {"OU", Centavos(l.outras)},
+                  {"AL", l.aliquota}, {"E", codEmp}, {"VT", Centavos(l.valorTotal)}});
         q.ExecSQL();
     }
     return codReg;
@@ -237,10 +190,7 @@ void GravaParcelas(db::Transaction& t, int codNf, int codEmp, int codCli, TDateT
     for (const auto& p : parcelas) {
         db::Query f(t.Owner(), t);
         f.SetSQL("INSERT INTO FATURAS_NOTAS_FISCAIS (COD_NF, PARCELA, VALOR, VENCIMENTO) VALUES (:N, :P, :V, :D)");
-        f.ParamByName("N").SetAsInteger(codNf);
-        f.ParamByName("P").SetAsInteger(p.numero);
-        f.ParamByName("V").SetAsCurrency(p.valor);
-        f.ParamByName("D").SetAsDate(p.vencimento);
+        Liga(f, {{"N", codNf}, {"P", p.numero}, {"V", p.valor}, {"D", db::Value::Date(p.vencimento)}});
         f.ExecSQL();
         if (!comReceber) continue;
         db::Query g(t.Owner(), t);
@@ -253,27 +203,17 @@ void GravaParcelas(db::Transaction& t, int codNf, int codEmp, int codCli, TDateT
                  "ACRESCIMO_CTR, ACRESCIMO_RECEBIDO_CTR, CAIXA_EMISSAO_CTR, COD_CAI, PARCELA_CTR, DEVOLUCAO_CTR, "
                  "CODIGO_CLASSIFICACAO, NUMDOCUMENTO_CTR, COD_NF) VALUES (:CTR, 1, :E, :DT, NULL, :CLI, :VENC, :V, "
                  ":PAGO, :VP, :COB, 0, 0, 0, 0, :CX, :CAI, :P, 0, :CL, :DOC, :N)");
-        c.ParamByName("CTR").SetAsInteger(codCtr);
-        c.ParamByName("E").SetAsInteger(codEmp);
-        c.ParamByName("DT").SetAsDate(emissao);
-        c.ParamByName("CLI").SetAsInteger(codCli);
-        c.ParamByName("VENC").SetAsDate(p.vencimento);
-        c.ParamByName("V").SetAsCurrency(p.valor);
+        Liga(c, {{"CTR", codCtr}, {"E", codEmp}, {"DT", db::Value::Date(emissao)}, {"CLI", codCli},
+                  {"VENC", db::Value::Date(p.vencimento)}, {"V", p.valor}});
         if (p.entrada) {
-            c.ParamByName("PAGO").SetAsDate(emissao);
-            c.ParamByName("VP").SetAsCurrency(p.valor);
-            c.ParamByName("CAI").SetAsInteger(caixa);
+            Liga(c, {{"PAGO", db::Value::Date(emissao)}, {"VP", p.valor}, {"CAI", caixa}});
         } else {
             c.ParamByName("PAGO").Clear();
             c.ParamByName("VP").SetAsCurrency(kZero);
             c.ParamByName("CAI").Clear();
         }
-        c.ParamByName("COB").SetAsInteger(codCob);
-        c.ParamByName("CX").SetAsInteger(caixa);
-        c.ParamByName("P").SetAsInteger(p.numero);
-        c.ParamByName("CL").SetAsInteger(codClassif);
-        c.ParamByName("DOC").SetAsString(DocumentoNota(codNf));
-        c.ParamByName("N").SetAsInteger(codNf);
+        Liga(c, {{"COB", codCob}, {"CX", caixa}, {"P", p.numero}, {"CL", codClassif}, {"DOC", DocumentoNota(codNf)},
+                  {"N", codNf}});
         c.ExecSQL();
     }
 }
@@ -394,7 +334,8 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
     db::TransactionScope scope(t);
     const Parametros par = LeParametros(t, d.codEmp);
     // The party of this movement decides, every time.
-    const Destinatario dest = entrada ? LeFornecedor(t, d.codParte) : LeCliente(t, d.codParte);
+    const Destinatario dest =
+        LeDestinatario(t, entrada, d.codParte, entrada ? kErroFornecedorLivro : kErroClienteLivro);
     NotaGerada nota;
     nota.modelo = par.modelo;
     nota.serie = par.serie;
@@ -413,20 +354,14 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
         sp.ParamByName("DATAEMISSAO").SetAsDate(d.emissao);
         sp.ParamByName("DATASAIDA").SetAsDate(d.saida);
         sp.ParamByName("HORASAIDA").SetAsTime(d.horaSaida);
-        sp.ParamByName("CODTRANSP").SetAsInteger(codTransp);
-        sp.ParamByName("TIPONF").SetAsInteger(d.origem == OrigemNota::Venda ? 0 : entrada ? 5 : 4);
-        sp.ParamByName("FRETECONTA").SetAsString(d.freteConta);
-        sp.ParamByName("TIPOCLIENTE").SetAsString(entrada ? "F" : "C");
+        Liga(sp, {{"CODTRANSP", codTransp}, {"TIPONF", d.origem == OrigemNota::Venda ? 0 : entrada ? 5 : 4},
+                  {"FRETECONTA", d.freteConta}, {"TIPOCLIENTE", entrada ? "F" : "C"}});
         InteiroOuNulo(sp.ParamByName("CODTPV"), d.codTpv);
         TextoOuNulo(sp.ParamByName("SERIE"), par.serie);
         TextoOuNulo(sp.ParamByName("CF"), par.modelo);
-        sp.ParamByName("QUANTIDADE").SetAsInteger(d.quantidade);
-        sp.ParamByName("ESPECIE").SetAsString(Apara(d.especie));
-        sp.ParamByName("MARCA").SetAsString(Apara(d.marca));
-        sp.ParamByName("NUMERO").SetAsString(Apara(d.numero));
-        sp.ParamByName("PESOBRUTO").SetAsCurrency(d.pesoBruto);
-        sp.ParamByName("PESOLIQUIDO").SetAsCurrency(d.pesoLiquido);
-        sp.ParamByName("DESCONTO").SetAsCurrency(d.origem == OrigemNota::Venda ? d.desconto : kZero);
+        Liga(sp, {{"QUANTIDADE", d.quantidade}, {"ESPECIE", Apara(d.especie)}, {"MARCA", Apara(d.marca)},
+                  {"NUMERO", Apara(d.numero)}, {"PESOBRUTO", d.pesoBruto}, {"PESOLIQUIDO", d.pesoLiquido},
+                  {"DESCONTO", d.origem == OrigemNota::Venda ? d.desconto : kZero}});
         TextoOuNulo(sp.ParamByName("INFORMACOES"), d.informacoes);
         sp.Open();
         nota.codNf = sp.FieldByName("CODIGO").AsInteger();
@@ -446,22 +381,13 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
                  "BASE_SUBTRIB, VALOR_SUBTRIB, VALOR_IPI, VEN_COD_VEN, CST_IPI, CSOSN, CST_PIS, CST_COFINS) VALUES "
                  "(:N, :O, :E, :P, :G, :CF, :CST, :U, :Q, :UN, 0, 0, :AL, :RED, :ST, 0, 0, :IPI, :PIS, :COF, 0, 0, 0, "
                  "0, 0, 0, :VEN, :CSTIPI, :CSOSN, :CSTPIS, :CSTCOF)");
-        q.ParamByName("N").SetAsInteger(nota.codNf);
-        q.ParamByName("O").SetAsInteger(++ordem);
-        q.ParamByName("E").SetAsInteger(d.codEmp);
-        q.ParamByName("P").SetAsInteger(i.codPro);
+        Liga(q, {{"N", nota.codNf}, {"O", ++ordem}, {"E", d.codEmp}, {"P", i.codPro}});
         InteiroOuNulo(q.ParamByName("G"), i.codGrp);
         InteiroOuNulo(q.ParamByName("CF"), i.codCfo);
         TextoOuNulo(q.ParamByName("CST"), i.cst);
         TextoOuNulo(q.ParamByName("U"), i.unidade);
-        q.ParamByName("Q").SetAsCurrency(i.quant);
-        q.ParamByName("UN").SetAsCurrency(i.unit);
-        q.ParamByName("AL").SetAsCurrency(i.aliq);
-        q.ParamByName("RED").SetAsCurrency(i.reducaoIcms);
-        q.ParamByName("ST").SetAsString(i.subTributaria ? "S" : "N");
-        q.ParamByName("IPI").SetAsCurrency(i.aliqIpi);
-        q.ParamByName("PIS").SetAsCurrency(i.aliqPis);
-        q.ParamByName("COF").SetAsCurrency(i.aliqCofins);
+        Liga(q, {{"Q", i.quant}, {"UN", i.unit}, {"AL", i.aliq}, {"RED", i.reducaoIcms},
+                  {"ST", i.subTributaria ? "S" : "N"}, {"IPI", i.aliqIpi}, {"PIS", i.aliqPis}, {"COF", i.aliqCofins}});
         InteiroOuNulo(q.ParamByName("VEN"), d.origem == OrigemNota::Venda ? d.codMovimento : 0);
         TextoOuNulo(q.ParamByName("CSTIPI"), i.cstIpi);
         TextoOuNulo(q.ParamByName("CSOSN"), i.csosn);
@@ -560,9 +486,7 @@ NotaGerada GeraNotaMovimento(db::Database& banco, const DadosMovimento& d) {
             GravaParcelas(t, nota.codNf, d.codEmp, d.codParte, d.emissao, daVenda, false, par.codCob, 0, d.caixa);
             db::Query q(banco, t);
             q.SetSQL("UPDATE CONTAS_RECEBER SET COD_NF = :N, NUMDOCUMENTO_CTR = :D WHERE COD_VENDA = :V");
-            q.ParamByName("N").SetAsInteger(nota.codNf);
-            q.ParamByName("D").SetAsString(DocumentoNota(nota.codNf));
-            q.ParamByName("V").SetAsInteger(d.codMovimento);
+            Liga(q, {{"N", nota.codNf}, {"D", DocumentoNota(nota.codNf)}, {"V", d.codMovimento}});
             q.ExecSQL();
         }
         db::Query c(banco, t);
@@ -657,19 +581,12 @@ int IncluiItemOutraSaida(db::Database& banco, const LinhaOutraSaida& l) {
     q.SetSQL("INSERT INTO ITENS_OUTRAS_SAIDAS (COD_OUTRA, ORDEM, COD_PRO, COD_EMP, QUANT_ITEM, VALOR_ITEM, CFOP, "
              "CANCELADO, CODIGO_LOCAL_ESTOQUE, COD_GRP, CST, ALIQ_ICMS, REDUCAO_ICMS, IPI, VALOR_CUSTO) VALUES "
              "(:C, :O, :P, :E, :Q, :V, :CF, 0, :L, :G, :CST, :AL, :RED, :IPI, 0)");
-    q.ParamByName("C").SetAsInteger(l.codOutra);
-    q.ParamByName("O").SetAsInteger(ordem);
-    q.ParamByName("P").SetAsInteger(l.codPro);
-    q.ParamByName("E").SetAsInteger(l.codEmp);
-    q.ParamByName("Q").SetAsCurrency(l.quant);
-    q.ParamByName("V").SetAsCurrency(l.valor);
+    Liga(q, {{"C", l.codOutra}, {"O", ordem}, {"P", l.codPro}, {"E", l.codEmp}, {"Q", l.quant}, {"V", l.valor}});
     InteiroOuNulo(q.ParamByName("CF"), l.cfop);
     q.ParamByName("L").SetAsInteger(l.local);
     InteiroOuNulo(q.ParamByName("G"), l.codGrp);
     TextoOuNulo(q.ParamByName("CST"), l.cst);
-    q.ParamByName("AL").SetAsCurrency(l.aliqIcms);
-    q.ParamByName("RED").SetAsCurrency(l.reducaoIcms);
-    q.ParamByName("IPI").SetAsCurrency(l.ipi);
+    Liga(q, {{"AL", l.aliqIcms}, {"RED", l.reducaoIcms}, {"IPI", l.ipi}});
     q.ExecSQL();
     backoffice::stock::BaixaProduto(t, l.codEmp, l.codPro, -l.quant, l.local);
     scope.Commit();
@@ -729,19 +646,9 @@ ItemGravado IncluiItemOutraEntrada(db::Database& banco, const LinhaOutraEntrada&
         q.SetSQL("INSERT INTO ITENS_OUTRAS_ENTRADAS (COD_OUTRA, ORDEM, COD_PRO, VALOR_ITEM, QUANT_ITEM, COD_EMP, CFOP, "
                  "CANCELADO, CODIGO_LOCAL_ESTOQUE, COD_GRP, CST, ALIQ_ICMS, REDUCAO_ICMS, IPI) VALUES (:C, :O, :P, :V, "
                  ":Q, :E, :CF, 0, :L, :G, :CST, :AL, :RED, :IPI)");
-        q.ParamByName("C").SetAsInteger(l.codOutra);
-        q.ParamByName("O").SetAsInteger(r.ordem);
-        q.ParamByName("P").SetAsInteger(l.codPro);
-        q.ParamByName("V").SetAsCurrency(l.valor);
-        q.ParamByName("Q").SetAsCurrency(l.quant);
-        q.ParamByName("E").SetAsInteger(l.codEmp);
-        q.ParamByName("CF").SetAsInteger(r.cfop);
-        q.ParamByName("L").SetAsInteger(l.local);
-        q.ParamByName("G").SetAsInteger(l.codGrp);
-        q.ParamByName("CST").SetAsString(Apara(l.cst));
-        q.ParamByName("AL").SetAsCurrency(r.aliqIcms);
-        q.ParamByName("RED").SetAsCurrency(l.reducaoIcms);
-        q.ParamByName("IPI").SetAsCurrency(l.ipi);
+        Liga(q, {{"C", l.codOutra}, {"O", r.ordem}, {"P", l.codPro}, {"V", l.valor}, {"Q", l.quant},
+                  {"E", l.codEmp}, {"CF", r.cfop}, {"L", l.local}, {"G", l.codGrp}, {"CST", Apara(l.cst)},
+                  {"AL", r.aliqIcms}, {"RED", l.reducaoIcms}, {"IPI", l.ipi}});
         q.ExecSQL();
         backoffice::stock::BaixaProduto(t, l.codEmp, l.codPro, l.quant, l.local);
     } catch (const std::exception&) {
@@ -898,8 +805,8 @@ NotaFinalizada FinalizaNota(db::Database& banco, int codNf, int codEmp, const Da
                 x.ParamByName("C").SetAsInteger(existente);
                 x.ExecSQL();
             }
-            const Destinatario dest = codCli > 0 ? LeCliente(t, codCli, kErroDestinatarioSintegra)
-                                                 : LeFornecedor(t, codFor, kErroDestinatarioSintegra);
+            const Destinatario dest =
+                LeDestinatario(t, codCli <= 0, codCli > 0 ? codCli : codFor, kErroDestinatarioSintegra);
             std::vector<LinhaLivroNota> linhas;
             if (comCupom) {
                 LinhaLivroNota l;
@@ -925,11 +832,7 @@ std::optional<ContadoresMapa> MapaAnterior(db::Database& banco, int codEmp, int 
     q.SetSQL("SELECT FIRST 1 COO_INICIAL, COO_FINAL, CONT_REDUCAO, CONTADOR_REINICIO_OPERACAO, GT_INICIAL, GT_FINAL "
              "FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = (SELECT MAX(DATA) FROM MAPA_RESUMO "
              "WHERE CHECKOUT = :C2 AND COD_EMP = :E2 AND DATA < :D)");
-    q.ParamByName("C").SetAsInteger(checkout);
-    q.ParamByName("E").SetAsInteger(codEmp);
-    q.ParamByName("C2").SetAsInteger(checkout);
-    q.ParamByName("E2").SetAsInteger(codEmp);
-    q.ParamByName("D").SetAsDate(dataMovimento);
+    Liga(q, {{"C", checkout}, {"E", codEmp}, {"C2", checkout}, {"E2", codEmp}, {"D", db::Value::Date(dataMovimento)}});
     q.Open();
     if (q.Eof()) return std::nullopt;
     ContadoresMapa m;
@@ -948,15 +851,11 @@ int ExcluiMapas(db::Database& banco, int codEmp, int checkout, TDateTime dataMov
     db::Query i(banco, t);
     i.SetSQL("DELETE FROM ITENS_MAPA_RESUMO WHERE CODIGO IN (SELECT CODIGO FROM MAPA_RESUMO WHERE CHECKOUT = :C "
              "AND COD_EMP = :E AND DATA = :D)");
-    i.ParamByName("C").SetAsInteger(checkout);
-    i.ParamByName("E").SetAsInteger(codEmp);
-    i.ParamByName("D").SetAsDate(dataMovimento);
+    Liga(i, {{"C", checkout}, {"E", codEmp}, {"D", db::Value::Date(dataMovimento)}});
     i.ExecSQL();
     db::Query m(banco, t);
     m.SetSQL("DELETE FROM MAPA_RESUMO WHERE CHECKOUT = :C AND COD_EMP = :E AND DATA = :D");
-    m.ParamByName("C").SetAsInteger(checkout);
-    m.ParamByName("E").SetAsInteger(codEmp);
-    m.ParamByName("D").SetAsDate(dataMovimento);
+    Liga(m, {{"C", checkout}, {"E", codEmp}, {"D", db::Value::Date(dataMovimento)}});
     m.ExecSQL();
     const int n = static_cast<int>(m.RowsAffected());
     scope.Commit();

@@ -1,6 +1,5 @@
 #pragma once
-// What the invoice-area forms share: a push button placed with its caption
-// and the register toolbar for an action letter.
+// What the invoice-area forms share: the register toolbar for an action letter.
 #include "backoffice/purchases/form_helpers.h"
 
 #include <backoffice/products/formularios.h>
@@ -15,13 +14,6 @@
 #include <vector>
 
 namespace backoffice::purchases::detail {
-
-inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
-                         int w = 80) {
-    auto* b = Poe<ui::Button>(dono, pai, nome, x, y, w, 26);
-    b->SetCaption(texto);
-    return b;
-}
 
 // "N" new, "A" alter, "G" saved or shown, "C" cancelled, "E" deleted.
 inline void BotoesCadastro(common::TFrmCadastroNovo& f, char a) {

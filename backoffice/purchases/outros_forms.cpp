@@ -11,22 +11,28 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
 
-Currency C(const common::TCurrencyEdit* e) { return Currency::FromDouble(e->Value()); }
-
-int Inteiro(const std::string& s) { return platform::sys::StrToIntDef(Trim(s), 0); }
-
+common::DefinicaoItens ItensDe(db::Database& banco, OrigemNota origem) {
+    const bool e = origem == OrigemNota::OutraEntrada;
+    auto d = LinhasDoLancamento(
+        [origem](db::Query& q, int codigo) { AbreItensOutro(q, origem, codigo); },
+        [&banco, origem](int codigo, int ordem) { ExcluiItemOutroMovimento(banco, origem, codigo, ordem); }, "");
+    d.colunas = {{"ORDEM", "ORD", 40},       {"COD_PRO", "COD.", 60},    {"NOME_PRO", "DESCRIÇÃO DO PRODUTO", 240},
+                 {"QUANT_ITEM", "QUANT.", 70}, {"DESCRICAO", "UND.", 50}, {"VALOR_ITEM", "VALOR", 70},
+                 {"TOTAL", "TOTAL", 80},       {"CFOP", "CFOP", 50},      {"CST", "CST", 40},
+                 {"ALIQ_ICMS", "ICMS (%)", 60}};
+    if (!e) d.colunas.push_back({"REDUCAO_ICMS", "RED.ICMS (%)", 70});
+    d.colunas.push_back({"IPI", e ? "IPI (%)" : "IPI(%)", 50});
+    return d;
+}
 
 }  // namespace
 
 TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, ContextoNota ctx, OrigemNota origem)
-    : TFrmCadastroNovo(owner), db_(db), ctx_(std::move(ctx)), origem_(origem),
-      t_(std::make_unique<db::Transaction>(db)), itens_(std::make_unique<db::Query>(db, *t_)) {
+    : TFrmMestreDetalhe(owner, db, CabecalhoDeLancamento(AcessoOutro(origem), "Confirma a Exclusão do Acerto?"),
+                        ItensDe(db, origem)), ctx_(std::move(ctx)),
+      origem_(origem) {
     const bool e = Entrada();
     SetName(e ? "FrmOutrasEntradas" : "FrmOutrasSaidas");
     SetCaption(e ? "Outras Entradas" : "Outras Saídas");
@@ -36,11 +42,10 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     BtnFinaliza->SetName("BtnFinaliza");
     BtnFinaliza->SetCaption("Finalizar");
 
-    Panel3 = new ui::Panel(this);
-    Panel3->SetName("Panel3");
-    Panel3->SetParent(Panel1);
-    Panel3->SetBounds(0, 0, 860, 50);
-    auto* p = Panel3;
+    CriaPaineis({0, 0, 860, 50}, {0, 54, 860, 126});
+    PanelCab->SetName("Panel3");
+    PanelItens->SetName("Panel4");
+    auto* p = PanelCab;
     EdtCodigo = Cria<common::TEdit>(this, p, "EdtCodigo", "Código", 8, 2, 60);
     EdtCodigo->SetReadOnly(true);
     EdtData = Cria<common::TMaskEdit>(this, p, "EdtData", "Data", 74, 2, 90);
@@ -54,11 +59,7 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     EdtTotal = Cria<common::TCurrencyEdit>(this, p, "EdtTotal", "Total", 740, 2, 110);
     EdtTotal->SetReadOnly(true);
 
-    Panel4 = new ui::Panel(this);
-    Panel4->SetName("Panel4");
-    Panel4->SetParent(Panel1);
-    Panel4->SetBounds(0, 54, 860, 126);
-    auto* i = Panel4;
+    auto* i = PanelItens;
     EdtCodPro = Cria<common::TEdit>(this, i, "EdtCodPro", "Produto", 8, 2, 100);
     EdtNomePro = Cria<common::TEdit>(this, i, "EdtNomePro", "", 112, 2, 300);
     EdtNomePro->SetReadOnly(true);
@@ -81,32 +82,12 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
     EdtAliqICMS->SetReadOnly(true);
     EdtBCR = Cria<common::TCurrencyEdit>(this, i, "EdtBCR", "BCR (%)", 408, 44, 70);
     EdtAliqIPI = Cria<common::TCurrencyEdit>(this, i, "EdtAliqIPI", "IPI (%)", 482, 44, 70);
-    BtnGrava = Botao(this, i, "BtnGrava", "&Grava", 600, 60);
-    BtnExclui = Botao(this, i, "BtnExclui", "&Exclui", 686, 60);
-
-    auto* fonte = new ui::DataSource(this);
-    fonte->SetDataSet(itens_.get());
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(Panel1);
-    DBGrid1->SetBounds(0, 184, 860, 310);
-    DBGrid1->SetDataSource(fonte);
-    DBGrid1->AddColumn("ORDEM", "ORD", 40);
-    DBGrid1->AddColumn("COD_PRO", "COD.", 60);
-    DBGrid1->AddColumn("NOME_PRO", "DESCRIÇÃO DO PRODUTO", 240);
-    DBGrid1->AddColumn("QUANT_ITEM", "QUANT.", 70);
-    DBGrid1->AddColumn("DESCRICAO", "UND.", 50);
-    DBGrid1->AddColumn("VALOR_ITEM", "VALOR", 70);
-    DBGrid1->AddColumn("TOTAL", "TOTAL", 80);
-    DBGrid1->AddColumn("CFOP", "CFOP", 50);
-    DBGrid1->AddColumn("CST", "CST", 40);
-    DBGrid1->AddColumn("ALIQ_ICMS", "ICMS (%)", 60);
-    if (!e) DBGrid1->AddColumn("REDUCAO_ICMS", "RED.ICMS (%)", 70);
-    DBGrid1->AddColumn("IPI", e ? "IPI (%)" : "IPI(%)", 50);
+    CriaBotoesDaLinha(i, {600, 60, 80, 26}, {686, 60, 80, 26}, "&Grava", "&Exclui");
+    CriaGrade(Panel1, {0, 184, 860, 310});
 
     {
-        auto d = Campo(e ? "FrmConsFor" : "FrmConsCli", e ? "TFrmConsFor" : "TFrmConsCli", e ? 13 : 15,
-                       e ? "TFrmCadFor" : "TFrmCadCli");
+        auto d = DefCampo(e ? "FrmConsFor" : "FrmConsCli", e ? "TFrmConsFor" : "TFrmConsCli", e ? 13 : 15,
+                          e ? "TFrmCadFor" : "TFrmCadCli");
         d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             const int cod = Inteiro(c);
             const auto nome = Entrada() ? NomeFornecedor(db_, cod) : NomeCliente(db_, cod);
@@ -117,10 +98,10 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
         d.aoAchar = [this](const common::CodigoAchado&) {
             dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, Entrada(), Inteiro(EdtCodParte->Text()));
         };
-        campoParte_ = std::make_unique<common::CampoCodigo>(*EdtCodParte, *EdtNomeParte, std::move(d));
+        campoParte_ = &Campo(*EdtCodParte, *EdtNomeParte, std::move(d));
     }
     {
-        auto d = Campo("FrmConsTipoES", "TFrmConsTipoES", e ? 3 : 2, "TFrmCadTipoES");
+        auto d = DefCampo("FrmConsTipoES", "TFrmConsTipoES", e ? 3 : 2, "TFrmCadTipoES");
         d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             const auto t = LeTipoOutro(db_, origem_, Inteiro(c), dentroEstado_);
             if (!t) return std::nullopt;
@@ -129,10 +110,10 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
         d.mensagem = e ? "Tipo de Outras Entradas não Cadastrado" : "Tipo de Outras Saídas não Cadastrado";
         d.vazioSemMensagem = false;
         d.focoAposConsulta = EdtCodParte;
-        campoTipo_ = std::make_unique<common::CampoCodigo>(*EdtCodTipo, *EdtNomeTipo, std::move(d));
+        campoTipo_ = &Campo(*EdtCodTipo, *EdtNomeTipo, std::move(d));
     }
     {
-        auto d = Campo("FrmConsProd", "TFrmConsProd", e ? 10 : 9, "TFrmCadProduto");
+        auto d = DefCampo("FrmConsProd", "TFrmConsProd", e ? 10 : 9, "TFrmCadProduto");
         d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             produtoLido_ = LeProdutoOutro(db_, c, tipo_, dentroEstado_);
             if (!produtoLido_) return std::nullopt;
@@ -167,10 +148,10 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
             }
         };
         d.focoAposConsulta = e ? static_cast<ui::Control*>(EdtQuant) : EdtCodPro;
-        campoProduto_ = std::make_unique<common::CampoCodigo>(*EdtCodPro, *EdtNomePro, std::move(d));
+        campoProduto_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d));
     }
     {
-        auto d = Campo("FrmConsGRP", "TFrmConsGRP", e ? 20 : 19, "TFrmCadGICMS");
+        auto d = DefCampo("FrmConsGRP", "TFrmConsGRP", e ? 20 : 19, "TFrmCadGICMS");
         d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
             const auto g = LeGrupoIcms(db_, Inteiro(c));
             if (!g) return std::nullopt;
@@ -181,7 +162,7 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
         d.semVerificar = [this] { return BarraTemFoco() || DBGrid1->Focused(); };
         d.aoLimpar = [this] { EdtAliqICMS->SetValue(0); };
         d.volta = [](ui::Control&) {};  // the group's message keeps the focus where it went
-        campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGRP, *EdtNomeGRP, std::move(d));
+        campoGrupo_ = &Campo(*EdtCodGRP, *EdtNomeGRP, std::move(d));
     }
     EdtData->OnExit = [this](ui::Component&) {
         platform::sys::TDateTime d;
@@ -190,16 +171,13 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
         Volta(EdtData);
     };
     for (auto* c : {EdtQuant, EdtValorUnit})
-        c->OnChange = [this](ui::Component&) { EdtTotalProd->SetValue((C(EdtQuant) * C(EdtValorUnit)).ToDouble()); };
+        c->OnChange = [this](ui::Component&) { EdtTotalProd->SetValue((ValorDe(EdtQuant) * ValorDe(EdtValorUnit)).ToDouble()); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
-        for (auto* c : {campoParte_.get(), campoTipo_.get(), campoProduto_.get(), campoGrupo_.get()})
+        for (auto* c : {campoParte_, campoTipo_, campoProduto_, campoGrupo_})
             if (c->UsaTecla(k)) return;  // the field's own lookup or register
         FormKeyDown(k, s);
     };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
     BtnFinaliza->OnClick = [this](ui::Component&) { BtnFinalizaClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
     OnCloseQuery = [this](ui::Component&, bool& pode) {
         if (aberta_) {
             ui::ShowMessage(Entrada() ? "Outras Entradas Aberta" : "Outras Saídas Aberta");
@@ -208,57 +186,31 @@ TFrmOutroMovimento::TFrmOutroMovimento(ui::Component* owner, db::Database& db, C
         }
         fechando_ = pode;
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) { FechaGrade(*itens_); };
     if (!e) negativo_ = SaidasComEstoqueNegativo(db_, ctx_.codEmp);
     Criado();
 }
 
-TFrmOutroMovimento::~TFrmOutroMovimento() {
-    fechando_ = true;
-    DBGrid1->SetDataSource(nullptr);
-    itens_->Close();
-}
+TFrmOutroMovimento::~TFrmOutroMovimento() { fechando_ = true; }
 
 int TFrmOutroMovimento::Codigo() const { return Inteiro(EdtCodigo->Text()); }
 
-void TFrmOutroMovimento::Botoes(char a) {
-    BotoesCadastro(*this, a);
+bool TFrmOutroMovimento::AntesDeNovo() {
+    if (aberta_) {
+        ui::ShowMessage(Entrada() ? "Outras Entradas Aberta" : "Outras Saídas Aberta");
+        return false;
+    }
+    fechando_ = false;
+    return true;
 }
 
-void TFrmOutroMovimento::FormShow() {
-    fechando_ = false;
-    Panel3->SetEnabled(false);
-    Panel4->SetEnabled(false);
-    if (Tag() == 1) {
-        Botoes('G');
-        return;
-    }
-    inserindo_ = true;
-    if (!common::Acesso(Acesso(), "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
-    Botoes('N');
-    Panel3->SetEnabled(true);
+void TFrmOutroMovimento::PreparaInclusao() {
     EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
     tipo_ = {};
     Foca(EdtData);
 }
 
-void TFrmOutroMovimento::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    if (aberta_) {
-        ui::ShowMessage(Entrada() ? "Outras Entradas Aberta" : "Outras Saídas Aberta");
-        return;
-    }
-    FechaGrade(*itens_);
-    SetTag(0);
-    FormShow();
-}
-
-common::DefinicaoCampoCodigo TFrmOutroMovimento::Campo(const char* consulta, const char* classe, int tag,
-                                                      const char* cadastro) {
+common::DefinicaoCampoCodigo TFrmOutroMovimento::DefCampo(const char* consulta, const char* classe, int tag,
+                                                         const char* cadastro) {
     auto d = CampoPorClasse(ctx_.abreForm, consulta, classe, tag, cadastro);
     d.verificaAposConsulta = true;
     d.semVerificar = [this] { return BarraTemFoco(); };
@@ -278,12 +230,7 @@ void TFrmOutroMovimento::LeTipo() {
     if (auto t = LeTipoOutro(db_, origem_, Inteiro(EdtCodTipo->Text()), dentroEstado_)) tipo_ = *t;
 }
 
-bool TFrmOutroMovimento::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (inserindo_ && !common::Acesso(Acesso(), "I")) {
-        common::MostraSemPermissao();
-        return false;
-    }
+bool TFrmOutroMovimento::GravaCabecalho() {
     CabecalhoOutro c;
     c.origem = origem_;
     c.codOutra = inserindo_ ? 0 : Codigo();
@@ -295,10 +242,6 @@ bool TFrmOutroMovimento::BtnGravarClick() {
     try {
         EdtCodigo->SetText(std::to_string(GravaCabecalhoOutro(db_, c)));
         aberta_ = true;
-        Botoes('G');
-        Panel3->SetEnabled(false);
-        Panel4->SetEnabled(true);
-        Foca(EdtCodPro);
         ok = true;
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
@@ -307,8 +250,7 @@ bool TFrmOutroMovimento::BtnGravarClick() {
             return false;
         }
         aberta_ = false;
-        Panel3->SetEnabled(true);
-        Panel4->SetEnabled(false);
+        AbrePaineis(true, false);
     }
     dentroEstado_ = DestinatarioNoEstado(db_, ctx_.codEmp, Entrada(), Inteiro(EdtCodParte->Text()));
     LeTipo();
@@ -316,35 +258,13 @@ bool TFrmOutroMovimento::BtnGravarClick() {
     return ok;
 }
 
-void TFrmOutroMovimento::BtnAlterarClick() {
-    if (!common::Acesso(Acesso(), "A")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    inserindo_ = false;
-    Panel3->SetEnabled(true);
-    Botoes('A');
-    Foca(EdtData);
-}
-
-void TFrmOutroMovimento::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
+bool TFrmOutroMovimento::AntesDeCancelar() {
     if (Entrada() && aberta_) {
         ui::ShowMessage("Outras Entradas Aberta");
-        return;
+        return false;
     }
-    if (!Panel3->Enabled()) {
-        ui::ShowMessage("Lançamento gravado");
-        return;
-    }
-    // Disabling the fields moves the focus out of the one being typed in; its
-    // check must not run and pull the focus back.
-    cancelando_ = true;
-    aberta_ = false;
-    Botoes('C');
-    Panel3->SetEnabled(false);
-    Panel4->SetEnabled(false);
-    cancelando_ = false;
+    if (CabecalhoAberto()) aberta_ = false;
+    return true;
 }
 
 void TFrmOutroMovimento::Volta(ui::Control* c) {
@@ -354,23 +274,12 @@ void TFrmOutroMovimento::Volta(ui::Control* c) {
     voltando_ = false;
 }
 
-void TFrmOutroMovimento::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(Acesso(), "E")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    if (!Sim("Confirma a Exclusão do Acerto?")) return;
-    FechaGrade(*itens_);
+void TFrmOutroMovimento::ExcluiCabecalho() {
     try {
         ExcluiOutroMovimento(db_, origem_, Codigo());
-        Panel3->SetEnabled(false);
-        Panel4->SetEnabled(false);
-        aberta_ = false;
-        Botoes('E');
-    } catch (const ErroNota& e) {
+    } catch (const ErroNota&) {
         aberta_ = true;
-        ui::ShowMessage(e.what());
+        throw;
     }
 }
 
@@ -394,9 +303,8 @@ void TFrmOutroMovimento::Mostra(const LinhaConsultaOutro& l) {
     FormShow();
 }
 
-void TFrmOutroMovimento::BuscaItens() {
-    auto& q = *itens_;
-    AbreItensOutro(q, origem_, Codigo());
+void TFrmOutroMovimento::ItensLidos() {
+    auto& q = Itens();
     Currency total;
     for (; !q.Eof(); q.Next()) total += q.FieldByName("TOTAL").AsCurrency();
     q.First();
@@ -409,6 +317,11 @@ void TFrmOutroMovimento::EdtCodProExit() {
 
 void TFrmOutroMovimento::EdtCodGRPExit() {
     if (!campoGrupo_->Definicao().semVerificar()) campoGrupo_->Verifica();
+}
+
+void TFrmOutroMovimento::LimpaLinha() {
+    for (auto* c : {EdtCodPro, EdtNomePro, EdtCodGRP, EdtNomeGRP, EdtCST}) c->SetText("");
+    for (auto* c : {EdtQuant, EdtValorUnit, EdtTotalProd, EdtAliqICMS, EdtBCR, EdtAliqIPI, EdtEstoque}) c->SetValue(0);
 }
 
 void TFrmOutroMovimento::BtnGravaClick() {
@@ -425,12 +338,12 @@ void TFrmOutroMovimento::BtnGravaClick() {
             l.codEs = Inteiro(EdtCodTipo->Text());
             l.local = tipo_.local;
             l.dentroEstado = dentroEstado_;
-            l.quant = C(EdtQuant);
-            l.valor = C(EdtValorUnit);
+            l.quant = ValorDe(EdtQuant);
+            l.valor = ValorDe(EdtValorUnit);
             l.codGrp = Inteiro(EdtCodGRP->Text());
             l.cst = EdtCST->Text();
-            l.reducaoIcms = C(EdtBCR);
-            l.ipi = C(EdtAliqIPI);
+            l.reducaoIcms = ValorDe(EdtBCR);
+            l.ipi = ValorDe(EdtAliqIPI);
             IncluiItemOutraEntrada(db_, l);
         } else {
             LinhaOutraSaida l;
@@ -438,13 +351,13 @@ void TFrmOutroMovimento::BtnGravaClick() {
             l.codPro = Inteiro(EdtCodPro->Text());
             l.codEmp = ctx_.codEmp;
             l.local = tipo_.local;
-            l.quant = C(EdtQuant);
-            l.valor = C(EdtValorUnit);
+            l.quant = ValorDe(EdtQuant);
+            l.valor = ValorDe(EdtValorUnit);
             l.codGrp = Inteiro(EdtCodGRP->Text());
             l.cst = EdtCST->Text();
-            l.aliqIcms = C(EdtAliqICMS);
-            l.reducaoIcms = C(EdtBCR);
-            l.ipi = C(EdtAliqIPI);
+            l.aliqIcms = ValorDe(EdtAliqICMS);
+            l.reducaoIcms = ValorDe(EdtBCR);
+            l.ipi = ValorDe(EdtAliqIPI);
             IncluiLinhaOutraSaida(db_, l, tipo_, dentroEstado_);
         }
     } catch (const ErroNota& e) {
@@ -454,29 +367,15 @@ void TFrmOutroMovimento::BtnGravaClick() {
         else if (m == "Digite o valor") Foca(EdtValorUnit);
         return;
     }
-    for (auto* c : {EdtCodPro, EdtNomePro, EdtCodGRP, EdtNomeGRP, EdtCST}) c->SetText("");
-    for (auto* c : {EdtQuant, EdtValorUnit, EdtTotalProd, EdtAliqICMS, EdtBCR, EdtAliqIPI, EdtEstoque}) c->SetValue(0);
+    LimpaLinha();
     BuscaItens();
     Foca(EdtCodPro);
-}
-
-void TFrmOutroMovimento::BtnExcluiClick() {
-    if (!itens_->Active() || itens_->Eof()) return;
-    if (!Sim("Confirma a Exclusão do Item?")) return;
-    const int ordem = itens_->FieldByName("ORDEM").AsInteger();
-    FechaGrade(*itens_);
-    try {
-        ExcluiItemOutroMovimento(db_, origem_, Codigo(), ordem);
-    } catch (const ErroNota& e) {
-        ui::ShowMessage(e.what());
-    }
-    BuscaItens();
 }
 
 void TFrmOutroMovimento::BtnFinalizaClick() {
     Currency total;
     try {
-        FechaGrade(*itens_);
+        FechaItens();
         total = FinalizaOutroMovimento(db_, origem_, Codigo());
     } catch (const ErroNota& e) {
         ui::ShowMessage(e.what());
@@ -541,12 +440,9 @@ TFrmConsOutros::TFrmConsOutros(ui::Component* owner, db::Database& db, int codEm
         Grid->SetCells(c, 0, cab[c]);
         Grid->SetColWidths(c, larg[c]);
     }
-    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 560, 482, 80, 26);
-    BtnOk->SetCaption("&OK");
-    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 646, 482, 80, 26);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Poe<ui::Button>(this, this, "BtnSair", 732, 482, 80, 26);
-    BtnSair->SetCaption("Sair");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 482);
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 482);
+    BtnSair = Botao(this, this, "BtnSair", "Sair", 732, 482);
     SoDigitos(EdtCod);
     ComboCons->OnChange = [this](ui::Component&) { AplicaTipo(); };
     CheckTodos->OnClick = [this](ui::Component&) {
@@ -631,26 +527,22 @@ void TFrmConsOutros::BtnOkClick() {
         if (std::string(e.what()) == "A data final não pode ser menor que a data inicial") Foca(EdtDataIni);
         return;
     }
-    Grid->SetRowCount(static_cast<int>(linhas_.size()) + 1);
-    int r = 1;
-    for (const auto& l : linhas_) {
-        Grid->SetCells(0, r, std::to_string(l.codOutra));
-        Grid->SetCells(1, r, l.numeroNota > 0 ? std::to_string(l.numeroNota) : std::string());
-        Grid->SetCells(2, r, platform::sys::DateToStr(l.data));
-        Grid->SetCells(3, r, l.parte);
-        Grid->SetCells(4, r, l.tipo);
-        Grid->SetCells(5, r, platform::sys::FormatFloat(",0.00", l.total.ToDouble()));
-        Grid->SetCells(6, r, std::to_string(l.codEmp));
-        Grid->SetRowColor(r, l.cancelada ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
-        ++r;
-    }
-    if (!linhas_.empty()) Grid->SetRow(1);
+    MostraLinhas(Grid, linhas_, [](const LinhaConsultaOutro& l) {
+        return std::vector<std::string>{std::to_string(l.codOutra),
+                                        l.numeroNota > 0 ? std::to_string(l.numeroNota) : std::string(),
+                                        platform::sys::DateToStr(l.data), l.parte, l.tipo,
+                                        platform::sys::FormatFloat(",0.00", l.total.ToDouble()),
+                                        std::to_string(l.codEmp)};
+    });
+    for (std::size_t k = 0; k < linhas_.size(); ++k)
+        Grid->SetRowColor(static_cast<int>(k) + 1,
+                          linhas_[k].cancelada ? std::optional<ui::TColor>(ui::clRed) : std::nullopt);
 }
 
 void TFrmConsOutros::BtnLocalizarClick() {
-    const int r = Grid->Row();
-    if (r < 1 || r > static_cast<int>(linhas_.size())) return;
-    const LinhaConsultaOutro& l = linhas_[static_cast<std::size_t>(r - 1)];
+    const LinhaConsultaOutro* escolhida = LinhaEscolhida(Grid, linhas_);
+    if (!escolhida) return;
+    const LinhaConsultaOutro& l = *escolhida;
     try {
         ConfereEscolhaOutro(origem_, l, codEmp_);
     } catch (const ErroNota& e) {

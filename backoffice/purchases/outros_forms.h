@@ -5,9 +5,11 @@
 // (TFrmConsOutrasEntradas, TFrmConsOutrasSaidas). One implementation per
 // pair, the side given by the origin.
 #include <backoffice/purchases/nota_forms.h>
+#include <backoffice/purchases/form_helpers.h>
 #include <backoffice/purchases/outros_movimentos.h>
 
 #include <common/campo_codigo.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -21,61 +23,56 @@ namespace backoffice::purchases {
 
 namespace ui = platform::ui;
 
-class TFrmOutroMovimento : public common::TFrmCadastroNovo {
+class TFrmOutroMovimento : public common::TFrmMestreDetalhe {
 public:
     TFrmOutroMovimento(ui::Component* owner, platform::db::Database& db, ContextoNota ctx, OrigemNota origem);
     ~TFrmOutroMovimento() override;
 
     ui::ToolButton* BtnFinaliza;
-    ui::Panel *Panel3, *Panel4;
     common::TEdit *EdtCodigo, *EdtCodParte, *EdtNomeParte, *EdtCodTipo, *EdtNomeTipo;
     common::TMaskEdit* EdtData;
     common::TCurrencyEdit* EdtTotal;
     common::TEdit *EdtCodPro, *EdtNomePro, *EdtCodGRP, *EdtNomeGRP, *EdtCST;
     common::TCurrencyEdit *EdtQuant, *EdtValorUnit, *EdtTotalProd, *EdtAliqICMS, *EdtBCR, *EdtAliqIPI, *EdtEstoque;
-    ui::Button *BtnGrava, *BtnExclui;
-    ui::DBGrid* DBGrid1;
 
-    void FormShow();
-    bool BtnGravarClick() override;
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    void BtnCancelarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
-    void Botoes(char acao) override;
     void EdtCodParteExit();
     void EdtCodTipoExit();
     void EdtCodProExit();
     void EdtCodGRPExit();
-    void BtnGravaClick();
-    void BtnExcluiClick();
+    void BtnGravaClick() override;
     void BtnFinalizaClick();
     // A recorded movement handed over by the consult (Tag 1).
     void Mostra(const LinhaConsultaOutro& l);
-    void BuscaItens();
     bool Aberta() const { return aberta_; }
-    platform::db::Query& Itens() { return *itens_; }
 
 private:
     bool Entrada() const { return origem_ == OrigemNota::OutraEntrada; }
-    const char* Acesso() const { return AcessoOutro(origem_); }
-    int Codigo() const;
+    int Codigo() const override;
+    void AoMostrar() override { fechando_ = false; }
+    bool AntesDeNovo() override;
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override { detail::Foca(EdtData); }
+    bool GravaCabecalho() override;
+    void AposGravar() override { detail::Foca(EdtCodPro); }
+    bool AntesDeCancelar() override;
+    void ExcluiCabecalho() override;
+    void AposExcluir() override { aberta_ = false; }
+    void ItensLidos() override;
     void LeTipo();
-    bool BarraTemFoco() const { return fechando_ || cancelando_ || voltando_ || ToolBar1->Focused(); }
+    void LimpaLinha();
+    bool BarraTemFoco() const { return fechando_ || Cancelando() || voltando_ || ToolBar1->Focused(); }
     void Volta(platform::ui::Control* c);
-    common::DefinicaoCampoCodigo Campo(const char* consulta, const char* classe, int tag, const char* cadastro);
-    bool cancelando_ = false, voltando_ = false;
-    platform::db::Database& db_;
+    common::DefinicaoCampoCodigo DefCampo(const char* consulta, const char* classe, int tag, const char* cadastro);
+    bool voltando_ = false;
     ContextoNota ctx_;
     OrigemNota origem_;
-    std::unique_ptr<platform::db::Transaction> t_;
-    std::unique_ptr<platform::db::Query> itens_;
     TipoOutro tipo_;
-    bool inserindo_ = false, aberta_ = false, fechando_ = false, dentroEstado_ = true, negativo_ = false;
+    bool aberta_ = false, fechando_ = false, dentroEstado_ = true, negativo_ = false;
     std::optional<ProdutoOutro> produtoLido_;
     Currency estoqueLido_;
-    std::unique_ptr<common::CampoCodigo> campoParte_, campoTipo_, campoProduto_, campoGrupo_;
+    common::CampoCodigo *campoParte_ = nullptr, *campoTipo_ = nullptr, *campoProduto_ = nullptr,
+                        *campoGrupo_ = nullptr;
 };
 
 class TFrmOutrasEntradas : public TFrmOutroMovimento {

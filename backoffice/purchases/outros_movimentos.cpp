@@ -1,5 +1,7 @@
 #include <backoffice/purchases/outros_movimentos.h>
 
+#include <backoffice/purchases/codigos.h>
+
 #include <backoffice/stock/movimentos.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -51,10 +53,7 @@ int GravaCabecalhoOutro(db::Database& banco, const CabecalhoOutro& c) {
             q.SetSQL("UPDATE " + Cabecalho(c.origem) + " SET DATA_OUTRA = :D, COD_ES = :ES, " + ColunaParte(c.origem) +
                      " = :P WHERE COD_OUTRA = :C");
         }
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ParamByName("D").SetAsDate(c.data);
-        q.ParamByName("ES").SetAsInteger(es);
-        q.ParamByName("P").SetAsInteger(parte);
+        Liga(q, {{"C", codigo}, {"D", db::Value::Date(c.data)}, {"ES", es}, {"P", parte}});
         q.ExecSQL();
         resultado = codigo;
     });

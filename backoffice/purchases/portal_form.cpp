@@ -14,20 +14,12 @@ using namespace detail;
 
 namespace {
 
-
 TPrincipalXML*& Shell() {
     static TPrincipalXML* f = nullptr;
     return f;
 }
 
 void CaixaErro(const std::string& texto) { ui::MessageBox(texto, "Erro", ui::MB_OK | ui::MB_ICONERROR); }
-
-
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
-    auto* b = Poe<ui::Button>(dono, pai, nome, x, y, 120, 28);
-    b->SetCaption(texto);
-    return b;
-}
 
 ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y, int w = 300) {
     auto* l = Poe<ui::Label>(dono, pai, "", x, y, w, 16);
@@ -56,12 +48,12 @@ TfrmBuscarXML::TfrmBuscarXML(ui::Component* owner, std::unique_ptr<NavegadorPort
     edtCaptcha = Poe<common::TEdit>(this, this, "edtCaptcha", 8, 74, 200, 22);
     ImgCaptcha = Poe<ui::Image>(this, this, "ImgCaptcha", 440, 8, 300, 70);
     LblImagem = Rotulo(this, this, "Clique aqui caso não consiga visualizar a imagem", 440, 82);
-    BtnBuscarXML = Botao(this, this, "BtnBuscarXML", "Buscar XML", 8, 104);
-    BtnPegarHTML = Botao(this, this, "BtnPegarHTML", "Pegar HTML", 134, 104);
-    BtnNovaConsulta = Botao(this, this, "BtnNovaConsulta", "Nova Consulta", 260, 104);
-    BtnGerarXML = Botao(this, this, "BtnGerarXML", "Gerar XML", 386, 104);
+    BtnBuscarXML = Botao(this, this, "BtnBuscarXML", "Buscar XML", 8, 104, 120, 28);
+    BtnPegarHTML = Botao(this, this, "BtnPegarHTML", "Pegar HTML", 134, 104, 120, 28);
+    BtnNovaConsulta = Botao(this, this, "BtnNovaConsulta", "Nova Consulta", 260, 104, 120, 28);
+    BtnGerarXML = Botao(this, this, "BtnGerarXML", "Gerar XML", 386, 104, 120, 28);
     BtnGerarXML->SetVisible(false);
-    BtnLancarXML = Botao(this, this, "BtnLancarXML", "Lançar XML", 512, 104);
+    BtnLancarXML = Botao(this, this, "BtnLancarXML", "Lançar XML", 512, 104, 120, 28);
     BtnLancarXML->SetEnabled(false);
     LblConectando = Rotulo(this, this, "Conectando ao SEFAZ", 8, 138);
     Progresso = Poe<ui::ProgressBar>(this, this, "Progresso", 160, 138, 580, 16);
@@ -222,18 +214,18 @@ TPrincipalXML::TPrincipalXML(ui::Component* owner, std::function<bool(const std:
     SetName("PrincipalXML");
     SetCaption("Importador XML Varnesk System");
     SetClientSize(620, 200);
-    BtnDireta = Botao(this, this, "BtnDireta", "Importação Direta", 8, 8);
-    BtnDownload = Botao(this, this, "BtnDownload", "Download do XML", 8, 40);
+    BtnDireta = Botao(this, this, "BtnDireta", "Importação Direta", 8, 8, 120, 28);
+    BtnDownload = Botao(this, this, "BtnDownload", "Download do XML", 8, 40, 120, 28);
     FrameComXML = Poe<ui::Panel>(this, this, "FrameComXML", 140, 8, 470, 180);
     Rotulo(this, FrameComXML, "Caminho do arquivo XML :", 8, 8);
     EdtArquivo = Poe<common::TEdit>(this, FrameComXML, "EdtArquivo", 8, 26, 450, 22);
     EdtArquivo->SetText("Selecione o Caminho do Arquivo");
-    BtnImportarArquivo = Botao(this, FrameComXML, "BtnImportarArquivo", "Importar", 8, 56);
+    BtnImportarArquivo = Botao(this, FrameComXML, "BtnImportarArquivo", "Importar", 8, 56, 120, 28);
     FrameSemXML = Poe<ui::Panel>(this, this, "FrameSemXML", 140, 8, 470, 180);
     Rotulo(this, FrameSemXML, "Chave da Nota :", 8, 8);
     EdtChave = Poe<common::TEdit>(this, FrameSemXML, "EdtChave", 8, 26, 450, 22);
     EdtChave->SetText("Digite a Chave Aqui");
-    BtnImportarChave = Botao(this, FrameSemXML, "BtnImportarChave", "Importar", 8, 56);
+    BtnImportarChave = Botao(this, FrameSemXML, "BtnImportarChave", "Importar", 8, 56, 120, 28);
     FrameSemXML->SetVisible(false);
     BtnDireta->OnClick = [this](ui::Component&) { MostraDireta(); };
     BtnDownload->OnClick = [this](ui::Component&) { MostraDownload(); };

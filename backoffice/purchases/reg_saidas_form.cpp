@@ -11,35 +11,16 @@ namespace backoffice::purchases {
 
 using namespace detail;
 
-namespace db = platform::db;
-using platform::sys::Currency;
-using platform::util::Trim;
-
 namespace {
 
-common::DefinicaoCabecalho RegistroDeSaidas() {
-    common::DefinicaoCabecalho d;
-    d.acesso = "M036";
-    d.consultaFicaAoGravar = true;
-    d.novoSemDireitoLimpa = true;
-    d.cancelarGravado = "Lançamento gravado";
-    d.confirmaExclusao = "Confirma a Exclusão do Registro?";
-    d.perguntaNaoPorPadrao = true;
-    return d;
-}
-
 common::DefinicaoItens LinhasDeSaidas(db::Database& banco) {
-    common::DefinicaoItens d;
+    auto d = LinhasDoLancamento(
+        LeLinhasSaidas, [&banco](int codigo, int ordem) { ExcluiLinhaSaidas(banco, codigo, ordem); }, "");
     for (auto [campo, titulo] : {std::pair{"CFOP", "CFOP"}, {"VALOR_TOTAL", "VL.CONTÁBIL"},
                                  {"BASE_CALCULO", "BASE CÁLCULO"}, {"ALIQUOTA", "ALÍQ."}, {"VALOR_ICMS", "ICMS"},
                                  {"ISENTA_NAO_TRIBUTADA", "ISENTAS"}, {"OUTRAS", "OUTRAS"},
                                  {"BASE_CALCULO_RETIDO", "B.C. RETIDO"}, {"ICMS_RETIDO", "ICMS RETIDO"}})
         d.colunas.push_back({campo, titulo, 80});
-    d.abre = LeLinhasSaidas;
-    d.exclui = [&banco](int codigo, int ordem) { ExcluiLinhaSaidas(banco, codigo, ordem); };
-    d.ultimaLinha = false;
-    d.erroExclusao = "";
-    d.perguntaNaoPorPadrao = true;
     return d;
 }
 
@@ -49,7 +30,8 @@ constexpr FormaLivro kSaidas{"FrmRegSaidas", "Registro de Saídas", "99/99/9999;
 }  // namespace
 
 TFrmRegSaidas::TFrmRegSaidas(ui::Component* owner, db::Database& db, int codEmp)
-    : TFrmLivroFiscal(owner, db, kSaidas, RegistroDeSaidas(), LinhasDeSaidas(db)), codEmp_(codEmp) {
+    : TFrmLivroFiscal(owner, db, kSaidas, CabecalhoDeLancamento("M036", "Confirma a Exclusão do Registro?"),
+                      LinhasDeSaidas(db)), codEmp_(codEmp) {
     auto* p = PanelCab;
     EdtNFInicial = Cria<common::TEdit>(this, p, "EdtNFInicial", "NF Inicial", 180, 4, 70);
     EdtNFFinal = Cria<common::TEdit>(this, p, "EdtNFFinal", "NF Final", 256, 4, 70);
@@ -209,12 +191,9 @@ TFrmConsRegSaidas::TFrmConsRegSaidas(ui::Component* owner, db::Database& db, int
         Grid->SetCells(c, 0, cab[c]);
         Grid->SetColWidths(c, c == 2 ? 110 : 62);
     }
-    BtnOk = Poe<ui::Button>(this, this, "BtnOk", 560, 442, 80, 26);
-    BtnOk->SetCaption("&OK");
-    BtnLocalizar = Poe<ui::Button>(this, this, "BtnLocalizar", 646, 442, 80, 26);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Poe<ui::Button>(this, this, "BtnSair", 732, 442, 80, 26);
-    BtnSair->SetCaption("&Sair");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 560, 442);
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 646, 442);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 732, 442);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     Grid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
@@ -227,23 +206,19 @@ void TFrmConsRegSaidas::BtnOkClick() {
     platform::sys::TryStrToDate(EdtDataIni->Text(), ini);
     platform::sys::TryStrToDate(EdtDataFin->Text(), fim);
     linhas_ = ConsultaRegistrosSaidas(db_, codEmp_, ini, fim, EdtCNPJ->Text());
-    Grid->SetRowCount(static_cast<int>(linhas_.size()) + 1);
-    int r = 1;
-    for (const auto& l : linhas_) {
-        const std::string v[] = {std::to_string(l.codigo), platform::sys::DateToStr(l.data), l.cnpj, l.inscricao, l.uf,
-                                 l.modelo, l.nfInicial, l.serie,
-                                 platform::sys::FormatFloat(",0.00", l.total.ToDouble()), l.cancelado ? "S" : "N",
-                                 l.proprio ? "P" : "T", l.codSaida > 0 ? std::to_string(l.codSaida) : std::string()};
-        for (int c = 0; c < 12; ++c) Grid->SetCells(c, r, v[c]);
-        ++r;
-    }
-    if (!linhas_.empty()) Grid->SetRow(1);
+    MostraLinhas(Grid, linhas_, [](const auto& l) {
+        return std::vector<std::string>{std::to_string(l.codigo), platform::sys::DateToStr(l.data), l.cnpj, l.inscricao,
+                                        l.uf, l.modelo, l.nfInicial, l.serie,
+                                        platform::sys::FormatFloat(",0.00", l.total.ToDouble()),
+                                        l.cancelado ? "S" : "N", l.proprio ? "P" : "T",
+                                        l.codSaida > 0 ? std::to_string(l.codSaida) : std::string()};
+    });
 }
 
 void TFrmConsRegSaidas::BtnLocalizarClick() {
-    const int r = Grid->Row();
-    if (r < 1 || r > static_cast<int>(linhas_.size())) return;
-    if (escolhe_) escolhe_(linhas_[static_cast<std::size_t>(r - 1)]);
+    const auto* l = LinhaEscolhida(Grid, linhas_);
+    if (!l) return;
+    if (escolhe_) escolhe_(*l);
     Close();
 }
 

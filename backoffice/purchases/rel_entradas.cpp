@@ -1,5 +1,6 @@
 #include "backoffice/purchases/rel_entradas.h"
 
+#include <backoffice/purchases/form_helpers.h>
 #include <platform/report/model.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -164,11 +165,7 @@ TFrmRelEntradas::TFrmRelEntradas(ui::Component* owner, db::Database& db, reports
     };
     campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d), BtnConsFor);
     reports::LigaCaixaTodos(*CheckFor, *GrpFor, *EdtCodFor, *EdtNomeFor);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        if (show) show(c);
-        FormShow();
-    };
+    detail::TambemAoMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Entradas", 250);
 }
 
@@ -178,8 +175,7 @@ void TFrmRelEntradas::FormShow() {
     RDG->SetItemIndex(0);
     RdgTipo->SetItemIndex(2);
     ComboCons->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    detail::HojeNoPeriodo(EdtDataIni, EdtDataFin);
     CheckFor->SetChecked(true);
 }
 

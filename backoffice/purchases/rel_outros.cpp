@@ -1,5 +1,6 @@
 #include "backoffice/purchases/rel_outros.h"
 
+#include <backoffice/purchases/form_helpers.h>
 #include <platform/util/text.h>
 
 namespace backoffice::purchases {
@@ -100,19 +101,14 @@ TFrmRelOutros::TFrmRelOutros(ui::Component* owner, db::Database& db, reports::Co
     reports::LigaCaixaTodos(*CheckTipo, *GrpTipo, *EdtCodTipo, *EdtNomeTipo);
     reports::LigaCaixaTodos(*CheckParte, *GrpParte, *EdtCodParte, *EdtNomeParte);
     CheckEmp->SetBounds(280, 68, 200, 20);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        if (show) show(c);
-        FormShow();
-    };
+    detail::TambemAoMostrar(*this, [this] { FormShow(); });
     Termina(e ? "Relatório de Outras Entradas" : "Relatório de Outras Saídas", 224);
 }
 
 TFrmRelOutros::~TFrmRelOutros() { q_.Close(); }
 
 void TFrmRelOutros::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    detail::HojeNoPeriodo(EdtDataIni, EdtDataFin);
     CheckTipo->SetChecked(true);
     CheckParte->SetChecked(true);
 }

@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,13 @@ public:
     }
     common::TEdit *EdtCod, *EdtTxt, *EdtLinha;
     int limpezas = 0;
+    bool recusaCancelar = false;
+    std::string recusa;  // the hook that refuses ("alterar", "excluir", "gravar"), with its message
+    std::vector<bool> cancelandoNoC;  // Cancelando() each time the toolbar took the letter C
+    void Botoes(char acao) override {
+        if (acao == 'C') cancelandoNoC.push_back(Cancelando());
+        TFrmMestreDetalhe::Botoes(acao);
+    }
 
     void BtnGravaClick() override {
         GravaLinha(
@@ -78,6 +86,18 @@ public:
 
 private:
     int Codigo() const override { return std::atoi(EdtCod->Text().c_str()); }
+    bool Recusa(const char* passo) {
+        if (recusa != passo) return true;
+        ui::ShowMessage(std::string("recusado: ") + passo);
+        return false;
+    }
+    bool PodeAlterar() override { return Recusa("alterar"); }
+    bool PodeExcluir() override { return Recusa("excluir"); }
+    bool ConfereCabecalho() override { return Recusa("gravar"); }
+    bool AntesDeCancelar() override {
+        if (recusaCancelar) ui::ShowMessage("Documento aberto");
+        return !recusaCancelar;
+    }
     void PreparaInclusao() override { EdtTxt->SetText("NOVO"); }
     bool GravaCabecalho() override {
         if (EdtTxt->Text().empty()) {
@@ -275,6 +295,76 @@ TEST_F(MestreDetalhe, HeaderThenLinesUnderTheRights) {
     EXPECT_FALSE(f.PanelCab->Enabled());
     EXPECT_FALSE(f.PanelItens->Enabled());
     f.Close();
+}
+
+// Cancelar: the form's own refusal first (the header kept open), then the
+// header closed while Cancelando() tells the fields' checks it is a cancel.
+TEST_F(MestreDetalhe, CancelarAsksTheFormAndMarksTheClosing) {
+    TFrmDocTeste f(tdb.Db(), Cabecalho());
+    f.Show();
+    ASSERT_TRUE(f.PanelCab->Enabled());
+    f.recusaCancelar = true;
+    f.BtnCancelarClick();
+    EXPECT_EQ(Messages().Last().text, "Documento aberto");
+    EXPECT_TRUE(f.PanelCab->Enabled());
+    EXPECT_EQ(Barra(f), "GC");
+    f.recusaCancelar = false;
+    f.BtnCancelarClick();
+    EXPECT_FALSE(f.PanelCab->Enabled());
+    EXPECT_EQ(Barra(f), "NQ");
+    EXPECT_FALSE(f.Cancelando());
+    EXPECT_EQ(f.cancelandoNoC, std::vector<bool>{true});
+    f.Close();
+}
+
+// The form's own refusals of altering, deleting and saving come after the
+// right (before it for saving) and stop the step with nothing changed.
+TEST_F(MestreDetalhe, FormRefusalsStopAlterDeleteAndSave) {
+    TFrmDocTeste f(tdb.Db(), Cabecalho());
+    f.Show();
+    f.EdtTxt->SetText("LIVRE");
+    ASSERT_TRUE(f.BtnGravarClick());
+    for (const char* passo : {"alterar", "excluir", "gravar"}) {
+        SCOPED_TRACE(passo);
+        f.recusa = passo;
+        Messages().Answer(ui::IDYES);
+        if (f.recusa == "alterar") f.BtnAlterarClick();
+        else if (f.recusa == "excluir") f.BtnExcluirClick();
+        else {
+            f.BtnNovoClick();
+            f.EdtTxt->SetText("OUTRO");
+            Permite({"A", "E"});  // the form's check comes before the right's
+            EXPECT_FALSE(f.BtnGravarClick());
+            Permite({"I", "A", "E"});
+        }
+        EXPECT_EQ(Messages().Last().text, std::string("recusado: ") + passo);
+        EXPECT_EQ(Um("SELECT COUNT(*) FROM TESTE_DOC"), "1");
+        EXPECT_EQ(f.PanelCab->Enabled(), f.recusa == "gravar");
+    }
+    f.recusa.clear();
+    f.BtnCancelarClick();
+    f.Close();
+}
+
+// Novo closes the lines read, unless the form keeps them shown until the next read.
+TEST_F(MestreDetalhe, NovoClosesOrKeepsTheLinesRead) {
+    for (bool mantem : {false, true}) {
+        SCOPED_TRACE(mantem);
+        auto d = Cabecalho();
+        d.novoMantemLinhas = mantem;
+        TFrmDocTeste f(tdb.Db(), d);
+        f.Show();
+        f.EdtTxt->SetText("DOC");
+        ASSERT_TRUE(f.BtnGravarClick());
+        f.EdtLinha->SetText("A");
+        f.BtnGravaClick();
+        ASSERT_TRUE(f.Itens().Active());
+        f.BtnNovoClick();
+        EXPECT_TRUE(f.PanelCab->Enabled());
+        EXPECT_EQ(f.Itens().Active(), mantem);
+        f.BtnCancelarClick();
+        f.Close();
+    }
 }
 
 }  // namespace
