@@ -52,6 +52,12 @@ protected:
     // looks nothing up besides the toolbar and the grid.
     void CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora = {});
     void CriaQuantidade(int x, int y);
+    // A caption at x, y over a code (60 wide) and its name (`largNome`) on the header panel.
+    std::pair<common::TEdit*, common::TEdit*> CriaCodigoENome(const char* legenda, const char* codigo, const char* nome,
+                                                               int x, int y, int largNome);
+    // A caption at x, y over a quantity of 3 places on the lines panel.
+    common::TCurrencyEdit* CriaQuantia(const char* legenda, const char* nome, int x, int y, int largura = 90,
+                                       bool soLeitura = false);
     // The typed product (with its message when `avisa`) and a quantity other than zero.
     std::optional<Currency> ProdutoEQuantidade(bool avisa);
     int Codigo() const override;
