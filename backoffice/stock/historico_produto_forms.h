@@ -3,7 +3,7 @@
 // sales lookups (grid with a count and a quantity line), the entries and
 // sales reports, and the stock statement with its running balance.
 #include "backoffice/stock/historico_produto.h"
-#include "backoffice/stock/relatorios_forms.h"
+#include "backoffice/stock/relatorios_base.h"
 
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/grids.h>

@@ -25,9 +25,9 @@ TEST_F(ControlBuilder, EnterMovesToTheNextControlAndEscCloses) {
     EXPECT_EQ(f.ActiveControl(), b);
     PressKey(13);
     EXPECT_EQ(f.ActiveControl(), a);
-    ASSERT_TRUE(f.Visible());
+    ASSERT_TRUE(f.Showing());
     PressKey(ui::VK_ESCAPE);
-    EXPECT_FALSE(f.Visible());
+    EXPECT_FALSE(f.Showing());
 }
 
 }  // namespace
