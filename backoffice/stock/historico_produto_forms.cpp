@@ -99,18 +99,14 @@ TFrmConsHistorico::TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ct
     ds_->SetDataSet(&q_);
     DBGrid1->SetDataSource(ds_);
     static const std::vector<common::ColunaItens> kEntradas = {
-        {"COD_ENT", "COD.", 50},         {"DATAENT_ENT", "DATA ENT.", 76},
-        {"RAZAO_FOR", "FORNECEDOR", 200}, {"QTD_PRO", "QUANT.", 70, ",#0.00"},
-        {"VALOR_UNIT_PRO", "VALOR UNIT.", 80, ",#0.0000"}, {"CUSTO", "CUSTO", 80, ",#0.0000"},
-        {"PERC_ICMS", "% ICMS", 50},      {"PERC_IPI", "% IPI", 50},
-        {"PERC_DESC", "% DESC.", 50},     {"PERC_ACRES", "% ACRES.", 50},
-        {"COD_EMP", "EMP", 40}};
+        {"COD_ENT", "COD.", 50}, {"DATAENT_ENT", "DATA ENT.", 76}, {"RAZAO_FOR", "FORNECEDOR", 200},
+        {"QTD_PRO", "QUANT.", 70, ",#0.00"}, {"VALOR_UNIT_PRO", "VALOR UNIT.", 80, ",#0.0000"},
+        {"CUSTO", "CUSTO", 80, ",#0.0000"}, {"PERC_ICMS", "% ICMS", 50}, {"PERC_IPI", "% IPI", 50},
+        {"PERC_DESC", "% DESC.", 50}, {"PERC_ACRES", "% ACRES.", 50}, {"COD_EMP", "EMP", 40}};
     static const std::vector<common::ColunaItens> kVendas = {
-        {"COD_VEN", "COD.", 50},          {"DATA_VEN", "DATA", 76},
-        {"NOME_CLI", "CLIENTE", 160},     {"QUANT", "QUANT", 60, ",#0.000"},
-        {"VALOR", "VALOR", 60, ",#0.00"}, {"DESCONTO", "DESCONTO", 60, ",#0.00"},
-        {"DESCRICAO", "UNID.", 40},       {"COD_EMP", "EMP", 36},
-        {"CUPOM_FISCAL_VEN", "COO", 50},  {"R04_CCF", "CCF", 50},
+        {"COD_VEN", "COD.", 50}, {"DATA_VEN", "DATA", 76}, {"NOME_CLI", "CLIENTE", 160},
+        {"QUANT", "QUANT", 60, ",#0.000"}, {"VALOR", "VALOR", 60, ",#0.00"}, {"DESCONTO", "DESCONTO", 60, ",#0.00"},
+        {"DESCRICAO", "UNID.", 40}, {"COD_EMP", "EMP", 36}, {"CUPOM_FISCAL_VEN", "COO", 50}, {"R04_CCF", "CCF", 50},
         {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 70}, {"NOME_USU", "USUÁRIO", 90}};
     for (const auto& c : entradas ? kEntradas : kVendas) {
         auto& coluna = DBGrid1->AddColumn(c.campo, c.titulo, c.largura);

@@ -6,6 +6,25 @@
 
 namespace backoffice::stock::prices {
 
+namespace {
+
+// One statement on a component of a product (its quantity where given), in a transaction of its own.
+std::optional<std::string> NoComponente(platform::db::Database& db, const char* sql, int codPro, int componente,
+                                        std::optional<Currency> quant, const char* erro) {
+    return GravaEmTransacao(
+        db,
+        [&](platform::db::Query& q) {
+            q.SetSQL(sql);
+            q.ParamByName("COD").SetAsInteger(codPro);
+            q.ParamByName("COMP").SetAsInteger(componente);
+            if (quant) q.ParamByName("QUANT").SetAsCurrency(*quant);
+            q.ExecSQL();
+        },
+        erro);
+}
+
+}  // namespace
+
 std::vector<Componente> ListaComposicao(platform::db::Database& db, int codPro) {
     return LeEmTransacao(db, [&](platform::db::Query& q) {
         q.SetSQL("SELECT C.COD_PRO_COMPOSICAO, P.NOME_PRO, U.DESCRICAO, C.QUANT FROM PRODUTOS_COMPOSICAO C "
@@ -41,28 +60,14 @@ std::optional<std::string> InsereComponente(platform::db::Database& db, int codP
     if (quant <= Currency()) return std::string(kMsgVerifiqueQuantidade);
     int n = 0;
     if (!platform::sys::TryStrToInt(cod, n)) return std::string(kMsgErroGravarComponente);
-    return GravaEmTransacao(
-        db,
-        [&](platform::db::Query& q) {
-            q.SetSQL("INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (:COD, :COMP, :QUANT)");
-            q.ParamByName("COD").SetAsInteger(codPro);
-            q.ParamByName("COMP").SetAsInteger(n);
-            q.ParamByName("QUANT").SetAsCurrency(quant);
-            q.ExecSQL();
-        },
-        kMsgErroGravarComponente);
+    return NoComponente(db,
+                        "INSERT INTO PRODUTOS_COMPOSICAO (COD_PRO, COD_PRO_COMPOSICAO, QUANT) VALUES (:COD, :COMP, :QUANT)",
+                        codPro, n, quant, kMsgErroGravarComponente);
 }
 
 std::optional<std::string> ExcluiComponente(platform::db::Database& db, int codPro, int codigo) {
-    return GravaEmTransacao(
-        db,
-        [&](platform::db::Query& q) {
-            q.SetSQL("DELETE FROM PRODUTOS_COMPOSICAO WHERE COD_PRO = :COD AND COD_PRO_COMPOSICAO = :COMP");
-            q.ParamByName("COD").SetAsInteger(codPro);
-            q.ParamByName("COMP").SetAsInteger(codigo);
-            q.ExecSQL();
-        },
-        kMsgErroExcluirComponente);
+    return NoComponente(db, "DELETE FROM PRODUTOS_COMPOSICAO WHERE COD_PRO = :COD AND COD_PRO_COMPOSICAO = :COMP", codPro,
+                        codigo, std::nullopt, kMsgErroExcluirComponente);
 }
 
 }  // namespace backoffice::stock::prices
