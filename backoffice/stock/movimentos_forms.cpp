@@ -92,6 +92,18 @@ common::TAlignedit* TFrmMovimento::CriaCodigo(const char* nome) {
 
 int TFrmMovimento::Codigo() const { return Numero(codigo_->Text()); }
 
+void TFrmMovimento::Moldura(const char* nome, const char* titulo, int altura, common::Area cabecalho,
+                            common::Area itens) {
+    SetName(nome);
+    SetCaption(titulo);
+    SetClientSize(640, altura);
+    CriaPaineis(cabecalho, itens);
+}
+
+ui::DateTimePicker* TFrmMovimento::CriaData() {
+    return Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
+}
+
 void TFrmMovimento::CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora) {
     Legenda(PanelItens, "Produto", 8, 6);
     EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
@@ -170,12 +182,9 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
                     Linhas([](db::Query& q, int c) { LeItensAcerto(q, c); },
                            [this](int c, int ordem) { acerto_.ExcluiItem(c, ordem); })),
       acerto_(db) {
-    SetName("FrmAcertoEstoque");
-    SetCaption("Acerto de Estoque");
-    SetClientSize(640, 500);
-    CriaPaineis({4, 4, 628, 150}, {4, 158, 628, 300});
+    Moldura("FrmAcertoEstoque", "Acerto de Estoque", 500, {4, 4, 628, 150}, {4, 158, 628, 300});
     cod_ace = CriaCodigo("cod_ace");
-    EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
+    EdtData = CriaData();
     std::tie(EdtCodMot, EdtNomeMot) = CriaCodigoENome("Motivo do Acerto", "EdtCodMot", "EdtNomeMot", 212, 8, 340);
     std::tie(EdtCodLocal, EdtNomeLocal) = CriaCodigoENome("Local de Estoque", "EdtCodLocal", "EdtNomeLocal", 8, 54, 250);
     Legenda(PanelCab, "Observação", 330, 54);
@@ -607,10 +616,8 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
       transf_(db) {
     def_.colunas.push_back({"DESCRICAO", "Unid.", 50});
     avisaProduto_ = false;
-    SetName("FrmTransfLocaisEstoque");
-    SetCaption("Transferência entre Locais de Estoque");
-    SetClientSize(640, 460);
-    CriaPaineis({4, 4, 628, 104}, {4, 112, 628, 300});
+    Moldura("FrmTransfLocaisEstoque", "Transferência entre Locais de Estoque", 460, {4, 4, 628, 104},
+            {4, 112, 628, 300});
     EdtCodigo = CriaCodigo("EdtCodigo");
     EdtData = Cria<common::TEdit>(this, PanelCab, "EdtData", 90, 26, 100, 22);
     EdtData->SetReadOnly(true);
@@ -701,12 +708,9 @@ TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& d
                            [this](int c, int ordem) { producao_.ExcluiItem(c, ordem); })),
       producao_(db) {
     cab_.gravarSemConferir = true;
-    SetName("FrmRegistroProducao");
-    SetCaption("Registro de Produção");
-    SetClientSize(640, 440);
-    CriaPaineis({4, 4, 628, 60}, {4, 68, 628, 300});
+    Moldura("FrmRegistroProducao", "Registro de Produção", 440, {4, 4, 628, 60}, {4, 68, 628, 300});
     EdtCodigo = CriaCodigo("EdtCodigo");
-    EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
+    EdtData = CriaData();
     std::tie(EdtCodLocal, EdtNomeLocal) = CriaCodigoENome("Local de Estoque", "EdtCodLocal", "EdtNomeLocal", 212, 8, 340);
     CriaProduto(false, "Erro ao buscar o produto");
     CriaQuantidade(430, 6);

@@ -47,6 +47,10 @@ public:
 protected:
     // "Código" with the read-only code, then the "Data" caption beside it.
     common::TAlignedit* CriaCodigo(const char* nome);
+    // The form's name, caption and height (640 wide) with its header and lines panels.
+    void Moldura(const char* nome, const char* titulo, int altura, common::Area cabecalho, common::Area itens);
+    // The document's date beside its code.
+    ui::DateTimePicker* CriaData();
     // The product's caption, code and name at the top of the line panel; the
     // look-up is the product field's, `fora` the focus places where leaving
     // looks nothing up besides the toolbar and the grid.
