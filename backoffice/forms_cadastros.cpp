@@ -75,6 +75,17 @@ void RegistraFormsCadastros() {
         return f;
     });
     stock::prices::DefineConsultaCfop(c::CriaTFrmConsCFOP);
+    p::DefineJanelasDoCadastro(
+        {s::CriaTFrmConsGRP, c::CriaTFrmConsCFOP,
+         [](platform::ui::Component* o, platform::db::Database& d) -> platform::ui::Form* { return new s::TFrmCadSecao(o, d); },
+         [](platform::ui::Component* o, platform::db::Database& d, int codEmp) -> platform::ui::Form* {
+             return new c::TFrmCadCFOP(o, d, codEmp, 0);
+         },
+         [](platform::ui::Component* o, platform::ui::TabSheet& pagina, platform::db::Database& d, int codEmp) {
+             auto* q = new c::TFrameUltimaCompraVenda(o, d, codEmp);
+             q->SetParent(&pagina);
+             return std::function<void(const std::string&)>([q](const std::string& codPro) { q->Mostra(codPro); });
+         }});
     // The product lookup and register for the forms below the product forms.
     const auto consultaProduto = [](int tag) {
         int escolhido = 0;

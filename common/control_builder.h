@@ -3,6 +3,7 @@
 #include <platform/ui/component.h>
 #include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/form.h>
 #include <platform/ui/stdctrls.h>
 
 #include <string>
@@ -46,6 +47,24 @@ inline platform::ui::GroupBox* CriaPeriodo(platform::ui::Component* dono, platfo
 inline void SoDigitos(platform::ui::Control& c) {
     c.OnKeyPress = [](platform::ui::Component&, char32_t& k) {
         if (!(k >= '0' && k <= '9') && k != 8 && k != 13) k = 0;
+    };
+}
+
+// The keys of a plain dialog: Esc closes the form and Enter moves to the
+// next control, both eaten (the form previewing its keys). It takes the
+// form's OnKeyDown and OnKeyPress.
+inline void EscFechaEnterProximo(platform::ui::Form& f) {
+    f.OnKeyDown = [&f](platform::ui::Component&, platform::ui::Word& k, platform::ui::ShiftState) {
+        if (k == platform::ui::VK_ESCAPE) {
+            k = 0;
+            f.Close();
+        }
+    };
+    f.OnKeyPress = [&f](platform::ui::Component&, char32_t& k) {
+        if (k == 13) {
+            k = 0;
+            f.SelectNext(f.ActiveControl());
+        }
     };
 }
 

@@ -9,8 +9,6 @@
 #include "backoffice/products/produto_regras.h"
 
 #include <backoffice/products/scales/scale_forms.h>
-#include <backoffice/purchases/formularios.h>
-#include <backoffice/stock/formularios.h>
 #include <common/data_helpers.h>
 #include <common/dialog.h>
 #include <common/text_helpers.h>
@@ -25,8 +23,24 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <tuple>
 
 namespace backoffice::products {
+
+namespace {
+JanelasDoCadastro& Janelas() {
+    static JanelasDoCadastro j;
+    return j;
+}
+// A window of the folders above, made with this owner and database; empty when none was given.
+template <class Fabrica, class... Args>
+std::function<ui::Form*()> Janela(const Fabrica& f, ui::Component* dono, platform::db::Database& db, Args... args) {
+    if (!f) return {};
+    return [f, dono, &db, args...]() -> ui::Form* { return f(dono, db, args...); };
+}
+}  // namespace
+
+void DefineJanelasDoCadastro(JanelasDoCadastro janelas) { Janelas() = std::move(janelas); }
 
 using common::TComboBox;
 using common::TCurrencyEdit;
@@ -231,31 +245,54 @@ void ControlesEntrada::Regras() {
     EntPainelTaxas->SetVisible(!EntIsento->Checked());
 }
 
+namespace {
+
+// The entry-tax row's columns and the inputs that show them, in the order they are set.
+struct ListaEntrada {
+    common::TComboBox* ControlesEntrada::*combo;
+    const char* coluna;
+    int largura;  // of the code at the start of the item
+};
+const ListaEntrada kListasEntrada[] = {
+    {&ControlesEntrada::EntOrigem, "ORIGEM", 1},          {&ControlesEntrada::EntCstIpi, "CST_IPI", 2},
+    {&ControlesEntrada::EntCstDentro, "CST_DENTRO", 2},   {&ControlesEntrada::EntCstFora, "CST_FORA", 2},
+    {&ControlesEntrada::EntCstPis, "CST_PIS", 2},         {&ControlesEntrada::EntCstCofins, "CST_COFINS", 2},
+    {&ControlesEntrada::EntCfopDentro, "COD_CFOP_DENTRO", 4}, {&ControlesEntrada::EntCfopFora, "COD_CFOP_FORA", 4}};
+
+struct TextoEntrada {
+    common::TEdit* ControlesEntrada::*edit;
+    const char* coluna;
+};
+const TextoEntrada kTextosEntrada[] = {{&ControlesEntrada::EntIcmsDentro, "ICMS_DENTRO"},
+                                       {&ControlesEntrada::EntIcmsFora, "ICMS_FORA"}};
+
+struct MarcaEntrada {
+    ui::CheckBox* ControlesEntrada::*marca;
+    const char* coluna;
+};
+const MarcaEntrada kMarcasEntrada[] = {{&ControlesEntrada::EntST, "TEM_SUBSTITUICAO"},
+                                       {&ControlesEntrada::EntIsento, "ISENTO_PIS_COFINS"}};
+
+struct ValorEntrada {
+    common::TCurrencyEdit* ControlesEntrada::*valor;
+    const char* coluna;
+};
+const ValorEntrada kValoresEntrada[] = {
+    {&ControlesEntrada::EntReduDentro, "REDU_ICMS_DENTRO"}, {&ControlesEntrada::EntAgregDentro, "AGREG_DENTRO"},
+    {&ControlesEntrada::EntIpiDentro, "IPI_DENTRO"},        {&ControlesEntrada::EntReduFora, "REDU_ICMS_FORA"},
+    {&ControlesEntrada::EntIpiFora, "IPI_FORA"},            {&ControlesEntrada::EntPis, "PIS"},
+    {&ControlesEntrada::EntCofins, "COFINS"},               {&ControlesEntrada::EntIr, "IR"},
+    {&ControlesEntrada::EntContSocial, "CONT_SOCIAL"},      {&ControlesEntrada::EntOutras, "OUTRAS"}};
+
+}  // namespace
+
 void ControlesEntrada::Mostra(TributacaoEntrada& t, platform::db::Database& db) {
     auto& l = t.linha;
-    auto num = [&](const char* c) { return platform::sys::StrToFloatDef(Trim(l[c]), 0); };
-    PosicionaPorCodigo(*EntOrigem, l["ORIGEM"], 1);
-    PosicionaPorCodigo(*EntCstIpi, l["CST_IPI"], 2);
-    PosicionaPorCodigo(*EntCstDentro, l["CST_DENTRO"], 2);
-    PosicionaPorCodigo(*EntCstFora, l["CST_FORA"], 2);
-    PosicionaPorCodigo(*EntCstPis, l["CST_PIS"], 2);
-    PosicionaPorCodigo(*EntCstCofins, l["CST_COFINS"], 2);
-    PosicionaPorCodigo(*EntCfopDentro, l["COD_CFOP_DENTRO"], 4);
-    PosicionaPorCodigo(*EntCfopFora, l["COD_CFOP_FORA"], 4);
-    EntIcmsDentro->SetText(Trim(l["ICMS_DENTRO"]));
-    EntIcmsFora->SetText(Trim(l["ICMS_FORA"]));
-    EntST->SetChecked(Trim(l["TEM_SUBSTITUICAO"]) == "S");
-    EntIsento->SetChecked(Trim(l["ISENTO_PIS_COFINS"]) == "S");
-    EntReduDentro->SetValue(num("REDU_ICMS_DENTRO"));
-    EntAgregDentro->SetValue(num("AGREG_DENTRO"));
-    EntIpiDentro->SetValue(num("IPI_DENTRO"));
-    EntReduFora->SetValue(num("REDU_ICMS_FORA"));
-    EntIpiFora->SetValue(num("IPI_FORA"));
-    EntPis->SetValue(num("PIS"));
-    EntCofins->SetValue(num("COFINS"));
-    EntIr->SetValue(num("IR"));
-    EntContSocial->SetValue(num("CONT_SOCIAL"));
-    EntOutras->SetValue(num("OUTRAS"));
+    for (const auto& c : kListasEntrada) PosicionaPorCodigo(*(this->*c.combo), l[c.coluna], c.largura);
+    for (const auto& c : kTextosEntrada) (this->*c.edit)->SetText(Trim(l[c.coluna]));
+    for (const auto& c : kMarcasEntrada) (this->*c.marca)->SetChecked(Trim(l[c.coluna]) == "S");
+    for (const auto& c : kValoresEntrada)
+        (this->*c.valor)->SetValue(platform::sys::StrToFloatDef(Trim(l[c.coluna]), 0));
     EntAgregDentro->SetEnabled(EntST->Checked());
     EntPainelTaxas->SetVisible(!EntIsento->Checked());
     EntNomeIcmsDentro->SetText(NomeGrupoIcms(db, EntIcmsDentro->Text()));
@@ -264,28 +301,14 @@ void ControlesEntrada::Mostra(TributacaoEntrada& t, platform::db::Database& db) 
 
 void ControlesEntrada::Le(TributacaoEntrada& t) const {
     auto& l = t.linha;
-    l["ORIGEM"] = Trim(CodigoItem(*EntOrigem, 1));
-    l["CST_IPI"] = Trim(CodigoItem(*EntCstIpi, 2));
-    l["CST_DENTRO"] = Trim(CodigoItem(*EntCstDentro, 2));
-    l["CST_FORA"] = Trim(CodigoItem(*EntCstFora, 2));
-    l["CST_PIS"] = Trim(CodigoItem(*EntCstPis, 2));
-    l["CST_COFINS"] = Trim(CodigoItem(*EntCstCofins, 2));
-    l["COD_CFOP_DENTRO"] = Trim(CodigoItem(*EntCfopDentro, 4));
-    l["COD_CFOP_FORA"] = Trim(CodigoItem(*EntCfopFora, 4));
-    l["ICMS_DENTRO"] = Trim(EntIcmsDentro->Text());
-    l["ICMS_FORA"] = Trim(EntIcmsFora->Text());
-    l["TEM_SUBSTITUICAO"] = EntST->Checked() ? "S" : "N";
-    l["ISENTO_PIS_COFINS"] = EntIsento->Checked() ? "S" : "N";
-    l["REDU_ICMS_DENTRO"] = Num(EntReduDentro->Value());
-    l["AGREG_DENTRO"] = Num(EntST->Checked() ? EntAgregDentro->Value() : 0);
-    l["IPI_DENTRO"] = Num(EntIpiDentro->Value());
-    l["REDU_ICMS_FORA"] = Num(EntReduFora->Value());
-    l["IPI_FORA"] = Num(EntIpiFora->Value());
-    l["PIS"] = Num(EntPis->Value());
-    l["COFINS"] = Num(EntCofins->Value());
-    l["IR"] = Num(EntIr->Value());
-    l["CONT_SOCIAL"] = Num(EntContSocial->Value());
-    l["OUTRAS"] = Num(EntOutras->Value());
+    for (const auto& c : kListasEntrada) l[c.coluna] = Trim(CodigoItem(*(this->*c.combo), c.largura));
+    for (const auto& c : kTextosEntrada) l[c.coluna] = Trim((this->*c.edit)->Text());
+    for (const auto& c : kMarcasEntrada) l[c.coluna] = (this->*c.marca)->Checked() ? "S" : "N";
+    // The added value counts only with "ST".
+    for (const auto& c : kValoresEntrada) {
+        const bool semValor = c.valor == &ControlesEntrada::EntAgregDentro && !EntST->Checked();
+        l[c.coluna] = Num(semValor ? 0 : (this->*c.valor)->Value());
+    }
 }
 
 void ControlesEntrada::AoMudarCfop(bool fora, TributacaoEntrada& t, platform::db::Database& db) {
@@ -612,7 +635,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
                           [this] { return new TFrmCadLab(this, db_); }),
                     &Liga(*Cod_sec, *EdtNomeSec, "secao", "cod_sec", "nome_sec", "Seção não Cadastrada",
                           [this] { return CriaTFrmConsSecao(this, db_); }, "FrmConsSecao", 1,
-                          [this] { return new stock::TFrmCadSecao(this, db_); }),
+                          Janela(Janelas().cadastroSecao, this, db_)),
                     &Liga(*EdtCodSetorEstoque, *EdtNomeSetorEstoque, "SETORES_ESTOQUE", "CODIGO", "DESCRICAO",
                           "Setor de Estoque não Cadastrado", [this] { return CriaTFrmConsSetorEstoque(this, db_); },
                           "FrmConsSetorEstoque", 1),
@@ -629,7 +652,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     for (auto [e, n] : {std::pair{EdtICMSContEst, EdtNomeICMSContEST}, {EdtICMSCFEst, EdtNomeICMSCFEST},
                         {EdtICMSContFora, EdtNomeICMSContFora}, {EdtICMSCFFora, EdtNomeICMSCFFora}}) {
         auto& campo = Liga(*e, *n, "grupo_icms", "cod_grp", "nome_grp", "Grupo de ICMS não Cadastrado",
-                           [this] { return stock::CriaTFrmConsGRP(this, db_); }, "FrmConsGRP", tag++);
+                           Janela(Janelas().consultaGrupoIcms, this, db_), "FrmConsGRP", tag++);
         // An empty group keeps its name; the first one typed on a new product fills the other three.
         e->OnExit = [this, e, &campo](ui::Component&) {
             if (Trim(e->Text()).empty()) return;
@@ -642,7 +665,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     for (auto [e, n] : {std::pair{EdtCFOPVEstCont, EdtNomeCFOPVEstCont}, {EdtCFOPVEstCF, EdtNomeCFOPVEstCF},
                         {EdtCFOPVForaCont, EdtNomeCFOPVForaCont}, {EdtCFOPVForaCF, EdtNomeCFOPVForaCF}})
         Liga(*e, *n, "CFOP", "cod_cfo", "nome_cfo", "CFOP não Cadastrado",
-             [this] { return purchases::CriaTFrmConsCFOP(this, db_); }, "FrmConsCFOP", tagsCfop[i++]);
+             Janela(Janelas().consultaCfop, this, db_), "FrmConsCFOP", tagsCfop[i++]);
     Liga(*EdtProdEstoque, *EdtNomeProdEstoque, "produto", "cod_pro", "nome_pro", "Produto não Cadastrado",
          [this] { return new TFrmConsProd(this, db_, codEmp_); }, "FrmConsProd", 29);
     Liga(*cod_set, *EdtNomeSetor, "setor_balanca", "cod_set", "nome_set", "Setor não Cadastrado",
@@ -652,15 +675,22 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         .vazioSemMensagem = false;
     cod_set->OnExit = [this](ui::Component&) { CodSetExit(); };
     // The group and subgroup of the typed section; leaving them checks the codes they need first.
-    common::DefinicaoCampoCodigo grupo;
-    grupo.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
-        auto nome = NomeGrupoSecao(db_, platform::sys::StrToInt(Trim(Cod_sec->Text())), platform::sys::StrToInt(c));
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{"", Trim(*nome)};
+    const auto daSecao = [this](TEdit& codigo, TEdit& nome, const char* mensagem,
+                                std::function<std::optional<std::string>(const std::string&)> busca)
+        -> common::CampoCodigo& {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [busca = std::move(busca)](const std::string& c) -> std::optional<common::CodigoAchado> {
+            auto achado = busca(c);
+            if (!achado) return std::nullopt;
+            return common::CodigoAchado{"", Trim(*achado)};
+        };
+        d.mensagem = mensagem;
+        d.limpaCodigo = true;
+        return *campos_.emplace_back(std::make_unique<common::CampoCodigo>(codigo, nome, d));
     };
-    grupo.mensagem = "Grupo não Cadastrado";
-    grupo.limpaCodigo = true;
-    auto& campoGrupo = *campos_.emplace_back(std::make_unique<common::CampoCodigo>(*EdtCodGrupo, *EdtNomeGrupo, grupo));
+    auto& campoGrupo = daSecao(*EdtCodGrupo, *EdtNomeGrupo, "Grupo não Cadastrado", [this](const std::string& c) {
+        return NomeGrupoSecao(db_, platform::sys::StrToInt(Trim(Cod_sec->Text())), platform::sys::StrToInt(c));
+    });
     EdtCodGrupo->OnExit = [this, &campoGrupo](ui::Component&) {
         if (Trim(EdtCodGrupo->Text()).empty()) return EdtNomeGrupo->SetText("");
         if (Trim(Cod_sec->Text()).empty()) {
@@ -670,16 +700,10 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
         }
         campoGrupo.Verifica();
     };
-    common::DefinicaoCampoCodigo sub;
-    sub.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
-        auto nome = NomeSubGrupoSecao(db_, platform::sys::StrToInt(Trim(Cod_sec->Text())),
-                                      platform::sys::StrToInt(Trim(EdtCodGrupo->Text())), platform::sys::StrToInt(c));
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{"", Trim(*nome)};
-    };
-    sub.mensagem = "Sub-Grupo não Cadastrado";
-    sub.limpaCodigo = true;
-    auto& campoSub = *campos_.emplace_back(std::make_unique<common::CampoCodigo>(*EdtCodSubGrupo, *EdtNomeSubGrupo, sub));
+    auto& campoSub = daSecao(*EdtCodSubGrupo, *EdtNomeSubGrupo, "Sub-Grupo não Cadastrado", [this](const std::string& c) {
+        return NomeSubGrupoSecao(db_, platform::sys::StrToInt(Trim(Cod_sec->Text())),
+                                 platform::sys::StrToInt(Trim(EdtCodGrupo->Text())), platform::sys::StrToInt(c));
+    });
     EdtCodSubGrupo->OnExit = [this, &campoSub](ui::Component&) {
         if (Trim(EdtCodSubGrupo->Text()).empty()) return EdtNomeSubGrupo->SetText("");
         if (Trim(Cod_sec->Text()).empty()) return Cod_sec->SetFocus();
@@ -692,8 +716,7 @@ TFrmCadProduto::TFrmCadProduto(ui::Component* owner, platform::db::Database& db,
     };
     ConsultaReceita([this] { return CriaTFrmConsReceitas(this, db_); }, [this] { return new TFrmCadReceitas(this, db_); });
 
-    UltimaCompraVenda = new purchases::TFrameUltimaCompraVenda(this, db_, codEmp_);
-    UltimaCompraVenda->SetParent(&PaginaUltimaCompraVenda());
+    if (Janelas().historico) MostraUltimaCompraVenda = Janelas().historico(this, PaginaUltimaCompraVenda(), db_, codEmp_);
     // every successful save shows the product's specifications
     AposGravar = [this](TFrmCadProduto& f, int) {
         std::unique_ptr<TFrmDefProduto> d(new TFrmDefProduto(this, db_, codEmp_, f));
@@ -963,18 +986,14 @@ void TFrmCadProduto::CarregaPadroes() {
     }
     try {
         const auto p = LePadroesFiscais(db_, codEmp_);
-        EdtICMSContEst->SetText(p.icmsDentro);
-        EdtICMSCFEst->SetText(p.icmsDentro);
-        EdtICMSContFora->SetText(p.icmsFora);
-        EdtICMSCFFora->SetText(p.icmsFora);
-        EdtCFOPVEstCont->SetText(p.cfopDentro);
-        EdtCFOPVEstCF->SetText(p.cfopDentro);
-        EdtCFOPVForaCont->SetText(p.cfopFora);
-        EdtCFOPVForaCF->SetText(p.cfopFora);
-        EdtCSTContEst->SetText(p.cstDentro);
-        EdtCSTCFEst->SetText(p.cstDentro);
-        EdtCSTContFora->SetText(p.cstFora);
-        EdtCSTCFFora->SetText(p.cstFora);
+        // Each preset fills the taxpayer's and the final consumer's field.
+        for (auto [contribuinte, consumidor, valor] :
+             {std::tuple{EdtICMSContEst, EdtICMSCFEst, &p.icmsDentro}, {EdtICMSContFora, EdtICMSCFFora, &p.icmsFora},
+              {EdtCFOPVEstCont, EdtCFOPVEstCF, &p.cfopDentro}, {EdtCFOPVForaCont, EdtCFOPVForaCF, &p.cfopFora},
+              {EdtCSTContEst, EdtCSTCFEst, &p.cstDentro}, {EdtCSTContFora, EdtCSTCFFora, &p.cstFora}}) {
+            contribuinte->SetText(*valor);
+            consumidor->SetText(*valor);
+        }
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao buscar os dados das alíquotas do Lucro Real");
     }
@@ -1169,17 +1188,20 @@ void TFrmCadProduto::EdtNomeExit() {
     }
 }
 
+common::Valores TFrmCadProduto::PrecosNaTela() const {
+    return {{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
+            {"PRECO_PRAZO_PRO", Num(EdtVarejoPrazo->Value())}, {"PERC_MARGEM_BRUTA", Num(edtPercMargem->Value())}};
+}
+
 void TFrmCadProduto::AoSairPreco() {
-    common::Valores v{{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
-              {"PRECO_PRAZO_PRO", Num(EdtVarejoPrazo->Value())}, {"PERC_MARGEM_BRUTA", Num(edtPercMargem->Value())}};
+    auto v = PrecosNaTela();
     products::AoSairPreco(v);
     edtPercMargem->SetValue(platform::sys::StrToFloatDef(v["PERC_MARGEM_BRUTA"], 0));
     EdtVarejoPrazo->SetValue(platform::sys::StrToFloatDef(v["PRECO_PRAZO_PRO"], 0));
 }
 
 void TFrmCadProduto::AoSairMargem() {
-    common::Valores v{{"PRECO_CUSTO", Num(edtCusto->Value())}, {"VALOR_PRO", Num(EdtValor->Value())},
-              {"PRECO_PRAZO_PRO", Num(EdtVarejoPrazo->Value())}, {"PERC_MARGEM_BRUTA", Num(edtPercMargem->Value())}};
+    auto v = PrecosNaTela();
     products::AoSairMargem(v);
     EdtValor->SetValue(platform::sys::StrToFloatDef(v["VALOR_PRO"], 0));
     EdtVarejoPrazo->SetValue(platform::sys::StrToFloatDef(v["PRECO_PRAZO_PRO"], 0));
@@ -1309,7 +1331,7 @@ void TFrmCadProduto::LimpaFoto() {
 
 void TFrmCadProduto::PCChange() {
     const int i = PC->ActivePageIndex();
-    if (i == pgUltimaCompra) UltimaCompraVenda->Mostra(cod_pro->Text());
+    if (i == pgUltimaCompra && MostraUltimaCompraVenda) MostraUltimaCompraVenda(cod_pro->Text());
     if (i == pgFiscal) {
         rgRegimeItens[2]->SetEnabled(tipoEmp_ == 0);
         rgRegimeItens[3]->SetEnabled(tipoEmp_ != 0);
@@ -1376,9 +1398,11 @@ TfrmSelecionaCFOPS::TfrmSelecionaCFOPS(ui::Component* owner, platform::db::Datab
     BitBtn1->OnClick = [this](ui::Component&) { BitBtn1Click(); };
     BitBtn2->OnClick = [this](ui::Component&) { BitBtn2Click(); };
     Button1->OnClick = [this, codEmp](ui::Component&) {
-        std::unique_ptr<purchases::TFrmCadCFOP> f(new purchases::TFrmCadCFOP(this, db_, codEmp, 0));
-        f->SetTag(0);
-        f->ShowModal();
+        if (const auto cria = Janela(Janelas().cadastroCfop, this, db_, codEmp)) {
+            std::unique_ptr<ui::Form> f(cria());
+            f->SetTag(0);
+            f->ShowModal();
+        }
         carregando_ = true;
         Ent.Le(entrada_);
         Ent.CarregaCfops(db_);

@@ -3,14 +3,15 @@
 // of produto_regras.h: nine pages, the toolbar cycle with "Replicar", the
 // code lookups, the tax presets, the entry taxes per company, the scale key
 // map and the photo copy. The page "Ultima Compra/Venda" is a place for the
-// purchase history widget (the purchases module puts it in).
+// purchase history widget (the purchases module puts it in, see
+// JanelasDoCadastro).
 #include "backoffice/products/tributacao_entrada.h"
 
 #include <common/campo_codigo.h>
 #include <common/table_register.h>
+#include <common/table_register_forms.h>
 
-#include <backoffice/fiscal/ibptax.h>
-#include <backoffice/purchases/ultima_compra.h>
+#include "backoffice/products/ibptax.h"
 #include <common/register_forms.h>
 #include <platform/db/database.h>
 #include <platform/ui/extctrls.h>
@@ -50,6 +51,22 @@ struct ControlesEntrada {
     // The question and the copy from the chosen CFOP's template.
     void AoMudarCfop(bool fora, TributacaoEntrada& t, platform::db::Database& db);
 };
+
+// The windows of the folders above this one that the register opens: the
+// ICMS-group and CFOP lookups, the section and CFOP registers and the
+// purchase history widget, which goes on the given page and answers the
+// product to show. The back office sets them once; one left empty opens
+// nothing.
+struct JanelasDoCadastro {
+    using Consulta = std::function<common::TFrmConsTabela*(ui::Component*, platform::db::Database&)>;
+    Consulta consultaGrupoIcms, consultaCfop;
+    std::function<ui::Form*(ui::Component*, platform::db::Database&)> cadastroSecao;
+    std::function<ui::Form*(ui::Component*, platform::db::Database&, int codEmp)> cadastroCfop;
+    std::function<std::function<void(const std::string& codPro)>(ui::Component* dono, ui::TabSheet& pagina,
+                                                                 platform::db::Database&, int codEmp)>
+        historico;
+};
+void DefineJanelasDoCadastro(JanelasDoCadastro janelas);
 
 class TFrmCadProduto : public common::TFrmCadastroNovo {
 public:
@@ -107,9 +124,9 @@ public:
 
     // The page the purchase and sale history widget goes on, and the widget.
     ui::TabSheet& PaginaUltimaCompraVenda() const { return PC->Pages(pgUltimaCompra); }
-    purchases::TFrameUltimaCompraVenda* UltimaCompraVenda = nullptr;
+    std::function<void(const std::string& codPro)> MostraUltimaCompraVenda;
     // The IBPT table of the NCM lookup (its address is a setting of the program).
-    fiscal::TOrviIBPTax IBPT;
+    TOrviIBPTax IBPT;
     // Runs after every successful save (the specifications form).
     std::function<void(TFrmCadProduto&, int codPro)> AposGravar;
 
@@ -134,6 +151,8 @@ public:
     void EdtNomeExit();
     void AoSairPreco();
     void AoSairMargem();
+    // Cost, prices and margin as the price rules take them.
+    common::Valores PrecosNaTela() const;
     void CheckSTClick();
     void CheckPisCofinsClick();
     void ComboPesoChange();

@@ -5,6 +5,7 @@
 #include <common/cep_client.h>
 #include <common/text_helpers.h>
 
+#include <common/control_builder.h>
 #include <common/porta_forms.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -216,18 +217,7 @@ TFrmConsFor::TFrmConsFor(ui::Component* owner, platform::db::Database& db) : TFo
     DBGrid->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_F2) EdtCons->SetFocus();
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13) {
-            k = 0;
-            SelectNext(ActiveControl());
-        }
-    };
+    common::EscFechaEnterProximo(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();

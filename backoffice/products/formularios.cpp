@@ -68,39 +68,40 @@ common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* o, platform::db::D
                 {{"CODIGO_MUNICIPIO", "CÓD.", 80}, {"DESCRICAO", "MUNICÍPIO", 300}, {"UF", "UF", 40}});
 }
 
-TFrmCadLab::TFrmCadLab(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, Reg(db, Fabricante()), "cod_lab") {
-    SetName("FrmCadLab");
-    SetCaption("Cadastro de Fabricante");
-    EdtNome = Texto("NOME_LAB", "EdtNome", "Descrição", 50);
+TFrmCadComConsulta::TFrmCadComConsulta(ui::Component* owner, platform::db::Database& db,
+                                       std::unique_ptr<common::RegistroCadastro> logica, const std::string& nomeCodigo,
+                                       CriaConsultaTabela* consulta, bool codigoEditavel)
+    : common::TFrmCadastroTabela(owner, db, std::move(logica), nomeCodigo, codigoEditavel), consulta_(consulta) {}
+common::TFrmConsTabela* TFrmCadComConsulta::CriaConsulta() { return consulta_(this, Logica().Banco()); }
+
+TFrmCadNome::TFrmCadNome(ui::Component* owner, platform::db::Database& db, const DefinicaoCadastroNome& d)
+    : TFrmCadComConsulta(owner, db, Reg(db, d.cadastro()), d.chave, d.consulta) {
+    SetName(d.nome);
+    SetCaption(d.titulo);
+    EdtNome = Texto(d.coluna, "EdtNome", "Descrição", d.maximo, true, d.largura);
     focoNovo_ = EdtNome;
     Termina();
 }
-common::TFrmConsTabela* TFrmCadLab::CriaConsulta() { return CriaTFrmConsLab(this, Logica().Banco()); }
+
+const DefinicaoCadastroNome kCadFabricante{"FrmCadLab", "Cadastro de Fabricante", Fabricante, "cod_lab", "NOME_LAB",
+                                           50, 300, CriaTFrmConsLab};
+// The column's width is the database's check: a longer text ends in the save error.
+const DefinicaoCadastroNome kCadUnidadeMedida{"FrmCadUnidadeMedida", "Cadastro de Unidade de Medida", UnidadeMedida,
+                                              "codigo", "DESCRICAO", 0, 160, CriaTFrmConsUnidadeMedida};
+const DefinicaoCadastroNome kCadModelo{"FrmCadModelo", "Cadastro de Modelo", Modelo, "codigo", "DESCRICAO", 50, 300,
+                                       CriaTFrmConsModelos};
 
 TFrmCadReceitas::TFrmCadReceitas(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, Reg(db, Receita()), "cod_receita") {
+    : TFrmCadComConsulta(owner, db, Reg(db, Receita()), "cod_receita", CriaTFrmConsReceitas) {
     SetName("FrmCadReceitas");
     SetCaption("Cadastro de Receitas");
     MemoIngredientes = Memo("INGREDIENTES", "MemoIngredientes", "Ingredientes", 200, 100);
     focoNovo_ = MemoIngredientes;
     Termina();
 }
-common::TFrmConsTabela* TFrmCadReceitas::CriaConsulta() { return CriaTFrmConsReceitas(this, Logica().Banco()); }
-
-TFrmCadUnidadeMedida::TFrmCadUnidadeMedida(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, Reg(db, UnidadeMedida()), "codigo") {
-    SetName("FrmCadUnidadeMedida");
-    SetCaption("Cadastro de Unidade de Medida");
-    // The column's width is the database's check: a longer text ends in the save error.
-    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 0, true, 160);
-    focoNovo_ = EdtNome;
-    Termina();
-}
-common::TFrmConsTabela* TFrmCadUnidadeMedida::CriaConsulta() { return CriaTFrmConsUnidadeMedida(this, Logica().Banco()); }
 
 TFrmCadSetorEstoque::TFrmCadSetorEstoque(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, Reg(db, SetorEstoque()), "codigo") {
+    : TFrmCadComConsulta(owner, db, Reg(db, SetorEstoque()), "codigo", CriaTFrmConsSetorEstoque) {
     SetName("FrmCadSetorEstoque");
     SetCaption("Cadastro de Setores de Estoque");
     EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 60);
@@ -130,7 +131,6 @@ void TFrmCadSetorEstoque::Preenche(const common::Valores& v) {
     }
     campoUsu_->Mostra(campoUsu_->Codigo().Text());
 }
-common::TFrmConsTabela* TFrmCadSetorEstoque::CriaConsulta() { return CriaTFrmConsSetorEstoque(this, Logica().Banco()); }
 
 namespace {
 std::vector<std::pair<std::string, std::string>> ItensEstados() {
@@ -151,7 +151,7 @@ std::string ComMascara(const std::string& digitos, const std::string& modelo) {
 }  // namespace
 
 TFrmCadFunc::TFrmCadFunc(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, Reg(db, Funcionario()), "cod_func") {
+    : TFrmCadComConsulta(owner, db, Reg(db, Funcionario()), "cod_func", CriaTFrmConsFunc) {
     SetName("FrmCadFunc");
     SetCaption("Cadastro de Funcionário");
     EdtDataAdm = Mascara("DATA_ADM_FUN", "EdtDataAdm", "Data Admissão(*)", "99/99/9999;1;_", 100);
@@ -207,10 +207,9 @@ void TFrmCadFunc::Preenche(const common::Valores& v) {
     EdtTel->SetText(ComMascara(val("TEL_FUN"), "(99)9999-9999"));
     EdtCel->SetText(ComMascara(val("CEL_FUN"), "9999-9999"));
 }
-common::TFrmConsTabela* TFrmCadFunc::CriaConsulta() { return CriaTFrmConsFunc(this, Logica().Banco()); }
 
 TFrmCadTipoProduto::TFrmCadTipoProduto(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, Reg(db, TipoProduto()), "codigo") {
+    : TFrmCadComConsulta(owner, db, Reg(db, TipoProduto()), "codigo", CriaTFrmConsTipoProduto) {
     SetName("FrmCadTipoProduto");
     SetCaption("Cadastro de Tipo de Produto");
     EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 60);
@@ -219,17 +218,7 @@ TFrmCadTipoProduto::TFrmCadTipoProduto(ui::Component* owner, platform::db::Datab
     focoNovo_ = EdtNome;
     Termina();
 }
-common::TFrmConsTabela* TFrmCadTipoProduto::CriaConsulta() { return CriaTFrmConsTipoProduto(this, Logica().Banco()); }
 
-TFrmCadModelo::TFrmCadModelo(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, Reg(db, Modelo()), "codigo") {
-    SetName("FrmCadModelo");
-    SetCaption("Cadastro de Modelo");
-    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 50);
-    focoNovo_ = EdtNome;
-    Termina();
-}
-common::TFrmConsTabela* TFrmCadModelo::CriaConsulta() { return CriaTFrmConsModelos(this, Logica().Banco()); }
 
 common::TFrmConsTabela* CriaTFrmConsEmbalagens(ui::Component* o, platform::db::Database& db) {
     auto* f = Cons(o, db, ConsEmbalagens(), "Consulta de Embalagens",
@@ -240,7 +229,7 @@ common::TFrmConsTabela* CriaTFrmConsEmbalagens(ui::Component* o, platform::db::D
 }
 
 TFrmCadEmbalagem::TFrmCadEmbalagem(ui::Component* owner, platform::db::Database& db)
-    : common::TFrmCadastroTabela(owner, db, std::make_unique<RegistroEmbalagem>(db), "codigo") {
+    : TFrmCadComConsulta(owner, db, std::make_unique<RegistroEmbalagem>(db), "codigo", CriaTFrmConsEmbalagens) {
     SetName("FrmCadEmbalagem");
     SetCaption("Cadastro de Embalagens");
     EdtCodBarra = Texto("CODIGO_BARRA", "EdtCodBarra", "Cód.Barra", 14, true, 160);
@@ -288,7 +277,6 @@ void TFrmCadEmbalagem::Preenche(const common::Valores& v) {
     common::TFrmCadastroTabela::Preenche(v);
     campoPro_->Mostra(campoPro_->Codigo().Text());
 }
-common::TFrmConsTabela* TFrmCadEmbalagem::CriaConsulta() { return CriaTFrmConsEmbalagens(this, Logica().Banco()); }
 
 void RegistraReceptoresDoMenu(common::Banco banco) {
     auto abre = [banco](auto cria) {

@@ -24,34 +24,64 @@ namespace ui = platform::ui;
 
 // ---- the product-related registers and lookups ----
 
-class TFrmCadLab : public common::TFrmCadastroTabela {
-public:
-    TFrmCadLab(ui::Component* owner, platform::db::Database& db);
-    common::TEdit* EdtNome;
+// The lookups of the product-related code tables, all of one signature.
+using CriaConsultaTabela = common::TFrmConsTabela*(ui::Component* owner, platform::db::Database& db);
+CriaConsultaTabela CriaTFrmConsEmbalagens, CriaTFrmConsLab, CriaTFrmConsReceitas, CriaTFrmConsUnidadeMedida,
+    CriaTFrmConsSetorEstoque, CriaTFrmConsFunc, CriaTFrmConsTipoProduto, CriaTFrmConsModelos, CriaTFrmConsSecao;
+// Tag 3 hands CODIGO_MUNICIPIO and DESCRICAO (with UF in the row).
+CriaConsultaTabela CriaTFrmConsMunicipios;
 
+// A code table's register whose lookup is one of those creators.
+class TFrmCadComConsulta : public common::TFrmCadastroTabela {
 protected:
+    TFrmCadComConsulta(ui::Component* owner, platform::db::Database& db, std::unique_ptr<common::RegistroCadastro> logica,
+                       const std::string& nomeCodigo, CriaConsultaTabela* consulta, bool codigoEditavel = false);
     common::TFrmConsTabela* CriaConsulta() override;
+
+private:
+    CriaConsultaTabela* consulta_;
 };
 
-class TFrmCadReceitas : public common::TFrmCadastroTabela {
+// A register of a code and its name alone: the form's name and caption, the
+// table's description, the key input's name, the name column with its
+// length and width, and the lookup. The registers below that are only this
+// differ by their definition.
+struct DefinicaoCadastroNome {
+    const char* nome;
+    const char* titulo;
+    common::DefinicaoCadastro (*cadastro)();
+    const char* chave;
+    const char* coluna;
+    int maximo;
+    int largura;
+    CriaConsultaTabela* consulta;
+};
+
+class TFrmCadNome : public TFrmCadComConsulta {
+public:
+    TFrmCadNome(ui::Component* owner, platform::db::Database& db, const DefinicaoCadastroNome& d);
+    common::TEdit* EdtNome;
+};
+
+// Each such register is its definition.
+template <const DefinicaoCadastroNome& D>
+class CadastroNome : public TFrmCadNome {
+public:
+    CadastroNome(ui::Component* owner, platform::db::Database& db) : TFrmCadNome(owner, db, D) {}
+};
+
+extern const DefinicaoCadastroNome kCadFabricante, kCadUnidadeMedida, kCadModelo;
+using TFrmCadLab = CadastroNome<kCadFabricante>;
+using TFrmCadUnidadeMedida = CadastroNome<kCadUnidadeMedida>;
+using TFrmCadModelo = CadastroNome<kCadModelo>;
+
+class TFrmCadReceitas : public TFrmCadComConsulta {
 public:
     TFrmCadReceitas(ui::Component* owner, platform::db::Database& db);
     common::TMemo* MemoIngredientes;
-
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadUnidadeMedida : public common::TFrmCadastroTabela {
-public:
-    TFrmCadUnidadeMedida(ui::Component* owner, platform::db::Database& db);
-    common::TEdit* EdtNome;
-
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
-};
-
-class TFrmCadSetorEstoque : public common::TFrmCadastroTabela {
+class TFrmCadSetorEstoque : public TFrmCadComConsulta {
 public:
     TFrmCadSetorEstoque(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCodUsu, *EdtNomeUsu;
@@ -62,13 +92,12 @@ public:
 
 protected:
     void Padroes() override;
-    common::TFrmConsTabela* CriaConsulta() override;
 
 private:
     std::unique_ptr<common::CampoCodigo> campoUsu_;
 };
 
-class TFrmCadFunc : public common::TFrmCadastroTabela {
+class TFrmCadFunc : public TFrmCadComConsulta {
 public:
     TFrmCadFunc(ui::Component* owner, platform::db::Database& db);
     common::TMaskEdit *EdtDataAdm, *EdtDataDem, *EdtCep, *EdtCPF, *EdtTel, *EdtCel;
@@ -80,30 +109,17 @@ public:
 
 protected:
     void Padroes() override;
-    common::TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadTipoProduto : public common::TFrmCadastroTabela {
+class TFrmCadTipoProduto : public TFrmCadComConsulta {
 public:
     TFrmCadTipoProduto(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *edtCodEFD;
     ui::CheckBox* CheckServico;
-
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
-};
-
-class TFrmCadModelo : public common::TFrmCadastroTabela {
-public:
-    TFrmCadModelo(ui::Component* owner, platform::db::Database& db);
-    common::TEdit* EdtNome;
-
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
 };
 
 // Packages of a product ("Cadastro de Embalagens").
-class TFrmCadEmbalagem : public common::TFrmCadastroTabela {
+class TFrmCadEmbalagem : public TFrmCadComConsulta {
 public:
     TFrmCadEmbalagem(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCodPro, *EdtNomePro, *EdtUnidade, *EdtCodBarra;
@@ -115,24 +131,9 @@ public:
     common::Valores LeValores() const override;
     void Preenche(const common::Valores& v) override;
 
-protected:
-    common::TFrmConsTabela* CriaConsulta() override;
-
 private:
     std::unique_ptr<common::CampoCodigo> campoPro_;
 };
-
-common::TFrmConsTabela* CriaTFrmConsEmbalagens(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsLab(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsReceitas(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsUnidadeMedida(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsSetorEstoque(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsFunc(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsTipoProduto(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsModelos(ui::Component* owner, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsSecao(ui::Component* owner, platform::db::Database& db);
-// Tag 3 hands CODIGO_MUNICIPIO and DESCRICAO (with UF in the row).
-common::TFrmConsTabela* CriaTFrmConsMunicipios(ui::Component* owner, platform::db::Database& db);
 
 // The menu's lookups that create their register (manufacturer Tag 3,
 // recipe Tag 1, employee Tag 1) register these receivers.

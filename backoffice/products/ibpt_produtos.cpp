@@ -28,7 +28,7 @@ std::string EnderecoTabelaIBPT() {
     return Trim(ini.ReadString("IBPT", "URLDownload"));
 }
 
-void BaixaTabelaIBPT(fiscal::TOrviIBPTax& ibpt, const std::string& pasta) {
+void BaixaTabelaIBPT(TOrviIBPTax& ibpt, const std::string& pasta) {
     ibpt.DownloadTabela();
     const std::string novo = Arquivo(pasta) + ".novo";
     ibpt.SalvarArquivo(novo);
@@ -41,17 +41,17 @@ void BaixaTabelaIBPT(fiscal::TOrviIBPTax& ibpt, const std::string& pasta) {
     }
     if (!ok) {
         platform::sys::DeleteFile(novo);
-        throw fiscal::EOrviIBPTax("A tabela IBPT baixada não tem itens");
+        throw EOrviIBPTax("A tabela IBPT baixada não tem itens");
     }
     if (!platform::sys::ReplaceFileDurably(novo, Arquivo(pasta)))
-        throw fiscal::EOrviIBPTax("Erro ao gravar o arquivo " + Arquivo(pasta));
+        throw EOrviIBPTax("Erro ao gravar o arquivo " + Arquivo(pasta));
 }
 
-std::optional<std::string> AliquotaIBPTNcm(fiscal::TOrviIBPTax& ibpt, const std::string& pasta, const std::string& ncm) {
+std::optional<std::string> AliquotaIBPTNcm(TOrviIBPTax& ibpt, const std::string& pasta, const std::string& ncm) {
     try {
         if (!platform::sys::FileExists(Arquivo(pasta))) BaixaTabelaIBPT(ibpt, pasta);
         if (!ibpt.AbrirTabela(Arquivo(pasta))) return std::nullopt;
-        fiscal::TIBPTItem it;
+        TIBPTItem it;
         if (!ibpt.Procurar(ncm, it)) return std::string("0");
         return platform::sys::FormatFloat("0.##", it.FederalNacional);
     } catch (const std::exception&) {
@@ -59,7 +59,7 @@ std::optional<std::string> AliquotaIBPTNcm(fiscal::TOrviIBPTax& ibpt, const std:
     }
 }
 
-ResultadoIBPT AtualizaIBPT(platform::db::Database& db, fiscal::TOrviIBPTax& ibpt, const std::string& pasta,
+ResultadoIBPT AtualizaIBPT(platform::db::Database& db, TOrviIBPTax& ibpt, const std::string& pasta,
                            const std::function<void(int, int)>& progresso) {
     ResultadoIBPT r;
     if (!common::Acesso(kAcessoProduto, "A")) {
@@ -95,7 +95,7 @@ ResultadoIBPT AtualizaIBPT(platform::db::Database& db, fiscal::TOrviIBPTax& ibpt
         r.produtos = static_cast<int>(linhas.size());
         int feitos = 0;
         for (const auto& l : linhas) {
-            fiscal::TIBPTItem it;
+            TIBPTItem it;
             const bool achou = !l.ncm.empty() && ibpt.Procurar(l.ncm, it);
             const double nac = achou ? it.FederalNacional : 0.0, imp = achou ? it.FederalImportado : 0.0;
             if (Centavos(nac) != l.nac || Centavos(imp) != l.imp) {

@@ -1,7 +1,7 @@
 #pragma once
 // The IBPT rates of the products: the table file "tabela.csv" of the program
 // folder, the rate shown on leaving the NCM and the refresh of every product.
-#include <backoffice/fiscal/ibptax.h>
+#include "backoffice/products/ibptax.h"
 #include <platform/db/database.h>
 
 #include <functional>
@@ -16,14 +16,14 @@ std::string EnderecoTabelaIBPT();
 
 // Downloads the table and puts it in place as `pasta` + "tabela.csv" only
 // once it parsed with at least one item; otherwise the old file stays and
-// the error is thrown (fiscal::EOrviIBPTax). The component is left open on
+// the error is thrown (EOrviIBPTax). The component is left open on
 // the new table.
-void BaixaTabelaIBPT(fiscal::TOrviIBPTax& ibpt, const std::string& pasta);
+void BaixaTabelaIBPT(TOrviIBPTax& ibpt, const std::string& pasta);
 
 // Leaving the NCM: downloads the table when the file is missing, opens it
 // and gives the national federal rate of the NCM as text ("0" when absent);
 // nullopt when the table cannot be had (nothing changes).
-std::optional<std::string> AliquotaIBPTNcm(fiscal::TOrviIBPTax& ibpt, const std::string& pasta, const std::string& ncm);
+std::optional<std::string> AliquotaIBPTNcm(TOrviIBPTax& ibpt, const std::string& pasta, const std::string& ncm);
 
 struct ResultadoIBPT {
     bool ok = false;
@@ -36,7 +36,7 @@ struct ResultadoIBPT {
 // when absent), writing only those two columns of the rows that differ, in
 // one transaction. A failed download or an empty table leaves the file and
 // every rate as they were.
-ResultadoIBPT AtualizaIBPT(platform::db::Database& db, fiscal::TOrviIBPTax& ibpt, const std::string& pasta,
+ResultadoIBPT AtualizaIBPT(platform::db::Database& db, TOrviIBPTax& ibpt, const std::string& pasta,
                            const std::function<void(int feitos, int total)>& progresso = {});
 
 }  // namespace backoffice::products

@@ -2,7 +2,7 @@
 // The price windows of the products menu built on the rules without
 // windows: "Relatório de Preços Promocionais" (R141), "Preços Programados"
 // with its report and shelf labels, and the IBPT refresh "Atualiza Produtos".
-#include <backoffice/fiscal/ibptax.h>
+#include "backoffice/products/ibptax.h"
 #include <backoffice/reports/relatorio.h>
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
@@ -90,7 +90,7 @@ public:
     ui::Label* Label1;
     ui::ProgressBar* pb1;
     ui::Timer* tmr1;
-    fiscal::TOrviIBPTax IBPT;
+    TOrviIBPTax IBPT;
     // First tick: the refresh; later ticks close the form once it is done.
     void tmr1Timer();
 

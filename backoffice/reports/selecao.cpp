@@ -1,7 +1,6 @@
 #include "backoffice/reports/selecao.h"
 
 #include <common/register_forms.h>
-#include <backoffice/products/formularios.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 #include <platform/ui/messages.h>

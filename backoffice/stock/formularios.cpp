@@ -1,5 +1,6 @@
 #include "backoffice/stock/formularios.h"
 
+#include <common/control_builder.h>
 #include <common/porta_forms.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
@@ -49,18 +50,14 @@ TFrmConsTabela* CriaTFrmConsSubGrupo(ui::Component* o, platform::db::Database& d
     return Cons(o, db, ConsSubGrupo(), "Consulta de SubGrupo", {{"COD_SUBGRUPO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
 }
 
-TFrmCadLocaisEstoque::TFrmCadLocaisEstoque(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroTabela(owner, db, Reg(db, LocaisEstoque()), "codigo") {
-    SetName("FrmCadLocaisEstoque");
-    SetCaption("Cadastro de Locais de Estoque");
-    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 60);
-    focoNovo_ = EdtNome;
-    Termina();
-}
-TFrmConsTabela* TFrmCadLocaisEstoque::CriaConsulta() { return CriaTFrmConsLocaisEstoque(this, Logica().Banco()); }
+const products::DefinicaoCadastroNome kCadLocaisEstoque{"FrmCadLocaisEstoque", "Cadastro de Locais de Estoque",
+                                                        LocaisEstoque, "codigo", "DESCRICAO", 60, 300,
+                                                        CriaTFrmConsLocaisEstoque};
+const products::DefinicaoCadastroNome kCadMarcas{"FrmCadMarcas", "Cadastro de Marcas", Marcas, "codigo", "DESCRICAO",
+                                                 50, 300, CriaTFrmConsMarcas};
 
 TFrmCadMotivo::TFrmCadMotivo(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroTabela(owner, db, Reg(db, Motivo()), "cod_mot") {
+    : TFrmCadComConsulta(owner, db, Reg(db, Motivo()), "cod_mot", CriaTFrmConsMotivo) {
     SetName("FrmCadMotivo");
     SetCaption("Cadastro de Motivo de Acerto de Estoque");
     EdtNome = Texto("NOME_MOT", "EdtNome", "Descrição", 50);
@@ -74,10 +71,9 @@ void TFrmCadMotivo::Preenche(const Valores& v) {
     auto it = v.find("ENTSAI_MOT");
     ComboMotivo->SetItemIndex(it != v.end() && Trim(it->second) == "E" ? 0 : 1);
 }
-TFrmConsTabela* TFrmCadMotivo::CriaConsulta() { return CriaTFrmConsMotivo(this, Logica().Banco()); }
 
 TFrmCadGICMS::TFrmCadGICMS(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroTabela(owner, db, Reg(db, GrupoIcms()), "cod_grp") {
+    : TFrmCadComConsulta(owner, db, Reg(db, GrupoIcms()), "cod_grp", CriaTFrmConsGRP) {
     SetName("FrmCadGICMS");
     SetCaption("Cadastro de Grupo de ICMS");
     EdtNome = Texto("NOME_GRP", "EdtNome", "Descrição", 50);
@@ -94,10 +90,9 @@ void TFrmCadGICMS::Padroes() {
     ComboTipo->SetItemIndex(0);
     ComboICMSServico->SetItemIndex(0);
 }
-TFrmConsTabela* TFrmCadGICMS::CriaConsulta() { return CriaTFrmConsGRP(this, Logica().Banco()); }
 
 TFrmCadSecao::TFrmCadSecao(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroTabela(owner, db, Reg(db, Secao()), "cod_sec", true) {
+    : TFrmCadComConsulta(owner, db, Reg(db, Secao()), "cod_sec", products::CriaTFrmConsSecao, true) {
     SetName("FrmCadSecao");
     SetCaption("Cadastro de Seção");
     EdtNome = Texto("NOME_SEC", "EdtNome", "Descrição", 50);
@@ -180,7 +175,6 @@ void TFrmCadSecao::AposGravar(bool) {
     TFrmSecaoGrupo f(this, Logica().Banco(), secao, EdtNome->Text());
     f.ShowModal();
 }
-TFrmConsTabela* TFrmCadSecao::CriaConsulta() { return products::CriaTFrmConsSecao(this, Logica().Banco()); }
 
 // ---- groups and subgroups ----
 
@@ -256,18 +250,7 @@ TFrmSecaoGrupo::TFrmSecaoGrupo(ui::Component* owner, platform::db::Database& db,
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
     Button2->OnClick = [this](ui::Component&) { Button2Click(); };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13) {
-            k = 0;
-            SelectNext(ActiveControl());
-        }
-    };
+    common::EscFechaEnterProximo(*this);
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         qSub_.Close();
         qGrupo_.Close();
@@ -421,16 +404,6 @@ void TFrmSecaoGrupo::Button2Click() {
     if (!r.ok) ui::ShowMessage(r.mensagem == common::kEmUso ? r.mensagem : "Erro ao excluir o SubGrupo");
     BuscaSubGrupo();
 }
-
-TFrmCadMarcas::TFrmCadMarcas(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroTabela(owner, db, Reg(db, Marcas()), "codigo") {
-    SetName("FrmCadMarcas");
-    SetCaption("Cadastro de Marcas");
-    EdtNome = Texto("DESCRICAO", "EdtNome", "Descrição", 50);
-    focoNovo_ = EdtNome;
-    Termina();
-}
-TFrmConsTabela* TFrmCadMarcas::CriaConsulta() { return CriaTFrmConsMarcas(this, Logica().Banco()); }
 
 void RegistraReceptoresDoMenu(common::Banco banco) {
     auto abre = [banco](auto cria) {

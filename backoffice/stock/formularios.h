@@ -14,16 +14,11 @@ using common::TFrmCadastroTabela;
 using common::TFrmConsTabela;
 using common::Valores;
 
-class TFrmCadLocaisEstoque : public TFrmCadastroTabela {
-public:
-    TFrmCadLocaisEstoque(ui::Component* owner, platform::db::Database& db);
-    common::TEdit* EdtNome;
+extern const products::DefinicaoCadastroNome kCadLocaisEstoque, kCadMarcas;
+using TFrmCadLocaisEstoque = products::CadastroNome<kCadLocaisEstoque>;
+using TFrmCadMarcas = products::CadastroNome<kCadMarcas>;
 
-protected:
-    TFrmConsTabela* CriaConsulta() override;
-};
-
-class TFrmCadMotivo : public TFrmCadastroTabela {
+class TFrmCadMotivo : public products::TFrmCadComConsulta {
 public:
     TFrmCadMotivo(ui::Component* owner, platform::db::Database& db);
     common::TEdit* EdtNome;
@@ -32,10 +27,9 @@ public:
 
 protected:
     void Padroes() override;
-    TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadGICMS : public TFrmCadastroTabela {
+class TFrmCadGICMS : public products::TFrmCadComConsulta {
 public:
     TFrmCadGICMS(ui::Component* owner, platform::db::Database& db);
     common::TEdit *EdtNome, *EdtCST;
@@ -45,10 +39,9 @@ public:
 
 protected:
     void Padroes() override;
-    TFrmConsTabela* CriaConsulta() override;
 };
 
-class TFrmCadSecao : public TFrmCadastroTabela {
+class TFrmCadSecao : public products::TFrmCadComConsulta {
 public:
     TFrmCadSecao(ui::Component* owner, platform::db::Database& db);
     common::TEdit* EdtNome;
@@ -66,7 +59,6 @@ public:
 
 protected:
     void Padroes() override;
-    TFrmConsTabela* CriaConsulta() override;
     // The groups and subgroups of the section, after every save that passed the name check.
     void AposGravar(bool gravou) override;
 };
@@ -112,22 +104,10 @@ private:
     Segue segue_;
 };
 
-class TFrmCadMarcas : public TFrmCadastroTabela {
-public:
-    TFrmCadMarcas(ui::Component* owner, platform::db::Database& db);
-    common::TEdit* EdtNome;
-
-protected:
-    TFrmConsTabela* CriaConsulta() override;
-};
-
-TFrmConsTabela* CriaTFrmConsLocaisEstoque(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsMotivo(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsGRP(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsMarcas(ui::Component* owner, platform::db::Database& db);
+using products::CriaConsultaTabela;
+CriaConsultaTabela CriaTFrmConsLocaisEstoque, CriaTFrmConsMotivo, CriaTFrmConsGRP, CriaTFrmConsMarcas;
 // The opener sets filtros["SEC"] (and ["GRUPO"]) from its fields.
-TFrmConsTabela* CriaTFrmConsGrupo(ui::Component* owner, platform::db::Database& db);
-TFrmConsTabela* CriaTFrmConsSubGrupo(ui::Component* owner, platform::db::Database& db);
+CriaConsultaTabela CriaTFrmConsGrupo, CriaTFrmConsSubGrupo;
 
 // Menu lookups that create their register: reason Tag 1, ICMS group Tag 3,
 // section Tag 3.

@@ -1,5 +1,7 @@
 #include "backoffice/stock/historico_produto_forms.h"
 
+#include <common/master_detail_form.h>
+
 #include <common/control_builder.h>
 #include <platform/report/model.h>
 #include <platform/sys/datetime.h>
@@ -96,31 +98,19 @@ TFrmConsHistorico::TFrmConsHistorico(ui::Component* owner, ContextoRelEstoque ct
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&q_);
     DBGrid1->SetDataSource(ds_);
-    if (entradas) {
-        DBGrid1->AddColumn("COD_ENT", "COD.", 50);
-        DBGrid1->AddColumn("DATAENT_ENT", "DATA ENT.", 76);
-        DBGrid1->AddColumn("RAZAO_FOR", "FORNECEDOR", 200);
-        DBGrid1->AddColumn("QTD_PRO", "QUANT.", 70).displayFormat = ",#0.00";
-        DBGrid1->AddColumn("VALOR_UNIT_PRO", "VALOR UNIT.", 80).displayFormat = ",#0.0000";
-        DBGrid1->AddColumn("CUSTO", "CUSTO", 80).displayFormat = ",#0.0000";
-        DBGrid1->AddColumn("PERC_ICMS", "% ICMS", 50);
-        DBGrid1->AddColumn("PERC_IPI", "% IPI", 50);
-        DBGrid1->AddColumn("PERC_DESC", "% DESC.", 50);
-        DBGrid1->AddColumn("PERC_ACRES", "% ACRES.", 50);
-        DBGrid1->AddColumn("COD_EMP", "EMP", 40);
-    } else {
-        DBGrid1->AddColumn("COD_VEN", "COD.", 50);
-        DBGrid1->AddColumn("DATA_VEN", "DATA", 76);
-        DBGrid1->AddColumn("NOME_CLI", "CLIENTE", 160);
-        DBGrid1->AddColumn("QUANT", "QUANT", 60).displayFormat = ",#0.000";
-        DBGrid1->AddColumn("VALOR", "VALOR", 60).displayFormat = ",#0.00";
-        DBGrid1->AddColumn("DESCONTO", "DESCONTO", 60).displayFormat = ",#0.00";
-        DBGrid1->AddColumn("DESCRICAO", "UNID.", 40);
-        DBGrid1->AddColumn("COD_EMP", "EMP", 36);
-        DBGrid1->AddColumn("CUPOM_FISCAL_VEN", "COO", 50);
-        DBGrid1->AddColumn("R04_CCF", "CCF", 50);
-        DBGrid1->AddColumn("NUMERO_NOTA_FISCAL", "NOTA FISCAL", 70);
-        DBGrid1->AddColumn("NOME_USU", "USUÁRIO", 90);
+    static const std::vector<common::ColunaItens> kEntradas = {
+        {"COD_ENT", "COD.", 50}, {"DATAENT_ENT", "DATA ENT.", 76}, {"RAZAO_FOR", "FORNECEDOR", 200},
+        {"QTD_PRO", "QUANT.", 70, ",#0.00"}, {"VALOR_UNIT_PRO", "VALOR UNIT.", 80, ",#0.0000"},
+        {"CUSTO", "CUSTO", 80, ",#0.0000"}, {"PERC_ICMS", "% ICMS", 50}, {"PERC_IPI", "% IPI", 50},
+        {"PERC_DESC", "% DESC.", 50}, {"PERC_ACRES", "% ACRES.", 50}, {"COD_EMP", "EMP", 40}};
+    static const std::vector<common::ColunaItens> kVendas = {
+        {"COD_VEN", "COD.", 50}, {"DATA_VEN", "DATA", 76}, {"NOME_CLI", "CLIENTE", 160},
+        {"QUANT", "QUANT", 60, ",#0.000"}, {"VALOR", "VALOR", 60, ",#0.00"}, {"DESCONTO", "DESCONTO", 60, ",#0.00"},
+        {"DESCRICAO", "UNID.", 40}, {"COD_EMP", "EMP", 36}, {"CUPOM_FISCAL_VEN", "COO", 50}, {"R04_CCF", "CCF", 50},
+        {"NUMERO_NOTA_FISCAL", "NOTA FISCAL", 70}, {"NOME_USU", "USUÁRIO", 90}};
+    for (const auto& c : entradas ? kEntradas : kVendas) {
+        auto& coluna = DBGrid1->AddColumn(c.campo, c.titulo, c.largura);
+        if (!c.formato.empty()) coluna.displayFormat = c.formato;
     }
     DBGrid1->ApplyColumns();
     LQtd = Cria<ui::Label>(this, this, entradas ? "LQtdEntradas" : "LQtdVendas", 8, 402, 300, 16);
@@ -170,76 +160,53 @@ TFrmConsProdVenda::TFrmConsProdVenda(ui::Component* owner, ContextoRelEstoque ct
 
 // ---- reports
 
-namespace {
-
-void ExecutaHistorico(TFrmHistoricoBase& f, platform::db::Query& q, const char* funcao, const RelHistorico& r,
-                      const std::string& produto, const std::string& caixa, reports::SaidaRelatorio saida) {
-    ExigeAcessoHistorico(funcao);
-    reports::ExecucaoRelatorio e;
-    e.modelo = r.modelo;
-    e.titulo = r.titulo;
-    e.manterAberta = true;
-    e.prepara = [produto, caixa](platform::report::Report& rep) {
-        rep.setVariable("PRODUTO", produto);
-        if (!caixa.empty()) rep.setVariable("CAIXA", caixa);
+TFrmRelHistoricoProduto::TFrmRelHistoricoProduto(ui::Component* owner, ContextoRelEstoque ctx, bool vendas)
+    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCod", "EdtNome", vendas ? 14 : 13, false), vendas_(vendas) {
+    SetName(vendas ? "FrmRelVendasProduto" : "FrmRelEntradasProduto");
+    SetClientSize(440, vendas ? 200 : 170);
+    if (vendas) {
+        auto* l = Cria<ui::Label>(this, this, "LblCaixa", 8, 122, 60, 16);
+        l->SetCaption("Caixa");
+        ComboCaixa = Combo("ComboCaixa", {}, 8, 140, 200);
+        PreencheCaixas(*ComboCaixa);
+        OnShow = [this, show = OnShow](ui::Component& c) {
+            if (show) show(c);
+            ComboCaixa->SetItemIndex(0);
+        };
+    }
+    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
+        if (fecha) fecha(c, a);
+        q_.Close();
     };
-    reports::ExecutaRelatorio(f.Contexto(), q, r.consulta, e, saida);
+    Termina(vendas ? "Relatório de Vendas por Produto" : "Relatório de Entradas por Produto", vendas ? 168 : 128);
 }
 
-}  // namespace
+void TFrmRelHistoricoProduto::Executa(reports::SaidaRelatorio saida) {
+    if (!TemProduto(kDigiteCodigoProduto)) return;
+    try {
+        const FiltroHistorico f = vendas_ ? Filtro(CaixaEscolhido(*ComboCaixa)) : Filtro();
+        ExigeAcessoHistorico(vendas_ ? kFuncaoRelVendasProduto : kFuncaoRelEntradasProduto);
+        const RelHistorico r = vendas_ ? MontaRelVendasProduto(f) : MontaRelEntradasProduto(f);
+        reports::ExecucaoRelatorio e;
+        e.modelo = r.modelo;
+        e.titulo = r.titulo;
+        e.manterAberta = true;
+        e.prepara = [produto = RotuloProduto(Trim(Produto.cod->Text()), Produto.nome->Text()),
+                     caixa = vendas_ ? RotuloCaixa(ComboCaixa->Text()) : std::string()](platform::report::Report& rep) {
+            rep.setVariable("PRODUTO", produto);
+            if (!caixa.empty()) rep.setVariable("CAIXA", caixa);
+        };
+        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
 
 TFrmRelEntradasProduto::TFrmRelEntradasProduto(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCod", "EdtNome", 13, false) {
-    SetName("FrmRelEntradasProduto");
-    SetClientSize(440, 170);
-    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
-        if (fecha) fecha(c, a);
-        q_.Close();
-    };
-    Termina("Relatório de Entradas por Produto", 128);
-}
-
-void TFrmRelEntradasProduto::Executa(reports::SaidaRelatorio saida) {
-    if (!TemProduto(kDigiteCodigoProduto)) return;
-    try {
-        const FiltroHistorico f = Filtro();
-        ExecutaHistorico(*this, q_, kFuncaoRelEntradasProduto, MontaRelEntradasProduto(f),
-                         RotuloProduto(Trim(Produto.cod->Text()), Produto.nome->Text()), "", saida);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
-}
+    : TFrmRelHistoricoProduto(owner, std::move(ctx), false) {}
 
 TFrmRelVendasProduto::TFrmRelVendasProduto(ui::Component* owner, ContextoRelEstoque ctx)
-    : TFrmHistoricoBase(owner, std::move(ctx), "EdtCod", "EdtNome", 14, false) {
-    SetName("FrmRelVendasProduto");
-    SetClientSize(440, 200);
-    auto* l = Cria<ui::Label>(this, this, "LblCaixa", 8, 122, 60, 16);
-    l->SetCaption("Caixa");
-    ComboCaixa = Combo("ComboCaixa", {}, 8, 140, 200);
-    PreencheCaixas(*ComboCaixa);
-    OnShow = [this, show = OnShow](ui::Component& c) {
-        if (show) show(c);
-        ComboCaixa->SetItemIndex(0);
-    };
-    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
-        if (fecha) fecha(c, a);
-        q_.Close();
-    };
-    Termina("Relatório de Vendas por Produto", 168);
-}
-
-void TFrmRelVendasProduto::Executa(reports::SaidaRelatorio saida) {
-    if (!TemProduto(kDigiteCodigoProduto)) return;
-    try {
-        const FiltroHistorico f = Filtro(CaixaEscolhido(*ComboCaixa));
-        ExecutaHistorico(*this, q_, kFuncaoRelVendasProduto, MontaRelVendasProduto(f),
-                         RotuloProduto(Trim(Produto.cod->Text()), Produto.nome->Text()),
-                         RotuloCaixa(ComboCaixa->Text()), saida);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
-}
+    : TFrmRelHistoricoProduto(owner, std::move(ctx), true) {}
 
 // ---- stock statement
 

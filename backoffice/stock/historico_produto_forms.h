@@ -3,7 +3,7 @@
 // sales lookups (grid with a count and a quantity line), the entries and
 // sales reports, and the stock statement with its running balance.
 #include "backoffice/stock/historico_produto.h"
-#include "backoffice/stock/relatorios_forms.h"
+#include "backoffice/stock/relatorios_base.h"
 
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/grids.h>
@@ -66,18 +66,28 @@ public:
     ui::Label*& LQtdVendas = LQtd;
 };
 
-// R102 and R104; the query and the transaction stay open until the form closes.
-class TFrmRelEntradasProduto : public TFrmHistoricoBase {
+// R102 and R104, one window: the sales report adds the cash register. The
+// query and the transaction stay open until the form closes.
+class TFrmRelHistoricoProduto : public TFrmHistoricoBase {
 public:
-    TFrmRelEntradasProduto(ui::Component* owner, ContextoRelEstoque ctx);
+    common::TComboBox* ComboCaixa = nullptr;  // sales only
     void Executa(reports::SaidaRelatorio saida) override;
+
+protected:
+    TFrmRelHistoricoProduto(ui::Component* owner, ContextoRelEstoque ctx, bool vendas);
+
+private:
+    bool vendas_;
 };
 
-class TFrmRelVendasProduto : public TFrmHistoricoBase {
+class TFrmRelEntradasProduto : public TFrmRelHistoricoProduto {
+public:
+    TFrmRelEntradasProduto(ui::Component* owner, ContextoRelEstoque ctx);
+};
+
+class TFrmRelVendasProduto : public TFrmRelHistoricoProduto {
 public:
     TFrmRelVendasProduto(ui::Component* owner, ContextoRelEstoque ctx);
-    common::TComboBox* ComboCaixa;
-    void Executa(reports::SaidaRelatorio saida) override;
 };
 
 // C232: the movements of one product from a date with the running balance.

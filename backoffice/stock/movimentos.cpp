@@ -58,6 +58,132 @@ int SinalMotivo(db::Transaction& t, int codMot) {
     return es == "E" ? 1 : es == "S" ? -1 : 0;
 }
 
+// The booking of each kind's line (by the copied columns); the opposite quantity undoes it.
+using Baixa = void (*)(db::Transaction&, int codPro, Currency quant, const std::vector<int>& colunas);
+
+void BaixaAcerto(db::Transaction& t, int pro, Currency quant, const std::vector<int>& c) {
+    BaixaProduto(t, c[1], pro, quant * SinalMotivo(t, c[0]), c[2]);
+}
+void BaixaProducao(db::Transaction& t, int pro, Currency quant, const std::vector<int>& c) {
+    BaixaProduto(t, c[0], pro, quant, c[1]);
+    BaixaComponentes(t, c[0], pro, -quant, c[1]);
+}
+void BaixaTransferencia(db::Transaction& t, int pro, Currency quant, const std::vector<int>& c) {
+    BaixaProduto(t, c[0], pro, -quant, c[1]);
+    BaixaProduto(t, c[0], pro, quant, c[2]);
+}
+
+// A movement document: its header and line tables, the key, the header
+// columns every line copies (same names in both tables) and the booking of
+// a line. The names are constants of this file, never outside text.
+struct Documento {
+    const char* cabecalho;
+    const char* itens;
+    const char* chave;
+    const char* naoEncontrado;
+    std::vector<const char*> copiadas;
+    Baixa baixa;
+};
+
+const Documento kAcerto{"ACERTO_ESTOQUE", "ITENS_ACERTO_ESTOQUE", "COD_ACE", "Acerto não encontrado",
+                        {"COD_MOT", "COD_EMP", "CODIGO_LOCAL_ESTOQUE"}, BaixaAcerto};
+const Documento kProducao{"REGISTRO_PRODUCAO", "ITENS_REGISTRO_PRODUCAO", "CODIGO", "Registro não encontrado",
+                          {"COD_EMP", "CODIGO_LOCAL_ESTOQUE"}, BaixaProducao};
+const Documento kTransferencia{"TRANSFERENCIA_LOCAL_ESTOQUE", "ITENS_TRANSF_LOCAIS_ESTOQUE", "CODIGO",
+                               "Lançamento não encontrado", {"COD_EMP", "CODIGO_LOCAL_ORIGEM", "CODIGO_LOCAL_DESTINO"},
+                               BaixaTransferencia};
+
+std::string Lista(const std::vector<const char*>& colunas, const char* prefixo = "") {
+    std::string r;
+    for (const char* c : colunas) r += std::string(r.empty() ? "" : ", ") + prefixo + c;
+    return r;
+}
+
+// The copied columns of a header, in the order of `d.copiadas`.
+std::vector<int> LeCabecalho(db::Transaction& t, const Documento& d, int codigo) {
+    db::Query h(t.Owner(), t);
+    h.SetSQL("SELECT " + Lista(d.copiadas) + " FROM " + d.cabecalho + " WHERE " + d.chave + " = :COD");
+    h.ParamByName("COD").SetAsInteger(codigo);
+    h.Open();
+    if (h.Eof()) throw ErroMovimento(d.naoEncontrado);
+    std::vector<int> r;
+    for (const char* c : d.copiadas) r.push_back(h.FieldByName(c).AsInteger());
+    return r;
+}
+
+// A new line (quantity stored with 3 places) with the header's columns and,
+// when given, its cost; its ORDEM.
+int InsereLinha(db::Transaction& t, const Documento& d, int codigo, const std::vector<int>& cabecalho, int codPro,
+                Currency quant, std::optional<Currency> custo = std::nullopt) {
+    const int ordem = ProximaOrdem(t, d.itens, d.chave, codigo);
+    auto colunas = d.copiadas;
+    if (custo) colunas.push_back("VALOR_CUSTO");
+    db::Query q(t.Owner(), t);
+    q.SetSQL(std::string("INSERT INTO ") + d.itens + " (" + d.chave + ", ORDEM, COD_PRO, QUANT, " + Lista(colunas) +
+             ") VALUES (:COD, :ORDEM, :PRO, :QUANT, " + Lista(colunas, ":") + ")");
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ParamByName("ORDEM").SetAsInteger(ordem);
+    q.ParamByName("PRO").SetAsInteger(codPro);
+    q.ParamByName("QUANT").SetAsCurrency(quant.RoundHalfEven(3));
+    for (std::size_t i = 0; i < d.copiadas.size(); ++i) q.ParamByName(d.copiadas[i]).SetAsInteger(cabecalho[i]);
+    if (custo) q.ParamByName("VALOR_CUSTO").SetAsCurrency(*custo);
+    q.ExecSQL();
+    return ordem;
+}
+
+// Books back (the opposite quantity) and deletes the lines of a document, all or one ORDEM.
+void DesfazLinhas(db::Transaction& t, const Documento& d, int codigo, std::optional<int> ordem) {
+    const std::string onde = std::string(" WHERE ") + d.chave + " = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)";
+    const auto liga = [&](db::Query& q) {
+        q.ParamByName("COD").SetAsInteger(codigo);
+        q.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
+        q.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
+    };
+    db::Query q(t.Owner(), t);
+    q.SetSQL("SELECT COD_PRO, QUANT, " + Lista(d.copiadas) + " FROM " + d.itens + onde);
+    liga(q);
+    q.Open();
+    struct L { int pro; Currency quant; std::vector<int> colunas; };
+    std::vector<L> linhas;
+    for (; !q.Eof(); q.Next()) {
+        L l{q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("QUANT").AsCurrency(), {}};
+        for (const char* c : d.copiadas) l.colunas.push_back(q.FieldByName(c).AsInteger());
+        linhas.push_back(std::move(l));
+    }
+    q.Close();
+    for (auto& l : linhas) d.baixa(t, l.pro, -l.quant, l.colunas);
+    db::Query del(t.Owner(), t);
+    del.SetSQL(std::string("DELETE FROM ") + d.itens + onde);
+    liga(del);
+    del.ExecSQL();
+}
+
+// A new line booked (the stored quantity, as the recalculation replays it), in one transaction; its ORDEM.
+int GravaLinhaDocumento(db::Transaction& t, const Documento& d, int codigo, int codPro, Currency quant,
+                        std::optional<Currency> custo = std::nullopt) {
+    return EmTransacao(t, [&] {
+        const auto cab = LeCabecalho(t, d, codigo);
+        const int ordem = InsereLinha(t, d, codigo, cab, codPro, quant, custo);
+        d.baixa(t, codPro, quant.RoundHalfEven(3), cab);
+        return ordem;
+    });
+}
+
+void ExcluiLinha(db::Transaction& t, const Documento& d, int codigo, int ordem) {
+    EmTransacao(t, [&] { DesfazLinhas(t, d, codigo, ordem); });
+}
+
+// The lines booked back, then the header, in one transaction.
+void ExcluiDocumento(db::Transaction& t, const Documento& d, int codigo) {
+    EmTransacao(t, [&] {
+        DesfazLinhas(t, d, codigo, std::nullopt);
+        db::Query del(t.Owner(), t);
+        del.SetSQL(std::string("DELETE FROM ") + d.cabecalho + " WHERE " + d.chave + " = :COD");
+        del.ParamByName("COD").SetAsInteger(codigo);
+        del.ExecSQL();
+    });
+}
+
 }  // namespace
 
 bool TabelaExiste(db::Transaction& t, std::string_view tabela) {
@@ -238,32 +364,7 @@ std::optional<CabecalhoAcerto> AcertoEstoque::Le(int codAce) {
 }
 
 int AcertoEstoque::GravaLinha(int codAce, int codPro, Currency quant, Currency custo) {
-    return EmTransacao(tr_, [&] {
-        db::Query h(db_, tr_);
-        h.SetSQL("SELECT COD_MOT, COD_EMP, CODIGO_LOCAL_ESTOQUE FROM ACERTO_ESTOQUE WHERE COD_ACE = :COD");
-        h.ParamByName("COD").SetAsInteger(codAce);
-        h.Open();
-        if (h.Eof()) throw ErroMovimento("Acerto não encontrado");
-        int mot = h.FieldByName("COD_MOT").AsInteger(), emp = h.FieldByName("COD_EMP").AsInteger(),
-            local = h.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
-        h.Close();
-        int ordem = ProximaOrdem(tr_, "ITENS_ACERTO_ESTOQUE", "COD_ACE", codAce);
-        db::Query q(db_, tr_);
-        q.SetSQL("INSERT INTO ITENS_ACERTO_ESTOQUE (COD_ACE, ORDEM, COD_PRO, COD_MOT, QUANT, COD_EMP, VALOR_CUSTO,"
-                 " CODIGO_LOCAL_ESTOQUE) VALUES (:COD, :ORDEM, :PRO, :MOT, :QUANT, :EMP, :CUSTO, :LOCAL)");
-        q.ParamByName("COD").SetAsInteger(codAce);
-        q.ParamByName("ORDEM").SetAsInteger(ordem);
-        q.ParamByName("PRO").SetAsInteger(codPro);
-        q.ParamByName("MOT").SetAsInteger(mot);
-        q.ParamByName("QUANT").SetAsCurrency(quant.RoundHalfEven(3));
-        q.ParamByName("EMP").SetAsInteger(emp);
-        q.ParamByName("CUSTO").SetAsCurrency(custo);
-        q.ParamByName("LOCAL").SetAsInteger(local);
-        q.ExecSQL();
-        // The stored quantity (3 places) is booked, as the recalculation replays it.
-        BaixaProduto(tr_, emp, codPro, quant.RoundHalfEven(3) * SinalMotivo(tr_, mot), local);
-        return ordem;
-    });
+    return GravaLinhaDocumento(tr_, kAcerto, codAce, codPro, quant, custo);
 }
 
 int AcertoEstoque::GravaItem(int codAce, int codPro, Currency quant, bool usarFator) {
@@ -285,51 +386,13 @@ int AcertoEstoque::GravaItemColetor(int codAce, int codPro, Currency custo, Curr
     return GravaLinha(codAce, codPro, quant, custo);
 }
 
-namespace {
-
-// Books back and deletes the lines of an adjustment (all, or one ORDEM).
-void DesfazLinhasAcerto(db::Transaction& t, int codAce, std::optional<int> ordem) {
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT COD_PRO, QUANT, COD_EMP, COD_MOT, CODIGO_LOCAL_ESTOQUE FROM ITENS_ACERTO_ESTOQUE"
-             " WHERE COD_ACE = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
-    q.ParamByName("COD").SetAsInteger(codAce);
-    q.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
-    q.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
-    q.Open();
-    struct L { int pro, emp, mot, local; Currency quant; };
-    std::vector<L> linhas;
-    for (; !q.Eof(); q.Next())
-        linhas.push_back({q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("COD_EMP").AsInteger(),
-                          q.FieldByName("COD_MOT").AsInteger(), q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger(),
-                          q.FieldByName("QUANT").AsCurrency()});
-    q.Close();
-    for (auto& l : linhas) BaixaProduto(t, l.emp, l.pro, -(l.quant * SinalMotivo(t, l.mot)), l.local);
-    db::Query d(t.Owner(), t);
-    d.SetSQL("DELETE FROM ITENS_ACERTO_ESTOQUE WHERE COD_ACE = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
-    d.ParamByName("COD").SetAsInteger(codAce);
-    d.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
-    d.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
-    d.ExecSQL();
-}
-
-void ExcluiCabecalho(db::Transaction& t, std::string_view tabela, std::string_view chave, int codigo) {
-    db::Query d(t.Owner(), t);
-    d.SetSQL("DELETE FROM " + std::string(tabela) + " WHERE " + std::string(chave) + " = :COD");
-    d.ParamByName("COD").SetAsInteger(codigo);
-    d.ExecSQL();
-}
-
-}  // namespace
 
 void AcertoEstoque::ExcluiItem(int codAce, int ordem) {
-    EmTransacao(tr_, [&] { DesfazLinhasAcerto(tr_, codAce, ordem); });
+    ExcluiLinha(tr_, kAcerto, codAce, ordem);
 }
 
 void AcertoEstoque::Exclui(int codAce) {
-    EmTransacao(tr_, [&] {
-        DesfazLinhasAcerto(tr_, codAce, std::nullopt);
-        ExcluiCabecalho(tr_, "ACERTO_ESTOQUE", "COD_ACE", codAce);
-    });
+    ExcluiDocumento(tr_, kAcerto, codAce);
 }
 
 ResultadoImportacao AcertoEstoque::ImportaColetor(int codAce, const std::vector<std::string>& linhas,
@@ -395,98 +458,15 @@ void RegistroProducao::Altera(int codigo, TDateTime data) {
 }
 
 int RegistroProducao::GravaItem(int codigo, int codPro, Currency quant) {
-    return EmTransacao(tr_, [&] {
-        db::Query h(db_, tr_);
-        h.SetSQL("SELECT COD_EMP, CODIGO_LOCAL_ESTOQUE FROM REGISTRO_PRODUCAO WHERE CODIGO = :COD");
-        h.ParamByName("COD").SetAsInteger(codigo);
-        h.Open();
-        if (h.Eof()) throw ErroMovimento("Registro não encontrado");
-        int emp = h.FieldByName("COD_EMP").AsInteger(), local = h.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger();
-        h.Close();
-        int ordem = ProximaOrdem(tr_, "ITENS_REGISTRO_PRODUCAO", "CODIGO", codigo);
-        db::Query q(db_, tr_);
-        q.SetSQL("INSERT INTO ITENS_REGISTRO_PRODUCAO (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE)"
-                 " VALUES (:COD, :ORDEM, :PRO, :QUANT, :EMP, :LOCAL)");
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.ParamByName("ORDEM").SetAsInteger(ordem);
-        q.ParamByName("PRO").SetAsInteger(codPro);
-        q.ParamByName("QUANT").SetAsCurrency(quant.RoundHalfEven(3));
-        q.ParamByName("EMP").SetAsInteger(emp);
-        q.ParamByName("LOCAL").SetAsInteger(local);
-        q.ExecSQL();
-        auto q3 = quant.RoundHalfEven(3);
-        BaixaProduto(tr_, emp, codPro, q3, local);
-        BaixaComponentes(tr_, emp, codPro, -q3, local);
-        return ordem;
-    });
+    return GravaLinhaDocumento(tr_, kProducao, codigo, codPro, quant);
 }
-
-namespace {
-
-void DesfazLinhasProducao(db::Transaction& t, int codigo, std::optional<int> ordem) {
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ESTOQUE FROM ITENS_REGISTRO_PRODUCAO"
-             " WHERE CODIGO = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
-    q.ParamByName("COD").SetAsInteger(codigo);
-    q.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
-    q.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
-    q.Open();
-    struct L { int pro, emp, local; Currency quant; };
-    std::vector<L> linhas;
-    for (; !q.Eof(); q.Next())
-        linhas.push_back({q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("COD_EMP").AsInteger(),
-                          q.FieldByName("CODIGO_LOCAL_ESTOQUE").AsInteger(), q.FieldByName("QUANT").AsCurrency()});
-    q.Close();
-    for (auto& l : linhas) {
-        BaixaProduto(t, l.emp, l.pro, -l.quant, l.local);
-        BaixaComponentes(t, l.emp, l.pro, l.quant, l.local);
-    }
-    db::Query d(t.Owner(), t);
-    d.SetSQL("DELETE FROM ITENS_REGISTRO_PRODUCAO WHERE CODIGO = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
-    d.ParamByName("COD").SetAsInteger(codigo);
-    d.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
-    d.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
-    d.ExecSQL();
-}
-
-void DesfazLinhasTransferencia(db::Transaction& t, int codigo, std::optional<int> ordem) {
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ORIGEM, CODIGO_LOCAL_DESTINO FROM ITENS_TRANSF_LOCAIS_ESTOQUE"
-             " WHERE CODIGO = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
-    q.ParamByName("COD").SetAsInteger(codigo);
-    q.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
-    q.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
-    q.Open();
-    struct L { int pro, emp, origem, destino; Currency quant; };
-    std::vector<L> linhas;
-    for (; !q.Eof(); q.Next())
-        linhas.push_back({q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("COD_EMP").AsInteger(),
-                          q.FieldByName("CODIGO_LOCAL_ORIGEM").AsInteger(),
-                          q.FieldByName("CODIGO_LOCAL_DESTINO").AsInteger(), q.FieldByName("QUANT").AsCurrency()});
-    q.Close();
-    for (auto& l : linhas) {
-        BaixaProduto(t, l.emp, l.pro, l.quant, l.origem);
-        BaixaProduto(t, l.emp, l.pro, -l.quant, l.destino);
-    }
-    db::Query d(t.Owner(), t);
-    d.SetSQL("DELETE FROM ITENS_TRANSF_LOCAIS_ESTOQUE WHERE CODIGO = :COD AND (ORDEM = :ORDEM OR :TODAS = 1)");
-    d.ParamByName("COD").SetAsInteger(codigo);
-    d.ParamByName("ORDEM").SetAsInteger(ordem.value_or(0));
-    d.ParamByName("TODAS").SetAsInteger(ordem ? 0 : 1);
-    d.ExecSQL();
-}
-
-}  // namespace
 
 void RegistroProducao::ExcluiItem(int codigo, int ordem) {
-    EmTransacao(tr_, [&] { DesfazLinhasProducao(tr_, codigo, ordem); });
+    ExcluiLinha(tr_, kProducao, codigo, ordem);
 }
 
 void RegistroProducao::Exclui(int codigo) {
-    EmTransacao(tr_, [&] {
-        DesfazLinhasProducao(tr_, codigo, std::nullopt);
-        ExcluiCabecalho(tr_, "REGISTRO_PRODUCAO", "CODIGO", codigo);
-    });
+    ExcluiDocumento(tr_, kProducao, codigo);
 }
 
 // ---- transfers -------------------------------------------------------------------
@@ -509,44 +489,15 @@ int TransferenciaLocais::Insere(TDateTime data, int origem, int destino, int cod
 
 int TransferenciaLocais::GravaItem(int codigo, int codPro, Currency quant) {
     if (quant == Currency()) throw ErroMovimento("Digite a quantidade");
-    return EmTransacao(tr_, [&] {
-        db::Query h(db_, tr_);
-        h.SetSQL("SELECT COD_EMP, CODIGO_LOCAL_ORIGEM, CODIGO_LOCAL_DESTINO FROM TRANSFERENCIA_LOCAL_ESTOQUE"
-                 " WHERE CODIGO = :COD");
-        h.ParamByName("COD").SetAsInteger(codigo);
-        h.Open();
-        if (h.Eof()) throw ErroMovimento("Lançamento não encontrado");
-        int emp = h.FieldByName("COD_EMP").AsInteger(), origem = h.FieldByName("CODIGO_LOCAL_ORIGEM").AsInteger(),
-            destino = h.FieldByName("CODIGO_LOCAL_DESTINO").AsInteger();
-        h.Close();
-        int ordem = ProximaOrdem(tr_, "ITENS_TRANSF_LOCAIS_ESTOQUE", "CODIGO", codigo);
-        db::Query q(db_, tr_);
-        q.SetSQL("INSERT INTO ITENS_TRANSF_LOCAIS_ESTOQUE (CODIGO, ORDEM, COD_PRO, QUANT, COD_EMP, CODIGO_LOCAL_ORIGEM,"
-                 " CODIGO_LOCAL_DESTINO) VALUES (:COD, :ORDEM, :PRO, :QUANT, :EMP, :ORIGEM, :DESTINO)");
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.ParamByName("ORDEM").SetAsInteger(ordem);
-        q.ParamByName("PRO").SetAsInteger(codPro);
-        q.ParamByName("QUANT").SetAsCurrency(quant.RoundHalfEven(3));
-        q.ParamByName("EMP").SetAsInteger(emp);
-        q.ParamByName("ORIGEM").SetAsInteger(origem);
-        q.ParamByName("DESTINO").SetAsInteger(destino);
-        q.ExecSQL();
-        auto q3 = quant.RoundHalfEven(3);
-        BaixaProduto(tr_, emp, codPro, -q3, origem);
-        BaixaProduto(tr_, emp, codPro, q3, destino);
-        return ordem;
-    });
+    return GravaLinhaDocumento(tr_, kTransferencia, codigo, codPro, quant);
 }
 
 void TransferenciaLocais::ExcluiItem(int codigo, int ordem) {
-    EmTransacao(tr_, [&] { DesfazLinhasTransferencia(tr_, codigo, ordem); });
+    ExcluiLinha(tr_, kTransferencia, codigo, ordem);
 }
 
 void TransferenciaLocais::Exclui(int codigo) {
-    EmTransacao(tr_, [&] {
-        DesfazLinhasTransferencia(tr_, codigo, std::nullopt);
-        ExcluiCabecalho(tr_, "TRANSFERENCIA_LOCAL_ESTOQUE", "CODIGO", codigo);
-    });
+    ExcluiDocumento(tr_, kTransferencia, codigo);
 }
 
 // ---- what the movement forms show -------------------------------------------

@@ -14,6 +14,7 @@
 #include <platform/util/text.h>
 
 #include <fstream>
+#include <tuple>
 
 namespace backoffice::stock {
 
@@ -91,6 +92,18 @@ common::TAlignedit* TFrmMovimento::CriaCodigo(const char* nome) {
 
 int TFrmMovimento::Codigo() const { return Numero(codigo_->Text()); }
 
+void TFrmMovimento::Moldura(const char* nome, const char* titulo, int altura, common::Area cabecalho,
+                            common::Area itens) {
+    SetName(nome);
+    SetCaption(titulo);
+    SetClientSize(640, altura);
+    CriaPaineis(cabecalho, itens);
+}
+
+ui::DateTimePicker* TFrmMovimento::CriaData() {
+    return Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
+}
+
 void TFrmMovimento::CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora) {
     Legenda(PanelItens, "Produto", 8, 6);
     EdtCodPro = Cria<common::TEdit>(this, PanelItens, "EdtCodPro", 8, 24, 110, 22);
@@ -114,10 +127,23 @@ void TFrmMovimento::CriaProduto(bool soDigitos, const char* erro, std::function<
     produtoCampo_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d));
 }
 
-void TFrmMovimento::CriaQuantidade(int x, int y) {
-    Legenda(PanelItens, "Quantidade", x, y);
-    EdtQuant = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtQuant", x, y + 18, 90, 22);
-    EdtQuant->SetDecimalPlaces(3);
+void TFrmMovimento::CriaQuantidade(int x, int y) { EdtQuant = CriaQuantia("Quantidade", "EdtQuant", x, y); }
+
+std::pair<common::TEdit*, common::TEdit*> TFrmMovimento::CriaCodigoENome(const char* legenda, const char* codigo,
+                                                                          const char* nome, int x, int y,
+                                                                          int largNome) {
+    Legenda(PanelCab, legenda, x, y);
+    auto* c = Cria<common::TEdit>(this, PanelCab, codigo, x, y + 18, 60, 22);
+    return {c, Cria<common::TEdit>(this, PanelCab, nome, x + 64, y + 18, largNome, 22)};
+}
+
+common::TCurrencyEdit* TFrmMovimento::CriaQuantia(const char* legenda, const char* nome, int x, int y, int largura,
+                                                  bool soLeitura) {
+    Legenda(PanelItens, legenda, x, y);
+    auto* e = Cria<common::TCurrencyEdit>(this, PanelItens, nome, x, y + 18, largura, 22);
+    e->SetDecimalPlaces(3);
+    if (soLeitura) e->SetReadOnly(true);
+    return e;
 }
 
 void TFrmMovimento::EdtCodProExit() {
@@ -156,33 +182,21 @@ TFrmAcertoEstoque::TFrmAcertoEstoque(ui::Component* owner, db::Database& db, Con
                     Linhas([](db::Query& q, int c) { LeItensAcerto(q, c); },
                            [this](int c, int ordem) { acerto_.ExcluiItem(c, ordem); })),
       acerto_(db) {
-    SetName("FrmAcertoEstoque");
-    SetCaption("Acerto de Estoque");
-    SetClientSize(640, 500);
-    CriaPaineis({4, 4, 628, 150}, {4, 158, 628, 300});
+    Moldura("FrmAcertoEstoque", "Acerto de Estoque", 500, {4, 4, 628, 150}, {4, 158, 628, 300});
     cod_ace = CriaCodigo("cod_ace");
-    EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
-    Legenda(PanelCab, "Motivo do Acerto", 212, 8);
-    EdtCodMot = Cria<common::TEdit>(this, PanelCab, "EdtCodMot", 212, 26, 60, 22);
-    EdtNomeMot = Cria<common::TEdit>(this, PanelCab, "EdtNomeMot", 276, 26, 340, 22);
-    Legenda(PanelCab, "Local de Estoque", 8, 54);
-    EdtCodLocal = Cria<common::TEdit>(this, PanelCab, "EdtCodLocal", 8, 72, 60, 22);
-    EdtNomeLocal = Cria<common::TEdit>(this, PanelCab, "EdtNomeLocal", 72, 72, 250, 22);
+    EdtData = CriaData();
+    std::tie(EdtCodMot, EdtNomeMot) = CriaCodigoENome("Motivo do Acerto", "EdtCodMot", "EdtNomeMot", 212, 8, 340);
+    std::tie(EdtCodLocal, EdtNomeLocal) = CriaCodigoENome("Local de Estoque", "EdtCodLocal", "EdtNomeLocal", 8, 54, 250);
     Legenda(PanelCab, "Observação", 330, 54);
     MemoOBS = Cria<common::TMemo>(this, PanelCab, "MemoOBS", 330, 72, 286, 70);
 
     CriaProduto(false, "Erro ao buscar o produto", [this] { return BtnColetor->Focused(); });
-    Legenda(PanelItens, "Estoque", 430, 6);
-    EdtEstoque = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoque", 430, 24, 90, 22);
-    EdtEstoque->SetDecimalPlaces(3);
-    EdtEstoque->SetReadOnly(true);
+    EdtEstoque = CriaQuantia("Estoque", "EdtEstoque", 430, 6, 90, true);
     Legenda(PanelItens, "Validade", 528, 6);
     EdtDataValidade = Cria<common::TMaskEdit>(this, PanelItens, "EdtDataValidade", 528, 24, 90, 22);
     EdtDataValidade->SetEditMask("!99/99/0000;1;_");
     CriaQuantidade(8, 52);
-    Legenda(PanelItens, "Quant. Ent", 106, 52);
-    QuantEnt = Cria<common::TCurrencyEdit>(this, PanelItens, "QuantEnt", 106, 70, 80, 22);
-    QuantEnt->SetDecimalPlaces(3);
+    QuantEnt = CriaQuantia("Quant. Ent", "QuantEnt", 106, 52, 80);
     CheckFator = Cria<ui::CheckBox>(this, PanelItens, "CheckFator", 194, 72, 150, 20);
     CheckFator->SetCaption("Usar fator conversão");
     CriaBotoesDaLinha(PanelItens, {330, 68, 80, 26}, {414, 68, 80, 26}, "&Grava", "&Exclui");
@@ -540,18 +554,7 @@ TFrmRecEstoque::TFrmRecEstoque(ui::Component* owner, db::Database& db, ContextoM
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { EdtCodLocal->SetFocus(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13) {
-            k = 0;
-            SelectNext(ActiveControl());
-        }
-    };
+    common::EscFechaEnterProximo(*this);
     Criado();
 }
 
@@ -613,29 +616,19 @@ TFrmTransfLocaisEstoque::TFrmTransfLocaisEstoque(ui::Component* owner, db::Datab
       transf_(db) {
     def_.colunas.push_back({"DESCRICAO", "Unid.", 50});
     avisaProduto_ = false;
-    SetName("FrmTransfLocaisEstoque");
-    SetCaption("Transferência entre Locais de Estoque");
-    SetClientSize(640, 460);
-    CriaPaineis({4, 4, 628, 104}, {4, 112, 628, 300});
+    Moldura("FrmTransfLocaisEstoque", "Transferência entre Locais de Estoque", 460, {4, 4, 628, 104},
+            {4, 112, 628, 300});
     EdtCodigo = CriaCodigo("EdtCodigo");
     EdtData = Cria<common::TEdit>(this, PanelCab, "EdtData", 90, 26, 100, 22);
     EdtData->SetReadOnly(true);
-    Legenda(PanelCab, "Local de Origem", 8, 54);
-    EdtCodOrigem = Cria<common::TEdit>(this, PanelCab, "EdtCodOrigem", 8, 72, 60, 22);
-    EdtNomeOrigem = Cria<common::TEdit>(this, PanelCab, "EdtNomeOrigem", 72, 72, 230, 22);
-    Legenda(PanelCab, "Local de Destino", 316, 54);
-    EdtCodDestino = Cria<common::TEdit>(this, PanelCab, "EdtCodDestino", 316, 72, 60, 22);
-    EdtNomeDestino = Cria<common::TEdit>(this, PanelCab, "EdtNomeDestino", 380, 72, 236, 22);
+    std::tie(EdtCodOrigem, EdtNomeOrigem) =
+        CriaCodigoENome("Local de Origem", "EdtCodOrigem", "EdtNomeOrigem", 8, 54, 230);
+    std::tie(EdtCodDestino, EdtNomeDestino) =
+        CriaCodigoENome("Local de Destino", "EdtCodDestino", "EdtNomeDestino", 316, 54, 236);
     CriaProduto(true, "Erro ao Buscar o Produto");
     CriaQuantidade(8, 52);
-    Legenda(PanelItens, "Est. Origem", 106, 52);
-    EdtEstoqueOrigem = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueOrigem", 106, 70, 90, 22);
-    Legenda(PanelItens, "Est. Destino", 204, 52);
-    EdtEstoqueDestino = Cria<common::TCurrencyEdit>(this, PanelItens, "EdtEstoqueDestino", 204, 70, 90, 22);
-    for (auto* e : {EdtEstoqueOrigem, EdtEstoqueDestino}) {
-        e->SetDecimalPlaces(3);
-        e->SetReadOnly(true);
-    }
+    EdtEstoqueOrigem = CriaQuantia("Est. Origem", "EdtEstoqueOrigem", 106, 52, 90, true);
+    EdtEstoqueDestino = CriaQuantia("Est. Destino", "EdtEstoqueDestino", 204, 52, 90, true);
     CriaBotoesDaLinha(PanelItens, {330, 68, 80, 26}, {414, 68, 80, 26}, "&Grava", "&Exclui");
     CriaGrade(PanelItens, {8, 102, 610, 190});
     BtnAlterar->SetVisible(false);
@@ -715,15 +708,10 @@ TFrmRegistroProducao::TFrmRegistroProducao(ui::Component* owner, db::Database& d
                            [this](int c, int ordem) { producao_.ExcluiItem(c, ordem); })),
       producao_(db) {
     cab_.gravarSemConferir = true;
-    SetName("FrmRegistroProducao");
-    SetCaption("Registro de Produção");
-    SetClientSize(640, 440);
-    CriaPaineis({4, 4, 628, 60}, {4, 68, 628, 300});
+    Moldura("FrmRegistroProducao", "Registro de Produção", 440, {4, 4, 628, 60}, {4, 68, 628, 300});
     EdtCodigo = CriaCodigo("EdtCodigo");
-    EdtData = Cria<ui::DateTimePicker>(this, PanelCab, "EdtData", 90, 26, 110, 22);
-    Legenda(PanelCab, "Local de Estoque", 212, 8);
-    EdtCodLocal = Cria<common::TEdit>(this, PanelCab, "EdtCodLocal", 212, 26, 60, 22);
-    EdtNomeLocal = Cria<common::TEdit>(this, PanelCab, "EdtNomeLocal", 276, 26, 340, 22);
+    EdtData = CriaData();
+    std::tie(EdtCodLocal, EdtNomeLocal) = CriaCodigoENome("Local de Estoque", "EdtCodLocal", "EdtNomeLocal", 212, 8, 340);
     CriaProduto(false, "Erro ao buscar o produto");
     CriaQuantidade(430, 6);
     CriaBotoesDaLinha(PanelItens, {330, 56, 80, 26}, {414, 56, 80, 26}, "&Grava", "&Exclui");

@@ -47,11 +47,21 @@ public:
 protected:
     // "Código" with the read-only code, then the "Data" caption beside it.
     common::TAlignedit* CriaCodigo(const char* nome);
+    // The form's name, caption and height (640 wide) with its header and lines panels.
+    void Moldura(const char* nome, const char* titulo, int altura, common::Area cabecalho, common::Area itens);
+    // The document's date beside its code.
+    ui::DateTimePicker* CriaData();
     // The product's caption, code and name at the top of the line panel; the
     // look-up is the product field's, `fora` the focus places where leaving
     // looks nothing up besides the toolbar and the grid.
     void CriaProduto(bool soDigitos, const char* erro, std::function<bool()> fora = {});
     void CriaQuantidade(int x, int y);
+    // A caption at x, y over a code (60 wide) and its name (`largNome`) on the header panel.
+    std::pair<common::TEdit*, common::TEdit*> CriaCodigoENome(const char* legenda, const char* codigo, const char* nome,
+                                                               int x, int y, int largNome);
+    // A caption at x, y over a quantity of 3 places on the lines panel.
+    common::TCurrencyEdit* CriaQuantia(const char* legenda, const char* nome, int x, int y, int largura = 90,
+                                       bool soLeitura = false);
     // The typed product (with its message when `avisa`) and a quantity other than zero.
     std::optional<Currency> ProdutoEQuantidade(bool avisa);
     int Codigo() const override;

@@ -61,7 +61,7 @@ protected:
     }
     std::atomic<bool> falha{false};
     SoapTestServer servidor{Https()};
-    backoffice::fiscal::TOrviIBPTax ibpt;
+    backoffice::products::TOrviIBPTax ibpt;
     platform::sys::TempFolder pasta{"mvibpt"};
 };
 
@@ -117,11 +117,11 @@ TEST_F(Ibpt, LeavingTheNcmDownloadsTheMissingTableAndLooksTheCodeUp) {
 }
 
 TEST_F(Ibpt, TheComponentRefusesASearchBeforeATableIsOpen) {
-    backoffice::fiscal::TOrviIBPTax vazio;
-    backoffice::fiscal::TIBPTItem it;
-    EXPECT_THROW(vazio.Procurar("09012100", it), backoffice::fiscal::EOrviIBPTax);
-    EXPECT_THROW(vazio.DownloadTabela(), backoffice::fiscal::EOrviIBPTax);
-    EXPECT_THROW(vazio.AbrirTabela(pasta.File("nada.csv")), backoffice::fiscal::EOrviIBPTax);
+    backoffice::products::TOrviIBPTax vazio;
+    backoffice::products::TIBPTItem it;
+    EXPECT_THROW(vazio.Procurar("09012100", it), backoffice::products::EOrviIBPTax);
+    EXPECT_THROW(vazio.DownloadTabela(), backoffice::products::EOrviIBPTax);
+    EXPECT_THROW(vazio.AbrirTabela(pasta.File("nada.csv")), backoffice::products::EOrviIBPTax);
 }
 
 }  // namespace

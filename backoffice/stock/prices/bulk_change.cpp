@@ -3,8 +3,7 @@
 #include <functional>
 
 #include "backoffice/stock/prices/price_list.h"
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "backoffice/stock/prices/transacao.h"
 #include "platform/sys/format.h"
 #include "platform/util/text.h"
 
@@ -24,22 +23,17 @@ std::optional<int> Numero(const std::string& texto) {
 // every product.
 std::optional<std::string> Para(platform::db::Database& db, const std::vector<int>& produtos, const char* sql,
                                 const std::function<void(platform::db::Query&)>& params) {
-    platform::db::Transaction tr(db);
-    try {
-        tr.StartTransaction();
-        platform::db::Query q(db, tr);
-        q.SetSQL(sql);
-        for (int cod : produtos) {
-            params(q);
-            q.ParamByName("COD").SetAsInteger(cod);
-            q.ExecSQL();
-        }
-        tr.Commit();
-        return std::nullopt;
-    } catch (const std::exception&) {
-        if (tr.InTransaction()) tr.Rollback();
-        return std::string(kMsgErroAtualizar);
-    }
+    return GravaEmTransacao(
+        db,
+        [&](platform::db::Query& q) {
+            q.SetSQL(sql);
+            for (int cod : produtos) {
+                params(q);
+                q.ParamByName("COD").SetAsInteger(cod);
+                q.ExecSQL();
+            }
+        },
+        kMsgErroAtualizar);
 }
 
 void Inteiro(platform::db::Query& q, const char* nome, const std::optional<int>& v) {

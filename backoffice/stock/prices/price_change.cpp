@@ -1,7 +1,6 @@
 #include "backoffice/stock/prices/price_change.h"
 
-#include "platform/db/query.h"
-#include "platform/db/transaction.h"
+#include "backoffice/stock/prices/transacao.h"
 
 namespace backoffice::stock::prices {
 
@@ -50,24 +49,19 @@ std::optional<std::string> TAltPrecoModel::SaiMargemReal(Linha l, Currency marge
 }
 
 std::optional<std::string> TAltPrecoModel::Gravar(platform::db::Database& db, int codPro) const {
-    platform::db::Transaction tr(db);
-    try {
-        tr.StartTransaction();
-        platform::db::Query q(db, tr);
-        q.SetSQL("UPDATE PRODUTO SET VALOR_PRO = :VALOR, PROMOCAO_PRO = :PROMO, PRECO_PROGRAMADO = :PROG, "
-                 "PRECO_CUSTO = :CUSTO WHERE COD_PRO = :COD");
-        q.ParamByName("VALOR").SetAsCurrency(Preco[lnVenda]);
-        q.ParamByName("PROMO").SetAsCurrency(Preco[lnPromocao]);
-        q.ParamByName("PROG").SetAsCurrency(Preco[lnProgramado]);
-        q.ParamByName("CUSTO").SetAsCurrency(Custo);
-        q.ParamByName("COD").SetAsInteger(codPro);
-        q.ExecSQL();
-        tr.Commit();
-        return std::nullopt;
-    } catch (const std::exception&) {
-        if (tr.InTransaction()) tr.Rollback();
-        return std::string("Erro ao Atualizar o Preço do Produto");
-    }
+    return GravaEmTransacao(
+        db,
+        [&](platform::db::Query& q) {
+            q.SetSQL("UPDATE PRODUTO SET VALOR_PRO = :VALOR, PROMOCAO_PRO = :PROMO, PRECO_PROGRAMADO = :PROG, "
+                     "PRECO_CUSTO = :CUSTO WHERE COD_PRO = :COD");
+            q.ParamByName("VALOR").SetAsCurrency(Preco[lnVenda]);
+            q.ParamByName("PROMO").SetAsCurrency(Preco[lnPromocao]);
+            q.ParamByName("PROG").SetAsCurrency(Preco[lnProgramado]);
+            q.ParamByName("CUSTO").SetAsCurrency(Custo);
+            q.ParamByName("COD").SetAsInteger(codPro);
+            q.ExecSQL();
+        },
+        "Erro ao Atualizar o Preço do Produto");
 }
 
 }  // namespace backoffice::stock::prices

@@ -1,4 +1,4 @@
-#include "backoffice/fiscal/ibptax.h"
+#include "backoffice/products/ibptax.h"
 
 #include <platform/sys/encoding.h>
 #include <platform/sys/format.h>
@@ -11,7 +11,7 @@
 #include <locale>
 #include <sstream>
 
-namespace backoffice::fiscal {
+namespace backoffice::products {
 
 using platform::util::Trim;
 
@@ -270,4 +270,4 @@ bool TOrviIBPTax::Procurar(const std::string& ACodigo, std::string& ex, std::str
     return true;
 }
 
-}  // namespace backoffice::fiscal
+}  // namespace backoffice::products

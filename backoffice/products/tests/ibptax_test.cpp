@@ -2,7 +2,7 @@
 // table's own fields, the messages of bad lines), the look-up, opening by
 // file or download, and the download from a loopback HTTPS server applied
 // only when it parsed with its version and key.
-#include <backoffice/fiscal/ibptax.h>
+#include <backoffice/products/ibptax.h>
 
 #include <platform/cert/tests/testpki.h>
 #include <platform/net/tests/soap_test_server.h>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace backoffice::fiscal;
+using namespace backoffice::products;
 using platform::net::testing::SoapTestServer;
 
 const std::string kCabecalho =

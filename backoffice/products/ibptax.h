@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace backoffice::fiscal {
+namespace backoffice::products {
 
 class EOrviIBPTax : public platform::sys::Exception {
 public:
@@ -102,4 +102,4 @@ std::vector<std::string> SeparaCamposIBPT(const std::string& linha);
 // empty or unreadable gives 0.
 double TaxaIBPT(const std::string& texto);
 
-}  // namespace backoffice::fiscal
+}  // namespace backoffice::products

@@ -1,0 +1,364 @@
+#include "backoffice/stock/rel_estoque_forms.h"
+
+#include "backoffice/stock/relatorios_comum.h"
+
+namespace backoffice::stock {
+
+using namespace relatorio;
+
+// ---- Stock report
+
+TFrmRelEstoque::TFrmRelEstoque(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelEstoque");
+    SetClientSize(460, 420);
+    RDGSecaoSetorFab = Radio("RDGSecaoSetorFab", "", {"Seção/Grupo/SubGrupo", "Setores de Estoque", "Fabricante"}, 8, 8,
+                             444, 44, 3);
+    PanelSecao = Cria<ui::Panel>(this, this, "PanelSecao", 8, 56, 444, 110);
+    CheckSecao = Cria<ui::CheckBox>(this, PanelSecao, "CheckSecao", 4, 2, 200, 20);
+    CheckSecao->SetCaption("Todas as Seções");
+    EdtCodSec = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodSec", 4, 26, 60);
+    EdtNomeSec = Cria<common::TEdit>(this, PanelSecao, "EdtNomeSec", 70, 26, 360);
+    EdtCodGrupo = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodGrupo", 4, 52, 60);
+    EdtNomeGrupo = Cria<common::TEdit>(this, PanelSecao, "EdtNomeGrupo", 70, 52, 360);
+    EdtCodSub = Cria<common::TAlignedit>(this, PanelSecao, "EdtCodSub", 4, 78, 60);
+    EdtNomeSub = Cria<common::TEdit>(this, PanelSecao, "EdtNomeSub", 70, 78, 360);
+    auto sec = DefSecao(14);
+    sec.semVerificar = SemVerificar({}, EdtCodSec);  // always looked up when not empty
+    sec.vazioSemMensagem = false;
+    EdtNomeSec->SetCharCase(ui::CharCase::UpperCase);
+    campoSecao_ = std::make_unique<common::CampoCodigo>(*EdtCodSec, *EdtNomeSec, std::move(sec));
+    // The group and subgroup of the typed section; leaving them checks the codes they need first.
+    common::DefinicaoCampoCodigo grupo;
+    grupo.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        auto nome = products::NomeGrupoSecao(db_, reports::CodigoDoCampo(*EdtCodSec), sys::StrToInt(cod));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    grupo.mensagem = "Grupo não Cadastrado";
+    grupo.consulta = "FrmConsGrupo";
+    grupo.tag = 4;
+    grupo.criaConsulta = [this] { return ConsultaGrupo(*EdtCodSec); };
+    grupo.limpaCodigo = true;
+    campoGrupo_ = std::make_unique<common::CampoCodigo>(*EdtCodGrupo, *EdtNomeGrupo, std::move(grupo));
+    common::DefinicaoCampoCodigo sub;
+    sub.busca = [this](const std::string& cod) -> std::optional<common::CodigoAchado> {
+        auto nome = products::NomeSubGrupoSecao(db_, reports::CodigoDoCampo(*EdtCodSec),
+                                                reports::CodigoDoCampo(*EdtCodGrupo), sys::StrToInt(cod));
+        if (!nome) return std::nullopt;
+        return common::CodigoAchado{"", *nome};
+    };
+    sub.mensagem = "Sub-Grupo não Cadastrado";
+    sub.limpaCodigo = true;
+    campoSub_ = std::make_unique<common::CampoCodigo>(*EdtCodSub, *EdtNomeSub, std::move(sub));
+    EdtCodGrupo->OnExit = [this](ui::Component&) {
+        if (!BtnSair->Focused() && !Fechando()) EdtCodGrupoExit();
+    };
+    EdtCodSub->OnExit = [this](ui::Component&) {
+        if (!BtnSair->Focused() && !Fechando()) EdtCodSubExit();
+    };
+    PanelSetor = Cria<ui::Panel>(this, this, "PanelSetor", 8, 56, 444, 110);
+    Check = Cria<ui::CheckBox>(this, PanelSetor, "Check", 4, 2, 200, 20);
+    Check->SetCaption("Todos os Setores");
+    CaixaCodigo(Setor, PanelSetor, "EdtCod", "EdtNome", "", 4, 30, DefSetorEstoque(2), false);
+    Rdg = Radio("Rdg", "Ordem de Impressão", {"Código", "Nome"}, 8, 170, 150, 72);
+    Rdg1 = Radio("Rdg1", "", {"Todos", "Só zerados", "Só negativos", "Só com estoque"}, 166, 170, 286, 72, 2);
+    CheckPrecoVenda = Caixa("CheckPrecoVenda", "Incluir Preço Venda", 8, 248);
+    CheckCustoVenda = Caixa("CheckCustoVenda", "Incluir Preço de Custo e Venda", 8, 270, 260);
+    CheckValidade = Caixa("CheckValidade", "Incluir Data Validade", 8, 292);
+    CaixaCodigo(Local, this, "EdtCodLocal", "EdtNomeLocal", "Local do Estoque", 8, 314, DefLocal(4));
+    CheckLocal = Cria<ui::CheckBox>(this, this, "CheckLocal", 240, 292, 212, 20);
+    CheckLocal->SetCaption("Todos os Locais de Estoque");
+    reports::LigaCaixaTodos(*CheckLocal, *Local.grupo, *Local.cod, *Local.nome);
+    CheckPrecoVenda->OnClick = [this](ui::Component&) {
+        if (CheckPrecoVenda->Checked()) CheckCustoVenda->SetChecked(false);
+    };
+    CheckCustoVenda->OnClick = [this](ui::Component&) {
+        if (CheckCustoVenda->Checked()) CheckPrecoVenda->SetChecked(false);
+    };
+    CheckSecao->OnClick = [this](ui::Component&) {
+        LimpaGBSecao();
+        DesabilitaSecao(!CheckSecao->Checked());
+        if (!CheckSecao->Checked() && EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
+    };
+    Check->OnClick = [this](ui::Component&) {
+        Setor.cod->SetText("");
+        Setor.nome->SetText("");
+        for (ui::Control* c : std::initializer_list<ui::Control*>{Setor.cod, Setor.btn}) c->SetEnabled(!Check->Checked());
+        if (!Check->Checked() && Setor.cod->CanFocus()) Setor.cod->SetFocus();
+    };
+    RDGSecaoSetorFab->OnClick = [this](ui::Component&) { RDGSecaoSetorFabClick(); };
+    CheckSecao->SetChecked(true);
+    Check->SetChecked(true);
+    CheckLocal->SetChecked(true);
+    Local.grupo->SetEnabled(false);
+    DesabilitaSecao(false);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{Setor.cod, Setor.btn}) c->SetEnabled(false);
+    RDGSecaoSetorFabClick();
+    Termina("Relatório de Estoque", 376);
+}
+
+void TFrmRelEstoque::LimpaGBSecao() {
+    for (auto* e : {EdtCodSec, EdtCodGrupo, EdtCodSub}) e->SetText("");
+    for (auto* e : {EdtNomeSec, EdtNomeGrupo, EdtNomeSub}) e->SetText("");
+}
+
+void TFrmRelEstoque::DesabilitaSecao(bool habilita) {
+    for (auto* e : {EdtCodSec, EdtCodGrupo, EdtCodSub}) e->SetEnabled(habilita);
+    for (auto* e : {EdtNomeSec, EdtNomeGrupo, EdtNomeSub}) e->SetEnabled(habilita);
+}
+
+void TFrmRelEstoque::RDGSecaoSetorFabClick() {
+    const int i = RDGSecaoSetorFab->ItemIndex();
+    PanelSecao->SetVisible(i == 0);
+    PanelSetor->SetVisible(i != 0);
+    Setor.cod->SetText("");
+    Setor.nome->SetText("");
+    Liga(Setor, i == 2 ? DefFabricante(11) : DefSetorEstoque(2), {BtnSair, Check});
+}
+
+bool TFrmRelEstoque::EdtCodGrupoExit() {
+    if (Trim(EdtCodGrupo->Text()).empty()) {
+        EdtNomeGrupo->SetText("");
+        return true;
+    }
+    if (Trim(EdtCodSec->Text()).empty()) {
+        EdtCodGrupo->SetText("");
+        if (EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
+        return false;
+    }
+    return campoGrupo_->Verifica();
+}
+
+bool TFrmRelEstoque::EdtCodSubExit() {
+    if (Trim(EdtCodSub->Text()).empty()) {
+        EdtNomeSub->SetText("");
+        return true;
+    }
+    if (Trim(EdtCodSec->Text()).empty()) {
+        if (EdtCodSec->CanFocus()) EdtCodSec->SetFocus();
+        return false;
+    }
+    if (Trim(EdtCodGrupo->Text()).empty()) {
+        EdtCodSub->SetText("");
+        if (EdtCodGrupo->CanFocus()) EdtCodGrupo->SetFocus();
+        return false;
+    }
+    return campoSub_->Verifica();
+}
+
+void TFrmRelEstoque::Executa(reports::SaidaRelatorio saida) {
+    if (!common::Acesso(kFuncaoRelEstoque, "I")) return common::MostraSemPermissao();
+    using F = FiltroRelEstoque;
+    F f;
+    const int por = RDGSecaoSetorFab->ItemIndex();
+    f.por = por == 1 ? F::Por::Setor : (por == 2 ? F::Por::Fabricante : F::Por::Secao);
+    f.todos = por == 0 ? CheckSecao->Checked() : Check->Checked();
+    f.secao = CodigoOuZero(*EdtCodSec);
+    f.grupo = CodigoOuZero(*EdtCodGrupo);
+    f.subGrupo = CodigoOuZero(*EdtCodSub);
+    f.codigo = CodigoOuZero(*Setor.cod);
+    f.local = CheckLocal->Checked() ? 0 : CodigoOuZero(*Local.cod);
+    f.sinal = static_cast<F::Sinal>(std::max(0, Rdg1->ItemIndex()));
+    f.porNome = Rdg->ItemIndex() == 1;
+
+    std::string titulo;
+    if (por == 0) {
+        titulo = f.todos || Trim(EdtNomeSec->Text()).empty() ? "Seção: Todas" : "Seção: " + Trim(EdtNomeSec->Text());
+        if (!f.todos && f.grupo) titulo += " / " + Trim(EdtNomeGrupo->Text());
+        if (!f.todos && f.subGrupo) titulo += " / " + Trim(EdtNomeSub->Text());
+    } else {
+        const std::string rotulo = por == 1 ? "Setor de Estoque: " : "Fabricante: ";
+        titulo = rotulo + (f.todos || !f.codigo ? "Todos" : Trim(Setor.nome->Text()));
+    }
+    const std::string local =
+        f.local ? "Local de Estoque: " + Trim(Local.nome->Text()) : std::string("Local de Estoque: Todos");
+    ExecucaoRelatorio e;
+    e.modelo = CheckCustoVenda->Checked() ? "RelEstoqueCustoVenda.rpt"
+                                          : (CheckPrecoVenda->Checked() ? "RelEstoquePrecoVenda.rpt" : "RelEstoque.rpt");
+    const bool validade = CheckValidade->Checked();
+    e.prepara = [titulo, local, validade](rpt::Report& r) {
+        r.setVariable("LOCAL", local);
+        r.setVariable("FILTRO", titulo);
+        r.setVariable("VALIDADE", validade ? 1 : 0);
+    };
+    reports::ExecutaRelatorio(
+        Contexto(), q_, [f](db::Query& q) { AbreRelatorioEstoque(q, f); }, e, saida);
+}
+
+// ---- Profit margin
+
+TFrmRelMargemLucro::TFrmRelMargemLucro(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelMargemLucro");
+    SetClientSize(440, 250);
+    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
+    Check = Caixa("Check", "Todas as Seções", 8, 70);
+    CheckAgrupar = Caixa("CheckAgrupar", "Agrupar por Seção", 220, 70);
+    GrpSecao = Cria<ui::GroupBox>(this, this, "GrpSecao", 8, 94, 420, 84);
+    GrpSecao->SetCaption("Seção Inicial/Final");
+    CaixaCodigo(Ini, GrpSecao, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefSecao(6), false);
+    CaixaCodigo(Fin, GrpSecao, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefSecao(7), false);
+    Check->OnClick = [this](ui::Component&) { CheckClick(); };
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        RdgOrdem->SetItemIndex(1);
+        Check->SetChecked(true);
+        CheckClick();
+    };
+    Check->SetChecked(true);
+    CheckClick();
+    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
+        q_.Close();
+        if (fecha) fecha(c, a);
+    };
+    Termina("Relatório de Margem de Lucro", 190);
+}
+
+void TFrmRelMargemLucro::CheckClick() {
+    const bool todas = Check->Checked();
+    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    GrpSecao->SetEnabled(!todas);
+    // A range is always grouped by section.
+    CheckAgrupar->SetChecked(!todas);
+    CheckAgrupar->SetEnabled(todas);
+    if (!todas && Ini.cod->CanFocus()) Ini.cod->SetFocus();
+}
+
+void TFrmRelMargemLucro::Executa(reports::SaidaRelatorio saida) {
+    OpcoesMargemLucro o;
+    o.codEmp = codEmp_;
+    o.todas = Check->Checked();
+    if (!o.todas) {
+        o.secaoIni = reports::CodigoDoCampo(*Ini.cod);
+        o.secaoFin = reports::CodigoDoCampo(*Fin.cod);
+    }
+    o.agrupar = CheckAgrupar->Checked();
+    o.porNome = RdgOrdem->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelMargemLucro(o);
+    ExecucaoRelatorio e;
+    e.modelo = rel.modelo;
+    e.manterAberta = true;
+    e.prepara = [agrupar = o.agrupar](rpt::Report& r) {
+        if (auto* b = r.findBand("Secao")) b->visible = agrupar;
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+}
+
+// ---- Below minimum
+
+TFrmRelAbaixoMinimo::TFrmRelAbaixoMinimo(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelAbaixoMinimo");
+    SetClientSize(440, 260);
+    RDG = Radio("RDG", "Ordem para Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
+    CheckSecao = Caixa("CheckSecao", "Todas as Seções", 8, 70);
+    CaixaCodigo(Secao, this, "EdtCodSec", "EdtNomeSec", "Seção", 8, 92, DefSecao(3));
+    reports::LigaCaixaTodos(*CheckSecao, *Secao.grupo, *Secao.cod, *Secao.nome);
+    GrpClassif = Cria<ui::GroupBox>(this, this, "GrpClassif", 8, 148, 420, 52);
+    GrpClassif->SetCaption("Classificação do Produto");
+    ComboClassif = Cria<common::TComboBox>(this, GrpClassif, "ComboClassif", 8, 20, 300);
+    ComboClassif->SetStyle(ui::ComboStyle::DropDownList);
+    CheckEmp->SetVisible(true);
+    CheckEmp->SetBounds(220, 70, 200, 20);
+    ComboClassif->Items().Add("[00] TODOS");
+    tipos_.push_back(0);
+    try {
+        for (const auto& t : TiposProduto(db_, true)) {
+            tipos_.push_back(t.codigo);
+            std::string entrada(1, '[');
+            entrada += common::CompletaEsquerda(t.codigoTexto, "2", "0");
+            entrada += "] " + Trim(t.descricao);
+            ComboClassif->Items().Add(entrada);
+        }
+    } catch (const std::exception&) {
+        ui::ShowMessage("Erro ao buscar a classificação do produto");
+    }
+    ComboClassif->SetItemIndex(0);
+    CheckSecao->SetChecked(true);
+    Termina("Relatório de Estoque Mínimo", 210);
+}
+
+void TFrmRelAbaixoMinimo::Executa(reports::SaidaRelatorio saida) {
+    OpcoesAbaixoMinimo o;
+    if (!CheckSecao->Checked()) o.secao = reports::CodigoDoCampo(*Secao.cod);
+    const int i = ComboClassif->ItemIndex();
+    if (i > 0) o.tipoProduto = tipos_[static_cast<size_t>(i)];
+    o.todasEmpresas = CheckEmp->Checked();
+    o.codEmp = codEmp_;
+    o.porNome = RDG->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelAbaixoMinimo(o);
+    const std::string secao = CheckSecao->Checked() ? "Seção: Todas" : "Seção: " + Trim(Secao.nome->Text());
+    const std::string classif = "Classificação: " + (i >= 0 ? ComboClassif->Items()[i] : std::string());
+    ExecucaoRelatorio e;
+    e.modelo = rel.modelo;
+    e.prepara = [secao, classif](rpt::Report& r) {
+        r.setVariable("SECAO", secao);
+        r.setVariable("CLASSIF", classif);
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+}
+
+// ---- Cost and average cost
+
+TFrmRelCusto::TFrmRelCusto(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelCusto");
+    SetClientSize(440, 230);
+    auto* l = new ui::Label(this);
+    l->SetParent(this);
+    l->SetCaption("Imprimir por");
+    l->SetBounds(8, 8, 120, 16);
+    ComboTipo = Combo("ComboTipo", {"TODOS", "FABRICANTE", "SEÇÃO"}, 8, 26, 160);
+    rdg = Radio("rdg", "Ordem para Impressão", {"Código", "Nome"}, 220, 8, 208, 56, 2);
+    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 70, 420, 84);
+    CaixaCodigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(6), false);
+    CaixaCodigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(7), false);
+    ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
+    rdg->SetItemIndex(1);
+    ComboTipoChange();
+    Termina("Relatório de Custo/Custo Médio dos Produtos", 166);
+}
+
+void TFrmRelCusto::ComboTipoChange() {
+    const int k = ComboTipo->ItemIndex();
+    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    GB->SetEnabled(k > 0);
+    if (k == 0) return;
+    GB->SetCaption(k == 1 ? "Fabricante Inicial/Final" : "Seção Inicial/Final");
+    int tag = 6;
+    for (common::ControlesCodigo* c : {&Ini, &Fin}) {
+        auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
+        d.focoAposConsulta = c == &Ini ? static_cast<ui::Control*>(Fin.cod) : rdg;
+        Liga(*c, std::move(d), {BtnSair});
+        ++tag;
+    }
+    if (Ini.cod->CanFocus()) Ini.cod->SetFocus();
+}
+
+void TFrmRelCusto::Executa(reports::SaidaRelatorio saida) {
+    OpcoesCusto o;
+    o.codEmp = codEmp_;
+    o.por = ComboTipo->ItemIndex();
+    o.porNome = rdg->ItemIndex() == 1;
+    if (o.por > 0) {
+        o.ini = reports::CodigoDoCampo(*Ini.cod);
+        o.fin = reports::CodigoDoCampo(*Fin.cod);
+    }
+    const RelEstoque rel = MontaRelCusto(o);
+    ExecucaoRelatorio e;
+    e.modelo = rel.modelo;
+    e.prepara = [k = o.por](rpt::Report& r) {
+        auto* b = r.findBand("Grupo");
+        if (!b) return;
+        b->visible = k > 0;
+        if (k == 1) {
+            b->condition = "Q.COD_LAB";
+            if (auto* t = Texto(r, "QRGrupo")) t->text = "[Q.COD_LAB] - [Q.NOME_LAB]";
+        }
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+}
+
+}  // namespace backoffice::stock

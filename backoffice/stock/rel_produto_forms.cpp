@@ -1,0 +1,299 @@
+#include "backoffice/stock/rel_produto_forms.h"
+
+#include "backoffice/stock/relatorios_comum.h"
+
+namespace backoffice::stock {
+
+using namespace relatorio;
+
+// ---- Product list
+
+TFrmRelProd::TFrmRelProd(ui::Component* owner, ContextoRelEstoque ctx) : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelProd");
+    SetClientSize(480, 408);
+    RdgTipo = Radio("RdgTipo", "Produtos",
+                    {"Pesados", "Não Pesados", "Todos", "Intervalo", "Secção/Grupo/Subgrupo", "Tipo de Produto"}, 8, 8,
+                    230, 160);
+    RdgEstoque = Radio("RdgEstoque", "", {"Controla Estoque", "Não Controla Estoque", "Todos"}, 246, 8, 226, 94);
+    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 246, 106, 226, 62, 2);
+    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 174, 464, 52);
+    GB->SetCaption("Produto Inicial/Final");
+    EdtCodIni = Cria<common::TAlignedit>(this, GB, "EdtCodIni", 8, 20, 80);
+    EdtCodFin = Cria<common::TAlignedit>(this, GB, "EdtCodFin", 100, 20, 80);
+    for (auto* e : {EdtCodIni, EdtCodFin}) common::SoDigitos(*e);
+    GBGrupo = Cria<ui::GroupBox>(this, this, "GBGrupo", 8, 230, 464, 78);
+    GBGrupo->SetCaption("Secção/Grupo/Subgrupo");
+    Sec = Cria<common::TComboBox>(this, GBGrupo, "Sec", 8, 20, 220);
+    Grupo = Cria<common::TComboBox>(this, GBGrupo, "Grupo", 236, 20, 220);
+    Subgrupo = Cria<common::TComboBox>(this, GBGrupo, "Subgrupo", 8, 48, 220);
+    gbTipo = Cria<ui::GroupBox>(this, this, "gbTipo", 8, 312, 464, 50);
+    gbTipo->SetCaption(" Tipo do Produto ");
+    TipoProduto = Cria<common::TComboBox>(this, gbTipo, "TipoProduto", 8, 20, 300);
+    for (auto* c : {Sec, Grupo, Subgrupo, TipoProduto}) c->SetStyle(ui::ComboStyle::DropDownList);
+    RdgTipo->OnClick = [this](ui::Component&) { RdgTipoClick(); };
+    Sec->OnChange = [this](ui::Component&) { SecChange(); };
+    Grupo->OnChange = [this](ui::Component&) { GrupoChange(); };
+    RdgTipo->SetItemIndex(2);
+    RdgEstoque->SetItemIndex(2);
+    RdgTipoClick();
+    Termina("Relatório de Produto", 370);
+}
+
+namespace {
+
+// "0 - TODOS" then the entries.
+void PreencheTodos(common::TComboBox& c, const std::vector<EntradaCodigo>& entradas) {
+    c.Items().Clear();
+    c.Items().Add("0 - TODOS");
+    Preenche(c, entradas);
+    c.SetItemIndex(0);
+}
+
+std::string Entrada(common::TComboBox& cb) {
+    return cb.ItemIndex() >= 0 ? cb.Items()[cb.ItemIndex()] : std::string();
+}
+
+}  // namespace
+
+void TFrmRelProd::RdgTipoClick() {
+    EdtCodIni->SetText("");
+    EdtCodFin->SetText("");
+    for (auto* c : {Sec, Grupo, Subgrupo}) c->Items().Clear();
+    const int k = RdgTipo->ItemIndex();
+    GB->SetEnabled(k == 3);
+    if (k == 3 && EdtCodIni->CanFocus()) EdtCodIni->SetFocus();
+    GBGrupo->SetEnabled(k == 4);
+    gbTipo->SetEnabled(k == 5);
+    if (k == 4) {
+        PreencheTodos(*Sec, Secoes(db_));
+        PreencheTodos(*Grupo, {});
+        PreencheTodos(*Subgrupo, {});
+    } else if (k == 5) {
+        TipoProduto->Items().Clear();
+        Preenche(*TipoProduto, TiposProduto(db_, false), 4);
+        TipoProduto->SetItemIndex(TipoProduto->Items().Count() ? 0 : -1);
+    }
+}
+
+void TFrmRelProd::SecChange() {
+    if (Sec->ItemIndex() < 0) return;
+    const int sec = CodigoDaEntrada(Sec->Items()[Sec->ItemIndex()]);
+    if (sec < 0) return;
+    PreencheTodos(*Grupo, GruposDaSecao(db_, sec));
+    PreencheTodos(*Subgrupo, {});
+}
+
+void TFrmRelProd::GrupoChange() {
+    if (Grupo->ItemIndex() < 0) return;
+    const int grupo = CodigoDaEntrada(Grupo->Items()[Grupo->ItemIndex()]);
+    if (grupo < 0) return;
+    PreencheTodos(*Subgrupo, SubgruposDoGrupo(db_, grupo));
+}
+
+void TFrmRelProd::Executa(reports::SaidaRelatorio saida) {
+    OpcoesListaProdutos o;
+    o.tipo = RdgTipo->ItemIndex();
+    if (o.tipo == 3) {
+        o.codIni = reports::CodigoDoCampo(*EdtCodIni);
+        o.codFin = reports::CodigoDoCampo(*EdtCodFin);
+    }
+    o.secao = Entrada(*Sec);
+    o.grupo = Entrada(*Grupo);
+    o.subGrupo = Entrada(*Subgrupo);
+    o.tipoProduto = Entrada(*TipoProduto);
+    o.estoque = RdgEstoque->ItemIndex();
+    o.porNome = RdgOrdem->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelProd(o);
+    ExecucaoRelatorio e;
+    e.modelo = rel.modelo;
+    e.prepara = [rel](rpt::Report& r) { Variaveis(r, rel); };
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+}
+
+// ---- Products by ICMS group
+
+TFrmRelProdGRP::TFrmRelProdGRP(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelProdGRP");
+    SetClientSize(440, 240);
+    RdgOrdem = Radio("RdgOrdem", "Ordem de Impressão", {"Código", "Nome"}, 8, 8, 200, 56, 2);
+    RdgTipo = Radio("RdgTipo", "Tipo", {kTiposGrupoIcms[0], kTiposGrupoIcms[1], kTiposGrupoIcms[2], kTiposGrupoIcms[3]},
+                    216, 8, 216, 76, 2);
+    CheckGrupos = Caixa("CheckGrupos", "Todos os Grupos", 8, 98);
+    CaixaCodigo(Grupo, this, "EdtCod", "EdtNome", "Grupo de ICMS", 8, 120, DefGrupoIcms(2), true, {CheckGrupos}, false);
+    reports::LigaCaixaTodos(*CheckGrupos, *Grupo.grupo, *Grupo.cod, *Grupo.nome);
+    CheckGrupos->SetChecked(true);
+    Grupo.grupo->SetEnabled(false);
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        if (BtnVis->CanFocus()) BtnVis->SetFocus();
+    };
+    Termina("Relatório de Produtos por Grupo de ICMS", 186);
+}
+
+void TFrmRelProdGRP::Executa(reports::SaidaRelatorio saida) {
+    OpcoesProdutosGrupoIcms o;
+    o.tipo = RdgTipo->ItemIndex();
+    o.todos = CheckGrupos->Checked();
+    if (!o.todos) o.grupo = reports::CodigoDoCampo(*Grupo.cod);
+    o.porNome = RdgOrdem->ItemIndex() == 1;
+    const RelEstoque rel = MontaRelProdGRP(o);
+    const std::string grupo =
+        CheckGrupos->Checked() ? "Grupo de ICMS = TODOS" : "Grupo de ICMS = " + Trim(Grupo.nome->Text());
+    ExecucaoRelatorio e;
+    e.modelo = rel.modelo;
+    e.prepara = [grupo, rel](rpt::Report& r) {
+        r.setVariable("GRUPO", grupo);
+        Variaveis(r, rel);
+    };
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+}
+
+// ---- Price table
+
+TFrmRelProduto::TFrmRelProduto(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelProduto");
+    SetClientSize(460, 300);
+    auto rotulo = [this](const char* t, int x, int y) {
+        auto* l = new ui::Label(this);
+        l->SetParent(this);
+        l->SetCaption(t);
+        l->SetBounds(x, y, 150, 16);
+    };
+    rotulo("Impressão por", 8, 8);
+    ComboTipo = Combo("ComboTipo", {"GERAL", "FABRICANTE", "SEÇÃO"}, 8, 26, 140);
+    rotulo("Ativo/Não Ativo", 156, 8);
+    ComboAtivo = Combo("ComboAtivo", {"TODOS", "ATIVOS", "NÃO ATIVOS"}, 156, 26, 140);
+    Check = Caixa("Check", "Todos os Fabricantes", 304, 28, 150);
+    GB = Cria<ui::GroupBox>(this, this, "GB", 8, 56, 444, 84);
+    CaixaCodigo(Ini, GB, "EdtCodIni", "EdtNomeIni", "", 8, 20, DefFabricante(4), false);
+    CaixaCodigo(Fin, GB, "EdtCodFin", "EdtNomeFin", "", 8, 50, DefFabricante(5), false);
+    rotulo("Produtos Pesados", 8, 148);
+    ComboPesados = Combo("ComboPesados", {"Pesados", "Não Pesados", "Todos"}, 8, 166, 140);
+    rotulo("Produtos Marcados", 156, 148);
+    ComboMarcados = Combo("ComboMarcados", {"Marcados", "Não Marcados", "Todos"}, 156, 166, 140);
+    rotulo("Ordem para Impressão", 304, 148);
+    ComboOrdem = Combo("ComboOrdem", {"Código", "Nome", "Referência"}, 304, 166, 148);
+    ComboTipo->OnChange = [this](ui::Component&) { ComboTipoChange(); };
+    Check->OnClick = [this](ui::Component&) {
+        for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+        for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+        GB->SetEnabled(!Check->Checked());
+        if (!Check->Checked() && Ini.cod->CanFocus()) Ini.cod->SetFocus();
+    };
+    OnClose = [this, fecha = OnClose](ui::Component& c, ui::CloseAction& a) {
+        q_.Close();
+        if (fecha) fecha(c, a);
+    };
+    ComboOrdem->SetItemIndex(1);
+    ComboPesados->SetItemIndex(2);
+    ComboMarcados->SetItemIndex(2);
+    ComboTipoChange();
+    Termina("Relatório da Tabela de Preço", 210);
+}
+
+void TFrmRelProduto::ComboTipoChange() {
+    const int k = ComboTipo->ItemIndex();
+    for (auto* e : {Ini.cod, Fin.cod}) e->SetText("");
+    for (auto* e : {Ini.nome, Fin.nome}) e->SetText("");
+    Check->SetVisible(k > 0);
+    GB->SetEnabled(k > 0);
+    if (k == 0) return;
+    Check->SetChecked(false);
+    Check->SetCaption(k == 1 ? "Todos os Fabricantes" : "Todos as Seções");
+    GB->SetCaption(k == 1 ? "Fabricante Inicial/Final" : "Seção Inicial/Final");
+    int tag = 4;
+    for (common::ControlesCodigo* c : {&Ini, &Fin}) {
+        auto d = k == 1 ? DefFabricante(tag) : DefSecao(tag);
+        if (c == &Ini) d.focoAposConsulta = Fin.cod;
+        Liga(*c, std::move(d), {BtnSair, Check});
+        ++tag;
+    }
+    if (Ini.cod->CanFocus()) Ini.cod->SetFocus();
+}
+
+void TFrmRelProduto::Executa(reports::SaidaRelatorio saida) {
+    OpcoesTabelaPreco o;
+    o.por = ComboTipo->ItemIndex();
+    o.todos = Check->Checked();
+    if (o.por > 0 && !o.todos) {
+        o.ini = reports::CodigoDoCampo(*Ini.cod);
+        o.fin = reports::CodigoDoCampo(*Fin.cod);
+    }
+    o.ativo = ComboAtivo->ItemIndex();
+    o.pesados = ComboPesados->ItemIndex();
+    o.marcados = ComboMarcados->ItemIndex();
+    o.ordem = ComboOrdem->ItemIndex();
+    const RelEstoque rel = MontaRelProduto(o);
+    ExecucaoRelatorio e;
+    e.modelo = rel.modelo;
+    if (o.por == 2)
+        e.prepara = [](rpt::Report& r) { RepeteCabecalhoGrupo(r, "Secao", "[Q.COD_SEC] - [Q.NOME_SEC]"); };
+    reports::ExecutaRelatorio(Contexto(), q_, rel.consulta, e, saida);
+}
+
+// ---- Changed products
+
+TFrmRelProdutosAlterados::TFrmRelProdutosAlterados(ui::Component* owner, ContextoRelEstoque ctx)
+    : TFrmRelEstoqueBase(owner, std::move(ctx), false) {
+    SetName("FrmRelProdutosAlterados");
+    SetClientSize(400, 150);
+    auto* g = Cria<ui::GroupBox>(this, this, "GrpPeriodoHora", 8, 8, 384, 80);
+    g->SetCaption("Período");
+    EdtDtIni = Cria<common::TMaskEdit>(this, g, "EdtDataIni", 8, 20, 90);
+    EdtHoraIni = Cria<common::TMaskEdit>(this, g, "EdtHoraIni", 104, 20, 70);
+    EdtDtFin = Cria<common::TMaskEdit>(this, g, "EdtDataFin", 8, 48, 90);
+    EdtHoraFin = Cria<common::TMaskEdit>(this, g, "EdtHoraFin", 104, 48, 70);
+    for (auto* e : {EdtDtIni, EdtDtFin}) e->SetEditMask("00/00/0000;1;_");
+    for (auto* e : {EdtHoraIni, EdtHoraFin}) e->SetEditMask("!90:00:00;1;_");
+    CheckSecao = Caixa("CheckSecao", "Agrupar por Seção", 200, 40, 180);
+    auto valida = [this](common::TMaskEdit& e, bool hora) {
+        e.OnExit = [this, &e, hora](ui::Component&) {
+            if (BtnSair->Focused() || Fechando()) return;
+            sys::TDateTime v;
+            const bool ok = hora ? sys::TryStrToTime(Trim(e.Text()), v) : sys::TryStrToDate(e.Text(), v);
+            if (ok) return;
+            ui::ShowMessage(hora ? "Hora Inválida" : "Data Inválida");
+            if (e.CanFocus()) e.SetFocus();
+        };
+    };
+    valida(*EdtDtIni, false);
+    valida(*EdtDtFin, false);
+    valida(*EdtHoraIni, true);
+    valida(*EdtHoraFin, true);
+    OnShow = [this, show = OnShow](ui::Component& c) {
+        if (show) show(c);
+        CheckSecao->SetChecked(false);
+        EdtHoraIni->SetText("00:00:00");
+        EdtHoraFin->SetText("23:59:59");
+        EdtDtIni->SetText(sys::DateToStr(sys::Date()));
+        EdtDtFin->SetText(sys::DateToStr(sys::Date()));
+        if (EdtDtIni->CanFocus()) EdtDtIni->SetFocus();
+    };
+    Termina("Relatório de Produtos Alterados", 100);
+}
+
+void TFrmRelProdutosAlterados::Executa(reports::SaidaRelatorio saida) {
+    sys::TDateTime di, df, hi, hf;
+    if (!sys::TryStrToDate(EdtDtIni->Text(), di) || !sys::TryStrToDate(EdtDtFin->Text(), df)) {
+        ui::ShowMessage("Data Inválida");
+        return;
+    }
+    if (!sys::TryStrToTime(Trim(EdtHoraIni->Text()), hi) || !sys::TryStrToTime(Trim(EdtHoraFin->Text()), hf)) {
+        ui::ShowMessage("Hora Inválida");
+        return;
+    }
+    const bool porSecao = CheckSecao->Checked();
+    ExecucaoRelatorio e;
+    e.modelo = "RelProdutosAlterados.rpt";
+    e.titulo = "Relatório de Produtos Alterados no Período: " + Trim(EdtDtIni->Text()) + " a " + Trim(EdtDtFin->Text());
+    e.prepara = [porSecao](rpt::Report& r) {
+        if (auto* b = r.findBand("Secao")) b->visible = porSecao;
+    };
+    const sys::TDateTime inicio = sys::DateOf(di) + sys::TimeOf(hi), fim = sys::DateOf(df) + sys::TimeOf(hf);
+    reports::ExecutaRelatorio(
+        Contexto(), q_, [=](db::Query& q) { AbreProdutosAlterados(q, inicio, fim, porSecao); }, e, saida);
+}
+
+}  // namespace backoffice::stock
