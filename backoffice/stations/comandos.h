@@ -6,10 +6,12 @@
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
+#include <platform/db/transaction.h>
 
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace backoffice::stations::detail {
 
@@ -20,6 +22,21 @@ void ExecutaJuntos(platform::db::Database& db, std::initializer_list<std::string
                    const platform::db::Binds& binds);
 // The work, or `erro` when it threw.
 common::Resultado Tenta(const std::function<void()>& trabalho, const std::string& erro);
+// The rows of one select, read in a transaction of its own with the values
+// bound by name, each made into a T by `linha`.
+template <class T, class F>
+std::vector<T> Linhas(platform::db::Database& db, const std::string& sql, const platform::db::Binds& binds, F linha) {
+    platform::db::Transaction tr(db);
+    tr.StartTransaction();
+    platform::db::Query q(db, tr);
+    q.SetSQL(sql);
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
+    std::vector<T> v;
+    for (q.Open(); !q.Eof(); q.Next()) v.push_back(linha(q));
+    q.Close();
+    tr.Commit();
+    return v;
+}
 inline common::Resultado Ok(int codigo = 0) { return {true, "", "", "", codigo}; }
 inline common::Resultado Falha(const std::string& m) { return {false, m, "", "", 0}; }
 

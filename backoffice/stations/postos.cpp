@@ -98,20 +98,15 @@ void Postos::GravaConcentrador(const Concentrador& c) {
 }
 
 std::vector<Tanque> Postos::Tanques() {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT T.*, P.DESC_CUPOM FROM POSTO_TANQUES T LEFT JOIN PRODUTO P ON P.COD_PRO = T.COD_PRO"
-             " WHERE T.COD_EMP = :EMP ORDER BY T.COD_TAQ");
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<Tanque> v;
-    for (q.Open(); !q.Eof(); q.Next())
-        v.push_back({q.FieldByName("COD_TAQ").AsInteger(), q.FieldByName("COD_PRO").AsString(),
-                     q.FieldByName("DESC_CUPOM").AsString(), q.FieldByName("CAPACIDADE").AsString(),
-                     q.FieldByName("SALDO_INICIAL").AsString()});
-    q.Close();
-    tr.Commit();
-    return v;
+    return detail::Linhas<Tanque>(
+        db_,
+        "SELECT T.*, P.DESC_CUPOM FROM POSTO_TANQUES T LEFT JOIN PRODUTO P ON P.COD_PRO = T.COD_PRO"
+        " WHERE T.COD_EMP = :EMP ORDER BY T.COD_TAQ",
+        {{"EMP", codEmp_}}, [](db::Query& q) {
+            return Tanque{q.FieldByName("COD_TAQ").AsInteger(), q.FieldByName("COD_PRO").AsString(),
+                          q.FieldByName("DESC_CUPOM").AsString(), q.FieldByName("CAPACIDADE").AsString(),
+                          q.FieldByName("SALDO_INICIAL").AsString()};
+        });
 }
 
 int Postos::GravaTanque(const Tanque& t) {
@@ -133,19 +128,13 @@ int Postos::GravaTanque(const Tanque& t) {
 }
 
 std::vector<Bico> Postos::Bicos() {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT * FROM POSTO_BICOS WHERE COD_EMP = :EMP ORDER BY CODIGO_BICO");
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<Bico> v;
-    for (q.Open(); !q.Eof(); q.Next())
-        v.push_back({q.FieldByName("CODIGO_BICO").AsString(), q.FieldByName("COD_TAQ").AsString(),
-                     q.FieldByName("CODIGO_FISICO").AsString(), q.FieldByName("CASA_PRECO").AsString(),
-                     q.FieldByName("CASA_VOLUME").AsString(), q.FieldByName("CASA_ENCERRANTE").AsString()});
-    q.Close();
-    tr.Commit();
-    return v;
+    return detail::Linhas<Bico>(
+        db_, "SELECT * FROM POSTO_BICOS WHERE COD_EMP = :EMP ORDER BY CODIGO_BICO", {{"EMP", codEmp_}},
+        [](db::Query& q) {
+            return Bico{q.FieldByName("CODIGO_BICO").AsString(),   q.FieldByName("COD_TAQ").AsString(),
+                        q.FieldByName("CODIGO_FISICO").AsString(), q.FieldByName("CASA_PRECO").AsString(),
+                        q.FieldByName("CASA_VOLUME").AsString(),   q.FieldByName("CASA_ENCERRANTE").AsString()};
+        });
 }
 
 void Postos::GravaBico(const Bico& b, const std::optional<std::pair<int, int>>& antigo) {
@@ -175,23 +164,18 @@ void Postos::GravaBico(const Bico& b, const std::optional<std::pair<int, int>>& 
 }
 
 std::vector<Bomba> Postos::Bombas() {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT * FROM POSTO_BOMBAS WHERE COD_EMP = :EMP ORDER BY COD_BOMBA");
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<Bomba> v;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        auto& d = q.FieldByName("DT_APLICACAO");
-        v.push_back({q.FieldByName("COD_BOMBA").AsInteger(), q.FieldByName("SERIE").AsString(),
-                     q.FieldByName("FABRICANTE").AsString(), q.FieldByName("MODELO").AsString(),
-                     q.FieldByName("TIPO_MEDICAO").IsNull() ? -1 : q.FieldByName("TIPO_MEDICAO").AsInteger(),
-                     q.FieldByName("NUM_LACRE").AsString(),
-                     d.IsNull() ? std::string() : platform::sys::FormatDateTime("dd/mm/yy", d.AsDateTime())});
-    }
-    q.Close();
-    tr.Commit();
-    return v;
+    return detail::Linhas<Bomba>(
+        db_, "SELECT * FROM POSTO_BOMBAS WHERE COD_EMP = :EMP ORDER BY COD_BOMBA", {{"EMP", codEmp_}},
+        [](db::Query& q) {
+            auto& d = q.FieldByName("DT_APLICACAO");
+            return Bomba{q.FieldByName("COD_BOMBA").AsInteger(),
+                         q.FieldByName("SERIE").AsString(),
+                         q.FieldByName("FABRICANTE").AsString(),
+                         q.FieldByName("MODELO").AsString(),
+                         q.FieldByName("TIPO_MEDICAO").IsNull() ? -1 : q.FieldByName("TIPO_MEDICAO").AsInteger(),
+                         q.FieldByName("NUM_LACRE").AsString(),
+                         d.IsNull() ? std::string() : platform::sys::FormatDateTime("dd/mm/yy", d.AsDateTime())};
+        });
 }
 
 int Postos::GravaBomba(const Bomba& b) {
