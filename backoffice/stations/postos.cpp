@@ -72,6 +72,16 @@ int Numera(db::Database& banco, const std::string& tabela, const std::string& co
     }
 }
 
+// A new row under the company's next code (code 0), else the update of the row of the code.
+int GravaNumerado(db::Database& banco, int codEmp, int codigo, const std::string& tabela, const std::string& coluna,
+                  const std::string& insert, const std::string& update, db::Binds binds) {
+    if (codigo == 0) return Numera(banco, tabela, coluna, codEmp, insert, binds);
+    binds.push_back({"EMP", codEmp});
+    binds.push_back({"COD", codigo});
+    Executa(banco, update, binds);
+    return codigo;
+}
+
 }  // namespace
 
 Postos::Postos(db::Database& banco, int codEmp) : db_(banco), codEmp_(codEmp) {}
@@ -111,20 +121,12 @@ std::vector<Tanque> Postos::Tanques() {
 
 int Postos::GravaTanque(const Tanque& t) {
     Direito(t.codigo == 0);
-    const db::Binds b = {{"PRO", Int(t.codPro)}, {"CAP", Dec(t.capacidade)}, {"SALDO", Dec(t.saldoInicial)}};
-    if (t.codigo == 0)
-        return Numera(db_, "POSTO_TANQUES", "COD_TAQ", codEmp_,
-                      "INSERT INTO POSTO_TANQUES (COD_EMP, COD_TAQ, COD_PRO, CAPACIDADE, SALDO_INICIAL)"
-                      " VALUES (:EMP, :COD, :PRO, :CAP, :SALDO)",
-                      b);
-    auto u = b;
-    u.push_back({"EMP", codEmp_});
-    u.push_back({"COD", t.codigo});
-    Executa(db_,
-            "UPDATE POSTO_TANQUES SET COD_PRO = :PRO, CAPACIDADE = :CAP, SALDO_INICIAL = :SALDO"
-            " WHERE COD_EMP = :EMP AND COD_TAQ = :COD",
-            u);
-    return t.codigo;
+    return GravaNumerado(db_, codEmp_, t.codigo, "POSTO_TANQUES", "COD_TAQ",
+                         "INSERT INTO POSTO_TANQUES (COD_EMP, COD_TAQ, COD_PRO, CAPACIDADE, SALDO_INICIAL)"
+                         " VALUES (:EMP, :COD, :PRO, :CAP, :SALDO)",
+                         "UPDATE POSTO_TANQUES SET COD_PRO = :PRO, CAPACIDADE = :CAP, SALDO_INICIAL = :SALDO"
+                         " WHERE COD_EMP = :EMP AND COD_TAQ = :COD",
+                         {{"PRO", Int(t.codPro)}, {"CAP", Dec(t.capacidade)}, {"SALDO", Dec(t.saldoInicial)}});
 }
 
 std::vector<Bico> Postos::Bicos() {
@@ -180,21 +182,18 @@ std::vector<Bomba> Postos::Bombas() {
 
 int Postos::GravaBomba(const Bomba& b) {
     Direito(b.codigo == 0);
-    const db::Binds v = {{"SERIE", Txt(b.serie)},       {"FAB", Txt(b.fabricante)}, {"MODELO", Txt(b.modelo)},
-                         {"TIPO", Opcao(b.tipoMedicao)}, {"LACRE", Txt(b.lacre)},    {"DATA", DataCurta(b.aplicacao)}};
-    if (b.codigo == 0)
-        return Numera(db_, "POSTO_BOMBAS", "COD_BOMBA", codEmp_,
-                      "INSERT INTO POSTO_BOMBAS (COD_EMP, COD_BOMBA, SERIE, FABRICANTE, MODELO, TIPO_MEDICAO, NUM_LACRE,"
-                      " DT_APLICACAO) VALUES (:EMP, :COD, :SERIE, :FAB, :MODELO, :TIPO, :LACRE, :DATA)",
-                      v);
-    auto u = v;
-    u.push_back({"EMP", codEmp_});
-    u.push_back({"COD", b.codigo});
-    Executa(db_,
-            "UPDATE POSTO_BOMBAS SET SERIE = :SERIE, FABRICANTE = :FAB, MODELO = :MODELO, TIPO_MEDICAO = :TIPO,"
-            " NUM_LACRE = :LACRE, DT_APLICACAO = :DATA WHERE COD_EMP = :EMP AND COD_BOMBA = :COD",
-            u);
-    return b.codigo;
+    return GravaNumerado(
+        db_, codEmp_, b.codigo, "POSTO_BOMBAS", "COD_BOMBA",
+        "INSERT INTO POSTO_BOMBAS (COD_EMP, COD_BOMBA, SERIE, FABRICANTE, MODELO, TIPO_MEDICAO, NUM_LACRE,"
+        " DT_APLICACAO) VALUES (:EMP, :COD, :SERIE, :FAB, :MODELO, :TIPO, :LACRE, :DATA)",
+        "UPDATE POSTO_BOMBAS SET SERIE = :SERIE, FABRICANTE = :FAB, MODELO = :MODELO, TIPO_MEDICAO = :TIPO,"
+        " NUM_LACRE = :LACRE, DT_APLICACAO = :DATA WHERE COD_EMP = :EMP AND COD_BOMBA = :COD",
+        {{"SERIE", Txt(b.serie)},
+         {"FAB", Txt(b.fabricante)},
+         {"MODELO", Txt(b.modelo)},
+         {"TIPO", Opcao(b.tipoMedicao)},
+         {"LACRE", Txt(b.lacre)},
+         {"DATA", DataCurta(b.aplicacao)}});
 }
 
 std::optional<std::string> Postos::Produto(int codPro) {
