@@ -1,30 +1,17 @@
 #pragma once
 // The statement runners the admin services share: values always bound by
-// name, each call one unit of work on the transaction it is given.
+// name, each call one unit of work on the transaction it is given (the
+// rows of a select: base/linhas.h).
+#include "backoffice/base/linhas.h"
+
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
 #include <string>
-#include <vector>
 
 namespace backoffice::admin {
-
-// The rows of one select, each made into a T by `linha`.
-template <class T, class F>
-std::vector<T> Linhas(platform::db::Database& db, platform::db::Transaction& tr, const std::string& sql,
-                      const platform::db::Binds& binds, F linha) {
-    platform::db::TransactionScope escopo(tr);
-    platform::db::Query q(db, tr);
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-    std::vector<T> v;
-    for (q.Open(); !q.Eof(); q.Next()) v.push_back(linha(q));
-    q.Close();
-    escopo.Commit();
-    return v;
-}
 
 // One statement; throws after the rollback.
 inline void Executa(platform::db::Database& db, platform::db::Transaction& tr, const std::string& sql,

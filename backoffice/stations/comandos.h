@@ -1,6 +1,8 @@
 #pragma once
 // The statement runners the station services share: values always bound,
 // each write one unit of work.
+#include "backoffice/base/linhas.h"
+
 #include <common/table_register.h>
 
 #include <platform/db/database.h>
@@ -22,20 +24,11 @@ void ExecutaJuntos(platform::db::Database& db, std::initializer_list<std::string
                    const platform::db::Binds& binds);
 // The work, or `erro` when it threw.
 common::Resultado Tenta(const std::function<void()>& trabalho, const std::string& erro);
-// The rows of one select, read in a transaction of its own with the values
-// bound by name, each made into a T by `linha`.
+// The rows of one select (base/linhas.h), read in a transaction of its own.
 template <class T, class F>
 std::vector<T> Linhas(platform::db::Database& db, const std::string& sql, const platform::db::Binds& binds, F linha) {
     platform::db::Transaction tr(db);
-    tr.StartTransaction();
-    platform::db::Query q(db, tr);
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-    std::vector<T> v;
-    for (q.Open(); !q.Eof(); q.Next()) v.push_back(linha(q));
-    q.Close();
-    tr.Commit();
-    return v;
+    return backoffice::Linhas<T>(db, tr, sql, binds, linha);
 }
 inline common::Resultado Ok(int codigo = 0) { return {true, "", "", "", codigo}; }
 inline common::Resultado Falha(const std::string& m) { return {false, m, "", "", 0}; }
