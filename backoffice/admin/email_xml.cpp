@@ -5,7 +5,7 @@
 
 #include <common/dialog.h>
 #include <common/send_email_form.h>
-#include <platform/db/query.h>
+#include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
@@ -213,15 +213,12 @@ void TfrmEmailXML::FormShow() {
     try {
         if (t.InTransaction()) t.Commit();
         platform::db::TransactionScope escopo(t);
-        platform::db::Query q(cx_.Db(), t);
-        q.SetSQL("SELECT PASTA_TRANSMITIDAS_DANFE, CAMINHO_ARQUIVOS_PDF FROM PARAMETROS WHERE COD_EMP = :CODEMP");
-        q.ParamByName("CODEMP").SetAsInteger(cx_.CodEmp());
-        q.Open();
-        if (!q.Eof()) {
-            pastaNFe_ = platform::util::Trim(q.Fields(0).AsString());
-            pastaPDF_ = platform::util::Trim(q.Fields(1).AsString());
+        if (const auto r = platform::db::QueryRow(
+                t, "SELECT PASTA_TRANSMITIDAS_DANFE, CAMINHO_ARQUIVOS_PDF FROM PARAMETROS WHERE COD_EMP = :CODEMP",
+                {{"CODEMP", cx_.CodEmp()}})) {
+            pastaNFe_ = platform::util::Trim(r->At(0).AsString());
+            pastaPDF_ = platform::util::Trim(r->At(1).AsString());
         }
-        q.Close();
         escopo.Commit();
     } catch (const std::exception& e) {
         ui::MessageBox(std::string("Erro ao buscar os parâmetros: ") + e.what(), "Backup XML", ui::MB_OK | ui::MB_ICONWARNING);
@@ -307,16 +304,13 @@ void TfrmEmailXML::btnEnviarClick() {
     try {
         if (t.InTransaction()) t.Commit();
         platform::db::TransactionScope escopo(t);
-        platform::db::Query q(cx_.Db(), t);
-        q.SetSQL("SELECT EMAIL_CONTADOR, RAZAO_EMP, CNPJ_EMP FROM EMPRESA WHERE COD_EMP = :COD_EMP");
-        q.ParamByName("COD_EMP").SetAsInteger(cx_.CodEmp());
-        q.Open();
-        if (!q.Eof()) {
-            contador = q.Fields(0).AsString();
-            razao = q.Fields(1).AsString();
-            cnpj = q.Fields(2).AsString();
+        if (const auto r = platform::db::QueryRow(
+                t, "SELECT EMAIL_CONTADOR, RAZAO_EMP, CNPJ_EMP FROM EMPRESA WHERE COD_EMP = :COD_EMP",
+                {{"COD_EMP", cx_.CodEmp()}})) {
+            contador = r->At(0).AsString();
+            razao = r->At(1).AsString();
+            cnpj = r->At(2).AsString();
         }
-        q.Close();
         escopo.Commit();
     } catch (const std::exception& e) {
         ui::MessageBox(std::string("Erro ao buscar a empresa: ") + e.what(), "Backup XML", ui::MB_OK | ui::MB_ICONWARNING);
