@@ -10,6 +10,19 @@ namespace backoffice {
 
 namespace ui = platform::ui;
 
+ui::Label* TituloDoPrograma(ui::Component* dono, ui::Control* pai, int tamanho, int x, int y, int w, int h) {
+    auto* l = new ui::Label(dono);
+    l->SetParent(pai);
+    ui::Font fonte;
+    fonte.size = tamanho;
+    fonte.bold = true;
+    fonte.color = ui::RGB(40, 70, 120);
+    l->SetFont(fonte);
+    l->SetCaption("Mirvanel");
+    l->SetBounds(x, y, w, h);
+    return l;
+}
+
 TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
     SetName("FrmSelEmp");
     SetCaption("Selecionar Empresa");
@@ -26,15 +39,7 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
     Panel1->SetName("Panel1");
     Panel1->SetParent(this);
     Panel1->SetAlign(ui::Align::Client);
-    LTitulo = new ui::Label(this);
-    LTitulo->SetParent(Panel1);
-    ui::Font fonte;
-    fonte.size = 14;
-    fonte.bold = true;
-    fonte.color = ui::RGB(40, 70, 120);
-    LTitulo->SetFont(fonte);
-    LTitulo->SetCaption("Mirvanel");
-    LTitulo->SetBounds(12, 10, 300, 28);
+    LTitulo = TituloDoPrograma(this, Panel1, 14, 12, 10, 300, 28);
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->SetName("DBGrid1");
     DBGrid1->SetParent(Panel1);

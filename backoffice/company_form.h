@@ -15,6 +15,10 @@
 
 namespace backoffice {
 
+// The program's name as a title, bold in its blue, on `pai`.
+platform::ui::Label* TituloDoPrograma(platform::ui::Component* dono, platform::ui::Control* pai, int tamanho, int x,
+                                      int y, int w, int h);
+
 class TFrmSelEmp : public common::TForm {
 public:
     TFrmSelEmp(platform::ui::Component* owner, TDM& dm);

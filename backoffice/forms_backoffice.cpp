@@ -8,7 +8,7 @@
 #include "backoffice/admin/resumo_form.h"
 #include "backoffice/admin/usuario_forms.h"
 #include "backoffice/company_form.h"
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/menu_registry.h"
 #include "backoffice/mdfe/frm_mdfe.h"
 #include "backoffice/fiscal/efd_fiscal_form.h"
@@ -18,57 +18,63 @@
 
 namespace backoffice {
 
-void RegistraFormsCadastros();  // forms_cadastros.cpp
-void RegistraFormsClientes();   // forms_clientes.cpp
-void RegistraFormsCompras();    // forms_compras.cpp
-void RegistraFormsFinanceiro();  // forms_financeiro.cpp
-void RegistraFormsNotas();      // forms_notas.cpp
-void RegistraFormsEstoque();    // forms_estoque.cpp
-void RegistraFormsEstacoes();   // forms_estacoes.cpp
-void RegistraFormsFiscalLivros();  // forms_fiscal_livros.cpp
-void RegistraFormsEfdContrib();  // forms_efd_contrib.cpp
-void RegistraFormsFiscal();     // forms_fiscal.cpp
-void RegistraFormsFiscalRelatorios();  // forms_fiscal_relatorios.cpp
+void RegistraFormsCadastros(const ContextoForms& cx);  // forms_cadastros.cpp
+void RegistraFormsClientes(const ContextoForms& cx);   // forms_clientes.cpp
+void RegistraFormsCompras(const ContextoForms& cx);    // forms_compras.cpp
+void RegistraFormsFinanceiro(const ContextoForms& cx);  // forms_financeiro.cpp
+void RegistraFormsNotas(const ContextoForms& cx);      // forms_notas.cpp
+void RegistraFormsEstoque(const ContextoForms& cx);    // forms_estoque.cpp
+void RegistraFormsEstacoes(const ContextoForms& cx);   // forms_estacoes.cpp
+void RegistraFormsFiscalLivros(const ContextoForms& cx);  // forms_fiscal_livros.cpp
+void RegistraFormsEfdContrib(const ContextoForms& cx);  // forms_efd_contrib.cpp
+void RegistraFormsFiscal(const ContextoForms& cx);     // forms_fiscal.cpp
+void RegistraFormsFiscalRelatorios(const ContextoForms& cx);  // forms_fiscal_relatorios.cpp
 
-void RegistraFormsBackoffice() {
+void RegistraFormsBackoffice(const ContextoForms& cx) {
     // The door every opening goes through asks the rights in a transaction of its own.
-    common::DefinePortaForms([](std::string_view codigo) { return PodeAbrir(std::string(codigo)); });
-    RegistraForm("TFrmSelEmp", [] { return new TFrmSelEmp(nullptr, *DM()); });
-    RegistraForm("TFrmSobre", [] { return new admin::TFrmSobre(nullptr); });
-    RegistraForm("TfrmMensagens", [] { return new admin::TfrmMensagens(nullptr); });
-    RegistraForm("TFrmAcesso", [] { return new admin::TFrmAcesso(nullptr); });
-    RegistraForm("TFrmCadEmp", [] { return new admin::TFrmCadEmp(nullptr); });
-    RegistraForm("TFrmConsEmp", [] { return new admin::TFrmConsEmp(nullptr); });
-    RegistraForm("TFrmCadGrupoUsuario", [] { return new admin::TFrmCadGrupoUsuario(nullptr); });
-    RegistraForm("TFrmCadUsu", [] { return new admin::TFrmCadUsu(nullptr); });
-    RegistraForm("TfrmMDFe", [] {
-        return new mdfe::TfrmMDFe(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, platform::sys::ProgramFolder());
+    common::DefinePortaForms([cx](std::string_view codigo) {
+        return codigo.empty() || (cx.Conectado() && PodeAbrir(cx.Db(), cx.CodUsu(), std::string(codigo)));
     });
-    RegistraForm("TFrmConfiguracoes", [] { return new admin::TFrmConfiguracoes(nullptr); });
-    RegistraForm("TfrmEmailXML", [] { return new admin::TfrmEmailXML(nullptr); });
-    RegistraForm("TfrmMMA_Backup", [] { return new admin::TfrmMMA_Backup(nullptr); });
-    RegistraForm("TfrmResumo", [] { return new admin::TfrmResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
+    DefineEmpresaDoMenu([cx]() -> std::optional<int> {
+        if (const Sessao* s = cx.sessao ? cx.sessao() : nullptr) return s->CodEmp;
+        return std::nullopt;
+    });
+    RegistraForm("TFrmSelEmp", [cx] { return new TFrmSelEmp(nullptr, cx.modulo()); });
+    RegistraForm("TFrmSobre", [cx] { return new admin::TFrmSobre(nullptr, cx); });
+    RegistraForm("TfrmMensagens", [cx] { return new admin::TfrmMensagens(nullptr, cx); });
+    RegistraForm("TFrmAcesso", [cx] { return new admin::TFrmAcesso(nullptr, cx); });
+    RegistraForm("TFrmCadEmp", [cx] { return new admin::TFrmCadEmp(nullptr, cx); });
+    RegistraForm("TFrmConsEmp", [cx] { return new admin::TFrmConsEmp(nullptr, cx); });
+    RegistraForm("TFrmCadGrupoUsuario", [cx] { return new admin::TFrmCadGrupoUsuario(nullptr, cx); });
+    RegistraForm("TFrmCadUsu", [cx] { return new admin::TFrmCadUsu(nullptr, cx); });
+    RegistraForm("TfrmMDFe", [cx] {
+        return new mdfe::TfrmMDFe(nullptr, cx.Db(), cx.CodEmp(), platform::sys::ProgramFolder());
+    });
+    RegistraForm("TFrmConfiguracoes", [cx] { return new admin::TFrmConfiguracoes(nullptr, cx); });
+    RegistraForm("TfrmEmailXML", [cx] { return new admin::TfrmEmailXML(nullptr, cx); });
+    RegistraForm("TfrmMMA_Backup", [cx] { return new admin::TfrmMMA_Backup(nullptr, cx); });
+    RegistraForm("TfrmResumo", [cx] { return new admin::TfrmResumo(nullptr, cx.Db(), cx.CodEmp()); });
     // EFD ICMS/IPI: the form runs the start-up's data module, which keeps the inventory between runs.
-    RegistraForm("TfrmSpedFiscal", [] {
+    RegistraForm("TfrmSpedFiscal", [cx] {
         auto* dm = fiscal::TdmEFDFiscal::Instancia();
         if (!dm) {
             // Opened before the start-up made its module (a form opened on its own).
             static fiscal::TdmEFDFiscal proprio;
             dm = &proprio;
         }
-        return new fiscal::TfrmSpedFiscal(nullptr, DM()->IBDatabase(), *dm, DM()->sessao.CodEmp);
+        return new fiscal::TfrmSpedFiscal(nullptr, cx.Db(), *dm, cx.CodEmp());
     });
-    RegistraFormsCadastros();
-    RegistraFormsClientes();
-    RegistraFormsCompras();
-    RegistraFormsFinanceiro();
-    RegistraFormsNotas();
-    RegistraFormsEstoque();
-    RegistraFormsEstacoes();
-    RegistraFormsFiscalLivros();
-    RegistraFormsEfdContrib();
-    RegistraFormsFiscal();
-    RegistraFormsFiscalRelatorios();
+    RegistraFormsCadastros(cx);
+    RegistraFormsClientes(cx);
+    RegistraFormsCompras(cx);
+    RegistraFormsFinanceiro(cx);
+    RegistraFormsNotas(cx);
+    RegistraFormsEstoque(cx);
+    RegistraFormsEstacoes(cx);
+    RegistraFormsFiscalLivros(cx);
+    RegistraFormsEfdContrib(cx);
+    RegistraFormsFiscal(cx);
+    RegistraFormsFiscalRelatorios(cx);
 }
 
 }  // namespace backoffice

@@ -1,7 +1,7 @@
 // The code registers of products, stock and purchases in the menu's form
 // registry, with the receivers of the consult menu's lookups that open their
 // register on the chosen row.
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/main_form.h"
 #include "backoffice/menu_registry.h"
 
@@ -32,12 +32,12 @@ namespace {
 std::string NomeEmpresaDoMenu() { return FrmMenu() ? FrmMenu()->StatusBar1->PanelText(3) : std::string(); }
 }  // namespace
 
-void RegistraFormsCadastros() {
+void RegistraFormsCadastros(const ContextoForms& cx) {
     namespace p = products;
     namespace s = stock;
     namespace c = purchases;
     // The data module comes after the registry: the database is asked when a form opens.
-    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    const common::Banco db = cx.banco;
     RegistraForm("TFrmCadLab", [db] { return new p::TFrmCadLab(nullptr, db()); });
     RegistraForm("TFrmCadReceitas", [db] { return new p::TFrmCadReceitas(nullptr, db()); });
     RegistraForm("TFrmCadUnidadeMedida", [db] { return new p::TFrmCadUnidadeMedida(nullptr, db()); });
@@ -59,8 +59,8 @@ void RegistraFormsCadastros() {
     RegistraForm("TFrmCadSecao", [db] { return new s::TFrmCadSecao(nullptr, db()); });
     RegistraForm("TFrmCadMarcas", [db] { return new s::TFrmCadMarcas(nullptr, db()); });
     RegistraForm("TFrmCadTransp", [db] { return new c::TFrmCadTransp(nullptr, db()); });
-    RegistraForm("TFrmCadCFOP", [db] {
-        return new c::TFrmCadCFOP(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+    RegistraForm("TFrmCadCFOP", [cx, db] {
+        return new c::TFrmCadCFOP(nullptr, db(), cx.CodEmp(), cx.TipoEmp());
     });
     RegistraForm("TFrmCadTipoES", [db] { return new c::TFrmCadTipoES(nullptr, db()); });
     RegistraForm("TFrmConsTipoES", [db] { return c::CriaTFrmConsTipoES(nullptr, db()); });
@@ -69,8 +69,8 @@ void RegistraFormsCadastros() {
     RegistraConsulta("TFrmConsModelo", [db] { return c::CriaTFrmConsModelo(nullptr, db()); });
     RegistraConsulta("TFrmConsCFOP", [db] { return c::CriaTFrmConsCFOP(nullptr, db()); });
     RegistraConsulta("TFrmConsLocaisEstoque", [db] { return s::CriaTFrmConsLocaisEstoque(nullptr, db()); });
-    RegistraForm("TFrmAlteraPreco", [db] {
-        auto* f = new stock::prices::TFrmAlteraPreco(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+    RegistraForm("TFrmAlteraPreco", [cx, db] {
+        auto* f = new stock::prices::TFrmAlteraPreco(nullptr, db(), cx.CodEmp(), cx.TipoEmp());
         f->NomeEmpresa = NomeEmpresaDoMenu();
         return f;
     });
@@ -87,36 +87,36 @@ void RegistraFormsCadastros() {
              return std::function<void(const std::string&)>([q](const std::string& codPro) { q->Mostra(codPro); });
          }});
     // The product lookup and register for the forms below the product forms.
-    const auto consultaProduto = [](int tag) {
+    const auto consultaProduto = [cx](int tag) {
         int escolhido = 0;
         common::ReceptorTemporario r("FrmConsProd", tag, [&](const common::Escolha& e) {
             escolhido = platform::sys::StrToIntDef(platform::util::Trim(e.codigo), 0);
         });
-        products::TFrmConsProd f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        products::TFrmConsProd f(nullptr, cx.Db(), cx.CodEmp());
         f.SetTag(tag);
         f.ShowModal();
         return escolhido;
     };
-    const auto cadastroProduto = [] {
-        products::TFrmCadProduto f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+    const auto cadastroProduto = [cx] {
+        products::TFrmCadProduto f(nullptr, cx.Db(), cx.CodEmp(), cx.TipoEmp());
         f.SetTag(0);
         f.ShowModal();
     };
     stock::prices::DefineJanelasProdutoComposicao({[=] { return consultaProduto(27); }, cadastroProduto});
     products::labels::DefineJanelasProdutoEtiqueta({[=] { return consultaProduto(15); }, cadastroProduto});
     // F3 on the price list: the last purchase and sale of the current product.
-    stock::prices::DefineAbreUltimaCompra([](stock::prices::TFrmAlteraPreco& lista, int codPro) {
-        purchases::TFrmUltimaCompra f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+    stock::prices::DefineAbreUltimaCompra([cx](stock::prices::TFrmAlteraPreco& lista, int codPro) {
+        purchases::TFrmUltimaCompra f(nullptr, cx.Db(), cx.CodEmp());
         f.EdtCodPro->SetText(std::to_string(codPro));
         if (const auto* linha = lista.Atual()) f.EdtNomePro->SetText(linha->NOMEPRO);
         f.ShowModal();
     });
-    RegistraForm("TFrmGeraBalanca", [db] { return new p::scales::TFrmGeraBalanca(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmGeraBalanca", [cx, db] { return new p::scales::TFrmGeraBalanca(nullptr, db(), cx.CodEmp()); });
     RegistraForm("TFrmCadSetor", [db] { return new p::scales::TFrmCadSetor(nullptr, db()); });
     RegistraForm("TFrmConsSetor", [db] { return p::scales::CriaTFrmConsSetor(nullptr, db()); });
     p::scales::RegistraReceptoresSetor(db);
-    RegistraForm("TFrmRelEtiqueta", [db] {
-        return new p::labels::TFrmRelEtiqueta(nullptr, db(), DM()->sessao.CodEmp, p::labels::NomeEstacao());
+    RegistraForm("TFrmRelEtiqueta", [cx, db] {
+        return new p::labels::TFrmRelEtiqueta(nullptr, db(), cx.CodEmp(), p::labels::NomeEstacao());
     });
     RegistraForm("TFrmMarcarProd", [db] { return new p::files::TFrmMarcarProd(nullptr, db()); });
     RegistraForm("TFrmDesativarProdutos", [db] { return new p::files::TFrmDesativarProdutos(nullptr, db()); });
@@ -125,14 +125,14 @@ void RegistraFormsCadastros() {
         f->NomeEmpresa = NomeEmpresaDoMenu();
         return f;
     });
-    const auto mov = [] { return s::ContextoMovimento{DM()->sessao.CodEmp, DM()->sessao.CodUsu}; };
+    const auto mov = [cx] { return s::ContextoMovimento{cx.CodEmp(), cx.CodUsu()}; };
     RegistraForm("TFrmAcertoEstoque", [db, mov] { return new s::TFrmAcertoEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmRecEstoque", [db, mov] { return new s::TFrmRecEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmTransfLocaisEstoque", [db, mov] { return new s::TFrmTransfLocaisEstoque(nullptr, db(), mov()); });
     RegistraForm("TFrmRegistroProducao", [db, mov] { return new s::TFrmRegistroProducao(nullptr, db(), mov()); });
     RegistraForm("TFrmGeraInventario", [db, mov] { return new s::TFrmGeraInventario(nullptr, db(), mov()); });
     RegistraForm("TFrmRelInventario",
-                 [db, mov] { return new s::TFrmRelInventario(nullptr, db(), mov(), DM()->sessao.RazaoEmp); });
+                 [cx, db, mov] { return new s::TFrmRelInventario(nullptr, db(), mov(), cx.RazaoEmp()); });
     RegistraForm("TFrmConsAcertoEstoque", [db, mov] {
         auto* c = new s::TFrmConsAcertoEstoque(nullptr, db(), mov());
         c->criaAcerto = [db, mov] {
@@ -145,13 +145,13 @@ void RegistraFormsCadastros() {
         };
         return c;
     });
-    RegistraForm("TFrmCadProduto", [db] {
-        return new p::TFrmCadProduto(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+    RegistraForm("TFrmCadProduto", [cx, db] {
+        return new p::TFrmCadProduto(nullptr, db(), cx.CodEmp(), cx.TipoEmp());
     });
-    RegistraForm("TFrmConsProd", [db] { return new p::TFrmConsProd(nullptr, db(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmCadPromocao", [db] { return new p::TFrmCadPromocao(nullptr, db(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmAtualizaPromocao", [db] { return new p::TFrmAtualizaPromocao(nullptr, db(), DM()->sessao.CodEmp); });
-    const auto relatorio = [db] { return reports::ContextoRelatorio{db().DefaultTransaction(), DM()->sessao.RazaoEmp}; };
+    RegistraForm("TFrmConsProd", [cx, db] { return new p::TFrmConsProd(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmCadPromocao", [cx, db] { return new p::TFrmCadPromocao(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmAtualizaPromocao", [cx, db] { return new p::TFrmAtualizaPromocao(nullptr, db(), cx.CodEmp()); });
+    const auto relatorio = [cx, db] { return reports::ContextoRelatorio{db().DefaultTransaction(), cx.RazaoEmp()}; };
     RegistraForm("TFrmRelPrecoPromocao", [db, relatorio] { return new p::TFrmRelPrecoPromocao(nullptr, relatorio(), db()); });
     RegistraForm("TFrmPrecosProgramados", [db, relatorio] { return new p::TFrmPrecosProgramados(nullptr, relatorio(), db()); });
     RegistraForm("TfrmAtualizaIBPT", [db] { return new p::TfrmAtualizaIBPT(nullptr, db()); });

@@ -4,9 +4,11 @@
 // the importer shell and its windows are reached through the entry.
 #include "backoffice/forms_compras.h"
 
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
+#include "backoffice/contexto_programa.h"
+#include "backoffice/forms_relatorios.h"
 #include "backoffice/menu_registry.h"
-#include "backoffice/nfe_setup.h"
+#include "backoffice/base/nfe_setup.h"
 
 #include <backoffice/products/cadastro_produto_form.h>
 #include <backoffice/products/consulta_produto.h>
@@ -33,41 +35,33 @@ namespace {
 namespace c = purchases;
 namespace ui = platform::ui;
 
-void AbreModal(const std::string& classe, int tag) {
-    AberturaForm a;
-    a.classe = classe;
-    a.modo = Modo::Modal;
-    a.tag = tag;
-    AbreForm(a);
-}
-
-void MostraRegistro(int codigo) {
-    c::TFrmRegEntradas f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
-    f.Mostra(c::LivroEntradasService(DM()->IBDatabase()).Le(codigo));
+void MostraRegistro(const ContextoForms& cx, int codigo) {
+    c::TFrmRegEntradas f(nullptr, cx.Db(), cx.CodEmp());
+    f.Mostra(c::LivroEntradasService(cx.Db()).Le(codigo));
     f.ShowModal();
 }
 
 }  // namespace
 
 // The product forms sit above purchases, so the program hands them to the import here.
-c::ContextoImportacao ContextoImportacaoDoPrograma() {
+c::ContextoImportacao ContextoImportacaoDoPrograma(const ContextoForms& cx) {
     c::ContextoImportacao ctx;
-    ctx.codEmp = DM()->sessao.CodEmp;
+    ctx.codEmp = cx.CodEmp();
     ctx.abreForm = AbreModal;
     // A note no trusted certificate of its issuer signed is confirmed by the company's consult.
     ctx.confianca.raizes = c::RaizesConfiaveis();
-    ctx.confianca.consulta = [](const std::string& xml, const std::string& chave) {
-        if (!DMFiscal() || !DMFiscal()->ConfiguraNFe())
+    ctx.confianca.consulta = [cx](const std::string& xml, const std::string& chave) {
+        if (!cx.fiscal() || !cx.fiscal()->ConfiguraNFe())
             return c::ConfirmacaoSefaz{false, false, "Erro ao buscar os parâmetros"};
-        return c::ConsultaNaSefaz(DMFiscal()->OrviNFe1, xml, chave);
+        return c::ConsultaNaSefaz(cx.fiscal()->OrviNFe1, xml, chave);
     };
-    ctx.verificaTributacao = [](int codPro, const std::string& descricao) {
-        products::TfrmSelecionaCFOPS f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+    ctx.verificaTributacao = [cx](int codPro, const std::string& descricao) {
+        products::TfrmSelecionaCFOPS f(nullptr, cx.Db(), cx.CodEmp());
         f.Cod_produto = codPro;
         f.Descricao_produto = descricao;
         return f.ShowModal() != ui::mrCancel;
     };
-    ctx.consultaProduto = [](const std::string& mensagem, int& codPro, platform::sys::Currency& fator) {
+    ctx.consultaProduto = [cx](const std::string& mensagem, int& codPro, platform::sys::Currency& fator) {
         bool escolheu = false;
         common::ReceptorTemporario r("FrmConsProd", 98, [&](const common::Escolha& e) {
             int n = 0;
@@ -78,24 +72,24 @@ c::ContextoImportacao ContextoImportacaoDoPrograma() {
             fator = q;
             escolheu = true;
         });
-        products::TFrmConsProd f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        products::TFrmConsProd f(nullptr, cx.Db(), cx.CodEmp());
         f.SetTag(98);
         f.Men->SetCaption(mensagem);
         f.ShowModal();
         return escolheu;
     };
-    ctx.editaProduto = [](int codPro) {
+    ctx.editaProduto = [cx](int codPro) {
         products::FiltroConsProd filtro;
         filtro.modo = products::Codigo;
         filtro.texto = std::to_string(codPro);
         filtro.ativo = products::Todos;
-        auto& db = DM()->IBDatabase();
+        auto& db = cx.Db();
         platform::db::Query q(db);
-        if (!products::AbreConsProd(q, products::MontaConsProd(filtro, DM()->sessao.CodEmp)) || q.Eof()) return;
+        if (!products::AbreConsProd(q, products::MontaConsProd(filtro, cx.CodEmp())) || q.Eof()) return;
         const common::Valores linha = common::EscolhaAtual(q, "COD_PRO", "NOME_PRO").linha;
         q.Close();
         db.DefaultTransaction().Commit();
-        products::TFrmCadProduto f(nullptr, db, DM()->sessao.CodEmp, DM()->sessao.TipoEmp);
+        products::TFrmCadProduto f(nullptr, db, cx.CodEmp(), cx.TipoEmp());
         f.Mostra(linha);
         f.SetTag(1);  // saving closes it
         f.ShowModal();
@@ -103,27 +97,31 @@ c::ContextoImportacao ContextoImportacaoDoPrograma() {
     return ctx;
 }
 
+c::ContextoImportacao ContextoImportacaoDoPrograma() { return ContextoImportacaoDoPrograma(ContextoDoPrograma()); }
+
 namespace {
 
-bool ImportaArquivo(const std::string& arquivo) {
+bool ImportaArquivo(const ContextoForms& cx, const std::string& arquivo) {
     if (c::ImportXMLAberta()) return false;
-    c::ContextoImportacao ctx = ContextoImportacaoDoPrograma();
-    auto* f = new c::TImportXML(nullptr, DM()->IBDatabase(), ctx);
+    c::ContextoImportacao ctx = ContextoImportacaoDoPrograma(cx);
+    auto* f = new c::TImportXML(nullptr, cx.Db(), ctx);
     f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     f->Show();
     f->SetArquivo(arquivo);
     return true;
 }
 
-void AbreImportador() {
+void AbreImportador(const ContextoForms& cx) {
     if (c::PrincipalXMLAberto()) {
         c::PrincipalXMLAberto()->Show();
         return;
     }
-    auto* shell = new c::TPrincipalXML(nullptr, ImportaArquivo, [](const std::string& chave) {
+    auto* shell = new c::TPrincipalXML(
+        nullptr, [cx](const std::string& arquivo) { return ImportaArquivo(cx, arquivo); },
+        [cx](const std::string& chave) {
         // No browser can be embedded here: the form tells the user so.
-        auto* b = new c::TfrmBuscarXML(nullptr, std::make_unique<c::NavegadorIndisponivel>(), {}, platform::sys::ProgramFolder(), [](const std::string& x) {
-            ImportaArquivo(x);
+        auto* b = new c::TfrmBuscarXML(nullptr, std::make_unique<c::NavegadorIndisponivel>(), {}, platform::sys::ProgramFolder(), [cx](const std::string& x) {
+            ImportaArquivo(cx, x);
         });
         b->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
         b->edtChaveNFe->SetText(chave);
@@ -133,22 +131,22 @@ void AbreImportador() {
     shell->Show();
 }
 
-c::TFrmEntradas* NovaEntrada() {
+c::TFrmEntradas* NovaEntrada(const ContextoForms& cx) {
     c::ContextoEntrada ctx;
-    ctx.codEmp = DM()->sessao.CodEmp;
+    ctx.codEmp = cx.CodEmp();
     ctx.abreForm = AbreModal;
-    ctx.mostraRegistro = MostraRegistro;
-    ctx.importador = AbreImportador;
-    ctx.formacaoPreco = [](int codPro, const std::string& nome, platform::sys::Currency custo,
+    ctx.mostraRegistro = [cx](int codigo) { MostraRegistro(cx, codigo); };
+    ctx.importador = [cx] { AbreImportador(cx); };
+    ctx.formacaoPreco = [cx](int codPro, const std::string& nome, platform::sys::Currency custo,
                            platform::sys::Currency valorIcms, platform::sys::Currency quantidade) {
-        stock::prices::TFrmFormacaoPreco f(nullptr, DM()->IBDatabase());
+        stock::prices::TFrmFormacaoPreco f(nullptr, cx.Db());
         f.Produto(codPro, nome);
         f.ItemCompra(custo, valorIcms, quantidade);
         f.SetTag(0);
         f.ShowModal();
     };
-    ctx.consulta = [](c::TFrmEntradas& entrada) {
-        c::TFrmConsEntrada f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp,
+    ctx.consulta = [cx](c::TFrmEntradas& entrada) {
+        c::TFrmConsEntrada f(nullptr, cx.Db(), cx.CodEmp(),
                              [&entrada](int cod) {
                                  entrada.Preenche(cod);
                                  entrada.SetTag(1);
@@ -157,35 +155,35 @@ c::TFrmEntradas* NovaEntrada() {
                              {});
         f.ShowModal();
     };
-    return new c::TFrmEntradas(nullptr, DM()->IBDatabase(), ctx);
+    return new c::TFrmEntradas(nullptr, cx.Db(), ctx);
 }
 
 }  // namespace
 
-void RegistraFormsCompras() {
-    RegistraForm("TFrmEntradas", [] { return NovaEntrada(); });
-    RegistraForm("TFrmConsEntrada", [] {
+void RegistraFormsCompras(const ContextoForms& cx) {
+    RegistraForm("TFrmEntradas", [cx] { return NovaEntrada(cx); });
+    RegistraForm("TFrmConsEntrada", [cx] {
         return new c::TFrmConsEntrada(
-            nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp,
-            [](int cod) {
-                auto* e = NovaEntrada();
+            nullptr, cx.Db(), cx.CodEmp(),
+            [cx](int cod) {
+                auto* e = NovaEntrada(cx);
                 e->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
                 e->Preenche(cod);
                 e->SetTag(1);
                 e->Show();
             },
-            [](int cod) {
-                c::TFrmItensEntradas i(nullptr, DM()->IBDatabase());
+            [cx](int cod) {
+                c::TFrmItensEntradas i(nullptr, cx.Db());
                 i.SetTag(3);
                 i.Mostra(cod);
                 i.ShowModal();
             });
     });
-    RegistraForm("TFrmRegEntradas", [] { return new c::TFrmRegEntradas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmRelEntradas", [] {
-        return new c::TFrmRelEntradas(nullptr, DM()->IBDatabase(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp},
-                                      DM()->sessao.CodEmp,
-                                      [] { return new products::TFrmConsFor(nullptr, DM()->IBDatabase()); });
+    RegistraForm("TFrmRegEntradas", [cx] { return new c::TFrmRegEntradas(nullptr, cx.Db(), cx.CodEmp()); });
+    RegistraForm("TFrmRelEntradas", [cx] {
+        return new c::TFrmRelEntradas(nullptr, cx.Db(), Relatorio(cx),
+                                      cx.CodEmp(),
+                                      [cx] { return new products::TFrmConsFor(nullptr, cx.Db()); });
     });
 }
 

@@ -5,6 +5,10 @@
 
 namespace backoffice {
 
+struct ContextoForms;
+
+purchases::ContextoImportacao ContextoImportacaoDoPrograma(const ContextoForms& cx);
+// The same with the program's own context (the start-up's data module).
 purchases::ContextoImportacao ContextoImportacaoDoPrograma();
 
 }  // namespace backoffice

@@ -1,6 +1,7 @@
 // The EFD Contribuições run in the menu's form registry (ribbon "Sped PIS/Cofins"), on
 // the start-up's TDMefd; the company register opens the settings window itself.
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
+#include "backoffice/base/ini.h"
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/fiscal/efd_contrib_form.h>
@@ -17,7 +18,7 @@ namespace {
 // dovuzazodav.ini [EFD] PASTA_SPED_PIS_COFINS, a Windows or local folder; the
 // default is the folder the files always went to, under the data folder.
 std::string PastaSpedPisCofins() {
-    const std::string v = platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "EFD", "PASTA_SPED_PIS_COFINS"));
+    const std::string v = platform::util::Trim(LeIni("dovuzazodav.ini", "EFD", "PASTA_SPED_PIS_COFINS"));
     if (v.empty()) return fiscal::PastaPadraoEfdContrib();
     return platform::sys::IncludeTrailingPathDelimiter(platform::sys::MapWindowsPath(v));
 }
@@ -31,9 +32,9 @@ fiscal::TDMefd& ModuloEfd() {
 
 }  // namespace
 
-void RegistraFormsEfdContrib() {
-    RegistraForm("TfrmSpedPis", [] {
-        return new fiscal::TfrmSpedPis(nullptr, DM()->IBDatabase(), ModuloEfd(), DM()->sessao.CodEmp,
+void RegistraFormsEfdContrib(const ContextoForms& cx) {
+    RegistraForm("TfrmSpedPis", [cx] {
+        return new fiscal::TfrmSpedPis(nullptr, cx.Db(), ModuloEfd(), cx.CodEmp(),
                                        PastaSpedPisCofins());
     });
 }

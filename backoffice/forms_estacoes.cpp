@@ -1,7 +1,7 @@
 // The station settings in the menu's form registry: the stations register
 // and lookup, the restaurant print locations, the fuel-station settings and
 // the quick-key groups.
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/stations/caixas_form.h>
@@ -17,27 +17,19 @@ namespace {
 
 namespace st = stations;
 
-void AbreModal(const std::string& classe, int tag) {
-    AberturaForm a;
-    a.classe = classe;
-    a.modo = Modo::Modal;
-    a.tag = tag;
-    AbreForm(a);
-}
-
-st::ContextoEstacoes Contexto() {
-    return {DM()->IBDatabase(), DM()->sessao.CodEmp, AbreModal, [] { return platform::report::availablePrinters(); }};
+st::ContextoEstacoes Contexto(const ContextoForms& cx) {
+    return {cx.Db(), cx.CodEmp(), AbreModal, [] { return platform::report::availablePrinters(); }};
 }
 
 }  // namespace
 
-void RegistraFormsEstacoes() {
-    RegistraForm("TFrmCadCaixa", [] { return new st::TFrmCadCaixa(nullptr, Contexto()); });
-    RegistraForm("TFrmConsCaixa", [] { return st::CriaTFrmConsCaixa(nullptr, Contexto()); });
-    RegistraForm("TfrmRestLocaisImpressao", [] { return new st::TfrmRestLocaisImpressao(nullptr, Contexto()); });
-    RegistraForm("TfrmConfigPostos", [] { return new st::TfrmConfigPostos(nullptr, Contexto()); });
-    RegistraForm("TfrmCadTeclasAtalho", [] { return new st::TfrmCadTeclasAtalho(nullptr, Contexto()); });
-    st::RegistraReceptoresCaixa(Contexto);
+void RegistraFormsEstacoes(const ContextoForms& cx) {
+    RegistraForm("TFrmCadCaixa", [cx] { return new st::TFrmCadCaixa(nullptr, Contexto(cx)); });
+    RegistraForm("TFrmConsCaixa", [cx] { return st::CriaTFrmConsCaixa(nullptr, Contexto(cx)); });
+    RegistraForm("TfrmRestLocaisImpressao", [cx] { return new st::TfrmRestLocaisImpressao(nullptr, Contexto(cx)); });
+    RegistraForm("TfrmConfigPostos", [cx] { return new st::TfrmConfigPostos(nullptr, Contexto(cx)); });
+    RegistraForm("TfrmCadTeclasAtalho", [cx] { return new st::TfrmCadTeclasAtalho(nullptr, Contexto(cx)); });
+    st::RegistraReceptoresCaixa([cx] { return Contexto(cx); });
 }
 
 }  // namespace backoffice

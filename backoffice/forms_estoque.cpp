@@ -1,6 +1,6 @@
 // The stock, product and sales report forms and the register lists in the
 // menu's form registry.
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/products/consulta_produto_form.h>
@@ -20,11 +20,11 @@ public:
 };
 }  // namespace
 
-void RegistraFormsEstoque() {
+void RegistraFormsEstoque(const ContextoForms& cx) {
     namespace s = stock;
-    const auto ctx = [] {
-        auto& db = DM()->IBDatabase();
-        return s::ContextoRelEstoque{db, {db.DefaultTransaction(), DM()->sessao.RazaoEmp}, DM()->sessao.CodEmp};
+    const auto ctx = [cx] {
+        auto& db = cx.Db();
+        return s::ContextoRelEstoque{db, {db.DefaultTransaction(), cx.RazaoEmp()}, cx.CodEmp()};
     };
     auto registra = [ctx](const char* classe, auto cria) {
         RegistraForm(classe, [ctx, cria] { return cria(ctx()); });

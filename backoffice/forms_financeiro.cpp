@@ -1,8 +1,10 @@
 // The finance and sales registers in the menu's form registry, with the
 // receivers of the consult menu's lookups that open their register.
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
+#include "backoffice/base/ini.h"
+#include "backoffice/forms_relatorios.h"
 #include "backoffice/menu_registry.h"
-#include "backoffice/nfe_setup.h"
+#include "backoffice/base/nfe_setup.h"
 
 #include <backoffice/finance/bancos_form.h>
 #include <backoffice/finance/caixa_form.h>
@@ -45,10 +47,10 @@ namespace backoffice {
 namespace {
 
 // Bank accounts, the cash book and payables.
-void RegistraFormsBancosPagar() {
+void RegistraFormsBancosPagar(const ContextoForms& cx) {
     namespace f = finance;
-    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
-    auto emp = [] { return DM()->sessao.CodEmp; };
+    const common::Banco db = cx.banco;
+    auto emp = [cx] { return cx.CodEmp(); };
     auto janelas = [db] {
         return f::JanelasPagar{[db] { return new products::TFrmConsFor(nullptr, db()); },
                                [] {
@@ -72,18 +74,18 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmSaldoCC", [db] { return new f::TFrmSaldoCC(nullptr, db()); });
     RegistraForm("TfrmAbreFecha_Caixa", [db, emp] { return new f::TfrmAbreFecha_Caixa(nullptr, db(), emp()); });
     // The cash book's deletions ask through the program's deletion-password prompt.
-    RegistraForm("TFrm_LancaFluxo", [db, emp] {
-        return new f::TFrm_LancaFluxo(nullptr, db(), emp(), sales::PedeSenhaDeExclusao, DM()->sessao.CodUsu);
+    RegistraForm("TFrm_LancaFluxo", [cx, db, emp] {
+        return new f::TFrm_LancaFluxo(nullptr, db(), emp(), sales::PedeSenhaDeExclusao, cx.CodUsu());
     });
     RegistraForm("TFrmContasPagar",
                  [db, emp, janelas] { return new f::TFrmContasPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmContasPagarPag",
                  [db, emp, janelas] { return new f::TFrmContasPagarPag(nullptr, db(), emp(), janelas()); });
-    auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
+    auto ctx = [cx] { return Relatorio(cx); };
     RegistraForm("TFrmRelExtratoCC", [db, emp, ctx] { return new f::TFrmRelExtratoCC(nullptr, db(), ctx(), emp()); });
     RegistraForm("TFrmRelContasAPagar", [db, emp, ctx, janelas] {
         return new f::TFrmRelContasAPagar(nullptr, db(), ctx(), emp(), janelas(),
-                                          TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL"));
+                                          LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL"));
     });
     RegistraForm("TFrmRelPagas", [db, emp, ctx, janelas] { return new f::TFrmRelPagas(nullptr, db(), ctx(), emp(), janelas()); });
     RegistraForm("TFrmRelExtratoFor",
@@ -91,14 +93,14 @@ void RegistraFormsBancosPagar() {
     RegistraForm("TFrmConsCCChequesAberto", [db] { return new f::TFrmConsCCChequesAberto(nullptr, db()); });
     RegistraForm("TFrmRelCCAberto", [db, emp, ctx] { return new f::TFrmRelCCAberto(nullptr, db(), ctx(), emp()); });
     RegistraForm("TFrmConsLancCaixa",
-                 [db, emp] { return new f::TFrmConsLancCaixa(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
+                 [cx, db, emp] { return new f::TFrmConsLancCaixa(nullptr, db(), emp(), cx.RazaoEmp()); });
     RegistraForm("TFrmConsLancPagar",
                  [db, emp, janelas] { return new f::TFrmConsLancPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmConsPagar", [db, emp, janelas] { return new f::TFrmConsPagar(nullptr, db(), emp(), janelas()); });
     RegistraForm("TFrmRepasseCheque",
-                 [db, emp] { return new f::TFrmRepasseCheque(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
+                 [cx, db, emp] { return new f::TFrmRepasseCheque(nullptr, db(), emp(), cx.RazaoEmp()); });
     RegistraForm("TFrmConsRepasse",
-                 [db, emp] { return new f::TFrmConsRepasse(nullptr, db(), emp(), DM()->sessao.RazaoEmp); });
+                 [cx, db, emp] { return new f::TFrmConsRepasse(nullptr, db(), emp(), cx.RazaoEmp()); });
     f::RegistraReceptoresBancos(db);
     // The purchase entry's "Finalizar" leads here (its right "I" on M005 already asked).
     purchases::DefineLancamentoContasPagar([db, emp](const purchases::PropostaContasPagar& p) {
@@ -109,66 +111,66 @@ void RegistraFormsBancosPagar() {
 }
 
 // Card receivables. TFrmDadosAdm is made by the sale closing with its sale.
-void RegistraFormsCartao() {
+void RegistraFormsCartao(const ContextoForms& cx) {
     namespace f = finance;
-    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
-    auto emp = [] { return DM()->sessao.CodEmp; };
-    RegistraForm("TFrmLancCTRADM", [db, emp] { return new f::TFrmLancCTRADM(nullptr, db(), emp(), DM()->sessao.CodCaixa); });
+    const common::Banco db = cx.banco;
+    auto emp = [cx] { return cx.CodEmp(); };
+    RegistraForm("TFrmLancCTRADM", [cx, db, emp] { return new f::TFrmLancCTRADM(nullptr, db(), emp(), cx.CodCaixa()); });
     RegistraForm("TFrmRECADM", [db, emp] { return new f::TFrmRECADM(nullptr, db(), emp()); });
     RegistraForm("TFrmDuplicataADM", [db, emp] { return new f::TFrmDuplicataADM(nullptr, db(), emp()); });
     RegistraForm("TFrmConsAdmCartaoCred", [db, emp] { return new f::TFrmConsAdmCartaoCred(nullptr, db(), emp()); });
-    RegistraForm("TFrmRelContasReceberCartao", [db, emp] {
+    RegistraForm("TFrmRelContasReceberCartao", [cx, db, emp] {
         return new f::TFrmRelContasReceberCartao(
-            nullptr, db(), reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}, emp());
+            nullptr, db(), Relatorio(cx), emp());
     });
 }
 
 // The agreement closing, the cash-flow, receivables and average-term reports, staff vouchers
 // and the accounting entries.
-void RegistraFormsConvenio() {
+void RegistraFormsConvenio(const ContextoForms& cx) {
     namespace f = finance;
-    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
-    auto janelas = [db] {
+    const common::Banco db = cx.banco;
+    auto janelas = [cx, db] {
         return f::JanelasConvenio{[db](int tag) -> platform::ui::Form* {
                                       auto* c = sales::CriaTFrmConsConvenio(nullptr, db());
                                       c->SetTag(tag);
                                       return c;
                                   },
-                                  [db](int tag) -> platform::ui::Form* {
-                                      return sales::CriaTFrmConsCli(nullptr, db(), tag, DM()->sessao.CodEmp);
+                                  [cx, db](int tag) -> platform::ui::Form* {
+                                      return sales::CriaTFrmConsCli(nullptr, db(), tag, cx.CodEmp());
                                   }};
     };
-    auto ctx = [] { return reports::ContextoRelatorio{DM()->IBTransaction(), DM()->sessao.RazaoEmp}; };
-    RegistraForm("TFrmRecConvenio", [db, janelas] {
-        return new f::TFrmRecConvenio(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, janelas());
+    auto ctx = [cx] { return Relatorio(cx); };
+    RegistraForm("TFrmRecConvenio", [cx, db, janelas] {
+        return new f::TFrmRecConvenio(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), janelas());
     });
-    RegistraForm("TFrmRelConv", [db, ctx, janelas] {
-        return new f::TFrmRelConv(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+    RegistraForm("TFrmRelConv", [cx, db, ctx, janelas] {
+        return new f::TFrmRelConv(nullptr, db(), ctx(), cx.CodEmp(), janelas());
     });
     RegistraForm("TFrmRelCliConv", [db, ctx, janelas] { return new f::TFrmRelCliConv(nullptr, db(), ctx(), janelas()); });
     RegistraForm("TfrmRelFluxoSel",
-                 [db] { return new f::TfrmRelFluxoSel(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.RazaoEmp); });
+                 [cx, db] { return new f::TfrmRelFluxoSel(nullptr, db(), cx.CodEmp(), cx.RazaoEmp()); });
     RegistraForm("TFrmRelMovFluxoCaixa",
-                 [db, ctx] { return new f::TFrmRelMovFluxoCaixa(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmRelCTR", [db, ctx, janelas] {
-        return new f::TFrmRelCTR(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+                 [cx, db, ctx] { return new f::TFrmRelMovFluxoCaixa(nullptr, db(), ctx(), cx.CodEmp()); });
+    RegistraForm("TFrmRelCTR", [cx, db, ctx, janelas] {
+        return new f::TFrmRelCTR(nullptr, db(), ctx(), cx.CodEmp(), janelas());
     });
     RegistraForm("TFrmRelAReceberRes",
-                 [db, ctx] { return new f::TFrmRelAReceberRes(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
+                 [cx, db, ctx] { return new f::TFrmRelAReceberRes(nullptr, db(), ctx(), cx.CodEmp()); });
     RegistraForm("TFrmRelCTREmitidas",
-                 [db, ctx] { return new f::TFrmRelCTREmitidas(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmRelRecebimento", [db, ctx, janelas] {
-        return new f::TFrmRelRecebimento(nullptr, db(), ctx(), DM()->sessao.CodEmp, janelas());
+                 [cx, db, ctx] { return new f::TFrmRelCTREmitidas(nullptr, db(), ctx(), cx.CodEmp()); });
+    RegistraForm("TFrmRelRecebimento", [cx, db, ctx, janelas] {
+        return new f::TFrmRelRecebimento(nullptr, db(), ctx(), cx.CodEmp(), janelas());
     });
-    RegistraForm("TFrmRelPMV", [db, ctx] { return new f::TFrmRelPMV(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmRelAMR", [db, ctx] { return new f::TFrmRelAMR(nullptr, db(), ctx(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmCadVales", [db] { return new f::TFrmCadVales(nullptr, db(), DM()->sessao.CodEmp); });
+    RegistraForm("TFrmRelPMV", [cx, db, ctx] { return new f::TFrmRelPMV(nullptr, db(), ctx(), cx.CodEmp()); });
+    RegistraForm("TFrmRelAMR", [cx, db, ctx] { return new f::TFrmRelAMR(nullptr, db(), ctx(), cx.CodEmp()); });
+    RegistraForm("TFrmCadVales", [cx, db] { return new f::TFrmCadVales(nullptr, db(), cx.CodEmp()); });
     RegistraForm("TFrmValesBaixa", [db] { return new f::TFrmValesBaixa(nullptr, db()); });
     RegistraForm("TFrmCancelaBaixaVale", [db] { return new f::TFrmCancelaBaixaVale(nullptr, db()); });
     // The receivable entry's accounting entries, after each save when the company keeps them.
-    f::Ganchos().lancamentoContabil = [db](int codCtr, int seq, platform::sys::TDateTime data,
+    f::Ganchos().lancamentoContabil = [cx, db](int codCtr, int seq, platform::sys::TDateTime data,
                                            platform::sys::Currency total) {
-        f::TFrmLancContabil l(nullptr, db(), DM()->sessao.CodEmp);
+        f::TFrmLancContabil l(nullptr, db(), cx.CodEmp());
         l.SetTag(0);
         l.SetCaption("Lançamentos Contábeis - Contas a Receber");
         l.Define(codCtr, seq, data, total);
@@ -178,10 +180,10 @@ void RegistraFormsConvenio() {
 
 }  // namespace
 
-void RegistraFormsFinanceiro() {
+void RegistraFormsFinanceiro(const ContextoForms& cx) {
     namespace f = finance;
     namespace v = sales;
-    const common::Banco db = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    const common::Banco db = cx.banco;
     RegistraForm("TFrmCadTipoCobranca", [db] { return new f::TFrmCadTipoCobranca(nullptr, db()); });
     RegistraForm("TFrmCadClassifContasReceber", [db] { return new f::TFrmCadClassifContasReceber(nullptr, db()); });
     RegistraForm("TFrmCadTipoDoc", [db] { return new f::TFrmCadTipoDoc(nullptr, db()); });
@@ -199,38 +201,38 @@ void RegistraFormsFinanceiro() {
     RegistraForm("TFrmCadClassifCliente", [db] { return new v::TFrmCadClassifCliente(nullptr, db()); });
     RegistraForm("TFrmConsTipoVenda", [db] { return v::CriaTFrmConsTipoVenda(nullptr, db()); });
     RegistraForm("TFrmConsConvenio", [db] { return v::CriaTFrmConsConvenio(nullptr, db()); });
-    RegistraForm("TFrmContasRecRec", [db] {
-        return new f::TFrmContasRecRec(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    RegistraForm("TFrmContasRecRec", [cx, db] {
+        return new f::TFrmContasRecRec(nullptr, db(), cx.CodEmp(), cx.CodCaixa());
     });
-    RegistraForm("TFrmLancContasReceber", [db] {
-        return new f::TFrmLancContasReceber(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    RegistraForm("TFrmLancContasReceber", [cx, db] {
+        return new f::TFrmLancContasReceber(nullptr, db(), cx.CodEmp(), cx.CodCaixa());
     });
-    RegistraForm("TFrmConsContasRec", [db] { return new f::TFrmConsContasRec(nullptr, db(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmConsLancReceber", [db] { return new f::TFrmConsLancReceber(nullptr, db(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmCadCheque", [db] {
-        return new f::TFrmCadCheque(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa, DM()->sessao.CodUsu);
+    RegistraForm("TFrmConsContasRec", [cx, db] { return new f::TFrmConsContasRec(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmConsLancReceber", [cx, db] { return new f::TFrmConsLancReceber(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmCadCheque", [cx, db] {
+        return new f::TFrmCadCheque(nullptr, db(), cx.CodEmp(), cx.CodCaixa(), cx.CodUsu());
     });
-    RegistraForm("TFrmConsCheques", [db] { return new f::TFrmConsCheques(nullptr, db(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmRelCheque", [db] {
-        return new f::TFrmRelCheque(nullptr, db(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp}, DM()->sessao.CodEmp);
+    RegistraForm("TFrmConsCheques", [cx, db] { return new f::TFrmConsCheques(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TFrmRelCheque", [cx, db] {
+        return new f::TFrmRelCheque(nullptr, db(), Relatorio(cx), cx.CodEmp());
     });
-    RegistraForm("TFrmDeposito", [db] {
-        return new f::TFrmDeposito(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    RegistraForm("TFrmDeposito", [cx, db] {
+        return new f::TFrmDeposito(nullptr, db(), cx.CodEmp(), cx.CodCaixa());
     });
-    RegistraForm("TfrmCadSacadoBoleto", [db] { return new f::TfrmCadSacadoBoleto(nullptr, db(), DM()->sessao.CodEmp); });
-    RegistraForm("TfrmConsSacado", [db] { return f::CriaTfrmConsSacado(nullptr, db(), DM()->sessao.CodEmp); });
-    f::RegistraReceptoresSacado(db, [] { return DM()->sessao.CodEmp; });
+    RegistraForm("TfrmCadSacadoBoleto", [cx, db] { return new f::TfrmCadSacadoBoleto(nullptr, db(), cx.CodEmp()); });
+    RegistraForm("TfrmConsSacado", [cx, db] { return f::CriaTfrmConsSacado(nullptr, db(), cx.CodEmp()); });
+    f::RegistraReceptoresSacado(db, [cx] { return cx.CodEmp(); });
     // Remittances and returns load the issuer into the data module's boleto component.
-    const f::CarregaCedente carregaCedente = [](int cedente) -> boleto::TOrviBoleto* {
-        TDMFiscal* fiscal = DMFiscal();
+    const f::CarregaCedente carregaCedente = [cx](int cedente) -> boleto::TOrviBoleto* {
+        TDMFiscal* fiscal = cx.fiscal();
         if (!fiscal || !fiscal->SetarCedente(cedente)) return nullptr;
         return &fiscal->Boleto;
     };
-    RegistraForm("TFrmCTRDuplicata", [db] {
-        return new f::TFrmCTRDuplicata(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodCaixa);
+    RegistraForm("TFrmCTRDuplicata", [cx, db] {
+        return new f::TFrmCTRDuplicata(nullptr, db(), cx.CodEmp(), cx.CodCaixa());
     });
-    RegistraForm("TfrmGerenciaRemessas", [db, carregaCedente] {
-        return new f::TfrmGerenciaRemessas(nullptr, db(), DM()->sessao.CodEmp, carregaCedente);
+    RegistraForm("TfrmGerenciaRemessas", [cx, db, carregaCedente] {
+        return new f::TfrmGerenciaRemessas(nullptr, db(), cx.CodEmp(), carregaCedente);
     });
     // What the receivables open of the customer and cheque areas, as the menu opens them.
     auto abre = [](const char* classe, Modo modo, int tag) {
@@ -252,12 +254,12 @@ void RegistraFormsFinanceiro() {
         if (auto* cad = dynamic_cast<v::TFrmCadCli*>(AbreForm(a))) cad->MudaCadastro(codCli);
     };
     // The customer lookup takes the opener's Tag from its code field.
-    f::Ganchos().consultaCliente = [db]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 0, DM()->sessao.CodEmp); };
-    f::Ganchos().alteraSituacao = [db](int codCli) {
-        return v::AlteraSituacaoCliente(nullptr, db(), DM()->sessao.CodEmp, DM()->sessao.CodUsu, codCli);
+    f::Ganchos().consultaCliente = [cx, db]() -> platform::ui::Form* { return v::CriaTFrmConsCli(nullptr, db(), 0, cx.CodEmp()); };
+    f::Ganchos().alteraSituacao = [cx, db](int codCli) {
+        return v::AlteraSituacaoCliente(nullptr, db(), cx.CodEmp(), cx.CodUsu(), codCli);
     };
-    f::Ganchos().imprimeBoletos = [](int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche) {
-        TDMFiscal* fiscal = DMFiscal();
+    f::Ganchos().imprimeBoletos = [cx](int cedente, const std::function<std::string(boleto::TOrviBoleto&)>& preenche) {
+        TDMFiscal* fiscal = cx.fiscal();
         if (!fiscal || !fiscal->SetarCedente(cedente)) return;
         if (!preenche(fiscal->Boleto).empty() || fiscal->Boleto.ListadeBoletos().Count() == 0) return;
         // A PDF the clerk opens, prints or sends: a station may have no printer at all.
@@ -273,9 +275,9 @@ void RegistraFormsFinanceiro() {
         }
     };
     f::RegistraReceptoresDoMenu(db);
-    RegistraFormsBancosPagar();
-    RegistraFormsCartao();
-    RegistraFormsConvenio();
+    RegistraFormsBancosPagar(cx);
+    RegistraFormsCartao(cx);
+    RegistraFormsConvenio(cx);
     v::RegistraReceptoresDoMenu(db);
 }
 

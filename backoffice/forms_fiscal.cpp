@@ -1,5 +1,6 @@
 // The fiscal-file forms in the menu's form registry.
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
+#include "backoffice/base/ini.h"
 #include "backoffice/menu_registry.h"
 
 #include <backoffice/fiscal/sintegra.h>
@@ -7,11 +8,11 @@
 
 namespace backoffice {
 
-void RegistraFormsFiscal() {
+void RegistraFormsFiscal(const ContextoForms& cx) {
     // --- Sintegra: the file goes by default to [SINTEGRA] PASTA, under the data folder.
-    RegistraForm("TFrmSintegra", [] {
-        return new fiscal::TFrmSintegra(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp,
-                                        fiscal::PastaSintegra(TDM::LeIni("dovuzazodav.ini", "SINTEGRA", "PASTA")));
+    RegistraForm("TFrmSintegra", [cx] {
+        return new fiscal::TFrmSintegra(nullptr, cx.Db(), cx.CodEmp(),
+                                        fiscal::PastaSintegra(LeIni("dovuzazodav.ini", "SINTEGRA", "PASTA")));
     });
     // --- end Sintegra
 }

@@ -2,8 +2,7 @@
 // cancellation, the exits-book generators and the map and book reports,
 // with what they need of the program (company, company name of the status
 // bar, the data module's default transaction).
-#include "backoffice/dm.h"
-#include "backoffice/menu_registry.h"
+#include "backoffice/forms_relatorios.h"
 
 #include <backoffice/fiscal/cancela_nf_form.h>
 #include <backoffice/fiscal/reg_saidas_form.h>
@@ -13,48 +12,30 @@
 
 namespace backoffice {
 
-namespace {
-
-reports::ContextoRelatorio Relatorio() { return {DM()->IBTransaction(), DM()->sessao.RazaoEmp}; }
-
-}  // namespace
-
-void RegistraFormsFiscalLivros() {
-    RegistraForm("TFrmCancNotaFiscal", [] {
-        return new fiscal::TFrmCancNotaFiscal(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp,
+void RegistraFormsFiscalLivros(const ContextoForms& cx) {
+    RegistraForm("TFrmCancNotaFiscal", [cx] {
+        return new fiscal::TFrmCancNotaFiscal(nullptr, cx.Db(), cx.CodEmp(),
                                               fiscal::ArquivoLogCancelamento());
     });
     RegistraForm("TFrmGerarRegSaidas",
-                 [] { return new fiscal::TFrmGerarRegSaidas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmGerarRegSaidasMapaResumo", [] {
-        return new fiscal::TFrmGerarRegSaidasMapaResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+                 [cx] { return new fiscal::TFrmGerarRegSaidas(nullptr, cx.Db(), cx.CodEmp()); });
+    RegistraForm("TFrmGerarRegSaidasMapaResumo", [cx] {
+        return new fiscal::TFrmGerarRegSaidasMapaResumo(nullptr, cx.Db(), cx.CodEmp());
     });
-    RegistraForm("TFrmRelMapaResumo", [] {
+    RegistraForm("TFrmRelMapaResumo", [cx] {
         // The station's matrix output: the preview first, or straight to its port.
-        return new fiscal::TFrmRelMapaResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp,
+        return new fiscal::TFrmRelMapaResumo(nullptr, cx.Db(), cx.CodEmp(),
                                              [](platform::ui::Component* dono, const common::TMatriz& pagina) {
                                                  finance::SaidaMatriz(dono, "Mapa Resumo", pagina,
                                                                       common::LeSaidaMatricial(), false);
                                              });
     });
-    RegistraForm("TFrmRelResumoMapa", [] {
-        return new fiscal::TFrmRelResumoMapa(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmRelMapaDetalhado", [] {
-        return new fiscal::TFrmRelMapaDetalhado(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmRelRegEntradas", [] {
-        return new fiscal::TFrmRelRegEntradas(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmRelRegSaidas", [] {
-        return new fiscal::TFrmRelRegSaidas(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmRelApuracaoICMS", [] {
-        return new fiscal::TFrmRelApuracaoICMS(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
-    });
-    RegistraForm("TFrmConsNFCFOP", [] {
-        return new fiscal::TFrmConsNFCFOP(nullptr, DM()->IBDatabase(), Relatorio(), DM()->sessao.CodEmp);
-    });
+    RegistraRelatorio<fiscal::TFrmRelResumoMapa>(cx, "TFrmRelResumoMapa");
+    RegistraRelatorio<fiscal::TFrmRelMapaDetalhado>(cx, "TFrmRelMapaDetalhado");
+    RegistraRelatorio<fiscal::TFrmRelRegEntradas>(cx, "TFrmRelRegEntradas");
+    RegistraRelatorio<fiscal::TFrmRelRegSaidas>(cx, "TFrmRelRegSaidas");
+    RegistraRelatorio<fiscal::TFrmRelApuracaoICMS>(cx, "TFrmRelApuracaoICMS");
+    RegistraRelatorio<fiscal::TFrmConsNFCFOP>(cx, "TFrmConsNFCFOP");
 }
 
 }  // namespace backoffice

@@ -1,8 +1,7 @@
 // The tax reports in the menu's form registry: invoices and their text
 // export, PIS/COFINS, ICMS groups, beverages and tobacco, and the entries
 // and exits register, each on the data module's transaction and company.
-#include "backoffice/dm.h"
-#include "backoffice/menu_registry.h"
+#include "backoffice/forms_relatorios.h"
 
 #include <backoffice/fiscal/entrada_saida_form.h>
 #include <backoffice/fiscal/export_nf.h>
@@ -11,27 +10,18 @@
 
 namespace backoffice {
 
-namespace {
-reports::ContextoRelatorio Contexto() { return {DM()->IBTransaction(), DM()->sessao.RazaoEmp}; }
-// A report form of the signed-in company on the data module's transaction.
-template <class F>
-void Registra(const char* classe) {
-    RegistraForm(classe, [] { return new F(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp); });
-}
-}  // namespace
-
-void RegistraFormsFiscalRelatorios() {
-    RegistraForm("TFrmRelNF", [] {
-        auto* f = new fiscal::TFrmRelNF(nullptr, DM()->IBDatabase(), Contexto(), DM()->sessao.CodEmp);
+void RegistraFormsFiscalRelatorios(const ContextoForms& cx) {
+    RegistraForm("TFrmRelNF", [cx] {
+        auto* f = new fiscal::TFrmRelNF(nullptr, cx.Db(), Relatorio(cx), cx.CodEmp());
         f->PastaExportacao = fiscal::PastaExportacaoNF();
         return f;
     });
-    Registra<fiscal::TFrmRelPisCofins>("TFrmRelPisCofins");
-    Registra<fiscal::TFrmIsentasPisEntradas>("TFrmIsentasPisEntradas");
-    Registra<fiscal::TFrmApuracaoPisCofins>("TFrmApuracaoPisCofins");
-    Registra<fiscal::TFrmRelVendasGrupoICMS>("TFrmRelVendasGrupoICMS");
-    Registra<fiscal::TFrmRelBebidasFumo>("TFrmRelBebidasFumo");
-    Registra<fiscal::TFrmRelEntradaSaida>("TFrmRelEntradaSaida");
+    RegistraRelatorio<fiscal::TFrmRelPisCofins>(cx, "TFrmRelPisCofins");
+    RegistraRelatorio<fiscal::TFrmIsentasPisEntradas>(cx, "TFrmIsentasPisEntradas");
+    RegistraRelatorio<fiscal::TFrmApuracaoPisCofins>(cx, "TFrmApuracaoPisCofins");
+    RegistraRelatorio<fiscal::TFrmRelVendasGrupoICMS>(cx, "TFrmRelVendasGrupoICMS");
+    RegistraRelatorio<fiscal::TFrmRelBebidasFumo>(cx, "TFrmRelBebidasFumo");
+    RegistraRelatorio<fiscal::TFrmRelEntradaSaida>(cx, "TFrmRelEntradaSaida");
 }
 
 }  // namespace backoffice

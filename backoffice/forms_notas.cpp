@@ -2,10 +2,12 @@
 // program: the company, the NF-e of a note through the data module's fiscal
 // components (the contingency justification asked in a small box) and the
 // forms opened by class.
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
+#include "backoffice/base/ini.h"
 #include "backoffice/forms_notas.h"
+#include "backoffice/forms_relatorios.h"
 #include "backoffice/menu_registry.h"
-#include "backoffice/nfe_setup.h"
+#include "backoffice/base/nfe_setup.h"
 
 #include <backoffice/purchases/nota_forms.h>
 #include <backoffice/purchases/nota_nfe.h>
@@ -55,70 +57,64 @@ std::string PedeJustificativa() {
     return f.ShowModal() == ui::mrOk ? e->Text() : std::string();
 }
 
-void Emite(int codNf) {
+void Emite(const ContextoForms& cx, int codNf) {
     bp::AmbienteNFe amb;
     amb.mensagem = [](const std::string& m) { ui::ShowMessage(m); };
     amb.justificativa = PedeJustificativa;
     // The status handler marks this note as the component reports its phases.
-    DM()->sessao.CodNFeEnvio = codNf;
+    cx.sessao()->CodNFeEnvio = codNf;
     try {
-        bp::EmiteNFe(*DM(), *DMFiscal(), codNf, amb);
+        bp::EmiteNFe(cx.modulo(), *cx.fiscal(), codNf, amb);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
 }
 
-bp::ContextoNota Contexto() {
+bp::ContextoNota Contexto(const ContextoForms& cx) {
     bp::ContextoNota ctx;
-    ctx.codEmp = DM()->sessao.CodEmp;
-    ctx.caixa = DM()->sessao.CodCaixa;
-    ctx.abreForm = [](const std::string& classe, int tag) {
-        AberturaForm a;
-        a.classe = classe;
-        a.modo = Modo::Modal;
-        a.tag = tag;
-        AbreForm(a);
-    };
-    ctx.tipoEmp = DM()->sessao.TipoEmp;
-    ctx.emiteNFe = Emite;
-    ctx.imprimeMatricial = [](int codNf) {
+    ctx.codEmp = cx.CodEmp();
+    ctx.caixa = cx.CodCaixa();
+    ctx.abreForm = AbreModal;
+    ctx.tipoEmp = cx.TipoEmp();
+    ctx.emiteNFe = [cx](int codNf) { Emite(cx, codNf); };
+    ctx.imprimeMatricial = [cx](int codNf) {
         try {
-            bp::ImprimeNotaMatricial(DM()->IBDatabase(), codNf,
-                                     TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL"));
+            bp::ImprimeNotaMatricial(cx.Db(), codNf,
+                                     LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL"));
         } catch (const std::exception& e) {
             ui::ShowMessage(e.what());
         }
     };
-    ctx.pastasNFe = [] {
-        auto& c = DMFiscal()->OrviNFe1.Configuracoes();
-        return bp::PastasNota{c.Arquivos().PathNFe, c.Arquivos().PathSalvar(), DMFiscal()->OrviDanfe.PathPDF()};
+    ctx.pastasNFe = [cx] {
+        auto& c = cx.fiscal()->OrviNFe1.Configuracoes();
+        return bp::PastasNota{c.Arquivos().PathNFe, c.Arquivos().PathSalvar(), cx.fiscal()->OrviDanfe.PathPDF()};
     };
-    ctx.enviaEmail = [](const bp::EmailNota& e) {
-        DMFiscal()->OrviNFe1.NotasFiscais.Clear();
-        DMFiscal()->OrviNFe1.NotasFiscais.LoadFromFile(e.xml);
-        common::TFrmSendEmail f(nullptr, DM()->IBDatabase(), DM()->sessao.CodUsu);
+    ctx.enviaEmail = [cx](const bp::EmailNota& e) {
+        cx.fiscal()->OrviNFe1.NotasFiscais.Clear();
+        cx.fiscal()->OrviNFe1.NotasFiscais.LoadFromFile(e.xml);
+        common::TFrmSendEmail f(nullptr, cx.Db(), cx.CodUsu());
         f.EdtPara->SetText(e.para);
         f.LbAnexos->Items().Add(e.xml);
         f.LbAnexos->Items().Add(e.pdf);
         f.CodNFeAtual = e.codNf;
-        f.MarcaEnviado = [](int cod) { DMFiscal()->AtualizaStatusNfe(cod, "STATUS_EMAIL", "NULL"); };
+        f.MarcaEnviado = [cx](int cod) { cx.fiscal()->AtualizaStatusNfe(cod, "STATUS_EMAIL", "NULL"); };
         f.ShowModal();
     };
-    ctx.mostraRegistro = [](int codigo, bool entradas) {
+    ctx.mostraRegistro = [cx](int codigo, bool entradas) {
         if (entradas) {
-            bp::TFrmRegEntradas f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
-            f.Mostra(bp::LivroEntradasService(DM()->IBDatabase()).Le(codigo));
+            bp::TFrmRegEntradas f(nullptr, cx.Db(), cx.CodEmp());
+            f.Mostra(bp::LivroEntradasService(cx.Db()).Le(codigo));
             f.ShowModal();
             return;
         }
-        if (auto r = bp::LeRegistroSaidas(DM()->IBDatabase(), codigo)) {
-            bp::TFrmRegSaidas f(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp);
+        if (auto r = bp::LeRegistroSaidas(cx.Db(), codigo)) {
+            bp::TFrmRegSaidas f(nullptr, cx.Db(), cx.CodEmp());
             f.Mostra(*r);
             f.ShowModal();
         }
     };
-    ctx.dadosNota = [](const bp::DadosMovimento& d) {
-        bp::TFrmDadosNotaFiscal f(nullptr, DM()->IBDatabase(), Contexto(), d);
+    ctx.dadosNota = [cx](const bp::DadosMovimento& d) {
+        bp::TFrmDadosNotaFiscal f(nullptr, cx.Db(), Contexto(cx), d);
         f.SetTag(static_cast<int>(d.origem));
         f.ShowModal();
     };
@@ -126,13 +122,13 @@ bp::ContextoNota Contexto() {
 }
 
 template <class Form>
-void RegistraOutros(const char* classe, const char* consulta) {
-    RegistraForm(classe, [] { return new Form(nullptr, DM()->IBDatabase(), Contexto()); });
-    RegistraForm(consulta, [] {
+void RegistraOutros(const ContextoForms& cx, const char* classe, const char* consulta) {
+    RegistraForm(classe, [cx] { return new Form(nullptr, cx.Db(), Contexto(cx)); });
+    RegistraForm(consulta, [cx] {
         using Consulta = std::conditional_t<std::is_same_v<Form, bp::TFrmOutrasEntradas>, bp::TFrmConsOutrasEntradas,
                                             bp::TFrmConsOutrasSaidas>;
-        return new Consulta(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, [](const bp::LinhaConsultaOutro& l) {
-            auto* f = new Form(nullptr, DM()->IBDatabase(), Contexto());
+        return new Consulta(nullptr, cx.Db(), cx.CodEmp(), [cx](const bp::LinhaConsultaOutro& l) {
+            auto* f = new Form(nullptr, cx.Db(), Contexto(cx));
             f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
             f->Show();
             f->Mostra(l);
@@ -142,50 +138,50 @@ void RegistraOutros(const char* classe, const char* consulta) {
 
 }  // namespace
 
-bool AbreNotaDaVenda(int codVen) {
+bool AbreNotaDaVenda(const ContextoForms& cx, int codVen) {
     if (!common::Acesso(bp::kAcessoNota, "I")) {
         common::MostraSemPermissao();
         return false;
     }
     bp::VendaParaNota venda;
     try {
-        venda = bp::MovimentoDaVenda(DM()->IBDatabase(), DM()->sessao.CodEmp, codVen);
+        venda = bp::MovimentoDaVenda(cx.Db(), cx.CodEmp(), codVen);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
         return false;
     }
-    venda.dados.tipoEmp = DM()->sessao.TipoEmp;
-    venda.dados.caixa = DM()->sessao.CodCaixa;
-    bp::TFrmDadosNotaFiscal f(nullptr, DM()->IBDatabase(), Contexto(), venda.dados);
+    venda.dados.tipoEmp = cx.TipoEmp();
+    venda.dados.caixa = cx.CodCaixa();
+    bp::TFrmDadosNotaFiscal f(nullptr, cx.Db(), Contexto(cx), venda.dados);
     f.SetTag(static_cast<int>(bp::OrigemNota::Venda));
     f.ShowModal();
     return f.Gerada().codNf > 0;
 }
 
-void RegistraFormsNotas() {
-    RegistraForm("TFrmNotaFiscal", [] { return new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto()); });
-    RegistraForm("TFrmConsNotaFiscal", [] {
-        return new bp::TFrmConsNotaFiscal(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp, [](int codNf) {
-            auto* f = new bp::TFrmNotaFiscal(nullptr, DM()->IBDatabase(), Contexto());
+void RegistraFormsNotas(const ContextoForms& cx) {
+    RegistraForm("TFrmNotaFiscal", [cx] { return new bp::TFrmNotaFiscal(nullptr, cx.Db(), Contexto(cx)); });
+    RegistraForm("TFrmConsNotaFiscal", [cx] {
+        return new bp::TFrmConsNotaFiscal(nullptr, cx.Db(), cx.CodEmp(), [cx](int codNf) {
+            auto* f = new bp::TFrmNotaFiscal(nullptr, cx.Db(), Contexto(cx));
             f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
             f->Mostra(codNf);
             f->Show();
         });
     });
     RegistraForm("TFrmRegSaidas",
-                 [] { return new bp::TFrmRegSaidas(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
+                 [cx] { return new bp::TFrmRegSaidas(nullptr, cx.Db(), cx.CodEmp()); });
     RegistraForm("TFrmMapaResumo",
-                 [] { return new bp::TFrmMapaResumo(nullptr, DM()->IBDatabase(), DM()->sessao.CodEmp); });
-    RegistraForm("TFrmRelOutrasEntradas", [] {
-        return new bp::TFrmRelOutrasEntradas(nullptr, DM()->IBDatabase(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp},
-                                             DM()->sessao.CodEmp);
+                 [cx] { return new bp::TFrmMapaResumo(nullptr, cx.Db(), cx.CodEmp()); });
+    RegistraForm("TFrmRelOutrasEntradas", [cx] {
+        return new bp::TFrmRelOutrasEntradas(nullptr, cx.Db(), Relatorio(cx),
+                                             cx.CodEmp());
     });
-    RegistraForm("TFrmRelOutrasSaidas", [] {
-        return new bp::TFrmRelOutrasSaidas(nullptr, DM()->IBDatabase(), {DM()->IBTransaction(), DM()->sessao.RazaoEmp},
-                                           DM()->sessao.CodEmp);
+    RegistraForm("TFrmRelOutrasSaidas", [cx] {
+        return new bp::TFrmRelOutrasSaidas(nullptr, cx.Db(), Relatorio(cx),
+                                           cx.CodEmp());
     });
-    RegistraOutros<bp::TFrmOutrasEntradas>("TFrmOutrasEntradas", "TFrmConsOutrasEntradas");
-    RegistraOutros<bp::TFrmOutrasSaidas>("TFrmOutrasSaidas", "TFrmConsOutrasSaidas");
+    RegistraOutros<bp::TFrmOutrasEntradas>(cx, "TFrmOutrasEntradas", "TFrmConsOutrasEntradas");
+    RegistraOutros<bp::TFrmOutrasSaidas>(cx, "TFrmOutrasSaidas", "TFrmConsOutrasSaidas");
 }
 
 }  // namespace backoffice

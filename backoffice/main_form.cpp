@@ -3,7 +3,9 @@
 #include "backoffice/admin/admin_forms.h"
 #include "backoffice/admin/admin_service.h"
 #include "backoffice/admin/empresa_forms.h"
-#include "backoffice/dm.h"
+#include "backoffice/base/leituras.h"
+#include "backoffice/company_form.h"
+#include "backoffice/contexto_programa.h"
 #include "backoffice/menu_rights.h"
 
 #include <platform/sys/datetime.h>
@@ -97,7 +99,9 @@ bool TFrmMenu::Is4DigitYear() {
     return platform::sys::DefaultFormatSettings().ShortDateFormat.find("yyyy") != std::string::npos;
 }
 
-TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
+TFrmMenu::TFrmMenu(ui::Component* owner) : TFrmMenu(owner, ContextoDoPrograma()) {}
+
+TFrmMenu::TFrmMenu(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx) {
     SetName("FrmMenu");
     if (!Is4DigitYear()) ui::ShowMessage("Acerte o formato do ano para 4 Dígitos");
     SetCaption("Mirvanel " + GetAppVersion(ui::Application::ExeName()) +
@@ -117,16 +121,8 @@ TFrmMenu::TFrmMenu(ui::Component* owner) : TForm(owner) {
     AdvToolBarPager1->SetAlign(ui::Align::Top);
     AdvToolBarPager1->SetHeight(96);
 
-    LTitulo = new ui::Label(this);
+    LTitulo = TituloDoPrograma(this, this, 20, 24, 140, 400, 40);
     LTitulo->SetName("LTitulo");
-    LTitulo->SetParent(this);
-    ui::Font f;
-    f.size = 20;
-    f.bold = true;
-    f.color = ui::RGB(40, 70, 120);
-    LTitulo->SetFont(f);
-    LTitulo->SetCaption("Mirvanel");
-    LTitulo->SetBounds(24, 140, 400, 40);
 
     StatusBar1 = new ui::StatusBar(this);
     StatusBar1->SetName("SB");
@@ -197,9 +193,9 @@ void TFrmMenu::MontaMenu() {
         if (l.acao == Acao::Form)
             item->OnClick = [linha](ui::Component&) { AbreForm(AberturaDaLinha(*linha)); };
         else if (l.acao == Acao::Sair)
-            item->OnClick = [](ui::Component&) {
+            item->OnClick = [this](ui::Component&) {
                 // Ends at once, without the shut-down dialog and its backup offer.
-                if (DM() && DM()->Conectado()) DM()->IBDatabase().Close();
+                if (cx_.Conectado()) cx_.Db().Close();
                 ui::Application::Terminate();
             };
     }
@@ -319,22 +315,22 @@ void TFrmMenu::FormShow() {
     // A maximised window already spans the screen; resizing it here would keep
     // the designed height where the window system applies the state later.
     if (WindowState() != ui::WindowState::Maximized) SetWidth(ui::Screen::Width());
-    if (DM() && DM()->Conectado() && DM()->sessao.CodUsu != 0) HabilitaMenu(*Menu, DM()->LeDireitosMenu());
+    if (cx_.Conectado() && cx_.CodUsu() != 0) HabilitaMenu(*Menu, LeDireitosMenu(cx_.Db(), cx_.CodUsu()));
     itens_.at("AbreCaixa1")->SetEnabled(true);
     if (common::Acesso("M300", "I")) VerificaContas();
     // First run on the test company: its register opens on the row, altering.
-    if (DM() && DM()->Conectado() && DM()->EmpresaPrecisaCompletar()) {
-        auto* empresa = new admin::TFrmCadEmp(nullptr);  // frees itself when closed
+    if (cx_.Conectado() && EmpresaPrecisaCompletar(cx_.Db())) {
+        auto* empresa = new admin::TFrmCadEmp(nullptr, cx_);  // frees itself when closed
         empresa->vAlterandoPorXML = true;
-        empresa->Preenche(DM()->sessao.CodEmp ? DM()->sessao.CodEmp : 1);
+        empresa->Preenche(cx_.CodEmp() ? cx_.CodEmp() : 1);
         empresa->BtnAlterarClick();
         empresa->ShowModal();
     }
 }
 
 void TFrmMenu::VerificaContas() {
-    if (AbertoResumo || !DM() || !DM()->Conectado()) return;
-    const auto contas = admin::VerificaContasVencidas(*DM(), DM()->sessao.CodEmp, platform::sys::Date());
+    if (AbertoResumo || !cx_.Conectado()) return;
+    const auto contas = admin::VerificaContasVencidas(cx_.Db(), cx_.CodEmp(), platform::sys::Date());
     if (contas.receber || contas.pagar) MostraPopUp("Dravelin Financeiro", admin::TextoAvisoContas(contas), true);
 }
 
@@ -372,8 +368,8 @@ void TFrmMenu::AtualizaRelogio() {
 }
 
 bool TFrmMenu::HotelAtivo() {
-    if (!DM() || !DM()->Conectado()) return false;
-    return DM()->RetornaStringTabela("REST_TIPO", "PARAMETROS", "COD_EMP", DM()->sessao.CodEmp) == "HOTEL";
+    if (!cx_.Conectado()) return false;
+    return ValorDaTabela(cx_.Db(), "REST_TIPO", "PARAMETROS", "COD_EMP", cx_.CodEmp()).AsString() == "HOTEL";
 }
 
 void TFrmMenu::C00Click() { itens_.at("C1032")->SetVisible(HotelAtivo()); }

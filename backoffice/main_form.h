@@ -4,6 +4,7 @@
 // menu_registry.h), three pop-up menus, and the status bar with the user,
 // the company, the date, the time, the release and the updater panel.
 #include "backoffice/admin/popup_form.h"
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/menu_registry.h"
 
 #include <common/interposer.h>
@@ -37,8 +38,12 @@ const std::vector<AtalhoMenu>& BotoesRibbon();
 const std::vector<AtalhoMenu>& ItensPopup();
 
 class TFrmMenu : public common::TForm {
+    ContextoForms cx_;  // the database and session the menu works on
+
 public:
+    // On the program's own context (contexto_programa.h).
     explicit TFrmMenu(platform::ui::Component* owner = nullptr);
+    TFrmMenu(platform::ui::Component* owner, const ContextoForms& cx);
 
     platform::ui::MainMenu* Menu;
     platform::ui::PageControl* AdvToolBarPager1;

@@ -1,6 +1,6 @@
 #include "backoffice/menu_registry.h"
 
-#include "backoffice/dm.h"
+#include "backoffice/base/dm.h"
 
 #include <common/porta_forms.h>
 #include <common/register_forms.h>
@@ -280,6 +280,11 @@ std::function<void(ui::Form&, const AberturaForm&)>& AoAbrir() {
     return f;
 }
 
+std::function<std::optional<int>()>& EmpresaDoMenu() {
+    static std::function<std::optional<int>()> f;
+    return f;
+}
+
 std::map<std::string, FabricaForm>& Registro() {
     static std::map<std::string, FabricaForm> r;
     return r;
@@ -311,7 +316,8 @@ void Ajusta(ui::Form& f, Ajuste ajuste) {
         esconde("BtnPendente");
         break;
     case Ajuste::CodigoEmpresa:
-        if (auto* r = dynamic_cast<RecebeCodigoEmpresa*>(&f); r && DM()) r->DefineCodigoEmpresa(DM()->sessao.CodEmp);
+        if (auto* r = dynamic_cast<RecebeCodigoEmpresa*>(&f); r && EmpresaDoMenu())
+            if (const auto emp = EmpresaDoMenu()()) r->DefineCodigoEmpresa(*emp);
         break;
     }
 }
@@ -319,6 +325,7 @@ void Ajusta(ui::Form& f, Ajuste ajuste) {
 }  // namespace
 
 void DefineAoAbrirForm(std::function<void(ui::Form&, const AberturaForm&)> f) { AoAbrir() = std::move(f); }
+void DefineEmpresaDoMenu(std::function<std::optional<int>()> empresa) { EmpresaDoMenu() = std::move(empresa); }
 
 void RegistraForm(const std::string& classe, FabricaForm fabrica) { Registro()[classe] = std::move(fabrica); }
 std::map<std::string, FabricaForm>& Consultas() {
@@ -366,19 +373,18 @@ std::string CodigoDeAcesso(const std::string& classe, int tag) {
     return {};
 }
 
-bool PodeAbrir(const std::string& item) {
+bool PodeAbrir(db::Database& banco, int codUsu, const std::string& item) {
     if (item.empty()) return true;
-    if (!DM() || !DM()->Conectado()) return false;
     // Read in a transaction of its own: opening a form must not commit what
     // another form keeps pending in the default one.
-    db::Transaction t(DM()->IBDatabase());
+    db::Transaction t(banco);
     t.StartTransaction();
-    db::Query q(DM()->IBDatabase(), t);
+    db::Query q(banco, t);
     const std::string codigo = platform::util::UpperCase(platform::util::Trim(item));
     DireitosMenu d;
     q.SetSQL("SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO"
              " WHERE U.COD_USU = :CODUSU");
-    q.ParamByName("CODUSU").SetAsInteger(DM()->sessao.CodUsu);
+    q.ParamByName("CODUSU").SetAsInteger(codUsu);
     q.Open();
     d.super = !q.Eof() && platform::util::Trim(q.Fields(0).AsString()) == "S";
     q.Close();
@@ -387,7 +393,7 @@ bool PodeAbrir(const std::string& item) {
                  " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
                  " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
                  " WHERE U.COD_USU = :CODUSU AND UPPER(F.ITEM_MENU) = :ITEM");
-        q.ParamByName("CODUSU").SetAsInteger(DM()->sessao.CodUsu);
+        q.ParamByName("CODUSU").SetAsInteger(codUsu);
         q.ParamByName("ITEM").SetAsString(codigo);
         q.Open();
         if (q.Fields(0).AsInteger() > 0) d.concedidas.insert(codigo);
@@ -444,6 +450,14 @@ ui::Form* AbreForm(const AberturaForm& a) {
     };
     f->Show();
     return f;
+}
+
+void AbreModal(const std::string& classe, int tag) {
+    AberturaForm a;
+    a.classe = classe;
+    a.modo = Modo::Modal;
+    a.tag = tag;
+    AbreForm(a);
 }
 
 }  // namespace backoffice

@@ -1,6 +1,8 @@
 #include "backoffice/startup.h"
 
+#include "backoffice/contexto_programa.h"
 #include "backoffice/login_form.h"
+#include "backoffice/menu_registry.h"
 #include "backoffice/nfe_setup.h"
 #include "backoffice/session.h"
 #include "backoffice/status_nfe_form.h"
@@ -15,6 +17,18 @@
 namespace backoffice {
 
 namespace ui = platform::ui;
+
+ContextoForms ContextoDoPrograma() {
+    ContextoForms c;
+    c.banco = []() -> platform::db::Database& { return DM()->IBDatabase(); };
+    c.sessao = []() -> Sessao* { return DM() ? &DM()->sessao : nullptr; };
+    c.conectado = [] { return DM() && DM()->Conectado(); };
+    c.modulo = []() -> TDM& { return *DM(); };
+    c.fiscal = [] { return DMFiscal(); };
+    return c;
+}
+
+void RegistraFormsBackoffice() { RegistraFormsBackoffice(ContextoDoPrograma()); }
 
 Partida CriaDataModule(TDM& dm, std::future<void>* conexao) {
     try {

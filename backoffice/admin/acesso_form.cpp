@@ -1,5 +1,6 @@
 #include "backoffice/admin/acesso_form.h"
 
+#include "backoffice/admin/controles.h"
 #include "backoffice/admin/grupo_forms.h"
 
 #include <common/control_builder.h>
@@ -17,31 +18,21 @@ using common::CriaRotulo;
 namespace {
 
 ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
-    auto* b = new ui::Button(f);
-    b->SetName(nome);
-    b->SetParent(pai);
-    b->SetCaption(texto);
-    b->SetBounds(x, y, 90, 28);
-    return b;
+    return Legendado<ui::Button>(f, pai, nome, texto, x, y, 90, 28);
 }
 
 ui::CheckBox* Marca(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x) {
-    auto* c = new ui::CheckBox(f);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetCaption(texto);
-    c->SetBounds(x, 20, 80, 20);
-    return c;
+    return Legendado<ui::CheckBox>(f, pai, nome, texto, x, 20, 80, 20);
 }
 
 }  // namespace
 
-TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
+TFrmAcesso::TFrmAcesso(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx) {
     SetName("FrmAcesso");
     SetCaption("Definição de Acesso aos Grupos de Usuário");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(900, 520);
-    if (DM()) service_ = std::make_unique<AcessoService>(*DM());
+    if (cx_.Presente()) service_ = std::make_unique<AcessoService>(cx_.Db());
 
     PnlTopo = new ui::Panel(this);
     PnlTopo->SetParent(this);
@@ -131,7 +122,7 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner) : TForm(owner) {
     // The group lookup writes the code back into this form itself.
     grupo.tag = 2;
     grupo.criaConsulta = [this] {
-        auto* c = new TFrmConsGrupoUsuario(nullptr);
+        auto* c = new TFrmConsGrupoUsuario(nullptr, cx_);
         c->Acesso = this;
         return c;
     };

@@ -2,6 +2,7 @@
 // TFrmAcesso ("Definição de Acesso aos Grupos de Usuário"): grants and
 // revokes the functions of a user group, with the insert, alter and delete
 // flags chosen for functions of TIPO_MENU "S".
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/admin/acesso_service.h"
 
 #include <common/campo_codigo.h>
@@ -17,8 +18,10 @@
 namespace backoffice::admin {
 
 class TFrmAcesso : public common::TForm, private platform::db::DataSetListener {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TFrmAcesso(platform::ui::Component* owner);
+    TFrmAcesso(platform::ui::Component* owner, const ContextoForms& cx);
     ~TFrmAcesso() override;
 
     platform::ui::Panel *PnlTopo, *PnlDisponiveis, *PnlUtilizadas;

@@ -2,7 +2,8 @@
 // The grants of functions to a user group (FUNCOES_GRUPO_USUARIO) as the
 // rights form edits them. Each list is read in its own transaction and
 // grants and revocations run in a third, so none holds the others' locks.
-#include "backoffice/dm.h"
+#include <platform/db/database.h>
+#include <platform/db/transaction.h>
 
 #include <optional>
 #include <string>
@@ -25,7 +26,7 @@ struct FuncaoConcedida {
 
 class AcessoService {
 public:
-    explicit AcessoService(TDM& dm);
+    explicit AcessoService(platform::db::Database& db);
     // The group by code; nullopt when not registered.
     std::optional<GrupoAcesso> Grupo(int codGrupo);
     // Functions without a grant for the group, by name; its grants, by function name.
@@ -36,7 +37,7 @@ public:
     void Revoga(int codFuncao, int codGrupo);
 
 private:
-    TDM& dm_;
+    platform::db::Database& db_;
     platform::db::Transaction disponiveis_, concedidas_, grava_;
 };
 

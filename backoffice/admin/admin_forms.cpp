@@ -1,6 +1,7 @@
 #include "backoffice/admin/admin_forms.h"
 
 #include "backoffice/admin/admin_service.h"
+#include "backoffice/admin/controles.h"
 
 #include <common/register_forms.h>
 
@@ -11,18 +12,14 @@ namespace ui = platform::ui;
 namespace {
 
 ui::Label* Rotulo(ui::Form* f, ui::Control* pai, const std::string& texto, int x, int y, int w) {
-    auto* l = new ui::Label(f);
-    l->SetParent(pai);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, w, 18);
-    return l;
+    return common::CriaRotulo(f, pai, texto, x, y, w, 18);
 }
 
 }  // namespace
 
 // ---- TFrmSobre
 
-TFrmSobre::TFrmSobre(ui::Component* owner) : TForm(owner) {
+TFrmSobre::TFrmSobre(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx) {
     SetName("FrmSobre");
     SetCaption("Mirvanel - Gestão empresarial");
     SetColor(ui::clWhite);
@@ -56,8 +53,8 @@ TFrmSobre::TFrmSobre(ui::Component* owner) : TForm(owner) {
 }
 
 void TFrmSobre::FormShow() {
-    if (!DM()) return;
-    const VersoesSobre v = LeVersoes(*DM());
+    if (!cx_.Presente()) return;
+    const VersoesSobre v = LeVersoes(cx_.Db());
     if (!v.ok) return;
     Lbanco->SetCaption(v.banco);
     lblRelease->SetCaption(v.release);
@@ -101,7 +98,7 @@ TfEncerraSistema::TfEncerraSistema(ui::Component* owner) : TForm(owner) {
 
 // ---- TfrmMensagens
 
-TfrmMensagens::TfrmMensagens(ui::Component* owner) : TForm(owner) {
+TfrmMensagens::TfrmMensagens(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx) {
     SetName("frmMensagens");
     SetCaption("Cadastro Mensagens Caixa");
     SetBorderStyle(ui::BorderStyle::Single);
@@ -148,7 +145,7 @@ void TfrmMensagens::FormShow() {
 }
 
 void TfrmMensagens::AtualizaMens() {
-    const auto lista = ListaMensagens(*DM(), DM()->sessao.CodEmp);
+    const auto lista = ListaMensagens(cx_.Db(), cx_.CodEmp());
     CDSMen.Close();
     CDSMen.CreateDataSet();
     CDSMen.EmptyDataSet();
@@ -163,14 +160,14 @@ void TfrmMensagens::AtualizaMens() {
 
 void TfrmMensagens::AdicionaClick() {
     if (!common::Acesso("C1023", "I") || Edit1->Text().empty()) return;
-    IncluiMensagem(*DM(), DM()->sessao.CodEmp, Edit1->Text());
+    IncluiMensagem(cx_.Db(), cx_.CodEmp(), Edit1->Text());
     AtualizaMens();
     Edit1->SetText("");
 }
 
 void TfrmMensagens::ExcluiClick() {
     if (!common::Acesso("C1023", "I") || !CDSMen.Active() || CDSMen.IsEmpty()) return;
-    ExcluiMensagem(*DM(), CDSMen.FieldByName("COD").AsInteger());
+    ExcluiMensagem(cx_.Db(), CDSMen.FieldByName("COD").AsInteger());
     AtualizaMens();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The about box TFrmSobre, the shut-down question TfEncerraSistema and the
 // register of cash-register messages TfrmMensagens.
-#include "backoffice/dm.h"
+#include "backoffice/base/contexto_forms.h"
 
 #include <common/interposer.h>
 
@@ -13,8 +13,10 @@
 namespace backoffice::admin {
 
 class TFrmSobre : public common::TForm {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TFrmSobre(platform::ui::Component* owner);
+    TFrmSobre(platform::ui::Component* owner, const ContextoForms& cx);
     platform::ui::Panel* Panel1;
     platform::ui::Label *LTitulo, *LSubtitulo, *LLinha1, *LLinha2;
     platform::ui::Label *LSistema, *lblRelease, *Lbanco;
@@ -33,8 +35,10 @@ public:
 };
 
 class TfrmMensagens : public common::TForm {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TfrmMensagens(platform::ui::Component* owner);
+    TfrmMensagens(platform::ui::Component* owner, const ContextoForms& cx);
     platform::ui::Label* Label1;
     common::TEdit* Edit1;
     platform::ui::SpeedButton *sSpeedButton1, *sSpeedButton2;

@@ -7,11 +7,11 @@
 
 namespace backoffice::admin {
 
-VersoesSobre LeVersoes(TDM& dm) {
+VersoesSobre LeVersoes(platform::db::Database& db) {
     VersoesSobre v;
     try {
-        platform::db::TransactionScope escopo(dm.IBTransaction());
-        platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
+        platform::db::TransactionScope escopo(db.DefaultTransaction());
+        platform::db::Query q(db, db.DefaultTransaction());
         q.SetSQL("SELECT S.VERSION, V.NUM_RELEASE, V.NUM_VERSAO FROM SP_VERSION S, "
                  "(SELECT FIRST 1 NUM_RELEASE, NUM_VERSAO FROM VERSAO ORDER BY IDVERSAO DESC) V");
         q.Open();
@@ -33,9 +33,9 @@ VersoesSobre LeVersoes(TDM& dm) {
     return v;
 }
 
-std::vector<Mensagem> ListaMensagens(TDM& dm, int codEmp) {
-    platform::db::TransactionScope escopo(dm.IBTransaction());
-    platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
+std::vector<Mensagem> ListaMensagens(platform::db::Database& db, int codEmp) {
+    platform::db::TransactionScope escopo(db.DefaultTransaction());
+    platform::db::Query q(db, db.DefaultTransaction());
     q.SetSQL("SELECT COD, MENSAGEN FROM MENSAGENS WHERE COD_EMP = :COD_EMP");
     q.ParamByName("COD_EMP").SetAsInteger(codEmp);
     q.Open();
@@ -45,9 +45,9 @@ std::vector<Mensagem> ListaMensagens(TDM& dm, int codEmp) {
     return lista;
 }
 
-void IncluiMensagem(TDM& dm, int codEmp, const std::string& texto) {
-    platform::db::TransactionScope escopo(dm.IBTransaction());
-    platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
+void IncluiMensagem(platform::db::Database& db, int codEmp, const std::string& texto) {
+    platform::db::TransactionScope escopo(db.DefaultTransaction());
+    platform::db::Query q(db, db.DefaultTransaction());
     q.SetSQL("INSERT INTO MENSAGENS (COD_EMP, MENSAGEN) VALUES (:COD_EMP, :MENSAGEN)");
     q.ParamByName("COD_EMP").SetAsInteger(codEmp);
     q.ParamByName("MENSAGEN").SetAsString(texto);
@@ -55,9 +55,9 @@ void IncluiMensagem(TDM& dm, int codEmp, const std::string& texto) {
     escopo.Commit();
 }
 
-void ExcluiMensagem(TDM& dm, int cod) {
-    platform::db::TransactionScope escopo(dm.IBTransaction());
-    platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
+void ExcluiMensagem(platform::db::Database& db, int cod) {
+    platform::db::TransactionScope escopo(db.DefaultTransaction());
+    platform::db::Query q(db, db.DefaultTransaction());
     q.SetSQL("DELETE FROM MENSAGENS WHERE COD = :COD");
     q.ParamByName("COD").SetAsInteger(cod);
     q.ExecSQL();
@@ -70,10 +70,10 @@ namespace backoffice::admin {
 
 namespace {
 
-bool SomaVencidas(TDM& dm, const char* tabela, const char* vencto, const char* pagto, const char* valor, int codEmp,
+bool SomaVencidas(platform::db::Database& db, const char* tabela, const char* vencto, const char* pagto, const char* valor, int codEmp,
                   platform::sys::TDateTime hoje, platform::sys::Currency& total) {
     // Names come from the program only; the company and the day are parameters.
-    platform::db::Query q(dm.IBDatabase(), dm.IBTransaction());
+    platform::db::Query q(db, db.DefaultTransaction());
     q.SetSQL(std::string("SELECT COUNT(*), SUM(") + valor + ") FROM " + tabela + " WHERE " + vencto +
              " <= :HOJE AND " + pagto + " IS NULL AND COD_EMP = :COD_EMP");
     q.ParamByName("HOJE").SetAsDate(hoje);
@@ -87,13 +87,13 @@ bool SomaVencidas(TDM& dm, const char* tabela, const char* vencto, const char* p
 
 }  // namespace
 
-ContasVencidas VerificaContasVencidas(TDM& dm, int codEmp, platform::sys::TDateTime hoje) {
-    platform::db::TransactionScope escopo(dm.IBTransaction());
+ContasVencidas VerificaContasVencidas(platform::db::Database& db, int codEmp, platform::sys::TDateTime hoje) {
+    platform::db::TransactionScope escopo(db.DefaultTransaction());
     ContasVencidas c;
     hoje = static_cast<double>(static_cast<long long>(hoje));
-    if (SomaVencidas(dm, "CONTAS_RECEBER", "VENCTO_CTR", "DTPAGTO_CTR", "VALOR_CTR", codEmp, hoje, c.total))
+    if (SomaVencidas(db, "CONTAS_RECEBER", "VENCTO_CTR", "DTPAGTO_CTR", "VALOR_CTR", codEmp, hoje, c.total))
         c.receber = true;
-    else if (SomaVencidas(dm, "CONTAS_PAGAR", "DTVENCTO_CTP", "DTPAGTO_CTP", "VALOR_CTP", codEmp, hoje, c.total))
+    else if (SomaVencidas(db, "CONTAS_PAGAR", "DTVENCTO_CTP", "DTPAGTO_CTP", "VALOR_CTP", codEmp, hoje, c.total))
         c.pagar = true;
     escopo.Commit();
     return c;

@@ -1,7 +1,9 @@
 #pragma once
 // Database work of the small administrative forms (about box, cash-register
 // messages), apart from their windows.
-#include "backoffice/dm.h"
+#include <platform/db/database.h>
+#include <platform/sys/currency.h>
+#include <platform/sys/datetime.h>
 
 #include <string>
 #include <vector>
@@ -16,17 +18,17 @@ struct VersoesSobre {
     std::string release;  // "Release do sistema: 12"
     std::string sistema;  // "Versão do sistema: 7"
 };
-VersoesSobre LeVersoes(TDM& dm);
+VersoesSobre LeVersoes(platform::db::Database& db);
 
 struct Mensagem {
     int cod = 0;
     std::string texto;
 };
 // The company's messages in database order.
-std::vector<Mensagem> ListaMensagens(TDM& dm, int codEmp);
+std::vector<Mensagem> ListaMensagens(platform::db::Database& db, int codEmp);
 // Each commits at once; database errors propagate.
-void IncluiMensagem(TDM& dm, int codEmp, const std::string& texto);
-void ExcluiMensagem(TDM& dm, int cod);
+void IncluiMensagem(platform::db::Database& db, int codEmp, const std::string& texto);
+void ExcluiMensagem(platform::db::Database& db, int cod);
 
 }  // namespace backoffice::admin
 
@@ -39,7 +41,7 @@ struct ContasVencidas {
     bool pagar = false;    // ... or payables
     platform::sys::Currency total;
 };
-ContasVencidas VerificaContasVencidas(TDM& dm, int codEmp, platform::sys::TDateTime hoje);
+ContasVencidas VerificaContasVencidas(platform::db::Database& db, int codEmp, platform::sys::TDateTime hoje);
 // "Você tem contas a receber \rTotal: R$ 150,50\rClique aqui" (or "a pagar").
 std::string TextoAvisoContas(const ContasVencidas& c);
 

@@ -1,5 +1,9 @@
 #include "backoffice/admin/backup_form.h"
 
+#include "backoffice/admin/controles.h"
+#include "backoffice/base/ini.h"
+#include "backoffice/base/leituras.h"
+
 #include <platform/sys/error.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/application.h>
@@ -15,24 +19,15 @@ constexpr const char* kIni = "dovuzazodav.ini";
 constexpr const char* kSecao = "ConfiguracaoBackup";
 
 ui::CheckBox* Caixa(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 260) {
-    auto* c = new ui::CheckBox(f);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetCaption(texto);
-    c->SetBounds(x, y, w, 22);
-    return c;
+    return Legendado<ui::CheckBox>(f, pai, nome, texto, x, y, w, 22);
 }
 
 ui::Label* Rotulo(ui::Form* f, ui::Control* pai, const char* texto, int x, int y, int w = 300) {
-    auto* l = new ui::Label(f);
-    l->SetParent(pai);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, w, 16);
-    return l;
+    return common::CriaRotulo(f, pai, texto, x, y, w);
 }
 }  // namespace
 
-TfrmMMA_Backup::TfrmMMA_Backup(ui::Component* owner) : TForm(owner), service_(*DM()) {
+TfrmMMA_Backup::TfrmMMA_Backup(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx), service_(cx.Db(), cx.CodEmp()) {
     SetName("frmMMA_Backup");
     SetCaption("Backups");
     SetClientSize(560, 470);
@@ -120,7 +115,7 @@ TfrmMMA_Backup::TfrmMMA_Backup(ui::Component* owner) : TForm(owner), service_(*D
     OnClose = [this](ui::Component&, ui::CloseAction& a) {
         for (auto [chave, caixa] : {std::pair{"XML", CheckXML}, std::pair{"FTP", CheckFTP}, std::pair{"DIAS", CheckDias},
                                     std::pair{"RECUPERA_XML", RecuperaXML}})
-            TDM::GravaIni(kIni, kSecao, chave, caixa->Checked() ? "S" : "N");
+            GravaIni(kIni, kSecao, chave, caixa->Checked() ? "S" : "N");
         a = ui::CloseAction::Free;
     };
     MStatus->Clear();
@@ -128,7 +123,7 @@ TfrmMMA_Backup::TfrmMMA_Backup(ui::Component* owner) : TForm(owner), service_(*D
 }
 
 std::string TfrmMMA_Backup::Ler(const char* chave) const {
-    return platform::util::Trim(TDM::LeIni(kIni, kSecao, chave));
+    return platform::util::Trim(LeIni(kIni, kSecao, chave));
 }
 
 void TfrmMMA_Backup::FormShow() {
@@ -142,7 +137,7 @@ void TfrmMMA_Backup::FormShow() {
 }
 
 void TfrmMMA_Backup::LocalAfterDialog() {
-    TDM::GravaIni(kIni, kSecao, "LOCAL_BACKUP", Local->Text());
+    GravaIni(kIni, kSecao, "LOCAL_BACKUP", Local->Text());
     if (Paginas->ActivePageIndex() == 1) Atualiza();
 }
 
@@ -239,7 +234,7 @@ void TfrmMMA_Backup::BackupsDblClick() {
     if (no.texto.find("Dia") != std::string::npos) return;
     try {
         if (no.cod <= 0) throw platform::sys::Exception("nenhum backup neste item");
-        const std::string arq = DM()->RetornaStringTabela("ARQ", "TEMP_BACKUPS", "COD", no.cod);
+        const std::string arq = ValorDaTabela(cx_.Db(), "ARQ", "TEMP_BACKUPS", "COD", no.cod).AsString();
         if (ui::MessageBox("Esta prestes a restaurar os dados deste arquivo! Continuar?", "Atenção",
                            ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
             return;

@@ -5,6 +5,7 @@
 // shut-down question) backs up one second after showing and closes. The
 // work is BackupService's; the list is shown as day rows with their backups
 // indented under them.
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/admin/backup_service.h"
 
 #include <common/interposer.h>
@@ -18,8 +19,10 @@
 namespace backoffice::admin {
 
 class TfrmMMA_Backup : public common::TForm {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TfrmMMA_Backup(platform::ui::Component* owner);
+    TfrmMMA_Backup(platform::ui::Component* owner, const ContextoForms& cx);
 
     common::TEdit* Local;
     platform::ui::Button* btnLocal;

@@ -1,6 +1,7 @@
 #include "backoffice/admin/backup_service.h"
 
 #include "backoffice/admin/arquivo_zip.h"
+#include "backoffice/base/leituras.h"
 
 #include <platform/db/database.h>
 #include <platform/db/query.h>
@@ -84,19 +85,19 @@ void Reinicia(platform::db::Transaction& t) {
 }  // namespace
 
 std::string BackupService::CaminhoBanco() const {
-    return platform::db::ParseDatabaseName(dm_.IBDatabase().Settings().database).path;
+    return platform::db::ParseDatabaseName(db_.Settings().database).path;
 }
 
 void BackupService::Reabre() {
-    if (!dm_.IBDatabase().Connected()) dm_.IBDatabase().Open();
+    if (!db_.Connected()) db_.Open();
 }
 
 BackupService::Feito BackupService::Backup(const std::string& pastaDigitada, bool comXml, const Texto& historico,
                                            const Texto& servico, const std::function<void()>& passo) {
     const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(pastaDigitada);
     Feito f;
-    auto& db = dm_.IBDatabase();
-    auto& t = dm_.IBTransaction();
+    auto& db = db_;
+    auto& t = db_.DefaultTransaction();
     if (t.InTransaction()) t.Commit();
     db.Close();
     try {
@@ -169,10 +170,10 @@ BackupService::Feito BackupService::Backup(const std::string& pastaDigitada, boo
 bool BackupService::BuscaBackups(const std::string& pastaDigitada) {
     const std::string pasta = platform::sys::IncludeTrailingPathDelimiter(pastaDigitada);
     if (pastaDigitada.empty() || !platform::sys::DirectoryExists(pasta)) return false;
-    auto& t = dm_.IBTransaction();
+    auto& t = db_.DefaultTransaction();
     try {
         Reinicia(t);
-        platform::db::Query q(dm_.IBDatabase(), t);
+        platform::db::Query q(db_, t);
         q.SetSQL("delete from TEMP_BACKUPS");
         q.ExecSQL();
         q.SetSQL("ALTER SEQUENCE GEN_TEMP_BACKUPS_ID RESTART WITH 0");
@@ -187,7 +188,7 @@ bool BackupService::BuscaBackups(const std::string& pastaDigitada) {
             TDateTime data = 0, hora = 0;
             if (!DataHoraDoArquivo(nome, data, hora)) return false;
             platform::db::TransactionScope escopo(t);
-            platform::db::Query ins(dm_.IBDatabase(), t);
+            platform::db::Query ins(db_, t);
             ins.SetSQL("insert into TEMP_BACKUPS( ARQ, DATA, HORA ) VALUES( :ARQ, :DATA, :HORA )");
             ins.ParamByName("ARQ").SetAsString(pasta + nome);
             ins.ParamByName("DATA").SetAsDate(data);
@@ -203,10 +204,10 @@ bool BackupService::BuscaBackups(const std::string& pastaDigitada) {
 }
 
 std::vector<ArquivoListado> BackupService::Lista(bool ultimos10) {
-    auto& t = dm_.IBTransaction();
+    auto& t = db_.DefaultTransaction();
     Reinicia(t);
     platform::db::TransactionScope escopo(t);
-    platform::db::Query q(dm_.IBDatabase(), t);
+    platform::db::Query q(db_, t);
     if (ultimos10) {
         q.SetSQL("Select * from TEMP_BACKUPS where DATA>:DATA order by DATA DESC, HORA DESC");
         q.ParamByName("DATA").SetAsDate(platform::sys::Date() - 10);
@@ -224,10 +225,10 @@ std::vector<ArquivoListado> BackupService::Lista(bool ultimos10) {
 }
 
 int BackupService::OutrasConexoes() {
-    auto& t = dm_.IBTransaction();
+    auto& t = db_.DefaultTransaction();
     Reinicia(t);
     platform::db::TransactionScope escopo(t);
-    platform::db::Query q(dm_.IBDatabase(), t);
+    platform::db::Query q(db_, t);
     q.SetSQL("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0");
     q.Open();
     const int n = q.Fields(0).AsInteger();
@@ -245,7 +246,7 @@ void BackupService::Restaura(const std::string& arquivo, bool recuperaXml, const
         if (recuperaXml) {
             historico("-> RESTAURANDO XMLs");
             const std::string destino = platform::sys::IncludeTrailingPathDelimiter(platform::sys::MapWindowsPath(
-                platform::util::Trim(dm_.RetornaStringTabela("CAMINHO_LOG_DANFE", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp))));
+                platform::util::Trim(ValorDaTabela(db_, "CAMINHO_LOG_DANFE", "PARAMETROS", "COD_EMP", codEmp_).AsString())));
             for (const auto& e : fs::directory_iterator(pasta)) {
                 if (!e.is_regular_file() || platform::util::UpperCase(e.path().extension().string()) != ".XML") continue;
                 std::error_code ec;
@@ -263,12 +264,12 @@ void BackupService::Restaura(const std::string& arquivo, bool recuperaXml, const
         if (nomes.empty()) throw platform::sys::Exception("O arquivo " + arquivo + " não contém o backup do banco (.bck)");
         bck = nomes.front();
 
-        auto& t = dm_.IBTransaction();
+        auto& t = db_.DefaultTransaction();
         if (t.InTransaction()) t.Commit();
-        dm_.IBDatabase().Close();
+        db_.Close();
         historico("-> RESTAURANDO BASE DE DADOS");
         historico("");
-        platform::db::Services(dm_.IBDatabase().Settings()).Restore(bck, CaminhoBanco(), true, servico);
+        platform::db::Services(db_.Settings()).Restore(bck, CaminhoBanco(), true, servico);
     } catch (...) {
         Reabre();
         throw;

@@ -4,7 +4,7 @@
 // list of the archives found there (TEMP_BACKUPS); and the restore of one.
 // Only files this backup makes are packed and removed: anything else in
 // the folder stays. Every archive is read back before its sources go.
-#include <backoffice/dm.h>
+#include <platform/db/database.h>
 
 #include <platform/sys/datetime.h>
 
@@ -34,7 +34,7 @@ struct ArquivoListado {
 
 class BackupService {
 public:
-    explicit BackupService(TDM& dm) : dm_(dm) {}
+    BackupService(platform::db::Database& db, int codEmp) : db_(db), codEmp_(codEmp) {}
     using Texto = std::function<void(const std::string&)>;
 
     struct Feito {
@@ -66,7 +66,8 @@ public:
 
 private:
     void Reabre();
-    TDM& dm_;
+    platform::db::Database& db_;
+    int codEmp_;
 };
 
 }  // namespace backoffice::admin

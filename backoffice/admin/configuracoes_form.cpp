@@ -1,8 +1,9 @@
 #include "backoffice/admin/configuracoes_form.h"
 
-#include <backoffice/sales/ficha_cliente_form.h>
+#include "backoffice/base/abre_form.h"
+#include "backoffice/base/ini.h"
 
-#include "backoffice/menu_registry.h"
+#include <backoffice/sales/ficha_cliente_form.h>
 
 #include <backoffice/products/formularios.h>
 #include <backoffice/purchases/formularios.h>
@@ -370,8 +371,8 @@ bool TextoParaCor(const std::string& texto, ui::TColor& cor) {
     return true;
 }
 
-TFrmConfiguracoes::TFrmConfiguracoes(ui::Component* owner)
-    : TForm(owner), service_(*DM()) {
+TFrmConfiguracoes::TFrmConfiguracoes(ui::Component* owner, const ContextoForms& cx)
+    : TForm(owner), cx_(cx), service_(cx.Db()) {
     SetName("FrmConfiguracoes");
     SetCaption("Configurações");
     SetClientSize(780, 600);
@@ -588,7 +589,7 @@ void TFrmConfiguracoes::Monta() {
         std::string senha = C<common::TEdit>("EdtSenhaCertificado").Text();
         try {
             if (senha == kGuardado)
-                senha = ConfiguracoesService::AbreSegredo("SENHA_CERTIFICADO", DM()->sessao.CodEmp,
+                senha = ConfiguracoesService::AbreSegredo("SENHA_CERTIFICADO", cx_.CodEmp(),
                                                           Texto(lido_["SENHA_CERTIFICADO"]));
             platform::cert::StoreSettings s;
             s.folder = platform::sys::ExtractFilePath(OpenDialog1->FileName());
@@ -608,7 +609,7 @@ void TFrmConfiguracoes::Monta() {
     // The latest customer sheets (no menu row of its own: built here).
     ao_lado("edtCodigoFicha", "btnCVFicha", "Consultar Código")->OnClick = [this](ui::Component&) {
         try {
-            sales::TFrmConsFicha f(this, DM()->IBDatabase(), DM()->sessao.CodEmp);
+            sales::TFrmConsFicha f(this, cx_.Db(), cx_.CodEmp());
             f.ShowModal();
         } catch (const std::exception& e) {
             ui::MessageBox(e.what(), "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
@@ -635,7 +636,7 @@ void TFrmConfiguracoes::Monta() {
             registra(p, ("PanelModelo" + std::to_string(i + 1)).c_str());
             p->SetParent(g->Parent());
             p->SetBounds(g->Left() + g->Width() + 8, g->Top(), 200, 80);
-            common::CriaRotulo(this, p, DM()->sessao.RazaoEmp, 4, 2, 190);
+            common::CriaRotulo(this, p, cx_.RazaoEmp(), 4, 2, 190);
             int y = 20;
             for (const char* t : textos[static_cast<std::size_t>(i)]) {
                 common::CriaRotulo(this, p, t, 4, y, 190);
@@ -670,7 +671,7 @@ void TFrmConfiguracoes::Monta() {
         Campo(n)->OnKeyPress = [](ui::Component&, char32_t& k) {
             if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
         };
-    auto& db = DM()->IBDatabase();
+    auto& db = cx_.Db();
     for (const auto& c : Codigos()) {
         const std::string n = c.campo;
         if (*c.tabela) {
@@ -744,14 +745,14 @@ void TFrmConfiguracoes::Dependentes() {
 }
 
 void TFrmConfiguracoes::FormShow() {
-    auto& t = DM()->IBTransaction();
+    auto& t = cx_.Transacao();
     if (t.InTransaction()) t.Commit();
     auto& impressoras = C<common::TComboBox>("cmbImpressoraRel80");
     impressoras.Items().Clear();
     for (const auto& p : platform::report::availablePrinters()) impressoras.Items().Add(p);
-    impressoras.SetItemIndex(impressoras.Items().IndexOf(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL")));
+    impressoras.SetItemIndex(impressoras.Items().IndexOf(LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL")));
     try {
-        existia = service_.Le(DM()->sessao.CodEmp, lido_);
+        existia = service_.Le(cx_.CodEmp(), lido_);
     } catch (const std::exception& e) {
         existia = false;
         lido_.clear();
@@ -843,7 +844,7 @@ void TFrmConfiguracoes::Carrega(const LinhaParametros& linha) {
 
 LinhaParametros TFrmConfiguracoes::Valores() const {
     LinhaParametros linha;
-    const int emp = DM()->sessao.CodEmp;
+    const int emp = cx_.CodEmp();
     auto indice = [this](const char* nome) {
         if (auto* g = dynamic_cast<ui::RadioGroup*>(Campo(nome))) return g->ItemIndex();
         return C<ui::ComboBox>(nome).ItemIndex();
@@ -928,7 +929,7 @@ LinhaParametros TFrmConfiguracoes::Valores() const {
 }
 
 bool TFrmConfiguracoes::btnOKClick() {
-    TDM::GravaIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL", C<ui::ComboBox>("cmbImpressoraRel80").Text());
+    GravaIni("dovuzazodav.ini", "ConfiguracaoLocal", "IMPRESSORA_REL", C<ui::ComboBox>("cmbImpressoraRel80").Text());
     auto& data = C<common::TMaskEdit>("EdtIniEstoque");
     if (data.Text() == kDataVazia) {
         ui::ShowMessage("Digite a data do inicio do estoque");
@@ -938,7 +939,7 @@ bool TFrmConfiguracoes::btnOKClick() {
     try {
         // Every value is converted before anything is written.
         const LinhaParametros linha = Valores();
-        service_.Grava(DM()->sessao.CodEmp, existia, linha);
+        service_.Grava(cx_.CodEmp(), existia, linha);
     } catch (const std::exception& e) {
         ui::MessageBox(std::string("Erro ao gravar as Configurações: ") + e.what(), "Aviso", ui::MB_OK | ui::MB_ICONWARNING);
         return false;
@@ -986,7 +987,7 @@ void TFrmConfiguracoes::SaiCodigo(const std::string& campo) {
 }
 
 void TFrmConfiguracoes::BuscaCedente() {
-    auto& t = DM()->IBTransaction();
+    auto& t = cx_.Transacao();
     auto& nome = C<common::TEdit>("edtDescricaoCedente");
     // No issuer set yet is not an error: nothing to describe.
     if (Apara(C<common::TEdit>("edtCodCedente").Text()).empty()) {
@@ -996,7 +997,7 @@ void TFrmConfiguracoes::BuscaCedente() {
     try {
         if (t.InTransaction()) t.Commit();
         t.StartTransaction();
-        platform::db::Query q(DM()->IBDatabase(), t);
+        platform::db::Query q(cx_.Db(), t);
         q.SetSQL("select * from BOLETOS_SACADO where COD=:COD");
         q.ParamByName("COD").SetAsInteger(platform::sys::StrToInt(Apara(C<common::TEdit>("edtCodCedente").Text())));
         q.Open();

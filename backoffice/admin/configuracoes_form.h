@@ -3,6 +3,7 @@
 // row on tabs, written back in one statement by "&OK". The fields are built
 // from one table (control, column, how the value is stored), so loading and
 // saving follow the same rules for every column.
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/admin/configuracoes_service.h"
 
 #include <common/campo_codigo.h>
@@ -25,8 +26,10 @@ std::string CorParaTexto(platform::ui::TColor cor);
 bool TextoParaCor(const std::string& texto, platform::ui::TColor& cor);
 
 class TFrmConfiguracoes : public common::TForm {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TFrmConfiguracoes(platform::ui::Component* owner);
+    TFrmConfiguracoes(platform::ui::Component* owner, const ContextoForms& cx);
 
     platform::ui::PageControl* Paginas;
     platform::ui::Button *btnOK, *btnCancelar;

@@ -1,5 +1,7 @@
 #include "backoffice/admin/configuracoes_service.h"
 
+#include "backoffice/base/segredos.h"
+
 #include <platform/cert/stored_secret.h>
 #include <platform/db/database.h>
 #include <platform/db/query.h>
@@ -62,7 +64,7 @@ const std::map<std::string, TipoSegredo>& SegredosConfiguracoes() {
 }
 
 namespace {
-std::string Contexto(const std::string& coluna, int codEmp) { return platform::cert::storedContext("PARAMETROS." + coluna, codEmp); }
+std::string Contexto(const std::string& coluna, int codEmp) { return ContextoSegredoParametros(coluna, codEmp); }
 bool EmHash(const std::string& v) { return v.rfind("pbkdf2-", 0) == 0; }
 }  // namespace
 
@@ -82,15 +84,15 @@ platform::db::Value ConfiguracoesService::MantemSegredo(const std::string& colun
 }
 
 std::string ConfiguracoesService::AbreSegredo(const std::string& coluna, int codEmp, const std::string& guardado) {
-    return platform::cert::openStored(guardado, Contexto(coluna, codEmp));
+    return AbreSegredoParametros(coluna, codEmp, guardado);
 }
 
 bool ConfiguracoesService::Le(int codEmp, LinhaParametros& linha) {
     linha.clear();
-    auto& t = dm_.IBTransaction();
+    auto& t = db_.DefaultTransaction();
     if (t.InTransaction()) t.Commit();
     platform::db::TransactionScope escopo(t);
-    platform::db::Query q(dm_.IBDatabase(), t);
+    platform::db::Query q(db_, t);
     q.SetSQL("SELECT * FROM PARAMETROS WHERE COD_EMP = :CODEMP");
     q.ParamByName("CODEMP").SetAsInteger(codEmp);
     q.Open();
@@ -110,10 +112,10 @@ void ConfiguracoesService::Grava(int codEmp, bool existia, const LinhaParametros
         lista += ", " + c;
         valores += ", :" + c;
     }
-    auto& t = dm_.IBTransaction();
+    auto& t = db_.DefaultTransaction();
     if (t.InTransaction()) t.Commit();
     platform::db::TransactionScope escopo(t);
-    platform::db::Query q(dm_.IBDatabase(), t);
+    platform::db::Query q(db_, t);
     if (existia)
         q.SetSQL("UPDATE PARAMETROS SET " + sets + " WHERE COD_EMP = :COD_EMP");
     else

@@ -3,7 +3,7 @@
 // reads and writes it, and the secrets among its columns — the certificate
 // and mail passwords and the CSC sealed with the installation's key, the
 // sale and app confirmation passwords kept as salted hashes.
-#include <backoffice/dm.h>
+#include <platform/db/database.h>
 
 #include <platform/db/value.h>
 
@@ -24,7 +24,7 @@ const std::map<std::string, TipoSegredo>& SegredosConfiguracoes();
 
 class ConfiguracoesService {
 public:
-    explicit ConfiguracoesService(TDM& dm) : dm_(dm) {}
+    explicit ConfiguracoesService(platform::db::Database& db) : db_(db) {}
     // Every column of the company's row; false (and nothing) when there is none.
     bool Le(int codEmp, LinhaParametros& linha);
     // One statement in one unit of work on the data module's default
@@ -43,7 +43,7 @@ public:
     static std::string AbreSegredo(const std::string& coluna, int codEmp, const std::string& guardado);
 
 private:
-    TDM& dm_;
+    platform::db::Database& db_;
 };
 
 }  // namespace backoffice::admin

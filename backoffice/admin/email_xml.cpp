@@ -1,11 +1,11 @@
 #include "backoffice/admin/email_xml.h"
 
 #include "backoffice/admin/arquivo_zip.h"
-#include "backoffice/dm.h"
+#include "backoffice/admin/controles.h"
 
 #include <common/dialog.h>
 #include <common/send_email_form.h>
-#include <platform/db/query.h>
+#include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/paths.h>
@@ -128,28 +128,19 @@ const char* const kMeses[] = {"JANEIRO", "FEVEREIRO", "MARÇO",    "ABRIL",   "M
                               "JULHO",   "AGOSTO",    "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
 
 platform::ui::CheckBox* Caixa(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y) {
-    auto* c = new ui::CheckBox(f);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetCaption(texto);
-    c->SetBounds(x, y, 140, 22);
+    auto* c = Legendado<ui::CheckBox>(f, pai, nome, texto, x, y, 140, 22);
     c->SetChecked(true);
     return c;
 }
 
 ui::Button* Botao(ui::Form* f, const char* nome, const char* texto, int x, int y, int w) {
-    auto* b = new ui::Button(f);
-    b->SetName(nome);
-    b->SetParent(f);
-    b->SetCaption(texto);
-    b->SetBounds(x, y, w, 28);
-    return b;
+    return Legendado<ui::Button>(f, f, nome, texto, x, y, w, 28);
 }
 }  // namespace
 
 std::string TfrmEmailXML::PastaPadrao() { return platform::sys::ProgramFolder() + "FISCAIS/XML/"; }
 
-TfrmEmailXML::TfrmEmailXML(ui::Component* owner) : TForm(owner) {
+TfrmEmailXML::TfrmEmailXML(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx) {
     SetName("frmEmailXML");
     SetCaption("Backup XML");
     SetClientSize(440, 300);
@@ -218,19 +209,16 @@ void TfrmEmailXML::CarregaMesAno() {
 }
 
 void TfrmEmailXML::FormShow() {
-    auto& t = DM()->IBTransaction();
+    auto& t = cx_.Transacao();
     try {
         if (t.InTransaction()) t.Commit();
         platform::db::TransactionScope escopo(t);
-        platform::db::Query q(DM()->IBDatabase(), t);
-        q.SetSQL("SELECT PASTA_TRANSMITIDAS_DANFE, CAMINHO_ARQUIVOS_PDF FROM PARAMETROS WHERE COD_EMP = :CODEMP");
-        q.ParamByName("CODEMP").SetAsInteger(DM()->sessao.CodEmp);
-        q.Open();
-        if (!q.Eof()) {
-            pastaNFe_ = platform::util::Trim(q.Fields(0).AsString());
-            pastaPDF_ = platform::util::Trim(q.Fields(1).AsString());
+        if (const auto r = platform::db::QueryRow(
+                t, "SELECT PASTA_TRANSMITIDAS_DANFE, CAMINHO_ARQUIVOS_PDF FROM PARAMETROS WHERE COD_EMP = :CODEMP",
+                {{"CODEMP", cx_.CodEmp()}})) {
+            pastaNFe_ = platform::util::Trim(r->At(0).AsString());
+            pastaPDF_ = platform::util::Trim(r->At(1).AsString());
         }
-        q.Close();
         escopo.Commit();
     } catch (const std::exception& e) {
         ui::MessageBox(std::string("Erro ao buscar os parâmetros: ") + e.what(), "Backup XML", ui::MB_OK | ui::MB_ICONWARNING);
@@ -312,26 +300,23 @@ void TfrmEmailXML::btnEnviarClick() {
     const auto arquivos = BackupXml(Opcoes()).Arquivos();
     if (arquivos.empty()) return;
     std::string contador, razao, cnpj;
-    auto& t = DM()->IBTransaction();
+    auto& t = cx_.Transacao();
     try {
         if (t.InTransaction()) t.Commit();
         platform::db::TransactionScope escopo(t);
-        platform::db::Query q(DM()->IBDatabase(), t);
-        q.SetSQL("SELECT EMAIL_CONTADOR, RAZAO_EMP, CNPJ_EMP FROM EMPRESA WHERE COD_EMP = :COD_EMP");
-        q.ParamByName("COD_EMP").SetAsInteger(DM()->sessao.CodEmp);
-        q.Open();
-        if (!q.Eof()) {
-            contador = q.Fields(0).AsString();
-            razao = q.Fields(1).AsString();
-            cnpj = q.Fields(2).AsString();
+        if (const auto r = platform::db::QueryRow(
+                t, "SELECT EMAIL_CONTADOR, RAZAO_EMP, CNPJ_EMP FROM EMPRESA WHERE COD_EMP = :COD_EMP",
+                {{"COD_EMP", cx_.CodEmp()}})) {
+            contador = r->At(0).AsString();
+            razao = r->At(1).AsString();
+            cnpj = r->At(2).AsString();
         }
-        q.Close();
         escopo.Commit();
     } catch (const std::exception& e) {
         ui::MessageBox(std::string("Erro ao buscar a empresa: ") + e.what(), "Backup XML", ui::MB_OK | ui::MB_ICONWARNING);
         return;
     }
-    auto* email = new common::TFrmSendEmail(nullptr, DM()->IBDatabase(), DM()->sessao.CodUsu);
+    auto* email = new common::TFrmSendEmail(nullptr, cx_.Db(), cx_.CodUsu());
     email->EdtPara->SetText(contador);
     email->EdtAssunto->SetText("Envio de XML - " + razao);
     email->MemoMensagem->SetText("Segue em anexo o backup do XML referente ao mês de " + cbMes->Text() + "/" +

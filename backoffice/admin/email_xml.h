@@ -3,6 +3,7 @@
 // PDF) of the company packed into YYYYMM_XML.zip and YYYYMM_PDF.zip, then
 // handed to the e-mail form addressed to the company's accountant. The
 // packing (BackupXml) works without windows.
+#include "backoffice/base/contexto_forms.h"
 #include <common/interposer.h>
 
 #include <platform/ui/dialogs.h>
@@ -48,8 +49,10 @@ private:
 };
 
 class TfrmEmailXML : public common::TForm {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TfrmEmailXML(platform::ui::Component* owner);
+    TfrmEmailXML(platform::ui::Component* owner, const ContextoForms& cx);
     common::TEdit* edtCaminho;
     platform::ui::Button *btnCaminho, *btnBackup, *btnEnviar;
     common::TComboBox *cbMes, *cbAno;

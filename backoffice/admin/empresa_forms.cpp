@@ -1,6 +1,7 @@
 #include "backoffice/admin/empresa_forms.h"
 
-#include "backoffice/menu_registry.h"
+#include "backoffice/admin/controles.h"
+#include "backoffice/base/abre_form.h"
 
 #include <backoffice/fiscal/efd_contrib_form.h>
 #include <backoffice/products/consulta_receita_form.h>
@@ -61,21 +62,11 @@ common::TComboBox* Lista(ui::Form* f, ui::Control* pai, const char* nome, const 
 }
 
 ui::CheckBox* Marca(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int y) {
-    auto* c = new ui::CheckBox(f);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetCaption(texto);
-    c->SetBounds(12, y, 400, 20);
-    return c;
+    return Legendado<ui::CheckBox>(f, pai, nome, texto, 12, y, 400, 20);
 }
 
 ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 90) {
-    auto* b = new ui::Button(f);
-    b->SetName(nome);
-    b->SetParent(pai);
-    b->SetCaption(texto);
-    b->SetBounds(x, y, w, 26);
-    return b;
+    return Legendado<ui::Button>(f, pai, nome, texto, x, y, w, 26);
 }
 
 void SoDigitos(common::TEdit* e) {
@@ -94,11 +85,11 @@ std::string Texto(const std::map<std::string, Value>& l, const char* c) {
 
 }  // namespace
 
-TFrmCadEmp::TFrmCadEmp(ui::Component* owner) : TFrmCadastroNovo(owner) {
+TFrmCadEmp::TFrmCadEmp(ui::Component* owner, const ContextoForms& cx) : TFrmCadastroNovo(owner), cx_(cx) {
     SetName("FrmCadEmp");
     SetCaption("Cadastro de Empresa");
     SetClientSize(640, 520);
-    if (DM()) service_ = std::make_unique<EmpresaService>(*DM());
+    if (cx_.Presente()) service_ = std::make_unique<EmpresaService>(cx_.Db());
     Paginas = new ui::PageControl(this);
     Paginas->SetParent(Panel1);
     Paginas->SetAlign(ui::Align::Client);
@@ -194,8 +185,8 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner) : TFrmCadastroNovo(owner) {
     };
     sSpeedButton1->OnClick = [this](ui::Component&) { ConsultaCNPJ(); };
     BConfigEFD->OnClick = [this](ui::Component&) {
-        if (Trim(cod_emp->Text()).empty() || !DM() || !common::EntraNoForm("AdvGlowButton13")) return;
-        auto* efd = new fiscal::TfrmConfigurarPisCofins(nullptr, DM()->IBDatabase());
+        if (Trim(cod_emp->Text()).empty() || !cx_.Presente() || !common::EntraNoForm("AdvGlowButton13")) return;
+        auto* efd = new fiscal::TfrmConfigurarPisCofins(nullptr, cx_.Db());
         efd->CODEMP = platform::sys::StrToIntDef(Trim(cod_emp->Text()), 0);
         efd->ShowModal();
     };
@@ -243,8 +234,8 @@ void TFrmCadEmp::ConsultaCNPJ() {
 }
 
 void TFrmCadEmp::ConsultaMunicipio() {
-    if (!DM()) return;
-    std::unique_ptr<common::TFrmConsTabela> c(products::CriaTFrmConsMunicipios(nullptr, DM()->IBDatabase()));
+    if (!cx_.Presente()) return;
+    std::unique_ptr<common::TFrmConsTabela> c(products::CriaTFrmConsMunicipios(nullptr, cx_.Db()));
     common::ReceptorTemporario r(c->Definicao().nome, 2,
                                    [this](const common::Escolha& e) { EdtCodigoMunicipio->SetText(e.codigo); });
     c->SetTag(2);
@@ -324,7 +315,7 @@ void TFrmCadEmp::BtnExcluirClick() {
 }
 
 void TFrmCadEmp::BtnConsultarClick() {
-    auto* consulta = new TFrmConsEmp(nullptr);
+    auto* consulta = new TFrmConsEmp(nullptr, cx_);
     consulta->SetTag(0);
     consulta->Cadastro = this;
     consulta->ShowModal();
@@ -469,23 +460,14 @@ void TFrmCadEmp::Preenche(int codigo) {
 
 // ---- TFrmConsEmp
 
-TFrmConsEmp::TFrmConsEmp(ui::Component* owner) : TFrmConsNovo(owner) {
-    SetName("FrmConsEmp");
-    SetCaption("Consulta de Empresa");
-    if (DM()) service_ = std::make_unique<EmpresaService>(*DM());
-    QEmp.AddFieldDef("COD_EMP", platform::db::DataType::Integer);
-    QEmp.AddFieldDef("RAZAO_EMP", platform::db::DataType::String, 60);
-    QEmp.AddFieldDef("TEL_EMP", platform::db::DataType::String, 20);
-    QEmp.AddFieldDef("FAX_EMP", platform::db::DataType::String, 20);
-    DSEmp = new ui::DataSource(this);
-    DSEmp->SetDataSet(&QEmp);
-    DBGrid->AddColumn("COD_EMP", "CÓD.", 50);
-    DBGrid->AddColumn("RAZAO_EMP", "RAZÃO SOCIAL", 300);
-    DBGrid->AddColumn("TEL_EMP", "TELEFONE", 90);
-    DBGrid->AddColumn("FAX_EMP", "FAX", 90);
-    DBGrid->SetDataSource(DSEmp);
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+TFrmConsEmp::TFrmConsEmp(ui::Component* owner, const ContextoForms& cx)
+    : TFrmConsLista(owner, cx, "FrmConsEmp", "Consulta de Empresa",
+                    {{"COD_EMP", platform::db::DataType::Integer, 0, "CÓD.", 50},
+                     {"RAZAO_EMP", platform::db::DataType::String, 60, "RAZÃO SOCIAL", 300},
+                     {"TEL_EMP", platform::db::DataType::String, 20, "TELEFONE", 90},
+                     {"FAX_EMP", platform::db::DataType::String, 20, "FAX", 90}}) {
+    if (cx_.Presente()) service_ = std::make_unique<EmpresaService>(cx_.Db());
+    // This one keeps its search kind.
     OnShow = [this](ui::Component&) {
         FormShow();
         ComboCons->SetItemIndex(LePosicaoCombo());
@@ -496,32 +478,22 @@ TFrmConsEmp::TFrmConsEmp(ui::Component* owner) : TFrmConsNovo(owner) {
 }
 
 void TFrmConsEmp::BtnOKClick() {
-    QEmp.Close();
-    QEmp.CreateDataSet();
-    for (const auto& e : service_->Consulta(ComboCons->ItemIndex(), EdtCons->Text())) {
-        QEmp.Append();
-        QEmp.FieldByName("COD_EMP").SetAsInteger(e.cod);
-        QEmp.FieldByName("RAZAO_EMP").SetAsString(e.razao);
-        QEmp.FieldByName("TEL_EMP").SetAsString(e.telefone);
-        QEmp.FieldByName("FAX_EMP").SetAsString(e.fax);
-        QEmp.Post();
-    }
-    QEmp.First();
+    Limpa();
+    for (const auto& e : service_->Consulta(ComboCons->ItemIndex(), EdtCons->Text()))
+        Adiciona({e.cod, e.razao, e.telefone, e.fax});
+    Dados.First();
 }
 
-void TFrmConsEmp::BtnLocalizarClick() {
-    if (!QEmp.Active() || QEmp.IsEmpty()) return;
-    const int codigo = QEmp.FieldByName("COD_EMP").AsInteger();
+void TFrmConsEmp::Entrega(int codigo, const std::string& nome) {
     if (Tag() == 0 && Cadastro) {
         Cadastro->Preenche(codigo);
     } else if (Tag() == 1) {
-        auto* cadastro = new TFrmCadEmp(nullptr);
+        auto* cadastro = new TFrmCadEmp(nullptr, cx_);
         cadastro->Show();
         cadastro->Preenche(codigo);
     } else if (Tag() == 2 && AoEscolher) {
-        AoEscolher(codigo, QEmp.FieldByName("RAZAO_EMP").AsString());
+        AoEscolher(codigo, nome);
     }
-    Close();
 }
 
 }  // namespace backoffice::admin

@@ -1,6 +1,8 @@
 #pragma once
 // The company register TFrmCadEmp ("Cadastro de Empresa", access code C001)
 // and its lookup TFrmConsEmp ("Consulta de Empresa").
+#include "backoffice/admin/consulta_lista.h"
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/admin/empresa_service.h"
 
 #include <common/lookup_form.h>
@@ -19,8 +21,10 @@
 namespace backoffice::admin {
 
 class TFrmCadEmp : public common::TFrmCadastroNovo {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TFrmCadEmp(platform::ui::Component* owner);
+    TFrmCadEmp(platform::ui::Component* owner, const ContextoForms& cx);
 
     platform::ui::PageControl* Paginas;
     platform::ui::TabSheet *PagDados, *PagParametros, *PagContador, *PagImagem;
@@ -65,20 +69,17 @@ private:
     std::unique_ptr<EmpresaService> service_;
 };
 
-class TFrmConsEmp : public common::TFrmConsNovo {
+class TFrmConsEmp : public TFrmConsLista {
 public:
-    explicit TFrmConsEmp(platform::ui::Component* owner);
-    platform::db::MemDataSet QEmp;
-    platform::ui::DataSource* DSEmp;
+    TFrmConsEmp(platform::ui::Component* owner, const ContextoForms& cx);
     // The register that opened it (tag 0), filled with the choice.
     TFrmCadEmp* Cadastro = nullptr;
-    // Tag 2: the code and name chosen go to the form that asked (the user register).
-    std::function<void(int, const std::string&)> AoEscolher;
+    // Tag 2 hands the choice to the form that asked (the user register, AoEscolher).
 
-    void BtnOKClick();
-    void BtnLocalizarClick();
+    void BtnOKClick() override;
 
 private:
+    void Entrega(int codigo, const std::string& nome) override;
     std::unique_ptr<EmpresaService> service_;
 };
 

@@ -6,8 +6,8 @@
 
 namespace backoffice::admin {
 
-EmpresaService::EmpresaService(TDM& dm)
-    : dm_(dm), tr_(dm.IBDatabase()), stmt_(dm.IBDatabase(), tr_), codigo_(dm.IBDatabase()) {}
+EmpresaService::EmpresaService(platform::db::Database& db)
+    : db_(db), tr_(db), stmt_(db, tr_), codigo_(db) {}
 
 int EmpresaService::Grava(std::optional<int> codigo, const ColunasEmpresa& colunas) {
     std::string lista, valores, sets;
@@ -37,7 +37,7 @@ int EmpresaService::Grava(std::optional<int> codigo, const ColunasEmpresa& colun
 
 std::map<std::string, platform::db::Value> EmpresaService::Carrega(int codigo) {
     platform::db::TransactionScope escopo(tr_);
-    platform::db::Query q(dm_.IBDatabase(), tr_);
+    platform::db::Query q(db_, tr_);
     q.SetSQL("SELECT * FROM EMPRESA WHERE COD_EMP = :COD_EMP");
     q.ParamByName("COD_EMP").SetAsInteger(codigo);
     q.Open();
@@ -52,7 +52,7 @@ std::map<std::string, platform::db::Value> EmpresaService::Carrega(int codigo) {
 std::vector<LinhaConsultaEmpresa> EmpresaService::Consulta(int tipo, const std::string& texto) {
     const auto filtro = common::MontaFiltroConsulta(tipo, "RAZAO_EMP", "COD_EMP", texto);
     platform::db::TransactionScope escopo(tr_);
-    platform::db::Query q(dm_.IBDatabase(), tr_);
+    platform::db::Query q(db_, tr_);
     q.SetSQL("SELECT COD_EMP, RAZAO_EMP, TEL_EMP, FAX_EMP FROM EMPRESA" + filtro.where + filtro.orderBy);
     if (filtro.usaValor) q.ParamByName("VALOR").SetAsString(filtro.valor);
     common::AbreConsulta(q);

@@ -1,6 +1,6 @@
 #pragma once
 // The rows of EMPRESA as the company register writes and reads them.
-#include "backoffice/dm.h"
+#include <platform/db/database.h>
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -23,7 +23,7 @@ struct LinhaConsultaEmpresa {
 
 class EmpresaService {
 public:
-    explicit EmpresaService(TDM& dm);
+    explicit EmpresaService(platform::db::Database& db);
     // Inserts under the next free code (nullopt) or updates the row of the
     // code; one commit, rolled back whole on any error (which propagates).
     // Returns the code. Column names come from the program only.
@@ -36,7 +36,7 @@ public:
     platform::db::Query& Statement() { return stmt_; }
 
 private:
-    TDM& dm_;
+    platform::db::Database& db_;
     platform::db::Transaction tr_;
     platform::db::Query stmt_, codigo_;
 };

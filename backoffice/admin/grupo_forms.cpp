@@ -12,8 +12,8 @@ namespace backoffice::admin {
 
 namespace ui = platform::ui;
 
-TFrmCadGrupoUsuario::TFrmCadGrupoUsuario(ui::Component* owner)
-    : TFrmCadastroNovo(owner), tr_(DM()->IBDatabase()), stmt_(DM()->IBDatabase(), tr_), codigo_(DM()->IBDatabase()) {
+TFrmCadGrupoUsuario::TFrmCadGrupoUsuario(ui::Component* owner, const ContextoForms& cx)
+    : TFrmCadastroNovo(owner), cx_(cx), tr_(cx.Db()), stmt_(cx.Db(), tr_), codigo_(cx.Db()) {
     SetName("FrmCadGrupoUsuario");
     SetCaption("Cadastro de Grupo de Usuário");
     SetClientSize(460, 220);
@@ -120,7 +120,7 @@ void TFrmCadGrupoUsuario::BtnCancelarClick() {
 }
 
 void TFrmCadGrupoUsuario::BtnConsultarClick() {
-    auto* consulta = new TFrmConsGrupoUsuario(nullptr);
+    auto* consulta = new TFrmConsGrupoUsuario(nullptr, cx_);
     consulta->SetTag(0);
     consulta->Cadastro = this;
     consulta->ShowModal();
@@ -141,59 +141,25 @@ void TFrmCadGrupoUsuario::Preenche(int codigo, const std::string& nome, bool sup
 
 // ---- TFrmConsGrupoUsuario
 
-TFrmConsGrupoUsuario::TFrmConsGrupoUsuario(ui::Component* owner) : TFrmConsNovo(owner), tr_(DM()->IBDatabase()) {
-    SetName("FrmConsGrupoUsuario");
-    SetCaption("Consulta de Grupo de Usuários");
-    QGrupo.AddFieldDef("COD_GRUPO", platform::db::DataType::Integer);
-    QGrupo.AddFieldDef("NOME_GRUPO", platform::db::DataType::String, 50);
-    QGrupo.AddFieldDef("SUPER_GRUPO", platform::db::DataType::String, 1);
-    DSGrupo = new ui::DataSource(this);
-    DSGrupo->SetDataSet(&QGrupo);
-    DBGrid->AddColumn("COD_GRUPO", "CÓD.", 50);
-    DBGrid->AddColumn("NOME_GRUPO", "DESCRIÇÃO", 300);
-    DBGrid->AddColumn("SUPER_GRUPO", "SUPER", 50);
-    DBGrid->SetDataSource(DSGrupo);
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    // It does not remember its search kind.
-    OnShow = [this](ui::Component&) { FormShow(); };
+TFrmConsGrupoUsuario::TFrmConsGrupoUsuario(ui::Component* owner, const ContextoForms& cx)
+    : TFrmConsLista(owner, cx, "FrmConsGrupoUsuario", "Consulta de Grupo de Usuários",
+                    {{"COD_GRUPO", platform::db::DataType::Integer, 0, "CÓD.", 50},
+                     {"NOME_GRUPO", platform::db::DataType::String, 50, "DESCRIÇÃO", 300},
+                     {"SUPER_GRUPO", platform::db::DataType::String, 1, "SUPER", 50}}) {
     Criado();
 }
 
-void TFrmConsGrupoUsuario::BtnOKClick() {
-    const auto filtro = common::MontaFiltroConsulta(ComboCons->ItemIndex(), "NOME_GRUPO", "COD_GRUPO", EdtCons->Text());
-    platform::db::TransactionScope escopo(tr_);
-    platform::db::Query q(DM()->IBDatabase(), tr_);
-    q.SetSQL("SELECT COD_GRUPO, NOME_GRUPO, SUPER_GRUPO FROM GRUPO_USUARIO" + filtro.where + filtro.orderBy);
-    if (filtro.usaValor) q.ParamByName("VALOR").SetAsString(filtro.valor);
-    common::AbreConsulta(q);
-    QGrupo.Close();
-    QGrupo.CreateDataSet();
-    for (; !q.Eof(); q.Next()) {
-        QGrupo.Append();
-        QGrupo.FieldByName("COD_GRUPO").SetAsInteger(q.Fields(0).AsInteger());
-        QGrupo.FieldByName("NOME_GRUPO").SetAsString(q.Fields(1).AsString());
-        QGrupo.FieldByName("SUPER_GRUPO").SetAsString(q.Fields(2).AsString());
-        QGrupo.Post();
-    }
-    q.Close();
-    escopo.Commit();
-    QGrupo.First();
-}
+void TFrmConsGrupoUsuario::BtnOKClick() { Pesquisa("SELECT COD_GRUPO, NOME_GRUPO, SUPER_GRUPO FROM GRUPO_USUARIO"); }
 
-void TFrmConsGrupoUsuario::BtnLocalizarClick() {
-    if (!QGrupo.Active() || QGrupo.IsEmpty()) return;
-    const int codigo = QGrupo.FieldByName("COD_GRUPO").AsInteger();
+void TFrmConsGrupoUsuario::Entrega(int codigo, const std::string& nome) {
     if (Tag() == 0 && Cadastro) {
-        Cadastro->Preenche(codigo, QGrupo.FieldByName("NOME_GRUPO").AsString(),
-                           QGrupo.FieldByName("SUPER_GRUPO").AsString() == "S");
+        Cadastro->Preenche(codigo, nome, Dados.FieldByName("SUPER_GRUPO").AsString() == "S");
     } else if (Tag() == 1 && AoEscolher) {
-        AoEscolher(codigo, QGrupo.FieldByName("NOME_GRUPO").AsString());
+        AoEscolher(codigo, nome);
     } else if (Tag() == 2 && Acesso) {
         Acesso->Cod_grupo->SetText(std::to_string(codigo));
         Acesso->Cod_grupo->SetFocus();
     }
-    Close();
 }
 
 }  // namespace backoffice::admin

@@ -2,9 +2,9 @@
 // The user-group register TFrmCadGrupoUsuario ("Cadastro de Grupo de
 // Usuário") and its lookup TFrmConsGrupoUsuario ("Consulta de Grupo de
 // Usuários").
-#include "backoffice/dm.h"
+#include "backoffice/admin/consulta_lista.h"
+#include "backoffice/base/contexto_forms.h"
 
-#include <common/lookup_form.h>
 #include <common/register_forms.h>
 
 #include <platform/db/memdataset.h>
@@ -19,8 +19,10 @@ namespace backoffice::admin {
 class TFrmAcesso;
 
 class TFrmCadGrupoUsuario : public common::TFrmCadastroNovo {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TFrmCadGrupoUsuario(platform::ui::Component* owner);
+    TFrmCadGrupoUsuario(platform::ui::Component* owner, const ContextoForms& cx);
     common::TAlignedit* cod_grupo;
     common::TEdit* EdtNome;
     platform::ui::CheckBox* CheckGrupo;
@@ -42,22 +44,18 @@ private:
     platform::db::Query stmt_, codigo_;
 };
 
-class TFrmConsGrupoUsuario : public common::TFrmConsNovo {
+class TFrmConsGrupoUsuario : public TFrmConsLista {
 public:
-    explicit TFrmConsGrupoUsuario(platform::ui::Component* owner);
-    platform::db::MemDataSet QGrupo;
-    platform::ui::DataSource* DSGrupo;
+    TFrmConsGrupoUsuario(platform::ui::Component* owner, const ContextoForms& cx);
     // The forms a choice goes to: the register (tag 0) or the rights form (tag 2).
     TFrmCadGrupoUsuario* Cadastro = nullptr;
     TFrmAcesso* Acesso = nullptr;
-    // Tag 1: the code and name chosen go to the user register.
-    std::function<void(int, const std::string&)> AoEscolher;
+    // Tag 1 hands the choice to the user register (AoEscolher).
 
-    void BtnOKClick();
-    void BtnLocalizarClick();
+    void BtnOKClick() override;
 
 private:
-    platform::db::Transaction tr_;
+    void Entrega(int codigo, const std::string& nome) override;
 };
 
 }  // namespace backoffice::admin

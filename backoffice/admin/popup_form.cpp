@@ -1,6 +1,6 @@
 #include "backoffice/admin/popup_form.h"
 
-#include "backoffice/menu_registry.h"
+#include "backoffice/base/abre_form.h"
 
 namespace backoffice::admin {
 

@@ -1,6 +1,6 @@
 #include "backoffice/admin/resumo_form.h"
 
-#include "backoffice/menu_registry.h"
+#include "backoffice/base/abre_form.h"
 
 #include <backoffice/finance/receber_form.h>
 

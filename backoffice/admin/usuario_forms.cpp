@@ -1,5 +1,6 @@
 #include "backoffice/admin/usuario_forms.h"
 
+#include "backoffice/admin/controles.h"
 #include "backoffice/admin/empresa_forms.h"
 #include "backoffice/admin/grupo_forms.h"
 
@@ -28,21 +29,12 @@ T* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, in
 }
 
 ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 90) {
-    auto* b = new ui::Button(f);
-    b->SetName(nome);
-    b->SetParent(pai);
-    b->SetCaption(texto);
-    b->SetBounds(x, y, w, 26);
-    return b;
+    return Legendado<ui::Button>(f, pai, nome, texto, x, y, w, 26);
 }
 
 ui::RadioGroup* Opcoes(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int y,
                        std::initializer_list<const char*> itens) {
-    auto* r = new ui::RadioGroup(f);
-    r->SetName(nome);
-    r->SetParent(pai);
-    r->SetCaption(texto);
-    r->SetBounds(12, y, 420, 44);
+    auto* r = Legendado<ui::RadioGroup>(f, pai, nome, texto, 12, y, 420, 44);
     for (const char* i : itens) r->Items().Add(i);
     r->SetItemIndex(0);
     return r;
@@ -52,12 +44,12 @@ int Escolha(const ui::RadioGroup& r) { return r.ItemIndex() < 0 ? 0 : r.ItemInde
 
 }  // namespace
 
-TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
-    : TFrmCadastroNovo(owner), tr_(DM()->IBDatabase()), stmt_(DM()->IBDatabase(), tr_) {
+TFrmCadUsu::TFrmCadUsu(ui::Component* owner, const ContextoForms& cx)
+    : TFrmCadastroNovo(owner), cx_(cx), tr_(cx.Db()), stmt_(cx.Db(), tr_) {
     SetName("FrmCadUsu");
     SetCaption("Cadastro de Usuário");
     SetClientSize(520, 470);
-    service_ = std::make_unique<UsuarioService>(*DM());
+    service_ = std::make_unique<UsuarioService>(cx_.Db());
     Paginas = new ui::PageControl(this);
     Paginas->SetParent(Panel1);
     Paginas->SetAlign(ui::Align::Client);
@@ -131,7 +123,7 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
     edtEmailRetorno = Campo<common::TEdit>(this, grupo, "edtEmailRetorno", "Retorno de Email ", 12, 290, 300);
     btnTeste = Botao(this, grupo, "btnTeste", "Testar Conexão", 12, 340, 140);
 
-    auto& db = DM()->IBDatabase();
+    auto& db = cx_.Db();
     common::DefinicaoCampoCodigo defGrupo;
     defGrupo.busca = common::MantendoCodigo(common::BuscaNaTabela(db, "GRUPO_USUARIO", "COD_GRUPO", "NOME_GRUPO"));
     defGrupo.mensagem = "Grupo de Usuário não Cadastrado";
@@ -139,7 +131,7 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
     defGrupo.semVerificar = [this] { return ActiveControl() && ActiveControl()->Parent() == ToolBar1; };
     defGrupo.tag = 1;
     defGrupo.criaConsulta = [this] {
-        auto* c = new TFrmConsGrupoUsuario(nullptr);
+        auto* c = new TFrmConsGrupoUsuario(nullptr, cx_);
         c->AoEscolher = [this](int codigo, const std::string& nome) { campoGrupo_->Define(std::to_string(codigo), nome); };
         return c;
     };
@@ -149,7 +141,7 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner)
     empresa.mensagem = "Empresa não Cadastrada";
     empresa.tag = 2;
     empresa.criaConsulta = [this] {
-        auto* c = new TFrmConsEmp(nullptr);
+        auto* c = new TFrmConsEmp(nullptr, cx_);
         c->AoEscolher = [this](int codigo, const std::string& nome) { campoEmpresa_->Define(std::to_string(codigo), nome); };
         return c;
     };
@@ -287,7 +279,7 @@ void TFrmCadUsu::BtnCancelarClick() {
 }
 
 void TFrmCadUsu::BtnConsultarClick() {
-    auto* consulta = new TFrmConsUsu(nullptr);
+    auto* consulta = new TFrmConsUsu(nullptr, cx_);
     consulta->SetTag(0);
     consulta->Cadastro = this;
     consulta->ShowModal();
@@ -394,61 +386,27 @@ void TFrmCadUsu::Preenche(int codigo) {
 
 // ---- TFrmConsUsu
 
-TFrmConsUsu::TFrmConsUsu(ui::Component* owner) : TFrmConsNovo(owner), tr_(DM()->IBDatabase()) {
-    SetName("FrmConsUsu");
-    SetCaption("Consulta de Usuário");
-    QUsu.AddFieldDef("COD_USU", platform::db::DataType::Integer);
-    QUsu.AddFieldDef("NOME_USU", platform::db::DataType::String, 10);
-    QUsu.AddFieldDef("NOME_GRUPO", platform::db::DataType::String, 50);
-    QUsu.AddFieldDef("OPERADOR_CAIXA", platform::db::DataType::String, 1);
-    DSUsu = new ui::DataSource(this);
-    DSUsu->SetDataSet(&QUsu);
-    DBGrid->AddColumn("COD_USU", "CÓD.", 50);
-    DBGrid->AddColumn("NOME_USU", "USUARIO", 120);
-    DBGrid->AddColumn("NOME_GRUPO", "GRUPO", 220);
-    DBGrid->AddColumn("OPERADOR_CAIXA", "OP.CX", 50);
-    DBGrid->SetDataSource(DSUsu);
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    // It does not remember its search kind.
-    OnShow = [this](ui::Component&) { FormShow(); };
+TFrmConsUsu::TFrmConsUsu(ui::Component* owner, const ContextoForms& cx)
+    : TFrmConsLista(owner, cx, "FrmConsUsu", "Consulta de Usuário",
+                    {{"COD_USU", platform::db::DataType::Integer, 0, "CÓD.", 50},
+                     {"NOME_USU", platform::db::DataType::String, 10, "USUARIO", 120},
+                     {"NOME_GRUPO", platform::db::DataType::String, 50, "GRUPO", 220},
+                     {"OPERADOR_CAIXA", platform::db::DataType::String, 1, "OP.CX", 50}}) {
     Criado();
 }
 
 void TFrmConsUsu::BtnOKClick() {
-    // The filter takes plain column names: the join is a derived table.
-    const auto filtro = common::MontaFiltroConsulta(ComboCons->ItemIndex(), "NOME_USU", "COD_USU", EdtCons->Text());
-    platform::db::TransactionScope escopo(tr_);
-    platform::db::Query q(DM()->IBDatabase(), tr_);
-    q.SetSQL("SELECT COD_USU, NOME_USU, NOME_GRUPO, OPERADOR_CAIXA FROM (SELECT U.COD_USU, U.NOME_USU, G.NOME_GRUPO, "
-             "U.OPERADOR_CAIXA FROM USUARIO U LEFT JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO) T" +
-             filtro.where + filtro.orderBy);
-    if (filtro.usaValor) q.ParamByName("VALOR").SetAsString(filtro.valor);
-    common::AbreConsulta(q);
-    QUsu.Close();
-    QUsu.CreateDataSet();
-    for (; !q.Eof(); q.Next()) {
-        QUsu.Append();
-        QUsu.FieldByName("COD_USU").SetAsInteger(q.Fields(0).AsInteger());
-        QUsu.FieldByName("NOME_USU").SetAsString(q.Fields(1).AsString());
-        QUsu.FieldByName("NOME_GRUPO").SetAsString(q.Fields(2).AsString());
-        QUsu.FieldByName("OPERADOR_CAIXA").SetAsString(q.Fields(3).AsString());
-        QUsu.Post();
-    }
-    q.Close();
-    escopo.Commit();
-    QUsu.First();
+    Pesquisa("SELECT COD_USU, NOME_USU, NOME_GRUPO, OPERADOR_CAIXA FROM (SELECT U.COD_USU, U.NOME_USU, "
+                  "G.NOME_GRUPO, U.OPERADOR_CAIXA FROM USUARIO U LEFT JOIN GRUPO_USUARIO G ON G.COD_GRUPO = "
+                  "U.COD_GRUPO) T");
 }
 
-void TFrmConsUsu::BtnLocalizarClick() {
-    if (!QUsu.Active() || QUsu.IsEmpty()) return;
-    const int codigo = QUsu.FieldByName("COD_USU").AsInteger();
+void TFrmConsUsu::Entrega(int codigo, const std::string& nome) {
     if (Tag() == 0 && Cadastro) {
         Cadastro->Preenche(codigo);
     } else if (Tag() == 1 && AoEscolher) {
-        AoEscolher(codigo, QUsu.FieldByName("NOME_USU").AsString());
+        AoEscolher(codigo, nome);
     }
-    Close();
 }
 
 }  // namespace backoffice::admin

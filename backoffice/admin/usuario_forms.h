@@ -1,6 +1,8 @@
 #pragma once
 // The user register TFrmCadUsu ("Cadastro de Usuário") and its lookup
 // TFrmConsUsu ("Consulta de Usuário"): thin windows over UsuarioService.
+#include "backoffice/admin/consulta_lista.h"
+#include "backoffice/base/contexto_forms.h"
 #include "backoffice/admin/usuario_service.h"
 
 #include <common/campo_codigo.h>
@@ -16,8 +18,10 @@
 namespace backoffice::admin {
 
 class TFrmCadUsu : public common::TFrmCadastroNovo {
+    ContextoForms cx_;  // the database and session it works on
+
 public:
-    explicit TFrmCadUsu(platform::ui::Component* owner);
+    TFrmCadUsu(platform::ui::Component* owner, const ContextoForms& cx);
     platform::ui::PageControl* Paginas;
     platform::ui::TabSheet *PagUsuario, *PagEmail;
     platform::ui::Panel *PnlUsuario, *PnlEmpresas;
@@ -60,21 +64,18 @@ private:
     bool senhaEmailIlegivel_ = false;
 };
 
-class TFrmConsUsu : public common::TFrmConsNovo {
+class TFrmConsUsu : public TFrmConsLista {
 public:
-    explicit TFrmConsUsu(platform::ui::Component* owner);
-    platform::db::MemDataSet QUsu;
-    platform::ui::DataSource* DSUsu;
+    TFrmConsUsu(platform::ui::Component* owner, const ContextoForms& cx);
     // Tag 0: the register filled with the choice. Tag 1: the stock-sector
-    // register's fields, set by the form that opened it.
+    // register's fields, set by the form that opened it (AoEscolher).
     TFrmCadUsu* Cadastro = nullptr;
-    std::function<void(int, const std::string&)> AoEscolher;
+    platform::db::MemDataSet& QUsu = Dados;  // the list, by its designed name
 
-    void BtnOKClick();
-    void BtnLocalizarClick();
+    void BtnOKClick() override;
 
 private:
-    platform::db::Transaction tr_;
+    void Entrega(int codigo, const std::string& nome) override;
 };
 
 }  // namespace backoffice::admin

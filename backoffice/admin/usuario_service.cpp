@@ -1,6 +1,8 @@
 #include "backoffice/admin/usuario_service.h"
 
-#include "backoffice/session.h"
+#include "backoffice/admin/leitura.h"
+#include "backoffice/base/ini.h"
+#include "backoffice/base/session.h"
 
 #include <common/data_helpers.h>
 #include <common/mail_account.h>
@@ -27,14 +29,14 @@ std::string Apara(const std::string& s) {
 
 platform::net::SmtpSettings ConfiguracaoSmtp(const DadosUsuario& u) {
     return common::ConfiguracaoSmtp(u.smtp, u.porta, u.email, u.senhaEmail, u.conexaoSegura, u.autenticacao,
-                                    TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CA_EMAIL"));
+                                    LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "CA_EMAIL"));
 }
 
 void UsuarioService::Grava(DadosUsuario& u) {
-    auto& t = dm_.IBTransaction();
-    platform::db::Query codigo(dm_.IBDatabase(), t);
+    auto& t = db_.DefaultTransaction();
+    platform::db::Query codigo(db_, t);
     auto grava = [&](int cod, bool novo) {
-        platform::db::Query q(dm_.IBDatabase(), t);
+        platform::db::Query q(db_, t);
         const std::string login = u.senhaLogin.empty() ? "" : ", SENHA_USU = :SENHA_USU";
         // An unreadable stored password not typed again is kept as it is.
         const bool mantemSenha = !novo && u.senhaEmailIlegivel && u.senhaEmail.empty();
@@ -77,11 +79,11 @@ void UsuarioService::Grava(DadosUsuario& u) {
 }
 
 bool UsuarioService::Le(int codigo, DadosUsuario& u) {
-    auto& t = dm_.IBTransaction();
+    auto& t = db_.DefaultTransaction();
     std::string guardada;
     {
         platform::db::TransactionScope escopo(t);
-        platform::db::Query q(dm_.IBDatabase(), t);
+        platform::db::Query q(db_, t);
         q.SetSQL("SELECT * FROM USUARIO WHERE COD_USU = :C");
         q.ParamByName("C").SetAsInteger(codigo);
         q.Open();
@@ -114,10 +116,10 @@ bool UsuarioService::Le(int codigo, DadosUsuario& u) {
 }
 
 std::string UsuarioService::Vinculo(const char* sql, int codUsu, int codEmp, const char* erro) {
-    auto& t = dm_.IBTransaction();
+    auto& t = db_.DefaultTransaction();
     try {
         platform::db::TransactionScope escopo(t);
-        platform::db::Query q(dm_.IBDatabase(), t);
+        platform::db::Query q(db_, t);
         q.SetSQL(sql);
         q.ParamByName("U").SetAsInteger(codUsu);
         q.ParamByName("E").SetAsInteger(codEmp);
@@ -140,18 +142,12 @@ std::string UsuarioService::DesvinculaEmpresa(int codUsu, int codEmp) {
 }
 
 std::vector<EmpresaVinculada> UsuarioService::BuscaItem(int codUsu) {
-    auto& t = dm_.IBTransaction();
-    platform::db::TransactionScope escopo(t);
-    platform::db::Query q(dm_.IBDatabase(), t);
-    q.SetSQL("SELECT EU.COD_EMP, E.RAZAO_EMP FROM EMPRESA_USUARIO EU JOIN EMPRESA E ON E.COD_EMP = EU.COD_EMP "
-             "WHERE EU.COD_USU = :U ORDER BY EU.COD_EMP");
-    q.ParamByName("U").SetAsInteger(codUsu);
-    q.Open();
-    std::vector<EmpresaVinculada> out;
-    for (; !q.Eof(); q.Next()) out.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString()});
-    q.Close();
-    escopo.Commit();
-    return out;
+    return Linhas<EmpresaVinculada>(db_, db_.DefaultTransaction(),
+                                    "SELECT EU.COD_EMP, E.RAZAO_EMP FROM EMPRESA_USUARIO EU JOIN EMPRESA E ON "
+                                    "E.COD_EMP = EU.COD_EMP WHERE EU.COD_USU = :U ORDER BY EU.COD_EMP",
+                                    {{"U", codUsu}}, [](platform::db::Query& q) {
+                                        return EmpresaVinculada{q.Fields(0).AsInteger(), q.Fields(1).AsString()};
+                                    });
 }
 
 std::pair<std::string, std::string> UsuarioService::TestaEmail(const DadosUsuario& u) {

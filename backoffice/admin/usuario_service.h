@@ -4,7 +4,7 @@
 // (authenticated encryption, key outside the database), the company links,
 // and the test mail. A stored mail password that is not sealed cannot be
 // read: it is asked for again and written sealed.
-#include <backoffice/dm.h>
+#include <platform/db/database.h>
 
 #include <common/mail_account.h>
 #include <platform/net/smtp.h>
@@ -44,7 +44,7 @@ platform::net::SmtpSettings ConfiguracaoSmtp(const DadosUsuario& u);
 
 class UsuarioService {
 public:
-    explicit UsuarioService(TDM& dm) : dm_(dm) {}
+    explicit UsuarioService(platform::db::Database& db) : db_(db) {}
     // Inserts (next free code, set in u.codigo) or updates by code; throws on
     // a database error after the rollback.
     void Grava(DadosUsuario& u);
@@ -63,7 +63,7 @@ public:
 private:
     // One statement on a link (":U", ":E") in its own unit of work; `erro` when it fails.
     std::string Vinculo(const char* sql, int codUsu, int codEmp, const char* erro);
-    TDM& dm_;
+    platform::db::Database& db_;
 };
 
 }  // namespace backoffice::admin

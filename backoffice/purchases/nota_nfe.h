@@ -4,7 +4,7 @@
 // component, one document filled from the invoice, its items, the parties,
 // the carrier and the receivables, generated, signed and validated, sent,
 // printed when authorised, and its key and protocol written back.
-#include <backoffice/nfe_setup.h>
+#include <backoffice/base/nfe_setup.h>
 
 #include <cstdint>
 #include <functional>

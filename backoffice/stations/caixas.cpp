@@ -281,39 +281,27 @@ Resultado Caixas::Excluir(int codigo) {
 }
 
 std::vector<LinhaIndiceEcf> Caixas::IndicesEcf(int caixa) {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT I.COD_GRP, G.NOME_GRP, I.INDICE_ECF, I.INDICE_R03 FROM INDICE_ECF I"
-             " JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP"
-             " WHERE I.COD_CAI = :CAI AND I.COD_EMP = :EMP ORDER BY I.COD_GRP");
-    q.ParamByName("CAI").SetAsInteger(caixa);
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<LinhaIndiceEcf> linhas;
-    for (q.Open(); !q.Eof(); q.Next())
-        linhas.push_back({q.FieldByName("COD_GRP").AsInteger(), q.FieldByName("NOME_GRP").AsString(),
-                          q.FieldByName("INDICE_ECF").AsString(), q.FieldByName("INDICE_R03").AsString()});
-    q.Close();
-    tr.Commit();
-    return linhas;
+    return detail::Linhas<LinhaIndiceEcf>(
+        db_,
+        "SELECT I.COD_GRP, G.NOME_GRP, I.INDICE_ECF, I.INDICE_R03 FROM INDICE_ECF I"
+        " JOIN GRUPO_ICMS G ON G.COD_GRP = I.COD_GRP"
+        " WHERE I.COD_CAI = :CAI AND I.COD_EMP = :EMP ORDER BY I.COD_GRP",
+        {{"CAI", caixa}, {"EMP", codEmp_}}, [](db::Query& q) {
+            return LinhaIndiceEcf{q.FieldByName("COD_GRP").AsInteger(), q.FieldByName("NOME_GRP").AsString(),
+                                  q.FieldByName("INDICE_ECF").AsString(), q.FieldByName("INDICE_R03").AsString()};
+        });
 }
 
 std::vector<LinhaIndiceForma> Caixas::IndicesForma(int caixa) {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT I.COD_FORMA, F.DESCRICAO, I.INDICE, I.DESCRICAO_ECF FROM INDICE_FORMA_PAGAMENTO I"
-             " JOIN FORMAS_PAGAMENTO F ON F.CODIGO = I.COD_FORMA"
-             " WHERE I.COD_CAIXA = :CAI AND I.COD_EMP = :EMP ORDER BY I.COD_FORMA");
-    q.ParamByName("CAI").SetAsInteger(caixa);
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<LinhaIndiceForma> linhas;
-    for (q.Open(); !q.Eof(); q.Next())
-        linhas.push_back({q.FieldByName("COD_FORMA").AsInteger(), q.FieldByName("DESCRICAO").AsString(),
-                          q.FieldByName("INDICE").AsString(), q.FieldByName("DESCRICAO_ECF").AsString()});
-    q.Close();
-    tr.Commit();
-    return linhas;
+    return detail::Linhas<LinhaIndiceForma>(
+        db_,
+        "SELECT I.COD_FORMA, F.DESCRICAO, I.INDICE, I.DESCRICAO_ECF FROM INDICE_FORMA_PAGAMENTO I"
+        " JOIN FORMAS_PAGAMENTO F ON F.CODIGO = I.COD_FORMA"
+        " WHERE I.COD_CAIXA = :CAI AND I.COD_EMP = :EMP ORDER BY I.COD_FORMA",
+        {{"CAI", caixa}, {"EMP", codEmp_}}, [](db::Query& q) {
+            return LinhaIndiceForma{q.FieldByName("COD_FORMA").AsInteger(), q.FieldByName("DESCRICAO").AsString(),
+                                    q.FieldByName("INDICE").AsString(), q.FieldByName("DESCRICAO_ECF").AsString()};
+        });
 }
 
 std::optional<GrupoIcmsEcf> Caixas::Grupo(int codigo) {

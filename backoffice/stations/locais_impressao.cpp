@@ -78,18 +78,13 @@ std::vector<std::string> ImpressorasOferecidas(const std::vector<std::string>& i
 LocaisImpressao::LocaisImpressao(db::Database& banco, int codEmp) : db_(banco), codEmp_(codEmp) {}
 
 std::vector<LocalImpressao> LocaisImpressao::Lista() {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT COD, DESCRICAO, UTILIZA_MONITOR, IMPRESSORA FROM REST_LOCAIS_IMP WHERE COD_EMP = :EMP ORDER BY COD");
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<LocalImpressao> v;
-    for (q.Open(); !q.Eof(); q.Next())
-        v.push_back({q.FieldByName("COD").AsInteger(), q.FieldByName("DESCRICAO").AsString(),
-                     q.FieldByName("UTILIZA_MONITOR").AsString(), q.FieldByName("IMPRESSORA").AsString()});
-    q.Close();
-    tr.Commit();
-    return v;
+    return detail::Linhas<LocalImpressao>(
+        db_,
+        "SELECT COD, DESCRICAO, UTILIZA_MONITOR, IMPRESSORA FROM REST_LOCAIS_IMP WHERE COD_EMP = :EMP ORDER BY COD",
+        {{"EMP", codEmp_}}, [](db::Query& q) {
+            return LocalImpressao{q.FieldByName("COD").AsInteger(), q.FieldByName("DESCRICAO").AsString(),
+                                  q.FieldByName("UTILIZA_MONITOR").AsString(), q.FieldByName("IMPRESSORA").AsString()};
+        });
 }
 
 bool LocaisImpressao::Duplicado(const std::string& descricao, int excetoCodigo) {

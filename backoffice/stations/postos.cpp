@@ -72,6 +72,16 @@ int Numera(db::Database& banco, const std::string& tabela, const std::string& co
     }
 }
 
+// A new row under the company's next code (code 0), else the update of the row of the code.
+int GravaNumerado(db::Database& banco, int codEmp, int codigo, const std::string& tabela, const std::string& coluna,
+                  const std::string& insert, const std::string& update, db::Binds binds) {
+    if (codigo == 0) return Numera(banco, tabela, coluna, codEmp, insert, binds);
+    binds.push_back({"EMP", codEmp});
+    binds.push_back({"COD", codigo});
+    Executa(banco, update, binds);
+    return codigo;
+}
+
 }  // namespace
 
 Postos::Postos(db::Database& banco, int codEmp) : db_(banco), codEmp_(codEmp) {}
@@ -98,54 +108,35 @@ void Postos::GravaConcentrador(const Concentrador& c) {
 }
 
 std::vector<Tanque> Postos::Tanques() {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT T.*, P.DESC_CUPOM FROM POSTO_TANQUES T LEFT JOIN PRODUTO P ON P.COD_PRO = T.COD_PRO"
-             " WHERE T.COD_EMP = :EMP ORDER BY T.COD_TAQ");
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<Tanque> v;
-    for (q.Open(); !q.Eof(); q.Next())
-        v.push_back({q.FieldByName("COD_TAQ").AsInteger(), q.FieldByName("COD_PRO").AsString(),
-                     q.FieldByName("DESC_CUPOM").AsString(), q.FieldByName("CAPACIDADE").AsString(),
-                     q.FieldByName("SALDO_INICIAL").AsString()});
-    q.Close();
-    tr.Commit();
-    return v;
+    return detail::Linhas<Tanque>(
+        db_,
+        "SELECT T.*, P.DESC_CUPOM FROM POSTO_TANQUES T LEFT JOIN PRODUTO P ON P.COD_PRO = T.COD_PRO"
+        " WHERE T.COD_EMP = :EMP ORDER BY T.COD_TAQ",
+        {{"EMP", codEmp_}}, [](db::Query& q) {
+            return Tanque{q.FieldByName("COD_TAQ").AsInteger(), q.FieldByName("COD_PRO").AsString(),
+                          q.FieldByName("DESC_CUPOM").AsString(), q.FieldByName("CAPACIDADE").AsString(),
+                          q.FieldByName("SALDO_INICIAL").AsString()};
+        });
 }
 
 int Postos::GravaTanque(const Tanque& t) {
     Direito(t.codigo == 0);
-    const db::Binds b = {{"PRO", Int(t.codPro)}, {"CAP", Dec(t.capacidade)}, {"SALDO", Dec(t.saldoInicial)}};
-    if (t.codigo == 0)
-        return Numera(db_, "POSTO_TANQUES", "COD_TAQ", codEmp_,
-                      "INSERT INTO POSTO_TANQUES (COD_EMP, COD_TAQ, COD_PRO, CAPACIDADE, SALDO_INICIAL)"
-                      " VALUES (:EMP, :COD, :PRO, :CAP, :SALDO)",
-                      b);
-    auto u = b;
-    u.push_back({"EMP", codEmp_});
-    u.push_back({"COD", t.codigo});
-    Executa(db_,
-            "UPDATE POSTO_TANQUES SET COD_PRO = :PRO, CAPACIDADE = :CAP, SALDO_INICIAL = :SALDO"
-            " WHERE COD_EMP = :EMP AND COD_TAQ = :COD",
-            u);
-    return t.codigo;
+    return GravaNumerado(db_, codEmp_, t.codigo, "POSTO_TANQUES", "COD_TAQ",
+                         "INSERT INTO POSTO_TANQUES (COD_EMP, COD_TAQ, COD_PRO, CAPACIDADE, SALDO_INICIAL)"
+                         " VALUES (:EMP, :COD, :PRO, :CAP, :SALDO)",
+                         "UPDATE POSTO_TANQUES SET COD_PRO = :PRO, CAPACIDADE = :CAP, SALDO_INICIAL = :SALDO"
+                         " WHERE COD_EMP = :EMP AND COD_TAQ = :COD",
+                         {{"PRO", Int(t.codPro)}, {"CAP", Dec(t.capacidade)}, {"SALDO", Dec(t.saldoInicial)}});
 }
 
 std::vector<Bico> Postos::Bicos() {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT * FROM POSTO_BICOS WHERE COD_EMP = :EMP ORDER BY CODIGO_BICO");
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<Bico> v;
-    for (q.Open(); !q.Eof(); q.Next())
-        v.push_back({q.FieldByName("CODIGO_BICO").AsString(), q.FieldByName("COD_TAQ").AsString(),
-                     q.FieldByName("CODIGO_FISICO").AsString(), q.FieldByName("CASA_PRECO").AsString(),
-                     q.FieldByName("CASA_VOLUME").AsString(), q.FieldByName("CASA_ENCERRANTE").AsString()});
-    q.Close();
-    tr.Commit();
-    return v;
+    return detail::Linhas<Bico>(
+        db_, "SELECT * FROM POSTO_BICOS WHERE COD_EMP = :EMP ORDER BY CODIGO_BICO", {{"EMP", codEmp_}},
+        [](db::Query& q) {
+            return Bico{q.FieldByName("CODIGO_BICO").AsString(),   q.FieldByName("COD_TAQ").AsString(),
+                        q.FieldByName("CODIGO_FISICO").AsString(), q.FieldByName("CASA_PRECO").AsString(),
+                        q.FieldByName("CASA_VOLUME").AsString(),   q.FieldByName("CASA_ENCERRANTE").AsString()};
+        });
 }
 
 void Postos::GravaBico(const Bico& b, const std::optional<std::pair<int, int>>& antigo) {
@@ -175,42 +166,34 @@ void Postos::GravaBico(const Bico& b, const std::optional<std::pair<int, int>>& 
 }
 
 std::vector<Bomba> Postos::Bombas() {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT * FROM POSTO_BOMBAS WHERE COD_EMP = :EMP ORDER BY COD_BOMBA");
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<Bomba> v;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        auto& d = q.FieldByName("DT_APLICACAO");
-        v.push_back({q.FieldByName("COD_BOMBA").AsInteger(), q.FieldByName("SERIE").AsString(),
-                     q.FieldByName("FABRICANTE").AsString(), q.FieldByName("MODELO").AsString(),
-                     q.FieldByName("TIPO_MEDICAO").IsNull() ? -1 : q.FieldByName("TIPO_MEDICAO").AsInteger(),
-                     q.FieldByName("NUM_LACRE").AsString(),
-                     d.IsNull() ? std::string() : platform::sys::FormatDateTime("dd/mm/yy", d.AsDateTime())});
-    }
-    q.Close();
-    tr.Commit();
-    return v;
+    return detail::Linhas<Bomba>(
+        db_, "SELECT * FROM POSTO_BOMBAS WHERE COD_EMP = :EMP ORDER BY COD_BOMBA", {{"EMP", codEmp_}},
+        [](db::Query& q) {
+            auto& d = q.FieldByName("DT_APLICACAO");
+            return Bomba{q.FieldByName("COD_BOMBA").AsInteger(),
+                         q.FieldByName("SERIE").AsString(),
+                         q.FieldByName("FABRICANTE").AsString(),
+                         q.FieldByName("MODELO").AsString(),
+                         q.FieldByName("TIPO_MEDICAO").IsNull() ? -1 : q.FieldByName("TIPO_MEDICAO").AsInteger(),
+                         q.FieldByName("NUM_LACRE").AsString(),
+                         d.IsNull() ? std::string() : platform::sys::FormatDateTime("dd/mm/yy", d.AsDateTime())};
+        });
 }
 
 int Postos::GravaBomba(const Bomba& b) {
     Direito(b.codigo == 0);
-    const db::Binds v = {{"SERIE", Txt(b.serie)},       {"FAB", Txt(b.fabricante)}, {"MODELO", Txt(b.modelo)},
-                         {"TIPO", Opcao(b.tipoMedicao)}, {"LACRE", Txt(b.lacre)},    {"DATA", DataCurta(b.aplicacao)}};
-    if (b.codigo == 0)
-        return Numera(db_, "POSTO_BOMBAS", "COD_BOMBA", codEmp_,
-                      "INSERT INTO POSTO_BOMBAS (COD_EMP, COD_BOMBA, SERIE, FABRICANTE, MODELO, TIPO_MEDICAO, NUM_LACRE,"
-                      " DT_APLICACAO) VALUES (:EMP, :COD, :SERIE, :FAB, :MODELO, :TIPO, :LACRE, :DATA)",
-                      v);
-    auto u = v;
-    u.push_back({"EMP", codEmp_});
-    u.push_back({"COD", b.codigo});
-    Executa(db_,
-            "UPDATE POSTO_BOMBAS SET SERIE = :SERIE, FABRICANTE = :FAB, MODELO = :MODELO, TIPO_MEDICAO = :TIPO,"
-            " NUM_LACRE = :LACRE, DT_APLICACAO = :DATA WHERE COD_EMP = :EMP AND COD_BOMBA = :COD",
-            u);
-    return b.codigo;
+    return GravaNumerado(
+        db_, codEmp_, b.codigo, "POSTO_BOMBAS", "COD_BOMBA",
+        "INSERT INTO POSTO_BOMBAS (COD_EMP, COD_BOMBA, SERIE, FABRICANTE, MODELO, TIPO_MEDICAO, NUM_LACRE,"
+        " DT_APLICACAO) VALUES (:EMP, :COD, :SERIE, :FAB, :MODELO, :TIPO, :LACRE, :DATA)",
+        "UPDATE POSTO_BOMBAS SET SERIE = :SERIE, FABRICANTE = :FAB, MODELO = :MODELO, TIPO_MEDICAO = :TIPO,"
+        " NUM_LACRE = :LACRE, DT_APLICACAO = :DATA WHERE COD_EMP = :EMP AND COD_BOMBA = :COD",
+        {{"SERIE", Txt(b.serie)},
+         {"FAB", Txt(b.fabricante)},
+         {"MODELO", Txt(b.modelo)},
+         {"TIPO", Opcao(b.tipoMedicao)},
+         {"LACRE", Txt(b.lacre)},
+         {"DATA", DataCurta(b.aplicacao)}});
 }
 
 std::optional<std::string> Postos::Produto(int codPro) {

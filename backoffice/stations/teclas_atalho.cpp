@@ -72,19 +72,14 @@ Resultado TeclasAtalho::ExcluiTecla(const std::string& tecla, int numero) {
 }
 
 std::vector<TeclasAtalho::Tecla> TeclasAtalho::Teclas(const std::string& tecla) {
-    db::Transaction tr(db_);
-    tr.StartTransaction();
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT D.NUMERO, D.COD_PRO, P.DESC_CUPOM FROM GRUPO_TECLAS_DETALHES D"
-             " JOIN PRODUTO P ON P.COD_PRO = D.COD_PRO WHERE D.TECLA = :TECLA ORDER BY D.NUMERO");
-    q.ParamByName("TECLA").SetAsString(tecla);
-    std::vector<Tecla> v;
-    for (q.Open(); !q.Eof(); q.Next())
-        v.push_back({q.FieldByName("NUMERO").AsInteger(), q.FieldByName("COD_PRO").AsInteger(),
-                     q.FieldByName("DESC_CUPOM").AsString()});
-    q.Close();
-    tr.Commit();
-    return v;
+    return detail::Linhas<Tecla>(db_,
+                                 "SELECT D.NUMERO, D.COD_PRO, P.DESC_CUPOM FROM GRUPO_TECLAS_DETALHES D"
+                                 " JOIN PRODUTO P ON P.COD_PRO = D.COD_PRO WHERE D.TECLA = :TECLA ORDER BY D.NUMERO",
+                                 {{"TECLA", tecla}}, [](db::Query& q) {
+                                     return Tecla{q.FieldByName("NUMERO").AsInteger(),
+                                                  q.FieldByName("COD_PRO").AsInteger(),
+                                                  q.FieldByName("DESC_CUPOM").AsString()};
+                                 });
 }
 
 common::DefinicaoConsulta ConsTeclasAtalho() {

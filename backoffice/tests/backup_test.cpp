@@ -4,6 +4,7 @@
 // giving back the rows of the backup, the refusals, and the progress lines.
 #include "form_station.h"
 
+#include <backoffice/contexto_programa.h>
 #include <backoffice/admin/arquivo_zip.h>
 #include <backoffice/admin/backup_form.h>
 #include <platform/sys/datetime.h>
@@ -48,7 +49,7 @@ protected:
         FormStation::TearDown();
     }
     TfrmMMA_Backup& Abre(int tag = 0) {
-        form_ = new TfrmMMA_Backup(nullptr);
+        form_ = new TfrmMMA_Backup(nullptr, backoffice::ContextoDoPrograma());
         form_->SetTag(tag);
         form_->Show();
         return *form_;

@@ -4,6 +4,7 @@
 // sealed or hashed, the name checks and the lookups.
 #include "form_station.h"
 
+#include <backoffice/contexto_programa.h>
 #include <backoffice/admin/configuracoes_form.h>
 #include <backoffice/nfe_setup.h>
 
@@ -28,7 +29,7 @@ protected:
         return Um("SELECT " + coluna + " FROM PARAMETROS WHERE COD_EMP = " + std::to_string(emp));
     }
     TFrmConfiguracoes& Abre() {
-        form_ = new TFrmConfiguracoes(nullptr);  // frees itself when closed
+        form_ = new TFrmConfiguracoes(nullptr, backoffice::ContextoDoPrograma());  // frees itself when closed
         form_->Show();
         return *form_;
     }

@@ -3,6 +3,7 @@
 // mailed to the accountant over TLS (listed by zipinfo, not by our code).
 #include "form_station.h"
 
+#include <backoffice/contexto_programa.h>
 #include <backoffice/admin/email_xml.h>
 #include <common/dialog.h>
 #include <common/mail_account.h>
@@ -52,7 +53,7 @@ protected:
         std::ofstream(caminho) << "<conteudo de " << fs::path(caminho).filename().string() << ">";
     }
     TfrmEmailXML& Abre(int mes = 1, int ano = 2026) {
-        form_ = new TfrmEmailXML(nullptr);
+        form_ = new TfrmEmailXML(nullptr, backoffice::ContextoDoPrograma());
         form_->Show();
         form_->cbMes->SetItemIndex(mes - 1);
         form_->cbAno->SetItemIndex(ano - 2015);

@@ -2,6 +2,7 @@
 // form class with its tag and showing mode (or the stand-in of a form not
 // built yet), rights asked first refuse with the "Aviso" box, hotel items
 // follow REST_TIPO, and the updater panel.
+#include <backoffice/contexto_programa.h>
 #include <backoffice/products/cfop_lista.h>
 #include <backoffice/admin/acesso_form.h>
 #include <backoffice/admin/admin_forms.h>
@@ -537,7 +538,7 @@ TEST_F(MainWindow, EveryRouteOpensOnlyWhatTheGroupWasGranted) {
         rotas.push_back({"hook", "lancaCheque", [] { finance::Ganchos().lancaCheque(); }, false});
         rotas.push_back({"hook", "BConfigEFD",
                          [] {
-                             auto* empresa = new admin::TFrmCadEmp(nullptr);
+                             auto* empresa = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
                              empresa->cod_emp->SetText("1");
                              empresa->BConfigEFD->Click();
                              delete empresa;
@@ -696,7 +697,7 @@ TEST_F(MainWindow, TheTestCompanyOpensItsRegisterAtTheFirstShowing) {
 // numeric activity indicator are needed; the postal code keeps its dash and
 // the CNPJ its digits; a picture whose file is gone shows none.
 TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
-    auto* cad = new admin::TFrmCadEmp(nullptr);
+    auto* cad = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
     cad->Show();
     EXPECT_EQ(cad->ComboEst->Text(), "ES");
     cad->EdtNome->SetText("LOJA NOVA");
@@ -714,7 +715,7 @@ TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
     cad->EdtTipoAtividadeEFD->SetText("1");
     ASSERT_TRUE(cad->BtnGravarClick());
     EXPECT_EQ(cad->cod_emp->Text(), "2");
-    const auto linha = admin::EmpresaService(*dm_).Carrega(2);
+    const auto linha = admin::EmpresaService(dm_->IBDatabase()).Carrega(2);
     EXPECT_EQ(linha.at("RAZAO_EMP").AsString(), "LOJA NOVA");
     EXPECT_EQ(linha.at("CNPJ_EMP").AsString(), "11222333000181");
     EXPECT_EQ(linha.at("CEP_EMP").AsString(), cad->EdtCep->Text());
@@ -726,7 +727,7 @@ TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
     ProcessEvents();
 
     Sql("UPDATE EMPRESA SET CAMINHO_FOTO_EMP = '/nao/existe/logo.png' WHERE COD_EMP = 2");
-    auto* outro = new admin::TFrmCadEmp(nullptr);
+    auto* outro = new admin::TFrmCadEmp(nullptr, ContextoDoPrograma());
     outro->Preenche(2);
     EXPECT_EQ(outro->Tag(), 1);
     EXPECT_EQ(outro->EdtNome->Text(), "LOJA NOVA");
@@ -737,7 +738,7 @@ TEST_F(MainWindow, CompanyRegisterSavesByItsRules) {
 
 // The company consult of the menu (tag 1) opens the register on the row chosen.
 TEST_F(MainWindow, CompanyLookupOpensTheRegisterOnTheChoice) {
-    auto* consulta = new admin::TFrmConsEmp(nullptr);
+    auto* consulta = new admin::TFrmConsEmp(nullptr, ContextoDoPrograma());
     consulta->SetTag(1);
     consulta->Show();
     consulta->ComboCons->SetItemIndex(2);
@@ -890,7 +891,7 @@ TEST_F(MainWindow, AccessRightsOfAGroup) {
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (1, 'CLIENTES', 'S', 'C009')");
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (2, 'EMPRESA', 'N', 'C1')");
     Sql("INSERT INTO FUNCOES (COD_FUNCAO, NOME_FUNCAO, TIPO_MENU, ITEM_MENU) VALUES (3, 'VENDAS', 'S', 'M002')");
-    auto* f = new admin::TFrmAcesso(nullptr);
+    auto* f = new admin::TFrmAcesso(nullptr, ContextoDoPrograma());
     f->Show();
     EXPECT_FALSE(f->BtnGrava->Enabled());
     EXPECT_FALSE(f->BtnExcluir->Enabled());
@@ -973,7 +974,7 @@ TEST_F(MainWindow, RightsFormLeftForTheSettingsAndClosed) {
 // A group saved under the next code, found by the lookup, altered; the
 // lookup from the rights form puts the chosen code into its field.
 TEST_F(MainWindow, UserGroupRegisterAndLookup) {
-    auto* cad = new admin::TFrmCadGrupoUsuario(nullptr);
+    auto* cad = new admin::TFrmCadGrupoUsuario(nullptr, ContextoDoPrograma());
     cad->Show();
     EXPECT_TRUE(cad->EdtNome->Focused());
     Messages().Answer(ui::IDOK);
@@ -1001,7 +1002,7 @@ TEST_F(MainWindow, UserGroupRegisterAndLookup) {
     cad->Close();
     ProcessEvents();
 
-    auto* acesso = new admin::TFrmAcesso(nullptr);
+    auto* acesso = new admin::TFrmAcesso(nullptr, ContextoDoPrograma());
     acesso->Show();
     OnNextModal([&](ui::Form& f) {
         auto& c = dynamic_cast<admin::TFrmConsGrupoUsuario&>(f);
@@ -1032,7 +1033,7 @@ TEST_F(MainWindow, UserRegisterSavesLinksCompaniesAndSendsTheTestMail) {
     platform::sys::TIniFile(home_.Path() + "dovuzazodav.ini")
         .WriteString("ConfiguracaoLocal", "CA_EMAIL", platform::cert::testing::TestPki::shared().caCert.string());
 
-    auto* cad = new admin::TFrmCadUsu(nullptr);
+    auto* cad = new admin::TFrmCadUsu(nullptr, ContextoDoPrograma());
     cad->Show();
     EXPECT_TRUE(cad->EdtNome->Focused());
     EXPECT_TRUE(cad->PnlUsuario->Enabled());
@@ -1110,7 +1111,7 @@ TEST_F(MainWindow, UserRegisterSavesLinksCompaniesAndSendsTheTestMail) {
 // each filling its own field.
 TEST_F(MainWindow, UserLookupFillsTheRegisterAndF2OpensTheCodeFieldsLookups) {
     ::setenv("MV_SECRETS_KEY", (data_.Path() + "segredos.key").c_str(), 1);
-    admin::UsuarioService servico(*dm_);
+    admin::UsuarioService servico(dm_->IBDatabase());
     admin::DadosUsuario u;
     u.nome = "JOAO";
     u.senhaLogin = "x1";
@@ -1124,7 +1125,7 @@ TEST_F(MainWindow, UserLookupFillsTheRegisterAndF2OpensTheCodeFieldsLookups) {
     servico.Grava(u);
     ASSERT_EQ(servico.VinculaEmpresa(u.codigo, 1), "");
 
-    auto* cad = new admin::TFrmCadUsu(nullptr);
+    auto* cad = new admin::TFrmCadUsu(nullptr, ContextoDoPrograma());
     cad->Show();
     OnNextModal([&](ui::Form& f) {
         auto& c = dynamic_cast<admin::TFrmConsUsu&>(f);
@@ -1191,7 +1192,7 @@ TEST_F(MainWindow, UserLookupFillsTheRegisterAndF2OpensTheCodeFieldsLookups) {
 
 TEST_F(MainWindow, AboutBoxShowsTheDatabaseVersionDigits) {
     Sql("INSERT INTO VERSAO (NUM_VERSAO, NUM_RELEASE) VALUES ('4', '12')");
-    auto* sobre = new admin::TFrmSobre(nullptr);
+    auto* sobre = new admin::TFrmSobre(nullptr, ContextoDoPrograma());
     sobre->Show();
     EXPECT_EQ(sobre->Lbanco->Caption(), "Versão do Banco: 4.1.2");
     EXPECT_EQ(sobre->lblRelease->Caption(), "Release do sistema: 12");
@@ -1202,7 +1203,7 @@ TEST_F(MainWindow, AboutBoxShowsTheDatabaseVersionDigits) {
 
 TEST_F(MainWindow, CashRegisterMessagesOfTheCompany) {
     Sql("INSERT INTO MENSAGENS (COD_EMP, MENSAGEN) VALUES (2, 'OUTRA EMPRESA')");
-    auto* f = new admin::TfrmMensagens(nullptr);
+    auto* f = new admin::TfrmMensagens(nullptr, ContextoDoPrograma());
     f->Show();
     EXPECT_EQ(f->DBGrid1->RowCount(), 0);
     EXPECT_EQ(f->DBGrid1->ColumnTitle(0), "  Código");
@@ -1222,7 +1223,7 @@ TEST_F(MainWindow, CashRegisterMessagesOfTheCompany) {
     common::DefineVerificaAcesso([](std::string_view, std::string_view) { return false; });
     Sql("INSERT INTO MENSAGENS (COD_EMP, MENSAGEN) VALUES (1, 'OCULTA')");
     Messages().Answer(ui::IDOK);
-    auto* g = new admin::TfrmMensagens(nullptr);
+    auto* g = new admin::TfrmMensagens(nullptr, ContextoDoPrograma());
     g->Show();
     EXPECT_EQ(Messages().Last().text, kSemPermissao);
     EXPECT_EQ(g->DBGrid1->RowCount(), 0);

@@ -2,6 +2,7 @@
 // its rights and its row actions, and the company register's CNPJ and
 // municipality lookups opening their real forms (the company data from a
 // loopback service filling the register's fields).
+#include <backoffice/contexto_programa.h>
 #include <backoffice/admin/empresa_forms.h>
 #include <backoffice/admin/resumo_form.h>
 #include <backoffice/finance/receber_form.h>
@@ -220,7 +221,7 @@ TEST_F(Resumo, CompanyRegisterLookupsOpenTheirRealForms) {
     cfg.endpoint = cep.Url("/cep");
     cfg.timeoutMs = 3000;
     common::DefineConfiguracaoCep(cfg);
-    auto* f = new backoffice::admin::TFrmCadEmp(nullptr);
+    auto* f = new backoffice::admin::TFrmCadEmp(nullptr, backoffice::ContextoDoPrograma());
     f->Show();
     f->EdtCNPJ->SetText("11222333000181");
     bool receita = false;

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(UsuarioTest, MailPasswordIsSealedPerUserAndComesBackAsTyped) {
-    UsuarioService s(Dm());
+    UsuarioService s(Dm().IBDatabase());
     DadosUsuario u = Novo("s3nh@ Longa!");
     s.Grava(u);
     ASSERT_GT(u.codigo, 1);
@@ -63,7 +63,7 @@ TEST_F(UsuarioTest, UnsealedStoredPasswordIsAskedAgainAndStoredSealed) {
     const std::string antiga = "4D5653313562C3A1D3CFC8D0313033304647";
     EXPECT_THROW(LeSenhaEmail(antiga, 1), common::SenhaEmailIlegivel);
     Sql("UPDATE USUARIO SET SENHA = '" + antiga + "' WHERE COD_USU = 1");
-    UsuarioService s(Dm());
+    UsuarioService s(Dm().IBDatabase());
     DadosUsuario u;
     ASSERT_TRUE(s.Le(1, u));
     EXPECT_TRUE(u.senhaEmailIlegivel);
@@ -84,7 +84,7 @@ TEST_F(UsuarioTest, UnsealedStoredPasswordIsAskedAgainAndStoredSealed) {
 }
 
 TEST_F(UsuarioTest, LinkingACompanyTwiceLeavesOneLink) {
-    UsuarioService s(Dm());
+    UsuarioService s(Dm().IBDatabase());
     DadosUsuario u = Novo("");
     s.Grava(u);
     EXPECT_EQ(s.VinculaEmpresa(u.codigo, 1), "");
@@ -98,7 +98,7 @@ TEST_F(UsuarioTest, LinkingACompanyTwiceLeavesOneLink) {
 }
 
 TEST_F(UsuarioTest, TestMailChecksFieldsAndGoesOverTlsWithThePeerChecked) {
-    UsuarioService s(Dm());
+    UsuarioService s(Dm().IBDatabase());
     DadosUsuario u = Novo("x");
     u.email = "semarroba";
     EXPECT_EQ(s.TestaEmail(u), (std::pair<std::string, std::string>{"Campo Email não pode ser vazio!", "ATENÇÃO"}));

@@ -1,4 +1,6 @@
-#include "backoffice/dm.h"
+#include "backoffice/base/dm.h"
+
+#include "backoffice/base/ini.h"
 
 #include <common/conta_banco.h>
 #include <common/direito_usuario.h>
@@ -24,6 +26,11 @@ constexpr const char* kIni = "dovuzazodav.ini";
 constexpr const char* kLocal = "ConfiguracaoLocal";
 
 std::string Upper(std::string_view s) { return platform::util::UpperCase(platform::util::Trim(s)); }
+
+void Reinicia(platform::db::Transaction& t) {
+    if (t.InTransaction()) t.Commit();
+    t.StartTransaction();
+}
 
 }  // namespace
 
@@ -79,14 +86,22 @@ TDM::~TDM() {
     if (gDM == this) gDM = nullptr;
 }
 
-std::string TDM::LeIni(std::string_view arqIni, std::string_view secao, std::string_view variavel) {
+std::string LeIni(std::string_view arqIni, std::string_view secao, std::string_view variavel) {
     platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), arqIni));
     return ini.ReadString(secao, variavel, "");
 }
 
-void TDM::GravaIni(std::string_view arqIni, std::string_view secao, std::string_view variavel, std::string_view valor) {
+void GravaIni(std::string_view arqIni, std::string_view secao, std::string_view variavel, std::string_view valor) {
     platform::sys::TIniFile ini(platform::sys::FindFileNoCase(platform::sys::ProgramFolder(), arqIni));
     ini.WriteString(secao, variavel, valor);
+}
+
+std::string TDM::LeIni(std::string_view arqIni, std::string_view secao, std::string_view variavel) {
+    return backoffice::LeIni(arqIni, secao, variavel);
+}
+
+void TDM::GravaIni(std::string_view arqIni, std::string_view secao, std::string_view variavel, std::string_view valor) {
+    backoffice::GravaIni(arqIni, secao, variavel, valor);
 }
 
 void TDM::LeConfiguracaoEConecta() {
@@ -138,20 +153,7 @@ void TDM::AposLogin() {
 
 void TDM::Restart(platform::db::Transaction& t) {
     GaranteConexao();
-    if (t.InTransaction()) t.Commit();
-    t.StartTransaction();
-}
-
-std::string TDM::SuperGrupo() {
-    auto& q = QConsulta();
-    q.Close();
-    q.SetSQL("SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO"
-             " WHERE U.COD_USU = :CODUSU");
-    q.ParamByName("CODUSU").SetAsInteger(sessao.CodUsu);
-    q.Open();
-    const std::string s = q.Eof() ? "" : platform::util::Trim(q.FieldByName("SUPER_GRUPO").AsString());
-    q.Close();
-    return s;
+    Reinicia(t);
 }
 
 bool TDM::Acesso(std::string_view funcao, std::string_view tipoAcesso) {
@@ -172,11 +174,22 @@ bool TDM::DireitoAcesso(int processo, std::string_view tipoAcesso) {
 }
 
 DireitosMenu TDM::LeDireitosMenu() {
+    GaranteConexao();
+    return backoffice::LeDireitosMenu(IBDatabase(), sessao.CodUsu);
+}
+
+DireitosMenu LeDireitosMenu(platform::db::Database& db, int codUsu) {
     DireitosMenu d;
-    Restart(IBTransaction());
-    d.super = SuperGrupo() == "S";
+    auto& t = db.DefaultTransaction();
+    Reinicia(t);
+    platform::db::Query q(db, t);
+    q.SetSQL("SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO"
+             " WHERE U.COD_USU = :CODUSU");
+    q.ParamByName("CODUSU").SetAsInteger(codUsu);
+    q.Open();
+    d.super = !q.Eof() && platform::util::Trim(q.FieldByName("SUPER_GRUPO").AsString()) == "S";
+    q.Close();
     if (!d.super) {
-        auto& q = QConsulta();
         q.SetSQL("SELECT ITEM_MENU FROM FUNCOES");
         q.Open();
         for (; !q.Eof(); q.Next()) d.funcoes.insert(Upper(q.Fields(0).AsString()));
@@ -184,29 +197,35 @@ DireitosMenu TDM::LeDireitosMenu() {
         q.SetSQL("SELECT F.ITEM_MENU FROM USUARIO U"
                  " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
                  " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO WHERE U.COD_USU = :CODUSU");
-        q.ParamByName("CODUSU").SetAsInteger(sessao.CodUsu);
+        q.ParamByName("CODUSU").SetAsInteger(codUsu);
         q.Open();
         for (; !q.Eof(); q.Next()) d.concedidas.insert(Upper(q.Fields(0).AsString()));
         q.Close();
     }
-    IBTransaction().Commit();
+    t.Commit();
     return d;
 }
 
 platform::db::Value TDM::RetornaValor(std::string_view campo, std::string_view tabela, std::string_view chave,
                                       int valor) {
+    GaranteConexao();
+    return ValorDaTabela(IBDatabase(), campo, tabela, chave, valor);
+}
+
+platform::db::Value ValorDaTabela(platform::db::Database& db, std::string_view campo, std::string_view tabela,
+                                  std::string_view chave, int valor) {
     platform::db::CheckIdentifier(campo);
     platform::db::CheckIdentifier(tabela);
     platform::db::CheckIdentifier(chave);
-    Restart(IBTransaction());
-    auto& q = Consulta();
-    q.Close();
+    auto& t = db.DefaultTransaction();
+    Reinicia(t);
+    platform::db::Query q(db, t);
     q.SetSQL("SELECT " + std::string(campo) + " FROM " + std::string(tabela) + " WHERE " + std::string(chave) + " = :COD");
     q.ParamByName("COD").SetAsInteger(valor);
     q.Open();
     platform::db::Value v = q.Eof() ? platform::db::Value() : q.Fields(0).GetValue();
-    IBTransaction().Commit();
     q.Close();
+    t.Commit();
     return v;
 }
 
@@ -341,15 +360,21 @@ void TDM::VerificarTabelaCEST() {
 }
 
 bool TDM::EmpresaPrecisaCompletar() {
-    Restart(IBTransaction());
-    auto& q = QConsulta();
+    GaranteConexao();
+    return backoffice::EmpresaPrecisaCompletar(IBDatabase());
+}
+
+bool EmpresaPrecisaCompletar(platform::db::Database& db) {
+    auto& t = db.DefaultTransaction();
+    Reinicia(t);
+    platform::db::Query q(db, t);
     q.SetSQL("SELECT FIRST 2 RAZAO_EMP FROM EMPRESA");
     q.Open();
     int linhas = 0;
     std::string razao;
     for (; !q.Eof(); q.Next(), ++linhas) razao = q.Fields(0).AsString();
     q.Close();
-    IBTransaction().Commit();
+    t.Commit();
     return linhas == 1 && razao == "EMPRESA TESTE";
 }
 

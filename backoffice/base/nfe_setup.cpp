@@ -1,6 +1,6 @@
-#include "backoffice/nfe_setup.h"
+#include "backoffice/base/nfe_setup.h"
 
-#include "backoffice/admin/configuracoes_service.h"
+#include "backoffice/base/segredos.h"
 
 #include <fiscal/nfe/webservices/pastasnfe.h>
 
@@ -161,7 +161,7 @@ bool TDMFiscal::ConfiguraNFe() {
         auto& c = OrviNFe1.Configuracoes();
         // Kept sealed by the settings form; an older clear value still reads.
         c.Certificados().SetSenha(
-            admin::ConfiguracoesService::AbreSegredo("SENHA_CERTIFICADO", dm_.sessao.CodEmp, campo("SENHA_CERTIFICADO")));
+            AbreSegredoParametros("SENHA_CERTIFICADO", dm_.sessao.CodEmp, campo("SENHA_CERTIFICADO")));
         c.Certificados().SetNumeroSerie(campo("NUMERO_SERIE_CERTIFICADO"));
         OrviDanfe.SetTipoDANFE(campo("TIPO_IMPRESSAO_DANFE") == "R" ? dfe::tiRetrato : dfe::tiPaisagem);
         switch (q.FieldByName("FORMA_EMISSAO_DANFE").AsInteger()) {

@@ -1,4 +1,4 @@
-#include "backoffice/session.h"
+#include "backoffice/base/session.h"
 
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
