@@ -1,5 +1,7 @@
 #include "pos/paf/dav.h"
+#include "pos/paf/leitura.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -9,10 +11,7 @@
 
 namespace pos::paf {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
+using namespace leitura;
 
 namespace {
 
@@ -28,6 +27,97 @@ std::string Dir(const std::string& t, std::size_t n) {
 std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
 
 }  // namespace
+
+int COOAberto(TFiscalECF& ecf) {
+    const std::string n = util::Trim(ecf.NumeroCupomECF());
+    return !n.empty() && n.size() < 10 && n.find_first_not_of("0123456789") == std::string::npos ? std::stoi(n) : 0;
+}
+
+int ImprimeRelatorioDAV(TDM& dm, TFiscalECF& ecf, const char* relatorio, const std::vector<std::string>& linhas) {
+    ecf.AbreRelatorioGerencialECF(util::Trim(dm.IndiceRelGerencial(relatorio)));
+    const int coo = COOAberto(ecf);
+    for (const std::string& l : linhas) ecf.LinhaRelatorioGerencialECF(l);
+    ecf.FechaRelatorioGerencialECF();
+    return coo;
+}
+
+void LigaCOO(Query& q, int coo) {
+    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
+    else q.ParamByName("COO").Clear();
+}
+
+void GravaFechamentoDAV(TDM& dm, Query& q, const std::string& tabela, Currency total, int coo, int codigo) {
+    q.SetSQL("UPDATE " + tabela + " SET TOTAL = :TOTAL, COO = :COO, COD_CAI = :CAIXA WHERE CODIGO = :COD ");
+    q.ParamByName("TOTAL").SetAsCurrency(total);
+    LigaCOO(q, coo);
+    q.ParamByName("CAIXA").SetAsInteger(dm.sessao.CodCaixa);
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ExecSQL();
+}
+
+int UltimaOrdem(Query& q, const std::string& sql, int codigo) {
+    q.SetSQL(sql);
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    const int o = q.Fields(0).AsInteger();
+    q.Close();
+    return o;
+}
+
+void CopiaLinhasDAV(TDM& dm, Query& q, const JuncaoDAV& j, int destino, int origem) {
+    int proxima = UltimaOrdem(q, j.ultima, destino) + 1;
+    Query l(dm.IBDatabaseServer());
+    l.SetSQL(j.ordens);
+    l.ParamByName("C").SetAsInteger(origem);
+    l.Open();
+    std::vector<int> ordens;
+    for (; !l.Eof(); l.Next()) ordens.push_back(l.FieldByName("ORDEM").AsInteger());
+    l.Close();
+    q.SetSQL(j.copia);
+    for (int o : ordens) {
+        q.ParamByName("DESTINO").SetAsInteger(destino);
+        q.ParamByName("ORDEM").SetAsInteger(proxima++);
+        q.ParamByName("EMP").SetAsInteger(dm.sessao.CodEmp);
+        q.ParamByName("ORIGEM").SetAsInteger(origem);
+        q.ParamByName("O").SetAsInteger(o);
+        q.ExecSQL();
+    }
+}
+
+void AlteraLinhaDAV(Query& q, const std::string& sql, int codigo, int ordem) {
+    q.SetSQL(sql);
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.ParamByName("ORDEM").SetAsInteger(ordem);
+    q.ExecSQL();
+    if (q.RowsAffected() != 1) throw std::runtime_error("item");
+}
+
+namespace {
+std::string Aparado(const platform::db::Row& r, const char* c) { return r[c].IsNull() ? "" : util::Trim(r[c].AsString()); }
+}  // namespace
+
+TClienteDAV LeClienteDAV(platform::db::Database& db, int codCli) {
+    TClienteDAV c;
+    const auto r = platform::db::QueryRow(db, "SELECT NOME_CLI, BLOQUEADO_CLI, ATIVO_CLI FROM CLIENTE WHERE COD_CLI = :C",
+                                          {{"C", codCli}});
+    if (!r) return c;
+    c.Achou = true;
+    c.Nome = Aparado(*r, "NOME_CLI");
+    c.Ativo = Aparado(*r, "ATIVO_CLI");
+    c.Bloqueado = Aparado(*r, "BLOQUEADO_CLI");
+    return c;
+}
+
+TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend) {
+    TVendedorDAV v;
+    const auto r = platform::db::QueryRow(db, "SELECT NOME_VEND, ATIVO_VEND FROM VENDEDOR WHERE COD_VEND = :C",
+                                          {{"C", codVend}});
+    if (!r) return v;
+    v.Achou = true;
+    v.Nome = Aparado(*r, "NOME_VEND");
+    v.Ativo = Aparado(*r, "ATIVO_VEND");
+    return v;
+}
 
 std::string NumeroDAVOrcamento(std::int64_t sequencia) { return Esq(std::to_string(sequencia), 10, '0'); }
 
@@ -126,8 +216,7 @@ bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
         const std::string indice = util::Trim(dm.IndiceRelGerencial("ORCAMENTO"));
         c.DAV_Abrir(data, "ORÇAMENTO", NumeroDAVOrcamento(sequencia), "Aberto", vendedor, "", documento, cliente,
                     endereco, "", "", "", "", "", "", std::atoi(indice.c_str()));
-        const std::string n = util::Trim(ecf.NumeroCupomECF());
-        coo = !n.empty() && n.size() < 10 && n.find_first_not_of("0123456789") == std::string::npos ? std::stoi(n) : 0;
+        coo = COOAberto(ecf);
         for (const Item& i : itens)
             c.DAV_RegistrarItem(i.codigo, i.descricao, i.unidade, i.quant, i.valor, i.desconto, 0, i.cancelado);
         c.DAV_Fechar("", 0, 0);
@@ -141,8 +230,7 @@ bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL("UPDATE ORCAMENTO SET  COO = :COO, COD_CAI = :CAIXA, STATUS=3, STATUS_ALTERADO=0 WHERE CODIGO = :COD ");
-    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
-    else q.ParamByName("COO").Clear();
+    LigaCOO(q, coo);
     q.ParamByName("CAIXA").SetAsInteger(dm.sessao.CodCaixa);
     q.ParamByName("COD").SetAsInteger(codigo);
     q.ExecSQL();
@@ -175,11 +263,7 @@ int TOrcamentoDAV::InsereItem(int codPro, Currency quantidade, Currency valor, C
     if (codigo_ == 0) throw std::logic_error("Orçamento não aberto");
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
-    q.ParamByName("C").SetAsInteger(codigo_);
-    q.Open();
-    const int ordem = q.Fields(0).AsInteger();
-    q.Close();
+    const int ordem = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORCAMENTO WHERE CODIGO = :C", codigo_);
     q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
              "CANCELADO, DATA_INCLUSAO) VALUES (:C, :O, :P, :D, :E, :Q, :V, :PR, 0, CURRENT_DATE)");
     q.ParamByName("C").SetAsInteger(codigo_);
@@ -210,29 +294,15 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
         const int outro = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
         q.Close();
         if (outro == 0) return "Verifique o Número do Orçamento";
-        q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsInteger(codigo_);
-        q.Open();
-        int proxima = q.Fields(0).AsInteger() + 1;
-        q.Close();
-        Query l(dm_.IBDatabaseServer());
-        l.SetSQL("SELECT ORDEM FROM ITENS_ORCAMENTO WHERE CODIGO = :C AND COALESCE(CANCELADO, 0) = 0 ORDER BY ORDEM");
-        l.ParamByName("C").SetAsInteger(outro);
-        l.Open();
-        std::vector<int> ordens;
-        for (; !l.Eof(); l.Next()) ordens.push_back(l.FieldByName("ORDEM").AsInteger());
-        l.Close();
-        q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
-                 "PRODUTO_PROMOCAO, CANCELADO, DATA_INCLUSAO) SELECT :D, :N, COD_PRO, DESCONTO, :E, QUANT, VALOR, "
-                 "PRODUTO_PROMOCAO, 0, CURRENT_DATE FROM ITENS_ORCAMENTO WHERE CODIGO = :O AND ORDEM = :OR");
-        for (int o : ordens) {
-            q.ParamByName("D").SetAsInteger(codigo_);
-            q.ParamByName("N").SetAsInteger(proxima++);
-            q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
-            q.ParamByName("O").SetAsInteger(outro);
-            q.ParamByName("OR").SetAsInteger(o);
-            q.ExecSQL();
-        }
+        CopiaLinhasDAV(dm_, q,
+                       {"SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C",
+                        "SELECT ORDEM FROM ITENS_ORCAMENTO WHERE CODIGO = :C AND COALESCE(CANCELADO, 0) = 0 ORDER BY "
+                        "ORDEM",
+                        "INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
+                        "PRODUTO_PROMOCAO, CANCELADO, DATA_INCLUSAO) SELECT :DESTINO, :ORDEM, COD_PRO, DESCONTO, :EMP, "
+                        "QUANT, VALOR, PRODUTO_PROMOCAO, 0, CURRENT_DATE FROM ITENS_ORCAMENTO WHERE CODIGO = :ORIGEM "
+                        "AND ORDEM = :O"},
+                       codigo_, outro);
         // The joined budget goes whole: its lines, their change log and its header.
         q.SetSQL("DELETE FROM ITENS_ORCAMENTO_LOG WHERE CODIGO = :C");
         q.ParamByName("C").SetAsInteger(outro);
@@ -302,22 +372,11 @@ Currency TOrcamentoDAV::Fecha(TFiscalECF* ecf) {
             q.Close();
             scope.Commit();
         }
-        const std::vector<std::string> linhas = LinhasOrcamentoECF(c, itens);
-        ecf->AbreRelatorioGerencialECF(util::Trim(dm_.IndiceRelGerencial("ORCAMENTO")));
-        const std::string n = util::Trim(ecf->NumeroCupomECF());
-        coo = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos && n.size() < 10 ? std::stoi(n) : 0;
-        for (const std::string& l : linhas) ecf->LinhaRelatorioGerencialECF(l);
-        ecf->FechaRelatorioGerencialECF();
+        coo = ImprimeRelatorioDAV(dm_, *ecf, "ORCAMENTO", LinhasOrcamentoECF(c, itens));
     }
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("UPDATE ORCAMENTO SET TOTAL = :TOTAL, COO = :COO, COD_CAI = :CAIXA WHERE CODIGO = :COD ");
-    q.ParamByName("TOTAL").SetAsCurrency(total);
-    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
-    else q.ParamByName("COO").Clear();
-    q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
-    q.ParamByName("COD").SetAsInteger(codigo_);
-    q.ExecSQL();
+    GravaFechamentoDAV(dm_, q, "ORCAMENTO", total, coo, codigo_);
     scope.Commit();
     return total;
 }

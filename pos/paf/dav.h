@@ -4,6 +4,8 @@
 // total, and the 48-column print as a management report.
 #include "pos/core/impressora.h"
 
+#include <platform/db/query.h>
+
 #include <string>
 #include <vector>
 
@@ -30,6 +32,43 @@ std::vector<std::string> RodapeDAV();
 // The budget's lines on a 48-column printer, from the title to
 // "----É VEDADA A AUTENTICAÇÃO DESTE DOCUMENTO----".
 std::vector<std::string> LinhasOrcamentoECF(const TCabecalhoDAV& c, const std::vector<TItemDAV>& itens);
+
+// What the DAV services share (budget, service order, pre-sale), each in
+// the caller's unit of work.
+// The printer's number of what it just opened; 0 when it gave none.
+int COOAberto(TFiscalECF& ecf);
+// The DAV's management report under the index of `relatorio` ("ORCAMENTO",
+// "OS"): opened, its lines, closed; its COO.
+int ImprimeRelatorioDAV(TDM& dm, TFiscalECF& ecf, const char* relatorio, const std::vector<std::string>& linhas);
+// :COO bound, null when 0.
+void LigaCOO(platform::db::Query& q, int coo);
+// The closing of the DAV `codigo` of `tabela` (a name of ours): TOTAL, COO
+// (null when 0) and the register.
+void GravaFechamentoDAV(TDM& dm, platform::db::Query& q, const std::string& tabela, Currency total, int coo,
+                        int codigo);
+// The order after the last line: `sql` selects the highest ORDEM of the document :C.
+int UltimaOrdem(platform::db::Query& q, const std::string& sql, int codigo);
+// The lines of another document joined: `ordens` lists the ORDEMs of :C to
+// take, `copia` copies one (:DESTINO, :ORDEM, :EMP, :ORIGEM, :O) after the
+// last line `ultima` finds in the destination.
+struct JuncaoDAV {
+    const char *ultima, *ordens, *copia;
+};
+void CopiaLinhasDAV(TDM& dm, platform::db::Query& q, const JuncaoDAV& j, int destino, int origem);
+// A line's update (:C the document, :ORDEM the line) that must touch exactly one row.
+void AlteraLinhaDAV(platform::db::Query& q, const std::string& sql, int codigo, int ordem);
+
+// A DAV window's customer and seller as stored (texts trimmed).
+struct TClienteDAV {
+    bool Achou = false;
+    std::string Nome, Ativo, Bloqueado;
+};
+TClienteDAV LeClienteDAV(platform::db::Database& db, int codCli);
+struct TVendedorDAV {
+    bool Achou = false;
+    std::string Nome, Ativo;
+};
+TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend);
 
 // The consult's fiscal print of an open budget of this company as the
 // printer's DAV report; then STATUS 3, its COO (null when none), the

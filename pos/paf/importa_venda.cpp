@@ -1,4 +1,5 @@
 #include "pos/paf/importa_venda.h"
+#include "pos/paf/leitura.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -14,11 +15,8 @@
 
 namespace pos::paf {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace leitura;
 namespace fs = std::filesystem;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 
