@@ -1228,8 +1228,8 @@ void TFrmConsCheque::Cancela() {
 
 // --- card-payment menu and field -------------------------------------------
 
-TForm4::TForm4(ui::Component* owner, TDM& dm) : TForm(owner) {
-    SetName("Form4");
+TFrmMenuTEF::TFrmMenuTEF(ui::Component* owner, TDM& dm) : TForm(owner) {
+    SetName("FrmMenuTEF");
     SetCaption("Menu Administrativo");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(460, 400);
@@ -1259,9 +1259,9 @@ TForm4::TForm4(ui::Component* owner, TDM& dm) : TForm(owner) {
     Criado();
 }
 
-bool TForm4::Mostra(ui::Component* owner, TDM& dm, const std::string& titulo, const std::vector<std::string>& opcoes,
-                    const std::vector<std::string>& memo, int& item) {
-    TForm4 f(owner, dm);
+bool TFrmMenuTEF::Mostra(ui::Component* owner, TDM& dm, const std::string& titulo,
+                         const std::vector<std::string>& opcoes, const std::vector<std::string>& memo, int& item) {
+    TFrmMenuTEF f(owner, dm);
     f.Titulo->SetCaption(titulo);
     for (const std::string& o : opcoes) f.ListBox1->Items().Add(o);
     for (const std::string& l : memo) f.Memo1->Lines().Add(l);
@@ -1270,8 +1270,8 @@ bool TForm4::Mostra(ui::Component* owner, TDM& dm, const std::string& titulo, co
     return true;
 }
 
-TForm5::TForm5(ui::Component* owner, TDM& dm) : TForm(owner) {
-    SetName("Form5");
+TFrmCampoTEF::TFrmCampoTEF(ui::Component* owner, TDM& dm) : TForm(owner) {
+    SetName("FrmCampoTEF");
     SetCaption("OnObtemCampo");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(420, 170);
@@ -1311,7 +1311,7 @@ TForm5::TForm5(ui::Component* owner, TDM& dm) : TForm(owner) {
     Criado();
 }
 
-void TForm5::Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta) {
+void TFrmCampoTEF::Prepara(const std::string& titulo, checkout::TCampoTEF campo, const std::string& resposta) {
     Titulo->SetCaption(titulo);
     Edit1->SetText(resposta);
     Edit1->SetVisible(campo == checkout::TCampoTEF::Numero);
@@ -1319,13 +1319,13 @@ void TForm5::Prepara(const std::string& titulo, checkout::TCampoTEF campo, const
     EdtData->SetVisible(campo == checkout::TCampoTEF::MesAno);
 }
 
-std::string TForm5::Resposta() const {
+std::string TFrmCampoTEF::Resposta() const {
     return Edit2->Visible() ? Edit2->Text() : EdtData->Visible() ? EdtData->Text() : Edit1->Text();
 }
 
-bool TForm5::Mostra(ui::Component* owner, TDM& dm, const std::string& titulo, checkout::TCampoTEF campo,
-                    std::string& resposta) {
-    TForm5 f(owner, dm);
+bool TFrmCampoTEF::Mostra(ui::Component* owner, TDM& dm, const std::string& titulo, checkout::TCampoTEF campo,
+                          std::string& resposta) {
+    TFrmCampoTEF f(owner, dm);
     f.Prepara(titulo, campo, resposta);
     if (f.ShowModal() != ui::mrOk) return false;
     resposta = f.Resposta();

@@ -159,9 +159,9 @@ private:
 };
 
 // The payment program's menu: one option chosen.
-class TForm4 : public common::TForm {
+class TFrmMenuTEF : public common::TForm {
 public:
-    TForm4(platform::ui::Component* owner, TDM& dm);
+    TFrmMenuTEF(platform::ui::Component* owner, TDM& dm);
     platform::ui::Label* Titulo;
     platform::ui::ListBox* ListBox1;
     platform::ui::Memo* Memo1;
@@ -174,9 +174,9 @@ public:
 
 // The payment program's field: one of a numeric, a free-text and a
 // month/year edit.
-class TForm5 : public common::TForm {
+class TFrmCampoTEF : public common::TForm {
 public:
-    TForm5(platform::ui::Component* owner, TDM& dm);
+    TFrmCampoTEF(platform::ui::Component* owner, TDM& dm);
     platform::ui::Label* Titulo;
     platform::ui::CurrencyEdit* Edit1;
     platform::ui::Edit* Edit2;

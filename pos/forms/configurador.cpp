@@ -1,4 +1,5 @@
 #include "pos/forms/configurador.h"
+#include "pos/forms/controles.h"
 
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/startup.h"
@@ -15,20 +16,12 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace controles;
+
 using config::kTituloConfigurador;
 using config::kTituloConfiguradorPdv;
 
 namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
 
 ui::Label* Rotulo(ui::Component* owner, ui::Control* parent, const std::string& texto, int x, int y) {
     auto* l = new ui::Label(owner);

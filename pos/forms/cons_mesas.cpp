@@ -12,11 +12,9 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
+using namespace mesas_ui;
 
 namespace {
-using mesas_ui::Novo;
 const char* TextoStatus(int s) {
     switch (s) {
     case 0: return "ABERTA";
@@ -37,10 +35,7 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
     SetClientSize(860, 560);
     SetPosition(ui::Position::ScreenCenter);
     auto botao = [this](const char* nome, const char* texto, int x, int status) {
-        auto* b = Novo<ui::Button>(this, nome, x, 10, 110, 30);
-        b->SetCaption(texto);
-        b->OnClick = [this, status](ui::Component&) { BtnAbertasClick(status); };
-        return b;
+        return BotaoDe(this, nome, texto, x, 10, 110, 30, [this, status] { BtnAbertasClick(status); });
     };
     BtnAbertas = botao("BtnAbertas", "&Abertas", 10, 0);
     BtnFechadas = botao("BtnFechadas", "&Fechadas", 124, 1);

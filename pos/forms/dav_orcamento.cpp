@@ -1,4 +1,5 @@
 #include "pos/forms/dav_orcamento.h"
+#include "pos/forms/controles.h"
 
 #include "pos/consultas/consultas_dav.h"
 
@@ -17,20 +18,12 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace controles;
+
 using platform::db::Query;
 using platform::db::TransactionScope;
 
 namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
 
 void Aviso(const std::string& t) { common::MensagemDialogo(t, "DAV [Orçamento]", "INFO"); }
 
@@ -56,11 +49,7 @@ bool Existe(TDM& dm, const std::string& sql, int codigo) {
 
 TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
-    SetName("FrmDavOrcamento");
-    SetCaption("DAV [Orçamento]");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(640, 460);
+    controles::Janela(*this, "FrmDavOrcamento", "DAV [Orçamento]", 640, 460);
     auto rotulo = [this](const char* t, int x, int y, int w = 90) {
         auto* l = new ui::Label(this);
         l->SetParent(this);
@@ -80,10 +69,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
     EdtCodVend = edit("EdtCodVend", "1", 104, 30);
     rotulo("Tipo Venda", 196, 10);
     EdtCodTpv = edit("EdtCodTpv", "1", 196, 30);
-    BtnGravar = Novo<ui::Button>(this, this, "BtnGravar");
-    BtnGravar->SetCaption("&Gravar");
-    BtnGravar->SetBounds(288, 28, 100, 28);
-    BtnGravar->OnClick = [this](ui::Component&) { GravaCabecalho(); };
+    BtnGravar = BotaoEm(this, this, "BtnGravar", "&Gravar", 288, 28, 100, 28, [this] { GravaCabecalho(); });
     rotulo("Número", 400, 10);
     EdtSequencia = rotulo("", 400, 32, 200);
     EdtSequencia->SetName("EdtSequencia");
@@ -91,10 +77,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
     EdtCodPro = edit("EdtCodPro", "", 12, 86, 120);
     rotulo("Quantidade", 144, 66);
     EdtQuant = edit("EdtQuant", "1", 144, 86);
-    BtnInserir = Novo<ui::Button>(this, this, "BtnInserir");
-    BtnInserir->SetCaption("&Inserir");
-    BtnInserir->SetBounds(236, 84, 100, 28);
-    BtnInserir->OnClick = [this](ui::Component&) { InsereItem(); };
+    BtnInserir = BotaoEm(this, this, "BtnInserir", "&Inserir", 236, 84, 100, 28, [this] { InsereItem(); });
     Grade = Novo<ui::StringGrid>(this, this, "Grade");
     Grade->SetBounds(12, 122, 616, 250);
     Grade->SetColCount(5);
@@ -109,10 +92,8 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
     rotulo("Total", 400, 384, 60);
     LblTotal = rotulo("0,00", 470, 384, 150);
     LblTotal->SetName("LblTotal");
-    BtnFechar = Novo<ui::Button>(this, this, "BtnFechar");
-    BtnFechar->SetCaption("F5 - &Fechar Orçamento");
-    BtnFechar->SetBounds(12, 380, 200, 28);
-    BtnFechar->OnClick = [this](ui::Component&) { FechaOrcamento(); };
+    BtnFechar =
+        BotaoEm(this, this, "BtnFechar", "F5 - &Fechar Orçamento", 12, 380, 200, 28, [this] { FechaOrcamento(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair   F5 Fecha o Orçamento   F10 Menu Fiscal");
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
@@ -264,11 +245,7 @@ void TFrmDavOrcamento::Mostra() {
 
 TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
-    SetName("FrmConsOrcamento");
-    SetCaption("Consulta de Orçamento");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(620, 400);
+    controles::Janela(*this, "FrmConsOrcamento", "Consulta de Orçamento", 620, 400);
     Grade = Novo<ui::StringGrid>(this, this, "Grade");
     Grade->SetBounds(12, 12, 596, 300);
     Grade->SetColCount(4);
@@ -279,22 +256,11 @@ TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* 
         Grade->SetCells(i, 0, cab[i]);
         Grade->SetColWidths(i, larg[i]);
     }
-    Button1 = Novo<ui::Button>(this, this, "Button1");
-    Button1->SetCaption("Imprimir DAV");
-    Button1->SetBounds(12, 324, 150, 30);
-    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
-    BtnSair = Novo<ui::Button>(this, this, "BtnSair");
-    BtnSair->SetCaption("&Sair");
-    BtnSair->SetBounds(174, 324, 110, 30);
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    Button1 = BotaoEm(this, this, "Button1", "Imprimir DAV", 12, 324, 150, 30, [this] { Button1Click(); });
+    BtnSair = BotaoEm(this, this, "BtnSair", "&Sair", 174, 324, 110, 30, [this] { Close(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair");
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    EscFecha(*this);
     Pesquisa();
     Criado();
 }

@@ -1,4 +1,5 @@
 #include "pos/forms/delivery.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 
@@ -10,30 +11,11 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-using mesas::Currency;
-using mesas_ui::Novo;
-
-namespace {
-
-void Titulos(ui::StringGrid& g, const std::vector<std::string>& t) {
-    g.SetColCount(static_cast<int>(t.size()));
-    g.SetRowCount(1);
-    for (std::size_t i = 0; i < t.size(); ++i) g.SetCells(static_cast<int>(i), 0, t[i]);
-}
-
-std::string Dinheiro(Currency c) { return sys::FormatCurr(",0.00", c); }
-
-}  // namespace
+using namespace mesas_ui;
 
 TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& servico, TDMRelatorios* relatorios)
     : TForm(owner), m_(servico), d_(servico.Db(), servico.Ctx()), rel_(relatorios) {
-    SetName("FrmConsDelivery");
-    SetCaption("Consulta de Delivery");
-    SetKeyPreview(true);
-    SetClientSize(940, 600);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "FrmConsDelivery", "Consulta de Delivery", 940, 600);
     common::CriaRotulo(this, this, "Período ", 10, 8);
     edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
     edtDataFim = Novo<ui::DateTimePicker>(this, "edtDataFim", 126, 26, 110, 26);
@@ -41,10 +23,7 @@ TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& s
     edtLozaliza = Novo<common::TEdit>(this, "edtLozaliza", 250, 26, 250, 26);
     edtLozaliza->SetCharCase(ui::CharCase::UpperCase);
     auto botao = [this](const char* nome, const char* texto, int x, int estado) {
-        auto* b = Novo<ui::Button>(this, nome, x, 60, 100, 34);
-        b->SetCaption(texto);
-        b->OnClick = [this, estado](ui::Component&) { BtnAbertasClick(estado); };
-        return b;
+        return BotaoDe(this, nome, texto, x, 60, 100, 34, [this, estado] { BtnAbertasClick(estado); });
     };
     BtnAbertas = botao("BtnAbertas", "&Abertas", 10, 0);
     BtnFechadas = botao("BtnFechadas", "&Fechadas", 115, 1);

@@ -1,4 +1,7 @@
 #include "pos/forms/leituras_mf.h"
+#include "pos/forms/controles.h"
+
+#include <common/control_builder.h>
 
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
@@ -12,25 +15,10 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace controles;
+using common::SoDigitos;
 
 namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
-
-ui::Button* Botao(ui::Form* f, const char* nome, const char* caption, int x, int y, int w = 110) {
-    auto* b = Novo<ui::Button>(f, f, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, w, 30);
-    return b;
-}
 
 ui::Label* Rotulo(ui::Component* owner, ui::Control* pai, const char* caption, int x, int y, int w = 120) {
     auto* l = new ui::Label(owner);
@@ -38,22 +26,6 @@ ui::Label* Rotulo(ui::Component* owner, ui::Control* pai, const char* caption, i
     l->SetCaption(caption);
     l->SetBounds(x, y, w, 18);
     return l;
-}
-
-void SoDigitos(ui::Control& c) {
-    c.OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
-    };
-}
-
-void EscFecha(ui::Form& f) {
-    f.SetKeyPreview(true);
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            f.Close();
-        }
-    };
 }
 
 TFiscalECF* Ecf() { return MenuFiscal().ecf; }

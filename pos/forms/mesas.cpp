@@ -1,4 +1,5 @@
 #include "pos/forms/mesas.h"
+#include "pos/forms/controles.h"
 
 #include "pos/consultas/consultas_dav.h"
 #include "pos/forms/cad_rapido.h"
@@ -33,16 +34,13 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace mesas_ui;
+
 using mesas::ErroMesas;
 
 namespace {
 
-using mesas_ui::Novo;
 using mesas_ui::Rotulo;
-std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
 using mesas_ui::Inteiro;
 using mesas_ui::Valor;
 
@@ -104,11 +102,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
       dm_(dm),
       ecf_(ecf),
       rel_(relatorios) {
-    SetName("FrmMesas");
-    SetCaption("Atendimento [Mesas]");
-    SetKeyPreview(true);
-    SetClientSize(1024, 700);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "FrmMesas", "Atendimento [Mesas]", 1024, 700);
     Servico.Pasta = dm.Pasta;
     Servico.Imprime = [this](const std::string& impressora, const std::string& local, const platform::report::PreparedReport& p) {
         // A station without a ticket printer keeps its tickets as PDF files

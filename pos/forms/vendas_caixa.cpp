@@ -1,4 +1,5 @@
 #include "pos/forms/vendas_caixa.h"
+#include "pos/forms/controles.h"
 
 #include "pos/consultas/consultas_dav.h"
 
@@ -63,11 +64,7 @@ void MenuFiscalAltM(ui::Word k, ui::ShiftState s) {
 // ---- supervisor ----
 
 TfrmAuthUser::TfrmAuthUser(ui::Component* owner, TDM& dm, const std::string& titulo) : TForm(owner), dm_(dm) {
-    SetName("frmAuthUser");
-    SetCaption("Autorização de Usuário Supervisor");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(360, 180);
+    controles::Janela(*this, "frmAuthUser", "Autorização de Usuário Supervisor", 360, 180);
     // The caller's reason heads the dialog.
     LblTitulo = Rotulo(this, "LblTitulo", titulo.empty() ? "Autorização para Cancelamento" : titulo, 16, 8, 328, 22,
                        11, true);
@@ -186,11 +183,7 @@ void TfrmNotaFiscalComcomitante::Cancela() {
 TfrmQuantidadePreco::TfrmQuantidadePreco(ui::Component* owner, TVendasCaixa::TipoPQ tipo, Currency quantidade,
                                          Currency valor)
     : TForm(owner), Quantidade(quantidade), Valor(valor) {
-    SetName("frmQuantidadePreco");
-    SetCaption("Informar Valores");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(300, 120);
+    controles::Janela(*this, "frmQuantidadePreco", "Informar Valores", 300, 120);
     Rotulo(this, "LblQuantidade", "Quantidade", 16, 14, 100, 18);
     EdtQuantidade = Novo<common::TEdit>(this, "EdtQuantidade", 130, 12, 150, 24);
     EdtQuantidade->SetText(sys::FormatCurr(",0.000", quantidade));
@@ -216,11 +209,7 @@ void TfrmQuantidadePreco::Confirma() {
 
 TFrmProdutoNaoCadastrado::TFrmProdutoNaoCadastrado(ui::Component* owner, const std::string& codigo)
     : TForm(owner) {
-    SetName("FrmProdutoNaoCadastrado");
-    SetCaption("Produto não Cadastrado");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(420, 130);
+    controles::Janela(*this, "FrmProdutoNaoCadastrado", "Produto não Cadastrado", 420, 130);
     Panel1 = Novo<ui::Panel>(this, "Panel1", 0, 0, 420, 80);
     LblAviso = Rotulo(Panel1, "LblAviso", "PRODUTO NÃO CADASTRADO", 4, 20, 412, 40, 18, true);
     LblAviso->SetFont({"Tahoma", 18, true, false, false, ui::clRed});
@@ -295,11 +284,7 @@ TfrmBalanca::TfrmBalanca(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) 
 
 TfrmGrupoTeclas::TfrmGrupoTeclas(ui::Component* owner, TDM& dm, char tecla, bool semQuantidade)
     : TForm(owner), Grupo(dm, tecla, semQuantidade) {
-    SetName("frmGrupoTeclas");
-    SetCaption("Grupo");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(420, 330);
+    controles::Janela(*this, "frmGrupoTeclas", "Grupo", 420, 330);
     for (int i = 0; i < 10; ++i) {
         std::string nome = "C";
         nome += std::to_string(i);
@@ -345,11 +330,7 @@ void TfrmGrupoTeclas::Mostra() {
 // ---- item cancellation ----
 
 TFrmCancelaItem::TFrmCancelaItem(ui::Component* owner, TVendasCaixa& venda) : TForm(owner), venda_(venda) {
-    SetName("FrmCancelaItem");
-    SetCaption("Cancelamento de Item");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(300, 100);
+    controles::Janela(*this, "FrmCancelaItem", "Cancelamento de Item", 300, 100);
     Rotulo(this, "LblItem", "Item >>>", 16, 20, 90, 24, 12, true);
     EdtItem = Novo<common::TEdit>(this, "EdtItem", 110, 18, 80, 28);
     EdtItem->SetMaxLength(3);
@@ -521,11 +502,7 @@ void TFrmConsProd::Escolhe(bool verificaEstoque) {
 }
 
 TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
-    SetName("FrmConsProdCodBarra");
-    SetCaption("Consulta por Código de Barras");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(460, 190);
+    controles::Janela(*this, "FrmConsProdCodBarra", "Consulta por Código de Barras", 460, 190);
     Rotulo(this, "LblCodBarra", "Código de Barras", 10, 8, 200, 18);
     EdtCodBarra = Novo<common::TEdit>(this, "EdtCodBarra", 10, 28, 300, 28);
     EdtNome = Rotulo(this, "EdtNome", "", 10, 66, 440, 26, 12, true);
@@ -603,11 +580,7 @@ void TFrmConsProdCodBarra::Consulta() {
 }
 
 TFrmTotalProdutos::TFrmTotalProdutos(ui::Component* owner) : TForm(owner) {
-    SetName("FrmTotalProdutos");
-    SetCaption("Total dos Produtos");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(360, 140);
+    controles::Janela(*this, "FrmTotalProdutos", "Total dos Produtos", 360, 140);
     Rotulo(this, "LblPromocao", "Produtos em Promoção", 10, 10, 200, 20);
     EdtPromocao = Rotulo(this, "EdtPromocao", "", 210, 8, 140, 24, 12, true);
     EdtPromocao->SetAlignment(ui::Alignment::RightJustify);
