@@ -34,13 +34,11 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
     SetKeyPreview(true);
     SetClientSize(860, 560);
     SetPosition(ui::Position::ScreenCenter);
-    auto botao = [this](const char* nome, const char* texto, int x, int status) {
-        return BotaoDe(this, nome, texto, x, 10, 110, 30, [this, status] { BtnAbertasClick(status); });
-    };
-    BtnAbertas = botao("BtnAbertas", "&Abertas", 10, 0);
-    BtnFechadas = botao("BtnFechadas", "&Fechadas", 124, 1);
-    BtnCanceladas = botao("BtnCanceladas", "&Canceladas", 238, 2);
-    BtnTodas = botao("BtnTodas", "&Todas", 352, 3);
+    BotoesDeStatus(this, 10, 110, 30,
+                   {{&BtnAbertas, "BtnAbertas", "&Abertas", 10, 0},
+                    {&BtnFechadas, "BtnFechadas", "&Fechadas", 124, 1},
+                    {&BtnCanceladas, "BtnCanceladas", "&Canceladas", 238, 2},
+                    {&BtnTodas, "BtnTodas", "&Todas", 352, 3}});
     common::CriaRotulo(this, this, "Período para Fechadas ou Todas", 480, 0);
     edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 480, 16, 120, 26);
     edtDataFin = Novo<ui::DateTimePicker>(this, "edtDataFin", 610, 16, 120, 26);

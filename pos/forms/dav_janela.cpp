@@ -72,6 +72,17 @@ ui::Button* TFrmEntradaDAV::Botao(ui::Control* pai, const char* nome, const char
     return b;
 }
 
+ui::Button* TFrmEntradaDAV::Botao(ui::Control* pai, const char* nome, const char* texto, int x, int y, int w,
+                                  std::function<void()> clique) {
+    auto* b = Botao(pai, nome, texto, x, y, w);
+    b->OnClick = [clique](ui::Component&) { clique(); };
+    return b;
+}
+
+void TFrmEntradaDAV::Campos(ui::Control* pai, std::initializer_list<DefinicaoCampo> campos) {
+    for (const DefinicaoCampo& c : campos) *c.campo = Campo(pai, c.rotulo, c.nome, c.x, c.y, c.w, c.soLeitura);
+}
+
 common::TEdit* TFrmEntradaDAV::Campo(ui::Control* pai, const char* rotulo, const char* nome, int x, int y, int w,
                                      bool soLeitura) {
     if (*rotulo) Rotulo(this, pai, rotulo, x, y, def_.larguraRotulo ? def_.larguraRotulo : std::max(w, 90));

@@ -60,6 +60,16 @@ protected:
     platform::ui::Button* Botao(platform::ui::Control* pai, const char* nome, const char* texto, int x, int y,
                                 int w = 110);
     // A field under its caption (none when empty).
+    platform::ui::Button* Botao(platform::ui::Control* pai, const char* nome, const char* texto, int x, int y, int w,
+                                std::function<void()> clique);
+    // The fields of a panel, each under its caption, in their tab order.
+    struct DefinicaoCampo {
+        common::TEdit** campo;
+        const char *rotulo, *nome;
+        int x, y, w;
+        bool soLeitura = false;
+    };
+    void Campos(platform::ui::Control* pai, std::initializer_list<DefinicaoCampo> campos);
     common::TEdit* Campo(platform::ui::Control* pai, const char* rotulo, const char* nome, int x, int y, int w,
                          bool soLeitura = false);
     // A total's caption and its value (named `nome`) in the totals box.

@@ -22,14 +22,12 @@ TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& s
     common::CriaRotulo(this, this, "(F3) Localizar", 250, 8);
     edtLozaliza = Novo<common::TEdit>(this, "edtLozaliza", 250, 26, 250, 26);
     edtLozaliza->SetCharCase(ui::CharCase::UpperCase);
-    auto botao = [this](const char* nome, const char* texto, int x, int estado) {
-        return BotaoDe(this, nome, texto, x, 60, 100, 34, [this, estado] { BtnAbertasClick(estado); });
-    };
-    BtnAbertas = botao("BtnAbertas", "&Abertas", 10, 0);
-    BtnFechadas = botao("BtnFechadas", "&Fechadas", 115, 1);
-    BtnCanceladas = botao("BtnCanceladas", "&Canceladas", 220, 2);
-    BtnTodas = botao("BtnTodas", "&Todas", 325, 3);
-    BtnEmEntrega = botao("BtnEmEntrega", "&Em Entrega", 430, 5);
+    BotoesDeStatus(this, 60, 100, 34,
+                   {{&BtnAbertas, "BtnAbertas", "&Abertas", 10, 0},
+                    {&BtnFechadas, "BtnFechadas", "&Fechadas", 115, 1},
+                    {&BtnCanceladas, "BtnCanceladas", "&Canceladas", 220, 2},
+                    {&BtnTodas, "BtnTodas", "&Todas", 325, 3},
+                    {&BtnEmEntrega, "BtnEmEntrega", "&Em Entrega", 430, 5}});
     DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 102, 920, 250);
     Titulos(*DBGrid1, {"PEDIDO", "DELIVERY", "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL", "STATUS"});
     DBGrid1->SetColWidths(2, 220);

@@ -8,6 +8,7 @@
 #include <platform/util/text.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,18 @@ inline platform::ui::Button* BotaoDe(platform::ui::Component* dono, const char* 
     auto* b = Botao(dono, nome, texto, x, y, w, h);
     b->OnClick = [clique](platform::ui::Component&) { clique(); };
     return b;
+}
+
+// The consults' row of status buttons, each listing its status through the
+// form's BtnAbertasClick.
+struct BotaoStatus {
+    platform::ui::Button** botao;
+    const char *nome, *texto;
+    int x, status;
+};
+template <class F> void BotoesDeStatus(F* f, int y, int w, int h, std::initializer_list<BotaoStatus> botoes) {
+    for (const BotaoStatus& b : botoes)
+        *b.botao = BotaoDe(f, b.nome, b.texto, b.x, y, w, h, [f, s = b.status] { f->BtnAbertasClick(s); });
 }
 
 }  // namespace pos::mesas_ui

@@ -33,30 +33,27 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, TDM& dm, TFiscalE
                       "Primeiro gravar o cabeçalho da OS", 0}),
       os_(dm) {
     auto* barra = Barra();
-    BtnGravar = Botao(barra, "BtnGravar", "&Gravar", 6, 6);
-    BtnFechar = Botao(barra, "BtnFechar", "F5 - &Fechar", 122, 6);
-    BtnSair = Botao(barra, "BtnSair", "&Sair", 238, 6);
-    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
-    BtnFechar->OnClick = [this](ui::Component&) { BtnFecharClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnGravar = Botao(barra, "BtnGravar", "&Gravar", 6, 6, 110, [this] { BtnGravarClick(); });
+    BtnFechar = Botao(barra, "BtnFechar", "F5 - &Fechar", 122, 6, 110, [this] { BtnFecharClick(); });
+    BtnSair = Botao(barra, "BtnSair", "&Sair", 238, 6, 110, [this] { Close(); });
     Panel3 = Novo<ui::Panel>(this, this, "Panel3", 0, 42, 780, 150);
-    EdtData = Campo(Panel3, "Data Abertura", "EdtData", 8, 2, 100, true);
-    EdtPlaca = Campo(Panel3, "Placa", "EdtPlaca", 116, 2, 90);
-    EdtCodMarca = Campo(Panel3, "Marca", "EdtCodMarca", 214, 2, 60);
-    EdtNomeMarca = Campo(Panel3, "Descrição da Marca", "EdtNomeMarca", 278, 2, 150, true);
-    EdtCodModelo = Campo(Panel3, "Modelo", "EdtCodModelo", 436, 2, 60);
-    EdtNomeModelo = Campo(Panel3, "Descrição do Modelo", "EdtNomeModelo", 500, 2, 150, true);
-    EdtRenavam = Campo(Panel3, "Renavam", "EdtRenavam", 8, 48, 150);
+    Campos(Panel3, {{&EdtData, "Data Abertura", "EdtData", 8, 2, 100, true},
+                    {&EdtPlaca, "Placa", "EdtPlaca", 116, 2, 90},
+                    {&EdtCodMarca, "Marca", "EdtCodMarca", 214, 2, 60},
+                    {&EdtNomeMarca, "Descrição da Marca", "EdtNomeMarca", 278, 2, 150, true},
+                    {&EdtCodModelo, "Modelo", "EdtCodModelo", 436, 2, 60},
+                    {&EdtNomeModelo, "Descrição do Modelo", "EdtNomeModelo", 500, 2, 150, true},
+                    {&EdtRenavam, "Renavam", "EdtRenavam", 8, 48, 150},
+                    {&EdtAnoFabricacao, "Ano Fabricação", "EdtAnoFabricacao", 166, 48, 90},
+                    {&EdtNumeroFab, "Número Fabricação", "EdtNumeroFab", 264, 48, 200},
+                    {&EdtSequencia, "Número", "EdtSequencia", 472, 48, 110, true},
+                    {&EdtCodcli, "Cliente", "EdtCodcli", 8, 94, 70},
+                    {&EdtNomecli, "", "EdtNomecli", 82, 94, 250, true},
+                    {&EdtCodTPV, "Tipo de Venda", "EdtCodTPV", 340, 94, 70},
+                    {&EdtNomeTPV, "", "EdtNomeTPV", 414, 94, 160, true}});
     EdtRenavam->SetMaxLength(20);
-    EdtAnoFabricacao = Campo(Panel3, "Ano Fabricação", "EdtAnoFabricacao", 166, 48, 90);
     EdtAnoFabricacao->SetMaxLength(4);
-    EdtNumeroFab = Campo(Panel3, "Número Fabricação", "EdtNumeroFab", 264, 48, 200);
     EdtNumeroFab->SetMaxLength(30);
-    EdtSequencia = Campo(Panel3, "Número", "EdtSequencia", 472, 48, 110, true);
-    EdtCodcli = Campo(Panel3, "Cliente", "EdtCodcli", 8, 94, 70);
-    EdtNomecli = Campo(Panel3, "", "EdtNomecli", 82, 94, 250, true);
-    EdtCodTPV = Campo(Panel3, "Tipo de Venda", "EdtCodTPV", 340, 94, 70);
-    EdtNomeTPV = Campo(Panel3, "", "EdtNomeTPV", 414, 94, 160, true);
     auto* gb = Novo<ui::GroupBox>(this, Panel3, "GBTotal", 600, 44, 176, 104);
     EdtTotalProdutos = Total(gb, "Total Produtos:", "EdtTotalProdutos", 14, 6, 90, 100, 70);
     EdtTotalServicos = Total(gb, "Total Serviços:", "EdtTotalServicos", 36, 6, 90, 100, 70);
@@ -64,17 +61,15 @@ TFrmDAVOrdemServico::TFrmDAVOrdemServico(ui::Component* owner, TDM& dm, TFiscalE
     EdtTotal = Total(gb, "Total Geral:", "EdtTotal", 80, 6, 90, 100, 70);
 
     Panel4 = Novo<ui::Panel>(this, this, "Panel4", 0, 194, 780, 360);
-    EdtCodPro = Campo(Panel4, "Produto", "EdtCodPro", 8, 2, 100);
-    EdtNomePro = Campo(Panel4, "", "EdtNomePro", 112, 2, 220, true);
-    EdtCodVend = Campo(Panel4, "Cod.Vendedor", "EdtCodVend", 340, 2, 70);
-    EdtNomeVend = Campo(Panel4, "Descrição do Vendedor", "EdtNomeVend", 414, 2, 160, true);
-    EdtQuant = Campo(Panel4, "Quantidade", "EdtQuant", 8, 48, 80);
-    EdtValorUnit = Campo(Panel4, "Valor Unit.", "EdtValorUnit", 96, 48, 90, true);
-    EdtDescVr = Campo(Panel4, "Desconto R$", "EdtDescVr", 194, 48, 90);
-    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 300, 64);
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnCancelar = Botao(Panel4, "BtnCancelar", "&Cancelar", 416, 64);
-    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
+    Campos(Panel4, {{&EdtCodPro, "Produto", "EdtCodPro", 8, 2, 100},
+                    {&EdtNomePro, "", "EdtNomePro", 112, 2, 220, true},
+                    {&EdtCodVend, "Cod.Vendedor", "EdtCodVend", 340, 2, 70},
+                    {&EdtNomeVend, "Descrição do Vendedor", "EdtNomeVend", 414, 2, 160, true},
+                    {&EdtQuant, "Quantidade", "EdtQuant", 8, 48, 80},
+                    {&EdtValorUnit, "Valor Unit.", "EdtValorUnit", 96, 48, 90, true},
+                    {&EdtDescVr, "Desconto R$", "EdtDescVr", 194, 48, 90}});
+    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 300, 64, 110, [this] { BtnGravaClick(); });
+    BtnCancelar = Botao(Panel4, "BtnCancelar", "&Cancelar", 416, 64, 110, [this] { BtnCancelarClick(); });
     CriaGrade(8, 100, 764, 254,
               {{"ORD", 40}, {"COD.", 60}, {"PRODUTO", 230}, {"QUANT", 70}, {"VALOR", 80}, {"TOTAL", 80},
                {"DESCONTO", 80}, {"VENDEDOR", 120}});

@@ -4,16 +4,8 @@
 // F5 closing it (printed as a DAV on the fiscal printer when there is one);
 // "Consulta de Ordem de Serviço": the company's orders by number, opening or
 // closing date. Over pos/paf's TOrdemServicoDAV.
-#include "pos/core/impressora.h"
 #include "pos/forms/dav_janela.h"
 #include "pos/paf/ordem_servico.h"
-
-#include <common/interposer.h>
-
-#include <platform/ui/edits.h>
-#include <platform/ui/extctrls.h>
-#include <platform/ui/grids.h>
-#include <platform/ui/stdctrls.h>
 
 namespace pos {
 

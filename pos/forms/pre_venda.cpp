@@ -34,42 +34,36 @@ TFrmPreVenda::TFrmPreVenda(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
                       "Primeiro gravar o cabeçalho da nova pre-venda", 90}),
       pre_(dm) {
     auto* barra = Barra();
-    BtnGravar = Botao(barra, "BtnGravar", "&Gravar", 6, 6);
-    BtnAlterar = Botao(barra, "BtnAlterar", "&Alterar", 122, 6);
-    BtnFechar = Botao(barra, "BtnFechar", "F5 - &Fechar", 238, 6);
-    BtnSair = Botao(barra, "BtnSair", "&Sair", 354, 6);
-    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
-    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
-    BtnFechar->OnClick = [this](ui::Component&) { BtnFecharClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { BtnSairClick(); };
+    BtnGravar = Botao(barra, "BtnGravar", "&Gravar", 6, 6, 110, [this] { BtnGravarClick(); });
+    BtnAlterar = Botao(barra, "BtnAlterar", "&Alterar", 122, 6, 110, [this] { BtnAlterarClick(); });
+    BtnFechar = Botao(barra, "BtnFechar", "F5 - &Fechar", 238, 6, 110, [this] { BtnFecharClick(); });
+    BtnSair = Botao(barra, "BtnSair", "&Sair", 354, 6, 110, [this] { BtnSairClick(); });
 
     Panel3 = Novo<ui::Panel>(this, this, "Panel3", 0, 42, 760, 130);
-    EdtData = Campo(Panel3, "Data", "EdtData", 8, 4, 100);
-    EdtCodcli = Campo(Panel3, "Cliente", "EdtCodcli", 120, 4, 70);
-    EdtNomecli = Campo(Panel3, "", "EdtNomecli", 194, 4, 260, true);
-    EdtCodVend = Campo(Panel3, "Vendedor", "EdtCodVend", 8, 52, 70);
-    EdtNomeVend = Campo(Panel3, "", "EdtNomeVend", 82, 52, 180, true);
-    EdtCodTPV = Campo(Panel3, "Tipo de Venda", "EdtCodTPV", 270, 52, 70);
-    EdtNomeTPV = Campo(Panel3, "", "EdtNomeTPV", 344, 52, 110, true);
-    EdtCod = Campo(Panel3, "Código", "EdtCod", 464, 4, 90, true);
-    EdtSequencia = Campo(Panel3, "Sequência", "EdtSequencia", 464, 52, 110, true);
+    Campos(Panel3, {{&EdtData, "Data", "EdtData", 8, 4, 100},
+                    {&EdtCodcli, "Cliente", "EdtCodcli", 120, 4, 70},
+                    {&EdtNomecli, "", "EdtNomecli", 194, 4, 260, true},
+                    {&EdtCodVend, "Vendedor", "EdtCodVend", 8, 52, 70},
+                    {&EdtNomeVend, "", "EdtNomeVend", 82, 52, 180, true},
+                    {&EdtCodTPV, "Tipo de Venda", "EdtCodTPV", 270, 52, 70},
+                    {&EdtNomeTPV, "", "EdtNomeTPV", 344, 52, 110, true},
+                    {&EdtCod, "Código", "EdtCod", 464, 4, 90, true},
+                    {&EdtSequencia, "Sequência", "EdtSequencia", 464, 52, 110, true}});
     auto* gb = Novo<ui::GroupBox>(this, Panel3, "GBTotal", 584, 0, 170, 124);
     EdtTotalBruto = Total(gb, "Total Bruto:", "EdtTotalBruto", 18, 8, 80, 90, 74);
     EdtTotalDesc = Total(gb, "Desconto Item:", "EdtTotalDesc", 48, 8, 80, 90, 74);
     EdtTotalLiq = Total(gb, "Total Líquido:", "EdtTotalLiq", 78, 8, 80, 90, 74);
 
     Panel4 = Novo<ui::Panel>(this, this, "Panel4", 0, 174, 760, 360);
-    EdtCodPro = Campo(Panel4, "Produto", "EdtCodPro", 8, 4, 110);
-    EdtNomePro = Campo(Panel4, "", "EdtNomePro", 122, 4, 250, true);
-    EdtQuant = Campo(Panel4, "Quantidade", "EdtQuant", 380, 4, 80);
-    EdtValorUnit = Campo(Panel4, "Valor Unit.", "EdtValorUnit", 466, 4, 90);
-    EdtTotalBR = Campo(Panel4, "Total", "EdtTotalBR", 562, 4, 90, true);
-    EdtDescVr = Campo(Panel4, "Desconto R$", "EdtDescVr", 8, 52, 90);
-    EdtTotalProd = Campo(Panel4, "Total Produto", "EdtTotalProd", 104, 52, 100, true);
-    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 220, 68, 100);
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnCancelar = Botao(Panel4, "BtnCancelar", "&Cancelar", 326, 68, 100);
-    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
+    Campos(Panel4, {{&EdtCodPro, "Produto", "EdtCodPro", 8, 4, 110},
+                    {&EdtNomePro, "", "EdtNomePro", 122, 4, 250, true},
+                    {&EdtQuant, "Quantidade", "EdtQuant", 380, 4, 80},
+                    {&EdtValorUnit, "Valor Unit.", "EdtValorUnit", 466, 4, 90},
+                    {&EdtTotalBR, "Total", "EdtTotalBR", 562, 4, 90, true},
+                    {&EdtDescVr, "Desconto R$", "EdtDescVr", 8, 52, 90},
+                    {&EdtTotalProd, "Total Produto", "EdtTotalProd", 104, 52, 100, true}});
+    BtnGrava = Botao(Panel4, "BtnGrava", "&Grava", 220, 68, 100, [this] { BtnGravaClick(); });
+    BtnCancelar = Botao(Panel4, "BtnCancelar", "&Cancelar", 326, 68, 100, [this] { BtnCancelarClick(); });
     CriaGrade(8, 104, 560, 250,
               {{"Item", 40}, {"Produto", 200}, {"Unidade", 60}, {"Qtd", 60}, {"Valor", 70}, {"Desconto", 60},
                {"Total", 70}});

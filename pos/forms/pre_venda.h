@@ -4,18 +4,8 @@
 // ("Fechamento de Pre_Venda"); "Consulta de Pré-Venda": the company's
 // pre-sales and the cancel of an open one through its registration on the
 // fiscal printer. Over pos/paf's TPreVenda.
-#include "pos/core/impressora.h"
 #include "pos/forms/dav_janela.h"
 #include "pos/paf/prevenda.h"
-
-#include <common/interposer.h>
-
-#include <platform/ui/edits.h>
-#include <platform/ui/extctrls.h>
-#include <platform/ui/grids.h>
-#include <platform/ui/stdctrls.h>
-
-#include <memory>
 
 namespace pos {
 

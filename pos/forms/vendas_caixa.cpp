@@ -1,4 +1,5 @@
 #include "pos/forms/vendas_caixa.h"
+#include "pos/forms/consulta_produtos.h"
 #include "pos/forms/controles.h"
 
 #include "pos/consultas/consultas_dav.h"
@@ -351,9 +352,8 @@ TFrmCancelaItem::TFrmCancelaItem(ui::Component* owner, TVendasCaixa& venda) : TF
 }
 
 void TFrmCancelaItem::Confirma() {
-    auto sup = Supervisor ? Supervisor : std::function<TAuthUser()>([this] {
-        return TfrmAuthUser::Autenticar(venda_.DM(), "Autenticação de supervisor - Cancelar Item");
-    });
+    // No supervisor to ask refuses the cancellation.
+    auto sup = Supervisor ? Supervisor : std::function<TAuthUser()>([] { return TAuthUser{}; });
     if (venda_.CancelaItem(EdtItem->Text(), sup)) Close();
     else EdtItem->SetFocus();
 }
@@ -421,50 +421,26 @@ TFrmConsProd::TFrmConsProd(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm
 
 void TFrmConsProd::Pesquisa() {
     const std::string texto = util::Trim(EdtConsulta->Text());
-    std::string condicao;
     int codigo = 0;
     if (RDG->ItemIndex() == 0) {
         if (texto.empty() || !sys::TryStrToInt(texto, codigo)) {
             Mostra("Digite o código do produto");
             return;
         }
-        condicao = "P.COD_PRO = :V";
-    } else {
-        condicao = RDG->ItemIndex() == 1 ? "P.NOME_PRO STARTING WITH :V" : "P.REFERENCIA_PRO STARTING WITH :V";
     }
     linhas_.clear();
-    platform::db::TransactionScope scope(dm_.IBTransaction());
-    platform::db::Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT P.COD_PRO, P.NOME_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, "
-             "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) ESTOQUE, "
-             "P.REFERENCIA_PRO, P.CST_CF_EST, P.TIPO_PRODUCAO, 'T' IAT, P.LOCALIZACAO_PRO "
-             "FROM PRODUTO P LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE " +
-             condicao + " AND P.ATIVO_PRO = 'S'" +
-             (somenteComEstoque_
-                  ? " AND (SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) > 0"
-                  : "") +
-             " ORDER BY P.NOME_PRO");
-    q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-    if (RDG->ItemIndex() == 0) q.ParamByName("V").SetAsInteger(codigo);
-    else q.ParamByName("V").SetAsString(texto);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        linhas_.push_back({q.Fields(0).AsInteger(), q.Fields(1).AsString(), util::Trim(q.Fields(2).AsString()),
-                           q.Fields(6).AsCurrency()});
-    Grade->SetRowCount(static_cast<int>(linhas_.size()) + 1);
-    q.First();
-    for (int r = 1; !q.Eof(); q.Next(), ++r) {
-        Grade->SetCells(0, r, q.Fields(2).AsString());
-        Grade->SetCells(1, r, q.Fields(1).AsString());
-        Grade->SetCells(2, r, q.Fields(7).AsString());
-        Grade->SetCells(3, r, sys::FormatCurr(",0.000", q.Fields(6).AsCurrency()));
-        Grade->SetCells(4, r, q.Fields(3).AsString());
-        Grade->SetCells(5, r, Dinheiro(q.Fields(4).AsCurrency()));
-        Grade->SetCells(6, r, Dinheiro(q.Fields(5).AsCurrency()));
-        for (int c = 8; c <= 11; ++c) Grade->SetCells(c - 1, r, q.Fields(c).AsString());
+    const std::vector<TProdutoConsultado> achados =
+        ConsultaProdutos(dm_.IBDatabaseServer(), dm_.sessao.CodEmp, RDG->ItemIndex(), codigo, texto, somenteComEstoque_);
+    Grade->SetRowCount(static_cast<int>(achados.size()) + 1);
+    int r = 1;
+    for (const TProdutoConsultado& p : achados) {
+        linhas_.push_back({p.CodPro, p.Nome, util::Trim(p.CodigoBarra), p.Estoque});
+        const std::string celulas[] = {p.CodigoBarra, p.Nome, p.Referencia, sys::FormatCurr(",0.000", p.Estoque),
+                                       p.Unidade, Dinheiro(p.Valor), Dinheiro(p.PrecoPrazo), p.Cst, p.TipoProducao,
+                                       p.Iat, p.Localizacao};
+        for (int c = 0; c < 11; ++c) Grade->SetCells(c, r, celulas[c]);
+        ++r;
     }
-    q.Close();
-    scope.Commit();
     if (linhas_.empty()) {
         EdtConsulta->SetFocus();
         EdtConsulta->SelectAll();
@@ -543,35 +519,16 @@ void TFrmConsProdCodBarra::Consulta() {
     if (texto.size() == 13 && texto[0] == '2' && tamanhoBalanca_ > 0)
         codigo = std::to_string(sys::StrToIntDef(texto.substr(1, static_cast<std::size_t>(tamanhoBalanca_)), 0));
     try {
-        platform::db::TransactionScope scope(dm_.IBTransaction());
-        platform::db::Query q(dm_.IBDatabaseServer());
-        const std::string colunas =
-            "SELECT P.COD_PRO, P.NOME_PRO, P.VALOR_PRO, P.PROMOCAO_PRO, U.DESCRICAO";
-        const std::string unidade = " LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA";
-        q.SetSQL(colunas + ", 1 QUANT FROM PRODUTO P" + unidade + " WHERE P.CODIGO_BARRA_PRO = :CODIGO");
-        q.ParamByName("CODIGO").SetAsString(codigo);
-        q.Open();
-        if (q.Eof()) {
-            q.Close();
-            q.SetSQL(colunas + ", E.QUANT FROM PRODUTO_EMBALAGENS E JOIN PRODUTO P ON P.COD_PRO = E.COD_PRO" + unidade +
-                     " WHERE E.CODIGO_BARRA = :CODIGO");
-            q.ParamByName("CODIGO").SetAsString(codigo);
-            q.Open();
-        }
-        if (q.Eof()) {
+        const TPrecoProduto p = PrecoPorCodigoBarra(dm_.IBDatabaseServer(), codigo);
+        if (!p.Achou) {
             Limpa();
             Mostra("Produto não Cadastrado");
         } else {
-            const Currency promocao = q.FieldByName("PROMOCAO_PRO").AsCurrency();
-            const bool emPromocao = promocao > Currency();
-            const Currency preco = emPromocao ? promocao : q.FieldByName("VALOR_PRO").AsCurrency();
-            LUnid->SetCaption(q.FieldByName("DESCRICAO").AsString());
-            EdtValor->SetCaption("R$ " + Dinheiro(preco * q.FieldByName("QUANT").AsCurrency()));
-            LabelPromocao->SetCaption(emPromocao ? "Promoção" : "");
-            EdtNome->SetCaption(q.FieldByName("NOME_PRO").AsString());
+            LUnid->SetCaption(p.Unidade);
+            EdtValor->SetCaption("R$ " + Dinheiro(p.Preco));
+            LabelPromocao->SetCaption(p.Promocao ? "Promoção" : "");
+            EdtNome->SetCaption(p.Nome);
         }
-        q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         Mostra("Erro ao buscar o produto");
     }
@@ -602,7 +559,7 @@ void TFrmTotalProdutos::Preenche(Currency promocao, Currency foraPromocao) {
 // ---- the sale screen ----
 
 TFrmVendasCaixa::TFrmVendasCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
-    : TForm(owner), Venda_(dm, ecf, fiscal), dm_(dm), ecf_(ecf) {
+    : TForm(owner), Venda_(dm, ecf, fiscal), Documentos(Venda_, dm), dm_(dm), ecf_(ecf) {
     SetName("FrmVendasCaixa");
     SetCaption("Vendas MV Nao Fiscal");
     SetKeyPreview(true);
@@ -1110,6 +1067,9 @@ void TFrmVendasCaixa::FormKeyDown(ui::Word& k, ui::ShiftState s) {
         } else if (EntraNoForm(dm_, direito::kCancelaItem)) {
             Atualiza();
             TFrmCancelaItem c(this, v);
+            c.Supervisor = [this] {
+                return TfrmAuthUser::Autenticar(dm_, "Autenticação de supervisor - Cancelar Item");
+            };
             c.ShowModal();
             Atualiza();
         }

@@ -102,7 +102,7 @@ class TFrmCancelaItem : public common::TForm {
 public:
     TFrmCancelaItem(platform::ui::Component* owner, TVendasCaixa& venda);
     common::TEdit* EdtItem;
-    // The supervisor's answer; the window asks with TfrmAuthUser unless set.
+    // The supervisor's answer (the sale screen asks with TfrmAuthUser); none refuses.
     std::function<TAuthUser()> Supervisor;
     void Confirma();
 
@@ -165,7 +165,7 @@ public:
 
     TVendasCaixa Venda_;
     // Pre-sales, budgets and service orders sold whole (the DAV panel).
-    TDocumentosVenda Documentos{Venda_, Venda_.DM()};
+    TDocumentosVenda Documentos;
     platform::ui::Label *Titulo, *Info1, *info2, *info3, *Atendido, *Caixa, *relogio, *MenGerente, *lblNFCe;
     // The scale-label format of the register, under the key bar.
     platform::ui::Label* LblEtiqueta;

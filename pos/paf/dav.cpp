@@ -7,6 +7,7 @@
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace pos::paf {
@@ -75,11 +76,7 @@ void CopiaLinhasDAV(TDM& dm, Query& q, const JuncaoDAV& j, int destino, int orig
     l.Close();
     q.SetSQL(j.copia);
     for (int o : ordens) {
-        q.ParamByName("DESTINO").SetAsInteger(destino);
-        q.ParamByName("ORDEM").SetAsInteger(proxima++);
-        q.ParamByName("EMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ParamByName("ORIGEM").SetAsInteger(origem);
-        q.ParamByName("O").SetAsInteger(o);
+        Liga(q, {{"DESTINO", destino}, {"ORDEM", proxima++}, {"EMP", dm.sessao.CodEmp}, {"ORIGEM", origem}, {"O", o}});
         q.ExecSQL();
     }
 }
@@ -93,30 +90,24 @@ void AlteraLinhaDAV(Query& q, const std::string& sql, int codigo, int ordem) {
 }
 
 namespace {
-std::string Aparado(const platform::db::Row& r, const char* c) { return r[c].IsNull() ? "" : util::Trim(r[c].AsString()); }
+// The trimmed texts of the row :C names ("" for a null); none when there is no row.
+std::optional<std::vector<std::string>> Textos(platform::db::Database& db, const char* sql, int codigo) {
+    const auto r = platform::db::QueryRow(db, sql, {{"C", codigo}});
+    if (!r) return std::nullopt;
+    std::vector<std::string> t;
+    for (std::size_t i = 0; i < r->Size(); ++i) t.push_back(r->At(i).IsNull() ? "" : util::Trim(r->At(i).AsString()));
+    return t;
+}
 }  // namespace
 
 TClienteDAV LeClienteDAV(platform::db::Database& db, int codCli) {
-    TClienteDAV c;
-    const auto r = platform::db::QueryRow(db, "SELECT NOME_CLI, BLOQUEADO_CLI, ATIVO_CLI FROM CLIENTE WHERE COD_CLI = :C",
-                                          {{"C", codCli}});
-    if (!r) return c;
-    c.Achou = true;
-    c.Nome = Aparado(*r, "NOME_CLI");
-    c.Ativo = Aparado(*r, "ATIVO_CLI");
-    c.Bloqueado = Aparado(*r, "BLOQUEADO_CLI");
-    return c;
+    const auto t = Textos(db, "SELECT NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :C", codCli);
+    return t ? TClienteDAV{true, (*t)[0], (*t)[1], (*t)[2]} : TClienteDAV{};
 }
 
 TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend) {
-    TVendedorDAV v;
-    const auto r = platform::db::QueryRow(db, "SELECT NOME_VEND, ATIVO_VEND FROM VENDEDOR WHERE COD_VEND = :C",
-                                          {{"C", codVend}});
-    if (!r) return v;
-    v.Achou = true;
-    v.Nome = Aparado(*r, "NOME_VEND");
-    v.Ativo = Aparado(*r, "ATIVO_VEND");
-    return v;
+    const auto t = Textos(db, "SELECT NOME_VEND, ATIVO_VEND FROM VENDEDOR WHERE COD_VEND = :C", codVend);
+    return t ? TVendedorDAV{true, (*t)[0], (*t)[1]} : TVendedorDAV{};
 }
 
 std::string NumeroDAVOrcamento(std::int64_t sequencia) { return Esq(std::to_string(sequencia), 10, '0'); }
@@ -246,11 +237,9 @@ int TOrcamentoDAV::Abre(int codCli, int codVend, int codTpv, platform::sys::TDat
     q.ParamByName("C").Clear();
     q.ParamByName("S").Clear();
     q.ParamByName("DATA").SetAsDate(data);
-    q.ParamByName("CODCLI").SetAsInteger(codCli);
-    q.ParamByName("CODTPV").SetAsInteger(codTpv);
-    q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("CODVEND").SetAsInteger(codVend);
-    q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
+    Liga(q, {
+             {"CODCLI", codCli}, {"CODTPV", codTpv}, {"CODEMP", dm_.sessao.CodEmp}, {"CODVEND", codVend},
+             {"CAIXA", dm_.sessao.CodCaixa}});
     q.Open();
     codigo_ = q.FieldByName("CODIGO").AsInteger();
     sequencia_ = q.FieldByName("SEQUENCIA").AsInt64();
@@ -266,14 +255,9 @@ int TOrcamentoDAV::InsereItem(int codPro, Currency quantidade, Currency valor, C
     const int ordem = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORCAMENTO WHERE CODIGO = :C", codigo_);
     q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
              "CANCELADO, DATA_INCLUSAO) VALUES (:C, :O, :P, :D, :E, :Q, :V, :PR, 0, CURRENT_DATE)");
-    q.ParamByName("C").SetAsInteger(codigo_);
-    q.ParamByName("O").SetAsInteger(ordem);
-    q.ParamByName("P").SetAsInteger(codPro);
-    q.ParamByName("D").SetAsCurrency(desconto);
-    q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("Q").SetAsCurrency(quantidade);
-    q.ParamByName("V").SetAsCurrency(valor);
-    q.ParamByName("PR").SetAsString(promocao ? "S" : "N");
+    Liga(q, {
+             {"C", codigo_}, {"O", ordem}, {"P", codPro}, {"D", desconto}, {"E", dm_.sessao.CodEmp}, {"Q", quantidade},
+             {"V", valor}, {"PR", promocao ? "S" : "N"}});
     q.ExecSQL();
     scope.Commit();
     return ordem;
@@ -287,9 +271,7 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
         Query q(dm_.IBDatabaseServer());
         q.SetSQL("SELECT CODIGO FROM ORCAMENTO WHERE SEQUENCIA_DAV = :S AND STATUS = 0 AND COD_EMP = :E AND CODIGO <> "
                  ":C");
-        q.ParamByName("S").SetAsInt64(sequenciaOutra);
-        q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("C").SetAsInteger(codigo_);
+        Liga(q, {{"S", std::int64_t{sequenciaOutra}}, {"E", dm_.sessao.CodEmp}, {"C", codigo_}});
         q.Open();
         const int outro = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
         q.Close();

@@ -395,9 +395,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                        [&](Query& q) {
                            q.ParamByName("DATAINI").SetAsDate(m.data);
                            q.ParamByName("DATAFIN").SetAsDate(m.data);
-                           q.ParamByName("CODCAI").SetAsInteger(cx.cod);
-                           q.ParamByName("CODEMP").SetAsInteger(emp);
-                           q.ParamByName("CODGRP").SetAsInteger(tots[t].grp);
+                           Liga(q, {{"CODCAI", cx.cod}, {"CODEMP", emp}, {"CODGRP", tots[t].grp}});
                        },
                        [&](Query& q) {
                            auto& r = c420.RegistroC425.New();

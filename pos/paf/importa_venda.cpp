@@ -232,11 +232,9 @@ int TImportaVenda::InsereOrcamento(const TVendaImportada& v) {
     q.ParamByName("C").Clear();
     q.ParamByName("S").Clear();
     q.ParamByName("DATA").SetAsDate(sys::Date());
-    q.ParamByName("CODCLI").SetAsInteger(v.CodCliente);
-    q.ParamByName("CODTPV").SetAsInteger(v.Formas.empty() ? 0 : v.Formas.front().TipoVenda);
-    q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("CODVEND").SetAsInteger(v.CodVendedor);
-    q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
+    Liga(q, {
+             {"CODCLI", v.CodCliente}, {"CODTPV", v.Formas.empty() ? 0 : v.Formas.front().TipoVenda},
+             {"CODEMP", dm_.sessao.CodEmp}, {"CODVEND", v.CodVendedor}, {"CAIXA", dm_.sessao.CodCaixa}});
     q.Open();
     const int codigo = q.FieldByName("CODIGO").AsInteger();
     q.Close();
@@ -251,13 +249,9 @@ int TImportaVenda::InsereOrcamento(const TVendaImportada& v) {
              ":DATA)");
     int ordem = 0;
     for (const TProdutoImportado& p : v.Produtos) {
-        q.ParamByName("CODIGO").SetAsInteger(codigo);
-        q.ParamByName("ORDEM").SetAsInteger(++ordem);
-        q.ParamByName("COD_PRO").SetAsInteger(p.Codigo);
-        q.ParamByName("DESCONTO").SetAsCurrency(p.Desconto);
-        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("QUANT").SetAsCurrency(p.Quantidade);
-        q.ParamByName("VALOR").SetAsCurrency(p.Valor);
+        Liga(q, {
+                 {"CODIGO", codigo}, {"ORDEM", ++ordem}, {"COD_PRO", p.Codigo}, {"DESCONTO", p.Desconto},
+                 {"COD_EMP", dm_.sessao.CodEmp}, {"QUANT", p.Quantidade}, {"VALOR", p.Valor}});
         q.ParamByName("DATA").SetAsDate(sys::Date());
         q.ExecSQL();
     }

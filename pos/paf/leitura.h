@@ -1,6 +1,7 @@
 #pragma once
 // Reading a column of the current row as the PAF files want it: a null is
 // "", 0 or the empty date.
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/value.h>
 #include <platform/db/transaction.h>
@@ -51,6 +52,12 @@ inline std::string SemMascara(const std::string& s) {
     for (char ch : s)
         if (ch != '.' && ch != '-' && ch != ',' && ch != '/' && ch != ':') r += ch;
     return r;
+}
+
+// The statement's parameters by name: texts, whole numbers and amounts
+// (a default Value is NULL).
+inline void Liga(Query& q, const platform::db::Binds& binds) {
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
 }
 
 inline double Rounded4(double v) { return std::round(v * 10000.0) / 10000.0; }

@@ -35,9 +35,7 @@ struct Pagamento {
 // `p` holds the payments' select.
 template <class Dono>
 void LePagamentos(Query& p, int coo, int caixa, int codEmp, Dono& dono, bool comGNF, std::vector<Pagamento>& pags) {
-    p.ParamByName("COO").SetAsInteger(coo);
-    p.ParamByName("CAIXA").SetAsInteger(caixa);
-    p.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    Liga(p, {{"COO", coo}, {"CAIXA", caixa}, {"COD_EMP", codEmp}});
     p.Open();
     for (; !p.Eof(); p.Next()) {
         auto* r = dono.RegistroR07.New();

@@ -18,9 +18,7 @@ std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra) 
         Query q(dm.IBDatabaseServer());
         q.SetSQL("SELECT CODIGO FROM ORDEM_SERVICO WHERE SEQUENCIA_DAV = :SEQ AND DATA_FECHAMENTO IS NULL AND "
                  "COALESCE(FLAG_TRANSFERIDA, 0) = 0 AND COD_EMP = :EMP AND CODIGO <> :COD");
-        q.ParamByName("SEQ").SetAsInt64(sequenciaOutra);
-        q.ParamByName("EMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ParamByName("COD").SetAsInteger(codigo);
+        Liga(q, {{"SEQ", std::int64_t{sequenciaOutra}}, {"EMP", dm.sessao.CodEmp}, {"COD", codigo}});
         q.Open();
         const int outra = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
         q.Close();
@@ -38,9 +36,7 @@ std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra) 
         q.SetSQL("INSERT INTO ORDEM_SERVICO_ANTERIOR (CODIGO, SEQUENCIA_DAV) SELECT :DESTINO, A.SEQUENCIA_DAV FROM "
                  "ORDEM_SERVICO_ANTERIOR A WHERE A.CODIGO = :OUTRA AND NOT EXISTS (SELECT 1 FROM "
                  "ORDEM_SERVICO_ANTERIOR B WHERE B.CODIGO = :DESTINO2 AND B.SEQUENCIA_DAV = A.SEQUENCIA_DAV)");
-        q.ParamByName("DESTINO").SetAsInteger(codigo);
-        q.ParamByName("OUTRA").SetAsInteger(outra);
-        q.ParamByName("DESTINO2").SetAsInteger(codigo);
+        Liga(q, {{"DESTINO", codigo}, {"OUTRA", outra}, {"DESTINO2", codigo}});
         q.ExecSQL();
         q.SetSQL("UPDATE OR INSERT INTO ORDEM_SERVICO_ANTERIOR (CODIGO, SEQUENCIA_DAV) VALUES (:COD, :SEQ) MATCHING "
                  "(CODIGO, SEQUENCIA_DAV)");
@@ -142,15 +138,9 @@ std::string TOrdemServicoDAV::GravaItem(int ordem, int codPro, int codVend, Curr
                      ":P7, VALOR = :P8,        PRODUTO_PROMOCAO = :P9 WHERE CODIGO = :P1 AND ORDEM = :P2 AND "
                      "COALESCE(CANCELADO, 0) = 0");
         }
-        q.ParamByName("P1").SetAsInteger(codigo_);
-        q.ParamByName("P2").SetAsInteger(o);
-        q.ParamByName("P3").SetAsInteger(codPro);
-        q.ParamByName("P4").SetAsCurrency(desconto);
-        q.ParamByName("P5").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("P6").SetAsInteger(codVend);
-        q.ParamByName("P7").SetAsCurrency(quant);
-        q.ParamByName("P8").SetAsCurrency(valor);
-        q.ParamByName("P9").SetAsString(promocao ? "S" : "N");
+        Liga(q, {
+                 {"P1", codigo_}, {"P2", o}, {"P3", codPro}, {"P4", desconto}, {"P5", dm_.sessao.CodEmp},
+                 {"P6", codVend}, {"P7", quant}, {"P8", valor}, {"P9", promocao ? "S" : "N"}});
         q.ExecSQL();
         if (q.RowsAffected() != 1) throw std::runtime_error("item");
         scope.Commit();

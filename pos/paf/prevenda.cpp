@@ -32,9 +32,7 @@ std::string FechaPreVenda(TDM& dm, int codPre, Currency subtotal, Currency desco
         if (repetida) return "Tem pré-venda aberta com a mesma senha";
         q.SetSQL("UPDATE PRE_VENDA SET TOTAL_PRE = :T, DESCONTO_PRE = :D, SENHA_FECHAR_VENDA = :S, OBS_PRE = :O WHERE "
                  "COD_PRE = :C AND COD_EMP = :E AND STATUS_PRE = 0");
-        q.ParamByName("T").SetAsCurrency(subtotal - desconto);
-        q.ParamByName("D").SetAsCurrency(desconto);
-        q.ParamByName("S").SetAsString(s);
+        Liga(q, {{"T", subtotal - desconto}, {"D", desconto}, {"S", s}});
         const std::string obs = util::Trim(observacao);
         if (obs.empty()) q.ParamByName("O").Clear();
         else q.ParamByName("O").SetAsString(util::Copy(observacao, 1, 100));
@@ -104,9 +102,7 @@ bool LePreVendaECF(TDM& dm, int codPre, PreVendaECF& p) {
              "E.COD_EMP = :CODEMP AND E.COD_GRP = P.ICMS_CF_EST) AS INDICE FROM ITENS_PRE_VENDA I "
              "JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = "
              "P.CODIGO_UNIDADE_SAIDA WHERE I.COD_PRE = :COD ORDER BY I.ORDEM");
-    q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-    q.ParamByName("COD").SetAsInteger(codPre);
+    Liga(q, {{"CODCAI", dm.sessao.CodCaixa}, {"CODEMP", dm.sessao.CodEmp}, {"COD", codPre}});
     q.Open();
     const int largura = dm.sessao.TamanhoDescCupom;
     for (; !q.Eof(); q.Next()) {
@@ -243,9 +239,7 @@ void TPreVenda::GravaCabecalho(int codCli, int codVend, int codTpv, sys::TDateTi
             q.ParamByName("COD").SetAsInteger(codPre_);
             q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
         }
-        q.ParamByName("CODCLI").SetAsInteger(codCli);
-        q.ParamByName("CODTPV").SetAsInteger(codTpv);
-        q.ParamByName("CODVEND").SetAsInteger(codVend);
+        Liga(q, {{"CODCLI", codCli}, {"CODTPV", codTpv}, {"CODVEND", codVend}});
         int cod = codPre_;
         std::int64_t seq = sequencia_;
         if (novo) {
@@ -325,14 +319,9 @@ std::string TPreVenda::GravaItem(int ordem, const TProdutoPreVenda& p, Currency 
             q.SetSQL("UPDATE ITENS_PRE_VENDA SET COD_PRO = :PRO, DESCONTO = :DESC, COD_EMP = :EMP, QUANT = :QUANT, "
                      "VALOR = :VALOR, PRODUTO_PROMOCAO = :PROMO WHERE COD_PRE = :COD AND ORDEM = :ORDEM");
         }
-        q.ParamByName("COD").SetAsInteger(codPre_);
-        q.ParamByName("ORDEM").SetAsInteger(o);
-        q.ParamByName("PRO").SetAsInteger(p.CodPro);
-        q.ParamByName("DESC").SetAsCurrency(descontoLinha);
-        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("QUANT").SetAsCurrency(quant);
-        q.ParamByName("VALOR").SetAsCurrency(valor);
-        q.ParamByName("PROMO").SetAsString(p.Promocao ? "S" : "N");
+        Liga(q, {
+                 {"COD", codPre_}, {"ORDEM", o}, {"PRO", p.CodPro}, {"DESC", descontoLinha}, {"EMP", dm_.sessao.CodEmp},
+                 {"QUANT", quant}, {"VALOR", valor}, {"PROMO", p.Promocao ? "S" : "N"}});
         q.ExecSQL();
         if (q.RowsAffected() != 1) throw std::runtime_error("item");
         scope.Commit();
@@ -408,9 +397,7 @@ std::string TPreVenda::Junta(const std::string& senha, TFiscalECF* ecf, std::vec
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
         q.SetSQL("SELECT FIRST 1 COD_PRE FROM PRE_VENDA WHERE STATUS_PRE = 0 AND COD_EMP = :CODEMP AND "
                  "TRIM(SENHA_FECHAR_VENDA) = :S AND COD_PRE <> :COD ORDER BY COD_PRE");
-        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("S").SetAsString(s);
-        q.ParamByName("COD").SetAsInteger(codPre_);
+        Liga(q, {{"CODEMP", dm_.sessao.CodEmp}, {"S", s}, {"COD", codPre_}});
         q.Open();
         if (!q.Eof()) origem = q.Fields(0).AsInteger();
         q.Close();
@@ -440,10 +427,7 @@ std::string TPreVenda::Junta(const std::string& senha, TFiscalECF* ecf, std::vec
                  "PRODUTO_PROMOCAO, CANCELADO) SELECT :COD, :ULTIMA + ROW_NUMBER() OVER (ORDER BY I.ORDEM), I.COD_PRO, "
                  "I.DESCONTO, :EMP, I.QUANT, I.VALOR, I.PRODUTO_PROMOCAO, I.CANCELADO FROM ITENS_PRE_VENDA I WHERE "
                  "I.COD_PRE = :ORIGEM");
-        q.ParamByName("COD").SetAsInteger(codPre_);
-        q.ParamByName("ULTIMA").SetAsInteger(ultima);
-        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("ORIGEM").SetAsInteger(origem);
+        Liga(q, {{"COD", codPre_}, {"ULTIMA", ultima}, {"EMP", dm_.sessao.CodEmp}, {"ORIGEM", origem}});
         q.ExecSQL();
         MarcaCancelada(dm_, q, origem);
         scope.Commit();

@@ -201,9 +201,7 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
                "AND I.CANCELADO = 0 GROUP BY V.DATA_VEN, I.COD_PRO, P.CODIGO_BARRA_PRO ORDER BY V.DATA_VEN",
                [&](Query& q) {
                    q.ParamByName("DATA").SetAsDate(mapa.data);
-                   q.ParamByName("CODCAI").SetAsInteger(mapa.caixa);
-                   q.ParamByName("CODEMP").SetAsInteger(emp);
-                   q.ParamByName("CODGRP").SetAsInteger(t.grp);
+                   Liga(q, {{"CODCAI", mapa.caixa}, {"CODEMP", emp}, {"CODGRP", t.grp}});
                },
                [&](Query& q) {
                    auto d = std::make_unique<sg::TRegistro60D>();
