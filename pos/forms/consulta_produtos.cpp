@@ -27,8 +27,8 @@ std::vector<TProdutoConsultado> ConsultaProdutos(platform::db::Database& db, int
     // In the data module's own transaction, as the windows read.
     platform::db::TransactionScope scope(db.DefaultTransaction());
     Query q(db);
-    q.SetSQL(std::string("SELECT P.COD_PRO, P.NOME_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, "
-                         "(SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) "
+    q.SetSQL(std::string("SELECT P.COD_PRO, P.NOME_PRO, P.CODIGO_BARRA_PRO, U.DESCRICAO, P.VALOR_PRO, "
+                         "P.PRECO_PRAZO_PRO, (SELECT SUM(E.ESTOQUE) FROM ESTOQUE E WHERE E.COD_PRO = P.COD_PRO AND E.COD_EMP = :EMP) "
                          "ESTOQUE, P.REFERENCIA_PRO, P.CST_CF_EST, P.TIPO_PRODUCAO, 'T' IAT, P.LOCALIZACAO_PRO "
                          "FROM PRODUTO P LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = P.CODIGO_UNIDADE_SAIDA WHERE ") +
              condicao + " AND P.ATIVO_PRO = 'S'" +
@@ -73,7 +73,8 @@ TPrecoProduto PrecoPorCodigoBarra(platform::db::Database& db, const std::string&
         const Currency promocao = q.FieldByName("PROMOCAO_PRO").AsCurrency();
         p.Achou = true;
         p.Promocao = promocao > Currency();
-        p.Preco = (p.Promocao ? promocao : q.FieldByName("VALOR_PRO").AsCurrency()) * q.FieldByName("QUANT").AsCurrency();
+        const Currency unitario = p.Promocao ? promocao : q.FieldByName("VALOR_PRO").AsCurrency();
+        p.Preco = unitario * q.FieldByName("QUANT").AsCurrency();
         p.Unidade = q.FieldByName("DESCRICAO").AsString();
         p.Nome = q.FieldByName("NOME_PRO").AsString();
     }

@@ -123,7 +123,8 @@ TFrmLMF::TFrmLMF(ui::Component* owner) : TForm(owner) {
     SetName("FrmLMF");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(360, 210);
-    Topo(this, "Intervalo CR&Z", EdtCRZInicial, EdtCRZFinal, "EdtCRZInicial", "EdtCRZFinal", "CRZ Inicial", "CRZ Final");
+    Topo(this, "Intervalo CR&Z", EdtCRZInicial, EdtCRZFinal, "EdtCRZInicial", "EdtCRZFinal", "CRZ Inicial",
+         "CRZ Final");
     BtnImprimir = Botao(this, "BtnImprimir", "&Imprimir", 12, 140, 160);
     BtnGravarEspelho = Botao(this, "BtnGravarEspelho", "&Gravar Espelho", 188, 140, 160);
     Rodape(this);

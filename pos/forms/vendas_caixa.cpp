@@ -429,8 +429,8 @@ void TFrmConsProd::Pesquisa() {
         }
     }
     linhas_.clear();
-    const std::vector<TProdutoConsultado> achados =
-        ConsultaProdutos(dm_.IBDatabaseServer(), dm_.sessao.CodEmp, RDG->ItemIndex(), codigo, texto, somenteComEstoque_);
+    const std::vector<TProdutoConsultado> achados = ConsultaProdutos(dm_.IBDatabaseServer(), dm_.sessao.CodEmp,
+                                                                     RDG->ItemIndex(), codigo, texto, somenteComEstoque_);
     Grade->SetRowCount(static_cast<int>(achados.size()) + 1);
     int r = 1;
     for (const TProdutoConsultado& p : achados) {

@@ -8,6 +8,7 @@
 #include <platform/util/text.h>
 
 #include <optional>
+#include <tuple>
 #include <stdexcept>
 
 namespace pos::paf {
@@ -229,21 +230,25 @@ bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
     return true;
 }
 
-int TOrcamentoDAV::Abre(int codCli, int codVend, int codTpv, platform::sys::TDateTime data) {
-    TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
+std::pair<int, std::int64_t> InsereOrcamento(TDM& dm, Query& q, platform::sys::TDateTime data, int codCli,
+                                             int codTpv, int codVend) {
     q.SetSQL("SELECT CODIGO, SEQUENCIA FROM SP_INSERT_ORCAMENTO( :C, :S, :DATA, :CODCLI, :CODTPV, :CODEMP, :CODVEND, "
              ":CAIXA)");
     q.ParamByName("C").Clear();
     q.ParamByName("S").Clear();
     q.ParamByName("DATA").SetAsDate(data);
-    Liga(q, {
-             {"CODCLI", codCli}, {"CODTPV", codTpv}, {"CODEMP", dm_.sessao.CodEmp}, {"CODVEND", codVend},
-             {"CAIXA", dm_.sessao.CodCaixa}});
+    Liga(q, {{"CODCLI", codCli}, {"CODTPV", codTpv}, {"CODEMP", dm.sessao.CodEmp}, {"CODVEND", codVend},
+             {"CAIXA", dm.sessao.CodCaixa}});
     q.Open();
-    codigo_ = q.FieldByName("CODIGO").AsInteger();
-    sequencia_ = q.FieldByName("SEQUENCIA").AsInt64();
+    const std::pair<int, std::int64_t> r{q.FieldByName("CODIGO").AsInteger(), q.FieldByName("SEQUENCIA").AsInt64()};
     q.Close();
+    return r;
+}
+
+int TOrcamentoDAV::Abre(int codCli, int codVend, int codTpv, platform::sys::TDateTime data) {
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    std::tie(codigo_, sequencia_) = InsereOrcamento(dm_, q, data, codCli, codTpv, codVend);
     scope.Commit();
     return codigo_;
 }
@@ -252,7 +257,8 @@ int TOrcamentoDAV::InsereItem(int codPro, Currency quantidade, Currency valor, C
     if (codigo_ == 0) throw std::logic_error("Orçamento não aberto");
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    const int ordem = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORCAMENTO WHERE CODIGO = :C", codigo_);
+    const int ordem =
+        UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORCAMENTO WHERE CODIGO = :C", codigo_);
     q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
              "CANCELADO, DATA_INCLUSAO) VALUES (:C, :O, :P, :D, :E, :Q, :V, :PR, 0, CURRENT_DATE)");
     Liga(q, {

@@ -6,7 +6,9 @@
 
 #include <platform/db/query.h>
 
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pos::paf {
@@ -46,6 +48,10 @@ void LigaCOO(platform::db::Query& q, int coo);
 // (null when 0) and the register.
 void GravaFechamentoDAV(TDM& dm, platform::db::Query& q, const std::string& tabela, Currency total, int coo,
                         int codigo);
+// A new open budget of this company and register through SP_INSERT_ORCAMENTO
+// (nulls draw its code and DAV number), in q's transaction; its code and number.
+std::pair<int, std::int64_t> InsereOrcamento(TDM& dm, platform::db::Query& q, platform::sys::TDateTime data, int codCli,
+                                             int codTpv, int codVend);
 // The order after the last line: `sql` selects the highest ORDEM of the document :C.
 int UltimaOrdem(platform::db::Query& q, const std::string& sql, int codigo);
 // The lines of another document joined: `ordens` lists the ORDEMs of :C to

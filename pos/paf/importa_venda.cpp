@@ -1,4 +1,5 @@
 #include "pos/paf/importa_venda.h"
+#include "pos/paf/dav.h"
 #include "pos/paf/leitura.h"
 
 #include <platform/db/query.h>
@@ -227,17 +228,9 @@ int TImportaVenda::InsereOrcamento(const TVendaImportada& v) {
     // Header and items in one unit of work: a budget is never left without its lines.
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT CODIGO, SEQUENCIA FROM SP_INSERT_ORCAMENTO( :C, :S, :DATA, :CODCLI, :CODTPV, :CODEMP, :CODVEND, "
-             ":CAIXA)");
-    q.ParamByName("C").Clear();
-    q.ParamByName("S").Clear();
-    q.ParamByName("DATA").SetAsDate(sys::Date());
-    Liga(q, {
-             {"CODCLI", v.CodCliente}, {"CODTPV", v.Formas.empty() ? 0 : v.Formas.front().TipoVenda},
-             {"CODEMP", dm_.sessao.CodEmp}, {"CODVEND", v.CodVendedor}, {"CAIXA", dm_.sessao.CodCaixa}});
-    q.Open();
-    const int codigo = q.FieldByName("CODIGO").AsInteger();
-    q.Close();
+    const int codigo = paf::InsereOrcamento(dm_, q, sys::Date(), v.CodCliente,
+                                            v.Formas.empty() ? 0 : v.Formas.front().TipoVenda, v.CodVendedor)
+                           .first;
     if (!v.Auxiliar.empty()) {
         q.SetSQL("UPDATE ORCAMENTO SET AUXILIAR = :A WHERE CODIGO = :C");
         q.ParamByName("A").SetAsString(util::Copy(v.Auxiliar, 1, 30));

@@ -10,6 +10,8 @@
 #include <platform/util/text.h>
 
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 namespace pos::paf::leitura {
@@ -52,6 +54,16 @@ inline std::string SemMascara(const std::string& s) {
     for (char ch : s)
         if (ch != '.' && ch != '-' && ch != ',' && ch != '/' && ch != ':') r += ch;
     return r;
+}
+
+// The row's columns into the object's members: texts trimmed, amounts.
+template <class O>
+void LeTextos(Query& q, O& o, std::initializer_list<std::pair<const char*, std::string O::*>> colunas) {
+    for (const auto& [coluna, membro] : colunas) o.*membro = Aparado(q, coluna);
+}
+template <class O>
+void LeMoedas(Query& q, O& o, std::initializer_list<std::pair<const char*, platform::sys::Currency O::*>> colunas) {
+    for (const auto& [coluna, membro] : colunas) o.*membro = Moeda(q, coluna);
 }
 
 // The statement's parameters by name: texts, whole numbers and amounts

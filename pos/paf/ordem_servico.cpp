@@ -130,7 +130,8 @@ std::string TOrdemServicoDAV::GravaItem(int ordem, int codPro, int codVend, Curr
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
         int o = ordem;
         if (o == 0) {
-            o = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C", codigo_);
+            o = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C",
+                            codigo_);
             q.SetSQL("INSERT INTO ITENS_ORDEM_SERVICO (CODIGO, ORDEM, COD_PRO,     DESCONTO, COD_EMP, COD_VEND, QUANT, "
                      "VALOR, PRODUTO_PROMOCAO, CANCELADO) VALUES(:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8, :P9, 0)");
         } else {
@@ -205,12 +206,9 @@ std::vector<TItemOS> TOrdemServicoDAV::Itens() {
         i.Ordem = q.FieldByName("ORDEM").AsInteger();
         i.CodPro = q.FieldByName("COD_PRO").AsInteger();
         i.CodVend = q.FieldByName("COD_VEND").AsInteger();
-        i.Nome = Aparado(q, "NOME_PRO");
-        i.Descricao = Aparado(q, "DESC_CUPOM");
-        i.Vendedor = Aparado(q, "NOME_VEND");
-        i.Quantidade = Moeda(q, "QUANT");
-        i.Valor = Moeda(q, "VALOR");
-        i.Desconto = Moeda(q, "DESCONTO");
+        LeTextos(q, i,
+                 {{"NOME_PRO", &TItemOS::Nome}, {"DESC_CUPOM", &TItemOS::Descricao}, {"NOME_VEND", &TItemOS::Vendedor}});
+        LeMoedas(q, i, {{"QUANT", &TItemOS::Quantidade}, {"VALOR", &TItemOS::Valor}, {"DESCONTO", &TItemOS::Desconto}});
         i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
         i.Promocao = Aparado(q, "PRODUTO_PROMOCAO") == "S";
         i.Servico = Aparado(q, "SERVICO") != "N";
@@ -257,14 +255,11 @@ Currency TOrdemServicoDAV::Fecha(TFiscalECF* ecf) {
             q.ParamByName("C").SetAsInteger(codigo_);
             q.Open();
             if (!q.Eof()) {
-                d.Cliente = Aparado(q, "NOME_CLI");
-                d.CnpjCliente = Aparado(q, "CNPJ_CLI");
-                d.Forma = Aparado(q, "NOME_TPV");
-                d.Marca = Aparado(q, "MARCA");
-                d.Modelo = Aparado(q, "MODELO");
+                using D = TDadosImpressaoOS;
+                LeTextos(q, d, {{"NOME_CLI", &D::Cliente}, {"CNPJ_CLI", &D::CnpjCliente}, {"NOME_TPV", &D::Forma},
+                                {"MARCA", &D::Marca}, {"MODELO", &D::Modelo}, {"RENAVAM", &D::Renavam}});
                 d.Ano = Texto(q, "ANO_FABRICACAO");
                 d.Placa = Texto(q, "PLACA");
-                d.Renavam = Aparado(q, "RENAVAM");
             }
             q.Close();
             q.SetSQL("SELECT SEQUENCIA_DAV FROM ORDEM_SERVICO_ANTERIOR WHERE CODIGO = :CODIGO ORDER BY SEQUENCIA_DAV");

@@ -366,11 +366,11 @@ std::vector<TItemPreVenda> TPreVenda::Itens() {
         TItemPreVenda i;
         i.Ordem = q.FieldByName("ORDEM").AsInteger();
         i.CodPro = q.FieldByName("COD_PRO").AsInteger();
-        i.Nome = Aparado(q, "NOME_PRO");
-        i.Unidade = Aparado(q, "DESCRICAO");
-        i.Quant = Moeda(q, "QUANT");
-        i.Valor = Moeda(q, "VALOR");
-        i.Desconto = Moeda(q, "DESCONTO");
+        LeTextos(q, i, {{"NOME_PRO", &TItemPreVenda::Nome}, {"DESCRICAO", &TItemPreVenda::Unidade}});
+        LeMoedas(q, i,
+                 {{"QUANT", &TItemPreVenda::Quant},
+                  {"VALOR", &TItemPreVenda::Valor},
+                  {"DESCONTO", &TItemPreVenda::Desconto}});
         i.Promocao = Aparado(q, "PRODUTO_PROMOCAO") == "S";
         i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
         r.push_back(i);
@@ -422,7 +422,8 @@ std::string TPreVenda::Junta(const std::string& senha, TFiscalECF* ecf, std::vec
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
         // The lines continue this pre-sale's numbering; the source, emptied
         // into this one, is cancelled with the copy so it is never sold twice.
-        const int ultima = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_PRE_VENDA WHERE COD_PRE = :C", codPre_);
+        const int ultima =
+            UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_PRE_VENDA WHERE COD_PRE = :C", codPre_);
         q.SetSQL("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
                  "PRODUTO_PROMOCAO, CANCELADO) SELECT :COD, :ULTIMA + ROW_NUMBER() OVER (ORDER BY I.ORDEM), I.COD_PRO, "
                  "I.DESCONTO, :EMP, I.QUANT, I.VALOR, I.PRODUTO_PROMOCAO, I.CANCELADO FROM ITENS_PRE_VENDA I WHERE "
