@@ -2,7 +2,7 @@
 #include "pos/forms/controles.h"
 
 #include "pos/gerenciador/forms/gerenciador_forms.h"
-#include "pos/startup.h"
+#include "pos/paf/configuracao.h"
 
 #include <common/dialog.h>
 
@@ -261,7 +261,7 @@ void TfrmPrincipal::VaiPara(ui::TabSheet* pagina) {
 }
 
 bool TfrmPrincipal::VerificaConfiguracaoInicial() {
-    if (sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), kArquivoAuxiliar))) return true;
+    if (sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), paf::kArquivoAuxiliar))) return true;
     TfrmPrincipal f;
     f.ShowModal();
     return false;

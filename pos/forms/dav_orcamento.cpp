@@ -20,8 +20,6 @@ namespace pos {
 
 using namespace controles;
 
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 
@@ -33,17 +31,6 @@ int Codigo(common::TEdit* e) {
     return std::stoi(t);
 }
 
-bool Existe(TDM& dm, const std::string& sql, int codigo) {
-    TransactionScope scope(dm.IBTransaction());
-    Query q(dm.IBDatabaseServer());
-    q.SetSQL(sql);
-    q.Params(0).SetAsInteger(codigo);
-    q.Open();
-    const bool r = !q.Eof();
-    q.Close();
-    scope.Commit();
-    return r;
-}
 
 }  // namespace
 
@@ -127,15 +114,15 @@ bool TFrmDavOrcamento::GravaCabecalho() {
     if (Aberto()) return true;
     const int cli = Codigo(EdtCodCli), vend = Codigo(EdtCodVend), tpv = Codigo(EdtCodTpv);
     try {
-        if (!cli || !Existe(dm_, "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C", cli)) {
+        if (!cli || !paf::ExisteCadastro(dm_, "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C", cli)) {
             Aviso("Cliente não cadastrado");
             return false;
         }
-        if (!vend || !Existe(dm_, "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C", vend)) {
+        if (!vend || !paf::ExisteCadastro(dm_, "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C", vend)) {
             Aviso("Vendedor não cadastrado");
             return false;
         }
-        if (!tpv || !Existe(dm_, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", tpv)) {
+        if (!tpv || !paf::ExisteCadastro(dm_, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", tpv)) {
             Aviso("Tipo de venda não cadastrado");
             return false;
         }
@@ -161,40 +148,14 @@ bool TFrmDavOrcamento::InsereItem() {
         return false;
     }
     try {
-        Currency valor, prazo, promocao;
-        bool achou = false, aPrazo = false;
-        {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            // The code or the bar code, as the pre-sale takes them: the bar code first.
-            q.SetSQL("SELECT FIRST 1 P.COD_PRO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, P.PROMOCAO_PRO, T.TABELA_PRECO_TPV FROM "
-                     "PRODUTO P LEFT JOIN TIPO_VENDA T ON (T.COD_TPV = :TPV) WHERE P.CODIGO_BARRA_PRO = :B OR P.COD_PRO = :P "
-                     "ORDER BY IIF(P.CODIGO_BARRA_PRO = :B, 0, 1)");
-            q.ParamByName("B").SetAsString(digitado);
-            if (pro > 0) q.ParamByName("P").SetAsInteger(pro);
-            else q.ParamByName("P").Clear();
-            q.ParamByName("TPV").SetAsInteger(Codigo(EdtCodTpv));
-            if (!digitado.empty()) q.Open();
-            if (!digitado.empty() && !q.Eof()) {
-                achou = true;
-                pro = q.FieldByName("COD_PRO").AsInteger();
-                auto v = [&](const char* f) { return q.FieldByName(f).IsNull() ? Currency() : q.FieldByName(f).AsCurrency(); };
-                valor = v("VALOR_PRO");
-                prazo = v("PRECO_PRAZO_PRO");
-                promocao = v("PROMOCAO_PRO");
-                aPrazo = !q.FieldByName("TABELA_PRECO_TPV").IsNull() &&
-                         util::Trim(q.FieldByName("TABELA_PRECO_TPV").AsString()) == "P";
-            }
-            if (q.Active()) q.Close();
-            scope.Commit();
-        }
-        if (!achou) {
+        Currency valor;
+        bool promocao = false;
+        // The code or the bar code, as the pre-sale takes them: the bar code first.
+        if (!paf::ProdutoOrcamento(dm_, digitado, pro, Codigo(EdtCodTpv), pro, valor, promocao)) {
             Aviso("Produto não Cadastrado");
             return false;
         }
-        // A product on promotion enters at its own price, marked; a term sale takes the term price.
-        if (aPrazo && prazo > Currency()) valor = prazo;
-        orcamento_->InsereItem(pro, quant, valor, Currency(), promocao > Currency());
+        orcamento_->InsereItem(pro, quant, valor, Currency(), promocao);
     } catch (const std::exception& e) {
         common::MensagemDialogo("Erro ao Gravar o Item\r" + std::string(e.what()), "DAV [Orçamento]", "ERRO");
         return false;
@@ -269,23 +230,11 @@ void TFrmConsOrcamento::Pesquisa() {
     codigos_.clear();
     std::vector<std::vector<std::string>> linhas;
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.DATA, O.TOTAL, C.NOME_CLI FROM ORCAMENTO O LEFT JOIN CLIENTE C ON "
-                 "(C.COD_CLI = O.COD_CLI) WHERE O.STATUS = 0 AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO");
-        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            codigos_.push_back(q.FieldByName("CODIGO").AsInteger());
-            linhas.push_back({paf::NumeroDAVOrcamento(q.FieldByName("SEQUENCIA_DAV").AsInt64()),
-                              sys::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA").AsDateTime()),
-                              q.FieldByName("NOME_CLI").IsNull() ? "" : q.FieldByName("NOME_CLI").AsString(),
-                              sys::FormatCurr(",0.00", q.FieldByName("TOTAL").IsNull()
-                                                           ? Currency()
-                                                           : q.FieldByName("TOTAL").AsCurrency())});
-        }
-        q.Close();
-        scope.Commit();
+        paf::OrcamentosAbertos(dm_, [&](const paf::TOrcamentoAberto& o) {
+            codigos_.push_back(o.Codigo);
+            linhas.push_back({paf::NumeroDAVOrcamento(o.Sequencia), sys::FormatDateTime("dd/mm/yyyy", o.Data),
+                              o.Cliente, sys::FormatCurr(",0.00", o.Total)});
+        });
     } catch (const std::exception& e) {
         common::MensagemDialogo("Erro ao buscar os orçamentos\r" + std::string(e.what()), "Consulta de Orçamento",
                                 "ERRO");

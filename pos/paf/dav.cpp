@@ -111,6 +111,52 @@ TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend) {
     return t ? TVendedorDAV{true, (*t)[0], (*t)[1]} : TVendedorDAV{};
 }
 
+bool ExisteCadastro(TDM& dm, const std::string& sql, int codigo) {
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL(sql);
+    q.Params(0).SetAsInteger(codigo);
+    q.Open();
+    const bool r = !q.Eof();
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+bool ProdutoOrcamento(TDM& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
+                      bool& promocao) {
+    TransactionScope scope(dm.IBTransaction());
+    const auto r = digitado.empty() ? std::nullopt : platform::db::QueryRow(
+        dm.IBTransaction(),
+        "SELECT FIRST 1 P.COD_PRO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, P.PROMOCAO_PRO, T.TABELA_PRECO_TPV FROM PRODUTO P "
+        "LEFT JOIN TIPO_VENDA T ON (T.COD_TPV = :TPV) WHERE P.CODIGO_BARRA_PRO = :B OR P.COD_PRO = :P ORDER BY "
+        "IIF(P.CODIGO_BARRA_PRO = :B, 0, 1)",
+        {{"B", digitado}, {"P", codigo > 0 ? platform::db::Value(codigo) : platform::db::Value()}, {"TPV", codTpv}});
+    scope.Commit();
+    if (!r) return false;
+    const auto moeda = [&](const char* c) { return (*r)[c].IsNull() ? Currency() : (*r)[c].AsCurrency(); };
+    codPro = (*r)["COD_PRO"].AsInteger();
+    const bool aPrazo = !(*r)["TABELA_PRECO_TPV"].IsNull() && util::Trim((*r)["TABELA_PRECO_TPV"].AsString()) == "P";
+    // A product on promotion enters at its own price, marked; a term sale takes the term price.
+    valor = aPrazo && moeda("PRECO_PRAZO_PRO") > Currency() ? moeda("PRECO_PRAZO_PRO") : moeda("VALOR_PRO");
+    promocao = moeda("PROMOCAO_PRO") > Currency();
+    return true;
+}
+
+void OrcamentosAbertos(TDM& dm, const std::function<void(const TOrcamentoAberto&)>& linha) {
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.DATA, O.TOTAL, C.NOME_CLI FROM ORCAMENTO O LEFT JOIN CLIENTE C ON "
+             "(C.COD_CLI = O.COD_CLI) WHERE O.STATUS = 0 AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO");
+    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        linha({q.FieldByName("CODIGO").AsInteger(), q.FieldByName("SEQUENCIA_DAV").AsInt64(),
+               q.FieldByName("DATA").AsDateTime(), Texto(q, "NOME_CLI"), Moeda(q, "TOTAL")});
+    q.Close();
+    scope.Commit();
+}
+
 std::string NumeroDAVOrcamento(std::int64_t sequencia) { return Esq(std::to_string(sequencia), 10, '0'); }
 
 std::vector<std::string> LinhasItensDAV(const std::vector<TItemDAV>& itens) {

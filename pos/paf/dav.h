@@ -7,6 +7,7 @@
 #include <platform/db/query.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -75,6 +76,22 @@ struct TVendedorDAV {
     std::string Nome, Ativo;
 };
 TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend);
+
+// The budget window's reads: whether :C names a row of `sql` (a code of ours),
+// the product typed as its barcode or code (the barcode first) with its price
+// (the term price on a term sale type, when it has one) and promotion, false
+// when there is none; and the company's open budgets, one call a row.
+bool ExisteCadastro(TDM& dm, const std::string& sql, int codigo);
+bool ProdutoOrcamento(TDM& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
+                      bool& promocao);
+struct TOrcamentoAberto {
+    int Codigo = 0;
+    std::int64_t Sequencia = 0;
+    platform::sys::TDateTime Data = 0;
+    std::string Cliente;
+    Currency Total;
+};
+void OrcamentosAbertos(TDM& dm, const std::function<void(const TOrcamentoAberto&)>& linha);
 
 // The consult's fiscal print of an open budget of this company as the
 // printer's DAV report; then STATUS 3, its COO (null when none), the

@@ -133,6 +133,51 @@ TEST_F(DAV, WindowReadsOfCustomerSellerParametersAndObservation) {
     EXPECT_EQ(ObservacaoPreVenda(db, 91, 2), "");  // another company's pre-sale
 }
 
+TEST_F(DAV, BudgetWindowReadsProductsByBarcodeOrCodeAndListsTheOpenOnes) {
+    Sql({"INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (92, 'A VISTA', 'V')",
+         "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (93, 'A PRAZO', 'P')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO) VALUES "
+         "(99911, 'CAFE', '99912', 10, 12, 0)",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO) VALUES "
+         "(99912, 'LEITE', '7899999999912', 5, 0, 4)",
+         "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')"});
+    struct Caso {
+        std::string digitado;
+        int tpv;
+        bool achou;
+        int codPro;
+        Currency valor;
+        bool promocao;
+    } casos[] = {
+        {"99912", 92, true, 99911, Currency(10), false},         // the barcode first, not product 99912
+        {"99912", 93, true, 99911, Currency(12), false},         // the term price on a term sale type
+        {"7899999999912", 93, true, 99912, Currency(5), true},   // no term price: the regular one
+        {"99911", 92, true, 99911, Currency(10), false},         // by its code
+        {"", 92, false, 0, Currency(), false},
+        {"0000", 92, false, 0, Currency(), false},
+    };
+    for (const Caso& c : casos) {
+        int pro = 0;
+        Currency valor;
+        bool promocao = false;
+        const int codigo = c.digitado.empty() || c.digitado.size() > 9 ? 0 : std::stoi(c.digitado);
+        EXPECT_EQ(ProdutoOrcamento(dm, c.digitado, codigo, c.tpv, pro, valor, promocao), c.achou) << c.digitado;
+        EXPECT_EQ(pro, c.codPro) << c.digitado;
+        EXPECT_EQ(valor, c.valor) << c.digitado;
+        EXPECT_EQ(promocao, c.promocao) << c.digitado;
+    }
+    EXPECT_TRUE(ExisteCadastro(dm, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", 93));
+    EXPECT_FALSE(ExisteCadastro(dm, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", 94));
+    TOrcamentoDAV o(dm);
+    const int cod = o.Abre(1, 1, 92, platform::sys::Date());
+    std::vector<int> abertos;
+    OrcamentosAbertos(dm, [&](const TOrcamentoAberto& a) {
+        abertos.push_back(a.Codigo);
+        EXPECT_EQ(a.Cliente, "CONSUMIDOR FINAL");
+    });
+    EXPECT_EQ(abertos, std::vector<int>{cod});
+}
+
 class DAVNaImpressora : public pos::testing::Estacao {
 protected:
     void SetUp() override {
