@@ -52,34 +52,9 @@ void TfrmDadosPOS::ShowDadosCartaoPOS(ui::Component* owner, std::string& bandeir
 
 TFrmConsAdmCartaoCredito::TFrmConsAdmCartaoCredito(ui::Component* owner, checkout::TDadosAdm& adm)
     : TForm(owner), adm_(adm) {
-    SetName("FrmConsAdmCartaoCredito");
-    SetCaption("Consulta Bandeiras de Cartão");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(560, 380);
-    ComboCons = Cria<ui::ComboBox>(this, this, "ComboCons", 12, 12, 130);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : {"Palavra Chave", "Nome", "Código"}) ComboCons->Items().Add(k);
-    ComboCons->SetItemIndex(0);
-    EdtCons = Cria<ui::Edit>(this, this, "EdtCons", 150, 12, 290);
-    auto* ok = Cria<ui::Button>(this, this, "BtnOk", 448, 10, 100, 26);
-    ok->SetCaption("&OK");
-    ok->OnClick = [this](ui::Component&) { Pesquisa(); };
-    Grid = Cria<ui::StringGrid>(this, this, "Grid", 12, 44, 536, 280);
-    Grid->SetColCount(3);
-    Grid->SetColWidths(0, 70);
-    Grid->SetColWidths(1, 330);
-    Grid->SetColWidths(2, 120);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 320, 336, 110, 32);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnLocalizar->SetEnabled(false);
-    BtnLocalizar->OnClick = [this](ui::Component&) { Escolhe(); };
-    auto* sair = Cria<ui::Button>(this, this, "BtnSair", 438, 336, 110, 32);
-    sair->SetCaption("&Sair");
-    sair->SetModalResult(ui::mrCancel);
-    EdtCons->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_RETURN) Pesquisa();
-    };
-    Grid->OnDblClick = [this](ui::Component&) { Escolhe(); };
+    JanelaDeConsulta(*this, "FrmConsAdmCartaoCredito", "Consulta Bandeiras de Cartão", 560, 380, 130,
+                     {"Palavra Chave", "Nome", "Código"}, 0, {70, 330, 120}, ComboCons, EdtCons, Grid, BtnLocalizar,
+                     [this] { Pesquisa(); }, [this] { Escolhe(); });
     TeclasDeNavegacao(false, true);
     Criado();
 }

@@ -11,35 +11,10 @@ using namespace comum;
 
 TFrmConsCli::TFrmConsCli(ui::Component* owner, TDM& dm, int tag) : TForm(owner), Consulta(dm) {
     Consulta.Tag = tag;
-    SetName("FrmConsCli");
-    SetCaption("Consulta de Cliente");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(640, 420);
-    ComboCons = Cria<ui::ComboBox>(this, this, "ComboCons", 12, 12, 120);
-    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
-    for (const char* k : {"Código", "Nome", "CPF/CNPJ"}) ComboCons->Items().Add(k);
-    ComboCons->SetItemIndex(1);
-    EdtCons = Cria<ui::Edit>(this, this, "EdtCons", 140, 12, 380);
-    auto* ok = Cria<ui::Button>(this, this, "BtnOk", 528, 10, 100, 26);
-    ok->SetCaption("&OK");
-    ok->OnClick = [this](ui::Component&) { Pesquisa(); };
-    Grid = Cria<ui::StringGrid>(this, this, "Grid", 12, 44, 616, 320);
-    Grid->SetColCount(3);
-    Grid->SetColWidths(0, 70);
-    Grid->SetColWidths(1, 380);
-    Grid->SetColWidths(2, 150);
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 400, 376, 110, 32);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnLocalizar->SetEnabled(false);
-    BtnLocalizar->OnClick = [this](ui::Component&) { Escolhe(); };
-    auto* sair = Cria<ui::Button>(this, this, "BtnSair", 518, 376, 110, 32);
-    sair->SetCaption("&Sair");
-    sair->SetModalResult(ui::mrCancel);
+    JanelaDeConsulta(*this, "FrmConsCli", "Consulta de Cliente", 640, 420, 120, {"Código", "Nome", "CPF/CNPJ"}, 1,
+                     {70, 380, 150}, ComboCons, EdtCons, Grid, BtnLocalizar, [this] { Pesquisa(); },
+                     [this] { Escolhe(); });
     Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 384, 300);
-    EdtCons->OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_RETURN) Pesquisa();
-    };
-    Grid->OnDblClick = [this](ui::Component&) { Escolhe(); };
     TeclasDeNavegacao(false, true);
     Criado();
 }

@@ -12,6 +12,7 @@
 #include <platform/sys/format.h>
 #include <platform/sys/paths.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/util/text.h>
 
@@ -92,6 +93,43 @@ inline common::DefinicaoCampoCodigo ConsultaCliente(TDM& dm, int tag) {
     d.criaConsulta = [&dm, tag] { return new TFrmConsCli(nullptr, dm, tag); };
     d.mostra = Aviso(dm);
     return d;
+}
+
+// A lookup window of `w` x `h`: the search kind (`comboW` wide, `indice`
+// chosen) and text with "&OK", the grid of `colunas` widths, "&Localizar"
+// (enabled by the caller once there are rows) and "&Sair". Enter in the text
+// and "&OK" search; a double click and "&Localizar" choose.
+inline void JanelaDeConsulta(ui::Form& f, const char* nome, const char* caption, int w, int h, int comboW,
+                             std::initializer_list<const char*> tipos, int indice, std::initializer_list<int> colunas,
+                             ui::ComboBox*& combo, ui::Edit*& texto, ui::StringGrid*& grid, ui::Button*& localizar,
+                             std::function<void()> pesquisa, std::function<void()> escolhe) {
+    f.SetName(nome);
+    f.SetCaption(caption);
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetClientSize(w, h);
+    combo = Cria<ui::ComboBox>(&f, &f, "ComboCons", 12, 12, comboW);
+    combo->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : tipos) combo->Items().Add(k);
+    combo->SetItemIndex(indice);
+    texto = Cria<ui::Edit>(&f, &f, "EdtCons", 20 + comboW, 12, w - 132 - comboW);
+    auto* ok = Cria<ui::Button>(&f, &f, "BtnOk", w - 112, 10, 100, 26);
+    ok->SetCaption("&OK");
+    ok->OnClick = [pesquisa](ui::Component&) { pesquisa(); };
+    grid = Cria<ui::StringGrid>(&f, &f, "Grid", 12, 44, w - 24, h - 100);
+    grid->SetColCount(static_cast<int>(colunas.size()));
+    int c = 0;
+    for (int largura : colunas) grid->SetColWidths(c++, largura);
+    localizar = Cria<ui::Button>(&f, &f, "BtnLocalizar", w - 240, h - 44, 110, 32);
+    localizar->SetCaption("&Localizar");
+    localizar->SetEnabled(false);
+    localizar->OnClick = [escolhe](ui::Component&) { escolhe(); };
+    auto* sair = Cria<ui::Button>(&f, &f, "BtnSair", w - 122, h - 44, 110, 32);
+    sair->SetCaption("&Sair");
+    sair->SetModalResult(ui::mrCancel);
+    texto->OnKeyDown = [pesquisa](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) pesquisa();
+    };
+    grid->OnDblClick = [escolhe](ui::Component&) { escolhe(); };
 }
 
 inline std::string Valor(const Campos& campos, const std::string& titulo) {

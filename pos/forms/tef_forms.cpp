@@ -8,28 +8,43 @@ using namespace comum;
 
 // --- card-payment menu and field -------------------------------------------
 
+namespace {
+
+// Both dialogs: the window over its background picture, the title on top.
+void Moldura(ui::Form& f, const char* nome, const char* caption, int w, int h, const std::string& fundo,
+             ui::Image*& imagem, ui::Label*& titulo) {
+    f.SetName(nome);
+    f.SetCaption(caption);
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetClientSize(w, h);
+    imagem = Cria<ui::Image>(&f, &f, "Image1", 0, 0, w, h);
+    imagem->SetStretch(true);
+    Fundo(imagem, fundo);
+    titulo = Rotulo(&f, "", 12, 10, w - 24);
+}
+
+// "&OK" (the default), "&Cancelar" and the hidden "&Repetir" in a row from `x`.
+void Botoes(ui::Form& f, int x, int y, ui::Button*& ok, ui::Button*& cancela, ui::Button*& repete) {
+    ok = Cria<ui::Button>(&f, &f, "BitBtn1", x, y, 110, 32);
+    ok->SetCaption("&OK");
+    ok->SetDefault(true);
+    cancela = Cria<ui::Button>(&f, &f, "BitBtn2", x + 116, y, 110, 32);
+    cancela->SetCaption("&Cancelar");
+    cancela->SetModalResult(ui::mrCancel);
+    repete = Cria<ui::Button>(&f, &f, "BitBtn3", x + 232, y, 110, 32);
+    repete->SetCaption("&Repetir");
+    repete->SetVisible(false);
+}
+
+}  // namespace
+
 TFrmMenuTEF::TFrmMenuTEF(ui::Component* owner, TDM& dm) : TForm(owner) {
-    SetName("FrmMenuTEF");
-    SetCaption("Menu Administrativo");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(460, 400);
-    Image1 = Cria<ui::Image>(this, this, "Image1", 0, 0, 460, 400);
-    Image1->SetStretch(true);
-    Fundo(Image1, dm.config.FundoMenuTef);
-    Titulo = Rotulo(this, "", 12, 10, 436);
+    Moldura(*this, "FrmMenuTEF", "Menu Administrativo", 460, 400, dm.config.FundoMenuTef, Image1, Titulo);
     ListBox1 = Cria<ui::ListBox>(this, this, "ListBox1", 12, 36, 436, 200);
     Memo1 = Cria<ui::Memo>(this, this, "Memo1", 12, 244, 436, 100);
     Memo1->SetReadOnly(true);
-    BitBtn1 = Cria<ui::Button>(this, this, "BitBtn1", 106, 356, 110, 32);
-    BitBtn1->SetCaption("&OK");
+    Botoes(*this, 106, 356, BitBtn1, BitBtn2, BitBtn3);
     BitBtn1->SetModalResult(ui::mrOk);
-    BitBtn1->SetDefault(true);
-    BitBtn2 = Cria<ui::Button>(this, this, "BitBtn2", 222, 356, 110, 32);
-    BitBtn2->SetCaption("&Cancelar");
-    BitBtn2->SetModalResult(ui::mrCancel);
-    BitBtn3 = Cria<ui::Button>(this, this, "BitBtn3", 338, 356, 110, 32);
-    BitBtn3->SetCaption("&Repetir");
-    BitBtn3->SetVisible(false);
     TeclasDeNavegacao(false, true);
     OnShow = [this](ui::Component&) {
         Memo1->SetVisible(Memo1->Lines().Count() > 0);
@@ -51,21 +66,12 @@ bool TFrmMenuTEF::Mostra(ui::Component* owner, TDM& dm, const std::string& titul
 }
 
 TFrmCampoTEF::TFrmCampoTEF(ui::Component* owner, TDM& dm) : TForm(owner) {
-    SetName("FrmCampoTEF");
-    SetCaption("OnObtemCampo");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(420, 170);
-    Image1 = Cria<ui::Image>(this, this, "Image1", 0, 0, 420, 170);
-    Image1->SetStretch(true);
-    Fundo(Image1, dm.config.FundoEntradaTef);
-    Titulo = Rotulo(this, "", 12, 10, 396);
+    Moldura(*this, "FrmCampoTEF", "OnObtemCampo", 420, 170, dm.config.FundoEntradaTef, Image1, Titulo);
     Edit1 = Cria<ui::CurrencyEdit>(this, this, "Edit1", 12, 60, 396);
     Edit2 = Cria<ui::Edit>(this, this, "Edit2", 12, 60, 396);
     EdtData = Cria<ui::MaskEdit>(this, this, "EdtData", 12, 60, 80);
     EdtData->SetEditMask("!99/99;1;_");
-    BitBtn1 = Cria<ui::Button>(this, this, "BitBtn1", 64, 120, 110, 32);
-    BitBtn1->SetCaption("&OK");
-    BitBtn1->SetDefault(true);
+    Botoes(*this, 64, 120, BitBtn1, BitBtn2, BitBtn3);
     BitBtn1->OnClick = [this, &dm](ui::Component&) {
         if (EdtData->Visible()) {
             const std::string recusa = checkout::VerificaMesAno(EdtData->Text());
@@ -76,12 +82,6 @@ TFrmCampoTEF::TFrmCampoTEF(ui::Component* owner, TDM& dm) : TForm(owner) {
         }
         SetModalResult(ui::mrOk);
     };
-    BitBtn2 = Cria<ui::Button>(this, this, "BitBtn2", 180, 120, 110, 32);
-    BitBtn2->SetCaption("&Cancelar");
-    BitBtn2->SetModalResult(ui::mrCancel);
-    BitBtn3 = Cria<ui::Button>(this, this, "BitBtn3", 296, 120, 110, 32);
-    BitBtn3->SetCaption("&Repetir");
-    BitBtn3->SetVisible(false);
     TeclasDeNavegacao(false, true);
     OnShow = [this](ui::Component&) {
         if (Edit2->Visible()) Edit2->SetFocus();
