@@ -1,6 +1,7 @@
 #pragma once
 // The small builders the point of sale's windows lay their controls out with.
 #include <platform/ui/component.h>
+#include <platform/ui/edits.h>
 #include <platform/ui/extctrls.h>
 #include <platform/ui/form.h>
 #include <platform/ui/stdctrls.h>
