@@ -1,4 +1,5 @@
 #include "pos/forms/abertura_caixa.h"
+#include "pos/forms/controles.h"
 
 #include "pos/cash/caixa.h"
 #include "pos/forms/escala.h"
@@ -16,11 +17,7 @@ namespace sys = platform::sys;
 
 TFrmAberturaCaixa::TFrmAberturaCaixa(ui::Component* owner, TDM& dm, TFiscalECF& ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
-    SetName("FrmAberturaCaixa");
-    SetCaption("Abertura do Caixa");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(420, 230);
+    controles::Janela(*this, "FrmAberturaCaixa", "Abertura do Caixa", 420, 230);
     auto rotulo = [this](const char* t, int x, int y) {
         auto* l = new ui::Label(this);
         l->SetParent(this);

@@ -1,4 +1,5 @@
 #include "pos/forms/adiantamentos_mesa.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 
 #include <common/control_builder.h>
@@ -9,21 +10,10 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using mesas::Currency;
-
-namespace {
-using mesas_ui::Novo;
-}  // namespace
+using namespace mesas_ui;
 
 TfrmAdiantamentosMesa::TfrmAdiantamentosMesa(ui::Component* owner, mesas::TServicoMesas& servico) : TForm(owner), s_(servico) {
-    SetName("frmAdiantamentosMesa");
-    SetCaption("Adiantamento Mesa");
-    SetKeyPreview(true);
-    SetClientSize(620, 380);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmAdiantamentosMesa", "Adiantamento Mesa", 620, 380);
     common::CriaRotulo(this, this, "Moeda", 10, 8);
     cbbMoedas = Novo<ui::ComboBox>(this, "cbbMoedas", 10, 26, 140, 26);
     cbbMoedas->SetStyle(ui::ComboStyle::DropDownList);

@@ -1,4 +1,5 @@
 #include "pos/forms/cad_rapido.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/hotel.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
@@ -10,11 +11,7 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using mesas::Currency;
-using mesas_ui::Novo;
+using namespace mesas_ui;
 
 namespace {
 
@@ -30,25 +27,13 @@ common::TEdit* Campo(ui::Component* dono, const char* nome, const std::string& r
     return Novo<common::TEdit>(dono, nome, x, y + 18, w, 26);
 }
 
-ui::Button* Botao(ui::Component* dono, const char* nome, const std::string& texto, int x, int y) {
-    auto* b = Novo<ui::Button>(dono, nome, x, y, 130, 36);
-    b->SetCaption(texto);
-    return b;
-}
-
-std::string Dinheiro(Currency c) { return sys::FormatCurr(",0.00", c); }
-
 }  // namespace
 
 // ---- the quick register ----
 
 TfrmEditaCliente::TfrmEditaCliente(ui::Component* owner, mesas::TServicoMesas& mesas, mesas::TServicoCadRapido& cad)
     : TForm(owner), m_(mesas), cad_(cad) {
-    SetName("frmEditaCliente");
-    SetCaption("Novo Cliente");
-    SetKeyPreview(true);
-    SetClientSize(620, 360);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmEditaCliente", "Novo Cliente", 620, 360);
     edtNome = Campo(this, "edtNome", "Nome: ", 10, 8, 600);
     edtNome->SetCharCase(ui::CharCase::UpperCase);
     dbedtCNPJ_CLI = Campo(this, "dbedtCNPJ_CLI", "CPF / CNPJ: ", 10, 60, 190);
@@ -67,8 +52,8 @@ TfrmEditaCliente::TfrmEditaCliente(ui::Component* owner, mesas::TServicoMesas& m
     common::CriaRotulo(this, this, "CEP: ", 330, 216);
     edtCep = Novo<ui::MaskEdit>(this, "edtCep", 330, 234, 100, 26);
     edtCep->SetEditMask("99999-999;1; ");
-    btnConfirmar = Botao(this, "btnConfirmar", "(F5) Confirmar", 340, 310);
-    btnCancelar = Botao(this, "btnCancelar", "(ESC) Cancelar", 480, 310);
+    btnConfirmar = Botao(this, "btnConfirmar", "(F5) Confirmar", 340, 310, 130, 36);
+    btnCancelar = Botao(this, "btnCancelar", "(ESC) Cancelar", 480, 310, 130, 36);
     Aviso = [](const std::string& t, const std::string& titulo, const std::string& icone) { common::MensagemDialogo(t, titulo, icone); };
     dbedtCNPJ_CLI->OnExit = [this](ui::Component&) { dbedtCNPJ_CLIExit(); };
     edtNasc2->OnExit = [this](ui::Component&) { edtNasc2Exit(); };
@@ -193,11 +178,7 @@ void TfrmEditaCliente::btnCancelarClick() { SetModalResult(ui::mrCancel); }
 
 TfrmLimite::TfrmLimite(ui::Component* owner, mesas::TServicoMesas& mesas, bool hotel)
     : TForm(owner), m_(mesas), cad_(mesas.Db(), mesas.Ctx()), hotel_(hotel) {
-    SetName("frmLimite");
-    SetCaption("Controle de Cliente e Limite");
-    SetKeyPreview(true);
-    SetClientSize(900, 480);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmLimite", "Controle de Cliente e Limite", 900, 480);
     edtLozaliza = Campo(this, "edtLozaliza", "Localizar :", 10, 8, 400);
     edtLozaliza->SetCharCase(ui::CharCase::UpperCase);
     lblValor = common::CriaRotulo(this, this, hotel ? "(F3)Diária :" : "(F3)Limite :", 430, 8);
@@ -208,11 +189,11 @@ TfrmLimite::TfrmLimite(ui::Component* owner, mesas::TServicoMesas& mesas, bool h
     QClientes->SetRowCount(1);
     for (int i = 0; i < 11; ++i) QClientes->SetCells(i, 0, t[i]);
     QClientes->SetColWidths(1, 220);
-    btnNovo = Botao(this, "btnNovo", "(F2) Novo", 10, 420);
-    btnAlterar = Botao(this, "btnAlterar", "(F7) Alterar", 150, 420);
-    auto* nova = Botao(this, "btnNovaConsulta", "(F6) Nova Consulta", 290, 420);
-    btnConfirmar = Botao(this, "btnConfirmar", "(F5) Confirmar", 620, 420);
-    btnCancelar = Botao(this, "btnCancelar", "(ESC) Cancelar", 760, 420);
+    btnNovo = Botao(this, "btnNovo", "(F2) Novo", 10, 420, 130, 36);
+    btnAlterar = Botao(this, "btnAlterar", "(F7) Alterar", 150, 420, 130, 36);
+    auto* nova = Botao(this, "btnNovaConsulta", "(F6) Nova Consulta", 290, 420, 130, 36);
+    btnConfirmar = Botao(this, "btnConfirmar", "(F5) Confirmar", 620, 420, 130, 36);
+    btnCancelar = Botao(this, "btnCancelar", "(ESC) Cancelar", 760, 420, 130, 36);
     btnNovo->OnClick = [this](ui::Component&) { btnNovoClick(); };
     btnAlterar->OnClick = [this](ui::Component&) { btnAlterarClick(); };
     btnConfirmar->OnClick = [this](ui::Component&) { btnConfirmarClick(); };

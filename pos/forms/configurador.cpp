@@ -1,7 +1,8 @@
 #include "pos/forms/configurador.h"
+#include "pos/forms/controles.h"
 
 #include "pos/gerenciador/forms/gerenciador_forms.h"
-#include "pos/startup.h"
+#include "pos/paf/configuracao.h"
 
 #include <common/dialog.h>
 
@@ -15,20 +16,12 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace controles;
+
 using config::kTituloConfigurador;
 using config::kTituloConfiguradorPdv;
 
 namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
 
 ui::Label* Rotulo(ui::Component* owner, ui::Control* parent, const std::string& texto, int x, int y) {
     auto* l = new ui::Label(owner);
@@ -268,7 +261,7 @@ void TfrmPrincipal::VaiPara(ui::TabSheet* pagina) {
 }
 
 bool TfrmPrincipal::VerificaConfiguracaoInicial() {
-    if (sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), kArquivoAuxiliar))) return true;
+    if (sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), paf::kArquivoAuxiliar))) return true;
     TfrmPrincipal f;
     f.ShowModal();
     return false;

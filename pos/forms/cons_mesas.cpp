@@ -12,11 +12,9 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
+using namespace mesas_ui;
 
 namespace {
-using mesas_ui::Novo;
 const char* TextoStatus(int s) {
     switch (s) {
     case 0: return "ABERTA";
@@ -36,16 +34,11 @@ TFrmConsMesasAbertas::TFrmConsMesasAbertas(ui::Component* owner, mesas::TServico
     SetKeyPreview(true);
     SetClientSize(860, 560);
     SetPosition(ui::Position::ScreenCenter);
-    auto botao = [this](const char* nome, const char* texto, int x, int status) {
-        auto* b = Novo<ui::Button>(this, nome, x, 10, 110, 30);
-        b->SetCaption(texto);
-        b->OnClick = [this, status](ui::Component&) { BtnAbertasClick(status); };
-        return b;
-    };
-    BtnAbertas = botao("BtnAbertas", "&Abertas", 10, 0);
-    BtnFechadas = botao("BtnFechadas", "&Fechadas", 124, 1);
-    BtnCanceladas = botao("BtnCanceladas", "&Canceladas", 238, 2);
-    BtnTodas = botao("BtnTodas", "&Todas", 352, 3);
+    BotoesDeStatus(this, 10, 110, 30,
+                   {{&BtnAbertas, "BtnAbertas", "&Abertas", 10, 0},
+                    {&BtnFechadas, "BtnFechadas", "&Fechadas", 124, 1},
+                    {&BtnCanceladas, "BtnCanceladas", "&Canceladas", 238, 2},
+                    {&BtnTodas, "BtnTodas", "&Todas", 352, 3}});
     common::CriaRotulo(this, this, "Período para Fechadas ou Todas", 480, 0);
     edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 480, 16, 120, 26);
     edtDataFin = Novo<ui::DateTimePicker>(this, "edtDataFin", 610, 16, 120, 26);

@@ -1,4 +1,5 @@
 #include "pos/forms/dav_importa_venda.h"
+#include "pos/forms/controles.h"
 
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
@@ -10,11 +11,7 @@ namespace sys = platform::sys;
 namespace util = platform::util;
 
 TfrmImportaVenda::TfrmImportaVenda(ui::Component* owner, TDM& dm) : TForm(owner), Importacao(dm), dm_(dm) {
-    SetName("frmImportaVenda");
-    SetCaption("Importa Venda");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(560, 380);
+    controles::Janela(*this, "frmImportaVenda", "Importa Venda", 560, 380);
     lstArquivos = new ui::ListBox(this);
     lstArquivos->SetParent(this);
     lstArquivos->SetName("lstArquivos");

@@ -1,4 +1,5 @@
 #include "pos/forms/dav_orcamento.h"
+#include "pos/forms/controles.h"
 
 #include "pos/consultas/consultas_dav.h"
 
@@ -17,20 +18,10 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
+using namespace controles;
+
 
 namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
 
 void Aviso(const std::string& t) { common::MensagemDialogo(t, "DAV [Orçamento]", "INFO"); }
 
@@ -40,27 +31,12 @@ int Codigo(common::TEdit* e) {
     return std::stoi(t);
 }
 
-bool Existe(TDM& dm, const std::string& sql, int codigo) {
-    TransactionScope scope(dm.IBTransaction());
-    Query q(dm.IBDatabaseServer());
-    q.SetSQL(sql);
-    q.Params(0).SetAsInteger(codigo);
-    q.Open();
-    const bool r = !q.Eof();
-    q.Close();
-    scope.Commit();
-    return r;
-}
 
 }  // namespace
 
 TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
-    SetName("FrmDavOrcamento");
-    SetCaption("DAV [Orçamento]");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(640, 460);
+    controles::Janela(*this, "FrmDavOrcamento", "DAV [Orçamento]", 640, 460);
     auto rotulo = [this](const char* t, int x, int y, int w = 90) {
         auto* l = new ui::Label(this);
         l->SetParent(this);
@@ -80,10 +56,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
     EdtCodVend = edit("EdtCodVend", "1", 104, 30);
     rotulo("Tipo Venda", 196, 10);
     EdtCodTpv = edit("EdtCodTpv", "1", 196, 30);
-    BtnGravar = Novo<ui::Button>(this, this, "BtnGravar");
-    BtnGravar->SetCaption("&Gravar");
-    BtnGravar->SetBounds(288, 28, 100, 28);
-    BtnGravar->OnClick = [this](ui::Component&) { GravaCabecalho(); };
+    BtnGravar = BotaoEm(this, this, "BtnGravar", "&Gravar", 288, 28, 100, 28, [this] { GravaCabecalho(); });
     rotulo("Número", 400, 10);
     EdtSequencia = rotulo("", 400, 32, 200);
     EdtSequencia->SetName("EdtSequencia");
@@ -91,10 +64,7 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
     EdtCodPro = edit("EdtCodPro", "", 12, 86, 120);
     rotulo("Quantidade", 144, 66);
     EdtQuant = edit("EdtQuant", "1", 144, 86);
-    BtnInserir = Novo<ui::Button>(this, this, "BtnInserir");
-    BtnInserir->SetCaption("&Inserir");
-    BtnInserir->SetBounds(236, 84, 100, 28);
-    BtnInserir->OnClick = [this](ui::Component&) { InsereItem(); };
+    BtnInserir = BotaoEm(this, this, "BtnInserir", "&Inserir", 236, 84, 100, 28, [this] { InsereItem(); });
     Grade = Novo<ui::StringGrid>(this, this, "Grade");
     Grade->SetBounds(12, 122, 616, 250);
     Grade->SetColCount(5);
@@ -109,10 +79,8 @@ TFrmDavOrcamento::TFrmDavOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ec
     rotulo("Total", 400, 384, 60);
     LblTotal = rotulo("0,00", 470, 384, 150);
     LblTotal->SetName("LblTotal");
-    BtnFechar = Novo<ui::Button>(this, this, "BtnFechar");
-    BtnFechar->SetCaption("F5 - &Fechar Orçamento");
-    BtnFechar->SetBounds(12, 380, 200, 28);
-    BtnFechar->OnClick = [this](ui::Component&) { FechaOrcamento(); };
+    BtnFechar =
+        BotaoEm(this, this, "BtnFechar", "F5 - &Fechar Orçamento", 12, 380, 200, 28, [this] { FechaOrcamento(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair   F5 Fecha o Orçamento   F10 Menu Fiscal");
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
@@ -146,15 +114,15 @@ bool TFrmDavOrcamento::GravaCabecalho() {
     if (Aberto()) return true;
     const int cli = Codigo(EdtCodCli), vend = Codigo(EdtCodVend), tpv = Codigo(EdtCodTpv);
     try {
-        if (!cli || !Existe(dm_, "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C", cli)) {
+        if (!cli || !paf::ExisteCadastro(dm_, "SELECT COD_CLI FROM CLIENTE WHERE COD_CLI = :C", cli)) {
             Aviso("Cliente não cadastrado");
             return false;
         }
-        if (!vend || !Existe(dm_, "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C", vend)) {
+        if (!vend || !paf::ExisteCadastro(dm_, "SELECT COD_VEND FROM VENDEDOR WHERE COD_VEND = :C", vend)) {
             Aviso("Vendedor não cadastrado");
             return false;
         }
-        if (!tpv || !Existe(dm_, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", tpv)) {
+        if (!tpv || !paf::ExisteCadastro(dm_, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", tpv)) {
             Aviso("Tipo de venda não cadastrado");
             return false;
         }
@@ -180,40 +148,14 @@ bool TFrmDavOrcamento::InsereItem() {
         return false;
     }
     try {
-        Currency valor, prazo, promocao;
-        bool achou = false, aPrazo = false;
-        {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            // The code or the bar code, as the pre-sale takes them: the bar code first.
-            q.SetSQL("SELECT FIRST 1 P.COD_PRO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, P.PROMOCAO_PRO, T.TABELA_PRECO_TPV FROM "
-                     "PRODUTO P LEFT JOIN TIPO_VENDA T ON (T.COD_TPV = :TPV) WHERE P.CODIGO_BARRA_PRO = :B OR P.COD_PRO = :P "
-                     "ORDER BY IIF(P.CODIGO_BARRA_PRO = :B, 0, 1)");
-            q.ParamByName("B").SetAsString(digitado);
-            if (pro > 0) q.ParamByName("P").SetAsInteger(pro);
-            else q.ParamByName("P").Clear();
-            q.ParamByName("TPV").SetAsInteger(Codigo(EdtCodTpv));
-            if (!digitado.empty()) q.Open();
-            if (!digitado.empty() && !q.Eof()) {
-                achou = true;
-                pro = q.FieldByName("COD_PRO").AsInteger();
-                auto v = [&](const char* f) { return q.FieldByName(f).IsNull() ? Currency() : q.FieldByName(f).AsCurrency(); };
-                valor = v("VALOR_PRO");
-                prazo = v("PRECO_PRAZO_PRO");
-                promocao = v("PROMOCAO_PRO");
-                aPrazo = !q.FieldByName("TABELA_PRECO_TPV").IsNull() &&
-                         util::Trim(q.FieldByName("TABELA_PRECO_TPV").AsString()) == "P";
-            }
-            if (q.Active()) q.Close();
-            scope.Commit();
-        }
-        if (!achou) {
+        Currency valor;
+        bool promocao = false;
+        // The code or the bar code, as the pre-sale takes them: the bar code first.
+        if (!paf::ProdutoOrcamento(dm_, digitado, pro, Codigo(EdtCodTpv), pro, valor, promocao)) {
             Aviso("Produto não Cadastrado");
             return false;
         }
-        // A product on promotion enters at its own price, marked; a term sale takes the term price.
-        if (aPrazo && prazo > Currency()) valor = prazo;
-        orcamento_->InsereItem(pro, quant, valor, Currency(), promocao > Currency());
+        orcamento_->InsereItem(pro, quant, valor, Currency(), promocao);
     } catch (const std::exception& e) {
         common::MensagemDialogo("Erro ao Gravar o Item\r" + std::string(e.what()), "DAV [Orçamento]", "ERRO");
         return false;
@@ -264,11 +206,7 @@ void TFrmDavOrcamento::Mostra() {
 
 TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* ecf)
     : TForm(owner), dm_(dm), ecf_(ecf) {
-    SetName("FrmConsOrcamento");
-    SetCaption("Consulta de Orçamento");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(620, 400);
+    controles::Janela(*this, "FrmConsOrcamento", "Consulta de Orçamento", 620, 400);
     Grade = Novo<ui::StringGrid>(this, this, "Grade");
     Grade->SetBounds(12, 12, 596, 300);
     Grade->SetColCount(4);
@@ -279,22 +217,11 @@ TFrmConsOrcamento::TFrmConsOrcamento(ui::Component* owner, TDM& dm, TFiscalECF* 
         Grade->SetCells(i, 0, cab[i]);
         Grade->SetColWidths(i, larg[i]);
     }
-    Button1 = Novo<ui::Button>(this, this, "Button1");
-    Button1->SetCaption("Imprimir DAV");
-    Button1->SetBounds(12, 324, 150, 30);
-    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
-    BtnSair = Novo<ui::Button>(this, this, "BtnSair");
-    BtnSair->SetCaption("&Sair");
-    BtnSair->SetBounds(174, 324, 110, 30);
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    Button1 = BotaoEm(this, this, "Button1", "Imprimir DAV", 12, 324, 150, 30, [this] { Button1Click(); });
+    BtnSair = BotaoEm(this, this, "BtnSair", "&Sair", 174, 324, 110, 30, [this] { Close(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair");
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    EscFecha(*this);
     Pesquisa();
     Criado();
 }
@@ -303,23 +230,11 @@ void TFrmConsOrcamento::Pesquisa() {
     codigos_.clear();
     std::vector<std::vector<std::string>> linhas;
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.DATA, O.TOTAL, C.NOME_CLI FROM ORCAMENTO O LEFT JOIN CLIENTE C ON "
-                 "(C.COD_CLI = O.COD_CLI) WHERE O.STATUS = 0 AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO");
-        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            codigos_.push_back(q.FieldByName("CODIGO").AsInteger());
-            linhas.push_back({paf::NumeroDAVOrcamento(q.FieldByName("SEQUENCIA_DAV").AsInt64()),
-                              sys::FormatDateTime("dd/mm/yyyy", q.FieldByName("DATA").AsDateTime()),
-                              q.FieldByName("NOME_CLI").IsNull() ? "" : q.FieldByName("NOME_CLI").AsString(),
-                              sys::FormatCurr(",0.00", q.FieldByName("TOTAL").IsNull()
-                                                           ? Currency()
-                                                           : q.FieldByName("TOTAL").AsCurrency())});
-        }
-        q.Close();
-        scope.Commit();
+        paf::OrcamentosAbertos(dm_, [&](const paf::TOrcamentoAberto& o) {
+            codigos_.push_back(o.Codigo);
+            linhas.push_back({paf::NumeroDAVOrcamento(o.Sequencia), sys::FormatDateTime("dd/mm/yyyy", o.Data),
+                              o.Cliente, sys::FormatCurr(",0.00", o.Total)});
+        });
     } catch (const std::exception& e) {
         common::MensagemDialogo("Erro ao buscar os orçamentos\r" + std::string(e.what()), "Consulta de Orçamento",
                                 "ERRO");

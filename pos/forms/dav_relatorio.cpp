@@ -1,4 +1,5 @@
 #include "pos/forms/dav_relatorio.h"
+#include "pos/paf/leitura.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -55,9 +56,7 @@ bool ImprimeDAVNaoFiscal(TDM& dm, int codigo) {
         Query q(dm.IBDatabaseServer());
         q.SetSQL("UPDATE ORCAMENTO SET   COD_CAI = :CAIXA, STATUS=3 WHERE CODIGO = :COD AND COD_EMP = :CODEMP AND "
                  "STATUS = 0");
-        q.ParamByName("CAIXA").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+        paf::leitura::Liga(q, {{"CAIXA", dm.sessao.CodCaixa}, {"COD", codigo}, {"CODEMP", dm.sessao.CodEmp}});
         q.ExecSQL();
         scope.Commit();
     } catch (const std::exception&) {

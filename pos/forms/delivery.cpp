@@ -1,4 +1,5 @@
 #include "pos/forms/delivery.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 
@@ -10,47 +11,23 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-using mesas::Currency;
-using mesas_ui::Novo;
-
-namespace {
-
-void Titulos(ui::StringGrid& g, const std::vector<std::string>& t) {
-    g.SetColCount(static_cast<int>(t.size()));
-    g.SetRowCount(1);
-    for (std::size_t i = 0; i < t.size(); ++i) g.SetCells(static_cast<int>(i), 0, t[i]);
-}
-
-std::string Dinheiro(Currency c) { return sys::FormatCurr(",0.00", c); }
-
-}  // namespace
+using namespace mesas_ui;
 
 TFrmConsDelivery::TFrmConsDelivery(ui::Component* owner, mesas::TServicoMesas& servico, TDMRelatorios* relatorios)
     : TForm(owner), m_(servico), d_(servico.Db(), servico.Ctx()), rel_(relatorios) {
-    SetName("FrmConsDelivery");
-    SetCaption("Consulta de Delivery");
-    SetKeyPreview(true);
-    SetClientSize(940, 600);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "FrmConsDelivery", "Consulta de Delivery", 940, 600);
     common::CriaRotulo(this, this, "Período ", 10, 8);
     edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
     edtDataFim = Novo<ui::DateTimePicker>(this, "edtDataFim", 126, 26, 110, 26);
     common::CriaRotulo(this, this, "(F3) Localizar", 250, 8);
     edtLozaliza = Novo<common::TEdit>(this, "edtLozaliza", 250, 26, 250, 26);
     edtLozaliza->SetCharCase(ui::CharCase::UpperCase);
-    auto botao = [this](const char* nome, const char* texto, int x, int estado) {
-        auto* b = Novo<ui::Button>(this, nome, x, 60, 100, 34);
-        b->SetCaption(texto);
-        b->OnClick = [this, estado](ui::Component&) { BtnAbertasClick(estado); };
-        return b;
-    };
-    BtnAbertas = botao("BtnAbertas", "&Abertas", 10, 0);
-    BtnFechadas = botao("BtnFechadas", "&Fechadas", 115, 1);
-    BtnCanceladas = botao("BtnCanceladas", "&Canceladas", 220, 2);
-    BtnTodas = botao("BtnTodas", "&Todas", 325, 3);
-    BtnEmEntrega = botao("BtnEmEntrega", "&Em Entrega", 430, 5);
+    BotoesDeStatus(this, 60, 100, 34,
+                   {{&BtnAbertas, "BtnAbertas", "&Abertas", 10, 0},
+                    {&BtnFechadas, "BtnFechadas", "&Fechadas", 115, 1},
+                    {&BtnCanceladas, "BtnCanceladas", "&Canceladas", 220, 2},
+                    {&BtnTodas, "BtnTodas", "&Todas", 325, 3},
+                    {&BtnEmEntrega, "BtnEmEntrega", "&Em Entrega", 430, 5}});
     DBGrid1 = Novo<ui::StringGrid>(this, "DBGrid1", 10, 102, 920, 250);
     Titulos(*DBGrid1, {"PEDIDO", "DELIVERY", "CLIENTE", "TELEFONE", "DT. ABERTURA", "HR. ABERTURA", "TEMPO", "TOTAL", "STATUS"});
     DBGrid1->SetColWidths(2, 220);

@@ -1,4 +1,5 @@
 #include "pos/forms/detalhes_item_mesa.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 
 #include <common/control_builder.h>
@@ -7,9 +8,7 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-using mesas_ui::Novo;
+using namespace mesas_ui;
 
 namespace {
 
@@ -27,11 +26,7 @@ std::string Momento(sys::TDateTime t) { return t == 0 ? "" : sys::FormatDateTime
 }  // namespace
 
 TfrmDetalhesItemMesa::TfrmDetalhesItemMesa(ui::Component* owner, const mesas::ItemConta& i) : TForm(owner) {
-    SetName("frmDetalhesItemMesa");
-    SetCaption("Detalhes do Item");
-    SetKeyPreview(true);
-    SetClientSize(600, 330);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmDetalhesItemMesa", "Detalhes do Item", 600, 330);
     edtOrdem = Campo(this, this, "edtOrdem", "Ordem", std::to_string(i.ordem), 10, 8, 80);
     edtCodigoBarras = Campo(this, this, "edtCodigoBarras", "Código Barras", i.codigoBarras, 100, 8, 180);
     edtVendedor = Campo(this, this, "edtVendedor", "Garçom/Vendedor", i.nomeVend, 290, 8, 300);

@@ -1,4 +1,7 @@
 #include "pos/forms/ecf_programacao.h"
+#include "pos/forms/controles.h"
+
+#include <common/control_builder.h>
 
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
@@ -10,47 +13,16 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace util = platform::util;
+using namespace controles;
+using common::SoDigitos;
 
 namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
-
-ui::Button* Botao(ui::Form* f, const char* nome, const char* caption, int x, int y, int w = 110) {
-    auto* b = Novo<ui::Button>(f, f, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, w, 30);
-    return b;
-}
 
 ui::Label* Rotulo(ui::Form* f, const char* nome, const char* caption, int x, int y, int w = 200) {
     auto* l = Novo<ui::Label>(f, f, nome);
     l->SetCaption(caption);
     l->SetBounds(x, y, w, 18);
     return l;
-}
-
-// Digits, Backspace and Enter only.
-void SoDigitos(ui::Control& c) {
-    c.OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
-    };
-}
-
-void EscFecha(ui::Form& f) {
-    f.SetKeyPreview(true);
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            f.Close();
-        }
-    };
 }
 
 void LigaMenuFiscal(ui::Button* b) {
@@ -158,16 +130,7 @@ TFrmCancelaCupomFiscal::TFrmCancelaCupomFiscal(ui::Component* owner, TDM& dm, TF
     StatusBar1->AddPanel(120, "F10 Menu Fiscal");
     Button1->OnClick = [this](ui::Component&) { Button1Click(); };
     Button2->OnClick = [this](ui::Component&) { Close(); };
-    SetKeyPreview(true);
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            Close();
-        } else if (key == ui::VK_F10) {
-            key = 0;
-            AbreShell<TFrmMenuFiscal>();
-        }
-    };
+    EscFechaF10MenuFiscal(*this);
     Criado();
 }
 

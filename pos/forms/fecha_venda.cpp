@@ -1,4 +1,5 @@
 #include "pos/forms/fecha_venda.h"
+#include "pos/forms/controles.h"
 
 #include <algorithm>
 
@@ -42,11 +43,7 @@ ui::CurrencyEdit* Total(ui::Form* f, const char* nome, const char* rotulo, int y
 
 TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcedimentosFiscais& fiscal)
     : TForm(owner), Fechamento(dm, ecf, fiscal) {
-    SetName("FrmFechaVenda");
-    SetCaption("Fechamento da Venda");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(680, 380);
+    controles::Janela(*this, "FrmFechaVenda", "Fechamento da Venda", 680, 380);
     DBGridFormas = new ui::StringGrid(this);
     DBGridFormas->SetName("DBGridFormas");
     DBGridFormas->SetParent(this);
@@ -421,10 +418,10 @@ void AbreFechaVenda(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TProcediment
         host->Pausa = c.Pausa;
         host->Menu = [&f, &dm](const std::string& titulo, const std::vector<std::string>& opcoes,
                               const std::vector<std::string>& memo, int& item) {
-            return TForm4::Mostra(&f, dm, titulo, opcoes, memo, item);
+            return TFrmMenuTEF::Mostra(&f, dm, titulo, opcoes, memo, item);
         };
         host->Campo = [&f, &dm](const std::string& titulo, checkout::TCampoTEF campo, std::string& resposta) {
-            return TForm5::Mostra(&f, dm, titulo, campo, resposta);
+            return TFrmCampoTEF::Mostra(&f, dm, titulo, campo, resposta);
         };
         host->ImprimeLinhas = c.ImprimeLinhas;
         host->Liga();

@@ -1,5 +1,7 @@
 #include "pos/forms/historico_transf.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
 
 #include <platform/sys/datetime.h>
@@ -7,30 +9,11 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-using mesas::Currency;
-using mesas_ui::Novo;
-
-namespace {
-
-void Titulos(ui::StringGrid& g, const std::vector<std::string>& t) {
-    g.SetColCount(static_cast<int>(t.size()));
-    g.SetRowCount(1);
-    for (std::size_t i = 0; i < t.size(); ++i) g.SetCells(static_cast<int>(i), 0, t[i]);
-}
-
-std::string Dinheiro(Currency c) { return sys::FormatCurr(",0.00", c); }
-
-}  // namespace
+using namespace mesas_ui;
 
 TFrmConsTransferencia::TFrmConsTransferencia(ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo)
     : TForm(owner), h_(servico.Db(), servico.Ctx()), modo_(modo) {
-    SetName("FrmConsTransferencia");
-    SetCaption("Consulta de Transferências");
-    SetKeyPreview(true);
-    SetClientSize(900, 560);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "FrmConsTransferencia", "Consulta de Transferências", 900, 560);
     common::CriaRotulo(this, this, "Período", 10, 8);
     edtDataIni = Novo<ui::DateTimePicker>(this, "edtDataIni", 10, 26, 110, 26);
     common::CriaRotulo(this, this, "a", 126, 30);
@@ -51,15 +34,7 @@ TFrmConsTransferencia::TFrmConsTransferencia(ui::Component* owner, mesas::TServi
     edtTotalItens->SetReadOnly(true);
     btnConsultar->OnClick = [this](ui::Component&) { btnConsultarClick(); };
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int, bool&) { MostraItens(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        } else if (k == ui::VK_F10) {
-            k = 0;
-            AbreShell<TFrmMenuFiscal>();
-        }
-    };
+    EscFechaF10MenuFiscal(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
 }
 

@@ -1,4 +1,5 @@
 #include "pos/forms/hotel.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/core/dm.h"
 
@@ -20,21 +21,12 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace mesas_ui;
+
 namespace pdb = platform::db;
-using mesas::Currency;
 using mesas::TDateTime;
-using mesas_ui::Novo;
 
 namespace {
-
-ui::Button* Botao(ui::Component* dono, const char* nome, const std::string& texto, int x, int y, int w = 120, int h = 40) {
-    auto* b = Novo<ui::Button>(dono, nome, x, y, w, h);
-    b->SetCaption(texto);
-    return b;
-}
 
 ui::DateTimePicker* Data(ui::Component* dono, const char* nome, int x, int y, ui::DateTimeKind k = ui::DateTimeKind::Date) {
     auto* d = Novo<ui::DateTimePicker>(dono, nome, x, y, 110, 26);
@@ -42,14 +34,7 @@ ui::DateTimePicker* Data(ui::Component* dono, const char* nome, int x, int y, ui
     return d;
 }
 
-void Cabecalho(ui::StringGrid& g, const std::vector<std::string>& titulos) {
-    g.SetColCount(static_cast<int>(titulos.size()));
-    g.SetRowCount(1);
-    for (std::size_t i = 0; i < titulos.size(); ++i) g.SetCells(static_cast<int>(i), 0, titulos[i]);
-}
-
 std::string Quando(TDateTime d) { return d == 0 ? "" : sys::FormatDateTime("dd/mm/yyyy hh:nn", d); }
-std::string Dinheiro(Currency c) { return sys::FormatCurr(",0.00", c); }
 
 std::string TextoStatus(int s) {
     switch (s) {
@@ -87,21 +72,17 @@ auto PerguntaPadrao() {
 
 TfrmVerificaQuarto::TfrmVerificaQuarto(ui::Component* owner, mesas::TServicoHotel& hotel, const std::string& horaSai)
     : TForm(owner), h_(hotel), horaSai_(horaSai) {
-    SetName("frmVerificaQuarto");
-    SetCaption("Verifica Disponibilidade");
-    SetKeyPreview(true);
-    SetClientSize(760, 400);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmVerificaQuarto", "Verifica Disponibilidade", 760, 400);
     common::CriaRotulo(this, this, "(F2)Previsão de saida", 10, 8);
     edtSaida = Data(this, "edtSaida", 10, 26);
     common::CriaRotulo(this, this, "(F3)Localizar Reserva", 140, 8);
     edtLocaliza = Novo<common::TEdit>(this, "edtLocaliza", 140, 26, 300, 26);
     edtLocaliza->SetCharCase(ui::CharCase::UpperCase);
     grdReservas = Novo<ui::StringGrid>(this, "grdReservas", 10, 62, 740, 270);
-    Cabecalho(*grdReservas, {"Reserva", "Nome da Reserva", "Adultos", "Crianças", "Bebês", "Entrada", "Saida", "Adiantamento"});
+    Titulos(*grdReservas, {"Reserva", "Nome da Reserva", "Adultos", "Crianças", "Bebês", "Entrada", "Saida", "Adiantamento"});
     grdReservas->SetColWidths(1, 200);
-    btnConfirma = Botao(this, "btnConfirma", "(F5) Confirmar", 500, 345);
-    btnCancela = Botao(this, "btnCancela", "(Esc) Cancelar", 630, 345);
+    btnConfirma = Botao(this, "btnConfirma", "(F5) Confirmar", 500, 345, 120, 40);
+    btnCancela = Botao(this, "btnCancela", "(Esc) Cancelar", 630, 345, 120, 40);
     Pergunta = PerguntaPadrao();
     Aviso = AvisoPadrao();
     btnConfirma->OnClick = [this](ui::Component&) { btnConfirmaClick(); };
@@ -197,11 +178,7 @@ TfrmVerificaQuartoRet TfrmVerificaQuarto::VerificaQuarto(mesas::TServicoHotel& h
 
 TfrmReservas::TfrmReservas(ui::Component* owner, mesas::TServicoMesas& mesas, mesas::TServicoHotel& hotel)
     : TForm(owner), m_(mesas), h_(hotel) {
-    SetName("frmReservas");
-    SetCaption("Reservas");
-    SetKeyPreview(true);
-    SetClientSize(900, 520);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmReservas", "Reservas", 900, 520);
     cxPageControl1 = Novo<ui::PageControl>(this, "cxPageControl1", 0, 0, 900, 520);
     cxTabSheet1 = new ui::TabSheet(*cxPageControl1);
     cxTabSheet1->SetName("cxTabSheet1");
@@ -218,7 +195,7 @@ TfrmReservas::TfrmReservas(ui::Component* owner, mesas::TServicoMesas& mesas, me
     cxCheckReservados->SetCaption("Somente Reservados");
     cxCheckReservados->SetChecked(true);
     cxReservas = common::Cria<ui::StringGrid>(this, t1, "cxReservas", 10, 62, 870, 360);
-    Cabecalho(*cxReservas, {"Cod.", "Dt.Reserva", "Quarto", "Nome da Reserva", "Quarto Personalizado", "Adultos", "Crianças", "Bebês",
+    Titulos(*cxReservas, {"Cod.", "Dt.Reserva", "Quarto", "Nome da Reserva", "Quarto Personalizado", "Adultos", "Crianças", "Bebês",
                             "Entrada", "Saida", "Adiantamento", "Status"});
     cxReservas->SetColWidths(3, 180);
     btnCancela = common::Cria<ui::Button>(this, t1, "btnCancela", 10, 432, 150, 40);
@@ -255,7 +232,7 @@ TfrmReservas::TfrmReservas(ui::Component* owner, mesas::TServicoMesas& mesas, me
     btnGravaReserva = common::Cria<ui::Button>(this, t2, "btnGravaReserva", 170, 276, 150, 50);
     btnGravaReserva->SetCaption("Confirmar\nReserva");
     grdQuartos = common::Cria<ui::StringGrid>(this, t2, "grdQuartos", 450, 26, 430, 400);
-    Cabecalho(*grdQuartos, {"Quarto", "Descrição do Quarto", "Valor da diária"});
+    Titulos(*grdQuartos, {"Quarto", "Descrição do Quarto", "Valor da diária"});
     grdQuartos->SetColWidths(1, 200);
     lblQuarto = common::CriaRotulo(this, t2, "Quarto Selecionado:", 450, 436, 430);
 
@@ -469,11 +446,7 @@ void TfrmReservas::ShowReservas(mesas::TServicoMesas& mesas, mesas::TServicoHote
 
 TfrmDadosHospedesAcompanhates::TfrmDadosHospedesAcompanhates(ui::Component* owner, mesas::TServicoHotel& hotel)
     : TForm(owner), h_(hotel) {
-    SetName("frmDadosHospedesAcompanhates");
-    SetCaption("Dados Hospedes/Acompanhantes");
-    SetKeyPreview(true);
-    SetClientSize(460, 330);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmDadosHospedesAcompanhates", "Dados Hospedes/Acompanhantes", 460, 330);
     common::CriaRotulo(this, this, "Adultos", 10, 8);
     edtAdultos = Novo<common::TEdit>(this, "edtAdultos", 10, 26, 70, 26);
     common::CriaRotulo(this, this, "Crianças", 90, 8);
@@ -482,7 +455,7 @@ TfrmDadosHospedesAcompanhates::TfrmDadosHospedesAcompanhates(ui::Component* owne
     edtBebes = Novo<common::TEdit>(this, "edtBebes", 170, 26, 70, 26);
     common::CriaRotulo(this, this, "Nomes Acompanhates", 10, 60);
     memoAcompanhantes = Novo<ui::Memo>(this, "memoAcompanhantes", 10, 78, 440, 190);
-    btnGravaReserva = Botao(this, "btnGravaReserva", "Confirmar", 330, 280);
+    btnGravaReserva = Botao(this, "btnGravaReserva", "Confirmar", 330, 280, 120, 40);
     Aviso = AvisoPadrao();
     btnGravaReserva->OnClick = [this](ui::Component&) { btnGravaReservaClick(); };
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
@@ -526,17 +499,13 @@ void TfrmDadosHospedesAcompanhates::MostrarDados(mesas::TServicoHotel& hotel, in
 // ---- past stays ----
 
 TfrmConsEstadiasCliente::TfrmConsEstadiasCliente(ui::Component* owner, mesas::TServicoHotel& hotel) : TForm(owner), h_(hotel) {
-    SetName("frmConsEstadiasCliente");
-    SetCaption("Estadias do Cliente");
-    SetKeyPreview(true);
-    SetClientSize(820, 420);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmConsEstadiasCliente", "Estadias do Cliente", 820, 420);
     common::CriaRotulo(this, this, "Data Inicial", 10, 8);
     edtDataIni = Data(this, "edtDataIni", 10, 26);
     common::CriaRotulo(this, this, "Data Final", 130, 8);
     edtDataFim = Data(this, "edtDataFim", 130, 26);
     grdEstadias = Novo<ui::StringGrid>(this, "grdEstadias", 10, 62, 800, 350);
-    Cabecalho(*grdEstadias, {"Quarto", "DT. ENTRADA", "HR. ENTRADA", "DT. SAIDA", "HR. SAIDA", "VALOR", "DIÁRIAS", "ADUALTOS",
+    Titulos(*grdEstadias, {"Quarto", "DT. ENTRADA", "HR. ENTRADA", "DT. SAIDA", "HR. SAIDA", "VALOR", "DIÁRIAS", "ADUALTOS",
                              "CRIANÇAS", "BEBÊS"});
     edtDataIni->OnChange = [this](ui::Component&) { AtualizaInformacoes(); };
     edtDataFim->OnChange = [this](ui::Component&) { AtualizaInformacoes(); };
@@ -580,18 +549,14 @@ void TfrmConsEstadiasCliente::ShowEstadias(mesas::TServicoHotel& hotel, int CodC
 // ---- settings ----
 
 TfrmConfigHotel::TfrmConfigHotel(ui::Component* owner, mesas::TServicoHotel& hotel) : TForm(owner), h_(hotel) {
-    SetName("frmConfigHotel");
-    SetCaption("Configuração Hotel");
-    SetKeyPreview(true);
-    SetClientSize(620, 460);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmConfigHotel", "Configuração Hotel", 620, 460);
     common::CriaRotulo(this, this, "Configurações Gerais", 10, 8);
     common::CriaRotulo(this, this, "Horário de Entrada", 10, 30);
     edtHoraEntra = Data(this, "edtHoraEntra", 10, 48, ui::DateTimeKind::Time);
     common::CriaRotulo(this, this, "Horário de Saida", 140, 30);
     edtHoraSai = Data(this, "edtHoraSai", 140, 48, ui::DateTimeKind::Time);
     grdQuartos = Novo<ui::StringGrid>(this, "grdQuartos", 10, 86, 600, 280);
-    Cabecalho(*grdQuartos, {"Quarto", "Produto", "Frigobar"});
+    Titulos(*grdQuartos, {"Quarto", "Produto", "Frigobar"});
     grdQuartos->SetColWidths(1, 300);
     grdQuartos->SetColWidths(2, 180);
     common::CriaRotulo(this, this, "Nome do Produto", 10, 372);
@@ -814,11 +779,7 @@ void TDMHotel::ImprimeFechamentoHotel(int Codigo) {
 
 TfrmFechamentoHotel::TfrmFechamentoHotel(ui::Component* owner, mesas::TServicoMesas& mesas, TDMHotel& hotel)
     : TForm(owner), m_(mesas), hotel_(hotel) {
-    SetName("frmFechamentoHotel");
-    SetCaption("Fechamento do Quarto de Hotel");
-    SetKeyPreview(true);
-    SetClientSize(560, 420);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmFechamentoHotel", "Fechamento do Quarto de Hotel", 560, 420);
     auto rotulo = [this](const char* nome, const std::string& t, int x, int y, int w = 260, int tam = 10, bool negrito = false) {
         return mesas_ui::Rotulo(this, nome, t, x, y, w, 22, tam, negrito);
     };
@@ -837,9 +798,9 @@ TfrmFechamentoHotel::TfrmFechamentoHotel(ui::Component* owner, mesas::TServicoMe
     lblSubtotal = rotulo("lblSubtotal", "", 10, 234);
     lblAdiantamento = rotulo("lblAdiantamento", "", 10, 260);
     lblTotalPagar = rotulo("lblTotalPagar", "", 10, 290, 400, 14, true);
-    btnImprimir = Botao(this, "btnImprimir", "[F5]\nImprimir", 160, 350);
-    btnFinalizar = Botao(this, "btnFinalizar", "[F6]\nFinalizar", 290, 350);
-    btnSair = Botao(this, "btnSair", "[ESC]\nSair", 420, 350);
+    btnImprimir = Botao(this, "btnImprimir", "[F5]\nImprimir", 160, 350, 120, 40);
+    btnFinalizar = Botao(this, "btnFinalizar", "[F6]\nFinalizar", 290, 350, 120, 40);
+    btnSair = Botao(this, "btnSair", "[ESC]\nSair", 420, 350, 120, 40);
     Aviso = AvisoPadrao();
     edtCortesia->OnChange = [this](ui::Component&) {
         if (lido_) AtualizaInformacoes();

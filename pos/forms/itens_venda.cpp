@@ -1,4 +1,5 @@
 #include "pos/forms/itens_venda.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 
 #include <common/control_builder.h>
@@ -9,16 +10,11 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-using mesas_ui::Novo;
+using namespace mesas_ui;
 
 TfrmItensVenda::TfrmItensVenda(ui::Component* owner, TDM& dm, int codVenda)
     : TForm(owner), covenda(std::to_string(codVenda)), s_(dm, codVenda) {
-    SetName("frmItensVenda");
-    SetCaption("Dados da Venda/NFC-e");
-    SetKeyPreview(true);
-    SetClientSize(620, 400);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmItensVenda", "Dados da Venda/NFC-e", 620, 400);
     Aviso = [](const std::string& t) { common::MensagemDialogo(t, "Dados da Venda/NFC-e", "ERRO"); };
     cdsItens = Novo<ui::StringGrid>(this, "cdsItens", 8, 8, 604, 220);
     cdsItens->SetColCount(4);

@@ -1,21 +1,11 @@
 #include "pos/forms/janelas.h"
+#include "pos/forms/controles.h"
 
 #include <platform/ui/application.h>
 
 namespace pos {
 
-namespace ui = platform::ui;
-
-namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
-
-}  // namespace
+using namespace controles;
 
 TfrmMenuBalcao::TfrmMenuBalcao(ui::Component* owner) : TForm(owner) {
     SetName("frmMenuBalcao");

@@ -1,4 +1,7 @@
 #include "pos/forms/leituras_mf.h"
+#include "pos/forms/controles.h"
+
+#include <common/control_builder.h>
 
 #include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
@@ -12,25 +15,10 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace controles;
+using common::SoDigitos;
 
 namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
-
-ui::Button* Botao(ui::Form* f, const char* nome, const char* caption, int x, int y, int w = 110) {
-    auto* b = Novo<ui::Button>(f, f, nome);
-    b->SetCaption(caption);
-    b->SetBounds(x, y, w, 30);
-    return b;
-}
 
 ui::Label* Rotulo(ui::Component* owner, ui::Control* pai, const char* caption, int x, int y, int w = 120) {
     auto* l = new ui::Label(owner);
@@ -38,22 +26,6 @@ ui::Label* Rotulo(ui::Component* owner, ui::Control* pai, const char* caption, i
     l->SetCaption(caption);
     l->SetBounds(x, y, w, 18);
     return l;
-}
-
-void SoDigitos(ui::Control& c) {
-    c.OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
-    };
-}
-
-void EscFecha(ui::Form& f) {
-    f.SetKeyPreview(true);
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            f.Close();
-        }
-    };
 }
 
 TFiscalECF* Ecf() { return MenuFiscal().ecf; }
@@ -99,6 +71,50 @@ void Contadores(ui::Form* f, ui::GroupBox*& gb, common::TEdit*& ini, common::TEd
     SoDigitos(*fin);
 }
 
+// The reading windows' top: the period of dates or the counter interval
+// chosen by two radios, the title, and both groups.
+template <class F>
+void Topo(F* f, const char* radioContadores, common::TEdit*& ini, common::TEdit*& fin, const char* nomeIni,
+          const char* nomeFin, const char* rotuloIni, const char* rotuloFin) {
+    f->RdgPeriodo = Novo<ui::RadioButton>(f, f, "RdgPeriodo");
+    f->RdgPeriodo->SetCaption("&Período de data");
+    f->RdgPeriodo->SetBounds(12, 8, 150, 20);
+    f->RdgCRZ = Novo<ui::RadioButton>(f, f, "RdgCRZ");
+    f->RdgCRZ->SetCaption(radioContadores);
+    f->RdgCRZ->SetBounds(180, 8, 150, 20);
+    f->LabelTitulo = Rotulo(f, f, "", 12, 38, 336);
+    Periodo(f, f->GBData, f->EdtDataIni, f->EdtDataFin);
+    Contadores(f, f->GBCRZ, ini, fin, nomeIni, nomeFin, rotuloIni, rotuloFin);
+}
+
+// Their foot: the status bar, the radios switching the mode and ESC.
+template <class F> void Rodape(F* f) {
+    f->StatusBar1 = Novo<ui::StatusBar>(f, f, "StatusBar1");
+    f->StatusBar1->AddPanel(100, "ESC p/sair");
+    f->StatusBar1->AddPanel(260, "");
+    f->RdgPeriodo->OnClick = [f](ui::Component&) {
+        if (f->RdgPeriodo->Checked()) f->RdgPeriodoClick();
+    };
+    f->RdgCRZ->OnClick = [f](ui::Component&) {
+        if (f->RdgCRZ->Checked()) f->RdgCRZClick();
+    };
+    EscFecha(*f);
+}
+
+// One mode shown: the dates (today) or the counters (empty), under its title.
+template <class F> void Modo(F* f, bool contadores, const char* titulo, common::TEdit* ini, common::TEdit* fin) {
+    f->GBData->SetVisible(!contadores);
+    f->GBCRZ->SetVisible(contadores);
+    f->LabelTitulo->SetCaption(titulo);
+    if (contadores) {
+        ini->SetText("");
+        fin->SetText("");
+    } else {
+        f->EdtDataIni->SetDate(sys::Date());
+        f->EdtDataFin->SetDate(sys::Date());
+    }
+}
+
 }  // namespace
 
 // ---- TFrmLMF ----
@@ -107,29 +123,13 @@ TFrmLMF::TFrmLMF(ui::Component* owner) : TForm(owner) {
     SetName("FrmLMF");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(360, 210);
-    RdgPeriodo = Novo<ui::RadioButton>(this, this, "RdgPeriodo");
-    RdgPeriodo->SetCaption("&Período de data");
-    RdgPeriodo->SetBounds(12, 8, 150, 20);
-    RdgCRZ = Novo<ui::RadioButton>(this, this, "RdgCRZ");
-    RdgCRZ->SetCaption("Intervalo CR&Z");
-    RdgCRZ->SetBounds(180, 8, 150, 20);
-    LabelTitulo = Rotulo(this, this, "", 12, 38, 336);
-    Periodo(this, GBData, EdtDataIni, EdtDataFin);
-    Contadores(this, GBCRZ, EdtCRZInicial, EdtCRZFinal, "EdtCRZInicial", "EdtCRZFinal", "CRZ Inicial", "CRZ Final");
+    Topo(this, "Intervalo CR&Z", EdtCRZInicial, EdtCRZFinal, "EdtCRZInicial", "EdtCRZFinal", "CRZ Inicial",
+         "CRZ Final");
     BtnImprimir = Botao(this, "BtnImprimir", "&Imprimir", 12, 140, 160);
     BtnGravarEspelho = Botao(this, "BtnGravarEspelho", "&Gravar Espelho", 188, 140, 160);
-    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
-    StatusBar1->AddPanel(100, "ESC p/sair");
-    StatusBar1->AddPanel(260, "");
-    RdgPeriodo->OnClick = [this](ui::Component&) {
-        if (RdgPeriodo->Checked()) RdgPeriodoClick();
-    };
-    RdgCRZ->OnClick = [this](ui::Component&) {
-        if (RdgCRZ->Checked()) RdgCRZClick();
-    };
+    Rodape(this);
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
     BtnGravarEspelho->OnClick = [this](ui::Component&) { BtnGravarEspelhoClick(); };
-    EscFecha(*this);
     if (ModoCRZ()) RdgCRZ->SetChecked(true);
     else RdgPeriodo->SetChecked(true);
     Criado();
@@ -137,20 +137,12 @@ TFrmLMF::TFrmLMF(ui::Component* owner) : TForm(owner) {
 
 void TFrmLMF::RdgPeriodoClick() {
     ModoCRZ() = false;
-    GBCRZ->SetVisible(false);
-    GBData->SetVisible(true);
-    LabelTitulo->SetCaption("Período de Data");
-    EdtDataIni->SetDate(sys::Date());
-    EdtDataFin->SetDate(sys::Date());
+    Modo(this, false, "Período de Data", EdtCRZInicial, EdtCRZFinal);
 }
 
 void TFrmLMF::RdgCRZClick() {
     ModoCRZ() = true;
-    GBData->SetVisible(false);
-    GBCRZ->SetVisible(true);
-    LabelTitulo->SetCaption("Intervalo de CRZ");
-    EdtCRZInicial->SetText("");
-    EdtCRZFinal->SetText("");
+    Modo(this, true, "Intervalo de CRZ", EdtCRZInicial, EdtCRZFinal);
 }
 
 bool TFrmLMF::Reducoes(int& inicial, int& final) {
@@ -198,49 +190,20 @@ TFrmEspelhoMFD::TFrmEspelhoMFD(ui::Component* owner) : TForm(owner) {
     SetName("FrmEspelhoMFD");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(360, 210);
-    RdgPeriodo = Novo<ui::RadioButton>(this, this, "RdgPeriodo");
-    RdgPeriodo->SetCaption("&Período de data");
-    RdgPeriodo->SetBounds(12, 8, 150, 20);
-    RdgCRZ = Novo<ui::RadioButton>(this, this, "RdgCRZ");
-    RdgCRZ->SetCaption("Intervalo COO");
-    RdgCRZ->SetBounds(180, 8, 150, 20);
-    LabelTitulo = Rotulo(this, this, "", 12, 38, 336);
-    Periodo(this, GBData, EdtDataIni, EdtDataFin);
-    Contadores(this, GBCRZ, EdtCOOInicial, EdtCOOFinal, "EdtCOOInicial", "EdtCOOFinal", "COO Inicial", "COO Final");
+    Topo(this, "Intervalo COO", EdtCOOInicial, EdtCOOFinal, "EdtCOOInicial", "EdtCOOFinal", "COO Inicial", "COO Final");
     BtnGravarEspelho = Botao(this, "BtnGravarEspelho", "&Gravar Arquivo", 12, 140, 160);
     BtnSair = Botao(this, "BtnSair", "&Sair", 188, 140, 160);
-    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
-    StatusBar1->AddPanel(100, "ESC p/sair");
-    StatusBar1->AddPanel(260, "");
-    RdgPeriodo->OnClick = [this](ui::Component&) {
-        if (RdgPeriodo->Checked()) RdgPeriodoClick();
-    };
-    RdgCRZ->OnClick = [this](ui::Component&) {
-        if (RdgCRZ->Checked()) RdgCRZClick();
-    };
+    Rodape(this);
     BtnGravarEspelho->OnClick = [this](ui::Component&) { BtnGravarEspelhoClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    EscFecha(*this);
     RdgPeriodo->SetChecked(true);
     RdgPeriodoClick();
     Criado();
 }
 
-void TFrmEspelhoMFD::RdgPeriodoClick() {
-    GBCRZ->SetVisible(false);
-    GBData->SetVisible(true);
-    LabelTitulo->SetCaption("Período de Data");
-    EdtDataIni->SetDate(sys::Date());
-    EdtDataFin->SetDate(sys::Date());
-}
+void TFrmEspelhoMFD::RdgPeriodoClick() { Modo(this, false, "Período de Data", EdtCOOInicial, EdtCOOFinal); }
 
-void TFrmEspelhoMFD::RdgCRZClick() {
-    GBData->SetVisible(false);
-    GBCRZ->SetVisible(true);
-    LabelTitulo->SetCaption("Intervalo de COO");
-    EdtCOOInicial->SetText("");
-    EdtCOOFinal->SetText("");
-}
+void TFrmEspelhoMFD::RdgCRZClick() { Modo(this, true, "Intervalo de COO", EdtCOOInicial, EdtCOOFinal); }
 
 void TFrmEspelhoMFD::BtnGravarEspelhoClick() {
     if (!ComImpressora()) return;

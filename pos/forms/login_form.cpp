@@ -1,4 +1,5 @@
 #include "pos/forms/login_form.h"
+#include "pos/forms/controles.h"
 
 #include "pos/core/sessao.h"
 
@@ -81,11 +82,7 @@ common::TEdit* TFrmSenha::FieldAtFault(common::SignInResult r) {
 }
 
 TfSenha::TfSenha(ui::Component* owner) : TForm(owner) {
-    SetName("fSenha");
-    SetCaption("Informe Senha");
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(260, 74);
+    controles::Janela(*this, "fSenha", "Informe Senha", 260, 74);
     EdtSenha = new common::TEdit(this);
     EdtSenha->SetName("EdtSenha");
     EdtSenha->SetParent(this);

@@ -1,4 +1,5 @@
 #include "pos/forms/main_form.h"
+#include "pos/forms/controles.h"
 
 #include "pos/cash/caixa.h"
 #include "pos/forms/abertura_caixa.h"
@@ -52,11 +53,7 @@ ui::SpeedButton* TFrmPadraoPafECf::Botao(const char* nome, const char* caption, 
 }
 
 TFrmPadraoPafECf::TFrmPadraoPafECf(ui::Component* owner) : TForm(owner) {
-    SetName("FrmPadraoPafECf");
-    SetCaption(kTituloPrograma);
-    SetPosition(ui::Position::ScreenCenter);
-    SetKeyPreview(true);
-    SetClientSize(1024, 700);
+    controles::Janela(*this, "FrmPadraoPafECf", kTituloPrograma, 1024, 700);
     SetColor(ui::RGB(236, 242, 238));
     sLabelFX1 = new ui::Label(this);
     sLabelFX1->SetParent(this);

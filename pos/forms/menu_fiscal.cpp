@@ -1,4 +1,5 @@
 #include "pos/forms/menu_fiscal.h"
+#include "pos/forms/controles.h"
 
 #include "pos/forms/shells.h"
 #include "pos/forms/vendas_caixa.h"
@@ -19,8 +20,7 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
+using namespace controles;
 
 AmbienteMenuFiscal& MenuFiscal() {
     static AmbienteMenuFiscal a;
@@ -28,13 +28,6 @@ AmbienteMenuFiscal& MenuFiscal() {
 }
 
 namespace {
-
-template <class T> T* Novo(ui::Component* owner, ui::Control* parent, const std::string& nome) {
-    auto* c = new T(owner);
-    c->SetParent(parent);
-    c->SetName(nome);
-    return c;
-}
 
 TDM& Dm() {
     if (!MenuFiscal().dm) throw std::logic_error("Menu Fiscal sem o módulo de dados");
@@ -66,6 +59,19 @@ private:
 };
 
 }  // namespace
+
+void EscFechaF10MenuFiscal(ui::Form& f) {
+    f.SetKeyPreview(true);
+    f.OnKeyDown = [&f](ui::Component&, ui::Word& key, ui::ShiftState) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            f.Close();
+        } else if (key == ui::VK_F10) {
+            key = 0;
+            AbreShell<TFrmMenuFiscal>();
+        }
+    };
+}
 
 TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
     SetName("FrmMenuFiscal");
@@ -134,12 +140,7 @@ TFrmMenuFiscal::TFrmMenuFiscal(ui::Component* owner) : TForm(owner) {
         TfrmRegistrosDoPafEcf r(this);
         r.ShowModal();
     });
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    EscFecha(*this);
     Criado();
 }
 
@@ -160,40 +161,19 @@ TFrmVendasPeriodo::TFrmVendasPeriodo(ui::Component* owner) : TForm(owner) {
     SetPosition(ui::Position::ScreenCenter);
     SetKeyPreview(true);
     SetClientSize(360, 200);
-    GroupBox1 = Novo<ui::GroupBox>(this, this, "GroupBox1");
-    GroupBox1->SetCaption("Período");
-    GroupBox1->SetBounds(8, 8, 344, 60);
-    EdtDataIni = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataIni");
-    EdtDataIni->SetBounds(12, 24, 130, 24);
-    auto* a = Novo<ui::Label>(this, GroupBox1, "Label1");
-    a->SetCaption("A");
-    a->SetBounds(154, 28, 16, 20);
-    EdtDataFin = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataFin");
-    EdtDataFin->SetBounds(180, 24, 130, 24);
-    EdtDataIni->SetDate(sys::Date());
-    EdtDataFin->SetDate(sys::Date());
+    ui::Label* a = nullptr;
+    GroupBox1 = Periodo(this, this, 344, 12, 154, EdtDataIni, EdtDataFin, a);
     RadioGroup1 = Novo<ui::RadioGroup>(this, this, "RadioGroup1");
     RadioGroup1->SetBounds(8, 76, 344, 50);
     RadioGroup1->SetColumns(2);
     RadioGroup1->Items().Add("Sintegra");
     RadioGroup1->Items().Add("EFD");
     RadioGroup1->SetItemIndex(0);
-    BtnOK = Novo<ui::Button>(this, this, "BtnOK");
-    BtnOK->SetCaption("&OK");
-    BtnOK->SetBounds(100, 136, 110, 30);
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnSair = Novo<ui::Button>(this, this, "BtnSair");
-    BtnSair->SetCaption("&Sair");
-    BtnSair->SetBounds(222, 136, 110, 30);
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    BtnOK = BotaoEm(this, this, "BtnOK", "&OK", 100, 136, 110, 30, [this] { BtnOKClick(); });
+    BtnSair = BotaoEm(this, this, "BtnSair", "&Sair", 222, 136, 110, 30, [this] { Close(); });
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetSimpleText("ESC p/Sair");
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    EscFecha(*this);
     Criado();
 }
 
@@ -226,18 +206,7 @@ TfrmRegistrosDoPafEcf::TfrmRegistrosDoPafEcf(ui::Component* owner) : TForm(owner
     SetPosition(ui::Position::ScreenCenter);
     SetKeyPreview(true);
     SetClientSize(520, 400);
-    GroupBox1 = Novo<ui::GroupBox>(this, this, "GroupBox1");
-    GroupBox1->SetCaption("Período");
-    GroupBox1->SetBounds(8, 8, 504, 60);
-    EdtDataIni = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataIni");
-    EdtDataIni->SetBounds(16, 24, 130, 24);
-    Label1 = Novo<ui::Label>(this, GroupBox1, "Label1");
-    Label1->SetCaption("A");
-    Label1->SetBounds(158, 28, 16, 20);
-    EdtDataFin = Novo<ui::DateTimePicker>(this, GroupBox1, "EdtDataFin");
-    EdtDataFin->SetBounds(180, 24, 130, 24);
-    EdtDataIni->SetDate(sys::Date());
-    EdtDataFin->SetDate(sys::Date());
+    GroupBox1 = Periodo(this, this, 504, 16, 158, EdtDataIni, EdtDataFin, Label1);
 
     PageControl1 = Novo<ui::PageControl>(this, this, "PageControl1");
     PageControl1->SetBounds(8, 76, 504, 290);
@@ -245,10 +214,8 @@ TfrmRegistrosDoPafEcf::TfrmRegistrosDoPafEcf(ui::Component* owner) : TForm(owner
     total->SetCaption(" Estoque Total ");
     auto* parcial = new ui::TabSheet(*PageControl1);
     parcial->SetCaption(" Estoque Parcial ");
-    BtnGeraArquivo = Novo<ui::Button>(this, total, "BtnGeraArquivo");
-    BtnGeraArquivo->SetCaption("&Gerar Arquivo");
-    BtnGeraArquivo->SetBounds(170, 90, 150, 34);
-    BtnGeraArquivo->OnClick = [this](ui::Component&) { BtnGeraArquivoClick(); };
+    BtnGeraArquivo =
+        BotaoEm(this, total, "BtnGeraArquivo", "&Gerar Arquivo", 170, 90, 150, 34, [this] { BtnGeraArquivoClick(); });
     ProgressBar1 = Novo<ui::ProgressBar>(this, total, "ProgressBar1");
     ProgressBar1->SetBounds(16, 200, 464, 20);
     DBGrid1 = Novo<ui::StringGrid>(this, parcial, "DBGrid1");
@@ -260,18 +227,9 @@ TfrmRegistrosDoPafEcf::TfrmRegistrosDoPafEcf(ui::Component* owner) : TForm(owner
     DBGrid1->SetCells(1, 0, " Descrição ");
     DBGrid1->SetColWidths(0, 130);
     DBGrid1->SetColWidths(1, 330);
-    Button1 = Novo<ui::Button>(this, parcial, "Button1");
-    Button1->SetCaption("Adicionar");
-    Button1->SetBounds(8, 186, 110, 30);
-    Button1->OnClick = [this](ui::Component&) { Button1Click(); };
-    Button2 = Novo<ui::Button>(this, parcial, "Button2");
-    Button2->SetCaption("Deletar");
-    Button2->SetBounds(126, 186, 110, 30);
-    Button2->OnClick = [this](ui::Component&) { Button2Click(); };
-    Button3 = Novo<ui::Button>(this, parcial, "Button3");
-    Button3->SetCaption("&Gerar Arquivo");
-    Button3->SetBounds(338, 186, 150, 30);
-    Button3->OnClick = [this](ui::Component&) { Button3Click(); };
+    Button1 = BotaoEm(this, parcial, "Button1", "Adicionar", 8, 186, 110, 30, [this] { Button1Click(); });
+    Button2 = BotaoEm(this, parcial, "Button2", "Deletar", 126, 186, 110, 30, [this] { Button2Click(); });
+    Button3 = BotaoEm(this, parcial, "Button3", "&Gerar Arquivo", 338, 186, 150, 30, [this] { Button3Click(); });
     ProgressBar2 = Novo<ui::ProgressBar>(this, parcial, "ProgressBar2");
     ProgressBar2->SetBounds(8, 226, 480, 20);
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
@@ -295,12 +253,7 @@ TfrmRegistrosDoPafEcf::TfrmRegistrosDoPafEcf(ui::Component* owner) : TForm(owner
         f.COD_PROParcial = Dm().RetornaStringTabela("CODIGO_BARRA_PRO", "PRODUTO", "COD_PRO", codigo);
         if (f.COD_PROParcial.empty()) f.COD_PROParcial = std::to_string(codigo);
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
-        if (key == ui::VK_ESCAPE) {
-            key = 0;
-            Close();
-        }
-    };
+    EscFecha(*this);
     Criado();
 }
 

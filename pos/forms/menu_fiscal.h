@@ -26,6 +26,8 @@ struct AmbienteMenuFiscal {
     paf::TdmRegistrosdoPaf* registros = nullptr;
 };
 AmbienteMenuFiscal& MenuFiscal();
+// A window's keys: ESC closes it, F10 opens the fiscal menu.
+void EscFechaF10MenuFiscal(platform::ui::Form& f);
 
 // "Menu Fiscal": eleven buttons in one column; Esc closes it. The printer's
 // functions do nothing on a station without a fiscal printer.

@@ -1,4 +1,5 @@
 #include "pos/forms/mesas.h"
+#include "pos/forms/controles.h"
 
 #include "pos/consultas/consultas_dav.h"
 #include "pos/forms/cad_rapido.h"
@@ -33,16 +34,13 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace mesas_ui;
+
 using mesas::ErroMesas;
 
 namespace {
 
-using mesas_ui::Novo;
 using mesas_ui::Rotulo;
-std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
 using mesas_ui::Inteiro;
 using mesas_ui::Valor;
 
@@ -104,11 +102,7 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
       dm_(dm),
       ecf_(ecf),
       rel_(relatorios) {
-    SetName("FrmMesas");
-    SetCaption("Atendimento [Mesas]");
-    SetKeyPreview(true);
-    SetClientSize(1024, 700);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "FrmMesas", "Atendimento [Mesas]", 1024, 700);
     Servico.Pasta = dm.Pasta;
     Servico.Imprime = [this](const std::string& impressora, const std::string& local, const platform::report::PreparedReport& p) {
         // A station without a ticket printer keeps its tickets as PDF files
@@ -279,7 +273,26 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
     lblF8->OnClick = [this](ui::Component&) { AbreTransferencia(); };
     lblF7->OnClick = [this](ui::Component&) { AbreConsulta(); };
 
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+    // F4 to F11: each key only runs its action.
+    auto acaoDaTecla = [this](ui::Word k) -> std::function<void()> {
+        switch (k) {
+        case ui::VK_F4: return [this] {
+            PressF4 = true;
+            LimpaTudo();
+        };
+        case ui::VK_F5: return [this] { BtnConferenciaClick(); };
+        case ui::VK_F6: return [this] { BtnRecebimentoClick(); };
+        case ui::VK_F7: return [this] { AbreConsulta(); };
+        case ui::VK_F8: return [this] { AbreTransferencia(); };
+        case ui::VK_F9: return [this] { CriaMesas(); };
+        case ui::VK_F10: return [this] { lblCancelamentoClick(); };
+        case ui::VK_F11: return [this] {
+            if (edtObs->CanFocus()) edtObs->SetFocus();
+        };
+        default: return {};
+        }
+    };
+    OnKeyDown = [this, acaoDaTecla](ui::Component&, ui::Word& k, ui::ShiftState s) {
         const bool ctrl = s.Has(ui::ssCtrl), alt = s.Has(ui::ssAlt);
         auto feito = [&k] { k = 0; };
         if (k == ui::VK_ESCAPE) {
@@ -292,31 +305,9 @@ TFrmMesas::TFrmMesas(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatori
         } else if (k == ui::VK_F3 && !EdtCodPro->Focused()) {
             feito();
             AbreTelaItens();
-        } else if (k == ui::VK_F4) {
+        } else if (const auto acao = acaoDaTecla(k)) {
             feito();
-            PressF4 = true;
-            LimpaTudo();
-        } else if (k == ui::VK_F5) {
-            feito();
-            BtnConferenciaClick();
-        } else if (k == ui::VK_F6) {
-            feito();
-            BtnRecebimentoClick();
-        } else if (k == ui::VK_F7) {
-            feito();
-            AbreConsulta();
-        } else if (k == ui::VK_F8) {
-            feito();
-            AbreTransferencia();
-        } else if (k == ui::VK_F9) {
-            feito();
-            CriaMesas();
-        } else if (k == ui::VK_F10) {
-            feito();
-            lblCancelamentoClick();
-        } else if (k == ui::VK_F11) {
-            feito();
-            if (edtObs->CanFocus()) edtObs->SetFocus();
+            acao();
         } else if (k == ui::VK_F2 && !ctrl && EdtCodGarcon->Focused()) {
             feito();
             if (consultas::EscolheCodigo(consultas::CriaTFrmConsVend(this, dm_.IBDatabaseServer()), 2, EdtCodGarcon,

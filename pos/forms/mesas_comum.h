@@ -2,12 +2,23 @@
 // The control helpers of the table-service windows.
 #include <common/control_builder.h>
 #include <platform/sys/currency.h>
+#include <platform/sys/format.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 #include <platform/util/text.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace pos::mesas_ui {
+
+// The names the table-service windows' files use (their `using namespace mesas_ui` brings them in).
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+using platform::sys::Currency;
 
 template <class T> T* Novo(platform::ui::Component* dono, const char* nome, int x, int y, int w, int h) {
     return common::Cria<T>(dono, dynamic_cast<platform::ui::Control*>(dono), nome, x, y, w, h);
@@ -41,6 +52,43 @@ inline platform::sys::Currency Valor(const std::string& s) {
     return platform::sys::Currency::TryFromString(util::StringReplace(util::Trim(s), ".", "", util::rfReplaceAll), c)
                ? c
                : platform::sys::Currency();
+}
+
+// A grid of as many columns as titles, the header row only.
+inline void Titulos(platform::ui::StringGrid& g, const std::vector<std::string>& t) {
+    g.SetColCount(static_cast<int>(t.size()));
+    g.SetRowCount(1);
+    for (std::size_t i = 0; i < t.size(); ++i) g.SetCells(static_cast<int>(i), 0, t[i]);
+}
+
+inline std::string Dinheiro(platform::sys::Currency c) { return platform::sys::FormatCurr(",0.00", c); }
+
+// A button with its caption.
+inline platform::ui::Button* Botao(platform::ui::Component* dono, const char* nome, const std::string& texto, int x,
+                                   int y, int w, int h) {
+    auto* b = Novo<platform::ui::Button>(dono, nome, x, y, w, h);
+    b->SetCaption(texto);
+    return b;
+}
+
+// A button with its caption and its click.
+inline platform::ui::Button* BotaoDe(platform::ui::Component* dono, const char* nome, const std::string& texto, int x,
+                                     int y, int w, int h, std::function<void()> clique) {
+    auto* b = Botao(dono, nome, texto, x, y, w, h);
+    b->OnClick = [clique](platform::ui::Component&) { clique(); };
+    return b;
+}
+
+// The consults' row of status buttons, each listing its status through the
+// form's BtnAbertasClick.
+struct BotaoStatus {
+    platform::ui::Button** botao;
+    const char *nome, *texto;
+    int x, status;
+};
+template <class F> void BotoesDeStatus(F* f, int y, int w, int h, std::initializer_list<BotaoStatus> botoes) {
+    for (const BotaoStatus& b : botoes)
+        *b.botao = BotaoDe(f, b.nome, b.texto, b.x, y, w, h, [f, s = b.status] { f->BtnAbertasClick(s); });
 }
 
 }  // namespace pos::mesas_ui

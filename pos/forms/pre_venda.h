@@ -4,33 +4,19 @@
 // ("Fechamento de Pre_Venda"); "Consulta de Pré-Venda": the company's
 // pre-sales and the cancel of an open one through its registration on the
 // fiscal printer. Over pos/paf's TPreVenda.
-#include "pos/core/impressora.h"
+#include "pos/forms/dav_janela.h"
 #include "pos/paf/prevenda.h"
-
-#include <common/interposer.h>
-
-#include <platform/ui/edits.h>
-#include <platform/ui/extctrls.h>
-#include <platform/ui/grids.h>
-#include <platform/ui/stdctrls.h>
-
-#include <memory>
 
 namespace pos {
 
-class TFrmPreVenda : public common::TForm {
+class TFrmPreVenda : public TFrmEntradaDAV {
 public:
     TFrmPreVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);
-    platform::ui::Panel *Panel3, *Panel4, *PanelJuntarPreVenda;
-    common::TEdit *EdtData, *EdtCodcli, *EdtNomecli, *EdtCodVend, *EdtNomeVend, *EdtCodTPV, *EdtNomeTPV, *EdtCod,
-        *EdtSequencia;
-    common::TEdit *EdtCodPro, *EdtNomePro, *EdtQuant, *EdtValorUnit, *EdtTotalBR, *EdtDescVr, *EdtTotalProd,
-        *EdtSenhaPreVenda;
+    platform::ui::Panel* PanelJuntarPreVenda;
+    common::TEdit *EdtCod, *EdtTotalBR, *EdtTotalProd, *EdtSenhaPreVenda;
     platform::ui::Label *EdtTotalBruto, *EdtTotalDesc, *EdtTotalLiq;
-    platform::ui::Button *BtnGravar, *BtnAlterar, *BtnFechar, *BtnSair, *BtnGrava, *BtnCancelar, *BtnOK;
-    platform::ui::StringGrid* DBGrid1;
+    platform::ui::Button* BtnAlterar;
     platform::ui::Memo* MemoCupom;  // the printer's trace of a join
-    platform::ui::StatusBar* StatusBar1;
 
     bool bPreVendaAberta() const { return aberta_; }
     // The header's codes checked, then saved (a new one or the change).
@@ -40,10 +26,9 @@ public:
     bool EdtCodProExit();
     bool BtnGravaClick();
     bool BtnCancelarClick();
-    void DBGrid1DblClick();
-    // F9 shows the join panel; its OK joins.
-    void MostraJuntar();
-    bool BtnOKClick();
+    void DBGrid1DblClick() override;
+    // F9's OK joins.
+    bool BtnOKClick() override;
     // F5: the closing form.
     void BtnFecharClick();
     void BtnSairClick();
@@ -52,18 +37,14 @@ public:
     Currency cTotalPreVenda;
 
 private:
-    bool ConfereCliente();
-    bool conferindoCliente_ = false;
     bool ConfereVendedor();
     bool ConfereTipoVenda();
     void LimpaItens();
-    TDM& dm_;
-    TFiscalECF* ecf_;
+    void Consulta();  // F2 in the focused code
     paf::TPreVenda pre_;
     paf::TParametrosPreVenda parametros_;
     paf::TProdutoPreVenda produto_;
     std::vector<paf::TItemPreVenda> itens_;
-    bool aberta_ = false;
     int editando_ = 0;  // the ORDEM of the line being edited, 0 for a new one
 };
 
@@ -85,24 +66,17 @@ private:
     Currency total_;
 };
 
-class TFrmConsPreVenda : public common::TForm {
+class TFrmConsPreVenda : public TFrmConsDAV {
 public:
     TFrmConsPreVenda(platform::ui::Component* owner, TDM& dm, TFiscalECF* ecf);
-    common::TComboBox* ComboCons;
-    platform::ui::GroupBox* GB2;
-    common::TEdit* EdtCons;
-    platform::ui::DateTimePicker *EdtDataIni, *EdtDataFin;
-    platform::ui::Label* LblA;
-    platform::ui::Button *BtnOk, *BtnSair, *BtnCancelar;
-    platform::ui::StringGrid* DBGrid1;
+    platform::ui::Button* BtnCancelar;
     platform::ui::Memo* MemoCupom;
-    void ComboConsChange();
-    void BtnOkClick();
+    void ComboConsChange() override;
+    void BtnOkClick() override;
     void BtnCancelarClick();
     int CodigoAtual() const;
 
 private:
-    TDM& dm_;
     TFiscalECF* ecf_;
     std::vector<paf::TLinhaConsPreVenda> linhas_;
 };

@@ -1,4 +1,5 @@
 #include "pos/forms/seleciona_itens.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 
 #include <common/dialog.h>
@@ -11,10 +12,7 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using mesas_ui::Novo;
+using namespace mesas_ui;
 
 namespace {
 constexpr int kAlturaItem = 34;
@@ -23,11 +21,7 @@ constexpr int kTopoItens = 8;
 
 TfrmSelecionaItens::TfrmSelecionaItens(ui::Component* owner, TDM& dm, std::shared_ptr<mesas::TListaItens> lista)
     : TForm(owner), ListaItens(std::move(lista)), dm_(dm) {
-    SetName("frmSelecionaItens");
-    SetCaption("Selecione os itens");
-    SetKeyPreview(true);
-    SetClientSize(560, 200);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "frmSelecionaItens", "Selecione os itens", 560, 200);
     Aviso = [](const std::string& t, const std::string& titulo, const std::string& icone) {
         common::MensagemDialogo(t, titulo, icone);
     };

@@ -1,4 +1,5 @@
 #include "pos/forms/self_service.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/mesas_comum.h"
 #include "pos/forms/shells.h"
 
@@ -10,11 +11,8 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using mesas::Currency;
-using mesas_ui::Novo;
+using namespace mesas_ui;
+
 using mesas_ui::Rotulo;
 
 namespace {
@@ -24,11 +22,7 @@ using mesas_ui::Valor;
 
 TFrmSelfService::TFrmSelfService(ui::Component* owner, TDM& dm, TFiscalECF& ecf)
     : TForm(owner), Servico(dm.IBDatabaseServer(), {dm.sessao.CodEmp, dm.sessao.CodCaixa, dm.sessao.CodUsu}), dm_(dm), ecf_(ecf) {
-    SetName("FrmSelfService");
-    SetCaption("Self Service");
-    SetKeyPreview(true);
-    SetClientSize(760, 520);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "FrmSelfService", "Self Service", 760, 520);
     Rotulo(this, "lblConta", "Comanda", 10, 8, 100, 18);
     EdtConta = Novo<common::TEdit>(this, "EdtConta", 10, 26, 100, 28);
     Rotulo(this, "lblCodPro", "Cod.Prod.(*)", 10, 62, 100, 18);

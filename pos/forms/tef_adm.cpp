@@ -56,13 +56,15 @@ TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel
     auto menu = [&dm](const std::string& t, const std::vector<std::string>& o, const std::vector<std::string>& m,
                       int& item) {
         int escolhido = item;
-        if (fechamento::TForm4::Mostra(nullptr, dm, platform::util::Trim(t).empty() ? "Escolha uma opção" : t, o, m, escolhido))
+        if (fechamento::TFrmMenuTEF::Mostra(nullptr, dm, platform::util::Trim(t).empty() ? "Escolha uma opção" : t, o, m,
+                                            escolhido))
             item = escolhido;
     };
     auto campo = [&dm](const std::string& t, bool numerico, std::string& r, bool& digitado) {
         std::string texto = r;
-        digitado = fechamento::TForm5::Mostra(nullptr, dm, t, numerico ? checkout::TCampoTEF::Numero : checkout::TCampoTEF::Texto,
-                                  texto);
+        digitado = fechamento::TFrmCampoTEF::Mostra(nullptr, dm, t,
+                                                    numerico ? checkout::TCampoTEF::Numero : checkout::TCampoTEF::Texto,
+                                                    texto);
         if (digitado) r = texto;
     };
     auto& st = TEF.TEFCliSiTef();
@@ -83,7 +85,7 @@ TAdministracaoTEF::TAdministracaoTEF(TDM& dm, TDMRelatorios& rel) : dm_(dm), rel
     pg.OnExibeMenu = [&dm](const std::string& t, const std::vector<std::string>& o, int& i, bool& cancelado) {
         int escolhido = i;
         const std::string titulo = platform::util::Trim(t).empty() ? "Escolha uma opção" : t;
-        cancelado = !fechamento::TForm4::Mostra(nullptr, dm, titulo, o, o, escolhido);
+        cancelado = !fechamento::TFrmMenuTEF::Mostra(nullptr, dm, titulo, o, o, escolhido);
         if (!cancelado) i = escolhido;
     };
     pg.OnObtemCampo = [campo](const tef::TOrviTEFPGWebAPIDefinicaoCampo& d, std::string& r, bool& validado,

@@ -1,6 +1,8 @@
 #include "pos/forms/transf_mesa.h"
+#include "pos/forms/controles.h"
 #include "pos/forms/historico_transf.h"
 #include "pos/forms/mesas_comum.h"
+#include "pos/forms/menu_fiscal.h"
 #include "pos/forms/shells.h"
 
 #include <common/control_builder.h>
@@ -11,12 +13,9 @@
 
 namespace pos {
 
-namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace mesas_ui;
 
 namespace {
-using mesas_ui::Novo;
 ui::Button* Botao(ui::Component* dono, const char* nome, const char* texto, int x, int y) {
     auto* b = Novo<ui::Button>(dono, nome, x, y, 130, 30);
     b->SetCaption(texto);
@@ -26,11 +25,7 @@ ui::Button* Botao(ui::Component* dono, const char* nome, const char* texto, int 
 
 TFrmTransfMesa::TFrmTransfMesa(ui::Component* owner, mesas::TServicoMesas& servico, mesas::Modo modo)
     : TForm(owner), vDescricao(mesas::Palavra(modo)), s_(servico), modo_(modo) {
-    SetName("FrmTransfMesa");
-    SetCaption("Transferência de " + vDescricao);
-    SetKeyPreview(true);
-    SetClientSize(720, 420);
-    SetPosition(ui::Position::ScreenCenter);
+    controles::Janela(*this, "FrmTransfMesa", "Transferência de " + vDescricao, 720, 420);
     common::CriaRotulo(this, this, vDescricao + " Origem", 10, 10)->SetName("lblOrigem");
     EdtOrigem = Novo<common::TEdit>(this, "EdtOrigem", 10, 30, 100, 26);
     common::CriaRotulo(this, this, vDescricao + " Destino", 130, 10)->SetName("lblDestino");
@@ -59,15 +54,7 @@ TFrmTransfMesa::TFrmTransfMesa(ui::Component* owner, mesas::TServicoMesas& servi
     EdtDestino->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused()) EdtDestinoExit();
     };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        } else if (k == ui::VK_F10) {
-            k = 0;
-            AbreShell<TFrmMenuFiscal>();
-        }
-    };
+    EscFechaF10MenuFiscal(*this);
     // Enter moves from field to field (a button or the grid keeps its own Enter).
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k == U'\r' && (EdtOrigem->Focused() || EdtDestino->Focused())) {

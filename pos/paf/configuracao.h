@@ -11,6 +11,10 @@
 
 namespace pos::paf {
 
+// The PAF-ECF auxiliary file of the program folder: without it the station is
+// not configured.
+inline constexpr const char* kArquivoAuxiliar = "config_paf.mvpdv";
+
 // The report's lines for a printer of `colunas` columns.
 std::vector<std::string> LinhasConfiguracaoPAF(const fiscal::paf::TOrviECFInfoPaf& paf, int colunas);
 // Prints them from the printer's auxiliary-file identification (TDM's

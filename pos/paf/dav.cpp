@@ -1,18 +1,19 @@
 #include "pos/paf/dav.h"
+#include "pos/paf/leitura.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
+#include <optional>
+#include <tuple>
 #include <stdexcept>
 
 namespace pos::paf {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
+using namespace leitura;
 
 namespace {
 
@@ -28,6 +29,133 @@ std::string Dir(const std::string& t, std::size_t n) {
 std::string Dinheiro(Currency v) { return sys::FormatCurr(",0.00", v); }
 
 }  // namespace
+
+int COOAberto(TFiscalECF& ecf) {
+    const std::string n = util::Trim(ecf.NumeroCupomECF());
+    return !n.empty() && n.size() < 10 && n.find_first_not_of("0123456789") == std::string::npos ? std::stoi(n) : 0;
+}
+
+int ImprimeRelatorioDAV(TDM& dm, TFiscalECF& ecf, const char* relatorio, const std::vector<std::string>& linhas) {
+    ecf.AbreRelatorioGerencialECF(util::Trim(dm.IndiceRelGerencial(relatorio)));
+    const int coo = COOAberto(ecf);
+    for (const std::string& l : linhas) ecf.LinhaRelatorioGerencialECF(l);
+    ecf.FechaRelatorioGerencialECF();
+    return coo;
+}
+
+void LigaCOO(Query& q, int coo) {
+    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
+    else q.ParamByName("COO").Clear();
+}
+
+void GravaFechamentoDAV(TDM& dm, Query& q, const std::string& tabela, Currency total, int coo, int codigo) {
+    q.SetSQL("UPDATE " + tabela + " SET TOTAL = :TOTAL, COO = :COO, COD_CAI = :CAIXA WHERE CODIGO = :COD ");
+    q.ParamByName("TOTAL").SetAsCurrency(total);
+    LigaCOO(q, coo);
+    q.ParamByName("CAIXA").SetAsInteger(dm.sessao.CodCaixa);
+    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ExecSQL();
+}
+
+int UltimaOrdem(Query& q, const std::string& sql, int codigo) {
+    q.SetSQL(sql);
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.Open();
+    const int o = q.Fields(0).AsInteger();
+    q.Close();
+    return o;
+}
+
+void CopiaLinhasDAV(TDM& dm, Query& q, const JuncaoDAV& j, int destino, int origem) {
+    int proxima = UltimaOrdem(q, j.ultima, destino) + 1;
+    Query l(dm.IBDatabaseServer());
+    l.SetSQL(j.ordens);
+    l.ParamByName("C").SetAsInteger(origem);
+    l.Open();
+    std::vector<int> ordens;
+    for (; !l.Eof(); l.Next()) ordens.push_back(l.FieldByName("ORDEM").AsInteger());
+    l.Close();
+    q.SetSQL(j.copia);
+    for (int o : ordens) {
+        Liga(q, {{"DESTINO", destino}, {"ORDEM", proxima++}, {"EMP", dm.sessao.CodEmp}, {"ORIGEM", origem}, {"O", o}});
+        q.ExecSQL();
+    }
+}
+
+void AlteraLinhaDAV(Query& q, const std::string& sql, int codigo, int ordem) {
+    q.SetSQL(sql);
+    q.ParamByName("C").SetAsInteger(codigo);
+    q.ParamByName("ORDEM").SetAsInteger(ordem);
+    q.ExecSQL();
+    if (q.RowsAffected() != 1) throw std::runtime_error("item");
+}
+
+namespace {
+// The trimmed texts of the row :C names ("" for a null); none when there is no row.
+std::optional<std::vector<std::string>> Textos(platform::db::Database& db, const char* sql, int codigo) {
+    const auto r = platform::db::QueryRow(db, sql, {{"C", codigo}});
+    if (!r) return std::nullopt;
+    std::vector<std::string> t;
+    for (std::size_t i = 0; i < r->Size(); ++i) t.push_back(r->At(i).IsNull() ? "" : util::Trim(r->At(i).AsString()));
+    return t;
+}
+}  // namespace
+
+TClienteDAV LeClienteDAV(platform::db::Database& db, int codCli) {
+    const auto t = Textos(db, "SELECT NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :C", codCli);
+    return t ? TClienteDAV{true, (*t)[0], (*t)[1], (*t)[2]} : TClienteDAV{};
+}
+
+TVendedorDAV LeVendedorDAV(platform::db::Database& db, int codVend) {
+    const auto t = Textos(db, "SELECT NOME_VEND, ATIVO_VEND FROM VENDEDOR WHERE COD_VEND = :C", codVend);
+    return t ? TVendedorDAV{true, (*t)[0], (*t)[1]} : TVendedorDAV{};
+}
+
+bool ExisteCadastro(TDM& dm, const std::string& sql, int codigo) {
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL(sql);
+    q.Params(0).SetAsInteger(codigo);
+    q.Open();
+    const bool r = !q.Eof();
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+bool ProdutoOrcamento(TDM& dm, const std::string& digitado, int codigo, int codTpv, int& codPro, Currency& valor,
+                      bool& promocao) {
+    TransactionScope scope(dm.IBTransaction());
+    const auto r = digitado.empty() ? std::nullopt : platform::db::QueryRow(
+        dm.IBTransaction(),
+        "SELECT FIRST 1 P.COD_PRO, P.VALOR_PRO, P.PRECO_PRAZO_PRO, P.PROMOCAO_PRO, T.TABELA_PRECO_TPV FROM PRODUTO P "
+        "LEFT JOIN TIPO_VENDA T ON (T.COD_TPV = :TPV) WHERE P.CODIGO_BARRA_PRO = :B OR P.COD_PRO = :P ORDER BY "
+        "IIF(P.CODIGO_BARRA_PRO = :B, 0, 1)",
+        {{"B", digitado}, {"P", codigo > 0 ? platform::db::Value(codigo) : platform::db::Value()}, {"TPV", codTpv}});
+    scope.Commit();
+    if (!r) return false;
+    const auto moeda = [&](const char* c) { return (*r)[c].IsNull() ? Currency() : (*r)[c].AsCurrency(); };
+    codPro = (*r)["COD_PRO"].AsInteger();
+    const bool aPrazo = !(*r)["TABELA_PRECO_TPV"].IsNull() && util::Trim((*r)["TABELA_PRECO_TPV"].AsString()) == "P";
+    // A product on promotion enters at its own price, marked; a term sale takes the term price.
+    valor = aPrazo && moeda("PRECO_PRAZO_PRO") > Currency() ? moeda("PRECO_PRAZO_PRO") : moeda("VALOR_PRO");
+    promocao = moeda("PROMOCAO_PRO") > Currency();
+    return true;
+}
+
+void OrcamentosAbertos(TDM& dm, const std::function<void(const TOrcamentoAberto&)>& linha) {
+    TransactionScope scope(dm.IBTransaction());
+    Query q(dm.IBDatabaseServer());
+    q.SetSQL("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.DATA, O.TOTAL, C.NOME_CLI FROM ORCAMENTO O LEFT JOIN CLIENTE C ON "
+             "(C.COD_CLI = O.COD_CLI) WHERE O.STATUS = 0 AND O.COD_EMP = :CODEMP ORDER BY O.CODIGO");
+    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
+    q.Open();
+    for (; !q.Eof(); q.Next())
+        linha({q.FieldByName("CODIGO").AsInteger(), q.FieldByName("SEQUENCIA_DAV").AsInt64(),
+               q.FieldByName("DATA").AsDateTime(), Texto(q, "NOME_CLI"), Moeda(q, "TOTAL")});
+    q.Close();
+    scope.Commit();
+}
 
 std::string NumeroDAVOrcamento(std::int64_t sequencia) { return Esq(std::to_string(sequencia), 10, '0'); }
 
@@ -126,8 +254,7 @@ bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
         const std::string indice = util::Trim(dm.IndiceRelGerencial("ORCAMENTO"));
         c.DAV_Abrir(data, "ORÇAMENTO", NumeroDAVOrcamento(sequencia), "Aberto", vendedor, "", documento, cliente,
                     endereco, "", "", "", "", "", "", std::atoi(indice.c_str()));
-        const std::string n = util::Trim(ecf.NumeroCupomECF());
-        coo = !n.empty() && n.size() < 10 && n.find_first_not_of("0123456789") == std::string::npos ? std::stoi(n) : 0;
+        coo = COOAberto(ecf);
         for (const Item& i : itens)
             c.DAV_RegistrarItem(i.codigo, i.descricao, i.unidade, i.quant, i.valor, i.desconto, 0, i.cancelado);
         c.DAV_Fechar("", 0, 0);
@@ -141,8 +268,7 @@ bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
     TransactionScope scope(dm.IBTransaction());
     Query q(dm.IBDatabaseServer());
     q.SetSQL("UPDATE ORCAMENTO SET  COO = :COO, COD_CAI = :CAIXA, STATUS=3, STATUS_ALTERADO=0 WHERE CODIGO = :COD ");
-    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
-    else q.ParamByName("COO").Clear();
+    LigaCOO(q, coo);
     q.ParamByName("CAIXA").SetAsInteger(dm.sessao.CodCaixa);
     q.ParamByName("COD").SetAsInteger(codigo);
     q.ExecSQL();
@@ -150,23 +276,25 @@ bool ImprimeDAVFiscal(TDM& dm, TFiscalECF& ecf, int codigo) {
     return true;
 }
 
-int TOrcamentoDAV::Abre(int codCli, int codVend, int codTpv, platform::sys::TDateTime data) {
-    TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
+std::pair<int, std::int64_t> InsereOrcamento(TDM& dm, Query& q, platform::sys::TDateTime data, int codCli,
+                                             int codTpv, int codVend) {
     q.SetSQL("SELECT CODIGO, SEQUENCIA FROM SP_INSERT_ORCAMENTO( :C, :S, :DATA, :CODCLI, :CODTPV, :CODEMP, :CODVEND, "
              ":CAIXA)");
     q.ParamByName("C").Clear();
     q.ParamByName("S").Clear();
     q.ParamByName("DATA").SetAsDate(data);
-    q.ParamByName("CODCLI").SetAsInteger(codCli);
-    q.ParamByName("CODTPV").SetAsInteger(codTpv);
-    q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("CODVEND").SetAsInteger(codVend);
-    q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
+    Liga(q, {{"CODCLI", codCli}, {"CODTPV", codTpv}, {"CODEMP", dm.sessao.CodEmp}, {"CODVEND", codVend},
+             {"CAIXA", dm.sessao.CodCaixa}});
     q.Open();
-    codigo_ = q.FieldByName("CODIGO").AsInteger();
-    sequencia_ = q.FieldByName("SEQUENCIA").AsInt64();
+    const std::pair<int, std::int64_t> r{q.FieldByName("CODIGO").AsInteger(), q.FieldByName("SEQUENCIA").AsInt64()};
     q.Close();
+    return r;
+}
+
+int TOrcamentoDAV::Abre(int codCli, int codVend, int codTpv, platform::sys::TDateTime data) {
+    TransactionScope scope(dm_.IBTransaction());
+    Query q(dm_.IBDatabaseServer());
+    std::tie(codigo_, sequencia_) = InsereOrcamento(dm_, q, data, codCli, codTpv, codVend);
     scope.Commit();
     return codigo_;
 }
@@ -175,21 +303,13 @@ int TOrcamentoDAV::InsereItem(int codPro, Currency quantidade, Currency valor, C
     if (codigo_ == 0) throw std::logic_error("Orçamento não aberto");
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
-    q.ParamByName("C").SetAsInteger(codigo_);
-    q.Open();
-    const int ordem = q.Fields(0).AsInteger();
-    q.Close();
+    const int ordem =
+        UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORCAMENTO WHERE CODIGO = :C", codigo_);
     q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
              "CANCELADO, DATA_INCLUSAO) VALUES (:C, :O, :P, :D, :E, :Q, :V, :PR, 0, CURRENT_DATE)");
-    q.ParamByName("C").SetAsInteger(codigo_);
-    q.ParamByName("O").SetAsInteger(ordem);
-    q.ParamByName("P").SetAsInteger(codPro);
-    q.ParamByName("D").SetAsCurrency(desconto);
-    q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("Q").SetAsCurrency(quantidade);
-    q.ParamByName("V").SetAsCurrency(valor);
-    q.ParamByName("PR").SetAsString(promocao ? "S" : "N");
+    Liga(q, {
+             {"C", codigo_}, {"O", ordem}, {"P", codPro}, {"D", desconto}, {"E", dm_.sessao.CodEmp}, {"Q", quantidade},
+             {"V", valor}, {"PR", promocao ? "S" : "N"}});
     q.ExecSQL();
     scope.Commit();
     return ordem;
@@ -203,36 +323,20 @@ std::string TOrcamentoDAV::Junta(std::int64_t sequenciaOutra) {
         Query q(dm_.IBDatabaseServer());
         q.SetSQL("SELECT CODIGO FROM ORCAMENTO WHERE SEQUENCIA_DAV = :S AND STATUS = 0 AND COD_EMP = :E AND CODIGO <> "
                  ":C");
-        q.ParamByName("S").SetAsInt64(sequenciaOutra);
-        q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("C").SetAsInteger(codigo_);
+        Liga(q, {{"S", std::int64_t{sequenciaOutra}}, {"E", dm_.sessao.CodEmp}, {"C", codigo_}});
         q.Open();
         const int outro = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
         q.Close();
         if (outro == 0) return "Verifique o Número do Orçamento";
-        q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsInteger(codigo_);
-        q.Open();
-        int proxima = q.Fields(0).AsInteger() + 1;
-        q.Close();
-        Query l(dm_.IBDatabaseServer());
-        l.SetSQL("SELECT ORDEM FROM ITENS_ORCAMENTO WHERE CODIGO = :C AND COALESCE(CANCELADO, 0) = 0 ORDER BY ORDEM");
-        l.ParamByName("C").SetAsInteger(outro);
-        l.Open();
-        std::vector<int> ordens;
-        for (; !l.Eof(); l.Next()) ordens.push_back(l.FieldByName("ORDEM").AsInteger());
-        l.Close();
-        q.SetSQL("INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
-                 "PRODUTO_PROMOCAO, CANCELADO, DATA_INCLUSAO) SELECT :D, :N, COD_PRO, DESCONTO, :E, QUANT, VALOR, "
-                 "PRODUTO_PROMOCAO, 0, CURRENT_DATE FROM ITENS_ORCAMENTO WHERE CODIGO = :O AND ORDEM = :OR");
-        for (int o : ordens) {
-            q.ParamByName("D").SetAsInteger(codigo_);
-            q.ParamByName("N").SetAsInteger(proxima++);
-            q.ParamByName("E").SetAsInteger(dm_.sessao.CodEmp);
-            q.ParamByName("O").SetAsInteger(outro);
-            q.ParamByName("OR").SetAsInteger(o);
-            q.ExecSQL();
-        }
+        CopiaLinhasDAV(dm_, q,
+                       {"SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORCAMENTO WHERE CODIGO = :C",
+                        "SELECT ORDEM FROM ITENS_ORCAMENTO WHERE CODIGO = :C AND COALESCE(CANCELADO, 0) = 0 ORDER BY "
+                        "ORDEM",
+                        "INSERT INTO ITENS_ORCAMENTO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
+                        "PRODUTO_PROMOCAO, CANCELADO, DATA_INCLUSAO) SELECT :DESTINO, :ORDEM, COD_PRO, DESCONTO, :EMP, "
+                        "QUANT, VALOR, PRODUTO_PROMOCAO, 0, CURRENT_DATE FROM ITENS_ORCAMENTO WHERE CODIGO = :ORIGEM "
+                        "AND ORDEM = :O"},
+                       codigo_, outro);
         // The joined budget goes whole: its lines, their change log and its header.
         q.SetSQL("DELETE FROM ITENS_ORCAMENTO_LOG WHERE CODIGO = :C");
         q.ParamByName("C").SetAsInteger(outro);
@@ -302,22 +406,11 @@ Currency TOrcamentoDAV::Fecha(TFiscalECF* ecf) {
             q.Close();
             scope.Commit();
         }
-        const std::vector<std::string> linhas = LinhasOrcamentoECF(c, itens);
-        ecf->AbreRelatorioGerencialECF(util::Trim(dm_.IndiceRelGerencial("ORCAMENTO")));
-        const std::string n = util::Trim(ecf->NumeroCupomECF());
-        coo = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos && n.size() < 10 ? std::stoi(n) : 0;
-        for (const std::string& l : linhas) ecf->LinhaRelatorioGerencialECF(l);
-        ecf->FechaRelatorioGerencialECF();
+        coo = ImprimeRelatorioDAV(dm_, *ecf, "ORCAMENTO", LinhasOrcamentoECF(c, itens));
     }
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("UPDATE ORCAMENTO SET TOTAL = :TOTAL, COO = :COO, COD_CAI = :CAIXA WHERE CODIGO = :COD ");
-    q.ParamByName("TOTAL").SetAsCurrency(total);
-    if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
-    else q.ParamByName("COO").Clear();
-    q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
-    q.ParamByName("COD").SetAsInteger(codigo_);
-    q.ExecSQL();
+    GravaFechamentoDAV(dm_, q, "ORCAMENTO", total, coo, codigo_);
     scope.Commit();
     return total;
 }

@@ -3,6 +3,7 @@
 #include "pos/paf/vendas_periodo.h"
 
 #include <fiscal/paf/aac.h>
+#include "pos/paf/leitura.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -16,56 +17,19 @@
 
 namespace pos::paf {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
 namespace efd = fiscal::sped::efdicms;
 using fiscal::sped::TOrviIndMov;
-using platform::db::Query;
-using platform::db::TransactionScope;
 using platform::sys::Currency;
+
+using namespace leitura;
 
 namespace {
 
-std::string Texto(Query& q, const char* c) {
-    const auto& f = q.FieldByName(c);
-    return f.IsNull() ? "" : f.AsString();
-}
-std::string Trim(Query& q, const char* c) { return util::Trim(Texto(q, c)); }
-double Num(Query& q, const char* c) {
-    const auto& f = q.FieldByName(c);
-    return f.IsNull() ? 0.0 : f.AsFloat();
-}
-int Int(Query& q, const char* c) {
-    const auto& f = q.FieldByName(c);
-    return f.IsNull() ? 0 : f.AsInteger();
-}
-int Municipio(Query& q, const char* c) { return std::atoi(Trim(q, c).c_str()); }
-TDateTime Data(Query& q, const char* c) {
-    const auto& f = q.FieldByName(c);
-    return f.IsNull() ? 0 : std::floor(f.AsDateTime());
-}
+int Municipio(Query& q, const char* c) { return std::atoi(Aparado(q, c).c_str()); }
 Currency Cur(double v) { return Currency::FromDouble(v); }
-double Rounded4(double v) { return std::round(v * 10000.0) / 10000.0; }
-std::string SemMascara(const std::string& s) {
-    std::string r;
-    for (char ch : s)
-        if (ch != '.' && ch != '-' && ch != ',' && ch != '/' && ch != ':') r += ch;
-    return r;
-}
 std::string Documento(const std::string& s) {
     std::string r = util::Trim(SemMascara(s));
     return r == "00000000000" ? "" : r;
-}
-
-template <class P, class F> void Le(TDM& dm, const std::string& sql, P&& params, F&& porLinha) {
-    TransactionScope scope(dm.IBTRServer());
-    Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-    q.SetSQL(sql);
-    params(q);
-    q.Open();
-    for (; !q.Eof(); q.Next()) porLinha(q);
-    q.Close();
-    scope.Commit();
 }
 
 }  // namespace
@@ -97,7 +61,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
     efd::TOrviIndPerfil perfil = efd::TOrviIndPerfil::pfPerfilC;
     Le(dm, "SELECT * FROM EMPRESA WHERE COD_EMP = :CODEMP", empresa, [&](Query& q) {
         temEmpresa = true;
-        const std::string p = Trim(q, "PERFIL_EFD");
+        const std::string p = Aparado(q, "PERFIL_EFD");
         perfil = p == "A" ? efd::TOrviIndPerfil::pfPerfilA
                  : p == "B" ? efd::TOrviIndPerfil::pfPerfilB
                             : efd::TOrviIndPerfil::pfPerfilC;
@@ -111,7 +75,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
         r.COD_MUN = Municipio(q, "CODIGO_MUNICIPIO");
         r.IM = Texto(q, "INSCRICAO_MUNICIPAL");
         r.IND_PERFIL = perfil;
-        r.IND_ATIV = Trim(q, "TIPO_ATIVIDADE_EFD") == "0" ? efd::TOrviIndAtiv::atIndustrial : efd::TOrviIndAtiv::atOutros;
+        r.IND_ATIV = Aparado(q, "TIPO_ATIVIDADE_EFD") == "0" ? efd::TOrviIndAtiv::atIndustrial : efd::TOrviIndAtiv::atOutros;
         b0.Registro0001New().IND_MOV = TOrviIndMov::imComDados;
         auto& r5 = b0.Registro0005New();
         r5.FANTASIA = Texto(q, "FANTASIA_EMP");
@@ -129,7 +93,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
         c.NUM = Texto(q, "NUMERO_CONTADOR");
         c.BAIRRO = Texto(q, "BAIRRO_CONTADOR");
         c.COD_MUN = Municipio(q, "CODIGO_MUNICIPIO_CONTADOR");
-        c.EMAIL = Trim(q, "EMAIL_CONTADOR");
+        c.EMAIL = Aparado(q, "EMAIL_CONTADOR");
         if (c.EMAIL.empty()) c.EMAIL = "contador@contador.com.br";
         temContador = !util::Trim(c.NOME).empty();
     });
@@ -163,7 +127,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
            p.COD_PART = Texto(q, "COD_CLI");
            p.NOME = Texto(q, "NOME_CLI");
            p.COD_PAIS = "01058";
-           if (Trim(q, "FJ_CLI") == "F")
+           if (Aparado(q, "FJ_CLI") == "F")
                p.CPF = SemMascara(Texto(q, "CNPJ_CLI"));
            else
                p.CNPJ = SemMascara(Texto(q, "CNPJ_CLI"));
@@ -186,17 +150,17 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                  "FROM ESTOQUE E WHERE  E.COD_EMP = :CODEMP) ORDER BY P.COD_PRO",
        perfilC ? std::function<void(Query&)>(empresa) : std::function<void(Query&)>(periodo), [&](Query& q) {
            auto& p = b0.Registro0200New();
-           const bool servico = Trim(q, "ICMS_SERVICO_GRP") == "S";
+           const bool servico = Aparado(q, "ICMS_SERVICO_GRP") == "S";
            p.COD_ITEM = Texto(q, "COD_PRO");
-           p.DESCR_ITEM = Trim(q, "NOME_PRO");
+           p.DESCR_ITEM = Aparado(q, "NOME_PRO");
            const std::string barra = Texto(q, "CODIGO_BARRA_PRO");
            p.COD_BARRA = barra.size() >= 8 ? barra : "";
            p.UNID_INV = Texto(q, "DESCRICAO");
            p.TIPO_ITEM = servico                       ? efd::TOrviTipoItem::tiServicos
-                         : Int(q, "CODIGO_TIPO") == 2 ? efd::TOrviTipoItem::tiMateriaPrima
+                         : Inteiro(q, "CODIGO_TIPO") == 2 ? efd::TOrviTipoItem::tiMateriaPrima
                                                       : efd::TOrviTipoItem::tiMercadoriaRevenda;
-           p.COD_NCM = Trim(q, "COD_NCM");
-           p.ALIQ_ICMS = servico ? 0.0 : Num(q, "ALIQUOTA_GRP");
+           p.COD_NCM = Aparado(q, "COD_NCM");
+           p.ALIQ_ICMS = servico ? 0.0 : Numero(q, "ALIQUOTA_GRP");
        });
     auto& conta = b0.Registro0500New();
     conta.DT_ALT = sys::EncodeDate(2011, 11, 30);
@@ -221,45 +185,45 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
        notasDoPeriodo, [&](Query& q) {
            auto& n = bc.RegistroC100New();
            ++documentos;
-           notas.push_back(Int(q, "COD_NF"));
-           n.IND_OPER = Int(q, "TIPO_NOTA_FISCAL") > 4 ? efd::TOrviIndOper::tpEntradaAquisicao
+           notas.push_back(Inteiro(q, "COD_NF"));
+           n.IND_OPER = Inteiro(q, "TIPO_NOTA_FISCAL") > 4 ? efd::TOrviIndOper::tpEntradaAquisicao
                                                        : efd::TOrviIndOper::tpSaidaPrestacao;
            n.IND_EMIT = efd::TOrviIndEmit::edEmissaoPropria;
            n.COD_PART = Texto(q, "COD_CLI");
            n.COD_MOD = "55";
-           const std::string cancelado = Trim(q, "STATUS_CANCELADO");
+           const std::string cancelado = Aparado(q, "STATUS_CANCELADO");
            n.COD_SIT = efd::TOrviCodSit::sdRegular;
-           if (Trim(q, "CANCELADA_NF") == "S" || cancelado == "S") n.COD_SIT = efd::TOrviCodSit::sdCancelado;
-           if (Trim(q, "STATUS_INUTILIZADO") == "S") n.COD_SIT = efd::TOrviCodSit::sdDoctoNumInutilizada;
-           if (!Trim(q, "CHAVE_ACESSO_NFE").empty() && !Trim(q, "CHAVE2").empty() &&
-               !Trim(q, "PROTOCOLO_NFE").empty() && cancelado.empty())
+           if (Aparado(q, "CANCELADA_NF") == "S" || cancelado == "S") n.COD_SIT = efd::TOrviCodSit::sdCancelado;
+           if (Aparado(q, "STATUS_INUTILIZADO") == "S") n.COD_SIT = efd::TOrviCodSit::sdDoctoNumInutilizada;
+           if (!Aparado(q, "CHAVE_ACESSO_NFE").empty() && !Aparado(q, "CHAVE2").empty() &&
+               !Aparado(q, "PROTOCOLO_NFE").empty() && cancelado.empty())
                n.COD_SIT = efd::TOrviCodSit::sdRegular;
            n.SER = Texto(q, "SERIE_NOTA");
-           std::string num = Trim(q, "NUMERO_NOTA_NF");
+           std::string num = Aparado(q, "NUMERO_NOTA_NF");
            if (num.size() < 9) num.insert(0, 9 - num.size(), '0');
            n.NUM_DOC = num;
            std::string chave;
            for (char ch : Texto(q, "CHAVE_ACESSO_NFE"))
                if (ch >= '0' && ch <= '9') chave += ch;
            n.CHV_NFE = chave;
-           n.DT_DOC = n.DT_E_S = Data(q, "DATA_EMISSAO_NF");
-           n.VL_DOC = Cur(Num(q, "VALOR_TOTAL_NF"));
-           n.VL_DESC = Cur(Num(q, "DESCONTO_NF"));
-           n.VL_MERC = Cur(Num(q, "VALOR_TOTAL_PROD_NF"));
-           const std::string frete = Trim(q, "FRETE_CONTA_NF");
+           n.DT_DOC = n.DT_E_S = Dia(q, "DATA_EMISSAO_NF");
+           n.VL_DOC = Cur(Numero(q, "VALOR_TOTAL_NF"));
+           n.VL_DESC = Cur(Numero(q, "DESCONTO_NF"));
+           n.VL_MERC = Cur(Numero(q, "VALOR_TOTAL_PROD_NF"));
+           const std::string frete = Aparado(q, "FRETE_CONTA_NF");
            if (frete == "2") n.IND_FRT = efd::TOrviIndFrt::tfPorContaDestinatario;
            if (frete == "3") n.IND_FRT = efd::TOrviIndFrt::tfPorContaTerceiros;
            if (frete == "4") n.IND_FRT = efd::TOrviIndFrt::tfSemCobrancaFrete;
-           n.VL_FRT = Cur(Num(q, "VALOR_FRETE_NF"));
-           n.VL_SEG = Cur(Num(q, "VALOR_SEGURO_NF"));
-           n.VL_OUT_DA = Cur(Num(q, "OUTRAS_DESPESAS_NF"));
-           n.VL_BC_ICMS = Cur(Num(q, "BASE_CALCULO_ICMS_NF"));
-           n.VL_ICMS = Cur(Num(q, "VALOR_ICMS_NF"));
-           n.VL_BC_ICMS_ST = Cur(Num(q, "BASE_SUBST_NF"));
-           n.VL_ICMS_ST = Cur(Num(q, "VALOR_SUBST_NF"));
-           n.VL_IPI = Cur(Num(q, "VALOR_IPI_NF"));
-           n.VL_PIS = Cur(Num(q, "VALOR_PIS"));
-           n.VL_COFINS = Cur(Num(q, "VALOR_COFINS"));
+           n.VL_FRT = Cur(Numero(q, "VALOR_FRETE_NF"));
+           n.VL_SEG = Cur(Numero(q, "VALOR_SEGURO_NF"));
+           n.VL_OUT_DA = Cur(Numero(q, "OUTRAS_DESPESAS_NF"));
+           n.VL_BC_ICMS = Cur(Numero(q, "BASE_CALCULO_ICMS_NF"));
+           n.VL_ICMS = Cur(Numero(q, "VALOR_ICMS_NF"));
+           n.VL_BC_ICMS_ST = Cur(Numero(q, "BASE_SUBST_NF"));
+           n.VL_ICMS_ST = Cur(Numero(q, "VALOR_SUBST_NF"));
+           n.VL_IPI = Cur(Numero(q, "VALOR_IPI_NF"));
+           n.VL_PIS = Cur(Numero(q, "VALOR_PIS"));
+           n.VL_COFINS = Cur(Numero(q, "VALOR_COFINS"));
        });
     for (std::size_t i = 0; i < notas.size(); ++i) {
         auto& n = bc.RegistroC001New().RegistroC100.Items(i);
@@ -269,7 +233,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                q.ParamByName("DOC").SetAsString("NF " + std::to_string(notas[i]));
                q.ParamByName("CODEMP").SetAsInteger(emp);
            },
-           [&](Query& q) { parcelas = Int(q, "N"); });
+           [&](Query& q) { parcelas = Inteiro(q, "N"); });
         n.IND_PGTO = parcelas > 1 ? efd::TOrviIndPgto::tpPrazo : efd::TOrviIndPgto::tpVista;
         Le(dm,
            "select I.cst, I.cod_cfo, I.aliq, SUM( I.valor_total ) TOTAL, SUM( I.base_calculo ) BC_ICMS, SUM( "
@@ -281,15 +245,15 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                auto& r = n.RegistroC190.New();
                r.CST_ICMS = Texto(q, "CST");
                r.CFOP = Texto(q, "COD_CFO");
-               r.ALIQ_ICMS = Cur(Num(q, "ALIQ"));
-               r.VL_OPR = Cur(Num(q, "TOTAL"));
-               r.VL_BC_ICMS = Cur(Num(q, "BC_ICMS"));
-               r.VL_ICMS = Cur(Num(q, "V_ICMS"));
-               r.VL_BC_ICMS_ST = Cur(Num(q, "BC_ICMS_ST"));
-               r.VL_ICMS_ST = Cur(Num(q, "V_ICMS_ST"));
-               r.VL_RED_BC = Cur(Num(q, "V_REDUCAO"));
-               r.VL_IPI = Cur(Num(q, "V_IPI"));
-               debita(r.CFOP, Num(q, "V_ICMS"));
+               r.ALIQ_ICMS = Cur(Numero(q, "ALIQ"));
+               r.VL_OPR = Cur(Numero(q, "TOTAL"));
+               r.VL_BC_ICMS = Cur(Numero(q, "BC_ICMS"));
+               r.VL_ICMS = Cur(Numero(q, "V_ICMS"));
+               r.VL_BC_ICMS_ST = Cur(Numero(q, "BC_ICMS_ST"));
+               r.VL_ICMS_ST = Cur(Numero(q, "V_ICMS_ST"));
+               r.VL_RED_BC = Cur(Numero(q, "V_REDUCAO"));
+               r.VL_IPI = Cur(Numero(q, "V_IPI"));
+               debita(r.CFOP, Numero(q, "V_ICMS"));
            });
     }
     if (perfil == efd::TOrviIndPerfil::pfPerfilA) {
@@ -301,15 +265,15 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
            periodo, [&](Query& q) {
                auto& r = bc.RegistroC350New();
                ++documentos;
-               vendas.push_back(Int(q, "COD_VEN"));
+               vendas.push_back(Inteiro(q, "COD_VEN"));
                r.SER = Texto(q, "SERIE_NOTA_FISCAL");
                r.NUM_DOC = Texto(q, "NUMERO_NOTA_FISCAL");
-               r.DT_DOC = Data(q, "DATA_VEN");
+               r.DT_DOC = Dia(q, "DATA_VEN");
                r.CNPJ_CPF = Documento(Texto(q, "R04_CNPJ_CLIENTE"));
-               const double desc = std::fabs(Num(q, "DESCONTO_VEN"));
-               r.VL_MERC = Cur(Num(q, "TOTAL_VEN"));
+               const double desc = std::fabs(Numero(q, "DESCONTO_VEN"));
+               r.VL_MERC = Cur(Numero(q, "TOTAL_VEN"));
                r.VL_DESC = Cur(desc);
-               r.VL_DOC = Cur(Num(q, "TOTAL_VEN") - desc);
+               r.VL_DOC = Cur(Numero(q, "TOTAL_VEN") - desc);
                r.COD_CTA = "1";
            });
         for (std::size_t i = 0; i < vendas.size(); ++i) {
@@ -324,10 +288,10 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                    auto& r = v.RegistroC370.New();
                    r.NUM_ITEM = Texto(q, "ORDEM");
                    r.COD_ITEM = Texto(q, "COD_PRO");
-                   r.QTD = Num(q, "QUANT");
+                   r.QTD = Numero(q, "QUANT");
                    r.UNID = Texto(q, "DESCRICAO");
-                   r.VL_ITEM = Cur(Num(q, "TOTAL"));
-                   r.VL_DESC = Cur(Num(q, "DESCONTO"));
+                   r.VL_ITEM = Cur(Numero(q, "TOTAL"));
+                   r.VL_DESC = Cur(Numero(q, "DESCONTO"));
                });
             Le(dm,
                "SELECT SUM(((I.QUANT * I.VALOR) - I.DESCONTO) - ((((V.DESCONTO_VEN * 100) / (V.TOTAL_VEN + "
@@ -338,7 +302,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                "G.TIPO_GRP ORDER BY P.CST_CF_EST, P.CFOP_VENDAS_CF_EST, G.ALIQUOTA_GRP",
                venda, [&](Query& q) {
                    auto& r = v.RegistroC390.New();
-                   const double aliq = Num(q, "ALIQUOTA_GRP"), valor = Num(q, "VALOR");
+                   const double aliq = Numero(q, "ALIQUOTA_GRP"), valor = Numero(q, "VALOR");
                    const double base = aliq > 0 ? valor : 0, icms = Rounded4(aliq * base / 100);
                    r.CST_ICMS = Texto(q, "CST_CF_EST");
                    r.CFOP = Texto(q, "CFOP_VENDAS_CF_EST");
@@ -359,7 +323,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
     Le(dm,
        "SELECT COD_CAI, R01_NUMERO_SERIE, R01_MODELO_ECF  FROM CAIXA  WHERE COD_EMP = :CODEMP AND R01_NUMERO_SERIE IS "
        "NOT NULL  ORDER BY COD_CAI",
-       empresa, [&](Query& q) { caixas.push_back({Int(q, "COD_CAI"), Texto(q, "R01_NUMERO_SERIE"), Texto(q, "R01_MODELO_ECF")}); });
+       empresa, [&](Query& q) { caixas.push_back({Inteiro(q, "COD_CAI"), Texto(q, "R01_NUMERO_SERIE"), Texto(q, "R01_MODELO_ECF")}); });
     for (const Caixa& cx : caixas) {
         struct Mapa {
             int codigo;
@@ -377,8 +341,8 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                q.ParamByName("CHECKOUT").SetAsInteger(cx.cod);
            },
            [&](Query& q) {
-               mapas.push_back({Int(q, "CODIGO"), Data(q, "DATA"), Int(q, "CONTADOR_REINICIO_OPERACAO"),
-                                Int(q, "CONT_REDUCAO"), Int(q, "COO_FINAL"), Num(q, "GT_FINAL")});
+               mapas.push_back({Inteiro(q, "CODIGO"), Dia(q, "DATA"), Inteiro(q, "CONTADOR_REINICIO_OPERACAO"),
+                                Inteiro(q, "CONT_REDUCAO"), Inteiro(q, "COO_FINAL"), Numero(q, "GT_FINAL")});
            });
         if (mapas.empty()) continue;
         auto& c400 = bc.RegistroC400New();
@@ -406,14 +370,14 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                [&](Query& q) { q.ParamByName("CODIGO").SetAsInteger(m.codigo); },
                [&](Query& q) {
                    auto& t = c405.RegistroC420.New();
-                   t.COD_TOT_PAR = Trim(q, "INDICE_R03");
-                   t.VLR_ACUM_TOT = Cur(Num(q, "VALOR"));
+                   t.COD_TOT_PAR = Aparado(q, "INDICE_R03");
+                   t.VLR_ACUM_TOT = Cur(Numero(q, "VALOR"));
                    t.NR_TOT = NumeroTotalizador(t.COD_TOT_PAR);
                    static const char* const kForaDaBruta[] = {"OPNF", "DO", "AO", "Can-O", "IOF"};
                    bool fora = false;
                    for (const char* k : kForaDaBruta) fora = fora || t.COD_TOT_PAR == k;
                    if (!fora) bruta += t.VLR_ACUM_TOT;
-                   tots.push_back({t.COD_TOT_PAR, Int(q, "COD_GRP")});
+                   tots.push_back({t.COD_TOT_PAR, Inteiro(q, "COD_GRP")});
                });
             c405.VL_BRT = bruta;
             if (perfil == efd::TOrviIndPerfil::pfPerfilB) {
@@ -431,16 +395,14 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                        [&](Query& q) {
                            q.ParamByName("DATAINI").SetAsDate(m.data);
                            q.ParamByName("DATAFIN").SetAsDate(m.data);
-                           q.ParamByName("CODCAI").SetAsInteger(cx.cod);
-                           q.ParamByName("CODEMP").SetAsInteger(emp);
-                           q.ParamByName("CODGRP").SetAsInteger(tots[t].grp);
+                           Liga(q, {{"CODCAI", cx.cod}, {"CODEMP", emp}, {"CODGRP", tots[t].grp}});
                        },
                        [&](Query& q) {
                            auto& r = c420.RegistroC425.New();
                            r.COD_ITEM = Texto(q, "COD_PRO");
-                           r.QTD = Num(q, "QUANT");
+                           r.QTD = Numero(q, "QUANT");
                            r.UNID = Texto(q, "DESCRICAO");
-                           r.VL_ITEM = Cur(Num(q, "VALOR"));
+                           r.VL_ITEM = Cur(Numero(q, "VALOR"));
                        });
                 }
             }
@@ -464,15 +426,15 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                        auto& r = c405.RegistroC460.New();
                        r.COD_MOD = "2D";
                        r.NUM_DOC = Texto(q, "CUPOM_FISCAL_VEN");
-                       const bool cancelada = Int(q, "CANCELADA_VEN") != 0;
+                       const bool cancelada = Inteiro(q, "CANCELADA_VEN") != 0;
                        r.COD_SIT = cancelada ? efd::TOrviCodSit::sdCancelado : efd::TOrviCodSit::sdRegular;
                        if (!cancelada) {
-                           r.DT_DOC = Data(q, "DATA_VEN");
-                           r.VL_DOC = Cur(Num(q, "TOTAL_VEN"));
+                           r.DT_DOC = Dia(q, "DATA_VEN");
+                           r.VL_DOC = Cur(Numero(q, "TOTAL_VEN"));
                            r.CPF_CNPJ = Documento(Texto(q, "R04_CNPJ_CLIENTE"));
                            r.NOM_ADQ = Texto(q, "R04_NOME_CLIENTE");
                        }
-                       cupons.push_back({Int(q, "COD_VEN"), std::fabs(Num(q, "DESCONTO_VEN"))});
+                       cupons.push_back({Inteiro(q, "COD_VEN"), std::fabs(Numero(q, "DESCONTO_VEN"))});
                    });
                 for (std::size_t k = 0; k < cupons.size(); ++k) {
                     auto& c460 = c405.RegistroC460.Items(k);
@@ -492,9 +454,9 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                        [&](Query& q) { q.ParamByName("CODVEN").SetAsInteger(cupons[k].venda); },
                        [&](Query& q) {
                            itens.push_back({Texto(q, "COD_PRO"), Texto(q, "DESCRICAO"), Texto(q, "CST_CF_EST"),
-                                            Texto(q, "CFOP_VENDAS_CF_EST"), Num(q, "QUANT"), Num(q, "TOTAL"),
-                                            Trim(q, "ICMS_SERVICO_GRP") == "S" ? 0.0 : Num(q, "ALIQUOTA_GRP"),
-                                            Int(q, "CANCELADO")});
+                                            Texto(q, "CFOP_VENDAS_CF_EST"), Numero(q, "QUANT"), Numero(q, "TOTAL"),
+                                            Aparado(q, "ICMS_SERVICO_GRP") == "S" ? 0.0 : Numero(q, "ALIQUOTA_GRP"),
+                                            Inteiro(q, "CANCELADO")});
                        });
                     const double parte =
                         cupons[k].desconto > 0 && !itens.empty() ? cupons[k].desconto / static_cast<double>(itens.size()) : 0;
@@ -529,8 +491,8 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                "P.CFOP_VENDAS_CF_EST, G.ALIQUOTA_GRP, G.TIPO_GRP , G.cod_grp,  g.icms_servico_grp ORDER BY "
                "P.CST_CF_EST, P.CFOP_VENDAS_CF_EST, G.ALIQUOTA_GRP",
                doDia, [&](Query& q) {
-                   linhas490.push_back({Texto(q, "CST_CF_EST"), Texto(q, "CFOP_VENDAS_CF_EST"), Int(q, "COD_GRP"),
-                                        Trim(q, "ICMS_SERVICO_GRP") == "S", Num(q, "ALIQUOTA_GRP")});
+                   linhas490.push_back({Texto(q, "CST_CF_EST"), Texto(q, "CFOP_VENDAS_CF_EST"), Inteiro(q, "COD_GRP"),
+                                        Aparado(q, "ICMS_SERVICO_GRP") == "S", Numero(q, "ALIQUOTA_GRP")});
                });
             for (const Linha490& l : linhas490) {
                 auto& r = c405.RegistroC490.New();
@@ -547,7 +509,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
                        p.ParamByName("CODGRP").SetAsInteger(l.grp);
                    },
                    [&](Query& p) {
-                       if (!achou) valor = Num(p, "VALOR");
+                       if (!achou) valor = Numero(p, "VALOR");
                        achou = true;
                    });
                 r.VL_OPR = Cur(valor);
@@ -589,7 +551,7 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
        "select SUM( E.estoque * P.valor_pro ) TOTAL from ESTOQUE E INNER JOIN PRODUTO P ON ( P.cod_pro = E.cod_pro ) "
        "INNER JOIN unidade_medida U ON ( P.codigo_unidade_saida = U.codigo ) where cod_EMP=:codemp and ESTOQUE > 0",
        [&](Query& q) { q.ParamByName("codemp").SetAsInteger(emp); },
-       [&](Query& q) { totalEstoque = Num(q, "TOTAL"); });
+       [&](Query& q) { totalEstoque = Numero(q, "TOTAL"); });
     efd::TRegistroH005* h005 = nullptr;
     Le(dm,
        "select E.*, U.descricao UNIDADE, P.valor_pro, ( E.estoque * P.valor_pro ) VL_ITEM from ESTOQUE E INNER JOIN "
@@ -606,9 +568,9 @@ bool MontaEFD(TDM& dm, efd::TOrviSPEDFiscal& sped, TDateTime inicio, TDateTime f
            auto& r = bh.RegistroH010New();
            r.COD_ITEM = Texto(q, "COD_PRO");
            r.UNID = Texto(q, "UNIDADE");
-           r.QTD = Num(q, "ESTOQUE");
-           r.VL_UNIT = Num(q, "VALOR_PRO");
-           r.VL_ITEM = Cur(Num(q, "VL_ITEM"));
+           r.QTD = Numero(q, "ESTOQUE");
+           r.VL_UNIT = Numero(q, "VALOR_PRO");
+           r.VL_ITEM = Cur(Numero(q, "VL_ITEM"));
            r.IND_PROP = efd::TOrviIndProp::piInformante;
            r.COD_CTA = "1";
        });

@@ -1,4 +1,6 @@
 #include "pos/paf/importa_venda.h"
+#include "pos/paf/dav.h"
+#include "pos/paf/leitura.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -14,11 +16,8 @@
 
 namespace pos::paf {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace leitura;
 namespace fs = std::filesystem;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 
@@ -229,19 +228,9 @@ int TImportaVenda::InsereOrcamento(const TVendaImportada& v) {
     // Header and items in one unit of work: a budget is never left without its lines.
     TransactionScope scope(dm_.IBTransaction());
     Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT CODIGO, SEQUENCIA FROM SP_INSERT_ORCAMENTO( :C, :S, :DATA, :CODCLI, :CODTPV, :CODEMP, :CODVEND, "
-             ":CAIXA)");
-    q.ParamByName("C").Clear();
-    q.ParamByName("S").Clear();
-    q.ParamByName("DATA").SetAsDate(sys::Date());
-    q.ParamByName("CODCLI").SetAsInteger(v.CodCliente);
-    q.ParamByName("CODTPV").SetAsInteger(v.Formas.empty() ? 0 : v.Formas.front().TipoVenda);
-    q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-    q.ParamByName("CODVEND").SetAsInteger(v.CodVendedor);
-    q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
-    q.Open();
-    const int codigo = q.FieldByName("CODIGO").AsInteger();
-    q.Close();
+    const int codigo = paf::InsereOrcamento(dm_, q, sys::Date(), v.CodCliente,
+                                            v.Formas.empty() ? 0 : v.Formas.front().TipoVenda, v.CodVendedor)
+                           .first;
     if (!v.Auxiliar.empty()) {
         q.SetSQL("UPDATE ORCAMENTO SET AUXILIAR = :A WHERE CODIGO = :C");
         q.ParamByName("A").SetAsString(util::Copy(v.Auxiliar, 1, 30));
@@ -253,13 +242,9 @@ int TImportaVenda::InsereOrcamento(const TVendaImportada& v) {
              ":DATA)");
     int ordem = 0;
     for (const TProdutoImportado& p : v.Produtos) {
-        q.ParamByName("CODIGO").SetAsInteger(codigo);
-        q.ParamByName("ORDEM").SetAsInteger(++ordem);
-        q.ParamByName("COD_PRO").SetAsInteger(p.Codigo);
-        q.ParamByName("DESCONTO").SetAsCurrency(p.Desconto);
-        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("QUANT").SetAsCurrency(p.Quantidade);
-        q.ParamByName("VALOR").SetAsCurrency(p.Valor);
+        Liga(q, {
+                 {"CODIGO", codigo}, {"ORDEM", ++ordem}, {"COD_PRO", p.Codigo}, {"DESCONTO", p.Desconto},
+                 {"COD_EMP", dm_.sessao.CodEmp}, {"QUANT", p.Quantidade}, {"VALOR", p.Valor}});
         q.ParamByName("DATA").SetAsDate(sys::Date());
         q.ExecSQL();
     }

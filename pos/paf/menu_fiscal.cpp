@@ -1,4 +1,5 @@
 #include "pos/paf/menu_fiscal.h"
+#include "pos/paf/leitura.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -13,10 +14,7 @@
 
 namespace pos::paf {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
+using namespace leitura;
 
 namespace {
 
@@ -30,14 +28,6 @@ std::string CompletaDireita(const std::string& t, std::string_view tamanho, std:
     return t.size() >= n ? t : t + std::string(n - t.size(), c[0]);
 }
 
-std::string Texto(Query& q, const char* campo) {
-    const auto& f = q.FieldByName(campo);
-    return f.IsNull() ? "" : f.AsString();
-}
-Currency Valor(Query& q, const char* campo) {
-    const auto& f = q.FieldByName(campo);
-    return f.IsNull() ? Currency() : f.AsCurrency();
-}
 void Aviso(TDM& dm, const std::string& texto, const std::string& titulo, const std::string& tipo) {
     if (dm.Aviso) dm.Aviso(texto, titulo, tipo);
 }
@@ -84,8 +74,8 @@ std::vector<std::string> LinhasTransferenciaMesas(TDM& dm) {
         for (; !itens.Eof(); itens.Next()) {
             l.push_back(CompletaEsquerda(Texto(itens, "CODIGO_BARRA_PRO"), "13", "0") + " " +
                         CompletaDireita(util::Copy(Texto(itens, "DESC_CUPOM"), 1, 15), "15", " ") + " " +
-                        CompletaEsquerda(sys::FormatCurr(",0.000", Valor(itens, "QUANT")), "8", " ") +
-                        CompletaEsquerda(sys::FormatCurr(",0.00", Valor(itens, "VALOR")), "10", " "));
+                        CompletaEsquerda(sys::FormatCurr(",0.000", Moeda(itens, "QUANT")), "8", " ") +
+                        CompletaEsquerda(sys::FormatCurr(",0.00", Moeda(itens, "VALOR")), "10", " "));
             if (!itens.FieldByName("CANCELADO").IsNull() && itens.FieldByName("CANCELADO").AsInteger() == 1)
                 l.push_back("              CANCELADO");
         }
@@ -143,7 +133,7 @@ std::string GeraTabelaProducao(TDM& dm, TFiscalECF& ecf) {
                 c.Open();
                 for (; !c.Eof(); c.Next())
                     out << sys::Utf8ToCp1252(LinhaComponente(c.FieldByName("COD_PRO_COMPOSICAO").AsInteger(),
-                                                            Valor(c, "QUANT"), Texto(c, "NOME_PRO")))
+                                                            Moeda(c, "QUANT"), Texto(c, "NOME_PRO")))
                         << "\r\n";
                 c.Close();
                 scope.Commit();

@@ -1,4 +1,5 @@
 #include "pos/paf/movimento.h"
+#include "pos/paf/leitura.h"
 
 #include <platform/db/dberror.h>
 #include <platform/sys/datetime.h>
@@ -11,38 +12,46 @@
 
 namespace pos::paf {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::Transaction;
-using platform::db::TransactionScope;
-using platform::db::Value;
+using namespace leitura;
 
 namespace {
 
-std::string Texto(Query& q, const char* campo) {
-    const auto& f = q.FieldByName(campo);
-    return f.IsNull() ? "" : f.AsString();
-}
-int Inteiro(Query& q, const char* campo) {
-    const auto& f = q.FieldByName(campo);
-    return f.IsNull() ? 0 : f.AsInteger();
-}
-Currency Valor(Query& q, const char* campo) {
-    const auto& f = q.FieldByName(campo);
-    return f.IsNull() ? Currency() : f.AsCurrency();
-}
-TDateTime Data(Query& q, const char* campo) {
-    const auto& f = q.FieldByName(campo);
-    return f.IsNull() ? 0 : f.AsDateTime();
+// The period's rows of one register, opened.
+void AbrePeriodo(Query& q, const char* sql, TDateTime inicio, TDateTime fim, int caixa, int codEmp) {
+    q.SetSQL(sql);
+    q.ParamByName("D1").SetAsDate(inicio);
+    q.ParamByName("D2").SetAsDate(fim);
+    q.ParamByName("CAIXA").SetAsInteger(caixa);
+    q.ParamByName("COD_EMP").SetAsInteger(codEmp);
+    q.Open();
 }
 
-std::string SemMascara(const std::string& s) {
-    std::string r;
-    for (char c : s)
-        if (c != '.' && c != '-' && c != ',' && c != '/' && c != ':') r += c;
-    return r;
+struct Pagamento {
+    int codigo;
+    fiscal::paf::TRegistroR07* r07;
+};
+
+// The payments of the coupon or document `coo` as R07 records of `dono`;
+// `p` holds the payments' select.
+template <class Dono>
+void LePagamentos(Query& p, int coo, int caixa, int codEmp, Dono& dono, bool comGNF, std::vector<Pagamento>& pags) {
+    Liga(p, {{"COO", coo}, {"CAIXA", caixa}, {"COD_EMP", codEmp}});
+    p.Open();
+    for (; !p.Eof(); p.Next()) {
+        auto* r = dono.RegistroR07.New();
+        r->CCF = Inteiro(p, "CCF");
+        if (comGNF) r->GNF = Inteiro(p, "GNF");
+        r->MP = Texto(p, "MEIO_PAGAMENTO");
+        r->VL_PAGTO = Moeda(p, "VALOR_PAGO");
+        r->IND_EST = "N";
+        r->VL_EST = Currency();
+        pags.push_back({Inteiro(p, "CODIGO"), r});
+    }
+    p.Close();
 }
+
+const char* const kSqlPagamentos =
+    "SELECT * FROM MEIOS_PAGAMENTOS_ECF WHERE COO = :COO AND COD_CAI = :CAIXA AND COD_EMP = :COD_EMP ORDER BY CODIGO";
 
 }  // namespace
 
@@ -300,13 +309,10 @@ void TMovimentoPAF::Gera_R02(int caixa, TDateTime inicio, TDateTime fim) {
     {
         TransactionScope scope(*tipoR_);
         Query q(dm_.IBDatabaseServer(), *tipoR_);
-        q.SetSQL("SELECT * FROM MAPA_RESUMO WHERE DATA BETWEEN :D1 AND :D2 AND CHECKOUT = :CAIXA AND COD_EMP = "
-                 ":COD_EMP ORDER BY CONT_REDUCAO");
-        q.ParamByName("D1").SetAsDate(inicio);
-        q.ParamByName("D2").SetAsDate(fim);
-        q.ParamByName("CAIXA").SetAsInteger(caixa);
-        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.Open();
+        AbrePeriodo(q,
+                    "SELECT * FROM MAPA_RESUMO WHERE DATA BETWEEN :D1 AND :D2 AND CHECKOUT = :CAIXA AND COD_EMP = "
+                    ":COD_EMP ORDER BY CONT_REDUCAO",
+                    inicio, fim, caixa, dm_.sessao.CodEmp);
         for (; !q.Eof(); q.Next()) {
             auto* r = r01->RegistroR02().New();
             r->NUM_USU = numeroUsuario_;
@@ -317,7 +323,7 @@ void TMovimentoPAF::Gera_R02(int caixa, TDateTime inicio, TDateTime fim) {
             r->DT_EMI = Data(q, "DATA_EMISSAO");
             const TDateTime h = Data(q, "HORA_EMISSAO");
             r->HR_EMI = h - std::floor(h);
-            r->VL_VBD = Valor(q, "VENDA_BRUTA");
+            r->VL_VBD = Moeda(q, "VENDA_BRUTA");
             r->PAR_ECF = "N";
             mapas.push_back({Inteiro(q, "CODIGO"), r});
         }
@@ -330,7 +336,7 @@ void TMovimentoPAF::Gera_R02(int caixa, TDateTime inicio, TDateTime fim) {
             for (; !i.Eof(); i.Next()) {
                 auto* t = m.r02->RegistroR03.New();
                 t->TOT_PARCIAL = Texto(i, "INDICE_R03");
-                t->VL_ACUM = Valor(i, "VALOR");
+                t->VL_ACUM = Moeda(i, "VALOR");
                 tots.push_back({m.codigo, Inteiro(i, "COD_GRP"), t});
             }
             i.Close();
@@ -354,35 +360,28 @@ void TMovimentoPAF::Gera_R04(int caixa, TDateTime inicio, TDateTime fim) {
         fiscal::paf::TRegistroR05* r05;
     };
     std::vector<Item> itens;
-    struct Pag {
-        int codigo;
-        fiscal::paf::TRegistroR07* r07;
-    };
-    std::vector<Pag> pags;
+    std::vector<Pagamento> pags;
     {
         TransactionScope scope(*tipoR_);
         Query q(dm_.IBDatabaseServer(), *tipoR_);
-        q.SetSQL("SELECT V.*, C.NOME_CLI, C.CNPJ_CLI FROM VENDAS V LEFT JOIN CLIENTE C ON (C.COD_CLI = V.COD_CLI) "
-                 "WHERE V.DATA_VEN BETWEEN :D1 AND :D2 AND V.COD_CAI = :CAIXA AND V.COD_EMP = :COD_EMP AND "
-                 "V.CUPOM_FISCAL_VEN IS NOT NULL ORDER BY V.COD_VEN");
-        q.ParamByName("D1").SetAsDate(inicio);
-        q.ParamByName("D2").SetAsDate(fim);
-        q.ParamByName("CAIXA").SetAsInteger(caixa);
-        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.Open();
+        AbrePeriodo(q,
+                    "SELECT V.*, C.NOME_CLI, C.CNPJ_CLI FROM VENDAS V LEFT JOIN CLIENTE C ON (C.COD_CLI = V.COD_CLI) "
+                    "WHERE V.DATA_VEN BETWEEN :D1 AND :D2 AND V.COD_CAI = :CAIXA AND V.COD_EMP = :COD_EMP AND "
+                    "V.CUPOM_FISCAL_VEN IS NOT NULL ORDER BY V.COD_VEN",
+                    inicio, fim, caixa, dm_.sessao.CodEmp);
         for (; !q.Eof(); q.Next()) {
             auto* r = r01->RegistroR04().New();
             r->NUM_USU = numeroUsuario_;
             r->NUM_CONT = Inteiro(q, "R04_CCF");
             r->COO = Inteiro(q, "CUPOM_FISCAL_VEN");
             r->DT_INI = Data(q, "DATA_VEN");
-            r->SUB_DOCTO = Valor(q, "TOTAL_VEN");
-            const Currency d = Valor(q, "DESCONTO_VEN");
+            r->SUB_DOCTO = Moeda(q, "TOTAL_VEN");
+            const Currency d = Moeda(q, "DESCONTO_VEN");
             r->SUB_DESCTO = d < Currency() ? -d : d;
             r->TP_DESCTO = "V";
             r->SUB_ACRES = Currency();
             r->TP_ACRES = "V";
-            r->VL_TOT = Valor(q, "TOTAL_VEN");
+            r->VL_TOT = Moeda(q, "TOTAL_VEN");
             r->CANC = Inteiro(q, "CANCELADA_VEN") != 0 ? "S" : "N";
             r->VL_CA = Currency();
             r->ORDEM_DA = "D";
@@ -396,8 +395,7 @@ void TMovimentoPAF::Gera_R04(int caixa, TDateTime inicio, TDateTime fim) {
                  "ITENS_VENDA I INNER JOIN PRODUTO P ON (P.COD_PRO = I.COD_PRO) LEFT JOIN UNIDADE_MEDIDA U ON "
                  "(U.CODIGO = P.CODIGO_UNIDADE_SAIDA) WHERE I.COD_VEN = :COD_VEN ORDER BY I.COD_VEN, I.ORDEM");
         Query p(dm_.IBDatabaseServer(), *tipoR_);
-        p.SetSQL("SELECT * FROM MEIOS_PAGAMENTOS_ECF WHERE COO = :COO AND COD_CAI = :CAIXA AND COD_EMP = :COD_EMP "
-                 "ORDER BY CODIGO");
+        p.SetSQL(kSqlPagamentos);
         for (const Cupom& c : cupons) {
             i.ParamByName("COD_VEN").SetAsInteger(c.codVen);
             i.Open();
@@ -406,10 +404,10 @@ void TMovimentoPAF::Gera_R04(int caixa, TDateTime inicio, TDateTime fim) {
                 r->NUM_ITEM = Inteiro(i, "ORDEM");
                 r->COD_ITEM = Texto(i, "CODIGO_BARRA_PRO");
                 r->DESC_ITEM = Texto(i, "DESC_CUPOM");
-                r->QTDE_ITEM = Valor(i, "QUANT");
+                r->QTDE_ITEM = Moeda(i, "QUANT");
                 r->UN_MED = Texto(i, "DESCRICAO");
-                r->VL_UNIT = Valor(i, "VALOR");
-                const TDescontoItem d = DescontoItemR05(r->VL_UNIT, r->QTDE_ITEM, Valor(i, "DESCONTO"));
+                r->VL_UNIT = Moeda(i, "VALOR");
+                const TDescontoItem d = DescontoItemR05(r->VL_UNIT, r->QTDE_ITEM, Moeda(i, "DESCONTO"));
                 r->DESCTO_ITEM = d.Desconto;
                 r->ACRES_ITEM = d.Acrescimo;
                 r->VL_TOT_ITEM = d.Total;
@@ -422,20 +420,7 @@ void TMovimentoPAF::Gera_R04(int caixa, TDateTime inicio, TDateTime fim) {
                 itens.push_back({c.codVen, r->NUM_ITEM, Inteiro(i, "COD_PRO"), Inteiro(i, "ICMS_CF_EST"), r});
             }
             i.Close();
-            p.ParamByName("COO").SetAsInteger(c.coo);
-            p.ParamByName("CAIXA").SetAsInteger(caixa);
-            p.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-            p.Open();
-            for (; !p.Eof(); p.Next()) {
-                auto* r = c.r04->RegistroR07.New();
-                r->CCF = Inteiro(p, "CCF");
-                r->MP = Texto(p, "MEIO_PAGAMENTO");
-                r->VL_PAGTO = Valor(p, "VALOR_PAGO");
-                r->IND_EST = "N";
-                r->VL_EST = Currency();
-                pags.push_back({Inteiro(p, "CODIGO"), r});
-            }
-            p.Close();
+            LePagamentos(p, c.coo, caixa, dm_.sessao.CodEmp, *c.r04, false, pags);
         }
         scope.Commit();
     }
@@ -445,7 +430,7 @@ void TMovimentoPAF::Gera_R04(int caixa, TDateTime inicio, TDateTime fim) {
         i.r05->COD_TOT_PARC = dm_.BuscaIndiceRR(caixa, dm_.sessao.CodEmp, i.grupo);
         i.r05->RegistroValido = Verifica_Alteracao_R05(dm_.sessao.CodEmp, caixa, i.ordem, i.codVen, i.codPro);
     }
-    for (const Pag& p : pags) p.r07->RegistroValido = Verifica_Alteracao_R07(dm_.sessao.CodEmp, caixa, p.codigo);
+    for (const Pagamento& p : pags) p.r07->RegistroValido = Verifica_Alteracao_R07(dm_.sessao.CodEmp, caixa, p.codigo);
 }
 
 void TMovimentoPAF::Gera_R06(int caixa, TDateTime inicio, TDateTime fim) {
@@ -455,21 +440,14 @@ void TMovimentoPAF::Gera_R06(int caixa, TDateTime inicio, TDateTime fim) {
         fiscal::paf::TRegistroR06* r06;
     };
     std::vector<Doc> docs;
-    struct Pag {
-        int codigo;
-        fiscal::paf::TRegistroR07* r07;
-    };
-    std::vector<Pag> pags;
+    std::vector<Pagamento> pags;
     {
         TransactionScope scope(*tipoR_);
         Query q(dm_.IBDatabaseServer(), *tipoR_);
-        q.SetSQL("SELECT * FROM OUTROS_DOCUMENTOS_ECF WHERE DATA_FINAL BETWEEN :D1 AND :D2 AND COD_CAI = :CAIXA AND "
-                 "COD_EMP = :COD_EMP ORDER BY CODIGO");
-        q.ParamByName("D1").SetAsDate(inicio);
-        q.ParamByName("D2").SetAsDate(fim);
-        q.ParamByName("CAIXA").SetAsInteger(caixa);
-        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.Open();
+        AbrePeriodo(q,
+                    "SELECT * FROM OUTROS_DOCUMENTOS_ECF WHERE DATA_FINAL BETWEEN :D1 AND :D2 AND COD_CAI = :CAIXA AND "
+                    "COD_EMP = :COD_EMP ORDER BY CODIGO",
+                    inicio, fim, caixa, dm_.sessao.CodEmp);
         for (; !q.Eof(); q.Next()) {
             auto* r = r01->RegistroR06().New();
             r->NUM_USU = numeroUsuario_;
@@ -485,29 +463,12 @@ void TMovimentoPAF::Gera_R06(int caixa, TDateTime inicio, TDateTime fim) {
         }
         q.Close();
         Query p(dm_.IBDatabaseServer(), *tipoR_);
-        p.SetSQL("SELECT * FROM MEIOS_PAGAMENTOS_ECF WHERE COO = :COO AND COD_CAI = :CAIXA AND COD_EMP = :COD_EMP "
-                 "ORDER BY CODIGO");
-        for (const Doc& d : docs) {
-            p.ParamByName("COO").SetAsInteger(d.r06->COO);
-            p.ParamByName("CAIXA").SetAsInteger(caixa);
-            p.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-            p.Open();
-            for (; !p.Eof(); p.Next()) {
-                auto* r = d.r06->RegistroR07.New();
-                r->CCF = Inteiro(p, "CCF");
-                r->GNF = Inteiro(p, "GNF");
-                r->MP = Texto(p, "MEIO_PAGAMENTO");
-                r->VL_PAGTO = Valor(p, "VALOR_PAGO");
-                r->IND_EST = "N";
-                r->VL_EST = Currency();
-                pags.push_back({Inteiro(p, "CODIGO"), r});
-            }
-            p.Close();
-        }
+        p.SetSQL(kSqlPagamentos);
+        for (const Doc& d : docs) LePagamentos(p, d.r06->COO, caixa, dm_.sessao.CodEmp, *d.r06, true, pags);
         scope.Commit();
     }
     for (const Doc& d : docs) d.r06->RegistroValido = Verifica_Alteracao_R06(d.codigo, dm_.sessao.CodEmp, caixa);
-    for (const Pag& p : pags) p.r07->RegistroValido = Verifica_Alteracao_R07(dm_.sessao.CodEmp, caixa, p.codigo);
+    for (const Pagamento& p : pags) p.r07->RegistroValido = Verifica_Alteracao_R07(dm_.sessao.CodEmp, caixa, p.codigo);
 }
 
 std::string TMovimentoPAF::Gera_RegistroN(const std::string& pasta) {

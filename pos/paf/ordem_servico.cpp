@@ -1,4 +1,5 @@
 #include "pos/paf/ordem_servico.h"
+#include "pos/paf/leitura.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -9,10 +10,7 @@
 
 namespace pos::paf {
 
-namespace util = platform::util;
-namespace sys = platform::sys;
-using platform::db::Query;
-using platform::db::TransactionScope;
+using namespace leitura;
 
 std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra) {
     try {
@@ -20,44 +18,25 @@ std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra) 
         Query q(dm.IBDatabaseServer());
         q.SetSQL("SELECT CODIGO FROM ORDEM_SERVICO WHERE SEQUENCIA_DAV = :SEQ AND DATA_FECHAMENTO IS NULL AND "
                  "COALESCE(FLAG_TRANSFERIDA, 0) = 0 AND COD_EMP = :EMP AND CODIGO <> :COD");
-        q.ParamByName("SEQ").SetAsInt64(sequenciaOutra);
-        q.ParamByName("EMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ParamByName("COD").SetAsInteger(codigo);
+        Liga(q, {{"SEQ", std::int64_t{sequenciaOutra}}, {"EMP", dm.sessao.CodEmp}, {"COD", codigo}});
         q.Open();
         const int outra = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
         q.Close();
         if (outra < 1) return "OS não encontrada";
 
-        q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C");
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.Open();
-        int proxima = q.Fields(0).AsInteger() + 1;
-        q.Close();
-        q.SetSQL("INSERT INTO ITENS_ORDEM_SERVICO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, COD_VEND, QUANT, VALOR, "
-                 "PRODUTO_PROMOCAO, CANCELADO) SELECT :DESTINO, :ORDEM, COD_PRO, DESCONTO, :EMP, COD_VEND, QUANT, "
-                 "VALOR, PRODUTO_PROMOCAO, CANCELADO FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :OUTRA AND ORDEM = :O");
-        Query linhas(dm.IBDatabaseServer());
-        linhas.SetSQL("SELECT ORDEM FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C ORDER BY ORDEM");
-        linhas.ParamByName("C").SetAsInteger(outra);
-        linhas.Open();
-        std::vector<int> ordens;
-        for (; !linhas.Eof(); linhas.Next()) ordens.push_back(linhas.FieldByName("ORDEM").AsInteger());
-        linhas.Close();
-        for (int o : ordens) {
-            q.ParamByName("DESTINO").SetAsInteger(codigo);
-            q.ParamByName("ORDEM").SetAsInteger(proxima++);
-            q.ParamByName("EMP").SetAsInteger(dm.sessao.CodEmp);
-            q.ParamByName("OUTRA").SetAsInteger(outra);
-            q.ParamByName("O").SetAsInteger(o);
-            q.ExecSQL();
-        }
+        CopiaLinhasDAV(dm, q,
+                       {"SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C",
+                        "SELECT ORDEM FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C ORDER BY ORDEM",
+                        "INSERT INTO ITENS_ORDEM_SERVICO (CODIGO, ORDEM, COD_PRO, DESCONTO, COD_EMP, COD_VEND, QUANT, "
+                        "VALOR, PRODUTO_PROMOCAO, CANCELADO) SELECT :DESTINO, :ORDEM, COD_PRO, DESCONTO, :EMP, "
+                        "COD_VEND, QUANT, VALOR, PRODUTO_PROMOCAO, CANCELADO FROM ITENS_ORDEM_SERVICO WHERE CODIGO = "
+                        ":ORIGEM AND ORDEM = :O"},
+                       codigo, outra);
         // The other order's history, then its own number.
         q.SetSQL("INSERT INTO ORDEM_SERVICO_ANTERIOR (CODIGO, SEQUENCIA_DAV) SELECT :DESTINO, A.SEQUENCIA_DAV FROM "
                  "ORDEM_SERVICO_ANTERIOR A WHERE A.CODIGO = :OUTRA AND NOT EXISTS (SELECT 1 FROM "
                  "ORDEM_SERVICO_ANTERIOR B WHERE B.CODIGO = :DESTINO2 AND B.SEQUENCIA_DAV = A.SEQUENCIA_DAV)");
-        q.ParamByName("DESTINO").SetAsInteger(codigo);
-        q.ParamByName("OUTRA").SetAsInteger(outra);
-        q.ParamByName("DESTINO2").SetAsInteger(codigo);
+        Liga(q, {{"DESTINO", codigo}, {"OUTRA", outra}, {"DESTINO2", codigo}});
         q.ExecSQL();
         q.SetSQL("UPDATE OR INSERT INTO ORDEM_SERVICO_ANTERIOR (CODIGO, SEQUENCIA_DAV) VALUES (:COD, :SEQ) MATCHING "
                  "(CODIGO, SEQUENCIA_DAV)");
@@ -76,10 +55,6 @@ std::string JuntaOrdemServico(TDM& dm, int codigo, std::int64_t sequenciaOutra) 
 
 namespace {
 
-std::string Texto(Query& q, const char* c) {
-    return q.FieldByName(c).IsNull() ? std::string() : util::Trim(q.FieldByName(c).AsString());
-}
-Currency Moeda(Query& q, const char* c) { return q.FieldByName(c).IsNull() ? Currency() : q.FieldByName(c).AsCurrency(); }
 void TextoOuNulo(Query& q, const char* p, const std::string& t) {
     if (util::Trim(t).empty()) q.ParamByName(p).Clear();
     else q.ParamByName(p).SetAsString(util::Trim(t));
@@ -155,11 +130,8 @@ std::string TOrdemServicoDAV::GravaItem(int ordem, int codPro, int codVend, Curr
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
         int o = ordem;
         if (o == 0) {
-            q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C");
-            q.ParamByName("C").SetAsInteger(codigo_);
-            q.Open();
-            o = q.Fields(0).AsInteger();
-            q.Close();
+            o = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_ORDEM_SERVICO WHERE CODIGO = :C",
+                            codigo_);
             q.SetSQL("INSERT INTO ITENS_ORDEM_SERVICO (CODIGO, ORDEM, COD_PRO,     DESCONTO, COD_EMP, COD_VEND, QUANT, "
                      "VALOR, PRODUTO_PROMOCAO, CANCELADO) VALUES(:P1, :P2, :P3, :P4, :P5, :P6, :P7, :P8, :P9, 0)");
         } else {
@@ -167,15 +139,9 @@ std::string TOrdemServicoDAV::GravaItem(int ordem, int codPro, int codVend, Curr
                      ":P7, VALOR = :P8,        PRODUTO_PROMOCAO = :P9 WHERE CODIGO = :P1 AND ORDEM = :P2 AND "
                      "COALESCE(CANCELADO, 0) = 0");
         }
-        q.ParamByName("P1").SetAsInteger(codigo_);
-        q.ParamByName("P2").SetAsInteger(o);
-        q.ParamByName("P3").SetAsInteger(codPro);
-        q.ParamByName("P4").SetAsCurrency(desconto);
-        q.ParamByName("P5").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("P6").SetAsInteger(codVend);
-        q.ParamByName("P7").SetAsCurrency(quant);
-        q.ParamByName("P8").SetAsCurrency(valor);
-        q.ParamByName("P9").SetAsString(promocao ? "S" : "N");
+        Liga(q, {
+                 {"P1", codigo_}, {"P2", o}, {"P3", codPro}, {"P4", desconto}, {"P5", dm_.sessao.CodEmp},
+                 {"P6", codVend}, {"P7", quant}, {"P8", valor}, {"P9", promocao ? "S" : "N"}});
         q.ExecSQL();
         if (q.RowsAffected() != 1) throw std::runtime_error("item");
         scope.Commit();
@@ -185,15 +151,39 @@ std::string TOrdemServicoDAV::GravaItem(int ordem, int codPro, int codVend, Curr
     return "";
 }
 
+std::string TOrdemServicoDAV::PrecoProduto(int pro, int codTpv, std::string& nome, Currency& valor, bool& promocao) {
+    std::string erro;
+    try {
+        dm_.TabelaPreco(codTpv);
+        TransactionScope scope(dm_.IBTransaction());
+        Query q(dm_.IBDatabaseServer());
+        q.SetSQL("SELECT COD_PRO, NOME_PRO, ATIVO_PRO, VALOR_PRO, PROMOCAO_PRO, PRECO_PRAZO_PRO FROM PRODUTO WHERE "
+                 "COD_PRO = :CODPRO");
+        q.ParamByName("CODPRO").SetAsInteger(pro);
+        q.Open();
+        if (pro == 0 || q.Eof() || Aparado(q, "ATIVO_PRO") != "S") erro = "Produto nao Cadastrado ou Desativado";
+        else if (Moeda(q, "VALOR_PRO") == Currency()) erro = "Produto sem valor";
+        else {
+            nome = Aparado(q, "NOME_PRO");
+            const Currency prazo = Moeda(q, "PRECO_PRAZO_PRO");
+            promocao = dm_.TabelaPrecoPrazo != 1 && Moeda(q, "PROMOCAO_PRO") > Currency();
+            // A term price of 0 would leave the line without a price the form lets one type.
+            valor = dm_.TabelaPrecoPrazo == 1 && prazo > Currency() ? prazo : Moeda(q, "VALOR_PRO");
+        }
+        q.Close();
+        scope.Commit();
+    } catch (const std::exception&) {
+        erro = "Produto não Cadastrado";
+    }
+    return erro;
+}
+
 std::string TOrdemServicoDAV::CancelaItem(int ordem) {
     try {
         TransactionScope scope(dm_.IBTRServer());
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        q.SetSQL("UPDATE ITENS_ORDEM_SERVICO SET CANCELADO = 1 WHERE CODIGO = :P1 AND ORDEM = :P2");
-        q.ParamByName("P1").SetAsInteger(codigo_);
-        q.ParamByName("P2").SetAsInteger(ordem);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw std::runtime_error("item");
+        AlteraLinhaDAV(q, "UPDATE ITENS_ORDEM_SERVICO SET CANCELADO = 1 WHERE CODIGO = :C AND ORDEM = :ORDEM", codigo_,
+                       ordem);
         scope.Commit();
     } catch (const std::exception&) {
         return "Erro ao Cancelar o Item";
@@ -216,15 +206,12 @@ std::vector<TItemOS> TOrdemServicoDAV::Itens() {
         i.Ordem = q.FieldByName("ORDEM").AsInteger();
         i.CodPro = q.FieldByName("COD_PRO").AsInteger();
         i.CodVend = q.FieldByName("COD_VEND").AsInteger();
-        i.Nome = Texto(q, "NOME_PRO");
-        i.Descricao = Texto(q, "DESC_CUPOM");
-        i.Vendedor = Texto(q, "NOME_VEND");
-        i.Quantidade = Moeda(q, "QUANT");
-        i.Valor = Moeda(q, "VALOR");
-        i.Desconto = Moeda(q, "DESCONTO");
+        LeTextos(q, i,
+                 {{"NOME_PRO", &TItemOS::Nome}, {"DESC_CUPOM", &TItemOS::Descricao}, {"NOME_VEND", &TItemOS::Vendedor}});
+        LeMoedas(q, i, {{"QUANT", &TItemOS::Quantidade}, {"VALOR", &TItemOS::Valor}, {"DESCONTO", &TItemOS::Desconto}});
         i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
-        i.Promocao = Texto(q, "PRODUTO_PROMOCAO") == "S";
-        i.Servico = Texto(q, "SERVICO") != "N";
+        i.Promocao = Aparado(q, "PRODUTO_PROMOCAO") == "S";
+        i.Servico = Aparado(q, "SERVICO") != "N";
         r.push_back(i);
     }
     q.Close();
@@ -268,14 +255,11 @@ Currency TOrdemServicoDAV::Fecha(TFiscalECF* ecf) {
             q.ParamByName("C").SetAsInteger(codigo_);
             q.Open();
             if (!q.Eof()) {
-                d.Cliente = Texto(q, "NOME_CLI");
-                d.CnpjCliente = Texto(q, "CNPJ_CLI");
-                d.Forma = Texto(q, "NOME_TPV");
-                d.Marca = Texto(q, "MARCA");
-                d.Modelo = Texto(q, "MODELO");
-                d.Ano = q.FieldByName("ANO_FABRICACAO").IsNull() ? "" : q.FieldByName("ANO_FABRICACAO").AsString();
-                d.Placa = q.FieldByName("PLACA").IsNull() ? "" : q.FieldByName("PLACA").AsString();
-                d.Renavam = Texto(q, "RENAVAM");
+                using D = TDadosImpressaoOS;
+                LeTextos(q, d, {{"NOME_CLI", &D::Cliente}, {"CNPJ_CLI", &D::CnpjCliente}, {"NOME_TPV", &D::Forma},
+                                {"MARCA", &D::Marca}, {"MODELO", &D::Modelo}, {"RENAVAM", &D::Renavam}});
+                d.Ano = Texto(q, "ANO_FABRICACAO");
+                d.Placa = Texto(q, "PLACA");
             }
             q.Close();
             q.SetSQL("SELECT SEQUENCIA_DAV FROM ORDEM_SERVICO_ANTERIOR WHERE CODIGO = :CODIGO ORDER BY SEQUENCIA_DAV");
@@ -286,22 +270,12 @@ Currency TOrdemServicoDAV::Fecha(TFiscalECF* ecf) {
             scope.Commit();
         }
         const std::vector<TItemDAV> linhas(itens.begin(), itens.end());
-        ecf->AbreRelatorioGerencialECF(util::Trim(dm_.IndiceRelGerencial("OS")));
-        const std::string n = util::Trim(ecf->NumeroCupomECF());
-        coo = !n.empty() && n.find_first_not_of("0123456789") == std::string::npos && n.size() < 10 ? std::stoi(n) : 0;
-        for (const std::string& l : LinhasOrdemServicoECF(d, linhas)) ecf->LinhaRelatorioGerencialECF(l);
-        ecf->FechaRelatorioGerencialECF();
+        coo = ImprimeRelatorioDAV(dm_, *ecf, "OS", LinhasOrdemServicoECF(d, linhas));
     }
     try {
         TransactionScope scope(dm_.IBTRServer());
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        q.SetSQL("UPDATE ORDEM_SERVICO SET TOTAL = :TOTAL, COO = :COO, COD_CAI = :CAIXA WHERE CODIGO = :COD ");
-        q.ParamByName("TOTAL").SetAsCurrency(total);
-        if (coo > 0) q.ParamByName("COO").SetAsInteger(coo);
-        else q.ParamByName("COO").Clear();
-        q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
-        q.ParamByName("COD").SetAsInteger(codigo_);
-        q.ExecSQL();
+        GravaFechamentoDAV(dm_, q, "ORDEM_SERVICO", total, coo, codigo_);
         scope.Commit();
     } catch (const std::exception&) {
         throw std::runtime_error("Erro ao atualizar a OS");
@@ -333,11 +307,11 @@ std::vector<TLinhaConsOS> ConsultaOrdensServico(TDM& dm, int tipo, std::int64_t 
         l.Codigo = q.FieldByName("CODIGO").AsInteger();
         l.Sequencia = q.FieldByName("SEQUENCIA_DAV").IsNull() ? 0 : q.FieldByName("SEQUENCIA_DAV").AsInt64();
         l.Transferida = !q.FieldByName("FLAG_TRANSFERIDA").IsNull() && q.FieldByName("FLAG_TRANSFERIDA").AsInteger() == 1;
-        l.Abertura = q.FieldByName("DATA_ABERTURA").IsNull() ? 0 : q.FieldByName("DATA_ABERTURA").AsDateTime();
+        l.Abertura = Data(q, "DATA_ABERTURA");
         l.Total = Moeda(q, "TOTAL");
-        l.Cliente = Texto(q, "NOME_CLI");
-        l.TipoVenda = Texto(q, "NOME_TPV");
-        l.COOVenda = q.FieldByName("COO_VENDA").IsNull() ? 0 : q.FieldByName("COO_VENDA").AsInteger();
+        l.Cliente = Aparado(q, "NOME_CLI");
+        l.TipoVenda = Aparado(q, "NOME_TPV");
+        l.COOVenda = Inteiro(q, "COO_VENDA");
         r.push_back(l);
     }
     q.Close();

@@ -59,6 +59,10 @@ public:
     // ordem 0 inserts the next line; "" when saved, else the message.
     std::string GravaItem(int ordem, int codPro, int codVend, Currency quant, Currency valor, Currency desconto,
                           bool promocao);
+    // A new line's product: its name and price (the term price on a term
+    // sale type when it has one, the regular one otherwise) and whether it is
+    // on promotion; "" when found, else the message.
+    std::string PrecoProduto(int codPro, int codTpv, std::string& nome, Currency& valor, bool& promocao);
     // Any line may be cancelled, the last one too.
     std::string CancelaItem(int ordem);
     // The lines whose product has a type and whose seller exists.

@@ -1,5 +1,8 @@
 #include "pos/paf/prevenda.h"
+#include "pos/paf/dav.h"
+#include "pos/paf/leitura.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -9,10 +12,7 @@
 
 namespace pos::paf {
 
-namespace util = platform::util;
-namespace sys = platform::sys;
-using platform::db::Query;
-using platform::db::TransactionScope;
+using namespace leitura;
 
 std::string FechaPreVenda(TDM& dm, int codPre, Currency subtotal, Currency desconto, const std::string& senha,
                           const std::string& observacao) {
@@ -32,9 +32,7 @@ std::string FechaPreVenda(TDM& dm, int codPre, Currency subtotal, Currency desco
         if (repetida) return "Tem pré-venda aberta com a mesma senha";
         q.SetSQL("UPDATE PRE_VENDA SET TOTAL_PRE = :T, DESCONTO_PRE = :D, SENHA_FECHAR_VENDA = :S, OBS_PRE = :O WHERE "
                  "COD_PRE = :C AND COD_EMP = :E AND STATUS_PRE = 0");
-        q.ParamByName("T").SetAsCurrency(subtotal - desconto);
-        q.ParamByName("D").SetAsCurrency(desconto);
-        q.ParamByName("S").SetAsString(s);
+        Liga(q, {{"T", subtotal - desconto}, {"D", desconto}, {"S", s}});
         const std::string obs = util::Trim(observacao);
         if (obs.empty()) q.ParamByName("O").Clear();
         else q.ParamByName("O").SetAsString(util::Copy(observacao, 1, 100));
@@ -58,12 +56,6 @@ Currency TItemPreVenda::Total() const { return (Quant * Valor).RoundHalfEven(4) 
 
 namespace {
 
-Currency Moeda(Query& q, const char* campo) {
-    return q.FieldByName(campo).IsNull() ? Currency() : q.FieldByName(campo).AsCurrency();
-}
-std::string Texto(Query& q, const char* campo) {
-    return q.FieldByName(campo).IsNull() ? std::string() : util::Trim(q.FieldByName(campo).AsString());
-}
 bool Numero(const std::string& t) {
     return !t.empty() && t.size() <= 9 && t.find_first_not_of("0123456789") == std::string::npos;
 }
@@ -93,10 +85,10 @@ bool LePreVendaECF(TDM& dm, int codPre, PreVendaECF& p) {
     q.Open();
     if (q.Eof()) return false;
     p.cod = codPre;
-    p.status = q.FieldByName("STATUS_PRE").IsNull() ? 0 : q.FieldByName("STATUS_PRE").AsInteger();
-    p.cliente = q.FieldByName("COD_CLI").IsNull() ? 0 : q.FieldByName("COD_CLI").AsInteger();
-    p.vendedor = q.FieldByName("COD_VEND").IsNull() ? 0 : q.FieldByName("COD_VEND").AsInteger();
-    p.tipoVenda = q.FieldByName("COD_TPV").IsNull() ? 0 : q.FieldByName("COD_TPV").AsInteger();
+    p.status = Inteiro(q, "STATUS_PRE");
+    p.cliente = Inteiro(q, "COD_CLI");
+    p.vendedor = Inteiro(q, "COD_VEND");
+    p.tipoVenda = Inteiro(q, "COD_TPV");
     p.sequencia = q.FieldByName("SEQUENCIA_PAF").IsNull() ? 0 : q.FieldByName("SEQUENCIA_PAF").AsInt64();
     // As read: the coupon's consumer text is not trimmed.
     auto cru = [&](const char* c) { return q.FieldByName(c).IsNull() ? std::string() : q.FieldByName(c).AsString(); };
@@ -110,21 +102,19 @@ bool LePreVendaECF(TDM& dm, int codPre, PreVendaECF& p) {
              "E.COD_EMP = :CODEMP AND E.COD_GRP = P.ICMS_CF_EST) AS INDICE FROM ITENS_PRE_VENDA I "
              "JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO LEFT JOIN UNIDADE_MEDIDA U ON U.CODIGO = "
              "P.CODIGO_UNIDADE_SAIDA WHERE I.COD_PRE = :COD ORDER BY I.ORDEM");
-    q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-    q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-    q.ParamByName("COD").SetAsInteger(codPre);
+    Liga(q, {{"CODCAI", dm.sessao.CodCaixa}, {"CODEMP", dm.sessao.CodEmp}, {"COD", codPre}});
     q.Open();
     const int largura = dm.sessao.TamanhoDescCupom;
     for (; !q.Eof(); q.Next()) {
         ItemECF i;
         i.ordem = q.FieldByName("ORDEM").AsInteger();
-        i.cancelado = q.FieldByName("CANCELADO").IsNull() ? 0 : q.FieldByName("CANCELADO").AsInteger();
+        i.cancelado = Inteiro(q, "CANCELADO");
         i.produto = q.FieldByName("COD_PRO").AsInteger();
-        i.codigo = Texto(q, "CODIGO_BARRA_PRO");
-        i.descricao = Texto(q, "DESC_CUPOM");
+        i.codigo = Aparado(q, "CODIGO_BARRA_PRO");
+        i.descricao = Aparado(q, "DESC_CUPOM");
         if (largura > 0 && static_cast<int>(i.descricao.size()) > largura) i.descricao = util::Copy(i.descricao, 1, largura);
-        i.unidade = Texto(q, "UNIDADE");
-        i.indice = Texto(q, "INDICE");
+        i.unidade = Aparado(q, "UNIDADE");
+        i.indice = Aparado(q, "INDICE");
         if (i.indice.empty() && dm.Aviso) dm.Aviso("erro ao buscar o indice", "", "ERRO");
         i.quant = Moeda(q, "QUANT");
         i.valor = Moeda(q, "VALOR");
@@ -202,26 +192,33 @@ int CupomPreVenda(TDM& dm, TFiscalECF& ecf, const PreVendaECF& p, std::vector<st
 
 }  // namespace
 
-TParametrosPreVenda ParametrosPreVenda(TDM& dm) {
+TParametrosPreVenda ParametrosDAV(platform::db::Database& db, int codEmp) {
     TParametrosPreVenda r;
+    const auto l = platform::db::QueryRow(
+        db, "SELECT CLIENTE_PADRAO_VENDA, ATRASO_MAXIMO, SAIDAS_ESTOQUE_NEGATIVO FROM PARAMETROS WHERE COD_EMP = :CODEMP",
+        {{"CODEMP", codEmp}});
+    if (l) {
+        const auto inteiro = [&](const char* c) { return (*l)[c].IsNull() ? 0 : (*l)[c].AsInteger(); };
+        r.ClientePadrao = inteiro("CLIENTE_PADRAO_VENDA");
+        r.AtrasoMaximo = inteiro("ATRASO_MAXIMO");
+        r.EstoqueNegativo = !(*l)["SAIDAS_ESTOQUE_NEGATIVO"].IsNull() &&
+                            util::Trim((*l)["SAIDAS_ESTOQUE_NEGATIVO"].AsString()) == "S";
+    }
+    return r;
+}
+
+TParametrosPreVenda ParametrosPreVenda(TDM& dm) {
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("SELECT CLIENTE_PADRAO_VENDA, ATRASO_MAXIMO, SAIDAS_ESTOQUE_NEGATIVO FROM PARAMETROS WHERE COD_EMP = "
-                 ":CODEMP");
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.Open();
-        if (!q.Eof()) {
-            r.ClientePadrao = q.FieldByName("CLIENTE_PADRAO_VENDA").IsNull() ? 0 : q.FieldByName("CLIENTE_PADRAO_VENDA").AsInteger();
-            r.AtrasoMaximo = q.FieldByName("ATRASO_MAXIMO").IsNull() ? 0 : q.FieldByName("ATRASO_MAXIMO").AsInteger();
-            r.EstoqueNegativo = Texto(q, "SAIDAS_ESTOQUE_NEGATIVO") == "S";
-        }
-        q.Close();
-        scope.Commit();
+        return ParametrosDAV(dm.IBDatabaseServer(), dm.sessao.CodEmp);
     } catch (const std::exception&) {
         if (dm.Aviso) dm.Aviso("Erro ao buscar o código do cliente a vista", "", "ERRO");
     }
-    return r;
+    return {};
+}
+
+std::string ObservacaoPreVenda(platform::db::Database& db, int codPre, int codEmp) {
+    return platform::db::QueryString(db, "SELECT OBS_PRE FROM PRE_VENDA WHERE COD_PRE = :C AND COD_EMP = :E",
+                                     {{"C", codPre}, {"E", codEmp}});
 }
 
 void TPreVenda::GravaCabecalho(int codCli, int codVend, int codTpv, sys::TDateTime data) {
@@ -242,9 +239,7 @@ void TPreVenda::GravaCabecalho(int codCli, int codVend, int codTpv, sys::TDateTi
             q.ParamByName("COD").SetAsInteger(codPre_);
             q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
         }
-        q.ParamByName("CODCLI").SetAsInteger(codCli);
-        q.ParamByName("CODTPV").SetAsInteger(codTpv);
-        q.ParamByName("CODVEND").SetAsInteger(codVend);
+        Liga(q, {{"CODCLI", codCli}, {"CODTPV", codTpv}, {"CODVEND", codVend}});
         int cod = codPre_;
         std::int64_t seq = sequencia_;
         if (novo) {
@@ -281,9 +276,9 @@ std::string TPreVenda::BuscaProduto(const std::string& digitado, int codTpv, TPr
         else q.ParamByName("C").Clear();
         if (t.empty()) return "Produto não Cadastrado";
         q.Open();
-        if (q.Eof() || Texto(q, "ATIVO_PRO") != "S") return "Produto nao Cadastrado ou Desativado";
+        if (q.Eof() || Aparado(q, "ATIVO_PRO") != "S") return "Produto nao Cadastrado ou Desativado";
         p.CodPro = q.FieldByName("COD_PRO").AsInteger();
-        p.Nome = Texto(q, "NOME_PRO");
+        p.Nome = Aparado(q, "NOME_PRO");
         const Currency valor = Moeda(q, "VALOR_PRO"), promocao = Moeda(q, "PROMOCAO_PRO"), prazo = Moeda(q, "PRECO_PRAZO_PRO");
         q.Close();
         scope.Commit();
@@ -317,25 +312,16 @@ std::string TPreVenda::GravaItem(int ordem, const TProdutoPreVenda& p, Currency 
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
         int o = ordem;
         if (o == 0) {
-            q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_PRE_VENDA WHERE COD_PRE = :COD");
-            q.ParamByName("COD").SetAsInteger(codPre_);
-            q.Open();
-            o = q.Fields(0).AsInteger();
-            q.Close();
+            o = UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) + 1 FROM ITENS_PRE_VENDA WHERE COD_PRE = :C", codPre_);
             q.SetSQL("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
                      "PRODUTO_PROMOCAO, CANCELADO) VALUES (:COD, :ORDEM, :PRO, :DESC, :EMP, :QUANT, :VALOR, :PROMO, 0)");
         } else {
             q.SetSQL("UPDATE ITENS_PRE_VENDA SET COD_PRO = :PRO, DESCONTO = :DESC, COD_EMP = :EMP, QUANT = :QUANT, "
                      "VALOR = :VALOR, PRODUTO_PROMOCAO = :PROMO WHERE COD_PRE = :COD AND ORDEM = :ORDEM");
         }
-        q.ParamByName("COD").SetAsInteger(codPre_);
-        q.ParamByName("ORDEM").SetAsInteger(o);
-        q.ParamByName("PRO").SetAsInteger(p.CodPro);
-        q.ParamByName("DESC").SetAsCurrency(descontoLinha);
-        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("QUANT").SetAsCurrency(quant);
-        q.ParamByName("VALOR").SetAsCurrency(valor);
-        q.ParamByName("PROMO").SetAsString(p.Promocao ? "S" : "N");
+        Liga(q, {
+                 {"COD", codPre_}, {"ORDEM", o}, {"PRO", p.CodPro}, {"DESC", descontoLinha}, {"EMP", dm_.sessao.CodEmp},
+                 {"QUANT", quant}, {"VALOR", valor}, {"PROMO", p.Promocao ? "S" : "N"}});
         q.ExecSQL();
         if (q.RowsAffected() != 1) throw std::runtime_error("item");
         scope.Commit();
@@ -355,12 +341,10 @@ std::string TPreVenda::CancelaItem(int ordem) {
         const int validos = q.Fields(0).AsInteger();
         q.Close();
         if (validos < 2) return "Não pode cancelar todos os itens, cancele a pré-venda.";
-        q.SetSQL("UPDATE ITENS_PRE_VENDA SET CANCELADO = 1 WHERE COD_PRE = :COD AND ORDEM = :ORDEM AND "
-                 "COALESCE(CANCELADO, 0) = 0");
-        q.ParamByName("COD").SetAsInteger(codPre_);
-        q.ParamByName("ORDEM").SetAsInteger(ordem);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw std::runtime_error("item");
+        AlteraLinhaDAV(q,
+                       "UPDATE ITENS_PRE_VENDA SET CANCELADO = 1 WHERE COD_PRE = :C AND ORDEM = :ORDEM AND "
+                       "COALESCE(CANCELADO, 0) = 0",
+                       codPre_, ordem);
         scope.Commit();
     } catch (const std::exception&) {
         return "Erro ao Cancelar o Item";
@@ -382,12 +366,12 @@ std::vector<TItemPreVenda> TPreVenda::Itens() {
         TItemPreVenda i;
         i.Ordem = q.FieldByName("ORDEM").AsInteger();
         i.CodPro = q.FieldByName("COD_PRO").AsInteger();
-        i.Nome = Texto(q, "NOME_PRO");
-        i.Unidade = Texto(q, "DESCRICAO");
-        i.Quant = Moeda(q, "QUANT");
-        i.Valor = Moeda(q, "VALOR");
-        i.Desconto = Moeda(q, "DESCONTO");
-        i.Promocao = Texto(q, "PRODUTO_PROMOCAO") == "S";
+        LeTextos(q, i, {{"NOME_PRO", &TItemPreVenda::Nome}, {"DESCRICAO", &TItemPreVenda::Unidade}});
+        LeMoedas(q, i,
+                 {{"QUANT", &TItemPreVenda::Quant},
+                  {"VALOR", &TItemPreVenda::Valor},
+                  {"DESCONTO", &TItemPreVenda::Desconto}});
+        i.Promocao = Aparado(q, "PRODUTO_PROMOCAO") == "S";
         i.Cancelado = !q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1;
         r.push_back(i);
     }
@@ -413,9 +397,7 @@ std::string TPreVenda::Junta(const std::string& senha, TFiscalECF* ecf, std::vec
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
         q.SetSQL("SELECT FIRST 1 COD_PRE FROM PRE_VENDA WHERE STATUS_PRE = 0 AND COD_EMP = :CODEMP AND "
                  "TRIM(SENHA_FECHAR_VENDA) = :S AND COD_PRE <> :COD ORDER BY COD_PRE");
-        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("S").SetAsString(s);
-        q.ParamByName("COD").SetAsInteger(codPre_);
+        Liga(q, {{"CODEMP", dm_.sessao.CodEmp}, {"S", s}, {"COD", codPre_}});
         q.Open();
         if (!q.Eof()) origem = q.Fields(0).AsInteger();
         q.Close();
@@ -440,19 +422,13 @@ std::string TPreVenda::Junta(const std::string& senha, TFiscalECF* ecf, std::vec
         Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
         // The lines continue this pre-sale's numbering; the source, emptied
         // into this one, is cancelled with the copy so it is never sold twice.
-        q.SetSQL("SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_PRE_VENDA WHERE COD_PRE = :COD");
-        q.ParamByName("COD").SetAsInteger(codPre_);
-        q.Open();
-        const int ultima = q.Fields(0).AsInteger();
-        q.Close();
+        const int ultima =
+            UltimaOrdem(q, "SELECT COALESCE(MAX(ORDEM), 0) FROM ITENS_PRE_VENDA WHERE COD_PRE = :C", codPre_);
         q.SetSQL("INSERT INTO ITENS_PRE_VENDA (COD_PRE, ORDEM, COD_PRO, DESCONTO, COD_EMP, QUANT, VALOR, "
                  "PRODUTO_PROMOCAO, CANCELADO) SELECT :COD, :ULTIMA + ROW_NUMBER() OVER (ORDER BY I.ORDEM), I.COD_PRO, "
                  "I.DESCONTO, :EMP, I.QUANT, I.VALOR, I.PRODUTO_PROMOCAO, I.CANCELADO FROM ITENS_PRE_VENDA I WHERE "
                  "I.COD_PRE = :ORIGEM");
-        q.ParamByName("COD").SetAsInteger(codPre_);
-        q.ParamByName("ULTIMA").SetAsInteger(ultima);
-        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("ORIGEM").SetAsInteger(origem);
+        Liga(q, {{"COD", codPre_}, {"ULTIMA", ultima}, {"EMP", dm_.sessao.CodEmp}, {"ORIGEM", origem}});
         q.ExecSQL();
         MarcaCancelada(dm_, q, origem);
         scope.Commit();
@@ -515,13 +491,13 @@ std::vector<TLinhaConsPreVenda> ConsultaPreVendas(TDM& dm, int tipo, std::int64_
     for (; !q.Eof(); q.Next()) {
         TLinhaConsPreVenda l;
         l.CodPre = q.FieldByName("COD_PRE").AsInteger();
-        l.Status = q.FieldByName("STATUS_PRE").IsNull() ? 0 : q.FieldByName("STATUS_PRE").AsInteger();
+        l.Status = Inteiro(q, "STATUS_PRE");
         l.Sequencia = q.FieldByName("SEQUENCIA_PAF").IsNull() ? 0 : q.FieldByName("SEQUENCIA_PAF").AsInt64();
-        l.Data = q.FieldByName("DATA_PRE").IsNull() ? 0 : q.FieldByName("DATA_PRE").AsDateTime();
+        l.Data = Data(q, "DATA_PRE");
         l.Total = Moeda(q, "TOTAL_PRE");
-        l.Cliente = Texto(q, "NOME_CLI");
-        l.Vendedor = Texto(q, "NOME_VEND");
-        l.TipoVenda = Texto(q, "NOME_TPV");
+        l.Cliente = Aparado(q, "NOME_CLI");
+        l.Vendedor = Aparado(q, "NOME_VEND");
+        l.TipoVenda = Aparado(q, "NOME_TPV");
         r.push_back(l);
     }
     q.Close();

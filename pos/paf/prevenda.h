@@ -46,6 +46,10 @@ struct TParametrosPreVenda {
     bool EstoqueNegativo = false;
 };
 TParametrosPreVenda ParametrosPreVenda(TDM& dm);
+// The same, raising when the database refuses.
+TParametrosPreVenda ParametrosDAV(platform::db::Database& db, int codEmp);
+// The pre-sale's observation ("" when none); raises when the database refuses.
+std::string ObservacaoPreVenda(platform::db::Database& db, int codPre, int codEmp);
 
 class TPreVenda {
 public:

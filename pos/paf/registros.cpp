@@ -1,6 +1,7 @@
 #include "pos/paf/registros.h"
 
 #include "pos/core/texto.h"
+#include "pos/paf/leitura.h"
 
 #include <platform/db/dberror.h>
 #include <platform/util/text.h>
@@ -10,27 +11,11 @@
 
 namespace pos::paf {
 
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::Transaction;
-using platform::db::TransactionScope;
-using platform::db::Value;
+using namespace leitura;
 
 namespace {
 
 std::string Trim(std::string_view s) { return util::Trim(std::string(s)); }
-
-std::string SemMascara(const std::string& s) {
-    std::string r;
-    for (char c : s)
-        if (c != '.' && c != '-' && c != ',' && c != '/' && c != ':') r += c;
-    return r;
-}
-
-std::string TextoOuVazio(Query& q, const char* campo) {
-    const auto& f = q.FieldByName(campo);
-    return f.IsNull() ? "" : f.AsString();
-}
 
 TDateTime DataHora(Query& q, const char* data, const char* hora) {
     TDateTime d = q.FieldByName(data).IsNull() ? 0 : std::floor(q.FieldByName(data).AsDateTime());
@@ -175,8 +160,8 @@ struct EcfCaixa {
 };
 
 EcfCaixa LeEcf(Query& q) {
-    return {TextoOuVazio(q, "R01_NUMERO_SERIE"), Trim(TextoOuVazio(q, "R01_MF_ADICIONAL")),
-            TextoOuVazio(q, "R01_TIPO_ECF"), TextoOuVazio(q, "R01_MARCA_ECF"), TextoOuVazio(q, "R01_MODELO_ECF")};
+    return {Texto(q, "R01_NUMERO_SERIE"), Trim(Texto(q, "R01_MF_ADICIONAL")),
+            Texto(q, "R01_TIPO_ECF"), Texto(q, "R01_MARCA_ECF"), Texto(q, "R01_MODELO_ECF")};
 }
 
 }  // namespace
@@ -196,7 +181,7 @@ void TdmRegistrosdoPaf::MontaA2_MeiosPagamento(TDateTime inicio, TDateTime fim) 
        ":COD_CAI AND COD_EMP = :COD_EMP AND DATA BETWEEN :D1 AND :D2 ORDER BY DATA, CODIGO",
        [&](Query& q) {
            linhas.push_back({q.FieldByName("CODIGO").AsInteger(), q.FieldByName("DATA").AsDateTime(),
-                             TextoOuVazio(q, "MEIO_PAGAMENTO"), TextoOuVazio(q, "TIPO_DOCUMENTO"),
+                             Texto(q, "MEIO_PAGAMENTO"), Texto(q, "TIPO_DOCUMENTO"),
                              q.FieldByName("VALOR_PAGO").AsCurrency()});
        },
        {{"COD_CAI", dm_.sessao.CodCaixa}, {"COD_EMP", dm_.sessao.CodEmp}, {"D1", Value::Date(inicio)},
@@ -222,7 +207,7 @@ void TdmRegistrosdoPaf::MontaRegistrosH2(TDateTime inicio, TDateTime fim) {
        [&](Query& q) {
            fiscal::paf::TRegistroH2 r;
            const EcfCaixa e = LeEcf(q);
-           r.CNPJ_CRED_CARTAO = TextoOuVazio(q, "CNPJ_CRED");
+           r.CNPJ_CRED_CARTAO = Texto(q, "CNPJ_CRED");
            r.NUM_FAB = e.NUM_FAB;
            r.MF_ADICIONAL = e.MF_ADICIONAL;
            r.TIPO_ECF = e.TIPO_ECF;
@@ -232,8 +217,8 @@ void TdmRegistrosdoPaf::MontaRegistrosH2(TDateTime inicio, TDateTime fim) {
            r.CCF = q.FieldByName("CCF").AsInteger();
            r.VLR_TROCO = q.FieldByName("VALOR").AsCurrency();
            r.DT_TROCO = q.FieldByName("DATA").AsDateTime();
-           r.CPF = TextoOuVazio(q, "CPF");
-           r.Titulo = std::atoi(Trim(TextoOuVazio(q, "TITULO")).c_str());
+           r.CPF = Texto(q, "CPF");
+           r.Titulo = std::atoi(Trim(Texto(q, "TITULO")).c_str());
            linhas.push_back(r);
        },
        {{"COD_CAI", dm_.sessao.CodCaixa}, {"COD_EMP", dm_.sessao.CodEmp}, {"D1", Value::Date(inicio)},
@@ -263,14 +248,14 @@ void TdmRegistrosdoPaf::MontaP2_Produtos() {
            [&](Query& q) {
                Linha l;
                l.cod = q.FieldByName("COD_PRO").AsInteger();
-               l.r.COD_MERC_SERV = TextoOuVazio(q, "CODIGO_BARRA_PRO");
-               l.r.DESC_MERC_SERV = TextoOuVazio(q, "NOME_PRO");
-               l.r.UN_MED = TextoOuVazio(q, "DESCRICAO");
+               l.r.COD_MERC_SERV = Texto(q, "CODIGO_BARRA_PRO");
+               l.r.DESC_MERC_SERV = Texto(q, "NOME_PRO");
+               l.r.UN_MED = Texto(q, "DESCRICAO");
                l.r.IAT = "T";
-               l.r.IPPT = TextoOuVazio(q, "TIPO_PRODUCAO");
-               l.r.ST = SituacaoP2(TextoOuVazio(q, "ICMS_SERVICO_GRP"), TextoOuVazio(q, "TIPO_GRP"));
-               l.r.ALIQ = q.FieldByName("ALIQUOTA_GRP").IsNull() ? Currency() : q.FieldByName("ALIQUOTA_GRP").AsCurrency();
-               l.r.VL_UNIT = q.FieldByName("VALOR_PRO").IsNull() ? Currency() : q.FieldByName("VALOR_PRO").AsCurrency();
+               l.r.IPPT = Texto(q, "TIPO_PRODUCAO");
+               l.r.ST = SituacaoP2(Texto(q, "ICMS_SERVICO_GRP"), Texto(q, "TIPO_GRP"));
+               l.r.ALIQ = Moeda(q, "ALIQUOTA_GRP");
+               l.r.VL_UNIT = Moeda(q, "VALOR_PRO");
                l.prazo = q.FieldByName("PRECO_PRAZO_PRO").IsNull() ? Currency()
                                                                    : q.FieldByName("PRECO_PRAZO_PRO").AsCurrency();
                linhas.push_back(l);
@@ -305,13 +290,13 @@ void TdmRegistrosdoPaf::MontaRegistrosD(TDateTime inicio, TDateTime fim) {
        "(CL.COD_CLI = O.COD_CLI) WHERE O.DATA BETWEEN :D1 AND :D2 AND O.COD_EMP = :COD_EMP ORDER BY O.CODIGO",
        [&](Query& q) {
            auto* d = lista.New();
-           d->COO = std::to_string(q.FieldByName("COO").IsNull() ? 0 : q.FieldByName("COO").AsInteger());
-           d->NUM_DAV = NumeroDAV(TextoOuVazio(q, "SEQUENCIA_DAV"));
+           d->COO = std::to_string(Inteiro(q, "COO"));
+           d->NUM_DAV = NumeroDAV(Texto(q, "SEQUENCIA_DAV"));
            d->DT_DAV = q.FieldByName("DATA").AsDateTime();
            d->TIT_DAV = "Orcamento";
-           d->VLT_DAV = q.FieldByName("TOTAL").IsNull() ? Currency() : q.FieldByName("TOTAL").AsCurrency();
+           d->VLT_DAV = Moeda(q, "TOTAL");
            d->COO_DFV =
-               std::to_string(q.FieldByName("COO_VENDA").IsNull() ? 0 : q.FieldByName("COO_VENDA").AsInteger());
+               std::to_string(Inteiro(q, "COO_VENDA"));
            if (d->COO != "0" || d->COO_DFV != "0") {
                const EcfCaixa e = LeEcf(q);
                d->NUM_FAB = e.NUM_FAB;
@@ -321,8 +306,8 @@ void TdmRegistrosdoPaf::MontaRegistrosD(TDateTime inicio, TDateTime fim) {
                d->MODELO_ECF = e.MODELO_ECF;
                d->NUMERO_ECF = std::to_string(dm_.sessao.CodCaixa);
            }
-           d->NOME_CLIENTE = TextoOuVazio(q, "NOME_CLI");
-           d->CPF_CNPJ = SemMascara(TextoOuVazio(q, "CNPJ_CLI"));
+           d->NOME_CLIENTE = Texto(q, "NOME_CLI");
+           d->CPF_CNPJ = SemMascara(Texto(q, "CNPJ_CLI"));
            orcamentos.push_back({q.FieldByName("CODIGO").AsInteger(), d});
        },
        {{"D1", Value::Date(inicio)}, {"D2", Value::Date(fim)}, {"COD_EMP", dm_.sessao.CodEmp}});
@@ -330,16 +315,16 @@ void TdmRegistrosdoPaf::MontaRegistrosD(TDateTime inicio, TDateTime fim) {
     // Item fields shared by D3 and D4. VALOR is the unit price the budget
     // form writes; the line total is price x quantity.
     auto item = [](Query& q, fiscal::paf::TRegistroD_Base& b) {
-        b.COD_ITEM = TextoOuVazio(q, "CODIGO_BARRA_PRO");
-        b.DESC_ITEM = TextoOuVazio(q, "NOME_PRO");
-        b.QTDE_ITEM = q.FieldByName("QUANT").IsNull() ? Currency() : q.FieldByName("QUANT").AsCurrency();
-        b.UNI_ITEM = TextoOuVazio(q, "DESCRICAO");
-        b.VL_UNIT = q.FieldByName("VALOR").IsNull() ? Currency() : q.FieldByName("VALOR").AsCurrency();
-        b.VL_DESCTO = q.FieldByName("DESCONTO").IsNull() ? Currency() : q.FieldByName("DESCONTO").AsCurrency();
+        b.COD_ITEM = Texto(q, "CODIGO_BARRA_PRO");
+        b.DESC_ITEM = Texto(q, "NOME_PRO");
+        b.QTDE_ITEM = Moeda(q, "QUANT");
+        b.UNI_ITEM = Texto(q, "DESCRICAO");
+        b.VL_UNIT = Moeda(q, "VALOR");
+        b.VL_DESCTO = Moeda(q, "DESCONTO");
         b.VL_ACRES = Currency();
         b.VL_TOTAL = (b.VL_UNIT * b.QTDE_ITEM).RoundHalfEven(2);
-        b.SIT_TRIB = SituacaoD3(TextoOuVazio(q, "TIPO_GRP"));
-        b.ALIQ = q.FieldByName("ALIQUOTA_GRP").IsNull() ? Currency() : q.FieldByName("ALIQUOTA_GRP").AsCurrency();
+        b.SIT_TRIB = SituacaoD3(Texto(q, "TIPO_GRP"));
+        b.ALIQ = Moeda(q, "ALIQUOTA_GRP");
         b.IND_CANC = (!q.FieldByName("CANCELADO").IsNull() && q.FieldByName("CANCELADO").AsInteger() == 1) ? "S" : "N";
         b.DEC_QTDE_ITEM = 3;
         b.DEC_VL_UNIT = 2;
@@ -356,7 +341,7 @@ void TdmRegistrosdoPaf::MontaRegistrosD(TDateTime inicio, TDateTime fim) {
            [&](Query& q) {
                auto* d3 = o.d2->RegistroD3.New();
                item(q, *d3);
-               d3->DT_INCLUSAO = q.FieldByName("DATA_INCLUSAO").IsNull() ? 0 : q.FieldByName("DATA_INCLUSAO").AsDateTime();
+               d3->DT_INCLUSAO = Data(q, "DATA_INCLUSAO");
                d3->NUM_ITEM = q.FieldByName("ORDEM").AsInteger();
                ordens.push_back(d3->NUM_ITEM);
            },
@@ -372,7 +357,7 @@ void TdmRegistrosdoPaf::MontaRegistrosD(TDateTime inicio, TDateTime fim) {
                item(q, *d4);
                d4->NUM_DAV = o.d2->NUM_DAV;
                d4->DT_ALT = DataHora(q, "DATA_ALT", "HORA_ALT");
-               d4->TIP_ALT = TextoOuVazio(q, "TIPO");
+               d4->TIP_ALT = Texto(q, "TIPO");
                d4->RegistroValido = true;
            },
            {{"CODIGO", o.codigo}});
@@ -425,11 +410,11 @@ void TdmRegistrosdoPaf::MontaE_Estoque(const std::string& produtos) {
     Le(dm_, registros_, sql,
        [&](Query& q) {
            fiscal::paf::TRegistroE2 r;
-           r.COD_MERC = TextoOuVazio(q, "CODIGO_BARRA_PRO");
-           r.DESC_MERC = TextoOuVazio(q, "DESC_CUPOM");
-           r.UN_MED = TextoOuVazio(q, "DESCRICAO");
+           r.COD_MERC = Texto(q, "CODIGO_BARRA_PRO");
+           r.DESC_MERC = Texto(q, "DESC_CUPOM");
+           r.UN_MED = Texto(q, "DESCRICAO");
            r.QTDE_EST =
-               q.FieldByName("ESTOQUE_INICIAL").IsNull() ? Currency() : q.FieldByName("ESTOQUE_INICIAL").AsCurrency();
+               Moeda(q, "ESTOQUE_INICIAL");
            linhas.push_back({q.FieldByName("COD_PRO").AsInteger(), r});
        },
        params);
@@ -456,12 +441,12 @@ void TdmRegistrosdoPaf::MontaRegistrosS(TDateTime inicio, TDateTime fim) {
        "WHERE M.COD_EMP = :COD_EMP AND M.DATA_ABERTURA BETWEEN :D1 AND :D2 ORDER BY M.CODIGO",
        [&](Query& q) {
            auto* r = s.RegistroS2.New();
-           const std::string serie = TextoOuVazio(q, "R01_NUMERO_SERIE");
-           const int status = q.FieldByName("STATUS").IsNull() ? 0 : q.FieldByName("STATUS").AsInteger();
-           r->CNPJ = TextoOuVazio(q, "R01_CNPJ_USUARIO");
+           const std::string serie = Texto(q, "R01_NUMERO_SERIE");
+           const int status = Inteiro(q, "STATUS");
+           r->CNPJ = Texto(q, "R01_CNPJ_USUARIO");
            r->DT_ABER = DataHora(q, "DATA_ABERTURA", "HORA_ABERTURA");
            r->SITU = (status >= 1 && status <= 3) ? "F" : "A";
-           r->VL_TOT = q.FieldByName("TOTAL").IsNull() ? Currency() : q.FieldByName("TOTAL").AsCurrency();
+           r->VL_TOT = Moeda(q, "TOTAL");
            const bool temCoo = !q.FieldByName("COO").IsNull();
            r->COO_CM = temCoo ? q.FieldByName("COO").AsString() : "";
            r->NUM_FAB_CM = temCoo ? serie : "";
@@ -480,11 +465,11 @@ void TdmRegistrosdoPaf::MontaRegistrosS(TDateTime inicio, TDateTime fim) {
            "P.CODIGO_UNIDADE_SAIDA) WHERE I.CODIGO = :CODIGO ORDER BY I.ORDEM",
            [&](Query& q) {
                auto* i = c.s2->RegistroS3.New();
-               i->COD_ITEM = TextoOuVazio(q, "CODIGO_BARRA_PRO");
-               i->DESC_ITEM = TextoOuVazio(q, "DESC_CUPOM");
-               i->UNI_ITEM = TextoOuVazio(q, "DESCRICAO");
-               i->VL_UNIT = q.FieldByName("VALOR").IsNull() ? Currency() : q.FieldByName("VALOR").AsCurrency();
-               i->QTDE_ITEM = q.FieldByName("QUANT").IsNull() ? Currency() : q.FieldByName("QUANT").AsCurrency();
+               i->COD_ITEM = Texto(q, "CODIGO_BARRA_PRO");
+               i->DESC_ITEM = Texto(q, "DESC_CUPOM");
+               i->UNI_ITEM = Texto(q, "DESCRICAO");
+               i->VL_UNIT = Moeda(q, "VALOR");
+               i->QTDE_ITEM = Moeda(q, "QUANT");
            },
            {{"CODIGO", c.codigo}});
     }

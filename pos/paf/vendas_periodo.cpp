@@ -1,6 +1,7 @@
 #include "pos/paf/vendas_periodo.h"
 
 #include <fiscal/paf/aac.h>
+#include "pos/paf/leitura.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -13,53 +14,9 @@
 
 namespace pos::paf {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
 namespace sg = fiscal::sped::sintegra;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
-namespace {
-
-std::string Texto(Query& q, const char* c) {
-    const auto& f = q.FieldByName(c);
-    return f.IsNull() ? "" : f.AsString();
-}
-std::string Trim(Query& q, const char* c) { return util::Trim(Texto(q, c)); }
-double Num(Query& q, const char* c) {
-    const auto& f = q.FieldByName(c);
-    return f.IsNull() ? 0.0 : f.AsFloat();
-}
-int Int(Query& q, const char* c) {
-    const auto& f = q.FieldByName(c);
-    return f.IsNull() ? 0 : f.AsInteger();
-}
-TDateTime Data(Query& q, const char* c) {
-    const auto& f = q.FieldByName(c);
-    return f.IsNull() ? 0 : std::floor(f.AsDateTime());
-}
-std::string SemMascara(const std::string& s) {
-    std::string r;
-    for (char ch : s)
-        if (ch != '.' && ch != '-' && ch != ',' && ch != '/' && ch != ':') r += ch;
-    return r;
-}
-
-// One read of the server transaction: committed when active, started, read, committed.
-template <class P, class F> void Le(TDM& dm, const std::string& sql, P&& params, F&& porLinha) {
-    TransactionScope scope(dm.IBTRServer());
-    Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-    q.SetSQL(sql);
-    params(q);
-    q.Open();
-    for (; !q.Eof(); q.Next()) porLinha(q);
-    q.Close();
-    scope.Commit();
-}
-
-double Rounded4(double v) { return std::round(v * 10000.0) / 10000.0; }
-
-}  // namespace
+using namespace leitura;
 
 std::string AliquotaSintegra(double aliquota) {
     std::string t;
@@ -125,7 +82,7 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
            auto r = std::make_unique<sg::TRegistro50>();
            r->CPFCNPJ = Texto(q, "CNPJ");
            r->Inscricao = Texto(q, "INSCRICAO");
-           r->DataDocumento = Data(q, "DATA");
+           r->DataDocumento = Dia(q, "DATA");
            r->UF = Texto(q, "UF");
            r->Modelo = Texto(q, "CODIFICACAO_FISCAL");
            r->Serie = Texto(q, "SERIE_NOTA");
@@ -133,13 +90,13 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
            r->Cfop = Texto(q, "CFOP");
            r->EmissorDocumento = Texto(q, "EMITENTE");
            r->Situacao = Texto(q, "SITUACAO");
-           if (Trim(q, "REGISTRADO_ECF") == "N") {
-               r->ValorContabil = Num(q, "VALOR_TOTAL");
-               r->BasedeCalculo = Num(q, "BASE_CALCULO");
-               r->Icms = Num(q, "VALOR_ICMS");
-               r->Isentas = Num(q, "ISENTA_NAO_TRIBUTADA");
-               r->Outras = Num(q, "OUTRAS");
-               r->Aliquota = Num(q, "ALIQUOTA");
+           if (Aparado(q, "REGISTRADO_ECF") == "N") {
+               r->ValorContabil = Numero(q, "VALOR_TOTAL");
+               r->BasedeCalculo = Numero(q, "BASE_CALCULO");
+               r->Icms = Numero(q, "VALOR_ICMS");
+               r->Isentas = Numero(q, "ISENTA_NAO_TRIBUTADA");
+               r->Outras = Numero(q, "OUTRAS");
+               r->Aliquota = Numero(q, "ALIQUOTA");
            }
            s.Registros50.Add(std::move(r));
        });
@@ -157,14 +114,14 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
            r->Numero = Texto(q, "NUMERO_NOTA");
            r->CFOP = Texto(q, "COD_CFO");
            r->CST = Texto(q, "CST");
-           r->NumeroItem = Int(q, "ORDEM");
+           r->NumeroItem = Inteiro(q, "ORDEM");
            r->Codigo = Texto(q, "COD_PRO");
            r->Descricao = Texto(q, "DESC_CUPOM");
-           r->Quantidade = Num(q, "QUANT");
-           r->Valor = Num(q, "QUANT") * Num(q, "UNIT");
-           r->BasedeCalculo = Num(q, "BASE_CALCULO");
-           r->ValorIpi = Num(q, "ALIQ_IPI") * Num(q, "QUANT") * Num(q, "UNIT") / 100;
-           r->Aliquota = Num(q, "ALIQ");
+           r->Quantidade = Numero(q, "QUANT");
+           r->Valor = Numero(q, "QUANT") * Numero(q, "UNIT");
+           r->BasedeCalculo = Numero(q, "BASE_CALCULO");
+           r->ValorIpi = Numero(q, "ALIQ_IPI") * Numero(q, "QUANT") * Numero(q, "UNIT") / 100;
+           r->Aliquota = Numero(q, "ALIQ");
            s.Registros54.Add(std::move(r));
        });
 
@@ -180,16 +137,16 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
        "C.COD_EMP) WHERE M.DATA BETWEEN :DATAINI AND :DATAFIN AND  M.COD_EMP = :CODEMP ORDER BY M.DATA, M.CHECKOUT",
        periodo, [&](Query& q) {
            auto r = std::make_unique<sg::TRegistro60M>();
-           r->Emissao = Data(q, "DATA");
+           r->Emissao = Dia(q, "DATA");
            r->NumSerie = Texto(q, "R01_NUMERO_SERIE");
-           r->NumOrdem = Int(q, "CHECKOUT");
+           r->NumOrdem = Inteiro(q, "CHECKOUT");
            r->ModeloDoc = "2D";
-           r->CooInicial = Int(q, "COO_INICIAL");
-           r->CooFinal = Int(q, "COO_FINAL");
-           r->CRZ = Int(q, "CONT_REDUCAO");
-           r->CRO = Int(q, "CONTADOR_REINICIO_OPERACAO");
-           r->ValorGT = Num(q, "GT_FINAL");
-           mapas.push_back({Int(q, "CODIGO"), r->NumOrdem, r->Emissao, r->NumSerie});
+           r->CooInicial = Inteiro(q, "COO_INICIAL");
+           r->CooFinal = Inteiro(q, "COO_FINAL");
+           r->CRZ = Inteiro(q, "CONT_REDUCAO");
+           r->CRO = Inteiro(q, "CONTADOR_REINICIO_OPERACAO");
+           r->ValorGT = Numero(q, "GT_FINAL");
+           mapas.push_back({Inteiro(q, "CODIGO"), r->NumOrdem, r->Emissao, r->NumSerie});
            s.Registros60M.Add(std::move(r));
        });
     for (std::size_t m = 0; m < mapas.size(); ++m) {
@@ -210,8 +167,8 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
            "= :CODIGO  ORDER BY I.COD_GRP",
            [&](Query& q) { q.ParamByName("CODIGO").SetAsInteger(mapa.codigo); },
            [&](Query& q) {
-               tots.push_back({Int(q, "COD_GRP"), Num(q, "VALOR"), Num(q, "TOT_OUTRO"), Num(q, "ALIQUOTA_GRP"),
-                               Trim(q, "INDICE_R03"), Texto(q, "TIPO_GRP"), Texto(q, "ICMS_SERVICO_GRP")});
+               tots.push_back({Inteiro(q, "COD_GRP"), Numero(q, "VALOR"), Numero(q, "TOT_OUTRO"), Numero(q, "ALIQUOTA_GRP"),
+                               Aparado(q, "INDICE_R03"), Texto(q, "TIPO_GRP"), Texto(q, "ICMS_SERVICO_GRP")});
            });
         double bruta = 0;
         for (const Tot& t : tots) {
@@ -244,17 +201,15 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
                "AND I.CANCELADO = 0 GROUP BY V.DATA_VEN, I.COD_PRO, P.CODIGO_BARRA_PRO ORDER BY V.DATA_VEN",
                [&](Query& q) {
                    q.ParamByName("DATA").SetAsDate(mapa.data);
-                   q.ParamByName("CODCAI").SetAsInteger(mapa.caixa);
-                   q.ParamByName("CODEMP").SetAsInteger(emp);
-                   q.ParamByName("CODGRP").SetAsInteger(t.grp);
+                   Liga(q, {{"CODCAI", mapa.caixa}, {"CODEMP", emp}, {"CODGRP", t.grp}});
                },
                [&](Query& q) {
                    auto d = std::make_unique<sg::TRegistro60D>();
                    d->Emissao = mapa.data;
                    d->NumSerie = mapa.serie;
                    d->Codigo = Texto(q, "CODIGO_BARRA_PRO");
-                   d->Quantidade = Num(q, "QUANT") <= 0 ? 1 : Num(q, "QUANT");
-                   d->Valor = Num(q, "VALOR") <= 0 ? 0.01 : Num(q, "VALOR");
+                   d->Quantidade = Numero(q, "QUANT") <= 0 ? 1 : Numero(q, "QUANT");
+                   d->Valor = Numero(q, "VALOR") <= 0 ? 0.01 : Numero(q, "VALOR");
                    d->StAliquota = SituacaoSintegra(t.tipo, t.servico, t.aliquota, false);
                    if (t.aliquota > 0) {
                        d->BaseDeCalculo = d->Valor;
@@ -281,11 +236,11 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
                i->NumSerie = mapa.serie;
                i->ModeloDoc = "2D";
                i->Cupom = Texto(q, "CUPOM_FISCAL_VEN");
-               i->Item = Int(q, "ORDEM");
+               i->Item = Inteiro(q, "ORDEM");
                i->Codigo = Texto(q, "CODIGO_BARRA_PRO");
-               i->Quantidade = Num(q, "QUANT") <= 0 ? 1 : Num(q, "QUANT");
-               i->Valor = Num(q, "VALOR") <= 0 ? 0.01 : Num(q, "VALOR");
-               const double aliq = Num(q, "ALIQUOTA_GRP");
+               i->Quantidade = Numero(q, "QUANT") <= 0 ? 1 : Numero(q, "QUANT");
+               i->Valor = Numero(q, "VALOR") <= 0 ? 0.01 : Numero(q, "VALOR");
+               const double aliq = Numero(q, "ALIQUOTA_GRP");
                i->BaseDeCalculo = aliq > 0 ? i->Valor : 0;
                i->ValorIcms = aliq * i->Valor / 100;
                i->StAliquota = SituacaoSintegra(Texto(q, "TIPO_GRP"), Texto(q, "ICMS_SERVICO_GRP"), aliq, false);
@@ -305,12 +260,12 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
                auto r = std::make_unique<sg::TRegistro60R>();
                r->MesAno = sys::FormatDateTime("mmyyyy", inicio);
                r->Codigo = Texto(q, "CODIGO_BARRA_PRO");
-               r->Qtd = Num(q, "QUANT");
-               r->Valor = Num(q, "VALOR");
-               const std::string tipo = Trim(q, "TIPO_GRP");
+               r->Qtd = Numero(q, "QUANT");
+               r->Valor = Numero(q, "VALOR");
+               const std::string tipo = Aparado(q, "TIPO_GRP");
                r->BaseDeCalculo = tipo == "TRI" ? r->Valor : 0;
-               if (Trim(q, "ICMS_SERVICO_GRP") == "S") r->Aliquota = "ISS";
-               else if (tipo == "TRI") r->Aliquota = AliquotaSintegra(Num(q, "ALIQUOTA_GRP"));
+               if (Aparado(q, "ICMS_SERVICO_GRP") == "S") r->Aliquota = "ISS";
+               else if (tipo == "TRI") r->Aliquota = AliquotaSintegra(Numero(q, "ALIQUOTA_GRP"));
                else if (tipo == "ST") r->Aliquota = "F";
                else if (tipo == "ISE") r->Aliquota = "I";
                else if (tipo == "NT" || tipo == "OUT") r->Aliquota = "N";
@@ -327,12 +282,12 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
        "group by v.data_ven, v.cod_emp",
        periodo, [&](Query& q) {
            auto r = std::make_unique<sg::TRegistro61>();
-           r->Emissao = Data(q, "DATA_VEN");
+           r->Emissao = Dia(q, "DATA_VEN");
            r->Modelo = "02";
            r->Serie = "D";
-           r->NumOrdemInicial = Int(q, "PRIMEIRA");
-           r->NumOrdemFinal = Int(q, "ULTIMA");
-           r->Valor = Num(q, "TOTAL");
+           r->NumOrdemInicial = Inteiro(q, "PRIMEIRA");
+           r->NumOrdemFinal = Inteiro(q, "ULTIMA");
+           r->Valor = Numero(q, "TOTAL");
            s.Registros61.Add(std::move(r));
        });
     Le(dm,
@@ -343,12 +298,12 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
        "I.COD_PRO, G.TIPO_GRP, G.ALIQUOTA_GRP,  V.DATA_VEN, P.CODIGO_BARRA_PRO ORDER BY I.COD_PRO",
        periodo, [&](Query& q) {
            auto r = std::make_unique<sg::TRegistro61R>();
-           r->MesAno = sys::FormatDateTime("mmyyyy", Data(q, "DATA_VEN"));
+           r->MesAno = sys::FormatDateTime("mmyyyy", Dia(q, "DATA_VEN"));
            r->Codigo = Texto(q, "CODIGO_BARRA_PRO");
-           r->Qtd = Num(q, "QUANT");
-           r->Valor = Num(q, "VALOR");
-           r->BaseDeCalculo = Trim(q, "TIPO_GRP") == "TRI" ? r->Valor : 0;
-           r->Aliquota = Num(q, "ALIQUOTA_GRP");
+           r->Qtd = Numero(q, "QUANT");
+           r->Valor = Numero(q, "VALOR");
+           r->BaseDeCalculo = Aparado(q, "TIPO_GRP") == "TRI" ? r->Valor : 0;
+           r->Aliquota = Numero(q, "ALIQUOTA_GRP");
            s.Registros61R.Add(std::move(r));
        });
     // 75: every product sold by the company in the period.
@@ -365,7 +320,7 @@ void MontaSintegra(TDM& dm, sg::TOrviSintegra& s, TDateTime inicio, TDateTime fi
            r->NCM = Texto(q, "COD_NCM");
            r->Descricao = Texto(q, "NOME_PRO");
            r->Unidade = Texto(q, "DESCRICAO");
-           r->AliquotaICMS = Num(q, "ALIQUOTA_GRP");
+           r->AliquotaICMS = Numero(q, "ALIQUOTA_GRP");
            s.Registros75.Add(std::move(r));
        });
 }

@@ -1,5 +1,6 @@
 // The budget DAV: its 48-column print and its recording.
 #include "pos/paf/dav.h"
+#include "pos/paf/prevenda.h"
 
 #include "pos/tests/impressora_virtual.h"
 #include "pos/tests/station.h"
@@ -92,6 +93,89 @@ TEST_F(DAV, JoinedBudgetGoesWithItsItems) {
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ORCAMENTO WHERE CODIGO = " + std::to_string(b.Codigo())), "0");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM ITENS_ORCAMENTO WHERE CODIGO = " + std::to_string(b.Codigo())), "0");
     EXPECT_EQ(a.Junta(b.Sequencia()), "Verifique o Número do Orçamento");
+}
+
+TEST_F(DAV, WindowReadsOfCustomerSellerParametersAndObservation) {
+    Sql({"INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (91, 'F', ' ANA ', 'S', 'N')",
+         "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI, ATIVO_CLI, BLOQUEADO_CLI) VALUES (92, 'F', 'BETO', 'N', 'S')",
+         "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (93, 'F', 'CAIO')",
+         "INSERT INTO VENDEDOR (COD_VEND, NOME_VEND, ATIVO_VEND) VALUES (91, 'DORA ', 'N')",
+         "UPDATE PARAMETROS SET CLIENTE_PADRAO_VENDA = 91, ATRASO_MAXIMO = 7, SAIDAS_ESTOQUE_NEGATIVO = 'S' WHERE "
+         "COD_EMP = 1",
+         "INSERT INTO PRE_VENDA (COD_PRE, DATA_PRE, COD_EMP, STATUS_PRE, OBS_PRE) VALUES (91, CURRENT_DATE, 1, 0, "
+         "'ENTREGAR')"});
+    auto& db = dm.IBDatabaseServer();
+    struct Caso {
+        int cod;
+        bool achou;
+        std::string nome, ativo, bloqueado;
+    } casos[] = {{91, true, "ANA", "S", "N"}, {92, true, "BETO", "N", "S"}, {93, true, "CAIO", "", ""},
+                 {94, false, "", "", ""}};
+    for (const Caso& c : casos) {
+        const TClienteDAV l = LeClienteDAV(db, c.cod);
+        EXPECT_EQ(l.Achou, c.achou) << c.cod;
+        EXPECT_EQ(l.Nome, c.nome) << c.cod;
+        EXPECT_EQ(l.Ativo, c.ativo) << c.cod;
+        EXPECT_EQ(l.Bloqueado, c.bloqueado) << c.cod;
+    }
+    const TVendedorDAV v = LeVendedorDAV(db, 91);
+    EXPECT_TRUE(v.Achou);
+    EXPECT_EQ(v.Nome, "DORA");
+    EXPECT_EQ(v.Ativo, "N");
+    EXPECT_FALSE(LeVendedorDAV(db, 94).Achou);
+    const TParametrosPreVenda p = ParametrosDAV(db, 1);
+    EXPECT_EQ(p.ClientePadrao, 91);
+    EXPECT_EQ(p.AtrasoMaximo, 7);
+    EXPECT_TRUE(p.EstoqueNegativo);
+    EXPECT_EQ(ParametrosPreVenda(dm).ClientePadrao, 91);
+    EXPECT_EQ(ParametrosDAV(db, 99).ClientePadrao, 0);  // a company without parameters
+    EXPECT_EQ(ObservacaoPreVenda(db, 91, 1), "ENTREGAR");
+    EXPECT_EQ(ObservacaoPreVenda(db, 91, 2), "");  // another company's pre-sale
+}
+
+TEST_F(DAV, BudgetWindowReadsProductsByBarcodeOrCodeAndListsTheOpenOnes) {
+    Sql({"INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (92, 'A VISTA', 'V')",
+         "INSERT INTO TIPO_VENDA (COD_TPV, NOME_TPV, TABELA_PRECO_TPV) VALUES (93, 'A PRAZO', 'P')",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO) VALUES "
+         "(99911, 'CAFE', '99912', 10, 12, 0)",
+         "INSERT INTO PRODUTO (COD_PRO, NOME_PRO, CODIGO_BARRA_PRO, VALOR_PRO, PRECO_PRAZO_PRO, PROMOCAO_PRO) VALUES "
+         "(99912, 'LEITE', '7899999999912', 5, 0, 4)",
+         "INSERT INTO CLIENTE (COD_CLI, FJ_CLI, NOME_CLI) VALUES (1, 'F', 'CONSUMIDOR FINAL')"});
+    struct Caso {
+        std::string digitado;
+        int tpv;
+        bool achou;
+        int codPro;
+        Currency valor;
+        bool promocao;
+    } casos[] = {
+        {"99912", 92, true, 99911, Currency(10), false},         // the barcode first, not product 99912
+        {"99912", 93, true, 99911, Currency(12), false},         // the term price on a term sale type
+        {"7899999999912", 93, true, 99912, Currency(5), true},   // no term price: the regular one
+        {"99911", 92, true, 99911, Currency(10), false},         // by its code
+        {"", 92, false, 0, Currency(), false},
+        {"0000", 92, false, 0, Currency(), false},
+    };
+    for (const Caso& c : casos) {
+        int pro = 0;
+        Currency valor;
+        bool promocao = false;
+        const int codigo = c.digitado.empty() || c.digitado.size() > 9 ? 0 : std::stoi(c.digitado);
+        EXPECT_EQ(ProdutoOrcamento(dm, c.digitado, codigo, c.tpv, pro, valor, promocao), c.achou) << c.digitado;
+        EXPECT_EQ(pro, c.codPro) << c.digitado;
+        EXPECT_EQ(valor, c.valor) << c.digitado;
+        EXPECT_EQ(promocao, c.promocao) << c.digitado;
+    }
+    EXPECT_TRUE(ExisteCadastro(dm, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", 93));
+    EXPECT_FALSE(ExisteCadastro(dm, "SELECT COD_TPV FROM TIPO_VENDA WHERE COD_TPV = :C", 94));
+    TOrcamentoDAV o(dm);
+    const int cod = o.Abre(1, 1, 92, platform::sys::Date());
+    std::vector<int> abertos;
+    OrcamentosAbertos(dm, [&](const TOrcamentoAberto& a) {
+        abertos.push_back(a.Codigo);
+        EXPECT_EQ(a.Cliente, "CONSUMIDOR FINAL");
+    });
+    EXPECT_EQ(abertos, std::vector<int>{cod});
 }
 
 class DAVNaImpressora : public pos::testing::Estacao {

@@ -828,7 +828,7 @@ TEST_F(Fechamento, ConsultaDeCheque) {
 TEST_F(Fechamento, MenuECampoDoTEF) {
     int item = 9;
     OnNextModal([&](platform::ui::Form& form) {
-        auto& f = dynamic_cast<fechamento::TForm4&>(form);
+        auto& f = dynamic_cast<fechamento::TFrmMenuTEF&>(form);
         EXPECT_EQ(f.Caption(), "Menu Administrativo");
         EXPECT_EQ(f.Titulo->Caption(), "Escolha uma opção");
         EXPECT_EQ(f.ListBox1->ItemIndex(), 0);
@@ -837,15 +837,15 @@ TEST_F(Fechamento, MenuECampoDoTEF) {
         f.ListBox1->SetItemIndex(1);
         f.BitBtn1->Click();
     });
-    EXPECT_TRUE(fechamento::TForm4::Mostra(nullptr, dm, "Escolha uma opção", {"A", "B"}, {}, item));
+    EXPECT_TRUE(fechamento::TFrmMenuTEF::Mostra(nullptr, dm, "Escolha uma opção", {"A", "B"}, {}, item));
     EXPECT_EQ(item, 1);
-    OnNextModal([&](platform::ui::Form& form) { dynamic_cast<fechamento::TForm4&>(form).BitBtn2->Click(); });
-    EXPECT_FALSE(fechamento::TForm4::Mostra(nullptr, dm, "T", {"A"}, {"linha"}, item));
+    OnNextModal([&](platform::ui::Form& form) { dynamic_cast<fechamento::TFrmMenuTEF&>(form).BitBtn2->Click(); });
+    EXPECT_FALSE(fechamento::TFrmMenuTEF::Mostra(nullptr, dm, "T", {"A"}, {"linha"}, item));
     EXPECT_EQ(item, 1);
 
     std::string resposta;
     OnNextModal([&](platform::ui::Form& form) {
-        auto& f = dynamic_cast<fechamento::TForm5&>(form);
+        auto& f = dynamic_cast<fechamento::TFrmCampoTEF&>(form);
         EXPECT_EQ(f.Caption(), "OnObtemCampo");
         EXPECT_TRUE(f.EdtData->Visible());
         EXPECT_FALSE(f.Edit1->Visible());
@@ -857,16 +857,16 @@ TEST_F(Fechamento, MenuECampoDoTEF) {
         f.EdtData->SetText("05/30");
         f.BitBtn1->Click();
     });
-    EXPECT_TRUE(fechamento::TForm5::Mostra(nullptr, dm, "Validade", checkout::TCampoTEF::MesAno, resposta));
+    EXPECT_TRUE(fechamento::TFrmCampoTEF::Mostra(nullptr, dm, "Validade", checkout::TCampoTEF::MesAno, resposta));
     EXPECT_EQ(resposta, "05/30");
     resposta = "guardado";
     OnNextModal([&](platform::ui::Form& form) {
-        auto& f = dynamic_cast<fechamento::TForm5&>(form);
+        auto& f = dynamic_cast<fechamento::TFrmCampoTEF&>(form);
         EXPECT_TRUE(f.Edit2->Visible());
         f.Edit2->SetText("1234");
         f.BitBtn2->Click();
     });
-    EXPECT_FALSE(fechamento::TForm5::Mostra(nullptr, dm, "Senha", checkout::TCampoTEF::Texto, resposta));
+    EXPECT_FALSE(fechamento::TFrmCampoTEF::Mostra(nullptr, dm, "Senha", checkout::TCampoTEF::Texto, resposta));
     EXPECT_EQ(resposta, "guardado");
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+// The register's reports: the per-user report (TfrmRelUsuario) and the sales
+// summary (TFrmConsVendasCaixa).
+// Their work is in pos/cash; the windows ask, show and print.
+#include "pos/cash/caixa.h"
+#include "pos/forms/shells.h"
+
+#include <common/interposer.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+namespace pos {
+
+class TfrmRelUsuario : public common::TForm {
+public:
+    TfrmRelUsuario(platform::ui::Component* owner, TDM& dm, TDMRelatorios& rel);
+    platform::ui::ComboBox* cbUsuario;
+    platform::ui::MaskEdit *edtData, *edtTIni, *edtDataFim, *edtTFim;
+    platform::ui::Button* BtnImprimir;
+    void FormShow();
+    void Imprimir();
+
+private:
+    TDM& dm_;
+    TDMRelatorios& rel_;
+    std::vector<int> codigos_;
+};
+
+// "Resumo de Vendas": the payment-form totals of the signed-in user at this
+// register in a period, on screen and printed.
+class TFrmConsVendasCaixa : public common::TForm {
+public:
+    TFrmConsVendasCaixa(platform::ui::Component* owner, TDM& dm, TDMRelatorios& rel);
+    platform::ui::MaskEdit *EdtDataIni, *edtHoraIni, *EdtDataFim, *EdtHoraFim;
+    platform::ui::CheckBox* ckSuprimento;
+    platform::ui::DBGrid* DBGrid2;
+    platform::ui::CurrencyEdit* EdtTotalVendas;
+    platform::ui::Button *BtnOk, *BtnImprimir, *BtnSair;
+    platform::ui::StatusBar* StatusBar1;
+    platform::db::MemDataSet QTotalFormas;
+    void FormShow();
+    void BtnOkClick();
+    void BtnImprimirClick();
+
+private:
+    // The period of the fields; an incomplete time is the day's first or last second.
+    bool Periodo(TDateTime& inicio, TDateTime& fim);
+    TDM& dm_;
+    TDMRelatorios& rel_;
+    platform::ui::DataSource* ds_;
+};
+
+}  // namespace pos

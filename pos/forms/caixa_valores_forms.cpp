@@ -1,0 +1,146 @@
+#include "pos/forms/caixa_valores_forms.h"
+
+#include "pos/forms/caixa_comum.h"
+#include "pos/forms/caixa_forms.h"
+
+namespace pos {
+
+using namespace caixa_comum;
+
+TFrmEntradaValores::TFrmEntradaValores(ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios& rel)
+    : TForm(owner), dm_(dm), ecf_(ecf), rel_(rel) {
+    SetName("FrmEntradaValores");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(460, 360);
+    TeclasPadrao(this);
+    Label1 = common::CriaRotulo(this, this, "Valor :", 16, 12, 140, 18);
+    EdtValor = Campo<ui::CurrencyEdit>(this, "EdtValor", 16, 32, 150);
+    common::CriaRotulo(this, this, "Total em Caixa :", 200, 12, 140, 18);
+    EdtTotal = Campo<ui::CurrencyEdit>(this, "EdtTotal", 200, 32, 150);
+    EdtTotal->SetReadOnly(true);
+    common::CriaRotulo(this, this, "Observação : ", 16, 64, 140, 18);
+    edtOBS = Campo<common::TEdit>(this, "edtOBS", 16, 84, 420);
+    edtOBS->SetCharCase(ui::CharCase::UpperCase);
+    edtOBS->SetMaxLength(40);
+    Caixa = new ui::ListBox(this);
+    Caixa->SetParent(this);
+    Caixa->SetBounds(16, 120, 420, 180);
+    BtnOK = Botao(this, "BtnOK", "&OK", 16, 316);
+    BtnCancelar = Botao(this, "BtnCancelar", "&Cancelar", 316, 316);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
+    OnShow = [this](ui::Component&) { FormShow(); };
+    Criado();
+    ScaleForm(*this, false);
+}
+
+void TFrmEntradaValores::Atualiza() {
+    const PosicaoDoCaixa p = PosicaoCaixa(dm_, sys::Date());
+    Caixa->Items().Clear();
+    for (const LinhaCaixa& l : p.linhas)
+        Caixa->Items().Add(util::PadRight(l.DESCRICAO, 24) + util::PadRight(l.TIPO, 10) + Reais(l.VALOR));
+    total_ = p.total;
+    EdtTotal->SetValue(total_.ToDouble());
+}
+
+void TFrmEntradaValores::FormShow() {
+    const bool sangria = Tag() == 0;
+    SetCaption(sangria ? "Sangria" : "Suprimento");
+    Label1->SetCaption(sangria ? "Valor da Sangria" : "Valor do Suprimento");
+    EdtValor->SetValue(0);
+    edtOBS->SetText("");
+    EdtValor->SetFocus();
+    Atualiza();
+}
+
+void TFrmEntradaValores::BtnOKClick() {
+    const Currency valor = Currency::FromDouble(EdtValor->Value());
+    if (valor <= Currency()) {
+        common::MensagemDialogo("Verifique o Valor Digitado", "Sangria/Suprimento", "ERRO");
+        EdtValor->SetFocus();
+        return;
+    }
+    if (!common::MensagemDialogo("Confirma o " + Label1->Caption() + " ?", "Sangria/Suprimento", "PERGUNTA")) return;
+    if (Tag() == 0) {
+        std::vector<std::string> comprovante;
+        const std::string m = RegistraSangria(dm_, ecf_, valor, edtOBS->Text(), &comprovante);
+        if (!m.empty()) {
+            common::MensagemDialogo(m, "Sangria/Suprimento", "ERRO");
+            EdtValor->SetFocus();
+            Atualiza();
+            return;
+        }
+        ImprimeLinhas(rel_, comprovante);
+    } else {
+        if (ecf_.SuprimentoECF(valor) != 0) return;
+        ecf_.GravaSuprimentoECF(valor);
+        ImprimeLinhas(rel_, ComprovanteSangriaSuprimento(false, valor, dm_.sessao.CodUsu, dm_.sessao.NomeUsu,
+                                                         edtOBS->Text()));
+    }
+    common::MensagemDialogo("Processo Concluído", "Sangria/Suprimento", "INFO");
+    Close();
+}
+
+TfrmEntradaValoresDiversos::TfrmEntradaValoresDiversos(ui::Component* owner) : TForm(owner) {
+    SetName("frmEntradaValoresDiversos");
+    SetCaption("Entrada de Valores");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(420, 220);
+    SetKeyPreview(true);
+    pnlCaption = new ui::Panel(this);
+    pnlCaption->SetParent(this);
+    pnlCaption->SetBounds(0, 0, 420, 36);
+    edtValor = Campo<ui::CurrencyEdit>(this, "edtValor", 110, 60, 200);
+    edtValor->SetVisible(false);
+    edtMemo = new ui::Memo(this);
+    edtMemo->SetName("edtMemo");
+    edtMemo->SetParent(this);
+    edtMemo->SetBounds(16, 44, 388, 110);
+    edtMemo->SetVisible(false);
+    btnCancela = Botao(this, "btnCancela", "Cancelar ( ESC )", 16, 170);
+    btnConfirma = Botao(this, "btnConfirma", "Confirmar ( CTRL + ENTER )", 204, 170);
+    btnConfirma->SetWidth(200);
+    btnConfirma->SetDefault(true);
+    btnConfirma->SetModalResult(ui::mrOk);
+    btnCancela->SetModalResult(ui::mrCancel);
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState s) {
+        if (key == ui::VK_ESCAPE) {
+            key = 0;
+            SetModalResult(ui::mrCancel);
+        } else if (key == ui::VK_RETURN && s.Has(ui::ssCtrl)) {
+            key = 0;
+            SetModalResult(ui::mrOk);
+        }
+    };
+    OnShow = [this](ui::Component&) {
+        const bool memo = TipoEntrada == TfrmEntradaValoresDiversosTipo::etrMemo;
+        edtMemo->SetVisible(memo);
+        edtValor->SetVisible(!memo);
+        if (memo) edtMemo->SetFocus();
+        else edtValor->SetFocus();
+    };
+    Criado();
+}
+
+bool TfrmEntradaValoresDiversos::ValorEmReais(double& valor, const std::string& titulo) {
+    TfrmEntradaValoresDiversos f;
+    f.SetCaption(titulo);
+    f.pnlCaption->SetCaption(titulo);
+    f.edtValor->SetValue(valor);
+    if (f.ShowModal() != ui::mrOk) return false;
+    valor = f.edtValor->Value();
+    return true;
+}
+
+bool TfrmEntradaValoresDiversos::ValorMemo(std::string& valor, const std::string& titulo) {
+    TfrmEntradaValoresDiversos f;
+    f.TipoEntrada = TfrmEntradaValoresDiversosTipo::etrMemo;
+    f.SetCaption(titulo);
+    f.pnlCaption->SetCaption(titulo);
+    f.edtMemo->SetText(valor);
+    if (f.ShowModal() != ui::mrOk) return false;
+    valor = util::UpperCase(f.edtMemo->Text());
+    return true;
+}
+
+}  // namespace pos

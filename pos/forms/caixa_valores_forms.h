@@ -1,0 +1,53 @@
+#pragma once
+// Money into and out of the register: withdrawals and supplies
+// (TFrmEntradaValores, Tag 0 / 1) and the value-entry dialog
+// (TfrmEntradaValoresDiversos).
+// Their work is in pos/cash; the windows ask, show and print.
+#include "pos/cash/caixa.h"
+#include "pos/forms/shells.h"
+
+#include <common/interposer.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/stdctrls.h>
+
+namespace pos {
+
+class TFrmEntradaValores : public common::TForm {
+public:
+    TFrmEntradaValores(platform::ui::Component* owner, TDM& dm, TFiscalECF& ecf, TDMRelatorios& rel);
+    platform::ui::Label* Label1;
+    platform::ui::CurrencyEdit *EdtValor, *EdtTotal;
+    common::TEdit* edtOBS;
+    platform::ui::ListBox* Caixa;
+    platform::ui::Button *BtnOK, *BtnCancelar;
+    void FormShow();
+    void BtnOKClick();
+
+private:
+    void Atualiza();
+    TDM& dm_;
+    TFiscalECF& ecf_;
+    TDMRelatorios& rel_;
+    Currency total_;
+};
+
+enum class TfrmEntradaValoresDiversosTipo { etrValorReais, etrMemo };
+
+class TfrmEntradaValoresDiversos : public common::TForm {
+public:
+    explicit TfrmEntradaValoresDiversos(platform::ui::Component* owner = nullptr);
+    platform::ui::Panel* pnlCaption;
+    platform::ui::CurrencyEdit* edtValor;
+    platform::ui::Memo* edtMemo;
+    platform::ui::Button *btnCancela, *btnConfirma;
+    TfrmEntradaValoresDiversosTipo TipoEntrada = TfrmEntradaValoresDiversosTipo::etrValorReais;
+
+    static bool ValorEmReais(double& valor, const std::string& titulo);
+    static bool ValorMemo(std::string& valor, const std::string& titulo);
+};
+
+}  // namespace pos

@@ -1,0 +1,165 @@
+#include "pos/forms/cartao_forms.h"
+
+#include "pos/forms/fechamento_comum.h"
+
+namespace pos::fechamento {
+
+using namespace comum;
+
+// --- POS card data ---------------------------------------------------------
+
+TfrmDadosPOS::TfrmDadosPOS(ui::Component* owner) : TForm(owner) {
+    SetName("frmDadosPOS");
+    SetCaption("Informar Dados Cartão POS");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(360, 170);
+    lblForma = Rotulo(this, "", 12, 10, 330);
+    lblValor = Rotulo(this, "", 12, 34, 330);
+    Rotulo(this, "Bandeira:", 12, 64);
+    cbBandeira = Cria<ui::ComboBox>(this, this, "cbBandeira", 130, 62, 210);
+    cbBandeira->SetStyle(ui::ComboStyle::DropDownList);
+    for (const std::string& b : checkout::BandeirasPOS()) cbBandeira->Items().Add(b);
+    Rotulo(this, "Autorização:", 12, 96);
+    edtCodigo = Cria<ui::Edit>(this, this, "edtCodigo", 130, 94, 210);
+    Sim = Cria<ui::Button>(this, this, "Sim", 230, 128, 110, 30);
+    Sim->SetCaption("&Confirmar");
+    Sim->SetModalResult(ui::mrOk);
+    TeclasDeNavegacao(true, true);
+    OnShow = [this](ui::Component&) {
+        cbBandeira->SetItemIndex(0);
+        edtCodigo->Clear();
+        cbBandeira->SetFocus();
+    };
+    Criado();
+}
+
+void TfrmDadosPOS::ShowDadosCartaoPOS(ui::Component* owner, std::string& bandeira, std::string& codigo, double valor,
+                                      const std::string& forma) {
+    TfrmDadosPOS f(owner);
+    f.lblForma->SetCaption(forma);
+    f.lblValor->SetCaption(sys::FormatFloat("R$ ,0.00", valor));
+    if (f.ShowModal() == ui::mrOk) {
+        const int i = f.cbBandeira->ItemIndex();
+        bandeira = checkout::CodigoBandeiraPOS(i >= 0 ? checkout::BandeirasPOS()[static_cast<std::size_t>(i)] : "");
+        codigo = f.edtCodigo->Text();
+    } else {
+        bandeira = "99";
+        codigo.clear();
+    }
+}
+
+// --- card receivables --------------------------------------------------------
+
+TFrmConsAdmCartaoCredito::TFrmConsAdmCartaoCredito(ui::Component* owner, checkout::TDadosAdm& adm)
+    : TForm(owner), adm_(adm) {
+    JanelaDeConsulta(*this, "FrmConsAdmCartaoCredito", "Consulta Bandeiras de Cartão", 560, 380, 130,
+                     {"Palavra Chave", "Nome", "Código"}, 0, {70, 330, 120}, ComboCons, EdtCons, Grid, BtnLocalizar,
+                     [this] { Pesquisa(); }, [this] { Escolhe(); });
+    TeclasDeNavegacao(false, true);
+    Criado();
+}
+
+void TFrmConsAdmCartaoCredito::Pesquisa() {
+    const int i = ComboCons->ItemIndex();
+    const std::string tipo = i == 1 ? "Nome" : i == 2 ? "Código" : "Palavra Chave";
+    try {
+        Linhas = adm_.PesquisaBandeiras(tipo, EdtCons->Text());
+    } catch (const std::exception& e) {
+        common::MensagemDialogo(std::string("Erro ao buscar as bandeiras\r") + e.what(), "MVPDV - Erro", "ERRO");
+        return;
+    }
+    Grid->SetRowCount(static_cast<int>(Linhas.size()));
+    for (std::size_t k = 0; k < Linhas.size(); ++k) {
+        const int r = static_cast<int>(k);
+        Grid->SetCells(0, r, std::to_string(Linhas[k].CODIGO));
+        Grid->SetCells(1, r, Linhas[k].DESCRICAO);
+        Grid->SetCells(2, r, Linhas[k].Tipo);
+        // Brands no longer in use stand out in red.
+        Grid->SetRowColor(r, Linhas[k].Ativo ? std::nullopt : std::optional<ui::TColor>(ui::clRed));
+    }
+    BtnLocalizar->SetEnabled(!Linhas.empty());
+    if (!Linhas.empty()) {
+        Grid->SetRow(0);
+        Grid->SetFocus();
+    }
+}
+
+void TFrmConsAdmCartaoCredito::Escolhe() {
+    const int r = Grid->Row();
+    if (r < 0 || r >= static_cast<int>(Linhas.size())) return;
+    const checkout::TBandeira& b = Linhas[static_cast<std::size_t>(r)];
+    if (!adm_.EscolheBandeira(b)) return;  // "Bandeira desativada": the lookup stays
+    if (const common::Receptor* rec = common::ReceptoresDe("FrmConsAdmCartaoCredito").Busca(Tag()))
+        (*rec)(common::Escolha{std::to_string(b.CODIGO), b.DESCRICAO, {}});
+    SetModalResult(ui::mrOk);
+}
+
+TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, TDM& dm, Currency valor) : TForm(owner), Adm(dm) {
+    SetName("FrmDadosAdm");
+    SetCaption("Cartão");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(480, 220);
+    Rotulo(this, "Bandeira:", 12, 14);
+    EdtCodBandeira = Cria<ui::Edit>(this, this, "EdtCodBandeira", 130, 12, 60);
+    EdtNomeBandeira = Cria<ui::Edit>(this, this, "EdtNomeBandeira", 200, 12, 260);
+    Rotulo(this, "Tipo:", 12, 44);
+    EdtTipo = Cria<ui::Edit>(this, this, "EdtTipo", 130, 42, 160);
+    Rotulo(this, "Valor:", 12, 74);
+    EdtValor = Cria<ui::CurrencyEdit>(this, this, "EdtValor", 130, 72, 160);
+    EdtValor->SetValue(valor.ToDouble());
+    Rotulo(this, "Parcelas:", 12, 104);
+    EdtParcelamento = Cria<ui::Edit>(this, this, "EdtParcelamento", 130, 102, 60);
+    EdtParcelamento->SetText("1");
+    Rotulo(this, "Cliente:", 12, 134);
+    EdtCodCli = Cria<ui::Edit>(this, this, "EdtCodCli", 130, 132, 60);
+    EdtTipo->SetReadOnly(true);
+    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 240, 176, 110, 32);
+    BtnOk->SetCaption("&OK");
+    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 358, 176, 110, 32);
+    BtnSair->SetCaption("&Sair");
+    BtnSair->SetModalResult(ui::mrOk);
+    {
+        // The brand service shows its own refusals; the type goes with the name.
+        common::DefinicaoCampoCodigo d;
+        d.busca = PeloNome([this](int c) { return Adm.BuscaBandeira(c) ? Adm.Bandeira.DESCRICAO : std::string(); });
+        d.mostra = Aviso(dm);
+        d.semVerificar = [this] { return ActiveControl() == BtnSair; };
+        d.aoAchar = [this](const common::CodigoAchado&) { EdtTipo->SetText(Adm.Bandeira.Tipo); };
+        d.aoLimpar = [this] { EdtTipo->Clear(); };
+        // F2: the brand lookup; the choice fills the brand and the value takes the focus.
+        d.consulta = "FrmConsAdmCartaoCredito";
+        d.tag = 9;
+        d.criaConsulta = [this] {
+            auto* c = new TFrmConsAdmCartaoCredito(nullptr, Adm);
+            c->SetTag(9);
+            return c;
+        };
+        d.focoAposConsulta = EdtValor;
+        campoBandeira_ = std::make_unique<common::CampoCodigo>(*EdtCodBandeira, *EdtNomeBandeira, std::move(d));
+    }
+    // The customer is only typed or chosen (the sale takes it on closing).
+    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, ConsultaCliente(dm, 9));
+    BtnOk->OnClick = [this](ui::Component&) { Ok(); };
+    OnClose = [this](ui::Component&, ui::CloseAction&) { Adm.Fecha(Numero(EdtCodCli)); };
+    TeclasDeNavegacao(true, true);
+    Criado();
+}
+
+bool TFrmDadosAdm::Ok() {
+    const Currency valor = Currency::FromDouble(EdtValor->Value());
+    const std::string erro = Adm.Verifica(EdtCodBandeira->Text(), EdtCodCli->Text(), valor, EdtParcelamento->Text());
+    if (!erro.empty()) {
+        common::MensagemDialogo(erro, "MVPDV - Aviso", "INFO");
+        return false;
+    }
+    // The rows take the brand the code names now, never one looked up before it changed.
+    if (Adm.Bandeira.CODIGO != campoBandeira_->Inteiro() && !campoBandeira_->Verifica()) return false;
+    Adm.Grava(Numero(EdtCodCli), valor, Numero(EdtParcelamento));
+    for (auto* e : {EdtCodBandeira, EdtNomeBandeira, EdtTipo}) e->Clear();
+    EdtValor->SetValue(0);
+    EdtParcelamento->SetText("1");
+    EdtCodBandeira->SetFocus();
+    return true;
+}
+
+}  // namespace pos::fechamento

@@ -1,0 +1,140 @@
+#include "pos/forms/cliente_forms.h"
+
+#include "pos/checkout/cliente.h"
+#include "pos/forms/fechamento_comum.h"
+
+namespace pos::fechamento {
+
+using namespace comum;
+
+// --- customer lookup, coupon consumer, situation, payment forms -----------
+
+TFrmConsCli::TFrmConsCli(ui::Component* owner, TDM& dm, int tag) : TForm(owner), Consulta(dm) {
+    Consulta.Tag = tag;
+    JanelaDeConsulta(*this, "FrmConsCli", "Consulta de Cliente", 640, 420, 120, {"Código", "Nome", "CPF/CNPJ"}, 1,
+                     {70, 380, 150}, ComboCons, EdtCons, Grid, BtnLocalizar, [this] { Pesquisa(); },
+                     [this] { Escolhe(); });
+    Rotulo(this, "( ALT + M ) Menu Fiscal", 12, 384, 300);
+    TeclasDeNavegacao(false, true);
+    Criado();
+}
+
+void TFrmConsCli::Pesquisa() {
+    const int i = ComboCons->ItemIndex();
+    const std::string combo = i == 0 ? "Código" : i == 2 ? "CPF/CNPJ" : "Nome";
+    if (!Consulta.Pesquisa(combo, EdtCons->Text())) return;
+    const auto& l = Consulta.Linhas;
+    Grid->SetRowCount(static_cast<int>(l.size()));
+    for (std::size_t k = 0; k < l.size(); ++k) {
+        const int r = static_cast<int>(k);
+        Grid->SetCells(0, r, std::to_string(l[k].COD_CLI));
+        Grid->SetCells(1, r, l[k].NOME_CLI + (l[k].Bloqueado ? "  (BLOQUEADO)" : ""));
+        Grid->SetCells(2, r, l[k].CNPJ_CLI);
+    }
+    BtnLocalizar->SetEnabled(!l.empty());
+    if (!l.empty()) {
+        Grid->SetRow(0);
+        Grid->SetFocus();
+    }
+}
+
+void TFrmConsCli::Escolhe() {
+    const int r = Grid->Row();
+    if (r < 0 || r >= static_cast<int>(Consulta.Linhas.size())) return;
+    const auto& c = Consulta.Linhas[static_cast<std::size_t>(r)];
+    if (!Consulta.PodeEscolher(c)) return;
+    if (AoEscolher) AoEscolher(c);
+    if (const common::Receptor* r = common::ReceptoresDe("FrmConsCli").Busca(Consulta.Tag))
+        (*r)(common::Escolha{std::to_string(c.COD_CLI), c.NOME_CLI,
+                             {{"TIPO_CREDITO_CLI", c.TIPO_CREDITO_CLI},
+                              {"LIMITE_CHEQUE", c.LIMITE_CHEQUE.ToString()},
+                              {"OBS_VENDA", c.OBS_VENDA}}});
+    SetModalResult(ui::mrOk);
+}
+
+void TFrmConsCli::Abre(ui::Component* owner, TDM& dm, int tag, ui::Edit* codigo, ui::Edit* nome) {
+    TFrmConsCli f(owner, dm, tag);
+    f.AoEscolher = [&](const checkout::TClienteConsulta& c) {
+        codigo->SetText(std::to_string(c.COD_CLI));
+        if (nome) nome->SetText(c.NOME_CLI);
+    };
+    f.ShowModal();
+}
+
+TFrmDadosClienteECF::TFrmDadosClienteECF(ui::Component* owner, TDM& dm, TProcedimentosFiscais& fiscal)
+    : TForm(owner), fiscal_(fiscal) {
+    SetName("FrmDadosClienteECF");
+    SetCaption("Dados do Cliente [ECF]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(520, 160);
+    Rotulo(this, "Nome:", 12, 14, 80);
+    EdtNome = Cria<ui::Edit>(this, this, "EdtNome", 100, 12, 400);
+    Rotulo(this, "Endereço:", 12, 44, 80);
+    EdtEnd = Cria<ui::Edit>(this, this, "EdtEnd", 100, 42, 400);
+    Rotulo(this, "CPF/CNPJ:", 12, 74, 80);
+    EdtCNPJ = Cria<ui::Edit>(this, this, "EdtCNPJ", 100, 72, 200);
+    Gravar = Cria<ui::Button>(this, this, "Gravar", 390, 112, 110, 32);
+    Gravar->SetCaption("Gravar");
+    Gravar->OnClick = [this](ui::Component&) { Grava(); };
+    // The customer of the sale, or the consumer already kept for the coupon.
+    const EstadoVenda& v = Venda();
+    const std::string nomeCli = dm.RetornaStringTabela("NOME_CLI", "CLIENTE", "COD_CLI", v.CodCliente);
+    EdtNome->SetText(nomeCli);
+    EdtEnd->SetText(dm.RetornaStringTabela("ENDRES_CLI", "CLIENTE", "COD_CLI", v.CodCliente) + " - " +
+                    dm.RetornaStringTabela("CIDRES_CLI", "CLIENTE", "COD_CLI", v.CodCliente) + "- " +
+                    dm.RetornaStringTabela("ESTRES_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
+    const std::string guardado = v.DadosConsumidor.Documento;
+    EdtCNPJ->SetText(!guardado.empty() ? guardado
+                                       : dm.RetornaStringTabela("CNPJ_CLI", "CLIENTE", "COD_CLI", v.CodCliente));
+    TeclasDeNavegacao(true, true);
+    Criado();
+}
+
+bool TFrmDadosClienteECF::Grava() {
+    const std::string erro = checkout::VerificaConsumidor(EdtCNPJ->Text());
+    if (!erro.empty()) {
+        common::MensagemDialogo(erro, "MVPDV - Aviso", "INFO");
+        EdtCNPJ->SetFocus();
+        return false;
+    }
+    TDadosConsumidor& c = Venda().DadosConsumidor;
+    c.Nome = util::Trim(EdtNome->Text());
+    c.Endereco = util::Trim(EdtEnd->Text());
+    c.Documento = util::Trim(EdtCNPJ->Text());
+    fiscal_.AtualizaClienteVenda(c.Nome, c.Documento);
+    SetModalResult(ui::mrOk);
+    return true;
+}
+
+TFrmSitCli::TFrmSitCli(ui::Component* owner, TDM& dm, int codCli) : TForm(owner) {
+    SetName("FrmSitCli");
+    SetCaption("Situação do Cliente");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(420, 300);
+    LNome = Rotulo(this, "", 12, 12, 396);
+    LSit = Rotulo(this, "OK", 12, 40, 396);
+    Valores = Cria<ui::Memo>(this, this, "Valores", 12, 70, 396, 220);
+    Valores->SetReadOnly(true);
+    if (const auto s = checkout::SituacaoDoCliente(dm, codCli)) {
+        LNome->SetCaption(s->NOME_CLI);
+        LSit->SetCaption(s->Credito.LSit);
+        ui::Font fonte = LSit->Font();
+        fonte.color = s->Credito.Vermelho ? ui::clRed : ui::clNavy;
+        LSit->SetFont(fonte);
+        DiasAtraso = s->Credito.DiasAtraso;
+        auto v = [](Currency c) { return sys::FormatCurr(",0.00", c); };
+        Valores->SetText("Tipo de crédito: " + s->TipoCredito + "\nLimite: " + v(s->LimiteCredito) +
+                         "\nDébito: " + v(s->Credito.Divida) + "\nSaldo: " + v(s->Credito.Saldo) +
+                         "\nDias em atraso: " + std::to_string(s->Credito.DiasAtraso) +
+                         "\nLimite de cheques: " + v(s->LimiteCheque) + "\nCheques a depositar: " +
+                         v(s->ChequesDevidos) + "\nCheques devolvidos: " + v(s->ChequesDevolvidos) +
+                         "\nSaldo de cheques: " + v(s->SaldoCheques));
+    }
+    TeclasDeNavegacao(false, true);
+    OnKeyPress = [this](ui::Component&, char32_t& k) {
+        if (k == 13) Close();
+    };
+    Criado();
+}
+
+}  // namespace pos::fechamento

@@ -1,0 +1,285 @@
+#include "pos/forms/dav_janela.h"
+#include "pos/forms/dav_campos.h"
+
+#include "pos/checkout/cliente.h"
+#include "pos/forms/checkout_forms.h"
+#include "pos/forms/menu_fiscal.h"
+#include "pos/forms/shells.h"
+#include "pos/forms/vendas_caixa.h"
+#include "pos/paf/dav.h"
+
+#include <common/dialog.h>
+
+#include <platform/sys/datetime.h>
+#include <platform/sys/ini.h>
+#include <platform/sys/paths.h>
+#include <platform/util/text.h>
+
+#include <algorithm>
+
+namespace pos {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+
+using namespace dav_campos;
+
+ui::StringGrid* CriaGradeDAV(ui::Component* owner, ui::Control* pai, int x, int y, int w, int h,
+                             std::initializer_list<ColunaGrade> colunas) {
+    auto* g = Novo<ui::StringGrid>(owner, pai, "DBGrid1", x, y, w, h);
+    g->SetColCount(static_cast<int>(colunas.size()));
+    g->SetRowCount(1);
+    g->SetFixedRows(1);
+    int i = 0;
+    for (const ColunaGrade& c : colunas) {
+        g->SetCells(i, 0, c.titulo);
+        g->SetColWidths(i++, c.largura);
+    }
+    return g;
+}
+
+void PreencheGrade(ui::StringGrid* g, const std::vector<std::vector<std::string>>& linhas) {
+    g->SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+        for (std::size_t c = 0; c < linhas[r].size(); ++c)
+            g->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, linhas[r][c]);
+    if (!linhas.empty()) g->SetRow(1);
+}
+
+// --- entry windows -----------------------------------------------------------
+
+TFrmEntradaDAV::TFrmEntradaDAV(ui::Component* owner, TDM& dm, TFiscalECF* ecf, DefinicaoEntrada def)
+    : TForm(owner), dm_(dm), ecf_(ecf), def_(def) {
+    SetName(def.nome);
+    SetCaption(def.titulo);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(def.largura, def.altura);
+    OnCloseQuery = [this](ui::Component&, bool& pode) {
+        if (aberta_) {
+            Aviso(def_.aberta);
+            pode = false;
+        }
+    };
+}
+
+ui::Panel* TFrmEntradaDAV::Barra() { return Novo<ui::Panel>(this, this, "ToolBar1", 0, 0, def_.largura, 40); }
+
+ui::Button* TFrmEntradaDAV::Botao(ui::Control* pai, const char* nome, const char* texto, int x, int y, int w) {
+    auto* b = Novo<ui::Button>(this, pai, nome, x, y, w, 28);
+    b->SetCaption(texto);
+    return b;
+}
+
+ui::Button* TFrmEntradaDAV::Botao(ui::Control* pai, const char* nome, const char* texto, int x, int y, int w,
+                                  std::function<void()> clique) {
+    auto* b = Botao(pai, nome, texto, x, y, w);
+    b->OnClick = [clique](ui::Component&) { clique(); };
+    return b;
+}
+
+void TFrmEntradaDAV::Campos(ui::Control* pai, std::initializer_list<DefinicaoCampo> campos) {
+    for (const DefinicaoCampo& c : campos) *c.campo = Campo(pai, c.rotulo, c.nome, c.x, c.y, c.w, c.soLeitura);
+}
+
+common::TEdit* TFrmEntradaDAV::Campo(ui::Control* pai, const char* rotulo, const char* nome, int x, int y, int w,
+                                     bool soLeitura) {
+    if (*rotulo) Rotulo(this, pai, rotulo, x, y, def_.larguraRotulo ? def_.larguraRotulo : std::max(w, 90));
+    auto* e = Novo<common::TEdit>(this, pai, nome, x, y + 18, w);
+    if (soLeitura) e->SetReadOnly(true);
+    return e;
+}
+
+ui::Label* TFrmEntradaDAV::Total(ui::Control* caixa, const char* rotulo, const char* nome, int y, int xRotulo,
+                                 int wRotulo, int xValor, int wValor) {
+    Rotulo(this, caixa, rotulo, xRotulo, y, wRotulo);
+    auto* l = Rotulo(this, caixa, "0,00", xValor, y, wValor);
+    l->SetName(nome);
+    return l;
+}
+
+void TFrmEntradaDAV::CriaGrade(int x, int y, int w, int h, std::initializer_list<ColunaGrade> colunas) {
+    DBGrid1 = CriaGradeDAV(this, Panel4, x, y, w, h, colunas);
+    DBGrid1->OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
+}
+
+ui::Panel* TFrmEntradaDAV::CriaJuntar(const DefinicaoJuntar& d) {
+    juntar_ = Novo<ui::Panel>(this, this, d.painel, d.x, d.y, d.w, 110);
+    Rotulo(this, juntar_, d.rotulo, 12, 10, 200);
+    editJuntar_ = Novo<common::TEdit>(this, juntar_, d.edit, 12, 32, 200);
+    BtnOK = Botao(juntar_, "BtnOK", d.ok, 220, 30, d.larguraOk);
+    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    Rotulo(this, juntar_, "ESC p/Cancelar", 12, 70, 200);
+    juntar_->SetVisible(false);
+    return juntar_;
+}
+
+void TFrmEntradaDAV::CriaStatus(int y, const char* texto) {
+    StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1", 0, y, def_.largura, 24);
+    StatusBar1->SetSimpleText(texto);
+}
+
+void TFrmEntradaDAV::AbreMenuFiscal() {
+    if (!aberta_) AbreShell<TFrmMenuFiscal>();
+}
+
+void TFrmEntradaDAV::ConsultaProduto(int tag) {
+    TFrmConsProd f(this, dm_);
+    f.SetTag(tag);
+    if (tag != 999)
+        f.AoEscolherCodigo = [this](int c, const std::string& n) {
+            EdtCodPro->SetText(std::to_string(c));
+            EdtNomePro->SetText(n);
+        };
+    f.ShowModal();
+}
+
+void TFrmEntradaDAV::LigaTeclas(std::function<void()> fechar, std::function<void()> consulta) {
+    OnKeyDown = [this, fechar, consulta](ui::Component&, ui::Word& key, ui::ShiftState shift) {
+        if (key == ui::VK_F5) {
+            key = 0;
+            fechar();
+        } else if (key == ui::VK_F9) {
+            key = 0;
+            MostraJuntar();
+        } else if (key == ui::VK_F10) {
+            key = 0;
+            AbreMenuFiscal();
+        } else if (key == ui::VK_ESCAPE && juntar_->Visible()) {
+            key = 0;
+            juntar_->SetVisible(false);
+            EdtCodPro->SetFocus();
+        } else if (key == ui::VK_F2) {
+            key = 0;
+            consulta();
+        } else if (key == 'P' && shift.Has(ui::ssCtrl)) {
+            key = 0;
+            ConsultaProduto(999);  // price look-up only
+        }
+    };
+}
+
+void TFrmEntradaDAV::MostraJuntar() {
+    if (!aberta_) {
+        Aviso(def_.semCabecalho);
+        return;
+    }
+    editJuntar_->SetText("");
+    juntar_->SetVisible(true);
+    editJuntar_->SetFocus();
+}
+
+void TFrmEntradaDAV::Limpa(std::initializer_list<common::TEdit*> campos) {
+    for (common::TEdit* e : campos) e->SetText("");
+}
+
+bool TFrmEntradaDAV::ConfereCliente(const RegraCliente& regra, int clientePadrao, int atrasoMaximo) {
+    // The situation and release windows take the focus from the code: that exit is not checked again.
+    if (conferindoCliente_) return true;
+    conferindoCliente_ = true;
+    struct Fim {
+        bool& b;
+        ~Fim() { b = false; }
+    } fim{conferindoCliente_};
+    const int cod = Codigo(EdtCodcli);
+    std::vector<std::string> erros;
+    try {
+        if (cod == 0 && regra.zeroEhErro) throw std::runtime_error("código");
+        const paf::TClienteDAV c = paf::LeClienteDAV(dm_.IBDatabaseServer(), cod);
+        if (!c.Achou) erros.push_back("Cliente não Cadastrado");
+        if (c.Achou && c.Ativo == "N") erros.push_back("Cliente Desativado!");
+        if (c.Achou && c.Bloqueado == "S" && (erros.empty() || regra.todosOsAvisos))
+            erros.push_back("Cliente Bloqueado");
+        // The pre-sale shows the name found while it tells what refuses it.
+        if (c.Achou && (erros.empty() || regra.todosOsAvisos)) EdtNomecli->SetText(c.Nome);
+    } catch (const std::exception&) {
+        erros = {"Erro ao Buscar o Cliente"};
+    }
+    if (!erros.empty()) {
+        for (const std::string& e : erros) Aviso(e);
+        EdtNomecli->SetText("");
+        EdtCodcli->SetFocus();
+        return false;
+    }
+    if (cod != clientePadrao) {
+        fechamento::TFrmSitCli sit(this, dm_, cod);
+        sit.SetTag(regra.tagSituacao);
+        sit.ShowModal();
+        if (atrasoMaximo > 0 && atrasoMaximo < sit.DiasAtraso) {
+            Aviso("O Cliente ultrapassou o atrazo máximo");
+            std::string usuario, senha;
+            if (!fechamento::TFrmSenhaLiberaVenda::Pede(this, checkout::TLiberacao::Venda, "", usuario, senha) ||
+                !checkout::TDadosCliente(dm_).Libera(checkout::TLiberacao::Venda, usuario, senha)) {
+                EdtCodcli->SetFocus();
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// --- consults ----------------------------------------------------------------
+
+TFrmConsDAV::TFrmConsDAV(ui::Component* owner, TDM& dm, const char* nome, const char* titulo, int altura,
+                         std::initializer_list<const char*> tipos)
+    : TForm(owner), dm_(dm), ini_(sys::FindFileNoCase(dm.Pasta, "dovuzazodav.ini")) {
+    SetName(nome);
+    SetCaption(titulo);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(760, altura);
+    Rotulo(this, this, "Consultar por", 12, 8, 120);
+    ComboCons = Novo<common::TComboBox>(this, this, "ComboCons", 12, 28, 200);
+    ComboCons->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* t : tipos) ComboCons->Items().Add(t);
+    ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
+    GB2 = Novo<ui::GroupBox>(this, this, "GB2", 224, 4, 330, 60);
+    EdtCons = Novo<common::TEdit>(this, GB2, "EdtCons", 10, 24, 150);
+    SoDigitos(EdtCons);
+    EdtDataIni = Novo<ui::DateTimePicker>(this, GB2, "EdtDataIni", 10, 24, 130);
+    LblA = Rotulo(this, GB2, "A", 148, 28, 14);
+    EdtDataFin = Novo<ui::DateTimePicker>(this, GB2, "EdtDataFin", 168, 24, 130);
+    BtnOk = Botao("BtnOk", "&OK", 566, 24, 90, [this] { BtnOkClick(); });
+}
+
+ui::Button* TFrmConsDAV::Botao(const char* nome, const char* texto, int x, int y, int w, std::function<void()> clique) {
+    auto* b = Novo<ui::Button>(this, this, nome, x, y, w, 30);
+    b->SetCaption(texto);
+    b->OnClick = [clique](ui::Component&) { clique(); };
+    return b;
+}
+
+void TFrmConsDAV::Conclui() {
+    EscFechaF10MenuFiscal(*this);
+    const std::string chave = Name() + ".ComboCons";
+    OnClose = [this, chave](ui::Component&, ui::CloseAction&) {
+        sys::TIniFile(ini_).WriteString("PosicaoCombobox", chave, std::to_string(ComboCons->ItemIndex()));
+    };
+    Criado();
+    EdtDataIni->SetDate(sys::Date());
+    EdtDataFin->SetDate(sys::Date());
+    int indice = sys::StrToIntDef(sys::TIniFile(ini_).ReadString("PosicaoCombobox", chave), 0);
+    if (indice < 0 || indice > 2) indice = 0;
+    ComboCons->SetItemIndex(indice);
+    ComboConsChange();
+}
+
+bool TFrmConsDAV::Sequencia(std::int64_t& seq) {
+    seq = 0;
+    if (ComboCons->ItemIndex() != 0) return true;
+    const std::string t = util::Trim(EdtCons->Text());
+    if (t.empty() || t.size() > 18) {
+        EdtCons->SetFocus();
+        return false;
+    }
+    seq = std::stoll(t);
+    return true;
+}
+
+void TFrmConsDAV::Mostra(const std::vector<std::vector<std::string>>& linhas) {
+    PreencheGrade(DBGrid1, linhas);
+    DBGrid1->SetFocus();
+}
+
+}  // namespace pos

@@ -1,0 +1,143 @@
+#pragma once
+// The checkout windows' small builders and code-field helpers, shared by their
+// family files.
+#include "pos/checkout/pagamento.h"
+#include "pos/core/dm.h"
+#include "pos/forms/cliente_forms.h"
+#include "pos/forms/escala.h"
+
+#include <common/campo_codigo.h>
+#include <common/control_builder.h>
+#include <common/dialog.h>
+#include <platform/sys/format.h>
+#include <platform/sys/paths.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/stdctrls.h>
+#include <platform/util/text.h>
+
+#include <cctype>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pos::fechamento {
+
+namespace ui = platform::ui;
+namespace sys = platform::sys;
+namespace util = platform::util;
+using common::Cria;
+
+namespace comum {
+
+inline ui::Label* Rotulo(ui::Form* f, const std::string& texto, int x, int y, int w = 120) {
+    auto* l = Cria<ui::Label>(f, f, "", x, y, w);
+    l->SetCaption(texto);
+    return l;
+}
+
+inline int Numero(const ui::Edit* e) { return sys::StrToIntDef(util::Trim(e->Text()), 0); }
+
+using Campos = std::vector<std::pair<std::string, ui::Edit*>>;
+
+// Read-only fields under their captions, two columns, from the top `y`.
+inline Campos CamposSoLeitura(ui::Form* f, const std::vector<std::pair<std::string, std::string>>& valores, int y) {
+    Campos r;
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const int x = 12 + static_cast<int>(i % 2) * 300, linha = y + static_cast<int>(i / 2) * 30;
+        Rotulo(f, valores[i].first + ":", x, linha + 2, 110);
+        auto* e = Cria<ui::Edit>(f, f, "", x + 112, linha, 176);
+        e->SetReadOnly(true);
+        e->SetText(valores[i].second);
+        r.emplace_back(valores[i].first, e);
+    }
+    return r;
+}
+
+// The background picture of a card-payment window, when there is one.
+inline void Fundo(ui::Image* imagem, const std::string& arquivo) {
+    if (arquivo.empty() || !sys::FileExists(arquivo)) return;
+    try {
+        imagem->LoadFromFile(arquivo);
+    } catch (const std::exception&) {
+        // A picture that does not load leaves the plain background.
+    }
+}
+
+// The point of sale's own notice for a code field's message.
+inline std::function<void(const std::string&)> Aviso(TDM& dm) {
+    return [&dm](const std::string& texto) {
+        if (dm.Aviso) dm.Aviso(texto, "MVPDV - Aviso", "INFO");
+    };
+}
+
+// A code looked up by a service that shows its own refusals: the name it
+// gives, none when it refused.
+inline common::BuscaDeCodigo PeloNome(std::function<std::string(int)> nome) {
+    return [nome = std::move(nome)](const std::string& c) -> std::optional<common::CodigoAchado> {
+        std::string n = nome(sys::StrToIntDef(c, 0));
+        if (n.empty()) return std::nullopt;
+        return common::CodigoAchado{"", std::move(n)};
+    };
+}
+
+// The customer lookup with `tag`, handing its choice back to the field.
+inline common::DefinicaoCampoCodigo ConsultaCliente(TDM& dm, int tag) {
+    common::DefinicaoCampoCodigo d;
+    d.consulta = "FrmConsCli";
+    d.tag = tag;
+    d.criaConsulta = [&dm, tag] { return new TFrmConsCli(nullptr, dm, tag); };
+    d.mostra = Aviso(dm);
+    return d;
+}
+
+// A lookup window of `w` x `h`: the search kind (`comboW` wide, `indice`
+// chosen) and text with "&OK", the grid of `colunas` widths, "&Localizar"
+// (enabled by the caller once there are rows) and "&Sair". Enter in the text
+// and "&OK" search; a double click and "&Localizar" choose.
+inline void JanelaDeConsulta(ui::Form& f, const char* nome, const char* caption, int w, int h, int comboW,
+                             std::initializer_list<const char*> tipos, int indice, std::initializer_list<int> colunas,
+                             ui::ComboBox*& combo, ui::Edit*& texto, ui::StringGrid*& grid, ui::Button*& localizar,
+                             std::function<void()> pesquisa, std::function<void()> escolhe) {
+    f.SetName(nome);
+    f.SetCaption(caption);
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetClientSize(w, h);
+    combo = Cria<ui::ComboBox>(&f, &f, "ComboCons", 12, 12, comboW);
+    combo->SetStyle(ui::ComboStyle::DropDownList);
+    for (const char* k : tipos) combo->Items().Add(k);
+    combo->SetItemIndex(indice);
+    texto = Cria<ui::Edit>(&f, &f, "EdtCons", 20 + comboW, 12, w - 132 - comboW);
+    auto* ok = Cria<ui::Button>(&f, &f, "BtnOk", w - 112, 10, 100, 26);
+    ok->SetCaption("&OK");
+    ok->OnClick = [pesquisa](ui::Component&) { pesquisa(); };
+    grid = Cria<ui::StringGrid>(&f, &f, "Grid", 12, 44, w - 24, h - 100);
+    grid->SetColCount(static_cast<int>(colunas.size()));
+    int c = 0;
+    for (int largura : colunas) grid->SetColWidths(c++, largura);
+    localizar = Cria<ui::Button>(&f, &f, "BtnLocalizar", w - 240, h - 44, 110, 32);
+    localizar->SetCaption("&Localizar");
+    localizar->SetEnabled(false);
+    localizar->OnClick = [escolhe](ui::Component&) { escolhe(); };
+    auto* sair = Cria<ui::Button>(&f, &f, "BtnSair", w - 122, h - 44, 110, 32);
+    sair->SetCaption("&Sair");
+    sair->SetModalResult(ui::mrCancel);
+    texto->OnKeyDown = [pesquisa](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_RETURN) pesquisa();
+    };
+    grid->OnDblClick = [escolhe](ui::Component&) { escolhe(); };
+}
+
+inline std::string Valor(const Campos& campos, const std::string& titulo) {
+    for (const auto& [t, e] : campos)
+        if (t == titulo) return e->Text();
+    return "";
+}
+
+}  // namespace comum
+
+}  // namespace pos::fechamento

@@ -1,0 +1,63 @@
+#pragma once
+// The sale's instalments: the customer with his credit and the receivables,
+// and one receivable edited.
+#include "pos/checkout/cliente.h"
+
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+#include <platform/ui/edits.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
+#include <platform/ui/stdctrls.h>
+
+namespace pos::fechamento {
+
+// Tag 1: the instalments of the checkout.
+class TFrmDadosCliente : public common::TForm {
+public:
+    TFrmDadosCliente(platform::ui::Component* owner, TDM& dm);
+    checkout::TDadosCliente Dados;
+    platform::ui::Edit *EdtCodTPV, *EdtNomeTPV, *EdtCodCli, *EdtNomeCli, *EdtAutorizado;
+    platform::ui::CurrencyEdit *EdtLimite, *EdtDev, *EdtSaldo;
+    platform::ui::Label* LCredito;
+    platform::ui::StringGrid* GridParcelas;
+    platform::ui::Button *BtnOk, *BtnCancelar, *BtnSair, *BtnAlterar, *BtnExclui;
+    // With the closing screens off it confirms on its own, unless a release is needed.
+    platform::ui::Timer* tmrFechar;
+    void Mostra();
+    // Tag 0 (the sale screen's F11 and a credit price table): the customer
+    // alone, without the instalments, its height scaled to the screen.
+    void SemParcelas();
+    bool Ok();
+    void Cancela();
+    // The grid from the sale's receivables; `Grade` holds its rows.
+    void CarregaParcelas();
+    std::vector<checkout::TParcelaReceber> Grade;
+    // The receivable of the grid's selected row (none before the first).
+    const checkout::TParcelaReceber* ParcelaSelecionada() const;
+    bool Confirmado = false;
+
+private:
+    void MostraCredito();
+    TDM& dm_;
+    std::unique_ptr<common::CampoCodigo> campoTpv_, campoCli_;
+};
+
+// Edits one receivable of the instalment grid; freed on close.
+class TFrmAlteraParcela : public common::TForm {
+public:
+    TFrmAlteraParcela(platform::ui::Component* owner, TDM& dm, checkout::TDadosCliente& dados,
+                      const checkout::TParcelaReceber& parcela);
+    platform::ui::MaskEdit *EdtEmissao, *EdtVencimento;
+    platform::ui::CurrencyEdit* EdtValor;
+    platform::ui::Button *BtnOk, *BtnSair;
+    // "&Ok": true when saved (the window then closes).
+    bool Ok();
+
+private:
+    TDM& dm_;
+    checkout::TDadosCliente& dados_;
+    int codCtr_, sequencia_;
+};
+
+}  // namespace pos::fechamento

@@ -1,0 +1,208 @@
+#include "pos/forms/produto_forms.h"
+
+#include "pos/forms/consulta_produtos.h"
+#include "pos/forms/venda_comum.h"
+
+namespace pos {
+
+using namespace venda_comum;
+
+// ---- product lookup ----
+
+TFrmConsProd::TFrmConsProd(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+    SetName("FrmConsProd");
+    SetCaption(dm.TabelaPrecoPrazo == 1 ? "Tabela de Produtos [Tabela 02 - Preço A Prazo]"
+                                        : "Tabela de Produtos [Tabela 01 - Preço Normal - A Vista]");
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(760, 460);
+    RDG = Novo<ui::RadioGroup>(this, "RDG", 8, 4, 330, 46);
+    for (const char* k : {"Código", "Nome", "Referência"}) RDG->Items().Add(k);
+    RDG->SetColumns(3);
+    RDG->SetItemIndex(1);
+    EdtConsulta = Novo<common::TEdit>(this, "EdtConsulta", 350, 18, 400, 26);
+    EdtConsulta->SetCharCase(ui::CharCase::UpperCase);
+    Grade = Novo<ui::StringGrid>(this, "Grade", 8, 56, 744, 370);
+    const char* cab[] = {"Código de Barras", "Nome", "Referência", "Estoque", "Unidade", "Preço A Vista",
+                         "Preço A Prazo", "CST", "IPPT", "IAT", "Localização"};
+    const int larg[] = {120, 260, 80, 70, 50, 80, 80, 40, 40, 30, 90};
+    Grade->SetColCount(11);
+    Grade->SetRowCount(1);
+    for (int i = 0; i < 11; ++i) {
+        Grade->SetCells(i, 0, cab[i]);
+        Grade->SetColWidths(i, larg[i]);
+    }
+    // Only the price of the current table is shown.
+    Grade->SetColWidths(dm.TabelaPrecoPrazo == 1 ? 5 : 6, 0);
+    Rotulo(this, "StatusBar", "[F3] Nova Consulta       [ESC]  Sair              [ALT + M] Menu Fiscal       [F2] Consulta código de barras",
+           8, 432, 744, 20, 8);
+    try {
+        const std::string mostra = util::Trim(
+            dm_.RetornaStringTabela("MOSTRAR_ESTOQUE_VENDA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp));
+        if (mostra.empty() || mostra == "N") Grade->SetColWidths(3, 0);
+        somenteComEstoque_ = util::Trim(dm_.RetornaStringTabela("MOSTRAR_SOMENTE_PROD_COM_EST", "PARAMETROS",
+                                                                "COD_EMP", dm_.sessao.CodEmp)) == "S";
+    } catch (const std::exception&) {
+        Mostra("Erro ao Verificar se mostra estoque");
+    }
+    OnShow = [this](ui::Component&) { EdtConsulta->SetFocus(); };
+    Grade->OnDblClick = [this](ui::Component&) { Escolhe(false); };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        else if (k == ui::VK_RETURN && EdtConsulta->Focused()) Pesquisa();
+        else if (k == ui::VK_RETURN && Grade->Focused()) Escolhe(true);
+        else if (k == ui::VK_F3) EdtConsulta->SetFocus();
+        else if (Grade->Focused() && std::isalpha(static_cast<unsigned char>(k)) && k < 128) {
+            // A letter moves to the first product whose name starts with it.
+            const char letra = static_cast<char>(std::toupper(static_cast<unsigned char>(k)));
+            for (std::size_t i = 0; i < linhas_.size(); ++i)
+                if (!linhas_[i].nome.empty() && std::toupper(static_cast<unsigned char>(linhas_[i].nome[0])) == letra) {
+                    Grade->SetRow(static_cast<int>(i) + 1);
+                    break;
+                }
+        } else if (k == ui::VK_F2) {
+            TFrmConsProdCodBarra c(this, dm_);
+            c.ShowModal();
+            EdtConsulta->SetFocus();
+        }
+    };
+}
+
+void TFrmConsProd::Pesquisa() {
+    const std::string texto = util::Trim(EdtConsulta->Text());
+    int codigo = 0;
+    if (RDG->ItemIndex() == 0) {
+        if (texto.empty() || !sys::TryStrToInt(texto, codigo)) {
+            Mostra("Digite o código do produto");
+            return;
+        }
+    }
+    linhas_.clear();
+    const std::vector<TProdutoConsultado> achados = ConsultaProdutos(dm_.IBDatabaseServer(), dm_.sessao.CodEmp,
+                                                                     RDG->ItemIndex(), codigo, texto, somenteComEstoque_);
+    Grade->SetRowCount(static_cast<int>(achados.size()) + 1);
+    int r = 1;
+    for (const TProdutoConsultado& p : achados) {
+        linhas_.push_back({p.CodPro, p.Nome, util::Trim(p.CodigoBarra), p.Estoque});
+        const std::string celulas[] = {p.CodigoBarra, p.Nome, p.Referencia, sys::FormatCurr(",0.000", p.Estoque),
+                                       p.Unidade, Dinheiro(p.Valor), Dinheiro(p.PrecoPrazo), p.Cst, p.TipoProducao,
+                                       p.Iat, p.Localizacao};
+        for (int c = 0; c < 11; ++c) Grade->SetCells(c, r, celulas[c]);
+        ++r;
+    }
+    if (linhas_.empty()) {
+        EdtConsulta->SetFocus();
+        EdtConsulta->SelectAll();
+    } else {
+        Grade->SetRow(1);
+        Grade->SetFocus();
+    }
+}
+
+void TFrmConsProd::Escolhe(bool verificaEstoque) {
+    const int r = Grade->Row() - 1;
+    if (r < 0 || r >= static_cast<int>(linhas_.size())) return;
+    const Linha& l = linhas_[static_cast<std::size_t>(r)];
+    if (verificaEstoque && (Tag() == 0 || Tag() == 1)) {
+        const std::string negativo = dm_.RetornaStringTabela("SAIDAS_ESTOQUE_NEGATIVO", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp);
+        if (util::Trim(negativo) != "S" && l.estoque <= Currency()) {
+            Mostra("Produto sem Estoque");
+            return;
+        }
+    }
+    if (Tag() == 0) {
+        if (l.barra.empty()) {
+            Mostra("Produto sem Código de Barras");
+            return;
+        }
+        Close();
+        if (AoEscolherVenda) AoEscolherVenda(l.barra);
+        return;
+    }
+    if (Tag() >= 1 && Tag() <= 5) {
+        if (AoEscolherCodigo) AoEscolherCodigo(l.codigo, l.nome);
+        Close();
+    }
+    // Any other Tag: a price look-up, nothing is chosen.
+}
+
+TFrmConsProdCodBarra::TFrmConsProdCodBarra(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+    controles::Janela(*this, "FrmConsProdCodBarra", "Consulta por Código de Barras", 460, 190);
+    Rotulo(this, "LblCodBarra", "Código de Barras", 10, 8, 200, 18);
+    EdtCodBarra = Novo<common::TEdit>(this, "EdtCodBarra", 10, 28, 300, 28);
+    EdtNome = Rotulo(this, "EdtNome", "", 10, 66, 440, 26, 12, true);
+    EdtValor = Rotulo(this, "EdtValor", "", 10, 100, 220, 30, 16, true);
+    LUnid = Rotulo(this, "LUnid", "", 240, 106, 100, 22);
+    LabelPromocao = Rotulo(this, "LabelPromocao", "", 340, 106, 110, 22, 10, true);
+    Rotulo(this, "StatusBar", "[ESC] para sair   [ALT+M] Menu Fiscal", 10, 166, 440, 18, 8);
+    OnShow = [this](ui::Component&) {
+        Limpa();
+        EdtCodBarra->Clear();
+        try {
+            tamanhoBalanca_ = sys::StrToIntDef(util::Trim(dm_.RetornaStringTabela(
+                                                   "TAMANHO_CODIGO_BALANCA", "PARAMETROS", "COD_EMP", dm_.sessao.CodEmp)),
+                                               0);
+        } catch (const std::exception&) {
+            Mostra("Erro ao buscar o tamanho do código da balança");
+        }
+        EdtCodBarra->SetFocus();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (k == ui::VK_ESCAPE) Close();
+        else if (k == ui::VK_RETURN) Consulta();
+        else MenuFiscalAltM(k, s);
+    };
+}
+
+void TFrmConsProdCodBarra::Limpa() {
+    for (ui::Label* l : {EdtNome, EdtValor, LUnid, LabelPromocao}) l->SetCaption("");
+}
+
+void TFrmConsProdCodBarra::Consulta() {
+    std::string texto = EdtCodBarra->Text();
+    if (util::Trim(texto).empty()) return;
+    if (dm_.config.ColocaZeros && dm_.config.NumZeros > 0)
+        texto = util::PadLeft(texto, static_cast<std::size_t>(dm_.config.NumZeros), '0');
+    std::string codigo = util::Trim(texto);
+    // A scale label: the product code sits after the first digit.
+    if (texto.size() == 13 && texto[0] == '2' && tamanhoBalanca_ > 0)
+        codigo = std::to_string(sys::StrToIntDef(texto.substr(1, static_cast<std::size_t>(tamanhoBalanca_)), 0));
+    try {
+        const TPrecoProduto p = PrecoPorCodigoBarra(dm_.IBDatabaseServer(), codigo);
+        if (!p.Achou) {
+            Limpa();
+            Mostra("Produto não Cadastrado");
+        } else {
+            LUnid->SetCaption(p.Unidade);
+            EdtValor->SetCaption("R$ " + Dinheiro(p.Preco));
+            LabelPromocao->SetCaption(p.Promocao ? "Promoção" : "");
+            EdtNome->SetCaption(p.Nome);
+        }
+    } catch (const std::exception&) {
+        Mostra("Erro ao buscar o produto");
+    }
+    EdtCodBarra->SetFocus();
+    EdtCodBarra->SelectAll();
+}
+
+TFrmTotalProdutos::TFrmTotalProdutos(ui::Component* owner) : TForm(owner) {
+    controles::Janela(*this, "FrmTotalProdutos", "Total dos Produtos", 360, 140);
+    Rotulo(this, "LblPromocao", "Produtos em Promoção", 10, 10, 200, 20);
+    EdtPromocao = Rotulo(this, "EdtPromocao", "", 210, 8, 140, 24, 12, true);
+    EdtPromocao->SetAlignment(ui::Alignment::RightJustify);
+    Rotulo(this, "LblForaPromocao", "Produtos fora Promoção", 10, 48, 200, 20);
+    EdtForaPromocao = Rotulo(this, "EdtForaPromocao", "", 210, 46, 140, 24, 12, true);
+    EdtForaPromocao->SetAlignment(ui::Alignment::RightJustify);
+    Rotulo(this, "StatusBar", "[ESC] para sair   [ALT+M] Menu Fiscal", 10, 116, 340, 18, 8);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (k == ui::VK_ESCAPE) Close();
+        else MenuFiscalAltM(k, s);
+    };
+}
+
+void TFrmTotalProdutos::Preenche(Currency promocao, Currency foraPromocao) {
+    EdtPromocao->SetCaption(sys::FormatCurr(",#0.00", promocao));
+    EdtForaPromocao->SetCaption(sys::FormatCurr(",#0.00", foraPromocao));
+}
+
+}  // namespace pos

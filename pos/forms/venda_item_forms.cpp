@@ -1,0 +1,188 @@
+#include "pos/forms/venda_item_forms.h"
+
+#include "pos/forms/venda_comum.h"
+
+namespace pos {
+
+using namespace venda_comum;
+
+// ---- quantity and price ----
+
+TfrmQuantidadePreco::TfrmQuantidadePreco(ui::Component* owner, TVendasCaixa::TipoPQ tipo, Currency quantidade,
+                                         Currency valor)
+    : TForm(owner), Quantidade(quantidade), Valor(valor) {
+    controles::Janela(*this, "frmQuantidadePreco", "Informar Valores", 300, 120);
+    Rotulo(this, "LblQuantidade", "Quantidade", 16, 14, 100, 18);
+    EdtQuantidade = Novo<common::TEdit>(this, "EdtQuantidade", 130, 12, 150, 24);
+    EdtQuantidade->SetText(sys::FormatCurr(",0.000", quantidade));
+    Rotulo(this, "LblValor", "Valor", 16, 52, 100, 18);
+    EdtValor = Novo<common::TEdit>(this, "EdtValor", 130, 50, 150, 24);
+    EdtValor->SetText(Dinheiro(valor));
+    EdtQuantidade->SetEnabled(tipo != TVendasCaixa::TipoPQ::tP);
+    EdtValor->SetEnabled(tipo != TVendasCaixa::TipoPQ::tQ);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) SetModalResult(ui::mrCancel);
+        if (k == ui::VK_RETURN) Confirma();
+    };
+}
+
+void TfrmQuantidadePreco::Confirma() {
+    Currency q, v;
+    if (Currency::TryFromString(util::StringReplace(EdtQuantidade->Text(), ".", "", util::rfReplaceAll), q)) Quantidade = q;
+    if (Currency::TryFromString(util::StringReplace(EdtValor->Text(), ".", "", util::rfReplaceAll), v)) Valor = v;
+    SetModalResult(ui::mrOk);
+}
+
+// ---- not registered ----
+
+TFrmProdutoNaoCadastrado::TFrmProdutoNaoCadastrado(ui::Component* owner, const std::string& codigo)
+    : TForm(owner) {
+    controles::Janela(*this, "FrmProdutoNaoCadastrado", "Produto não Cadastrado", 420, 130);
+    Panel1 = Novo<ui::Panel>(this, "Panel1", 0, 0, 420, 80);
+    LblAviso = Rotulo(Panel1, "LblAviso", "PRODUTO NÃO CADASTRADO", 4, 20, 412, 40, 18, true);
+    LblAviso->SetFont({"Tahoma", 18, true, false, false, ui::clRed});
+    LblAviso->SetAlignment(ui::Alignment::Center);
+    LblCodigo = Rotulo(this, "LblCodigo", "Código: " + codigo, 10, 84, 400, 22, 11, true);
+    LblCodigo->SetAlignment(ui::Alignment::Center);
+    Pisca = new ui::Timer(this);
+    Pisca->SetInterval(550);
+    Pisca->OnTimer = [this](ui::Component&) {
+        LblAviso->SetCaption(LblAviso->Caption().empty() ? "PRODUTO NÃO CADASTRADO" : "");
+    };
+    Rotulo(this, "StatusBar", "ESC p/Sair         [ALT+M] Menu Fiscal", 10, 108, 400, 18, 8);
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (k == ui::VK_ESCAPE || k == ui::VK_RETURN) Close();
+        else MenuFiscalAltM(k, s);
+    };
+}
+
+// ---- scale ----
+
+TfrmBalanca::TfrmBalanca(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
+    SetName("frmBalanca");
+    SetCaption("Balança");
+    SetBorderStyle(ui::BorderStyle::None);
+    SetPosition(ui::Position::ScreenCenter);
+    SetKeyPreview(true);
+    SetClientSize(420, 184);
+    Kilos = Rotulo(this, "Kilos", "LENDO PESO...", 10, 20, 400, 50, 24, true);
+    Kilos->SetAlignment(ui::Alignment::Center);
+    Stat = Rotulo(this, "Stat", "tecle esc para sair", 10, 90, 400, 20);
+    Stat->SetAlignment(ui::Alignment::Center);
+    Rotulo(this, "LblMenuFiscal", "( ALT + M ) Menu Fiscal", 10, 120, 400, 20)->SetAlignment(ui::Alignment::Center);
+    // The other way to a weight: typed with F6 before the code (a supervisor releases it).
+    Rotulo(this, "LblPesoDigitado", "Para digitar o peso: F6 antes do código", 10, 150, 400, 20)
+        ->SetAlignment(ui::Alignment::Center);
+    Ler = new ui::Timer(this);
+    Ler->SetInterval(200);
+    Ler->SetEnabled(false);
+    Fecha = new ui::Timer(this);
+    Fecha->SetInterval(1000);
+    Fecha->SetEnabled(false);
+    auto mostra = [this] {
+        Kilos->SetCaption(leitura_.Kilos);
+        Stat->SetCaption(leitura_.Stat);
+        Fecha->SetEnabled(leitura_.FechaAtivo);
+    };
+    OnShow = [this, mostra](ui::Component&) {
+        const bool ok = leitura_.Inicia(dm_.sessao.IndiceBalanca, dm_.sessao.BaudBalanca, dm_.sessao.PortaBalanca);
+        Ler->SetEnabled(ok);
+        mostra();
+    };
+    Ler->OnTimer = [this, mostra](ui::Component&) {
+        Ler->SetEnabled(false);
+        if (leitura_.Ler()) Ler->SetEnabled(true);
+        mostra();
+    };
+    Fecha->OnTimer = [this, mostra](ui::Component&) {
+        if (leitura_.TickFecha()) Close();
+        else mostra();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState s) {
+        if (k == ui::VK_ESCAPE) {
+            leitura_.Esc();
+            Close();
+        } else {
+            MenuFiscalAltM(k, s);
+        }
+    };
+}
+
+// ---- quick-key group ----
+
+TfrmGrupoTeclas::TfrmGrupoTeclas(ui::Component* owner, TDM& dm, char tecla, bool semQuantidade)
+    : TForm(owner), Grupo(dm, tecla, semQuantidade) {
+    controles::Janela(*this, "frmGrupoTeclas", "Grupo", 420, 330);
+    for (int i = 0; i < 10; ++i) {
+        std::string nome = "C";
+        nome += std::to_string(i);
+        Slots[i] = Rotulo(this, nome.c_str(), "", 16, 10 + i * 28, 390, 24, 11);
+    }
+    lblStatus = Rotulo(this, "lblStatus", "", 16, 296, 390, 24, 10, true);
+    OnShow = [this](ui::Component&) {
+        Grupo.MostraBotoes();
+        Mostra();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) { Tecla(k); };
+}
+
+void TfrmGrupoTeclas::Tecla(ui::Word& k) {
+    {
+        char c = 0;
+        if (k >= '0' && k <= '9') c = static_cast<char>(k);
+        else if (k >= 'A' && k <= 'Z') c = static_cast<char>(k);
+        else if (k == ui::VK_ESCAPE) c = 27;
+        else if (k == ui::VK_RETURN) c = '\r';
+        else if (k == ui::VK_BACK) c = '\b';
+        else if (k == 0xBC) c = ',';
+        if (!c) return;
+        k = 0;
+        const auto r = Grupo.Tecla_(c);
+        Mostra();
+        if (r == TGrupoTeclas::Resultado::OK) SetModalResult(ui::mrOk);
+        if (r == TGrupoTeclas::Resultado::Cancel) SetModalResult(ui::mrCancel);
+    }
+}
+
+void TfrmGrupoTeclas::Mostra() {
+    SetCaption(Grupo.Caption);
+    lblStatus->SetCaption(Grupo.Status);
+    for (int i = 0; i < 10; ++i) {
+        const auto& s = Grupo.Slots[i];
+        Slots[i]->SetVisible(s.visivel);
+        const std::string qtd = Grupo.SlotEmEdicao == i ? Grupo.QuantidadeDigitada + "_" : sys::FormatFloat(",0.000", s.quantidade);
+        Slots[i]->SetCaption(std::to_string(i) + " - [" + (s.marcado ? "X" : " ") + "] " + s.descricao + "   " + qtd);
+    }
+}
+
+// ---- item cancellation ----
+
+TFrmCancelaItem::TFrmCancelaItem(ui::Component* owner, TVendasCaixa& venda) : TForm(owner), venda_(venda) {
+    controles::Janela(*this, "FrmCancelaItem", "Cancelamento de Item", 300, 100);
+    Rotulo(this, "LblItem", "Item >>>", 16, 20, 90, 24, 12, true);
+    EdtItem = Novo<common::TEdit>(this, "EdtItem", 110, 18, 80, 28);
+    EdtItem->SetMaxLength(3);
+    Rotulo(this, "LblStatus", "ESC p/Sair", 16, 70, 200, 20);
+    EdtItem->OnKeyPress = [](ui::Component&, char32_t& c) {
+        if (!(c >= U'0' && c <= U'9') && c != U'\b' && c != U'\r') c = 0;
+    };
+    OnShow = [this](ui::Component&) {
+        EdtItem->Clear();
+        EdtItem->SetFocus();
+    };
+    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) Close();
+        if (k != ui::VK_RETURN) return;
+        k = 0;
+        Confirma();
+    };
+}
+
+void TFrmCancelaItem::Confirma() {
+    // No supervisor to ask refuses the cancellation.
+    auto sup = Supervisor ? Supervisor : std::function<TAuthUser()>([] { return TAuthUser{}; });
+    if (venda_.CancelaItem(EdtItem->Text(), sup)) Close();
+    else EdtItem->SetFocus();
+}
+
+}  // namespace pos
