@@ -1,5 +1,6 @@
 #include "backoffice/finance/cartao_form.h"
 #include "backoffice/finance/cartao_form_util.h"
+#include "backoffice/finance/receber_form_util.h"
 
 #include "backoffice/finance/bancos_form.h"
 #include "backoffice/finance/receber_form.h"
@@ -27,16 +28,14 @@ using namespace cartao_ui;
 
 namespace {
 
-constexpr const char* kMascaraData = "99/99/9999;1;_";
+using receber_ui::CriaData;
+using receber_ui::DataTexto;
+using receber_ui::LeData;
+using receber_ui::Moeda;
+using receber_ui::PoeValor;
 
-std::string DataTexto(TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+// Card values are kept in cents.
 Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()).RoundHalfEven(2); }
-void PoeValor(common::TCurrencyEdit& e, Currency c) { e.SetValue(c.ToDouble()); }
-std::optional<TDateTime> LeData(const std::string& texto) {
-    TDateTime d = 0;
-    if (platform::sys::TryStrToDate(Trim(texto), d)) return d;
-    return std::nullopt;
-}
 int Inteiro(const ui::Edit& e) { return platform::sys::StrToIntDef(Trim(e.Text()), 0); }
 
 // The refusal a service gave: the "Aviso" box for a right, else its text,
@@ -50,16 +49,6 @@ void MostraResultado(ui::Form& f, const ResultadoReceber& r) {
             if (auto* c = dynamic_cast<ui::Control*>(f.Components(i))) return Foca(c);
 }
 
-common::TMaskEdit* CriaData(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y) {
-    auto* e = Cria<common::TMaskEdit>(dono, pai, nome, x, y, 90);
-    e->SetEditMask(kMascaraData);
-    return e;
-}
-common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w = 110) {
-    auto* e = Cria<common::TCurrencyEdit>(dono, pai, nome, x, y, w);
-    e->SetDecimalPlaces(2);
-    return e;
-}
 // A code, its lookup button and its name laid out in a row.
 void CodigoNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* cod, const char* btn,
                 const char* nome, const char* rotulo, const char* rotuloNome, int x, int y, int wNome = 260) {
@@ -174,18 +163,7 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
     {
         // The brand lookup's Tag 0: code and name back, and by the brand's
         // terms the due date and the fee.
-        common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-            achada_ = servico_.Bandeira(platform::sys::StrToIntDef(codigo, 0), false);
-            if (!achada_) return std::nullopt;
-            return common::CodigoAchado{codigo, achada_->descricao, {}};
-        };
-        d.mensagem = "Bandeira não cadastrada";
-        d.mensagemErro = "erro ao buscar a bandeira";
-        d.consulta = "FrmConsBandeiraCartao";
-        d.tag = 0;
-        d.criaConsulta = [this] { return CriaTFrmConsBandeiraCartao(this, servico_.Banco()); };
-        d.verificaAposConsulta = true;
+        auto d = DefinicaoBandeira(servico_, this, achada_, false, "erro ao buscar a bandeira");
         d.semVerificar = semVerificar;
         d.aoAchar = [this](const common::CodigoAchado&) {
             if (!achada_) return;
@@ -197,16 +175,7 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
         Bandeira.Liga(std::move(d));
     }
     {
-        common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-            auto n = servico_.NomeCliente(platform::sys::StrToIntDef(codigo, 0));
-            if (!n) return std::nullopt;
-            return common::CodigoAchado{codigo, *n, {}};
-        };
-        d.mensagem = "Cliente não cadastrado";
-        d.consulta = "FrmConsCli";
-        d.tag = 41;
-        d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+        auto d = DefinicaoClienteCartao(servico_, 41);
         d.focoAposConsulta = EdtVenc;
         d.semVerificar = semVerificar;
         Cliente.Liga(std::move(d));
@@ -442,10 +411,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
     common::SoDigitos(*EdtParcelamento);
     BtnOK = Botao(this, this, "BtnOK", "&OK", 420, 66);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 526, 66);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&lista_.Dados());
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 104, 624, 220);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = GradeDaLista(this, this, "DBGrid1", lista_, ds_, 8, 104, 624, 220);
     Coluna(*DBGrid1, "CODIGO", "COD.", 60);
     Coluna(*DBGrid1, "EMISSAO", "EMISSAO", 80);
     Coluna(*DBGrid1, "VENCIMENTO", "VENCIMENTO", 80);
@@ -458,18 +424,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
     LblStatus->SetName("LblStatus");
 
     // The brand of this form: active ones only, typed or picked in the brand lookup.
-    common::DefinicaoCampoCodigo d;
-    d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        achada_ = servico_.Bandeira(platform::sys::StrToIntDef(codigo, 0), true);
-        if (!achada_) return std::nullopt;
-        return common::CodigoAchado{codigo, achada_->descricao, {}};
-    };
-    d.mensagem = "Bandeira não cadastrada";
-    d.mensagemErro = "Erro ao buscar os dados da bandeira";
-    d.consulta = "FrmConsBandeiraCartao";
-    d.tag = 0;
-    d.criaConsulta = [this] { return CriaTFrmConsBandeiraCartao(this, servico_.Banco()); };
-    d.verificaAposConsulta = true;
+    auto d = DefinicaoBandeira(servico_, this, achada_, true, "Erro ao buscar os dados da bandeira");
     d.semVerificar = [this] { return BtnSair->Focused() || DBGrid1->Focused(); };
     d.aoAchar = [this](const common::CodigoAchado&) {
         if (achada_) EdtTipo->SetText(achada_->tipo == "C" ? "CRÉDITO" : "DÉBITO");
@@ -490,8 +445,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
 
 TFrmDadosAdm::~TFrmDadosAdm() {
     Bandeira.campo.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmDadosAdm::FormShow() {
@@ -573,12 +527,7 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     pa->SetCaption("A Receber");
     auto* pr = new ui::TabSheet(*PC);
     pr->SetCaption("Recebidas");
-    dsA_ = new ui::DataSource(this);
-    dsA_->SetDataSet(&aReceber_.Dados());
-    dsR_ = new ui::DataSource(this);
-    dsR_->SetDataSet(&recebidas_.Dados());
-    GridAReceber = Cria<ui::DBGrid>(this, pa, "DBGrid1", 2, 2, 980, 420);
-    GridAReceber->SetDataSource(dsA_);
+    GridAReceber = GradeDaLista(this, pa, "DBGrid1", aReceber_, dsA_, 2, 2, 980, 420);
     GridAReceber->SetMultiSelect(true);
     for (auto [c, t, w, fmt] :
          {std::tuple{"CODIGO", "COD.", 60, ""}, {"BANDEIRA", "BANDEIRA", 120, ""}, {"PARCELA", "PARC.", 40, ""},
@@ -587,8 +536,7 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
           {"NOME_CLI", "CLIENTE", 160, ""}, {"NOME_TPV", "TIPO DE VENDA", 100, ""}, {"COD_CAI", "CAIXA", 44, ""},
           {"COD_EMP", "EMP", 36, ""}, {"COD_VEN", "VENDA", 60, ""}, {"CODIGO_DUPLICATA", "DUPLICATA", 70, ""}})
         Coluna(*GridAReceber, c, t, w, fmt);
-    GridRecebidas = Cria<ui::DBGrid>(this, pr, "DBGrid2", 2, 2, 980, 420);
-    GridRecebidas->SetDataSource(dsR_);
+    GridRecebidas = GradeDaLista(this, pr, "DBGrid2", recebidas_, dsR_, 2, 2, 980, 420);
     for (auto [c, t, w, fmt] :
          {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""},
           {"DATA_PAGAMENTO", "PAGTO.", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 56, ",#0.00"},
@@ -625,10 +573,8 @@ TFrmRECADM::~TFrmRECADM() {
     // Removing the pages while the window goes changes the page.
     PC->OnChange = {};
     Adm.campo.reset();
-    GridAReceber->SetDataSource(nullptr);
-    GridRecebidas->SetDataSource(nullptr);
-    dsA_->SetDataSet(nullptr);
-    dsR_->SetDataSet(nullptr);
+    SoltaGrade(GridAReceber, dsA_);
+    SoltaGrade(GridRecebidas, dsR_);
 }
 
 void TFrmRECADM::FormShow() {
@@ -711,11 +657,7 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
     EdtData = Cria<ui::DateTimePicker>(this, this, "EdtData", 8, 70, 110);
     auto* g = Cria<ui::GroupBox>(this, this, "GrpContaCentro", 8, 100, 544, 100);
     g->SetCaption("Conta/Centro de Custo");
-    Conta.cod = Cria<common::TAlignedit>(this, g, "EdtCodConta", 8, 20, 60);
-    Conta.btn = Cria<ui::Button>(this, g, "BtnConsConta", 70, 20, 24, 22);
-    Conta.btn->SetCaption("...");
-    Conta.nome = Cria<common::TEdit>(this, g, "EdtNomeConta", 98, 20, 300);
-    Conta.nome->SetReadOnly(true);
+    CodigoNomeLinha(Conta, this, g, "EdtCodConta", "BtnConsConta", "EdtNomeConta", 8, 20, 300);
     EdtCentroCusto = Cria<common::TMaskEdit>(this, g, "EdtCentroCusto", 8, 56, 80);
     EdtCentroCusto->SetEditMask("9.99.999;0;_");
     BtnConsCentroCusto = Cria<ui::Button>(this, g, "BtnConsCentroCusto", 90, 56, 24, 22);

@@ -8,6 +8,7 @@
 #include "backoffice/finance/cartao.h"
 #include "backoffice/finance/contas_corrente.h"
 #include "backoffice/finance/registros.h"
+#include "backoffice/finance/rel_cartao.h"
 
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
@@ -220,17 +221,6 @@ private:
     ui::DataSource* ds_;
 };
 
-// The card report's run: the query, its title and template.
-struct OpcoesRelCartao {
-    int codBandeira = 0, codEmp = 0;
-    bool contabil = false, porVencimento = false, todasEmpresas = false;
-    TDateTime inicio = 0, fim = 0;
-};
-struct RelCartao {
-    reports::ConsultaRelatorio consulta{""};
-    std::string titulo, modelo;
-};
-RelCartao MontaRelContasReceberCartao(const OpcoesRelCartao& o);
 
 class TFrmRelContasReceberCartao : public reports::TFrmSelecaoRelatorio {
 public:
