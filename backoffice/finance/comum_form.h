@@ -1,0 +1,74 @@
+#pragma once
+// Layout pieces the finance windows share: grids over a dataset of the form,
+// their columns, the memory lists behind them and the Esc key.
+#include <common/control_builder.h>
+#include <common/interposer.h>
+#include <platform/db/dataset.h>
+#include <platform/db/memdataset.h>
+#include <platform/ui/dbctrls.h>
+
+#include <initializer_list>
+
+namespace backoffice::finance::comum_ui {
+
+namespace ui = platform::ui;
+
+// A grid column; a ",#0.00" format right-aligns it.
+struct ColunaLista {
+    const char* campo;
+    const char* titulo;
+    int largura;
+    const char* formato = "";
+};
+inline void Colunas(ui::DBGrid& g, std::initializer_list<ColunaLista> colunas) {
+    for (const auto& c : colunas) {
+        auto& col = g.AddColumn(c.campo, c.titulo, c.largura);
+        if (!*c.formato) continue;
+        col.displayFormat = c.formato;
+        if (*c.formato == ',') col.alignment = ui::Alignment::RightJustify;
+    }
+}
+
+// The fields of a memory list (texts 100 characters), created.
+struct CampoLista {
+    const char* nome;
+    platform::db::DataType tipo;
+};
+inline void Campos(platform::db::MemDataSet& m, std::initializer_list<CampoLista> campos) {
+    for (const auto& c : campos) m.AddFieldDef(c.nome, c.tipo, c.tipo == platform::db::DataType::String ? 100 : 0);
+    m.CreateDataSet();
+}
+
+// A grid over `dados` through a data source of the form's own; Solta lets go
+// of both before the dataset goes.
+inline ui::DBGrid* GradeSobre(ui::Component* dono, ui::Control* pai, const char* nome, platform::db::DataSet& dados,
+                              ui::DataSource*& ds, int x, int y, int w, int h) {
+    ds = new ui::DataSource(dono);
+    ds->SetDataSet(&dados);
+    auto* g = common::Cria<ui::DBGrid>(dono, pai, nome, x, y, w, h);
+    g->SetDataSource(ds);
+    return g;
+}
+inline void Solta(ui::DBGrid* g, ui::DataSource* ds) {
+    g->SetDataSource(nullptr);
+    ds->SetDataSet(nullptr);
+}
+
+inline ui::Button* BotaoEm(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
+                           int w, int h) {
+    auto* b = common::Cria<ui::Button>(dono, pai, nome, x, y, w, h);
+    b->SetCaption(texto);
+    return b;
+}
+
+// Esc closes the window.
+inline void EscFecha(common::TForm& f) {
+    f.OnKeyDown = [&f](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE) {
+            k = 0;
+            f.Close();
+        }
+    };
+}
+
+}  // namespace backoffice::finance::comum_ui
