@@ -74,59 +74,55 @@ void MostraTotais(const TotaisCartao& t, common::TCurrencyEdit* bruto, common::T
 
 // ---------------------------------------------------------------- the list
 
-ListaCartao::ListaCartao() {
+namespace {
+
+// Every column a card list shows, read from its instalment.
+const std::vector<comum_ui::ColunaDe<LinhaCartao>>& ColunasCartao() {
     using T = db::DataType;
-    for (auto [n, t, w] : {std::tuple{"CODIGO", T::Integer, 0}, {"CODIGO_BANDEIRA", T::Integer, 0},
-                           {"BANDEIRA", T::String, 50}, {"ADMINISTRADORA", T::String, 50}, {"PARCELA", T::Integer, 0},
-                           {"EMISSAO", T::Date, 0}, {"VENCIMENTO", T::Date, 0}, {"DATA_PAGAMENTO", T::Date, 0},
-                           {"VALOR", T::Currency, 0}, {"TAXA", T::Currency, 0}, {"LIQUIDO", T::Currency, 0},
-                           {"ACRESCIMO", T::Currency, 0}, {"DESCONTO", T::Currency, 0}, {"VALOR_PAGO", T::Currency, 0},
-                           {"DOCUMENTO", T::String, 20}, {"NOME_CLI", T::String, 60}, {"NOME_TPV", T::String, 50},
-                           {"COD_CAI", T::Integer, 0}, {"COD_EMP", T::Integer, 0}, {"COD_VEN", T::Integer, 0},
-                           {"CODIGO_DUPLICATA", T::Integer, 0}, {"TIPO", T::String, 10}})
-        ds_.AddFieldDef(n, t, w);
-    ds_.CreateDataSet();
+    using L = LinhaCartao;
+    using V = db::Value;
+    auto data = [](TDateTime d) { return d != 0 ? V::DateTime(d) : V(); };
+    auto inteiroOuNulo = [](int v) { return v ? V(v) : V(); };
+    static const std::vector<comum_ui::ColunaDe<L>> c{
+        {"CODIGO", T::Integer, [](const L& l) { return V(l.codigo); }},
+        {"CODIGO_BANDEIRA", T::Integer, [](const L& l) { return V(l.bandeira); }},
+        {"BANDEIRA", T::String, [](const L& l) { return V(l.nomeBandeira); }, 50},
+        {"ADMINISTRADORA", T::String, [](const L& l) { return V(l.administradora); }, 50},
+        {"PARCELA", T::Integer, [](const L& l) { return V(l.parcela); }},
+        {"EMISSAO", T::Date, [](const L& l) { return V::DateTime(l.emissao); }},
+        {"VENCIMENTO", T::Date, [](const L& l) { return V::DateTime(l.vencimento); }},
+        {"DATA_PAGAMENTO", T::Date, [data](const L& l) { return data(l.pagamento); }},
+        {"VALOR", T::Currency, [](const L& l) { return V(l.valor); }},
+        {"TAXA", T::Currency, [](const L& l) { return V(l.taxa); }},
+        {"LIQUIDO", T::Currency, [](const L& l) { return V(l.liquido); }},
+        {"ACRESCIMO", T::Currency, [](const L& l) { return V(l.acrescimo); }},
+        {"DESCONTO", T::Currency, [](const L& l) { return V(l.desconto); }},
+        {"VALOR_PAGO", T::Currency, [](const L& l) { return V(l.valorPago); }},
+        {"DOCUMENTO", T::String, [](const L& l) { return V(l.documento); }, 20},
+        {"NOME_CLI", T::String, [](const L& l) { return V(l.nomeCli); }, 60},
+        {"NOME_TPV", T::String, [](const L& l) { return V(l.tipoVenda); }, 50},
+        {"COD_CAI", T::Integer, [](const L& l) { return V(l.caixa); }},
+        {"COD_EMP", T::Integer, [](const L& l) { return V(l.empresa); }},
+        {"COD_VEN", T::Integer, [inteiroOuNulo](const L& l) { return inteiroOuNulo(l.venda); }},
+        {"CODIGO_DUPLICATA", T::Integer, [inteiroOuNulo](const L& l) { return inteiroOuNulo(l.duplicata); }},
+        {"TIPO", T::String, [](const L& l) { return V(TextoTipoCartao(l.tipoCartao)); }, 10},
+    };
+    return c;
 }
+
+}  // namespace
+
+ListaCartao::ListaCartao() { comum_ui::DefineLista(ds_, ColunasCartao()); }
 
 void ListaCartao::Carrega(const std::vector<LinhaCartao>& linhas) {
     linhas_ = linhas;
-    ds_.EmptyDataSet();
-    auto inteiroOuNulo = [this](const char* c, int v) {
-        if (v) ds_.FieldByName(c).SetAsInteger(v);
-    };
-    for (const auto& l : linhas_) {
-        ds_.Append();
-        ds_.FieldByName("CODIGO").SetAsInteger(l.codigo);
-        ds_.FieldByName("CODIGO_BANDEIRA").SetAsInteger(l.bandeira);
-        ds_.FieldByName("BANDEIRA").SetAsString(l.nomeBandeira);
-        ds_.FieldByName("ADMINISTRADORA").SetAsString(l.administradora);
-        ds_.FieldByName("PARCELA").SetAsInteger(l.parcela);
-        ds_.FieldByName("EMISSAO").SetAsDateTime(l.emissao);
-        ds_.FieldByName("VENCIMENTO").SetAsDateTime(l.vencimento);
-        if (l.pagamento != 0) ds_.FieldByName("DATA_PAGAMENTO").SetAsDateTime(l.pagamento);
-        ds_.FieldByName("VALOR").SetAsCurrency(l.valor);
-        ds_.FieldByName("TAXA").SetAsCurrency(l.taxa);
-        ds_.FieldByName("LIQUIDO").SetAsCurrency(l.liquido);
-        ds_.FieldByName("ACRESCIMO").SetAsCurrency(l.acrescimo);
-        ds_.FieldByName("DESCONTO").SetAsCurrency(l.desconto);
-        ds_.FieldByName("VALOR_PAGO").SetAsCurrency(l.valorPago);
-        ds_.FieldByName("DOCUMENTO").SetAsString(l.documento);
-        ds_.FieldByName("NOME_CLI").SetAsString(l.nomeCli);
-        ds_.FieldByName("NOME_TPV").SetAsString(l.tipoVenda);
-        ds_.FieldByName("COD_CAI").SetAsInteger(l.caixa);
-        ds_.FieldByName("COD_EMP").SetAsInteger(l.empresa);
-        inteiroOuNulo("COD_VEN", l.venda);
-        inteiroOuNulo("CODIGO_DUPLICATA", l.duplicata);
-        ds_.FieldByName("TIPO").SetAsString(TextoTipoCartao(l.tipoCartao));
-        ds_.Post();
-    }
-    ds_.First();
+    comum_ui::EncheLista(ds_, ColunasCartao(), linhas_);
 }
 
 // ---------------------------------------------------------------- the hand entry
 
 TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp, codCaixa) {
+    : TFrmLancamentoUnico(owner, kAcessoLancCtrAdm, true), servico_(db, codEmp, codCaixa) {
     SetName("FrmLancCTRADM");
     SetCaption("Lançamentos Contas a Receber Adm.Cartão Crédito");
     SetClientSize(620, 330);
@@ -159,7 +155,7 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
     BtnConsVenda = Cria<ui::Button>(this, p, "BtnConsVenda", 172, 200, 24, 22);
     BtnConsVenda->SetCaption("...");
 
-    auto semVerificar = [this] { return TemFocoNaBarra(); };
+    auto semVerificar = [this] { return NaBarra(); };
     {
         // The brand lookup's Tag 0: code and name back, and by the brand's
         // terms the due date and the fee.
@@ -182,7 +178,7 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
     }
     for (auto* e : {EdtEmissao, EdtVenc})
         e->OnExit = [this, e](ui::Component&) {
-            if (TemFocoNaBarra() || !e->Enabled() || LeData(e->Text())) return;
+            if (NaBarra() || !e->Enabled() || LeData(e->Text())) return;
             ui::ShowMessage("Data Inválida");
             Foca(e);
         };
@@ -199,19 +195,12 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
         if (Bandeira.campo->UsaTecla(k) || Cliente.campo->UsaTecla(k)) return;
         base(c, k, s);
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
 TFrmLancCTRADM::~TFrmLancCTRADM() {
     Bandeira.campo.reset();
     Cliente.campo.reset();
-}
-
-bool TFrmLancCTRADM::TemFocoNaBarra() const {
-    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
-        if (b->Focused()) return true;
-    return ToolBar1->Focused();
 }
 
 void TFrmLancCTRADM::Botoes(char acao) {
@@ -230,13 +219,7 @@ void TFrmLancCTRADM::Botoes(char acao) {
     EdtParcela->SetEnabled(acao == 'N');
 }
 
-void TFrmLancCTRADM::Novo() {
-    inserindo = true;
-    if (!common::Acesso(kAcessoLancCtrAdm, "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
+void TFrmLancCTRADM::Novo(bool) {
     Botoes('N');
     const std::string hoje = DataTexto(platform::sys::Date());
     EdtEmissao->SetText(hoje);
@@ -245,26 +228,11 @@ void TFrmLancCTRADM::Novo() {
     Foca(EdtEmissao);
 }
 
-void TFrmLancCTRADM::FormShow() {
-    if (Tag() == 0) Novo();
-    else if (Tag() == 1) Botoes('G');
-}
-
-void TFrmLancCTRADM::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    Novo();
-}
-
 void TFrmLancCTRADM::BtnAlterarClick() {
     if (!common::Acesso(kAcessoLancCtrAdm, "A")) return common::MostraSemPermissao();
     inserindo = false;
     Botoes('A');
     Foca(EdtEmissao);
-}
-
-void TFrmLancCTRADM::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
 }
 
 bool TFrmLancCTRADM::BtnGravarClick() {
@@ -285,18 +253,12 @@ bool TFrmLancCTRADM::BtnGravarClick() {
         MostraResultado(*this, r);
         return false;
     }
-    EdtCodigo->SetText(std::to_string(l.codigo));
-    inserindo = false;
-    Botoes('G');
+    Gravado(*EdtCodigo, l.codigo);
     return true;
 }
 
 void TFrmLancCTRADM::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcessoLancCtrAdm, "E")) return common::MostraSemPermissao();
-    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
-                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
-        return;
+    if (!DireitoDeExcluir() || !ConfirmaExclusao("Confirma a Exclusão do Lançamento?")) return;
     const auto r = servico_.ExcluiLancamento(Inteiro(*EdtCodigo));
     if (!r.ok) return MostraResultado(*this, r);
     LimpaCampos();

@@ -7,6 +7,7 @@
 // The work is CartaoReceber's.
 #include "backoffice/finance/cartao.h"
 #include "backoffice/finance/contas_corrente.h"
+#include "backoffice/finance/lancamento_form.h"
 #include "backoffice/finance/registros.h"
 #include "backoffice/finance/rel_cartao.h"
 
@@ -50,7 +51,7 @@ private:
     platform::db::MemDataSet ds_;
 };
 
-class TFrmLancCTRADM : public common::TFrmCadastroNovo {
+class TFrmLancCTRADM : public TFrmLancamentoUnico {
 public:
     TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
     ~TFrmLancCTRADM() override;
@@ -60,13 +61,9 @@ public:
     common::TCurrencyEdit *EdtValor, *EdtTaxa;
     common::ControlesCodigo Bandeira, Cliente;
     ui::Button* BtnConsVenda;
-    bool inserindo = false;
 
-    void FormShow();
-    void BtnNovoClick() override;
     void BtnAlterarClick() override;
     bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
     void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
@@ -75,8 +72,7 @@ public:
     CartaoReceber& Servico() { return servico_; }
 
 private:
-    void Novo();
-    bool TemFocoNaBarra() const;
+    void Novo(bool abrindo) override;
     CartaoReceber servico_;
     std::optional<BandeiraAchada> achada_;  // the brand last looked up, with its terms
 };

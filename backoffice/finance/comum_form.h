@@ -7,11 +7,15 @@
 #include <platform/db/memdataset.h>
 #include <platform/ui/dbctrls.h>
 
+#include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace backoffice::finance::comum_ui {
 
 namespace ui = platform::ui;
+using common::Cria;
+using common::CriaRotulo;
 
 // A grid column; a ",#0.00" format right-aligns it.
 struct ColunaLista {
@@ -37,6 +41,36 @@ struct CampoLista {
 inline void Campos(platform::db::MemDataSet& m, std::initializer_list<CampoLista> campos) {
     for (const auto& c : campos) m.AddFieldDef(c.nome, c.tipo, c.tipo == platform::db::DataType::String ? 100 : 0);
     m.CreateDataSet();
+}
+
+// A memory list read from value rows: each column's name, kind and value.
+template <class Linha>
+struct ColunaDe {
+    const char* nome;
+    platform::db::DataType tipo;
+    std::function<platform::db::Value(const Linha&)> valor;
+    int tamanho = 100;  // texts
+};
+template <class Linha>
+void DefineLista(platform::db::MemDataSet& m, const std::vector<ColunaDe<Linha>>& colunas) {
+    for (const auto& c : colunas)
+        m.AddFieldDef(c.nome, c.tipo, c.tipo == platform::db::DataType::String ? c.tamanho : 0);
+    m.CreateDataSet();
+}
+// The rows in list order (a NULL value leaves the field empty), the first current.
+template <class Linha>
+void EncheLista(platform::db::MemDataSet& m, const std::vector<ColunaDe<Linha>>& colunas,
+                const std::vector<Linha>& linhas) {
+    m.EmptyDataSet();
+    for (const auto& l : linhas) {
+        m.Append();
+        for (const auto& c : colunas) {
+            auto v = c.valor(l);
+            if (!v.IsNull()) m.FieldByName(c.nome).SetValue(v);
+        }
+        m.Post();
+    }
+    m.First();
 }
 
 // A grid over `dados` through a data source of the form's own; Solta lets go

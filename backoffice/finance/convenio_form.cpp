@@ -1,4 +1,5 @@
 #include "backoffice/finance/convenio_form.h"
+#include "backoffice/finance/comum_form.h"
 
 #include <common/amount_words.h>
 #include <common/control_builder.h>
@@ -19,8 +20,8 @@ namespace backoffice::finance {
 
 namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
+using comum_ui::Cria;
+using comum_ui::CriaRotulo;
 
 namespace {
 
@@ -64,6 +65,39 @@ void CaixaCodigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* p
     c.nome->SetReadOnly(true);
 }
 
+// The receipts' rows, one a member.
+const std::vector<comum_ui::ColunaDe<MembroConvenio>>& ColunasRecibo() {
+    using T = db::DataType;
+    using V = db::Value;
+    using M = MembroConvenio;
+    static const std::vector<comum_ui::ColunaDe<M>> c{
+        {"TOTAL", T::Currency, [](const M& m) { return V(m.total); }},
+        {"COD_CLI", T::Integer, [](const M& m) { return V(m.codCli); }},
+        {"NOME_CLI", T::String, [](const M& m) { return V(m.nomeCli); }},
+        {"DOC_CLI", T::String, [](const M& m) { return V(m.docCli); }},
+        {"NOME_CONVENIO", T::String, [](const M& m) { return V(m.nomeConvenio); }},
+        {"RESPONSAVEL", T::String, [](const M& m) { return V(m.responsavel); }},
+        {"CNPJ", T::String, [](const M& m) { return V(m.cnpj); }},
+        {"RAZAO_EMP", T::String, [](const M& m) { return V(m.razaoEmp); }},
+        {"LOCAL_EMP", T::String, [](const M& m) { return V(m.localEmp); }},
+    };
+    return c;
+}
+
+// The list on screen: the member, its document and its total.
+const std::vector<comum_ui::ColunaDe<MembroConvenio>>& ColunasMembros() {
+    using T = db::DataType;
+    using V = db::Value;
+    using M = MembroConvenio;
+    static const std::vector<comum_ui::ColunaDe<M>> c{
+        {"COD_CLI", T::Integer, [](const M& m) { return V(m.codCli); }},
+        {"NOME_CLI", T::String, [](const M& m) { return V(m.nomeCli); }},
+        {"DOC_CLI", T::String, [](const M& m) { return V(m.docCli); }},
+        {"TOTAL", T::Currency, [](const M& m) { return V(m.total); }},
+    };
+    return c;
+}
+
 }  // namespace
 
 rep::Report CarregaReciboConvenio() {
@@ -74,27 +108,8 @@ void PreparaReciboConvenio(rep::Report& r, db::MemDataSet& dados, const std::vec
                            TDateTime data) {
     dados.Close();
     dados.ClearFieldDefs();
-    for (auto [n, t] : {std::pair{"TOTAL", db::DataType::Currency}, {"COD_CLI", db::DataType::Integer},
-                        {"NOME_CLI", db::DataType::String}, {"DOC_CLI", db::DataType::String},
-                        {"NOME_CONVENIO", db::DataType::String}, {"RESPONSAVEL", db::DataType::String},
-                        {"CNPJ", db::DataType::String}, {"RAZAO_EMP", db::DataType::String},
-                        {"LOCAL_EMP", db::DataType::String}})
-        dados.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    dados.CreateDataSet();
-    for (const auto& m : membros) {
-        dados.Append();
-        dados.FieldByName("TOTAL").SetAsCurrency(m.total);
-        dados.FieldByName("COD_CLI").SetAsInteger(m.codCli);
-        dados.FieldByName("NOME_CLI").SetAsString(m.nomeCli);
-        dados.FieldByName("DOC_CLI").SetAsString(m.docCli);
-        dados.FieldByName("NOME_CONVENIO").SetAsString(m.nomeConvenio);
-        dados.FieldByName("RESPONSAVEL").SetAsString(m.responsavel);
-        dados.FieldByName("CNPJ").SetAsString(m.cnpj);
-        dados.FieldByName("RAZAO_EMP").SetAsString(m.razaoEmp);
-        dados.FieldByName("LOCAL_EMP").SetAsString(m.localEmp);
-        dados.Post();
-    }
-    dados.First();
+    comum_ui::DefineLista(dados, ColunasRecibo());
+    comum_ui::EncheLista(dados, ColunasRecibo(), membros);
     r.bindDataSet("CONVENIO", dados);
     r.setVariable("data_extenso", platform::sys::FormatDateTime("dddddd", data));
     r.setVariable("VALOR_EXTENSO", "");
@@ -132,20 +147,10 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     CheckEmp->SetCaption("Todas as Empresas");
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 672, 14, 80, 30);
     BtnOk->SetCaption("&OK");
-    for (auto [n, t] : {std::pair{"COD_CLI", db::DataType::Integer}, {"NOME_CLI", db::DataType::String},
-                        {"DOC_CLI", db::DataType::String}, {"TOTAL", db::DataType::Currency}})
-        linhas_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    linhas_.CreateDataSet();
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 140, 744, 320);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_CLI", "CLIENTE", 70);
-    DBGrid1->AddColumn("NOME_CLI", "DESCRIÇÃO DO CLIENTE", 380);
-    DBGrid1->AddColumn("DOC_CLI", "RG", 140);
-    auto& c = DBGrid1->AddColumn("TOTAL", "TOTAL", 110);
-    c.displayFormat = ",#0.00";
-    c.alignment = ui::Alignment::RightJustify;
+    comum_ui::DefineLista(linhas_, ColunasMembros());
+    DBGrid1 = comum_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 140, 744, 320);
+    comum_ui::Colunas(*DBGrid1, {{"COD_CLI", "CLIENTE", 70}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 380},
+                                 {"DOC_CLI", "RG", 140}, {"TOTAL", "TOTAL", 110, ",#0.00"}});
     CriaRotulo(this, this, "Total", 8, 474, 40);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 50, 470, 130);
     EdtTotal->SetReadOnly(true);
@@ -190,10 +195,7 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     Criado();
 }
 
-TFrmRecConvenio::~TFrmRecConvenio() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-}
+TFrmRecConvenio::~TFrmRecConvenio() { comum_ui::Solta(DBGrid1, ds_); }
 
 void TFrmRecConvenio::FormShow() {
     Convenio.campo->Limpa();
@@ -226,17 +228,9 @@ void TFrmRecConvenio::Lista() {
     EdtTotal->SetValue(0);
     listadas_ = Opcoes();
     membros_ = servico_.Membros(listadas_);
+    comum_ui::EncheLista(linhas_, ColunasMembros(), membros_);
     Currency total;
-    for (const auto& m : membros_) {
-        linhas_.Append();
-        linhas_.FieldByName("COD_CLI").SetAsInteger(m.codCli);
-        linhas_.FieldByName("NOME_CLI").SetAsString(m.nomeCli);
-        linhas_.FieldByName("DOC_CLI").SetAsString(m.docCli);
-        linhas_.FieldByName("TOTAL").SetAsCurrency(m.total);
-        linhas_.Post();
-        total += m.total;
-    }
-    linhas_.First();
+    for (const auto& m : membros_) total += m.total;
     EdtTotal->SetValue(total.ToDouble());
 }
 

@@ -161,7 +161,7 @@ void TFrmConsLancReceber::BtnLocalizarClick() {
 // ================================================================= hand entry
 
 TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp, codCaixa) {
+    : TFrmLancamentoUnico(owner, kAcessoLancContasReceber), servico_(db, codEmp, codCaixa) {
     SetName("FrmLancContasReceber");
     SetCaption("Lançamento de Contas a Receber");
     SetClientSize(640, 420);
@@ -223,7 +223,7 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     EdtTotalReceber = Moeda(this, p, "EdtTotalReceber", 130, 288);
     EdtTotalReceber->SetReadOnly(true);
 
-    auto semVerificar = [this] { return TemFocoNaBarra(); };
+    auto semVerificar = [this] { return NaBarra(); };
     platform::db::Database& base = db;
     {
         common::DefinicaoCampoCodigo d;
@@ -269,15 +269,15 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
         campoCob_ = std::make_unique<common::CampoCodigo>(*EdtCodCob, *EdtNomeCob, std::move(d), btnCob);
     }
     EdtEmissao->OnExit = [this](ui::Component&) {
-        if (!TemFocoNaBarra()) EmissaoExit();
+        if (!NaBarra()) EmissaoExit();
     };
     EdtVenc->OnExit = [this](ui::Component&) {
-        if (TemFocoNaBarra() || LeData(EdtVenc->Text())) return;
+        if (NaBarra() || LeData(EdtVenc->Text())) return;
         Aviso("Data Inválida");
         if (EdtVenc->CanFocus()) EdtVenc->SetFocus();
     };
     EdtValor->OnExit = [this](ui::Component&) {
-        if (TemFocoNaBarra()) return;
+        if (NaBarra()) return;
         if (Valor(*EdtValor) == Currency()) {
             if (EdtValor->CanFocus()) EdtValor->SetFocus();
             return;
@@ -286,7 +286,6 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     };
     EdtDevolucao->OnExit = [this](ui::Component&) { Recalcula(); };
     devolucao_ = servico_.DevolucaoHabilitada();
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
@@ -304,30 +303,7 @@ TDateTime& UltimaEmissao() {
 }
 }  // namespace
 
-bool TFrmLancContasReceber::TemFocoNaBarra() const {
-    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
-        if (b->Focused()) return true;
-    return ToolBar1->Focused();
-}
-
-void TFrmLancContasReceber::FormShow() {
-    if (Tag() == 0) {
-        inserindo = true;
-        if (!common::Acesso(kAcessoLancContasReceber, "I")) {
-            common::MostraSemPermissao();
-            Botoes('C');
-            return;
-        }
-        PreparaNovo();
-        const std::string hoje = DataTexto(platform::sys::Date());
-        EdtEmissao->SetText(hoje);
-        EdtVenc->SetText(hoje);
-    } else if (Tag() == 1) {
-        Botoes('G');
-    }
-}
-
-void TFrmLancContasReceber::PreparaNovo() {
+void TFrmLancContasReceber::Novo(bool abrindo) {
     Botoes('N');
     EdtParcela->SetText("1");
     EdtSequencia->SetText("1");
@@ -336,6 +312,10 @@ void TFrmLancContasReceber::PreparaNovo() {
     EdtDevolucao->SetEnabled(devolucao_);
     totalAberto_ = Currency();
     if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+    if (!abrindo) return;
+    const std::string hoje = DataTexto(platform::sys::Date());
+    EdtEmissao->SetText(hoje);
+    EdtVenc->SetText(hoje);
 }
 
 void TFrmLancContasReceber::Botoes(char acao) {
@@ -365,19 +345,7 @@ void TFrmLancContasReceber::Recalcula() {
     PoeValor(*EdtTotalReceber, liquido + totalAberto_);
 }
 
-void TFrmLancContasReceber::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    inserindo = true;
-    if (!common::Acesso(kAcessoLancContasReceber, "I")) return common::MostraSemPermissao();
-    PreparaNovo();
-}
-
 void TFrmLancContasReceber::BtnAlterarClick() { EntraEmAlteracao(kAcessoLancContasReceber, inserindo, EdtEmissao); }
-
-void TFrmLancContasReceber::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
-}
 
 LancamentoReceber TFrmLancContasReceber::Le() const {
     LancamentoReceber l;
@@ -405,24 +373,17 @@ bool TFrmLancContasReceber::BtnGravarClick() {
     LancamentoReceber l = Le();
     const auto r = servico_.Grava(l, inserindo);
     if (!r.ok) {
-        if (r.mensagem == common::kSemPermissao) common::MostraSemPermissao();
-        else Aviso(r.mensagem);
+        MostraRecusa(r.mensagem);
         return false;
     }
-    cod_ctr->SetText(std::to_string(l.codigo));
-    inserindo = false;
-    Botoes('G');
+    Gravado(*cod_ctr, l.codigo);
     if (Ganchos().lancamentoContabil && servico_.LancamentoContabil())
         Ganchos().lancamentoContabil(l.codigo, l.sequencia, l.emissao, l.valor - l.devolucao);
     return true;
 }
 
 void TFrmLancContasReceber::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcessoLancContasReceber, "E")) return common::MostraSemPermissao();
-    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
-                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
-        return;
+    if (!DireitoDeExcluir() || !ConfirmaExclusao("Confirma a Exclusão do Lançamento?")) return;
     const LancamentoReceber l = Le();
     const auto r = servico_.Exclui(l.codigo, l.sequencia);
     if (!r.ok) return Erro(r.mensagem);

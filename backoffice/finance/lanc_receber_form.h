@@ -1,6 +1,7 @@
 #pragma once
 // The hand entry TFrmLancContasReceber (M008) and its lookup
 // TFrmConsLancReceber.
+#include "backoffice/finance/lancamento_form.h"
 #include "backoffice/finance/receber.h"
 
 #include <common/campo_codigo.h>
@@ -48,7 +49,7 @@ private:
     std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
-class TFrmLancContasReceber : public common::TFrmCadastroNovo {
+class TFrmLancContasReceber : public TFrmLancamentoUnico {
 public:
     TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
     ~TFrmLancContasReceber() override;
@@ -60,13 +61,8 @@ public:
     common::TMaskEdit *EdtEmissao, *EdtVenc;
     common::TCurrencyEdit *EdtValor, *EdtDevolucao, *EdtTotal, *EdtTotalReceber;
 
-    bool inserindo = false;
-
-    void FormShow();
-    void BtnNovoClick() override;
     void BtnAlterarClick() override;
     bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
     void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
@@ -77,8 +73,7 @@ public:
     LancContasReceber& Servico() { return servico_; }
 
 private:
-    void PreparaNovo();
-    bool TemFocoNaBarra() const;
+    void Novo(bool abrindo) override;
     LancamentoReceber Le() const;
 
     LancContasReceber servico_;

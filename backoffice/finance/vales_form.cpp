@@ -1,4 +1,5 @@
 #include "backoffice/finance/vales_form.h"
+#include "backoffice/finance/comum_form.h"
 
 #include <common/porta_forms.h>
 #include <common/control_builder.h>
@@ -17,8 +18,8 @@ namespace backoffice::finance {
 
 namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
+using comum_ui::Cria;
+using comum_ui::CriaRotulo;
 
 namespace {
 
@@ -42,41 +43,34 @@ common::DefinicaoCampoCodigo DefinicaoFuncionario(ValesService& s, ui::Component
     return d;
 }
 
-void CamposGrade(db::MemDataSet& m) {
-    for (auto [n, t] : {std::pair{"COD_VALE", db::DataType::Integer}, {"DATA_VALE", db::DataType::Date},
-                        {"DATA_PAGTO", db::DataType::Date}, {"NOME_FUN", db::DataType::String},
-                        {"VALOR_VALE", db::DataType::Currency}, {"AUTORIZADO_VALE", db::DataType::String}})
-        m.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    m.CreateDataSet();
+const std::vector<comum_ui::ColunaDe<ValeFuncionario>>& ColunasVales() {
+    using T = db::DataType;
+    using V = db::Value;
+    using L = ValeFuncionario;
+    static const std::vector<comum_ui::ColunaDe<L>> c{
+        {"COD_VALE", T::Integer, [](const L& v) { return V(v.codigo); }},
+        {"DATA_VALE", T::Date, [](const L& v) { return V::DateTime(v.data); }},
+        {"DATA_PAGTO", T::Date, [](const L& v) { return v.pagamento ? V::DateTime(*v.pagamento) : V(); }},
+        {"NOME_FUN", T::String, [](const L& v) { return V(v.funcionario); }},
+        {"VALOR_VALE", T::Currency, [](const L& v) { return V(v.valor); }},
+        {"AUTORIZADO_VALE", T::String, [](const L& v) { return V(v.autorizado); }},
+    };
+    return c;
 }
 
+void CamposGrade(db::MemDataSet& m) { comum_ui::DefineLista(m, ColunasVales()); }
+
 Currency Preenche(db::MemDataSet& m, const std::vector<ValeFuncionario>& vales) {
-    m.EmptyDataSet();
+    comum_ui::EncheLista(m, ColunasVales(), vales);
     Currency total;
-    for (const auto& v : vales) {
-        m.Append();
-        m.FieldByName("COD_VALE").SetAsInteger(v.codigo);
-        m.FieldByName("DATA_VALE").SetAsDateTime(v.data);
-        if (v.pagamento) m.FieldByName("DATA_PAGTO").SetAsDateTime(*v.pagamento);
-        m.FieldByName("NOME_FUN").SetAsString(v.funcionario);
-        m.FieldByName("VALOR_VALE").SetAsCurrency(v.valor);
-        m.FieldByName("AUTORIZADO_VALE").SetAsString(v.autorizado);
-        m.Post();
-        total += v.valor;
-    }
-    m.First();
+    for (const auto& v : vales) total += v.valor;
     return total;
 }
 
 void Colunas(ui::DBGrid& g, bool comFuncionario) {
-    g.AddColumn("COD_VALE", "COD.", 50);
-    g.AddColumn("DATA_VALE", "DATA", 80);
-    g.AddColumn("DATA_PAGTO", "DT.PAGTO.", 80);
+    comum_ui::Colunas(g, {{"COD_VALE", "COD.", 50}, {"DATA_VALE", "DATA", 80}, {"DATA_PAGTO", "DT.PAGTO.", 80}});
     if (comFuncionario) g.AddColumn("NOME_FUN", "FUNCIONÁRIO", 200);
-    auto& v = g.AddColumn("VALOR_VALE", "VALOR", 90);
-    v.displayFormat = ",#0.00";
-    v.alignment = ui::Alignment::RightJustify;
-    g.AddColumn("AUTORIZADO_VALE", "AUTORIZADO", 200);
+    comum_ui::Colunas(g, {{"VALOR_VALE", "VALOR", 90, ",#0.00"}, {"AUTORIZADO_VALE", "AUTORIZADO", 200}});
 }
 
 void Mostra(const std::exception& e) {
