@@ -70,43 +70,28 @@ void MostraTotais(const TotaisCartao& t, common::TCurrencyEdit* bruto, common::T
     PoeValor(*liq, t.liquido);
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------- the list
-
-namespace {
 
 // Every column a card list shows, read from its instalment.
 const std::vector<comum_ui::ColunaDe<LinhaCartao>>& ColunasCartao() {
     using T = db::DataType;
     using L = LinhaCartao;
     using V = db::Value;
-    auto data = [](TDateTime d) { return d != 0 ? V::DateTime(d) : V(); };
-    auto inteiroOuNulo = [](int v) { return v ? V(v) : V(); };
-    static const std::vector<comum_ui::ColunaDe<L>> c{
-        {"CODIGO", T::Integer, [](const L& l) { return V(l.codigo); }},
-        {"CODIGO_BANDEIRA", T::Integer, [](const L& l) { return V(l.bandeira); }},
-        {"BANDEIRA", T::String, [](const L& l) { return V(l.nomeBandeira); }, 50},
-        {"ADMINISTRADORA", T::String, [](const L& l) { return V(l.administradora); }, 50},
-        {"PARCELA", T::Integer, [](const L& l) { return V(l.parcela); }},
-        {"EMISSAO", T::Date, [](const L& l) { return V::DateTime(l.emissao); }},
-        {"VENCIMENTO", T::Date, [](const L& l) { return V::DateTime(l.vencimento); }},
-        {"DATA_PAGAMENTO", T::Date, [data](const L& l) { return data(l.pagamento); }},
-        {"VALOR", T::Currency, [](const L& l) { return V(l.valor); }},
-        {"TAXA", T::Currency, [](const L& l) { return V(l.taxa); }},
-        {"LIQUIDO", T::Currency, [](const L& l) { return V(l.liquido); }},
-        {"ACRESCIMO", T::Currency, [](const L& l) { return V(l.acrescimo); }},
-        {"DESCONTO", T::Currency, [](const L& l) { return V(l.desconto); }},
-        {"VALOR_PAGO", T::Currency, [](const L& l) { return V(l.valorPago); }},
-        {"DOCUMENTO", T::String, [](const L& l) { return V(l.documento); }, 20},
-        {"NOME_CLI", T::String, [](const L& l) { return V(l.nomeCli); }, 60},
-        {"NOME_TPV", T::String, [](const L& l) { return V(l.tipoVenda); }, 50},
-        {"COD_CAI", T::Integer, [](const L& l) { return V(l.caixa); }},
-        {"COD_EMP", T::Integer, [](const L& l) { return V(l.empresa); }},
-        {"COD_VEN", T::Integer, [inteiroOuNulo](const L& l) { return inteiroOuNulo(l.venda); }},
-        {"CODIGO_DUPLICATA", T::Integer, [inteiroOuNulo](const L& l) { return inteiroOuNulo(l.duplicata); }},
-        {"TIPO", T::String, [](const L& l) { return V(TextoTipoCartao(l.tipoCartao)); }, 10},
+    using comum_ui::Data;
+    auto inteiroOuNulo = [](int L::*m) {
+        return comum_ui::ColunaDe<L>::Valor([m](const L& l) { return l.*m ? V(l.*m) : V(); });
     };
+    static const std::vector<comum_ui::ColunaDe<L>> c{
+        {"CODIGO", &L::codigo}, {"CODIGO_BANDEIRA", &L::bandeira}, {"BANDEIRA", &L::nomeBandeira, 50},
+        {"ADMINISTRADORA", &L::administradora, 50}, {"PARCELA", &L::parcela}, Data("EMISSAO", &L::emissao),
+        Data("VENCIMENTO", &L::vencimento),
+        {"DATA_PAGAMENTO", T::Date, [](const L& l) { return l.pagamento != 0 ? V::DateTime(l.pagamento) : V(); }},
+        {"VALOR", &L::valor}, {"TAXA", &L::taxa}, {"LIQUIDO", &L::liquido}, {"ACRESCIMO", &L::acrescimo},
+        {"DESCONTO", &L::desconto}, {"VALOR_PAGO", &L::valorPago}, {"DOCUMENTO", &L::documento, 20},
+        {"NOME_CLI", &L::nomeCli, 60}, {"NOME_TPV", &L::tipoVenda, 50}, {"COD_CAI", &L::caixa},
+        {"COD_EMP", &L::empresa}, {"COD_VEN", T::Integer, inteiroOuNulo(&L::venda)},
+        {"CODIGO_DUPLICATA", T::Integer, inteiroOuNulo(&L::duplicata)},
+        {"TIPO", T::String, [](const L& l) { return V(TextoTipoCartao(l.tipoCartao)); }, 10}};
     return c;
 }
 

@@ -5,10 +5,13 @@
 #include <common/interposer.h>
 #include <platform/db/dataset.h>
 #include <platform/db/memdataset.h>
+#include <platform/db/value.h>
+#include <platform/sys/datetime.h>
 #include <platform/ui/dbctrls.h>
 
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace backoffice::finance::comum_ui {
@@ -43,14 +46,33 @@ inline void Campos(platform::db::MemDataSet& m, std::initializer_list<CampoLista
     m.CreateDataSet();
 }
 
-// A memory list read from value rows: each column's name, kind and value.
+// A memory list read from value rows: each column's name, kind and value;
+// a member of the row gives its kind (a TDateTime member is a date, see Data).
 template <class Linha>
 struct ColunaDe {
+    using Valor = std::function<platform::db::Value(const Linha&)>;
+    ColunaDe(const char* n, platform::db::DataType t, Valor v, int tam = 100)
+        : nome(n), tipo(t), valor(std::move(v)), tamanho(tam) {}
+    ColunaDe(const char* n, int Linha::*m) : ColunaDe(n, platform::db::DataType::Integer, Membro(m)) {}
+    ColunaDe(const char* n, platform::sys::Currency Linha::*m)
+        : ColunaDe(n, platform::db::DataType::Currency, Membro(m)) {}
+    ColunaDe(const char* n, std::string Linha::*m, int tam = 100)
+        : ColunaDe(n, platform::db::DataType::String, Membro(m), tam) {}
     const char* nome;
     platform::db::DataType tipo;
-    std::function<platform::db::Value(const Linha&)> valor;
-    int tamanho = 100;  // texts
+    Valor valor;
+    int tamanho;  // texts
+
+private:
+    template <class T>
+    static Valor Membro(T Linha::*m) {
+        return [m](const Linha& l) { return platform::db::Value(l.*m); };
+    }
 };
+template <class Linha>
+ColunaDe<Linha> Data(const char* nome, platform::sys::TDateTime Linha::*m) {
+    return {nome, platform::db::DataType::Date, [m](const Linha& l) { return platform::db::Value::DateTime(l.*m); }};
+}
 template <class Linha>
 void DefineLista(platform::db::MemDataSet& m, const std::vector<ColunaDe<Linha>>& colunas) {
     for (const auto& c : colunas)

@@ -67,34 +67,19 @@ void CaixaCodigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* p
 
 // The receipts' rows, one a member.
 const std::vector<comum_ui::ColunaDe<MembroConvenio>>& ColunasRecibo() {
-    using T = db::DataType;
-    using V = db::Value;
     using M = MembroConvenio;
     static const std::vector<comum_ui::ColunaDe<M>> c{
-        {"TOTAL", T::Currency, [](const M& m) { return V(m.total); }},
-        {"COD_CLI", T::Integer, [](const M& m) { return V(m.codCli); }},
-        {"NOME_CLI", T::String, [](const M& m) { return V(m.nomeCli); }},
-        {"DOC_CLI", T::String, [](const M& m) { return V(m.docCli); }},
-        {"NOME_CONVENIO", T::String, [](const M& m) { return V(m.nomeConvenio); }},
-        {"RESPONSAVEL", T::String, [](const M& m) { return V(m.responsavel); }},
-        {"CNPJ", T::String, [](const M& m) { return V(m.cnpj); }},
-        {"RAZAO_EMP", T::String, [](const M& m) { return V(m.razaoEmp); }},
-        {"LOCAL_EMP", T::String, [](const M& m) { return V(m.localEmp); }},
-    };
+        {"TOTAL", &M::total}, {"COD_CLI", &M::codCli}, {"NOME_CLI", &M::nomeCli}, {"DOC_CLI", &M::docCli},
+        {"NOME_CONVENIO", &M::nomeConvenio}, {"RESPONSAVEL", &M::responsavel}, {"CNPJ", &M::cnpj},
+        {"RAZAO_EMP", &M::razaoEmp}, {"LOCAL_EMP", &M::localEmp}};
     return c;
 }
 
 // The list on screen: the member, its document and its total.
 const std::vector<comum_ui::ColunaDe<MembroConvenio>>& ColunasMembros() {
-    using T = db::DataType;
-    using V = db::Value;
     using M = MembroConvenio;
     static const std::vector<comum_ui::ColunaDe<M>> c{
-        {"COD_CLI", T::Integer, [](const M& m) { return V(m.codCli); }},
-        {"NOME_CLI", T::String, [](const M& m) { return V(m.nomeCli); }},
-        {"DOC_CLI", T::String, [](const M& m) { return V(m.docCli); }},
-        {"TOTAL", T::Currency, [](const M& m) { return V(m.total); }},
-    };
+        {"COD_CLI", &M::codCli}, {"NOME_CLI", &M::nomeCli}, {"DOC_CLI", &M::docCli}, {"TOTAL", &M::total}};
     return c;
 }
 
@@ -184,12 +169,7 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnReceber->OnClick = [this](ui::Component&) { BtnReceberClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    comum_ui::EscFecha(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();

@@ -44,17 +44,12 @@ common::DefinicaoCampoCodigo DefinicaoFuncionario(ValesService& s, ui::Component
 }
 
 const std::vector<comum_ui::ColunaDe<ValeFuncionario>>& ColunasVales() {
-    using T = db::DataType;
-    using V = db::Value;
     using L = ValeFuncionario;
     static const std::vector<comum_ui::ColunaDe<L>> c{
-        {"COD_VALE", T::Integer, [](const L& v) { return V(v.codigo); }},
-        {"DATA_VALE", T::Date, [](const L& v) { return V::DateTime(v.data); }},
-        {"DATA_PAGTO", T::Date, [](const L& v) { return v.pagamento ? V::DateTime(*v.pagamento) : V(); }},
-        {"NOME_FUN", T::String, [](const L& v) { return V(v.funcionario); }},
-        {"VALOR_VALE", T::Currency, [](const L& v) { return V(v.valor); }},
-        {"AUTORIZADO_VALE", T::String, [](const L& v) { return V(v.autorizado); }},
-    };
+        {"COD_VALE", &L::codigo}, comum_ui::Data("DATA_VALE", &L::data),
+        {"DATA_PAGTO", db::DataType::Date,
+         [](const L& v) { return v.pagamento ? db::Value::DateTime(*v.pagamento) : db::Value(); }},
+        {"NOME_FUN", &L::funcionario}, {"VALOR_VALE", &L::valor}, {"AUTORIZADO_VALE", &L::autorizado}};
     return c;
 }
 
