@@ -1,4 +1,5 @@
 #include "backoffice/finance/rel_fluxo_form.h"
+#include "backoffice/finance/comum_form.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -6,8 +7,6 @@
 
 #include <backoffice/reports/relatorio.h>
 
-#include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/report/engine.h>
 #include <platform/report/template.h>
 #include <platform/sys/format.h>
@@ -29,6 +28,23 @@ bool Carrega(const std::function<rep::Report()>& carrega, std::optional<rep::Rep
     } catch (const rep::ReportError& e) {
         common::MensagemDialogo(e.what(), "", "INFO");
         return false;
+    }
+}
+
+// A run: the template first (missing: its message), then the right, then
+// `corre`; a failure shown.
+void Roda(const std::function<rep::Report()>& modelo, const char* acesso, const char* tipo,
+          const std::function<void(std::optional<rep::Report>&)>& corre) {
+    std::optional<rep::Report> r;
+    if (!Carrega(modelo, r)) return;
+    if (!common::Acesso(acesso, tipo)) {
+        common::MostraSemPermissao();
+        return;
+    }
+    try {
+        corre(r);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
     }
 }
 
@@ -54,12 +70,7 @@ TfrmRelFluxoSel::TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& d
     BtnFluxoDia->OnClick = [this](ui::Component&) { BtnFluxoDiaClick(); };
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
     BtnTeste->OnClick = [this](ui::Component&) { BtnTesteClick(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    comum_ui::EscFecha(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
@@ -71,64 +82,30 @@ void TfrmRelFluxoSel::FormShow() {
 }
 
 void TfrmRelFluxoSel::BtnImprimirClick() {
-    std::optional<rep::Report> r;
     DadosRelFluxo d;
     const std::string ini = platform::sys::DateToStr(EdtDataIni->Date()), fim = platform::sys::DateToStr(EdtDataFin->Date());
-    if (!Carrega([&] { return PreparaRelFluxo(d, empresa_, ini, fim); }, r)) return;
-    if (!common::Acesso(kAcessoRelFluxo, "I")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    try {
+    Roda([&] { return PreparaRelFluxo(d, empresa_, ini, fim); }, kAcessoRelFluxo, "I", [&](auto& r) {
         CarregaRelFluxo(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), d);
         reports::Apresenta(rep::prepare(*r), reports::SaidaRelatorio::Visualizar, r->title);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    });
 }
 
 void TfrmRelFluxoSel::BtnTesteClick() {
-    std::optional<rep::Report> r;
     DadosRelFluxoHotel d;
     const std::string ini = platform::sys::DateToStr(EdtDataIni->Date()), fim = platform::sys::DateToStr(EdtDataFin->Date());
-    if (!Carrega([&] { return PreparaRelFluxoHotel(d, empresa_, ini, fim); }, r)) return;
-    if (!common::Acesso(kAcessoRelFluxo, "I")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    try {
+    Roda([&] { return PreparaRelFluxoHotel(d, empresa_, ini, fim); }, kAcessoRelFluxo, "I", [&](auto& r) {
         CarregaRelFluxoHotel(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), d);
         reports::Apresenta(rep::prepare(*r), reports::SaidaRelatorio::Visualizar, r->title);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    });
 }
 
 void TfrmRelFluxoSel::BtnFluxoDiaClick() {
     const TDateTime dia = EdtDataIni->Date();
     const RelFluxoDia m = MontaRelFluxoDia(codEmp_, dia);
-    std::optional<rep::Report> r;
-    if (!Carrega([&] { return rep::loadTemplate(m.modelo, "Relatório " + m.modelo + " não encontrado!"); }, r)) return;
-    if (!common::Acesso(kAcessoRelFluxo, "I")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    try {
-        platform::db::Transaction tr(db_);
-        platform::db::TransactionScope escopo(tr);
-        platform::db::Query fluxo(db_, tr), soma(db_, tr);
-        m.fluxo.Aplica(fluxo);
-        fluxo.Open();
-        m.soma.Aplica(soma);
-        soma.Open();
-        r->bindDataSet("Fluxo", fluxo);
-        r->bindDataSet("SOMA", soma);
-        r->setVariable("DATA", platform::sys::DateToStr(dia));
-        reports::Apresenta(rep::prepare(*r), reports::SaidaRelatorio::Visualizar, m.titulo);
-        escopo.Commit();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    Roda([&] { return rep::loadTemplate(m.modelo, "Relatório " + m.modelo + " não encontrado!"); }, kAcessoRelFluxo,
+         "I", [&](auto& r) {
+             reports::Apresenta(PreparaRelFluxoDia(db_, m, *r, dia), reports::SaidaRelatorio::Visualizar, m.titulo);
+         });
 }
 
 TFrmRelMovFluxoCaixa::TFrmRelMovFluxoCaixa(ui::Component* owner, platform::db::Database& db,
@@ -155,22 +132,14 @@ void TFrmRelMovFluxoCaixa::FormShow() {
 }
 
 void TFrmRelMovFluxoCaixa::Executa(reports::SaidaRelatorio saida) {
-    std::optional<rep::Report> r;
     DadosMovFluxo d;
-    if (!Carrega([&] { return PreparaMovFluxo(d, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date()); }, r))
-        return;
-    if (!common::Acesso(kAcessoRelMovFluxo, "C")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    try {
-        CarregaMovFluxo(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), CheckVendas->Checked(), d);
-        // The totals are known only now: the template is laid out again with them.
-        r.emplace(PreparaMovFluxo(d, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date()));
-        reports::Apresenta(rep::prepare(*r), saida, r->title);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    Roda([&] { return PreparaMovFluxo(d, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date()); },
+         kAcessoRelMovFluxo, "C", [&](auto& r) {
+             CarregaMovFluxo(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), CheckVendas->Checked(), d);
+             // The totals are known only now: the template is laid out again with them.
+             r.emplace(PreparaMovFluxo(d, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date()));
+             reports::Apresenta(rep::prepare(*r), saida, r->title);
+         });
 }
 
 }  // namespace backoffice::finance
