@@ -1,4 +1,5 @@
 // The card-receivable lookup, the administrator statement and the card report.
+#include "backoffice/finance/comum_form.h"
 #include "backoffice/finance/cartao_form.h"
 #include "backoffice/finance/cartao_form_util.h"
 
@@ -96,9 +97,8 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 522);
     LigaCodigo();
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    comum_ui::Cliques(this, {{BtnOk, &TFrmConsCTRAdm::BtnOkClick}, {BtnSair, &TFrmConsCTRAdm::Close},
+                            {BtnLocalizar, &TFrmConsCTRAdm::BtnLocalizarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     TeclasDoDialogo(*this, {&Cod});
     OnShow = [this](ui::Component&) { FormShow(); };

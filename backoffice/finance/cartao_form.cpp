@@ -1,4 +1,5 @@
 #include "backoffice/finance/cartao_form.h"
+#include "backoffice/finance/comum_form.h"
 #include "backoffice/finance/cartao_form_util.h"
 #include "backoffice/finance/receber_form_util.h"
 
@@ -381,10 +382,9 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
         EdtTipo->SetText("");
     };
     Bandeira.Liga(std::move(d));
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
+    comum_ui::Cliques(this, {{BtnOK, &TFrmDadosAdm::BtnOKClick}, {BtnSair, &TFrmDadosAdm::Close},
+                            {BtnExcluir, &TFrmDadosAdm::BtnExcluirClick},
+                            {BtnAlterar, &TFrmDadosAdm::BtnAlterarClick}});
     TeclasDoDialogo(*this, {&Bandeira});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
@@ -506,10 +506,8 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     Adm.Liga(DefinicaoAdministradora(servico_, this, 4, "Bandeira não cadastrada"));
     Adm.campo->Definicao().focoAposConsulta = BtnOk;
     Adm.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnSel->OnClick = [this](ui::Component&) { BtnSelClick(); };
-    BtnRec->OnClick = [this](ui::Component&) { BtnRecClick(); };
+    comum_ui::Cliques(this, {{BtnOk, &TFrmRECADM::BtnOkClick}, {BtnSair, &TFrmRECADM::Close},
+                            {BtnSel, &TFrmRECADM::BtnSelClick}, {BtnRec, &TFrmRECADM::BtnRecClick}});
     PC->OnChange = [this](ui::Component&) { Carrega(); };
     TeclasDoDialogo(*this, {&Adm});
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -637,9 +635,8 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
     EdtCentroCusto->OnExit = [this](ui::Component&) {
         if (!BtnCancelar->Focused()) CentroExit();
     };
-    BtnConsCentroCusto->OnClick = [this](ui::Component&) { BtnConsCentroCustoClick(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
+    comum_ui::Cliques(this, {{BtnConsCentroCusto, &TFrmCtrAdmRec::BtnConsCentroCustoClick},
+                            {BtnOK, &TFrmCtrAdmRec::BtnOKClick}, {BtnCancelar, &TFrmCtrAdmRec::Close}});
     TeclasDoDialogo(*this, {&Conta});
     OnShow = [this](ui::Component&) { Foca(EdtAcres); };
     Criado();

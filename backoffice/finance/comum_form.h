@@ -1,17 +1,21 @@
 #pragma once
 // Layout pieces the finance windows share: grids over a dataset of the form,
 // their columns, the memory lists behind them and the Esc key.
+#include <common/campo_codigo.h>
 #include <common/control_builder.h>
 #include <common/interposer.h>
 #include <platform/db/dataset.h>
 #include <platform/db/memdataset.h>
 #include <platform/db/value.h>
 #include <platform/sys/datetime.h>
+#include <platform/sys/format.h>
 #include <platform/ui/dbctrls.h>
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace backoffice::finance::comum_ui {
@@ -115,6 +119,24 @@ inline ui::Button* BotaoEm(ui::Component* dono, ui::Control* pai, const char* no
     auto* b = common::Cria<ui::Button>(dono, pai, nome, x, y, w, h);
     b->SetCaption(texto);
     return b;
+}
+
+// A code looked up by its number: the name `nome` gives it, or not found
+// (as a text that is not a number).
+inline common::BuscaDeCodigo BuscaPorNumero(std::function<std::optional<std::string>(int)> nome) {
+    return [nome = std::move(nome)](const std::string& c) -> std::optional<common::CodigoAchado> {
+        int cod = 0;
+        if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
+        auto n = nome(cod);
+        if (!n) return std::nullopt;
+        return common::CodigoAchado{c, *n};
+    };
+}
+
+// Each control's click runs its handler of the form.
+template <class Form>
+void Cliques(Form* f, std::initializer_list<std::pair<ui::Control*, void (Form::*)()>> botoes) {
+    for (auto [b, h] : botoes) b->OnClick = [f, h](ui::Component&) { (f->*h)(); };
 }
 
 // Esc closes the window.

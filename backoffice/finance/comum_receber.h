@@ -19,9 +19,10 @@ struct Recusa : std::runtime_error {
 };
 
 // `trabalho` in one transaction: committed, or rolled back with the refusal's
-// text, or `erro` for a database failure.
+// text, or `erro` for a database failure (read when it fails: the work may
+// name a later step's error as it goes).
 template <class F>
-ResultadoReceber Transacao(platform::db::Database& base, const char* erro, F trabalho) {
+ResultadoReceber Transacao(platform::db::Database& base, const char* const& erro, F trabalho) {
     platform::db::Transaction tr(base);
     try {
         platform::db::TransactionScope scope(tr);

@@ -1,4 +1,5 @@
 #include "backoffice/finance/cons_caixa_form.h"
+#include "backoffice/finance/comum_form.h"
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -116,9 +117,9 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
             }
         };
     EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
-    BtnConsCentro->OnClick = [this](ui::Component&) { AbreConsultaCentro(); };
-    BtnConsultar->OnClick = [this](ui::Component&) { BtnConsultarClick(); };
-    BtnRelatorio->OnClick = [this](ui::Component&) { BtnRelatorioClick(); };
+    comum_ui::Cliques(this, {{BtnConsCentro, &TFrmConsLancCaixa::AbreConsultaCentro},
+                            {BtnConsultar, &TFrmConsLancCaixa::BtnConsultarClick},
+                            {BtnRelatorio, &TFrmConsLancCaixa::BtnRelatorioClick}});
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };

@@ -1,4 +1,5 @@
 #include "backoffice/finance/cons_receber_form.h"
+#include "backoffice/finance/comum_form.h"
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/parcela_receber_form.h"
@@ -90,10 +91,9 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
     d.focoAposConsulta = BtnOk;
     d.semVerificar = [this] { return BtnSair->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
-    RdgRecebidas->OnClick = [this](ui::Component&) { TrocaContas(); };
-    RdgAReceber->OnClick = [this](ui::Component&) { TrocaContas(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnTrocaCobranca->OnClick = [this](ui::Component&) { BtnTrocaCobrancaClick(); };
+    comum_ui::Cliques(this, {{RdgRecebidas, &TFrmConsContasRec::TrocaContas},
+                            {RdgAReceber, &TFrmConsContasRec::TrocaContas}, {BtnOk, &TFrmConsContasRec::BtnOkClick},
+                            {BtnTrocaCobranca, &TFrmConsContasRec::BtnTrocaCobrancaClick}});
     DBGridAReceber->OnDblClick = [this](ui::Component&) { BtnTrocaCobrancaClick(); };
     BtnItens->OnClick = [this](ui::Component&) {
         platform::db::DataSet& ds = RdgAReceber->Checked() ? static_cast<platform::db::DataSet&>(aReceber_)

@@ -40,13 +40,7 @@ std::string ExtensoDoTotal(Currency total) {
 common::DefinicaoCampoCodigo DefinicaoConvenio(ConvenioService& s, const JanelasConvenio& j, int tag,
                                                std::string mensagem) {
     common::DefinicaoCampoCodigo d;
-    d.busca = [&s](const std::string& c) -> std::optional<common::CodigoAchado> {
-        int cod = 0;
-        if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
-        auto nome = s.NomeConvenio(cod);
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{c, *nome};
-    };
+    d.busca = comum_ui::BuscaPorNumero([&s](int cod) { return s.NomeConvenio(cod); });
     d.mensagem = std::move(mensagem);
     d.consulta = "FrmConsConvenio";
     d.tag = tag;
@@ -166,9 +160,8 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
         d.focoAposConsulta = EdtDataIni;
         Cliente.Liga(std::move(d));
     }
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnReceber->OnClick = [this](ui::Component&) { BtnReceberClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    comum_ui::Cliques(this, {{BtnOk, &TFrmRecConvenio::BtnOkClick}, {BtnReceber, &TFrmRecConvenio::BtnReceberClick},
+                            {BtnSair, &TFrmRecConvenio::Close}});
     comum_ui::EscFecha(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };

@@ -1,4 +1,5 @@
 #include "backoffice/finance/lanc_receber_form.h"
+#include "backoffice/finance/comum_form.h"
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/parcela_receber_form.h"
@@ -62,9 +63,9 @@ TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Dat
     d.focoAposConsulta = EdtDataIni;
     d.semVerificar = [this] { return BtnSair->Focused() || RdgConsultar->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
-    RdgConsultar->OnClick = [this](ui::Component&) { TrocaEscolha(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    comum_ui::Cliques(this, {{RdgConsultar, &TFrmConsLancReceber::TrocaEscolha},
+                            {BtnOk, &TFrmConsLancReceber::BtnOkClick},
+                            {BtnLocalizar, &TFrmConsLancReceber::BtnLocalizarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) {
         if (BtnLocalizar->Enabled()) BtnLocalizarClick();
     };

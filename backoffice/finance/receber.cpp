@@ -967,9 +967,7 @@ ResultadoReceber AlteraParcela(db::Database& base, const AlteracaoParcela& a) {
     if (a.emissao == 0) return {false, "Digite a data de emissão", "EdtEmissao"};
     if (a.vencto == 0) return {false, "Digite a data de vencimento", "EdtVenc"};
     const char* erro = "erro ao alterar a parcela";
-    db::Transaction tr(base);
-    try {
-        db::TransactionScope scope(tr);
+    return Transacao(base, erro, [&](db::Transaction& tr) {
         db::Query q(base, tr);
         q.SetSQL(a.fechamentoVenda
                      ? "UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR, "
@@ -1017,13 +1015,7 @@ ResultadoReceber AlteraParcela(db::Database& base, const AlteracaoParcela& a) {
                 }
             }
         }
-        scope.Commit();
-        return {true, "", ""};
-    } catch (const Recusa& r) {
-        return {false, r.what(), ""};
-    } catch (const std::exception&) {
-        return {false, erro, ""};
-    }
+    });
 }
 
 ResultadoReceber TrocaCobranca(db::Database& base, const std::string& codCob, const std::vector<std::pair<int, int>>& parcelas) {

@@ -1,4 +1,5 @@
 #include "backoffice/finance/receber_form.h"
+#include "backoffice/finance/comum_form.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/boletos_receber.h"
 #include "backoffice/finance/extratos.h"
@@ -273,11 +274,9 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         PageCredito->SetActivePage(TabAReceber);
         Busca();
     };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnSel->OnClick = [this](ui::Component&) { BtnSelClick(); };
-    BtnRec->OnClick = [this](ui::Component&) { BtnRecClick(); };
-    BtnObs->OnClick = [this](ui::Component&) { BtnObsClick(); };
-    Button1->OnClick = [this](ui::Component&) { GravaObservacao(); };
+    comum_ui::Cliques(this, {{BtnSair, &TFrmContasRecRec::Close}, {BtnSel, &TFrmContasRecRec::BtnSelClick},
+                            {BtnRec, &TFrmContasRecRec::BtnRecClick}, {BtnObs, &TFrmContasRecRec::BtnObsClick},
+                            {Button1, &TFrmContasRecRec::GravaObservacao}});
     Button2->OnClick = [this](ui::Component&) {
         PanelObs->SetVisible(false);
         if (DBGridARec->CanFocus()) DBGridARec->SetFocus();
@@ -292,12 +291,10 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     BtnLancarCheque->OnClick = [](ui::Component&) {
         if (Ganchos().lancaCheque) Ganchos().lancaCheque();
     };
-    BtnDev->OnClick = [this](ui::Component&) { BtnDevClick(); };
-    btnBoletos->OnClick = [this](ui::Component&) { GeraBoletos(); };
-    btnExcluiBoleto->OnClick = [this](ui::Component&) { ExcluiBoletos(); };
-    btnImprime->OnClick = [this](ui::Component&) { ImprimeBoletos(); };
-    BtnRecibo->OnClick = [this](ui::Component&) { BtnReciboClick(); };
-    BtnExt->OnClick = [this](ui::Component&) { BtnExtClick(); };
+    comum_ui::Cliques(this, {{BtnDev, &TFrmContasRecRec::BtnDevClick}, {btnBoletos, &TFrmContasRecRec::GeraBoletos},
+                            {btnExcluiBoleto, &TFrmContasRecRec::ExcluiBoletos},
+                            {btnImprime, &TFrmContasRecRec::ImprimeBoletos},
+                            {BtnRecibo, &TFrmContasRecRec::BtnReciboClick}, {BtnExt, &TFrmContasRecRec::BtnExtClick}});
     auto vendaDaLinha = [this]() -> std::optional<int> {
         platform::db::DataSet& ds = PageCredito->ActivePage() == TabAReceber
                                         ? static_cast<platform::db::DataSet&>(aReceber_)

@@ -143,9 +143,9 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
     EdtTotal->SetReadOnly(true);
     BtnBaixar = BotaoEm(this, this, "BtnBaixar", "Baixar", 764, 430, 88, 28);
     CheckTodos->OnClick = [this](ui::Component&) { GrpVencimento->SetEnabled(!CheckTodos->Checked()); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnBaixar->OnClick = [this](ui::Component&) { BtnBaixarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    comum_ui::Cliques(this, {{BtnOk, &TFrmConsCCChequesAberto::BtnOkClick},
+                            {BtnBaixar, &TFrmConsCCChequesAberto::BtnBaixarClick},
+                            {BtnSair, &TFrmConsCCChequesAberto::Close}});
     EscFecha(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };

@@ -67,9 +67,9 @@ TfrmRelFluxoSel::TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& d
     BtnTeste->SetCaption("Teste");
     BtnFluxoDia = Cria<ui::Button>(this, this, "BtnFluxoDia", 212, 76, 110, 30);
     BtnFluxoDia->SetCaption("Fluxo do Dia");
-    BtnFluxoDia->OnClick = [this](ui::Component&) { BtnFluxoDiaClick(); };
-    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    BtnTeste->OnClick = [this](ui::Component&) { BtnTesteClick(); };
+    comum_ui::Cliques(this, {{BtnFluxoDia, &TfrmRelFluxoSel::BtnFluxoDiaClick},
+                            {BtnImprimir, &TfrmRelFluxoSel::BtnImprimirClick},
+                            {BtnTeste, &TfrmRelFluxoSel::BtnTesteClick}});
     comum_ui::EscFecha(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };

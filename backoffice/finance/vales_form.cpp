@@ -28,13 +28,7 @@ namespace {
 common::DefinicaoCampoCodigo DefinicaoFuncionario(ValesService& s, ui::Component* dono, db::Database& banco, int tag,
                                                   std::function<bool()> semVerificar) {
     common::DefinicaoCampoCodigo d;
-    d.busca = [&s](const std::string& c) -> std::optional<common::CodigoAchado> {
-        int cod = 0;
-        if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
-        auto nome = s.NomeFuncionario(cod);
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{c, *nome};
-    };
+    d.busca = comum_ui::BuscaPorNumero([&s](int cod) { return s.NomeFuncionario(cod); });
     d.mensagem = "Funcionário não cadastrado";
     d.consulta = "FrmConsFunc";
     d.tag = tag;
@@ -293,9 +287,8 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
     auto d = DefinicaoFuncionario(servico_, this, db, 4, [this] { return BtnSair->Focused(); });
     d.focoAposConsulta = BtnOk;
     campoFun_ = std::make_unique<common::CampoCodigo>(*EdtCodFun, *EdtNomeFun, std::move(d), BtnConsFun);
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnBaixar->OnClick = [this](ui::Component&) { BtnBaixarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    comum_ui::Cliques(this, {{BtnOk, &TFrmValesBaixa::BtnOkClick}, {BtnBaixar, &TFrmValesBaixa::BtnBaixarClick},
+                            {BtnSair, &TFrmValesBaixa::Close}});
     EscFecha(this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
