@@ -151,8 +151,7 @@ void TFrmConsCTRAdm::ComboConsChange() {
     ComboBandeira->Items().Clear();
     bandeiras_.clear();
     if (periodo) {
-        EdtDataIni->SetDate(platform::sys::Date());
-        EdtDataFin->SetDate(platform::sys::Date());
+        comum_ui::Hoje(EdtDataIni, EdtDataFin);
     }
     if (i == 2) {
         EdtCons->SetText("");
@@ -255,8 +254,7 @@ TFrmConsAdmCartaoCred::~TFrmConsAdmCartaoCred() {
 }
 
 void TFrmConsAdmCartaoCred::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
     Adm.campo->Limpa();
     Rdg->SetItemIndex(0);
     Foca(EdtDataIni);
@@ -316,17 +314,12 @@ TFrmRelContasReceberCartao::TFrmRelContasReceberCartao(ui::Component* owner, pla
     };
     Adm.Liga(std::move(d));
     Adm.campo->Definicao().focoAposConsulta = Adm.cod;
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    comum_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório Contas a Receber [Cartão]", 230);
 }
 
 void TFrmRelContasReceberCartao::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
     RdgOrdem->SetItemIndex(0);
     Rdg->SetItemIndex(0);
     CheckEmp->SetChecked(false);

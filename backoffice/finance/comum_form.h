@@ -9,7 +9,9 @@
 #include <platform/db/value.h>
 #include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
+#include <platform/sys/datetime.h>
 #include <platform/ui/dbctrls.h>
+#include <platform/ui/edits.h>
 
 #include <functional>
 #include <initializer_list>
@@ -133,10 +135,35 @@ inline common::BuscaDeCodigo BuscaPorNumero(std::function<std::optional<std::str
     };
 }
 
+// A code, its lookup button and its name on the row of a box.
+inline void CodigoNoGrupo(ui::Component* dono, ui::Control* grupo, common::TAlignedit*& cod, ui::Button*& btn,
+                          common::TEdit*& nome, const char* nCod, const char* nBtn, const char* nNome, int wNome) {
+    cod = common::Cria<common::TAlignedit>(dono, grupo, nCod, 8, 20, 60);
+    btn = common::Cria<ui::Button>(dono, grupo, nBtn, 70, 20, 24);
+    btn->SetCaption("...");
+    nome = common::Cria<common::TEdit>(dono, grupo, nNome, 96, 20, wNome);
+    nome->SetReadOnly(true);
+}
+
 // Each control's click runs its handler of the form.
 template <class Form>
 void Cliques(Form* f, std::initializer_list<std::pair<ui::Control*, void (Form::*)()>> botoes) {
     for (auto [b, h] : botoes) b->OnClick = [f, h](ui::Component&) { (f->*h)(); };
+}
+
+// The window's own show step after the one it had (a report selection's base).
+inline void AposMostrar(common::TForm& f, std::function<void()> passo) {
+    auto antes = f.OnShow;
+    f.OnShow = [antes, passo = std::move(passo)](ui::Component& c) {
+        if (antes) antes(c);
+        passo();
+    };
+}
+
+// Both dates today.
+inline void Hoje(ui::DateTimePicker* ini, ui::DateTimePicker* fim) {
+    ini->SetDate(platform::sys::Date());
+    fim->SetDate(platform::sys::Date());
 }
 
 // Esc closes the window.

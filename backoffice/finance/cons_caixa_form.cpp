@@ -22,6 +22,21 @@ using common::Cria;
 using common::CriaRotulo;
 using platform::util::Trim;
 
+namespace {
+
+// The lookup's rows: a movement each.
+const std::vector<comum_ui::ColunaDe<LinhaConsCaixa>>& ColunasCaixa() {
+    using L = LinhaConsCaixa;
+    static const std::vector<comum_ui::ColunaDe<L>> c{comum_ui::Data("DATA_MOVIMENTO", &L::data),
+                                                      {"CENTROCUSTO", &L::centroCusto, 250},
+                                                      {"MOTIVO", &L::motivo, 250},
+                                                      {"VALOR", &L::valor},
+                                                      {"DC", &L::dc, 250}};
+    return c;
+}
+
+}  // namespace
+
 rep::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>& linhas, TDateTime inicio, TDateTime fim,
                                               const std::string& empresa) {
     using T = db::DataType;
@@ -80,18 +95,10 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     BtnConsultar->SetCaption("&Consultar");
     BtnRelatorio = Cria<ui::Button>(this, this, "BtnRelatorio", 712, 20, 100, 28);
     BtnRelatorio->SetCaption("Relatório");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    using T = db::DataType;
-    for (auto [n, t] : {std::pair{"DATA_MOVIMENTO", T::Date}, {"CENTROCUSTO", T::String}, {"MOTIVO", T::String},
-                        {"VALOR", T::Currency}, {"DC", T::String}})
-        linhas_.AddFieldDef(n, t, t == T::String ? 250 : 0);
-    linhas_.CreateDataSet();
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 108, 804, 370);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("DATA_MOVIMENTO", "Data", 80);
-    DBGrid1->AddColumn("CENTROCUSTO", "Centro de Custo", 240);
-    DBGrid1->AddColumn("MOTIVO", "Motivo", 340);
+    comum_ui::DefineLista(linhas_, ColunasCaixa());
+    DBGrid1 = comum_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 108, 804, 370);
+    comum_ui::Colunas(*DBGrid1, {{"DATA_MOVIMENTO", "Data", 80}, {"CENTROCUSTO", "Centro de Custo", 240},
+                                 {"MOTIVO", "Motivo", 340}});
     auto& v = DBGrid1->AddColumn("VALOR", "Valor R$", 100);
     v.displayFormat = "#,0.00";
     v.alignment = ui::Alignment::RightJustify;
@@ -126,14 +133,10 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     Criado();
 }
 
-TFrmConsLancCaixa::~TFrmConsLancCaixa() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-}
+TFrmConsLancCaixa::~TFrmConsLancCaixa() { comum_ui::Solta(DBGrid1, ds_); }
 
 void TFrmConsLancCaixa::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
 }
 
 void TFrmConsLancCaixa::AbreConsultaCentro() {
@@ -183,17 +186,7 @@ void TFrmConsLancCaixa::BtnConsultarClick() {
         ui::ShowMessage(e.what());
         return;
     }
-    linhas_.EmptyDataSet();
-    for (const auto& l : lista) {
-        linhas_.Append();
-        linhas_.FieldByName("DATA_MOVIMENTO").SetAsDateTime(l.data);
-        linhas_.FieldByName("CENTROCUSTO").SetAsString(l.centroCusto);
-        linhas_.FieldByName("MOTIVO").SetAsString(l.motivo);
-        linhas_.FieldByName("VALOR").SetAsCurrency(l.valor);
-        linhas_.FieldByName("DC").SetAsString(l.dc);
-        linhas_.Post();
-    }
-    linhas_.First();
+    comum_ui::EncheLista(linhas_, ColunasCaixa(), lista);
 }
 
 void TFrmConsLancCaixa::BtnRelatorioClick() {

@@ -74,20 +74,15 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
         x += 130;
         return l;
     };
-    LblBruto = total("Total Bruto", "LblBruto");
-    LblAcrescimo = total("Acréscimo", "LblAcrescimo");
-    LblDesconto = total("Desconto", "LblDesconto");
-    LblDevolucao = total("Devolução", "LblDevolucao");
-    LblLiquido = total("Total Líquido", "LblLiquido");
+    for (auto [campo, a, b] :
+         {std::tuple{&LblBruto, "Total Bruto", "LblBruto"}, {&LblAcrescimo, "Acréscimo", "LblAcrescimo"},
+          {&LblDesconto, "Desconto", "LblDesconto"}, {&LblDevolucao, "Devolução", "LblDevolucao"},
+          {&LblLiquido, "Total Líquido", "LblLiquido"}})
+        *campo = total(a, b);
     BtnTrocaCobranca = Botao(this, this, "BtnTrocaCobranca", "&Trocar Tipo de Cobrança", 560, 520, 180);
     BtnItens = Botao(this, this, "BtnItens", "&Itens", 746, 520, 100);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 852, 520, 100);
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI");
-    d.mensagem = "Cliente não Cadastrado";
-    d.consulta = "FrmConsCli";
-    d.tag = 8;
-    d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+    auto d = DefinicaoClienteReceber(db, 8);
     d.focoAposConsulta = BtnOk;
     d.semVerificar = [this] { return BtnSair->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);

@@ -52,11 +52,7 @@ void CaixaCodigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* p
                  const char* titulo, const char* cod, const char* btn, const char* nome, int x, int y) {
     c.grupo = Cria<ui::GroupBox>(dono, pai, grupo, x, y, 400, 50);
     c.grupo->SetCaption(titulo);
-    c.cod = Cria<common::TAlignedit>(dono, c.grupo, cod, 8, 20, 60);
-    c.btn = Cria<ui::Button>(dono, c.grupo, btn, 70, 20, 24);
-    c.btn->SetCaption("...");
-    c.nome = Cria<common::TEdit>(dono, c.grupo, nome, 96, 20, 296);
-    c.nome->SetReadOnly(true);
+    comum_ui::CodigoNoGrupo(dono, c.grupo, c.cod, c.btn, c.nome, cod, btn, nome, 296);
 }
 
 // The receipts' rows, one a member.
@@ -299,24 +295,18 @@ TFrmRelConv::TFrmRelConv(ui::Component* owner, db::Database& db, reports::Contex
         EdtDataFin->SetDate(p.fim);
     };
     d.aoLimpar = [this] {
-        EdtDataIni->SetDate(platform::sys::Date());
-        EdtDataFin->SetDate(platform::sys::Date());
+        comum_ui::Hoje(EdtDataIni, EdtDataFin);
     };
     d.mensagemErro = "Erro ao buscar o convênio";
     Convenio.Liga(std::move(d));
     Convenio.campo->Obrigatorio(true);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    comum_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório Convenio", 160);
 }
 
 void TFrmRelConv::FormShow() {
     Convenio.campo->Limpa();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
     RdgTipo->SetItemIndex(0);
     CheckEmp->SetChecked(false);
     if (Convenio.cod->CanFocus()) Convenio.cod->SetFocus();
@@ -402,11 +392,7 @@ TFrmRelCliConv::TFrmRelCliConv(ui::Component* owner, db::Database& db, reports::
     fin.semVerificar = [this] { return Fechando() || BtnSair->Focused(); };
     fin.focoAposConsulta = BtnVis;
     ConvenioFin.Liga(std::move(fin));
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    comum_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Cliente por Convênio", 120);
 }
 

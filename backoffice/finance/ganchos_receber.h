@@ -3,6 +3,7 @@
 #include "backoffice/finance/receber.h"
 
 #include <boleto/boleto.h>
+#include <common/campo_codigo.h>
 #include <common/saida_matricial_form.h>
 #include <platform/ui/form.h>
 
@@ -33,6 +34,10 @@ struct GanchosReceber {
     std::function<void(int codCtr, int sequencia, TDateTime emissao, Currency total)> lancamentoContabil;
 };
 GanchosReceber& Ganchos();
+
+// A customer code with its name from the customer table; F2 the program's
+// customer lookup, which hands back under `tag`.
+common::DefinicaoCampoCodigo DefinicaoClienteReceber(platform::db::Database& db, int tag);
 
 // The matrix printouts' way out (preview or port) lives below the programs.
 using common::SaidaMatriz;

@@ -54,12 +54,7 @@ TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Dat
     }
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 700, 484, 90);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 798, 484, 90);
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI");
-    d.mensagem = "Cliente não Cadastrado";
-    d.consulta = "FrmConsCli";
-    d.tag = 5;
-    d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+    auto d = DefinicaoClienteReceber(db, 5);
     d.focoAposConsulta = EdtDataIni;
     d.semVerificar = [this] { return BtnSair->Focused() || RdgConsultar->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
@@ -167,15 +162,12 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     SetCaption("Lançamento de Contas a Receber");
     SetClientSize(640, 420);
     ui::Control* p = Panel1;
-    CriaRotulo(this, p, "Código", 10, 8);
-    cod_ctr = Cria<common::TAlignedit>(this, p, "cod_ctr", 10, 24, 70);
+    cod_ctr = Rotulado<common::TAlignedit>(this, p, "Código", 0, "cod_ctr", 10, 8, 70);
     cod_ctr->SetReadOnly(true);
     EdtSequencia = Cria<common::TEdit>(this, p, "EdtSequencia", 84, 24, 30);
     EdtSequencia->SetReadOnly(true);
-    CriaRotulo(this, p, "Data Emissão", 124, 8);
-    EdtEmissao = CriaData(this, p, "EdtEmissao", 124, 24);
-    CriaRotulo(this, p, "Parcela", 224, 8);
-    EdtParcela = Cria<common::TEdit>(this, p, "EdtParcela", 224, 24, 50);
+    EdtEmissao = DataRotulada(this, p, "Data Emissão", 0, "EdtEmissao", 124, 8);
+    EdtParcela = Rotulado<common::TEdit>(this, p, "Parcela", 0, "EdtParcela", 224, 8, 50);
     common::SoDigitos(*EdtParcela);
 
     auto par = [&](const char* rotulo, const char* rotuloNome, const char* nome, const char* nomeDesc, int y) {
@@ -203,25 +195,18 @@ TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db:
     auto [cob, nomeCob, btnCob] = par("Cod.Cobrança", "Descrição do Tipo de Cobrança", "EdtCodCob", "EdtNomeCob", 140);
     EdtCodCob = cob;
     EdtNomeCob = nomeCob;
-    CriaRotulo(this, p, "Núm. Documento", 10, 184);
-    EdtDocumento = Cria<common::TEdit>(this, p, "EdtDocumento", 10, 200, 160);
+    EdtDocumento = Rotulado<common::TEdit>(this, p, "Núm. Documento", 0, "EdtDocumento", 10, 184, 160);
     EdtDocumento->SetCharCase(ui::CharCase::UpperCase);
     EdtDocumento->SetMaxLength(20);
-    CriaRotulo(this, p, "Valor", 180, 184);
-    EdtValor = Moeda(this, p, "EdtValor", 180, 200);
-    CriaRotulo(this, p, "Devolução", 300, 184);
-    EdtDevolucao = Moeda(this, p, "EdtDevolucao", 300, 200);
-    CriaRotulo(this, p, "Vencimento", 420, 184);
-    EdtVenc = CriaData(this, p, "EdtVenc", 420, 200);
-    CriaRotulo(this, p, "Observação", 10, 228);
-    EdtObs = Cria<common::TEdit>(this, p, "EdtObs", 10, 244, 500);
+    EdtValor = MoedaRotulada(this, p, "Valor", 0, "EdtValor", 180, 184);
+    EdtDevolucao = MoedaRotulada(this, p, "Devolução", 0, "EdtDevolucao", 300, 184);
+    EdtVenc = DataRotulada(this, p, "Vencimento", 0, "EdtVenc", 420, 184);
+    EdtObs = Rotulado<common::TEdit>(this, p, "Observação", 0, "EdtObs", 10, 228, 500);
     EdtObs->SetCharCase(ui::CharCase::UpperCase);
     EdtObs->SetMaxLength(60);
-    CriaRotulo(this, p, "Total", 10, 272);
-    EdtTotal = Moeda(this, p, "EdtTotal", 10, 288);
+    EdtTotal = MoedaRotulada(this, p, "Total", 0, "EdtTotal", 10, 272);
     EdtTotal->SetReadOnly(true);
-    CriaRotulo(this, p, "Total a Receber", 130, 272);
-    EdtTotalReceber = Moeda(this, p, "EdtTotalReceber", 130, 288);
+    EdtTotalReceber = MoedaRotulada(this, p, "Total a Receber", 0, "EdtTotalReceber", 130, 272);
     EdtTotalReceber->SetReadOnly(true);
 
     auto semVerificar = [this] { return NaBarra(); };

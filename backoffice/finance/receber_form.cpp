@@ -30,6 +30,16 @@ GanchosReceber& Ganchos() {
     return g;
 }
 
+common::DefinicaoCampoCodigo DefinicaoClienteReceber(platform::db::Database& db, int tag) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI");
+    d.mensagem = "Cliente não Cadastrado";
+    d.consulta = "FrmConsCli";
+    d.tag = tag;
+    d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+    return d;
+}
+
 // ================================================================= receipt screen
 
 TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)

@@ -93,4 +93,22 @@ inline common::TEdit* Leitura(ui::Component* dono, ui::Control* pai, const char*
     return e;
 }
 
+// A control with its caption above it (`wRotulo` 0 sizes the caption to its text).
+template <class T>
+T* Rotulado(ui::Component* dono, ui::Control* pai, const char* rotulo, int wRotulo, const char* nome, int x, int y,
+            int w) {
+    CriaRotulo(dono, pai, rotulo, x, y, wRotulo);
+    return Cria<T>(dono, pai, nome, x, y + 16, w);
+}
+inline common::TMaskEdit* DataRotulada(ui::Component* dono, ui::Control* pai, const char* rotulo, int wRotulo,
+                                       const char* nome, int x, int y, int w = 90) {
+    CriaRotulo(dono, pai, rotulo, x, y, wRotulo);
+    return CriaData(dono, pai, nome, x, y + 16, w);
+}
+inline common::TCurrencyEdit* MoedaRotulada(ui::Component* dono, ui::Control* pai, const char* rotulo, int wRotulo,
+                                            const char* nome, int x, int y, int w = 110) {
+    CriaRotulo(dono, pai, rotulo, x, y, wRotulo);
+    return Moeda(dono, pai, nome, x, y + 16, w);
+}
+
 }  // namespace backoffice::finance::receber_ui

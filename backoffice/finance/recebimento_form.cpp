@@ -73,12 +73,11 @@ TFrmRecebimento::TFrmRecebimento(ui::Component* owner, Recebimento& servico, Ped
         y += 30;
         return e;
     };
-    EdtTotalBruto = linha("Valor Bruto", "EdtTotalBruto");
-    EdtDevol = linha("Devol.", "EdtDevol");
-    EdtAcres = linha("Acréscimo", "EdtAcres");
-    EdtDesc = linha("Desconto", "EdtDesc");
-    EdtTotalLiq = linha("Valor Líquido", "EdtTotalLiq");
-    EdtValorRec = linha("Valor Recebido", "EdtValorRec");
+    for (auto [campo, a, b] :
+         {std::tuple{&EdtTotalBruto, "Valor Bruto", "EdtTotalBruto"}, {&EdtDevol, "Devol.", "EdtDevol"},
+          {&EdtAcres, "Acréscimo", "EdtAcres"}, {&EdtDesc, "Desconto", "EdtDesc"},
+          {&EdtTotalLiq, "Valor Líquido", "EdtTotalLiq"}, {&EdtValorRec, "Valor Recebido", "EdtValorRec"}})
+        *campo = linha(a, b);
     for (auto* e : {EdtTotalBruto, EdtDevol, EdtTotalLiq}) e->SetReadOnly(true);
     CriaRotulo(this, this, "Data do Recebimento", 14, y + 3, 140);
     EdtData = CriaData(this, this, "EdtData", 160, y, 100);

@@ -64,11 +64,7 @@ namespace {
 void CaixaConta(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* titulo, int x, int y) {
     c.grupo = Cria<ui::GroupBox>(dono, pai, "GrpConta", x, y, 360, 50);
     c.grupo->SetCaption(titulo);
-    c.cod = Cria<common::TAlignedit>(dono, c.grupo, "EdtCodConta", 8, 20, 60);
-    c.btn = Cria<ui::Button>(dono, c.grupo, "BtnConsConta", 70, 20, 24);
-    c.btn->SetCaption("...");
-    c.nome = Cria<common::TEdit>(dono, c.grupo, "EdtNomeConta", 96, 20, 256);
-    c.nome->SetReadOnly(true);
+    CodigoNoGrupo(dono, c.grupo, c.cod, c.btn, c.nome, "EdtCodConta", "BtnConsConta", "EdtNomeConta", 256);
 }
 
 }  // namespace
@@ -86,17 +82,12 @@ TFrmRelExtratoCC::TFrmRelExtratoCC(ui::Component* owner, platform::db::Database&
     CheckEmp->SetBounds(8, 118, 200, 20);
     LigaContaCorrente(Conta, db, this, 9, [this] { return Fechando() || BtnSair->Focused(); });
     Conta.campo->Definicao().focoAposConsulta = EdtDataIni;
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    comum_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Extrato do Contas Corrente", 150);
 }
 
 void TFrmRelExtratoCC::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
     if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
 }
 
@@ -157,8 +148,7 @@ TFrmConsCCChequesAberto::~TFrmConsCCChequesAberto() { Solta(DBGrid1, ds_); }
 void TFrmConsCCChequesAberto::FormShow() {
     Conta.campo->Limpa();
     EdtTotal->SetValue(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
     CheckTodos->SetChecked(false);
     GrpVencimento->SetEnabled(true);
     if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
@@ -224,18 +214,13 @@ TFrmRelCCAberto::TFrmRelCCAberto(ui::Component* owner, platform::db::Database& d
         Conta.grupo->SetEnabled(!CheckTodas->Checked());
     };
     CheckPeriodo->OnClick = [this](ui::Component&) { GrpPeriodo->SetEnabled(CheckPeriodo->Checked()); };
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    comum_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Cheques em Aberto", 176);
 }
 
 void TFrmRelCCAberto::FormShow() {
     Conta.campo->Limpa();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
     CheckTodas->SetChecked(false);
     CheckPeriodo->SetChecked(false);
     Conta.grupo->SetEnabled(true);

@@ -77,8 +77,7 @@ TfrmRelFluxoSel::TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& d
 }
 
 void TfrmRelFluxoSel::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
 }
 
 void TfrmRelFluxoSel::BtnImprimirClick() {
@@ -118,17 +117,12 @@ TFrmRelMovFluxoCaixa::TFrmRelMovFluxoCaixa(ui::Component* owner, platform::db::D
     CheckEmp->SetVisible(false);
     CheckVendas = Cria<ui::CheckBox>(this, this, "CheckVendas", 8, 68, 240, 20);
     CheckVendas->SetCaption("Não Computar Vendas a Vista");
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    comum_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Movimento do Fluxo de Caixa", 100);
 }
 
 void TFrmRelMovFluxoCaixa::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    comum_ui::Hoje(EdtDataIni, EdtDataFin);
 }
 
 void TFrmRelMovFluxoCaixa::Executa(reports::SaidaRelatorio saida) {

@@ -18,8 +18,7 @@ namespace backoffice::finance {
 
 namespace db = platform::db;
 namespace rep = platform::report;
-using comum_ui::Cria;
-using comum_ui::CriaRotulo;
+using namespace comum_ui;
 
 namespace {
 
@@ -177,11 +176,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
     CheckTodos->SetCaption("Todos os Funcionários");
     GrpFuncionario = Cria<ui::GroupBox>(this, this, "GrpFuncionario", 8, 22, 400, 50);
     GrpFuncionario->SetCaption("Funcionário");
-    EdtCodFun = Cria<common::TAlignedit>(this, GrpFuncionario, "EdtCodFun", 8, 20, 60);
-    BtnConsFun = Cria<ui::Button>(this, GrpFuncionario, "BtnConsFun", 70, 20, 24);
-    BtnConsFun->SetCaption("...");
-    EdtNomeFun = Cria<common::TEdit>(this, GrpFuncionario, "EdtNomeFun", 96, 20, 296);
-    EdtNomeFun->SetReadOnly(true);
+    comum_ui::CodigoNoGrupo(this, GrpFuncionario, EdtCodFun, BtnConsFun, EdtNomeFun, "EdtCodFun", "BtnConsFun", "EdtNomeFun", 296);
     RdgEstado = Cria<ui::RadioGroup>(this, this, "RdgEstado", 416, 4, 280, 68);
     RdgEstado->SetCaption("Situação");
     for (const char* t : {"Em Abertos", "Pagos", "Todos"}) RdgEstado->Items().Add(t);
@@ -189,10 +184,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 704, 20, 88, 30);
     BtnOk->SetCaption("&OK");
     CamposGrade(linhas_);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 80, 784, 330);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = comum_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 80, 784, 330);
     Colunas(*DBGrid1, true);
     CriaRotulo(this, this, "Total >>>", 8, 428, 60);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 72, 424, 120);
@@ -219,8 +211,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
 }
 
 TFrmConsValesFuncionario::~TFrmConsValesFuncionario() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    comum_ui::Solta(DBGrid1, ds_);
 }
 
 void TFrmConsValesFuncionario::FormShow() {
@@ -263,18 +254,11 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
     SetClientSize(620, 440);
     auto* g = Cria<ui::GroupBox>(this, this, "GrpFuncionario", 8, 4, 420, 50);
     g->SetCaption("Funcionário");
-    EdtCodFun = Cria<common::TAlignedit>(this, g, "EdtCodFun", 8, 20, 60);
-    BtnConsFun = Cria<ui::Button>(this, g, "BtnConsFun", 70, 20, 24);
-    BtnConsFun->SetCaption("...");
-    EdtNomeFun = Cria<common::TEdit>(this, g, "EdtNomeFun", 96, 20, 316);
-    EdtNomeFun->SetReadOnly(true);
+    comum_ui::CodigoNoGrupo(this, g, EdtCodFun, BtnConsFun, EdtNomeFun, "EdtCodFun", "BtnConsFun", "EdtNomeFun", 316);
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 436, 16, 80, 30);
     BtnOk->SetCaption("&OK");
     CamposGrade(linhas_);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 604, 320);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = comum_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 62, 604, 320);
     DBGrid1->SetMultiSelect(true);
     Colunas(*DBGrid1, false);
     CriaRotulo(this, this, "Total >>>", 8, 400, 60);
@@ -296,8 +280,7 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
 }
 
 TFrmValesBaixa::~TFrmValesBaixa() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    comum_ui::Solta(DBGrid1, ds_);
 }
 
 void TFrmValesBaixa::FormShow() {

@@ -16,10 +16,8 @@ TFrmDadosVenda::TFrmDadosVenda(ui::Component* owner, platform::db::Database& db,
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(420, 130);
     EdtAutorizado = Leitura(this, this, "Autorizado", "EdtAutorizado", 10, 8, 400);
-    CriaRotulo(this, this, "Desconto", 10, 52);
-    EdtDesconto = Moeda(this, this, "EdtDesconto", 10, 68);
-    CriaRotulo(this, this, "Acréscimo", 130, 52);
-    EdtAcrescimo = Moeda(this, this, "EdtAcrescimo", 130, 68);
+    EdtDesconto = MoedaRotulada(this, this, "Desconto", 0, "EdtDesconto", 10, 52);
+    EdtAcrescimo = MoedaRotulada(this, this, "Acréscimo", 0, "EdtAcrescimo", 130, 52);
     for (auto* e : {EdtDesconto, EdtAcrescimo}) e->SetReadOnly(true);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 320, 96, 90);
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
