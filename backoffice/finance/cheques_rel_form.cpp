@@ -1,4 +1,5 @@
 #include "backoffice/finance/cheques_rel_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -25,62 +26,44 @@ namespace {
 
 using T = db::DataType;
 
+using form_ui::DataOuNulo;
+
 void CriaCampos(db::MemDataSet& m) {
-    for (auto [n, t] : {std::pair{"COD_CHE", T::Integer}, {"COD_EMP", T::Integer}, {"VALOR_CHE", T::Currency},
-                        {"NOME_BAN", T::String}, {"NOME_CLI", T::String}, {"EMITENTE", T::String},
-                        {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String},
-                        {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date}, {"PRIDEP_CHE", T::Date},
-                        {"PRIDEV_CHE", T::Date}, {"SEGDEP_CHE", T::Date}, {"SEGDEV_CHE", T::Date},
-                        {"PAGTODEV_CHE", T::Date}, {"NOME_CONTA", T::String}, {"OBS_CHE", T::String}})
-        m.AddFieldDef(n, t, t == T::String ? 100 : 0);
-    m.CreateDataSet();
+    form_ui::CriaCampos(m,
+                        {{"COD_CHE", T::Integer}, {"COD_EMP", T::Integer}, {"VALOR_CHE", T::Currency},
+                         {"NOME_BAN", T::String}, {"NOME_CLI", T::String}, {"EMITENTE", T::String},
+                         {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String},
+                         {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date}, {"PRIDEP_CHE", T::Date},
+                         {"PRIDEV_CHE", T::Date}, {"SEGDEP_CHE", T::Date}, {"SEGDEV_CHE", T::Date},
+                         {"PAGTODEV_CHE", T::Date}, {"NOME_CONTA", T::String}, {"OBS_CHE", T::String}},
+                        100);
 }
 
 void Poe(db::MemDataSet& m, const ChequeDeposito& c) {
-    auto data = [&](const char* n, const std::optional<TDateTime>& d) {
-        if (d) m.FieldByName(n).SetAsDateTime(*d);
-    };
-    m.Append();
-    m.FieldByName("COD_CHE").SetAsInteger(c.codigo);
-    m.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
-    m.FieldByName("VALOR_CHE").SetAsCurrency(c.valor);
-    m.FieldByName("NOME_BAN").SetAsString(c.banco);
-    m.FieldByName("NOME_CLI").SetAsString(c.cliente);
-    m.FieldByName("EMITENTE").SetAsString(c.emitente);
-    m.FieldByName("AGENCIA_CHE").SetAsString(c.agencia);
-    m.FieldByName("CONTA_CHE").SetAsString(c.conta);
-    m.FieldByName("NUMERO_CHE").SetAsString(c.numero);
-    m.FieldByName("EMISSAO_CHE").SetAsDateTime(c.emissao);
-    m.FieldByName("VENCTO_CHE").SetAsDateTime(c.vencto);
-    data("PRIDEP_CHE", c.priDep);
-    data("PRIDEV_CHE", c.priDev);
-    data("SEGDEP_CHE", c.segDep);
-    data("SEGDEV_CHE", c.segDev);
-    data("PAGTODEV_CHE", c.pagtoDev);
-    m.FieldByName("NOME_CONTA").SetAsString(c.contaDeposito);
-    m.FieldByName("OBS_CHE").SetAsString(c.obs);
-    m.Post();
+    form_ui::PoeLinha(m, {{"COD_CHE", db::Value(c.codigo)},          {"COD_EMP", db::Value(c.codEmp)},
+                          {"VALOR_CHE", db::Value(c.valor)},         {"NOME_BAN", db::Value(c.banco)},
+                          {"NOME_CLI", db::Value(c.cliente)},        {"EMITENTE", db::Value(c.emitente)},
+                          {"AGENCIA_CHE", db::Value(c.agencia)},     {"CONTA_CHE", db::Value(c.conta)},
+                          {"NUMERO_CHE", db::Value(c.numero)},       {"EMISSAO_CHE", db::Value::DateTime(c.emissao)},
+                          {"VENCTO_CHE", db::Value::DateTime(c.vencto)}, {"PRIDEP_CHE", DataOuNulo(c.priDep)},
+                          {"PRIDEV_CHE", DataOuNulo(c.priDev)},      {"SEGDEP_CHE", DataOuNulo(c.segDep)},
+                          {"SEGDEV_CHE", DataOuNulo(c.segDev)},      {"PAGTODEV_CHE", DataOuNulo(c.pagtoDev)},
+                          {"NOME_CONTA", db::Value(c.contaDeposito)}, {"OBS_CHE", db::Value(c.obs)}});
 }
 
-void Colunas(ui::DBGrid& g, std::initializer_list<std::tuple<const char*, const char*, int>> colunas) {
-    for (auto [campo, titulo, largura] : colunas) {
-        auto& c = g.AddColumn(campo, titulo, largura);
-        if (std::string(campo) == "VALOR_CHE") {
-            c.displayFormat = ",#0.00";
-            c.alignment = ui::Alignment::RightJustify;
-        }
+// The cheque lists' columns: the value formatted.
+void Colunas(ui::DBGrid& g, std::initializer_list<form_ui::Coluna> colunas) {
+    for (auto c : colunas) {
+        if (std::string(c.campo) == "VALOR_CHE") c.formato = form_ui::kValor;
+        form_ui::Colunas(g, {c});
     }
 }
 
 // A code field inside its group: code, button and name.
 void GrupoCodigo(ui::Component* dono, ui::GroupBox* g, const std::string& sufixo, common::TAlignedit*& cod,
                  ui::SpeedButton*& btn, common::TEdit*& nome) {
-    cod = Cria<common::TAlignedit>(dono, g, "EdtCod" + sufixo, 8, 20, 60);
+    form_ui::CodigoNoGrupo(dono, g, "EdtCod" + sufixo, "BtnCons" + sufixo, "EdtNome" + sufixo, cod, btn, nome, 270);
     common::SoDigitos(*cod);
-    btn = Cria<ui::SpeedButton>(dono, g, "BtnCons" + sufixo, 70, 20, 24);
-    btn->SetCaption("...");
-    nome = Cria<common::TEdit>(dono, g, "EdtNome" + sufixo, 96, 20, 270);
-    nome->SetReadOnly(true);
 }
 
 std::unique_ptr<common::CampoCodigo> CampoCliente(platform::db::Database& db, common::TAlignedit& cod,
@@ -156,8 +139,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     GrpData = common::CriaPeriodo(this, this, "GrpData", "Emissão", 196, 4, EdtDataIni, EdtDataFin);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 580, 22, 150);
     CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 740, 16, 70, 28);
-    BtnOk->SetCaption("&OK");
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 740, 16, 70);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
     DBGrid1->SetDataSource(grade_.Fonte());
     Colunas(*DBGrid1, {{"COD_CHE", "CÓD.", 50},         {"NOME_BAN", "BANCO", 110},      {"NOME_CLI", "CLIENTE", 150},
@@ -179,10 +161,8 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     LDevolvidos = total("Devolvidos", "LDevolvidos");
     LPagos = total("Pagos", "LPagos");
     LTotal = total("Total", "LTotal");
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 800, 480, 84, 28);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 890, 480, 82, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 800, 480, 84);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 480, 82);
 
     auto sem = [this] { return BtnSair->Focused() || ComboCons->Focused(); };
     campoCli_ = CampoCliente(db, *EdtCodCli, *EdtNomeCli, BtnConsCli, 2, BtnOk, sem);
@@ -293,10 +273,8 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
     RdgCheques->SetCaption("Cheques");
     RdgCheques->SetColumns(4);
     for (const char* k : {"Em aberto", "Devolvidos", "Pagos", "Depositados"}) RdgCheques->Items().Add(k);
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 812, 16, 70, 28);
-    BtnOk->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 890, 16, 82, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 812, 16, 70);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 16, 82);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
     DBGrid1->SetDataSource(grade_.Fonte());
     Colunas(*DBGrid1, {{"COD_EMP", "COD.EMP", 50},       {"COD_CHE", "COD.CHE", 50},       {"VALOR_CHE", "VALOR", 80},
@@ -312,7 +290,7 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 

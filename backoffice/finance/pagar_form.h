@@ -32,6 +32,11 @@ struct JanelasPagar {
     std::function<void(int codEnt, int tag)> itensEntrada;
 };
 
+// The supplier code of the payables windows (lookup "FrmConsFor" under `tag`).
+common::DefinicaoCampoCodigo DefinicaoFornecedor(platform::db::Database& db, int tag, const JanelasPagar& janelas);
+// The payables classification code (lookup under `tag`, F3 the register "C036").
+common::DefinicaoCampoCodigo DefinicaoClassifPagar(ui::Component* dono, platform::db::Database& db, int tag);
+
 class TFrmPagamento : public common::TForm {
 public:
     // `contas`: the selected payables; discount and surcharge only for one.

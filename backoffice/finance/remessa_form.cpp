@@ -1,5 +1,6 @@
 #include "backoffice/finance/remessa_form.h"
 #include "backoffice/finance/retorno_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -32,46 +33,35 @@ void Colunas(ui::DBGrid* g, std::initializer_list<Coluna> colunas) {
 
 void CamposBoleto(db::MemDataSet& m) {
     using T = db::DataType;
-    const std::pair<const char*, T> campos[] = {
+    const form_ui::Campo campos[] = {
         {"COD_LINK", T::Integer},       {"COD_BOLETO", T::Integer},       {"COD_CTR", T::Integer},
         {"COD_CLI", T::Integer},        {"NOME_CLI", T::String},          {"DATA_DOCUMENTO", T::Date},
         {"VENCIMENTO", T::Date},        {"NOSSO_NUMERO", T::String},      {"VALOR_DOCUMENTO", T::Currency},
         {"VALOR_RECEBIDO", T::Currency}, {"DATA_PAGAMENTO", T::Date},     {"DATA_PROTESTO", T::Date},
         {"OCORRENCIA", T::String},      {"STATUS", T::String}};
-    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == T::String ? 200 : 0);
-    m.CreateDataSet();
+    form_ui::CriaCampos(m, campos, 200);
 }
 
 void EnchePlanilha(db::MemDataSet& m, const std::vector<BoletoDaRemessa>& v) {
     m.EmptyDataSet();
     for (const auto& b : v) {
-        m.Append();
-        m.FieldByName("COD_LINK").SetAsInteger(b.codLink);
-        m.FieldByName("COD_BOLETO").SetAsInteger(b.cod);
-        m.FieldByName("COD_CTR").SetAsInteger(b.codCtr);
-        m.FieldByName("COD_CLI").SetAsInteger(b.codCli);
-        m.FieldByName("NOME_CLI").SetAsString(b.cliente);
-        if (b.dataDocumento) m.FieldByName("DATA_DOCUMENTO").SetAsDateTime(b.dataDocumento);
-        if (b.vencimento) m.FieldByName("VENCIMENTO").SetAsDateTime(b.vencimento);
-        m.FieldByName("NOSSO_NUMERO").SetAsString(b.nossoNumero);
-        m.FieldByName("VALOR_DOCUMENTO").SetAsCurrency(b.valorDocumento);
-        if (b.valorRecebido) m.FieldByName("VALOR_RECEBIDO").SetAsCurrency(*b.valorRecebido);
-        if (b.dataPagamento) m.FieldByName("DATA_PAGAMENTO").SetAsDateTime(*b.dataPagamento);
-        if (b.dataProtesto) m.FieldByName("DATA_PROTESTO").SetAsDateTime(*b.dataProtesto);
-        m.FieldByName("OCORRENCIA").SetAsString(b.ocorrencia);
-        m.FieldByName("STATUS").SetAsString(b.status);
-        m.Post();
+        auto data = [](TDateTime d) { return d ? db::Value::DateTime(d) : db::Value::Null(); };
+        form_ui::PoeLinha(m, {{"COD_LINK", db::Value(b.codLink)},
+                              {"COD_BOLETO", db::Value(b.cod)},
+                              {"COD_CTR", db::Value(b.codCtr)},
+                              {"COD_CLI", db::Value(b.codCli)},
+                              {"NOME_CLI", db::Value(b.cliente)},
+                              {"DATA_DOCUMENTO", data(b.dataDocumento)},
+                              {"VENCIMENTO", data(b.vencimento)},
+                              {"NOSSO_NUMERO", db::Value(b.nossoNumero)},
+                              {"VALOR_DOCUMENTO", db::Value(b.valorDocumento)},
+                              {"VALOR_RECEBIDO", b.valorRecebido ? db::Value(*b.valorRecebido) : db::Value::Null()},
+                              {"DATA_PAGAMENTO", form_ui::DataOuNulo(b.dataPagamento)},
+                              {"DATA_PROTESTO", form_ui::DataOuNulo(b.dataProtesto)},
+                              {"OCORRENCIA", db::Value(b.ocorrencia)},
+                              {"STATUS", db::Value(b.status)}});
     }
     m.First();
-}
-
-void EscFecha(common::TForm& f) {
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            f.Close();
-        }
-    };
 }
 
 }  // namespace
@@ -117,10 +107,8 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
                       {"STATUS", " Status ", 50}});
 
     PnlBotoes = Cria<ui::Panel>(this, this, "PnlBotoes", 0, 468, 980, 50);
-    BtnAcrescentar = Cria<ui::Button>(this, PnlBotoes, "BtnAcrescentar", 8, 10, 140, 30);
-    BtnAcrescentar->SetCaption("Acrescentar Boletos");
-    BtnExcluir = Cria<ui::Button>(this, PnlBotoes, "BtnExcluir", 156, 10, 140, 30);
-    BtnExcluir->SetCaption("Excluir Boletos");
+    BtnAcrescentar = form_ui::Botao(this, PnlBotoes, "BtnAcrescentar", "Acrescentar Boletos", 8, 10, 140, 30);
+    BtnExcluir = form_ui::Botao(this, PnlBotoes, "BtnExcluir", "Excluir Boletos", 156, 10, 140, 30);
 
     PnlPendentes = Cria<ui::Panel>(this, this, "PnlPendentes", 40, 80, 900, 400);
     PnlPendentes->SetCaption("Boletos Pendentes");
@@ -140,17 +128,15 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
                       {"OCORRENCIA", " Ocorrência ", 120},         {"STATUS", " Status ", 50}});
     ChkTodos = Cria<ui::CheckBox>(this, PnlPendentes, "ChkTodos", 8, 360, 140);
     ChkTodos->SetCaption("Selecionar Todos");
-    BtnAcrescentarPendentes = Cria<ui::Button>(this, PnlPendentes, "BtnAcrescentarPendentes", 600, 356, 140, 30);
-    BtnAcrescentarPendentes->SetCaption("Acrescentar Boletos");
-    BtnCancelar = Cria<ui::Button>(this, PnlPendentes, "BtnCancelar", 748, 356, 140, 30);
-    BtnCancelar->SetCaption("Cancelar");
+    BtnAcrescentarPendentes = form_ui::Botao(this, PnlPendentes, "BtnAcrescentarPendentes", "Acrescentar Boletos", 600, 356, 140, 30);
+    BtnCancelar = form_ui::Botao(this, PnlPendentes, "BtnCancelar", "Cancelar", 748, 356, 140, 30);
 
     BtnAcrescentar->OnClick = [this](ui::Component&) { BtnAcrescentarClick(); };
     BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     ChkTodos->OnClick = [this](ui::Component&) { ChkTodosClick(); };
     BtnAcrescentarPendentes->OnClick = [this](ui::Component&) { BtnAcrescentarPendentesClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
-    EscFecha(*this);
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -261,8 +247,7 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
     EdtDataIni = Cria<ui::DateTimePicker>(this, PnlFiltro, "EdtDataIni", 348, 24, 105);
     CriaRotulo(this, PnlFiltro, "Data Final", 460, 6, 80);
     EdtDataFim = Cria<ui::DateTimePicker>(this, PnlFiltro, "EdtDataFim", 460, 24, 105);
-    BtnAtualizar = Cria<ui::Button>(this, PnlFiltro, "BtnAtualizar", 576, 20, 90, 28);
-    BtnAtualizar->SetCaption("Atualizar");
+    BtnAtualizar = form_ui::Botao(this, PnlFiltro, "BtnAtualizar", "Atualizar", 576, 20, 90);
 
     using T = db::DataType;
     for (auto [n, t] : {std::pair{"COD", T::Integer}, std::pair{"NUMER_REMESSA", T::Integer},
@@ -301,7 +286,7 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
     BtnEditar->OnClick = [this](ui::Component&) { BtnEditarClick(); };
     BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
     BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
-    EscFecha(*this);
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();

@@ -1,0 +1,162 @@
+#pragma once
+// What the payables, bank-account, collection and cheque windows share of
+// their layout and keys: buttons, labelled inputs, grid fields and columns
+// read from tables, the dialogs' Esc and Enter. Internal to the forms of
+// this folder that include it.
+#include <common/campo_codigo.h>
+#include <common/control_builder.h>
+#include <common/interposer.h>
+
+#include <platform/db/memdataset.h>
+#include <platform/sys/format.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/messages.h>
+#include <platform/util/text.h>
+
+#include <functional>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace backoffice::finance::form_ui {
+
+namespace ui = platform::ui;
+namespace db = platform::db;
+
+inline constexpr const char* kValor = ",#0.00";
+
+inline void Foca(ui::Control* c) {
+    if (c && c->CanFocus()) c->SetFocus();
+}
+
+// The message, then the focus back on the input at fault (none: stays).
+inline void Avisa(ui::Control* c, const std::string& msg) {
+    ui::ShowMessage(msg);
+    Foca(c);
+}
+
+inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
+                         int w = 100, int h = 28) {
+    auto* b = common::Cria<ui::Button>(dono, pai, nome, x, y, w, h);
+    b->SetCaption(texto);
+    return b;
+}
+
+// An input with its caption above it.
+template <class T>
+T* Rotulado(ui::Component* dono, ui::Control* pai, const std::string& nome, const std::string& rotulo, int x, int y,
+            int w, int wRotulo = -1) {
+    common::CriaRotulo(dono, pai, rotulo, x, y, wRotulo < 0 ? w : wRotulo);
+    return common::Cria<T>(dono, pai, nome, x, y + 16, w);
+}
+
+// A code with its lookup button and read-only name beside it, the caption above.
+inline void CodigoComNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const std::string& cod,
+                          const std::string& cons, const std::string& nome, const char* rotulo, int x, int y,
+                          int wNome) {
+    common::CriaRotulo(dono, pai, rotulo, x, y, 100);
+    c.cod = common::Cria<common::TAlignedit>(dono, pai, cod, x, y + 16, 60);
+    c.btn = common::Cria<ui::Button>(dono, pai, cons, x + 62, y + 16, 24);
+    c.btn->SetCaption("...");
+    c.nome = common::Cria<common::TEdit>(dono, pai, nome, x + 88, y + 16, wNome);
+    c.nome->SetReadOnly(true);
+}
+
+// A code, its button and name inside a group box (8/70/96 from the left).
+template <class B>
+void CodigoNoGrupo(ui::Component* dono, ui::GroupBox* g, const std::string& cod, const std::string& cons,
+                   const std::string& nome, common::TAlignedit*& eCod, B*& btn, common::TEdit*& eNome, int wNome) {
+    eCod = common::Cria<common::TAlignedit>(dono, g, cod, 8, 20, 60);
+    btn = common::Cria<B>(dono, g, cons, 70, 20, 24);
+    btn->SetCaption("...");
+    eNome = common::Cria<common::TEdit>(dono, g, nome, 96, 20, wNome);
+    eNome->SetReadOnly(true);
+}
+
+using Campo = std::pair<const char*, db::DataType>;
+
+// The fields of a memory list; texts `tamTexto` long.
+inline void CriaCampos(db::MemDataSet& m, std::span<const Campo> campos, int tamTexto) {
+    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == db::DataType::String ? tamTexto : 0);
+    m.CreateDataSet();
+}
+inline void CriaCampos(db::MemDataSet& m, std::initializer_list<Campo> campos, int tamTexto) {
+    CriaCampos(m, std::span<const Campo>(campos.begin(), campos.size()), tamTexto);
+}
+
+// One row appended to a memory list, field by field; a NULL value leaves the field empty.
+inline void PoeLinha(db::MemDataSet& m, std::initializer_list<std::pair<const char*, db::Value>> valores) {
+    m.Append();
+    for (const auto& [campo, v] : valores)
+        if (!v.IsNull()) m.FieldByName(campo).SetValue(v);
+    m.Post();
+}
+
+inline db::Value DataOuNulo(const std::optional<platform::sys::TDateTime>& d) {
+    return d ? db::Value::DateTime(*d) : db::Value::Null();
+}
+
+struct Coluna {
+    const char* campo;
+    const char* titulo;
+    int largura;
+    const char* formato = "";  // a format right-aligns the column
+};
+
+inline void Colunas(ui::DBGrid& g, std::initializer_list<Coluna> colunas) {
+    for (const auto& c : colunas) {
+        auto& col = g.AddColumn(c.campo, c.titulo, c.largura);
+        if (*c.formato) {
+            col.displayFormat = c.formato;
+            col.alignment = ui::Alignment::RightJustify;
+        }
+    }
+}
+
+// Rows whose `campo` holds "S" in red.
+inline std::function<std::optional<ui::TColor>(db::DataSet&)> VermelhoQuando(const char* campo) {
+    return [campo](db::DataSet& d) -> std::optional<ui::TColor> {
+        if (platform::util::Trim(d.FieldByName(campo).AsString()) == "S") return ui::clRed;
+        return std::nullopt;
+    };
+}
+
+// Esc closes the window (and is eaten) unless `fica` holds it back.
+inline void FechaComEsc(common::TForm& f, std::function<bool()> fica = {}) {
+    f.OnKeyDown = [&f, fica](ui::Component&, ui::Word& k, ui::ShiftState) {
+        if (k == ui::VK_ESCAPE && (!fica || !fica())) {
+            k = 0;
+            f.Close();
+        }
+    };
+}
+
+// Enter moves to the next control, except on `exceto` (a grid that takes it).
+inline void EnterComoTab(common::TForm& f, ui::Control* exceto = nullptr) {
+    f.OnKeyPress = [&f, exceto](ui::Component&, char32_t& k) {
+        if (k == 13 && (!exceto || f.ActiveControl() != exceto)) {
+            k = 0;
+            f.SelectNext(f.ActiveControl());
+        }
+    };
+}
+
+// The window frees itself on closing.
+inline void LiberaAoFechar(common::TForm& f) {
+    f.OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+}
+
+// A code looked up by its number through `nome` (a service's read).
+inline common::BuscaDeCodigo BuscaPorNumero(std::function<std::optional<std::string>(int)> nome) {
+    return [nome = std::move(nome)](const std::string& c) -> std::optional<common::CodigoAchado> {
+        int cod = 0;
+        if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
+        auto n = nome(cod);
+        if (!n) return std::nullopt;
+        return common::CodigoAchado{c, *n};
+    };
+}
+
+}  // namespace backoffice::finance::form_ui
