@@ -9,6 +9,7 @@
 #include <platform/util/text.h>
 
 #include <string>
+#include <vector>
 
 #include <string_view>
 
@@ -29,6 +30,28 @@ inline int Executa(platform::db::Database& db, platform::db::Transaction& t, std
     for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
     q.ExecSQL();
     return static_cast<int>(q.RowsAffected());
+}
+
+// Every row of `sql` read by `le` (a Query at the row to a T), in `t`.
+template <class T, class Le>
+std::vector<T> LeTodos(platform::db::Database& db, platform::db::Transaction& t, const std::string& sql,
+                       const platform::db::Binds& binds, Le le) {
+    platform::db::Query q(db, t);
+    q.SetSQL(sql);
+    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
+    std::vector<T> r;
+    for (q.Open(); !q.Eof(); q.Next()) r.push_back(le(q));
+    q.Close();
+    return r;
+}
+
+// The same in a read-only transaction of its own.
+template <class T, class Le>
+std::vector<T> LeTodos(platform::db::Database& db, const std::string& sql, const platform::db::Binds& binds, Le le) {
+    platform::db::Transaction t(db, platform::db::Isolation::ReadOnlyCommitted);
+    auto r = LeTodos<T>(db, t, sql, binds, le);
+    t.Commit();
+    return r;
 }
 
 // One statement in a transaction of its own: committed, or any failure

@@ -6,6 +6,7 @@
 #include <common/campo_codigo.h>
 #include <common/control_builder.h>
 #include <common/interposer.h>
+#include <common/register_forms.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/sys/format.h>
@@ -115,6 +116,25 @@ inline void Colunas(ui::DBGrid& g, std::initializer_list<Coluna> colunas) {
     }
 }
 
+// A grid over a memory list: the list's fields, its data source and the columns.
+inline ui::DBGrid* CriaGrade(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h,
+                             db::MemDataSet& lista, ui::DataSource*& ds, std::span<const Campo> campos, int tamTexto,
+                             std::initializer_list<Coluna> colunas = {}) {
+    ds = new ui::DataSource(dono);
+    ds->SetDataSet(&lista);
+    CriaCampos(lista, campos, tamTexto);
+    auto* g = common::Cria<ui::DBGrid>(dono, pai, nome, x, y, w, h);
+    g->SetDataSource(ds);
+    Colunas(*g, colunas);
+    return g;
+}
+
+// Let go of the list before the grid and its source are destroyed.
+inline void SoltaGrade(ui::DBGrid* g, ui::DataSource* ds) {
+    g->SetDataSource(nullptr);
+    ds->SetDataSet(nullptr);
+}
+
 // Rows whose `campo` holds "S" in red.
 inline std::function<std::optional<ui::TColor>(db::DataSet&)> VermelhoQuando(const char* campo) {
     return [campo](db::DataSet& d) -> std::optional<ui::TColor> {
@@ -160,3 +180,43 @@ inline common::BuscaDeCodigo BuscaPorNumero(std::function<std::optional<std::str
 }
 
 }  // namespace backoffice::finance::form_ui
+
+namespace backoffice::finance {
+
+// A one-record posting register on the toolbar (the payables and bank
+// postings): "Novo" asks right "I" of `acesso` before the form's defaults,
+// "Cancelar" back to viewing, "Alterar" through EntraEmAlteracao.
+class TFrmLancamentoRegistro : public common::TFrmCadastroNovo {
+public:
+    TFrmLancamentoRegistro(platform::ui::Component* owner, const char* acesso)
+        : TFrmCadastroNovo(owner), acesso_(acesso) {}
+
+    bool inserindo = false;
+
+    void BtnNovoClick() override {
+        TFrmCadastroNovo::BtnNovoClick();
+        Novo();
+    }
+    void BtnCancelarClick() override {
+        TFrmCadastroNovo::BtnCancelarClick();
+        Botoes('C');
+    }
+    void BtnAlterarClick() override { EntraEmAlteracao(acesso_, inserindo, PrimeiroCampo()); }
+
+protected:
+    void Novo() {
+        inserindo = true;
+        if (!common::Acesso(acesso_, "I")) {
+            common::MostraSemPermissao();
+            Botoes('C');
+            return;
+        }
+        Botoes('N');
+        PreparaNovo();
+    }
+    virtual void PreparaNovo() = 0;                 // a new record's defaults and focus
+    virtual platform::ui::Control* PrimeiroCampo() = 0;  // where "Alterar" puts the focus
+    const char* acesso_;
+};
+
+}  // namespace backoffice::finance

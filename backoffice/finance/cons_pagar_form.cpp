@@ -59,11 +59,7 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(980, 560);
     SetKeyPreview(true);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    form_ui::CriaCampos(linhas_, kCampos, 100);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 90, 964, 390);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 90, 964, 390, linhas_, ds_, kCampos, 100);
     DBGrid1->OnRowColor = form_ui::VermelhoQuando("DUPLICATA_PENDENTE");
     DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
     DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
@@ -83,8 +79,7 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
 
 TFrmConsPagarBase::~TFrmConsPagarBase() {
     campoFor_.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsPagarBase::LigaFornecedor(int tag, std::function<bool()> semVerificar) {

@@ -82,13 +82,7 @@ LinhaExtrato LeLinha(const db::Query& q) {
 
 std::vector<LinhaExtrato> Linhas(db::Database& base, db::Transaction& t, const std::string& sql,
                                  const db::Binds& binds) {
-    db::Query q(base, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    std::vector<LinhaExtrato> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeLinha(q));
-    q.Close();
-    return r;
+    return LeTodos<LinhaExtrato>(base, t, sql, binds, [](db::Query& q) { return LeLinha(q); });
 }
 
 }  // namespace

@@ -76,13 +76,7 @@ ContaPagar LeContaPagar(const db::Query& q) {
 namespace {
 
 std::vector<ContaPagar> Lista(db::Database& base, db::Transaction& t, const std::string& sql, const db::Binds& binds) {
-    db::Query q(base, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    std::vector<ContaPagar> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeContaPagar(q));
-    q.Close();
-    return r;
+    return LeTodos<ContaPagar>(base, t, sql, binds, [](db::Query& q) { return LeContaPagar(q); });
 }
 
 bool EstaPaga(db::Transaction& t, int cod, int seq) {

@@ -110,8 +110,7 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
 TFrmDeposito::~TFrmDeposito() {
     campoCli_.reset();
     campoConta_.reset();
-    DBGrid->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid, ds_);
 }
 
 void TFrmDeposito::FormShow() {

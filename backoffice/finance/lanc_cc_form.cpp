@@ -38,7 +38,7 @@ bool DataValida(common::TMaskEdit& e, TDateTime& d) { return platform::sys::TryS
 }  // namespace
 
 TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp), db_(db), codEmp_(codEmp) {
+    : TFrmLancamentoRegistro(owner, "M016"), servico_(db, codEmp), db_(db), codEmp_(codEmp) {
     SetName("FrmLancCC");
     SetCaption("Lançamento do Contas Corrente");
     SetClientSize(720, 560);
@@ -136,8 +136,7 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
 }
 
 TFrmLancCC::~TFrmLancCC() {
-    DBGridCentros->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGridCentros, ds_);
 }
 
 void TFrmLancCC::Botoes(char acao) {
@@ -163,14 +162,7 @@ void TFrmLancCC::Botoes(char acao) {
     BtnExcluir->SetEnabled(acao == 'A' || acao == 'G');
 }
 
-void TFrmLancCC::Novo() {
-    inserindo = true;
-    if (!common::Acesso("M016", "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
-    Botoes('N');
+void TFrmLancCC::PreparaNovo() {
     EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtVencimento->SetText(platform::sys::DateToStr(platform::sys::Date()));
     ComboDC->SetItemIndex(0);
@@ -180,18 +172,6 @@ void TFrmLancCC::Novo() {
 void TFrmLancCC::FormShow() {
     if (Tag() == 0) Novo();
 }
-
-void TFrmLancCC::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    Novo();
-}
-
-void TFrmLancCC::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
-}
-
-void TFrmLancCC::BtnAlterarClick() { EntraEmAlteracao("M016", inserindo, EdtData); }
 
 bool TFrmLancCC::BtnGravarClick() {
     if (!TFrmCadastroNovo::BtnGravarClick()) return false;
@@ -388,8 +368,7 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
 }
 
 TFrmConsLanCC::~TFrmConsLanCC() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsLanCC::FormShow() {

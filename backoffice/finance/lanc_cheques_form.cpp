@@ -130,8 +130,7 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& d
 
 TFrmLancCheques::~TFrmLancCheques() {
     campoBanco_.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmLancCheques::FormShow() {

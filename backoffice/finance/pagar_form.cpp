@@ -224,11 +224,7 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
     CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 740, 30, 230);
     CheckPendente->SetCaption("Somente os Títulos Pendentes");
     BtnOk = Botao(this, this, "BtnOk", "&OK", 880, 4, 90);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&contas_);
-    form_ui::CriaCampos(contas_, kCamposConta, 100);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 62, 964, 420, contas_, ds_, kCamposConta, 100);
     DBGrid1->SetMultiSelect(true);
     form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50},
                                 {"SEQUENCIA_CTP", "SEQ", 35},
@@ -269,8 +265,7 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
 }
 
 TFrmContasPagarPag::~TFrmContasPagarPag() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmContasPagarPag::FormShow() {
@@ -375,7 +370,7 @@ void TFrmContasPagarPag::BtnPendenteClick() {
 
 
 TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp), db_(db), janelas_(std::move(janelas)) {
+    : TFrmLancamentoRegistro(owner, "M005"), servico_(db, codEmp), db_(db), janelas_(std::move(janelas)) {
     SetName("FrmContasPagar");
     SetCaption("Lançamento do Contas a Pagar");
     SetClientSize(720, 380);
@@ -486,14 +481,7 @@ void TFrmContasPagar::Botoes(char acao) {
     BtnAddCentroCusto->SetEnabled(edita);
 }
 
-void TFrmContasPagar::Novo() {
-    inserindo = true;
-    if (!common::Acesso("M005", "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
-    Botoes('N');
+void TFrmContasPagar::PreparaNovo() {
     EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtSeq->SetText("1");
     CheckPendente->SetChecked(true);
@@ -504,18 +492,6 @@ void TFrmContasPagar::FormShow() {
     if (Tag() == 0) Novo();
     else Botoes('G');
 }
-
-void TFrmContasPagar::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    Novo();
-}
-
-void TFrmContasPagar::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
-}
-
-void TFrmContasPagar::BtnAlterarClick() { EntraEmAlteracao("M005", inserindo, EdtData); }
 
 bool TFrmContasPagar::EdtCentroCustoExit() {
     return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, true);
@@ -664,11 +640,7 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     BtnGravar = Botao(this, this, "BtnGravar", "&Gravar", 8, 148);
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 148);
     BtnExcluir = Botao(this, this, "BtnExcluir", "&Excluir", 220, 148);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&grade_);
-    form_ui::CriaCampos(grade_, kCamposConta, 100);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 186, 884, 326);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 186, 884, 326, grade_, ds_, kCamposConta, 100);
     form_ui::Colunas(*DBGrid1, {{"COD_CPT", "COD.", 55},
                                 {"SEQUENCIA_CTP", "SEQ.", 40},
                                 {"DATA_CTP", "EMISSÃO", 85},
@@ -698,8 +670,7 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
 }
 
 TFrmLancContasPagar::~TFrmLancContasPagar() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmLancContasPagar::BuscaCTP() {

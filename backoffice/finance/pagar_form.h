@@ -2,6 +2,7 @@
 // The payables windows: the manual entry TFrmContasPagar, the payment list
 // TFrmContasPagarPag with its dialog TFrmPagamento, and the payables of a
 // purchase entry TFrmLancContasPagar. The work is ContasPagarService's.
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/contas_pagar.h"
 
 #include <common/campo_codigo.h>
@@ -95,7 +96,7 @@ private:
     int lembrado_ = 0;
 };
 
-class TFrmContasPagar : public common::TFrmCadastroNovo {
+class TFrmContasPagar : public TFrmLancamentoRegistro {
 public:
     TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
 
@@ -105,13 +106,9 @@ public:
     common::TCurrencyEdit* EdtValor;
     ui::Button *BtnConsCentroCusto, *BtnAddCentroCusto;
     ui::CheckBox* CheckPendente;
-    bool inserindo = false;
 
     void FormShow();
-    void BtnNovoClick() override;
     bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnAlterarClick() override;
     void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
@@ -120,7 +117,8 @@ public:
     void Mostra(const ContaPagar& c);
 
 private:
-    void Novo();
+    void PreparaNovo() override;
+    ui::Control* PrimeiroCampo() override { return EdtData; }
     ContasPagarService servico_;
     platform::db::Database& db_;
     JanelasPagar janelas_;

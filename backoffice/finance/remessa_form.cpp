@@ -142,10 +142,8 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
 }
 
 TfrmCadRemessa::~TfrmCadRemessa() {
-    DBGrid1->SetDataSource(nullptr);
-    DBGrid2->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-    dsPendentes_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
+    form_ui::SoltaGrade(DBGrid2, dsPendentes_);
 }
 
 void TfrmCadRemessa::FormShow() { AbreBoletos(); }
@@ -293,8 +291,7 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
 }
 
 TfrmGerenciaRemessas::~TfrmGerenciaRemessas() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TfrmGerenciaRemessas::FormShow() {

@@ -144,8 +144,7 @@ TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Databas
 }
 
 TFrmRepasseCheque::~TFrmRepasseCheque() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmRepasseCheque::FormShow() {
@@ -273,8 +272,7 @@ TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& d
 }
 
 TFrmConsRepasse::~TFrmConsRepasse() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsRepasse::FormShow() {

@@ -60,8 +60,7 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
 }
 
 TfrmImportaRetorno::~TfrmImportaRetorno() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TfrmImportaRetorno::FormShow() {
