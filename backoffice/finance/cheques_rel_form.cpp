@@ -17,16 +17,10 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
+using namespace form_ui;
 
 namespace {
-
-using T = db::DataType;
-
-using form_ui::DataOuNulo;
 
 void CriaCampos(db::MemDataSet& m) {
     form_ui::CriaCampos(m,
@@ -52,7 +46,7 @@ void Poe(db::MemDataSet& m, const ChequeDeposito& c) {
 }
 
 // The cheque lists' columns: the value formatted.
-void Colunas(ui::DBGrid& g, std::initializer_list<form_ui::Coluna> colunas) {
+void ColunasCheque(ui::DBGrid& g, std::initializer_list<form_ui::Coluna> colunas) {
     for (auto c : colunas) {
         if (std::string(c.campo) == "VALOR_CHE") c.formato = form_ui::kValor;
         form_ui::Colunas(g, {c});
@@ -142,7 +136,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 740, 16, 70);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
     DBGrid1->SetDataSource(grade_.Fonte());
-    Colunas(*DBGrid1, {{"COD_CHE", "CÓD.", 50},         {"NOME_BAN", "BANCO", 110},      {"NOME_CLI", "CLIENTE", 150},
+    ColunasCheque(*DBGrid1, {{"COD_CHE", "CÓD.", 50},         {"NOME_BAN", "BANCO", 110},      {"NOME_CLI", "CLIENTE", 150},
                        {"EMITENTE", "EMITENTE", 150},   {"AGENCIA_CHE", "AGÊNCIA", 60},  {"CONTA_CHE", "CONTA", 70},
                        {"NUMERO_CHE", "NUMERO", 70},    {"EMISSAO_CHE", "EMISSÃO", 76},  {"VENCTO_CHE", "VENCIMENTO", 76},
                        {"VALOR_CHE", "VALOR", 80},      {"PRIDEP_CHE", "PRI DEP.", 76},  {"PRIDEV_CHE", "PRI DEV.", 76},
@@ -231,12 +225,7 @@ void TFrmConsCheque::BtnOkClick() {
     f.inicio = EdtDataIni->Date();
     f.fim = EdtDataFin->Date();
     f.todasEmpresas = CheckEmp->Checked();
-    try {
-        cheques_ = servico_.Busca(f);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(cheques_, [&] { return servico_.Busca(f); })) return;
     grade_.Preenche(cheques_);
     const TotaisConsCheque t = TotalizaCheques(cheques_);
     LAberto->SetCaption(FormataValor(t.aDepositar));
@@ -277,7 +266,7 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 16, 82);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
     DBGrid1->SetDataSource(grade_.Fonte());
-    Colunas(*DBGrid1, {{"COD_EMP", "COD.EMP", 50},       {"COD_CHE", "COD.CHE", 50},       {"VALOR_CHE", "VALOR", 80},
+    ColunasCheque(*DBGrid1, {{"COD_EMP", "COD.EMP", 50},       {"COD_CHE", "COD.CHE", 50},       {"VALOR_CHE", "VALOR", 80},
                        {"NOME_CLI", "CLIENTE", 150},     {"EMITENTE", "EMITENTE", 150},    {"NOME_BAN", "BANCO", 110},
                        {"AGENCIA_CHE", "AGÊNCIA", 60},   {"CONTA_CHE", "CONTA", 70},       {"NUMERO_CHE", "NÚMERO", 70},
                        {"EMISSAO_CHE", "EMISSÃO", 76},   {"VENCTO_CHE", "VENCIMENTO", 76}, {"PRIDEP_CHE", "PRI.DEP", 76},

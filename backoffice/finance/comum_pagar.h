@@ -1,19 +1,48 @@
 #pragma once
-// What the payables, bank-account and collection services share without
-// windows: one statement run with its values bound.
+// What the payables, bank-account, cheque and collection services share
+// without windows: statements run and rows read with their values bound,
+// memory lists filled from tables of fields.
 #include "backoffice/finance/contas_corrente.h"
 
 #include <platform/db/lookup.h>
+#include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/util/text.h>
 
+#include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include <string_view>
-
 namespace backoffice::finance {
+
+using Campo = std::pair<const char*, platform::db::DataType>;
+
+// The fields of a memory list; texts `tamTexto` long.
+inline void CriaCampos(platform::db::MemDataSet& m, std::span<const Campo> campos, int tamTexto) {
+    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == platform::db::DataType::String ? tamTexto : 0);
+    m.CreateDataSet();
+}
+inline void CriaCampos(platform::db::MemDataSet& m, std::initializer_list<Campo> campos, int tamTexto) {
+    CriaCampos(m, std::span<const Campo>(campos.begin(), campos.size()), tamTexto);
+}
+
+// One row appended to a memory list, field by field; a NULL value leaves the field empty.
+inline void PoeLinha(platform::db::MemDataSet& m,
+                     std::initializer_list<std::pair<const char*, platform::db::Value>> valores) {
+    m.Append();
+    for (const auto& [campo, v] : valores)
+        if (!v.IsNull()) m.FieldByName(campo).SetValue(v);
+    m.Post();
+}
+
+inline platform::db::Value DataOuNulo(const std::optional<platform::sys::TDateTime>& d) {
+    return d ? platform::db::Value::DateTime(*d) : platform::db::Value::Null();
+}
 
 // A text trimmed, NULL when empty; a code, NULL when 0.
 inline platform::db::Value TextoOuNulo(const std::string& s) {

@@ -3,6 +3,8 @@
 // their layout and keys: buttons, labelled inputs, grid fields and columns
 // read from tables, the dialogs' Esc and Enter. Internal to the forms of
 // this folder that include it.
+#include "backoffice/finance/comum_pagar.h"
+
 #include <common/campo_codigo.h>
 #include <common/control_builder.h>
 #include <common/interposer.h>
@@ -25,6 +27,10 @@ namespace backoffice::finance::form_ui {
 
 namespace ui = platform::ui;
 namespace db = platform::db;
+using common::Cria;
+using common::CriaRotulo;
+using platform::util::Trim;
+using T = db::DataType;
 
 inline constexpr const char* kValor = ",#0.00";
 
@@ -76,28 +82,10 @@ void CodigoNoGrupo(ui::Component* dono, ui::GroupBox* g, const std::string& cod,
     eNome->SetReadOnly(true);
 }
 
-using Campo = std::pair<const char*, db::DataType>;
-
-// The fields of a memory list; texts `tamTexto` long.
-inline void CriaCampos(db::MemDataSet& m, std::span<const Campo> campos, int tamTexto) {
-    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == db::DataType::String ? tamTexto : 0);
-    m.CreateDataSet();
-}
-inline void CriaCampos(db::MemDataSet& m, std::initializer_list<Campo> campos, int tamTexto) {
-    CriaCampos(m, std::span<const Campo>(campos.begin(), campos.size()), tamTexto);
-}
-
-// One row appended to a memory list, field by field; a NULL value leaves the field empty.
-inline void PoeLinha(db::MemDataSet& m, std::initializer_list<std::pair<const char*, db::Value>> valores) {
-    m.Append();
-    for (const auto& [campo, v] : valores)
-        if (!v.IsNull()) m.FieldByName(campo).SetValue(v);
-    m.Post();
-}
-
-inline db::Value DataOuNulo(const std::optional<platform::sys::TDateTime>& d) {
-    return d ? db::Value::DateTime(*d) : db::Value::Null();
-}
+using finance::Campo;
+using finance::CriaCampos;
+using finance::DataOuNulo;
+using finance::PoeLinha;
 
 struct Coluna {
     const char* campo;
@@ -141,6 +129,18 @@ inline std::function<std::optional<ui::TColor>(db::DataSet&)> VermelhoQuando(con
         if (platform::util::Trim(d.FieldByName(campo).AsString()) == "S") return ui::clRed;
         return std::nullopt;
     };
+}
+
+// `destino` from the service's `busca`; a failure shown as its message, false.
+template <class D, class F>
+bool Busca(D& destino, F&& busca) {
+    try {
+        destino = busca();
+        return true;
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+        return false;
+    }
 }
 
 // Esc closes the window (and is eaten) unless `fica` holds it back.

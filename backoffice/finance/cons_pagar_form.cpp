@@ -12,16 +12,9 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
+using namespace form_ui;
 
 namespace {
-
-using T = db::DataType;
-
-using form_ui::kValor;
 
 ui::Button* Botao(ui::Component* dono, const char* nome, const char* texto, int x, int y, int w = 100) {
     return form_ui::Botao(dono, static_cast<ui::Control*>(dono), nome, texto, x, y, w);

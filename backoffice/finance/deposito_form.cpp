@@ -137,12 +137,7 @@ void TFrmDeposito::BtnOkClick() {
     f.codCli = campoCli_->Inteiro();
     f.todasEmpresas = CheckEmp->Checked();
     f.incluirDevolvidos = CheckDev->Checked();
-    try {
-        cheques_ = servico_.Lista(f);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(cheques_, [&] { return servico_.Lista(f); })) return;
     linhas_.EmptyDataSet();
     for (const auto& c : cheques_) {
         using form_ui::DataOuNulo;

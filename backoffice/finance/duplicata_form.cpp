@@ -1,4 +1,5 @@
 #include "backoffice/finance/duplicata_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/cartao_form.h"
 #include "backoffice/finance/receber_form.h"
 
@@ -378,12 +379,8 @@ void TFrmCTRDuplicata::BtnCarneClick() {
 void TFrmCTRDuplicata::BtnOkAvulsaClick() {
     const std::string c = Trim(EdtCodigo->Text()), s = Trim(EdtSequencia->Text());
     if (c.empty() || s.empty()) return;
-    try {
-        avulsa_ = servico_.Lancamento(sys::StrToIntDef(c, 0), sys::StrToIntDef(s, 0));
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
+    if (!form_ui::Busca(avulsa_, [&] { return servico_.Lancamento(sys::StrToIntDef(c, 0), sys::StrToIntDef(s, 0)); }))
         return;
-    }
     if (!avulsa_) {
         LimpaAvulsa();
         if (EdtCodigo->CanFocus()) EdtCodigo->SetFocus();

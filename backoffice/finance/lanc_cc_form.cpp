@@ -13,14 +13,9 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
+using namespace form_ui;
 
 namespace {
-
-using form_ui::Rotulado;
 
 void Codigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const std::string& prefixo,
             const char* rotulo, int x, int y) {

@@ -12,10 +12,7 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
+using namespace form_ui;
 
 namespace {
 
@@ -140,12 +137,7 @@ void TFrmLancCheques::FormShow() {
 }
 
 void TFrmLancCheques::Carrega() {
-    try {
-        cheques_ = servico_.Lista();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(cheques_, [&] { return servico_.Lista(); })) return;
     linhas_.EmptyDataSet();
     for (const auto& c : cheques_) {
         form_ui::PoeLinha(linhas_, {{"COD_CHE", db::Value(c.codigo)},        {"COD_BANCO", db::Value(c.codBanco)},

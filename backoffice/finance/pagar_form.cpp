@@ -16,17 +16,9 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
+using namespace form_ui;
 
 namespace {
-
-using form_ui::Avisa;
-using form_ui::Botao;
-using form_ui::kValor;
-using T = db::DataType;
 
 common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x,
                              int y) {

@@ -172,12 +172,7 @@ bool TfrmCadRemessa::Enviada() {
 
 void TfrmCadRemessa::BtnAcrescentarClick() {
     if (Enviada()) return;
-    try {
-        pendentes_ = servico_.Candidatos(codRemessa_);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(pendentes_, [&] { return servico_.Candidatos(codRemessa_); })) return;
     EnchePlanilha(candidatos_, pendentes_);
     Superior(false);
     PnlPendentes->SetVisible(true);

@@ -14,16 +14,10 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
+using namespace form_ui;
 
 namespace {
-
-using T = db::DataType;
-
-using form_ui::DataOuNulo;
 
 // The print's fields; the transfer list has these and the cheque's history.
 constexpr form_ui::Campo kCamposRel[] = {
@@ -173,12 +167,7 @@ void TFrmRepasseCheque::Pesquisa() {
     f.fim = EdtDataFin->Date();
     f.incluirDevolvidos = CheckDev->Checked();
     f.todasEmpresas = CheckEmp->Checked();
-    try {
-        cheques_ = servico_.Lista(f);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(cheques_, [&] { return servico_.Lista(f); })) return;
     linhas_.EmptyDataSet();
     for (const auto& c : cheques_) {
         PoeCheque(linhas_, c,
@@ -282,12 +271,7 @@ void TFrmConsRepasse::FormShow() {
 }
 
 void TFrmConsRepasse::BtnOkClick() {
-    try {
-        lotes_ = servico_.Lotes(EdtDataIni->Date(), EdtDataFin->Date());
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(lotes_, [&] { return servico_.Lotes(EdtDataIni->Date(), EdtDataFin->Date()); })) return;
     linhas_.EmptyDataSet();
     for (const auto& l : lotes_) {
         form_ui::PoeLinha(linhas_, {{"COD_REPASSE", db::Value(l.codigo)}, {"PRIDEP_CHE", db::Value::DateTime(l.data)},
