@@ -1,4 +1,5 @@
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -98,8 +99,7 @@ TFrmExtratoCC::TFrmExtratoCC(ui::Component* owner, platform::db::Database& db, i
     Conta.nome->SetReadOnly(true);
     LigaContaCorrente(Conta, db, this, 6, [this] { return BtnSair->Focused(); });
     GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 374, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 632, 22, 140);
-    CheckEmp->SetCaption("Todas as Empresas");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 632, 22, 140);
     Botao(BtnOk, this, this, "BtnOk", "&OK", 780, 8);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
@@ -143,13 +143,12 @@ TFrmExtratoCC::TFrmExtratoCC(ui::Component* owner, platform::db::Database& db, i
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDaConsulta(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmExtratoCC::~TFrmExtratoCC() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmExtratoCC::FormShow() {
@@ -235,13 +234,12 @@ TFrmSaldoCC::TFrmSaldoCC(ui::Component* owner, platform::db::Database& db) : TFo
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDaConsulta(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmSaldoCC::~TFrmSaldoCC() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmSaldoCC::FormShow() {

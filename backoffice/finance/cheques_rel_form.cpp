@@ -111,28 +111,20 @@ void GradeCheques::Preenche(const std::vector<ChequeDeposito>& cheques) {
 
 TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TForm(owner), servico_(db, codEmp), grade_(this) {
-    SetName("FrmConsCheque");
-    SetCaption("Consulta de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 560);
-    SetKeyPreview(true);
-    auto* grpCons = Cria<ui::GroupBox>(this, this, "GrpConsultar", 8, 4, 180, 50);
-    grpCons->SetCaption("Consultar por");
+    form_ui::Janela(*this, "FrmConsCheque", "Consulta de Cheques", 980, 560);
+    auto* grpCons = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConsultar", "Consultar por", 8, 4, 180, 50);
     ComboCons = Cria<common::TComboBox>(this, grpCons, "ComboCons", 8, 20, 164);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* k : {"CÓDIGO", "CLIENTE", "BANCO", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.CHEQUE"})
         ComboCons->Items().Add(k);
     GrpCodigo = Cria<ui::GroupBox>(this, this, "GrpCodigo", 196, 4, 376, 50);
     EdtCodigo = Cria<common::TEdit>(this, GrpCodigo, "EdtCodigo", 8, 20, 160);
-    GrpCliente = Cria<ui::GroupBox>(this, this, "GrpCliente", 196, 4, 376, 50);
-    GrpCliente->SetCaption("Cliente");
+    GrpCliente = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 196, 4, 376, 50);
     GrupoCodigo(this, GrpCliente, "Cli", EdtCodCli, BtnConsCli, EdtNomeCli);
-    GrpBanco = Cria<ui::GroupBox>(this, this, "GrpBanco", 196, 4, 376, 50);
-    GrpBanco->SetCaption("Banco");
+    GrpBanco = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpBanco", "Banco", 196, 4, 376, 50);
     GrupoCodigo(this, GrpBanco, "Banco", EdtCodBanco, BtnConsBanco, EdtNomeBanco);
     GrpData = common::CriaPeriodo(this, this, "GrpData", "Emissão", 196, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 580, 22, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 580, 22, 150);
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 740, 16, 70);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
     DBGrid1->SetDataSource(grade_.Fonte());
@@ -250,16 +242,10 @@ void TFrmConsCheque::BtnLocalizarClick() {
 
 TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TForm(owner), servico_(db, codEmp), grade_(this) {
-    SetName("FrmConsCheques");
-    SetCaption("Consulta de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 540);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmConsCheques", "Consulta de Cheques", 980, 540);
     common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 22, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    RdgCheques = Cria<ui::RadioGroup>(this, this, "RdgCheques", 424, 4, 380, 50);
-    RdgCheques->SetCaption("Cheques");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 22, 150);
+    RdgCheques = form_ui::ComTexto<ui::RadioGroup>(this, this, "RdgCheques", "Cheques", 424, 4, 380, 50);
     RdgCheques->SetColumns(4);
     for (const char* k : {"Em aberto", "Devolvidos", "Pagos", "Depositados"}) RdgCheques->Items().Add(k);
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 812, 16, 70);
@@ -321,16 +307,13 @@ TFrmRelCheque::TFrmRelCheque(ui::Component* owner, platform::db::Database& db, r
     SetClientSize(420, 270);
     GrpPeriodo->SetBounds(8, 4, 260, 52);
     CheckEmp->SetBounds(276, 22, 140, 20);
-    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 8, 62, 404, 64);
-    RdgTipo->SetCaption("Tipo");
+    RdgTipo = form_ui::ComTexto<ui::RadioGroup>(this, this, "RdgTipo", "Tipo", 8, 62, 404, 64);
     RdgTipo->SetColumns(3);
     for (const char* k : {"Em Aberto", "Devolvidos", "Pagos", "Depositados", "Todos"}) RdgTipo->Items().Add(k);
-    GrpCliente = Cria<ui::GroupBox>(this, this, "GrpCliente", 8, 132, 404, 50);
-    GrpCliente->SetCaption("Cliente");
+    GrpCliente = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 8, 132, 404, 50);
     GrupoCodigo(this, GrpCliente, "Cli", EdtCodCli, BtnConsCli, EdtNomeCli);
     EdtCodCli->SetHint("Pressione F2 para Consultar");
-    CheckCli = Cria<ui::CheckBox>(this, this, "CheckCli", 8, 188, 160);
-    CheckCli->SetCaption("Todos os Clientes");
+    CheckCli = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckCli", "Todos os Clientes", 8, 188, 160);
     campoCli_ = CampoCliente(db, *EdtCodCli, *EdtNomeCli, BtnConsCli, 39, BtnVis,
                              [this] { return Fechando() || BtnSair->Focused() || CheckCli->Focused(); });
     reports::LigaCaixaTodos(*CheckCli, *GrpCliente, *EdtCodCli, *EdtNomeCli);

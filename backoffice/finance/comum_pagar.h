@@ -20,15 +20,15 @@
 
 namespace backoffice::finance {
 
-using Campo = std::pair<const char*, platform::db::DataType>;
+using CampoLista = std::pair<const char*, platform::db::DataType>;
 
 // The fields of a memory list; texts `tamTexto` long.
-inline void CriaCampos(platform::db::MemDataSet& m, std::span<const Campo> campos, int tamTexto) {
+inline void CriaCampos(platform::db::MemDataSet& m, std::span<const CampoLista> campos, int tamTexto) {
     for (auto [n, t] : campos) m.AddFieldDef(n, t, t == platform::db::DataType::String ? tamTexto : 0);
     m.CreateDataSet();
 }
-inline void CriaCampos(platform::db::MemDataSet& m, std::initializer_list<Campo> campos, int tamTexto) {
-    CriaCampos(m, std::span<const Campo>(campos.begin(), campos.size()), tamTexto);
+inline void CriaCampos(platform::db::MemDataSet& m, std::initializer_list<CampoLista> campos, int tamTexto) {
+    CriaCampos(m, std::span<const CampoLista>(campos.begin(), campos.size()), tamTexto);
 }
 
 // One row appended to a memory list, field by field; a NULL value leaves the field empty.

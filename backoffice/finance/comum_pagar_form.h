@@ -8,7 +8,6 @@
 #include <common/campo_codigo.h>
 #include <common/control_builder.h>
 #include <common/interposer.h>
-#include <common/register_forms.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/sys/format.h>
@@ -51,6 +50,24 @@ inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome
     return b;
 }
 
+// A window's name, title and client size, centred, its keys seen first.
+inline void Janela(common::TForm& f, const char* nome, const std::string& titulo, int w, int h) {
+    f.SetName(nome);
+    f.SetCaption(titulo);
+    f.SetPosition(ui::Position::ScreenCenter);
+    f.SetClientSize(w, h);
+    f.SetKeyPreview(true);
+}
+
+// A control with its caption (check box, group box, panel).
+template <class T>
+T* ComTexto(ui::Component* dono, ui::Control* pai, const std::string& nome, const std::string& texto, int x, int y,
+            int w, int h = 22) {
+    auto* c = common::Cria<T>(dono, pai, nome, x, y, w, h);
+    c->SetCaption(texto);
+    return c;
+}
+
 // An input with its caption above it.
 template <class T>
 T* Rotulado(ui::Component* dono, ui::Control* pai, const std::string& nome, const std::string& rotulo, int x, int y,
@@ -82,7 +99,7 @@ void CodigoNoGrupo(ui::Component* dono, ui::GroupBox* g, const std::string& cod,
     eNome->SetReadOnly(true);
 }
 
-using finance::Campo;
+using finance::CampoLista;
 using finance::CriaCampos;
 using finance::DataOuNulo;
 using finance::PoeLinha;
@@ -106,7 +123,7 @@ inline void Colunas(ui::DBGrid& g, std::initializer_list<Coluna> colunas) {
 
 // A grid over a memory list: the list's fields, its data source and the columns.
 inline ui::DBGrid* CriaGrade(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h,
-                             db::MemDataSet& lista, ui::DataSource*& ds, std::span<const Campo> campos, int tamTexto,
+                             db::MemDataSet& lista, ui::DataSource*& ds, std::span<const CampoLista> campos, int tamTexto,
                              std::initializer_list<Coluna> colunas = {}) {
     ds = new ui::DataSource(dono);
     ds->SetDataSet(&lista);
@@ -180,43 +197,3 @@ inline common::BuscaDeCodigo BuscaPorNumero(std::function<std::optional<std::str
 }
 
 }  // namespace backoffice::finance::form_ui
-
-namespace backoffice::finance {
-
-// A one-record posting register on the toolbar (the payables and bank
-// postings): "Novo" asks right "I" of `acesso` before the form's defaults,
-// "Cancelar" back to viewing, "Alterar" through EntraEmAlteracao.
-class TFrmLancamentoRegistro : public common::TFrmCadastroNovo {
-public:
-    TFrmLancamentoRegistro(platform::ui::Component* owner, const char* acesso)
-        : TFrmCadastroNovo(owner), acesso_(acesso) {}
-
-    bool inserindo = false;
-
-    void BtnNovoClick() override {
-        TFrmCadastroNovo::BtnNovoClick();
-        Novo();
-    }
-    void BtnCancelarClick() override {
-        TFrmCadastroNovo::BtnCancelarClick();
-        Botoes('C');
-    }
-    void BtnAlterarClick() override { EntraEmAlteracao(acesso_, inserindo, PrimeiroCampo()); }
-
-protected:
-    void Novo() {
-        inserindo = true;
-        if (!common::Acesso(acesso_, "I")) {
-            common::MostraSemPermissao();
-            Botoes('C');
-            return;
-        }
-        Botoes('N');
-        PreparaNovo();
-    }
-    virtual void PreparaNovo() = 0;                 // a new record's defaults and focus
-    virtual platform::ui::Control* PrimeiroCampo() = 0;  // where "Alterar" puts the focus
-    const char* acesso_;
-};
-
-}  // namespace backoffice::finance

@@ -21,7 +21,7 @@ ui::Button* Botao(ui::Component* dono, const char* nome, const char* texto, int 
 }
 
 // The grid's fields, in the order of Linha's values.
-constexpr form_ui::Campo kCampos[] = {
+constexpr form_ui::CampoLista kCampos[] = {
     {"COD_CPT", T::Integer},     {"SEQUENCIA_CTP", T::Integer},  {"COD_EMP", T::Integer},
     {"DATA_CTP", T::Date},       {"DTVENCTO_CTP", T::Date},      {"DTPAGTO_CTP", T::Date},
     {"RAZAO_FOR", T::String},    {"TIPO_DOC_CTP", T::String},    {"NUM_DOC_CTP", T::String},
@@ -152,8 +152,7 @@ TFrmConsLancPagar::TFrmConsLancPagar(ui::Component* owner, platform::db::Databas
     EdtCod = Cria<common::TEdit>(this, GB3, "EdtCod", 8, 20, 120);
     common::SoDigitos(*EdtCod);
     form_ui::CodigoNoGrupo(this, GB3, "EdtCodFor", "BtnConsFor", "EdtNomeFor", EdtCodFor, BtnConsFor, EdtNomeFor, 236);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 790, 10, 140);
-    CheckEmp->SetCaption("Todas as Empresas");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 790, 10, 140);
     BtnOk = Botao(this, "BtnOk", "&OK", 790, 34, 80);
     BtnLocalizar = Botao(this, "BtnLocalizar", "&Localizar", 454, 488);
     form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50},
@@ -256,19 +255,15 @@ TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, i
     tagItens_ = 2;
     SetCaption("Consulta de Contas a Pagar");
     GB2 = common::CriaPeriodo(this, this, "GB2", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    RDG = Cria<ui::RadioGroup>(this, this, "RDG", 266, 4, 180, 50);
-    RDG->SetCaption("Contas");
+    RDG = form_ui::ComTexto<ui::RadioGroup>(this, this, "RDG", "Contas", 266, 4, 180, 50);
     RDG->SetColumns(2);
     RDG->Items().Add("Pagas");
     RDG->Items().Add("A Pagar");
-    auto* grpFor = Cria<ui::GroupBox>(this, this, "GrpFornecedor", 454, 4, 340, 50);
-    grpFor->SetCaption("Fornecedor");
+    auto* grpFor = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpFornecedor", "Fornecedor", 454, 4, 340, 50);
     form_ui::CodigoNoGrupo(this, grpFor, "EdtCodFor", "BtnConsFor", "EdtNomeFor", EdtCodFor, BtnConsFor, EdtNomeFor,
                            236);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 62, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 170, 62, 230);
-    CheckPendente->SetCaption("Somente os Títulos Pendentes");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 8, 62, 150);
+    CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 170, 62, 230);
     BtnOk = Botao(this, "BtnOk", "&OK", 802, 18, 80);
     CriaRotulo(this, this, "Total:", 300, 494, 40);
     LTotal = Cria<ui::Label>(this, this, "LTotal", 342, 494, 120, 16);

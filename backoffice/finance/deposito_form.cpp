@@ -17,19 +17,12 @@ using common::CriaRotulo;
 
 TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
     : TForm(owner), servico_(db, codEmp, codCaixa) {
-    SetName("FrmDeposito");
-    SetCaption("Depósito de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 560);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmDeposito", "Depósito de Cheques", 980, 560);
 
     common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 8, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 10, 140);
-    CheckEmp->SetCaption("Todas as Empresas");
-    CheckDev = Cria<ui::CheckBox>(this, this, "CheckDev", 266, 32, 150);
-    CheckDev->SetCaption("Incluir os Devolvidos");
-    auto* grpCli = Cria<ui::GroupBox>(this, this, "GrpCliente", 420, 4, 390, 50);
-    grpCli->SetCaption("Cliente");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 10, 140);
+    CheckDev = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckDev", "Incluir os Devolvidos", 266, 32, 150);
+    auto* grpCli = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 420, 4, 390, 50);
     form_ui::CodigoNoGrupo(this, grpCli, "edtcodCli", "BtnConsCli", "EdtNomecli", edtcodCli, BtnConsCli, EdtNomecli, 286);
     edtcodCli->SetHint("Pressione F2 para consultar cliente");
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 820, 18, 70);
@@ -37,7 +30,7 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
     using T = db::DataType;
-    const form_ui::Campo campos[] = {
+    const form_ui::CampoLista campos[] = {
         {"COD_CHE", T::Integer}, {"COD_EMP", T::Integer}, {"VALOR_CHE", T::Currency}, {"COD_CLI", T::Integer},
         {"NOME_CLI", T::String}, {"EMITENTE", T::String}, {"NOME_BAN", T::String}, {"AGENCIA_CHE", T::String},
         {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String}, {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date},
@@ -58,16 +51,13 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
     LTotalGeral = Cria<ui::Label>(this, this, "LTotalGeral", 878, 450, 94, 16);
     LTotalGeral->SetAlignment(ui::Alignment::RightJustify);
     LTotalGeral->SetCaption("0,00");
-    CheckSel = Cria<ui::CheckBox>(this, this, "CheckSel", 8, 450, 130);
-    CheckSel->SetCaption("Selecionar Todos");
+    CheckSel = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckSel", "Selecionar Todos", 8, 450, 130);
 
-    auto* grpConta = Cria<ui::GroupBox>(this, this, "GrpConta", 8, 476, 390, 50);
-    grpConta->SetCaption("Conta para Depósito");
+    auto* grpConta = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConta", "Conta para Depósito", 8, 476, 390, 50);
     form_ui::CodigoNoGrupo(this, grpConta, "EdtCodConta", "BtnConsConta", "EdtNomeConta", EdtCodConta, BtnConsConta,
                            EdtNomeConta, 286);
     EdtCodConta->SetHint("Pressione F2 para consultar Conta");
-    auto* grpData = Cria<ui::GroupBox>(this, this, "GrpDataDep", 406, 476, 130, 50);
-    grpData->SetCaption("Data do Depósito");
+    auto* grpData = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpDataDep", "Data do Depósito", 406, 476, 130, 50);
     EdtDataDep = Cria<ui::DateTimePicker>(this, grpData, "EdtDataDep", 8, 20, 110);
     BtnConf = form_ui::Botao(this, this, "BtnConf", "&Confirmar", 820, 490, 84);
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 910, 490, 62);

@@ -37,11 +37,7 @@ void PreviaCarne(db::MemDataSet& parcelas, db::MemDataSet& itens) {
 
 TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
     : TForm(owner), db_(db), codEmp_(codEmp), codCaixa_(codCaixa), servico_(db) {
-    SetName("FrmCTRDuplicata");
-    SetCaption("Contas a Receber [Duplicata]");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(760, 520);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmCTRDuplicata", "Contas a Receber [Duplicata]", 760, 520);
 
     PageControl1 = Cria<ui::PageControl>(this, this, "PageControl1", 0, 0, 760, 520);
     auto pagina = [](ui::PageControl& p, const char* nome, const char* titulo) {
@@ -185,13 +181,12 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
         }
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmCTRDuplicata::~TFrmCTRDuplicata() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmCTRDuplicata::FormShow() {

@@ -300,11 +300,7 @@ void TFrmLancCC::BuscaCentros() {
 
 TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino)
     : TForm(owner), servico_(db, codEmp), destino_(destino) {
-    SetName("FrmConsLanCC");
-    SetCaption("Consulta os Lançamentos do Contas Corrente");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(900, 480);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmConsLanCC", "Consulta os Lançamentos do Contas Corrente", 900, 480);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 150);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* k : {"CÓDIGO", "CONTA CORRENTE", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.DOCUMENTO", "NUM.CHEQUE"})
@@ -317,8 +313,7 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
     LblCons = CriaRotulo(this, this, "Código", 422, 8, 150);
     EdtCons = Cria<common::TEdit>(this, this, "EdtCons", 422, 24, 200);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 50, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 8, 50, 150);
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 800, 18, 90);
     LigaContaCorrente(Conta, db, this, 7, [this] { return BtnSair->Focused(); });
     Conta.campo->Definicao().mensagem = "Conta Corrente não Cadastrada";

@@ -2,7 +2,7 @@
 // The bank posting form TFrmLancCC ("M016") with its apportionment panel,
 // and its lookup TFrmConsLanCC. The work is ContasCorrenteService's.
 #include "backoffice/finance/bancos_form.h"
-#include "backoffice/finance/comum_pagar_form.h"
+#include "backoffice/finance/comum_pagar_registro.h"
 
 #include <common/register_forms.h>
 

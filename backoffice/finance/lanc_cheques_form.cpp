@@ -25,11 +25,7 @@ bool EmBranco(const std::string& t) { return t.find_first_of("0123456789") == st
 TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu,
                                  VendaDosCheques venda)
     : TForm(owner), servico_(db, codEmp, codUsu, std::move(venda)) {
-    SetName("FrmLancCheques");
-    SetCaption("Lançamento dos Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(800, 480);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmLancCheques", "Lançamento dos Cheques", 800, 480);
     auto edit = [&](const char* rotulo, const char* nome, int x, int y, int w, int max) {
         CriaRotulo(this, this, rotulo, x, y);
         auto* e = Cria<common::TEdit>(this, this, nome, x, y + 16, w);

@@ -26,7 +26,7 @@ common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* 
     return Cria<common::TCurrencyEdit>(dono, pai, nome, x + 112, y, 120);
 }
 
-constexpr form_ui::Campo kCamposConta[] = {
+constexpr form_ui::CampoLista kCamposConta[] = {
     {"COD_CPT", T::Integer},      {"SEQUENCIA_CTP", T::Integer}, {"NUM_DOC_CTP", T::String},
     {"DTVENCTO_CTP", T::Date},    {"DATA_CTP", T::Date},         {"VALOR_CTP", T::Currency},
     {"RAZAO_FOR", T::String},     {"TIPO_DOC_CTP", T::String},   {"CONTA", T::String},
@@ -106,8 +106,7 @@ TFrmPagamento::TFrmPagamento(ui::Component* owner, ContasPagarService& servico,
     CriaRotulo(this, this, "Tipo de Pagamento", 260, 14, 120);
     ComboForma = Cria<common::TComboBox>(this, this, "ComboForma", 260, 34, 250);
     ComboForma->SetStyle(ui::ComboStyle::DropDownList);
-    auto* conta = Cria<ui::GroupBox>(this, this, "GrpConta", 260, 64, 250, 52);
-    conta->SetCaption("Conta");
+    auto* conta = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConta", "Conta", 260, 64, 250, 52);
     EdtCodConta = Cria<common::TEdit>(this, conta, "EdtCodConta", 8, 20, 50);
     EdtCodConta->SetReadOnly(true);
     EdtNomeConta = Cria<common::TEdit>(this, conta, "EdtNomeConta", 62, 20, 180);
@@ -197,24 +196,17 @@ void TFrmPagamento::BtnOkClick() {
 TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Database& db, int codEmp,
                                        JanelasPagar janelas)
     : TForm(owner), servico_(db, codEmp), janelas_(std::move(janelas)) {
-    SetName("FrmContasPagarPag");
-    SetCaption("Contas a Pagar - Pagamento");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 560);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmContasPagarPag", "Contas a Pagar - Pagamento", 980, 560);
     CriaRotulo(this, this, "Consultar por", 8, 6, 100);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 130);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     ComboCons->Items().Add("DATA");
     ComboCons->Items().Add("FORNECEDOR");
     GrpVencimento = common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 146, 4, EdtDataIni, EdtDataFin);
-    GB3 = Cria<ui::GroupBox>(this, this, "GB3", 402, 4, 330, 50);
-    GB3->SetCaption("Fornecedor");
+    GB3 = form_ui::ComTexto<ui::GroupBox>(this, this, "GB3", "Fornecedor", 402, 4, 330, 50);
     form_ui::CodigoNoGrupo(this, GB3, "EdtCodFor", "BtnConsFor", "EdtNomeFor", EdtCodFor, BtnConsFor, EdtNomeFor, 226);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 740, 8, 140);
-    CheckEmp->SetCaption("Todas as Empresas");
-    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 740, 30, 230);
-    CheckPendente->SetCaption("Somente os Títulos Pendentes");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 740, 8, 140);
+    CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 740, 30, 230);
     BtnOk = Botao(this, this, "BtnOk", "&OK", 880, 4, 90);
     DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 62, 964, 420, contas_, ds_, kCamposConta, 100);
     DBGrid1->SetMultiSelect(true);
@@ -399,8 +391,7 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
     BtnConsCentroCusto->SetCaption("...");
     BtnAddCentroCusto = Cria<ui::Button>(this, Panel1, "BtnAddCentroCusto", 426, 200, 24);
     BtnAddCentroCusto->SetCaption("+");
-    CheckPendente = Cria<ui::CheckBox>(this, Panel1, "CheckPendente", 8, 236, 180);
-    CheckPendente->SetCaption("Duplicata Pendente");
+    CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, Panel1, "CheckPendente", "Duplicata Pendente", 8, 236, 180);
 
     auto semVerificar = [this] { return ToolBar1->Focused() || BtnCancelar->Focused() || BtnSair->Focused(); };
     auto f = DefinicaoFornecedor(db, 1, janelas_);
@@ -577,11 +568,7 @@ void TFrmContasPagar::Mostra(const ContaPagar& c) {
 TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp,
                                          EntradaParaPagar entrada)
     : TForm(owner), servico_(db, codEmp), db_(db), entrada_(std::move(entrada)) {
-    SetName("FrmLancContasPagar");
-    SetCaption("Lançamento Contas a Pagar");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(900, 520);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmLancContasPagar", "Lançamento Contas a Pagar", 900, 520);
     auto texto = [this](common::TEdit*& e, const char* nome, const char* rotulo, int x, int y, int w, int max) {
         CriaRotulo(this, this, rotulo, x, y, w);
         e = Cria<common::TEdit>(this, this, nome, x, y + 16, w);
@@ -627,8 +614,7 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     EdtCodCentroCusto->SetReadOnly(true);
     EdtNomeCentroCusto = Cria<common::TEdit>(this, this, "EdtNomeCentroCusto", 468, 112, 220);
     EdtNomeCentroCusto->SetReadOnly(true);
-    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 700, 114, 160);
-    CheckPendente->SetCaption("Duplicata Pendente");
+    CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Duplicata Pendente", 700, 114, 160);
     BtnGravar = Botao(this, this, "BtnGravar", "&Gravar", 8, 148);
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 148);
     BtnExcluir = Botao(this, this, "BtnExcluir", "&Excluir", 220, 148);

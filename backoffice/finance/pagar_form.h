@@ -2,7 +2,7 @@
 // The payables windows: the manual entry TFrmContasPagar, the payment list
 // TFrmContasPagarPag with its dialog TFrmPagamento, and the payables of a
 // purchase entry TFrmLancContasPagar. The work is ContasPagarService's.
-#include "backoffice/finance/comum_pagar_form.h"
+#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/contas_pagar.h"
 
 #include <common/campo_codigo.h>

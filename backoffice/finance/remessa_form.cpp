@@ -33,7 +33,7 @@ void Colunas(ui::DBGrid* g, std::initializer_list<Coluna> colunas) {
 
 void CamposBoleto(db::MemDataSet& m) {
     using T = db::DataType;
-    const form_ui::Campo campos[] = {
+    const form_ui::CampoLista campos[] = {
         {"COD_LINK", T::Integer},       {"COD_BOLETO", T::Integer},       {"COD_CTR", T::Integer},
         {"COD_CLI", T::Integer},        {"NOME_CLI", T::String},          {"DATA_DOCUMENTO", T::Date},
         {"VENCIMENTO", T::Date},        {"NOSSO_NUMERO", T::String},      {"VALOR_DOCUMENTO", T::Currency},
@@ -71,11 +71,7 @@ void EnchePlanilha(db::MemDataSet& m, const std::vector<BoletoDaRemessa>& v) {
 TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db, int codEmp, int codRemessa,
                                const std::string& cedente, const std::string& status, const std::string& data)
     : TForm(owner), servico_(db, codEmp), codRemessa_(codRemessa) {
-    SetName("frmCadRemessa");
-    SetCaption("Cadastro de Remessa");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 520);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "frmCadRemessa", "Cadastro de Remessa", 980, 520);
 
     PnlSuperior = Cria<ui::Panel>(this, this, "PnlSuperior", 0, 0, 980, 60);
     CriaRotulo(this, PnlSuperior, "Remessa Código :", 8, 8, 110);
@@ -126,8 +122,7 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
                       {"NOME_CLI", " Nome do Cliente", 160},      {"VALOR_DOCUMENTO", " Valor Documento ", 108},
                       {"VALOR_RECEBIDO", " Valor Recebido ", 108},  {"DATA_PAGAMENTO", " Data Pagamento ", 108},
                       {"OCORRENCIA", " Ocorrência ", 120},         {"STATUS", " Status ", 50}});
-    ChkTodos = Cria<ui::CheckBox>(this, PnlPendentes, "ChkTodos", 8, 360, 140);
-    ChkTodos->SetCaption("Selecionar Todos");
+    ChkTodos = form_ui::ComTexto<ui::CheckBox>(this, PnlPendentes, "ChkTodos", "Selecionar Todos", 8, 360, 140);
     BtnAcrescentarPendentes = form_ui::Botao(this, PnlPendentes, "BtnAcrescentarPendentes", "Acrescentar Boletos", 600, 356, 140, 30);
     BtnCancelar = form_ui::Botao(this, PnlPendentes, "BtnCancelar", "Cancelar", 748, 356, 140, 30);
 
@@ -226,11 +221,7 @@ void TfrmCadRemessa::BtnExcluirClick() {
 TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::Database& db, int codEmp,
                                            CarregaCedente carrega)
     : TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp), carrega_(std::move(carrega)) {
-    SetName("frmGerenciaRemessas");
-    SetCaption("Gerenciamento de Remessas");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(760, 460);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "frmGerenciaRemessas", "Gerenciamento de Remessas", 760, 460);
 
     PnlFiltro = Cria<ui::Panel>(this, this, "PnlFiltro", 0, 0, 760, 56);
     CriaRotulo(this, PnlFiltro, "Cedente", 8, 6, 60);
@@ -281,7 +272,7 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
     BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
     form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 

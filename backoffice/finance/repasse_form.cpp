@@ -20,12 +20,12 @@ using namespace form_ui;
 namespace {
 
 // The print's fields; the transfer list has these and the cheque's history.
-constexpr form_ui::Campo kCamposRel[] = {
+constexpr form_ui::CampoLista kCamposRel[] = {
     {"COD_CHE", T::Integer}, {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String},  {"NUMERO_CHE", T::String},
     {"VALOR_CHE", T::Currency}, {"NOME_BAN", T::String}, {"NOME_CLI", T::String}, {"EMITENTE", T::String},
     {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date}};
 
-void CriaCampos(db::MemDataSet& m, std::initializer_list<form_ui::Campo> campos) { form_ui::CriaCampos(m, campos, 60); }
+void CriaCampos(db::MemDataSet& m, std::initializer_list<form_ui::CampoLista> campos) { form_ui::CriaCampos(m, campos, 60); }
 
 // The cheque's columns shared by the transfer list and the print; the list adds its own.
 void PoeCheque(db::MemDataSet& m, const ChequeRepasse& c,
@@ -74,17 +74,11 @@ void ImprimeLote(RepasseService& s, int numero, const std::string& destino, cons
 TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Database& db, int codEmp,
                                      std::string nomeEmpresa)
     : TForm(owner), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
-    SetName("FrmRepasseCheque");
-    SetCaption("Repasse de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 560);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmRepasseCheque", "Repasse de Cheques", 980, 560);
 
     common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 8, 4, EdtDataIni, EdtDataFin);
-    CheckDev = Cria<ui::CheckBox>(this, this, "CheckDev", 266, 10, 190);
-    CheckDev->SetCaption("Incluir Cheques Devolvidos");
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 32, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
+    CheckDev = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckDev", "Incluir Cheques Devolvidos", 266, 10, 190);
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 32, 150);
     BtnOK = form_ui::Botao(this, this, "BtnOK", "&OK", 470, 18, 70);
 
     ds_ = new ui::DataSource(this);
@@ -228,11 +222,7 @@ void TFrmRepasseCheque::BtnGravaClick() {
 
 TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa)
     : TForm(owner), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
-    SetName("FrmConsRepasse");
-    SetCaption("Consulta de Repasse de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(600, 420);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmConsRepasse", "Consulta de Repasse de Cheques", 600, 420);
     common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 266, 18, 70);
     ds_ = new ui::DataSource(this);

@@ -19,11 +19,7 @@ using common::CriaRotulo;
 TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Database& db, int codEmp,
                                        CarregaCedente carrega)
     : TForm(owner), servico_(db, codEmp), carrega_(std::move(carrega)) {
-    SetName("frmImportaRetorno");
-    SetCaption("Importação de Retorno");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(1060, 440);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "frmImportaRetorno", "Importação de Retorno", 1060, 440);
 
     CriaRotulo(this, this, "Selecione o arquivo de retorno :", 8, 8, 220);
     FileListBoxEx1 = Cria<ui::ListBox>(this, this, "FileListBoxEx1", 8, 28, 240, 360);
