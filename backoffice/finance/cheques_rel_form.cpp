@@ -63,11 +63,7 @@ void GrupoCodigo(ui::Component* dono, ui::GroupBox* g, const std::string& sufixo
 std::unique_ptr<common::CampoCodigo> CampoCliente(platform::db::Database& db, common::TAlignedit& cod,
                                                   common::TEdit& nome, ui::SpeedButton* btn, int tag,
                                                   ui::Control* foco, std::function<bool()> semVerificar) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI");
-    d.mensagem = "Cliente não Cadastrado";
-    d.consulta = "FrmConsCli";
-    d.tag = tag;
+    auto d = DefinicaoDaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI", "Cliente não Cadastrado", "FrmConsCli", tag);
     d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
     d.focoAposConsulta = foco;
     d.semVerificar = std::move(semVerificar);
@@ -128,12 +124,23 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 740, 16, 70);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
     DBGrid1->SetDataSource(grade_.Fonte());
-    ColunasCheque(*DBGrid1, {{"COD_CHE", "CÓD.", 50},         {"NOME_BAN", "BANCO", 110},      {"NOME_CLI", "CLIENTE", 150},
-                       {"EMITENTE", "EMITENTE", 150},   {"AGENCIA_CHE", "AGÊNCIA", 60},  {"CONTA_CHE", "CONTA", 70},
-                       {"NUMERO_CHE", "NUMERO", 70},    {"EMISSAO_CHE", "EMISSÃO", 76},  {"VENCTO_CHE", "VENCIMENTO", 76},
-                       {"VALOR_CHE", "VALOR", 80},      {"PRIDEP_CHE", "PRI DEP.", 76},  {"PRIDEV_CHE", "PRI DEV.", 76},
-                       {"SEGDEP_CHE", "SEG.DEP", 76},   {"SEGDEV_CHE", "SEG.DEV.", 76},  {"PAGTODEV_CHE", "PAGAMENTO", 76},
-                       {"OBS_CHE", "OBSERVAÇÃO", 150},  {"NOME_CONTA", "CONTA DEPOSITO", 150}});
+    ColunasCheque(*DBGrid1, {{"COD_CHE", "CÓD.", 50},
+                             {"NOME_BAN", "BANCO", 110},
+                             {"NOME_CLI", "CLIENTE", 150},
+                             {"EMITENTE", "EMITENTE", 150},
+                             {"AGENCIA_CHE", "AGÊNCIA", 60},
+                             {"CONTA_CHE", "CONTA", 70},
+                             {"NUMERO_CHE", "NUMERO", 70},
+                             {"EMISSAO_CHE", "EMISSÃO", 76},
+                             {"VENCTO_CHE", "VENCIMENTO", 76},
+                             {"VALOR_CHE", "VALOR", 80},
+                             {"PRIDEP_CHE", "PRI DEP.", 76},
+                             {"PRIDEV_CHE", "PRI DEV.", 76},
+                             {"SEGDEP_CHE", "SEG.DEP", 76},
+                             {"SEGDEV_CHE", "SEG.DEV.", 76},
+                             {"PAGTODEV_CHE", "PAGAMENTO", 76},
+                             {"OBS_CHE", "OBSERVAÇÃO", 150},
+                             {"NOME_CONTA", "CONTA DEPOSITO", 150}});
     int x = 8;
     auto total = [&](const char* rotulo, const char* nome) {
         CriaRotulo(this, this, rotulo, x, 472, 90);
@@ -153,11 +160,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     auto sem = [this] { return BtnSair->Focused() || ComboCons->Focused(); };
     campoCli_ = CampoCliente(db, *EdtCodCli, *EdtNomeCli, BtnConsCli, 2, BtnOk, sem);
     {
-        common::DefinicaoCampoCodigo d;
-        d.busca = common::BuscaNaTabela(db, "BANCO", "COD_BAN", "NOME_BAN");
-        d.mensagem = "Banco não Cadastrado";
-        d.consulta = "FrmConsBanco";
-        d.tag = 2;
+        auto d = DefinicaoDaTabela(db, "BANCO", "COD_BAN", "NOME_BAN", "Banco não Cadastrado", "FrmConsBanco", 2);
         d.criaConsulta = [this, &db]() -> ui::Form* { return CriaTFrmConsBanco(this, db); };
         d.focoAposConsulta = BtnOk;
         d.semVerificar = sem;
@@ -252,12 +255,24 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 16, 82);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
     DBGrid1->SetDataSource(grade_.Fonte());
-    ColunasCheque(*DBGrid1, {{"COD_EMP", "COD.EMP", 50},       {"COD_CHE", "COD.CHE", 50},       {"VALOR_CHE", "VALOR", 80},
-                       {"NOME_CLI", "CLIENTE", 150},     {"EMITENTE", "EMITENTE", 150},    {"NOME_BAN", "BANCO", 110},
-                       {"AGENCIA_CHE", "AGÊNCIA", 60},   {"CONTA_CHE", "CONTA", 70},       {"NUMERO_CHE", "NÚMERO", 70},
-                       {"EMISSAO_CHE", "EMISSÃO", 76},   {"VENCTO_CHE", "VENCIMENTO", 76}, {"PRIDEP_CHE", "PRI.DEP", 76},
-                       {"PRIDEV_CHE", "PRI.DEV", 76},    {"SEGDEP_CHE", "SEG.DEP", 76},    {"SEGDEV_CHE", "SEG.DEV", 76},
-                       {"PAGTODEV_CHE", "PAGTO.DEV", 76}, {"NOME_CONTA", "CONTA DEPOSITO", 150}, {"OBS_CHE", "OBS", 150}});
+    ColunasCheque(*DBGrid1, {{"COD_EMP", "COD.EMP", 50},
+                             {"COD_CHE", "COD.CHE", 50},
+                             {"VALOR_CHE", "VALOR", 80},
+                             {"NOME_CLI", "CLIENTE", 150},
+                             {"EMITENTE", "EMITENTE", 150},
+                             {"NOME_BAN", "BANCO", 110},
+                             {"AGENCIA_CHE", "AGÊNCIA", 60},
+                             {"CONTA_CHE", "CONTA", 70},
+                             {"NUMERO_CHE", "NÚMERO", 70},
+                             {"EMISSAO_CHE", "EMISSÃO", 76},
+                             {"VENCTO_CHE", "VENCIMENTO", 76},
+                             {"PRIDEP_CHE", "PRI.DEP", 76},
+                             {"PRIDEV_CHE", "PRI.DEV", 76},
+                             {"SEGDEP_CHE", "SEG.DEP", 76},
+                             {"SEGDEV_CHE", "SEG.DEV", 76},
+                             {"PAGTODEV_CHE", "PAGTO.DEV", 76},
+                             {"NOME_CONTA", "CONTA DEPOSITO", 150},
+                             {"OBS_CHE", "OBS", 150}});
     CriaRotulo(this, this, "Total:", 780, 496, 40);
     LTotal = Cria<ui::Label>(this, this, "LTotal", 822, 496, 150, 16);
     LTotal->SetAlignment(ui::Alignment::RightJustify);

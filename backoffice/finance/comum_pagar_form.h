@@ -123,8 +123,8 @@ inline void Colunas(ui::DBGrid& g, std::initializer_list<Coluna> colunas) {
 
 // A grid over a memory list: the list's fields, its data source and the columns.
 inline ui::DBGrid* CriaGrade(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h,
-                             db::MemDataSet& lista, ui::DataSource*& ds, std::span<const CampoLista> campos, int tamTexto,
-                             std::initializer_list<Coluna> colunas = {}) {
+                             db::MemDataSet& lista, ui::DataSource*& ds, std::span<const CampoLista> campos,
+                             int tamTexto, std::initializer_list<Coluna> colunas = {}) {
     ds = new ui::DataSource(dono);
     ds->SetDataSet(&lista);
     CriaCampos(lista, campos, tamTexto);
@@ -183,6 +183,18 @@ inline void EnterComoTab(common::TForm& f, ui::Control* exceto = nullptr) {
 // The window frees itself on closing.
 inline void LiberaAoFechar(common::TForm& f) {
     f.OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+}
+
+// A code of `tabela` with its name: the message when not found, the lookup under `tag`.
+inline common::DefinicaoCampoCodigo DefinicaoDaTabela(platform::db::Database& db, const char* tabela,
+                                                      const char* codigo, const char* nome, const char* mensagem,
+                                                      const char* consulta, int tag) {
+    common::DefinicaoCampoCodigo d;
+    d.busca = common::BuscaNaTabela(db, tabela, codigo, nome);
+    d.mensagem = mensagem;
+    d.consulta = consulta;
+    d.tag = tag;
+    return d;
 }
 
 // A code looked up by its number through `nome` (a service's read).

@@ -155,22 +155,14 @@ TFrmConsLancPagar::TFrmConsLancPagar(ui::Component* owner, platform::db::Databas
     CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 790, 10, 140);
     BtnOk = Botao(this, "BtnOk", "&OK", 790, 34, 80);
     BtnLocalizar = Botao(this, "BtnLocalizar", "&Localizar", 454, 488);
-    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50},
-                                {"SEQUENCIA_CTP", "SEQ.", 35},
-                                {"COD_EMP", "EMP.", 35},
-                                {"DATA_CTP", "EMISSÃO", 80},
-                                {"DTVENCTO_CTP", "VENCIMENTO", 80},
-                                {"DTPAGTO_CTP", "PAGTO.", 80},
-                                {"RAZAO_FOR", "FORNECEDOR", 180},
-                                {"TIPO_DOC_CTP", "TIPO DOCUMENTO", 100},
-                                {"NUM_DOC_CTP", "NUM.DOCUMENTO", 90},
-                                {"VALOR_CTP", "VALOR", 80, kValor},
-                                {"ACRESCIMO_CTP", "ACRÉSCIMO", 80, kValor},
+    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50}, {"SEQUENCIA_CTP", "SEQ.", 35}, {"COD_EMP", "EMP.", 35},
+                                {"DATA_CTP", "EMISSÃO", 80}, {"DTVENCTO_CTP", "VENCIMENTO", 80},
+                                {"DTPAGTO_CTP", "PAGTO.", 80}, {"RAZAO_FOR", "FORNECEDOR", 180},
+                                {"TIPO_DOC_CTP", "TIPO DOCUMENTO", 100}, {"NUM_DOC_CTP", "NUM.DOCUMENTO", 90},
+                                {"VALOR_CTP", "VALOR", 80, kValor}, {"ACRESCIMO_CTP", "ACRÉSCIMO", 80, kValor},
                                 {"DESCONTO_CTP", "DESCONTO", 80, kValor},
-                                {"VALOR_PAGO_CTP", "TOTAL PAGO", 80, kValor},
-                                {"COD_ENTRADA", "COD.ENTRADA", 70},
-                                {"CONTA", "CONTA", 70},
-                                {"CENTRO_CUSTO", "CENTRO DE CUSTO", 120}});
+                                {"VALOR_PAGO_CTP", "TOTAL PAGO", 80, kValor}, {"COD_ENTRADA", "COD.ENTRADA", 70},
+                                {"CONTA", "CONTA", 70}, {"CENTRO_CUSTO", "CENTRO DE CUSTO", 120}});
     LigaFornecedor(2, [this] { return BtnSair->Focused() || ComboCons->Focused(); });
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
@@ -263,27 +255,21 @@ TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, i
     form_ui::CodigoNoGrupo(this, grpFor, "EdtCodFor", "BtnConsFor", "EdtNomeFor", EdtCodFor, BtnConsFor, EdtNomeFor,
                            236);
     CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 8, 62, 150);
-    CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 170, 62, 230);
+    CheckPendente =
+        form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 170, 62, 230);
     BtnOk = Botao(this, "BtnOk", "&OK", 802, 18, 80);
     CriaRotulo(this, this, "Total:", 300, 494, 40);
     LTotal = Cria<ui::Label>(this, this, "LTotal", 342, 494, 120, 16);
     LTotal->SetAlignment(ui::Alignment::RightJustify);
-    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50},
-                                {"SEQUENCIA_CTP", "SEQ", 35},
-                                {"NUM_DOC_CTP", "NUM.DOC.", 80},
-                                {"DATA_CTP", "EMISSÃO", 80},
-                                {"DTVENCTO_CTP", "VENCIMENTO", 80},
-                                {"DTPAGTO_CTP", "DATA PAGTO.", 80},
-                                {"RAZAO_FOR", "FORNECEDOR", 180},
-                                {"VALOR_CTP", "VALOR", 80, kValor},
+    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50}, {"SEQUENCIA_CTP", "SEQ", 35},
+                                {"NUM_DOC_CTP", "NUM.DOC.", 80}, {"DATA_CTP", "EMISSÃO", 80},
+                                {"DTVENCTO_CTP", "VENCIMENTO", 80}, {"DTPAGTO_CTP", "DATA PAGTO.", 80},
+                                {"RAZAO_FOR", "FORNECEDOR", 180}, {"VALOR_CTP", "VALOR", 80, kValor},
                                 {"TIPO_DOC_CTP", "TIPO DOCUMENTO", 100},
                                 {"VALOR_PAGO_CTP", "VALOR PAGO", 80, kValor},
                                 {"DESCONTO_CTP", "DESCONTO", 80, kValor},
-                                {"ACRESCIMO_CTP", "ACRÉSCIMO", 80, kValor},
-                                {"CODIGO_FORMA_PAGAMENTO", "CONTA", 50},
-                                {"CHEQUE", "CHEQUE", 70},
-                                {"CONTA", "CENTRO CUSTO", 80},
-                                {"OBS_CTP", "OBS", 120},
+                                {"ACRESCIMO_CTP", "ACRÉSCIMO", 80, kValor}, {"CODIGO_FORMA_PAGAMENTO", "CONTA", 50},
+                                {"CHEQUE", "CHEQUE", 70}, {"CONTA", "CENTRO CUSTO", 80}, {"OBS_CTP", "OBS", 120},
                                 {"COD_EMP", "EMP", 35}});
     LigaFornecedor(4, [this] { return BtnSair->Focused(); });
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };

@@ -117,12 +117,15 @@ TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, in
     EdtHistorico = rotulado("EdtHistorico", "Histórico(*)", 126, 140, 560, false);
     EdtHistorico->SetMaxLength(200);
     BtnGravar = form_ui::Botao(this, this, "BtnGravar", "&Gravar", 700, 150, 92, 30);
-    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"DATA_LAN", db::DataType::Date},
-                        {"COD_CTA", db::DataType::Integer}, {"NUMERO_CTA", db::DataType::String},
-                        {"DEBCRED", db::DataType::String}, {"VALOR_LAN", db::DataType::Currency},
-                        {"NOME_CTA", db::DataType::String}})
-        dados_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    dados_.CreateDataSet();
+    form_ui::CriaCampos(dados_,
+                        {{"COD_LAN", db::DataType::Integer},
+                         {"DATA_LAN", db::DataType::Date},
+                         {"COD_CTA", db::DataType::Integer},
+                         {"NUMERO_CTA", db::DataType::String},
+                         {"DEBCRED", db::DataType::String},
+                         {"VALOR_LAN", db::DataType::Currency},
+                         {"NOME_CTA", db::DataType::String}},
+                        100);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&dados_);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 190, 784, 300);

@@ -139,7 +139,8 @@ void ContasPagarService::Exclui(int codCpt, int seq) {
     db::TransactionScope s(t);
     if (EstaPaga(t, codCpt, seq)) throw ErroFinanceiro(kContaPaga);
     try {
-        if (Executa(db_, t, "DELETE FROM CONTAS_PAGAR WHERE COD_CPT = :C AND SEQUENCIA_CTP = :S AND DTPAGTO_CTP IS NULL",
+        if (Executa(db_, t,
+                    "DELETE FROM CONTAS_PAGAR WHERE COD_CPT = :C AND SEQUENCIA_CTP = :S AND DTPAGTO_CTP IS NULL",
                     {{"C", codCpt}, {"S", seq}}) != 1)
             throw ErroFinanceiro("");
         s.Commit();

@@ -23,7 +23,8 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
     CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 10, 140);
     CheckDev = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckDev", "Incluir os Devolvidos", 266, 32, 150);
     auto* grpCli = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 420, 4, 390, 50);
-    form_ui::CodigoNoGrupo(this, grpCli, "edtcodCli", "BtnConsCli", "EdtNomecli", edtcodCli, BtnConsCli, EdtNomecli, 286);
+    form_ui::CodigoNoGrupo(this, grpCli, "edtcodCli", "BtnConsCli", "EdtNomecli", edtcodCli, BtnConsCli, EdtNomecli,
+                           286);
     edtcodCli->SetHint("Pressione F2 para consultar cliente");
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 820, 18, 70);
 
@@ -40,12 +41,15 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
     DBGrid = Cria<ui::DBGrid>(this, this, "DBGrid", 8, 62, 964, 380);
     DBGrid->SetDataSource(ds_);
     DBGrid->SetMultiSelect(true);
-    form_ui::Colunas(*DBGrid, {{"COD_CHE", "CÓD.", 50},         {"COD_EMP", "EMP", 36},          {"VALOR_CHE", "VALOR", 80, form_ui::kValor},
-        {"COD_CLI", "C.CLIENTE", 64},    {"NOME_CLI", "CLIENTE", 160},    {"EMITENTE", "EMITENTE", 160},
-        {"NOME_BAN", "BANCO", 110},      {"AGENCIA_CHE", "AGÊNCIA", 60},  {"CONTA_CHE", "CONTA", 70},
-        {"NUMERO_CHE", "NÚMERO", 70},    {"EMISSAO_CHE", "EMISSÃO", 76},  {"VENCTO_CHE", "VENCIMENTO", 76},
-        {"PRIDEP_CHE", "PRI DEP.", 76},  {"PRIDEV_CHE", "PRI DEV.", 76},  {"SEGDEP_CHE", "SEG DEP.", 76},
-        {"SEGDEV_CHE", "SEG DEV.", 76},  {"OBS_CHE", "OBS.", 160}});
+    form_ui::Colunas(*DBGrid, {{"COD_CHE", "CÓD.", 50}, {"COD_EMP", "EMP", 36},
+                               {"VALOR_CHE", "VALOR", 80, form_ui::kValor}, {"COD_CLI", "C.CLIENTE", 64},
+                               {"NOME_CLI", "CLIENTE", 160}, {"EMITENTE", "EMITENTE", 160},
+                               {"NOME_BAN", "BANCO", 110}, {"AGENCIA_CHE", "AGÊNCIA", 60},
+                               {"CONTA_CHE", "CONTA", 70}, {"NUMERO_CHE", "NÚMERO", 70},
+                               {"EMISSAO_CHE", "EMISSÃO", 76}, {"VENCTO_CHE", "VENCIMENTO", 76},
+                               {"PRIDEP_CHE", "PRI DEP.", 76}, {"PRIDEV_CHE", "PRI DEV.", 76},
+                               {"SEGDEP_CHE", "SEG DEP.", 76}, {"SEGDEV_CHE", "SEG DEV.", 76},
+                               {"OBS_CHE", "OBS.", 160}});
 
     CriaRotulo(this, this, "Total Geral:", 800, 450, 76);
     LTotalGeral = Cria<ui::Label>(this, this, "LTotalGeral", 878, 450, 94, 16);

@@ -105,35 +105,19 @@ void MontaParcelasCarne(const std::vector<ParcelaDuplicata>& parcelas, db::MemDa
     int aut = 0;
     for (const auto& p : parcelas) {
         using V = db::Value;
-        PoeLinha(m, {{"COD_AUT", V(++aut)},
-                     {"COD_CTR", V(p.codCtr)},
-                     {"PARCELA_CTR", V(p.parcela)},
-                     {"DATA_CTR", V::DateTime(p.data)},
-                     {"VENCTO_CTR", V::DateTime(p.vencto)},
-                     {"VALOR_CTR", V(p.valor)},
-                     {"NUMDOCUMENTO_CTR", V(p.numDocumento)},
-                     {"SEQUENCIA_CTR", V(p.seq)},
-                     {"COD_VENDA", V(p.codVenda)},
-                     {"NOME_CLI", V(p.nome)},
-                     {"ENDRES_CLI", V(p.endereco)},
-                     {"BAIRES_CLI", V(p.bairro)},
-                     {"CIDRES_CLI", V(p.cidade)},
-                     {"CEPRES_CLI", V(p.cep)},
-                     {"ESTRES_CLI", V(p.uf)},
-                     {"CNPJ_CLI", V(p.cnpj)},
-                     {"DOC_CLI", V(p.doc)},
+        PoeLinha(m, {{"COD_AUT", V(++aut)}, {"COD_CTR", V(p.codCtr)}, {"PARCELA_CTR", V(p.parcela)},
+                     {"DATA_CTR", V::DateTime(p.data)}, {"VENCTO_CTR", V::DateTime(p.vencto)},
+                     {"VALOR_CTR", V(p.valor)}, {"NUMDOCUMENTO_CTR", V(p.numDocumento)}, {"SEQUENCIA_CTR", V(p.seq)},
+                     {"COD_VENDA", V(p.codVenda)}, {"NOME_CLI", V(p.nome)}, {"ENDRES_CLI", V(p.endereco)},
+                     {"BAIRES_CLI", V(p.bairro)}, {"CIDRES_CLI", V(p.cidade)}, {"CEPRES_CLI", V(p.cep)},
+                     {"ESTRES_CLI", V(p.uf)}, {"CNPJ_CLI", V(p.cnpj)}, {"DOC_CLI", V(p.doc)},
                      {"CODIGO_DUPLICATA", V(p.duplicata ? std::to_string(*p.duplicata) : "")},
-                     {"COD_CLI", V(p.codCli)},
-                     {"INSC_ESTADUAL", V(p.ie)},
-                     {"FJ_CLI", V(p.fj)},
-                     {"DESCRICAO", V(p.classificacao)},
-                     {"NUMRES_CLI", V(p.numero)},
-                     {"VLRPAGO_CTR", p.vlrPago ? V(*p.vlrPago) : V::Null()},
-                     {"DTPAGTO_CTR", DataOuNulo(p.dtPagto)},
-                     {"FANTASIA_EMP", V(p.fantasiaEmp)},
-                     {"TOTAL_VEN", V(p.totalVenda)},
-                     {"VIA", V("1ª VIA")},
+                     {"COD_CLI", V(p.codCli)}, {"INSC_ESTADUAL", V(p.ie)}, {"FJ_CLI", V(p.fj)},
+                     {"DESCRICAO", V(p.classificacao)}, {"NUMRES_CLI", V(p.numero)},
+                     {"VLRPAGO_CTR", p.vlrPago ? V(*p.vlrPago) : V::Null()}, {"DTPAGTO_CTR", DataOuNulo(p.dtPagto)},
+                     {"FANTASIA_EMP", V(p.fantasiaEmp)}, {"TOTAL_VEN", V(p.totalVenda)}, {"VIA", V("1ª VIA")},
                      {"NUMERO_PARCELAS", V(static_cast<int>(parcelas.size()))}});
+
     }
     m.First();
 }

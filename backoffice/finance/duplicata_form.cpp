@@ -89,26 +89,22 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
     using T = db::DataType;
-    for (auto [n, t] : {std::pair{"PARCELA_CTR", T::Integer}, std::pair{"DATA_CTR", T::Date},
-                        std::pair{"VENCTO_CTR", T::Date}, std::pair{"VALOR_CTR", T::Currency},
-                        std::pair{"NUMDOCUMENTO_CTR", T::String}, std::pair{"CODIGO_DUPLICATA", T::Integer},
-                        std::pair{"DESCRICAO", T::String}})
-        linhas_.AddFieldDef(n, t, t == T::String ? 60 : 0);
-    linhas_.CreateDataSet();
+    form_ui::CriaCampos(linhas_,
+                        {{"PARCELA_CTR", T::Integer},
+                         {"DATA_CTR", T::Date},
+                         {"VENCTO_CTR", T::Date},
+                         {"VALOR_CTR", T::Currency},
+                         {"NUMDOCUMENTO_CTR", T::String},
+                         {"CODIGO_DUPLICATA", T::Integer},
+                         {"DESCRICAO", T::String}},
+                        60);
     DBGrid1 = Cria<ui::DBGrid>(this, TabVendas, "DBGrid1", 8, 102, 740, 300);
     DBGrid1->SetDataSource(ds_);
     DBGrid1->SetMultiSelect(true);
-    const std::tuple<const char*, const char*, int> colunas[] = {
-        {"PARCELA_CTR", "PARC", 44},           {"DATA_CTR", "EMISSÃO", 84},         {"VENCTO_CTR", "VENCTO", 84},
-        {"VALOR_CTR", "VALOR", 90},            {"NUMDOCUMENTO_CTR", "DOCUMENTO", 150}, {"CODIGO_DUPLICATA", "DUPLICATA", 80},
-        {"DESCRICAO", "TIPO", 180}};
-    for (auto [campo, titulo, largura] : colunas) {
-        auto& c = DBGrid1->AddColumn(campo, titulo, largura);
-        if (std::string(campo) == "VALOR_CTR") {
-            c.displayFormat = ",#0.00";
-            c.alignment = ui::Alignment::RightJustify;
-        }
-    }
+    form_ui::Colunas(*DBGrid1, {{"PARCELA_CTR", "PARC", 44}, {"DATA_CTR", "EMISSÃO", 84},
+                                {"VENCTO_CTR", "VENCTO", 84}, {"VALOR_CTR", "VALOR", 90, form_ui::kValor},
+                                {"NUMDOCUMENTO_CTR", "DOCUMENTO", 150}, {"CODIGO_DUPLICATA", "DUPLICATA", 80},
+                                {"DESCRICAO", "TIPO", 180}});
     int x = 8;
     auto embaixo = [&](const char* nome, const char* texto, int w) {
         auto* b = botao(TabVendas, nome, texto, x, 412, w, 30);

@@ -93,11 +93,8 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
         c.SetTag(0);
         c.ShowModal();
     };
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "TIPO_DOCUMENTO", "COD_DOC", "NOME_DOC");
-    d.mensagem = "Erro ao buscar o tipo de documento";
-    d.consulta = "FrmConsTipoDoc";
-    d.tag = 1;
+    auto d = DefinicaoDaTabela(db, "TIPO_DOCUMENTO", "COD_DOC", "NOME_DOC", "Erro ao buscar o tipo de documento",
+                               "FrmConsTipoDoc", 1);
     d.criaConsulta = [this] { return CriaTFrmConsTipoDoc(this, db_); };
     d.abreCadastro = [this] {
         if (!common::EntraNoForm("C022")) return;
@@ -282,8 +279,7 @@ void TFrmLancCC::BuscaCentros() {
     Currency total;
     for (const auto& r : servico_.Rateios(platform::sys::StrToIntDef(EdtCodigo->Text(), 0))) {
         form_ui::PoeLinha(centros_, {{"COD_CENTRO_CUSTO", db::Value(r.codCentroCusto)},
-                                     {"CODIGO", db::Value(r.conta)},
-                                     {"DESCRICAO", db::Value(r.descricao)},
+                                     {"CODIGO", db::Value(r.conta)}, {"DESCRICAO", db::Value(r.descricao)},
                                      {"VALOR", db::Value(r.valor)}});
         total += r.valor;
     }
@@ -401,8 +397,7 @@ void TFrmConsLanCC::BtnOkClick() {
         form_ui::PoeLinha(linhas_, {{"COD_LAN", db::Value(l.codLan)},
                                     {"DATAEMI_LAN", db::Value::DateTime(l.emissao)},
                                     {"DATAVENC_LAN", db::Value::DateTime(l.vencimento)},
-                                    {"VALOR_LAN", db::Value(l.valor)},
-                                    {"DC", db::Value(TextoDC(l.dc))},
+                                    {"VALOR_LAN", db::Value(l.valor)}, {"DC", db::Value(TextoDC(l.dc))},
                                     {"CONC", db::Value(std::string(l.conciliado == kConciliado ? "CONCILIADO" : ""))},
                                     {"NOME_CONTA", db::Value(l.nomeConta)},
                                     {"NUM_CHEQUE_LAN", db::Value(l.numCheque)},

@@ -82,10 +82,11 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& d
                         60);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 166, 784, 264);
     DBGrid1->SetDataSource(ds_);
-    form_ui::Colunas(*DBGrid1, {{"COD_CHE", "COD.", 50},        {"COD_BANCO", "COD.BANCO", 60}, {"NOME_BAN", "BANCO", 110},
-        {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},     {"NUMERO_CHE", "NÚMERO", 70},
-        {"EMITENTE_CHE", "EMITENTE", 140}, {"VALOR_CHE", "VALOR", 80, form_ui::kValor},  {"EMISSAO_CHE", "EMISSÃO", 76},
-        {"VENCTO_CHE", "VENCTO", 76},   {"NOME_CLI", "CLIENTE", 140}});
+    form_ui::Colunas(*DBGrid1, {{"COD_CHE", "COD.", 50}, {"COD_BANCO", "COD.BANCO", 60}, {"NOME_BAN", "BANCO", 110},
+                                {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},
+                                {"NUMERO_CHE", "NÚMERO", 70}, {"EMITENTE_CHE", "EMITENTE", 140},
+                                {"VALOR_CHE", "VALOR", 80, form_ui::kValor}, {"EMISSAO_CHE", "EMISSÃO", 76},
+                                {"VENCTO_CHE", "VENCTO", 76}, {"NOME_CLI", "CLIENTE", 140}});
     BtnExcluir = form_ui::Botao(this, this, "BtnExcluir", "&Excluir", 708, 440, 80);
 
     common::DefinicaoCampoCodigo d;

@@ -35,44 +35,30 @@ constexpr form_ui::CampoLista kCamposConta[] = {
     {"DESCRICAO", T::String},     {"COD_FOR", T::Integer},       {"CODIGO_CENTRO_CUSTO", T::Integer}};
 
 void PoeConta(db::MemDataSet& d, const ContaPagar& c) {
-    form_ui::PoeLinha(d, {{"COD_CPT", db::Value(c.codCpt)},
-                          {"SEQUENCIA_CTP", db::Value(c.seq)},
-                          {"NUM_DOC_CTP", db::Value(c.numDoc)},
-                          {"DTVENCTO_CTP", db::Value::DateTime(c.vencimento)},
-                          {"DATA_CTP", db::Value::DateTime(c.data)},
-                          {"VALOR_CTP", db::Value(c.valor)},
-                          {"RAZAO_FOR", db::Value(c.razaoFor)},
-                          {"TIPO_DOC_CTP", db::Value(c.tipoDoc)},
-                          {"CONTA", db::Value(c.conta)},
-                          {"CENTRO_CUSTO", db::Value(c.centroCusto)},
-                          {"OBS_CTP", db::Value(c.obs)},
-                          {"COD_EMP", db::Value(c.codEmp)},
+    form_ui::PoeLinha(d, {{"COD_CPT", db::Value(c.codCpt)}, {"SEQUENCIA_CTP", db::Value(c.seq)},
+                          {"NUM_DOC_CTP", db::Value(c.numDoc)}, {"DTVENCTO_CTP", db::Value::DateTime(c.vencimento)},
+                          {"DATA_CTP", db::Value::DateTime(c.data)}, {"VALOR_CTP", db::Value(c.valor)},
+                          {"RAZAO_FOR", db::Value(c.razaoFor)}, {"TIPO_DOC_CTP", db::Value(c.tipoDoc)},
+                          {"CONTA", db::Value(c.conta)}, {"CENTRO_CUSTO", db::Value(c.centroCusto)},
+                          {"OBS_CTP", db::Value(c.obs)}, {"COD_EMP", db::Value(c.codEmp)},
                           {"COD_ENTRADA", c.codEntrada ? db::Value(*c.codEntrada) : db::Value::Null()},
                           {"DUPLICATA_PENDENTE", db::Value(std::string(c.pendente ? "S" : "N"))},
                           {"COD_CLASSIFICACAO", db::Value(c.codClassificacao)},
-                          {"DESCRICAO", db::Value(c.classificacao)},
-                          {"COD_FOR", db::Value(c.codFor)},
+                          {"DESCRICAO", db::Value(c.classificacao)}, {"COD_FOR", db::Value(c.codFor)},
                           {"CODIGO_CENTRO_CUSTO", db::Value(c.codCentroCusto)}});
 }
 
 }  // namespace
 
 common::DefinicaoCampoCodigo DefinicaoFornecedor(platform::db::Database& db, int tag, const JanelasPagar& janelas) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
-    d.mensagem = "Fornecedor não Cadastrado";
-    d.consulta = "FrmConsFor";
-    d.tag = tag;
+    auto d = DefinicaoDaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR", "Fornecedor não Cadastrado", "FrmConsFor", tag);
     if (janelas.consultaFornecedor) d.criaConsulta = janelas.consultaFornecedor;
     return d;
 }
 
 common::DefinicaoCampoCodigo DefinicaoClassifPagar(ui::Component* dono, platform::db::Database& db, int tag) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO");
-    d.mensagem = "Classificação não Cadastrada";
-    d.consulta = "FrmConsClassifContasPagar";
-    d.tag = tag;
+    auto d = DefinicaoDaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO", "Classificação não Cadastrada",
+                               "FrmConsClassifContasPagar", tag);
     d.criaConsulta = [dono, &db] { return CriaTFrmConsClassifContasPagar(dono, db); };
     d.abreCadastro = [dono, &db] {
         if (!common::EntraNoForm("C036")) return;
@@ -206,22 +192,17 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
     GB3 = form_ui::ComTexto<ui::GroupBox>(this, this, "GB3", "Fornecedor", 402, 4, 330, 50);
     form_ui::CodigoNoGrupo(this, GB3, "EdtCodFor", "BtnConsFor", "EdtNomeFor", EdtCodFor, BtnConsFor, EdtNomeFor, 226);
     CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 740, 8, 140);
-    CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 740, 30, 230);
+    CheckPendente =
+        form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 740, 30, 230);
     BtnOk = Botao(this, this, "BtnOk", "&OK", 880, 4, 90);
     DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 62, 964, 420, contas_, ds_, kCamposConta, 100);
     DBGrid1->SetMultiSelect(true);
-    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50},
-                                {"SEQUENCIA_CTP", "SEQ", 35},
-                                {"NUM_DOC_CTP", "NÚM.DOC.", 80},
-                                {"DTVENCTO_CTP", "VENCIMENTO", 85},
-                                {"DATA_CTP", "EMISSÃO", 85},
-                                {"VALOR_CTP", "VALOR", 85, kValor},
-                                {"RAZAO_FOR", "FORNECEDOR", 200},
-                                {"TIPO_DOC_CTP", "TIPO DOCUMENTO", 100},
-                                {"CONTA", "CONTA", 70},
-                                {"CENTRO_CUSTO", "CENTRO DE CUSTO", 110},
-                                {"OBS_CTP", "OBS", 100},
-                                {"COD_EMP", "EMP", 35}});
+    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50}, {"SEQUENCIA_CTP", "SEQ", 35},
+                                {"NUM_DOC_CTP", "NÚM.DOC.", 80}, {"DTVENCTO_CTP", "VENCIMENTO", 85},
+                                {"DATA_CTP", "EMISSÃO", 85}, {"VALOR_CTP", "VALOR", 85, kValor},
+                                {"RAZAO_FOR", "FORNECEDOR", 200}, {"TIPO_DOC_CTP", "TIPO DOCUMENTO", 100},
+                                {"CONTA", "CONTA", 70}, {"CENTRO_CUSTO", "CENTRO DE CUSTO", 110},
+                                {"OBS_CTP", "OBS", 100}, {"COD_EMP", "EMP", 35}});
     DBGrid1->OnRowColor = form_ui::VermelhoQuando("DUPLICATA_PENDENTE");
     CriaRotulo(this, this, "Total a Pagar:", 8, 496, 100);
     LTotal = Cria<ui::Label>(this, this, "LTotal", 110, 496, 120, 16);
@@ -381,7 +362,8 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
                            "Classificação", 8, 140, 250);
     auto* addClassif = Cria<ui::Button>(this, Panel1, "BtnAddClassif", 348, 156, 24);
     addClassif->SetCaption("+");
-    EdtCentroCusto = form_ui::Rotulado<common::TMaskEdit>(this, Panel1, "EdtCentroCusto", "Centro de Custo", 8, 184, 80);
+    EdtCentroCusto =
+        form_ui::Rotulado<common::TMaskEdit>(this, Panel1, "EdtCentroCusto", "Centro de Custo", 8, 184, 80);
     EdtCentroCusto->SetEditMask("9.99.999;0;_");
     EdtCodCentroCusto = Cria<common::TEdit>(this, Panel1, "EdtCodCentroCusto", 92, 200, 50);
     EdtCodCentroCusto->SetReadOnly(true);
@@ -619,15 +601,10 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 148);
     BtnExcluir = Botao(this, this, "BtnExcluir", "&Excluir", 220, 148);
     DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 186, 884, 326, grade_, ds_, kCamposConta, 100);
-    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "COD.", 55},
-                                {"SEQUENCIA_CTP", "SEQ.", 40},
-                                {"DATA_CTP", "EMISSÃO", 85},
-                                {"DTVENCTO_CTP", "VENCTO", 85},
-                                {"TIPO_DOC_CTP", "TIPO DOC.", 110},
-                                {"NUM_DOC_CTP", "NUM.DOC.", 100},
-                                {"VALOR_CTP", "VALOR", 90, kValor},
-                                {"OBS_CTP", "OBSERVAÇÃO", 180},
-                                {"DESCRICAO", "CLASSIFICAÇÃO", 130}});
+    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "COD.", 55}, {"SEQUENCIA_CTP", "SEQ.", 40}, {"DATA_CTP", "EMISSÃO", 85},
+                                {"DTVENCTO_CTP", "VENCTO", 85}, {"TIPO_DOC_CTP", "TIPO DOC.", 110},
+                                {"NUM_DOC_CTP", "NUM.DOC.", 100}, {"VALOR_CTP", "VALOR", 90, kValor},
+                                {"OBS_CTP", "OBSERVAÇÃO", 180}, {"DESCRICAO", "CLASSIFICAÇÃO", 130}});
 
     auto d = DefinicaoClassifPagar(this, db_, 3);
     d.focoAposConsulta = EdtCentroCusto;

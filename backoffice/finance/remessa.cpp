@@ -322,7 +322,8 @@ void RemessasService::Retira(int codRemessa, const std::vector<int>& links) {
         const auto b = db::QueryValue(t, "SELECT COD_BOLETO FROM REMESSAS_BOLETOS WHERE COD = :L AND COD_REMESSA = :R",
                                       {{"L", l}, {"R", codRemessa}});
         if (!b) continue;
-        Executa(db_, t, "UPDATE BOLETOS SET REMESSA = NULL WHERE COD = :B AND REMESSA = :R", {{"B", *b}, {"R", codRemessa}});
+        Executa(db_, t, "UPDATE BOLETOS SET REMESSA = NULL WHERE COD = :B AND REMESSA = :R",
+                {{"B", *b}, {"R", codRemessa}});
         Executa(db_, t, "DELETE FROM REMESSAS_BOLETOS WHERE COD = :L", {{"L", l}});
     }
     s.Commit();
@@ -346,9 +347,10 @@ std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviB
     const std::string caminho = b.GerarRemessaStream(m.numero, bytes);
 
     for (const auto& bol : boletos)
-        if (Executa(db_, t,
-                    "UPDATE BOLETOS SET REMESSA = :R, STATUS = 'BR' WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)",
-                    {{"R", codRemessa}, {"R2", codRemessa}, {"B", bol.cod}}) != 1)
+        if (Executa(
+                db_, t,
+                "UPDATE BOLETOS SET REMESSA = :R, STATUS = 'BR' WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)",
+                {{"R", codRemessa}, {"R2", codRemessa}, {"B", bol.cod}}) != 1)
             throw ErroFinanceiro(kBoletoEmOutraRemessa);
     Executa(db_, t, "UPDATE REMESSAS SET STATUS = :ST, DATA_ENVIADA = :D WHERE COD = :R",
             {{"ST", kStatusGerada}, {"D", db::Value::Date(sys::Date())}, {"R", codRemessa}});

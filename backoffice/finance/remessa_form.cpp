@@ -46,20 +46,15 @@ void EnchePlanilha(db::MemDataSet& m, const std::vector<BoletoDaRemessa>& v) {
     m.EmptyDataSet();
     for (const auto& b : v) {
         auto data = [](TDateTime d) { return d ? db::Value::DateTime(d) : db::Value::Null(); };
-        form_ui::PoeLinha(m, {{"COD_LINK", db::Value(b.codLink)},
-                              {"COD_BOLETO", db::Value(b.cod)},
-                              {"COD_CTR", db::Value(b.codCtr)},
-                              {"COD_CLI", db::Value(b.codCli)},
-                              {"NOME_CLI", db::Value(b.cliente)},
-                              {"DATA_DOCUMENTO", data(b.dataDocumento)},
-                              {"VENCIMENTO", data(b.vencimento)},
-                              {"NOSSO_NUMERO", db::Value(b.nossoNumero)},
+        form_ui::PoeLinha(m, {{"COD_LINK", db::Value(b.codLink)}, {"COD_BOLETO", db::Value(b.cod)},
+                              {"COD_CTR", db::Value(b.codCtr)}, {"COD_CLI", db::Value(b.codCli)},
+                              {"NOME_CLI", db::Value(b.cliente)}, {"DATA_DOCUMENTO", data(b.dataDocumento)},
+                              {"VENCIMENTO", data(b.vencimento)}, {"NOSSO_NUMERO", db::Value(b.nossoNumero)},
                               {"VALOR_DOCUMENTO", db::Value(b.valorDocumento)},
                               {"VALOR_RECEBIDO", b.valorRecebido ? db::Value(*b.valorRecebido) : db::Value::Null()},
                               {"DATA_PAGAMENTO", form_ui::DataOuNulo(b.dataPagamento)},
                               {"DATA_PROTESTO", form_ui::DataOuNulo(b.dataProtesto)},
-                              {"OCORRENCIA", db::Value(b.ocorrencia)},
-                              {"STATUS", db::Value(b.status)}});
+                              {"OCORRENCIA", db::Value(b.ocorrencia)}, {"STATUS", db::Value(b.status)}});
     }
     m.First();
 }
@@ -123,7 +118,8 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
                       {"VALOR_RECEBIDO", " Valor Recebido ", 108},  {"DATA_PAGAMENTO", " Data Pagamento ", 108},
                       {"OCORRENCIA", " Ocorrência ", 120},         {"STATUS", " Status ", 50}});
     ChkTodos = form_ui::ComTexto<ui::CheckBox>(this, PnlPendentes, "ChkTodos", "Selecionar Todos", 8, 360, 140);
-    BtnAcrescentarPendentes = form_ui::Botao(this, PnlPendentes, "BtnAcrescentarPendentes", "Acrescentar Boletos", 600, 356, 140, 30);
+    BtnAcrescentarPendentes =
+        form_ui::Botao(this, PnlPendentes, "BtnAcrescentarPendentes", "Acrescentar Boletos", 600, 356, 140, 30);
     BtnCancelar = form_ui::Botao(this, PnlPendentes, "BtnCancelar", "Cancelar", 748, 356, 140, 30);
 
     BtnAcrescentar->OnClick = [this](ui::Component&) { BtnAcrescentarClick(); };
@@ -234,19 +230,19 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
     BtnAtualizar = form_ui::Botao(this, PnlFiltro, "BtnAtualizar", "Atualizar", 576, 20, 90);
 
     using T = db::DataType;
-    for (auto [n, t] : {std::pair{"COD", T::Integer}, std::pair{"NUMER_REMESSA", T::Integer},
-                        std::pair{"STATUS", T::String}, std::pair{"DATA_REMESSA", T::Date},
-                        std::pair{"DATA_ENVIADA", T::Date}})
-        linhas_.AddFieldDef(n, t, t == T::String ? 10 : 0);
-    linhas_.CreateDataSet();
+    form_ui::CriaCampos(linhas_,
+                        {{"COD", T::Integer},
+                         {"NUMER_REMESSA", T::Integer},
+                         {"STATUS", T::String},
+                         {"DATA_REMESSA", T::Date},
+                         {"DATA_ENVIADA", T::Date}},
+                        10);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 744, 330);
     DBGrid1->SetDataSource(ds_);
-    Colunas(DBGrid1, {{"COD", " Código ", 80},
-                      {"NUMER_REMESSA", " Número Remessa ", 140},
-                      {"STATUS", " Status ", 110},
-                      {"DATA_REMESSA", " Data da Remessa ", 150},
+    Colunas(DBGrid1, {{"COD", " Código ", 80}, {"NUMER_REMESSA", " Número Remessa ", 140},
+                      {"STATUS", " Status ", 110}, {"DATA_REMESSA", " Data da Remessa ", 150},
                       {"DATA_ENVIADA", " Data Enviada ", 150}});
 
     PnlBotoes = Cria<ui::Panel>(this, this, "PnlBotoes", 0, 400, 760, 56);

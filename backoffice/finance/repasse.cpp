@@ -109,7 +109,8 @@ int RepasseService::Repassa(const std::vector<int>& codigos, const std::string& 
                       " DEP_REPASSE_CHE = '2' WHERE COD_CHE = :C AND PRIDEV_CHE IS NOT NULL AND SEGDEP_CHE IS NULL";
             else
                 throw ErroFinanceiro(kErroGravaRepasse);  // deposited or passed on meanwhile
-            if (Executa(db_, t, sql, {{"DATA", db::Value::Date(dia)}, {"NUM", numero}, {"DEST", dest}, {"C", cod}}) != 1)
+            if (Executa(db_, t, sql, {{"DATA", db::Value::Date(dia)}, {"NUM", numero}, {"DEST", dest}, {"C", cod}}) !=
+                1)
                 throw ErroFinanceiro(kErroGravaRepasse);
             ++gravados;
         }

@@ -25,7 +25,9 @@ constexpr form_ui::CampoLista kCamposRel[] = {
     {"VALOR_CHE", T::Currency}, {"NOME_BAN", T::String}, {"NOME_CLI", T::String}, {"EMITENTE", T::String},
     {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date}};
 
-void CriaCampos(db::MemDataSet& m, std::initializer_list<form_ui::CampoLista> campos) { form_ui::CriaCampos(m, campos, 60); }
+void CriaCampos(db::MemDataSet& m, std::initializer_list<form_ui::CampoLista> campos) {
+    form_ui::CriaCampos(m, campos, 60);
+}
 
 // The cheque's columns shared by the transfer list and the print; the list adds its own.
 void PoeCheque(db::MemDataSet& m, const ChequeRepasse& c,

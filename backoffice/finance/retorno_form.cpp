@@ -36,10 +36,8 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 256, 28, 796, 270);
     DBGrid1->SetDataSource(ds_);
     constexpr const char* kReais = "R$ 0.00";
-    form_ui::Colunas(*DBGrid1, {{"ENCONTRADO", "Encontrado", 70},
-                                {"NOSSO_NUMERO", " Nosso Número", 100},
-                                {"OCORRENCIA", " Ocorrência ", 180},
-                                {"DATA_OCORRENCIA", " Data Ocorrência ", 100},
+    form_ui::Colunas(*DBGrid1, {{"ENCONTRADO", "Encontrado", 70}, {"NOSSO_NUMERO", " Nosso Número", 100},
+                                {"OCORRENCIA", " Ocorrência ", 180}, {"DATA_OCORRENCIA", " Data Ocorrência ", 100},
                                 {"VALOR_DOC", " Valor Doc. ", 80, kReais},
                                 {"VALOR_RECEBIDO", " Valor Recebido ", 90, kReais},
                                 {"BAIXA", " Baixa no Contas a Receber ", 200}});
@@ -104,14 +102,14 @@ void TfrmImportaRetorno::BtnAbrirClick() {
         return;
     }
     for (const auto& t : titulos_) {
-        form_ui::PoeLinha(linhas_,
-                          {{"ENCONTRADO", db::Value(std::string(t.encontrado ? "S" : "N"))},
-                           {"NOSSO_NUMERO", db::Value(t.nossoNumero)},
-                           {"OCORRENCIA", db::Value(t.ocorrencia)},
-                           {"DATA_OCORRENCIA", t.dataOcorrencia ? db::Value::DateTime(t.dataOcorrencia) : db::Value::Null()},
-                           {"VALOR_DOC", db::Value(t.valorDocumento)},
-                           {"VALOR_RECEBIDO", db::Value(t.valorRecebido)},
-                           {"BAIXA", db::Value(t.baixa)}});
+        form_ui::PoeLinha(
+            linhas_, {{"ENCONTRADO", db::Value(std::string(t.encontrado ? "S" : "N"))},
+                      {"NOSSO_NUMERO", db::Value(t.nossoNumero)},
+                      {"OCORRENCIA", db::Value(t.ocorrencia)},
+                      {"DATA_OCORRENCIA", t.dataOcorrencia ? db::Value::DateTime(t.dataOcorrencia) : db::Value::Null()},
+                      {"VALOR_DOC", db::Value(t.valorDocumento)},
+                      {"VALOR_RECEBIDO", db::Value(t.valorRecebido)},
+                      {"BAIXA", db::Value(t.baixa)}});
     }
     linhas_.First();
     // The readable titles are listed and imported; the lines the file could not give are named.
