@@ -131,8 +131,7 @@ void TFrmExtratoCC::FormShow() {
     modo_ = servico_.ModoConciliacao();
     DBGrid1->Columns()[1].visible = modo_;
     DBGrid1->ApplyColumns();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     for (auto* l : {LSaldoAnterior, LSaldoAnteriorConc, LSaldoAtual, LSaldoAtualConc, LCreditos, LDebitos})
         l->SetCaption("0,00");
     Conta.campo->Limpa();

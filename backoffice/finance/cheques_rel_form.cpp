@@ -124,23 +124,14 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 740, 16, 70);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
     DBGrid1->SetDataSource(grade_.Fonte());
-    ColunasCheque(*DBGrid1, {{"COD_CHE", "CÓD.", 50},
-                             {"NOME_BAN", "BANCO", 110},
-                             {"NOME_CLI", "CLIENTE", 150},
-                             {"EMITENTE", "EMITENTE", 150},
-                             {"AGENCIA_CHE", "AGÊNCIA", 60},
-                             {"CONTA_CHE", "CONTA", 70},
-                             {"NUMERO_CHE", "NUMERO", 70},
-                             {"EMISSAO_CHE", "EMISSÃO", 76},
-                             {"VENCTO_CHE", "VENCIMENTO", 76},
-                             {"VALOR_CHE", "VALOR", 80},
-                             {"PRIDEP_CHE", "PRI DEP.", 76},
-                             {"PRIDEV_CHE", "PRI DEV.", 76},
-                             {"SEGDEP_CHE", "SEG.DEP", 76},
-                             {"SEGDEV_CHE", "SEG.DEV.", 76},
-                             {"PAGTODEV_CHE", "PAGAMENTO", 76},
-                             {"OBS_CHE", "OBSERVAÇÃO", 150},
-                             {"NOME_CONTA", "CONTA DEPOSITO", 150}});
+    ColunasCheque(*DBGrid1, {{"COD_CHE", "CÓD.", 50}, {"NOME_BAN", "BANCO", 110}, {"NOME_CLI", "CLIENTE", 150},
+                             {"EMITENTE", "EMITENTE", 150}, {"AGENCIA_CHE", "AGÊNCIA", 60},
+                             {"CONTA_CHE", "CONTA", 70}, {"NUMERO_CHE", "NUMERO", 70},
+                             {"EMISSAO_CHE", "EMISSÃO", 76}, {"VENCTO_CHE", "VENCIMENTO", 76},
+                             {"VALOR_CHE", "VALOR", 80}, {"PRIDEP_CHE", "PRI DEP.", 76},
+                             {"PRIDEV_CHE", "PRI DEV.", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
+                             {"SEGDEV_CHE", "SEG.DEV.", 76}, {"PAGTODEV_CHE", "PAGAMENTO", 76},
+                             {"OBS_CHE", "OBSERVAÇÃO", 150}, {"NOME_CONTA", "CONTA DEPOSITO", 150}});
     int x = 8;
     auto total = [&](const char* rotulo, const char* nome) {
         CriaRotulo(this, this, rotulo, x, 472, 90);
@@ -208,8 +199,7 @@ void TFrmConsCheque::ComboConsChange() {
     EdtCodigo->SetText("");
     campoCli_->Limpa();
     campoBanco_->Limpa();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
 void TFrmConsCheque::BtnOkClick() {
@@ -255,24 +245,14 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 16, 82);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
     DBGrid1->SetDataSource(grade_.Fonte());
-    ColunasCheque(*DBGrid1, {{"COD_EMP", "COD.EMP", 50},
-                             {"COD_CHE", "COD.CHE", 50},
-                             {"VALOR_CHE", "VALOR", 80},
-                             {"NOME_CLI", "CLIENTE", 150},
-                             {"EMITENTE", "EMITENTE", 150},
-                             {"NOME_BAN", "BANCO", 110},
-                             {"AGENCIA_CHE", "AGÊNCIA", 60},
-                             {"CONTA_CHE", "CONTA", 70},
-                             {"NUMERO_CHE", "NÚMERO", 70},
-                             {"EMISSAO_CHE", "EMISSÃO", 76},
-                             {"VENCTO_CHE", "VENCIMENTO", 76},
-                             {"PRIDEP_CHE", "PRI.DEP", 76},
-                             {"PRIDEV_CHE", "PRI.DEV", 76},
-                             {"SEGDEP_CHE", "SEG.DEP", 76},
-                             {"SEGDEV_CHE", "SEG.DEV", 76},
-                             {"PAGTODEV_CHE", "PAGTO.DEV", 76},
-                             {"NOME_CONTA", "CONTA DEPOSITO", 150},
-                             {"OBS_CHE", "OBS", 150}});
+    ColunasCheque(*DBGrid1, {{"COD_EMP", "COD.EMP", 50}, {"COD_CHE", "COD.CHE", 50}, {"VALOR_CHE", "VALOR", 80},
+                             {"NOME_CLI", "CLIENTE", 150}, {"EMITENTE", "EMITENTE", 150},
+                             {"NOME_BAN", "BANCO", 110}, {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},
+                             {"NUMERO_CHE", "NÚMERO", 70}, {"EMISSAO_CHE", "EMISSÃO", 76},
+                             {"VENCTO_CHE", "VENCIMENTO", 76}, {"PRIDEP_CHE", "PRI.DEP", 76},
+                             {"PRIDEV_CHE", "PRI.DEV", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
+                             {"SEGDEV_CHE", "SEG.DEV", 76}, {"PAGTODEV_CHE", "PAGTO.DEV", 76},
+                             {"NOME_CONTA", "CONTA DEPOSITO", 150}, {"OBS_CHE", "OBS", 150}});
     CriaRotulo(this, this, "Total:", 780, 496, 40);
     LTotal = Cria<ui::Label>(this, this, "LTotal", 822, 496, 150, 16);
     LTotal->SetAlignment(ui::Alignment::RightJustify);
@@ -287,8 +267,7 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
 TFrmConsCheques::~TFrmConsCheques() { DBGrid1->SetDataSource(nullptr); }
 
 void TFrmConsCheques::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     CheckEmp->SetChecked(false);
     RdgCheques->SetItemIndex(0);
     LTotal->SetCaption("0,00");
@@ -343,8 +322,7 @@ TFrmRelCheque::TFrmRelCheque(ui::Component* owner, platform::db::Database& db, r
 TFrmRelCheque::~TFrmRelCheque() { campoCli_.reset(); }
 
 void TFrmRelCheque::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     RdgTipo->SetItemIndex(0);
     CheckCli->SetChecked(true);
     campoCli_->Limpa();

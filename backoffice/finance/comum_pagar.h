@@ -51,6 +51,14 @@ inline platform::db::Value TextoOuNulo(const std::string& s) {
 }
 inline platform::db::Value CodigoOuNulo(int c) { return c == 0 ? platform::db::Value::Null() : platform::db::Value(c); }
 
+// " AND <condicao>" appended to a select, its value to the binds.
+inline void ComCondicao(std::string& sql, platform::db::Binds& b, std::string_view condicao, const char* nome,
+                        platform::db::Value valor) {
+    sql += " AND ";
+    sql += condicao;
+    b.push_back({nome, std::move(valor)});
+}
+
 // Runs `sql` in `t` with every value a parameter; the rows it touched.
 inline int Executa(platform::db::Database& db, platform::db::Transaction& t, std::string_view sql,
                    const platform::db::Binds& binds) {

@@ -8,8 +8,10 @@
 #include <common/campo_codigo.h>
 #include <common/control_builder.h>
 #include <common/interposer.h>
+#include <common/register_forms.h>
 
 #include <platform/db/memdataset.h>
+#include <platform/sys/datetime.h>
 #include <platform/sys/format.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/messages.h>
@@ -48,6 +50,12 @@ inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome
     auto* b = common::Cria<ui::Button>(dono, pai, nome, x, y, w, h);
     b->SetCaption(texto);
     return b;
+}
+
+// Today in each date of a period.
+inline void Hoje(std::initializer_list<ui::DateTimePicker*> datas) {
+    const auto hoje = platform::sys::Date();
+    for (auto* d : datas) d->SetDate(hoje);
 }
 
 // A window's name, title and client size, centred, its keys seen first.
@@ -158,6 +166,21 @@ bool Busca(D& destino, F&& busca) {
         ui::ShowMessage(e.what());
         return false;
     }
+}
+
+// Runs an action of a service: a refused right shows the "no permission"
+// box, any other failure its message. True when it ran through.
+template <class F>
+bool Tenta(F&& acao) {
+    try {
+        acao();
+        return true;
+    } catch (const SemPermissao&) {
+        common::MostraSemPermissao();
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+    return false;
 }
 
 // Esc closes the window (and is eaten) unless `fica` holds it back.

@@ -195,8 +195,7 @@ void TFrmConsLancPagar::ComboConsChange() {
     if (k != K::Emissao && k != K::Vencimento) EdtCod->SetText("");
     if (fornecedor) campoFor_->Limpa();
     if (k == K::Emissao || k == K::Vencimento || fornecedor) {
-        EdtDataIni->SetDate(platform::sys::Date());
-        EdtDataFin->SetDate(platform::sys::Date());
+        form_ui::Hoje({EdtDataIni, EdtDataFin});
     }
     // The focus stays on the kind, so the arrows go on through the kinds.
 }
@@ -281,8 +280,7 @@ void TFrmConsPagar::FormShow() {
     lembrado_ = 0;
     LTotal->SetCaption("0,00");
     campoFor_->Limpa();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     RDG->SetItemIndex(1);
     CheckEmp->SetChecked(true);
     BtnItens->SetEnabled(false);

@@ -281,14 +281,10 @@ void TFrmLancContabil::BtnGravarClick() {
     l.contaCredito = conta(*EdtContaCred);
     l.valor = Currency::FromDouble(EdtValor->Value());
     l.historico = HistoricoMaiusculo(EdtHistorico->Text());
-    try {
+    form_ui::Tenta([&] {
         servico_.Grava(Tag(), codigo_, sequencia_, l);
         Limpa();
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    });
     BuscaLan();
 }
 
@@ -297,13 +293,7 @@ void TFrmLancContabil::BtnExcluirClick() {
     if (linha < 0 || static_cast<std::size_t>(linha) >= linhas_.size()) return;
     if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
-    try {
-        servico_.Exclui(linhas_[static_cast<std::size_t>(linha)].codLan);
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    form_ui::Tenta([&] { servico_.Exclui(linhas_[static_cast<std::size_t>(linha)].codLan); });
     BuscaLan();
 }
 

@@ -164,14 +164,8 @@ std::vector<ContaPagar> ContasPagarService::Abertas(const FiltroPagamento& f) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     std::string sql = std::string(kSelectContasPagar) + " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN";
     db::Binds b = {{"DATAINI", db::Value::Date(f.inicio)}, {"DATAFIN", db::Value::Date(f.fim)}};
-    if (f.porFornecedor) {
-        sql += " AND C.COD_FOR = :CODFOR";
-        b.push_back({"CODFOR", f.codFor});
-    }
-    if (!f.todasEmpresas) {
-        sql += " AND C.COD_EMP = :CODEMP";
-        b.push_back({"CODEMP", codEmp_});
-    }
+    if (f.porFornecedor) ComCondicao(sql, b, "C.COD_FOR = :CODFOR", "CODFOR", f.codFor);
+    if (!f.todasEmpresas) ComCondicao(sql, b, "C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
     sql += " AND C.DTPAGTO_CTP IS NULL";
     if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
     sql += " ORDER BY C.DTVENCTO_CTP, C.COD_CPT";

@@ -107,14 +107,11 @@ std::vector<ChequeDeposito> DepositoService::Lista(const FiltroDeposito& f) {
         sql += " OR (H.PRIDEV_CHE IS NOT NULL AND H.SEGDEP_CHE IS NULL)"
                " OR (H.SEGDEV_CHE IS NOT NULL AND H.PAGTODEV_CHE IS NULL)";
     sql += ")";
-    if (f.codCli) sql += " AND H.COD_CLI = :CLI";
-    if (!f.todasEmpresas) sql += " AND H.COD_EMP = :EMP";
-    sql += " ORDER BY H.VENCTO_CHE, H.COD_CHE";
-
     db::Binds b = {{"INI", db::Value::Date(platform::sys::DateOf(f.inicio))},
                    {"FIM", db::Value::Date(platform::sys::DateOf(f.fim))}};
-    if (f.codCli) b.push_back({"CLI", f.codCli});
-    if (!f.todasEmpresas) b.push_back({"EMP", codEmp_});
+    if (f.codCli) ComCondicao(sql, b, "H.COD_CLI = :CLI", "CLI", f.codCli);
+    if (!f.todasEmpresas) ComCondicao(sql, b, "H.COD_EMP = :EMP", "EMP", codEmp_);
+    sql += " ORDER BY H.VENCTO_CHE, H.COD_CHE";
     return LeTodos<ChequeDeposito>(db_, sql, b, [](db::Query& q) {
         ChequeDeposito c;
         LeChequeDeposito(q, c);

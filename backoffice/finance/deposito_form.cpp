@@ -166,13 +166,7 @@ void TFrmDeposito::BtnConfClick() {
     std::vector<int> codigos;
     for (int linha : DBGrid->SelectedRows())
         if (linha >= 0 && linha < static_cast<int>(cheques_.size())) codigos.push_back(cheques_[linha].codigo);
-    try {
-        servico_.Deposita(codigos, campoConta_->Inteiro(), EdtDataDep->Date());
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    form_ui::Tenta([&] { servico_.Deposita(codigos, campoConta_->Inteiro(), EdtDataDep->Date()); });
     // Deposited or not, the list is read again: deposited cheques leave it.
     BtnOkClick();
 }

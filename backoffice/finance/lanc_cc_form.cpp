@@ -358,8 +358,7 @@ TFrmConsLanCC::~TFrmConsLanCC() {
 }
 
 void TFrmConsLanCC::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     ComboCons->SetItemIndex(common::LeTipoConsulta(ConsLanCC()));
     if (ComboCons->ItemIndex() < 0 || ComboCons->ItemIndex() > 5) ComboCons->SetItemIndex(0);
     ComboConsChange();

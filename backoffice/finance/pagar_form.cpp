@@ -51,7 +51,8 @@ void PoeConta(db::MemDataSet& d, const ContaPagar& c) {
 }  // namespace
 
 common::DefinicaoCampoCodigo DefinicaoFornecedor(platform::db::Database& db, int tag, const JanelasPagar& janelas) {
-    auto d = DefinicaoDaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR", "Fornecedor não Cadastrado", "FrmConsFor", tag);
+    auto d =
+        DefinicaoDaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR", "Fornecedor não Cadastrado", "FrmConsFor", tag);
     if (janelas.consultaFornecedor) d.criaConsulta = janelas.consultaFornecedor;
     return d;
 }
@@ -240,8 +241,7 @@ void TFrmContasPagarPag::FormShow() {
     BtnItens->SetEnabled(false);
     LTotal->SetCaption("0,00");
     ComboCons->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     ComboConsChange();
 }
 

@@ -53,11 +53,10 @@ std::vector<ChequeRepasse> RepasseService::Lista(const FiltroRepasse& f) {
     std::string sql = std::string(kChequesComNomes) + " WHERE ((H.VENCTO_CHE BETWEEN :INI AND :FIM AND H.PRIDEP_CHE IS NULL)";
     if (f.incluirDevolvidos) sql += " OR (H.PRIDEV_CHE IS NOT NULL AND H.SEGDEP_CHE IS NULL)";
     sql += ")";
-    if (!f.todasEmpresas) sql += " AND H.COD_EMP = :EMP";
-    sql += " ORDER BY H.VENCTO_CHE, H.COD_CHE";
     db::Binds b = {{"INI", db::Value::Date(platform::sys::DateOf(f.inicio))},
                    {"FIM", db::Value::Date(platform::sys::DateOf(f.fim))}};
-    if (!f.todasEmpresas) b.push_back({"EMP", codEmp_});
+    if (!f.todasEmpresas) ComCondicao(sql, b, "H.COD_EMP = :EMP", "EMP", codEmp_);
+    sql += " ORDER BY H.VENCTO_CHE, H.COD_CHE";
     return LeTodos<ChequeRepasse>(db_, sql, b, [](db::Query& q) { return LeChequeRepasse(q); });
 }
 

@@ -208,15 +208,11 @@ void TFrmRepasseCheque::BtnGravaClick() {
     for (const auto& c : cheques_)
         if (c.Marcado()) codigos.push_back(c.codigo);
     const std::string destino = platform::util::UpperCase(platform::util::Trim(EdtDestino->Text()));
-    try {
+    form_ui::Tenta([&] {
         const int numero = servico_.Repassa(codigos, destino, EdtDataRepasse->Date());
         EdtCod->SetText(std::to_string(numero));
         ImprimeLote(servico_, numero, destino, nomeEmpresa_);
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    });
     Pesquisa();
 }
 
@@ -257,8 +253,7 @@ TFrmConsRepasse::~TFrmConsRepasse() {
 }
 
 void TFrmConsRepasse::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
 }
 
@@ -293,13 +288,7 @@ void TFrmConsRepasse::BtnCancelarClick() {
     if (!l) return;
     if (ui::MessageBox("Confirma o cancelamento do Repasse?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
-    try {
-        servico_.Cancela(l->codigo);
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    form_ui::Tenta([&] { servico_.Cancela(l->codigo); });
     BtnOkClick();
 }
 
