@@ -1,4 +1,5 @@
 #include "backoffice/finance/cheques_rel.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -48,19 +49,11 @@ std::string ModeloRelCheque(SituacaoCheques tipo) {
 namespace {
 
 std::vector<ChequeDeposito> Abre(db::Database& base, const std::string& sql, const db::Binds& b) {
-    db::Transaction t(base, db::Isolation::ReadOnlyCommitted);
-    db::Query q(base, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-    std::vector<ChequeDeposito> r;
-    for (q.Open(); !q.Eof(); q.Next()) {
+    return LeTodos<ChequeDeposito>(base, sql, b, [](db::Query& q) {
         ChequeDeposito c;
         LeChequeDeposito(q, c);
-        r.push_back(std::move(c));
-    }
-    q.Close();
-    t.Commit();
-    return r;
+        return c;
+    });
 }
 
 db::Binds Periodo(TDateTime ini, TDateTime fim) {

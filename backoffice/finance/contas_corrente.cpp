@@ -1,4 +1,5 @@
 #include "backoffice/finance/contas_corrente.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -54,11 +55,6 @@ std::vector<Currency> SaldoCorrido(Currency inicial, const std::vector<LinhaExtr
 
 namespace {
 
-db::Value TextoOuNulo(const std::string& s) {
-    const std::string t = Trim(s);
-    return t.empty() ? db::Value::Null() : db::Value(t);
-}
-
 const char* kSelectLinhas =
     "SELECT L.COD_LAN, L.COD_CONTA, L.DATAEMI_LAN, L.DATAVENC_LAN, L.NUM_CHEQUE_LAN, L.VALOR_LAN, L.CONCILIADO_LAN,"
     " L.DC_LAN, L.HISTORICO_LAN, L.COD_DOC, L.DOCUMENTO_LAN, L.COD_EMP, T.NOME_DOC, C.NOME_CONTA"
@@ -84,11 +80,9 @@ LinhaExtrato LeLinha(const db::Query& q) {
     return l;
 }
 
-std::vector<LinhaExtrato> Linhas(db::Query& q) {
-    std::vector<LinhaExtrato> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeLinha(q));
-    q.Close();
-    return r;
+std::vector<LinhaExtrato> Linhas(db::Database& base, db::Transaction& t, const std::string& sql,
+                                 const db::Binds& binds) {
+    return LeTodos<LinhaExtrato>(base, t, sql, binds, [](db::Query& q) { return LeLinha(q); });
 }
 
 }  // namespace
@@ -171,26 +165,13 @@ int ContasCorrenteService::GravaLancamentoComRateio(const Lancamento& l, const s
 
 void ContasCorrenteService::ExcluiLancamento(int codLan) {
     ExigeAcesso("M016", "E");
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("DELETE FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = :C");
-        q.ParamByName("C").SetAsInteger(codLan);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro("");
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao excluir o lançamento");
-    }
+    ExecutaSozinho(db_, "DELETE FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = :C", {{"C", codLan}},
+                   "Erro ao excluir o lançamento", 1);
 }
 
 std::optional<LinhaExtrato> ContasCorrenteService::LeLancamento(int codLan) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.COD_LAN = :C");
-    q.ParamByName("C").SetAsInteger(codLan);
-    auto v = Linhas(q);
+    auto v = Linhas(db_, t, std::string(kSelectLinhas) + " WHERE L.COD_LAN = :C", {{"C", codLan}});
     if (v.empty()) return std::nullopt;
     return v.front();
 }
@@ -233,43 +214,19 @@ std::vector<LinhaExtrato> ContasCorrenteService::ConsultaLancamentos(const Filtr
                                   " ORDER BY L.DATAEMI_LAN"};
     sql += ordem[f.tipo < 0 || f.tipo > 5 ? 5 : f.tipo];
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-    return Linhas(q);
+    return Linhas(db_, t, sql, b);
 }
 
 void ContasCorrenteService::GravaRateio(int codLan, int codCentroCusto, Currency valor) {
     if (codCentroCusto == 0) throw ErroFinanceiro("Digite o Centro de custo");
     if (valor == Currency()) throw ErroFinanceiro("Digite o Valor");
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("INSERT INTO LANCAMENTOS_CENTRO_CUSTO (COD_LAN, COD_CENTRO_CUSTO, VALOR) VALUES (:L, :C, :V)");
-        q.ParamByName("L").SetAsInteger(codLan);
-        q.ParamByName("C").SetAsInteger(codCentroCusto);
-        q.ParamByName("V").SetAsCurrency(valor);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao gravar o centro de custo");
-    }
+    ExecutaSozinho(db_, "INSERT INTO LANCAMENTOS_CENTRO_CUSTO (COD_LAN, COD_CENTRO_CUSTO, VALOR) VALUES (:L, :C, :V)",
+                   {{"L", codLan}, {"C", codCentroCusto}, {"V", valor}}, "Erro ao gravar o centro de custo");
 }
 
 void ContasCorrenteService::ExcluiRateio(int codLan, int codCentroCusto) {
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("DELETE FROM LANCAMENTOS_CENTRO_CUSTO WHERE COD_LAN = :L AND COD_CENTRO_CUSTO = :C");
-        q.ParamByName("L").SetAsInteger(codLan);
-        q.ParamByName("C").SetAsInteger(codCentroCusto);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao excluir o centro de custo");
-    }
+    ExecutaSozinho(db_, "DELETE FROM LANCAMENTOS_CENTRO_CUSTO WHERE COD_LAN = :L AND COD_CENTRO_CUSTO = :C",
+                   {{"L", codLan}, {"C", codCentroCusto}}, "Erro ao excluir o centro de custo");
 }
 
 std::vector<Rateio> ContasCorrenteService::Rateios(int codLan) {
@@ -319,14 +276,10 @@ std::vector<LinhaExtrato> ContasCorrenteService::Extrato(int codConta, TDateTime
             anteriores->debitosConciliados = soma(kDebito, true);
         }
     }
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.COD_CONTA = :C AND L.DATAVENC_LAN BETWEEN :I AND :F" + empresa +
-             " ORDER BY L.DATAVENC_LAN, L.COD_LAN");
-    q.ParamByName("C").SetAsInteger(codConta);
-    q.ParamByName("I").SetAsDate(inicio);
-    q.ParamByName("F").SetAsDate(fim);
-    if (soEmpresa) q.ParamByName("E").SetAsInteger(*soEmpresa);
-    auto r = Linhas(q);
+    auto r = Linhas(db_, t,
+                    std::string(kSelectLinhas) + " WHERE L.COD_CONTA = :C AND L.DATAVENC_LAN BETWEEN :I AND :F" +
+                        empresa + " ORDER BY L.DATAVENC_LAN, L.COD_LAN",
+                    binds({{"C", codConta}, {"I", db::Value::Date(inicio)}, {"F", db::Value::Date(fim)}}));
     t.Commit();
     return r;
 }
@@ -366,29 +319,17 @@ std::vector<SaldoConta> ContasCorrenteService::Saldos() {
 std::vector<LinhaExtrato> ContasCorrenteService::ChequesEmAberto(int codConta, bool todos, TDateTime inicio,
                                                                  TDateTime fim) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.DC_LAN = 0 AND L.CONCILIADO_LAN = 1 AND L.COD_CONTA = :C" +
-             (todos ? "" : " AND L.DATAVENC_LAN BETWEEN :I AND :F") + " ORDER BY L.DATAVENC_LAN, L.COD_LAN");
-    q.ParamByName("C").SetAsInteger(codConta);
-    if (!todos) {
-        q.ParamByName("I").SetAsDate(inicio);
-        q.ParamByName("F").SetAsDate(fim);
-    }
-    return Linhas(q);
+    db::Binds b = {{"C", codConta}};
+    if (!todos) b.insert(b.end(), {{"I", db::Value::Date(inicio)}, {"F", db::Value::Date(fim)}});
+    return Linhas(db_, t,
+                  std::string(kSelectLinhas) + " WHERE L.DC_LAN = 0 AND L.CONCILIADO_LAN = 1 AND L.COD_CONTA = :C" +
+                      (todos ? "" : " AND L.DATAVENC_LAN BETWEEN :I AND :F") + " ORDER BY L.DATAVENC_LAN, L.COD_LAN",
+                  b);
 }
 
 void ContasCorrenteService::BaixaCheque(int codLan) {
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("UPDATE LANCAMENTOS_CONTAS_CORRENTE SET CONCILIADO_LAN = 0 WHERE COD_LAN = :C");
-        q.ParamByName("C").SetAsInteger(codLan);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao baixar o cheque");
-    }
+    ExecutaSozinho(db_, "UPDATE LANCAMENTOS_CONTAS_CORRENTE SET CONCILIADO_LAN = 0 WHERE COD_LAN = :C", {{"C", codLan}},
+                   "Erro ao baixar o cheque");
 }
 
 }  // namespace backoffice::finance

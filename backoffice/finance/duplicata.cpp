@@ -1,4 +1,5 @@
 #include "backoffice/finance/duplicata.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <common/amount_words.h>
 #include <platform/db/lookup.h>
@@ -90,7 +91,7 @@ common::TMatriz MontaDuplicatas(const std::vector<PaginaDuplicata>& paginas) {
 void MontaParcelasCarne(const std::vector<ParcelaDuplicata>& parcelas, db::MemDataSet& m) {
     using T = db::DataType;
     m.ClearFieldDefs();
-    const std::pair<const char*, T> campos[] = {
+    CriaCampos(m, {
         {"COD_AUT", T::Integer},       {"COD_CTR", T::Integer},        {"PARCELA_CTR", T::Integer},
         {"DATA_CTR", T::Date},         {"VENCTO_CTR", T::Date},        {"VALOR_CTR", T::Currency},
         {"NUMDOCUMENTO_CTR", T::String}, {"SEQUENCIA_CTR", T::Integer}, {"COD_VENDA", T::Integer},
@@ -100,43 +101,23 @@ void MontaParcelasCarne(const std::vector<ParcelaDuplicata>& parcelas, db::MemDa
         {"COD_CLI", T::Integer},       {"INSC_ESTADUAL", T::String},   {"FJ_CLI", T::String},
         {"DESCRICAO", T::String},      {"NUMRES_CLI", T::String},      {"VLRPAGO_CTR", T::Currency},
         {"DTPAGTO_CTR", T::Date},      {"FANTASIA_EMP", T::String},    {"TOTAL_VEN", T::Currency},
-        {"VIA", T::String},            {"NUMERO_PARCELAS", T::Integer}};
-    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == T::String ? 100 : 0);
-    m.CreateDataSet();
+        {"VIA", T::String},            {"NUMERO_PARCELAS", T::Integer}}, 100);
     int aut = 0;
     for (const auto& p : parcelas) {
-        m.Append();
-        auto s = [&](const char* c, const std::string& v) { m.FieldByName(c).SetAsString(v); };
-        m.FieldByName("COD_AUT").SetAsInteger(++aut);
-        m.FieldByName("COD_CTR").SetAsInteger(p.codCtr);
-        m.FieldByName("PARCELA_CTR").SetAsInteger(p.parcela);
-        m.FieldByName("DATA_CTR").SetAsDateTime(p.data);
-        m.FieldByName("VENCTO_CTR").SetAsDateTime(p.vencto);
-        m.FieldByName("VALOR_CTR").SetAsCurrency(p.valor);
-        s("NUMDOCUMENTO_CTR", p.numDocumento);
-        m.FieldByName("SEQUENCIA_CTR").SetAsInteger(p.seq);
-        m.FieldByName("COD_VENDA").SetAsInteger(p.codVenda);
-        s("NOME_CLI", p.nome);
-        s("ENDRES_CLI", p.endereco);
-        s("BAIRES_CLI", p.bairro);
-        s("CIDRES_CLI", p.cidade);
-        s("CEPRES_CLI", p.cep);
-        s("ESTRES_CLI", p.uf);
-        s("CNPJ_CLI", p.cnpj);
-        s("DOC_CLI", p.doc);
-        s("CODIGO_DUPLICATA", p.duplicata ? std::to_string(*p.duplicata) : "");
-        m.FieldByName("COD_CLI").SetAsInteger(p.codCli);
-        s("INSC_ESTADUAL", p.ie);
-        s("FJ_CLI", p.fj);
-        s("DESCRICAO", p.classificacao);
-        s("NUMRES_CLI", p.numero);
-        if (p.vlrPago) m.FieldByName("VLRPAGO_CTR").SetAsCurrency(*p.vlrPago);
-        if (p.dtPagto) m.FieldByName("DTPAGTO_CTR").SetAsDateTime(*p.dtPagto);
-        s("FANTASIA_EMP", p.fantasiaEmp);
-        m.FieldByName("TOTAL_VEN").SetAsCurrency(p.totalVenda);
-        s("VIA", "1ª VIA");
-        m.FieldByName("NUMERO_PARCELAS").SetAsInteger(static_cast<int>(parcelas.size()));
-        m.Post();
+        using V = db::Value;
+        PoeLinha(m, {{"COD_AUT", V(++aut)}, {"COD_CTR", V(p.codCtr)}, {"PARCELA_CTR", V(p.parcela)},
+                     {"DATA_CTR", V::DateTime(p.data)}, {"VENCTO_CTR", V::DateTime(p.vencto)},
+                     {"VALOR_CTR", V(p.valor)}, {"NUMDOCUMENTO_CTR", V(p.numDocumento)}, {"SEQUENCIA_CTR", V(p.seq)},
+                     {"COD_VENDA", V(p.codVenda)}, {"NOME_CLI", V(p.nome)}, {"ENDRES_CLI", V(p.endereco)},
+                     {"BAIRES_CLI", V(p.bairro)}, {"CIDRES_CLI", V(p.cidade)}, {"CEPRES_CLI", V(p.cep)},
+                     {"ESTRES_CLI", V(p.uf)}, {"CNPJ_CLI", V(p.cnpj)}, {"DOC_CLI", V(p.doc)},
+                     {"CODIGO_DUPLICATA", V(p.duplicata ? std::to_string(*p.duplicata) : "")},
+                     {"COD_CLI", V(p.codCli)}, {"INSC_ESTADUAL", V(p.ie)}, {"FJ_CLI", V(p.fj)},
+                     {"DESCRICAO", V(p.classificacao)}, {"NUMRES_CLI", V(p.numero)},
+                     {"VLRPAGO_CTR", p.vlrPago ? V(*p.vlrPago) : V::Null()}, {"DTPAGTO_CTR", DataOuNulo(p.dtPagto)},
+                     {"FANTASIA_EMP", V(p.fantasiaEmp)}, {"TOTAL_VEN", V(p.totalVenda)}, {"VIA", V("1ª VIA")},
+                     {"NUMERO_PARCELAS", V(static_cast<int>(parcelas.size()))}});
+
     }
     m.First();
 }
@@ -150,15 +131,12 @@ void MontaItensCarne(const std::vector<ItemCarne>& itens, db::MemDataSet& m) {
     m.AddFieldDef("VALOR", T::Currency);
     m.AddFieldDef("TOTAL_VEN", T::Currency);
     m.CreateDataSet();
-    for (const auto& i : itens) {
-        m.Append();
-        m.FieldByName("COD_PRO").SetAsInteger(i.codPro);
-        m.FieldByName("NOME_PRO").SetAsString(i.nome);
-        m.FieldByName("QUANT").SetAsFloat(i.quant);
-        m.FieldByName("VALOR").SetAsCurrency(i.valor);
-        m.FieldByName("TOTAL_VEN").SetAsCurrency(i.totalVenda);
-        m.Post();
-    }
+    for (const auto& i : itens)
+        PoeLinha(m, {{"COD_PRO", db::Value(i.codPro)},
+                     {"NOME_PRO", db::Value(i.nome)},
+                     {"QUANT", db::Value(i.quant)},
+                     {"VALOR", db::Value(i.valor)},
+                     {"TOTAL_VEN", db::Value(i.totalVenda)}});
     m.First();
 }
 

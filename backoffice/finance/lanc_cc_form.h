@@ -2,12 +2,13 @@
 // The bank posting form TFrmLancCC ("M016") with its apportionment panel,
 // and its lookup TFrmConsLanCC. The work is ContasCorrenteService's.
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/comum_pagar_registro.h"
 
 #include <common/register_forms.h>
 
 namespace backoffice::finance {
 
-class TFrmLancCC : public common::TFrmCadastroNovo {
+class TFrmLancCC : public TFrmLancamentoRegistro {
 public:
     TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmLancCC() override;
@@ -21,13 +22,9 @@ public:
     ui::Panel* PnlRateio;
     ui::Button *BtnGravaCentro, *BtnExcluiCentro;
     ui::DBGrid* DBGridCentros;
-    bool inserindo = false;
 
     void FormShow();
-    void BtnNovoClick() override;
     bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnAlterarClick() override;
     void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
@@ -41,7 +38,8 @@ public:
     bool TotalDifere() const { return totalDifere_; }
 
 private:
-    void Novo();
+    void PreparaNovo() override;
+    ui::Control* PrimeiroCampo() override { return EdtData; }
     ContasCorrenteService servico_;
     platform::db::Database& db_;
     int codEmp_;

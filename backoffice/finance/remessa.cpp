@@ -1,4 +1,5 @@
 #include "backoffice/finance/remessa.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -241,16 +242,11 @@ Remessa RemessasService::Nova(int codCedente) {
         m.codCedente = codCedente;
         m.status = kStatusAberta;
         m.data = sys::Date();
-        db::Query q(db_, t);
-        q.SetSQL("INSERT INTO REMESSAS (COD, COD_EMP, COD_CEDENTE, STATUS, DATA_REMESSA, NUMER_REMESSA)"
-                 " VALUES (:COD, :EMP, :CED, :ST, :DATA, :NUM)");
-        q.ParamByName("COD").SetAsInteger(m.cod);
-        q.ParamByName("EMP").SetAsInteger(codEmp_);
-        q.ParamByName("CED").SetAsInteger(codCedente);
-        q.ParamByName("ST").SetAsString(kStatusAberta);
-        q.ParamByName("DATA").SetAsDate(m.data);
-        q.ParamByName("NUM").SetAsInteger(m.numero);
-        q.ExecSQL();
+        Executa(db_, t,
+                "INSERT INTO REMESSAS (COD, COD_EMP, COD_CEDENTE, STATUS, DATA_REMESSA, NUMER_REMESSA)"
+                " VALUES (:COD, :EMP, :CED, :ST, :DATA, :NUM)",
+                {{"COD", m.cod}, {"EMP", codEmp_}, {"CED", codCedente}, {"ST", kStatusAberta},
+                 {"DATA", db::Value::Date(m.data)}, {"NUM", m.numero}});
         s.Commit();
         return m;
     } catch (const std::exception&) {
@@ -264,18 +260,12 @@ void RemessasService::Exclui(int codRemessa) {
     db::TransactionScope s(t);
     const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
     if (m.enviada) throw ErroFinanceiro(kNaoExcluiEnviada);
-    db::Query q(db_, t);
-    q.SetSQL("UPDATE BOLETOS SET REMESSA = NULL WHERE REMESSA = :R");
-    q.ParamByName("R").SetAsInteger(codRemessa);
-    q.ExecSQL();
-    q.SetSQL("DELETE FROM REMESSAS_BOLETOS WHERE COD_REMESSA = :R");
-    q.ParamByName("R").SetAsInteger(codRemessa);
-    q.ExecSQL();
+    const db::Binds r = {{"R", codRemessa}};
+    Executa(db_, t, "UPDATE BOLETOS SET REMESSA = NULL WHERE REMESSA = :R", r);
+    Executa(db_, t, "DELETE FROM REMESSAS_BOLETOS WHERE COD_REMESSA = :R", r);
     // Another station may have generated it meanwhile.
-    q.SetSQL("DELETE FROM REMESSAS WHERE COD = :R AND DATA_ENVIADA IS NULL");
-    q.ParamByName("R").SetAsInteger(codRemessa);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1) throw ErroFinanceiro(kNaoExcluiEnviada);
+    if (Executa(db_, t, "DELETE FROM REMESSAS WHERE COD = :R AND DATA_ENVIADA IS NULL", r) != 1)
+        throw ErroFinanceiro(kNaoExcluiEnviada);
     s.Commit();
 }
 
@@ -308,22 +298,16 @@ void RemessasService::Acrescenta(int codRemessa, const std::vector<int>& boletos
     db::TransactionScope s(t);
     const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
     if (m.status == kStatusGerada) throw ErroFinanceiro(kRemessaJaEnviada);
-    db::Query q(db_, t);
     for (int b : boletos) {
         // Only a free boleto of the remittance's issuer and company: one taken by
         // another remittance (another station too) refuses the whole.
-        q.SetSQL("UPDATE BOLETOS SET REMESSA = :R WHERE COD = :B AND REMESSA IS NULL AND COD_EMP = :E"
-                 " AND COD_CEDENTE = :CED");
-        q.ParamByName("R").SetAsInteger(codRemessa);
-        q.ParamByName("B").SetAsInteger(b);
-        q.ParamByName("E").SetAsInteger(codEmp_);
-        q.ParamByName("CED").SetAsInteger(m.codCedente);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro(kBoletoEmOutraRemessa);
-        q.SetSQL("INSERT INTO REMESSAS_BOLETOS (COD_REMESSA, COD_BOLETO) VALUES (:R, :B)");
-        q.ParamByName("R").SetAsInteger(codRemessa);
-        q.ParamByName("B").SetAsInteger(b);
-        q.ExecSQL();
+        if (Executa(db_, t,
+                    "UPDATE BOLETOS SET REMESSA = :R WHERE COD = :B AND REMESSA IS NULL AND COD_EMP = :E"
+                    " AND COD_CEDENTE = :CED",
+                    {{"R", codRemessa}, {"B", b}, {"E", codEmp_}, {"CED", m.codCedente}}) != 1)
+            throw ErroFinanceiro(kBoletoEmOutraRemessa);
+        Executa(db_, t, "INSERT INTO REMESSAS_BOLETOS (COD_REMESSA, COD_BOLETO) VALUES (:R, :B)",
+                {{"R", codRemessa}, {"B", b}});
     }
     s.Commit();
 }
@@ -334,18 +318,13 @@ void RemessasService::Retira(int codRemessa, const std::vector<int>& links) {
     db::TransactionScope s(t);
     const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
     if (m.status == kStatusGerada) throw ErroFinanceiro(kRemessaJaEnviada);
-    db::Query q(db_, t);
     for (int l : links) {
         const auto b = db::QueryValue(t, "SELECT COD_BOLETO FROM REMESSAS_BOLETOS WHERE COD = :L AND COD_REMESSA = :R",
                                       {{"L", l}, {"R", codRemessa}});
         if (!b) continue;
-        q.SetSQL("UPDATE BOLETOS SET REMESSA = NULL WHERE COD = :B AND REMESSA = :R");
-        q.ParamByName("B").SetValue(*b);
-        q.ParamByName("R").SetAsInteger(codRemessa);
-        q.ExecSQL();
-        q.SetSQL("DELETE FROM REMESSAS_BOLETOS WHERE COD = :L");
-        q.ParamByName("L").SetAsInteger(l);
-        q.ExecSQL();
+        Executa(db_, t, "UPDATE BOLETOS SET REMESSA = NULL WHERE COD = :B AND REMESSA = :R",
+                {{"B", *b}, {"R", codRemessa}});
+        Executa(db_, t, "DELETE FROM REMESSAS_BOLETOS WHERE COD = :L", {{"L", l}});
     }
     s.Commit();
 }
@@ -367,20 +346,14 @@ std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviB
     std::ostringstream bytes;
     const std::string caminho = b.GerarRemessaStream(m.numero, bytes);
 
-    db::Query q(db_, t);
-    for (const auto& bol : boletos) {
-        q.SetSQL("UPDATE BOLETOS SET REMESSA = :R, STATUS = 'BR' WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)");
-        q.ParamByName("R").SetAsInteger(codRemessa);
-        q.ParamByName("R2").SetAsInteger(codRemessa);
-        q.ParamByName("B").SetAsInteger(bol.cod);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro(kBoletoEmOutraRemessa);
-    }
-    q.SetSQL("UPDATE REMESSAS SET STATUS = :ST, DATA_ENVIADA = :D WHERE COD = :R");
-    q.ParamByName("ST").SetAsString(kStatusGerada);
-    q.ParamByName("D").SetAsDate(sys::Date());
-    q.ParamByName("R").SetAsInteger(codRemessa);
-    q.ExecSQL();
+    for (const auto& bol : boletos)
+        if (Executa(
+                db_, t,
+                "UPDATE BOLETOS SET REMESSA = :R, STATUS = 'BR' WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)",
+                {{"R", codRemessa}, {"R2", codRemessa}, {"B", bol.cod}}) != 1)
+            throw ErroFinanceiro(kBoletoEmOutraRemessa);
+    Executa(db_, t, "UPDATE REMESSAS SET STATUS = :ST, DATA_ENVIADA = :D WHERE COD = :R",
+            {{"ST", kStatusGerada}, {"D", db::Value::Date(sys::Date())}, {"R", codRemessa}});
 
     const std::string dir = sys::ExtractFilePath(caminho);
     if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);
