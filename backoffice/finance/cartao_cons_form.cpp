@@ -1,5 +1,5 @@
 // The card-receivable lookup, the administrator statement and the card report.
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/cartao_form.h"
 #include "backoffice/finance/cartao_form_util.h"
 
@@ -97,7 +97,7 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 522);
     LigaCodigo();
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    comum_ui::Cliques(this, {{BtnOk, &TFrmConsCTRAdm::BtnOkClick}, {BtnSair, &TFrmConsCTRAdm::Close},
+    form_ui::Cliques(this, {{BtnOk, &TFrmConsCTRAdm::BtnOkClick}, {BtnSair, &TFrmConsCTRAdm::Close},
                             {BtnLocalizar, &TFrmConsCTRAdm::BtnLocalizarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     TeclasDoDialogo(*this, {&Cod});
@@ -151,7 +151,7 @@ void TFrmConsCTRAdm::ComboConsChange() {
     ComboBandeira->Items().Clear();
     bandeiras_.clear();
     if (periodo) {
-        comum_ui::Hoje(EdtDataIni, EdtDataFin);
+        form_ui::Hoje({EdtDataIni, EdtDataFin});
     }
     if (i == 2) {
         EdtCons->SetText("");
@@ -254,7 +254,7 @@ TFrmConsAdmCartaoCred::~TFrmConsAdmCartaoCred() {
 }
 
 void TFrmConsAdmCartaoCred::FormShow() {
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     Adm.campo->Limpa();
     Rdg->SetItemIndex(0);
     Foca(EdtDataIni);
@@ -314,12 +314,12 @@ TFrmRelContasReceberCartao::TFrmRelContasReceberCartao(ui::Component* owner, pla
     };
     Adm.Liga(std::move(d));
     Adm.campo->Definicao().focoAposConsulta = Adm.cod;
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório Contas a Receber [Cartão]", 230);
 }
 
 void TFrmRelContasReceberCartao::FormShow() {
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     RdgOrdem->SetItemIndex(0);
     Rdg->SetItemIndex(0);
     CheckEmp->SetChecked(false);

@@ -1,5 +1,5 @@
 #include "backoffice/finance/cartao_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/cartao_form_util.h"
 #include "backoffice/finance/receber_form_util.h"
 
@@ -77,15 +77,15 @@ void MostraTotais(const TotaisCartao& t, common::TCurrencyEdit* bruto, common::T
 // ---------------------------------------------------------------- the list
 
 // Every column a card list shows, read from its instalment.
-const std::vector<comum_ui::ColunaDe<LinhaCartao>>& ColunasCartao() {
+const std::vector<form_ui::ColunaDe<LinhaCartao>>& ColunasCartao() {
     using T = db::DataType;
     using L = LinhaCartao;
     using V = db::Value;
-    using comum_ui::Data;
+    using form_ui::Data;
     auto inteiroOuNulo = [](int L::*m) {
-        return comum_ui::ColunaDe<L>::Valor([m](const L& l) { return l.*m ? V(l.*m) : V(); });
+        return form_ui::ColunaDe<L>::Valor([m](const L& l) { return l.*m ? V(l.*m) : V(); });
     };
-    static const std::vector<comum_ui::ColunaDe<L>> c{
+    static const std::vector<form_ui::ColunaDe<L>> c{
         {"CODIGO", &L::codigo}, {"CODIGO_BANDEIRA", &L::bandeira}, {"BANDEIRA", &L::nomeBandeira, 50},
         {"ADMINISTRADORA", &L::administradora, 50}, {"PARCELA", &L::parcela}, Data("EMISSAO", &L::emissao),
         Data("VENCIMENTO", &L::vencimento),
@@ -101,11 +101,11 @@ const std::vector<comum_ui::ColunaDe<LinhaCartao>>& ColunasCartao() {
 
 }  // namespace
 
-ListaCartao::ListaCartao() { comum_ui::DefineLista(ds_, ColunasCartao()); }
+ListaCartao::ListaCartao() { form_ui::DefineLista(ds_, ColunasCartao()); }
 
 void ListaCartao::Carrega(const std::vector<LinhaCartao>& linhas) {
     linhas_ = linhas;
-    comum_ui::EncheLista(ds_, ColunasCartao(), linhas_);
+    form_ui::EncheLista(ds_, ColunasCartao(), linhas_);
 }
 
 // ---------------------------------------------------------------- the hand entry
@@ -370,7 +370,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
         EdtTipo->SetText("");
     };
     Bandeira.Liga(std::move(d));
-    comum_ui::Cliques(this, {{BtnOK, &TFrmDadosAdm::BtnOKClick}, {BtnSair, &TFrmDadosAdm::Close},
+    form_ui::Cliques(this, {{BtnOK, &TFrmDadosAdm::BtnOKClick}, {BtnSair, &TFrmDadosAdm::Close},
                             {BtnExcluir, &TFrmDadosAdm::BtnExcluirClick},
                             {BtnAlterar, &TFrmDadosAdm::BtnAlterarClick}});
     TeclasDoDialogo(*this, {&Bandeira});
@@ -494,7 +494,7 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     Adm.Liga(DefinicaoAdministradora(servico_, this, 4, "Bandeira não cadastrada"));
     Adm.campo->Definicao().focoAposConsulta = BtnOk;
     Adm.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
-    comum_ui::Cliques(this, {{BtnOk, &TFrmRECADM::BtnOkClick}, {BtnSair, &TFrmRECADM::Close},
+    form_ui::Cliques(this, {{BtnOk, &TFrmRECADM::BtnOkClick}, {BtnSair, &TFrmRECADM::Close},
                             {BtnSel, &TFrmRECADM::BtnSelClick}, {BtnRec, &TFrmRECADM::BtnRecClick}});
     PC->OnChange = [this](ui::Component&) { Carrega(); };
     TeclasDoDialogo(*this, {&Adm});
@@ -618,7 +618,7 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
     EdtCentroCusto->OnExit = [this](ui::Component&) {
         if (!BtnCancelar->Focused()) CentroExit();
     };
-    comum_ui::Cliques(this, {{BtnConsCentroCusto, &TFrmCtrAdmRec::BtnConsCentroCustoClick},
+    form_ui::Cliques(this, {{BtnConsCentroCusto, &TFrmCtrAdmRec::BtnConsCentroCustoClick},
                             {BtnOK, &TFrmCtrAdmRec::BtnOKClick}, {BtnCancelar, &TFrmCtrAdmRec::Close}});
     TeclasDoDialogo(*this, {&Conta});
     OnShow = [this](ui::Component&) { Foca(EdtAcres); };

@@ -3,7 +3,7 @@
 // to cartao_form.cpp, cartao_cons_form.cpp and dup_adm_form.cpp).
 #include "backoffice/finance/cartao.h"
 #include "backoffice/finance/cartao_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -34,7 +34,7 @@ inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome
 
 // A grid column; a ",#0.00" format right-aligns it.
 inline void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int largura, const char* formato = "") {
-    comum_ui::Colunas(g, {{campo, titulo, largura, formato}});
+    form_ui::Colunas(g, {{campo, titulo, largura, formato}});
 }
 
 // Esc closes (unless `esc` took it), Enter moves to the next control (not
@@ -87,9 +87,9 @@ inline void CodigoNomeLinha(common::ControlesCodigo& c, ui::Component* dono, ui:
 // lets go of both before the list goes.
 inline ui::DBGrid* GradeDaLista(ui::Component* dono, ui::Control* pai, const char* nome, ListaCartao& lista,
                                 ui::DataSource*& ds, int x, int y, int w, int h) {
-    return comum_ui::GradeSobre(dono, pai, nome, lista.Dados(), ds, x, y, w, h);
+    return form_ui::GradeSobre(dono, pai, nome, lista.Dados(), ds, x, y, w, h);
 }
-inline void SoltaGrade(ui::DBGrid* g, ui::DataSource* ds) { comum_ui::Solta(g, ds); }
+inline void SoltaGrade(ui::DBGrid* g, ui::DataSource* ds) { form_ui::SoltaGrade(g, ds); }
 
 // A brand code with its name (Tag 0 of the brand lookup); `achada` keeps the
 // brand with its terms, `ativas` refuses an inactive one.

@@ -23,6 +23,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace backoffice::finance::form_ui {
 
@@ -228,6 +229,77 @@ inline common::BuscaDeCodigo BuscaPorNumero(std::function<std::optional<std::str
         auto n = nome(cod);
         if (!n) return std::nullopt;
         return common::CodigoAchado{c, *n};
+    };
+}
+
+// A memory list read from value rows: each column's name, kind and value;
+// a member of the row gives its kind (a TDateTime member is a date, see Data).
+template <class Linha>
+struct ColunaDe {
+    using Valor = std::function<db::Value(const Linha&)>;
+    ColunaDe(const char* n, db::DataType t, Valor v, int tam = 100)
+        : nome(n), tipo(t), valor(std::move(v)), tamanho(tam) {}
+    ColunaDe(const char* n, int Linha::*m) : ColunaDe(n, db::DataType::Integer, Membro(m)) {}
+    ColunaDe(const char* n, platform::sys::Currency Linha::*m) : ColunaDe(n, db::DataType::Currency, Membro(m)) {}
+    ColunaDe(const char* n, std::string Linha::*m, int tam = 100)
+        : ColunaDe(n, db::DataType::String, Membro(m), tam) {}
+    const char* nome;
+    db::DataType tipo;
+    Valor valor;
+    int tamanho;  // texts
+
+private:
+    template <class V>
+    static Valor Membro(V Linha::*m) {
+        return [m](const Linha& l) { return db::Value(l.*m); };
+    }
+};
+template <class Linha>
+ColunaDe<Linha> Data(const char* nome, platform::sys::TDateTime Linha::*m) {
+    return {nome, db::DataType::Date, [m](const Linha& l) { return db::Value::DateTime(l.*m); }};
+}
+template <class Linha>
+void DefineLista(db::MemDataSet& m, const std::vector<ColunaDe<Linha>>& colunas) {
+    for (const auto& c : colunas) m.AddFieldDef(c.nome, c.tipo, c.tipo == db::DataType::String ? c.tamanho : 0);
+    m.CreateDataSet();
+}
+// The rows in list order (a NULL value leaves the field empty), the first current.
+template <class Linha>
+void EncheLista(db::MemDataSet& m, const std::vector<ColunaDe<Linha>>& colunas, const std::vector<Linha>& linhas) {
+    m.EmptyDataSet();
+    for (const auto& l : linhas) {
+        m.Append();
+        for (const auto& c : colunas) {
+            auto v = c.valor(l);
+            if (!v.IsNull()) m.FieldByName(c.nome).SetValue(v);
+        }
+        m.Post();
+    }
+    m.First();
+}
+
+// A grid over a dataset that is already defined, through a data source of the form's own.
+inline ui::DBGrid* GradeSobre(ui::Component* dono, ui::Control* pai, const char* nome, db::DataSet& dados,
+                              ui::DataSource*& ds, int x, int y, int w, int h) {
+    ds = new ui::DataSource(dono);
+    ds->SetDataSet(&dados);
+    auto* g = common::Cria<ui::DBGrid>(dono, pai, nome, x, y, w, h);
+    g->SetDataSource(ds);
+    return g;
+}
+
+// Each control's click runs its handler of the form.
+template <class Form>
+void Cliques(Form* f, std::initializer_list<std::pair<ui::Control*, void (Form::*)()>> botoes) {
+    for (auto [b, h] : botoes) b->OnClick = [f, h](ui::Component&) { (f->*h)(); };
+}
+
+// The window's own show step after the one it had (a report selection's base).
+inline void AposMostrar(common::TForm& f, std::function<void()> passo) {
+    auto antes = f.OnShow;
+    f.OnShow = [antes, passo = std::move(passo)](ui::Component& c) {
+        if (antes) antes(c);
+        passo();
     };
 }
 

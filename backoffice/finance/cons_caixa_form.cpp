@@ -1,5 +1,5 @@
 #include "backoffice/finance/cons_caixa_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -25,9 +25,9 @@ using platform::util::Trim;
 namespace {
 
 // The lookup's rows: a movement each.
-const std::vector<comum_ui::ColunaDe<LinhaConsCaixa>>& ColunasCaixa() {
+const std::vector<form_ui::ColunaDe<LinhaConsCaixa>>& ColunasCaixa() {
     using L = LinhaConsCaixa;
-    static const std::vector<comum_ui::ColunaDe<L>> c{comum_ui::Data("DATA_MOVIMENTO", &L::data),
+    static const std::vector<form_ui::ColunaDe<L>> c{form_ui::Data("DATA_MOVIMENTO", &L::data),
                                                       {"CENTROCUSTO", &L::centroCusto, 250},
                                                       {"MOTIVO", &L::motivo, 250},
                                                       {"VALOR", &L::valor},
@@ -95,9 +95,9 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     BtnConsultar->SetCaption("&Consultar");
     BtnRelatorio = Cria<ui::Button>(this, this, "BtnRelatorio", 712, 20, 100, 28);
     BtnRelatorio->SetCaption("Relatório");
-    comum_ui::DefineLista(linhas_, ColunasCaixa());
-    DBGrid1 = comum_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 108, 804, 370);
-    comum_ui::Colunas(*DBGrid1, {{"DATA_MOVIMENTO", "Data", 80}, {"CENTROCUSTO", "Centro de Custo", 240},
+    form_ui::DefineLista(linhas_, ColunasCaixa());
+    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 108, 804, 370);
+    form_ui::Colunas(*DBGrid1, {{"DATA_MOVIMENTO", "Data", 80}, {"CENTROCUSTO", "Centro de Custo", 240},
                                  {"MOTIVO", "Motivo", 340}});
     auto& v = DBGrid1->AddColumn("VALOR", "Valor R$", 100);
     v.displayFormat = "#,0.00";
@@ -124,7 +124,7 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
             }
         };
     EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
-    comum_ui::Cliques(this, {{BtnConsCentro, &TFrmConsLancCaixa::AbreConsultaCentro},
+    form_ui::Cliques(this, {{BtnConsCentro, &TFrmConsLancCaixa::AbreConsultaCentro},
                             {BtnConsultar, &TFrmConsLancCaixa::BtnConsultarClick},
                             {BtnRelatorio, &TFrmConsLancCaixa::BtnRelatorioClick}});
     TeclasDeNavegacao(true, true);
@@ -133,10 +133,10 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     Criado();
 }
 
-TFrmConsLancCaixa::~TFrmConsLancCaixa() { comum_ui::Solta(DBGrid1, ds_); }
+TFrmConsLancCaixa::~TFrmConsLancCaixa() { form_ui::SoltaGrade(DBGrid1, ds_); }
 
 void TFrmConsLancCaixa::FormShow() {
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
 void TFrmConsLancCaixa::AbreConsultaCentro() {
@@ -186,7 +186,7 @@ void TFrmConsLancCaixa::BtnConsultarClick() {
         ui::ShowMessage(e.what());
         return;
     }
-    comum_ui::EncheLista(linhas_, ColunasCaixa(), lista);
+    form_ui::EncheLista(linhas_, ColunasCaixa(), lista);
 }
 
 void TFrmConsLancCaixa::BtnRelatorioClick() {

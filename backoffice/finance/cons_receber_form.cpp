@@ -1,5 +1,5 @@
 #include "backoffice/finance/cons_receber_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/parcela_receber_form.h"
@@ -86,7 +86,7 @@ TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Databas
     d.focoAposConsulta = BtnOk;
     d.semVerificar = [this] { return BtnSair->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
-    comum_ui::Cliques(this, {{RdgRecebidas, &TFrmConsContasRec::TrocaContas},
+    form_ui::Cliques(this, {{RdgRecebidas, &TFrmConsContasRec::TrocaContas},
                             {RdgAReceber, &TFrmConsContasRec::TrocaContas}, {BtnOk, &TFrmConsContasRec::BtnOkClick},
                             {BtnTrocaCobranca, &TFrmConsContasRec::BtnTrocaCobrancaClick}});
     DBGridAReceber->OnDblClick = [this](ui::Component&) { BtnTrocaCobrancaClick(); };

@@ -1,5 +1,5 @@
 #include "backoffice/finance/convenio_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/amount_words.h>
 #include <common/control_builder.h>
@@ -20,8 +20,8 @@ namespace backoffice::finance {
 
 namespace db = platform::db;
 namespace rep = platform::report;
-using comum_ui::Cria;
-using comum_ui::CriaRotulo;
+using form_ui::Cria;
+using form_ui::CriaRotulo;
 
 namespace {
 
@@ -40,7 +40,7 @@ std::string ExtensoDoTotal(Currency total) {
 common::DefinicaoCampoCodigo DefinicaoConvenio(ConvenioService& s, const JanelasConvenio& j, int tag,
                                                std::string mensagem) {
     common::DefinicaoCampoCodigo d;
-    d.busca = comum_ui::BuscaPorNumero([&s](int cod) { return s.NomeConvenio(cod); });
+    d.busca = form_ui::BuscaPorNumero([&s](int cod) { return s.NomeConvenio(cod); });
     d.mensagem = std::move(mensagem);
     d.consulta = "FrmConsConvenio";
     d.tag = tag;
@@ -52,13 +52,13 @@ void CaixaCodigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* p
                  const char* titulo, const char* cod, const char* btn, const char* nome, int x, int y) {
     c.grupo = Cria<ui::GroupBox>(dono, pai, grupo, x, y, 400, 50);
     c.grupo->SetCaption(titulo);
-    comum_ui::CodigoNoGrupo(dono, c.grupo, c.cod, c.btn, c.nome, cod, btn, nome, 296);
+    form_ui::CodigoNoGrupo(dono, c.grupo, cod, btn, nome, c.cod, c.btn, c.nome, 296);
 }
 
 // The receipts' rows, one a member.
-const std::vector<comum_ui::ColunaDe<MembroConvenio>>& ColunasRecibo() {
+const std::vector<form_ui::ColunaDe<MembroConvenio>>& ColunasRecibo() {
     using M = MembroConvenio;
-    static const std::vector<comum_ui::ColunaDe<M>> c{
+    static const std::vector<form_ui::ColunaDe<M>> c{
         {"TOTAL", &M::total}, {"COD_CLI", &M::codCli}, {"NOME_CLI", &M::nomeCli}, {"DOC_CLI", &M::docCli},
         {"NOME_CONVENIO", &M::nomeConvenio}, {"RESPONSAVEL", &M::responsavel}, {"CNPJ", &M::cnpj},
         {"RAZAO_EMP", &M::razaoEmp}, {"LOCAL_EMP", &M::localEmp}};
@@ -66,9 +66,9 @@ const std::vector<comum_ui::ColunaDe<MembroConvenio>>& ColunasRecibo() {
 }
 
 // The list on screen: the member, its document and its total.
-const std::vector<comum_ui::ColunaDe<MembroConvenio>>& ColunasMembros() {
+const std::vector<form_ui::ColunaDe<MembroConvenio>>& ColunasMembros() {
     using M = MembroConvenio;
-    static const std::vector<comum_ui::ColunaDe<M>> c{
+    static const std::vector<form_ui::ColunaDe<M>> c{
         {"COD_CLI", &M::codCli}, {"NOME_CLI", &M::nomeCli}, {"DOC_CLI", &M::docCli}, {"TOTAL", &M::total}};
     return c;
 }
@@ -83,8 +83,8 @@ void PreparaReciboConvenio(rep::Report& r, db::MemDataSet& dados, const std::vec
                            TDateTime data) {
     dados.Close();
     dados.ClearFieldDefs();
-    comum_ui::DefineLista(dados, ColunasRecibo());
-    comum_ui::EncheLista(dados, ColunasRecibo(), membros);
+    form_ui::DefineLista(dados, ColunasRecibo());
+    form_ui::EncheLista(dados, ColunasRecibo(), membros);
     r.bindDataSet("CONVENIO", dados);
     r.setVariable("data_extenso", platform::sys::FormatDateTime("dddddd", data));
     r.setVariable("VALOR_EXTENSO", "");
@@ -122,9 +122,9 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     CheckEmp->SetCaption("Todas as Empresas");
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 672, 14, 80, 30);
     BtnOk->SetCaption("&OK");
-    comum_ui::DefineLista(linhas_, ColunasMembros());
-    DBGrid1 = comum_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 140, 744, 320);
-    comum_ui::Colunas(*DBGrid1, {{"COD_CLI", "CLIENTE", 70}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 380},
+    form_ui::DefineLista(linhas_, ColunasMembros());
+    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 140, 744, 320);
+    form_ui::Colunas(*DBGrid1, {{"COD_CLI", "CLIENTE", 70}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 380},
                                  {"DOC_CLI", "RG", 140}, {"TOTAL", "TOTAL", 110, ",#0.00"}});
     CriaRotulo(this, this, "Total", 8, 474, 40);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 50, 470, 130);
@@ -156,15 +156,15 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
         d.focoAposConsulta = EdtDataIni;
         Cliente.Liga(std::move(d));
     }
-    comum_ui::Cliques(this, {{BtnOk, &TFrmRecConvenio::BtnOkClick}, {BtnReceber, &TFrmRecConvenio::BtnReceberClick},
+    form_ui::Cliques(this, {{BtnOk, &TFrmRecConvenio::BtnOkClick}, {BtnReceber, &TFrmRecConvenio::BtnReceberClick},
                             {BtnSair, &TFrmRecConvenio::Close}});
-    comum_ui::EscFecha(*this);
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
 
-TFrmRecConvenio::~TFrmRecConvenio() { comum_ui::Solta(DBGrid1, ds_); }
+TFrmRecConvenio::~TFrmRecConvenio() { form_ui::SoltaGrade(DBGrid1, ds_); }
 
 void TFrmRecConvenio::FormShow() {
     Convenio.campo->Limpa();
@@ -197,7 +197,7 @@ void TFrmRecConvenio::Lista() {
     EdtTotal->SetValue(0);
     listadas_ = Opcoes();
     membros_ = servico_.Membros(listadas_);
-    comum_ui::EncheLista(linhas_, ColunasMembros(), membros_);
+    form_ui::EncheLista(linhas_, ColunasMembros(), membros_);
     Currency total;
     for (const auto& m : membros_) total += m.total;
     EdtTotal->SetValue(total.ToDouble());
@@ -295,18 +295,18 @@ TFrmRelConv::TFrmRelConv(ui::Component* owner, db::Database& db, reports::Contex
         EdtDataFin->SetDate(p.fim);
     };
     d.aoLimpar = [this] {
-        comum_ui::Hoje(EdtDataIni, EdtDataFin);
+        form_ui::Hoje({EdtDataIni, EdtDataFin});
     };
     d.mensagemErro = "Erro ao buscar o convênio";
     Convenio.Liga(std::move(d));
     Convenio.campo->Obrigatorio(true);
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório Convenio", 160);
 }
 
 void TFrmRelConv::FormShow() {
     Convenio.campo->Limpa();
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     RdgTipo->SetItemIndex(0);
     CheckEmp->SetChecked(false);
     if (Convenio.cod->CanFocus()) Convenio.cod->SetFocus();
@@ -392,7 +392,7 @@ TFrmRelCliConv::TFrmRelCliConv(ui::Component* owner, db::Database& db, reports::
     fin.semVerificar = [this] { return Fechando() || BtnSair->Focused(); };
     fin.focoAposConsulta = BtnVis;
     ConvenioFin.Liga(std::move(fin));
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Cliente por Convênio", 120);
 }
 

@@ -1,5 +1,5 @@
 #include "backoffice/finance/lanc_receber_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/parcela_receber_form.h"
@@ -58,7 +58,7 @@ TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Dat
     d.focoAposConsulta = EdtDataIni;
     d.semVerificar = [this] { return BtnSair->Focused() || RdgConsultar->Focused(); };
     campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
-    comum_ui::Cliques(this, {{RdgConsultar, &TFrmConsLancReceber::TrocaEscolha},
+    form_ui::Cliques(this, {{RdgConsultar, &TFrmConsLancReceber::TrocaEscolha},
                             {BtnOk, &TFrmConsLancReceber::BtnOkClick},
                             {BtnLocalizar, &TFrmConsLancReceber::BtnLocalizarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) {

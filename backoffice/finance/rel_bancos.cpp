@@ -1,5 +1,5 @@
 #include "backoffice/finance/rel_bancos.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 
@@ -16,7 +16,7 @@ namespace db = platform::db;
 namespace rep = platform::report;
 using common::Cria;
 using common::CriaRotulo;
-using namespace comum_ui;
+using namespace form_ui;
 
 RelExtratoCC MontaRelExtratoCC(ContasCorrenteService& s, int codConta, const std::string& nomeConta,
                                TDateTime inicio, TDateTime fim, std::optional<int> soEmpresa) {
@@ -31,10 +31,10 @@ RelExtratoCC MontaRelExtratoCC(ContasCorrenteService& s, int codConta, const std
 
 rep::PreparedReport PreparaRelExtratoCC(const RelExtratoCC& r, const std::string& empresa) {
     db::MemDataSet q;
-    Campos(q, {{"COD_LAN", db::DataType::Integer}, {"HISTORICO_LAN", db::DataType::String},
+    CriaCampos(q, {{"COD_LAN", db::DataType::Integer}, {"HISTORICO_LAN", db::DataType::String},
                {"DATAVENC_LAN", db::DataType::Date}, {"DATAEMI_LAN", db::DataType::Date},
                {"VALOR", db::DataType::Currency}, {"SALDO", db::DataType::Currency},
-               {"DOCUMENTO_LAN", db::DataType::String}});
+               {"DOCUMENTO_LAN", db::DataType::String}}, 100);
     const auto saldos = SaldoCorrido(r.saldoAnterior, r.linhas);
     for (std::size_t i = 0; i < r.linhas.size(); ++i) {
         const auto& l = r.linhas[i];
@@ -64,7 +64,7 @@ namespace {
 void CaixaConta(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* titulo, int x, int y) {
     c.grupo = Cria<ui::GroupBox>(dono, pai, "GrpConta", x, y, 360, 50);
     c.grupo->SetCaption(titulo);
-    CodigoNoGrupo(dono, c.grupo, c.cod, c.btn, c.nome, "EdtCodConta", "BtnConsConta", "EdtNomeConta", 256);
+    CodigoNoGrupo(dono, c.grupo, "EdtCodConta", "BtnConsConta", "EdtNomeConta", c.cod, c.btn, c.nome, 256);
 }
 
 }  // namespace
@@ -82,12 +82,12 @@ TFrmRelExtratoCC::TFrmRelExtratoCC(ui::Component* owner, platform::db::Database&
     CheckEmp->SetBounds(8, 118, 200, 20);
     LigaContaCorrente(Conta, db, this, 9, [this] { return Fechando() || BtnSair->Focused(); });
     Conta.campo->Definicao().focoAposConsulta = EdtDataIni;
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Extrato do Contas Corrente", 150);
 }
 
 void TFrmRelExtratoCC::FormShow() {
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
 }
 
@@ -117,13 +117,13 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
     GrpVencimento = common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 374, 4, EdtDataIni, EdtDataFin);
     CheckTodos = Cria<ui::CheckBox>(this, this, "CheckTodos", 632, 22, 80);
     CheckTodos->SetCaption("Todos");
-    BtnOk = BotaoEm(this, this, "BtnOk", "&OK", 720, 14, 60, 28);
-    BtnSair = BotaoEm(this, this, "BtnSair", "&Sair", 788, 14, 64, 28);
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 720, 14, 60, 28);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 788, 14, 64, 28);
     Conta.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
-    Campos(linhas_, {{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
+    CriaCampos(linhas_, {{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
                      {"DATAVENC_LAN", db::DataType::Date}, {"NUM_CHEQUE_LAN", db::DataType::String},
                      {"VALOR_LAN", db::DataType::Currency}, {"HISTORICO_LAN", db::DataType::String},
-                     {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}});
+                     {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}}, 100);
     DBGrid1 = GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 62, 844, 360);
     Colunas(*DBGrid1, {{"COD_LAN", "COD.", 50}, {"DATAEMI_LAN", "EMISSÃO", 80}, {"DATAVENC_LAN", "VENCTO.", 80},
                        {"NUM_CHEQUE_LAN", "CHEQUE", 70}, {"VALOR_LAN", "VALOR", 90, ",#0.00"},
@@ -132,23 +132,23 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
     CriaRotulo(this, this, "Total", 8, 436, 40);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 50, 432, 120);
     EdtTotal->SetReadOnly(true);
-    BtnBaixar = BotaoEm(this, this, "BtnBaixar", "Baixar", 764, 430, 88, 28);
+    BtnBaixar = Botao(this, this, "BtnBaixar", "Baixar", 764, 430, 88, 28);
     CheckTodos->OnClick = [this](ui::Component&) { GrpVencimento->SetEnabled(!CheckTodos->Checked()); };
-    comum_ui::Cliques(this, {{BtnOk, &TFrmConsCCChequesAberto::BtnOkClick},
+    form_ui::Cliques(this, {{BtnOk, &TFrmConsCCChequesAberto::BtnOkClick},
                             {BtnBaixar, &TFrmConsCCChequesAberto::BtnBaixarClick},
                             {BtnSair, &TFrmConsCCChequesAberto::Close}});
-    EscFecha(*this);
+    FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
 
-TFrmConsCCChequesAberto::~TFrmConsCCChequesAberto() { Solta(DBGrid1, ds_); }
+TFrmConsCCChequesAberto::~TFrmConsCCChequesAberto() { SoltaGrade(DBGrid1, ds_); }
 
 void TFrmConsCCChequesAberto::FormShow() {
     Conta.campo->Limpa();
     EdtTotal->SetValue(0);
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     CheckTodos->SetChecked(false);
     GrpVencimento->SetEnabled(true);
     if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
@@ -214,13 +214,13 @@ TFrmRelCCAberto::TFrmRelCCAberto(ui::Component* owner, platform::db::Database& d
         Conta.grupo->SetEnabled(!CheckTodas->Checked());
     };
     CheckPeriodo->OnClick = [this](ui::Component&) { GrpPeriodo->SetEnabled(CheckPeriodo->Checked()); };
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Cheques em Aberto", 176);
 }
 
 void TFrmRelCCAberto::FormShow() {
     Conta.campo->Limpa();
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     CheckTodas->SetChecked(false);
     CheckPeriodo->SetChecked(false);
     Conta.grupo->SetEnabled(true);

@@ -1,5 +1,5 @@
 #include "backoffice/finance/rel_fluxo_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -67,17 +67,17 @@ TfrmRelFluxoSel::TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& d
     BtnTeste->SetCaption("Teste");
     BtnFluxoDia = Cria<ui::Button>(this, this, "BtnFluxoDia", 212, 76, 110, 30);
     BtnFluxoDia->SetCaption("Fluxo do Dia");
-    comum_ui::Cliques(this, {{BtnFluxoDia, &TfrmRelFluxoSel::BtnFluxoDiaClick},
+    form_ui::Cliques(this, {{BtnFluxoDia, &TfrmRelFluxoSel::BtnFluxoDiaClick},
                             {BtnImprimir, &TfrmRelFluxoSel::BtnImprimirClick},
                             {BtnTeste, &TfrmRelFluxoSel::BtnTesteClick}});
-    comum_ui::EscFecha(*this);
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
 
 void TfrmRelFluxoSel::FormShow() {
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
 void TfrmRelFluxoSel::BtnImprimirClick() {
@@ -117,12 +117,12 @@ TFrmRelMovFluxoCaixa::TFrmRelMovFluxoCaixa(ui::Component* owner, platform::db::D
     CheckEmp->SetVisible(false);
     CheckVendas = Cria<ui::CheckBox>(this, this, "CheckVendas", 8, 68, 240, 20);
     CheckVendas->SetCaption("Não Computar Vendas a Vista");
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Movimento do Fluxo de Caixa", 100);
 }
 
 void TFrmRelMovFluxoCaixa::FormShow() {
-    comum_ui::Hoje(EdtDataIni, EdtDataFin);
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
 void TFrmRelMovFluxoCaixa::Executa(reports::SaidaRelatorio saida) {

@@ -1,5 +1,5 @@
 #include "backoffice/finance/rel_receber_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include "backoffice/finance/registros_form.h"
 
@@ -87,7 +87,7 @@ void MarcaTodos(FiltroRelReceber& f) {
 int Dias(const common::TAlignedit& e) { return platform::sys::StrToInt(platform::util::Trim(e.Text())); }
 
 // Both dates today.
-void Hoje(reports::TFrmSelecaoRelatorio* f) { comum_ui::Hoje(f->EdtDataIni, f->EdtDataFin); }
+void Hoje(reports::TFrmSelecaoRelatorio* f) { form_ui::Hoje({f->EdtDataIni, f->EdtDataFin}); }
 
 
 void Mostra(const std::exception& e) {
@@ -176,7 +176,7 @@ TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports
                [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); });
     CriaFiltro(Vendedor, this, db, kVendedor, 8, 230, "", 0, {});
     CheckEmp->SetBounds(8, 310, 200, 20);
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Contas a Receber", 346);
 }
 
@@ -229,7 +229,7 @@ TFrmRelAReceberRes::TFrmRelAReceberRes(ui::Component* owner, platform::db::Datab
     RdgOrdem = Escolha(this, "RdgOrdem", "Ordem", 408, 6, 124, 66, {"Alfabética", "Código"});
     EdtDias = CriaDias(this, RdgOpcao, true);
     CheckEmp->SetBounds(8, 76, 200, 20);
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Rel.Contas a Receber [Resumido]", 110);
 }
 
@@ -259,7 +259,7 @@ TFrmRelCTREmitidas::TFrmRelCTREmitidas(ui::Component* owner, platform::db::Datab
                          170) {
     RdgOrdem = Escolha(this, "RdgOrdem", "Ordem", 276, 6, 136, 66, {"Alfabética", "Código"});
     CheckEmp->SetBounds(8, 76, 200, 20);
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório das Contas a Receber por Emissão", 110);
 }
 
@@ -298,7 +298,7 @@ TFrmRelRecebimento::TFrmRelRecebimento(ui::Component* owner, platform::db::Datab
         RdgOrdem->Items().Add(RdgTipo->ItemIndex() == 0 ? "Data Pagamento" : "Código");
         RdgOrdem->SetItemIndex(0);
     };
-    comum_ui::AposMostrar(*this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatorio de Recebimento", 206);
 }
 

@@ -1,5 +1,5 @@
 #include "backoffice/finance/vales_form.h"
-#include "backoffice/finance/comum_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/porta_forms.h>
 #include <common/control_builder.h>
@@ -18,7 +18,7 @@ namespace backoffice::finance {
 
 namespace db = platform::db;
 namespace rep = platform::report;
-using namespace comum_ui;
+using namespace form_ui;
 
 namespace {
 
@@ -27,7 +27,7 @@ namespace {
 common::DefinicaoCampoCodigo DefinicaoFuncionario(ValesService& s, ui::Component* dono, db::Database& banco, int tag,
                                                   std::function<bool()> semVerificar) {
     common::DefinicaoCampoCodigo d;
-    d.busca = comum_ui::BuscaPorNumero([&s](int cod) { return s.NomeFuncionario(cod); });
+    d.busca = form_ui::BuscaPorNumero([&s](int cod) { return s.NomeFuncionario(cod); });
     d.mensagem = "Funcionário não cadastrado";
     d.consulta = "FrmConsFunc";
     d.tag = tag;
@@ -36,29 +36,29 @@ common::DefinicaoCampoCodigo DefinicaoFuncionario(ValesService& s, ui::Component
     return d;
 }
 
-const std::vector<comum_ui::ColunaDe<ValeFuncionario>>& ColunasVales() {
+const std::vector<form_ui::ColunaDe<ValeFuncionario>>& ColunasVales() {
     using L = ValeFuncionario;
-    static const std::vector<comum_ui::ColunaDe<L>> c{
-        {"COD_VALE", &L::codigo}, comum_ui::Data("DATA_VALE", &L::data),
+    static const std::vector<form_ui::ColunaDe<L>> c{
+        {"COD_VALE", &L::codigo}, form_ui::Data("DATA_VALE", &L::data),
         {"DATA_PAGTO", db::DataType::Date,
          [](const L& v) { return v.pagamento ? db::Value::DateTime(*v.pagamento) : db::Value(); }},
         {"NOME_FUN", &L::funcionario}, {"VALOR_VALE", &L::valor}, {"AUTORIZADO_VALE", &L::autorizado}};
     return c;
 }
 
-void CamposGrade(db::MemDataSet& m) { comum_ui::DefineLista(m, ColunasVales()); }
+void CamposGrade(db::MemDataSet& m) { form_ui::DefineLista(m, ColunasVales()); }
 
 Currency Preenche(db::MemDataSet& m, const std::vector<ValeFuncionario>& vales) {
-    comum_ui::EncheLista(m, ColunasVales(), vales);
+    form_ui::EncheLista(m, ColunasVales(), vales);
     Currency total;
     for (const auto& v : vales) total += v.valor;
     return total;
 }
 
 void Colunas(ui::DBGrid& g, bool comFuncionario) {
-    comum_ui::Colunas(g, {{"COD_VALE", "COD.", 50}, {"DATA_VALE", "DATA", 80}, {"DATA_PAGTO", "DT.PAGTO.", 80}});
+    form_ui::Colunas(g, {{"COD_VALE", "COD.", 50}, {"DATA_VALE", "DATA", 80}, {"DATA_PAGTO", "DT.PAGTO.", 80}});
     if (comFuncionario) g.AddColumn("NOME_FUN", "FUNCIONÁRIO", 200);
-    comum_ui::Colunas(g, {{"VALOR_VALE", "VALOR", 90, ",#0.00"}, {"AUTORIZADO_VALE", "AUTORIZADO", 200}});
+    form_ui::Colunas(g, {{"VALOR_VALE", "VALOR", 90, ",#0.00"}, {"AUTORIZADO_VALE", "AUTORIZADO", 200}});
 }
 
 void Mostra(const std::exception& e) {
@@ -176,7 +176,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
     CheckTodos->SetCaption("Todos os Funcionários");
     GrpFuncionario = Cria<ui::GroupBox>(this, this, "GrpFuncionario", 8, 22, 400, 50);
     GrpFuncionario->SetCaption("Funcionário");
-    comum_ui::CodigoNoGrupo(this, GrpFuncionario, EdtCodFun, BtnConsFun, EdtNomeFun, "EdtCodFun", "BtnConsFun", "EdtNomeFun", 296);
+    form_ui::CodigoNoGrupo(this, GrpFuncionario, "EdtCodFun", "BtnConsFun", "EdtNomeFun", EdtCodFun, BtnConsFun, EdtNomeFun, 296);
     RdgEstado = Cria<ui::RadioGroup>(this, this, "RdgEstado", 416, 4, 280, 68);
     RdgEstado->SetCaption("Situação");
     for (const char* t : {"Em Abertos", "Pagos", "Todos"}) RdgEstado->Items().Add(t);
@@ -184,7 +184,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 704, 20, 88, 30);
     BtnOk->SetCaption("&OK");
     CamposGrade(linhas_);
-    DBGrid1 = comum_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 80, 784, 330);
+    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 80, 784, 330);
     Colunas(*DBGrid1, true);
     CriaRotulo(this, this, "Total >>>", 8, 428, 60);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 72, 424, 120);
@@ -211,7 +211,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
 }
 
 TFrmConsValesFuncionario::~TFrmConsValesFuncionario() {
-    comum_ui::Solta(DBGrid1, ds_);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsValesFuncionario::FormShow() {
@@ -254,11 +254,11 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
     SetClientSize(620, 440);
     auto* g = Cria<ui::GroupBox>(this, this, "GrpFuncionario", 8, 4, 420, 50);
     g->SetCaption("Funcionário");
-    comum_ui::CodigoNoGrupo(this, g, EdtCodFun, BtnConsFun, EdtNomeFun, "EdtCodFun", "BtnConsFun", "EdtNomeFun", 316);
+    form_ui::CodigoNoGrupo(this, g, "EdtCodFun", "BtnConsFun", "EdtNomeFun", EdtCodFun, BtnConsFun, EdtNomeFun, 316);
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 436, 16, 80, 30);
     BtnOk->SetCaption("&OK");
     CamposGrade(linhas_);
-    DBGrid1 = comum_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 62, 604, 320);
+    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 62, 604, 320);
     DBGrid1->SetMultiSelect(true);
     Colunas(*DBGrid1, false);
     CriaRotulo(this, this, "Total >>>", 8, 400, 60);
@@ -271,7 +271,7 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
     auto d = DefinicaoFuncionario(servico_, this, db, 4, [this] { return BtnSair->Focused(); });
     d.focoAposConsulta = BtnOk;
     campoFun_ = std::make_unique<common::CampoCodigo>(*EdtCodFun, *EdtNomeFun, std::move(d), BtnConsFun);
-    comum_ui::Cliques(this, {{BtnOk, &TFrmValesBaixa::BtnOkClick}, {BtnBaixar, &TFrmValesBaixa::BtnBaixarClick},
+    form_ui::Cliques(this, {{BtnOk, &TFrmValesBaixa::BtnOkClick}, {BtnBaixar, &TFrmValesBaixa::BtnBaixarClick},
                             {BtnSair, &TFrmValesBaixa::Close}});
     EscFecha(this);
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -280,7 +280,7 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
 }
 
 TFrmValesBaixa::~TFrmValesBaixa() {
-    comum_ui::Solta(DBGrid1, ds_);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmValesBaixa::FormShow() {

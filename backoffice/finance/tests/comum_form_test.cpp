@@ -1,6 +1,6 @@
 // The finance windows' shared pieces: lists filled from a column table and
 // codes looked up by number.
-#include <backoffice/finance/comum_form.h>
+#include <backoffice/finance/comum_pagar_form.h>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 namespace db = platform::db;
-namespace ui = backoffice::finance::comum_ui;
+namespace ui = backoffice::finance::form_ui;
 
 struct Linha {
     int codigo = 0;
