@@ -111,7 +111,7 @@ void ListaCartao::Carrega(const std::vector<LinhaCartao>& linhas) {
 // ---------------------------------------------------------------- the hand entry
 
 TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TFrmLancamentoUnico(owner, kAcessoLancCtrAdm, true), servico_(db, codEmp, codCaixa) {
+    : TFrmLancamentoRegistro(owner, kAcessoLancCtrAdm, AbrePorTag{}, true), servico_(db, codEmp, codCaixa) {
     SetName("FrmLancCTRADM");
     SetCaption("Lançamentos Contas a Receber Adm.Cartão Crédito");
     SetClientSize(620, 330);

@@ -7,7 +7,7 @@
 // The work is CartaoReceber's.
 #include "backoffice/finance/cartao.h"
 #include "backoffice/finance/contas_corrente.h"
-#include "backoffice/finance/lancamento_form.h"
+#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/registros.h"
 #include "backoffice/finance/rel_cartao.h"
 
@@ -51,7 +51,7 @@ private:
     platform::db::MemDataSet ds_;
 };
 
-class TFrmLancCTRADM : public TFrmLancamentoUnico {
+class TFrmLancCTRADM : public TFrmLancamentoRegistro {
 public:
     TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
     ~TFrmLancCTRADM() override;

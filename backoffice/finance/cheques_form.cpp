@@ -32,7 +32,7 @@ std::string Texto(const std::optional<platform::sys::TDateTime>& d) {
 }  // namespace
 
 TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu)
-    : TFrmLancamentoUnico(owner, kAcessoCheque), servico_(db, codEmp, codCaixa, codUsu), db_(db), codEmp_(codEmp) {
+    : TFrmLancamentoRegistro(owner, kAcessoCheque, AbrePorTag{}), servico_(db, codEmp, codCaixa, codUsu), db_(db), codEmp_(codEmp) {
     SetName("FrmCadCheque");
     SetCaption("Lançamento de Cheques");
     SetClientSize(640, 470);

@@ -1,7 +1,7 @@
 #pragma once
 // The cheque register "Lançamento de Cheques" (TFrmCadCheque) over cheques.h.
 #include "backoffice/finance/cheques.h"
-#include "backoffice/finance/lancamento_form.h"
+#include "backoffice/finance/comum_pagar_registro.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -16,7 +16,7 @@ namespace backoffice::finance {
 
 namespace ui = platform::ui;
 
-class TFrmCadCheque : public TFrmLancamentoUnico {
+class TFrmCadCheque : public TFrmLancamentoRegistro {
 public:
     TFrmCadCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu);
     ~TFrmCadCheque() override;

@@ -157,7 +157,7 @@ void TFrmConsLancReceber::BtnLocalizarClick() {
 // ================================================================= hand entry
 
 TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TFrmLancamentoUnico(owner, kAcessoLancContasReceber), servico_(db, codEmp, codCaixa) {
+    : TFrmLancamentoRegistro(owner, kAcessoLancContasReceber, AbrePorTag{}), servico_(db, codEmp, codCaixa) {
     SetName("FrmLancContasReceber");
     SetCaption("Lançamento de Contas a Receber");
     SetClientSize(640, 420);

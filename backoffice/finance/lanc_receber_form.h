@@ -1,7 +1,7 @@
 #pragma once
 // The hand entry TFrmLancContasReceber (M008) and its lookup
 // TFrmConsLancReceber.
-#include "backoffice/finance/lancamento_form.h"
+#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/receber.h"
 
 #include <common/campo_codigo.h>
@@ -49,7 +49,7 @@ private:
     std::unique_ptr<common::CampoCodigo> campoCli_;
 };
 
-class TFrmLancContasReceber : public TFrmLancamentoUnico {
+class TFrmLancContasReceber : public TFrmLancamentoRegistro {
 public:
     TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
     ~TFrmLancContasReceber() override;
