@@ -21,15 +21,12 @@ namespace backoffice::finance::cartao_ui {
 
 namespace ui = platform::ui;
 
-inline void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
+using form_ui::Foca;
 
+// The card windows' buttons are 26 high.
 inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
                          int w = 100) {
-    auto* b = common::Cria<ui::Button>(dono, pai, nome, x, y, w, 26);
-    b->SetCaption(texto);
-    return b;
+    return form_ui::Botao(dono, pai, nome, texto, x, y, w, 26);
 }
 
 // A grid column; a ",#0.00" format right-aligns it.
