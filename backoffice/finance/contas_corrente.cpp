@@ -229,15 +229,19 @@ void ContasCorrenteService::ExcluiRateio(int codLan, int codCentroCusto) {
                    {{"L", codLan}, {"C", codCentroCusto}}, "Erro ao excluir o centro de custo");
 }
 
+void ContasCorrenteService::AbreRateios(db::Query& q, int codLan) {
+    q.SetSQL("SELECT R.COD_CENTRO_CUSTO, TRIM(C.CONTA) AS CODIGO, C.DESCRICAO, R.VALOR FROM LANCAMENTOS_CENTRO_CUSTO R"
+             " INNER JOIN CENTRO_CUSTO C ON (C.CODIGO = R.COD_CENTRO_CUSTO) WHERE R.COD_LAN = :L ORDER BY C.CONTA");
+    q.ParamByName("L").SetAsInteger(codLan);
+    q.Open();
+}
+
 std::vector<Rateio> ContasCorrenteService::Rateios(int codLan) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::Query q(db_, t);
-    q.SetSQL("SELECT R.COD_CENTRO_CUSTO, R.VALOR, C.CONTA, C.DESCRICAO FROM LANCAMENTOS_CENTRO_CUSTO R"
-             " INNER JOIN CENTRO_CUSTO C ON (C.CODIGO = R.COD_CENTRO_CUSTO) WHERE R.COD_LAN = :L ORDER BY C.CONTA");
-    q.ParamByName("L").SetAsInteger(codLan);
     std::vector<Rateio> r;
-    for (q.Open(); !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_CENTRO_CUSTO").AsInteger(), Trim(q.FieldByName("CONTA").AsString()),
+    for (AbreRateios(q, codLan); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("COD_CENTRO_CUSTO").AsInteger(), q.FieldByName("CODIGO").AsString(),
                      q.FieldByName("DESCRICAO").AsString(), q.FieldByName("VALOR").AsCurrency()});
     return r;
 }

@@ -17,7 +17,7 @@ using namespace form_ui;
 
 namespace {
 
-void Codigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const std::string& prefixo,
+void CodigoNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const std::string& prefixo,
             const char* rotulo, int x, int y) {
     form_ui::CodigoComNome(c, dono, pai, "EdtCod" + prefixo, "BtnCons" + prefixo, "EdtNome" + prefixo, rotulo, x, y,
                            220);
@@ -30,35 +30,57 @@ common::DefinicaoConsulta ConsLanCC() {
 
 bool DataValida(common::TMaskEdit& e, TDateTime& d) { return platform::sys::TryStrToDate(e.Text(), d); }
 
+common::DefinicaoCabecalho Cabecalho() {
+    common::DefinicaoCabecalho d;
+    d.acesso = "M016";
+    d.novoSemDireitoLimpa = true;
+    d.fechaPainelCabecalho = false;  // the inputs close by Botoes, the captions stay as they are
+    d.confirmaExclusao = "Confirma a Exclusão do Lançamento?";
+    return d;
+}
+
+common::DefinicaoItens Centros() {
+    common::DefinicaoItens d;
+    d.colunas = {{"CODIGO", "CODIGO", 90}, {"DESCRICAO", "DESCRIÇÃO", 420}, {"VALOR", "VALOR", 110, ",#0.00"}};
+    d.abre = [](platform::db::Query& q, int codLan) { ContasCorrenteService::AbreRateios(q, codLan); };
+    d.ultimaLinha = false;
+    return d;
+}
+
 }  // namespace
 
 TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmLancamentoRegistro(owner, "M016"), servico_(db, codEmp), db_(db), codEmp_(codEmp) {
+    : TFrmMestreDetalhe(owner, db, Cabecalho(), Centros()), inserindo(inserindo_), servico_(db, codEmp),
+      codEmp_(codEmp) {
     SetName("FrmLancCC");
     SetCaption("Lançamento do Contas Corrente");
     SetClientSize(720, 560);
-    EdtCodigo = Rotulado<common::TEdit>(this, Panel1, "EdtCodigo", "Código", 8, 8, 70);
+    // The header has no frame of its own: the window looks as it did on Panel1.
+    auto* cabecalho = Cria<ui::Panel>(this, Panel1, "PanelCab", 0, 0, 720, 178);
+    cabecalho->SetBevel(false);
+    PnlRateio = Cria<ui::Panel>(this, Panel1, "PnlRateio", 4, 180, 712, 300);
+    UsaPaineis(cabecalho, PnlRateio);
+    EdtCodigo = Rotulado<common::TEdit>(this, cabecalho, "EdtCodigo", "Código", 8, 8, 70);
     EdtCodigo->SetReadOnly(true);
-    EdtData = Rotulado<common::TMaskEdit>(this, Panel1, "EdtData", "Data(*)", 84, 8, 90);
+    EdtData = Rotulado<common::TMaskEdit>(this, cabecalho, "EdtData", "Data(*)", 84, 8, 90);
     EdtData->SetEditMask("99/99/9999;1;_");
-    EdtVencimento = Rotulado<common::TMaskEdit>(this, Panel1, "EdtVencimento", "Vencimento(*)", 180, 8, 90);
+    EdtVencimento = Rotulado<common::TMaskEdit>(this, cabecalho, "EdtVencimento", "Vencimento(*)", 180, 8, 90);
     EdtVencimento->SetEditMask("99/99/9999;1;_");
-    ComboDC = Rotulado<common::TComboBox>(this, Panel1, "ComboDC", "Deb/Cred(*)", 276, 8, 110);
+    ComboDC = Rotulado<common::TComboBox>(this, cabecalho, "ComboDC", "Deb/Cred(*)", 276, 8, 110);
     ComboDC->SetStyle(ui::ComboStyle::DropDownList);
     ComboDC->Items().Add("DÉBITO");
     ComboDC->Items().Add("CRÉDITO");
-    Codigo(Conta, this, Panel1, "Conta", "Cod.Conta", 8, 50);
-    Codigo(TipoDoc, this, Panel1, "TipoDoc", "Cod.Tipo Doc.", 330, 50);
-    EdtDocumento = Rotulado<common::TEdit>(this, Panel1, "EdtDocumento", "Documento", 8, 92, 150);
+    CodigoNome(Conta, this, cabecalho, "Conta", "Cod.Conta", 8, 50);
+    CodigoNome(TipoDoc, this, cabecalho, "TipoDoc", "Cod.Tipo Doc.", 330, 50);
+    EdtDocumento = Rotulado<common::TEdit>(this, cabecalho, "EdtDocumento", "Documento", 8, 92, 150);
     EdtDocumento->SetMaxLength(20);
-    EdtNumCheque = Rotulado<common::TEdit>(this, Panel1, "EdtNumCheque", "Num.Cheque", 164, 92, 100);
+    EdtNumCheque = Rotulado<common::TEdit>(this, cabecalho, "EdtNumCheque", "Num.Cheque", 164, 92, 100);
     EdtNumCheque->SetMaxLength(10);
-    EdtValor = Rotulado<common::TCurrencyEdit>(this, Panel1, "EdtValor", "Valor(*)", 270, 92, 120);
-    EdtHistorico = Rotulado<common::TEdit>(this, Panel1, "EdtHistorico", "Histórico(*)", 8, 134, 700);
+    EdtValor = Rotulado<common::TCurrencyEdit>(this, cabecalho, "EdtValor", "Valor(*)", 270, 92, 120);
+    EdtHistorico = Rotulado<common::TEdit>(this, cabecalho, "EdtHistorico", "Histórico(*)", 8, 134, 700);
     EdtHistorico->SetMaxLength(100);
     for (auto* e : {EdtDocumento, EdtNumCheque, EdtHistorico}) e->SetCharCase(ui::CharCase::UpperCase);
 
-    PnlRateio = Cria<ui::Panel>(this, Panel1, "PnlRateio", 4, 180, 712, 300);
     EdtCentro = Rotulado<common::TMaskEdit>(this, PnlRateio, "EdtCentro", "Centro de Custo", 8, 6, 80);
     EdtCentro->SetEditMask("9.99.999;0;_");
     EdtDescCentro = Rotulado<common::TEdit>(this, PnlRateio, "EdtDescCentro", "Descrição", 94, 6, 280);
@@ -66,20 +88,10 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
     EdtValorCentro = Rotulado<common::TCurrencyEdit>(this, PnlRateio, "EdtValorCentro", "Valor", 380, 6, 110);
     BtnGravaCentro = form_ui::Botao(this, PnlRateio, "BtnGravaCentro", "&Gravar", 500, 20, 90, 26);
     BtnExcluiCentro = form_ui::Botao(this, PnlRateio, "BtnExcluiCentro", "&Excluir", 596, 20, 90, 26);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&centros_);
-    centros_.AddFieldDef("COD_CENTRO_CUSTO", db::DataType::Integer);
-    centros_.AddFieldDef("CODIGO", db::DataType::String, 10);
-    centros_.AddFieldDef("DESCRICAO", db::DataType::String, 60);
-    centros_.AddFieldDef("VALOR", db::DataType::Currency);
-    centros_.CreateDataSet();
-    DBGridCentros = Cria<ui::DBGrid>(this, PnlRateio, "DBGridCentros", 8, 52, 696, 200);
-    DBGridCentros->SetDataSource(ds_);
-    DBGridCentros->AddColumn("CODIGO", "CODIGO", 90);
-    DBGridCentros->AddColumn("DESCRICAO", "DESCRIÇÃO", 420);
-    auto& v = DBGridCentros->AddColumn("VALOR", "VALOR", 110);
-    v.displayFormat = ",#0.00";
-    v.alignment = ui::Alignment::RightJustify;
+    CriaGrade(PnlRateio, {8, 52, 696, 200}, "DBGridCentros");
+    DBGridCentros = DBGrid1;
+    DBGridCentros->Columns()[2].alignment = ui::Alignment::RightJustify;
+    DBGridCentros->ApplyColumns();
     CriaRotulo(this, PnlRateio, "Total Centro de Custo", 420, 264, 150);
     EdtTotalCentro = Cria<common::TCurrencyEdit>(this, PnlRateio, "EdtTotalCentro", 574, 260, 130);
     EdtTotalCentro->SetReadOnly(true);
@@ -122,13 +134,19 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
         if (Conta.campo->UsaTecla(k) || TipoDoc.campo->UsaTecla(k)) return;
         base(c, k, s);
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    form_ui::LiberaAoFechar(*this);
+    // The base closes the lines on closing; the window then frees itself.
+    auto fecha = OnClose;
+    OnClose = [fecha](ui::Component& c, ui::CloseAction& a) {
+        fecha(c, a);
+        a = ui::CloseAction::Free;
+    };
     Criado();
 }
 
-TFrmLancCC::~TFrmLancCC() {
-    form_ui::SoltaGrade(DBGridCentros, ds_);
+TFrmLancCC::~TFrmLancCC() = default;
+
+int TFrmLancCC::Codigo() const {
+    return platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
 }
 
 void TFrmLancCC::Botoes(char acao) {
@@ -137,8 +155,9 @@ void TFrmLancCC::Botoes(char acao) {
     if (acao == 'N' || acao == 'C' || acao == 'E') {
         Conta.campo->Limpa();
         TipoDoc.campo->Limpa();
-        centros_.EmptyDataSet();
         centro_ = 0;
+        // No posting: an empty read keeps the grid's columns in sight.
+        BuscaItens();
     }
     Conta.campo->SomenteLeitura(!edita);
     TipoDoc.campo->SomenteLeitura(!edita);
@@ -154,21 +173,20 @@ void TFrmLancCC::Botoes(char acao) {
     BtnExcluir->SetEnabled(acao == 'A' || acao == 'G');
 }
 
-void TFrmLancCC::PreparaNovo() {
+void TFrmLancCC::PreparaInclusao() {
     EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtVencimento->SetText(platform::sys::DateToStr(platform::sys::Date()));
     ComboDC->SetItemIndex(0);
     if (EdtData->CanFocus()) EdtData->SetFocus();
 }
 
-void TFrmLancCC::FormShow() {
-    if (Tag() == 0) Novo();
+void TFrmLancCC::PreparaAlteracao() {
+    if (EdtData->CanFocus()) EdtData->SetFocus();
 }
 
-bool TFrmLancCC::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+bool TFrmLancCC::GravaCabecalho() {
     Lancamento l;
-    l.codLan = inserindo ? 0 : platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
+    l.codLan = inserindo_ ? 0 : Codigo();
     try {
         // A date or code that is not one fails the save the way the database would.
         if (!DataValida(*EdtData, l.emissao) || !DataValida(*EdtVencimento, l.vencimento))
@@ -194,27 +212,22 @@ bool TFrmLancCC::BtnGravarClick() {
             EdtHistorico->SetFocus();
         return false;
     }
-    const bool novo = inserindo;
-    Botoes('G');
-    BuscaCentros();
-    if (novo && EdtCentro->CanFocus()) EdtCentro->SetFocus();
     return true;
 }
 
+void TFrmLancCC::AposGravar() {
+    BuscaItens();
+    if (inserindo_ && EdtCentro->CanFocus()) EdtCentro->SetFocus();
+}
+
+void TFrmLancCC::ExcluiCabecalho() {
+    servico_.ExcluiLancamento(Codigo());
+}
+
 void TFrmLancCC::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso("M016", "E")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    try {
-        servico_.ExcluiLancamento(platform::sys::StrToIntDef(EdtCodigo->Text(), 0));
-        Botoes('E');
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    TFrmMestreDetalhe::BtnExcluirClick();
+    // A refused delete keeps the posting and shows its shares again.
+    if (Codigo() != 0 && !Itens().Active()) BuscaItens();
 }
 
 void TFrmLancCC::BtnConsultarClick() {
@@ -236,7 +249,8 @@ void TFrmLancCC::Mostra(const LinhaExtrato& l) {
     ComboDC->SetItemIndex(l.dc == kCredito ? 1 : 0);
     EdtHistorico->SetText(l.historico);
     Botoes('G');
-    BuscaCentros();
+    AbrePaineis(false, true);
+    BuscaItens();
 }
 
 bool TFrmLancCC::EdtCentroExit() {
@@ -246,7 +260,7 @@ bool TFrmLancCC::EdtCentroExit() {
 
 void TFrmLancCC::BtnGravaCentroClick() {
     try {
-        servico_.GravaRateio(platform::sys::StrToIntDef(EdtCodigo->Text(), 0), centro_,
+        servico_.GravaRateio(Codigo(), centro_,
                              Currency::FromDouble(EdtValorCentro->Value()));
         EdtCentro->SetText("");
         EdtDescCentro->SetText("");
@@ -264,26 +278,24 @@ void TFrmLancCC::BtnGravaCentroClick() {
 }
 
 void TFrmLancCC::BtnExcluiCentroClick() {
-    if (centros_.RecordCount() == 0) return;
+    if (!Itens().Active() || Itens().IsEmpty()) return;
+    const int centro = Itens().FieldByName("COD_CENTRO_CUSTO").AsInteger();
+    FechaItens();
     try {
-        servico_.ExcluiRateio(platform::sys::StrToIntDef(EdtCodigo->Text(), 0),
-                              centros_.FieldByName("COD_CENTRO_CUSTO").AsInteger());
+        servico_.ExcluiRateio(Codigo(), centro);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
-    BuscaCentros();
+    BuscaItens();
 }
 
-void TFrmLancCC::BuscaCentros() {
-    centros_.EmptyDataSet();
+void TFrmLancCC::ItensLidos() {
     Currency total;
-    for (const auto& r : servico_.Rateios(platform::sys::StrToIntDef(EdtCodigo->Text(), 0))) {
-        form_ui::PoeLinha(centros_, {{"COD_CENTRO_CUSTO", db::Value(r.codCentroCusto)},
-                                     {"CODIGO", db::Value(r.conta)}, {"DESCRICAO", db::Value(r.descricao)},
-                                     {"VALOR", db::Value(r.valor)}});
-        total += r.valor;
+    {
+        platform::db::ControlsDisabled calado(Itens());
+        for (Itens().First(); !Itens().Eof(); Itens().Next()) total += Itens().FieldByName("VALOR").AsCurrency();
+        Itens().First();
     }
-    centros_.First();
     EdtTotalCentro->SetValue(total.ToDouble());
     // The colour is the only signal: a different total is stored all the same.
     totalDifere_ = total != Currency::FromDouble(EdtValor->Value());
