@@ -62,21 +62,14 @@ const char* kSelectLinhas =
     " INNER JOIN CONTAS_CORRENTE C ON (C.COD_CONTA = L.COD_CONTA)";
 
 LinhaExtrato LeLinha(const db::Query& q) {
-    LinhaExtrato l;
-    l.codLan = q.FieldByName("COD_LAN").AsInteger();
-    l.codConta = q.FieldByName("COD_CONTA").AsInteger();
-    l.emissao = q.FieldByName("DATAEMI_LAN").AsDateTime();
-    l.vencimento = q.FieldByName("DATAVENC_LAN").AsDateTime();
-    l.numCheque = q.FieldByName("NUM_CHEQUE_LAN").AsString();
-    l.valor = q.FieldByName("VALOR_LAN").AsCurrency();
-    l.conciliado = q.FieldByName("CONCILIADO_LAN").AsInteger();
-    l.dc = q.FieldByName("DC_LAN").AsInteger();
-    l.historico = q.FieldByName("HISTORICO_LAN").AsString();
-    l.codDoc = q.FieldByName("COD_DOC").AsInteger();
-    l.documento = q.FieldByName("DOCUMENTO_LAN").AsString();
-    l.codEmp = q.FieldByName("COD_EMP").AsInteger();
-    l.tipoDocumento = q.FieldByName("NOME_DOC").AsString();
-    l.nomeConta = q.FieldByName("NOME_CONTA").AsString();
+    using L = LinhaExtrato;
+    L l;
+    LeCampos<L>(q, l,
+                {{"COD_LAN", &L::codLan}, {"COD_CONTA", &L::codConta}, {"DATAEMI_LAN", &L::emissao},
+                 {"DATAVENC_LAN", &L::vencimento}, {"NUM_CHEQUE_LAN", &L::numCheque}, {"VALOR_LAN", &L::valor},
+                 {"CONCILIADO_LAN", &L::conciliado}, {"DC_LAN", &L::dc}, {"HISTORICO_LAN", &L::historico},
+                 {"COD_DOC", &L::codDoc}, {"DOCUMENTO_LAN", &L::documento}, {"COD_EMP", &L::codEmp},
+                 {"NOME_DOC", &L::tipoDocumento}, {"NOME_CONTA", &L::nomeConta}});
     return l;
 }
 

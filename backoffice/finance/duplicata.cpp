@@ -169,35 +169,22 @@ std::optional<VendaDuplicata> DuplicataService::Venda(int codVenda) {
 namespace {
 
 ParcelaDuplicata LeParcela(db::Query& q, bool daVenda) {
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-    ParcelaDuplicata p;
-    p.codCtr = q.FieldByName("COD_CTR").AsInteger();
-    p.seq = q.FieldByName("SEQUENCIA_CTR").AsInteger();
-    p.parcela = q.FieldByName("PARCELA_CTR").AsInteger();
-    p.codCli = q.FieldByName("COD_CLI").AsInteger();
-    p.valor = q.FieldByName("VALOR_CTR").AsCurrency();
-    p.data = q.FieldByName("DATA_CTR").AsDateTime();
-    p.vencto = q.FieldByName("VENCTO_CTR").AsDateTime();
-    p.numDocumento = s("NUMDOCUMENTO_CTR");
-    if (!q.FieldByName("CODIGO_DUPLICATA").IsNull()) p.duplicata = q.FieldByName("CODIGO_DUPLICATA").AsInteger();
-    p.nome = s("NOME_CLI");
-    p.cnpj = s("CNPJ_CLI");
-    p.ie = s("INSC_ESTADUAL");
+    using P = ParcelaDuplicata;
+    P p;
+    LeCampos<P>(q, p,
+                {{"COD_CTR", &P::codCtr}, {"SEQUENCIA_CTR", &P::seq}, {"PARCELA_CTR", &P::parcela},
+                 {"COD_CLI", &P::codCli}, {"VALOR_CTR", &P::valor}, {"DATA_CTR", &P::data},
+                 {"VENCTO_CTR", &P::vencto}, {"NUMDOCUMENTO_CTR", &P::numDocumento, true},
+                 {"CODIGO_DUPLICATA", &P::duplicata}, {"NOME_CLI", &P::nome, true}, {"CNPJ_CLI", &P::cnpj, true},
+                 {"INSC_ESTADUAL", &P::ie, true}});
     if (!daVenda) return p;
-    p.codVenda = q.FieldByName("COD_VENDA").AsInteger();
-    if (!q.FieldByName("VLRPAGO_CTR").IsNull()) p.vlrPago = q.FieldByName("VLRPAGO_CTR").AsCurrency();
-    if (!q.FieldByName("DTPAGTO_CTR").IsNull()) p.dtPagto = q.FieldByName("DTPAGTO_CTR").AsDateTime();
-    p.endereco = s("ENDRES_CLI");
-    p.bairro = s("BAIRES_CLI");
-    p.cidade = s("CIDRES_CLI");
-    p.cep = s("CEPRES_CLI");
-    p.uf = s("ESTRES_CLI");
-    p.doc = s("DOC_CLI");
-    p.fj = s("FJ_CLI");
-    p.numero = s("NUMRES_CLI");
-    p.classificacao = s("DESCRICAO");
-    p.fantasiaEmp = s("FANTASIA_EMP");
-    p.totalVenda = q.FieldByName("TOTAL_VEN").AsCurrency();
+    LeCampos<P>(q, p,
+                {{"COD_VENDA", &P::codVenda}, {"VLRPAGO_CTR", &P::vlrPago}, {"DTPAGTO_CTR", &P::dtPagto},
+                 {"ENDRES_CLI", &P::endereco, true}, {"BAIRES_CLI", &P::bairro, true},
+                 {"CIDRES_CLI", &P::cidade, true}, {"CEPRES_CLI", &P::cep, true}, {"ESTRES_CLI", &P::uf, true},
+                 {"DOC_CLI", &P::doc, true}, {"FJ_CLI", &P::fj, true}, {"NUMRES_CLI", &P::numero, true},
+                 {"DESCRICAO", &P::classificacao, true}, {"FANTASIA_EMP", &P::fantasiaEmp, true},
+                 {"TOTAL_VEN", &P::totalVenda}});
     return p;
 }
 
