@@ -278,13 +278,11 @@ std::optional<ParcelaDuplicata> DuplicataService::Lancamento(int codCtr, int seq
         std::optional<ParcelaDuplicata> r;
         if (!q.Eof()) {
             r = LeParcela(q, false);
-            auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-            r->endereco = s("ENDRES_CLI");
-            r->bairro = s("BAIRES_CLI");
-            r->cidade = s("CIDRES_CLI");
-            r->cep = s("CEPRES_CLI");
-            r->uf = s("ESTRES_CLI");
-            r->fj = s("FJ_CLI");
+            using P = ParcelaDuplicata;
+            LeCampos<P>(q, *r,
+                        {{"ENDRES_CLI", &P::endereco, true}, {"BAIRES_CLI", &P::bairro, true},
+                         {"CIDRES_CLI", &P::cidade, true}, {"CEPRES_CLI", &P::cep, true},
+                         {"ESTRES_CLI", &P::uf, true}, {"FJ_CLI", &P::fj, true}});
         }
         q.Close();
         t.Commit();
