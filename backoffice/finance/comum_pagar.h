@@ -72,6 +72,7 @@ inline int Executa(platform::db::Database& db, platform::db::Transaction& t, std
 
 // One column of a row read into a member of T: whole numbers, text (trimmed
 // when `apara`), amounts and dates; an optional member stays empty on NULL.
+// TDateTime is a double: a double that is no date is read apart.
 template <class T>
 struct CampoDe {
     using Membro = std::variant<int T::*, std::string T::*, platform::sys::Currency T::*, platform::sys::TDateTime T::*,
