@@ -101,7 +101,7 @@ void LeCampo(const platform::db::Field& f, std::optional<V>& v, bool apara) {
 
 // The row at `q` into `r`, column by column as `campos` says.
 template <class T>
-void LeCampos(const platform::db::Query& q, T& r, std::initializer_list<CampoDe<T>> campos) {
+void LeCampos(const platform::db::DataSet& q, T& r, std::initializer_list<CampoDe<T>> campos) {
     for (const auto& c : campos) {
         const auto& f = q.FieldByName(c.coluna);
         std::visit([&](auto m) { detail::LeCampo(f, r.*m, c.apara); }, c.membro);
