@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace backoffice::finance {
@@ -67,6 +68,44 @@ inline int Executa(platform::db::Database& db, platform::db::Transaction& t, std
     for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
     q.ExecSQL();
     return static_cast<int>(q.RowsAffected());
+}
+
+// One column of a row read into a member of T: whole numbers, text (trimmed
+// when `apara`), amounts and dates; an optional member stays empty on NULL.
+// TDateTime is a double: a double that is no date is read apart.
+template <class T>
+struct CampoDe {
+    using Membro = std::variant<int T::*, std::string T::*, platform::sys::Currency T::*, platform::sys::TDateTime T::*,
+                                std::optional<int> T::*, std::optional<platform::sys::Currency> T::*,
+                                std::optional<platform::sys::TDateTime> T::*>;
+    const char* coluna;
+    Membro membro;
+    bool apara = false;
+};
+
+namespace detail {
+inline void LeCampo(const platform::db::Field& f, int& v, bool) { v = f.AsInteger(); }
+inline void LeCampo(const platform::db::Field& f, std::string& v, bool apara) {
+    v = apara ? platform::util::Trim(f.AsString()) : f.AsString();
+}
+inline void LeCampo(const platform::db::Field& f, platform::sys::Currency& v, bool) { v = f.AsCurrency(); }
+inline void LeCampo(const platform::db::Field& f, platform::sys::TDateTime& v, bool) { v = f.AsDateTime(); }
+template <class V>
+void LeCampo(const platform::db::Field& f, std::optional<V>& v, bool apara) {
+    if (f.IsNull()) return;
+    V lido{};
+    LeCampo(f, lido, apara);
+    v = lido;
+}
+}  // namespace detail
+
+// The row at `q` into `r`, column by column as `campos` says.
+template <class T>
+void LeCampos(const platform::db::DataSet& q, T& r, std::initializer_list<CampoDe<T>> campos) {
+    for (const auto& c : campos) {
+        const auto& f = q.FieldByName(c.coluna);
+        std::visit([&](auto m) { detail::LeCampo(f, r.*m, c.apara); }, c.membro);
+    }
 }
 
 // Every row of `sql` read by `le` (a Query at the row to a T), in `t`.

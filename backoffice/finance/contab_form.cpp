@@ -249,15 +249,10 @@ void TFrmLancContabil::BuscaLan() {
     dados_.EmptyDataSet();
     Currency deb, cred;
     for (const auto& l : linhas_) {
-        dados_.Append();
-        dados_.FieldByName("COD_LAN").SetAsInteger(l.codLan);
-        dados_.FieldByName("DATA_LAN").SetAsDateTime(l.data);
-        dados_.FieldByName("COD_CTA").SetAsInteger(l.codCta);
-        dados_.FieldByName("NUMERO_CTA").SetAsString(l.numeroCta);
-        dados_.FieldByName("DEBCRED").SetAsString(TextoDCContabil(l.dc));
-        dados_.FieldByName("VALOR_LAN").SetAsCurrency(l.valor);
-        dados_.FieldByName("NOME_CTA").SetAsString(l.nomeCta);
-        dados_.Post();
+        PoeLinha(dados_, {{"COD_LAN", db::Value(l.codLan)}, {"DATA_LAN", db::Value::DateTime(l.data)},
+                          {"COD_CTA", db::Value(l.codCta)}, {"NUMERO_CTA", db::Value(l.numeroCta)},
+                          {"DEBCRED", db::Value(TextoDCContabil(l.dc))}, {"VALOR_LAN", db::Value(l.valor)},
+                          {"NOME_CTA", db::Value(l.nomeCta)}});
         (l.dc == 1 ? deb : cred) += l.valor;
     }
     dados_.First();

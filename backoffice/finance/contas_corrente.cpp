@@ -62,21 +62,14 @@ const char* kSelectLinhas =
     " INNER JOIN CONTAS_CORRENTE C ON (C.COD_CONTA = L.COD_CONTA)";
 
 LinhaExtrato LeLinha(const db::Query& q) {
-    LinhaExtrato l;
-    l.codLan = q.FieldByName("COD_LAN").AsInteger();
-    l.codConta = q.FieldByName("COD_CONTA").AsInteger();
-    l.emissao = q.FieldByName("DATAEMI_LAN").AsDateTime();
-    l.vencimento = q.FieldByName("DATAVENC_LAN").AsDateTime();
-    l.numCheque = q.FieldByName("NUM_CHEQUE_LAN").AsString();
-    l.valor = q.FieldByName("VALOR_LAN").AsCurrency();
-    l.conciliado = q.FieldByName("CONCILIADO_LAN").AsInteger();
-    l.dc = q.FieldByName("DC_LAN").AsInteger();
-    l.historico = q.FieldByName("HISTORICO_LAN").AsString();
-    l.codDoc = q.FieldByName("COD_DOC").AsInteger();
-    l.documento = q.FieldByName("DOCUMENTO_LAN").AsString();
-    l.codEmp = q.FieldByName("COD_EMP").AsInteger();
-    l.tipoDocumento = q.FieldByName("NOME_DOC").AsString();
-    l.nomeConta = q.FieldByName("NOME_CONTA").AsString();
+    using L = LinhaExtrato;
+    L l;
+    LeCampos<L>(q, l,
+                {{"COD_LAN", &L::codLan}, {"COD_CONTA", &L::codConta}, {"DATAEMI_LAN", &L::emissao},
+                 {"DATAVENC_LAN", &L::vencimento}, {"NUM_CHEQUE_LAN", &L::numCheque}, {"VALOR_LAN", &L::valor},
+                 {"CONCILIADO_LAN", &L::conciliado}, {"DC_LAN", &L::dc}, {"HISTORICO_LAN", &L::historico},
+                 {"COD_DOC", &L::codDoc}, {"DOCUMENTO_LAN", &L::documento}, {"COD_EMP", &L::codEmp},
+                 {"NOME_DOC", &L::tipoDocumento}, {"NOME_CONTA", &L::nomeConta}});
     return l;
 }
 
@@ -101,37 +94,33 @@ void ContasCorrenteService::Confere(const Lancamento& l) {
 }
 
 int ContasCorrenteService::Grava(db::Transaction& t, const Lancamento& l) {
-    db::Query q(db_, t);
-    if (l.codLan == 0) {
-        q.SetSQL("SELECT CODIGO FROM SP_INSERT_CONTAS_CORRENTE(:CODCONTA, :DATAEMI, :DATAVENC, :NUMCHEQUE, :VALOR,"
-                 " :CONC, :DC, :HIST, :CODDOC, :DOC, :CODEMP)");
-        q.ParamByName("CONC").SetAsInteger(ConciliadoPelasDatas(l.emissao, l.vencimento));
-        q.ParamByName("CODEMP").SetAsInteger(codEmp_);
-    } else {
-        // The reconciliation the user made stays: only a new posting takes it from its dates.
-        q.SetSQL("UPDATE LANCAMENTOS_CONTAS_CORRENTE SET COD_CONTA = :CODCONTA, DATAEMI_LAN = :DATAEMI,"
-                 " DATAVENC_LAN = :DATAVENC, NUM_CHEQUE_LAN = :NUMCHEQUE, VALOR_LAN = :VALOR, DC_LAN = :DC,"
-                 " HISTORICO_LAN = :HIST, COD_DOC = :CODDOC, DOCUMENTO_LAN = :DOC WHERE COD_LAN = :COD");
-        q.ParamByName("COD").SetAsInteger(l.codLan);
-    }
-    q.ParamByName("CODCONTA").SetAsInteger(l.codConta);
-    q.ParamByName("DATAEMI").SetAsDate(l.emissao);
-    q.ParamByName("DATAVENC").SetAsDate(l.vencimento);
-    q.ParamByName("NUMCHEQUE").SetValue(TextoOuNulo(l.numCheque));
-    q.ParamByName("VALOR").SetAsCurrency(l.valor);
-    q.ParamByName("DC").SetAsInteger(l.dc);
-    q.ParamByName("HIST").SetAsString(Trim(l.historico));
-    q.ParamByName("CODDOC").SetAsInteger(l.codDoc);
-    q.ParamByName("DOC").SetValue(TextoOuNulo(l.documento));
+    db::Binds b = {{"CODCONTA", l.codConta},
+                   {"DATAEMI", db::Value::Date(l.emissao)},
+                   {"DATAVENC", db::Value::Date(l.vencimento)},
+                   {"NUMCHEQUE", TextoOuNulo(l.numCheque)},
+                   {"VALOR", db::Value(l.valor)},
+                   {"DC", l.dc},
+                   {"HIST", Trim(l.historico)},
+                   {"CODDOC", l.codDoc},
+                   {"DOC", TextoOuNulo(l.documento)}};
     if (l.codLan != 0) {
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro("Erro ao Gravar o Lançamento");
+        // The reconciliation the user made stays: only a new posting takes it from its dates.
+        b.push_back({"COD", l.codLan});
+        if (Executa(db_, t,
+                    "UPDATE LANCAMENTOS_CONTAS_CORRENTE SET COD_CONTA = :CODCONTA, DATAEMI_LAN = :DATAEMI,"
+                    " DATAVENC_LAN = :DATAVENC, NUM_CHEQUE_LAN = :NUMCHEQUE, VALOR_LAN = :VALOR, DC_LAN = :DC,"
+                    " HISTORICO_LAN = :HIST, COD_DOC = :CODDOC, DOCUMENTO_LAN = :DOC WHERE COD_LAN = :COD",
+                    b) != 1)
+            throw ErroFinanceiro("Erro ao Gravar o Lançamento");
         return l.codLan;
     }
-    q.Open();
-    const int cod = q.FieldByName("CODIGO").AsInteger();
-    q.Close();
-    return cod;
+    b.push_back({"CONC", ConciliadoPelasDatas(l.emissao, l.vencimento)});
+    b.push_back({"CODEMP", codEmp_});
+    return LeTodos<int>(db_, t,
+                        "SELECT CODIGO FROM SP_INSERT_CONTAS_CORRENTE(:CODCONTA, :DATAEMI, :DATAVENC, :NUMCHEQUE,"
+                        " :VALOR, :CONC, :DC, :HIST, :CODDOC, :DOC, :CODEMP)",
+                        b, [](db::Query& q) { return q.FieldByName("CODIGO").AsInteger(); })
+        .at(0);
 }
 
 int ContasCorrenteService::GravaNaTransacao(db::Transaction& t, const Lancamento& l, const std::vector<Rateio>& rateio) {

@@ -44,31 +44,18 @@ const char* const kSelectContasPagar =
     " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)";
 
 ContaPagar LeContaPagar(const db::Query& q) {
-    auto cur = [&](const char* n) { return q.FieldByName(n).IsNull() ? Currency() : q.FieldByName(n).AsCurrency(); };
-    ContaPagar c;
-    c.codCpt = q.FieldByName("COD_CPT").AsInteger();
-    c.seq = q.FieldByName("SEQUENCIA_CTP").AsInteger();
-    c.codEmp = q.FieldByName("COD_EMP").AsInteger();
-    c.codFor = q.FieldByName("COD_FOR").AsInteger();
-    c.razaoFor = q.FieldByName("RAZAO_FOR").AsString();
-    c.data = q.FieldByName("DATA_CTP").AsDateTime();
-    c.vencimento = q.FieldByName("DTVENCTO_CTP").AsDateTime();
-    if (!q.FieldByName("DTPAGTO_CTP").IsNull()) c.pagamento = q.FieldByName("DTPAGTO_CTP").AsDateTime();
-    if (!q.FieldByName("COD_ENTRADA").IsNull()) c.codEntrada = q.FieldByName("COD_ENTRADA").AsInteger();
-    c.tipoDoc = q.FieldByName("TIPO_DOC_CTP").AsString();
-    c.numDoc = q.FieldByName("NUM_DOC_CTP").AsString();
-    c.obs = q.FieldByName("OBS_CTP").AsString();
-    c.cheque = q.FieldByName("CHEQUE").AsString();
-    c.valor = cur("VALOR_CTP");
-    c.valorPago = cur("VALOR_PAGO_CTP");
-    c.desconto = cur("DESCONTO_CTP");
-    c.acrescimo = cur("ACRESCIMO_CTP");
-    c.codClassificacao = q.FieldByName("COD_CLASSIFICACAO").AsInteger();
-    c.classificacao = q.FieldByName("CLASSIFICACAO").AsString();
-    c.codFormaPagamento = q.FieldByName("CODIGO_FORMA_PAGAMENTO").AsInteger();
-    c.codCentroCusto = q.FieldByName("CODIGO_CENTRO_CUSTO").AsInteger();
-    c.conta = Trim(q.FieldByName("CONTA").AsString());
-    c.centroCusto = q.FieldByName("CENTRO_CUSTO").AsString();
+    using C = ContaPagar;
+    C c;
+    LeCampos<C>(q, c,
+                {{"COD_CPT", &C::codCpt}, {"SEQUENCIA_CTP", &C::seq}, {"COD_EMP", &C::codEmp},
+                 {"COD_FOR", &C::codFor}, {"RAZAO_FOR", &C::razaoFor}, {"DATA_CTP", &C::data},
+                 {"DTVENCTO_CTP", &C::vencimento}, {"DTPAGTO_CTP", &C::pagamento}, {"COD_ENTRADA", &C::codEntrada},
+                 {"TIPO_DOC_CTP", &C::tipoDoc}, {"NUM_DOC_CTP", &C::numDoc}, {"OBS_CTP", &C::obs},
+                 {"CHEQUE", &C::cheque}, {"VALOR_CTP", &C::valor}, {"VALOR_PAGO_CTP", &C::valorPago},
+                 {"DESCONTO_CTP", &C::desconto}, {"ACRESCIMO_CTP", &C::acrescimo},
+                 {"COD_CLASSIFICACAO", &C::codClassificacao}, {"CLASSIFICACAO", &C::classificacao},
+                 {"CODIGO_FORMA_PAGAMENTO", &C::codFormaPagamento}, {"CODIGO_CENTRO_CUSTO", &C::codCentroCusto},
+                 {"CONTA", &C::conta, true}, {"CENTRO_CUSTO", &C::centroCusto}});
     c.pendente = Trim(q.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S";
     return c;
 }

@@ -46,11 +46,6 @@ Currency TotalDeposito(const std::vector<ChequeDeposito>& cheques) {
 
 namespace {
 
-std::optional<TDateTime> Data(const db::Field& f) {
-    if (f.IsNull()) return std::nullopt;
-    return f.AsDateTime();
-}
-
 const char* kColunaDoPasso(PassoDeposito p) {
     switch (p) {
         case PassoDeposito::PrimeiroDeposito: return "PRIDEP_CHE";
@@ -74,29 +69,16 @@ const char* const kChequesComNomes =
     " LEFT JOIN CONTAS_CORRENTE CC ON (CC.COD_CONTA = H.COD_CONTA)";
 
 void LeChequeDeposito(platform::db::DataSet& q, ChequeDeposito& c) {
-    c.codigo = q.FieldByName("COD_CHE").AsInteger();
-    c.codEmp = q.FieldByName("COD_EMP").AsInteger();
-    c.codCli = q.FieldByName("COD_CLI").AsInteger();
-    c.codEmitente = q.FieldByName("COD_EMITENTE").AsInteger();
-    c.codBanco = q.FieldByName("COD_BANCO").AsInteger();
-    if (!q.FieldByName("COD_CONTA").IsNull()) c.codConta = q.FieldByName("COD_CONTA").AsInteger();
-    c.contaDeposito = q.FieldByName("NOME_CONTA").AsString();
-    c.destino = q.FieldByName("DESTINO_CHE").AsString();
-    c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
-    c.cliente = q.FieldByName("NOME_CLI").AsString();
-    c.emitente = q.FieldByName("EMITENTE").AsString();
-    c.banco = q.FieldByName("NOME_BAN").AsString();
-    c.agencia = q.FieldByName("AGENCIA_CHE").AsString();
-    c.conta = q.FieldByName("CONTA_CHE").AsString();
-    c.numero = q.FieldByName("NUMERO_CHE").AsString();
-    c.obs = q.FieldByName("OBS_CHE").AsString();
-    c.emissao = q.FieldByName("EMISSAO_CHE").AsDateTime();
-    c.vencto = q.FieldByName("VENCTO_CHE").AsDateTime();
-    c.priDep = Data(q.FieldByName("PRIDEP_CHE"));
-    c.priDev = Data(q.FieldByName("PRIDEV_CHE"));
-    c.segDep = Data(q.FieldByName("SEGDEP_CHE"));
-    c.segDev = Data(q.FieldByName("SEGDEV_CHE"));
-    c.pagtoDev = Data(q.FieldByName("PAGTODEV_CHE"));
+    using C = ChequeDeposito;
+    LeCampos<C>(q, c,
+                {{"COD_CHE", &C::codigo}, {"COD_EMP", &C::codEmp}, {"COD_CLI", &C::codCli},
+                 {"COD_EMITENTE", &C::codEmitente}, {"COD_BANCO", &C::codBanco}, {"COD_CONTA", &C::codConta},
+                 {"NOME_CONTA", &C::contaDeposito}, {"DESTINO_CHE", &C::destino}, {"VALOR_CHE", &C::valor},
+                 {"NOME_CLI", &C::cliente}, {"EMITENTE", &C::emitente}, {"NOME_BAN", &C::banco},
+                 {"AGENCIA_CHE", &C::agencia}, {"CONTA_CHE", &C::conta}, {"NUMERO_CHE", &C::numero},
+                 {"OBS_CHE", &C::obs}, {"EMISSAO_CHE", &C::emissao}, {"VENCTO_CHE", &C::vencto},
+                 {"PRIDEP_CHE", &C::priDep}, {"PRIDEV_CHE", &C::priDev}, {"SEGDEP_CHE", &C::segDep},
+                 {"SEGDEV_CHE", &C::segDev}, {"PAGTODEV_CHE", &C::pagtoDev}});
 }
 
 std::vector<ChequeDeposito> DepositoService::Lista(const FiltroDeposito& f) {

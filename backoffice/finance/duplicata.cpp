@@ -169,94 +169,57 @@ std::optional<VendaDuplicata> DuplicataService::Venda(int codVenda) {
 namespace {
 
 ParcelaDuplicata LeParcela(db::Query& q, bool daVenda) {
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-    ParcelaDuplicata p;
-    p.codCtr = q.FieldByName("COD_CTR").AsInteger();
-    p.seq = q.FieldByName("SEQUENCIA_CTR").AsInteger();
-    p.parcela = q.FieldByName("PARCELA_CTR").AsInteger();
-    p.codCli = q.FieldByName("COD_CLI").AsInteger();
-    p.valor = q.FieldByName("VALOR_CTR").AsCurrency();
-    p.data = q.FieldByName("DATA_CTR").AsDateTime();
-    p.vencto = q.FieldByName("VENCTO_CTR").AsDateTime();
-    p.numDocumento = s("NUMDOCUMENTO_CTR");
-    if (!q.FieldByName("CODIGO_DUPLICATA").IsNull()) p.duplicata = q.FieldByName("CODIGO_DUPLICATA").AsInteger();
-    p.nome = s("NOME_CLI");
-    p.cnpj = s("CNPJ_CLI");
-    p.ie = s("INSC_ESTADUAL");
+    using P = ParcelaDuplicata;
+    P p;
+    LeCampos<P>(q, p,
+                {{"COD_CTR", &P::codCtr}, {"SEQUENCIA_CTR", &P::seq}, {"PARCELA_CTR", &P::parcela},
+                 {"COD_CLI", &P::codCli}, {"VALOR_CTR", &P::valor}, {"DATA_CTR", &P::data},
+                 {"VENCTO_CTR", &P::vencto}, {"NUMDOCUMENTO_CTR", &P::numDocumento, true},
+                 {"CODIGO_DUPLICATA", &P::duplicata}, {"NOME_CLI", &P::nome, true}, {"CNPJ_CLI", &P::cnpj, true},
+                 {"INSC_ESTADUAL", &P::ie, true}});
     if (!daVenda) return p;
-    p.codVenda = q.FieldByName("COD_VENDA").AsInteger();
-    if (!q.FieldByName("VLRPAGO_CTR").IsNull()) p.vlrPago = q.FieldByName("VLRPAGO_CTR").AsCurrency();
-    if (!q.FieldByName("DTPAGTO_CTR").IsNull()) p.dtPagto = q.FieldByName("DTPAGTO_CTR").AsDateTime();
-    p.endereco = s("ENDRES_CLI");
-    p.bairro = s("BAIRES_CLI");
-    p.cidade = s("CIDRES_CLI");
-    p.cep = s("CEPRES_CLI");
-    p.uf = s("ESTRES_CLI");
-    p.doc = s("DOC_CLI");
-    p.fj = s("FJ_CLI");
-    p.numero = s("NUMRES_CLI");
-    p.classificacao = s("DESCRICAO");
-    p.fantasiaEmp = s("FANTASIA_EMP");
-    p.totalVenda = q.FieldByName("TOTAL_VEN").AsCurrency();
+    LeCampos<P>(q, p,
+                {{"COD_VENDA", &P::codVenda}, {"VLRPAGO_CTR", &P::vlrPago}, {"DTPAGTO_CTR", &P::dtPagto},
+                 {"ENDRES_CLI", &P::endereco, true}, {"BAIRES_CLI", &P::bairro, true},
+                 {"CIDRES_CLI", &P::cidade, true}, {"CEPRES_CLI", &P::cep, true}, {"ESTRES_CLI", &P::uf, true},
+                 {"DOC_CLI", &P::doc, true}, {"FJ_CLI", &P::fj, true}, {"NUMRES_CLI", &P::numero, true},
+                 {"DESCRICAO", &P::classificacao, true}, {"FANTASIA_EMP", &P::fantasiaEmp, true},
+                 {"TOTAL_VEN", &P::totalVenda}});
     return p;
 }
 
 }  // namespace
 
 std::vector<ParcelaDuplicata> DuplicataService::Parcelas(int codVenda) {
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.VALOR_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR, R.COD_CLI,"
-             " R.NUMDOCUMENTO_CTR, R.COD_VENDA, R.CODIGO_DUPLICATA, R.VLRPAGO_CTR, R.DTPAGTO_CTR, C.NOME_CLI,"
-             " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.DOC_CLI,"
-             " C.INSC_ESTADUAL, C.FJ_CLI, C.NUMRES_CLI, CL.DESCRICAO, E.FANTASIA_EMP, VV.TOTAL_VEN"
-             " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
-             " INNER JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON (CL.CODIGO = R.CODIGO_CLASSIFICACAO)"
-             " INNER JOIN EMPRESA E ON (E.COD_EMP = R.COD_EMP) INNER JOIN VENDAS VV ON (VV.COD_VEN = R.COD_VENDA)"
-             " WHERE R.COD_VENDA = :V ORDER BY R.COD_CTR, R.SEQUENCIA_CTR");
-    q.ParamByName("V").SetAsInteger(codVenda);
-    std::vector<ParcelaDuplicata> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeParcela(q, true));
-    q.Close();
-    t.Commit();
-    return r;
+    return LeTodos<ParcelaDuplicata>(
+        db_,
+        "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.VALOR_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR, R.COD_CLI,"
+        " R.NUMDOCUMENTO_CTR, R.COD_VENDA, R.CODIGO_DUPLICATA, R.VLRPAGO_CTR, R.DTPAGTO_CTR, C.NOME_CLI,"
+        " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.DOC_CLI,"
+        " C.INSC_ESTADUAL, C.FJ_CLI, C.NUMRES_CLI, CL.DESCRICAO, E.FANTASIA_EMP, VV.TOTAL_VEN"
+        " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
+        " INNER JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON (CL.CODIGO = R.CODIGO_CLASSIFICACAO)"
+        " INNER JOIN EMPRESA E ON (E.COD_EMP = R.COD_EMP) INNER JOIN VENDAS VV ON (VV.COD_VEN = R.COD_VENDA)"
+        " WHERE R.COD_VENDA = :V ORDER BY R.COD_CTR, R.SEQUENCIA_CTR",
+        {{"V", codVenda}}, [](db::Query& q) { return LeParcela(q, true); });
 }
 
 std::vector<ItemCarne> DuplicataService::Itens(int codVenda) {
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT V.COD_PRO, P.NOME_PRO, V.QUANT, V.VALOR, VV.TOTAL_VEN FROM ITENS_VENDA V"
-             " INNER JOIN PRODUTO P ON (P.COD_PRO = V.COD_PRO) INNER JOIN VENDAS VV ON (VV.COD_VEN = V.COD_VEN)"
-             " WHERE V.COD_VEN = :V AND V.CANCELADO = 0 ORDER BY V.ORDEM");
-    q.ParamByName("V").SetAsInteger(codVenda);
-    std::vector<ItemCarne> r;
-    for (q.Open(); !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_PRO").AsInteger(), Trim(q.FieldByName("NOME_PRO").AsString()),
-                     q.FieldByName("QUANT").AsFloat(), q.FieldByName("VALOR").AsCurrency(),
-                     q.FieldByName("TOTAL_VEN").AsCurrency()});
-    q.Close();
-    t.Commit();
-    return r;
+    return LeTodos<ItemCarne>(
+        db_,
+        "SELECT V.COD_PRO, P.NOME_PRO, V.QUANT, V.VALOR, VV.TOTAL_VEN FROM ITENS_VENDA V"
+        " INNER JOIN PRODUTO P ON (P.COD_PRO = V.COD_PRO) INNER JOIN VENDAS VV ON (VV.COD_VEN = V.COD_VEN)"
+        " WHERE V.COD_VEN = :V AND V.CANCELADO = 0 ORDER BY V.ORDEM",
+        {{"V", codVenda}}, [](db::Query& q) {
+            return ItemCarne{q.FieldByName("COD_PRO").AsInteger(), Trim(q.FieldByName("NOME_PRO").AsString()),
+                             q.FieldByName("QUANT").AsFloat(), q.FieldByName("VALOR").AsCurrency(),
+                             q.FieldByName("TOTAL_VEN").AsCurrency()};
+        });
 }
 
 void DuplicataService::GravaNumDocumento(int codCtr, int seq, const std::string& texto) {
-    try {
-        db::Transaction t(db_);
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("UPDATE CONTAS_RECEBER SET NUMDOCUMENTO_CTR = :N WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S");
-        const std::string n = Trim(texto);
-        if (n.empty())
-            q.ParamByName("N").SetValue(db::Value());
-        else
-            q.ParamByName("N").SetAsString(n);
-        q.ParamByName("C").SetAsInteger(codCtr);
-        q.ParamByName("S").SetAsInteger(seq);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro(kErroNumDocumento);
-    }
+    ExecutaSozinho(db_, "UPDATE CONTAS_RECEBER SET NUMDOCUMENTO_CTR = :N WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+                   {{"N", TextoOuNulo(texto)}, {"C", codCtr}, {"S", seq}}, kErroNumDocumento);
 }
 
 std::vector<int> DuplicataService::Numera(const std::vector<std::pair<int, int>>& parcelas) {
@@ -278,30 +241,24 @@ std::vector<int> DuplicataService::Numera(const std::vector<std::pair<int, int>>
 
 std::optional<ParcelaDuplicata> DuplicataService::Lancamento(int codCtr, int seq) {
     try {
-        db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT R.COD_CTR, R.COD_CLI, R.SEQUENCIA_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR,"
-                 " R.NUMDOCUMENTO_CTR, R.CODIGO_DUPLICATA, R.VALOR_CTR, C.NOME_CLI, C.CNPJ_CLI, C.INSC_ESTADUAL,"
-                 " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.FJ_CLI"
-                 " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
-                 " WHERE R.COD_CTR = :C AND R.SEQUENCIA_CTR = :S");
-        q.ParamByName("C").SetAsInteger(codCtr);
-        q.ParamByName("S").SetAsInteger(seq);
-        q.Open();
-        std::optional<ParcelaDuplicata> r;
-        if (!q.Eof()) {
-            r = LeParcela(q, false);
-            auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-            r->endereco = s("ENDRES_CLI");
-            r->bairro = s("BAIRES_CLI");
-            r->cidade = s("CIDRES_CLI");
-            r->cep = s("CEPRES_CLI");
-            r->uf = s("ESTRES_CLI");
-            r->fj = s("FJ_CLI");
-        }
-        q.Close();
-        t.Commit();
-        return r;
+        auto r = LeTodos<ParcelaDuplicata>(
+            db_,
+            "SELECT R.COD_CTR, R.COD_CLI, R.SEQUENCIA_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR,"
+            " R.NUMDOCUMENTO_CTR, R.CODIGO_DUPLICATA, R.VALOR_CTR, C.NOME_CLI, C.CNPJ_CLI, C.INSC_ESTADUAL,"
+            " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.FJ_CLI"
+            " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
+            " WHERE R.COD_CTR = :C AND R.SEQUENCIA_CTR = :S",
+            {{"C", codCtr}, {"S", seq}}, [](db::Query& q) {
+                using P = ParcelaDuplicata;
+                P p = LeParcela(q, false);
+                LeCampos<P>(q, p,
+                            {{"ENDRES_CLI", &P::endereco, true}, {"BAIRES_CLI", &P::bairro, true},
+                             {"CIDRES_CLI", &P::cidade, true}, {"CEPRES_CLI", &P::cep, true},
+                             {"ESTRES_CLI", &P::uf, true}, {"FJ_CLI", &P::fj, true}});
+                return p;
+            });
+        if (r.empty()) return std::nullopt;
+        return r.front();
     } catch (const std::exception&) {
         throw ErroFinanceiro(kErroBuscarLancamento);
     }

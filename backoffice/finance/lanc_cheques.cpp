@@ -29,18 +29,13 @@ std::vector<ChequeListadoVenda> ChequesDaVendaService::Lista() {
         " INNER JOIN CLIENTE C ON (C.COD_CLI = H.COD_CLI) INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)"
         " WHERE H.COD_VENDA = :VENDA ORDER BY H.COD_CHE",
         {{"VENDA", venda_.codVenda}}, [](db::Query& q) {
-            ChequeListadoVenda c;
-            c.codigo = q.FieldByName("COD_CHE").AsInteger();
-            c.codBanco = q.FieldByName("COD_BANCO").AsInteger();
-            c.banco = q.FieldByName("NOME_BAN").AsString();
-            c.agencia = q.FieldByName("AGENCIA_CHE").AsString();
-            c.conta = q.FieldByName("CONTA_CHE").AsString();
-            c.numero = q.FieldByName("NUMERO_CHE").AsString();
-            c.emitente = q.FieldByName("EMITENTE_CHE").AsString();
-            c.cliente = q.FieldByName("NOME_CLI").AsString();
-            c.emissao = q.FieldByName("EMISSAO_CHE").AsDateTime();
-            c.vencto = q.FieldByName("VENCTO_CHE").AsDateTime();
-            c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
+            using C = ChequeListadoVenda;
+            C c;
+            LeCampos<C>(q, c,
+                        {{"COD_CHE", &C::codigo}, {"COD_BANCO", &C::codBanco}, {"NOME_BAN", &C::banco},
+                         {"AGENCIA_CHE", &C::agencia}, {"CONTA_CHE", &C::conta}, {"NUMERO_CHE", &C::numero},
+                         {"EMITENTE_CHE", &C::emitente}, {"NOME_CLI", &C::cliente}, {"EMISSAO_CHE", &C::emissao},
+                         {"VENCTO_CHE", &C::vencto}, {"VALOR_CHE", &C::valor}});
             return c;
         });
 }

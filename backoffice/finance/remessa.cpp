@@ -85,45 +85,25 @@ constexpr const char* kColunasBoleto =
     " B.DATA_PAGAMENTO, C.NOME_CLI, C.CNPJ_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI,"
     " C.ESTRES_CLI, C.CEPRES_CLI, C.FJ_CLI";
 
-std::optional<TDateTime> DataOpcional(const db::Field& f) {
-    if (f.IsNull()) return std::nullopt;
-    return f.AsDateTime();
-}
-
 BoletoDaRemessa LeBoleto(db::Query& q) {
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-    auto d = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0.0 : q.FieldByName(c).AsDateTime(); };
-    BoletoDaRemessa b;
-    b.cod = q.FieldByName("COD").AsInteger();
-    b.codCtr = q.FieldByName("COD_CTR").AsInteger();
-    b.codCli = q.FieldByName("COD_CLI").AsInteger();
-    b.dataDocumento = d("DATA_DOCUMENTO");
-    b.vencimento = d("VENCIMENTO");
-    b.numeroDoc = s("NUMERO_DOC");
-    b.especieDoc = s("ESPECIE_DOC");
-    b.aceite = s("ACEITE");
-    b.dataProcessamento = d("DATA_PROCESSAMENTO");
-    b.carteira = s("CARTEIRA");
-    b.nossoNumero = s("NOSSO_NUMERO");
-    b.valorDocumento = q.FieldByName("VALOR_DOCUMENTO").AsCurrency();
-    b.localPagamento = s("LOCAL_PAGAMENTO");
+    using B = BoletoDaRemessa;
+    B b;
+    LeCampos<B>(q, b,
+                {{"COD", &B::cod}, {"COD_CTR", &B::codCtr}, {"COD_CLI", &B::codCli},
+                 {"DATA_DOCUMENTO", &B::dataDocumento}, {"VENCIMENTO", &B::vencimento},
+                 {"NUMERO_DOC", &B::numeroDoc, true}, {"ESPECIE_DOC", &B::especieDoc, true},
+                 {"ACEITE", &B::aceite, true}, {"DATA_PROCESSAMENTO", &B::dataProcessamento},
+                 {"CARTEIRA", &B::carteira, true}, {"NOSSO_NUMERO", &B::nossoNumero, true},
+                 {"VALOR_DOCUMENTO", &B::valorDocumento}, {"LOCAL_PAGAMENTO", &B::localPagamento, true},
+                 {"DATA_MORA_JUROS", &B::dataMoraJuros}, {"DATA_PROTESTO", &B::dataProtesto},
+                 {"OCORRENCIA", &B::ocorrencia, true}, {"STATUS", &B::status, true},
+                 {"VALOR_RECEBIDO", &B::valorRecebido}, {"DATA_PAGAMENTO", &B::dataPagamento},
+                 {"NOME_CLI", &B::cliente, true}, {"CNPJ_CLI", &B::cnpj, true}, {"ENDRES_CLI", &B::endereco, true},
+                 {"NUMRES_CLI", &B::numero, true}, {"BAIRES_CLI", &B::bairro, true},
+                 {"CIDRES_CLI", &B::cidade, true}, {"ESTRES_CLI", &B::uf, true}, {"CEPRES_CLI", &B::cep, true},
+                 {"FJ_CLI", &B::fj, true}});
     b.valorMoraJuros = q.FieldByName("VALOR_MORA_JURUS").AsFloat();
-    b.dataMoraJuros = d("DATA_MORA_JUROS");
-    b.dataProtesto = DataOpcional(q.FieldByName("DATA_PROTESTO"));
     b.porcentualMulta = q.FieldByName("PORCENTUAL_MULTA").AsFloat();
-    b.ocorrencia = s("OCORRENCIA");
-    b.status = s("STATUS");
-    if (!q.FieldByName("VALOR_RECEBIDO").IsNull()) b.valorRecebido = q.FieldByName("VALOR_RECEBIDO").AsCurrency();
-    b.dataPagamento = DataOpcional(q.FieldByName("DATA_PAGAMENTO"));
-    b.cliente = s("NOME_CLI");
-    b.cnpj = s("CNPJ_CLI");
-    b.endereco = s("ENDRES_CLI");
-    b.numero = s("NUMRES_CLI");
-    b.bairro = s("BAIRES_CLI");
-    b.cidade = s("CIDRES_CLI");
-    b.uf = s("ESTRES_CLI");
-    b.cep = s("CEPRES_CLI");
-    b.fj = s("FJ_CLI");
     return b;
 }
 
@@ -203,13 +183,10 @@ std::vector<Remessa> RemessasService::Lista(int codCedente, TDateTime inicio, TD
     std::vector<Remessa> r;
     for (q.Open(); !q.Eof(); q.Next()) {
         Remessa m;
-        m.cod = q.FieldByName("COD").AsInteger();
-        m.codEmp = q.FieldByName("COD_EMP").AsInteger();
-        m.codCedente = q.FieldByName("COD_CEDENTE").AsInteger();
-        m.status = Trim(q.FieldByName("STATUS").AsString());
-        m.data = q.FieldByName("DATA_REMESSA").AsDateTime();
-        m.enviada = DataOpcional(q.FieldByName("DATA_ENVIADA"));
-        m.numero = q.FieldByName("NUMER_REMESSA").AsInteger();
+        LeCampos<Remessa>(q, m,
+                          {{"COD", &Remessa::cod}, {"COD_EMP", &Remessa::codEmp}, {"COD_CEDENTE", &Remessa::codCedente},
+                           {"STATUS", &Remessa::status, true}, {"DATA_REMESSA", &Remessa::data},
+                           {"DATA_ENVIADA", &Remessa::enviada}, {"NUMER_REMESSA", &Remessa::numero}});
         r.push_back(std::move(m));
     }
     q.Close();
