@@ -37,8 +37,13 @@ void TFrmMestreDetalhe::CriaPaineis(Area c, Area i) {
     PanelItens = Cria<ui::Panel>(this, Panel1, "PanelItens", i.x, i.y, i.w, i.h);
 }
 
-void TFrmMestreDetalhe::CriaGrade(ui::Control* pai, Area a) {
-    DBGrid1 = Cria<ui::DBGrid>(this, pai, "DBGrid1", a.x, a.y, a.w, a.h);
+void TFrmMestreDetalhe::UsaPaineis(ui::Panel* cabecalho, ui::Panel* itens) {
+    PanelCab = cabecalho;
+    PanelItens = itens;
+}
+
+void TFrmMestreDetalhe::CriaGrade(ui::Control* pai, Area a, const char* nome) {
+    DBGrid1 = Cria<ui::DBGrid>(this, pai, nome, a.x, a.y, a.w, a.h);
     dsItens_ = new ui::DataSource(this);
     dsItens_->SetDataSet(&itens_);
     DBGrid1->SetDataSource(dsItens_);
@@ -70,7 +75,8 @@ CampoCodigo& TFrmMestreDetalhe::Campo(ui::Edit& codigo, ui::Edit& nome, Definica
 }
 
 void TFrmMestreDetalhe::AbrePaineis(bool cabecalho, bool itens) {
-    PanelCab->SetEnabled(cabecalho);
+    cabecalhoAberto_ = cabecalho;
+    PanelCab->SetEnabled(cabecalho || !cab_.fechaPainelCabecalho);
     PanelItens->SetEnabled(itens);
 }
 
@@ -135,6 +141,7 @@ void TFrmMestreDetalhe::BtnAlterarClick() {
     if (!Acesso(cab_.acesso, "A")) return MostraSemPermissao();
     if (!PodeAlterar()) return;
     inserindo_ = false;
+    cabecalhoAberto_ = true;
     PanelCab->SetEnabled(true);
     Botoes('A');
     PreparaAlteracao();

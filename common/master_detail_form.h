@@ -35,6 +35,9 @@ struct DefinicaoCabecalho {
     bool novoSemDireitoLimpa = false;
     // Novo leaves the lines last read in the grid until the next read.
     bool novoMantemLinhas = false;
+    // false: the header's panel stays enabled (its captions keep their colour)
+    // and the form's Botoes opens and closes the header's inputs.
+    bool fechaPainelCabecalho = true;
     std::string jaGravado;        // Gravar with the header saved ("" goes on)
     std::string cancelarGravado;  // Cancelar with the header saved: "Lançamento gravado"
     std::string confirmaExclusao;  // "Confirma a Exclusão do Registro?"
@@ -101,7 +104,9 @@ protected:
     // Building: both panels on Panel1, then (after the line inputs, so it
     // comes last in the tab order) the grid on `pai`.
     void CriaPaineis(Area cabecalho, Area itens);
-    void CriaGrade(platform::ui::Control* pai, Area area);
+    // The form's own panels (their names, places and bevels) instead.
+    void UsaPaineis(platform::ui::Panel* cabecalho, platform::ui::Panel* itens);
+    void CriaGrade(platform::ui::Control* pai, Area area, const char* nome = "DBGrid1");
     // The line's two buttons, named BtnGrava and BtnExclui unless `semNome`.
     void CriaBotoesDaLinha(platform::ui::Control* pai, Area grava, Area exclui, const char* textoGrava,
                            const char* textoExclui, bool semNome = false);
@@ -114,7 +119,7 @@ protected:
     // A form whose toolbar letters open and close its panels overrides this
     // to leave them to its Botoes.
     virtual void AbrePaineis(bool cabecalho, bool itens);
-    bool CabecalhoAberto() const { return PanelCab->Enabled(); }
+    bool CabecalhoAberto() const { return cab_.fechaPainelCabecalho ? PanelCab->Enabled() : cabecalhoAberto_; }
     void FechaItens();
     // "Excluir" of a line: asks, then deletes the current line by its ORDEM;
     // false when there was none or the answer was no.
@@ -154,6 +159,7 @@ protected:
 private:
     bool cancelando_ = false;
     bool Pergunta(const std::string& texto, bool naoPorPadrao) const;
+    bool cabecalhoAberto_ = false;  // the header open, when its panel stays enabled
     std::vector<std::unique_ptr<CampoCodigo>> campos_;
     platform::db::Transaction trItens_;
     platform::db::Query itens_;

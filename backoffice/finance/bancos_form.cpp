@@ -1,4 +1,5 @@
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -46,11 +47,8 @@ common::TFrmConsTabela* TFrmCadConta::CriaConsulta() { return CriaTFrmConsConta(
 
 void LigaContaCorrente(common::ControlesCodigo& c, platform::db::Database& db, ui::Component* dono, int tag,
                        std::function<bool()> semVerificar) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "CONTAS_CORRENTE", "COD_CONTA", "NOME_CONTA");
-    d.mensagem = "Erro ao buscar a Conta";
-    d.consulta = "FrmConsConta";
-    d.tag = tag;
+    auto d = form_ui::DefinicaoDaTabela(db, "CONTAS_CORRENTE", "COD_CONTA", "NOME_CONTA", "Erro ao buscar a Conta",
+                                        "FrmConsConta", tag);
     d.criaConsulta = [dono, &db] { return CriaTFrmConsConta(dono, db); };
     d.semVerificar = std::move(semVerificar);
     c.Liga(std::move(d));
@@ -73,12 +71,7 @@ void Botao(ui::Button*& b, ui::Component* dono, ui::Control* pai, const char* no
 
 void TeclasDaConsulta(common::TForm& f) {
     f.SetKeyPreview(true);
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            f.Close();
-        }
-    };
+    form_ui::FechaComEsc(f);
 }
 
 }  // namespace
@@ -89,41 +82,24 @@ TFrmExtratoCC::TFrmExtratoCC(ui::Component* owner, platform::db::Database& db, i
     SetCaption("Extrato Contas Corrente");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(900, 560);
-    Conta.grupo = Cria<ui::GroupBox>(this, this, "GrpConta", 8, 4, 360, 50);
-    Conta.grupo->SetCaption("Conta");
-    Conta.cod = Cria<common::TAlignedit>(this, Conta.grupo, "EdtCodConta", 8, 20, 60);
-    Conta.btn = Cria<ui::Button>(this, Conta.grupo, "BtnConsConta", 70, 20, 24);
-    Conta.btn->SetCaption("...");
-    Conta.nome = Cria<common::TEdit>(this, Conta.grupo, "EdtNomeConta", 96, 20, 256);
-    Conta.nome->SetReadOnly(true);
+    Conta.grupo = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConta", "Conta", 8, 4, 360, 50);
+    form_ui::CodigoNoGrupo(this, Conta.grupo, "EdtCodConta", "BtnConsConta", "EdtNomeConta", Conta.cod, Conta.btn,
+                           Conta.nome, 256);
     LigaContaCorrente(Conta, db, this, 6, [this] { return BtnSair->Focused(); });
     GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 374, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 632, 22, 140);
-    CheckEmp->SetCaption("Todas as Empresas");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 632, 22, 140);
     Botao(BtnOk, this, this, "BtnOk", "&OK", 780, 8);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"CONCILIADO_LAN", db::DataType::Integer},
-                        {"DATAEMI_LAN", db::DataType::Date}, {"DATAVENC_LAN", db::DataType::Date},
-                        {"VALOR_LAN", db::DataType::Currency}, {"DC", db::DataType::String},
-                        {"NUM_CHEQUE_LAN", db::DataType::String}, {"HISTORICO_LAN", db::DataType::String},
-                        {"NOME_DOC", db::DataType::String}, {"DOCUMENTO_LAN", db::DataType::String}})
-        linhas_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    linhas_.CreateDataSet();
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 884, 360);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_LAN", "COD.", 45);
-    DBGrid1->AddColumn("CONCILIADO_LAN", "CONC.", 45);
-    DBGrid1->AddColumn("DATAEMI_LAN", "EMISSÃO", 80);
-    DBGrid1->AddColumn("DATAVENC_LAN", "VENCTO", 80);
-    auto& valor = DBGrid1->AddColumn("VALOR_LAN", "VALOR", 85);
-    valor.displayFormat = ",#0.00";
-    valor.alignment = ui::Alignment::RightJustify;
-    DBGrid1->AddColumn("DC", "D/C", 65);
-    DBGrid1->AddColumn("NUM_CHEQUE_LAN", "CHEQUE", 60);
-    DBGrid1->AddColumn("HISTORICO_LAN", "HISTÓRICO", 210);
-    DBGrid1->AddColumn("NOME_DOC", "TIPO DE DOCUMENTO", 130);
-    DBGrid1->AddColumn("DOCUMENTO_LAN", "DOCUMENTO", 80);
+    using T = db::DataType;
+    const form_ui::CampoLista campos[] = {
+        {"COD_LAN", T::Integer}, {"CONCILIADO_LAN", T::Integer}, {"DATAEMI_LAN", T::Date},
+        {"DATAVENC_LAN", T::Date}, {"VALOR_LAN", T::Currency}, {"DC", T::String}, {"NUM_CHEQUE_LAN", T::String},
+        {"HISTORICO_LAN", T::String}, {"NOME_DOC", T::String}, {"DOCUMENTO_LAN", T::String}};
+    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 62, 884, 360, linhas_, ds_, campos, 100,
+                                 {{"COD_LAN", "COD.", 45}, {"CONCILIADO_LAN", "CONC.", 45}, {"DATAEMI_LAN", "EMISSÃO", 80},
+                                  {"DATAVENC_LAN", "VENCTO", 80}, {"VALOR_LAN", "VALOR", 85, form_ui::kValor},
+                                  {"DC", "D/C", 65}, {"NUM_CHEQUE_LAN", "CHEQUE", 60},
+                                  {"HISTORICO_LAN", "HISTÓRICO", 210}, {"NOME_DOC", "TIPO DE DOCUMENTO", 130},
+                                  {"DOCUMENTO_LAN", "DOCUMENTO", 80}});
     // Pending postings in red, in the reconciliation mode only.
     DBGrid1->OnRowColor = [this](db::DataSet& d) -> std::optional<ui::TColor> {
         if (modo_ && d.FieldByName("CONCILIADO_LAN").AsInteger() == kPendente) return ui::clRed;
@@ -143,21 +119,19 @@ TFrmExtratoCC::TFrmExtratoCC(ui::Component* owner, platform::db::Database& db, i
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDaConsulta(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmExtratoCC::~TFrmExtratoCC() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmExtratoCC::FormShow() {
     modo_ = servico_.ModoConciliacao();
     DBGrid1->Columns()[1].visible = modo_;
     DBGrid1->ApplyColumns();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     for (auto* l : {LSaldoAnterior, LSaldoAnteriorConc, LSaldoAtual, LSaldoAtualConc, LCreditos, LDebitos})
         l->SetCaption("0,00");
     Conta.campo->Limpa();
@@ -170,20 +144,16 @@ void TFrmExtratoCC::BtnOkClick() {
         Anteriores a;
         const auto linhas = servico_.Extrato(Conta.campo->Inteiro(), EdtDataIni->Date(), EdtDataFin->Date(), &a, modo_);
         linhas_.EmptyDataSet();
-        for (const auto& l : linhas) {
-            linhas_.Append();
-            linhas_.FieldByName("COD_LAN").SetAsInteger(l.codLan);
-            linhas_.FieldByName("CONCILIADO_LAN").SetAsInteger(l.conciliado);
-            linhas_.FieldByName("DATAEMI_LAN").SetAsDateTime(l.emissao);
-            linhas_.FieldByName("DATAVENC_LAN").SetAsDateTime(l.vencimento);
-            linhas_.FieldByName("VALOR_LAN").SetAsCurrency(l.valor);
-            linhas_.FieldByName("DC").SetAsString(TextoDC(l.dc));
-            linhas_.FieldByName("NUM_CHEQUE_LAN").SetAsString(l.numCheque);
-            linhas_.FieldByName("HISTORICO_LAN").SetAsString(l.historico);
-            linhas_.FieldByName("NOME_DOC").SetAsString(l.tipoDocumento);
-            linhas_.FieldByName("DOCUMENTO_LAN").SetAsString(l.documento);
-            linhas_.Post();
-        }
+        for (const auto& l : linhas)
+            form_ui::PoeLinha(linhas_, {{"COD_LAN", db::Value(l.codLan)},
+                                        {"CONCILIADO_LAN", db::Value(l.conciliado)},
+                                        {"DATAEMI_LAN", db::Value::DateTime(l.emissao)},
+                                        {"DATAVENC_LAN", db::Value::DateTime(l.vencimento)},
+                                        {"VALOR_LAN", db::Value(l.valor)}, {"DC", db::Value(TextoDC(l.dc))},
+                                        {"NUM_CHEQUE_LAN", db::Value(l.numCheque)},
+                                        {"HISTORICO_LAN", db::Value(l.historico)},
+                                        {"NOME_DOC", db::Value(l.tipoDocumento)},
+                                        {"DOCUMENTO_LAN", db::Value(l.documento)}});
         linhas_.First();
         if (lembrado_) linhas_.Locate("COD_LAN", db::Value(lembrado_));
         lembrado_ = 0;
@@ -215,45 +185,31 @@ TFrmSaldoCC::TFrmSaldoCC(ui::Component* owner, platform::db::Database& db) : TFo
     SetCaption("Consulta de Saldo das Contas");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(600, 400);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&saldos_);
-    saldos_.AddFieldDef("CODIGO_CONTA", db::DataType::Integer);
-    saldos_.AddFieldDef("NOME_CONTA", db::DataType::String, 50);
-    saldos_.AddFieldDef("SALDO_CONCILIADO", db::DataType::Currency);
-    saldos_.AddFieldDef("SALDO", db::DataType::Currency);
-    saldos_.CreateDataSet();
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 8, 584, 340);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("CODIGO_CONTA", "COD.", 55);
-    DBGrid1->AddColumn("NOME_CONTA", "DESCRIÇÃO DA CONTA", 280);
-    for (auto [c, t] : {std::pair{"SALDO_CONCILIADO", "SALDO CONC."}, {"SALDO", "SALDO"}}) {
-        auto& col = DBGrid1->AddColumn(c, t, 110);
-        col.displayFormat = ",#0.00";
-        col.alignment = ui::Alignment::RightJustify;
-    }
+    using T = db::DataType;
+    const form_ui::CampoLista campos[] = {{"CODIGO_CONTA", T::Integer}, {"NOME_CONTA", T::String},
+                                          {"SALDO_CONCILIADO", T::Currency}, {"SALDO", T::Currency}};
+    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 8, 584, 340, saldos_, ds_, campos, 50,
+                                 {{"CODIGO_CONTA", "COD.", 55}, {"NOME_CONTA", "DESCRIÇÃO DA CONTA", 280},
+                                  {"SALDO_CONCILIADO", "SALDO CONC.", 110, form_ui::kValor},
+                                  {"SALDO", "SALDO", 110, form_ui::kValor}});
     Botao(BtnSair, this, this, "BtnSair", "&Sair", 504, 360);
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDaConsulta(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmSaldoCC::~TFrmSaldoCC() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmSaldoCC::FormShow() {
     saldos_.EmptyDataSet();
-    for (const auto& s : servico_.Saldos()) {
-        saldos_.Append();
-        saldos_.FieldByName("CODIGO_CONTA").SetAsInteger(s.codConta);
-        saldos_.FieldByName("NOME_CONTA").SetAsString(s.nome);
-        saldos_.FieldByName("SALDO_CONCILIADO").SetAsCurrency(s.saldoConciliado);
-        saldos_.FieldByName("SALDO").SetAsCurrency(s.saldo);
-        saldos_.Post();
-    }
+    for (const auto& s : servico_.Saldos())
+        form_ui::PoeLinha(saldos_, {{"CODIGO_CONTA", db::Value(s.codConta)}, {"NOME_CONTA", db::Value(s.nome)},
+                                    {"SALDO_CONCILIADO", db::Value(s.saldoConciliado)},
+                                    {"SALDO", db::Value(s.saldo)}});
     saldos_.First();
 }
 

@@ -1,4 +1,5 @@
 #include "backoffice/finance/cartao.h"
+#include "backoffice/finance/comum_receber.h"
 
 #include "backoffice/finance/contas_corrente.h"
 #include "backoffice/finance/registros.h"
@@ -119,29 +120,14 @@ void MontaDuplicataCartao(common::TMatriz& m, const VendaDuplicataCartao& venda,
 
 namespace {
 
-struct Recusa : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using detail::Recusa;
 
 db::Value TextoOuNulo(const std::string& s) {
     const std::string t = Trim(s);
     return t.empty() ? db::Value() : db::Value(t);
 }
 
-template <class F>
-ResultadoReceber Transacao(db::Database& base, const char* erro, F trabalho) {
-    db::Transaction tr(base);
-    try {
-        db::TransactionScope scope(tr);
-        trabalho(tr);
-        scope.Commit();
-        return {true, "", ""};
-    } catch (const Recusa& r) {
-        return {false, r.what(), ""};
-    } catch (const std::exception&) {
-        return {false, erro, ""};
-    }
-}
+using detail::Transacao;
 
 ResultadoReceber SemDireito() { return {false, common::kSemPermissao, ""}; }
 

@@ -1,4 +1,5 @@
 // The card-receivable lookup, the administrator statement and the card report.
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/cartao_form.h"
 #include "backoffice/finance/cartao_form_util.h"
 
@@ -32,11 +33,7 @@ common::TCurrencyEdit* Total(ui::Component* dono, ui::Control* pai, const char* 
 }
 
 void Administradora(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, int x, int y) {
-    c.cod = Cria<common::TAlignedit>(dono, pai, "EdtCodAdm", x, y, 60);
-    c.btn = Cria<ui::Button>(dono, pai, "BtnConsAdm", x + 62, y, 24, 22);
-    c.btn->SetCaption("...");
-    c.nome = Cria<common::TEdit>(dono, pai, "EdtNomeAdm", x + 90, y, 240);
-    c.nome->SetReadOnly(true);
+    CodigoNomeLinha(c, dono, pai, "EdtCodAdm", "BtnConsAdm", "EdtNomeAdm", x, y, 240);
 }
 
 // "07-VISA": the code padded to two digits, a dash and the name.
@@ -77,11 +74,7 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
     GB3 = Cria<ui::GroupBox>(this, this, "GB3", 204, 4, 470, 50);
     EdtCons = Cria<common::TEdit>(this, GB3, "EdtCons", 8, 20, 90);
     common::SoDigitos(*EdtCons);
-    Cod.cod = Cria<common::TAlignedit>(this, GB3, "EdtCod", 8, 20, 60);
-    Cod.btn = Cria<ui::Button>(this, GB3, "BtnCons", 70, 20, 24, 22);
-    Cod.btn->SetCaption("...");
-    Cod.nome = Cria<common::TEdit>(this, GB3, "EdtNome", 98, 20, 200);
-    Cod.nome->SetReadOnly(true);
+    CodigoNomeLinha(Cod, this, GB3, "EdtCod", "BtnCons", "EdtNome", 8, 20, 200);
     ComboBandeira = Cria<common::TComboBox>(this, GB3, "ComboBandeira", 304, 20, 160);
     ComboBandeira->SetStyle(ui::ComboStyle::DropDownList);
     GB2 = Cria<ui::GroupBox>(this, this, "GB2", 680, 4, 240, 50);
@@ -92,10 +85,7 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
     CheckEmp->SetCaption("Todas as Empresas");
     BtnOk = Botao(this, this, "BtnOk", "&OK", 780, 58);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 886, 58);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&lista_.Dados());
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 92, 984, 420);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = GradeDaLista(this, this, "DBGrid1", lista_, ds_, 8, 92, 984, 420);
     for (auto [c, t, w, fmt] :
          {std::tuple{"CODIGO", "CODIGO", 60, ""}, {"PARCELA", "PARC.", 40, ""}, {"EMISSAO", "EMISSAO", 84, ""},
           {"VENCIMENTO", "VENCIMENTO", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"NOME_CLI", "CLIENTE", 150, ""},
@@ -107,9 +97,8 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
     BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 8, 522);
     LigaCodigo();
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    form_ui::Cliques(this, {{BtnOk, &TFrmConsCTRAdm::BtnOkClick}, {BtnSair, &TFrmConsCTRAdm::Close},
+                            {BtnLocalizar, &TFrmConsCTRAdm::BtnLocalizarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     TeclasDoDialogo(*this, {&Cod});
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -118,23 +107,14 @@ TFrmConsCTRAdm::TFrmConsCTRAdm(ui::Component* owner, platform::db::Database& db,
 
 TFrmConsCTRAdm::~TFrmConsCTRAdm() {
     Cod.campo.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsCTRAdm::LigaCodigo() {
     const bool cliente = ComboCons->ItemIndex() == 4;
     common::DefinicaoCampoCodigo d;
     if (cliente) {
-        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-            auto n = servico_.NomeCliente(platform::sys::StrToIntDef(codigo, 0));
-            if (!n) return std::nullopt;
-            return common::CodigoAchado{codigo, *n, {}};
-        };
-        d.mensagem = "Cliente não cadastrado";
-        d.consulta = "FrmConsCli";
-        d.tag = 42;
-        d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+        d = DefinicaoClienteCartao(servico_, 42);
     } else {
         d = DefinicaoAdministradora(servico_, this, 5, "Banceira não cadastrada");
         d.aoAchar = [this](const common::CodigoAchado& a) {
@@ -171,8 +151,7 @@ void TFrmConsCTRAdm::ComboConsChange() {
     ComboBandeira->Items().Clear();
     bandeiras_.clear();
     if (periodo) {
-        EdtDataIni->SetDate(platform::sys::Date());
-        EdtDataFin->SetDate(platform::sys::Date());
+        form_ui::Hoje({EdtDataIni, EdtDataFin});
     }
     if (i == 2) {
         EdtCons->SetText("");
@@ -246,10 +225,7 @@ TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db:
     for (const char* t : {"A Receber", "Recebidas", "Todas"}) Rdg->Items().Add(t);
     BtnOk = Botao(this, this, "BtnOk", "&OK", 780, 20);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 886, 20);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&lista_.Dados());
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 108, 984, 400);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = GradeDaLista(this, this, "DBGrid1", lista_, ds_, 8, 108, 984, 400);
     for (auto [c, t, w, fmt] :
          {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""},
           {"DATA_PAGAMENTO", "PAGTO.", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 50, ",#0.00"},
@@ -274,13 +250,11 @@ TFrmConsAdmCartaoCred::TFrmConsAdmCartaoCred(ui::Component* owner, platform::db:
 
 TFrmConsAdmCartaoCred::~TFrmConsAdmCartaoCred() {
     Adm.campo.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsAdmCartaoCred::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     Adm.campo->Limpa();
     Rdg->SetItemIndex(0);
     Foca(EdtDataIni);
@@ -305,29 +279,6 @@ void TFrmConsAdmCartaoCred::BtnOkClick() {
 }
 
 // ---------------------------------------------------------------- the report
-
-RelCartao MontaRelContasReceberCartao(const OpcoesRelCartao& o) {
-    RelCartao r;
-    r.consulta = reports::ConsultaRelatorio(
-        "SELECT C.CODIGO, C.CODIGO_DUPLICATA, C.DOCUMENTO, C.EMISSAO, C.VENCIMENTO, C.VALOR, C.PARCELA, CL.NOME_CLI, "
-        "B.DESCRICAO FROM CONTAS_RECEBER_ADM_CARTAO C JOIN BANDEIRAS_CARTAO B ON B.CODIGO = C.CODIGO_BANDEIRA "
-        "LEFT JOIN CLIENTE CL ON CL.COD_CLI = C.COD_CLI WHERE C.CODIGO_BANDEIRA = :CODBAN");
-    r.consulta.Parametro("CODBAN", o.codBandeira);
-    if (o.contabil)
-        r.consulta.Acrescenta(" AND C.EMISSAO <= :FIM AND (C.DATA_PAGAMENTO IS NULL OR C.DATA_PAGAMENTO > :FIM)", "FIM",
-                              db::Value::Date(o.fim));
-    else
-        r.consulta.Acrescenta(" AND C.VENCIMENTO BETWEEN :INI AND :FIM AND C.DATA_PAGAMENTO IS NULL")
-            .Parametro("INI", db::Value::Date(o.inicio))
-            .Parametro("FIM", db::Value::Date(o.fim));
-    if (!o.todasEmpresas) r.consulta.Acrescenta(" AND C.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
-    r.consulta.Acrescenta(o.porVencimento ? " ORDER BY C.VENCIMENTO" : " ORDER BY CL.NOME_CLI, C.COD_CLI, C.VENCIMENTO");
-    r.titulo = reports::TituloComPeriodo(o.contabil ? "Relatório Contábil de Contas a Receber [Cartão] no Período de: "
-                                                    : "Relatório de Contas a Receber [Cartão] no Período de: ",
-                                         o.inicio, o.fim);
-    r.modelo = "RelContasReceberCartao.rpt";
-    return r;
-}
 
 TFrmRelContasReceberCartao::TFrmRelContasReceberCartao(ui::Component* owner, platform::db::Database& db,
                                                        reports::ContextoRelatorio ctx, int codEmp)
@@ -363,17 +314,12 @@ TFrmRelContasReceberCartao::TFrmRelContasReceberCartao(ui::Component* owner, pla
     };
     Adm.Liga(std::move(d));
     Adm.campo->Definicao().focoAposConsulta = Adm.cod;
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório Contas a Receber [Cartão]", 230);
 }
 
 void TFrmRelContasReceberCartao::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     RdgOrdem->SetItemIndex(0);
     Rdg->SetItemIndex(0);
     CheckEmp->SetChecked(false);

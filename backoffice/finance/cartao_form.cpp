@@ -1,5 +1,7 @@
 #include "backoffice/finance/cartao_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/cartao_form_util.h"
+#include "backoffice/finance/receber_form_util.h"
 
 #include "backoffice/finance/bancos_form.h"
 #include "backoffice/finance/receber_form.h"
@@ -27,16 +29,17 @@ using namespace cartao_ui;
 
 namespace {
 
-constexpr const char* kMascaraData = "99/99/9999;1;_";
+using receber_ui::CriaData;
+using receber_ui::DataRotulada;
+using receber_ui::MoedaRotulada;
+using receber_ui::Rotulado;
+using receber_ui::DataTexto;
+using receber_ui::LeData;
+using receber_ui::Moeda;
+using receber_ui::PoeValor;
 
-std::string DataTexto(TDateTime d) { return platform::sys::FormatDateTime("dd/mm/yyyy", d); }
+// Card values are kept in cents.
 Currency Valor(const common::TCurrencyEdit& e) { return Currency::FromDouble(e.Value()).RoundHalfEven(2); }
-void PoeValor(common::TCurrencyEdit& e, Currency c) { e.SetValue(c.ToDouble()); }
-std::optional<TDateTime> LeData(const std::string& texto) {
-    TDateTime d = 0;
-    if (platform::sys::TryStrToDate(Trim(texto), d)) return d;
-    return std::nullopt;
-}
 int Inteiro(const ui::Edit& e) { return platform::sys::StrToIntDef(Trim(e.Text()), 0); }
 
 // The refusal a service gave: the "Aviso" box for a right, else its text,
@@ -50,16 +53,6 @@ void MostraResultado(ui::Form& f, const ResultadoReceber& r) {
             if (auto* c = dynamic_cast<ui::Control*>(f.Components(i))) return Foca(c);
 }
 
-common::TMaskEdit* CriaData(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y) {
-    auto* e = Cria<common::TMaskEdit>(dono, pai, nome, x, y, 90);
-    e->SetEditMask(kMascaraData);
-    return e;
-}
-common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w = 110) {
-    auto* e = Cria<common::TCurrencyEdit>(dono, pai, nome, x, y, w);
-    e->SetDecimalPlaces(2);
-    return e;
-}
 // A code, its lookup button and its name laid out in a row.
 void CodigoNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* cod, const char* btn,
                 const char* nome, const char* rotulo, const char* rotuloNome, int x, int y, int wNome = 260) {
@@ -81,111 +74,73 @@ void MostraTotais(const TotaisCartao& t, common::TCurrencyEdit* bruto, common::T
     PoeValor(*liq, t.liquido);
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------- the list
 
-ListaCartao::ListaCartao() {
+// Every column a card list shows, read from its instalment.
+const std::vector<form_ui::ColunaDe<LinhaCartao>>& ColunasCartao() {
     using T = db::DataType;
-    for (auto [n, t, w] : {std::tuple{"CODIGO", T::Integer, 0}, {"CODIGO_BANDEIRA", T::Integer, 0},
-                           {"BANDEIRA", T::String, 50}, {"ADMINISTRADORA", T::String, 50}, {"PARCELA", T::Integer, 0},
-                           {"EMISSAO", T::Date, 0}, {"VENCIMENTO", T::Date, 0}, {"DATA_PAGAMENTO", T::Date, 0},
-                           {"VALOR", T::Currency, 0}, {"TAXA", T::Currency, 0}, {"LIQUIDO", T::Currency, 0},
-                           {"ACRESCIMO", T::Currency, 0}, {"DESCONTO", T::Currency, 0}, {"VALOR_PAGO", T::Currency, 0},
-                           {"DOCUMENTO", T::String, 20}, {"NOME_CLI", T::String, 60}, {"NOME_TPV", T::String, 50},
-                           {"COD_CAI", T::Integer, 0}, {"COD_EMP", T::Integer, 0}, {"COD_VEN", T::Integer, 0},
-                           {"CODIGO_DUPLICATA", T::Integer, 0}, {"TIPO", T::String, 10}})
-        ds_.AddFieldDef(n, t, w);
-    ds_.CreateDataSet();
+    using L = LinhaCartao;
+    using V = db::Value;
+    using form_ui::Data;
+    auto inteiroOuNulo = [](int L::*m) {
+        return form_ui::ColunaDe<L>::Valor([m](const L& l) { return l.*m ? V(l.*m) : V(); });
+    };
+    static const std::vector<form_ui::ColunaDe<L>> c{
+        {"CODIGO", &L::codigo}, {"CODIGO_BANDEIRA", &L::bandeira}, {"BANDEIRA", &L::nomeBandeira, 50},
+        {"ADMINISTRADORA", &L::administradora, 50}, {"PARCELA", &L::parcela}, Data("EMISSAO", &L::emissao),
+        Data("VENCIMENTO", &L::vencimento),
+        {"DATA_PAGAMENTO", T::Date, [](const L& l) { return l.pagamento != 0 ? V::DateTime(l.pagamento) : V(); }},
+        {"VALOR", &L::valor}, {"TAXA", &L::taxa}, {"LIQUIDO", &L::liquido}, {"ACRESCIMO", &L::acrescimo},
+        {"DESCONTO", &L::desconto}, {"VALOR_PAGO", &L::valorPago}, {"DOCUMENTO", &L::documento, 20},
+        {"NOME_CLI", &L::nomeCli, 60}, {"NOME_TPV", &L::tipoVenda, 50}, {"COD_CAI", &L::caixa},
+        {"COD_EMP", &L::empresa}, {"COD_VEN", T::Integer, inteiroOuNulo(&L::venda)},
+        {"CODIGO_DUPLICATA", T::Integer, inteiroOuNulo(&L::duplicata)},
+        {"TIPO", T::String, [](const L& l) { return V(TextoTipoCartao(l.tipoCartao)); }, 10}};
+    return c;
 }
+
+}  // namespace
+
+ListaCartao::ListaCartao() { form_ui::DefineLista(ds_, ColunasCartao()); }
 
 void ListaCartao::Carrega(const std::vector<LinhaCartao>& linhas) {
     linhas_ = linhas;
-    ds_.EmptyDataSet();
-    auto inteiroOuNulo = [this](const char* c, int v) {
-        if (v) ds_.FieldByName(c).SetAsInteger(v);
-    };
-    for (const auto& l : linhas_) {
-        ds_.Append();
-        ds_.FieldByName("CODIGO").SetAsInteger(l.codigo);
-        ds_.FieldByName("CODIGO_BANDEIRA").SetAsInteger(l.bandeira);
-        ds_.FieldByName("BANDEIRA").SetAsString(l.nomeBandeira);
-        ds_.FieldByName("ADMINISTRADORA").SetAsString(l.administradora);
-        ds_.FieldByName("PARCELA").SetAsInteger(l.parcela);
-        ds_.FieldByName("EMISSAO").SetAsDateTime(l.emissao);
-        ds_.FieldByName("VENCIMENTO").SetAsDateTime(l.vencimento);
-        if (l.pagamento != 0) ds_.FieldByName("DATA_PAGAMENTO").SetAsDateTime(l.pagamento);
-        ds_.FieldByName("VALOR").SetAsCurrency(l.valor);
-        ds_.FieldByName("TAXA").SetAsCurrency(l.taxa);
-        ds_.FieldByName("LIQUIDO").SetAsCurrency(l.liquido);
-        ds_.FieldByName("ACRESCIMO").SetAsCurrency(l.acrescimo);
-        ds_.FieldByName("DESCONTO").SetAsCurrency(l.desconto);
-        ds_.FieldByName("VALOR_PAGO").SetAsCurrency(l.valorPago);
-        ds_.FieldByName("DOCUMENTO").SetAsString(l.documento);
-        ds_.FieldByName("NOME_CLI").SetAsString(l.nomeCli);
-        ds_.FieldByName("NOME_TPV").SetAsString(l.tipoVenda);
-        ds_.FieldByName("COD_CAI").SetAsInteger(l.caixa);
-        ds_.FieldByName("COD_EMP").SetAsInteger(l.empresa);
-        inteiroOuNulo("COD_VEN", l.venda);
-        inteiroOuNulo("CODIGO_DUPLICATA", l.duplicata);
-        ds_.FieldByName("TIPO").SetAsString(TextoTipoCartao(l.tipoCartao));
-        ds_.Post();
-    }
-    ds_.First();
+    form_ui::EncheLista(ds_, ColunasCartao(), linhas_);
 }
 
 // ---------------------------------------------------------------- the hand entry
 
 TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp, codCaixa) {
+    : TFrmLancamentoRegistro(owner, kAcessoLancCtrAdm, AbrePorTag{}, true), servico_(db, codEmp, codCaixa) {
     SetName("FrmLancCTRADM");
     SetCaption("Lançamentos Contas a Receber Adm.Cartão Crédito");
     SetClientSize(620, 330);
     ui::Control* p = Panel1;
-    CriaRotulo(this, p, "Código", 10, 8);
-    EdtCodigo = Cria<common::TEdit>(this, p, "EdtCodigo", 10, 24, 70);
+    EdtCodigo = Rotulado<common::TEdit>(this, p, "Código", 0, "EdtCodigo", 10, 8, 70);
     EdtCodigo->SetReadOnly(true);
-    CriaRotulo(this, p, "Data Emissão", 90, 8);
-    EdtEmissao = CriaData(this, p, "EdtEmissao", 90, 24);
-    CriaRotulo(this, p, "Vencimento", 190, 8);
-    EdtVenc = CriaData(this, p, "EdtVenc", 190, 24);
-    CriaRotulo(this, p, "Número do Documento", 290, 8, 160);
-    EdtNumDoc = Cria<common::TEdit>(this, p, "EdtNumDoc", 290, 24, 160);
+    EdtEmissao = DataRotulada(this, p, "Data Emissão", 0, "EdtEmissao", 90, 8);
+    EdtVenc = DataRotulada(this, p, "Vencimento", 0, "EdtVenc", 190, 8);
+    EdtNumDoc = Rotulado<common::TEdit>(this, p, "Número do Documento", 160, "EdtNumDoc", 290, 8, 160);
     EdtNumDoc->SetCharCase(ui::CharCase::UpperCase);
     EdtNumDoc->SetMaxLength(20);
-    CriaRotulo(this, p, "Valor", 10, 52);
-    EdtValor = Moeda(this, p, "EdtValor", 10, 68);
-    CriaRotulo(this, p, "Taxa(%)", 130, 52);
-    EdtTaxa = Moeda(this, p, "EdtTaxa", 130, 68, 80);
+    EdtValor = MoedaRotulada(this, p, "Valor", 0, "EdtValor", 10, 52);
+    EdtTaxa = MoedaRotulada(this, p, "Taxa(%)", 0, "EdtTaxa", 130, 52, 80);
     CodigoNome(Bandeira, this, p, "EdtCodBandeira", "BtnConsBandeira", "EdtNomeBandeira", "Bandeira", "Descrição", 10,
                96);
     CodigoNome(Cliente, this, p, "EdtCodCli", "BtnConsCli", "EdtNomeCli", "Cod.Cliente", "Descrição do Cliente", 10,
                140, 360);
-    CriaRotulo(this, p, "Parcela", 10, 184);
-    EdtParcela = Cria<common::TEdit>(this, p, "EdtParcela", 10, 200, 60);
+    EdtParcela = Rotulado<common::TEdit>(this, p, "Parcela", 0, "EdtParcela", 10, 184, 60);
     common::SoDigitos(*EdtParcela);
-    CriaRotulo(this, p, "Cod.Venda", 90, 184);
-    EdtCodVenda = Cria<common::TEdit>(this, p, "EdtCodVenda", 90, 200, 80);
+    EdtCodVenda = Rotulado<common::TEdit>(this, p, "Cod.Venda", 0, "EdtCodVenda", 90, 184, 80);
     common::SoDigitos(*EdtCodVenda);
     BtnConsVenda = Cria<ui::Button>(this, p, "BtnConsVenda", 172, 200, 24, 22);
     BtnConsVenda->SetCaption("...");
 
-    auto semVerificar = [this] { return TemFocoNaBarra(); };
+    auto semVerificar = [this] { return NaBarra(); };
     {
         // The brand lookup's Tag 0: code and name back, and by the brand's
         // terms the due date and the fee.
-        common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-            achada_ = servico_.Bandeira(platform::sys::StrToIntDef(codigo, 0), false);
-            if (!achada_) return std::nullopt;
-            return common::CodigoAchado{codigo, achada_->descricao, {}};
-        };
-        d.mensagem = "Bandeira não cadastrada";
-        d.mensagemErro = "erro ao buscar a bandeira";
-        d.consulta = "FrmConsBandeiraCartao";
-        d.tag = 0;
-        d.criaConsulta = [this] { return CriaTFrmConsBandeiraCartao(this, servico_.Banco()); };
-        d.verificaAposConsulta = true;
+        auto d = DefinicaoBandeira(servico_, this, achada_, false, "erro ao buscar a bandeira");
         d.semVerificar = semVerificar;
         d.aoAchar = [this](const common::CodigoAchado&) {
             if (!achada_) return;
@@ -197,23 +152,14 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
         Bandeira.Liga(std::move(d));
     }
     {
-        common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-            auto n = servico_.NomeCliente(platform::sys::StrToIntDef(codigo, 0));
-            if (!n) return std::nullopt;
-            return common::CodigoAchado{codigo, *n, {}};
-        };
-        d.mensagem = "Cliente não cadastrado";
-        d.consulta = "FrmConsCli";
-        d.tag = 41;
-        d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+        auto d = DefinicaoClienteCartao(servico_, 41);
         d.focoAposConsulta = EdtVenc;
         d.semVerificar = semVerificar;
         Cliente.Liga(std::move(d));
     }
     for (auto* e : {EdtEmissao, EdtVenc})
         e->OnExit = [this, e](ui::Component&) {
-            if (TemFocoNaBarra() || !e->Enabled() || LeData(e->Text())) return;
+            if (NaBarra() || !e->Enabled() || LeData(e->Text())) return;
             ui::ShowMessage("Data Inválida");
             Foca(e);
         };
@@ -230,19 +176,12 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
         if (Bandeira.campo->UsaTecla(k) || Cliente.campo->UsaTecla(k)) return;
         base(c, k, s);
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
 TFrmLancCTRADM::~TFrmLancCTRADM() {
     Bandeira.campo.reset();
     Cliente.campo.reset();
-}
-
-bool TFrmLancCTRADM::TemFocoNaBarra() const {
-    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
-        if (b->Focused()) return true;
-    return ToolBar1->Focused();
 }
 
 void TFrmLancCTRADM::Botoes(char acao) {
@@ -261,13 +200,7 @@ void TFrmLancCTRADM::Botoes(char acao) {
     EdtParcela->SetEnabled(acao == 'N');
 }
 
-void TFrmLancCTRADM::Novo() {
-    inserindo = true;
-    if (!common::Acesso(kAcessoLancCtrAdm, "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
+void TFrmLancCTRADM::Novo(bool) {
     Botoes('N');
     const std::string hoje = DataTexto(platform::sys::Date());
     EdtEmissao->SetText(hoje);
@@ -276,26 +209,11 @@ void TFrmLancCTRADM::Novo() {
     Foca(EdtEmissao);
 }
 
-void TFrmLancCTRADM::FormShow() {
-    if (Tag() == 0) Novo();
-    else if (Tag() == 1) Botoes('G');
-}
-
-void TFrmLancCTRADM::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    Novo();
-}
-
 void TFrmLancCTRADM::BtnAlterarClick() {
     if (!common::Acesso(kAcessoLancCtrAdm, "A")) return common::MostraSemPermissao();
     inserindo = false;
     Botoes('A');
     Foca(EdtEmissao);
-}
-
-void TFrmLancCTRADM::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
 }
 
 bool TFrmLancCTRADM::BtnGravarClick() {
@@ -316,18 +234,12 @@ bool TFrmLancCTRADM::BtnGravarClick() {
         MostraResultado(*this, r);
         return false;
     }
-    EdtCodigo->SetText(std::to_string(l.codigo));
-    inserindo = false;
-    Botoes('G');
+    Gravado(*EdtCodigo, l.codigo);
     return true;
 }
 
 void TFrmLancCTRADM::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcessoLancCtrAdm, "E")) return common::MostraSemPermissao();
-    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Exclusão",
-                       ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) != ui::IDYES)
-        return;
+    if (!DireitoDeExcluir() || !ConfirmaExclusao("Confirma a Exclusão do Lançamento?")) return;
     const auto r = servico_.ExcluiLancamento(Inteiro(*EdtCodigo));
     if (!r.ok) return MostraResultado(*this, r);
     LimpaCampos();
@@ -366,15 +278,11 @@ TFrmAlteraParcelaADM::TFrmAlteraParcelaADM(ui::Component* owner, CartaoReceber& 
     SetCaption("Alterar Parcelas [Cartão]");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(440, 110);
-    CriaRotulo(this, this, "Código", 8, 8);
-    EdtCod = Cria<common::TEdit>(this, this, "EdtCod", 8, 24, 70);
+    EdtCod = Rotulado<common::TEdit>(this, this, "Código", 0, "EdtCod", 8, 8, 70);
     EdtCod->SetReadOnly(true);
-    CriaRotulo(this, this, "Data Emissão", 86, 8);
-    EdtDataEmi = CriaData(this, this, "EdtDataEmi", 86, 24);
-    CriaRotulo(this, this, "Data Venc.", 184, 8);
-    EdtDataVen = CriaData(this, this, "EdtDataVen", 184, 24);
-    CriaRotulo(this, this, "Valor", 282, 8);
-    EdtValor = Moeda(this, this, "EdtValor", 282, 24);
+    EdtDataEmi = DataRotulada(this, this, "Data Emissão", 0, "EdtDataEmi", 86, 8);
+    EdtDataVen = DataRotulada(this, this, "Data Venc.", 0, "EdtDataVen", 184, 8);
+    EdtValor = MoedaRotulada(this, this, "Valor", 0, "EdtValor", 282, 8);
     BtnOK = Botao(this, this, "BtnOK", "&Ok", 230, 70);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 334, 70);
     for (auto* e : {EdtDataEmi, EdtDataVen})
@@ -432,20 +340,14 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
     SetClientSize(640, 400);
     CodigoNome(Bandeira, this, this, "EdtCodBandeira", "BtnConsBandeira", "EdtNomeBandeira", "Bandeira",
                "Descrição Bandeira", 8, 8);
-    CriaRotulo(this, this, "Tipo", 390, 8);
-    EdtTipo = Cria<common::TEdit>(this, this, "EdtTipo", 390, 24, 90);
+    EdtTipo = Rotulado<common::TEdit>(this, this, "Tipo", 0, "EdtTipo", 390, 8, 90);
     EdtTipo->SetReadOnly(true);
-    CriaRotulo(this, this, "Valor", 8, 52);
-    EdtValor = Moeda(this, this, "EdtValor", 8, 68);
-    CriaRotulo(this, this, "Parcelamento", 128, 52);
-    EdtParcelamento = Cria<common::TEdit>(this, this, "EdtParcelamento", 128, 68, 60);
+    EdtValor = MoedaRotulada(this, this, "Valor", 0, "EdtValor", 8, 52);
+    EdtParcelamento = Rotulado<common::TEdit>(this, this, "Parcelamento", 0, "EdtParcelamento", 128, 52, 60);
     common::SoDigitos(*EdtParcelamento);
     BtnOK = Botao(this, this, "BtnOK", "&OK", 420, 66);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 526, 66);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&lista_.Dados());
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 104, 624, 220);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = GradeDaLista(this, this, "DBGrid1", lista_, ds_, 8, 104, 624, 220);
     Coluna(*DBGrid1, "CODIGO", "COD.", 60);
     Coluna(*DBGrid1, "EMISSAO", "EMISSAO", 80);
     Coluna(*DBGrid1, "VENCIMENTO", "VENCIMENTO", 80);
@@ -458,18 +360,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
     LblStatus->SetName("LblStatus");
 
     // The brand of this form: active ones only, typed or picked in the brand lookup.
-    common::DefinicaoCampoCodigo d;
-    d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
-        achada_ = servico_.Bandeira(platform::sys::StrToIntDef(codigo, 0), true);
-        if (!achada_) return std::nullopt;
-        return common::CodigoAchado{codigo, achada_->descricao, {}};
-    };
-    d.mensagem = "Bandeira não cadastrada";
-    d.mensagemErro = "Erro ao buscar os dados da bandeira";
-    d.consulta = "FrmConsBandeiraCartao";
-    d.tag = 0;
-    d.criaConsulta = [this] { return CriaTFrmConsBandeiraCartao(this, servico_.Banco()); };
-    d.verificaAposConsulta = true;
+    auto d = DefinicaoBandeira(servico_, this, achada_, true, "Erro ao buscar os dados da bandeira");
     d.semVerificar = [this] { return BtnSair->Focused() || DBGrid1->Focused(); };
     d.aoAchar = [this](const common::CodigoAchado&) {
         if (achada_) EdtTipo->SetText(achada_->tipo == "C" ? "CRÉDITO" : "DÉBITO");
@@ -479,10 +370,9 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
         EdtTipo->SetText("");
     };
     Bandeira.Liga(std::move(d));
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
+    form_ui::Cliques(this, {{BtnOK, &TFrmDadosAdm::BtnOKClick}, {BtnSair, &TFrmDadosAdm::Close},
+                            {BtnExcluir, &TFrmDadosAdm::BtnExcluirClick},
+                            {BtnAlterar, &TFrmDadosAdm::BtnAlterarClick}});
     TeclasDoDialogo(*this, {&Bandeira});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
@@ -490,8 +380,7 @@ TFrmDadosAdm::TFrmDadosAdm(ui::Component* owner, platform::db::Database& db, int
 
 TFrmDadosAdm::~TFrmDadosAdm() {
     Bandeira.campo.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmDadosAdm::FormShow() {
@@ -573,12 +462,7 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     pa->SetCaption("A Receber");
     auto* pr = new ui::TabSheet(*PC);
     pr->SetCaption("Recebidas");
-    dsA_ = new ui::DataSource(this);
-    dsA_->SetDataSet(&aReceber_.Dados());
-    dsR_ = new ui::DataSource(this);
-    dsR_->SetDataSet(&recebidas_.Dados());
-    GridAReceber = Cria<ui::DBGrid>(this, pa, "DBGrid1", 2, 2, 980, 420);
-    GridAReceber->SetDataSource(dsA_);
+    GridAReceber = GradeDaLista(this, pa, "DBGrid1", aReceber_, dsA_, 2, 2, 980, 420);
     GridAReceber->SetMultiSelect(true);
     for (auto [c, t, w, fmt] :
          {std::tuple{"CODIGO", "COD.", 60, ""}, {"BANDEIRA", "BANDEIRA", 120, ""}, {"PARCELA", "PARC.", 40, ""},
@@ -587,8 +471,7 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
           {"NOME_CLI", "CLIENTE", 160, ""}, {"NOME_TPV", "TIPO DE VENDA", 100, ""}, {"COD_CAI", "CAIXA", 44, ""},
           {"COD_EMP", "EMP", 36, ""}, {"COD_VEN", "VENDA", 60, ""}, {"CODIGO_DUPLICATA", "DUPLICATA", 70, ""}})
         Coluna(*GridAReceber, c, t, w, fmt);
-    GridRecebidas = Cria<ui::DBGrid>(this, pr, "DBGrid2", 2, 2, 980, 420);
-    GridRecebidas->SetDataSource(dsR_);
+    GridRecebidas = GradeDaLista(this, pr, "DBGrid2", recebidas_, dsR_, 2, 2, 980, 420);
     for (auto [c, t, w, fmt] :
          {std::tuple{"CODIGO", "COD.", 60, ""}, {"EMISSAO", "EMISSÃO", 84, ""}, {"VENCIMENTO", "VENCTO", 84, ""},
           {"DATA_PAGAMENTO", "PAGTO.", 84, ""}, {"VALOR", "VALOR", 80, ",#0.00"}, {"TAXA", "TAXA", 56, ",#0.00"},
@@ -611,10 +494,8 @@ TFrmRECADM::TFrmRECADM(ui::Component* owner, platform::db::Database& db, int cod
     Adm.Liga(DefinicaoAdministradora(servico_, this, 4, "Bandeira não cadastrada"));
     Adm.campo->Definicao().focoAposConsulta = BtnOk;
     Adm.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnSel->OnClick = [this](ui::Component&) { BtnSelClick(); };
-    BtnRec->OnClick = [this](ui::Component&) { BtnRecClick(); };
+    form_ui::Cliques(this, {{BtnOk, &TFrmRECADM::BtnOkClick}, {BtnSair, &TFrmRECADM::Close},
+                            {BtnSel, &TFrmRECADM::BtnSelClick}, {BtnRec, &TFrmRECADM::BtnRecClick}});
     PC->OnChange = [this](ui::Component&) { Carrega(); };
     TeclasDoDialogo(*this, {&Adm});
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -625,10 +506,8 @@ TFrmRECADM::~TFrmRECADM() {
     // Removing the pages while the window goes changes the page.
     PC->OnChange = {};
     Adm.campo.reset();
-    GridAReceber->SetDataSource(nullptr);
-    GridRecebidas->SetDataSource(nullptr);
-    dsA_->SetDataSet(nullptr);
-    dsR_->SetDataSet(nullptr);
+    SoltaGrade(GridAReceber, dsA_);
+    SoltaGrade(GridRecebidas, dsR_);
 }
 
 void TFrmRECADM::FormShow() {
@@ -697,25 +576,16 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
     SetCaption("Contas a Receber Adm.Cartão [Recebimento]");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(560, 250);
-    CriaRotulo(this, this, "Valor Bruto", 8, 8);
-    EdtTotalBruto = Moeda(this, this, "EdtTotalBruto", 8, 24);
+    EdtTotalBruto = MoedaRotulada(this, this, "Valor Bruto", 0, "EdtTotalBruto", 8, 8);
     EdtTotalBruto->SetReadOnly(true);
-    CriaRotulo(this, this, "Acréscimo", 126, 8);
-    EdtAcres = Moeda(this, this, "EdtAcres", 126, 24);
-    CriaRotulo(this, this, "Desconto", 244, 8);
-    EdtDesc = Moeda(this, this, "EdtDesc", 244, 24);
-    CriaRotulo(this, this, "Valor Líquido", 362, 8);
-    EdtTotalLiq = Moeda(this, this, "EdtTotalLiq", 362, 24);
+    EdtAcres = MoedaRotulada(this, this, "Acréscimo", 0, "EdtAcres", 126, 8);
+    EdtDesc = MoedaRotulada(this, this, "Desconto", 0, "EdtDesc", 244, 8);
+    EdtTotalLiq = MoedaRotulada(this, this, "Valor Líquido", 0, "EdtTotalLiq", 362, 8);
     EdtTotalLiq->SetReadOnly(true);
-    CriaRotulo(this, this, "Data do Recebimento", 8, 54, 150);
-    EdtData = Cria<ui::DateTimePicker>(this, this, "EdtData", 8, 70, 110);
+    EdtData = Rotulado<ui::DateTimePicker>(this, this, "Data do Recebimento", 150, "EdtData", 8, 54, 110);
     auto* g = Cria<ui::GroupBox>(this, this, "GrpContaCentro", 8, 100, 544, 100);
     g->SetCaption("Conta/Centro de Custo");
-    Conta.cod = Cria<common::TAlignedit>(this, g, "EdtCodConta", 8, 20, 60);
-    Conta.btn = Cria<ui::Button>(this, g, "BtnConsConta", 70, 20, 24, 22);
-    Conta.btn->SetCaption("...");
-    Conta.nome = Cria<common::TEdit>(this, g, "EdtNomeConta", 98, 20, 300);
-    Conta.nome->SetReadOnly(true);
+    CodigoNomeLinha(Conta, this, g, "EdtCodConta", "BtnConsConta", "EdtNomeConta", 8, 20, 300);
     EdtCentroCusto = Cria<common::TMaskEdit>(this, g, "EdtCentroCusto", 8, 56, 80);
     EdtCentroCusto->SetEditMask("9.99.999;0;_");
     BtnConsCentroCusto = Cria<ui::Button>(this, g, "BtnConsCentroCusto", 90, 56, 24, 22);
@@ -748,9 +618,8 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
     EdtCentroCusto->OnExit = [this](ui::Component&) {
         if (!BtnCancelar->Focused()) CentroExit();
     };
-    BtnConsCentroCusto->OnClick = [this](ui::Component&) { BtnConsCentroCustoClick(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { Close(); };
+    form_ui::Cliques(this, {{BtnConsCentroCusto, &TFrmCtrAdmRec::BtnConsCentroCustoClick},
+                            {BtnOK, &TFrmCtrAdmRec::BtnOKClick}, {BtnCancelar, &TFrmCtrAdmRec::Close}});
     TeclasDoDialogo(*this, {&Conta});
     OnShow = [this](ui::Component&) { Foca(EdtAcres); };
     Criado();

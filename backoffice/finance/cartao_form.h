@@ -7,7 +7,9 @@
 // The work is CartaoReceber's.
 #include "backoffice/finance/cartao.h"
 #include "backoffice/finance/contas_corrente.h"
+#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/registros.h"
+#include "backoffice/finance/rel_cartao.h"
 
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
@@ -49,7 +51,7 @@ private:
     platform::db::MemDataSet ds_;
 };
 
-class TFrmLancCTRADM : public common::TFrmCadastroNovo {
+class TFrmLancCTRADM : public TFrmLancamentoRegistro {
 public:
     TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
     ~TFrmLancCTRADM() override;
@@ -59,13 +61,9 @@ public:
     common::TCurrencyEdit *EdtValor, *EdtTaxa;
     common::ControlesCodigo Bandeira, Cliente;
     ui::Button* BtnConsVenda;
-    bool inserindo = false;
 
-    void FormShow();
-    void BtnNovoClick() override;
     void BtnAlterarClick() override;
     bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
     void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
@@ -74,8 +72,7 @@ public:
     CartaoReceber& Servico() { return servico_; }
 
 private:
-    void Novo();
-    bool TemFocoNaBarra() const;
+    void Novo(bool abrindo) override;
     CartaoReceber servico_;
     std::optional<BandeiraAchada> achada_;  // the brand last looked up, with its terms
 };
@@ -220,17 +217,6 @@ private:
     ui::DataSource* ds_;
 };
 
-// The card report's run: the query, its title and template.
-struct OpcoesRelCartao {
-    int codBandeira = 0, codEmp = 0;
-    bool contabil = false, porVencimento = false, todasEmpresas = false;
-    TDateTime inicio = 0, fim = 0;
-};
-struct RelCartao {
-    reports::ConsultaRelatorio consulta{""};
-    std::string titulo, modelo;
-};
-RelCartao MontaRelContasReceberCartao(const OpcoesRelCartao& o);
 
 class TFrmRelContasReceberCartao : public reports::TFrmSelecaoRelatorio {
 public:

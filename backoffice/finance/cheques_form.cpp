@@ -32,7 +32,7 @@ std::string Texto(const std::optional<platform::sys::TDateTime>& d) {
 }  // namespace
 
 TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp, codCaixa, codUsu), db_(db), codEmp_(codEmp) {
+    : TFrmLancamentoRegistro(owner, kAcessoCheque, AbrePorTag{}), servico_(db, codEmp, codCaixa, codUsu), db_(db), codEmp_(codEmp) {
     SetName("FrmCadCheque");
     SetCaption("Lançamento de Cheques");
     SetClientSize(640, 470);
@@ -119,7 +119,6 @@ TFrmCadCheque::TFrmCadCheque(ui::Component* owner, platform::db::Database& db, i
         };
         campoConta_ = std::make_unique<common::CampoCodigo>(*EdtCodConta, *EdtNomeConta, std::move(d), bConta);
     }
-    OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
@@ -158,26 +157,10 @@ std::unique_ptr<common::CampoCodigo> TFrmCadCheque::Cliente(common::TEdit& codig
     return std::make_unique<common::CampoCodigo>(codigo, nome, std::move(d), b);
 }
 
-bool TFrmCadCheque::NaBarra() const {
-    for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
-        if (b->Focused()) return true;
-    return ToolBar1->Focused();
-}
-
-void TFrmCadCheque::FormShow() {
-    if (Tag() == 0) {
-        inserindo = true;
-        if (!common::Acesso(kAcessoCheque, "I")) {
-            common::MostraSemPermissao();
-            Botoes('C');
-            return;
-        }
-        Botoes('N');
-        GroupDeposito->SetEnabled(false);
-        if (EdtCodCliente->CanFocus()) EdtCodCliente->SetFocus();
-    } else if (Tag() == 1) {
-        Botoes('G');
-    }
+void TFrmCadCheque::Novo(bool abrindo) {
+    Botoes('N');
+    if (abrindo) GroupDeposito->SetEnabled(false);
+    if (EdtCodCliente->CanFocus()) EdtCodCliente->SetFocus();
 }
 
 void TFrmCadCheque::Botoes(char acao) {
@@ -186,20 +169,7 @@ void TFrmCadCheque::Botoes(char acao) {
     GroupDeposito->SetEnabled(acao == 'A');
 }
 
-void TFrmCadCheque::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    inserindo = true;
-    if (!common::Acesso(kAcessoCheque, "I")) return common::MostraSemPermissao();
-    Botoes('N');
-    if (EdtCodCliente->CanFocus()) EdtCodCliente->SetFocus();
-}
-
 void TFrmCadCheque::BtnAlterarClick() { EntraEmAlteracao(kAcessoCheque, inserindo, EdtCodCliente); }
-
-void TFrmCadCheque::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
-}
 
 Cheque TFrmCadCheque::Le() const {
     Cheque c;
@@ -239,23 +209,18 @@ bool TFrmCadCheque::BtnGravarClick() {
         }
     const auto r = servico_.Grava(c, inserindo);
     if (!r.ok) {
-        if (r.mensagem == common::kSemPermissao) common::MostraSemPermissao();
-        else ui::ShowMessage(r.mensagem);
+        MostraRecusa(r.mensagem);
         return false;
     }
-    cod_che->SetText(std::to_string(c.codigo));
-    inserindo = false;
-    Botoes('G');
+    Gravado(*cod_che, c.codigo);
     return true;
 }
 
 void TFrmCadCheque::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso(kAcessoCheque, "E")) return common::MostraSemPermissao();
+    if (!DireitoDeExcluir()) return;
     const int codigo = platform::sys::StrToIntDef(Trim(cod_che->Text()), 0);
     if (codigo <= 0) return;
-    if (ui::MessageBox("Confirma a Exclusão?", "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
-        ui::IDYES) {
+    if (ConfirmaExclusao("Confirma a Exclusão?")) {
         const auto r = servico_.Exclui(codigo);
         if (!r.ok) return ui::ShowMessage(r.mensagem);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The cheque register "Lançamento de Cheques" (TFrmCadCheque) over cheques.h.
 #include "backoffice/finance/cheques.h"
+#include "backoffice/finance/comum_pagar_registro.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -15,7 +16,7 @@ namespace backoffice::finance {
 
 namespace ui = platform::ui;
 
-class TFrmCadCheque : public common::TFrmCadastroNovo {
+class TFrmCadCheque : public TFrmLancamentoRegistro {
 public:
     TFrmCadCheque(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa, int codUsu);
     ~TFrmCadCheque() override;
@@ -27,13 +28,8 @@ public:
     common::TCurrencyEdit* EdtValor;
     ui::GroupBox* GroupDeposito;
 
-    bool inserindo = false;
-
-    void FormShow();
-    void BtnNovoClick() override;
     void BtnAlterarClick() override;
     bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
     void BtnExcluirClick() override;
     // The cheque lookup TFrmConsCheque (Tag 0); the chosen cheque shown saved.
     void BtnConsultarClick() override;
@@ -43,8 +39,8 @@ public:
     Cheques& Servico() { return servico_; }
 
 private:
+    void Novo(bool abrindo) override;
     Cheque Le() const;
-    bool NaBarra() const;
     std::unique_ptr<common::CampoCodigo> Cliente(common::TEdit& codigo, common::TEdit& nome, ui::SpeedButton* b, int tag);
 
     Cheques servico_;

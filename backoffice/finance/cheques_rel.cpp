@@ -1,4 +1,5 @@
 #include "backoffice/finance/cheques_rel.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -48,19 +49,11 @@ std::string ModeloRelCheque(SituacaoCheques tipo) {
 namespace {
 
 std::vector<ChequeDeposito> Abre(db::Database& base, const std::string& sql, const db::Binds& b) {
-    db::Transaction t(base, db::Isolation::ReadOnlyCommitted);
-    db::Query q(base, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-    std::vector<ChequeDeposito> r;
-    for (q.Open(); !q.Eof(); q.Next()) {
+    return LeTodos<ChequeDeposito>(base, sql, b, [](db::Query& q) {
         ChequeDeposito c;
         LeChequeDeposito(q, c);
-        r.push_back(std::move(c));
-    }
-    q.Close();
-    t.Commit();
-    return r;
+        return c;
+    });
 }
 
 db::Binds Periodo(TDateTime ini, TDateTime fim) {
@@ -117,27 +110,19 @@ std::vector<ChequeDeposito> ConsultaChequesService::Busca(const FiltroConsCheque
 std::vector<ChequeDeposito> ConsultaChequesService::Lista(const FiltroCheques& f) {
     if (f.tipo != SituacaoCheques::Todos && platform::sys::DateOf(f.inicio) > platform::sys::DateOf(f.fim))
         throw ErroFinanceiro(kDataFinalMenor);
-    std::string onde, ordem;
+    // By SituacaoCheques: the period's condition and the order.
+    static const std::pair<const char*, const char*> kPorSituacao[] = {
+        {"H.PRIDEP_CHE IS NULL AND H.VENCTO_CHE BETWEEN :INI AND :FIM", " ORDER BY H.VENCTO_CHE, H.COD_CHE"},
+        {"(H.PRIDEV_CHE BETWEEN :INI AND :FIM OR H.SEGDEV_CHE BETWEEN :INI2 AND :FIM2)",
+         " ORDER BY H.EMISSAO_CHE, H.COD_CHE"},
+        {"H.PAGTODEV_CHE BETWEEN :INI AND :FIM", " ORDER BY H.PAGTODEV_CHE, H.COD_CHE"},
+        {"(H.PRIDEP_CHE BETWEEN :INI AND :FIM OR H.SEGDEP_CHE BETWEEN :INI2 AND :FIM2)",
+         " ORDER BY H.EMISSAO_CHE, H.COD_CHE"},
+        {"", " ORDER BY H.EMISSAO_CHE, H.COD_CHE"},
+    };
+    const auto& [condicao, porOrdem] = kPorSituacao[static_cast<int>(f.tipo)];
+    std::string onde = condicao, ordem = porOrdem;
     db::Binds b;
-    switch (f.tipo) {
-        case SituacaoCheques::EmAberto:
-            onde = "H.PRIDEP_CHE IS NULL AND H.VENCTO_CHE BETWEEN :INI AND :FIM";
-            ordem = " ORDER BY H.VENCTO_CHE, H.COD_CHE";
-            break;
-        case SituacaoCheques::Devolvidos:
-            onde = "(H.PRIDEV_CHE BETWEEN :INI AND :FIM OR H.SEGDEV_CHE BETWEEN :INI2 AND :FIM2)";
-            ordem = " ORDER BY H.EMISSAO_CHE, H.COD_CHE";
-            break;
-        case SituacaoCheques::Pagos:
-            onde = "H.PAGTODEV_CHE BETWEEN :INI AND :FIM";
-            ordem = " ORDER BY H.PAGTODEV_CHE, H.COD_CHE";
-            break;
-        case SituacaoCheques::Depositados:
-            onde = "(H.PRIDEP_CHE BETWEEN :INI AND :FIM OR H.SEGDEP_CHE BETWEEN :INI2 AND :FIM2)";
-            ordem = " ORDER BY H.EMISSAO_CHE, H.COD_CHE";
-            break;
-        case SituacaoCheques::Todos: ordem = " ORDER BY H.EMISSAO_CHE, H.COD_CHE"; break;
-    }
     if (f.tipo != SituacaoCheques::Todos) {
         for (auto& p : Periodo(f.inicio, f.fim)) b.push_back(p);
         if (onde.find(":INI2") != std::string::npos) {

@@ -1,4 +1,5 @@
 #include "backoffice/finance/cheques_rel_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -16,81 +17,53 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
+using namespace form_ui;
 
 namespace {
 
-using T = db::DataType;
-
 void CriaCampos(db::MemDataSet& m) {
-    for (auto [n, t] : {std::pair{"COD_CHE", T::Integer}, {"COD_EMP", T::Integer}, {"VALOR_CHE", T::Currency},
-                        {"NOME_BAN", T::String}, {"NOME_CLI", T::String}, {"EMITENTE", T::String},
-                        {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String},
-                        {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date}, {"PRIDEP_CHE", T::Date},
-                        {"PRIDEV_CHE", T::Date}, {"SEGDEP_CHE", T::Date}, {"SEGDEV_CHE", T::Date},
-                        {"PAGTODEV_CHE", T::Date}, {"NOME_CONTA", T::String}, {"OBS_CHE", T::String}})
-        m.AddFieldDef(n, t, t == T::String ? 100 : 0);
-    m.CreateDataSet();
+    form_ui::CriaCampos(m,
+                        {{"COD_CHE", T::Integer}, {"COD_EMP", T::Integer}, {"VALOR_CHE", T::Currency},
+                         {"NOME_BAN", T::String}, {"NOME_CLI", T::String}, {"EMITENTE", T::String},
+                         {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String},
+                         {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date}, {"PRIDEP_CHE", T::Date},
+                         {"PRIDEV_CHE", T::Date}, {"SEGDEP_CHE", T::Date}, {"SEGDEV_CHE", T::Date},
+                         {"PAGTODEV_CHE", T::Date}, {"NOME_CONTA", T::String}, {"OBS_CHE", T::String}},
+                        100);
 }
 
 void Poe(db::MemDataSet& m, const ChequeDeposito& c) {
-    auto data = [&](const char* n, const std::optional<TDateTime>& d) {
-        if (d) m.FieldByName(n).SetAsDateTime(*d);
-    };
-    m.Append();
-    m.FieldByName("COD_CHE").SetAsInteger(c.codigo);
-    m.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
-    m.FieldByName("VALOR_CHE").SetAsCurrency(c.valor);
-    m.FieldByName("NOME_BAN").SetAsString(c.banco);
-    m.FieldByName("NOME_CLI").SetAsString(c.cliente);
-    m.FieldByName("EMITENTE").SetAsString(c.emitente);
-    m.FieldByName("AGENCIA_CHE").SetAsString(c.agencia);
-    m.FieldByName("CONTA_CHE").SetAsString(c.conta);
-    m.FieldByName("NUMERO_CHE").SetAsString(c.numero);
-    m.FieldByName("EMISSAO_CHE").SetAsDateTime(c.emissao);
-    m.FieldByName("VENCTO_CHE").SetAsDateTime(c.vencto);
-    data("PRIDEP_CHE", c.priDep);
-    data("PRIDEV_CHE", c.priDev);
-    data("SEGDEP_CHE", c.segDep);
-    data("SEGDEV_CHE", c.segDev);
-    data("PAGTODEV_CHE", c.pagtoDev);
-    m.FieldByName("NOME_CONTA").SetAsString(c.contaDeposito);
-    m.FieldByName("OBS_CHE").SetAsString(c.obs);
-    m.Post();
+    form_ui::PoeLinha(m, {{"COD_CHE", db::Value(c.codigo)},          {"COD_EMP", db::Value(c.codEmp)},
+                          {"VALOR_CHE", db::Value(c.valor)},         {"NOME_BAN", db::Value(c.banco)},
+                          {"NOME_CLI", db::Value(c.cliente)},        {"EMITENTE", db::Value(c.emitente)},
+                          {"AGENCIA_CHE", db::Value(c.agencia)},     {"CONTA_CHE", db::Value(c.conta)},
+                          {"NUMERO_CHE", db::Value(c.numero)},       {"EMISSAO_CHE", db::Value::DateTime(c.emissao)},
+                          {"VENCTO_CHE", db::Value::DateTime(c.vencto)}, {"PRIDEP_CHE", DataOuNulo(c.priDep)},
+                          {"PRIDEV_CHE", DataOuNulo(c.priDev)},      {"SEGDEP_CHE", DataOuNulo(c.segDep)},
+                          {"SEGDEV_CHE", DataOuNulo(c.segDev)},      {"PAGTODEV_CHE", DataOuNulo(c.pagtoDev)},
+                          {"NOME_CONTA", db::Value(c.contaDeposito)}, {"OBS_CHE", db::Value(c.obs)}});
 }
 
-void Colunas(ui::DBGrid& g, std::initializer_list<std::tuple<const char*, const char*, int>> colunas) {
-    for (auto [campo, titulo, largura] : colunas) {
-        auto& c = g.AddColumn(campo, titulo, largura);
-        if (std::string(campo) == "VALOR_CHE") {
-            c.displayFormat = ",#0.00";
-            c.alignment = ui::Alignment::RightJustify;
-        }
+// The cheque lists' columns: the value formatted.
+void ColunasCheque(ui::DBGrid& g, std::initializer_list<form_ui::Coluna> colunas) {
+    for (auto c : colunas) {
+        if (std::string(c.campo) == "VALOR_CHE") c.formato = form_ui::kValor;
+        form_ui::Colunas(g, {c});
     }
 }
 
 // A code field inside its group: code, button and name.
 void GrupoCodigo(ui::Component* dono, ui::GroupBox* g, const std::string& sufixo, common::TAlignedit*& cod,
                  ui::SpeedButton*& btn, common::TEdit*& nome) {
-    cod = Cria<common::TAlignedit>(dono, g, "EdtCod" + sufixo, 8, 20, 60);
+    form_ui::CodigoNoGrupo(dono, g, "EdtCod" + sufixo, "BtnCons" + sufixo, "EdtNome" + sufixo, cod, btn, nome, 270);
     common::SoDigitos(*cod);
-    btn = Cria<ui::SpeedButton>(dono, g, "BtnCons" + sufixo, 70, 20, 24);
-    btn->SetCaption("...");
-    nome = Cria<common::TEdit>(dono, g, "EdtNome" + sufixo, 96, 20, 270);
-    nome->SetReadOnly(true);
 }
 
 std::unique_ptr<common::CampoCodigo> CampoCliente(platform::db::Database& db, common::TAlignedit& cod,
                                                   common::TEdit& nome, ui::SpeedButton* btn, int tag,
                                                   ui::Control* foco, std::function<bool()> semVerificar) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI");
-    d.mensagem = "Cliente não Cadastrado";
-    d.consulta = "FrmConsCli";
-    d.tag = tag;
+    auto d = DefinicaoDaTabela(db, "CLIENTE", "COD_CLI", "NOME_CLI", "Cliente não Cadastrado", "FrmConsCli", tag);
     d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
     d.focoAposConsulta = foco;
     d.semVerificar = std::move(semVerificar);
@@ -134,38 +107,31 @@ void GradeCheques::Preenche(const std::vector<ChequeDeposito>& cheques) {
 
 TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TForm(owner), servico_(db, codEmp), grade_(this) {
-    SetName("FrmConsCheque");
-    SetCaption("Consulta de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 560);
-    SetKeyPreview(true);
-    auto* grpCons = Cria<ui::GroupBox>(this, this, "GrpConsultar", 8, 4, 180, 50);
-    grpCons->SetCaption("Consultar por");
+    form_ui::Janela(*this, "FrmConsCheque", "Consulta de Cheques", 980, 560);
+    auto* grpCons = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConsultar", "Consultar por", 8, 4, 180, 50);
     ComboCons = Cria<common::TComboBox>(this, grpCons, "ComboCons", 8, 20, 164);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* k : {"CÓDIGO", "CLIENTE", "BANCO", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.CHEQUE"})
         ComboCons->Items().Add(k);
     GrpCodigo = Cria<ui::GroupBox>(this, this, "GrpCodigo", 196, 4, 376, 50);
     EdtCodigo = Cria<common::TEdit>(this, GrpCodigo, "EdtCodigo", 8, 20, 160);
-    GrpCliente = Cria<ui::GroupBox>(this, this, "GrpCliente", 196, 4, 376, 50);
-    GrpCliente->SetCaption("Cliente");
+    GrpCliente = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 196, 4, 376, 50);
     GrupoCodigo(this, GrpCliente, "Cli", EdtCodCli, BtnConsCli, EdtNomeCli);
-    GrpBanco = Cria<ui::GroupBox>(this, this, "GrpBanco", 196, 4, 376, 50);
-    GrpBanco->SetCaption("Banco");
+    GrpBanco = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpBanco", "Banco", 196, 4, 376, 50);
     GrupoCodigo(this, GrpBanco, "Banco", EdtCodBanco, BtnConsBanco, EdtNomeBanco);
     GrpData = common::CriaPeriodo(this, this, "GrpData", "Emissão", 196, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 580, 22, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 740, 16, 70, 28);
-    BtnOk->SetCaption("&OK");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 580, 22, 150);
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 740, 16, 70);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
     DBGrid1->SetDataSource(grade_.Fonte());
-    Colunas(*DBGrid1, {{"COD_CHE", "CÓD.", 50},         {"NOME_BAN", "BANCO", 110},      {"NOME_CLI", "CLIENTE", 150},
-                       {"EMITENTE", "EMITENTE", 150},   {"AGENCIA_CHE", "AGÊNCIA", 60},  {"CONTA_CHE", "CONTA", 70},
-                       {"NUMERO_CHE", "NUMERO", 70},    {"EMISSAO_CHE", "EMISSÃO", 76},  {"VENCTO_CHE", "VENCIMENTO", 76},
-                       {"VALOR_CHE", "VALOR", 80},      {"PRIDEP_CHE", "PRI DEP.", 76},  {"PRIDEV_CHE", "PRI DEV.", 76},
-                       {"SEGDEP_CHE", "SEG.DEP", 76},   {"SEGDEV_CHE", "SEG.DEV.", 76},  {"PAGTODEV_CHE", "PAGAMENTO", 76},
-                       {"OBS_CHE", "OBSERVAÇÃO", 150},  {"NOME_CONTA", "CONTA DEPOSITO", 150}});
+    ColunasCheque(*DBGrid1, {{"COD_CHE", "CÓD.", 50}, {"NOME_BAN", "BANCO", 110}, {"NOME_CLI", "CLIENTE", 150},
+                             {"EMITENTE", "EMITENTE", 150}, {"AGENCIA_CHE", "AGÊNCIA", 60},
+                             {"CONTA_CHE", "CONTA", 70}, {"NUMERO_CHE", "NUMERO", 70},
+                             {"EMISSAO_CHE", "EMISSÃO", 76}, {"VENCTO_CHE", "VENCIMENTO", 76},
+                             {"VALOR_CHE", "VALOR", 80}, {"PRIDEP_CHE", "PRI DEP.", 76},
+                             {"PRIDEV_CHE", "PRI DEV.", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
+                             {"SEGDEV_CHE", "SEG.DEV.", 76}, {"PAGTODEV_CHE", "PAGAMENTO", 76},
+                             {"OBS_CHE", "OBSERVAÇÃO", 150}, {"NOME_CONTA", "CONTA DEPOSITO", 150}});
     int x = 8;
     auto total = [&](const char* rotulo, const char* nome) {
         CriaRotulo(this, this, rotulo, x, 472, 90);
@@ -179,19 +145,13 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
     LDevolvidos = total("Devolvidos", "LDevolvidos");
     LPagos = total("Pagos", "LPagos");
     LTotal = total("Total", "LTotal");
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 800, 480, 84, 28);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 890, 480, 82, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 800, 480, 84);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 480, 82);
 
     auto sem = [this] { return BtnSair->Focused() || ComboCons->Focused(); };
     campoCli_ = CampoCliente(db, *EdtCodCli, *EdtNomeCli, BtnConsCli, 2, BtnOk, sem);
     {
-        common::DefinicaoCampoCodigo d;
-        d.busca = common::BuscaNaTabela(db, "BANCO", "COD_BAN", "NOME_BAN");
-        d.mensagem = "Banco não Cadastrado";
-        d.consulta = "FrmConsBanco";
-        d.tag = 2;
+        auto d = DefinicaoDaTabela(db, "BANCO", "COD_BAN", "NOME_BAN", "Banco não Cadastrado", "FrmConsBanco", 2);
         d.criaConsulta = [this, &db]() -> ui::Form* { return CriaTFrmConsBanco(this, db); };
         d.focoAposConsulta = BtnOk;
         d.semVerificar = sem;
@@ -239,8 +199,7 @@ void TFrmConsCheque::ComboConsChange() {
     EdtCodigo->SetText("");
     campoCli_->Limpa();
     campoBanco_->Limpa();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
 void TFrmConsCheque::BtnOkClick() {
@@ -251,12 +210,7 @@ void TFrmConsCheque::BtnOkClick() {
     f.inicio = EdtDataIni->Date();
     f.fim = EdtDataFin->Date();
     f.todasEmpresas = CheckEmp->Checked();
-    try {
-        cheques_ = servico_.Busca(f);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(cheques_, [&] { return servico_.Busca(f); })) return;
     grade_.Preenche(cheques_);
     const TotaisConsCheque t = TotalizaCheques(cheques_);
     LAberto->SetCaption(FormataValor(t.aDepositar));
@@ -281,30 +235,24 @@ void TFrmConsCheque::BtnLocalizarClick() {
 
 TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TForm(owner), servico_(db, codEmp), grade_(this) {
-    SetName("FrmConsCheques");
-    SetCaption("Consulta de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 540);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmConsCheques", "Consulta de Cheques", 980, 540);
     common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 22, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    RdgCheques = Cria<ui::RadioGroup>(this, this, "RdgCheques", 424, 4, 380, 50);
-    RdgCheques->SetCaption("Cheques");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 22, 150);
+    RdgCheques = form_ui::ComTexto<ui::RadioGroup>(this, this, "RdgCheques", "Cheques", 424, 4, 380, 50);
     RdgCheques->SetColumns(4);
     for (const char* k : {"Em aberto", "Devolvidos", "Pagos", "Depositados"}) RdgCheques->Items().Add(k);
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 812, 16, 70, 28);
-    BtnOk->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 890, 16, 82, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 812, 16, 70);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 16, 82);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
     DBGrid1->SetDataSource(grade_.Fonte());
-    Colunas(*DBGrid1, {{"COD_EMP", "COD.EMP", 50},       {"COD_CHE", "COD.CHE", 50},       {"VALOR_CHE", "VALOR", 80},
-                       {"NOME_CLI", "CLIENTE", 150},     {"EMITENTE", "EMITENTE", 150},    {"NOME_BAN", "BANCO", 110},
-                       {"AGENCIA_CHE", "AGÊNCIA", 60},   {"CONTA_CHE", "CONTA", 70},       {"NUMERO_CHE", "NÚMERO", 70},
-                       {"EMISSAO_CHE", "EMISSÃO", 76},   {"VENCTO_CHE", "VENCIMENTO", 76}, {"PRIDEP_CHE", "PRI.DEP", 76},
-                       {"PRIDEV_CHE", "PRI.DEV", 76},    {"SEGDEP_CHE", "SEG.DEP", 76},    {"SEGDEV_CHE", "SEG.DEV", 76},
-                       {"PAGTODEV_CHE", "PAGTO.DEV", 76}, {"NOME_CONTA", "CONTA DEPOSITO", 150}, {"OBS_CHE", "OBS", 150}});
+    ColunasCheque(*DBGrid1, {{"COD_EMP", "COD.EMP", 50}, {"COD_CHE", "COD.CHE", 50}, {"VALOR_CHE", "VALOR", 80},
+                             {"NOME_CLI", "CLIENTE", 150}, {"EMITENTE", "EMITENTE", 150},
+                             {"NOME_BAN", "BANCO", 110}, {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},
+                             {"NUMERO_CHE", "NÚMERO", 70}, {"EMISSAO_CHE", "EMISSÃO", 76},
+                             {"VENCTO_CHE", "VENCIMENTO", 76}, {"PRIDEP_CHE", "PRI.DEP", 76},
+                             {"PRIDEV_CHE", "PRI.DEV", 76}, {"SEGDEP_CHE", "SEG.DEP", 76},
+                             {"SEGDEV_CHE", "SEG.DEV", 76}, {"PAGTODEV_CHE", "PAGTO.DEV", 76},
+                             {"NOME_CONTA", "CONTA DEPOSITO", 150}, {"OBS_CHE", "OBS", 150}});
     CriaRotulo(this, this, "Total:", 780, 496, 40);
     LTotal = Cria<ui::Label>(this, this, "LTotal", 822, 496, 150, 16);
     LTotal->SetAlignment(ui::Alignment::RightJustify);
@@ -312,15 +260,14 @@ TFrmConsCheques::TFrmConsCheques(ui::Component* owner, platform::db::Database& d
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmConsCheques::~TFrmConsCheques() { DBGrid1->SetDataSource(nullptr); }
 
 void TFrmConsCheques::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     CheckEmp->SetChecked(false);
     RdgCheques->SetItemIndex(0);
     LTotal->SetCaption("0,00");
@@ -354,16 +301,13 @@ TFrmRelCheque::TFrmRelCheque(ui::Component* owner, platform::db::Database& db, r
     SetClientSize(420, 270);
     GrpPeriodo->SetBounds(8, 4, 260, 52);
     CheckEmp->SetBounds(276, 22, 140, 20);
-    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 8, 62, 404, 64);
-    RdgTipo->SetCaption("Tipo");
+    RdgTipo = form_ui::ComTexto<ui::RadioGroup>(this, this, "RdgTipo", "Tipo", 8, 62, 404, 64);
     RdgTipo->SetColumns(3);
     for (const char* k : {"Em Aberto", "Devolvidos", "Pagos", "Depositados", "Todos"}) RdgTipo->Items().Add(k);
-    GrpCliente = Cria<ui::GroupBox>(this, this, "GrpCliente", 8, 132, 404, 50);
-    GrpCliente->SetCaption("Cliente");
+    GrpCliente = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 8, 132, 404, 50);
     GrupoCodigo(this, GrpCliente, "Cli", EdtCodCli, BtnConsCli, EdtNomeCli);
     EdtCodCli->SetHint("Pressione F2 para Consultar");
-    CheckCli = Cria<ui::CheckBox>(this, this, "CheckCli", 8, 188, 160);
-    CheckCli->SetCaption("Todos os Clientes");
+    CheckCli = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckCli", "Todos os Clientes", 8, 188, 160);
     campoCli_ = CampoCliente(db, *EdtCodCli, *EdtNomeCli, BtnConsCli, 39, BtnVis,
                              [this] { return Fechando() || BtnSair->Focused() || CheckCli->Focused(); });
     reports::LigaCaixaTodos(*CheckCli, *GrpCliente, *EdtCodCli, *EdtNomeCli);
@@ -378,8 +322,7 @@ TFrmRelCheque::TFrmRelCheque(ui::Component* owner, platform::db::Database& db, r
 TFrmRelCheque::~TFrmRelCheque() { campoCli_.reset(); }
 
 void TFrmRelCheque::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     RdgTipo->SetItemIndex(0);
     CheckCli->SetChecked(true);
     campoCli_->Limpa();

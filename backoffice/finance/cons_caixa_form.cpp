@@ -1,4 +1,5 @@
 #include "backoffice/finance/cons_caixa_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -20,6 +21,21 @@ namespace rep = platform::report;
 using common::Cria;
 using common::CriaRotulo;
 using platform::util::Trim;
+
+namespace {
+
+// The lookup's rows: a movement each.
+const std::vector<form_ui::ColunaDe<LinhaConsCaixa>>& ColunasCaixa() {
+    using L = LinhaConsCaixa;
+    static const std::vector<form_ui::ColunaDe<L>> c{form_ui::Data("DATA_MOVIMENTO", &L::data),
+                                                      {"CENTROCUSTO", &L::centroCusto, 250},
+                                                      {"MOTIVO", &L::motivo, 250},
+                                                      {"VALOR", &L::valor},
+                                                      {"DC", &L::dc, 250}};
+    return c;
+}
+
+}  // namespace
 
 rep::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>& linhas, TDateTime inicio, TDateTime fim,
                                               const std::string& empresa) {
@@ -79,18 +95,10 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
     BtnConsultar->SetCaption("&Consultar");
     BtnRelatorio = Cria<ui::Button>(this, this, "BtnRelatorio", 712, 20, 100, 28);
     BtnRelatorio->SetCaption("Relatório");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    using T = db::DataType;
-    for (auto [n, t] : {std::pair{"DATA_MOVIMENTO", T::Date}, {"CENTROCUSTO", T::String}, {"MOTIVO", T::String},
-                        {"VALOR", T::Currency}, {"DC", T::String}})
-        linhas_.AddFieldDef(n, t, t == T::String ? 250 : 0);
-    linhas_.CreateDataSet();
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 108, 804, 370);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("DATA_MOVIMENTO", "Data", 80);
-    DBGrid1->AddColumn("CENTROCUSTO", "Centro de Custo", 240);
-    DBGrid1->AddColumn("MOTIVO", "Motivo", 340);
+    form_ui::DefineLista(linhas_, ColunasCaixa());
+    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 108, 804, 370);
+    form_ui::Colunas(*DBGrid1, {{"DATA_MOVIMENTO", "Data", 80}, {"CENTROCUSTO", "Centro de Custo", 240},
+                                 {"MOTIVO", "Motivo", 340}});
     auto& v = DBGrid1->AddColumn("VALOR", "Valor R$", 100);
     v.displayFormat = "#,0.00";
     v.alignment = ui::Alignment::RightJustify;
@@ -116,23 +124,19 @@ TFrmConsLancCaixa::TFrmConsLancCaixa(ui::Component* owner, platform::db::Databas
             }
         };
     EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
-    BtnConsCentro->OnClick = [this](ui::Component&) { AbreConsultaCentro(); };
-    BtnConsultar->OnClick = [this](ui::Component&) { BtnConsultarClick(); };
-    BtnRelatorio->OnClick = [this](ui::Component&) { BtnRelatorioClick(); };
+    form_ui::Cliques(this, {{BtnConsCentro, &TFrmConsLancCaixa::AbreConsultaCentro},
+                            {BtnConsultar, &TFrmConsLancCaixa::BtnConsultarClick},
+                            {BtnRelatorio, &TFrmConsLancCaixa::BtnRelatorioClick}});
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
 
-TFrmConsLancCaixa::~TFrmConsLancCaixa() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-}
+TFrmConsLancCaixa::~TFrmConsLancCaixa() { form_ui::SoltaGrade(DBGrid1, ds_); }
 
 void TFrmConsLancCaixa::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
 void TFrmConsLancCaixa::AbreConsultaCentro() {
@@ -182,17 +186,7 @@ void TFrmConsLancCaixa::BtnConsultarClick() {
         ui::ShowMessage(e.what());
         return;
     }
-    linhas_.EmptyDataSet();
-    for (const auto& l : lista) {
-        linhas_.Append();
-        linhas_.FieldByName("DATA_MOVIMENTO").SetAsDateTime(l.data);
-        linhas_.FieldByName("CENTROCUSTO").SetAsString(l.centroCusto);
-        linhas_.FieldByName("MOTIVO").SetAsString(l.motivo);
-        linhas_.FieldByName("VALOR").SetAsCurrency(l.valor);
-        linhas_.FieldByName("DC").SetAsString(l.dc);
-        linhas_.Post();
-    }
-    linhas_.First();
+    form_ui::EncheLista(linhas_, ColunasCaixa(), lista);
 }
 
 void TFrmConsLancCaixa::BtnRelatorioClick() {

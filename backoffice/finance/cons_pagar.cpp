@@ -1,4 +1,5 @@
 #include "backoffice/finance/cons_pagar.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
@@ -105,10 +106,7 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlLancamentos(const Fil
             break;
     }
     if (f.soPagas) sql += " AND C.DTPAGTO_CTP IS NOT NULL";
-    if (!f.todasEmpresas && f.tipo != K::Pendentes) {
-        sql += " AND C.COD_EMP = :CODEMP";
-        b.push_back({"CODEMP", codEmp_});
-    }
+    if (!f.todasEmpresas && f.tipo != K::Pendentes) ComCondicao(sql, b, "C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
     if (f.tipo != K::Codigo && f.tipo != K::NumeroDocumento) sql += " ORDER BY C.DATA_CTP, C.COD_CPT";
     return {sql, b};
 }
@@ -120,14 +118,8 @@ std::pair<std::string, db::Binds> ConsultaPagarService::SqlContas(const FiltroCo
                                : " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN AND C.DTPAGTO_CTP IS NULL");
     db::Binds b{{"DATAINI", db::Value::Date(platform::sys::DateOf(f.inicio))},
                 {"DATAFIN", db::Value::Date(platform::sys::DateOf(f.fim))}};
-    if (f.codFor) {
-        sql += " AND C.COD_FOR = :CODFOR";
-        b.push_back({"CODFOR", f.codFor});
-    }
-    if (!f.todasEmpresas) {
-        sql += " AND C.COD_EMP = :CODEMP";
-        b.push_back({"CODEMP", codEmp_});
-    }
+    if (f.codFor) ComCondicao(sql, b, "C.COD_FOR = :CODFOR", "CODFOR", f.codFor);
+    if (!f.todasEmpresas) ComCondicao(sql, b, "C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
     if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
     if (ordem)
         sql += f.pagas ? " ORDER BY C.DTPAGTO_CTP, C.COD_CPT, C.SEQUENCIA_CTP"

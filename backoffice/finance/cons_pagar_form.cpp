@@ -1,4 +1,5 @@
 #include "backoffice/finance/cons_pagar_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/cancela_pagto_form.h>
 #include <common/control_builder.h>
@@ -11,31 +12,16 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
+using namespace form_ui;
 
 namespace {
 
-using T = db::DataType;
-
 ui::Button* Botao(ui::Component* dono, const char* nome, const char* texto, int x, int y, int w = 100) {
-    auto* b = Cria<ui::Button>(dono, static_cast<ui::Control*>(dono), nome, x, y, w, 28);
-    b->SetCaption(texto);
-    return b;
-}
-
-void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int largura, bool valor = false) {
-    auto& c = g.AddColumn(campo, titulo, largura);
-    if (valor) {
-        c.displayFormat = ",#0.00";
-        c.alignment = ui::Alignment::RightJustify;
-    }
+    return form_ui::Botao(dono, static_cast<ui::Control*>(dono), nome, texto, x, y, w);
 }
 
 // The grid's fields, in the order of Linha's values.
-constexpr std::pair<const char*, T> kCampos[] = {
+constexpr form_ui::CampoLista kCampos[] = {
     {"COD_CPT", T::Integer},     {"SEQUENCIA_CTP", T::Integer},  {"COD_EMP", T::Integer},
     {"DATA_CTP", T::Date},       {"DTVENCTO_CTP", T::Date},      {"DTPAGTO_CTP", T::Date},
     {"RAZAO_FOR", T::String},    {"TIPO_DOC_CTP", T::String},    {"NUM_DOC_CTP", T::String},
@@ -56,11 +42,6 @@ void Linha(const ContaPagar& c, std::vector<db::Value>& r) {
          db::Value(c.obs), db::Value(std::string(c.pendente ? "S" : "N"))};
 }
 
-void Avisa(ui::Control* c, const std::string& msg) {
-    ui::ShowMessage(msg);
-    if (c && c->CanFocus()) c->SetFocus();
-}
-
 }  // namespace
 
 // ---- shared ----------------------------------------------------------------------
@@ -71,17 +52,8 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(980, 560);
     SetKeyPreview(true);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    for (auto [n, t] : kCampos)
-        linhas_.AddFieldDef(n, t, t == T::String ? 100 : 0);
-    linhas_.CreateDataSet();
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 90, 964, 390);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->OnRowColor = [](db::DataSet& d) -> std::optional<ui::TColor> {
-        if (Trim(d.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S") return ui::clRed;
-        return std::nullopt;
-    };
+    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 90, 964, 390, linhas_, ds_, kCampos, 100);
+    DBGrid1->OnRowColor = form_ui::VermelhoQuando("DUPLICATA_PENDENTE");
     DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
     DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
     auto* legenda = Cria<ui::Panel>(this, this, "PnlPendente", 8, 492, 14, 14);
@@ -93,34 +65,18 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
     BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
     BtnPendente->OnClick = [this](ui::Component&) { BtnPendenteClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13 && ActiveControl() != DBGrid1) {
-            k = 0;
-            SelectNext(ActiveControl());
-        }
-    };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::FechaComEsc(*this);
+    form_ui::EnterComoTab(*this, DBGrid1);
+    form_ui::LiberaAoFechar(*this);
 }
 
 TFrmConsPagarBase::~TFrmConsPagarBase() {
     campoFor_.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsPagarBase::LigaFornecedor(int tag, std::function<bool()> semVerificar) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db_, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
-    d.mensagem = "Fornecedor não Cadastrado";
-    d.consulta = "FrmConsFor";
-    d.tag = tag;
-    if (janelas_.consultaFornecedor) d.criaConsulta = janelas_.consultaFornecedor;
+    auto d = DefinicaoFornecedor(db_, tag, janelas_);
     d.focoAposConsulta = EdtDataIni;
     d.semVerificar = std::move(semVerificar);
     campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d), BtnConsFor);
@@ -195,31 +151,18 @@ TFrmConsLancPagar::TFrmConsLancPagar(ui::Component* owner, platform::db::Databas
     GB3 = Cria<ui::GroupBox>(this, this, "GB3", 442, 4, 340, 50);
     EdtCod = Cria<common::TEdit>(this, GB3, "EdtCod", 8, 20, 120);
     common::SoDigitos(*EdtCod);
-    EdtCodFor = Cria<common::TAlignedit>(this, GB3, "EdtCodFor", 8, 20, 60);
-    BtnConsFor = Cria<ui::Button>(this, GB3, "BtnConsFor", 70, 20, 24);
-    BtnConsFor->SetCaption("...");
-    EdtNomeFor = Cria<common::TEdit>(this, GB3, "EdtNomeFor", 96, 20, 236);
-    EdtNomeFor->SetReadOnly(true);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 790, 10, 140);
-    CheckEmp->SetCaption("Todas as Empresas");
+    form_ui::CodigoNoGrupo(this, GB3, "EdtCodFor", "BtnConsFor", "EdtNomeFor", EdtCodFor, BtnConsFor, EdtNomeFor, 236);
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 790, 10, 140);
     BtnOk = Botao(this, "BtnOk", "&OK", 790, 34, 80);
     BtnLocalizar = Botao(this, "BtnLocalizar", "&Localizar", 454, 488);
-    Coluna(*DBGrid1, "COD_CPT", "CÓD.", 50);
-    Coluna(*DBGrid1, "SEQUENCIA_CTP", "SEQ.", 35);
-    Coluna(*DBGrid1, "COD_EMP", "EMP.", 35);
-    Coluna(*DBGrid1, "DATA_CTP", "EMISSÃO", 80);
-    Coluna(*DBGrid1, "DTVENCTO_CTP", "VENCIMENTO", 80);
-    Coluna(*DBGrid1, "DTPAGTO_CTP", "PAGTO.", 80);
-    Coluna(*DBGrid1, "RAZAO_FOR", "FORNECEDOR", 180);
-    Coluna(*DBGrid1, "TIPO_DOC_CTP", "TIPO DOCUMENTO", 100);
-    Coluna(*DBGrid1, "NUM_DOC_CTP", "NUM.DOCUMENTO", 90);
-    Coluna(*DBGrid1, "VALOR_CTP", "VALOR", 80, true);
-    Coluna(*DBGrid1, "ACRESCIMO_CTP", "ACRÉSCIMO", 80, true);
-    Coluna(*DBGrid1, "DESCONTO_CTP", "DESCONTO", 80, true);
-    Coluna(*DBGrid1, "VALOR_PAGO_CTP", "TOTAL PAGO", 80, true);
-    Coluna(*DBGrid1, "COD_ENTRADA", "COD.ENTRADA", 70);
-    Coluna(*DBGrid1, "CONTA", "CONTA", 70);
-    Coluna(*DBGrid1, "CENTRO_CUSTO", "CENTRO DE CUSTO", 120);
+    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50}, {"SEQUENCIA_CTP", "SEQ.", 35}, {"COD_EMP", "EMP.", 35},
+                                {"DATA_CTP", "EMISSÃO", 80}, {"DTVENCTO_CTP", "VENCIMENTO", 80},
+                                {"DTPAGTO_CTP", "PAGTO.", 80}, {"RAZAO_FOR", "FORNECEDOR", 180},
+                                {"TIPO_DOC_CTP", "TIPO DOCUMENTO", 100}, {"NUM_DOC_CTP", "NUM.DOCUMENTO", 90},
+                                {"VALOR_CTP", "VALOR", 80, kValor}, {"ACRESCIMO_CTP", "ACRÉSCIMO", 80, kValor},
+                                {"DESCONTO_CTP", "DESCONTO", 80, kValor},
+                                {"VALOR_PAGO_CTP", "TOTAL PAGO", 80, kValor}, {"COD_ENTRADA", "COD.ENTRADA", 70},
+                                {"CONTA", "CONTA", 70}, {"CENTRO_CUSTO", "CENTRO DE CUSTO", 120}});
     LigaFornecedor(2, [this] { return BtnSair->Focused() || ComboCons->Focused(); });
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
@@ -252,8 +195,7 @@ void TFrmConsLancPagar::ComboConsChange() {
     if (k != K::Emissao && k != K::Vencimento) EdtCod->SetText("");
     if (fornecedor) campoFor_->Limpa();
     if (k == K::Emissao || k == K::Vencimento || fornecedor) {
-        EdtDataIni->SetDate(platform::sys::Date());
-        EdtDataFin->SetDate(platform::sys::Date());
+        form_ui::Hoje({EdtDataIni, EdtDataFin});
     }
     // The focus stays on the kind, so the arrows go on through the kinds.
 }
@@ -271,7 +213,7 @@ void TFrmConsLancPagar::BtnOkClick() {
         Mostra(consulta_.LancamentosAoLer(f, AoLer()));
     } catch (const ErroFinanceiro& e) {
         const std::string m = e.what();
-        Avisa(m == kDigiteCodigoLancamento || m == kDigiteNumeroDocumento ? EdtCod : nullptr, m);
+        form_ui::Avisa(m == kDigiteCodigoLancamento || m == kDigiteNumeroDocumento ? EdtCod : nullptr, m);
         return;
     }
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
@@ -304,43 +246,30 @@ TFrmConsPagar::TFrmConsPagar(ui::Component* owner, platform::db::Database& db, i
     tagItens_ = 2;
     SetCaption("Consulta de Contas a Pagar");
     GB2 = common::CriaPeriodo(this, this, "GB2", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    RDG = Cria<ui::RadioGroup>(this, this, "RDG", 266, 4, 180, 50);
-    RDG->SetCaption("Contas");
+    RDG = form_ui::ComTexto<ui::RadioGroup>(this, this, "RDG", "Contas", 266, 4, 180, 50);
     RDG->SetColumns(2);
     RDG->Items().Add("Pagas");
     RDG->Items().Add("A Pagar");
-    auto* grpFor = Cria<ui::GroupBox>(this, this, "GrpFornecedor", 454, 4, 340, 50);
-    grpFor->SetCaption("Fornecedor");
-    EdtCodFor = Cria<common::TAlignedit>(this, grpFor, "EdtCodFor", 8, 20, 60);
-    BtnConsFor = Cria<ui::Button>(this, grpFor, "BtnConsFor", 70, 20, 24);
-    BtnConsFor->SetCaption("...");
-    EdtNomeFor = Cria<common::TEdit>(this, grpFor, "EdtNomeFor", 96, 20, 236);
-    EdtNomeFor->SetReadOnly(true);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 62, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 170, 62, 230);
-    CheckPendente->SetCaption("Somente os Títulos Pendentes");
+    auto* grpFor = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpFornecedor", "Fornecedor", 454, 4, 340, 50);
+    form_ui::CodigoNoGrupo(this, grpFor, "EdtCodFor", "BtnConsFor", "EdtNomeFor", EdtCodFor, BtnConsFor, EdtNomeFor,
+                           236);
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 8, 62, 150);
+    CheckPendente =
+        form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 170, 62, 230);
     BtnOk = Botao(this, "BtnOk", "&OK", 802, 18, 80);
     CriaRotulo(this, this, "Total:", 300, 494, 40);
     LTotal = Cria<ui::Label>(this, this, "LTotal", 342, 494, 120, 16);
     LTotal->SetAlignment(ui::Alignment::RightJustify);
-    Coluna(*DBGrid1, "COD_CPT", "CÓD.", 50);
-    Coluna(*DBGrid1, "SEQUENCIA_CTP", "SEQ", 35);
-    Coluna(*DBGrid1, "NUM_DOC_CTP", "NUM.DOC.", 80);
-    Coluna(*DBGrid1, "DATA_CTP", "EMISSÃO", 80);
-    Coluna(*DBGrid1, "DTVENCTO_CTP", "VENCIMENTO", 80);
-    Coluna(*DBGrid1, "DTPAGTO_CTP", "DATA PAGTO.", 80);
-    Coluna(*DBGrid1, "RAZAO_FOR", "FORNECEDOR", 180);
-    Coluna(*DBGrid1, "VALOR_CTP", "VALOR", 80, true);
-    Coluna(*DBGrid1, "TIPO_DOC_CTP", "TIPO DOCUMENTO", 100);
-    Coluna(*DBGrid1, "VALOR_PAGO_CTP", "VALOR PAGO", 80, true);
-    Coluna(*DBGrid1, "DESCONTO_CTP", "DESCONTO", 80, true);
-    Coluna(*DBGrid1, "ACRESCIMO_CTP", "ACRÉSCIMO", 80, true);
-    Coluna(*DBGrid1, "CODIGO_FORMA_PAGAMENTO", "CONTA", 50);
-    Coluna(*DBGrid1, "CHEQUE", "CHEQUE", 70);
-    Coluna(*DBGrid1, "CONTA", "CENTRO CUSTO", 80);
-    Coluna(*DBGrid1, "OBS_CTP", "OBS", 120);
-    Coluna(*DBGrid1, "COD_EMP", "EMP", 35);
+    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50}, {"SEQUENCIA_CTP", "SEQ", 35},
+                                {"NUM_DOC_CTP", "NUM.DOC.", 80}, {"DATA_CTP", "EMISSÃO", 80},
+                                {"DTVENCTO_CTP", "VENCIMENTO", 80}, {"DTPAGTO_CTP", "DATA PAGTO.", 80},
+                                {"RAZAO_FOR", "FORNECEDOR", 180}, {"VALOR_CTP", "VALOR", 80, kValor},
+                                {"TIPO_DOC_CTP", "TIPO DOCUMENTO", 100},
+                                {"VALOR_PAGO_CTP", "VALOR PAGO", 80, kValor},
+                                {"DESCONTO_CTP", "DESCONTO", 80, kValor},
+                                {"ACRESCIMO_CTP", "ACRÉSCIMO", 80, kValor}, {"CODIGO_FORMA_PAGAMENTO", "CONTA", 50},
+                                {"CHEQUE", "CHEQUE", 70}, {"CONTA", "CENTRO CUSTO", 80}, {"OBS_CTP", "OBS", 120},
+                                {"COD_EMP", "EMP", 35}});
     LigaFornecedor(4, [this] { return BtnSair->Focused(); });
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -351,8 +280,7 @@ void TFrmConsPagar::FormShow() {
     lembrado_ = 0;
     LTotal->SetCaption("0,00");
     campoFor_->Limpa();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     RDG->SetItemIndex(1);
     CheckEmp->SetChecked(true);
     BtnItens->SetEnabled(false);
@@ -371,7 +299,7 @@ void TFrmConsPagar::BtnOkClick() {
     try {
         Mostra(consulta_.ContasAoLer(f, AoLer()));
     } catch (const ErroFinanceiro& e) {
-        Avisa(nullptr, e.what());
+        form_ui::Avisa(nullptr, e.what());
         return;
     }
     // Every row's total at once, while the list is read as it is wanted.

@@ -1,4 +1,5 @@
 #include "backoffice/finance/contab.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -71,15 +72,12 @@ std::vector<LinhaContabil> LancContabilService::Lista(int modo, int codigo, int 
     if (modo != 6) q.ParamByName("S").SetAsInteger(sequencia);
     std::vector<LinhaContabil> r;
     for (q.Open(); !q.Eof(); q.Next()) {
-        LinhaContabil l;
-        l.codLan = q.FieldByName("COD_LAN").AsInteger();
-        l.data = q.FieldByName("DATA_LAN").AsDateTime();
-        l.codCta = q.FieldByName("COD_CTA").AsInteger();
-        l.numeroCta = q.FieldByName("NUMERO_CTA").AsString();
-        l.dc = q.FieldByName("DC_LAN").AsInteger();
-        l.valor = q.FieldByName("VALOR_LAN").AsCurrency();
-        l.nomeCta = q.FieldByName("NOME_CTA").AsString();
-        l.historico = q.FieldByName("HISTORICO_LAN").AsString();
+        using L = LinhaContabil;
+        L l;
+        LeCampos<L>(q, l,
+                    {{"COD_LAN", &L::codLan}, {"DATA_LAN", &L::data}, {"COD_CTA", &L::codCta},
+                     {"NUMERO_CTA", &L::numeroCta}, {"DC_LAN", &L::dc}, {"VALOR_LAN", &L::valor},
+                     {"NOME_CTA", &L::nomeCta}, {"HISTORICO_LAN", &L::historico}});
         r.push_back(std::move(l));
     }
     q.Close();

@@ -1,4 +1,5 @@
 #include "backoffice/finance/contab_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -88,11 +89,7 @@ void TFrmCadLancContabil::BtnConsultarClick() {
 
 TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, int codEmp)
     : TForm(owner), servico_(banco, codEmp) {
-    SetName("FrmLancContabil");
-    SetCaption("Lançamento Contábil");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(800, 560);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmLancContabil", "Lançamento Contábil", 800, 560);
     auto rotulado = [this](const char* nome, const char* rotulo, int x, int y, int w, bool leitura) {
         CriaRotulo(this, this, rotulo, x, y, 0);
         auto* e = Cria<common::TEdit>(this, this, nome, x, y + 16, w);
@@ -107,10 +104,8 @@ TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, in
     EdtValorTotal->SetReadOnly(true);
     CriaRotulo(this, this, "Lançamento Padrão", 8, 50, 140);
     EdtCodLan = Cria<common::TAlignedit>(this, this, "EdtCodLan", 8, 66, 70);
-    BtnConsLan = Cria<ui::Button>(this, this, "BtnConsLan", 80, 66, 24, 22);
-    BtnConsLan->SetCaption("...");
-    BtnCadLan = Cria<ui::Button>(this, this, "BtnCadLan", 106, 66, 24, 22);
-    BtnCadLan->SetCaption("+");
+    BtnConsLan = form_ui::Botao(this, this, "BtnConsLan", "...", 80, 66, 24, 22);
+    BtnCadLan = form_ui::Botao(this, this, "BtnCadLan", "+", 106, 66, 24, 22);
     EdtNomeLan = Cria<common::TEdit>(this, this, "EdtNomeLan", 134, 66, 400);
     EdtNomeLan->SetReadOnly(true);
     EdtContaDeb = rotulado("EdtContaDeb", "Conta Débito", 8, 94, 80, true);
@@ -121,14 +116,16 @@ TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, in
     EdtValor = Cria<common::TCurrencyEdit>(this, this, "EdtValor", 8, 156, 110);
     EdtHistorico = rotulado("EdtHistorico", "Histórico(*)", 126, 140, 560, false);
     EdtHistorico->SetMaxLength(200);
-    BtnGravar = Cria<ui::Button>(this, this, "BtnGravar", 700, 150, 92, 30);
-    BtnGravar->SetCaption("&Gravar");
-    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"DATA_LAN", db::DataType::Date},
-                        {"COD_CTA", db::DataType::Integer}, {"NUMERO_CTA", db::DataType::String},
-                        {"DEBCRED", db::DataType::String}, {"VALOR_LAN", db::DataType::Currency},
-                        {"NOME_CTA", db::DataType::String}})
-        dados_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    dados_.CreateDataSet();
+    BtnGravar = form_ui::Botao(this, this, "BtnGravar", "&Gravar", 700, 150, 92, 30);
+    form_ui::CriaCampos(dados_,
+                        {{"COD_LAN", db::DataType::Integer},
+                         {"DATA_LAN", db::DataType::Date},
+                         {"COD_CTA", db::DataType::Integer},
+                         {"NUMERO_CTA", db::DataType::String},
+                         {"DEBCRED", db::DataType::String},
+                         {"VALOR_LAN", db::DataType::Currency},
+                         {"NOME_CTA", db::DataType::String}},
+                        100);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&dados_);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 190, 784, 300);
@@ -148,10 +145,8 @@ TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, in
     CriaRotulo(this, this, "Total Crédito", 126, 500, 90);
     EdtTotalCred = Cria<common::TCurrencyEdit>(this, this, "EdtTotalCred", 126, 516, 110);
     EdtTotalCred->SetReadOnly(true);
-    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 600, 514, 92, 30);
-    BtnExcluir->SetCaption("&Excluir");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 700, 514, 92, 30);
-    BtnSair->SetCaption("&Sair");
+    BtnExcluir = form_ui::Botao(this, this, "BtnExcluir", "&Excluir", 600, 514, 92, 30);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 700, 514, 92, 30);
 
     common::DefinicaoCampoCodigo d;
     d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
@@ -194,12 +189,7 @@ TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, in
     BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
     BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    form_ui::FechaComEsc(*this);
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k != 13 || EdtHistorico->Focused()) return;
         k = 0;
@@ -215,8 +205,7 @@ TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, in
 }
 
 TFrmLancContabil::~TFrmLancContabil() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmLancContabil::Define(int codigo, int sequencia, TDateTime data, Currency total) {
@@ -260,15 +249,10 @@ void TFrmLancContabil::BuscaLan() {
     dados_.EmptyDataSet();
     Currency deb, cred;
     for (const auto& l : linhas_) {
-        dados_.Append();
-        dados_.FieldByName("COD_LAN").SetAsInteger(l.codLan);
-        dados_.FieldByName("DATA_LAN").SetAsDateTime(l.data);
-        dados_.FieldByName("COD_CTA").SetAsInteger(l.codCta);
-        dados_.FieldByName("NUMERO_CTA").SetAsString(l.numeroCta);
-        dados_.FieldByName("DEBCRED").SetAsString(TextoDCContabil(l.dc));
-        dados_.FieldByName("VALOR_LAN").SetAsCurrency(l.valor);
-        dados_.FieldByName("NOME_CTA").SetAsString(l.nomeCta);
-        dados_.Post();
+        PoeLinha(dados_, {{"COD_LAN", db::Value(l.codLan)}, {"DATA_LAN", db::Value::DateTime(l.data)},
+                          {"COD_CTA", db::Value(l.codCta)}, {"NUMERO_CTA", db::Value(l.numeroCta)},
+                          {"DEBCRED", db::Value(TextoDCContabil(l.dc))}, {"VALOR_LAN", db::Value(l.valor)},
+                          {"NOME_CTA", db::Value(l.nomeCta)}});
         (l.dc == 1 ? deb : cred) += l.valor;
     }
     dados_.First();
@@ -292,14 +276,10 @@ void TFrmLancContabil::BtnGravarClick() {
     l.contaCredito = conta(*EdtContaCred);
     l.valor = Currency::FromDouble(EdtValor->Value());
     l.historico = HistoricoMaiusculo(EdtHistorico->Text());
-    try {
+    form_ui::Tenta([&] {
         servico_.Grava(Tag(), codigo_, sequencia_, l);
         Limpa();
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    });
     BuscaLan();
 }
 
@@ -308,13 +288,7 @@ void TFrmLancContabil::BtnExcluirClick() {
     if (linha < 0 || static_cast<std::size_t>(linha) >= linhas_.size()) return;
     if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
-    try {
-        servico_.Exclui(linhas_[static_cast<std::size_t>(linha)].codLan);
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    form_ui::Tenta([&] { servico_.Exclui(linhas_[static_cast<std::size_t>(linha)].codLan); });
     BuscaLan();
 }
 

@@ -1,4 +1,5 @@
 #include "backoffice/finance/contas_corrente.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -54,11 +55,6 @@ std::vector<Currency> SaldoCorrido(Currency inicial, const std::vector<LinhaExtr
 
 namespace {
 
-db::Value TextoOuNulo(const std::string& s) {
-    const std::string t = Trim(s);
-    return t.empty() ? db::Value::Null() : db::Value(t);
-}
-
 const char* kSelectLinhas =
     "SELECT L.COD_LAN, L.COD_CONTA, L.DATAEMI_LAN, L.DATAVENC_LAN, L.NUM_CHEQUE_LAN, L.VALOR_LAN, L.CONCILIADO_LAN,"
     " L.DC_LAN, L.HISTORICO_LAN, L.COD_DOC, L.DOCUMENTO_LAN, L.COD_EMP, T.NOME_DOC, C.NOME_CONTA"
@@ -66,29 +62,20 @@ const char* kSelectLinhas =
     " INNER JOIN CONTAS_CORRENTE C ON (C.COD_CONTA = L.COD_CONTA)";
 
 LinhaExtrato LeLinha(const db::Query& q) {
-    LinhaExtrato l;
-    l.codLan = q.FieldByName("COD_LAN").AsInteger();
-    l.codConta = q.FieldByName("COD_CONTA").AsInteger();
-    l.emissao = q.FieldByName("DATAEMI_LAN").AsDateTime();
-    l.vencimento = q.FieldByName("DATAVENC_LAN").AsDateTime();
-    l.numCheque = q.FieldByName("NUM_CHEQUE_LAN").AsString();
-    l.valor = q.FieldByName("VALOR_LAN").AsCurrency();
-    l.conciliado = q.FieldByName("CONCILIADO_LAN").AsInteger();
-    l.dc = q.FieldByName("DC_LAN").AsInteger();
-    l.historico = q.FieldByName("HISTORICO_LAN").AsString();
-    l.codDoc = q.FieldByName("COD_DOC").AsInteger();
-    l.documento = q.FieldByName("DOCUMENTO_LAN").AsString();
-    l.codEmp = q.FieldByName("COD_EMP").AsInteger();
-    l.tipoDocumento = q.FieldByName("NOME_DOC").AsString();
-    l.nomeConta = q.FieldByName("NOME_CONTA").AsString();
+    using L = LinhaExtrato;
+    L l;
+    LeCampos<L>(q, l,
+                {{"COD_LAN", &L::codLan}, {"COD_CONTA", &L::codConta}, {"DATAEMI_LAN", &L::emissao},
+                 {"DATAVENC_LAN", &L::vencimento}, {"NUM_CHEQUE_LAN", &L::numCheque}, {"VALOR_LAN", &L::valor},
+                 {"CONCILIADO_LAN", &L::conciliado}, {"DC_LAN", &L::dc}, {"HISTORICO_LAN", &L::historico},
+                 {"COD_DOC", &L::codDoc}, {"DOCUMENTO_LAN", &L::documento}, {"COD_EMP", &L::codEmp},
+                 {"NOME_DOC", &L::tipoDocumento}, {"NOME_CONTA", &L::nomeConta}});
     return l;
 }
 
-std::vector<LinhaExtrato> Linhas(db::Query& q) {
-    std::vector<LinhaExtrato> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeLinha(q));
-    q.Close();
-    return r;
+std::vector<LinhaExtrato> Linhas(db::Database& base, db::Transaction& t, const std::string& sql,
+                                 const db::Binds& binds) {
+    return LeTodos<LinhaExtrato>(base, t, sql, binds, [](db::Query& q) { return LeLinha(q); });
 }
 
 }  // namespace
@@ -107,37 +94,33 @@ void ContasCorrenteService::Confere(const Lancamento& l) {
 }
 
 int ContasCorrenteService::Grava(db::Transaction& t, const Lancamento& l) {
-    db::Query q(db_, t);
-    if (l.codLan == 0) {
-        q.SetSQL("SELECT CODIGO FROM SP_INSERT_CONTAS_CORRENTE(:CODCONTA, :DATAEMI, :DATAVENC, :NUMCHEQUE, :VALOR,"
-                 " :CONC, :DC, :HIST, :CODDOC, :DOC, :CODEMP)");
-        q.ParamByName("CONC").SetAsInteger(ConciliadoPelasDatas(l.emissao, l.vencimento));
-        q.ParamByName("CODEMP").SetAsInteger(codEmp_);
-    } else {
-        // The reconciliation the user made stays: only a new posting takes it from its dates.
-        q.SetSQL("UPDATE LANCAMENTOS_CONTAS_CORRENTE SET COD_CONTA = :CODCONTA, DATAEMI_LAN = :DATAEMI,"
-                 " DATAVENC_LAN = :DATAVENC, NUM_CHEQUE_LAN = :NUMCHEQUE, VALOR_LAN = :VALOR, DC_LAN = :DC,"
-                 " HISTORICO_LAN = :HIST, COD_DOC = :CODDOC, DOCUMENTO_LAN = :DOC WHERE COD_LAN = :COD");
-        q.ParamByName("COD").SetAsInteger(l.codLan);
-    }
-    q.ParamByName("CODCONTA").SetAsInteger(l.codConta);
-    q.ParamByName("DATAEMI").SetAsDate(l.emissao);
-    q.ParamByName("DATAVENC").SetAsDate(l.vencimento);
-    q.ParamByName("NUMCHEQUE").SetValue(TextoOuNulo(l.numCheque));
-    q.ParamByName("VALOR").SetAsCurrency(l.valor);
-    q.ParamByName("DC").SetAsInteger(l.dc);
-    q.ParamByName("HIST").SetAsString(Trim(l.historico));
-    q.ParamByName("CODDOC").SetAsInteger(l.codDoc);
-    q.ParamByName("DOC").SetValue(TextoOuNulo(l.documento));
+    db::Binds b = {{"CODCONTA", l.codConta},
+                   {"DATAEMI", db::Value::Date(l.emissao)},
+                   {"DATAVENC", db::Value::Date(l.vencimento)},
+                   {"NUMCHEQUE", TextoOuNulo(l.numCheque)},
+                   {"VALOR", db::Value(l.valor)},
+                   {"DC", l.dc},
+                   {"HIST", Trim(l.historico)},
+                   {"CODDOC", l.codDoc},
+                   {"DOC", TextoOuNulo(l.documento)}};
     if (l.codLan != 0) {
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro("Erro ao Gravar o Lançamento");
+        // The reconciliation the user made stays: only a new posting takes it from its dates.
+        b.push_back({"COD", l.codLan});
+        if (Executa(db_, t,
+                    "UPDATE LANCAMENTOS_CONTAS_CORRENTE SET COD_CONTA = :CODCONTA, DATAEMI_LAN = :DATAEMI,"
+                    " DATAVENC_LAN = :DATAVENC, NUM_CHEQUE_LAN = :NUMCHEQUE, VALOR_LAN = :VALOR, DC_LAN = :DC,"
+                    " HISTORICO_LAN = :HIST, COD_DOC = :CODDOC, DOCUMENTO_LAN = :DOC WHERE COD_LAN = :COD",
+                    b) != 1)
+            throw ErroFinanceiro("Erro ao Gravar o Lançamento");
         return l.codLan;
     }
-    q.Open();
-    const int cod = q.FieldByName("CODIGO").AsInteger();
-    q.Close();
-    return cod;
+    b.push_back({"CONC", ConciliadoPelasDatas(l.emissao, l.vencimento)});
+    b.push_back({"CODEMP", codEmp_});
+    return LeTodos<int>(db_, t,
+                        "SELECT CODIGO FROM SP_INSERT_CONTAS_CORRENTE(:CODCONTA, :DATAEMI, :DATAVENC, :NUMCHEQUE,"
+                        " :VALOR, :CONC, :DC, :HIST, :CODDOC, :DOC, :CODEMP)",
+                        b, [](db::Query& q) { return q.FieldByName("CODIGO").AsInteger(); })
+        .at(0);
 }
 
 int ContasCorrenteService::GravaNaTransacao(db::Transaction& t, const Lancamento& l, const std::vector<Rateio>& rateio) {
@@ -171,26 +154,13 @@ int ContasCorrenteService::GravaLancamentoComRateio(const Lancamento& l, const s
 
 void ContasCorrenteService::ExcluiLancamento(int codLan) {
     ExigeAcesso("M016", "E");
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("DELETE FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = :C");
-        q.ParamByName("C").SetAsInteger(codLan);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro("");
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao excluir o lançamento");
-    }
+    ExecutaSozinho(db_, "DELETE FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = :C", {{"C", codLan}},
+                   "Erro ao excluir o lançamento", 1);
 }
 
 std::optional<LinhaExtrato> ContasCorrenteService::LeLancamento(int codLan) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.COD_LAN = :C");
-    q.ParamByName("C").SetAsInteger(codLan);
-    auto v = Linhas(q);
+    auto v = Linhas(db_, t, std::string(kSelectLinhas) + " WHERE L.COD_LAN = :C", {{"C", codLan}});
     if (v.empty()) return std::nullopt;
     return v.front();
 }
@@ -233,54 +203,34 @@ std::vector<LinhaExtrato> ContasCorrenteService::ConsultaLancamentos(const Filtr
                                   " ORDER BY L.DATAEMI_LAN"};
     sql += ordem[f.tipo < 0 || f.tipo > 5 ? 5 : f.tipo];
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : b) q.ParamByName(n).SetValue(v);
-    return Linhas(q);
+    return Linhas(db_, t, sql, b);
 }
 
 void ContasCorrenteService::GravaRateio(int codLan, int codCentroCusto, Currency valor) {
     if (codCentroCusto == 0) throw ErroFinanceiro("Digite o Centro de custo");
     if (valor == Currency()) throw ErroFinanceiro("Digite o Valor");
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("INSERT INTO LANCAMENTOS_CENTRO_CUSTO (COD_LAN, COD_CENTRO_CUSTO, VALOR) VALUES (:L, :C, :V)");
-        q.ParamByName("L").SetAsInteger(codLan);
-        q.ParamByName("C").SetAsInteger(codCentroCusto);
-        q.ParamByName("V").SetAsCurrency(valor);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao gravar o centro de custo");
-    }
+    ExecutaSozinho(db_, "INSERT INTO LANCAMENTOS_CENTRO_CUSTO (COD_LAN, COD_CENTRO_CUSTO, VALOR) VALUES (:L, :C, :V)",
+                   {{"L", codLan}, {"C", codCentroCusto}, {"V", valor}}, "Erro ao gravar o centro de custo");
 }
 
 void ContasCorrenteService::ExcluiRateio(int codLan, int codCentroCusto) {
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("DELETE FROM LANCAMENTOS_CENTRO_CUSTO WHERE COD_LAN = :L AND COD_CENTRO_CUSTO = :C");
-        q.ParamByName("L").SetAsInteger(codLan);
-        q.ParamByName("C").SetAsInteger(codCentroCusto);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao excluir o centro de custo");
-    }
+    ExecutaSozinho(db_, "DELETE FROM LANCAMENTOS_CENTRO_CUSTO WHERE COD_LAN = :L AND COD_CENTRO_CUSTO = :C",
+                   {{"L", codLan}, {"C", codCentroCusto}}, "Erro ao excluir o centro de custo");
+}
+
+void ContasCorrenteService::AbreRateios(db::Query& q, int codLan) {
+    q.SetSQL("SELECT R.COD_CENTRO_CUSTO, TRIM(C.CONTA) AS CODIGO, C.DESCRICAO, R.VALOR FROM LANCAMENTOS_CENTRO_CUSTO R"
+             " INNER JOIN CENTRO_CUSTO C ON (C.CODIGO = R.COD_CENTRO_CUSTO) WHERE R.COD_LAN = :L ORDER BY C.CONTA");
+    q.ParamByName("L").SetAsInteger(codLan);
+    q.Open();
 }
 
 std::vector<Rateio> ContasCorrenteService::Rateios(int codLan) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
     db::Query q(db_, t);
-    q.SetSQL("SELECT R.COD_CENTRO_CUSTO, R.VALOR, C.CONTA, C.DESCRICAO FROM LANCAMENTOS_CENTRO_CUSTO R"
-             " INNER JOIN CENTRO_CUSTO C ON (C.CODIGO = R.COD_CENTRO_CUSTO) WHERE R.COD_LAN = :L ORDER BY C.CONTA");
-    q.ParamByName("L").SetAsInteger(codLan);
     std::vector<Rateio> r;
-    for (q.Open(); !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_CENTRO_CUSTO").AsInteger(), Trim(q.FieldByName("CONTA").AsString()),
+    for (AbreRateios(q, codLan); !q.Eof(); q.Next())
+        r.push_back({q.FieldByName("COD_CENTRO_CUSTO").AsInteger(), q.FieldByName("CODIGO").AsString(),
                      q.FieldByName("DESCRICAO").AsString(), q.FieldByName("VALOR").AsCurrency()});
     return r;
 }
@@ -319,14 +269,10 @@ std::vector<LinhaExtrato> ContasCorrenteService::Extrato(int codConta, TDateTime
             anteriores->debitosConciliados = soma(kDebito, true);
         }
     }
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.COD_CONTA = :C AND L.DATAVENC_LAN BETWEEN :I AND :F" + empresa +
-             " ORDER BY L.DATAVENC_LAN, L.COD_LAN");
-    q.ParamByName("C").SetAsInteger(codConta);
-    q.ParamByName("I").SetAsDate(inicio);
-    q.ParamByName("F").SetAsDate(fim);
-    if (soEmpresa) q.ParamByName("E").SetAsInteger(*soEmpresa);
-    auto r = Linhas(q);
+    auto r = Linhas(db_, t,
+                    std::string(kSelectLinhas) + " WHERE L.COD_CONTA = :C AND L.DATAVENC_LAN BETWEEN :I AND :F" +
+                        empresa + " ORDER BY L.DATAVENC_LAN, L.COD_LAN",
+                    binds({{"C", codConta}, {"I", db::Value::Date(inicio)}, {"F", db::Value::Date(fim)}}));
     t.Commit();
     return r;
 }
@@ -366,29 +312,17 @@ std::vector<SaldoConta> ContasCorrenteService::Saldos() {
 std::vector<LinhaExtrato> ContasCorrenteService::ChequesEmAberto(int codConta, bool todos, TDateTime inicio,
                                                                  TDateTime fim) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kSelectLinhas) + " WHERE L.DC_LAN = 0 AND L.CONCILIADO_LAN = 1 AND L.COD_CONTA = :C" +
-             (todos ? "" : " AND L.DATAVENC_LAN BETWEEN :I AND :F") + " ORDER BY L.DATAVENC_LAN, L.COD_LAN");
-    q.ParamByName("C").SetAsInteger(codConta);
-    if (!todos) {
-        q.ParamByName("I").SetAsDate(inicio);
-        q.ParamByName("F").SetAsDate(fim);
-    }
-    return Linhas(q);
+    db::Binds b = {{"C", codConta}};
+    if (!todos) b.insert(b.end(), {{"I", db::Value::Date(inicio)}, {"F", db::Value::Date(fim)}});
+    return Linhas(db_, t,
+                  std::string(kSelectLinhas) + " WHERE L.DC_LAN = 0 AND L.CONCILIADO_LAN = 1 AND L.COD_CONTA = :C" +
+                      (todos ? "" : " AND L.DATAVENC_LAN BETWEEN :I AND :F") + " ORDER BY L.DATAVENC_LAN, L.COD_LAN",
+                  b);
 }
 
 void ContasCorrenteService::BaixaCheque(int codLan) {
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("UPDATE LANCAMENTOS_CONTAS_CORRENTE SET CONCILIADO_LAN = 0 WHERE COD_LAN = :C");
-        q.ParamByName("C").SetAsInteger(codLan);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao baixar o cheque");
-    }
+    ExecutaSozinho(db_, "UPDATE LANCAMENTOS_CONTAS_CORRENTE SET CONCILIADO_LAN = 0 WHERE COD_LAN = :C", {{"C", codLan}},
+                   "Erro ao baixar o cheque");
 }
 
 }  // namespace backoffice::finance

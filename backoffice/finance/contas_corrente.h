@@ -6,6 +6,7 @@
 // the open own cheques. Rights are asked here ("M016" for postings).
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
+#include <platform/db/query.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
@@ -122,6 +123,9 @@ public:
     void GravaRateio(int codLan, int codCentroCusto, Currency valor);
     void ExcluiRateio(int codLan, int codCentroCusto);
     std::vector<Rateio> Rateios(int codLan);
+    // The same shares opened in `q` (its transaction the caller's) for a grid:
+    // COD_CENTRO_CUSTO, CODIGO (the trimmed account), DESCRICAO, VALOR.
+    static void AbreRateios(platform::db::Query& q, int codLan);
 
     // PARAMETROS.SALDO_CONCILIADO_CC of the company is "S".
     bool ModoConciliacao();

@@ -1,5 +1,7 @@
 #include "backoffice/finance/contas_pagar.h"
+#include "backoffice/finance/comum_pagar.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/util/text.h>
@@ -34,15 +36,6 @@ ProximaParcela PropostaDaEntrada(bool temContas, TDateTime emissaoNota, TDateTim
     return p;
 }
 
-namespace {
-
-db::Value TextoOuNulo(const std::string& s) {
-    const std::string t = Trim(s);
-    return t.empty() ? db::Value::Null() : db::Value(t);
-}
-db::Value CodigoOuNulo(int c) { return c == 0 ? db::Value::Null() : db::Value(c); }
-
-}  // namespace
 
 const char* const kSelectContasPagar =
     "SELECT C.*, F.RAZAO_FOR, CC.DESCRICAO AS CENTRO_CUSTO, CC.CONTA, CL.DESCRICAO AS CLASSIFICACAO"
@@ -51,42 +44,26 @@ const char* const kSelectContasPagar =
     " LEFT JOIN CLASSIFICACAO_CONTAS_PAGAR CL ON (CL.CODIGO = C.COD_CLASSIFICACAO)";
 
 ContaPagar LeContaPagar(const db::Query& q) {
-    auto cur = [&](const char* n) { return q.FieldByName(n).IsNull() ? Currency() : q.FieldByName(n).AsCurrency(); };
-    ContaPagar c;
-    c.codCpt = q.FieldByName("COD_CPT").AsInteger();
-    c.seq = q.FieldByName("SEQUENCIA_CTP").AsInteger();
-    c.codEmp = q.FieldByName("COD_EMP").AsInteger();
-    c.codFor = q.FieldByName("COD_FOR").AsInteger();
-    c.razaoFor = q.FieldByName("RAZAO_FOR").AsString();
-    c.data = q.FieldByName("DATA_CTP").AsDateTime();
-    c.vencimento = q.FieldByName("DTVENCTO_CTP").AsDateTime();
-    if (!q.FieldByName("DTPAGTO_CTP").IsNull()) c.pagamento = q.FieldByName("DTPAGTO_CTP").AsDateTime();
-    if (!q.FieldByName("COD_ENTRADA").IsNull()) c.codEntrada = q.FieldByName("COD_ENTRADA").AsInteger();
-    c.tipoDoc = q.FieldByName("TIPO_DOC_CTP").AsString();
-    c.numDoc = q.FieldByName("NUM_DOC_CTP").AsString();
-    c.obs = q.FieldByName("OBS_CTP").AsString();
-    c.cheque = q.FieldByName("CHEQUE").AsString();
-    c.valor = cur("VALOR_CTP");
-    c.valorPago = cur("VALOR_PAGO_CTP");
-    c.desconto = cur("DESCONTO_CTP");
-    c.acrescimo = cur("ACRESCIMO_CTP");
-    c.codClassificacao = q.FieldByName("COD_CLASSIFICACAO").AsInteger();
-    c.classificacao = q.FieldByName("CLASSIFICACAO").AsString();
-    c.codFormaPagamento = q.FieldByName("CODIGO_FORMA_PAGAMENTO").AsInteger();
-    c.codCentroCusto = q.FieldByName("CODIGO_CENTRO_CUSTO").AsInteger();
-    c.conta = Trim(q.FieldByName("CONTA").AsString());
-    c.centroCusto = q.FieldByName("CENTRO_CUSTO").AsString();
+    using C = ContaPagar;
+    C c;
+    LeCampos<C>(q, c,
+                {{"COD_CPT", &C::codCpt}, {"SEQUENCIA_CTP", &C::seq}, {"COD_EMP", &C::codEmp},
+                 {"COD_FOR", &C::codFor}, {"RAZAO_FOR", &C::razaoFor}, {"DATA_CTP", &C::data},
+                 {"DTVENCTO_CTP", &C::vencimento}, {"DTPAGTO_CTP", &C::pagamento}, {"COD_ENTRADA", &C::codEntrada},
+                 {"TIPO_DOC_CTP", &C::tipoDoc}, {"NUM_DOC_CTP", &C::numDoc}, {"OBS_CTP", &C::obs},
+                 {"CHEQUE", &C::cheque}, {"VALOR_CTP", &C::valor}, {"VALOR_PAGO_CTP", &C::valorPago},
+                 {"DESCONTO_CTP", &C::desconto}, {"ACRESCIMO_CTP", &C::acrescimo},
+                 {"COD_CLASSIFICACAO", &C::codClassificacao}, {"CLASSIFICACAO", &C::classificacao},
+                 {"CODIGO_FORMA_PAGAMENTO", &C::codFormaPagamento}, {"CODIGO_CENTRO_CUSTO", &C::codCentroCusto},
+                 {"CONTA", &C::conta, true}, {"CENTRO_CUSTO", &C::centroCusto}});
     c.pendente = Trim(q.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S";
     return c;
 }
 
 namespace {
 
-std::vector<ContaPagar> Lista(db::Query& q) {
-    std::vector<ContaPagar> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeContaPagar(q));
-    q.Close();
-    return r;
+std::vector<ContaPagar> Lista(db::Database& base, db::Transaction& t, const std::string& sql, const db::Binds& binds) {
+    return LeTodos<ContaPagar>(base, t, sql, binds, [](db::Query& q) { return LeContaPagar(q); });
 }
 
 bool EstaPaga(db::Transaction& t, int cod, int seq) {
@@ -108,41 +85,33 @@ int ContasPagarService::Grava(const ContaPagar& c) {
     if (!novo && EstaPaga(t, c.codCpt, c.seq)) throw ErroFinanceiro(kContaPaga);
     int cod = c.codCpt;
     try {
-        db::Query q(db_, t);
-        if (novo) {
-            q.SetSQL("SELECT CODCTP FROM SP_INSERT_CONTAS_PAGAR(:SEQ, :CODEMP, :DATA, :CODFOR, :TIPODOC, :NUMDOC,"
-                     " :VALOR, :DTVENCTO, :OBS, :CODENTRADA, NULL, 0, :CODCLA, 0, 0, :CENTROCUSTO, :DUPPENDENTE)");
-            q.ParamByName("SEQ").SetAsInteger(1);
-            q.ParamByName("CODEMP").SetAsInteger(codEmp_);
-            q.ParamByName("CODENTRADA").SetValue(c.codEntrada ? db::Value(*c.codEntrada) : db::Value::Null());
-            q.ParamByName("DUPPENDENTE").SetAsString(c.pendente ? "S" : "N");
-        } else {
-            q.SetSQL("UPDATE CONTAS_PAGAR SET DATA_CTP = :DATA, COD_FOR = :CODFOR, TIPO_DOC_CTP = :TIPODOC,"
-                     " NUM_DOC_CTP = :NUMDOC, VALOR_CTP = :VALOR, DTVENCTO_CTP = :DTVENCTO, OBS_CTP = :OBS,"
-                     " COD_CLASSIFICACAO = :CODCLA, CODIGO_CENTRO_CUSTO = :CENTROCUSTO,"
-                     " DUPLICATA_PENDENTE = :DUPPENDENTE WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ"
-                     " AND DTPAGTO_CTP IS NULL");
-            q.ParamByName("COD").SetAsInteger(c.codCpt);
-            q.ParamByName("SEQ").SetAsInteger(c.seq);
-            q.ParamByName("DUPPENDENTE").SetAsString(c.pendente ? "S" : "N");
-        }
         if (c.codFor == 0 || c.codClassificacao == 0) throw ErroFinanceiro("");
-        q.ParamByName("DATA").SetAsDate(c.data);
-        q.ParamByName("CODFOR").SetAsInteger(c.codFor);
-        q.ParamByName("TIPODOC").SetValue(TextoOuNulo(c.tipoDoc));
-        q.ParamByName("NUMDOC").SetValue(TextoOuNulo(c.numDoc));
-        q.ParamByName("VALOR").SetAsCurrency(c.valor);
-        q.ParamByName("DTVENCTO").SetAsDate(c.vencimento);
-        q.ParamByName("OBS").SetValue(TextoOuNulo(c.obs));
-        q.ParamByName("CODCLA").SetAsInteger(c.codClassificacao);
-        q.ParamByName("CENTROCUSTO").SetValue(CodigoOuNulo(c.codCentroCusto));
+        db::Binds b = {{"DATA", db::Value::Date(c.data)},          {"CODFOR", c.codFor},
+                       {"TIPODOC", TextoOuNulo(c.tipoDoc)},         {"NUMDOC", TextoOuNulo(c.numDoc)},
+                       {"VALOR", c.valor},                          {"DTVENCTO", db::Value::Date(c.vencimento)},
+                       {"OBS", TextoOuNulo(c.obs)},                 {"CODCLA", c.codClassificacao},
+                       {"CENTROCUSTO", CodigoOuNulo(c.codCentroCusto)}, {"DUPPENDENTE", c.pendente ? "S" : "N"}};
         if (novo) {
-            q.Open();
-            cod = q.FieldByName("CODCTP").AsInteger();
-            q.Close();
+            b.insert(b.end(), {{"SEQ", 1},
+                               {"CODEMP", codEmp_},
+                               {"CODENTRADA", c.codEntrada ? db::Value(*c.codEntrada) : db::Value::Null()}});
+            const auto v =
+                db::QueryValue(t,
+                               "SELECT CODCTP FROM SP_INSERT_CONTAS_PAGAR(:SEQ, :CODEMP, :DATA, :CODFOR, :TIPODOC,"
+                               " :NUMDOC, :VALOR, :DTVENCTO, :OBS, :CODENTRADA, NULL, 0, :CODCLA, 0, 0, :CENTROCUSTO,"
+                               " :DUPPENDENTE)",
+                               b);
+            cod = v ? static_cast<int>(v->AsInt64()) : 0;
         } else {
-            q.ExecSQL();
-            if (q.RowsAffected() != 1) throw ErroFinanceiro("");
+            b.insert(b.end(), {{"COD", c.codCpt}, {"SEQ", c.seq}});
+            if (Executa(db_, t,
+                        "UPDATE CONTAS_PAGAR SET DATA_CTP = :DATA, COD_FOR = :CODFOR, TIPO_DOC_CTP = :TIPODOC,"
+                        " NUM_DOC_CTP = :NUMDOC, VALOR_CTP = :VALOR, DTVENCTO_CTP = :DTVENCTO, OBS_CTP = :OBS,"
+                        " COD_CLASSIFICACAO = :CODCLA, CODIGO_CENTRO_CUSTO = :CENTROCUSTO,"
+                        " DUPLICATA_PENDENTE = :DUPPENDENTE WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ"
+                        " AND DTPAGTO_CTP IS NULL",
+                        b) != 1)
+                throw ErroFinanceiro("");
         }
         s.Commit();
     } catch (const std::exception&) {
@@ -157,12 +126,10 @@ void ContasPagarService::Exclui(int codCpt, int seq) {
     db::TransactionScope s(t);
     if (EstaPaga(t, codCpt, seq)) throw ErroFinanceiro(kContaPaga);
     try {
-        db::Query q(db_, t);
-        q.SetSQL("DELETE FROM CONTAS_PAGAR WHERE COD_CPT = :C AND SEQUENCIA_CTP = :S AND DTPAGTO_CTP IS NULL");
-        q.ParamByName("C").SetAsInteger(codCpt);
-        q.ParamByName("S").SetAsInteger(seq);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro("");
+        if (Executa(db_, t,
+                    "DELETE FROM CONTAS_PAGAR WHERE COD_CPT = :C AND SEQUENCIA_CTP = :S AND DTPAGTO_CTP IS NULL",
+                    {{"C", codCpt}, {"S", seq}}) != 1)
+            throw ErroFinanceiro("");
         s.Commit();
     } catch (const std::exception&) {
         throw ErroFinanceiro("Erro ao excluir o Lançamento");
@@ -171,11 +138,8 @@ void ContasPagarService::Exclui(int codCpt, int seq) {
 
 std::optional<ContaPagar> ContasPagarService::Le(int codCpt, int seq) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kSelectContasPagar) + " WHERE C.COD_CPT = :C AND C.SEQUENCIA_CTP = :S");
-    q.ParamByName("C").SetAsInteger(codCpt);
-    q.ParamByName("S").SetAsInteger(seq);
-    auto v = Lista(q);
+    auto v = Lista(db_, t, std::string(kSelectContasPagar) + " WHERE C.COD_CPT = :C AND C.SEQUENCIA_CTP = :S",
+                   {{"C", codCpt}, {"S", seq}});
     if (v.empty()) return std::nullopt;
     return v.front();
 }
@@ -185,19 +149,14 @@ std::vector<ContaPagar> ContasPagarService::Abertas(const FiltroPagamento& f) {
         throw ErroFinanceiro("A data final não pode ser menor que a data incial");
     if (f.porFornecedor && f.codFor == 0) throw ErroFinanceiro("Digite o código do fornecedor");
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
     std::string sql = std::string(kSelectContasPagar) + " WHERE C.DTVENCTO_CTP BETWEEN :DATAINI AND :DATAFIN";
-    if (f.porFornecedor) sql += " AND C.COD_FOR = :CODFOR";
-    if (!f.todasEmpresas) sql += " AND C.COD_EMP = :CODEMP";
+    db::Binds b = {{"DATAINI", db::Value::Date(f.inicio)}, {"DATAFIN", db::Value::Date(f.fim)}};
+    if (f.porFornecedor) ComCondicao(sql, b, "C.COD_FOR = :CODFOR", "CODFOR", f.codFor);
+    if (!f.todasEmpresas) ComCondicao(sql, b, "C.COD_EMP = :CODEMP", "CODEMP", codEmp_);
     sql += " AND C.DTPAGTO_CTP IS NULL";
     if (f.soPendentes) sql += " AND C.DUPLICATA_PENDENTE = 'S'";
     sql += " ORDER BY C.DTVENCTO_CTP, C.COD_CPT";
-    q.SetSQL(sql);
-    q.ParamByName("DATAINI").SetAsDate(f.inicio);
-    q.ParamByName("DATAFIN").SetAsDate(f.fim);
-    if (f.porFornecedor) q.ParamByName("CODFOR").SetAsInteger(f.codFor);
-    if (!f.todasEmpresas) q.ParamByName("CODEMP").SetAsInteger(codEmp_);
-    return Lista(q);
+    return Lista(db_, t, sql, b);
 }
 
 void ContasPagarService::Paga(const std::vector<std::pair<int, int>>& contas, const Pagamento& p) {
@@ -208,25 +167,24 @@ void ContasPagarService::Paga(const std::vector<std::pair<int, int>>& contas, co
     db::Transaction t(db_);
     try {
         db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = :DATA, VALOR_PAGO_CTP = :PAGO, DESCONTO_CTP = :DESC,"
-                 " ACRESCIMO_CTP = :ACRES, CODIGO_FORMA_PAGAMENTO = :FORMA, CHEQUE = :CHEQUE"
-                 " WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ AND DTPAGTO_CTP IS NULL");
         for (const auto& [cod, seq] : contas) {
             auto valor = db::QueryValue(t, "SELECT VALOR_CTP FROM CONTAS_PAGAR WHERE COD_CPT = :C AND SEQUENCIA_CTP = :S",
                                         {{"C", cod}, {"S", seq}});
             if (!valor) throw ErroFinanceiro("");
-            q.ParamByName("DATA").SetAsDate(p.data);
-            q.ParamByName("PAGO").SetAsCurrency(ValorPagoDe(valor->AsCurrency(), p.acrescimo, p.desconto));
-            q.ParamByName("DESC").SetAsCurrency(p.desconto);
-            q.ParamByName("ACRES").SetAsCurrency(p.acrescimo);
-            q.ParamByName("FORMA").SetAsInteger(p.codFormaPagamento);
-            q.ParamByName("CHEQUE").SetValue(TextoOuNulo(p.cheque));
-            q.ParamByName("COD").SetAsInteger(cod);
-            q.ParamByName("SEQ").SetAsInteger(seq);
-            q.ExecSQL();
             // Paid meanwhile by another station, or gone: nothing of the batch is written.
-            if (q.RowsAffected() != 1) throw ErroFinanceiro("");
+            if (Executa(db_, t,
+                        "UPDATE CONTAS_PAGAR SET DTPAGTO_CTP = :DATA, VALOR_PAGO_CTP = :PAGO, DESCONTO_CTP = :DESC,"
+                        " ACRESCIMO_CTP = :ACRES, CODIGO_FORMA_PAGAMENTO = :FORMA, CHEQUE = :CHEQUE"
+                        " WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ AND DTPAGTO_CTP IS NULL",
+                        {{"DATA", db::Value::Date(p.data)},
+                         {"PAGO", ValorPagoDe(valor->AsCurrency(), p.acrescimo, p.desconto)},
+                         {"DESC", p.desconto},
+                         {"ACRES", p.acrescimo},
+                         {"FORMA", p.codFormaPagamento},
+                         {"CHEQUE", TextoOuNulo(p.cheque)},
+                         {"COD", cod},
+                         {"SEQ", seq}}) != 1)
+                throw ErroFinanceiro("");
         }
         s.Commit();
     } catch (const std::exception&) {
@@ -248,27 +206,16 @@ std::vector<FormaPagamentoCTP> ContasPagarService::FormasPagamento() {
 }
 
 void ContasPagarService::AlternaPendente(int codCpt, int seq) {
-    db::Transaction t(db_);
-    try {
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("UPDATE CONTAS_PAGAR SET DUPLICATA_PENDENTE = IIF(TRIM(COALESCE(DUPLICATA_PENDENTE, '')) = 'S',"
-                 " 'N', 'S') WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ");
-        q.ParamByName("COD").SetAsInteger(codCpt);
-        q.ParamByName("SEQ").SetAsInteger(seq);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro("Erro ao atualizar o contas a pagar");
-    }
+    ExecutaSozinho(db_,
+                   "UPDATE CONTAS_PAGAR SET DUPLICATA_PENDENTE = IIF(TRIM(COALESCE(DUPLICATA_PENDENTE, '')) = 'S',"
+                   " 'N', 'S') WHERE COD_CPT = :COD AND SEQUENCIA_CTP = :SEQ",
+                   {{"COD", codCpt}, {"SEQ", seq}}, "Erro ao atualizar o contas a pagar");
 }
 
 std::vector<ContaPagar> ContasPagarService::DaEntrada(int codEnt) {
     db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kSelectContasPagar) + " WHERE C.COD_ENTRADA = :E ORDER BY C.COD_CPT");
-    q.ParamByName("E").SetAsInteger(codEnt);
-    return Lista(q);
+    return Lista(db_, t, std::string(kSelectContasPagar) + " WHERE C.COD_ENTRADA = :E ORDER BY C.COD_CPT",
+                 {{"E", codEnt}});
 }
 
 }  // namespace backoffice::finance

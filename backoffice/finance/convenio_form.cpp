@@ -1,4 +1,5 @@
 #include "backoffice/finance/convenio_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/amount_words.h>
 #include <common/control_builder.h>
@@ -19,8 +20,8 @@ namespace backoffice::finance {
 
 namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
+using form_ui::Cria;
+using form_ui::CriaRotulo;
 
 namespace {
 
@@ -39,13 +40,7 @@ std::string ExtensoDoTotal(Currency total) {
 common::DefinicaoCampoCodigo DefinicaoConvenio(ConvenioService& s, const JanelasConvenio& j, int tag,
                                                std::string mensagem) {
     common::DefinicaoCampoCodigo d;
-    d.busca = [&s](const std::string& c) -> std::optional<common::CodigoAchado> {
-        int cod = 0;
-        if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
-        auto nome = s.NomeConvenio(cod);
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{c, *nome};
-    };
+    d.busca = form_ui::BuscaPorNumero([&s](int cod) { return s.NomeConvenio(cod); });
     d.mensagem = std::move(mensagem);
     d.consulta = "FrmConsConvenio";
     d.tag = tag;
@@ -57,11 +52,25 @@ void CaixaCodigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* p
                  const char* titulo, const char* cod, const char* btn, const char* nome, int x, int y) {
     c.grupo = Cria<ui::GroupBox>(dono, pai, grupo, x, y, 400, 50);
     c.grupo->SetCaption(titulo);
-    c.cod = Cria<common::TAlignedit>(dono, c.grupo, cod, 8, 20, 60);
-    c.btn = Cria<ui::Button>(dono, c.grupo, btn, 70, 20, 24);
-    c.btn->SetCaption("...");
-    c.nome = Cria<common::TEdit>(dono, c.grupo, nome, 96, 20, 296);
-    c.nome->SetReadOnly(true);
+    form_ui::CodigoNoGrupo(dono, c.grupo, cod, btn, nome, c.cod, c.btn, c.nome, 296);
+}
+
+// The receipts' rows, one a member.
+const std::vector<form_ui::ColunaDe<MembroConvenio>>& ColunasRecibo() {
+    using M = MembroConvenio;
+    static const std::vector<form_ui::ColunaDe<M>> c{
+        {"TOTAL", &M::total}, {"COD_CLI", &M::codCli}, {"NOME_CLI", &M::nomeCli}, {"DOC_CLI", &M::docCli},
+        {"NOME_CONVENIO", &M::nomeConvenio}, {"RESPONSAVEL", &M::responsavel}, {"CNPJ", &M::cnpj},
+        {"RAZAO_EMP", &M::razaoEmp}, {"LOCAL_EMP", &M::localEmp}};
+    return c;
+}
+
+// The list on screen: the member, its document and its total.
+const std::vector<form_ui::ColunaDe<MembroConvenio>>& ColunasMembros() {
+    using M = MembroConvenio;
+    static const std::vector<form_ui::ColunaDe<M>> c{
+        {"COD_CLI", &M::codCli}, {"NOME_CLI", &M::nomeCli}, {"DOC_CLI", &M::docCli}, {"TOTAL", &M::total}};
+    return c;
 }
 
 }  // namespace
@@ -74,27 +83,8 @@ void PreparaReciboConvenio(rep::Report& r, db::MemDataSet& dados, const std::vec
                            TDateTime data) {
     dados.Close();
     dados.ClearFieldDefs();
-    for (auto [n, t] : {std::pair{"TOTAL", db::DataType::Currency}, {"COD_CLI", db::DataType::Integer},
-                        {"NOME_CLI", db::DataType::String}, {"DOC_CLI", db::DataType::String},
-                        {"NOME_CONVENIO", db::DataType::String}, {"RESPONSAVEL", db::DataType::String},
-                        {"CNPJ", db::DataType::String}, {"RAZAO_EMP", db::DataType::String},
-                        {"LOCAL_EMP", db::DataType::String}})
-        dados.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    dados.CreateDataSet();
-    for (const auto& m : membros) {
-        dados.Append();
-        dados.FieldByName("TOTAL").SetAsCurrency(m.total);
-        dados.FieldByName("COD_CLI").SetAsInteger(m.codCli);
-        dados.FieldByName("NOME_CLI").SetAsString(m.nomeCli);
-        dados.FieldByName("DOC_CLI").SetAsString(m.docCli);
-        dados.FieldByName("NOME_CONVENIO").SetAsString(m.nomeConvenio);
-        dados.FieldByName("RESPONSAVEL").SetAsString(m.responsavel);
-        dados.FieldByName("CNPJ").SetAsString(m.cnpj);
-        dados.FieldByName("RAZAO_EMP").SetAsString(m.razaoEmp);
-        dados.FieldByName("LOCAL_EMP").SetAsString(m.localEmp);
-        dados.Post();
-    }
-    dados.First();
+    form_ui::DefineLista(dados, ColunasRecibo());
+    form_ui::EncheLista(dados, ColunasRecibo(), membros);
     r.bindDataSet("CONVENIO", dados);
     r.setVariable("data_extenso", platform::sys::FormatDateTime("dddddd", data));
     r.setVariable("VALOR_EXTENSO", "");
@@ -132,20 +122,10 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     CheckEmp->SetCaption("Todas as Empresas");
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 672, 14, 80, 30);
     BtnOk->SetCaption("&OK");
-    for (auto [n, t] : {std::pair{"COD_CLI", db::DataType::Integer}, {"NOME_CLI", db::DataType::String},
-                        {"DOC_CLI", db::DataType::String}, {"TOTAL", db::DataType::Currency}})
-        linhas_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    linhas_.CreateDataSet();
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 140, 744, 320);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_CLI", "CLIENTE", 70);
-    DBGrid1->AddColumn("NOME_CLI", "DESCRIÇÃO DO CLIENTE", 380);
-    DBGrid1->AddColumn("DOC_CLI", "RG", 140);
-    auto& c = DBGrid1->AddColumn("TOTAL", "TOTAL", 110);
-    c.displayFormat = ",#0.00";
-    c.alignment = ui::Alignment::RightJustify;
+    form_ui::DefineLista(linhas_, ColunasMembros());
+    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 140, 744, 320);
+    form_ui::Colunas(*DBGrid1, {{"COD_CLI", "CLIENTE", 70}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 380},
+                                 {"DOC_CLI", "RG", 140}, {"TOTAL", "TOTAL", 110, ",#0.00"}});
     CriaRotulo(this, this, "Total", 8, 474, 40);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 50, 470, 130);
     EdtTotal->SetReadOnly(true);
@@ -176,24 +156,15 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
         d.focoAposConsulta = EdtDataIni;
         Cliente.Liga(std::move(d));
     }
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnReceber->OnClick = [this](ui::Component&) { BtnReceberClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    form_ui::Cliques(this, {{BtnOk, &TFrmRecConvenio::BtnOkClick}, {BtnReceber, &TFrmRecConvenio::BtnReceberClick},
+                            {BtnSair, &TFrmRecConvenio::Close}});
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
 
-TFrmRecConvenio::~TFrmRecConvenio() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-}
+TFrmRecConvenio::~TFrmRecConvenio() { form_ui::SoltaGrade(DBGrid1, ds_); }
 
 void TFrmRecConvenio::FormShow() {
     Convenio.campo->Limpa();
@@ -226,17 +197,9 @@ void TFrmRecConvenio::Lista() {
     EdtTotal->SetValue(0);
     listadas_ = Opcoes();
     membros_ = servico_.Membros(listadas_);
+    form_ui::EncheLista(linhas_, ColunasMembros(), membros_);
     Currency total;
-    for (const auto& m : membros_) {
-        linhas_.Append();
-        linhas_.FieldByName("COD_CLI").SetAsInteger(m.codCli);
-        linhas_.FieldByName("NOME_CLI").SetAsString(m.nomeCli);
-        linhas_.FieldByName("DOC_CLI").SetAsString(m.docCli);
-        linhas_.FieldByName("TOTAL").SetAsCurrency(m.total);
-        linhas_.Post();
-        total += m.total;
-    }
-    linhas_.First();
+    for (const auto& m : membros_) total += m.total;
     EdtTotal->SetValue(total.ToDouble());
 }
 
@@ -332,24 +295,18 @@ TFrmRelConv::TFrmRelConv(ui::Component* owner, db::Database& db, reports::Contex
         EdtDataFin->SetDate(p.fim);
     };
     d.aoLimpar = [this] {
-        EdtDataIni->SetDate(platform::sys::Date());
-        EdtDataFin->SetDate(platform::sys::Date());
+        form_ui::Hoje({EdtDataIni, EdtDataFin});
     };
     d.mensagemErro = "Erro ao buscar o convênio";
     Convenio.Liga(std::move(d));
     Convenio.campo->Obrigatorio(true);
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório Convenio", 160);
 }
 
 void TFrmRelConv::FormShow() {
     Convenio.campo->Limpa();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     RdgTipo->SetItemIndex(0);
     CheckEmp->SetChecked(false);
     if (Convenio.cod->CanFocus()) Convenio.cod->SetFocus();
@@ -435,11 +392,7 @@ TFrmRelCliConv::TFrmRelCliConv(ui::Component* owner, db::Database& db, reports::
     fin.semVerificar = [this] { return Fechando() || BtnSair->Focused(); };
     fin.focoAposConsulta = BtnVis;
     ConvenioFin.Liga(std::move(fin));
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Cliente por Convênio", 120);
 }
 

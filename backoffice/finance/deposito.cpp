@@ -1,4 +1,5 @@
 #include "backoffice/finance/deposito.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -45,11 +46,6 @@ Currency TotalDeposito(const std::vector<ChequeDeposito>& cheques) {
 
 namespace {
 
-std::optional<TDateTime> Data(const db::Field& f) {
-    if (f.IsNull()) return std::nullopt;
-    return f.AsDateTime();
-}
-
 const char* kColunaDoPasso(PassoDeposito p) {
     switch (p) {
         case PassoDeposito::PrimeiroDeposito: return "PRIDEP_CHE";
@@ -73,29 +69,16 @@ const char* const kChequesComNomes =
     " LEFT JOIN CONTAS_CORRENTE CC ON (CC.COD_CONTA = H.COD_CONTA)";
 
 void LeChequeDeposito(platform::db::DataSet& q, ChequeDeposito& c) {
-    c.codigo = q.FieldByName("COD_CHE").AsInteger();
-    c.codEmp = q.FieldByName("COD_EMP").AsInteger();
-    c.codCli = q.FieldByName("COD_CLI").AsInteger();
-    c.codEmitente = q.FieldByName("COD_EMITENTE").AsInteger();
-    c.codBanco = q.FieldByName("COD_BANCO").AsInteger();
-    if (!q.FieldByName("COD_CONTA").IsNull()) c.codConta = q.FieldByName("COD_CONTA").AsInteger();
-    c.contaDeposito = q.FieldByName("NOME_CONTA").AsString();
-    c.destino = q.FieldByName("DESTINO_CHE").AsString();
-    c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
-    c.cliente = q.FieldByName("NOME_CLI").AsString();
-    c.emitente = q.FieldByName("EMITENTE").AsString();
-    c.banco = q.FieldByName("NOME_BAN").AsString();
-    c.agencia = q.FieldByName("AGENCIA_CHE").AsString();
-    c.conta = q.FieldByName("CONTA_CHE").AsString();
-    c.numero = q.FieldByName("NUMERO_CHE").AsString();
-    c.obs = q.FieldByName("OBS_CHE").AsString();
-    c.emissao = q.FieldByName("EMISSAO_CHE").AsDateTime();
-    c.vencto = q.FieldByName("VENCTO_CHE").AsDateTime();
-    c.priDep = Data(q.FieldByName("PRIDEP_CHE"));
-    c.priDev = Data(q.FieldByName("PRIDEV_CHE"));
-    c.segDep = Data(q.FieldByName("SEGDEP_CHE"));
-    c.segDev = Data(q.FieldByName("SEGDEV_CHE"));
-    c.pagtoDev = Data(q.FieldByName("PAGTODEV_CHE"));
+    using C = ChequeDeposito;
+    LeCampos<C>(q, c,
+                {{"COD_CHE", &C::codigo}, {"COD_EMP", &C::codEmp}, {"COD_CLI", &C::codCli},
+                 {"COD_EMITENTE", &C::codEmitente}, {"COD_BANCO", &C::codBanco}, {"COD_CONTA", &C::codConta},
+                 {"NOME_CONTA", &C::contaDeposito}, {"DESTINO_CHE", &C::destino}, {"VALOR_CHE", &C::valor},
+                 {"NOME_CLI", &C::cliente}, {"EMITENTE", &C::emitente}, {"NOME_BAN", &C::banco},
+                 {"AGENCIA_CHE", &C::agencia}, {"CONTA_CHE", &C::conta}, {"NUMERO_CHE", &C::numero},
+                 {"OBS_CHE", &C::obs}, {"EMISSAO_CHE", &C::emissao}, {"VENCTO_CHE", &C::vencto},
+                 {"PRIDEP_CHE", &C::priDep}, {"PRIDEV_CHE", &C::priDev}, {"SEGDEP_CHE", &C::segDep},
+                 {"SEGDEV_CHE", &C::segDev}, {"PAGTODEV_CHE", &C::pagtoDev}});
 }
 
 std::vector<ChequeDeposito> DepositoService::Lista(const FiltroDeposito& f) {
@@ -106,26 +89,16 @@ std::vector<ChequeDeposito> DepositoService::Lista(const FiltroDeposito& f) {
         sql += " OR (H.PRIDEV_CHE IS NOT NULL AND H.SEGDEP_CHE IS NULL)"
                " OR (H.SEGDEV_CHE IS NOT NULL AND H.PAGTODEV_CHE IS NULL)";
     sql += ")";
-    if (f.codCli) sql += " AND H.COD_CLI = :CLI";
-    if (!f.todasEmpresas) sql += " AND H.COD_EMP = :EMP";
+    db::Binds b = {{"INI", db::Value::Date(platform::sys::DateOf(f.inicio))},
+                   {"FIM", db::Value::Date(platform::sys::DateOf(f.fim))}};
+    if (f.codCli) ComCondicao(sql, b, "H.COD_CLI = :CLI", "CLI", f.codCli);
+    if (!f.todasEmpresas) ComCondicao(sql, b, "H.COD_EMP = :EMP", "EMP", codEmp_);
     sql += " ORDER BY H.VENCTO_CHE, H.COD_CHE";
-
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(sql);
-    q.ParamByName("INI").SetAsDate(platform::sys::DateOf(f.inicio));
-    q.ParamByName("FIM").SetAsDate(platform::sys::DateOf(f.fim));
-    if (f.codCli) q.ParamByName("CLI").SetAsInteger(f.codCli);
-    if (!f.todasEmpresas) q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<ChequeDeposito> r;
-    for (q.Open(); !q.Eof(); q.Next()) {
+    return LeTodos<ChequeDeposito>(db_, sql, b, [](db::Query& q) {
         ChequeDeposito c;
         LeChequeDeposito(q, c);
-        r.push_back(std::move(c));
-    }
-    q.Close();
-    t.Commit();
-    return r;
+        return c;
+    });
 }
 
 std::optional<std::string> DepositoService::NomeConta(int codConta) {
@@ -160,7 +133,6 @@ Currency DepositoService::Deposita(const std::vector<int>& codigos, int codConta
         const auto nomeConta = db::QueryValue(t, "SELECT NOME_CONTA FROM CONTAS_CORRENTE WHERE COD_CONTA = :C",
                                               {{"C", codConta}});
         if (!nomeConta || nomeConta->IsNull()) throw ErroFinanceiro(kErroDeposito);
-        db::Query q(db_, t);
         for (int cod : codigos) {
             const auto c = db::QueryRow(t,
                                         "SELECT H.PRIDEP_CHE, H.SEGDEP_CHE, H.PAGTODEV_CHE, H.VALOR_CHE, H.NUMERO_CHE,"
@@ -175,40 +147,28 @@ Currency DepositoService::Deposita(const std::vector<int>& codigos, int codConta
             const char* coluna = kColunaDoPasso(PassoDoDeposito(opt(c->At(0)), opt(c->At(1)), opt(c->At(2))));
             // A cheque another station moved to its end meanwhile: nothing to deposit, so no posting either.
             if (!coluna) throw ErroFinanceiro(kErroDeposito);
-            q.SetSQL(std::string("UPDATE CHEQUE SET COD_CONTA = :CONTA, ") + coluna + " = :DATA WHERE COD_CHE = :C AND " +
-                     coluna + " IS NULL");
-            q.ParamByName("CONTA").SetAsInteger(codConta);
-            q.ParamByName("DATA").SetAsDate(dia);
-            q.ParamByName("C").SetAsInteger(cod);
-            q.ExecSQL();
-            if (q.RowsAffected() != 1) throw ErroFinanceiro(kErroDeposito);
+            if (Executa(db_, t,
+                        std::string("UPDATE CHEQUE SET COD_CONTA = :CONTA, ") + coluna +
+                            " = :DATA WHERE COD_CHE = :C AND " + coluna + " IS NULL",
+                        {{"CONTA", codConta}, {"DATA", db::Value::Date(dia)}, {"C", cod}}) != 1)
+                throw ErroFinanceiro(kErroDeposito);
             const Currency valor = c->At(3).AsCurrency();
             total += valor;
             if (lancaCC) {
-                q.SetSQL(
-                    "INSERT INTO LANCAMENTOS_CONTAS_CORRENTE (COD_LAN, COD_CONTA, DATAEMI_LAN, DATAVENC_LAN,"
-                    " NUM_CHEQUE_LAN, VALOR_LAN, CONCILIADO_LAN, DC_LAN, HISTORICO_LAN, COD_DOC, DOCUMENTO_LAN, COD_EMP)"
-                    " VALUES (NEXT VALUE FOR GNT_COD_CC, :CONTA, :DATA, :DATA2, :NUM, :VALOR, 1, 1, :HIST, :DOC,"
-                    " 'DEPÓSITO', :EMP)");
-                q.ParamByName("CONTA").SetAsInteger(codConta);
-                q.ParamByName("DATA").SetAsDate(dia);
-                q.ParamByName("DATA2").SetAsDate(dia);
-                q.ParamByName("NUM").SetValue(c->At(4));
-                q.ParamByName("VALOR").SetAsCurrency(valor);
-                q.ParamByName("HIST").SetAsString(HistoricoChequeDepositado(c->At(5).AsString()));
-                q.ParamByName("DOC").SetValue(codDoc);
-                q.ParamByName("EMP").SetAsInteger(codEmp_);
-                q.ExecSQL();
+                Executa(db_, t,
+                        "INSERT INTO LANCAMENTOS_CONTAS_CORRENTE (COD_LAN, COD_CONTA, DATAEMI_LAN, DATAVENC_LAN,"
+                        " NUM_CHEQUE_LAN, VALOR_LAN, CONCILIADO_LAN, DC_LAN, HISTORICO_LAN, COD_DOC, DOCUMENTO_LAN,"
+                        " COD_EMP) VALUES (NEXT VALUE FOR GNT_COD_CC, :CONTA, :DATA, :DATA2, :NUM, :VALOR, 1, 1, :HIST,"
+                        " :DOC, 'DEPÓSITO', :EMP)",
+                        {{"CONTA", codConta}, {"DATA", db::Value::Date(dia)}, {"DATA2", db::Value::Date(dia)},
+                         {"NUM", c->At(4)}, {"VALOR", valor}, {"HIST", HistoricoChequeDepositado(c->At(5).AsString())},
+                         {"DOC", codDoc}, {"EMP", codEmp_}});
             }
         }
         if (lancaCaixa) {
-            q.SetSQL("EXECUTE PROCEDURE INS_FLUXO(:CAIXA, :EMP, :DATA, 'C', :VALOR, :HIST, NULL)");
-            q.ParamByName("CAIXA").SetAsInteger(codCaixa_);
-            q.ParamByName("EMP").SetAsInteger(codEmp_);
-            q.ParamByName("DATA").SetAsDate(dia);
-            q.ParamByName("VALOR").SetAsCurrency(total);
-            q.ParamByName("HIST").SetAsString(HistoricoFluxoDeposito(dia, nomeConta->AsString()));
-            q.ExecSQL();
+            Executa(db_, t, "EXECUTE PROCEDURE INS_FLUXO(:CAIXA, :EMP, :DATA, 'C', :VALOR, :HIST, NULL)",
+                    {{"CAIXA", codCaixa_}, {"EMP", codEmp_}, {"DATA", db::Value::Date(dia)}, {"VALOR", total},
+                     {"HIST", HistoricoFluxoDeposito(dia, nomeConta->AsString())}});
         }
         s.Commit();
     } catch (const SemPermissao&) {

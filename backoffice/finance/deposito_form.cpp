@@ -1,4 +1,5 @@
 #include "backoffice/finance/deposito_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/bancos_form.h"
 #include "backoffice/finance/receber_form.h"
 
@@ -16,89 +17,58 @@ using common::CriaRotulo;
 
 TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
     : TForm(owner), servico_(db, codEmp, codCaixa) {
-    SetName("FrmDeposito");
-    SetCaption("Depósito de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 560);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmDeposito", "Depósito de Cheques", 980, 560);
 
     common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 8, 4, EdtDataIni, EdtDataFin);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 10, 140);
-    CheckEmp->SetCaption("Todas as Empresas");
-    CheckDev = Cria<ui::CheckBox>(this, this, "CheckDev", 266, 32, 150);
-    CheckDev->SetCaption("Incluir os Devolvidos");
-    auto* grpCli = Cria<ui::GroupBox>(this, this, "GrpCliente", 420, 4, 390, 50);
-    grpCli->SetCaption("Cliente");
-    edtcodCli = Cria<common::TAlignedit>(this, grpCli, "edtcodCli", 8, 20, 60);
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 10, 140);
+    CheckDev = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckDev", "Incluir os Devolvidos", 266, 32, 150);
+    auto* grpCli = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpCliente", "Cliente", 420, 4, 390, 50);
+    form_ui::CodigoNoGrupo(this, grpCli, "edtcodCli", "BtnConsCli", "EdtNomecli", edtcodCli, BtnConsCli, EdtNomecli,
+                           286);
     edtcodCli->SetHint("Pressione F2 para consultar cliente");
-    BtnConsCli = Cria<ui::SpeedButton>(this, grpCli, "BtnConsCli", 70, 20, 24);
-    BtnConsCli->SetCaption("...");
-    EdtNomecli = Cria<common::TEdit>(this, grpCli, "EdtNomecli", 96, 20, 286);
-    EdtNomecli->SetReadOnly(true);
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 820, 18, 70, 28);
-    BtnOk->SetCaption("&OK");
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 820, 18, 70);
 
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
     using T = db::DataType;
-    const std::pair<const char*, T> campos[] = {
+    const form_ui::CampoLista campos[] = {
         {"COD_CHE", T::Integer}, {"COD_EMP", T::Integer}, {"VALOR_CHE", T::Currency}, {"COD_CLI", T::Integer},
         {"NOME_CLI", T::String}, {"EMITENTE", T::String}, {"NOME_BAN", T::String}, {"AGENCIA_CHE", T::String},
         {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String}, {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date},
         {"PRIDEP_CHE", T::Date}, {"PRIDEV_CHE", T::Date}, {"SEGDEP_CHE", T::Date}, {"SEGDEV_CHE", T::Date},
         {"OBS_CHE", T::String}};
-    for (auto [n, t] : campos) linhas_.AddFieldDef(n, t, t == T::String ? 60 : 0);
-    linhas_.CreateDataSet();
+    form_ui::CriaCampos(linhas_, campos, 60);
     DBGrid = Cria<ui::DBGrid>(this, this, "DBGrid", 8, 62, 964, 380);
     DBGrid->SetDataSource(ds_);
     DBGrid->SetMultiSelect(true);
-    const std::tuple<const char*, const char*, int> colunas[] = {
-        {"COD_CHE", "CÓD.", 50},         {"COD_EMP", "EMP", 36},          {"VALOR_CHE", "VALOR", 80},
-        {"COD_CLI", "C.CLIENTE", 64},    {"NOME_CLI", "CLIENTE", 160},    {"EMITENTE", "EMITENTE", 160},
-        {"NOME_BAN", "BANCO", 110},      {"AGENCIA_CHE", "AGÊNCIA", 60},  {"CONTA_CHE", "CONTA", 70},
-        {"NUMERO_CHE", "NÚMERO", 70},    {"EMISSAO_CHE", "EMISSÃO", 76},  {"VENCTO_CHE", "VENCIMENTO", 76},
-        {"PRIDEP_CHE", "PRI DEP.", 76},  {"PRIDEV_CHE", "PRI DEV.", 76},  {"SEGDEP_CHE", "SEG DEP.", 76},
-        {"SEGDEV_CHE", "SEG DEV.", 76},  {"OBS_CHE", "OBS.", 160}};
-    for (auto [campo, titulo, largura] : colunas) {
-        auto& c = DBGrid->AddColumn(campo, titulo, largura);
-        if (std::string(campo) == "VALOR_CHE") {
-            c.displayFormat = ",#0.00";
-            c.alignment = ui::Alignment::RightJustify;
-        }
-    }
+    form_ui::Colunas(*DBGrid, {{"COD_CHE", "CÓD.", 50}, {"COD_EMP", "EMP", 36},
+                               {"VALOR_CHE", "VALOR", 80, form_ui::kValor}, {"COD_CLI", "C.CLIENTE", 64},
+                               {"NOME_CLI", "CLIENTE", 160}, {"EMITENTE", "EMITENTE", 160},
+                               {"NOME_BAN", "BANCO", 110}, {"AGENCIA_CHE", "AGÊNCIA", 60},
+                               {"CONTA_CHE", "CONTA", 70}, {"NUMERO_CHE", "NÚMERO", 70},
+                               {"EMISSAO_CHE", "EMISSÃO", 76}, {"VENCTO_CHE", "VENCIMENTO", 76},
+                               {"PRIDEP_CHE", "PRI DEP.", 76}, {"PRIDEV_CHE", "PRI DEV.", 76},
+                               {"SEGDEP_CHE", "SEG DEP.", 76}, {"SEGDEV_CHE", "SEG DEV.", 76},
+                               {"OBS_CHE", "OBS.", 160}});
 
     CriaRotulo(this, this, "Total Geral:", 800, 450, 76);
     LTotalGeral = Cria<ui::Label>(this, this, "LTotalGeral", 878, 450, 94, 16);
     LTotalGeral->SetAlignment(ui::Alignment::RightJustify);
     LTotalGeral->SetCaption("0,00");
-    CheckSel = Cria<ui::CheckBox>(this, this, "CheckSel", 8, 450, 130);
-    CheckSel->SetCaption("Selecionar Todos");
+    CheckSel = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckSel", "Selecionar Todos", 8, 450, 130);
 
-    auto* grpConta = Cria<ui::GroupBox>(this, this, "GrpConta", 8, 476, 390, 50);
-    grpConta->SetCaption("Conta para Depósito");
-    EdtCodConta = Cria<common::TAlignedit>(this, grpConta, "EdtCodConta", 8, 20, 60);
+    auto* grpConta = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConta", "Conta para Depósito", 8, 476, 390, 50);
+    form_ui::CodigoNoGrupo(this, grpConta, "EdtCodConta", "BtnConsConta", "EdtNomeConta", EdtCodConta, BtnConsConta,
+                           EdtNomeConta, 286);
     EdtCodConta->SetHint("Pressione F2 para consultar Conta");
-    BtnConsConta = Cria<ui::SpeedButton>(this, grpConta, "BtnConsConta", 70, 20, 24);
-    BtnConsConta->SetCaption("...");
-    EdtNomeConta = Cria<common::TEdit>(this, grpConta, "EdtNomeConta", 96, 20, 286);
-    EdtNomeConta->SetReadOnly(true);
-    auto* grpData = Cria<ui::GroupBox>(this, this, "GrpDataDep", 406, 476, 130, 50);
-    grpData->SetCaption("Data do Depósito");
+    auto* grpData = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpDataDep", "Data do Depósito", 406, 476, 130, 50);
     EdtDataDep = Cria<ui::DateTimePicker>(this, grpData, "EdtDataDep", 8, 20, 110);
-    BtnConf = Cria<ui::Button>(this, this, "BtnConf", 820, 490, 84, 28);
-    BtnConf->SetCaption("&Confirmar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 910, 490, 62, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnConf = form_ui::Botao(this, this, "BtnConf", "&Confirmar", 820, 490, 84);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 910, 490, 62);
 
     {
         common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
-            int cod = 0;
-            if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
-            auto nome = servico_.NomeCliente(cod);
-            if (!nome) return std::nullopt;
-            return common::CodigoAchado{c, *nome};
-        };
+        d.busca = form_ui::BuscaPorNumero([this](int cod) { return servico_.NomeCliente(cod); });
         d.mensagem = "Cliente não Cadastrado";
         d.consulta = "FrmConsCli";
         d.tag = 3;
@@ -109,13 +79,7 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
     }
     {
         common::DefinicaoCampoCodigo d;
-        d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
-            int cod = 0;
-            if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
-            auto nome = servico_.NomeConta(cod);
-            if (!nome) return std::nullopt;
-            return common::CodigoAchado{c, *nome};
-        };
+        d.busca = form_ui::BuscaPorNumero([this](int cod) { return servico_.NomeConta(cod); });
         d.mensagem = "Conta não Cadastrada";
         d.consulta = "FrmConsConta";
         d.tag = 2;
@@ -130,28 +94,17 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
     BtnConf->OnClick = [this](ui::Component&) { BtnConfClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     CheckSel->OnClick = [this](ui::Component&) { CheckSelClick(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13 && ActiveControl() != DBGrid) {
-            k = 0;
-            SelectNext(ActiveControl());
-        }
-    };
+    form_ui::FechaComEsc(*this);
+    form_ui::EnterComoTab(*this, DBGrid);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmDeposito::~TFrmDeposito() {
     campoCli_.reset();
     campoConta_.reset();
-    DBGrid->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid, ds_);
 }
 
 void TFrmDeposito::FormShow() {
@@ -178,36 +131,20 @@ void TFrmDeposito::BtnOkClick() {
     f.codCli = campoCli_->Inteiro();
     f.todasEmpresas = CheckEmp->Checked();
     f.incluirDevolvidos = CheckDev->Checked();
-    try {
-        cheques_ = servico_.Lista(f);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
-    auto data = [this](const char* campo, const std::optional<TDateTime>& d) {
-        if (d) linhas_.FieldByName(campo).SetAsDateTime(*d);
-    };
+    if (!form_ui::Busca(cheques_, [&] { return servico_.Lista(f); })) return;
     linhas_.EmptyDataSet();
     for (const auto& c : cheques_) {
-        linhas_.Append();
-        linhas_.FieldByName("COD_CHE").SetAsInteger(c.codigo);
-        linhas_.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
-        linhas_.FieldByName("VALOR_CHE").SetAsCurrency(c.valor);
-        linhas_.FieldByName("COD_CLI").SetAsInteger(c.codCli);
-        linhas_.FieldByName("NOME_CLI").SetAsString(c.cliente);
-        linhas_.FieldByName("EMITENTE").SetAsString(c.emitente);
-        linhas_.FieldByName("NOME_BAN").SetAsString(c.banco);
-        linhas_.FieldByName("AGENCIA_CHE").SetAsString(c.agencia);
-        linhas_.FieldByName("CONTA_CHE").SetAsString(c.conta);
-        linhas_.FieldByName("NUMERO_CHE").SetAsString(c.numero);
-        linhas_.FieldByName("EMISSAO_CHE").SetAsDateTime(c.emissao);
-        linhas_.FieldByName("VENCTO_CHE").SetAsDateTime(c.vencto);
-        data("PRIDEP_CHE", c.priDep);
-        data("PRIDEV_CHE", c.priDev);
-        data("SEGDEP_CHE", c.segDep);
-        data("SEGDEV_CHE", c.segDev);
-        linhas_.FieldByName("OBS_CHE").SetAsString(c.obs);
-        linhas_.Post();
+        using form_ui::DataOuNulo;
+        form_ui::PoeLinha(linhas_, {{"COD_CHE", db::Value(c.codigo)},        {"COD_EMP", db::Value(c.codEmp)},
+                                    {"VALOR_CHE", db::Value(c.valor)},       {"COD_CLI", db::Value(c.codCli)},
+                                    {"NOME_CLI", db::Value(c.cliente)},      {"EMITENTE", db::Value(c.emitente)},
+                                    {"NOME_BAN", db::Value(c.banco)},        {"AGENCIA_CHE", db::Value(c.agencia)},
+                                    {"CONTA_CHE", db::Value(c.conta)},       {"NUMERO_CHE", db::Value(c.numero)},
+                                    {"EMISSAO_CHE", db::Value::DateTime(c.emissao)},
+                                    {"VENCTO_CHE", db::Value::DateTime(c.vencto)},
+                                    {"PRIDEP_CHE", DataOuNulo(c.priDep)},    {"PRIDEV_CHE", DataOuNulo(c.priDev)},
+                                    {"SEGDEP_CHE", DataOuNulo(c.segDep)},    {"SEGDEV_CHE", DataOuNulo(c.segDev)},
+                                    {"OBS_CHE", db::Value(c.obs)}});
     }
     linhas_.First();
     LTotalGeral->SetCaption(FormataValor(TotalDeposito(cheques_)));
@@ -229,13 +166,7 @@ void TFrmDeposito::BtnConfClick() {
     std::vector<int> codigos;
     for (int linha : DBGrid->SelectedRows())
         if (linha >= 0 && linha < static_cast<int>(cheques_.size())) codigos.push_back(cheques_[linha].codigo);
-    try {
-        servico_.Deposita(codigos, campoConta_->Inteiro(), EdtDataDep->Date());
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    form_ui::Tenta([&] { servico_.Deposita(codigos, campoConta_->Inteiro(), EdtDataDep->Date()); });
     // Deposited or not, the list is read again: deposited cheques leave it.
     BtnOkClick();
 }

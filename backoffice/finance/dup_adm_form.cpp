@@ -1,6 +1,7 @@
 // The card duplicates: a sale's card instalments, their document numbers,
 // and one duplicate a selected instalment on the 36 × 140 matrix page.
 #include "backoffice/finance/cartao_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/cartao_form_util.h"
 #include "backoffice/finance/contas_corrente.h"
 #include "backoffice/finance/receber_form.h"
@@ -40,12 +41,10 @@ TFrmDuplicataADM::TFrmDuplicataADM(ui::Component* owner, platform::db::Database&
     SetName("FrmDuplicataADM");
     SetCaption("Contas a Receber Cartão [Duplicata]");
     SetClientSize(900, 520);
-    auto* g = Cria<ui::GroupBox>(this, this, "GrpVenda", 8, 4, 884, 100);
-    g->SetCaption("Venda");
+    auto* g = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpVenda", "Venda", 8, 4, 884, 100);
     EdtCodVenda = Campo(this, g, "EdtCodVenda", "Venda", 8, 16, 80, false);
     common::SoDigitos(*EdtCodVenda);
-    BtnConsVenda = Cria<ui::Button>(this, g, "BtnConsVenda", 90, 32, 24, 22);
-    BtnConsVenda->SetCaption("...");
+    BtnConsVenda = form_ui::Botao(this, g, "BtnConsVenda", "...", 90, 32, 24, 22);
     EdtData = Campo(this, g, "EdtData", "Data Venda", 120, 16, 90);
     CriaRotulo(this, g, "Total Venda", 216, 16, 100);
     EdtTotalVenda = Cria<common::TCurrencyEdit>(this, g, "EdtTotalVenda", 216, 32, 100);
@@ -76,8 +75,7 @@ TFrmDuplicataADM::TFrmDuplicataADM(ui::Component* owner, platform::db::Database&
     BtnSelecionar = Botao(this, this, "BtnSelecionar", "Selecionar Totas", 300, 448, 140);
     BtnAltera = Botao(this, this, "BtnAltera", "&Alterar Parcela", 446, 448, 140);
     PanelDoc = Cria<ui::Panel>(this, this, "PanelDoc", 300, 200, 300, 110);
-    auto* gd = Cria<ui::GroupBox>(this, PanelDoc, "GrpDoc", 6, 6, 288, 98);
-    gd->SetCaption("Número do Documento");
+    auto* gd = form_ui::ComTexto<ui::GroupBox>(this, PanelDoc, "GrpDoc", "Número do Documento", 6, 6, 288, 98);
     EdtDoc = Cria<common::TEdit>(this, gd, "EdtDoc", 8, 24, 270);
     EdtDoc->SetCharCase(ui::CharCase::UpperCase);
     EdtDoc->SetMaxLength(20);
@@ -132,8 +130,7 @@ TFrmDuplicataADM::TFrmDuplicataADM(ui::Component* owner, platform::db::Database&
 }
 
 TFrmDuplicataADM::~TFrmDuplicataADM() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmDuplicataADM::BtnConfirmaClick() {

@@ -1,4 +1,5 @@
 #include "backoffice/finance/duplicata.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <common/amount_words.h>
 #include <platform/db/lookup.h>
@@ -90,7 +91,7 @@ common::TMatriz MontaDuplicatas(const std::vector<PaginaDuplicata>& paginas) {
 void MontaParcelasCarne(const std::vector<ParcelaDuplicata>& parcelas, db::MemDataSet& m) {
     using T = db::DataType;
     m.ClearFieldDefs();
-    const std::pair<const char*, T> campos[] = {
+    CriaCampos(m, {
         {"COD_AUT", T::Integer},       {"COD_CTR", T::Integer},        {"PARCELA_CTR", T::Integer},
         {"DATA_CTR", T::Date},         {"VENCTO_CTR", T::Date},        {"VALOR_CTR", T::Currency},
         {"NUMDOCUMENTO_CTR", T::String}, {"SEQUENCIA_CTR", T::Integer}, {"COD_VENDA", T::Integer},
@@ -100,43 +101,23 @@ void MontaParcelasCarne(const std::vector<ParcelaDuplicata>& parcelas, db::MemDa
         {"COD_CLI", T::Integer},       {"INSC_ESTADUAL", T::String},   {"FJ_CLI", T::String},
         {"DESCRICAO", T::String},      {"NUMRES_CLI", T::String},      {"VLRPAGO_CTR", T::Currency},
         {"DTPAGTO_CTR", T::Date},      {"FANTASIA_EMP", T::String},    {"TOTAL_VEN", T::Currency},
-        {"VIA", T::String},            {"NUMERO_PARCELAS", T::Integer}};
-    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == T::String ? 100 : 0);
-    m.CreateDataSet();
+        {"VIA", T::String},            {"NUMERO_PARCELAS", T::Integer}}, 100);
     int aut = 0;
     for (const auto& p : parcelas) {
-        m.Append();
-        auto s = [&](const char* c, const std::string& v) { m.FieldByName(c).SetAsString(v); };
-        m.FieldByName("COD_AUT").SetAsInteger(++aut);
-        m.FieldByName("COD_CTR").SetAsInteger(p.codCtr);
-        m.FieldByName("PARCELA_CTR").SetAsInteger(p.parcela);
-        m.FieldByName("DATA_CTR").SetAsDateTime(p.data);
-        m.FieldByName("VENCTO_CTR").SetAsDateTime(p.vencto);
-        m.FieldByName("VALOR_CTR").SetAsCurrency(p.valor);
-        s("NUMDOCUMENTO_CTR", p.numDocumento);
-        m.FieldByName("SEQUENCIA_CTR").SetAsInteger(p.seq);
-        m.FieldByName("COD_VENDA").SetAsInteger(p.codVenda);
-        s("NOME_CLI", p.nome);
-        s("ENDRES_CLI", p.endereco);
-        s("BAIRES_CLI", p.bairro);
-        s("CIDRES_CLI", p.cidade);
-        s("CEPRES_CLI", p.cep);
-        s("ESTRES_CLI", p.uf);
-        s("CNPJ_CLI", p.cnpj);
-        s("DOC_CLI", p.doc);
-        s("CODIGO_DUPLICATA", p.duplicata ? std::to_string(*p.duplicata) : "");
-        m.FieldByName("COD_CLI").SetAsInteger(p.codCli);
-        s("INSC_ESTADUAL", p.ie);
-        s("FJ_CLI", p.fj);
-        s("DESCRICAO", p.classificacao);
-        s("NUMRES_CLI", p.numero);
-        if (p.vlrPago) m.FieldByName("VLRPAGO_CTR").SetAsCurrency(*p.vlrPago);
-        if (p.dtPagto) m.FieldByName("DTPAGTO_CTR").SetAsDateTime(*p.dtPagto);
-        s("FANTASIA_EMP", p.fantasiaEmp);
-        m.FieldByName("TOTAL_VEN").SetAsCurrency(p.totalVenda);
-        s("VIA", "1ª VIA");
-        m.FieldByName("NUMERO_PARCELAS").SetAsInteger(static_cast<int>(parcelas.size()));
-        m.Post();
+        using V = db::Value;
+        PoeLinha(m, {{"COD_AUT", V(++aut)}, {"COD_CTR", V(p.codCtr)}, {"PARCELA_CTR", V(p.parcela)},
+                     {"DATA_CTR", V::DateTime(p.data)}, {"VENCTO_CTR", V::DateTime(p.vencto)},
+                     {"VALOR_CTR", V(p.valor)}, {"NUMDOCUMENTO_CTR", V(p.numDocumento)}, {"SEQUENCIA_CTR", V(p.seq)},
+                     {"COD_VENDA", V(p.codVenda)}, {"NOME_CLI", V(p.nome)}, {"ENDRES_CLI", V(p.endereco)},
+                     {"BAIRES_CLI", V(p.bairro)}, {"CIDRES_CLI", V(p.cidade)}, {"CEPRES_CLI", V(p.cep)},
+                     {"ESTRES_CLI", V(p.uf)}, {"CNPJ_CLI", V(p.cnpj)}, {"DOC_CLI", V(p.doc)},
+                     {"CODIGO_DUPLICATA", V(p.duplicata ? std::to_string(*p.duplicata) : "")},
+                     {"COD_CLI", V(p.codCli)}, {"INSC_ESTADUAL", V(p.ie)}, {"FJ_CLI", V(p.fj)},
+                     {"DESCRICAO", V(p.classificacao)}, {"NUMRES_CLI", V(p.numero)},
+                     {"VLRPAGO_CTR", p.vlrPago ? V(*p.vlrPago) : V::Null()}, {"DTPAGTO_CTR", DataOuNulo(p.dtPagto)},
+                     {"FANTASIA_EMP", V(p.fantasiaEmp)}, {"TOTAL_VEN", V(p.totalVenda)}, {"VIA", V("1ª VIA")},
+                     {"NUMERO_PARCELAS", V(static_cast<int>(parcelas.size()))}});
+
     }
     m.First();
 }
@@ -150,15 +131,12 @@ void MontaItensCarne(const std::vector<ItemCarne>& itens, db::MemDataSet& m) {
     m.AddFieldDef("VALOR", T::Currency);
     m.AddFieldDef("TOTAL_VEN", T::Currency);
     m.CreateDataSet();
-    for (const auto& i : itens) {
-        m.Append();
-        m.FieldByName("COD_PRO").SetAsInteger(i.codPro);
-        m.FieldByName("NOME_PRO").SetAsString(i.nome);
-        m.FieldByName("QUANT").SetAsFloat(i.quant);
-        m.FieldByName("VALOR").SetAsCurrency(i.valor);
-        m.FieldByName("TOTAL_VEN").SetAsCurrency(i.totalVenda);
-        m.Post();
-    }
+    for (const auto& i : itens)
+        PoeLinha(m, {{"COD_PRO", db::Value(i.codPro)},
+                     {"NOME_PRO", db::Value(i.nome)},
+                     {"QUANT", db::Value(i.quant)},
+                     {"VALOR", db::Value(i.valor)},
+                     {"TOTAL_VEN", db::Value(i.totalVenda)}});
     m.First();
 }
 
@@ -191,94 +169,57 @@ std::optional<VendaDuplicata> DuplicataService::Venda(int codVenda) {
 namespace {
 
 ParcelaDuplicata LeParcela(db::Query& q, bool daVenda) {
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-    ParcelaDuplicata p;
-    p.codCtr = q.FieldByName("COD_CTR").AsInteger();
-    p.seq = q.FieldByName("SEQUENCIA_CTR").AsInteger();
-    p.parcela = q.FieldByName("PARCELA_CTR").AsInteger();
-    p.codCli = q.FieldByName("COD_CLI").AsInteger();
-    p.valor = q.FieldByName("VALOR_CTR").AsCurrency();
-    p.data = q.FieldByName("DATA_CTR").AsDateTime();
-    p.vencto = q.FieldByName("VENCTO_CTR").AsDateTime();
-    p.numDocumento = s("NUMDOCUMENTO_CTR");
-    if (!q.FieldByName("CODIGO_DUPLICATA").IsNull()) p.duplicata = q.FieldByName("CODIGO_DUPLICATA").AsInteger();
-    p.nome = s("NOME_CLI");
-    p.cnpj = s("CNPJ_CLI");
-    p.ie = s("INSC_ESTADUAL");
+    using P = ParcelaDuplicata;
+    P p;
+    LeCampos<P>(q, p,
+                {{"COD_CTR", &P::codCtr}, {"SEQUENCIA_CTR", &P::seq}, {"PARCELA_CTR", &P::parcela},
+                 {"COD_CLI", &P::codCli}, {"VALOR_CTR", &P::valor}, {"DATA_CTR", &P::data},
+                 {"VENCTO_CTR", &P::vencto}, {"NUMDOCUMENTO_CTR", &P::numDocumento, true},
+                 {"CODIGO_DUPLICATA", &P::duplicata}, {"NOME_CLI", &P::nome, true}, {"CNPJ_CLI", &P::cnpj, true},
+                 {"INSC_ESTADUAL", &P::ie, true}});
     if (!daVenda) return p;
-    p.codVenda = q.FieldByName("COD_VENDA").AsInteger();
-    if (!q.FieldByName("VLRPAGO_CTR").IsNull()) p.vlrPago = q.FieldByName("VLRPAGO_CTR").AsCurrency();
-    if (!q.FieldByName("DTPAGTO_CTR").IsNull()) p.dtPagto = q.FieldByName("DTPAGTO_CTR").AsDateTime();
-    p.endereco = s("ENDRES_CLI");
-    p.bairro = s("BAIRES_CLI");
-    p.cidade = s("CIDRES_CLI");
-    p.cep = s("CEPRES_CLI");
-    p.uf = s("ESTRES_CLI");
-    p.doc = s("DOC_CLI");
-    p.fj = s("FJ_CLI");
-    p.numero = s("NUMRES_CLI");
-    p.classificacao = s("DESCRICAO");
-    p.fantasiaEmp = s("FANTASIA_EMP");
-    p.totalVenda = q.FieldByName("TOTAL_VEN").AsCurrency();
+    LeCampos<P>(q, p,
+                {{"COD_VENDA", &P::codVenda}, {"VLRPAGO_CTR", &P::vlrPago}, {"DTPAGTO_CTR", &P::dtPagto},
+                 {"ENDRES_CLI", &P::endereco, true}, {"BAIRES_CLI", &P::bairro, true},
+                 {"CIDRES_CLI", &P::cidade, true}, {"CEPRES_CLI", &P::cep, true}, {"ESTRES_CLI", &P::uf, true},
+                 {"DOC_CLI", &P::doc, true}, {"FJ_CLI", &P::fj, true}, {"NUMRES_CLI", &P::numero, true},
+                 {"DESCRICAO", &P::classificacao, true}, {"FANTASIA_EMP", &P::fantasiaEmp, true},
+                 {"TOTAL_VEN", &P::totalVenda}});
     return p;
 }
 
 }  // namespace
 
 std::vector<ParcelaDuplicata> DuplicataService::Parcelas(int codVenda) {
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.VALOR_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR, R.COD_CLI,"
-             " R.NUMDOCUMENTO_CTR, R.COD_VENDA, R.CODIGO_DUPLICATA, R.VLRPAGO_CTR, R.DTPAGTO_CTR, C.NOME_CLI,"
-             " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.DOC_CLI,"
-             " C.INSC_ESTADUAL, C.FJ_CLI, C.NUMRES_CLI, CL.DESCRICAO, E.FANTASIA_EMP, VV.TOTAL_VEN"
-             " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
-             " INNER JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON (CL.CODIGO = R.CODIGO_CLASSIFICACAO)"
-             " INNER JOIN EMPRESA E ON (E.COD_EMP = R.COD_EMP) INNER JOIN VENDAS VV ON (VV.COD_VEN = R.COD_VENDA)"
-             " WHERE R.COD_VENDA = :V ORDER BY R.COD_CTR, R.SEQUENCIA_CTR");
-    q.ParamByName("V").SetAsInteger(codVenda);
-    std::vector<ParcelaDuplicata> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeParcela(q, true));
-    q.Close();
-    t.Commit();
-    return r;
+    return LeTodos<ParcelaDuplicata>(
+        db_,
+        "SELECT R.COD_CTR, R.SEQUENCIA_CTR, R.VALOR_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR, R.COD_CLI,"
+        " R.NUMDOCUMENTO_CTR, R.COD_VENDA, R.CODIGO_DUPLICATA, R.VLRPAGO_CTR, R.DTPAGTO_CTR, C.NOME_CLI,"
+        " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.CNPJ_CLI, C.DOC_CLI,"
+        " C.INSC_ESTADUAL, C.FJ_CLI, C.NUMRES_CLI, CL.DESCRICAO, E.FANTASIA_EMP, VV.TOTAL_VEN"
+        " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
+        " INNER JOIN CLASSIFICACAO_CONTAS_RECEBER CL ON (CL.CODIGO = R.CODIGO_CLASSIFICACAO)"
+        " INNER JOIN EMPRESA E ON (E.COD_EMP = R.COD_EMP) INNER JOIN VENDAS VV ON (VV.COD_VEN = R.COD_VENDA)"
+        " WHERE R.COD_VENDA = :V ORDER BY R.COD_CTR, R.SEQUENCIA_CTR",
+        {{"V", codVenda}}, [](db::Query& q) { return LeParcela(q, true); });
 }
 
 std::vector<ItemCarne> DuplicataService::Itens(int codVenda) {
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT V.COD_PRO, P.NOME_PRO, V.QUANT, V.VALOR, VV.TOTAL_VEN FROM ITENS_VENDA V"
-             " INNER JOIN PRODUTO P ON (P.COD_PRO = V.COD_PRO) INNER JOIN VENDAS VV ON (VV.COD_VEN = V.COD_VEN)"
-             " WHERE V.COD_VEN = :V AND V.CANCELADO = 0 ORDER BY V.ORDEM");
-    q.ParamByName("V").SetAsInteger(codVenda);
-    std::vector<ItemCarne> r;
-    for (q.Open(); !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_PRO").AsInteger(), Trim(q.FieldByName("NOME_PRO").AsString()),
-                     q.FieldByName("QUANT").AsFloat(), q.FieldByName("VALOR").AsCurrency(),
-                     q.FieldByName("TOTAL_VEN").AsCurrency()});
-    q.Close();
-    t.Commit();
-    return r;
+    return LeTodos<ItemCarne>(
+        db_,
+        "SELECT V.COD_PRO, P.NOME_PRO, V.QUANT, V.VALOR, VV.TOTAL_VEN FROM ITENS_VENDA V"
+        " INNER JOIN PRODUTO P ON (P.COD_PRO = V.COD_PRO) INNER JOIN VENDAS VV ON (VV.COD_VEN = V.COD_VEN)"
+        " WHERE V.COD_VEN = :V AND V.CANCELADO = 0 ORDER BY V.ORDEM",
+        {{"V", codVenda}}, [](db::Query& q) {
+            return ItemCarne{q.FieldByName("COD_PRO").AsInteger(), Trim(q.FieldByName("NOME_PRO").AsString()),
+                             q.FieldByName("QUANT").AsFloat(), q.FieldByName("VALOR").AsCurrency(),
+                             q.FieldByName("TOTAL_VEN").AsCurrency()};
+        });
 }
 
 void DuplicataService::GravaNumDocumento(int codCtr, int seq, const std::string& texto) {
-    try {
-        db::Transaction t(db_);
-        db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("UPDATE CONTAS_RECEBER SET NUMDOCUMENTO_CTR = :N WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S");
-        const std::string n = Trim(texto);
-        if (n.empty())
-            q.ParamByName("N").SetValue(db::Value());
-        else
-            q.ParamByName("N").SetAsString(n);
-        q.ParamByName("C").SetAsInteger(codCtr);
-        q.ParamByName("S").SetAsInteger(seq);
-        q.ExecSQL();
-        s.Commit();
-    } catch (const std::exception&) {
-        throw ErroFinanceiro(kErroNumDocumento);
-    }
+    ExecutaSozinho(db_, "UPDATE CONTAS_RECEBER SET NUMDOCUMENTO_CTR = :N WHERE COD_CTR = :C AND SEQUENCIA_CTR = :S",
+                   {{"N", TextoOuNulo(texto)}, {"C", codCtr}, {"S", seq}}, kErroNumDocumento);
 }
 
 std::vector<int> DuplicataService::Numera(const std::vector<std::pair<int, int>>& parcelas) {
@@ -300,30 +241,24 @@ std::vector<int> DuplicataService::Numera(const std::vector<std::pair<int, int>>
 
 std::optional<ParcelaDuplicata> DuplicataService::Lancamento(int codCtr, int seq) {
     try {
-        db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-        db::Query q(db_, t);
-        q.SetSQL("SELECT R.COD_CTR, R.COD_CLI, R.SEQUENCIA_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR,"
-                 " R.NUMDOCUMENTO_CTR, R.CODIGO_DUPLICATA, R.VALOR_CTR, C.NOME_CLI, C.CNPJ_CLI, C.INSC_ESTADUAL,"
-                 " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.FJ_CLI"
-                 " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
-                 " WHERE R.COD_CTR = :C AND R.SEQUENCIA_CTR = :S");
-        q.ParamByName("C").SetAsInteger(codCtr);
-        q.ParamByName("S").SetAsInteger(seq);
-        q.Open();
-        std::optional<ParcelaDuplicata> r;
-        if (!q.Eof()) {
-            r = LeParcela(q, false);
-            auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-            r->endereco = s("ENDRES_CLI");
-            r->bairro = s("BAIRES_CLI");
-            r->cidade = s("CIDRES_CLI");
-            r->cep = s("CEPRES_CLI");
-            r->uf = s("ESTRES_CLI");
-            r->fj = s("FJ_CLI");
-        }
-        q.Close();
-        t.Commit();
-        return r;
+        auto r = LeTodos<ParcelaDuplicata>(
+            db_,
+            "SELECT R.COD_CTR, R.COD_CLI, R.SEQUENCIA_CTR, R.DATA_CTR, R.VENCTO_CTR, R.PARCELA_CTR,"
+            " R.NUMDOCUMENTO_CTR, R.CODIGO_DUPLICATA, R.VALOR_CTR, C.NOME_CLI, C.CNPJ_CLI, C.INSC_ESTADUAL,"
+            " C.ENDRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI, C.CEPRES_CLI, C.ESTRES_CLI, C.FJ_CLI"
+            " FROM CONTAS_RECEBER R INNER JOIN CLIENTE C ON (C.COD_CLI = R.COD_CLI)"
+            " WHERE R.COD_CTR = :C AND R.SEQUENCIA_CTR = :S",
+            {{"C", codCtr}, {"S", seq}}, [](db::Query& q) {
+                using P = ParcelaDuplicata;
+                P p = LeParcela(q, false);
+                LeCampos<P>(q, p,
+                            {{"ENDRES_CLI", &P::endereco, true}, {"BAIRES_CLI", &P::bairro, true},
+                             {"CIDRES_CLI", &P::cidade, true}, {"CEPRES_CLI", &P::cep, true},
+                             {"ESTRES_CLI", &P::uf, true}, {"FJ_CLI", &P::fj, true}});
+                return p;
+            });
+        if (r.empty()) return std::nullopt;
+        return r.front();
     } catch (const std::exception&) {
         throw ErroFinanceiro(kErroBuscarLancamento);
     }

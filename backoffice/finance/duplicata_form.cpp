@@ -1,4 +1,5 @@
 #include "backoffice/finance/duplicata_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/cartao_form.h"
 #include "backoffice/finance/receber_form.h"
 
@@ -36,11 +37,7 @@ void PreviaCarne(db::MemDataSet& parcelas, db::MemDataSet& itens) {
 
 TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
     : TForm(owner), db_(db), codEmp_(codEmp), codCaixa_(codCaixa), servico_(db) {
-    SetName("FrmCTRDuplicata");
-    SetCaption("Contas a Receber [Duplicata]");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(760, 520);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmCTRDuplicata", "Contas a Receber [Duplicata]", 760, 520);
 
     PageControl1 = Cria<ui::PageControl>(this, this, "PageControl1", 0, 0, 760, 520);
     auto pagina = [](ui::PageControl& p, const char* nome, const char* titulo) {
@@ -92,26 +89,22 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
     using T = db::DataType;
-    for (auto [n, t] : {std::pair{"PARCELA_CTR", T::Integer}, std::pair{"DATA_CTR", T::Date},
-                        std::pair{"VENCTO_CTR", T::Date}, std::pair{"VALOR_CTR", T::Currency},
-                        std::pair{"NUMDOCUMENTO_CTR", T::String}, std::pair{"CODIGO_DUPLICATA", T::Integer},
-                        std::pair{"DESCRICAO", T::String}})
-        linhas_.AddFieldDef(n, t, t == T::String ? 60 : 0);
-    linhas_.CreateDataSet();
+    form_ui::CriaCampos(linhas_,
+                        {{"PARCELA_CTR", T::Integer},
+                         {"DATA_CTR", T::Date},
+                         {"VENCTO_CTR", T::Date},
+                         {"VALOR_CTR", T::Currency},
+                         {"NUMDOCUMENTO_CTR", T::String},
+                         {"CODIGO_DUPLICATA", T::Integer},
+                         {"DESCRICAO", T::String}},
+                        60);
     DBGrid1 = Cria<ui::DBGrid>(this, TabVendas, "DBGrid1", 8, 102, 740, 300);
     DBGrid1->SetDataSource(ds_);
     DBGrid1->SetMultiSelect(true);
-    const std::tuple<const char*, const char*, int> colunas[] = {
-        {"PARCELA_CTR", "PARC", 44},           {"DATA_CTR", "EMISSÃO", 84},         {"VENCTO_CTR", "VENCTO", 84},
-        {"VALOR_CTR", "VALOR", 90},            {"NUMDOCUMENTO_CTR", "DOCUMENTO", 150}, {"CODIGO_DUPLICATA", "DUPLICATA", 80},
-        {"DESCRICAO", "TIPO", 180}};
-    for (auto [campo, titulo, largura] : colunas) {
-        auto& c = DBGrid1->AddColumn(campo, titulo, largura);
-        if (std::string(campo) == "VALOR_CTR") {
-            c.displayFormat = ",#0.00";
-            c.alignment = ui::Alignment::RightJustify;
-        }
-    }
+    form_ui::Colunas(*DBGrid1, {{"PARCELA_CTR", "PARC", 44}, {"DATA_CTR", "EMISSÃO", 84},
+                                {"VENCTO_CTR", "VENCTO", 84}, {"VALOR_CTR", "VALOR", 90, form_ui::kValor},
+                                {"NUMDOCUMENTO_CTR", "DOCUMENTO", 150}, {"CODIGO_DUPLICATA", "DUPLICATA", 80},
+                                {"DESCRICAO", "TIPO", 180}});
     int x = 8;
     auto embaixo = [&](const char* nome, const char* texto, int w) {
         auto* b = botao(TabVendas, nome, texto, x, 412, w, 30);
@@ -184,13 +177,12 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
         }
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmCTRDuplicata::~TFrmCTRDuplicata() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmCTRDuplicata::FormShow() {
@@ -378,12 +370,8 @@ void TFrmCTRDuplicata::BtnCarneClick() {
 void TFrmCTRDuplicata::BtnOkAvulsaClick() {
     const std::string c = Trim(EdtCodigo->Text()), s = Trim(EdtSequencia->Text());
     if (c.empty() || s.empty()) return;
-    try {
-        avulsa_ = servico_.Lancamento(sys::StrToIntDef(c, 0), sys::StrToIntDef(s, 0));
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
+    if (!form_ui::Busca(avulsa_, [&] { return servico_.Lancamento(sys::StrToIntDef(c, 0), sys::StrToIntDef(s, 0)); }))
         return;
-    }
     if (!avulsa_) {
         LimpaAvulsa();
         if (EdtCodigo->CanFocus()) EdtCodigo->SetFocus();

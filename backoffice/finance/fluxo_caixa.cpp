@@ -139,13 +139,8 @@ void FluxoCaixaService::AbreCaixa(TDateTime dia, Currency colocado, TDateTime ho
     if (colocado < Currency()) throw ErroFinanceiro(kValorNegativo);
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT VALOR_INICIAL FROM ABRE_CAIXA(:E, :V, :D)");
-    q.ParamByName("E").SetAsInteger(codEmp_);
-    q.ParamByName("V").SetAsCurrency(colocado);
-    q.ParamByName("D").SetAsDate(dia);
-    q.Open();
-    q.Close();
+    db::QueryValue(t, "SELECT VALOR_INICIAL FROM ABRE_CAIXA(:E, :V, :D)",
+                   {{"E", codEmp_}, {"V", colocado}, {"D", db::Value::Date(dia)}});
     s.Commit();
 }
 
@@ -157,13 +152,8 @@ void FluxoCaixaService::FechaCaixa(TDateTime dia, Currency retirado) {
     if (db::QueryExists(t, "SELECT 1 FROM FLUXO_ABRE_FECHA WHERE COD_EMP = :E AND DATA = :D AND AF = 'F'",
                         {{"E", codEmp_}, {"D", db::Value::Date(dia)}}))
         throw ErroFinanceiro("Caixa fechado");
-    db::Query q(db_, t);
-    q.SetSQL("SELECT VALOR_RESTANTE FROM FECHA_CAIXA(:E, :D, :V)");
-    q.ParamByName("E").SetAsInteger(codEmp_);
-    q.ParamByName("D").SetAsDate(dia);
-    q.ParamByName("V").SetAsCurrency(retirado);
-    q.Open();
-    q.Close();
+    db::QueryValue(t, "SELECT VALOR_RESTANTE FROM FECHA_CAIXA(:E, :D, :V)",
+                   {{"E", codEmp_}, {"D", db::Value::Date(dia)}, {"V", retirado}});
     s.Commit();
 }
 

@@ -1,4 +1,5 @@
 #include "backoffice/finance/lanc_cc_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include "backoffice/finance/caixa_form.h"
 #include "backoffice/finance/registros_form.h"
@@ -12,27 +13,14 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
+using namespace form_ui;
 
 namespace {
 
-template <class T>
-T* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
-    CriaRotulo(dono, pai, rotulo, x, y, w);
-    return Cria<T>(dono, pai, nome, x, y + 16, w);
-}
-
-void Codigo(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* prefixo,
+void CodigoNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const std::string& prefixo,
             const char* rotulo, int x, int y) {
-    CriaRotulo(dono, pai, rotulo, x, y, 100);
-    c.cod = Cria<common::TAlignedit>(dono, pai, std::string("EdtCod") + prefixo, x, y + 16, 60);
-    c.btn = Cria<ui::Button>(dono, pai, std::string("BtnCons") + prefixo, x + 62, y + 16, 24);
-    c.btn->SetCaption("...");
-    c.nome = Cria<common::TEdit>(dono, pai, std::string("EdtNome") + prefixo, x + 88, y + 16, 220);
-    c.nome->SetReadOnly(true);
+    form_ui::CodigoComNome(c, dono, pai, "EdtCod" + prefixo, "BtnCons" + prefixo, "EdtNome" + prefixo, rotulo, x, y,
+                           220);
 }
 
 // Only where the chosen kind is kept ([PosicaoCombobox] FrmConsLanCC.ComboCons).
@@ -42,58 +30,68 @@ common::DefinicaoConsulta ConsLanCC() {
 
 bool DataValida(common::TMaskEdit& e, TDateTime& d) { return platform::sys::TryStrToDate(e.Text(), d); }
 
+common::DefinicaoCabecalho Cabecalho() {
+    common::DefinicaoCabecalho d;
+    d.acesso = "M016";
+    d.novoSemDireitoLimpa = true;
+    d.fechaPainelCabecalho = false;  // the inputs close by Botoes, the captions stay as they are
+    d.confirmaExclusao = "Confirma a Exclusão do Lançamento?";
+    return d;
+}
+
+common::DefinicaoItens Centros() {
+    common::DefinicaoItens d;
+    d.colunas = {{"CODIGO", "CODIGO", 90}, {"DESCRICAO", "DESCRIÇÃO", 420}, {"VALOR", "VALOR", 110, ",#0.00"}};
+    d.abre = [](platform::db::Query& q, int codLan) { ContasCorrenteService::AbreRateios(q, codLan); };
+    d.ultimaLinha = false;
+    return d;
+}
+
 }  // namespace
 
 TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp), db_(db), codEmp_(codEmp) {
+    : TFrmMestreDetalhe(owner, db, Cabecalho(), Centros()), inserindo(inserindo_), servico_(db, codEmp),
+      codEmp_(codEmp) {
     SetName("FrmLancCC");
     SetCaption("Lançamento do Contas Corrente");
     SetClientSize(720, 560);
-    EdtCodigo = Campo<common::TEdit>(this, Panel1, "EdtCodigo", "Código", 8, 8, 70);
+    // The header has no frame of its own: the window looks as it did on Panel1.
+    auto* cabecalho = Cria<ui::Panel>(this, Panel1, "PanelCab", 0, 0, 720, 178);
+    cabecalho->SetBevel(false);
+    PnlRateio = Cria<ui::Panel>(this, Panel1, "PnlRateio", 4, 180, 712, 300);
+    UsaPaineis(cabecalho, PnlRateio);
+    EdtCodigo = Rotulado<common::TEdit>(this, cabecalho, "EdtCodigo", "Código", 8, 8, 70);
     EdtCodigo->SetReadOnly(true);
-    EdtData = Campo<common::TMaskEdit>(this, Panel1, "EdtData", "Data(*)", 84, 8, 90);
+    EdtData = Rotulado<common::TMaskEdit>(this, cabecalho, "EdtData", "Data(*)", 84, 8, 90);
     EdtData->SetEditMask("99/99/9999;1;_");
-    EdtVencimento = Campo<common::TMaskEdit>(this, Panel1, "EdtVencimento", "Vencimento(*)", 180, 8, 90);
+    EdtVencimento = Rotulado<common::TMaskEdit>(this, cabecalho, "EdtVencimento", "Vencimento(*)", 180, 8, 90);
     EdtVencimento->SetEditMask("99/99/9999;1;_");
-    ComboDC = Campo<common::TComboBox>(this, Panel1, "ComboDC", "Deb/Cred(*)", 276, 8, 110);
+    ComboDC = Rotulado<common::TComboBox>(this, cabecalho, "ComboDC", "Deb/Cred(*)", 276, 8, 110);
     ComboDC->SetStyle(ui::ComboStyle::DropDownList);
     ComboDC->Items().Add("DÉBITO");
     ComboDC->Items().Add("CRÉDITO");
-    Codigo(Conta, this, Panel1, "Conta", "Cod.Conta", 8, 50);
-    Codigo(TipoDoc, this, Panel1, "TipoDoc", "Cod.Tipo Doc.", 330, 50);
-    EdtDocumento = Campo<common::TEdit>(this, Panel1, "EdtDocumento", "Documento", 8, 92, 150);
+    CodigoNome(Conta, this, cabecalho, "Conta", "Cod.Conta", 8, 50);
+    CodigoNome(TipoDoc, this, cabecalho, "TipoDoc", "Cod.Tipo Doc.", 330, 50);
+    EdtDocumento = Rotulado<common::TEdit>(this, cabecalho, "EdtDocumento", "Documento", 8, 92, 150);
     EdtDocumento->SetMaxLength(20);
-    EdtNumCheque = Campo<common::TEdit>(this, Panel1, "EdtNumCheque", "Num.Cheque", 164, 92, 100);
+    EdtNumCheque = Rotulado<common::TEdit>(this, cabecalho, "EdtNumCheque", "Num.Cheque", 164, 92, 100);
     EdtNumCheque->SetMaxLength(10);
-    EdtValor = Campo<common::TCurrencyEdit>(this, Panel1, "EdtValor", "Valor(*)", 270, 92, 120);
-    EdtHistorico = Campo<common::TEdit>(this, Panel1, "EdtHistorico", "Histórico(*)", 8, 134, 700);
+    EdtValor = Rotulado<common::TCurrencyEdit>(this, cabecalho, "EdtValor", "Valor(*)", 270, 92, 120);
+    EdtHistorico = Rotulado<common::TEdit>(this, cabecalho, "EdtHistorico", "Histórico(*)", 8, 134, 700);
     EdtHistorico->SetMaxLength(100);
     for (auto* e : {EdtDocumento, EdtNumCheque, EdtHistorico}) e->SetCharCase(ui::CharCase::UpperCase);
 
-    PnlRateio = Cria<ui::Panel>(this, Panel1, "PnlRateio", 4, 180, 712, 300);
-    EdtCentro = Campo<common::TMaskEdit>(this, PnlRateio, "EdtCentro", "Centro de Custo", 8, 6, 80);
+    EdtCentro = Rotulado<common::TMaskEdit>(this, PnlRateio, "EdtCentro", "Centro de Custo", 8, 6, 80);
     EdtCentro->SetEditMask("9.99.999;0;_");
-    EdtDescCentro = Campo<common::TEdit>(this, PnlRateio, "EdtDescCentro", "Descrição", 94, 6, 280);
+    EdtDescCentro = Rotulado<common::TEdit>(this, PnlRateio, "EdtDescCentro", "Descrição", 94, 6, 280);
     EdtDescCentro->SetReadOnly(true);
-    EdtValorCentro = Campo<common::TCurrencyEdit>(this, PnlRateio, "EdtValorCentro", "Valor", 380, 6, 110);
-    BtnGravaCentro = Cria<ui::Button>(this, PnlRateio, "BtnGravaCentro", 500, 20, 90, 26);
-    BtnGravaCentro->SetCaption("&Gravar");
-    BtnExcluiCentro = Cria<ui::Button>(this, PnlRateio, "BtnExcluiCentro", 596, 20, 90, 26);
-    BtnExcluiCentro->SetCaption("&Excluir");
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&centros_);
-    centros_.AddFieldDef("COD_CENTRO_CUSTO", db::DataType::Integer);
-    centros_.AddFieldDef("CODIGO", db::DataType::String, 10);
-    centros_.AddFieldDef("DESCRICAO", db::DataType::String, 60);
-    centros_.AddFieldDef("VALOR", db::DataType::Currency);
-    centros_.CreateDataSet();
-    DBGridCentros = Cria<ui::DBGrid>(this, PnlRateio, "DBGridCentros", 8, 52, 696, 200);
-    DBGridCentros->SetDataSource(ds_);
-    DBGridCentros->AddColumn("CODIGO", "CODIGO", 90);
-    DBGridCentros->AddColumn("DESCRICAO", "DESCRIÇÃO", 420);
-    auto& v = DBGridCentros->AddColumn("VALOR", "VALOR", 110);
-    v.displayFormat = ",#0.00";
-    v.alignment = ui::Alignment::RightJustify;
+    EdtValorCentro = Rotulado<common::TCurrencyEdit>(this, PnlRateio, "EdtValorCentro", "Valor", 380, 6, 110);
+    BtnGravaCentro = form_ui::Botao(this, PnlRateio, "BtnGravaCentro", "&Gravar", 500, 20, 90, 26);
+    BtnExcluiCentro = form_ui::Botao(this, PnlRateio, "BtnExcluiCentro", "&Excluir", 596, 20, 90, 26);
+    CriaGrade(PnlRateio, {8, 52, 696, 200}, "DBGridCentros");
+    DBGridCentros = DBGrid1;
+    DBGridCentros->Columns()[2].alignment = ui::Alignment::RightJustify;
+    DBGridCentros->ApplyColumns();
     CriaRotulo(this, PnlRateio, "Total Centro de Custo", 420, 264, 150);
     EdtTotalCentro = Cria<common::TCurrencyEdit>(this, PnlRateio, "EdtTotalCentro", 574, 260, 130);
     EdtTotalCentro->SetReadOnly(true);
@@ -107,11 +105,8 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
         c.SetTag(0);
         c.ShowModal();
     };
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "TIPO_DOCUMENTO", "COD_DOC", "NOME_DOC");
-    d.mensagem = "Erro ao buscar o tipo de documento";
-    d.consulta = "FrmConsTipoDoc";
-    d.tag = 1;
+    auto d = DefinicaoDaTabela(db, "TIPO_DOCUMENTO", "COD_DOC", "NOME_DOC", "Erro ao buscar o tipo de documento",
+                               "FrmConsTipoDoc", 1);
     d.criaConsulta = [this] { return CriaTFrmConsTipoDoc(this, db_); };
     d.abreCadastro = [this] {
         if (!common::EntraNoForm("C022")) return;
@@ -139,14 +134,19 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
         if (Conta.campo->UsaTecla(k) || TipoDoc.campo->UsaTecla(k)) return;
         base(c, k, s);
     };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    // The base closes the lines on closing; the window then frees itself.
+    auto fecha = OnClose;
+    OnClose = [fecha](ui::Component& c, ui::CloseAction& a) {
+        fecha(c, a);
+        a = ui::CloseAction::Free;
+    };
     Criado();
 }
 
-TFrmLancCC::~TFrmLancCC() {
-    DBGridCentros->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+TFrmLancCC::~TFrmLancCC() = default;
+
+int TFrmLancCC::Codigo() const {
+    return platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
 }
 
 void TFrmLancCC::Botoes(char acao) {
@@ -155,8 +155,9 @@ void TFrmLancCC::Botoes(char acao) {
     if (acao == 'N' || acao == 'C' || acao == 'E') {
         Conta.campo->Limpa();
         TipoDoc.campo->Limpa();
-        centros_.EmptyDataSet();
         centro_ = 0;
+        // No posting: an empty read keeps the grid's columns in sight.
+        BuscaItens();
     }
     Conta.campo->SomenteLeitura(!edita);
     TipoDoc.campo->SomenteLeitura(!edita);
@@ -172,40 +173,20 @@ void TFrmLancCC::Botoes(char acao) {
     BtnExcluir->SetEnabled(acao == 'A' || acao == 'G');
 }
 
-void TFrmLancCC::Novo() {
-    inserindo = true;
-    if (!common::Acesso("M016", "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
-    Botoes('N');
+void TFrmLancCC::PreparaInclusao() {
     EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtVencimento->SetText(platform::sys::DateToStr(platform::sys::Date()));
     ComboDC->SetItemIndex(0);
     if (EdtData->CanFocus()) EdtData->SetFocus();
 }
 
-void TFrmLancCC::FormShow() {
-    if (Tag() == 0) Novo();
+void TFrmLancCC::PreparaAlteracao() {
+    if (EdtData->CanFocus()) EdtData->SetFocus();
 }
 
-void TFrmLancCC::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    Novo();
-}
-
-void TFrmLancCC::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
-}
-
-void TFrmLancCC::BtnAlterarClick() { EntraEmAlteracao("M016", inserindo, EdtData); }
-
-bool TFrmLancCC::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+bool TFrmLancCC::GravaCabecalho() {
     Lancamento l;
-    l.codLan = inserindo ? 0 : platform::sys::StrToIntDef(EdtCodigo->Text(), 0);
+    l.codLan = inserindo_ ? 0 : Codigo();
     try {
         // A date or code that is not one fails the save the way the database would.
         if (!DataValida(*EdtData, l.emissao) || !DataValida(*EdtVencimento, l.vencimento))
@@ -231,27 +212,22 @@ bool TFrmLancCC::BtnGravarClick() {
             EdtHistorico->SetFocus();
         return false;
     }
-    const bool novo = inserindo;
-    Botoes('G');
-    BuscaCentros();
-    if (novo && EdtCentro->CanFocus()) EdtCentro->SetFocus();
     return true;
 }
 
+void TFrmLancCC::AposGravar() {
+    BuscaItens();
+    if (inserindo_ && EdtCentro->CanFocus()) EdtCentro->SetFocus();
+}
+
+void TFrmLancCC::ExcluiCabecalho() {
+    servico_.ExcluiLancamento(Codigo());
+}
+
 void TFrmLancCC::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (!common::Acesso("M016", "E")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    if (ui::MessageBox("Confirma a Exclusão do Lançamento?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
-        return;
-    try {
-        servico_.ExcluiLancamento(platform::sys::StrToIntDef(EdtCodigo->Text(), 0));
-        Botoes('E');
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    TFrmMestreDetalhe::BtnExcluirClick();
+    // A refused delete keeps the posting and shows its shares again.
+    if (Codigo() != 0 && !Itens().Active()) BuscaItens();
 }
 
 void TFrmLancCC::BtnConsultarClick() {
@@ -273,7 +249,8 @@ void TFrmLancCC::Mostra(const LinhaExtrato& l) {
     ComboDC->SetItemIndex(l.dc == kCredito ? 1 : 0);
     EdtHistorico->SetText(l.historico);
     Botoes('G');
-    BuscaCentros();
+    AbrePaineis(false, true);
+    BuscaItens();
 }
 
 bool TFrmLancCC::EdtCentroExit() {
@@ -283,7 +260,7 @@ bool TFrmLancCC::EdtCentroExit() {
 
 void TFrmLancCC::BtnGravaCentroClick() {
     try {
-        servico_.GravaRateio(platform::sys::StrToIntDef(EdtCodigo->Text(), 0), centro_,
+        servico_.GravaRateio(Codigo(), centro_,
                              Currency::FromDouble(EdtValorCentro->Value()));
         EdtCentro->SetText("");
         EdtDescCentro->SetText("");
@@ -301,29 +278,24 @@ void TFrmLancCC::BtnGravaCentroClick() {
 }
 
 void TFrmLancCC::BtnExcluiCentroClick() {
-    if (centros_.RecordCount() == 0) return;
+    if (!Itens().Active() || Itens().IsEmpty()) return;
+    const int centro = Itens().FieldByName("COD_CENTRO_CUSTO").AsInteger();
+    FechaItens();
     try {
-        servico_.ExcluiRateio(platform::sys::StrToIntDef(EdtCodigo->Text(), 0),
-                              centros_.FieldByName("COD_CENTRO_CUSTO").AsInteger());
+        servico_.ExcluiRateio(Codigo(), centro);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
-    BuscaCentros();
+    BuscaItens();
 }
 
-void TFrmLancCC::BuscaCentros() {
-    centros_.EmptyDataSet();
+void TFrmLancCC::ItensLidos() {
     Currency total;
-    for (const auto& r : servico_.Rateios(platform::sys::StrToIntDef(EdtCodigo->Text(), 0))) {
-        centros_.Append();
-        centros_.FieldByName("COD_CENTRO_CUSTO").SetAsInteger(r.codCentroCusto);
-        centros_.FieldByName("CODIGO").SetAsString(r.conta);
-        centros_.FieldByName("DESCRICAO").SetAsString(r.descricao);
-        centros_.FieldByName("VALOR").SetAsCurrency(r.valor);
-        centros_.Post();
-        total += r.valor;
+    {
+        platform::db::ControlsDisabled calado(Itens());
+        for (Itens().First(); !Itens().Eof(); Itens().Next()) total += Itens().FieldByName("VALOR").AsCurrency();
+        Itens().First();
     }
-    centros_.First();
     EdtTotalCentro->SetValue(total.ToDouble());
     // The colour is the only signal: a different total is stored all the same.
     totalDifere_ = total != Currency::FromDouble(EdtValor->Value());
@@ -336,11 +308,7 @@ void TFrmLancCC::BuscaCentros() {
 
 TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino)
     : TForm(owner), servico_(db, codEmp), destino_(destino) {
-    SetName("FrmConsLanCC");
-    SetCaption("Consulta os Lançamentos do Contas Corrente");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(900, 480);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmConsLanCC", "Consulta os Lançamentos do Contas Corrente", 900, 480);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 150);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* k : {"CÓDIGO", "CONTA CORRENTE", "DATA EMISSÃO", "DATA VENCIMENTO", "NUM.DOCUMENTO", "NUM.CHEQUE"})
@@ -348,30 +316,24 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
     GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 166, 4, EdtDataIni, EdtDataFin);
     Conta.grupo = Cria<ui::GroupBox>(this, this, "GrpConta", 422, 4, 330, 50);
     Conta.grupo->SetCaption("Conta Corrente");
-    Conta.cod = Cria<common::TAlignedit>(this, Conta.grupo, "EdtCodConta", 8, 20, 60);
-    Conta.btn = Cria<ui::Button>(this, Conta.grupo, "BtnConsConta", 70, 20, 24);
-    Conta.btn->SetCaption("...");
-    Conta.nome = Cria<common::TEdit>(this, Conta.grupo, "EdtNomeConta", 96, 20, 226);
-    Conta.nome->SetReadOnly(true);
+    form_ui::CodigoNoGrupo(this, Conta.grupo, "EdtCodConta", "BtnConsConta", "EdtNomeConta", Conta.cod, Conta.btn,
+                           Conta.nome, 226);
     LblCons = CriaRotulo(this, this, "Código", 422, 8, 150);
     EdtCons = Cria<common::TEdit>(this, this, "EdtCons", 422, 24, 200);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 50, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 800, 18, 90, 28);
-    BtnOk->SetCaption("&OK");
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 8, 50, 150);
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 800, 18, 90);
     LigaContaCorrente(Conta, db, this, 7, [this] { return BtnSair->Focused(); });
     Conta.campo->Definicao().mensagem = "Conta Corrente não Cadastrada";
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
-    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
-                        {"DATAVENC_LAN", db::DataType::Date}, {"VALOR_LAN", db::DataType::Currency},
-                        {"DC", db::DataType::String}, {"CONC", db::DataType::String},
-                        {"NOME_CONTA", db::DataType::String}, {"NUM_CHEQUE_LAN", db::DataType::String},
-                        {"NOME_DOC", db::DataType::String}, {"DOCUMENTO_LAN", db::DataType::String},
-                        {"HISTORICO_LAN", db::DataType::String}})
-        linhas_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    linhas_.CreateDataSet();
+    using T = db::DataType;
+    form_ui::CriaCampos(linhas_,
+                        {{"COD_LAN", T::Integer}, {"DATAEMI_LAN", T::Date}, {"DATAVENC_LAN", T::Date},
+                         {"VALOR_LAN", T::Currency}, {"DC", T::String}, {"CONC", T::String},
+                         {"NOME_CONTA", T::String}, {"NUM_CHEQUE_LAN", T::String}, {"NOME_DOC", T::String},
+                         {"DOCUMENTO_LAN", T::String}, {"HISTORICO_LAN", T::String}},
+                        100);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 76, 884, 350);
     DBGrid1->SetDataSource(ds_);
     for (auto [c, t, w] : {std::tuple{"COD_LAN", "COD.", 50}, {"DATAEMI_LAN", "EMISSÃO", 80},
@@ -381,10 +343,8 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
                            {"HISTORICO_LAN", "HISTÓRICO", 200}})
         DBGrid1->AddColumn(c, t, w);
     DBGrid1->Columns()[3].displayFormat = ",#0.00";
-    BtnLocalizar = Cria<ui::Button>(this, this, "BtnLocalizar", 704, 440, 90, 28);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 800, 440, 90, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 704, 440, 90);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 800, 440, 90);
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
@@ -406,13 +366,11 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
 }
 
 TFrmConsLanCC::~TFrmConsLanCC() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsLanCC::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     ComboCons->SetItemIndex(common::LeTipoConsulta(ConsLanCC()));
     if (ComboCons->ItemIndex() < 0 || ComboCons->ItemIndex() > 5) ComboCons->SetItemIndex(0);
     ComboConsChange();
@@ -447,19 +405,16 @@ void TFrmConsLanCC::BtnOkClick() {
     }
     linhas_.EmptyDataSet();
     for (const auto& l : achados_) {
-        linhas_.Append();
-        linhas_.FieldByName("COD_LAN").SetAsInteger(l.codLan);
-        linhas_.FieldByName("DATAEMI_LAN").SetAsDateTime(l.emissao);
-        linhas_.FieldByName("DATAVENC_LAN").SetAsDateTime(l.vencimento);
-        linhas_.FieldByName("VALOR_LAN").SetAsCurrency(l.valor);
-        linhas_.FieldByName("DC").SetAsString(TextoDC(l.dc));
-        linhas_.FieldByName("CONC").SetAsString(l.conciliado == kConciliado ? "CONCILIADO" : "");
-        linhas_.FieldByName("NOME_CONTA").SetAsString(l.nomeConta);
-        linhas_.FieldByName("NUM_CHEQUE_LAN").SetAsString(l.numCheque);
-        linhas_.FieldByName("NOME_DOC").SetAsString(l.tipoDocumento);
-        linhas_.FieldByName("DOCUMENTO_LAN").SetAsString(l.documento);
-        linhas_.FieldByName("HISTORICO_LAN").SetAsString(l.historico);
-        linhas_.Post();
+        form_ui::PoeLinha(linhas_, {{"COD_LAN", db::Value(l.codLan)},
+                                    {"DATAEMI_LAN", db::Value::DateTime(l.emissao)},
+                                    {"DATAVENC_LAN", db::Value::DateTime(l.vencimento)},
+                                    {"VALOR_LAN", db::Value(l.valor)}, {"DC", db::Value(TextoDC(l.dc))},
+                                    {"CONC", db::Value(std::string(l.conciliado == kConciliado ? "CONCILIADO" : ""))},
+                                    {"NOME_CONTA", db::Value(l.nomeConta)},
+                                    {"NUM_CHEQUE_LAN", db::Value(l.numCheque)},
+                                    {"NOME_DOC", db::Value(l.tipoDocumento)},
+                                    {"DOCUMENTO_LAN", db::Value(l.documento)},
+                                    {"HISTORICO_LAN", db::Value(l.historico)}});
     }
     linhas_.First();
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();

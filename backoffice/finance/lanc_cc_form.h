@@ -2,16 +2,17 @@
 // The bank posting form TFrmLancCC ("M016") with its apportionment panel,
 // and its lookup TFrmConsLanCC. The work is ContasCorrenteService's.
 #include "backoffice/finance/bancos_form.h"
-
-#include <common/register_forms.h>
+#include <common/master_detail_form.h>
 
 namespace backoffice::finance {
 
-class TFrmLancCC : public common::TFrmCadastroNovo {
+// The posting is the header, its cost-centre shares the lines.
+class TFrmLancCC : public common::TFrmMestreDetalhe {
 public:
     TFrmLancCC(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmLancCC() override;
 
+    bool& inserindo;
     common::TEdit* EdtCodigo;
     common::TMaskEdit *EdtData, *EdtVencimento, *EdtCentro;
     common::TComboBox* ComboDC;
@@ -21,32 +22,30 @@ public:
     ui::Panel* PnlRateio;
     ui::Button *BtnGravaCentro, *BtnExcluiCentro;
     ui::DBGrid* DBGridCentros;
-    bool inserindo = false;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnAlterarClick() override;
     void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
     bool EdtCentroExit();
     void BtnGravaCentroClick();
     void BtnExcluiCentroClick();
-    void BuscaCentros();
+    void BuscaCentros() { BuscaItens(); }
     // The located posting in the viewing state (the lookup's choice).
     void Mostra(const LinhaExtrato& l);
     int CentroEscolhido() const { return centro_; }
     bool TotalDifere() const { return totalDifere_; }
 
 private:
-    void Novo();
+    int Codigo() const override;
+    void MostraGravado() override {}
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override;
+    bool GravaCabecalho() override;
+    void AposGravar() override;
+    void ExcluiCabecalho() override;
+    void ItensLidos() override;
     ContasCorrenteService servico_;
-    platform::db::Database& db_;
     int codEmp_;
-    platform::db::MemDataSet centros_;
-    ui::DataSource* ds_;
     int centro_ = 0;
     bool totalDifere_ = false;
 };

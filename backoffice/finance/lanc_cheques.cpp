@@ -1,4 +1,5 @@
 #include "backoffice/finance/lanc_cheques.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <common/data_helpers.h>
 #include <platform/db/lookup.h>
@@ -21,32 +22,22 @@ db::Value Texto(const std::string& s) {
 }  // namespace
 
 std::vector<ChequeListadoVenda> ChequesDaVendaService::Lista() {
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT H.COD_CHE, H.COD_BANCO, H.AGENCIA_CHE, H.CONTA_CHE, H.NUMERO_CHE, H.EMITENTE_CHE, H.EMISSAO_CHE,"
-             " H.VENCTO_CHE, H.VALOR_CHE, C.NOME_CLI, B.NOME_BAN FROM CHEQUE H"
-             " INNER JOIN CLIENTE C ON (C.COD_CLI = H.COD_CLI) INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)"
-             " WHERE H.COD_VENDA = :VENDA ORDER BY H.COD_CHE");
-    q.ParamByName("VENDA").SetAsInteger(venda_.codVenda);
-    std::vector<ChequeListadoVenda> r;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        ChequeListadoVenda c;
-        c.codigo = q.FieldByName("COD_CHE").AsInteger();
-        c.codBanco = q.FieldByName("COD_BANCO").AsInteger();
-        c.banco = q.FieldByName("NOME_BAN").AsString();
-        c.agencia = q.FieldByName("AGENCIA_CHE").AsString();
-        c.conta = q.FieldByName("CONTA_CHE").AsString();
-        c.numero = q.FieldByName("NUMERO_CHE").AsString();
-        c.emitente = q.FieldByName("EMITENTE_CHE").AsString();
-        c.cliente = q.FieldByName("NOME_CLI").AsString();
-        c.emissao = q.FieldByName("EMISSAO_CHE").AsDateTime();
-        c.vencto = q.FieldByName("VENCTO_CHE").AsDateTime();
-        c.valor = q.FieldByName("VALOR_CHE").AsCurrency();
-        r.push_back(std::move(c));
-    }
-    q.Close();
-    t.Commit();
-    return r;
+    return LeTodos<ChequeListadoVenda>(
+        db_,
+        "SELECT H.COD_CHE, H.COD_BANCO, H.AGENCIA_CHE, H.CONTA_CHE, H.NUMERO_CHE, H.EMITENTE_CHE, H.EMISSAO_CHE,"
+        " H.VENCTO_CHE, H.VALOR_CHE, C.NOME_CLI, B.NOME_BAN FROM CHEQUE H"
+        " INNER JOIN CLIENTE C ON (C.COD_CLI = H.COD_CLI) INNER JOIN BANCO B ON (B.COD_BAN = H.COD_BANCO)"
+        " WHERE H.COD_VENDA = :VENDA ORDER BY H.COD_CHE",
+        {{"VENDA", venda_.codVenda}}, [](db::Query& q) {
+            using C = ChequeListadoVenda;
+            C c;
+            LeCampos<C>(q, c,
+                        {{"COD_CHE", &C::codigo}, {"COD_BANCO", &C::codBanco}, {"NOME_BAN", &C::banco},
+                         {"AGENCIA_CHE", &C::agencia}, {"CONTA_CHE", &C::conta}, {"NUMERO_CHE", &C::numero},
+                         {"EMITENTE_CHE", &C::emitente}, {"NOME_CLI", &C::cliente}, {"EMISSAO_CHE", &C::emissao},
+                         {"VENCTO_CHE", &C::vencto}, {"VALOR_CHE", &C::valor}});
+            return c;
+        });
 }
 
 std::optional<std::string> ChequesDaVendaService::NomeBanco(int codBanco) {

@@ -1,4 +1,5 @@
 #include "backoffice/finance/lanc_cheques_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/registros_form.h"
 
 #include <common/porta_forms.h>
@@ -11,10 +12,7 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
+using namespace form_ui;
 
 namespace {
 
@@ -27,11 +25,7 @@ bool EmBranco(const std::string& t) { return t.find_first_of("0123456789") == st
 TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& db, int codEmp, int codUsu,
                                  VendaDosCheques venda)
     : TForm(owner), servico_(db, codEmp, codUsu, std::move(venda)) {
-    SetName("FrmLancCheques");
-    SetCaption("Lançamento dos Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(800, 480);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmLancCheques", "Lançamento dos Cheques", 800, 480);
     auto edit = [&](const char* rotulo, const char* nome, int x, int y, int w, int max) {
         CriaRotulo(this, this, rotulo, x, y);
         auto* e = Cria<common::TEdit>(this, this, nome, x, y + 16, w);
@@ -74,45 +68,29 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& d
     EdtValor = Cria<common::TCurrencyEdit>(this, this, "EdtValor", 540, 68, 110);
     EdtEmitente = edit("Emitente(*)", "EdtEmitente", 8, 96, 380, 50);
     EdtObs = edit("Obs", "EdtObs", 396, 96, 300, 50);
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 620, 130, 80, 28);
-    BtnOK->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 708, 130, 80, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnOK = form_ui::Botao(this, this, "BtnOK", "&OK", 620, 130, 80);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 708, 130, 80);
 
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
     using T = db::DataType;
-    for (auto [n, t] : {std::pair{"COD_CHE", T::Integer}, {"COD_BANCO", T::Integer}, {"NOME_BAN", T::String},
-                        {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String},
-                        {"EMITENTE_CHE", T::String}, {"VALOR_CHE", T::Currency}, {"EMISSAO_CHE", T::Date},
-                        {"VENCTO_CHE", T::Date}, {"NOME_CLI", T::String}})
-        linhas_.AddFieldDef(n, t, t == T::String ? 60 : 0);
-    linhas_.CreateDataSet();
+    form_ui::CriaCampos(linhas_,
+                        {{"COD_CHE", T::Integer}, {"COD_BANCO", T::Integer}, {"NOME_BAN", T::String},
+                         {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String}, {"NUMERO_CHE", T::String},
+                         {"EMITENTE_CHE", T::String}, {"VALOR_CHE", T::Currency}, {"EMISSAO_CHE", T::Date},
+                         {"VENCTO_CHE", T::Date}, {"NOME_CLI", T::String}},
+                        60);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 166, 784, 264);
     DBGrid1->SetDataSource(ds_);
-    const std::tuple<const char*, const char*, int> colunas[] = {
-        {"COD_CHE", "COD.", 50},        {"COD_BANCO", "COD.BANCO", 60}, {"NOME_BAN", "BANCO", 110},
-        {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},     {"NUMERO_CHE", "NÚMERO", 70},
-        {"EMITENTE_CHE", "EMITENTE", 140}, {"VALOR_CHE", "VALOR", 80},  {"EMISSAO_CHE", "EMISSÃO", 76},
-        {"VENCTO_CHE", "VENCTO", 76},   {"NOME_CLI", "CLIENTE", 140}};
-    for (auto [campo, titulo, largura] : colunas) {
-        auto& c = DBGrid1->AddColumn(campo, titulo, largura);
-        if (std::string(campo) == "VALOR_CHE") {
-            c.displayFormat = ",#0.00";
-            c.alignment = ui::Alignment::RightJustify;
-        }
-    }
-    BtnExcluir = Cria<ui::Button>(this, this, "BtnExcluir", 708, 440, 80, 28);
-    BtnExcluir->SetCaption("&Excluir");
+    form_ui::Colunas(*DBGrid1, {{"COD_CHE", "COD.", 50}, {"COD_BANCO", "COD.BANCO", 60}, {"NOME_BAN", "BANCO", 110},
+                                {"AGENCIA_CHE", "AGÊNCIA", 60}, {"CONTA_CHE", "CONTA", 70},
+                                {"NUMERO_CHE", "NÚMERO", 70}, {"EMITENTE_CHE", "EMITENTE", 140},
+                                {"VALOR_CHE", "VALOR", 80, form_ui::kValor}, {"EMISSAO_CHE", "EMISSÃO", 76},
+                                {"VENCTO_CHE", "VENCTO", 76}, {"NOME_CLI", "CLIENTE", 140}});
+    BtnExcluir = form_ui::Botao(this, this, "BtnExcluir", "&Excluir", 708, 440, 80);
 
     common::DefinicaoCampoCodigo d;
-    d.busca = [this](const std::string& c) -> std::optional<common::CodigoAchado> {
-        int cod = 0;
-        if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
-        auto nome = servico_.NomeBanco(cod);
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{c, *nome};
-    };
+    d.busca = form_ui::BuscaPorNumero([this](int cod) { return servico_.NomeBanco(cod); });
     d.mensagem = "Banco não Cadastrado";
     d.consulta = "FrmConsBanco";
     d.tag = 4;
@@ -140,14 +118,13 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& d
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmLancCheques::~TFrmLancCheques() {
     campoBanco_.reset();
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmLancCheques::FormShow() {
@@ -157,27 +134,16 @@ void TFrmLancCheques::FormShow() {
 }
 
 void TFrmLancCheques::Carrega() {
-    try {
-        cheques_ = servico_.Lista();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(cheques_, [&] { return servico_.Lista(); })) return;
     linhas_.EmptyDataSet();
     for (const auto& c : cheques_) {
-        linhas_.Append();
-        linhas_.FieldByName("COD_CHE").SetAsInteger(c.codigo);
-        linhas_.FieldByName("COD_BANCO").SetAsInteger(c.codBanco);
-        linhas_.FieldByName("NOME_BAN").SetAsString(c.banco);
-        linhas_.FieldByName("AGENCIA_CHE").SetAsString(c.agencia);
-        linhas_.FieldByName("CONTA_CHE").SetAsString(c.conta);
-        linhas_.FieldByName("NUMERO_CHE").SetAsString(c.numero);
-        linhas_.FieldByName("EMITENTE_CHE").SetAsString(c.emitente);
-        linhas_.FieldByName("VALOR_CHE").SetAsCurrency(c.valor);
-        linhas_.FieldByName("EMISSAO_CHE").SetAsDateTime(c.emissao);
-        linhas_.FieldByName("VENCTO_CHE").SetAsDateTime(c.vencto);
-        linhas_.FieldByName("NOME_CLI").SetAsString(c.cliente);
-        linhas_.Post();
+        form_ui::PoeLinha(linhas_, {{"COD_CHE", db::Value(c.codigo)},        {"COD_BANCO", db::Value(c.codBanco)},
+                                    {"NOME_BAN", db::Value(c.banco)},        {"AGENCIA_CHE", db::Value(c.agencia)},
+                                    {"CONTA_CHE", db::Value(c.conta)},       {"NUMERO_CHE", db::Value(c.numero)},
+                                    {"EMITENTE_CHE", db::Value(c.emitente)}, {"VALOR_CHE", db::Value(c.valor)},
+                                    {"EMISSAO_CHE", db::Value::DateTime(c.emissao)},
+                                    {"VENCTO_CHE", db::Value::DateTime(c.vencto)},
+                                    {"NOME_CLI", db::Value(c.cliente)}});
     }
     linhas_.First();
 }

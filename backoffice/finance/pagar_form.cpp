@@ -8,25 +8,17 @@
 #include <common/control_builder.h>
 #include <common/text_helpers.h>
 
+#include "backoffice/finance/comum_pagar_form.h"
+
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
-using common::Cria;
-using common::CriaRotulo;
-using platform::util::Trim;
+using namespace form_ui;
 
 namespace {
-
-ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
-                  int w = 100) {
-    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 28);
-    b->SetCaption(texto);
-    return b;
-}
 
 common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x,
                              int y) {
@@ -34,63 +26,49 @@ common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const char* 
     return Cria<common::TCurrencyEdit>(dono, pai, nome, x + 112, y, 120);
 }
 
-void Avisa(ui::Control& c, const char* msg) {
-    ui::ShowMessage(msg);
-    if (c.CanFocus()) c.SetFocus();
-}
-
-void CamposDaConta(db::MemDataSet& d) {
-    for (auto [n, t] : {std::pair{"COD_CPT", db::DataType::Integer}, {"SEQUENCIA_CTP", db::DataType::Integer},
-                        {"NUM_DOC_CTP", db::DataType::String}, {"DTVENCTO_CTP", db::DataType::Date},
-                        {"DATA_CTP", db::DataType::Date}, {"VALOR_CTP", db::DataType::Currency},
-                        {"RAZAO_FOR", db::DataType::String}, {"TIPO_DOC_CTP", db::DataType::String},
-                        {"CONTA", db::DataType::String}, {"CENTRO_CUSTO", db::DataType::String},
-                        {"OBS_CTP", db::DataType::String}, {"COD_EMP", db::DataType::Integer},
-                        {"COD_ENTRADA", db::DataType::Integer}, {"DUPLICATA_PENDENTE", db::DataType::String},
-                        {"COD_CLASSIFICACAO", db::DataType::Integer}, {"DESCRICAO", db::DataType::String},
-                        {"COD_FOR", db::DataType::Integer}, {"CODIGO_CENTRO_CUSTO", db::DataType::Integer}})
-        d.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    d.CreateDataSet();
-}
+constexpr form_ui::CampoLista kCamposConta[] = {
+    {"COD_CPT", T::Integer},      {"SEQUENCIA_CTP", T::Integer}, {"NUM_DOC_CTP", T::String},
+    {"DTVENCTO_CTP", T::Date},    {"DATA_CTP", T::Date},         {"VALOR_CTP", T::Currency},
+    {"RAZAO_FOR", T::String},     {"TIPO_DOC_CTP", T::String},   {"CONTA", T::String},
+    {"CENTRO_CUSTO", T::String},  {"OBS_CTP", T::String},        {"COD_EMP", T::Integer},
+    {"COD_ENTRADA", T::Integer},  {"DUPLICATA_PENDENTE", T::String}, {"COD_CLASSIFICACAO", T::Integer},
+    {"DESCRICAO", T::String},     {"COD_FOR", T::Integer},       {"CODIGO_CENTRO_CUSTO", T::Integer}};
 
 void PoeConta(db::MemDataSet& d, const ContaPagar& c) {
-    d.Append();
-    d.FieldByName("COD_CPT").SetAsInteger(c.codCpt);
-    d.FieldByName("SEQUENCIA_CTP").SetAsInteger(c.seq);
-    d.FieldByName("NUM_DOC_CTP").SetAsString(c.numDoc);
-    d.FieldByName("DTVENCTO_CTP").SetAsDateTime(c.vencimento);
-    d.FieldByName("DATA_CTP").SetAsDateTime(c.data);
-    d.FieldByName("VALOR_CTP").SetAsCurrency(c.valor);
-    d.FieldByName("RAZAO_FOR").SetAsString(c.razaoFor);
-    d.FieldByName("TIPO_DOC_CTP").SetAsString(c.tipoDoc);
-    d.FieldByName("CONTA").SetAsString(c.conta);
-    d.FieldByName("CENTRO_CUSTO").SetAsString(c.centroCusto);
-    d.FieldByName("OBS_CTP").SetAsString(c.obs);
-    d.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
-    if (c.codEntrada) d.FieldByName("COD_ENTRADA").SetAsInteger(*c.codEntrada);
-    d.FieldByName("DUPLICATA_PENDENTE").SetAsString(c.pendente ? "S" : "N");
-    d.FieldByName("COD_CLASSIFICACAO").SetAsInteger(c.codClassificacao);
-    d.FieldByName("DESCRICAO").SetAsString(c.classificacao);
-    d.FieldByName("COD_FOR").SetAsInteger(c.codFor);
-    d.FieldByName("CODIGO_CENTRO_CUSTO").SetAsInteger(c.codCentroCusto);
-    d.Post();
-}
-
-
-void Coluna(ui::DBGrid& g, const char* campo, const char* titulo, int largura, bool valor = false) {
-    auto& c = g.AddColumn(campo, titulo, largura);
-    if (valor) {
-        c.displayFormat = ",#0.00";
-        c.alignment = ui::Alignment::RightJustify;
-    }
-}
-
-std::optional<ui::TColor> PendenteEmVermelho(db::DataSet& d) {
-    if (Trim(d.FieldByName("DUPLICATA_PENDENTE").AsString()) == "S") return ui::clRed;
-    return std::nullopt;
+    form_ui::PoeLinha(d, {{"COD_CPT", db::Value(c.codCpt)}, {"SEQUENCIA_CTP", db::Value(c.seq)},
+                          {"NUM_DOC_CTP", db::Value(c.numDoc)}, {"DTVENCTO_CTP", db::Value::DateTime(c.vencimento)},
+                          {"DATA_CTP", db::Value::DateTime(c.data)}, {"VALOR_CTP", db::Value(c.valor)},
+                          {"RAZAO_FOR", db::Value(c.razaoFor)}, {"TIPO_DOC_CTP", db::Value(c.tipoDoc)},
+                          {"CONTA", db::Value(c.conta)}, {"CENTRO_CUSTO", db::Value(c.centroCusto)},
+                          {"OBS_CTP", db::Value(c.obs)}, {"COD_EMP", db::Value(c.codEmp)},
+                          {"COD_ENTRADA", c.codEntrada ? db::Value(*c.codEntrada) : db::Value::Null()},
+                          {"DUPLICATA_PENDENTE", db::Value(std::string(c.pendente ? "S" : "N"))},
+                          {"COD_CLASSIFICACAO", db::Value(c.codClassificacao)},
+                          {"DESCRICAO", db::Value(c.classificacao)}, {"COD_FOR", db::Value(c.codFor)},
+                          {"CODIGO_CENTRO_CUSTO", db::Value(c.codCentroCusto)}});
 }
 
 }  // namespace
+
+common::DefinicaoCampoCodigo DefinicaoFornecedor(platform::db::Database& db, int tag, const JanelasPagar& janelas) {
+    auto d =
+        DefinicaoDaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR", "Fornecedor não Cadastrado", "FrmConsFor", tag);
+    if (janelas.consultaFornecedor) d.criaConsulta = janelas.consultaFornecedor;
+    return d;
+}
+
+common::DefinicaoCampoCodigo DefinicaoClassifPagar(ui::Component* dono, platform::db::Database& db, int tag) {
+    auto d = DefinicaoDaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO", "Classificação não Cadastrada",
+                               "FrmConsClassifContasPagar", tag);
+    d.criaConsulta = [dono, &db] { return CriaTFrmConsClassifContasPagar(dono, db); };
+    d.abreCadastro = [dono, &db] {
+        if (!common::EntraNoForm("C036")) return;
+        TFrmCadClassifContasPagar c(dono, db);
+        c.SetTag(0);
+        c.ShowModal();
+    };
+    return d;
+}
 
 // ---- the payment dialog -----------------------------------------------------
 
@@ -115,8 +93,7 @@ TFrmPagamento::TFrmPagamento(ui::Component* owner, ContasPagarService& servico,
     CriaRotulo(this, this, "Tipo de Pagamento", 260, 14, 120);
     ComboForma = Cria<common::TComboBox>(this, this, "ComboForma", 260, 34, 250);
     ComboForma->SetStyle(ui::ComboStyle::DropDownList);
-    auto* conta = Cria<ui::GroupBox>(this, this, "GrpConta", 260, 64, 250, 52);
-    conta->SetCaption("Conta");
+    auto* conta = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConta", "Conta", 260, 64, 250, 52);
     EdtCodConta = Cria<common::TEdit>(this, conta, "EdtCodConta", 8, 20, 50);
     EdtCodConta->SetReadOnly(true);
     EdtNomeConta = Cria<common::TEdit>(this, conta, "EdtNomeConta", 62, 20, 180);
@@ -143,16 +120,11 @@ TFrmPagamento::TFrmPagamento(ui::Component* owner, ContasPagarService& servico,
     EdtPagto->OnExit = [this](ui::Component&) {
         if (BtnCancela->Focused()) return;
         TDateTime d;
-        if (!platform::sys::TryStrToDate(EdtPagto->Text(), d)) Avisa(*EdtPagto, "Data Inválida");
+        if (!platform::sys::TryStrToDate(EdtPagto->Text(), d)) Avisa(EdtPagto, "Data Inválida");
     };
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnCancela->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -211,48 +183,28 @@ void TFrmPagamento::BtnOkClick() {
 TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Database& db, int codEmp,
                                        JanelasPagar janelas)
     : TForm(owner), servico_(db, codEmp), janelas_(std::move(janelas)) {
-    SetName("FrmContasPagarPag");
-    SetCaption("Contas a Pagar - Pagamento");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 560);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmContasPagarPag", "Contas a Pagar - Pagamento", 980, 560);
     CriaRotulo(this, this, "Consultar por", 8, 6, 100);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 130);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     ComboCons->Items().Add("DATA");
     ComboCons->Items().Add("FORNECEDOR");
     GrpVencimento = common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 146, 4, EdtDataIni, EdtDataFin);
-    GB3 = Cria<ui::GroupBox>(this, this, "GB3", 402, 4, 330, 50);
-    GB3->SetCaption("Fornecedor");
-    EdtCodFor = Cria<common::TAlignedit>(this, GB3, "EdtCodFor", 8, 20, 60);
-    BtnConsFor = Cria<ui::Button>(this, GB3, "BtnConsFor", 70, 20, 24);
-    BtnConsFor->SetCaption("...");
-    EdtNomeFor = Cria<common::TEdit>(this, GB3, "EdtNomeFor", 96, 20, 226);
-    EdtNomeFor->SetReadOnly(true);
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 740, 8, 140);
-    CheckEmp->SetCaption("Todas as Empresas");
-    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 740, 30, 230);
-    CheckPendente->SetCaption("Somente os Títulos Pendentes");
+    GB3 = form_ui::ComTexto<ui::GroupBox>(this, this, "GB3", "Fornecedor", 402, 4, 330, 50);
+    form_ui::CodigoNoGrupo(this, GB3, "EdtCodFor", "BtnConsFor", "EdtNomeFor", EdtCodFor, BtnConsFor, EdtNomeFor, 226);
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 740, 8, 140);
+    CheckPendente =
+        form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Somente os Títulos Pendentes", 740, 30, 230);
     BtnOk = Botao(this, this, "BtnOk", "&OK", 880, 4, 90);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&contas_);
-    CamposDaConta(contas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 420);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 62, 964, 420, contas_, ds_, kCamposConta, 100);
     DBGrid1->SetMultiSelect(true);
-    Coluna(*DBGrid1, "COD_CPT", "CÓD.", 50);
-    Coluna(*DBGrid1, "SEQUENCIA_CTP", "SEQ", 35);
-    Coluna(*DBGrid1, "NUM_DOC_CTP", "NÚM.DOC.", 80);
-    Coluna(*DBGrid1, "DTVENCTO_CTP", "VENCIMENTO", 85);
-    Coluna(*DBGrid1, "DATA_CTP", "EMISSÃO", 85);
-    Coluna(*DBGrid1, "VALOR_CTP", "VALOR", 85, true);
-    Coluna(*DBGrid1, "RAZAO_FOR", "FORNECEDOR", 200);
-    Coluna(*DBGrid1, "TIPO_DOC_CTP", "TIPO DOCUMENTO", 100);
-    Coluna(*DBGrid1, "CONTA", "CONTA", 70);
-    Coluna(*DBGrid1, "CENTRO_CUSTO", "CENTRO DE CUSTO", 110);
-    Coluna(*DBGrid1, "OBS_CTP", "OBS", 100);
-    Coluna(*DBGrid1, "COD_EMP", "EMP", 35);
-    DBGrid1->OnRowColor = PendenteEmVermelho;
+    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "CÓD.", 50}, {"SEQUENCIA_CTP", "SEQ", 35},
+                                {"NUM_DOC_CTP", "NÚM.DOC.", 80}, {"DTVENCTO_CTP", "VENCIMENTO", 85},
+                                {"DATA_CTP", "EMISSÃO", 85}, {"VALOR_CTP", "VALOR", 85, kValor},
+                                {"RAZAO_FOR", "FORNECEDOR", 200}, {"TIPO_DOC_CTP", "TIPO DOCUMENTO", 100},
+                                {"CONTA", "CONTA", 70}, {"CENTRO_CUSTO", "CENTRO DE CUSTO", 110},
+                                {"OBS_CTP", "OBS", 100}, {"COD_EMP", "EMP", 35}});
+    DBGrid1->OnRowColor = form_ui::VermelhoQuando("DUPLICATA_PENDENTE");
     CriaRotulo(this, this, "Total a Pagar:", 8, 496, 100);
     LTotal = Cria<ui::Label>(this, this, "LTotal", 110, 496, 120, 16);
     BtnPagar = Botao(this, this, "BtnPagar", "&Pagar", 560, 490);
@@ -260,12 +212,7 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
     BtnPendente = Botao(this, this, "BtnPendente", "&Marcar como Pendente", 782, 490, 150);
     BtnSair = Botao(this, this, "BtnSair", "&Sair", 872, 524);
 
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
-    d.mensagem = "Fornecedor não Cadastrado";
-    d.consulta = "FrmConsFor";
-    d.tag = 3;
-    if (janelas_.consultaFornecedor) d.criaConsulta = janelas_.consultaFornecedor;
+    auto d = DefinicaoFornecedor(db, 3, janelas_);
     d.focoAposConsulta = BtnOk;
     d.semVerificar = [this] { return BtnSair->Focused(); };
     campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d), BtnConsFor);
@@ -277,20 +224,14 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
     DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmContasPagarPag::~TFrmContasPagarPag() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmContasPagarPag::FormShow() {
@@ -300,8 +241,7 @@ void TFrmContasPagarPag::FormShow() {
     BtnItens->SetEnabled(false);
     LTotal->SetCaption("0,00");
     ComboCons->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     ComboConsChange();
 }
 
@@ -393,54 +333,37 @@ void TFrmContasPagarPag::BtnPendenteClick() {
 
 // ---- the manual entry ------------------------------------------------------------------
 
-namespace {
-
-template <class T>
-T* Rotulado(ui::Component* dono, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
-    CriaRotulo(dono, pai, rotulo, x, y, w);
-    return Cria<T>(dono, pai, nome, x, y + 16, w);
-}
-
-void CodigoComNome(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* cod,
-                   const char* cons, const char* nome, const char* rotulo, int x, int y) {
-    CriaRotulo(dono, pai, rotulo, x, y, 100);
-    c.cod = Cria<common::TAlignedit>(dono, pai, cod, x, y + 16, 60);
-    c.btn = Cria<ui::Button>(dono, pai, cons, x + 62, y + 16, 24);
-    c.btn->SetCaption("...");
-    c.nome = Cria<common::TEdit>(dono, pai, nome, x + 88, y + 16, 250);
-    c.nome->SetReadOnly(true);
-}
-
-}  // namespace
 
 TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas)
-    : TFrmCadastroNovo(owner), servico_(db, codEmp), db_(db), janelas_(std::move(janelas)) {
+    : TFrmLancamentoRegistro(owner, "M005"), servico_(db, codEmp), db_(db), janelas_(std::move(janelas)) {
     SetName("FrmContasPagar");
     SetCaption("Lançamento do Contas a Pagar");
     SetClientSize(720, 380);
-    cod_cpt = Rotulado<common::TEdit>(this, Panel1, "cod_cpt", "Código", 8, 8, 70);
+    cod_cpt = form_ui::Rotulado<common::TEdit>(this, Panel1, "cod_cpt", "Código", 8, 8, 70);
     cod_cpt->SetReadOnly(true);
-    EdtSeq = Rotulado<common::TEdit>(this, Panel1, "EdtSeq", "Seq.", 84, 8, 40);
+    EdtSeq = form_ui::Rotulado<common::TEdit>(this, Panel1, "EdtSeq", "Seq.", 84, 8, 40);
     EdtSeq->SetReadOnly(true);
-    EdtData = Rotulado<common::TMaskEdit>(this, Panel1, "EdtData", "Emissão", 130, 8, 90);
+    EdtData = form_ui::Rotulado<common::TMaskEdit>(this, Panel1, "EdtData", "Emissão", 130, 8, 90);
     EdtData->SetEditMask("00/00/0000;1;_");
-    EdtVenc = Rotulado<common::TMaskEdit>(this, Panel1, "EdtVenc", "Vencimento", 226, 8, 90);
+    EdtVenc = form_ui::Rotulado<common::TMaskEdit>(this, Panel1, "EdtVenc", "Vencimento", 226, 8, 90);
     EdtVenc->SetEditMask("00/00/0000;1;_");
-    CodigoComNome(Fornecedor, this, Panel1, "EdtCodFor", "BtnConsFor", "EdtNomeFor", "Fornecedor", 330, 8);
+    form_ui::CodigoComNome(Fornecedor, this, Panel1, "EdtCodFor", "BtnConsFor", "EdtNomeFor", "Fornecedor", 330, 8,
+                           250);
     auto* addFor = Cria<ui::Button>(this, Panel1, "BtnAddFor", 670, 24, 24);
     addFor->SetCaption("+");
-    EdtTipoDoc = Rotulado<common::TEdit>(this, Panel1, "EdtTipoDoc", "Tipo Documento", 8, 52, 150);
-    EdtNumDoc = Rotulado<common::TEdit>(this, Panel1, "EdtNumDoc", "Num. Documento", 164, 52, 150);
+    EdtTipoDoc = form_ui::Rotulado<common::TEdit>(this, Panel1, "EdtTipoDoc", "Tipo Documento", 8, 52, 150);
+    EdtNumDoc = form_ui::Rotulado<common::TEdit>(this, Panel1, "EdtNumDoc", "Num. Documento", 164, 52, 150);
     for (auto* e : {EdtTipoDoc, EdtNumDoc}) e->SetMaxLength(20);
-    EdtValor = Rotulado<common::TCurrencyEdit>(this, Panel1, "EdtValor", "Valor", 320, 52, 120);
-    EdtObs = Rotulado<common::TEdit>(this, Panel1, "EdtObs", "Observação", 8, 96, 432);
+    EdtValor = form_ui::Rotulado<common::TCurrencyEdit>(this, Panel1, "EdtValor", "Valor", 320, 52, 120);
+    EdtObs = form_ui::Rotulado<common::TEdit>(this, Panel1, "EdtObs", "Observação", 8, 96, 432);
     EdtObs->SetMaxLength(60);
     for (auto* e : {EdtTipoDoc, EdtNumDoc, EdtObs}) e->SetCharCase(ui::CharCase::UpperCase);
-    CodigoComNome(Classificacao, this, Panel1, "EdtCodClassif", "BtnConsClassif", "EdtNomeClassif", "Classificação", 8,
-                  140);
+    form_ui::CodigoComNome(Classificacao, this, Panel1, "EdtCodClassif", "BtnConsClassif", "EdtNomeClassif",
+                           "Classificação", 8, 140, 250);
     auto* addClassif = Cria<ui::Button>(this, Panel1, "BtnAddClassif", 348, 156, 24);
     addClassif->SetCaption("+");
-    EdtCentroCusto = Rotulado<common::TMaskEdit>(this, Panel1, "EdtCentroCusto", "Centro de Custo", 8, 184, 80);
+    EdtCentroCusto =
+        form_ui::Rotulado<common::TMaskEdit>(this, Panel1, "EdtCentroCusto", "Centro de Custo", 8, 184, 80);
     EdtCentroCusto->SetEditMask("9.99.999;0;_");
     EdtCodCentroCusto = Cria<common::TEdit>(this, Panel1, "EdtCodCentroCusto", 92, 200, 50);
     EdtCodCentroCusto->SetReadOnly(true);
@@ -450,16 +373,10 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
     BtnConsCentroCusto->SetCaption("...");
     BtnAddCentroCusto = Cria<ui::Button>(this, Panel1, "BtnAddCentroCusto", 426, 200, 24);
     BtnAddCentroCusto->SetCaption("+");
-    CheckPendente = Cria<ui::CheckBox>(this, Panel1, "CheckPendente", 8, 236, 180);
-    CheckPendente->SetCaption("Duplicata Pendente");
+    CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, Panel1, "CheckPendente", "Duplicata Pendente", 8, 236, 180);
 
     auto semVerificar = [this] { return ToolBar1->Focused() || BtnCancelar->Focused() || BtnSair->Focused(); };
-    common::DefinicaoCampoCodigo f;
-    f.busca = common::BuscaNaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
-    f.mensagem = "Fornecedor não Cadastrado";
-    f.consulta = "FrmConsFor";
-    f.tag = 1;
-    if (janelas_.consultaFornecedor) f.criaConsulta = janelas_.consultaFornecedor;
+    auto f = DefinicaoFornecedor(db, 1, janelas_);
     if (janelas_.cadastroFornecedor) f.abreCadastro = janelas_.cadastroFornecedor;
     f.focoAposConsulta = Classificacao.cod;
     f.semVerificar = semVerificar;
@@ -467,18 +384,7 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
     addFor->OnClick = [this](ui::Component&) {
         if (janelas_.cadastroFornecedor) janelas_.cadastroFornecedor();
     };
-    common::DefinicaoCampoCodigo c;
-    c.busca = common::BuscaNaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO");
-    c.mensagem = "Classificação não Cadastrada";
-    c.consulta = "FrmConsClassifContasPagar";
-    c.tag = 1;
-    c.criaConsulta = [this] { return CriaTFrmConsClassifContasPagar(this, db_); };
-    c.abreCadastro = [this] {
-        if (!common::EntraNoForm("C036")) return;
-        TFrmCadClassifContasPagar r(this, db_);
-        r.SetTag(0);
-        r.ShowModal();
-    };
+    auto c = DefinicaoClassifPagar(this, db_, 1);
     c.focoAposConsulta = EdtCentroCusto;
     c.semVerificar = semVerificar;
     Classificacao.Liga(std::move(c));
@@ -487,7 +393,7 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
         e->OnExit = [this, e](ui::Component&) {
             if (ToolBar1->Focused() || BtnSair->Focused() || SoDigitosDe(e->Text()).empty()) return;
             TDateTime d;
-            if (!platform::sys::TryStrToDate(e->Text(), d)) Avisa(*e, "Data Inválida");
+            if (!platform::sys::TryStrToDate(e->Text(), d)) Avisa(e, "Data Inválida");
         };
     };
     dataValida(EdtData);
@@ -521,7 +427,7 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
         base(s, k, sh);
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
@@ -540,14 +446,7 @@ void TFrmContasPagar::Botoes(char acao) {
     BtnAddCentroCusto->SetEnabled(edita);
 }
 
-void TFrmContasPagar::Novo() {
-    inserindo = true;
-    if (!common::Acesso("M005", "I")) {
-        common::MostraSemPermissao();
-        Botoes('C');
-        return;
-    }
-    Botoes('N');
+void TFrmContasPagar::PreparaNovo() {
     EdtData->SetText(platform::sys::DateToStr(platform::sys::Date()));
     EdtSeq->SetText("1");
     CheckPendente->SetChecked(true);
@@ -558,18 +457,6 @@ void TFrmContasPagar::FormShow() {
     if (Tag() == 0) Novo();
     else Botoes('G');
 }
-
-void TFrmContasPagar::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    Novo();
-}
-
-void TFrmContasPagar::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
-}
-
-void TFrmContasPagar::BtnAlterarClick() { EntraEmAlteracao("M005", inserindo, EdtData); }
 
 bool TFrmContasPagar::EdtCentroCustoExit() {
     return SaiCentroCusto(db_, *EdtCentroCusto, EdtCodCentroCusto, *EdtNomeCentroCusto, true);
@@ -582,7 +469,7 @@ bool TFrmContasPagar::BtnGravarClick() {
         return false;
     }
     if (EdtValor->Value() == 0) {
-        Avisa(*EdtValor, "Digite o Valor");
+        Avisa(EdtValor, "Digite o Valor");
         return false;
     }
     try {
@@ -663,11 +550,7 @@ void TFrmContasPagar::Mostra(const ContaPagar& c) {
 TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp,
                                          EntradaParaPagar entrada)
     : TForm(owner), servico_(db, codEmp), db_(db), entrada_(std::move(entrada)) {
-    SetName("FrmLancContasPagar");
-    SetCaption("Lançamento Contas a Pagar");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(900, 520);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmLancContasPagar", "Lançamento Contas a Pagar", 900, 520);
     auto texto = [this](common::TEdit*& e, const char* nome, const char* rotulo, int x, int y, int w, int max) {
         CriaRotulo(this, this, rotulo, x, y, w);
         e = Cria<common::TEdit>(this, this, nome, x, y + 16, w);
@@ -681,7 +564,7 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
         e->OnExit = [this, e](ui::Component&) {
             if (BtnSair->Focused()) return;
             TDateTime d;
-            if (!platform::sys::TryStrToDate(e->Text(), d)) Avisa(*e, "Data Inválida");
+            if (!platform::sys::TryStrToDate(e->Text(), d)) Avisa(e, "Data Inválida");
         };
     };
     texto(EdtCodigo, "EdtCodigo", "Código", 8, 8, 70, 0);
@@ -713,38 +596,17 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     EdtCodCentroCusto->SetReadOnly(true);
     EdtNomeCentroCusto = Cria<common::TEdit>(this, this, "EdtNomeCentroCusto", 468, 112, 220);
     EdtNomeCentroCusto->SetReadOnly(true);
-    CheckPendente = Cria<ui::CheckBox>(this, this, "CheckPendente", 700, 114, 160);
-    CheckPendente->SetCaption("Duplicata Pendente");
+    CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckPendente", "Duplicata Pendente", 700, 114, 160);
     BtnGravar = Botao(this, this, "BtnGravar", "&Gravar", 8, 148);
     BtnAlterar = Botao(this, this, "BtnAlterar", "&Alterar", 114, 148);
     BtnExcluir = Botao(this, this, "BtnExcluir", "&Excluir", 220, 148);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&grade_);
-    CamposDaConta(grade_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 186, 884, 326);
-    DBGrid1->SetDataSource(ds_);
-    Coluna(*DBGrid1, "COD_CPT", "COD.", 55);
-    Coluna(*DBGrid1, "SEQUENCIA_CTP", "SEQ.", 40);
-    Coluna(*DBGrid1, "DATA_CTP", "EMISSÃO", 85);
-    Coluna(*DBGrid1, "DTVENCTO_CTP", "VENCTO", 85);
-    Coluna(*DBGrid1, "TIPO_DOC_CTP", "TIPO DOC.", 110);
-    Coluna(*DBGrid1, "NUM_DOC_CTP", "NUM.DOC.", 100);
-    Coluna(*DBGrid1, "VALOR_CTP", "VALOR", 90, true);
-    Coluna(*DBGrid1, "OBS_CTP", "OBSERVAÇÃO", 180);
-    Coluna(*DBGrid1, "DESCRICAO", "CLASSIFICAÇÃO", 130);
+    DBGrid1 = form_ui::CriaGrade(this, this, "DBGrid1", 8, 186, 884, 326, grade_, ds_, kCamposConta, 100);
+    form_ui::Colunas(*DBGrid1, {{"COD_CPT", "COD.", 55}, {"SEQUENCIA_CTP", "SEQ.", 40}, {"DATA_CTP", "EMISSÃO", 85},
+                                {"DTVENCTO_CTP", "VENCTO", 85}, {"TIPO_DOC_CTP", "TIPO DOC.", 110},
+                                {"NUM_DOC_CTP", "NUM.DOC.", 100}, {"VALOR_CTP", "VALOR", 90, kValor},
+                                {"OBS_CTP", "OBSERVAÇÃO", 180}, {"DESCRICAO", "CLASSIFICAÇÃO", 130}});
 
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO");
-    d.mensagem = "Classificação não Cadastrada";
-    d.consulta = "FrmConsClassifContasPagar";
-    d.tag = 3;
-    d.criaConsulta = [this] { return CriaTFrmConsClassifContasPagar(this, db_); };
-    d.abreCadastro = [this] {
-        if (!common::EntraNoForm("C036")) return;
-        TFrmCadClassifContasPagar c(this, db_);
-        c.SetTag(0);
-        c.ShowModal();
-    };
+    auto d = DefinicaoClassifPagar(this, db_, 3);
     d.focoAposConsulta = EdtCentroCusto;
     d.semVerificar = [this] { return BtnSair->Focused(); };
     campoClassif_ = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), consClassif);
@@ -756,25 +618,14 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
     BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13) {
-            k = 0;
-            SelectNext(ActiveControl());
-        }
-    };
+    form_ui::FechaComEsc(*this);
+    form_ui::EnterComoTab(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
 TFrmLancContasPagar::~TFrmLancContasPagar() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmLancContasPagar::BuscaCTP() {
@@ -828,11 +679,11 @@ void TFrmLancContasPagar::BtnGravarClick() {
         return;
     }
     if (SoDigitosDe(EdtVencimento->Text()).empty()) {
-        Avisa(*EdtVencimento, "Digite a data de vencimento");
+        Avisa(EdtVencimento, "Digite a data de vencimento");
         return;
     }
     if (EdtValor->Value() == 0) {
-        Avisa(*EdtValor, "Digite o Valor");
+        Avisa(EdtValor, "Digite o Valor");
         return;
     }
     try {

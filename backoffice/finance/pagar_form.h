@@ -2,6 +2,7 @@
 // The payables windows: the manual entry TFrmContasPagar, the payment list
 // TFrmContasPagarPag with its dialog TFrmPagamento, and the payables of a
 // purchase entry TFrmLancContasPagar. The work is ContasPagarService's.
+#include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/contas_pagar.h"
 
 #include <common/campo_codigo.h>
@@ -31,6 +32,11 @@ struct JanelasPagar {
     // The items of a purchase entry (TFrmItensEntradas, modal, with its Tag).
     std::function<void(int codEnt, int tag)> itensEntrada;
 };
+
+// The supplier code of the payables windows (lookup "FrmConsFor" under `tag`).
+common::DefinicaoCampoCodigo DefinicaoFornecedor(platform::db::Database& db, int tag, const JanelasPagar& janelas);
+// The payables classification code (lookup under `tag`, F3 the register "C036").
+common::DefinicaoCampoCodigo DefinicaoClassifPagar(ui::Component* dono, platform::db::Database& db, int tag);
 
 class TFrmPagamento : public common::TForm {
 public:
@@ -90,7 +96,7 @@ private:
     int lembrado_ = 0;
 };
 
-class TFrmContasPagar : public common::TFrmCadastroNovo {
+class TFrmContasPagar : public TFrmLancamentoRegistro {
 public:
     TFrmContasPagar(ui::Component* owner, platform::db::Database& db, int codEmp, JanelasPagar janelas = {});
 
@@ -100,13 +106,9 @@ public:
     common::TCurrencyEdit* EdtValor;
     ui::Button *BtnConsCentroCusto, *BtnAddCentroCusto;
     ui::CheckBox* CheckPendente;
-    bool inserindo = false;
 
     void FormShow();
-    void BtnNovoClick() override;
     bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnAlterarClick() override;
     void BtnExcluirClick() override;
     void BtnConsultarClick() override;
     void Botoes(char acao) override;
@@ -115,7 +117,8 @@ public:
     void Mostra(const ContaPagar& c);
 
 private:
-    void Novo();
+    void PreparaNovo() override;
+    ui::Control* PrimeiroCampo() override { return EdtData; }
     ContasPagarService servico_;
     platform::db::Database& db_;
     JanelasPagar janelas_;

@@ -1,4 +1,5 @@
 #include "backoffice/finance/receber.h"
+#include "backoffice/finance/comum_receber.h"
 
 #include <common/register_forms.h>
 #include <common/table_register.h>
@@ -24,25 +25,9 @@ db::Value Texto(const std::string& s) {
     return t.empty() ? db::Value() : db::Value(t);
 }
 
-// A refusal that names what was refused (not a database failure).
-struct Recusa : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using detail::Recusa;
 
-template <class F>
-ResultadoReceber Transacao(db::Database& base, const char* erro, F trabalho) {
-    db::Transaction tr(base);
-    try {
-        db::TransactionScope scope(tr);
-        trabalho(tr);
-        scope.Commit();
-        return {true, "", ""};
-    } catch (const Recusa& r) {
-        return {false, r.what(), ""};
-    } catch (const std::exception&) {
-        return {false, erro, ""};
-    }
-}
+using detail::Transacao;
 
 std::string Parametro(db::Database& base, int codEmp, const char* coluna) {
     return Trim(db::QueryString(base, std::string("SELECT ") + coluna + " FROM PARAMETROS WHERE COD_EMP = :E",
@@ -548,15 +533,9 @@ void Recebimento::BuscaRecebidas(db::Query& q, int codCli, TDateTime desde, std:
         "WHERE R.COD_CLI = :CODCLI AND R.DTPAGTO_CTR >= :DATA";
     if (codEmp) sql += " AND R.COD_EMP = :CODEMP";
     sql += " ORDER BY R.DTPAGTO_CTR, R.COD_CTR, R.SEQUENCIA_CTR";
-    db::Transaction& tr = q.GetTransaction();
-    q.Close();
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
-    q.SetSQL(sql);
-    q.ParamByName("CODCLI").SetAsInteger(codCli);
-    q.ParamByName("DATA").SetAsDate(desde);
-    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
-    q.Open();
+    db::Binds b{{"CODCLI", codCli}, {"DATA", db::Value::Date(desde)}};
+    if (codEmp) b.emplace_back("CODEMP", *codEmp);
+    detail::Reabre(q, sql, b);
 }
 
 void Recebimento::BuscaRecebidasPeriodo(db::Query& q, TDateTime inicio, TDateTime fim, std::optional<int> codCli,
@@ -568,16 +547,10 @@ void Recebimento::BuscaRecebidasPeriodo(db::Query& q, TDateTime inicio, TDateTim
     if (codCli) sql += " AND R.COD_CLI = :CODCLI";
     if (codEmp) sql += " AND R.COD_EMP = :CODEMP";
     sql += " ORDER BY R.DTPAGTO_CTR";
-    db::Transaction& tr = q.GetTransaction();
-    q.Close();
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
-    q.SetSQL(sql);
-    q.ParamByName("INI").SetAsDate(inicio);
-    q.ParamByName("FIM").SetAsDate(fim);
-    if (codCli) q.ParamByName("CODCLI").SetAsInteger(*codCli);
-    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
-    q.Open();
+    db::Binds b{{"INI", db::Value::Date(inicio)}, {"FIM", db::Value::Date(fim)}};
+    if (codCli) b.emplace_back("CODCLI", *codCli);
+    if (codEmp) b.emplace_back("CODEMP", *codEmp);
+    detail::Reabre(q, sql, b);
 }
 
 TotaisRecebidas Recebimento::SomaRecebidas(db::DataSet& q) {
@@ -636,15 +609,8 @@ TotaisCheques Recebimento::TotaisDeCheques(int codCli, std::optional<int> codEmp
 }
 
 void Recebimento::BuscaCheques(db::Query& q, int codCli, std::optional<int> codEmp, int opcao) {
-    db::Transaction& tr = q.GetTransaction();
-    q.Close();
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
-    q.SetSQL("SELECT * FROM SP_CONTAS_RECEBER_CHEQUES(:CODCLI, :CODEMP, :OPCAO)");
-    q.ParamByName("CODCLI").SetAsInteger(codCli);
-    q.ParamByName("CODEMP").SetAsInteger(codEmp.value_or(0));
-    q.ParamByName("OPCAO").SetAsInteger(opcao);
-    q.Open();
+    detail::Reabre(q, "SELECT * FROM SP_CONTAS_RECEBER_CHEQUES(:CODCLI, :CODEMP, :OPCAO)",
+                   {{"CODCLI", codCli}, {"CODEMP", codEmp.value_or(0)}, {"OPCAO", opcao}});
 }
 
 ResultadoReceber Recebimento::GravaObservacao(int codCtr, const std::string& obs) {
@@ -734,18 +700,15 @@ ResultadoReceber Recebimento::ExcluiBoletos(const std::vector<LinhaRecebimento>&
 }
 
 void Recebimento::BuscaBoletos(db::Query& q, int codCli, std::optional<int> codEmp) {
-    db::Transaction& tr = q.GetTransaction();
-    q.Close();
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
-    q.SetSQL(std::string("SELECT B.*, BB.SACADO_NOME, CL.NOME_CLI, CL.CNPJ_CLI, CL.ENDRES_CLI, CL.NUMRES_CLI, "
-                         "CL.BAIRES_CLI, CL.CIDRES_CLI, CL.CEPRES_CLI, CL.ESTRES_CLI FROM BOLETOS B "
-                         "JOIN BOLETOS_SACADO BB ON BB.COD = B.COD_CEDENTE JOIN CLIENTE CL ON CL.COD_CLI = B.COD_CLI "
-                         "WHERE B.COD_CLI = :CODCLI") +
-             (codEmp ? " AND B.COD_EMP = :CODEMP" : "") + " ORDER BY B.VENCIMENTO, B.COD_CTR");
-    q.ParamByName("CODCLI").SetAsInteger(codCli);
-    if (codEmp) q.ParamByName("CODEMP").SetAsInteger(*codEmp);
-    q.Open();
+    db::Binds b{{"CODCLI", codCli}};
+    if (codEmp) b.emplace_back("CODEMP", *codEmp);
+    detail::Reabre(q,
+                   std::string("SELECT B.*, BB.SACADO_NOME, CL.NOME_CLI, CL.CNPJ_CLI, CL.ENDRES_CLI, CL.NUMRES_CLI, "
+                               "CL.BAIRES_CLI, CL.CIDRES_CLI, CL.CEPRES_CLI, CL.ESTRES_CLI FROM BOLETOS B "
+                               "JOIN BOLETOS_SACADO BB ON BB.COD = B.COD_CEDENTE JOIN CLIENTE CL ON CL.COD_CLI = "
+                               "B.COD_CLI WHERE B.COD_CLI = :CODCLI") +
+                       (codEmp ? " AND B.COD_EMP = :CODEMP" : "") + " ORDER BY B.VENCIMENTO, B.COD_CTR",
+                   b);
 }
 
 std::pair<std::string, std::string> Recebimento::EmpresaDoRecibo() {
@@ -923,20 +886,16 @@ std::optional<std::string> BuscaLancamentos(db::Query& q, const FiltroLancamento
                       "JOIN CLASSIFICACAO_CONTAS_RECEBER CC ON CC.CODIGO = C.CODIGO_CLASSIFICACAO";
     for (std::size_t i = 0; i < w.size(); ++i) sql += (i ? " AND " : " WHERE ") + w[i];
     if (!ordem.empty()) sql += " ORDER BY " + ordem;
-    db::Transaction& tr = q.GetTransaction();
-    q.Close();
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
-    q.SetSQL(sql);
+    db::Binds b;
     if (periodo) {
-        q.ParamByName("INI").SetAsDate(f.inicio);
-        q.ParamByName("FIM").SetAsDate(f.fim);
+        b.emplace_back("INI", db::Value::Date(f.inicio));
+        b.emplace_back("FIM", db::Value::Date(f.fim));
     }
-    if (f.escolha == 2) q.ParamByName("COD").SetAsInteger(codigo);
-    if (f.escolha == 3) q.ParamByName("CLI").SetAsInteger(f.codCli);
-    if (f.escolha == 4) q.ParamByName("DOC").SetAsString(Trim(f.documento));
-    if (f.escolha >= 0 && f.codEmp) q.ParamByName("EMP").SetAsInteger(*f.codEmp);
-    q.Open();
+    if (f.escolha == 2) b.emplace_back("COD", codigo);
+    if (f.escolha == 3) b.emplace_back("CLI", f.codCli);
+    if (f.escolha == 4) b.emplace_back("DOC", Trim(f.documento));
+    if (f.escolha >= 0 && f.codEmp) b.emplace_back("EMP", *f.codEmp);
+    detail::Reabre(q, sql, b);
     return std::nullopt;
 }
 
@@ -1008,9 +967,7 @@ ResultadoReceber AlteraParcela(db::Database& base, const AlteracaoParcela& a) {
     if (a.emissao == 0) return {false, "Digite a data de emissão", "EdtEmissao"};
     if (a.vencto == 0) return {false, "Digite a data de vencimento", "EdtVenc"};
     const char* erro = "erro ao alterar a parcela";
-    db::Transaction tr(base);
-    try {
-        db::TransactionScope scope(tr);
+    return Transacao(base, erro, [&](db::Transaction& tr) {
         db::Query q(base, tr);
         q.SetSQL(a.fechamentoVenda
                      ? "UPDATE CONTAS_RECEBER SET DATA_CTR = :EMISSAO, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR, "
@@ -1058,13 +1015,7 @@ ResultadoReceber AlteraParcela(db::Database& base, const AlteracaoParcela& a) {
                 }
             }
         }
-        scope.Commit();
-        return {true, "", ""};
-    } catch (const Recusa& r) {
-        return {false, r.what(), ""};
-    } catch (const std::exception&) {
-        return {false, erro, ""};
-    }
+    });
 }
 
 ResultadoReceber TrocaCobranca(db::Database& base, const std::string& codCob, const std::vector<std::pair<int, int>>& parcelas) {

@@ -55,38 +55,36 @@ common::TFrmConsTabela* Cons(ui::Component* owner, platform::db::Database& db, c
 }
 }  // namespace
 
-common::TFrmConsTabela* CriaTFrmConsTipoCobranca(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsTipoCobranca(), "Consulta de Tipo de Cobrança",
-                {{"COD_COB", "COD.", 60}, {"NOME_COB", "DESCRIÇÃO", 380}});
+namespace {
+// Every finance code table's lookup: its search, caption and columns, made by one creator.
+struct ConsultaFinanceira {
+    common::DefinicaoConsulta (*definicao)();
+    const char* titulo;
+    std::vector<common::ColunaGrade> colunas;
+};
+const std::vector<ConsultaFinanceira>& Consultas() {
+    static const std::vector<ConsultaFinanceira> c{
+        {ConsTipoCobranca, "Consulta de Tipo de Cobrança", {{"COD_COB", "COD.", 60}, {"NOME_COB", "DESCRIÇÃO", 380}}},
+        {ConsClassifContasReceber, "FrmConsClassifContasReceber",
+         {{"CODIGO", "CODIGO", 60}, {"DESCRICAO", "DESCRICAO", 380}}},
+        {ConsTipoDoc, "Consulta de Tipo de Documento", {{"COD_DOC", "COD.", 60}, {"NOME_DOC", "DESCRIÇÃO", 380}}},
+        {ConsClassifContasPagar, "Consulta Classif.Contas Pagar", {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}}},
+        {ConsBanco, "Consulta de Banco", {{"COD_BAN", "CÓD", 60}, {"NOME_BAN", "DESCRIÇÃO", 380}}},
+        {ConsAdmCartaoCredito, "Consulta de Adm.Cartão Crédito",
+         {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 300}, {"CODIGO_TEF", "COD.TEF", 80}}},
+        {ConsBandeiraCartao, "FrmConsBandeiraCartao",
+         {{"CODIGO", "COD.", 50}, {"TIPO", "TIPO CARTÃO", 110}, {"DESCRICAO", "DESCRIÇÃO", 200},
+          {"ADMINISTRADORA", "ADMINISTRADORA", 160}, {"TAXA_CREDITO", "TX CRÉDITO", 80},
+          {"TAXA_DEBITO", "TX DÉBITO", 80}}},
+        {ConsFormasPagamento, "Consulta Formas Pagamento", {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}}},
+    };
+    return c;
 }
-common::TFrmConsTabela* CriaTFrmConsClassifContasReceber(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsClassifContasReceber(), "FrmConsClassifContasReceber",
-                {{"CODIGO", "CODIGO", 60}, {"DESCRICAO", "DESCRICAO", 380}});
-}
-common::TFrmConsTabela* CriaTFrmConsTipoDoc(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsTipoDoc(), "Consulta de Tipo de Documento",
-                {{"COD_DOC", "COD.", 60}, {"NOME_DOC", "DESCRIÇÃO", 380}});
-}
-common::TFrmConsTabela* CriaTFrmConsClassifContasPagar(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsClassifContasPagar(), "Consulta Classif.Contas Pagar",
-                {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
-}
-common::TFrmConsTabela* CriaTFrmConsBanco(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsBanco(), "Consulta de Banco", {{"COD_BAN", "CÓD", 60}, {"NOME_BAN", "DESCRIÇÃO", 380}});
-}
-common::TFrmConsTabela* CriaTFrmConsAdmCartaoCredito(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsAdmCartaoCredito(), "Consulta de Adm.Cartão Crédito",
-                {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 300}, {"CODIGO_TEF", "COD.TEF", 80}});
-}
-common::TFrmConsTabela* CriaTFrmConsBandeiraCartao(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsBandeiraCartao(), "FrmConsBandeiraCartao",
-                {{"CODIGO", "COD.", 50}, {"TIPO", "TIPO CARTÃO", 110}, {"DESCRICAO", "DESCRIÇÃO", 200},
-                 {"ADMINISTRADORA", "ADMINISTRADORA", 160}, {"TAXA_CREDITO", "TX CRÉDITO", 80},
-                 {"TAXA_DEBITO", "TX DÉBITO", 80}});
-}
-common::TFrmConsTabela* CriaTFrmConsFormasPagamento(ui::Component* o, platform::db::Database& db) {
-    return Cons(o, db, ConsFormasPagamento(), "Consulta Formas Pagamento",
-                {{"CODIGO", "COD.", 60}, {"DESCRICAO", "DESCRIÇÃO", 380}});
+}  // namespace
+
+common::TFrmConsTabela* CriaConsultaFinanceira(ConsultaFin qual, ui::Component* o, platform::db::Database& db) {
+    const auto& c = Consultas().at(static_cast<std::size_t>(qual));
+    return Cons(o, db, c.definicao(), c.titulo, c.colunas);
 }
 
 // ---- one description ----

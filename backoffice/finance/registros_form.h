@@ -176,14 +176,31 @@ private:
     ui::DataSource* ds_;
 };
 
-common::TFrmConsTabela* CriaTFrmConsTipoCobranca(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsClassifContasReceber(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsTipoDoc(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsClassifContasPagar(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsBanco(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsAdmCartaoCredito(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsBandeiraCartao(ui::Component* o, platform::db::Database& db);
-common::TFrmConsTabela* CriaTFrmConsFormasPagamento(ui::Component* o, platform::db::Database& db);
+// The lookups of the finance code tables, one creator over their definitions;
+// the named creators are the names the menu and the other forms know.
+enum class ConsultaFin {
+    TipoCobranca,
+    ClassifContasReceber,
+    TipoDoc,
+    ClassifContasPagar,
+    Banco,
+    AdmCartaoCredito,
+    BandeiraCartao,
+    FormasPagamento
+};
+common::TFrmConsTabela* CriaConsultaFinanceira(ConsultaFin qual, ui::Component* o, platform::db::Database& db);
+template <ConsultaFin Qual>
+common::TFrmConsTabela* CriaConsultaDe(ui::Component* o, platform::db::Database& db) {
+    return CriaConsultaFinanceira(Qual, o, db);
+}
+inline constexpr auto CriaTFrmConsTipoCobranca = &CriaConsultaDe<ConsultaFin::TipoCobranca>;
+inline constexpr auto CriaTFrmConsClassifContasReceber = &CriaConsultaDe<ConsultaFin::ClassifContasReceber>;
+inline constexpr auto CriaTFrmConsTipoDoc = &CriaConsultaDe<ConsultaFin::TipoDoc>;
+inline constexpr auto CriaTFrmConsClassifContasPagar = &CriaConsultaDe<ConsultaFin::ClassifContasPagar>;
+inline constexpr auto CriaTFrmConsBanco = &CriaConsultaDe<ConsultaFin::Banco>;
+inline constexpr auto CriaTFrmConsAdmCartaoCredito = &CriaConsultaDe<ConsultaFin::AdmCartaoCredito>;
+inline constexpr auto CriaTFrmConsBandeiraCartao = &CriaConsultaDe<ConsultaFin::BandeiraCartao>;
+inline constexpr auto CriaTFrmConsFormasPagamento = &CriaConsultaDe<ConsultaFin::FormasPagamento>;
 
 // The consult menu's Tags that open a register on the chosen row.
 void RegistraReceptoresDoMenu(common::Banco banco);

@@ -1,4 +1,5 @@
 #include "backoffice/finance/rel_bancos.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 
@@ -15,6 +16,7 @@ namespace db = platform::db;
 namespace rep = platform::report;
 using common::Cria;
 using common::CriaRotulo;
+using namespace form_ui;
 
 RelExtratoCC MontaRelExtratoCC(ContasCorrenteService& s, int codConta, const std::string& nomeConta,
                                TDateTime inicio, TDateTime fim, std::optional<int> soEmpresa) {
@@ -29,12 +31,10 @@ RelExtratoCC MontaRelExtratoCC(ContasCorrenteService& s, int codConta, const std
 
 rep::PreparedReport PreparaRelExtratoCC(const RelExtratoCC& r, const std::string& empresa) {
     db::MemDataSet q;
-    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"HISTORICO_LAN", db::DataType::String},
-                        {"DATAVENC_LAN", db::DataType::Date}, {"DATAEMI_LAN", db::DataType::Date},
-                        {"VALOR", db::DataType::Currency}, {"SALDO", db::DataType::Currency},
-                        {"DOCUMENTO_LAN", db::DataType::String}})
-        q.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    q.CreateDataSet();
+    CriaCampos(q, {{"COD_LAN", db::DataType::Integer}, {"HISTORICO_LAN", db::DataType::String},
+               {"DATAVENC_LAN", db::DataType::Date}, {"DATAEMI_LAN", db::DataType::Date},
+               {"VALOR", db::DataType::Currency}, {"SALDO", db::DataType::Currency},
+               {"DOCUMENTO_LAN", db::DataType::String}}, 100);
     const auto saldos = SaldoCorrido(r.saldoAnterior, r.linhas);
     for (std::size_t i = 0; i < r.linhas.size(); ++i) {
         const auto& l = r.linhas[i];
@@ -64,11 +64,7 @@ namespace {
 void CaixaConta(common::ControlesCodigo& c, ui::Component* dono, ui::Control* pai, const char* titulo, int x, int y) {
     c.grupo = Cria<ui::GroupBox>(dono, pai, "GrpConta", x, y, 360, 50);
     c.grupo->SetCaption(titulo);
-    c.cod = Cria<common::TAlignedit>(dono, c.grupo, "EdtCodConta", 8, 20, 60);
-    c.btn = Cria<ui::Button>(dono, c.grupo, "BtnConsConta", 70, 20, 24);
-    c.btn->SetCaption("...");
-    c.nome = Cria<common::TEdit>(dono, c.grupo, "EdtNomeConta", 96, 20, 256);
-    c.nome->SetReadOnly(true);
+    CodigoNoGrupo(dono, c.grupo, "EdtCodConta", "BtnConsConta", "EdtNomeConta", c.cod, c.btn, c.nome, 256);
 }
 
 }  // namespace
@@ -86,17 +82,12 @@ TFrmRelExtratoCC::TFrmRelExtratoCC(ui::Component* owner, platform::db::Database&
     CheckEmp->SetBounds(8, 118, 200, 20);
     LigaContaCorrente(Conta, db, this, 9, [this] { return Fechando() || BtnSair->Focused(); });
     Conta.campo->Definicao().focoAposConsulta = EdtDataIni;
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Extrato do Contas Corrente", 150);
 }
 
 void TFrmRelExtratoCC::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
 }
 
@@ -126,61 +117,38 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
     GrpVencimento = common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 374, 4, EdtDataIni, EdtDataFin);
     CheckTodos = Cria<ui::CheckBox>(this, this, "CheckTodos", 632, 22, 80);
     CheckTodos->SetCaption("Todos");
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 720, 14, 60, 28);
-    BtnOk->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 788, 14, 64, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 720, 14, 60, 28);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 788, 14, 64, 28);
     Conta.campo->Definicao().semVerificar = [this] { return BtnSair->Focused(); };
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    for (auto [n, t] : {std::pair{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
-                        {"DATAVENC_LAN", db::DataType::Date}, {"NUM_CHEQUE_LAN", db::DataType::String},
-                        {"VALOR_LAN", db::DataType::Currency}, {"HISTORICO_LAN", db::DataType::String},
-                        {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}})
-        linhas_.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    linhas_.CreateDataSet();
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 844, 360);
-    DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("COD_LAN", "COD.", 50);
-    DBGrid1->AddColumn("DATAEMI_LAN", "EMISSÃO", 80);
-    DBGrid1->AddColumn("DATAVENC_LAN", "VENCTO.", 80);
-    DBGrid1->AddColumn("NUM_CHEQUE_LAN", "CHEQUE", 70);
-    auto& v = DBGrid1->AddColumn("VALOR_LAN", "VALOR", 90);
-    v.displayFormat = ",#0.00";
-    v.alignment = ui::Alignment::RightJustify;
-    DBGrid1->AddColumn("HISTORICO_LAN", "HISTÓRICO", 230);
-    DBGrid1->AddColumn("DOCUMENTO_LAN", "DOCUMENTO", 100);
-    DBGrid1->AddColumn("NOME_DOC", "TIPO DOCUMENTO", 120);
+    CriaCampos(linhas_, {{"COD_LAN", db::DataType::Integer}, {"DATAEMI_LAN", db::DataType::Date},
+                     {"DATAVENC_LAN", db::DataType::Date}, {"NUM_CHEQUE_LAN", db::DataType::String},
+                     {"VALOR_LAN", db::DataType::Currency}, {"HISTORICO_LAN", db::DataType::String},
+                     {"DOCUMENTO_LAN", db::DataType::String}, {"NOME_DOC", db::DataType::String}}, 100);
+    DBGrid1 = GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 62, 844, 360);
+    Colunas(*DBGrid1, {{"COD_LAN", "COD.", 50}, {"DATAEMI_LAN", "EMISSÃO", 80}, {"DATAVENC_LAN", "VENCTO.", 80},
+                       {"NUM_CHEQUE_LAN", "CHEQUE", 70}, {"VALOR_LAN", "VALOR", 90, ",#0.00"},
+                       {"HISTORICO_LAN", "HISTÓRICO", 230}, {"DOCUMENTO_LAN", "DOCUMENTO", 100},
+                       {"NOME_DOC", "TIPO DOCUMENTO", 120}});
     CriaRotulo(this, this, "Total", 8, 436, 40);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 50, 432, 120);
     EdtTotal->SetReadOnly(true);
-    BtnBaixar = Cria<ui::Button>(this, this, "BtnBaixar", 764, 430, 88, 28);
-    BtnBaixar->SetCaption("Baixar");
+    BtnBaixar = Botao(this, this, "BtnBaixar", "Baixar", 764, 430, 88, 28);
     CheckTodos->OnClick = [this](ui::Component&) { GrpVencimento->SetEnabled(!CheckTodos->Checked()); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnBaixar->OnClick = [this](ui::Component&) { BtnBaixarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    form_ui::Cliques(this, {{BtnOk, &TFrmConsCCChequesAberto::BtnOkClick},
+                            {BtnBaixar, &TFrmConsCCChequesAberto::BtnBaixarClick},
+                            {BtnSair, &TFrmConsCCChequesAberto::Close}});
+    FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
 
-TFrmConsCCChequesAberto::~TFrmConsCCChequesAberto() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-}
+TFrmConsCCChequesAberto::~TFrmConsCCChequesAberto() { SoltaGrade(DBGrid1, ds_); }
 
 void TFrmConsCCChequesAberto::FormShow() {
     Conta.campo->Limpa();
     EdtTotal->SetValue(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     CheckTodos->SetChecked(false);
     GrpVencimento->SetEnabled(true);
     if (Conta.cod->CanFocus()) Conta.cod->SetFocus();
@@ -225,11 +193,6 @@ void TFrmConsCCChequesAberto::BtnBaixarClick() {
 
 // ---- open cheques report ----------------------------------------------------------
 
-std::string TituloChequesAberto(const OpcoesRelCCAberto& o) {
-    if (!o.usarPeriodo) return "Relatório de Cheques em Aberto";
-    return reports::TituloComPeriodo("Relatório de Cheques em Aberto no Período: ", o.inicio, o.fim, " à ");
-}
-
 TFrmRelCCAberto::TFrmRelCCAberto(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx,
                                  int codEmp)
     : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
@@ -251,18 +214,13 @@ TFrmRelCCAberto::TFrmRelCCAberto(ui::Component* owner, platform::db::Database& d
         Conta.grupo->SetEnabled(!CheckTodas->Checked());
     };
     CheckPeriodo->OnClick = [this](ui::Component&) { GrpPeriodo->SetEnabled(CheckPeriodo->Checked()); };
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Cheques em Aberto", 176);
 }
 
 void TFrmRelCCAberto::FormShow() {
     Conta.campo->Limpa();
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     CheckTodas->SetChecked(false);
     CheckPeriodo->SetChecked(false);
     Conta.grupo->SetEnabled(true);
@@ -288,17 +246,7 @@ void TFrmRelCCAberto::Executa(reports::SaidaRelatorio saida) {
         ui::ShowMessage("Conta Corrente não Cadastrada");
         return;
     }
-    reports::ConsultaRelatorio c(
-        "SELECT L.COD_LAN, C.NOME_CONTA, L.NUM_CHEQUE_LAN, L.DATAEMI_LAN, L.DATAVENC_LAN, L.VALOR_LAN,"
-        " L.HISTORICO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE L INNER JOIN CONTAS_CORRENTE C ON (C.COD_CONTA ="
-        " L.COD_CONTA) WHERE L.DC_LAN = 0 AND L.CONCILIADO_LAN = 1");
-    if (!o.todasContas) c.Acrescenta(" AND L.COD_CONTA = :CONTA", "CONTA", o.codConta);
-    if (o.usarPeriodo)
-        c.Acrescenta(" AND L.DATAVENC_LAN BETWEEN :DATAINI AND :DATAFIN")
-            .Parametro("DATAINI", db::Value::Date(o.inicio))
-            .Parametro("DATAFIN", db::Value::Date(o.fim));
-    if (!o.todasEmpresas) c.Acrescenta(" AND L.COD_EMP = :CODEMP", "CODEMP", o.codEmp);
-    c.Acrescenta(" ORDER BY L.DATAVENC_LAN, L.NUM_CHEQUE_LAN");
+    const auto c = ConsultaChequesAberto(o);
     reports::ExecucaoRelatorio e;
     e.modelo = "RelCCAberto.rpt";
     e.titulo = TituloChequesAberto(o);

@@ -4,6 +4,7 @@
 // cheques of an account (TFrmConsCCChequesAberto) and their report
 // (TFrmRelCCAberto, Report/RelCCAberto.rpt).
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/rel_cheques_aberto.h"
 
 #include <backoffice/reports/selecao.h>
 
@@ -60,15 +61,6 @@ private:
     platform::db::MemDataSet linhas_;
     ui::DataSource* ds_;
 };
-
-struct OpcoesRelCCAberto {
-    bool todasContas = false, usarPeriodo = false, todasEmpresas = false;
-    int codConta = 0, codEmp = 0;
-    TDateTime inicio = 0, fim = 0;
-};
-// The title "Relatório de Cheques em Aberto no Período: " + dates, or
-// without the period.
-std::string TituloChequesAberto(const OpcoesRelCCAberto& o);
 
 class TFrmRelCCAberto : public reports::TFrmSelecaoRelatorio {
 public:

@@ -3,6 +3,7 @@
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
+#include <platform/report/engine.h>
 #include <platform/report/template.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -486,6 +487,23 @@ RelFluxoDia MontaRelFluxoDia(int codEmp, TDateTime dia) {
     r.titulo = "Relatório Fluxo de Caixa ";
     r.modelo = "RelFluxo.rpt";
     return r;
+}
+
+platform::report::PreparedReport PreparaRelFluxoDia(platform::db::Database& db, const RelFluxoDia& m,
+                                                    platform::report::Report& modelo, TDateTime dia) {
+    platform::db::Transaction tr(db);
+    platform::db::TransactionScope escopo(tr);
+    platform::db::Query fluxo(db, tr), soma(db, tr);
+    m.fluxo.Aplica(fluxo);
+    fluxo.Open();
+    m.soma.Aplica(soma);
+    soma.Open();
+    modelo.bindDataSet("Fluxo", fluxo);
+    modelo.bindDataSet("SOMA", soma);
+    modelo.setVariable("DATA", platform::sys::DateToStr(dia));
+    auto pronto = platform::report::prepare(modelo);
+    escopo.Commit();
+    return pronto;
 }
 
 }  // namespace backoffice::finance

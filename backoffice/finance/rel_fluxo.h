@@ -12,6 +12,7 @@
 #include <platform/db/database.h>
 #include <platform/db/memdataset.h>
 #include <platform/report/model.h>
+#include <platform/report/prepared.h>
 
 #include <string>
 
@@ -51,6 +52,9 @@ struct RelFluxoDia {
     std::string titulo, modelo;
 };
 RelFluxoDia MontaRelFluxoDia(int codEmp, TDateTime dia);
+// The day's report laid out on `modelo`, its two queries read in one transaction.
+platform::report::PreparedReport PreparaRelFluxoDia(platform::db::Database& db, const RelFluxoDia& m,
+                                                    platform::report::Report& modelo, TDateTime dia);
 
 struct DadosRelFluxoHotel {
     platform::db::MemDataSet formasPagto, vendas, adiantamento;

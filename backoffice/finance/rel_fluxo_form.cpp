@@ -1,4 +1,5 @@
 #include "backoffice/finance/rel_fluxo_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -6,8 +7,6 @@
 
 #include <backoffice/reports/relatorio.h>
 
-#include <platform/db/query.h>
-#include <platform/db/transaction.h>
 #include <platform/report/engine.h>
 #include <platform/report/template.h>
 #include <platform/sys/format.h>
@@ -32,6 +31,23 @@ bool Carrega(const std::function<rep::Report()>& carrega, std::optional<rep::Rep
     }
 }
 
+// A run: the template first (missing: its message), then the right, then
+// `corre`; a failure shown.
+void Roda(const std::function<rep::Report()>& modelo, const char* acesso, const char* tipo,
+          const std::function<void(std::optional<rep::Report>&)>& corre) {
+    std::optional<rep::Report> r;
+    if (!Carrega(modelo, r)) return;
+    if (!common::Acesso(acesso, tipo)) {
+        common::MostraSemPermissao();
+        return;
+    }
+    try {
+        corre(r);
+    } catch (const std::exception& e) {
+        ui::ShowMessage(e.what());
+    }
+}
+
 }  // namespace
 
 TfrmRelFluxoSel::TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& db, int codEmp, std::string empresa)
@@ -51,84 +67,44 @@ TfrmRelFluxoSel::TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& d
     BtnTeste->SetCaption("Teste");
     BtnFluxoDia = Cria<ui::Button>(this, this, "BtnFluxoDia", 212, 76, 110, 30);
     BtnFluxoDia->SetCaption("Fluxo do Dia");
-    BtnFluxoDia->OnClick = [this](ui::Component&) { BtnFluxoDiaClick(); };
-    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    BtnTeste->OnClick = [this](ui::Component&) { BtnTesteClick(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    form_ui::Cliques(this, {{BtnFluxoDia, &TfrmRelFluxoSel::BtnFluxoDiaClick},
+                            {BtnImprimir, &TfrmRelFluxoSel::BtnImprimirClick},
+                            {BtnTeste, &TfrmRelFluxoSel::BtnTesteClick}});
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
     Criado();
 }
 
 void TfrmRelFluxoSel::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
 void TfrmRelFluxoSel::BtnImprimirClick() {
-    std::optional<rep::Report> r;
     DadosRelFluxo d;
     const std::string ini = platform::sys::DateToStr(EdtDataIni->Date()), fim = platform::sys::DateToStr(EdtDataFin->Date());
-    if (!Carrega([&] { return PreparaRelFluxo(d, empresa_, ini, fim); }, r)) return;
-    if (!common::Acesso(kAcessoRelFluxo, "I")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    try {
+    Roda([&] { return PreparaRelFluxo(d, empresa_, ini, fim); }, kAcessoRelFluxo, "I", [&](auto& r) {
         CarregaRelFluxo(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), d);
         reports::Apresenta(rep::prepare(*r), reports::SaidaRelatorio::Visualizar, r->title);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    });
 }
 
 void TfrmRelFluxoSel::BtnTesteClick() {
-    std::optional<rep::Report> r;
     DadosRelFluxoHotel d;
     const std::string ini = platform::sys::DateToStr(EdtDataIni->Date()), fim = platform::sys::DateToStr(EdtDataFin->Date());
-    if (!Carrega([&] { return PreparaRelFluxoHotel(d, empresa_, ini, fim); }, r)) return;
-    if (!common::Acesso(kAcessoRelFluxo, "I")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    try {
+    Roda([&] { return PreparaRelFluxoHotel(d, empresa_, ini, fim); }, kAcessoRelFluxo, "I", [&](auto& r) {
         CarregaRelFluxoHotel(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), d);
         reports::Apresenta(rep::prepare(*r), reports::SaidaRelatorio::Visualizar, r->title);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    });
 }
 
 void TfrmRelFluxoSel::BtnFluxoDiaClick() {
     const TDateTime dia = EdtDataIni->Date();
     const RelFluxoDia m = MontaRelFluxoDia(codEmp_, dia);
-    std::optional<rep::Report> r;
-    if (!Carrega([&] { return rep::loadTemplate(m.modelo, "Relatório " + m.modelo + " não encontrado!"); }, r)) return;
-    if (!common::Acesso(kAcessoRelFluxo, "I")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    try {
-        platform::db::Transaction tr(db_);
-        platform::db::TransactionScope escopo(tr);
-        platform::db::Query fluxo(db_, tr), soma(db_, tr);
-        m.fluxo.Aplica(fluxo);
-        fluxo.Open();
-        m.soma.Aplica(soma);
-        soma.Open();
-        r->bindDataSet("Fluxo", fluxo);
-        r->bindDataSet("SOMA", soma);
-        r->setVariable("DATA", platform::sys::DateToStr(dia));
-        reports::Apresenta(rep::prepare(*r), reports::SaidaRelatorio::Visualizar, m.titulo);
-        escopo.Commit();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    Roda([&] { return rep::loadTemplate(m.modelo, "Relatório " + m.modelo + " não encontrado!"); }, kAcessoRelFluxo,
+         "I", [&](auto& r) {
+             reports::Apresenta(PreparaRelFluxoDia(db_, m, *r, dia), reports::SaidaRelatorio::Visualizar, m.titulo);
+         });
 }
 
 TFrmRelMovFluxoCaixa::TFrmRelMovFluxoCaixa(ui::Component* owner, platform::db::Database& db,
@@ -141,36 +117,23 @@ TFrmRelMovFluxoCaixa::TFrmRelMovFluxoCaixa(ui::Component* owner, platform::db::D
     CheckEmp->SetVisible(false);
     CheckVendas = Cria<ui::CheckBox>(this, this, "CheckVendas", 8, 68, 240, 20);
     CheckVendas->SetCaption("Não Computar Vendas a Vista");
-    auto show = OnShow;
-    OnShow = [this, show](ui::Component& c) {
-        show(c);
-        FormShow();
-    };
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Movimento do Fluxo de Caixa", 100);
 }
 
 void TFrmRelMovFluxoCaixa::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
 }
 
 void TFrmRelMovFluxoCaixa::Executa(reports::SaidaRelatorio saida) {
-    std::optional<rep::Report> r;
     DadosMovFluxo d;
-    if (!Carrega([&] { return PreparaMovFluxo(d, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date()); }, r))
-        return;
-    if (!common::Acesso(kAcessoRelMovFluxo, "C")) {
-        common::MostraSemPermissao();
-        return;
-    }
-    try {
-        CarregaMovFluxo(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), CheckVendas->Checked(), d);
-        // The totals are known only now: the template is laid out again with them.
-        r.emplace(PreparaMovFluxo(d, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date()));
-        reports::Apresenta(rep::prepare(*r), saida, r->title);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    Roda([&] { return PreparaMovFluxo(d, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date()); },
+         kAcessoRelMovFluxo, "C", [&](auto& r) {
+             CarregaMovFluxo(db_, codEmp_, EdtDataIni->Date(), EdtDataFin->Date(), CheckVendas->Checked(), d);
+             // The totals are known only now: the template is laid out again with them.
+             r.emplace(PreparaMovFluxo(d, Contexto().nomeEmpresa, EdtDataIni->Date(), EdtDataFin->Date()));
+             reports::Apresenta(rep::prepare(*r), saida, r->title);
+         });
 }
 
 }  // namespace backoffice::finance

@@ -127,12 +127,7 @@ void Codigo(ui::Component* dono, ui::Control* pai, const char* cod, const char* 
 std::unique_ptr<common::CampoCodigo> Fornecedor(platform::db::Database& db, const JanelasPagar& j,
                                                 common::TAlignedit& c, common::TEdit& n, ui::Button* b, int tag,
                                                 ui::Control* foco, std::function<bool()> sem) {
-    common::DefinicaoCampoCodigo d;
-    d.busca = common::BuscaNaTabela(db, "FORNECEDOR", "COD_FOR", "RAZAO_FOR");
-    d.mensagem = "Fornecedor não Cadastrado";
-    d.consulta = "FrmConsFor";
-    d.tag = tag;
-    if (j.consultaFornecedor) d.criaConsulta = j.consultaFornecedor;
+    auto d = DefinicaoFornecedor(db, tag, j);
     d.focoAposConsulta = foco;
     d.semVerificar = std::move(sem);
     return std::make_unique<common::CampoCodigo>(c, n, std::move(d), b);
@@ -191,12 +186,8 @@ TFrmRelPagar::TFrmRelPagar(ui::Component* owner, platform::db::Database& db, rep
     campoIni_ = Fornecedor(db, janelas, *EdtCodIni, *EdtNomeIni, BtnConsIni, pagas ? 11 : 9, EdtCodFin, semFor);
     campoFin_ = Fornecedor(db, janelas, *EdtCodFin, *EdtNomeFin, BtnConsFin, pagas ? 12 : 10, EdtCodCla, semFor);
     {
-        common::DefinicaoCampoCodigo d;
-        d.busca = common::BuscaNaTabela(db, "CLASSIFICACAO_CONTAS_PAGAR", "CODIGO", "DESCRICAO");
-        d.mensagem = "Classificação não Cadastrada";
-        d.consulta = "FrmConsClassifContasPagar";
-        d.tag = pagas ? 2 : 4;
-        d.criaConsulta = [this, &db]() -> ui::Form* { return CriaTFrmConsClassifContasPagar(this, db); };
+        auto d = DefinicaoClassifPagar(this, db, pagas ? 2 : 4);
+        d.abreCadastro = {};  // the report's F3 opens no register
         d.focoAposConsulta = BtnVis;
         d.semVerificar = [this] { return Fechando() || BtnSair->Focused() || CheckCla->Focused(); };
         campoCla_ = std::make_unique<common::CampoCodigo>(*EdtCodCla, *EdtNomeCla, std::move(d), BtnConsCla);

@@ -1,4 +1,5 @@
 #include "backoffice/finance/rel_receber_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include "backoffice/finance/registros_form.h"
 
@@ -85,48 +86,84 @@ void MarcaTodos(FiltroRelReceber& f) {
 
 int Dias(const common::TAlignedit& e) { return platform::sys::StrToInt(platform::util::Trim(e.Text())); }
 
-// After the base's own show step.
-void AoMostrar(reports::TFrmSelecaoRelatorio* f, std::function<void()> passo) {
-    auto antes = f->OnShow;
-    f->OnShow = [antes, passo = std::move(passo)](ui::Component& c) {
-        antes(c);
-        passo();
-    };
-}
+// Both dates today.
+void Hoje(reports::TFrmSelecaoRelatorio* f) { form_ui::Hoje({f->EdtDataIni, f->EdtDataFin}); }
+
 
 void Mostra(const std::exception& e) {
     if (dynamic_cast<const SemPermissao*>(&e)) common::MostraSemPermissao();
     else ui::ShowMessage(e.what());
 }
 
-// A report without hooks: the right ("C" of its code), then the run.
+// A report's run: the right ("C" of its code), then the template with its hook.
 void Roda(const reports::ContextoRelatorio& ctx, platform::db::Query& q, const RelReceber& r, const char* acesso,
-          reports::SaidaRelatorio saida) {
+          reports::SaidaRelatorio saida, std::function<void(rep::Report&)> prepara = {}) {
     ExigeAcesso(acesso, "C");
     reports::ExecucaoRelatorio e;
     e.modelo = r.modelo;
     e.titulo = r.titulo;
+    e.prepara = std::move(prepara);
     reports::ExecutaRelatorio(ctx, q, r.consulta, e, saida);
 }
 
+// A failure of the run shown; with `foco`, a finance refusal (the dates)
+// keeps the query and puts the focus back on the start date.
+void Tenta(platform::db::Query& q, ui::Control* foco, const std::function<void()>& corre) {
+    try {
+        corre();
+    } catch (const ErroFinanceiro& e) {
+        if (!foco) q.Close();
+        Mostra(e);
+        if (foco && !dynamic_cast<const SemPermissao*>(&e) && foco->CanFocus()) foco->SetFocus();
+    } catch (const std::exception& e) {
+        q.Close();
+        Mostra(e);
+    }
+}
+
+ui::RadioGroup* Escolha(reports::TFrmSelecaoRelatorio* f, const char* nome, const char* titulo, int x, int y, int w,
+                       int h, std::initializer_list<const char*> itens) {
+    auto* r = Cria<ui::RadioGroup>(f, f, nome, x, y, w, h);
+    r->SetCaption(titulo);
+    for (const char* t : itens) r->Items().Add(t);
+    return r;
+}
+
+// The "Por Dias" option: the days in the period box in place of the dates.
+common::TAlignedit* CriaDias(reports::TFrmSelecaoRelatorio* f, ui::RadioGroup* opcao, bool repoeDatas) {
+    auto* dias = Cria<common::TAlignedit>(f, f->GrpPeriodo, "EdtDias", 10, 20, 80);
+    dias->SetVisible(false);
+    opcao->OnClick = [f, opcao, dias, repoeDatas](ui::Component&) {
+        const bool porDias = opcao->ItemIndex() == 1;
+        f->GrpPeriodo->SetCaption(porDias ? "Dias" : "Período");
+        dias->SetVisible(porDias);
+        for (ui::Control* c : {static_cast<ui::Control*>(f->EdtDataIni), static_cast<ui::Control*>(f->EdtDataFin),
+                               static_cast<ui::Control*>(f->LblA)})
+            c->SetVisible(!porDias);
+        if (repoeDatas && !porDias) Hoje(f);
+    };
+    return dias;
+}
+
 }  // namespace
+
+TFrmRelReceberBase::TFrmRelReceberBase(ui::Component* owner, platform::db::Database& db,
+                                       reports::ContextoRelatorio ctx, int codEmp, reports::TeclaEnter enter,
+                                       const char* nome, int largura, int altura)
+    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, enter), codEmp_(codEmp),
+      q_(db, Contexto().transacao) {
+    SetName(nome);
+    SetClientSize(largura, altura);
+}
 
 // ---- open receivables in detail ------------------------------------------------
 
 TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
                        JanelasConvenio janelas)
-    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
-      codEmp_(codEmp), q_(db, Contexto().transacao) {
-    SetName("FrmRelCTR");
-    SetClientSize(800, 400);
-    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 2, 170, 86);
-    RdgOpcao->SetCaption("Opção");
-    for (const char* t : {"Período Vencimento", "Por Dias", "Contábil"}) RdgOpcao->Items().Add(t);
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 454, 2, 130, 86);
-    RdgOrdem->SetCaption("Ordem");
-    for (const char* t : {"Cliente", "Vencimento", "Cidade"}) RdgOrdem->Items().Add(t);
-    EdtDias = Cria<common::TAlignedit>(this, GrpPeriodo, "EdtDias", 10, 20, 80);
-    EdtDias->SetVisible(false);
+    : TFrmRelReceberBase(owner, db, std::move(ctx), codEmp, reports::TeclaEnter::Proximo, "FrmRelCTR", 800, 400) {
+    RdgOpcao = Escolha(this, "RdgOpcao", "Opção", 276, 2, 170, 86, {"Período Vencimento", "Por Dias", "Contábil"});
+    RdgOrdem = Escolha(this, "RdgOrdem", "Ordem", 454, 2, 130, 86, {"Cliente", "Vencimento", "Cidade"});
+    EdtDias = CriaDias(this, RdgOpcao, false);
     CriaFiltro(Convenio, this, db, kConvenio, 8, 90, "FrmConsConvenio", 7,
                janelas.consultaConvenio ? std::function<ui::Form*()>([j = janelas] { return j.consultaConvenio(7); })
                                         : std::function<ui::Form*()>());
@@ -139,34 +176,23 @@ TFrmRelCTR::TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports
                [this, &db] { return CriaTFrmConsClassifContasReceber(this, db); });
     CriaFiltro(Vendedor, this, db, kVendedor, 8, 230, "", 0, {});
     CheckEmp->SetBounds(8, 310, 200, 20);
-    RdgOpcao->OnClick = [this](ui::Component&) {
-        const bool dias = RdgOpcao->ItemIndex() == 1;
-        GrpPeriodo->SetCaption(dias ? "Dias" : "Período");
-        EdtDias->SetVisible(dias);
-        for (ui::Control* c : {static_cast<ui::Control*>(EdtDataIni), static_cast<ui::Control*>(EdtDataFin),
-                               static_cast<ui::Control*>(LblA)})
-            c->SetVisible(!dias);
-    };
-    AoMostrar(this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório de Contas a Receber", 346);
 }
 
 void TFrmRelCTR::FormShow() {
     RdgOpcao->SetItemIndex(0);
     RdgOrdem->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    Hoje(this);
     for (auto* f : {&Convenio, &Cobranca, &Cliente, &Classificacao, &Vendedor}) MarcaTodos(*f);
     CheckEmp->SetChecked(true);
 }
 
 OpcoesRelCTR TFrmRelCTR::Opcoes() const {
-    OpcoesRelCTR o;
+    auto o = Periodo<OpcoesRelCTR>();
     o.opcao = RdgOpcao->ItemIndex();
     o.ordem = RdgOrdem->ItemIndex();
     if (o.opcao == 1) o.dias = Dias(*EdtDias);
-    o.inicio = EdtDataIni->Date();
-    o.fim = EdtDataFin->Date();
     o.hoje = platform::sys::Date();
     o.filtros.codCon = Convenio.Codigo();
     o.filtros.nomeConvenio = Convenio.Nome();
@@ -176,152 +202,88 @@ OpcoesRelCTR TFrmRelCTR::Opcoes() const {
     o.filtros.nomeClassif = Classificacao.Nome();
     o.filtros.codVend = Vendedor.Codigo();
     o.filtros.nomeVendedor = Vendedor.Nome();
-    o.todasEmpresas = CheckEmp->Checked();
-    o.codEmp = codEmp_;
     return o;
 }
 
 void TFrmRelCTR::Executa(reports::SaidaRelatorio saida) {
-    try {
+    Tenta(q_, EdtDataIni, [&] {
         const auto o = Opcoes();
         const auto r = MontaRelCTR(o);
-        ExigeAcesso(kAcessoRelCTR, "C");
-        reports::ExecucaoRelatorio e;
-        e.modelo = r.modelo;
-        e.titulo = r.titulo;
-        e.prepara = [this, &r, &o](rep::Report& rel) {
+        Roda(Contexto(), q_, r, kAcessoRelCTR, saida, [this, &r, &o](rep::Report& rel) {
             CopiaComJuros(q_, linhas_, o.hoje);
             rel.bindDataSet("Q", linhas_);
             rel.setVariable("LINHA_CONVENIO", r.linhaConvenio);
             rel.setVariable("LINHA_CLASSIF", r.linhaClassif);
             rel.setVariable("LINHA_VENDEDOR", r.linhaVendedor);
-        };
-        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
-    } catch (const ErroFinanceiro& e) {
-        Mostra(e);
-        if (!dynamic_cast<const SemPermissao*>(&e) && EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
-    } catch (const std::exception& e) {
-        q_.Close();
-        Mostra(e);
-    }
+        });
+    });
 }
 
 // ---- open receivables per customer ------------------------------------------------
 
 TFrmRelAReceberRes::TFrmRelAReceberRes(ui::Component* owner, platform::db::Database& db,
                                        reports::ContextoRelatorio ctx, int codEmp)
-    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
-      codEmp_(codEmp), q_(db, Contexto().transacao) {
-    SetName("FrmRelAReceberRes");
-    SetClientSize(540, 170);
-    RdgOpcao = Cria<ui::RadioGroup>(this, this, "RdgOpcao", 276, 6, 124, 66);
-    RdgOpcao->SetCaption("Opção");
-    RdgOpcao->Items().Add("Por Período");
-    RdgOpcao->Items().Add("Por Dias");
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 408, 6, 124, 66);
-    RdgOrdem->SetCaption("Ordem");
-    RdgOrdem->Items().Add("Alfabética");
-    RdgOrdem->Items().Add("Código");
-    EdtDias = Cria<common::TAlignedit>(this, GrpPeriodo, "EdtDias", 10, 20, 80);
-    EdtDias->SetVisible(false);
+    : TFrmRelReceberBase(owner, db, std::move(ctx), codEmp, reports::TeclaEnter::Proximo, "FrmRelAReceberRes", 540,
+                         170) {
+    RdgOpcao = Escolha(this, "RdgOpcao", "Opção", 276, 6, 124, 66, {"Por Período", "Por Dias"});
+    RdgOrdem = Escolha(this, "RdgOrdem", "Ordem", 408, 6, 124, 66, {"Alfabética", "Código"});
+    EdtDias = CriaDias(this, RdgOpcao, true);
     CheckEmp->SetBounds(8, 76, 200, 20);
-    RdgOpcao->OnClick = [this](ui::Component&) {
-        const bool dias = RdgOpcao->ItemIndex() == 1;
-        GrpPeriodo->SetCaption(dias ? "Dias" : "Período");
-        EdtDias->SetVisible(dias);
-        EdtDataIni->SetVisible(!dias);
-        EdtDataFin->SetVisible(!dias);
-        LblA->SetVisible(!dias);
-        if (!dias) {
-            EdtDataIni->SetDate(platform::sys::Date());
-            EdtDataFin->SetDate(platform::sys::Date());
-        }
-    };
-    AoMostrar(this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Rel.Contas a Receber [Resumido]", 110);
 }
 
 void TFrmRelAReceberRes::FormShow() {
     RdgOpcao->SetItemIndex(0);
     RdgOrdem->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    Hoje(this);
     CheckEmp->SetChecked(true);
 }
 
 void TFrmRelAReceberRes::Executa(reports::SaidaRelatorio saida) {
-    try {
-        OpcoesRelAReceberRes o;
+    Tenta(q_, nullptr, [&] {
+        auto o = Periodo<OpcoesRelAReceberRes>();
         o.opcao = RdgOpcao->ItemIndex();
         o.ordem = RdgOrdem->ItemIndex();
         if (o.opcao == 1) o.dias = Dias(*EdtDias);
-        o.inicio = EdtDataIni->Date();
-        o.fim = EdtDataFin->Date();
         o.hoje = platform::sys::Date();
-        o.todasEmpresas = CheckEmp->Checked();
-        o.codEmp = codEmp_;
         Roda(Contexto(), q_, MontaRelAReceberRes(o), kAcessoRelAReceberRes, saida);
-    } catch (const std::exception& e) {
-        q_.Close();
-        Mostra(e);
-    }
+    });
 }
 
 // ---- issued ----------------------------------------------------------------------------
 
 TFrmRelCTREmitidas::TFrmRelCTREmitidas(ui::Component* owner, platform::db::Database& db,
                                        reports::ContextoRelatorio ctx, int codEmp)
-    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Nenhuma),
-      codEmp_(codEmp), q_(db, Contexto().transacao) {
-    SetName("FrmRelCTREmitidas");
-    SetClientSize(420, 170);
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 276, 6, 136, 66);
-    RdgOrdem->SetCaption("Ordem");
-    RdgOrdem->Items().Add("Alfabética");
-    RdgOrdem->Items().Add("Código");
+    : TFrmRelReceberBase(owner, db, std::move(ctx), codEmp, reports::TeclaEnter::Nenhuma, "FrmRelCTREmitidas", 420,
+                         170) {
+    RdgOrdem = Escolha(this, "RdgOrdem", "Ordem", 276, 6, 136, 66, {"Alfabética", "Código"});
     CheckEmp->SetBounds(8, 76, 200, 20);
-    AoMostrar(this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatório das Contas a Receber por Emissão", 110);
 }
 
 void TFrmRelCTREmitidas::FormShow() {
     RdgOrdem->SetItemIndex(0);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    Hoje(this);
     CheckEmp->SetChecked(false);
 }
 
 void TFrmRelCTREmitidas::Executa(reports::SaidaRelatorio saida) {
-    try {
-        OpcoesRelCTREmitidas o;
+    Tenta(q_, nullptr, [&] {
+        auto o = Periodo<OpcoesRelCTREmitidas>();
         o.ordem = RdgOrdem->ItemIndex();
-        o.inicio = EdtDataIni->Date();
-        o.fim = EdtDataFin->Date();
-        o.todasEmpresas = CheckEmp->Checked();
-        o.codEmp = codEmp_;
         Roda(Contexto(), q_, MontaRelCTREmitidas(o), kAcessoRelCTREmitidas, saida);
-    } catch (const std::exception& e) {
-        q_.Close();
-        Mostra(e);
-    }
+    });
 }
 
 // ---- received --------------------------------------------------------------------------
 
 TFrmRelRecebimento::TFrmRelRecebimento(ui::Component* owner, platform::db::Database& db,
                                        reports::ContextoRelatorio ctx, int codEmp, JanelasConvenio janelas)
-    : TFrmSelecaoRelatorio(owner, std::move(ctx), reports::TeclaEsc::Fecha, reports::TeclaEnter::Proximo),
-      codEmp_(codEmp), q_(db, Contexto().transacao) {
-    SetName("FrmRelRecebimento");
-    SetClientSize(540, 260);
-    RdgTipo = Cria<ui::RadioGroup>(this, this, "RdgTipo", 276, 6, 124, 66);
-    RdgTipo->SetCaption("Tipo");
-    RdgTipo->Items().Add("Detalhada");
-    RdgTipo->Items().Add("Resumida");
-    RdgOrdem = Cria<ui::RadioGroup>(this, this, "RdgOrdem", 408, 6, 124, 66);
-    RdgOrdem->SetCaption("Ordem");
-    RdgOrdem->Items().Add("Alfabética");
-    RdgOrdem->Items().Add("Código");
+    : TFrmRelReceberBase(owner, db, std::move(ctx), codEmp, reports::TeclaEnter::Proximo, "FrmRelRecebimento", 540, 260) {
+    RdgTipo = Escolha(this, "RdgTipo", "Tipo", 276, 6, 124, 66, {"Detalhada", "Resumida"});
+    RdgOrdem = Escolha(this, "RdgOrdem", "Ordem", 408, 6, 124, 66, {"Alfabética", "Código"});
     common::CriaRotulo(this, this, "Caixa", 8, 72, 40);
     CmbCaixa = Cria<common::TComboBox>(this, this, "CmbCaixa", 50, 70, 210);
     CmbCaixa->SetStyle(ui::ComboStyle::DropDownList);
@@ -336,7 +298,7 @@ TFrmRelRecebimento::TFrmRelRecebimento(ui::Component* owner, platform::db::Datab
         RdgOrdem->Items().Add(RdgTipo->ItemIndex() == 0 ? "Data Pagamento" : "Código");
         RdgOrdem->SetItemIndex(0);
     };
-    AoMostrar(this, [this] { FormShow(); });
+    form_ui::AposMostrar(*this, [this] { FormShow(); });
     Termina("Relatorio de Recebimento", 206);
 }
 
@@ -344,45 +306,30 @@ void TFrmRelRecebimento::FormShow() {
     MarcaTodos(Convenio);
     RdgTipo->SetItemIndex(1);
     RdgTipo->OnClick(*RdgTipo);
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    Hoje(this);
     CheckEmp->SetChecked(true);
     CmbCaixa->SetItemIndex(0);
     if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
 }
 
 OpcoesRelRecebimento TFrmRelRecebimento::Opcoes() const {
-    OpcoesRelRecebimento o;
+    auto o = Periodo<OpcoesRelRecebimento>();
     o.tipo = RdgTipo->ItemIndex();
     o.ordem = RdgOrdem->ItemIndex();
-    o.inicio = EdtDataIni->Date();
-    o.fim = EdtDataFin->Date();
     o.filtros.codCon = Convenio.Codigo();
     o.filtros.nomeConvenio = Convenio.Nome();
     const int i = CmbCaixa->ItemIndex();
     if (i > 0) o.filtros.codCai = CaixaDaLinha(CmbCaixa->Items()[i]);
-    o.todasEmpresas = CheckEmp->Checked();
-    o.codEmp = codEmp_;
     return o;
 }
 
 void TFrmRelRecebimento::Executa(reports::SaidaRelatorio saida) {
-    try {
+    Tenta(q_, EdtDataIni, [&] {
         const auto o = Opcoes();
         const auto r = MontaRelRecebimento(o);
-        ExigeAcesso(kAcessoRelRecebimento, "C");
-        reports::ExecucaoRelatorio e;
-        e.modelo = r.modelo;
-        e.titulo = r.titulo;
-        e.prepara = [&r](rep::Report& rel) { rel.setVariable("LINHA_CONVENIO", r.linhaConvenio); };
-        reports::ExecutaRelatorio(Contexto(), q_, r.consulta, e, saida);
-    } catch (const ErroFinanceiro& e) {
-        Mostra(e);
-        if (!dynamic_cast<const SemPermissao*>(&e) && EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
-    } catch (const std::exception& e) {
-        q_.Close();
-        Mostra(e);
-    }
+        Roda(Contexto(), q_, r, kAcessoRelRecebimento, saida,
+             [&r](rep::Report& rel) { rel.setVariable("LINHA_CONVENIO", r.linhaConvenio); });
+    });
 }
 
 }  // namespace backoffice::finance

@@ -28,7 +28,29 @@ struct FiltroRelReceber {
     std::string Nome() const;
 };
 
-class TFrmRelCTR : public reports::TFrmSelecaoRelatorio {
+// What the four windows share: the company, the query of the run and its
+// name and size.
+class TFrmRelReceberBase : public reports::TFrmSelecaoRelatorio {
+public:
+    TFrmRelReceberBase(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
+                       reports::TeclaEnter enter, const char* nome, int largura, int altura);
+
+protected:
+    // The period, the companies switch and the company into any report's options.
+    template <class Opcoes>
+    Opcoes Periodo() const {
+        Opcoes o;
+        o.inicio = EdtDataIni->Date();
+        o.fim = EdtDataFin->Date();
+        o.todasEmpresas = CheckEmp->Checked();
+        o.codEmp = codEmp_;
+        return o;
+    }
+    int codEmp_;
+    platform::db::Query q_;
+};
+
+class TFrmRelCTR : public TFrmRelReceberBase {
 public:
     TFrmRelCTR(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
                JanelasConvenio janelas);
@@ -40,37 +62,27 @@ public:
     OpcoesRelCTR Opcoes() const;
 
 private:
-    int codEmp_;
-    platform::db::Query q_;
     platform::db::MemDataSet linhas_;
 };
 
-class TFrmRelAReceberRes : public reports::TFrmSelecaoRelatorio {
+class TFrmRelAReceberRes : public TFrmRelReceberBase {
 public:
     TFrmRelAReceberRes(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
     ui::RadioGroup *RdgOpcao, *RdgOrdem;
     common::TAlignedit* EdtDias;
     void FormShow();
     void Executa(reports::SaidaRelatorio saida) override;
-
-private:
-    int codEmp_;
-    platform::db::Query q_;
 };
 
-class TFrmRelCTREmitidas : public reports::TFrmSelecaoRelatorio {
+class TFrmRelCTREmitidas : public TFrmRelReceberBase {
 public:
     TFrmRelCTREmitidas(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp);
     ui::RadioGroup* RdgOrdem;
     void FormShow();
     void Executa(reports::SaidaRelatorio saida) override;
-
-private:
-    int codEmp_;
-    platform::db::Query q_;
 };
 
-class TFrmRelRecebimento : public reports::TFrmSelecaoRelatorio {
+class TFrmRelRecebimento : public TFrmRelReceberBase {
 public:
     TFrmRelRecebimento(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
                        JanelasConvenio janelas);
@@ -80,10 +92,6 @@ public:
     void FormShow();
     void Executa(reports::SaidaRelatorio saida) override;
     OpcoesRelRecebimento Opcoes() const;
-
-private:
-    int codEmp_;
-    platform::db::Query q_;
 };
 
 }  // namespace backoffice::finance

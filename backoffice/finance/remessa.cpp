@@ -1,4 +1,5 @@
 #include "backoffice/finance/remessa.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -84,45 +85,25 @@ constexpr const char* kColunasBoleto =
     " B.DATA_PAGAMENTO, C.NOME_CLI, C.CNPJ_CLI, C.ENDRES_CLI, C.NUMRES_CLI, C.BAIRES_CLI, C.CIDRES_CLI,"
     " C.ESTRES_CLI, C.CEPRES_CLI, C.FJ_CLI";
 
-std::optional<TDateTime> DataOpcional(const db::Field& f) {
-    if (f.IsNull()) return std::nullopt;
-    return f.AsDateTime();
-}
-
 BoletoDaRemessa LeBoleto(db::Query& q) {
-    auto s = [&](const char* c) { return Trim(q.FieldByName(c).AsString()); };
-    auto d = [&](const char* c) { return q.FieldByName(c).IsNull() ? 0.0 : q.FieldByName(c).AsDateTime(); };
-    BoletoDaRemessa b;
-    b.cod = q.FieldByName("COD").AsInteger();
-    b.codCtr = q.FieldByName("COD_CTR").AsInteger();
-    b.codCli = q.FieldByName("COD_CLI").AsInteger();
-    b.dataDocumento = d("DATA_DOCUMENTO");
-    b.vencimento = d("VENCIMENTO");
-    b.numeroDoc = s("NUMERO_DOC");
-    b.especieDoc = s("ESPECIE_DOC");
-    b.aceite = s("ACEITE");
-    b.dataProcessamento = d("DATA_PROCESSAMENTO");
-    b.carteira = s("CARTEIRA");
-    b.nossoNumero = s("NOSSO_NUMERO");
-    b.valorDocumento = q.FieldByName("VALOR_DOCUMENTO").AsCurrency();
-    b.localPagamento = s("LOCAL_PAGAMENTO");
+    using B = BoletoDaRemessa;
+    B b;
+    LeCampos<B>(q, b,
+                {{"COD", &B::cod}, {"COD_CTR", &B::codCtr}, {"COD_CLI", &B::codCli},
+                 {"DATA_DOCUMENTO", &B::dataDocumento}, {"VENCIMENTO", &B::vencimento},
+                 {"NUMERO_DOC", &B::numeroDoc, true}, {"ESPECIE_DOC", &B::especieDoc, true},
+                 {"ACEITE", &B::aceite, true}, {"DATA_PROCESSAMENTO", &B::dataProcessamento},
+                 {"CARTEIRA", &B::carteira, true}, {"NOSSO_NUMERO", &B::nossoNumero, true},
+                 {"VALOR_DOCUMENTO", &B::valorDocumento}, {"LOCAL_PAGAMENTO", &B::localPagamento, true},
+                 {"DATA_MORA_JUROS", &B::dataMoraJuros}, {"DATA_PROTESTO", &B::dataProtesto},
+                 {"OCORRENCIA", &B::ocorrencia, true}, {"STATUS", &B::status, true},
+                 {"VALOR_RECEBIDO", &B::valorRecebido}, {"DATA_PAGAMENTO", &B::dataPagamento},
+                 {"NOME_CLI", &B::cliente, true}, {"CNPJ_CLI", &B::cnpj, true}, {"ENDRES_CLI", &B::endereco, true},
+                 {"NUMRES_CLI", &B::numero, true}, {"BAIRES_CLI", &B::bairro, true},
+                 {"CIDRES_CLI", &B::cidade, true}, {"ESTRES_CLI", &B::uf, true}, {"CEPRES_CLI", &B::cep, true},
+                 {"FJ_CLI", &B::fj, true}});
     b.valorMoraJuros = q.FieldByName("VALOR_MORA_JURUS").AsFloat();
-    b.dataMoraJuros = d("DATA_MORA_JUROS");
-    b.dataProtesto = DataOpcional(q.FieldByName("DATA_PROTESTO"));
     b.porcentualMulta = q.FieldByName("PORCENTUAL_MULTA").AsFloat();
-    b.ocorrencia = s("OCORRENCIA");
-    b.status = s("STATUS");
-    if (!q.FieldByName("VALOR_RECEBIDO").IsNull()) b.valorRecebido = q.FieldByName("VALOR_RECEBIDO").AsCurrency();
-    b.dataPagamento = DataOpcional(q.FieldByName("DATA_PAGAMENTO"));
-    b.cliente = s("NOME_CLI");
-    b.cnpj = s("CNPJ_CLI");
-    b.endereco = s("ENDRES_CLI");
-    b.numero = s("NUMRES_CLI");
-    b.bairro = s("BAIRES_CLI");
-    b.cidade = s("CIDRES_CLI");
-    b.uf = s("ESTRES_CLI");
-    b.cep = s("CEPRES_CLI");
-    b.fj = s("FJ_CLI");
     return b;
 }
 
@@ -202,13 +183,10 @@ std::vector<Remessa> RemessasService::Lista(int codCedente, TDateTime inicio, TD
     std::vector<Remessa> r;
     for (q.Open(); !q.Eof(); q.Next()) {
         Remessa m;
-        m.cod = q.FieldByName("COD").AsInteger();
-        m.codEmp = q.FieldByName("COD_EMP").AsInteger();
-        m.codCedente = q.FieldByName("COD_CEDENTE").AsInteger();
-        m.status = Trim(q.FieldByName("STATUS").AsString());
-        m.data = q.FieldByName("DATA_REMESSA").AsDateTime();
-        m.enviada = DataOpcional(q.FieldByName("DATA_ENVIADA"));
-        m.numero = q.FieldByName("NUMER_REMESSA").AsInteger();
+        LeCampos<Remessa>(q, m,
+                          {{"COD", &Remessa::cod}, {"COD_EMP", &Remessa::codEmp}, {"COD_CEDENTE", &Remessa::codCedente},
+                           {"STATUS", &Remessa::status, true}, {"DATA_REMESSA", &Remessa::data},
+                           {"DATA_ENVIADA", &Remessa::enviada}, {"NUMER_REMESSA", &Remessa::numero}});
         r.push_back(std::move(m));
     }
     q.Close();
@@ -241,16 +219,11 @@ Remessa RemessasService::Nova(int codCedente) {
         m.codCedente = codCedente;
         m.status = kStatusAberta;
         m.data = sys::Date();
-        db::Query q(db_, t);
-        q.SetSQL("INSERT INTO REMESSAS (COD, COD_EMP, COD_CEDENTE, STATUS, DATA_REMESSA, NUMER_REMESSA)"
-                 " VALUES (:COD, :EMP, :CED, :ST, :DATA, :NUM)");
-        q.ParamByName("COD").SetAsInteger(m.cod);
-        q.ParamByName("EMP").SetAsInteger(codEmp_);
-        q.ParamByName("CED").SetAsInteger(codCedente);
-        q.ParamByName("ST").SetAsString(kStatusAberta);
-        q.ParamByName("DATA").SetAsDate(m.data);
-        q.ParamByName("NUM").SetAsInteger(m.numero);
-        q.ExecSQL();
+        Executa(db_, t,
+                "INSERT INTO REMESSAS (COD, COD_EMP, COD_CEDENTE, STATUS, DATA_REMESSA, NUMER_REMESSA)"
+                " VALUES (:COD, :EMP, :CED, :ST, :DATA, :NUM)",
+                {{"COD", m.cod}, {"EMP", codEmp_}, {"CED", codCedente}, {"ST", kStatusAberta},
+                 {"DATA", db::Value::Date(m.data)}, {"NUM", m.numero}});
         s.Commit();
         return m;
     } catch (const std::exception&) {
@@ -264,18 +237,12 @@ void RemessasService::Exclui(int codRemessa) {
     db::TransactionScope s(t);
     const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
     if (m.enviada) throw ErroFinanceiro(kNaoExcluiEnviada);
-    db::Query q(db_, t);
-    q.SetSQL("UPDATE BOLETOS SET REMESSA = NULL WHERE REMESSA = :R");
-    q.ParamByName("R").SetAsInteger(codRemessa);
-    q.ExecSQL();
-    q.SetSQL("DELETE FROM REMESSAS_BOLETOS WHERE COD_REMESSA = :R");
-    q.ParamByName("R").SetAsInteger(codRemessa);
-    q.ExecSQL();
+    const db::Binds r = {{"R", codRemessa}};
+    Executa(db_, t, "UPDATE BOLETOS SET REMESSA = NULL WHERE REMESSA = :R", r);
+    Executa(db_, t, "DELETE FROM REMESSAS_BOLETOS WHERE COD_REMESSA = :R", r);
     // Another station may have generated it meanwhile.
-    q.SetSQL("DELETE FROM REMESSAS WHERE COD = :R AND DATA_ENVIADA IS NULL");
-    q.ParamByName("R").SetAsInteger(codRemessa);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1) throw ErroFinanceiro(kNaoExcluiEnviada);
+    if (Executa(db_, t, "DELETE FROM REMESSAS WHERE COD = :R AND DATA_ENVIADA IS NULL", r) != 1)
+        throw ErroFinanceiro(kNaoExcluiEnviada);
     s.Commit();
 }
 
@@ -308,22 +275,16 @@ void RemessasService::Acrescenta(int codRemessa, const std::vector<int>& boletos
     db::TransactionScope s(t);
     const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
     if (m.status == kStatusGerada) throw ErroFinanceiro(kRemessaJaEnviada);
-    db::Query q(db_, t);
     for (int b : boletos) {
         // Only a free boleto of the remittance's issuer and company: one taken by
         // another remittance (another station too) refuses the whole.
-        q.SetSQL("UPDATE BOLETOS SET REMESSA = :R WHERE COD = :B AND REMESSA IS NULL AND COD_EMP = :E"
-                 " AND COD_CEDENTE = :CED");
-        q.ParamByName("R").SetAsInteger(codRemessa);
-        q.ParamByName("B").SetAsInteger(b);
-        q.ParamByName("E").SetAsInteger(codEmp_);
-        q.ParamByName("CED").SetAsInteger(m.codCedente);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro(kBoletoEmOutraRemessa);
-        q.SetSQL("INSERT INTO REMESSAS_BOLETOS (COD_REMESSA, COD_BOLETO) VALUES (:R, :B)");
-        q.ParamByName("R").SetAsInteger(codRemessa);
-        q.ParamByName("B").SetAsInteger(b);
-        q.ExecSQL();
+        if (Executa(db_, t,
+                    "UPDATE BOLETOS SET REMESSA = :R WHERE COD = :B AND REMESSA IS NULL AND COD_EMP = :E"
+                    " AND COD_CEDENTE = :CED",
+                    {{"R", codRemessa}, {"B", b}, {"E", codEmp_}, {"CED", m.codCedente}}) != 1)
+            throw ErroFinanceiro(kBoletoEmOutraRemessa);
+        Executa(db_, t, "INSERT INTO REMESSAS_BOLETOS (COD_REMESSA, COD_BOLETO) VALUES (:R, :B)",
+                {{"R", codRemessa}, {"B", b}});
     }
     s.Commit();
 }
@@ -334,18 +295,13 @@ void RemessasService::Retira(int codRemessa, const std::vector<int>& links) {
     db::TransactionScope s(t);
     const Remessa m = RemessaNaTransacao(t, codRemessa, codEmp_);
     if (m.status == kStatusGerada) throw ErroFinanceiro(kRemessaJaEnviada);
-    db::Query q(db_, t);
     for (int l : links) {
         const auto b = db::QueryValue(t, "SELECT COD_BOLETO FROM REMESSAS_BOLETOS WHERE COD = :L AND COD_REMESSA = :R",
                                       {{"L", l}, {"R", codRemessa}});
         if (!b) continue;
-        q.SetSQL("UPDATE BOLETOS SET REMESSA = NULL WHERE COD = :B AND REMESSA = :R");
-        q.ParamByName("B").SetValue(*b);
-        q.ParamByName("R").SetAsInteger(codRemessa);
-        q.ExecSQL();
-        q.SetSQL("DELETE FROM REMESSAS_BOLETOS WHERE COD = :L");
-        q.ParamByName("L").SetAsInteger(l);
-        q.ExecSQL();
+        Executa(db_, t, "UPDATE BOLETOS SET REMESSA = NULL WHERE COD = :B AND REMESSA = :R",
+                {{"B", *b}, {"R", codRemessa}});
+        Executa(db_, t, "DELETE FROM REMESSAS_BOLETOS WHERE COD = :L", {{"L", l}});
     }
     s.Commit();
 }
@@ -367,20 +323,14 @@ std::string RemessasService::Gera(int codRemessa, int codCedente, boleto::TOrviB
     std::ostringstream bytes;
     const std::string caminho = b.GerarRemessaStream(m.numero, bytes);
 
-    db::Query q(db_, t);
-    for (const auto& bol : boletos) {
-        q.SetSQL("UPDATE BOLETOS SET REMESSA = :R, STATUS = 'BR' WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)");
-        q.ParamByName("R").SetAsInteger(codRemessa);
-        q.ParamByName("R2").SetAsInteger(codRemessa);
-        q.ParamByName("B").SetAsInteger(bol.cod);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro(kBoletoEmOutraRemessa);
-    }
-    q.SetSQL("UPDATE REMESSAS SET STATUS = :ST, DATA_ENVIADA = :D WHERE COD = :R");
-    q.ParamByName("ST").SetAsString(kStatusGerada);
-    q.ParamByName("D").SetAsDate(sys::Date());
-    q.ParamByName("R").SetAsInteger(codRemessa);
-    q.ExecSQL();
+    for (const auto& bol : boletos)
+        if (Executa(
+                db_, t,
+                "UPDATE BOLETOS SET REMESSA = :R, STATUS = 'BR' WHERE COD = :B AND (REMESSA IS NULL OR REMESSA = :R2)",
+                {{"R", codRemessa}, {"R2", codRemessa}, {"B", bol.cod}}) != 1)
+            throw ErroFinanceiro(kBoletoEmOutraRemessa);
+    Executa(db_, t, "UPDATE REMESSAS SET STATUS = :ST, DATA_ENVIADA = :D WHERE COD = :R",
+            {{"ST", kStatusGerada}, {"D", db::Value::Date(sys::Date())}, {"R", codRemessa}});
 
     const std::string dir = sys::ExtractFilePath(caminho);
     if (!sys::DirectoryExists(dir)) sys::ForceDirectories(dir);

@@ -1,5 +1,6 @@
 #include "backoffice/finance/remessa_form.h"
 #include "backoffice/finance/retorno_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -32,46 +33,30 @@ void Colunas(ui::DBGrid* g, std::initializer_list<Coluna> colunas) {
 
 void CamposBoleto(db::MemDataSet& m) {
     using T = db::DataType;
-    const std::pair<const char*, T> campos[] = {
+    const form_ui::CampoLista campos[] = {
         {"COD_LINK", T::Integer},       {"COD_BOLETO", T::Integer},       {"COD_CTR", T::Integer},
         {"COD_CLI", T::Integer},        {"NOME_CLI", T::String},          {"DATA_DOCUMENTO", T::Date},
         {"VENCIMENTO", T::Date},        {"NOSSO_NUMERO", T::String},      {"VALOR_DOCUMENTO", T::Currency},
         {"VALOR_RECEBIDO", T::Currency}, {"DATA_PAGAMENTO", T::Date},     {"DATA_PROTESTO", T::Date},
         {"OCORRENCIA", T::String},      {"STATUS", T::String}};
-    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == T::String ? 200 : 0);
-    m.CreateDataSet();
+    form_ui::CriaCampos(m, campos, 200);
 }
 
 void EnchePlanilha(db::MemDataSet& m, const std::vector<BoletoDaRemessa>& v) {
     m.EmptyDataSet();
     for (const auto& b : v) {
-        m.Append();
-        m.FieldByName("COD_LINK").SetAsInteger(b.codLink);
-        m.FieldByName("COD_BOLETO").SetAsInteger(b.cod);
-        m.FieldByName("COD_CTR").SetAsInteger(b.codCtr);
-        m.FieldByName("COD_CLI").SetAsInteger(b.codCli);
-        m.FieldByName("NOME_CLI").SetAsString(b.cliente);
-        if (b.dataDocumento) m.FieldByName("DATA_DOCUMENTO").SetAsDateTime(b.dataDocumento);
-        if (b.vencimento) m.FieldByName("VENCIMENTO").SetAsDateTime(b.vencimento);
-        m.FieldByName("NOSSO_NUMERO").SetAsString(b.nossoNumero);
-        m.FieldByName("VALOR_DOCUMENTO").SetAsCurrency(b.valorDocumento);
-        if (b.valorRecebido) m.FieldByName("VALOR_RECEBIDO").SetAsCurrency(*b.valorRecebido);
-        if (b.dataPagamento) m.FieldByName("DATA_PAGAMENTO").SetAsDateTime(*b.dataPagamento);
-        if (b.dataProtesto) m.FieldByName("DATA_PROTESTO").SetAsDateTime(*b.dataProtesto);
-        m.FieldByName("OCORRENCIA").SetAsString(b.ocorrencia);
-        m.FieldByName("STATUS").SetAsString(b.status);
-        m.Post();
+        auto data = [](TDateTime d) { return d ? db::Value::DateTime(d) : db::Value::Null(); };
+        form_ui::PoeLinha(m, {{"COD_LINK", db::Value(b.codLink)}, {"COD_BOLETO", db::Value(b.cod)},
+                              {"COD_CTR", db::Value(b.codCtr)}, {"COD_CLI", db::Value(b.codCli)},
+                              {"NOME_CLI", db::Value(b.cliente)}, {"DATA_DOCUMENTO", data(b.dataDocumento)},
+                              {"VENCIMENTO", data(b.vencimento)}, {"NOSSO_NUMERO", db::Value(b.nossoNumero)},
+                              {"VALOR_DOCUMENTO", db::Value(b.valorDocumento)},
+                              {"VALOR_RECEBIDO", b.valorRecebido ? db::Value(*b.valorRecebido) : db::Value::Null()},
+                              {"DATA_PAGAMENTO", form_ui::DataOuNulo(b.dataPagamento)},
+                              {"DATA_PROTESTO", form_ui::DataOuNulo(b.dataProtesto)},
+                              {"OCORRENCIA", db::Value(b.ocorrencia)}, {"STATUS", db::Value(b.status)}});
     }
     m.First();
-}
-
-void EscFecha(common::TForm& f) {
-    f.OnKeyDown = [&f](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            f.Close();
-        }
-    };
 }
 
 }  // namespace
@@ -81,11 +66,7 @@ void EscFecha(common::TForm& f) {
 TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db, int codEmp, int codRemessa,
                                const std::string& cedente, const std::string& status, const std::string& data)
     : TForm(owner), servico_(db, codEmp), codRemessa_(codRemessa) {
-    SetName("frmCadRemessa");
-    SetCaption("Cadastro de Remessa");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 520);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "frmCadRemessa", "Cadastro de Remessa", 980, 520);
 
     PnlSuperior = Cria<ui::Panel>(this, this, "PnlSuperior", 0, 0, 980, 60);
     CriaRotulo(this, PnlSuperior, "Remessa Código :", 8, 8, 110);
@@ -117,10 +98,8 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
                       {"STATUS", " Status ", 50}});
 
     PnlBotoes = Cria<ui::Panel>(this, this, "PnlBotoes", 0, 468, 980, 50);
-    BtnAcrescentar = Cria<ui::Button>(this, PnlBotoes, "BtnAcrescentar", 8, 10, 140, 30);
-    BtnAcrescentar->SetCaption("Acrescentar Boletos");
-    BtnExcluir = Cria<ui::Button>(this, PnlBotoes, "BtnExcluir", 156, 10, 140, 30);
-    BtnExcluir->SetCaption("Excluir Boletos");
+    BtnAcrescentar = form_ui::Botao(this, PnlBotoes, "BtnAcrescentar", "Acrescentar Boletos", 8, 10, 140, 30);
+    BtnExcluir = form_ui::Botao(this, PnlBotoes, "BtnExcluir", "Excluir Boletos", 156, 10, 140, 30);
 
     PnlPendentes = Cria<ui::Panel>(this, this, "PnlPendentes", 40, 80, 900, 400);
     PnlPendentes->SetCaption("Boletos Pendentes");
@@ -138,28 +117,24 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
                       {"NOME_CLI", " Nome do Cliente", 160},      {"VALOR_DOCUMENTO", " Valor Documento ", 108},
                       {"VALOR_RECEBIDO", " Valor Recebido ", 108},  {"DATA_PAGAMENTO", " Data Pagamento ", 108},
                       {"OCORRENCIA", " Ocorrência ", 120},         {"STATUS", " Status ", 50}});
-    ChkTodos = Cria<ui::CheckBox>(this, PnlPendentes, "ChkTodos", 8, 360, 140);
-    ChkTodos->SetCaption("Selecionar Todos");
-    BtnAcrescentarPendentes = Cria<ui::Button>(this, PnlPendentes, "BtnAcrescentarPendentes", 600, 356, 140, 30);
-    BtnAcrescentarPendentes->SetCaption("Acrescentar Boletos");
-    BtnCancelar = Cria<ui::Button>(this, PnlPendentes, "BtnCancelar", 748, 356, 140, 30);
-    BtnCancelar->SetCaption("Cancelar");
+    ChkTodos = form_ui::ComTexto<ui::CheckBox>(this, PnlPendentes, "ChkTodos", "Selecionar Todos", 8, 360, 140);
+    BtnAcrescentarPendentes =
+        form_ui::Botao(this, PnlPendentes, "BtnAcrescentarPendentes", "Acrescentar Boletos", 600, 356, 140, 30);
+    BtnCancelar = form_ui::Botao(this, PnlPendentes, "BtnCancelar", "Cancelar", 748, 356, 140, 30);
 
     BtnAcrescentar->OnClick = [this](ui::Component&) { BtnAcrescentarClick(); };
     BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     ChkTodos->OnClick = [this](ui::Component&) { ChkTodosClick(); };
     BtnAcrescentarPendentes->OnClick = [this](ui::Component&) { BtnAcrescentarPendentesClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
-    EscFecha(*this);
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
 TfrmCadRemessa::~TfrmCadRemessa() {
-    DBGrid1->SetDataSource(nullptr);
-    DBGrid2->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
-    dsPendentes_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
+    form_ui::SoltaGrade(DBGrid2, dsPendentes_);
 }
 
 void TfrmCadRemessa::FormShow() { AbreBoletos(); }
@@ -188,12 +163,7 @@ bool TfrmCadRemessa::Enviada() {
 
 void TfrmCadRemessa::BtnAcrescentarClick() {
     if (Enviada()) return;
-    try {
-        pendentes_ = servico_.Candidatos(codRemessa_);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(pendentes_, [&] { return servico_.Candidatos(codRemessa_); })) return;
     EnchePlanilha(candidatos_, pendentes_);
     Superior(false);
     PnlPendentes->SetVisible(true);
@@ -247,11 +217,7 @@ void TfrmCadRemessa::BtnExcluirClick() {
 TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::Database& db, int codEmp,
                                            CarregaCedente carrega)
     : TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp), carrega_(std::move(carrega)) {
-    SetName("frmGerenciaRemessas");
-    SetCaption("Gerenciamento de Remessas");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(760, 460);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "frmGerenciaRemessas", "Gerenciamento de Remessas", 760, 460);
 
     PnlFiltro = Cria<ui::Panel>(this, this, "PnlFiltro", 0, 0, 760, 56);
     CriaRotulo(this, PnlFiltro, "Cedente", 8, 6, 60);
@@ -261,23 +227,22 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
     EdtDataIni = Cria<ui::DateTimePicker>(this, PnlFiltro, "EdtDataIni", 348, 24, 105);
     CriaRotulo(this, PnlFiltro, "Data Final", 460, 6, 80);
     EdtDataFim = Cria<ui::DateTimePicker>(this, PnlFiltro, "EdtDataFim", 460, 24, 105);
-    BtnAtualizar = Cria<ui::Button>(this, PnlFiltro, "BtnAtualizar", 576, 20, 90, 28);
-    BtnAtualizar->SetCaption("Atualizar");
+    BtnAtualizar = form_ui::Botao(this, PnlFiltro, "BtnAtualizar", "Atualizar", 576, 20, 90);
 
     using T = db::DataType;
-    for (auto [n, t] : {std::pair{"COD", T::Integer}, std::pair{"NUMER_REMESSA", T::Integer},
-                        std::pair{"STATUS", T::String}, std::pair{"DATA_REMESSA", T::Date},
-                        std::pair{"DATA_ENVIADA", T::Date}})
-        linhas_.AddFieldDef(n, t, t == T::String ? 10 : 0);
-    linhas_.CreateDataSet();
+    form_ui::CriaCampos(linhas_,
+                        {{"COD", T::Integer},
+                         {"NUMER_REMESSA", T::Integer},
+                         {"STATUS", T::String},
+                         {"DATA_REMESSA", T::Date},
+                         {"DATA_ENVIADA", T::Date}},
+                        10);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 744, 330);
     DBGrid1->SetDataSource(ds_);
-    Colunas(DBGrid1, {{"COD", " Código ", 80},
-                      {"NUMER_REMESSA", " Número Remessa ", 140},
-                      {"STATUS", " Status ", 110},
-                      {"DATA_REMESSA", " Data da Remessa ", 150},
+    Colunas(DBGrid1, {{"COD", " Código ", 80}, {"NUMER_REMESSA", " Número Remessa ", 140},
+                      {"STATUS", " Status ", 110}, {"DATA_REMESSA", " Data da Remessa ", 150},
                       {"DATA_ENVIADA", " Data Enviada ", 150}});
 
     PnlBotoes = Cria<ui::Panel>(this, this, "PnlBotoes", 0, 400, 760, 56);
@@ -301,15 +266,14 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
     BtnEditar->OnClick = [this](ui::Component&) { BtnEditarClick(); };
     BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
     BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
-    EscFecha(*this);
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TfrmGerenciaRemessas::~TfrmGerenciaRemessas() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TfrmGerenciaRemessas::FormShow() {

@@ -1,4 +1,5 @@
 #include "backoffice/finance/repasse.h"
+#include "backoffice/finance/comum_pagar.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -52,19 +53,11 @@ std::vector<ChequeRepasse> RepasseService::Lista(const FiltroRepasse& f) {
     std::string sql = std::string(kChequesComNomes) + " WHERE ((H.VENCTO_CHE BETWEEN :INI AND :FIM AND H.PRIDEP_CHE IS NULL)";
     if (f.incluirDevolvidos) sql += " OR (H.PRIDEV_CHE IS NOT NULL AND H.SEGDEP_CHE IS NULL)";
     sql += ")";
-    if (!f.todasEmpresas) sql += " AND H.COD_EMP = :EMP";
+    db::Binds b = {{"INI", db::Value::Date(platform::sys::DateOf(f.inicio))},
+                   {"FIM", db::Value::Date(platform::sys::DateOf(f.fim))}};
+    if (!f.todasEmpresas) ComCondicao(sql, b, "H.COD_EMP = :EMP", "EMP", codEmp_);
     sql += " ORDER BY H.VENCTO_CHE, H.COD_CHE";
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(sql);
-    q.ParamByName("INI").SetAsDate(platform::sys::DateOf(f.inicio));
-    q.ParamByName("FIM").SetAsDate(platform::sys::DateOf(f.fim));
-    if (!f.todasEmpresas) q.ParamByName("EMP").SetAsInteger(codEmp_);
-    std::vector<ChequeRepasse> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeChequeRepasse(q));
-    q.Close();
-    t.Commit();
-    return r;
+    return LeTodos<ChequeRepasse>(db_, sql, b, [](db::Query& q) { return LeChequeRepasse(q); });
 }
 
 void RepasseService::AlternaMarca(int codChe) {
@@ -73,11 +66,8 @@ void RepasseService::AlternaMarca(int codChe) {
     const auto linha = db::QueryRow(t, "SELECT SELECIONADO_CHE FROM CHEQUE WHERE COD_CHE = :C", {{"C", codChe}});
     if (!linha) return;
     const db::Value marca = linha->At(0);
-    db::Query q(db_, t);
-    q.SetSQL("UPDATE CHEQUE SET SELECIONADO_CHE = :M WHERE COD_CHE = :C");
-    q.ParamByName("M").SetAsString(MarcaAlternada(marca.IsNull() ? "" : marca.AsString()));
-    q.ParamByName("C").SetAsInteger(codChe);
-    q.ExecSQL();
+    Executa(db_, t, "UPDATE CHEQUE SET SELECIONADO_CHE = :M WHERE COD_CHE = :C",
+            {{"M", MarcaAlternada(marca.IsNull() ? "" : marca.AsString())}, {"C", codChe}});
     s.Commit();
 }
 
@@ -101,7 +91,6 @@ int RepasseService::Repassa(const std::vector<int>& codigos, const std::string& 
             throw ErroFinanceiro(kErroCodigoRepasse);
         }
         const TDateTime dia = platform::sys::DateOf(data);
-        db::Query q(db_, t);
         int gravados = 0;
         for (int cod : codigos) {
             const auto c = db::QueryRow(t,
@@ -110,20 +99,18 @@ int RepasseService::Repassa(const std::vector<int>& codigos, const std::string& 
                                         {{"C", cod}});
             if (!c) throw ErroFinanceiro(kErroGravaRepasse);
             if (c->At(0).IsNull() || Trim(c->At(0).AsString()) != "S") continue;
+            const char* sql = nullptr;
             if (c->At(1).IsNull())
-                q.SetSQL("UPDATE CHEQUE SET PRIDEP_CHE = :DATA, COD_REPASSE = :NUM, DESTINO_CHE = :DEST,"
-                         " DEP_REPASSE_CHE = '1' WHERE COD_CHE = :C AND PRIDEP_CHE IS NULL");
+                sql = "UPDATE CHEQUE SET PRIDEP_CHE = :DATA, COD_REPASSE = :NUM, DESTINO_CHE = :DEST,"
+                      " DEP_REPASSE_CHE = '1' WHERE COD_CHE = :C AND PRIDEP_CHE IS NULL";
             else if (!c->At(2).IsNull() && c->At(3).IsNull())
-                q.SetSQL("UPDATE CHEQUE SET SEGDEP_CHE = :DATA, COD_REPASSE = :NUM, DESTINO_CHE = :DEST,"
-                         " DEP_REPASSE_CHE = '2' WHERE COD_CHE = :C AND PRIDEV_CHE IS NOT NULL AND SEGDEP_CHE IS NULL");
+                sql = "UPDATE CHEQUE SET SEGDEP_CHE = :DATA, COD_REPASSE = :NUM, DESTINO_CHE = :DEST,"
+                      " DEP_REPASSE_CHE = '2' WHERE COD_CHE = :C AND PRIDEV_CHE IS NOT NULL AND SEGDEP_CHE IS NULL";
             else
                 throw ErroFinanceiro(kErroGravaRepasse);  // deposited or passed on meanwhile
-            q.ParamByName("DATA").SetAsDate(dia);
-            q.ParamByName("NUM").SetAsInteger(numero);
-            q.ParamByName("DEST").SetAsString(dest);
-            q.ParamByName("C").SetAsInteger(cod);
-            q.ExecSQL();
-            if (q.RowsAffected() != 1) throw ErroFinanceiro(kErroGravaRepasse);
+            if (Executa(db_, t, sql, {{"DATA", db::Value::Date(dia)}, {"NUM", numero}, {"DEST", dest}, {"C", cod}}) !=
+                1)
+                throw ErroFinanceiro(kErroGravaRepasse);
             ++gravados;
         }
         if (gravados == 0) throw ErroFinanceiro(kSelecioneCheques);
@@ -143,35 +130,24 @@ std::vector<LoteRepasse> RepasseService::Lotes(TDateTime inicio, TDateTime fim) 
         " WHEN '2' THEN H.SEGDEP_CHE ELSE H.PRIDEP_CHE END AS DATA_REPASSE FROM CHEQUE H"
         " WHERE H.COD_REPASSE IS NOT NULL) WHERE DATA_REPASSE BETWEEN :INI AND :FIM"
         " GROUP BY COD_REPASSE, DESTINO_CHE, DATA_REPASSE ORDER BY DATA_REPASSE, COD_REPASSE";
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(sql);
-    q.ParamByName("INI").SetAsDate(platform::sys::DateOf(inicio));
-    q.ParamByName("FIM").SetAsDate(platform::sys::DateOf(fim));
-    std::vector<LoteRepasse> r;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        LoteRepasse l;
-        l.codigo = q.FieldByName("COD_REPASSE").AsInteger();
-        l.destino = q.FieldByName("DESTINO_CHE").AsString();
-        l.data = q.FieldByName("DATA_REPASSE").AsDateTime();
-        l.total = q.FieldByName("TOTAL").AsCurrency();
-        r.push_back(std::move(l));
-    }
-    q.Close();
-    t.Commit();
-    return r;
+    return LeTodos<LoteRepasse>(db_, sql,
+                                {{"INI", db::Value::Date(platform::sys::DateOf(inicio))},
+                                 {"FIM", db::Value::Date(platform::sys::DateOf(fim))}},
+                                [](db::Query& q) {
+                                    LoteRepasse l;
+                                    l.codigo = q.FieldByName("COD_REPASSE").AsInteger();
+                                    l.destino = q.FieldByName("DESTINO_CHE").AsString();
+                                    l.data = q.FieldByName("DATA_REPASSE").AsDateTime();
+                                    l.total = q.FieldByName("TOTAL").AsCurrency();
+                                    return l;
+                                });
 }
 
 std::vector<ChequeRepasse> RepasseService::ChequesDoLote(int codRepasse) {
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL(std::string(kChequesComNomes) + " WHERE H.COD_REPASSE = :NUM ORDER BY H.VENCTO_CHE, H.COD_CHE");
-    q.ParamByName("NUM").SetAsInteger(codRepasse);
-    std::vector<ChequeRepasse> r;
-    for (q.Open(); !q.Eof(); q.Next()) r.push_back(LeChequeRepasse(q));
-    q.Close();
-    t.Commit();
-    return r;
+    return LeTodos<ChequeRepasse>(db_,
+                                  std::string(kChequesComNomes) +
+                                      " WHERE H.COD_REPASSE = :NUM ORDER BY H.VENCTO_CHE, H.COD_CHE",
+                                  {{"NUM", codRepasse}}, [](db::Query& q) { return LeChequeRepasse(q); });
 }
 
 void RepasseService::Cancela(int codRepasse) {
@@ -187,7 +163,6 @@ void RepasseService::Cancela(int codRepasse) {
                                              " WHEN '2' THEN H.SEGDEV_CHE ELSE H.PRIDEV_CHE END IS NOT NULL",
                                          {{"NUM", codRepasse}});
         if (movidos > 0) throw ErroFinanceiro(kErroCancelaRepasse);
-        db::Query q(db_, t);
         const std::string passos[] = {
             // Rows written before the column existed first get theirs.
             "UPDATE CHEQUE H SET H.DEP_REPASSE_CHE = " + std::string(kColunaRepasse) +
@@ -195,15 +170,11 @@ void RepasseService::Cancela(int codRepasse) {
             "UPDATE CHEQUE SET SEGDEP_CHE = NULL WHERE COD_REPASSE = :NUM AND DEP_REPASSE_CHE = '2'",
             "UPDATE CHEQUE SET PRIDEP_CHE = NULL WHERE COD_REPASSE = :NUM AND DEP_REPASSE_CHE = '1'",
         };
-        for (const auto& sql : passos) {
-            q.SetSQL(sql);
-            q.ParamByName("NUM").SetAsInteger(codRepasse);
-            q.ExecSQL();
-        }
-        q.SetSQL("UPDATE CHEQUE SET COD_REPASSE = NULL, DESTINO_CHE = NULL, DEP_REPASSE_CHE = NULL,"
-                 " SELECIONADO_CHE = 'N' WHERE COD_REPASSE = :NUM");
-        q.ParamByName("NUM").SetAsInteger(codRepasse);
-        q.ExecSQL();
+        for (const auto& sql : passos) Executa(db_, t, sql, {{"NUM", codRepasse}});
+        Executa(db_, t,
+                "UPDATE CHEQUE SET COD_REPASSE = NULL, DESTINO_CHE = NULL, DEP_REPASSE_CHE = NULL,"
+                " SELECIONADO_CHE = 'N' WHERE COD_REPASSE = :NUM",
+                {{"NUM", codRepasse}});
         s.Commit();
     } catch (const ErroFinanceiro&) {
         throw;

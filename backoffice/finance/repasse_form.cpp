@@ -1,4 +1,5 @@
 #include "backoffice/finance/repasse_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/register_forms.h>
@@ -13,36 +14,34 @@
 
 namespace backoffice::finance {
 
-namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
+using namespace form_ui;
 
 namespace {
 
-using T = db::DataType;
+// The print's fields; the transfer list has these and the cheque's history.
+constexpr form_ui::CampoLista kCamposRel[] = {
+    {"COD_CHE", T::Integer}, {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String},  {"NUMERO_CHE", T::String},
+    {"VALOR_CHE", T::Currency}, {"NOME_BAN", T::String}, {"NOME_CLI", T::String}, {"EMITENTE", T::String},
+    {"EMISSAO_CHE", T::Date}, {"VENCTO_CHE", T::Date}};
 
-void CriaCampos(db::MemDataSet& m, std::initializer_list<std::pair<const char*, T>> campos) {
-    for (auto [n, t] : campos) m.AddFieldDef(n, t, t == T::String ? 60 : 0);
-    m.CreateDataSet();
+void CriaCampos(db::MemDataSet& m, std::initializer_list<form_ui::CampoLista> campos) {
+    form_ui::CriaCampos(m, campos, 60);
 }
 
-void Data(db::MemDataSet& m, const char* campo, const std::optional<TDateTime>& d) {
-    if (d) m.FieldByName(campo).SetAsDateTime(*d);
-}
-
-// The cheque's columns shared by the transfer list and the print.
-void PreencheCheque(db::MemDataSet& m, const ChequeRepasse& c) {
-    m.FieldByName("COD_CHE").SetAsInteger(c.codigo);
-    m.FieldByName("AGENCIA_CHE").SetAsString(c.agencia);
-    m.FieldByName("CONTA_CHE").SetAsString(c.conta);
-    m.FieldByName("NUMERO_CHE").SetAsString(c.numero);
-    m.FieldByName("VALOR_CHE").SetAsCurrency(c.valor);
-    m.FieldByName("NOME_BAN").SetAsString(c.banco);
-    m.FieldByName("NOME_CLI").SetAsString(c.cliente);
-    m.FieldByName("EMITENTE").SetAsString(c.emitente);
-    m.FieldByName("EMISSAO_CHE").SetAsDateTime(c.emissao);
-    m.FieldByName("VENCTO_CHE").SetAsDateTime(c.vencto);
+// The cheque's columns shared by the transfer list and the print; the list adds its own.
+void PoeCheque(db::MemDataSet& m, const ChequeRepasse& c,
+               std::initializer_list<std::pair<const char*, db::Value>> mais = {}) {
+    m.Append();
+    for (const auto& [campo, v] :
+         {std::pair<const char*, db::Value>{"COD_CHE", db::Value(c.codigo)}, {"AGENCIA_CHE", db::Value(c.agencia)},
+          {"CONTA_CHE", db::Value(c.conta)}, {"NUMERO_CHE", db::Value(c.numero)}, {"VALOR_CHE", db::Value(c.valor)},
+          {"NOME_BAN", db::Value(c.banco)}, {"NOME_CLI", db::Value(c.cliente)}, {"EMITENTE", db::Value(c.emitente)},
+          {"EMISSAO_CHE", db::Value::DateTime(c.emissao)}, {"VENCTO_CHE", db::Value::DateTime(c.vencto)}})
+        m.FieldByName(campo).SetValue(v);
+    for (const auto& [campo, v] : mais)
+        if (!v.IsNull()) m.FieldByName(campo).SetValue(v);
+    m.Post();
 }
 
 }  // namespace
@@ -50,15 +49,8 @@ void PreencheCheque(db::MemDataSet& m, const ChequeRepasse& c) {
 rep::PreparedReport PreparaRelRepasse(const std::vector<ChequeRepasse>& cheques, const std::string& destino,
                                       int numero, const std::string& empresa) {
     db::MemDataSet q;
-    CriaCampos(q, {{"COD_CHE", T::Integer}, {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String},
-                   {"NUMERO_CHE", T::String}, {"VALOR_CHE", T::Currency}, {"NOME_BAN", T::String},
-                   {"NOME_CLI", T::String}, {"EMITENTE", T::String}, {"EMISSAO_CHE", T::Date},
-                   {"VENCTO_CHE", T::Date}});
-    for (const auto& c : cheques) {
-        q.Append();
-        PreencheCheque(q, c);
-        q.Post();
-    }
+    form_ui::CriaCampos(q, kCamposRel, 60);
+    for (const auto& c : cheques) PoeCheque(q, c);
     q.First();
     rep::Report modelo = rep::loadTemplate("RelRepasseCheque.rpt");
     reports::MontaCabecalho(modelo);
@@ -84,48 +76,29 @@ void ImprimeLote(RepasseService& s, int numero, const std::string& destino, cons
 TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Database& db, int codEmp,
                                      std::string nomeEmpresa)
     : TForm(owner), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
-    SetName("FrmRepasseCheque");
-    SetCaption("Repasse de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(980, 560);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmRepasseCheque", "Repasse de Cheques", 980, 560);
 
     common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 8, 4, EdtDataIni, EdtDataFin);
-    CheckDev = Cria<ui::CheckBox>(this, this, "CheckDev", 266, 10, 190);
-    CheckDev->SetCaption("Incluir Cheques Devolvidos");
-    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 266, 32, 150);
-    CheckEmp->SetCaption("Todas as Empresas");
-    BtnOK = Cria<ui::Button>(this, this, "BtnOK", 470, 18, 70, 28);
-    BtnOK->SetCaption("&OK");
+    CheckDev = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckDev", "Incluir Cheques Devolvidos", 266, 10, 190);
+    CheckEmp = form_ui::ComTexto<ui::CheckBox>(this, this, "CheckEmp", "Todas as Empresas", 266, 32, 150);
+    BtnOK = form_ui::Botao(this, this, "BtnOK", "&OK", 470, 18, 70);
 
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
-    CriaCampos(linhas_, {{"COD_CHE", T::Integer}, {"AGENCIA_CHE", T::String}, {"CONTA_CHE", T::String},
-                         {"NUMERO_CHE", T::String}, {"VALOR_CHE", T::Currency}, {"NOME_BAN", T::String},
-                         {"NOME_CLI", T::String}, {"EMITENTE", T::String}, {"EMISSAO_CHE", T::Date},
-                         {"VENCTO_CHE", T::Date}, {"PRIDEP_CHE", T::Date}, {"PRIDEV_CHE", T::Date},
-                         {"SEGDEP_CHE", T::Date}, {"SEGDEV_CHE", T::Date}, {"PAGTODEV_CHE", T::Date},
-                         {"COD_EMP", T::Integer}, {"OBS_CHE", T::String}, {"SELECIONADO_CHE", T::String}});
+    for (auto [n, t] : kCamposRel) linhas_.AddFieldDef(n, t, t == T::String ? 60 : 0);
+    CriaCampos(linhas_, {{"PRIDEP_CHE", T::Date}, {"PRIDEV_CHE", T::Date}, {"SEGDEP_CHE", T::Date},
+                         {"SEGDEV_CHE", T::Date}, {"PAGTODEV_CHE", T::Date}, {"COD_EMP", T::Integer},
+                         {"OBS_CHE", T::String}, {"SELECIONADO_CHE", T::String}});
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 964, 400);
     DBGrid1->SetDataSource(ds_);
-    const std::tuple<const char*, const char*, int> colunas[] = {
+    form_ui::Colunas(*DBGrid1, {
         {"COD_CHE", "COD.", 50},          {"AGENCIA_CHE", "AGÊNCIA", 60},   {"CONTA_CHE", "CONTA", 70},
-        {"NUMERO_CHE", "NÚMERO", 70},     {"VALOR_CHE", "VALOR", 80},       {"NOME_BAN", "BANCO", 110},
+        {"NUMERO_CHE", "NÚMERO", 70},     {"VALOR_CHE", "VALOR", 80, form_ui::kValor}, {"NOME_BAN", "BANCO", 110},
         {"NOME_CLI", "CLIENTE", 160},     {"EMITENTE", "EMITENTE", 160},    {"EMISSAO_CHE", "EMISSÃO", 76},
         {"VENCTO_CHE", "VENCTO", 76},     {"PRIDEP_CHE", "PRI DEP.", 76},   {"PRIDEV_CHE", "PRI DEV.", 76},
         {"SEGDEP_CHE", "SEG DEP", 76},    {"SEGDEV_CHE", "SEG DEV", 76},    {"PAGTODEV_CHE", "PAGTO", 76},
-        {"COD_EMP", "EMP", 36},           {"OBS_CHE", "OSBSERVAÇÃO", 160}};
-    for (auto [campo, titulo, largura] : colunas) {
-        auto& c = DBGrid1->AddColumn(campo, titulo, largura);
-        if (std::string(campo) == "VALOR_CHE") {
-            c.displayFormat = ",#0.00";
-            c.alignment = ui::Alignment::RightJustify;
-        }
-    }
-    DBGrid1->OnRowColor = [](db::DataSet& d) -> std::optional<ui::TColor> {
-        if (platform::util::Trim(d.FieldByName("SELECIONADO_CHE").AsString()) == "S") return ui::clRed;
-        return std::nullopt;
-    };
+        {"COD_EMP", "EMP", 36},           {"OBS_CHE", "OSBSERVAÇÃO", 160}});
+    DBGrid1->OnRowColor = form_ui::VermelhoQuando("SELECIONADO_CHE");
     DBGrid1->OnDblClick = [this](ui::Component&) { AlternaLinha(); };
 
     PanelRepasse = Cria<ui::Panel>(this, this, "PanelRepasse", 8, 470, 964, 82);
@@ -141,21 +114,14 @@ TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Databas
     CriaRotulo(this, PanelRepasse, "Cód.Repasse", 672, 6, 90);
     EdtCod = Cria<common::TEdit>(this, PanelRepasse, "EdtCod", 672, 24, 90);
     EdtCod->SetReadOnly(true);
-    BtnGrava = Cria<ui::Button>(this, PanelRepasse, "BtnGrava", 780, 22, 80, 28);
-    BtnGrava->SetCaption("&OK");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 900, 18, 72, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnGrava = form_ui::Botao(this, PanelRepasse, "BtnGrava", "&OK", 780, 22, 80);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 900, 18, 72);
 
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     // On the grid the form leaves the keys alone: Enter marks, Esc does nothing.
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE && ActiveControl() != DBGrid1) {
-            k = 0;
-            Close();
-        }
-    };
+    form_ui::FechaComEsc(*this, [this] { return ActiveControl() == DBGrid1; });
     OnKeyPress = [this](ui::Component&, char32_t& k) {
         if (k != 13) return;
         k = 0;
@@ -163,13 +129,12 @@ TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Databas
         else SelectNext(ActiveControl());
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmRepasseCheque::~TFrmRepasseCheque() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmRepasseCheque::FormShow() {
@@ -198,25 +163,14 @@ void TFrmRepasseCheque::Pesquisa() {
     f.fim = EdtDataFin->Date();
     f.incluirDevolvidos = CheckDev->Checked();
     f.todasEmpresas = CheckEmp->Checked();
-    try {
-        cheques_ = servico_.Lista(f);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(cheques_, [&] { return servico_.Lista(f); })) return;
     linhas_.EmptyDataSet();
     for (const auto& c : cheques_) {
-        linhas_.Append();
-        PreencheCheque(linhas_, c);
-        Data(linhas_, "PRIDEP_CHE", c.priDep);
-        Data(linhas_, "PRIDEV_CHE", c.priDev);
-        Data(linhas_, "SEGDEP_CHE", c.segDep);
-        Data(linhas_, "SEGDEV_CHE", c.segDev);
-        Data(linhas_, "PAGTODEV_CHE", c.pagtoDev);
-        linhas_.FieldByName("COD_EMP").SetAsInteger(c.codEmp);
-        linhas_.FieldByName("OBS_CHE").SetAsString(c.obs);
-        linhas_.FieldByName("SELECIONADO_CHE").SetAsString(c.marca);
-        linhas_.Post();
+        PoeCheque(linhas_, c,
+                  {{"PRIDEP_CHE", DataOuNulo(c.priDep)}, {"PRIDEV_CHE", DataOuNulo(c.priDev)},
+                   {"SEGDEP_CHE", DataOuNulo(c.segDep)}, {"SEGDEV_CHE", DataOuNulo(c.segDev)},
+                   {"PAGTODEV_CHE", DataOuNulo(c.pagtoDev)}, {"COD_EMP", db::Value(c.codEmp)},
+                   {"OBS_CHE", db::Value(c.obs)}, {"SELECIONADO_CHE", db::Value(c.marca)}});
     }
     linhas_.First();
     if (cheques_.empty()) {
@@ -254,15 +208,11 @@ void TFrmRepasseCheque::BtnGravaClick() {
     for (const auto& c : cheques_)
         if (c.Marcado()) codigos.push_back(c.codigo);
     const std::string destino = platform::util::UpperCase(platform::util::Trim(EdtDestino->Text()));
-    try {
+    form_ui::Tenta([&] {
         const int numero = servico_.Repassa(codigos, destino, EdtDataRepasse->Date());
         EdtCod->SetText(std::to_string(numero));
         ImprimeLote(servico_, numero, destino, nomeEmpresa_);
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    });
     Pesquisa();
 }
 
@@ -270,14 +220,9 @@ void TFrmRepasseCheque::BtnGravaClick() {
 
 TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& db, int codEmp, std::string nomeEmpresa)
     : TForm(owner), servico_(db, codEmp), nomeEmpresa_(std::move(nomeEmpresa)) {
-    SetName("FrmConsRepasse");
-    SetCaption("Consulta de Repasse de Cheques");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(600, 420);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmConsRepasse", "Consulta de Repasse de Cheques", 600, 420);
     common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 8, 4, EdtDataIni, EdtDataFin);
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 266, 18, 70, 28);
-    BtnOk->SetCaption("&OK");
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 266, 18, 70);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&linhas_);
     CriaCampos(linhas_, {{"COD_REPASSE", T::Integer}, {"PRIDEP_CHE", T::Date}, {"TOTAL", T::Currency},
@@ -290,48 +235,34 @@ TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& d
     t.displayFormat = ",#0.00";
     t.alignment = ui::Alignment::RightJustify;
     DBGrid1->AddColumn("DESTINO_CHE", "DESTINO", 320);
-    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 352, 376, 76, 28);
-    BtnImprimir->SetCaption("&Imprimir");
-    BtnCancelar = Cria<ui::Button>(this, this, "BtnCancelar", 434, 376, 76, 28);
-    BtnCancelar->SetCaption("&Cancelar");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 516, 376, 76, 28);
-    BtnSair->SetCaption("&Sair");
+    BtnImprimir = form_ui::Botao(this, this, "BtnImprimir", "&Imprimir", 352, 376, 76);
+    BtnCancelar = form_ui::Botao(this, this, "BtnCancelar", "&Cancelar", 434, 376, 76);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 516, 376, 76);
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
     BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(false, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
 TFrmConsRepasse::~TFrmConsRepasse() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsRepasse::FormShow() {
-    EdtDataIni->SetDate(platform::sys::Date());
-    EdtDataFin->SetDate(platform::sys::Date());
+    form_ui::Hoje({EdtDataIni, EdtDataFin});
     if (EdtDataIni->CanFocus()) EdtDataIni->SetFocus();
 }
 
 void TFrmConsRepasse::BtnOkClick() {
-    try {
-        lotes_ = servico_.Lotes(EdtDataIni->Date(), EdtDataFin->Date());
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
+    if (!form_ui::Busca(lotes_, [&] { return servico_.Lotes(EdtDataIni->Date(), EdtDataFin->Date()); })) return;
     linhas_.EmptyDataSet();
     for (const auto& l : lotes_) {
-        linhas_.Append();
-        linhas_.FieldByName("COD_REPASSE").SetAsInteger(l.codigo);
-        linhas_.FieldByName("PRIDEP_CHE").SetAsDateTime(l.data);
-        linhas_.FieldByName("TOTAL").SetAsCurrency(l.total);
-        linhas_.FieldByName("DESTINO_CHE").SetAsString(l.destino);
-        linhas_.Post();
+        form_ui::PoeLinha(linhas_, {{"COD_REPASSE", db::Value(l.codigo)}, {"PRIDEP_CHE", db::Value::DateTime(l.data)},
+                                    {"TOTAL", db::Value(l.total)}, {"DESTINO_CHE", db::Value(l.destino)}});
     }
     linhas_.First();
 }
@@ -357,13 +288,7 @@ void TFrmConsRepasse::BtnCancelarClick() {
     if (!l) return;
     if (ui::MessageBox("Confirma o cancelamento do Repasse?", "Atenção", ui::MB_YESNO | ui::MB_ICONQUESTION) != ui::IDYES)
         return;
-    try {
-        servico_.Cancela(l->codigo);
-    } catch (const SemPermissao&) {
-        common::MostraSemPermissao();
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    form_ui::Tenta([&] { servico_.Cancela(l->codigo); });
     BtnOkClick();
 }
 

@@ -1,4 +1,5 @@
 #include "backoffice/finance/retorno_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/control_builder.h>
 #include <common/dialog.h>
@@ -18,16 +19,11 @@ using common::CriaRotulo;
 TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Database& db, int codEmp,
                                        CarregaCedente carrega)
     : TForm(owner), servico_(db, codEmp), carrega_(std::move(carrega)) {
-    SetName("frmImportaRetorno");
-    SetCaption("Importação de Retorno");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(1060, 440);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "frmImportaRetorno", "Importação de Retorno", 1060, 440);
 
     CriaRotulo(this, this, "Selecione o arquivo de retorno :", 8, 8, 220);
     FileListBoxEx1 = Cria<ui::ListBox>(this, this, "FileListBoxEx1", 8, 28, 240, 360);
-    BtnAbrir = Cria<ui::Button>(this, this, "BtnAbrir", 8, 396, 100, 32);
-    BtnAbrir->SetCaption("Abrir");
+    BtnAbrir = form_ui::Botao(this, this, "BtnAbrir", "Abrir", 8, 396, 100, 32);
     using T = db::DataType;
     for (auto [n, t] : {std::pair{"ENCONTRADO", T::String}, std::pair{"NOSSO_NUMERO", T::String},
                         std::pair{"OCORRENCIA", T::String}, std::pair{"DATA_OCORRENCIA", T::Date},
@@ -39,39 +35,26 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
     ds_->SetDataSet(&linhas_);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 256, 28, 796, 270);
     DBGrid1->SetDataSource(ds_);
-    const std::tuple<const char*, const char*, int> colunas[] = {
-        {"ENCONTRADO", "Encontrado", 70},      {"NOSSO_NUMERO", " Nosso Número", 100},
-        {"OCORRENCIA", " Ocorrência ", 180},    {"DATA_OCORRENCIA", " Data Ocorrência ", 100},
-        {"VALOR_DOC", " Valor Doc. ", 80},      {"VALOR_RECEBIDO", " Valor Recebido ", 90},
-        {"BAIXA", " Baixa no Contas a Receber ", 200}};
-    for (auto [campo, titulo, largura] : colunas) {
-        auto& c = DBGrid1->AddColumn(campo, titulo, largura);
-        if (std::string(campo).rfind("VALOR", 0) == 0) {
-            c.displayFormat = "R$ 0.00";
-            c.alignment = ui::Alignment::RightJustify;
-        }
-    }
+    constexpr const char* kReais = "R$ 0.00";
+    form_ui::Colunas(*DBGrid1, {{"ENCONTRADO", "Encontrado", 70}, {"NOSSO_NUMERO", " Nosso Número", 100},
+                                {"OCORRENCIA", " Ocorrência ", 180}, {"DATA_OCORRENCIA", " Data Ocorrência ", 100},
+                                {"VALOR_DOC", " Valor Doc. ", 80, kReais},
+                                {"VALOR_RECEBIDO", " Valor Recebido ", 90, kReais},
+                                {"BAIXA", " Baixa no Contas a Receber ", 200}});
     CriaRotulo(this, this, "Linhas não lidas do arquivo :", 256, 302, 300);
     LstLinhasNaoLidas = Cria<ui::ListBox>(this, this, "LstLinhasNaoLidas", 256, 320, 796, 68);
-    BtnImportar = Cria<ui::Button>(this, this, "BtnImportar", 952, 396, 100, 32);
-    BtnImportar->SetCaption("Importar");
+    BtnImportar = form_ui::Botao(this, this, "BtnImportar", "Importar", 952, 396, 100, 32);
     BtnImportar->SetEnabled(false);
 
     BtnAbrir->OnClick = [this](ui::Component&) { BtnAbrirClick(); };
     BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
+    form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
 
 TfrmImportaRetorno::~TfrmImportaRetorno() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TfrmImportaRetorno::FormShow() {
@@ -119,15 +102,14 @@ void TfrmImportaRetorno::BtnAbrirClick() {
         return;
     }
     for (const auto& t : titulos_) {
-        linhas_.Append();
-        linhas_.FieldByName("ENCONTRADO").SetAsString(t.encontrado ? "S" : "N");
-        linhas_.FieldByName("NOSSO_NUMERO").SetAsString(t.nossoNumero);
-        linhas_.FieldByName("OCORRENCIA").SetAsString(t.ocorrencia);
-        if (t.dataOcorrencia) linhas_.FieldByName("DATA_OCORRENCIA").SetAsDateTime(t.dataOcorrencia);
-        linhas_.FieldByName("VALOR_DOC").SetAsCurrency(t.valorDocumento);
-        linhas_.FieldByName("VALOR_RECEBIDO").SetAsCurrency(t.valorRecebido);
-        linhas_.FieldByName("BAIXA").SetAsString(t.baixa);
-        linhas_.Post();
+        form_ui::PoeLinha(
+            linhas_, {{"ENCONTRADO", db::Value(std::string(t.encontrado ? "S" : "N"))},
+                      {"NOSSO_NUMERO", db::Value(t.nossoNumero)},
+                      {"OCORRENCIA", db::Value(t.ocorrencia)},
+                      {"DATA_OCORRENCIA", t.dataOcorrencia ? db::Value::DateTime(t.dataOcorrencia) : db::Value::Null()},
+                      {"VALOR_DOC", db::Value(t.valorDocumento)},
+                      {"VALOR_RECEBIDO", db::Value(t.valorRecebido)},
+                      {"BAIXA", db::Value(t.baixa)}});
     }
     linhas_.First();
     // The readable titles are listed and imported; the lines the file could not give are named.

@@ -1,4 +1,5 @@
 #include "backoffice/finance/vales_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/porta_forms.h>
 #include <common/control_builder.h>
@@ -17,8 +18,7 @@ namespace backoffice::finance {
 
 namespace db = platform::db;
 namespace rep = platform::report;
-using common::Cria;
-using common::CriaRotulo;
+using namespace form_ui;
 
 namespace {
 
@@ -27,13 +27,7 @@ namespace {
 common::DefinicaoCampoCodigo DefinicaoFuncionario(ValesService& s, ui::Component* dono, db::Database& banco, int tag,
                                                   std::function<bool()> semVerificar) {
     common::DefinicaoCampoCodigo d;
-    d.busca = [&s](const std::string& c) -> std::optional<common::CodigoAchado> {
-        int cod = 0;
-        if (!platform::sys::TryStrToInt(c, cod)) return std::nullopt;
-        auto nome = s.NomeFuncionario(cod);
-        if (!nome) return std::nullopt;
-        return common::CodigoAchado{c, *nome};
-    };
+    d.busca = form_ui::BuscaPorNumero([&s](int cod) { return s.NomeFuncionario(cod); });
     d.mensagem = "Funcionário não cadastrado";
     d.consulta = "FrmConsFunc";
     d.tag = tag;
@@ -42,41 +36,29 @@ common::DefinicaoCampoCodigo DefinicaoFuncionario(ValesService& s, ui::Component
     return d;
 }
 
-void CamposGrade(db::MemDataSet& m) {
-    for (auto [n, t] : {std::pair{"COD_VALE", db::DataType::Integer}, {"DATA_VALE", db::DataType::Date},
-                        {"DATA_PAGTO", db::DataType::Date}, {"NOME_FUN", db::DataType::String},
-                        {"VALOR_VALE", db::DataType::Currency}, {"AUTORIZADO_VALE", db::DataType::String}})
-        m.AddFieldDef(n, t, t == db::DataType::String ? 100 : 0);
-    m.CreateDataSet();
+const std::vector<form_ui::ColunaDe<ValeFuncionario>>& ColunasVales() {
+    using L = ValeFuncionario;
+    static const std::vector<form_ui::ColunaDe<L>> c{
+        {"COD_VALE", &L::codigo}, form_ui::Data("DATA_VALE", &L::data),
+        {"DATA_PAGTO", db::DataType::Date,
+         [](const L& v) { return v.pagamento ? db::Value::DateTime(*v.pagamento) : db::Value(); }},
+        {"NOME_FUN", &L::funcionario}, {"VALOR_VALE", &L::valor}, {"AUTORIZADO_VALE", &L::autorizado}};
+    return c;
 }
 
+void CamposGrade(db::MemDataSet& m) { form_ui::DefineLista(m, ColunasVales()); }
+
 Currency Preenche(db::MemDataSet& m, const std::vector<ValeFuncionario>& vales) {
-    m.EmptyDataSet();
+    form_ui::EncheLista(m, ColunasVales(), vales);
     Currency total;
-    for (const auto& v : vales) {
-        m.Append();
-        m.FieldByName("COD_VALE").SetAsInteger(v.codigo);
-        m.FieldByName("DATA_VALE").SetAsDateTime(v.data);
-        if (v.pagamento) m.FieldByName("DATA_PAGTO").SetAsDateTime(*v.pagamento);
-        m.FieldByName("NOME_FUN").SetAsString(v.funcionario);
-        m.FieldByName("VALOR_VALE").SetAsCurrency(v.valor);
-        m.FieldByName("AUTORIZADO_VALE").SetAsString(v.autorizado);
-        m.Post();
-        total += v.valor;
-    }
-    m.First();
+    for (const auto& v : vales) total += v.valor;
     return total;
 }
 
 void Colunas(ui::DBGrid& g, bool comFuncionario) {
-    g.AddColumn("COD_VALE", "COD.", 50);
-    g.AddColumn("DATA_VALE", "DATA", 80);
-    g.AddColumn("DATA_PAGTO", "DT.PAGTO.", 80);
+    form_ui::Colunas(g, {{"COD_VALE", "COD.", 50}, {"DATA_VALE", "DATA", 80}, {"DATA_PAGTO", "DT.PAGTO.", 80}});
     if (comFuncionario) g.AddColumn("NOME_FUN", "FUNCIONÁRIO", 200);
-    auto& v = g.AddColumn("VALOR_VALE", "VALOR", 90);
-    v.displayFormat = ",#0.00";
-    v.alignment = ui::Alignment::RightJustify;
-    g.AddColumn("AUTORIZADO_VALE", "AUTORIZADO", 200);
+    form_ui::Colunas(g, {{"VALOR_VALE", "VALOR", 90, ",#0.00"}, {"AUTORIZADO_VALE", "AUTORIZADO", 200}});
 }
 
 void Mostra(const std::exception& e) {
@@ -194,11 +176,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
     CheckTodos->SetCaption("Todos os Funcionários");
     GrpFuncionario = Cria<ui::GroupBox>(this, this, "GrpFuncionario", 8, 22, 400, 50);
     GrpFuncionario->SetCaption("Funcionário");
-    EdtCodFun = Cria<common::TAlignedit>(this, GrpFuncionario, "EdtCodFun", 8, 20, 60);
-    BtnConsFun = Cria<ui::Button>(this, GrpFuncionario, "BtnConsFun", 70, 20, 24);
-    BtnConsFun->SetCaption("...");
-    EdtNomeFun = Cria<common::TEdit>(this, GrpFuncionario, "EdtNomeFun", 96, 20, 296);
-    EdtNomeFun->SetReadOnly(true);
+    form_ui::CodigoNoGrupo(this, GrpFuncionario, "EdtCodFun", "BtnConsFun", "EdtNomeFun", EdtCodFun, BtnConsFun, EdtNomeFun, 296);
     RdgEstado = Cria<ui::RadioGroup>(this, this, "RdgEstado", 416, 4, 280, 68);
     RdgEstado->SetCaption("Situação");
     for (const char* t : {"Em Abertos", "Pagos", "Todos"}) RdgEstado->Items().Add(t);
@@ -206,10 +184,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 704, 20, 88, 30);
     BtnOk->SetCaption("&OK");
     CamposGrade(linhas_);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 80, 784, 330);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 80, 784, 330);
     Colunas(*DBGrid1, true);
     CriaRotulo(this, this, "Total >>>", 8, 428, 60);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 72, 424, 120);
@@ -236,8 +211,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
 }
 
 TFrmConsValesFuncionario::~TFrmConsValesFuncionario() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmConsValesFuncionario::FormShow() {
@@ -280,18 +254,11 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
     SetClientSize(620, 440);
     auto* g = Cria<ui::GroupBox>(this, this, "GrpFuncionario", 8, 4, 420, 50);
     g->SetCaption("Funcionário");
-    EdtCodFun = Cria<common::TAlignedit>(this, g, "EdtCodFun", 8, 20, 60);
-    BtnConsFun = Cria<ui::Button>(this, g, "BtnConsFun", 70, 20, 24);
-    BtnConsFun->SetCaption("...");
-    EdtNomeFun = Cria<common::TEdit>(this, g, "EdtNomeFun", 96, 20, 316);
-    EdtNomeFun->SetReadOnly(true);
+    form_ui::CodigoNoGrupo(this, g, "EdtCodFun", "BtnConsFun", "EdtNomeFun", EdtCodFun, BtnConsFun, EdtNomeFun, 316);
     BtnOk = Cria<ui::Button>(this, this, "BtnOk", 436, 16, 80, 30);
     BtnOk->SetCaption("&OK");
     CamposGrade(linhas_);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&linhas_);
-    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 62, 604, 320);
-    DBGrid1->SetDataSource(ds_);
+    DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 62, 604, 320);
     DBGrid1->SetMultiSelect(true);
     Colunas(*DBGrid1, false);
     CriaRotulo(this, this, "Total >>>", 8, 400, 60);
@@ -304,9 +271,8 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
     auto d = DefinicaoFuncionario(servico_, this, db, 4, [this] { return BtnSair->Focused(); });
     d.focoAposConsulta = BtnOk;
     campoFun_ = std::make_unique<common::CampoCodigo>(*EdtCodFun, *EdtNomeFun, std::move(d), BtnConsFun);
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnBaixar->OnClick = [this](ui::Component&) { BtnBaixarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    form_ui::Cliques(this, {{BtnOk, &TFrmValesBaixa::BtnOkClick}, {BtnBaixar, &TFrmValesBaixa::BtnBaixarClick},
+                            {BtnSair, &TFrmValesBaixa::Close}});
     EscFecha(this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
@@ -314,8 +280,7 @@ TFrmValesBaixa::TFrmValesBaixa(ui::Component* owner, db::Database& db) : TForm(o
 }
 
 TFrmValesBaixa::~TFrmValesBaixa() {
-    DBGrid1->SetDataSource(nullptr);
-    ds_->SetDataSet(nullptr);
+    form_ui::SoltaGrade(DBGrid1, ds_);
 }
 
 void TFrmValesBaixa::FormShow() {

@@ -1,4 +1,5 @@
 #include "backoffice/finance/venda_receber.h"
+#include "backoffice/finance/comum_receber.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
@@ -26,16 +27,12 @@ std::optional<DadosVenda> DadosDaVenda(db::Database& base, int codVenda) {
 }
 
 void BuscaItensVenda(db::Query& q, int codVenda) {
-    db::Transaction& tr = q.GetTransaction();
-    q.Close();
-    if (tr.InTransaction()) tr.Commit();
-    tr.StartTransaction();
-    q.SetSQL("SELECT I.*, P.NOME_PRO, V.DATA_VEN, V.COD_CAI, V.DATA_HORA_VEN, V.DESCONTO_VEN, "
-             "CAST(I.QUANT * I.VALOR - COALESCE(I.DESCONTO, 0) AS NUMERIC(18,4)) AS CALC_TOTAL "
-             "FROM ITENS_VENDA I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO JOIN VENDAS V ON V.COD_VEN = I.COD_VEN "
-             "WHERE I.COD_VEN = :V ORDER BY I.ORDEM");
-    q.ParamByName("V").SetAsInteger(codVenda);
-    q.Open();
+    detail::Reabre(q,
+                   "SELECT I.*, P.NOME_PRO, V.DATA_VEN, V.COD_CAI, V.DATA_HORA_VEN, V.DESCONTO_VEN, "
+                   "CAST(I.QUANT * I.VALOR - COALESCE(I.DESCONTO, 0) AS NUMERIC(18,4)) AS CALC_TOTAL "
+                   "FROM ITENS_VENDA I JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO JOIN VENDAS V ON V.COD_VEN = I.COD_VEN "
+                   "WHERE I.COD_VEN = :V ORDER BY I.ORDEM",
+                   {{"V", codVenda}});
 }
 
 Comprovante ComprovanteDaVenda(db::Database& base, int codEmp, int codVenda) {

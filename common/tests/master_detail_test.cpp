@@ -49,15 +49,22 @@ common::DefinicaoItens Linhas(db::Database& banco) {
 
 class TFrmDocTeste : public common::TFrmMestreDetalhe {
 public:
-    TFrmDocTeste(db::Database& banco, common::DefinicaoCabecalho cab)
+    // `proprios`: the form makes its panels and names its grid itself.
+    TFrmDocTeste(db::Database& banco, common::DefinicaoCabecalho cab, bool proprios = false)
         : TFrmMestreDetalhe(nullptr, banco, std::move(cab), Linhas(banco)) {
         SetName("FrmDocTeste");
-        CriaPaineis({0, 0, 400, 60}, {0, 64, 400, 140});
+        if (proprios) {
+            auto* cabecalho = common::Cria<ui::Panel>(this, Panel1, "PnlDoc", 0, 0, 400, 60);
+            cabecalho->SetBevel(false);
+            UsaPaineis(cabecalho, common::Cria<ui::Panel>(this, Panel1, "PnlLinhas", 0, 64, 400, 140));
+        } else {
+            CriaPaineis({0, 0, 400, 60}, {0, 64, 400, 140});
+        }
         EdtCod = common::Cria<common::TEdit>(this, PanelCab, "EdtCod", 8, 8, 60);
         EdtTxt = common::Cria<common::TEdit>(this, PanelCab, "EdtTxt", 80, 8, 200);
         EdtLinha = common::Cria<common::TEdit>(this, PanelItens, "EdtLinha", 8, 8, 100);
         CriaBotoesDaLinha(PanelItens, {120, 8, 80, 26}, {204, 8, 80, 26}, "&Grava", "&Exclui");
-        CriaGrade(PanelItens, {8, 40, 380, 90});
+        CriaGrade(PanelItens, {8, 40, 380, 90}, proprios ? "DBGridLinhas" : "DBGrid1");
         Criado();
     }
     common::TEdit *EdtCod, *EdtTxt, *EdtLinha;
@@ -363,6 +370,38 @@ TEST_F(MestreDetalhe, NovoClosesOrKeepsTheLinesRead) {
         EXPECT_TRUE(f.PanelCab->Enabled());
         EXPECT_EQ(f.Itens().Active(), mantem);
         f.BtnCancelarClick();
+        f.Close();
+    }
+}
+
+TEST_F(MestreDetalhe, TheFormsOwnPanelsAndGridFollowTheFlow) {
+    // With the header's panel kept enabled, the header is closed all the same.
+    for (bool fecha : {true, false}) {
+        SCOPED_TRACE(fecha);
+        auto d = Cabecalho();
+        d.fechaPainelCabecalho = fecha;
+        TFrmDocTeste f(tdb.Db(), d, true);
+        EXPECT_EQ(f.PanelCab->Name(), "PnlDoc");
+        EXPECT_EQ(f.PanelItens->Name(), "PnlLinhas");
+        EXPECT_EQ(f.DBGrid1->Name(), "DBGridLinhas");
+        EXPECT_EQ(f.EdtCod->Parent(), f.PanelCab);
+        f.Show();
+        EXPECT_TRUE(f.PanelCab->Enabled());
+        EXPECT_FALSE(f.PanelItens->Enabled());
+        f.EdtTxt->SetText("DOC");
+        ASSERT_TRUE(f.BtnGravarClick());
+        EXPECT_EQ(f.PanelCab->Enabled(), !fecha);
+        EXPECT_TRUE(f.PanelItens->Enabled());
+        EXPECT_FALSE(f.BtnGravarClick());
+        EXPECT_EQ(Messages().Last().text, "Documento já gravado");
+        f.EdtLinha->SetText("A");
+        f.BtnGravaClick();
+        EXPECT_EQ(f.DBGrid1->RowCount(), 1);
+        f.BtnAlterarClick();
+        EXPECT_TRUE(f.PanelCab->Enabled());
+        ASSERT_TRUE(f.BtnGravarClick());
+        f.BtnCancelarClick();
+        EXPECT_EQ(Messages().Last().text, "Documento gravado");
         f.Close();
     }
 }

@@ -1,0 +1,117 @@
+#pragma once
+// The base of the one-record posting registers (payables, bank postings,
+// and the hand entries of receivables, card receivables and cheques).
+#include <common/register_forms.h>
+#include <common/table_register.h>
+
+#include <platform/ui/messages.h>
+
+#include <string>
+
+namespace backoffice::finance {
+
+// A one-record posting register on the toolbar (the payables and bank
+// postings): "Novo" asks right "I" of `acesso` before the form's defaults,
+// "Cancelar" back to viewing, "Alterar" through EntraEmAlteracao.
+// Built with AbrePorTag (the hand entries): Tag 0 opens on a new record,
+// Tag 1 on one shown saved; "Novo" runs Novo(bool) once the right is there
+// and "Alterar" stays the toolbar's own.
+class TFrmLancamentoRegistro : public common::TFrmCadastroNovo {
+public:
+    TFrmLancamentoRegistro(platform::ui::Component* owner, const char* acesso)
+        : TFrmCadastroNovo(owner), acesso_(acesso) {}
+
+    bool inserindo = false;
+
+    void BtnNovoClick() override {
+        TFrmCadastroNovo::BtnNovoClick();
+        if (!porTag_) Novo();
+        else if (ComecaInclusao(cancelaSemDireito_)) Novo(false);
+    }
+    void BtnCancelarClick() override {
+        TFrmCadastroNovo::BtnCancelarClick();
+        Botoes('C');
+    }
+    void BtnAlterarClick() override {
+        if (porTag_) TFrmCadastroNovo::BtnAlterarClick();
+        else EntraEmAlteracao(acesso_, inserindo, PrimeiroCampo());
+    }
+    // The window opened by its Tag (AbrePorTag).
+    void FormShow() {
+        if (Tag() == 0) {
+            if (ComecaInclusao(true)) Novo(true);
+        } else if (Tag() == 1) {
+            Botoes('G');
+        }
+    }
+
+protected:
+    struct AbrePorTag {};
+    // `cancelaSemDireito`: "Novo" without the right "I" also cancels the toolbar.
+    TFrmLancamentoRegistro(platform::ui::Component* owner, const char* acesso, AbrePorTag,
+                           bool cancelaSemDireito = false)
+        : TFrmCadastroNovo(owner), acesso_(acesso), porTag_(true), cancelaSemDireito_(cancelaSemDireito) {
+        OnShow = [this](platform::ui::Component&) { FormShow(); };
+    }
+
+    void Novo() {
+        inserindo = true;
+        if (!common::Acesso(acesso_, "I")) {
+            common::MostraSemPermissao();
+            Botoes('C');
+            return;
+        }
+        Botoes('N');
+        PreparaNovo();
+    }
+    virtual void PreparaNovo() {}                   // a new record's defaults and focus
+    virtual platform::ui::Control* PrimeiroCampo() { return nullptr; }  // where "Alterar" puts the focus
+    // AbrePorTag: a new record's defaults and focus; `abrindo` when the window opens on it.
+    virtual void Novo(bool /*abrindo*/) {}
+
+    // The toolbar or one of its buttons has the focus: the fields skip their checks.
+    bool NaBarra() const {
+        for (auto* b : {BtnNovo, BtnGravar, BtnCancelar, BtnAlterar, BtnExcluir, BtnConsultar, BtnSair})
+            if (b->Focused()) return true;
+        return ToolBar1->Focused();
+    }
+    // "Excluir": the base step and the right "E" ("Aviso" box when refused).
+    bool DireitoDeExcluir() {
+        TFrmCadastroNovo::BtnExcluirClick();
+        if (common::Acesso(acesso_, "E")) return true;
+        common::MostraSemPermissao();
+        return false;
+    }
+    // The delete question, No by default.
+    static bool ConfirmaExclusao(const char* pergunta) {
+        namespace ui = platform::ui;
+        return ui::MessageBox(pergunta, "Exclusão", ui::MB_YESNO | ui::MB_ICONQUESTION | ui::MB_DEFBUTTON2) ==
+               ui::IDYES;
+    }
+    // A service's refusal: the "Aviso" box for a right, else its text.
+    static void MostraRecusa(const std::string& mensagem) {
+        if (mensagem == common::kSemPermissao) common::MostraSemPermissao();
+        else platform::ui::ShowMessage(mensagem);
+    }
+    // Saved under `codigo`: shown in `campo`, no longer inserting, the toolbar as saved.
+    void Gravado(platform::ui::Edit& campo, int codigo) {
+        campo.SetText(std::to_string(codigo));
+        inserindo = false;
+        Botoes('G');
+    }
+
+    const char* acesso_;
+
+private:
+    bool ComecaInclusao(bool cancela) {
+        inserindo = true;
+        if (common::Acesso(acesso_, "I")) return true;
+        common::MostraSemPermissao();
+        if (cancela) Botoes('C');
+        return false;
+    }
+    bool porTag_ = false;
+    bool cancelaSemDireito_ = false;
+};
+
+}  // namespace backoffice::finance

@@ -1,0 +1,203 @@
+#include "backoffice/finance/cons_receber_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
+#include "backoffice/finance/ganchos_receber.h"
+#include "backoffice/finance/receber_form_util.h"
+#include "backoffice/finance/parcela_receber_form.h"
+#include "backoffice/finance/venda_receber_form.h"
+
+#include <set>
+
+namespace backoffice::finance {
+
+using namespace receber_ui;
+
+// ================================================================= receivables consult
+
+TFrmConsContasRec::TFrmConsContasRec(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp, 0), tr_(db), recebidas_(db, tr_) {
+    SetName("FrmConsContasRec");
+    SetCaption("Consulta de Contas a Receber");
+    soma_ = std::make_unique<TotaisAdiados>(this);
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(960, 560);
+    auto* periodo = Cria<ui::GroupBox>(this, this, "GroupPeriodo", 8, 4, 240, 56);
+    periodo->SetCaption("Período");
+    EdtDataIni = CriaData(this, periodo, "EdtDataIni", 8, 22);
+    CriaRotulo(this, periodo, "A", 104, 25, 14);
+    EdtDataFim = CriaData(this, periodo, "EdtDataFim", 122, 22);
+    auto* contas = Cria<ui::GroupBox>(this, this, "RdgContas", 256, 4, 200, 56);
+    contas->SetCaption("Contas");
+    RdgRecebidas = Cria<ui::RadioButton>(this, contas, "RdgRecebidas", 8, 22, 90);
+    RdgRecebidas->SetCaption("Recebidas");
+    RdgAReceber = Cria<ui::RadioButton>(this, contas, "RdgAReceber", 100, 22, 90);
+    RdgAReceber->SetCaption("A Receber");
+    auto* cliente = Cria<ui::GroupBox>(this, this, "GroupCliente", 464, 4, 380, 56);
+    cliente->SetCaption("Cliente");
+    EdtCodCli = Cria<common::TEdit>(this, cliente, "EdtCodCli", 8, 22, 60);
+    BtnConsCli = Cria<ui::SpeedButton>(this, cliente, "BtnConsCli", 70, 22, 24, 22);
+    BtnConsCli->SetCaption("...");
+    EdtNomeCli = Cria<common::TEdit>(this, cliente, "EdtNomeCli", 98, 22, 274);
+    EdtNomeCli->SetReadOnly(true);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 852, 6, 104, 20);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 852, 32, 90);
+    auto grade = [this](const char* nome, platform::db::DataSet& ds) {
+        auto* g = Cria<ui::DBGrid>(this, this, nome, 8, 68, 944, 380);
+        auto* f = new ui::DataSource(this);
+        f->SetDataSet(&ds);
+        g->SetDataSource(f);
+        return g;
+    };
+    DBGridAReceber = grade("DBGridAReceber", aReceber_);
+    DBGridAReceber->SetMultiSelect(true);
+    fonteAReceber_ = DBGridAReceber->Source();
+    for (auto [c, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"COD_CTR", "COD"}, {"SEQUENCIA_CTR", "SEQ"}, {"COD_COB", "COB."}, {"NOME_CLI", "CLIENTE"},
+             {"DATA_CTR", "EMISSÃO"}, {"VENCTO_CTR", "VENCTO"}, {"DIAS", "DIAS"}, {"VALOR_CTR", "VALOR"},
+             {"DEVOLUCAO_CTR", "DEVOL."}, {"JUROS_ATRASO", "TX JUROS"}, {"ACRESCIMO", "ACRESCIMO"}, {"TOTAL", "TOTAL"},
+             {"COD_EMP", "EMP"}, {"COD_VENDA", "VENDA"}, {"CAIXA_EMISSAO_CTR", "CAIXA"}})
+        DBGridAReceber->AddColumn(c, t, 70);
+    DBGridAReceber->ApplyColumns();
+    DBGridRecebidas = grade("DBGridRecebidas", recebidas_);
+    for (auto [c, t] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"COD_CTR", "COD."}, {"SEQUENCIA_CTR", "SEQ"}, {"COD_COB", "COB."}, {"NOME_CLI", "CLIENTE"},
+             {"DATA_CTR", "EMISSÃO"}, {"VENCTO_CTR", "VENCTO"}, {"DTPAGTO_CTR", "PAGTO"}, {"VALOR_CTR", "VALOR"},
+             {"DEVOLUCAO_CTR", "DEVOL."}, {"ACRESCIMO_RECEBIDO_CTR", "ACRES.PAGO"},
+             {"DESCONTO_CONCEDIDO_CTR", "DESC.CONCEDIDO"}, {"VLRPAGO_CTR", "VLR PAGO"}, {"ACRESCIMO_CTR", "ACRESC."},
+             {"DESCONTO_CTR", "DESCONTO"}, {"COD_CAI", "CAIXA"}})
+        DBGridRecebidas->AddColumn(c, t, 70);
+    DBGridRecebidas->ApplyColumns();
+    int x = 8;
+    auto total = [&](const char* rotulo, const char* nome) {
+        CriaRotulo(this, this, rotulo, x, 456, 90);
+        auto* l = Valor(this, this, nome, x, 474);
+        x += 130;
+        return l;
+    };
+    for (auto [campo, a, b] :
+         {std::tuple{&LblBruto, "Total Bruto", "LblBruto"}, {&LblAcrescimo, "Acréscimo", "LblAcrescimo"},
+          {&LblDesconto, "Desconto", "LblDesconto"}, {&LblDevolucao, "Devolução", "LblDevolucao"},
+          {&LblLiquido, "Total Líquido", "LblLiquido"}})
+        *campo = total(a, b);
+    BtnTrocaCobranca = Botao(this, this, "BtnTrocaCobranca", "&Trocar Tipo de Cobrança", 560, 520, 180);
+    BtnItens = Botao(this, this, "BtnItens", "&Itens", 746, 520, 100);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 852, 520, 100);
+    auto d = DefinicaoClienteReceber(db, 8);
+    d.focoAposConsulta = BtnOk;
+    d.semVerificar = [this] { return BtnSair->Focused(); };
+    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
+    form_ui::Cliques(this, {{RdgRecebidas, &TFrmConsContasRec::TrocaContas},
+                            {RdgAReceber, &TFrmConsContasRec::TrocaContas}, {BtnOk, &TFrmConsContasRec::BtnOkClick},
+                            {BtnTrocaCobranca, &TFrmConsContasRec::BtnTrocaCobrancaClick}});
+    DBGridAReceber->OnDblClick = [this](ui::Component&) { BtnTrocaCobrancaClick(); };
+    BtnItens->OnClick = [this](ui::Component&) {
+        platform::db::DataSet& ds = RdgAReceber->Checked() ? static_cast<platform::db::DataSet&>(aReceber_)
+                                                           : static_cast<platform::db::DataSet&>(recebidas_);
+        const int venda = ds.Active() && !ds.IsEmpty() && !ds.FieldByName("COD_VENDA").IsNull()
+                              ? ds.FieldByName("COD_VENDA").AsInteger() : 0;
+        TFrmContasRecItens i(this, db_, codEmp_, venda);
+        i.SetTag(RdgAReceber->Checked() ? 2 : 1);
+        i.ShowModal();
+    };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeDialogo(*this, BtnOk, BtnSair);
+    OnShow = [this](ui::Component&) {
+        RdgAReceber->SetChecked(true);
+        const std::string hoje = DataTexto(platform::sys::Date());
+        EdtDataIni->SetText(hoje);
+        EdtDataFim->SetText(hoje);
+        EdtCodCli->Clear();
+        EdtNomeCli->Clear();
+        CheckEmp->SetChecked(true);
+        TrocaContas();
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        soma_->Cancela();
+        aReceber_.Close();
+        recebidas_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+    };
+    Criado();
+}
+
+TFrmConsContasRec::~TFrmConsContasRec() {
+    campoCli_.reset();
+    soma_->Cancela();
+    aReceber_.Close();
+    recebidas_.Close();
+}
+
+void TFrmConsContasRec::TrocaContas() {
+    soma_->Cancela();
+    if (tr_.InTransaction()) tr_.Commit();
+    aReceber_.Close();
+    recebidas_.Close();
+    for (auto* l : {LblBruto, LblAcrescimo, LblDesconto, LblDevolucao, LblLiquido}) l->SetCaption("0,00");
+    const bool aReceber = RdgAReceber->Checked();
+    DBGridAReceber->SetVisible(aReceber);
+    DBGridRecebidas->SetVisible(!aReceber);
+    BtnTrocaCobranca->SetEnabled(aReceber);
+}
+
+void TFrmConsContasRec::BtnOkClick() {
+    const TDateTime ini = LeData(EdtDataIni->Text()).value_or(0), fim = LeData(EdtDataFim->Text()).value_or(0);
+    if (static_cast<int>(fim) < static_cast<int>(ini)) {
+        Aviso("A data final não pode ser menor que a data inicial");
+        if (EdtDataFim->CanFocus()) EdtDataFim->SetFocus();
+        return;
+    }
+    const std::optional<int> cli = campoCli_->Inteiro() > 0 ? std::optional<int>(campoCli_->Inteiro()) : std::nullopt;
+    const std::optional<int> emp = CheckEmp->Checked() ? std::nullopt : std::optional<int>(codEmp_);
+    soma_->Cancela();
+    try {
+        if (RdgAReceber->Checked()) {
+            FiltroAReceber f;
+            f.codCli = cli;
+            f.vencimento = std::make_pair(ini, fim);
+            f.codEmp = emp;
+            f.dataJuros = platform::sys::Date();
+            // As the whole read did: the received list's transaction ends here.
+            if (tr_.InTransaction()) tr_.Commit();
+            tr_.StartTransaction();
+            soma_->Inicia(std::make_unique<LeituraAReceber>(db_, aReceber_, f, Currency(), platform::sys::Date()),
+                          [this](const TotaisAReceber& t) {
+                              LblBruto->SetCaption(Dinheiro(t.bruto));
+                              LblAcrescimo->SetCaption(Dinheiro(t.acrescimo));
+                              LblDesconto->SetCaption("0,00");
+                              LblDevolucao->SetCaption(Dinheiro(t.devolucao));
+                              LblLiquido->SetCaption(Dinheiro(t.liquido));
+                          });
+            // A first page that held every row has its totals at once.
+            if (!aReceber_.Filling()) soma_->Termina();
+            else
+                for (auto* l : {LblBruto, LblAcrescimo, LblDesconto, LblDevolucao, LblLiquido}) l->SetCaption("...");
+        } else {
+            servico_.BuscaRecebidasPeriodo(recebidas_, ini, fim, cli, emp);
+            const auto t = Recebimento::SomaRecebidas(recebidas_);
+            LblBruto->SetCaption(Dinheiro(t.bruto));
+            LblAcrescimo->SetCaption(Dinheiro(t.acrescimo));
+            LblDesconto->SetCaption(Dinheiro(t.desconto));
+            LblDevolucao->SetCaption(Dinheiro(t.devolucao));
+            LblLiquido->SetCaption(Dinheiro(t.recebido));
+        }
+    } catch (const std::exception& e) {
+        Erro(e.what());
+    }
+}
+
+void TFrmConsContasRec::BtnTrocaCobrancaClick() {
+    if (!RdgAReceber->Checked()) return;
+    const auto sel = DBGridAReceber->SelectedRows();
+    if (sel.empty() || !aReceber_.Active()) return Aviso("Nenhuma parcela selecionada");
+    const std::set<int> marcadas(sel.begin(), sel.end());
+    std::vector<std::pair<int, int>> chaves;
+    int i = 0;
+    for (aReceber_.First(); !aReceber_.Eof(); aReceber_.Next(), ++i)
+        if (marcadas.count(i))
+            chaves.emplace_back(aReceber_.FieldByName("COD_CTR").AsInteger(), aReceber_.FieldByName("SEQUENCIA_CTR").AsInteger());
+    TFrmTrocaCobranca t(this, db_, std::move(chaves));
+    t.aoTerminar = [this] { BtnOkClick(); };
+    t.ShowModal();
+}
+
+}  // namespace backoffice::finance

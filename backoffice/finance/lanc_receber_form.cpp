@@ -1,0 +1,408 @@
+#include "backoffice/finance/lanc_receber_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
+#include "backoffice/finance/ganchos_receber.h"
+#include "backoffice/finance/receber_form_util.h"
+#include "backoffice/finance/parcela_receber_form.h"
+
+namespace backoffice::finance {
+
+using namespace receber_ui;
+
+// ================================================================= launch lookup
+
+TFrmConsLancReceber::TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp)
+    : TForm(owner), db_(db), codEmp_(codEmp), tr_(db), q_(db, tr_) {
+    SetName("FrmConsLancReceber");
+    SetCaption("Consulta de Lançamento do Contas a Receber");
+    SetPosition(ui::Position::ScreenCenter);
+    SetClientSize(900, 520);
+    RdgConsultar = Cria<ui::RadioGroup>(this, this, "RdgConsultar", 8, 4, 600, 44);
+    RdgConsultar->SetCaption("Consultar por");
+    RdgConsultar->SetColumns(5);
+    for (const char* i : {"DATA EMISSÃO", "DATA VENCIMENTO", "CÓDIGO", "CLIENTE", "NÚMERO DOCUMENTO"})
+        RdgConsultar->Items().Add(i);
+    GroupPeriodo = Cria<ui::GroupBox>(this, this, "GroupPeriodo", 8, 52, 240, 56);
+    GroupPeriodo->SetCaption("Período");
+    EdtDataIni = CriaData(this, GroupPeriodo, "EdtDataIni", 8, 22);
+    CriaRotulo(this, GroupPeriodo, "A", 104, 25, 14);
+    EdtDataFim = CriaData(this, GroupPeriodo, "EdtDataFim", 122, 22);
+    GroupCodigo = Cria<ui::GroupBox>(this, this, "GroupCodigo", 256, 52, 460, 56);
+    EdtCodigo = Cria<common::TEdit>(this, GroupCodigo, "EdtCodigo", 8, 22, 160);
+    EdtCodCli = Cria<common::TEdit>(this, GroupCodigo, "EdtCodCli", 8, 22, 70);
+    BtnConsCli = Cria<ui::SpeedButton>(this, GroupCodigo, "BtnConsCli", 80, 22, 24, 22);
+    BtnConsCli->SetCaption("...");
+    EdtNomeCli = Cria<common::TEdit>(this, GroupCodigo, "EdtNomeCli", 108, 22, 340);
+    EdtNomeCli->SetReadOnly(true);
+    CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 724, 60, 160, 20);
+    CheckEmp->SetCaption("Todas as Empresas");
+    BtnOk = Botao(this, this, "BtnOk", "&OK", 724, 84, 90);
+    DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 8, 116, 884, 358);
+    {
+        auto* fonte = new ui::DataSource(this);
+        fonte->SetDataSet(&q_);
+        DBGrid1->SetDataSource(fonte);
+        for (auto [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"COD_CTR", "CÓD."}, {"PARCELA_CTR", "PARC"}, {"SEQUENCIA_CTR", "SEQ."}, {"COD_EMP", "EMP"},
+                 {"DESCRICAO", "TIPO"}, {"DATA_CTR", "EMISSÃO"}, {"VENCTO_CTR", "VENCTO."}, {"DTPAGTO_CTR", "DATA PAGTO."},
+                 {"VALOR_CTR", "VLR. BRUTO"}, {"DEVOLUCAO_CTR", "DEVOL."}, {"NOME_CLI", "CLIENTE"},
+                 {"ACRESCIMO_CTR", "ACRÉSCIMO"}, {"DESCONTO_CTR", "DESCONTO"}, {"ACRESCIMO_RECEBIDO_CTR", "ACRÉS.REC."},
+                 {"DESCONTO_CONCEDIDO_CTR", "DESC.CONCEDIDO"}, {"VLRPAGO_CTR", "VALOR PAGO"},
+                 {"NUMDOCUMENTO_CTR", "DOCUMENTO"}, {"COD_VENDA", "VENDA"}, {"OBS_CTR", "OBSERVAÇÃO"},
+                 {"NOME_COB", "TIPO COBRANÇA"}})
+            DBGrid1->AddColumn(campo, titulo, 80);
+        DBGrid1->ApplyColumns();
+    }
+    BtnLocalizar = Botao(this, this, "BtnLocalizar", "&Localizar", 700, 484, 90);
+    BtnSair = Botao(this, this, "BtnSair", "&Sair", 798, 484, 90);
+    auto d = DefinicaoClienteReceber(db, 5);
+    d.focoAposConsulta = EdtDataIni;
+    d.semVerificar = [this] { return BtnSair->Focused() || RdgConsultar->Focused(); };
+    campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
+    form_ui::Cliques(this, {{RdgConsultar, &TFrmConsLancReceber::TrocaEscolha},
+                            {BtnOk, &TFrmConsLancReceber::BtnOkClick},
+                            {BtnLocalizar, &TFrmConsLancReceber::BtnLocalizarClick}});
+    DBGrid1->OnDblClick = [this](ui::Component&) {
+        if (BtnLocalizar->Enabled()) BtnLocalizarClick();
+    };
+    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    TeclasDeDialogo(*this, BtnOk, BtnSair);
+    OnShow = [this](ui::Component&) {
+        const std::string hoje = DataTexto(platform::sys::Date());
+        EdtDataIni->SetText(hoje);
+        EdtDataFim->SetText(hoje);
+        BtnLocalizar->SetEnabled(false);
+        TrocaEscolha();
+    };
+    OnClose = [this](ui::Component&, ui::CloseAction&) {
+        q_.Close();
+        if (tr_.InTransaction()) tr_.Commit();
+    };
+    Criado();
+}
+
+TFrmConsLancReceber::~TFrmConsLancReceber() {
+    campoCli_.reset();
+    q_.Close();
+}
+
+void TFrmConsLancReceber::TrocaEscolha() {
+    const int e = RdgConsultar->ItemIndex();
+    const std::string hoje = DataTexto(platform::sys::Date());
+    const bool periodo = e == 0 || e == 1 || e == 3, codigo = e >= 2, cliente = e == 3;
+    GroupPeriodo->SetEnabled(periodo || e < 0);
+    GroupPeriodo->SetCaption(e == 0 ? "Data de Emissão" : e == 1 ? "Data de Vencimento" : "Período");
+    GroupCodigo->SetEnabled(codigo);
+    GroupCodigo->SetCaption(cliente ? "Cliente" : codigo ? "Código" : "");
+    EdtCodigo->SetVisible(!cliente);
+    for (ui::Control* c : std::initializer_list<ui::Control*>{EdtCodCli, BtnConsCli, EdtNomeCli}) c->SetVisible(cliente);
+    if (e == 2 || e == 4 || e == 3) {
+        EdtCodigo->Clear();
+        EdtCodCli->Clear();
+        EdtNomeCli->Clear();
+    }
+    if (periodo) {
+        EdtDataIni->SetText(hoje);
+        EdtDataFim->SetText(hoje);
+    }
+}
+
+void TFrmConsLancReceber::BtnOkClick() {
+    FiltroLancamentos f;
+    f.escolha = RdgConsultar->ItemIndex();
+    f.inicio = LeData(EdtDataIni->Text()).value_or(0);
+    f.fim = LeData(EdtDataFim->Text()).value_or(0);
+    f.codigo = EdtCodigo->Text();
+    f.documento = EdtCodigo->Text();
+    f.codCli = campoCli_->Inteiro();
+    f.cancelamento = Tag() == 1;
+    if (!CheckEmp->Checked()) f.codEmp = codEmp_;
+    try {
+        if (auto recusa = BuscaLancamentos(q_, f)) {
+            Aviso(*recusa);
+            ui::Control* c = f.escolha == 2 ? static_cast<ui::Control*>(EdtCodigo) : EdtDataFim;
+            if (c->CanFocus()) c->SetFocus();
+            return;
+        }
+    } catch (const std::exception& e) {
+        return Erro(e.what());
+    }
+    BtnLocalizar->SetEnabled(!q_.IsEmpty());
+    if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
+}
+
+void TFrmConsLancReceber::BtnLocalizarClick() {
+    // The chosen row goes back to the caller; nothing on an empty result.
+    if (!q_.Active() || q_.IsEmpty()) return;
+    if (Tag() == 1) {
+        TFrmCancelaRecebimento c(this, db_);
+        c.EdtCod->SetText(q_.FieldByName("COD_CTR").AsString());
+        c.EdtSeq->SetText(q_.FieldByName("SEQUENCIA_CTR").AsString());
+        c.EdtEmissao->SetText(DataTexto(q_.FieldByName("DATA_CTR").AsDateTime()));
+        c.EdtVencimento->SetText(DataTexto(q_.FieldByName("VENCTO_CTR").AsDateTime()));
+        if (!q_.FieldByName("DTPAGTO_CTR").IsNull()) c.EdtRecebimento->SetText(DataTexto(q_.FieldByName("DTPAGTO_CTR").AsDateTime()));
+        c.EdtDocumento->SetText(q_.FieldByName("NUMDOCUMENTO_CTR").AsString());
+        PoeValor(*c.EdtValorBruto, q_.FieldByName("VALOR_CTR").AsCurrency());
+        PoeValor(*c.EdtValorRecebido, q_.FieldByName("VLRPAGO_CTR").AsCurrency());
+        c.EdtCodCli->SetText(q_.FieldByName("COD_CLI").AsString());
+        c.EdtNomeCli->SetText(q_.FieldByName("NOME_CLI").AsString());
+        c.aoTerminar = [this] { BtnOkClick(); };
+        c.ShowModal();
+        return;
+    }
+    if (!q_.FieldByName("DTPAGTO_CTR").IsNull()) return Aviso("Esta parcela está paga, \nnão pode ser alterada ou excluida");
+    if (aoEscolher) aoEscolher(LancamentoDe(q_));
+    SetModalResult(ui::mrOk);
+}
+
+// ================================================================= hand entry
+
+TFrmLancContasReceber::TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa)
+    : TFrmLancamentoRegistro(owner, kAcessoLancContasReceber, AbrePorTag{}), servico_(db, codEmp, codCaixa) {
+    SetName("FrmLancContasReceber");
+    SetCaption("Lançamento de Contas a Receber");
+    SetClientSize(640, 420);
+    ui::Control* p = Panel1;
+    cod_ctr = Rotulado<common::TAlignedit>(this, p, "Código", 0, "cod_ctr", 10, 8, 70);
+    cod_ctr->SetReadOnly(true);
+    EdtSequencia = Cria<common::TEdit>(this, p, "EdtSequencia", 84, 24, 30);
+    EdtSequencia->SetReadOnly(true);
+    EdtEmissao = DataRotulada(this, p, "Data Emissão", 0, "EdtEmissao", 124, 8);
+    EdtParcela = Rotulado<common::TEdit>(this, p, "Parcela", 0, "EdtParcela", 224, 8, 50);
+    common::SoDigitos(*EdtParcela);
+
+    auto par = [&](const char* rotulo, const char* rotuloNome, const char* nome, const char* nomeDesc, int y) {
+        CriaRotulo(this, p, rotulo, 10, y);
+        auto* c = Cria<common::TEdit>(this, p, nome, 10, y + 16, 70);
+        auto* b = Cria<ui::SpeedButton>(this, p, std::string("Btn") + nome, 82, y + 16, 24, 22);
+        b->SetCaption("...");
+        CriaRotulo(this, p, rotuloNome, 110, y);
+        auto* n = Cria<common::TEdit>(this, p, nomeDesc, 110, y + 16, 360);
+        n->SetReadOnly(true);
+        n->SetCharCase(ui::CharCase::UpperCase);
+        return std::make_tuple(c, n, b);
+    };
+    auto [cli, nomeCli, btnCli] = par("Cod.Cliente", "Descrição do Cliente", "EdtCodCli", "EdtNomeCli", 52);
+    EdtCodCli = cli;
+    EdtNomeCli = nomeCli;
+    EdtNomeCli->SetMaxLength(50);
+    CriaRotulo(this, p, "Convênio:", 480, 68);
+    LblConvenio = Cria<ui::Label>(this, p, "LblConvenio", 540, 68, 100, 16);
+    LblConvenio->SetCaption("");
+    auto [cla, nomeCla, btnCla] =
+        par("Cod.Classif.", "Descrição da Classificação", "EdtCodClassif", "EdtNomeClassif", 96);
+    EdtCodClassif = cla;
+    EdtNomeClassif = nomeCla;
+    auto [cob, nomeCob, btnCob] = par("Cod.Cobrança", "Descrição do Tipo de Cobrança", "EdtCodCob", "EdtNomeCob", 140);
+    EdtCodCob = cob;
+    EdtNomeCob = nomeCob;
+    EdtDocumento = Rotulado<common::TEdit>(this, p, "Núm. Documento", 0, "EdtDocumento", 10, 184, 160);
+    EdtDocumento->SetCharCase(ui::CharCase::UpperCase);
+    EdtDocumento->SetMaxLength(20);
+    EdtValor = MoedaRotulada(this, p, "Valor", 0, "EdtValor", 180, 184);
+    EdtDevolucao = MoedaRotulada(this, p, "Devolução", 0, "EdtDevolucao", 300, 184);
+    EdtVenc = DataRotulada(this, p, "Vencimento", 0, "EdtVenc", 420, 184);
+    EdtObs = Rotulado<common::TEdit>(this, p, "Observação", 0, "EdtObs", 10, 228, 500);
+    EdtObs->SetCharCase(ui::CharCase::UpperCase);
+    EdtObs->SetMaxLength(60);
+    EdtTotal = MoedaRotulada(this, p, "Total", 0, "EdtTotal", 10, 272);
+    EdtTotal->SetReadOnly(true);
+    EdtTotalReceber = MoedaRotulada(this, p, "Total a Receber", 0, "EdtTotalReceber", 130, 272);
+    EdtTotalReceber->SetReadOnly(true);
+
+    auto semVerificar = [this] { return NaBarra(); };
+    platform::db::Database& base = db;
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = [this](const std::string& codigo) -> std::optional<common::CodigoAchado> {
+            totalAberto_ = Currency();
+            const int cod = platform::sys::StrToInt(codigo);
+            auto c = servico_.Cliente(cod);
+            if (!c) return std::nullopt;
+            LblConvenio->SetCaption(c->convenio);
+            try {
+                totalAberto_ = servico_.TotalAberto(cod);
+            } catch (const std::exception&) {
+                totalAberto_ = Currency();
+            }
+            return common::CodigoAchado{codigo, c->nome, {}};
+        };
+        d.mensagem = "Cliente não Cadastrado";
+        d.mensagemErro = "Erro ao buscar o cliente";
+        d.consulta = "FrmConsCli";
+        d.tag = 4;
+        d.criaConsulta = [] { return Ganchos().consultaCliente ? Ganchos().consultaCliente() : nullptr; };
+        d.verificaAposConsulta = true;
+        d.abreCadastro = [] {
+            if (Ganchos().novoCliente) Ganchos().novoCliente();
+        };
+        d.semVerificar = semVerificar;
+        d.aoAchar = [this](const common::CodigoAchado&) { Recalcula(); };
+        d.aoLimpar = [this] { LblConvenio->SetCaption(""); };
+        campoCli_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), btnCli);
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(base, "CLASSIFICACAO_CONTAS_RECEBER", "CODIGO", "DESCRICAO");
+        d.mensagem = "Classificação não Cadastrada";
+        d.semVerificar = semVerificar;
+        campoCla_ = std::make_unique<common::CampoCodigo>(*EdtCodClassif, *EdtNomeClassif, std::move(d), btnCla);
+    }
+    {
+        common::DefinicaoCampoCodigo d;
+        d.busca = common::BuscaNaTabela(base, "TIPO_COBRANCA", "COD_COB", "NOME_COB");
+        d.mensagem = "Tipo de Cobrança não Cadastrado";
+        d.semVerificar = semVerificar;
+        campoCob_ = std::make_unique<common::CampoCodigo>(*EdtCodCob, *EdtNomeCob, std::move(d), btnCob);
+    }
+    EdtEmissao->OnExit = [this](ui::Component&) {
+        if (!NaBarra()) EmissaoExit();
+    };
+    EdtVenc->OnExit = [this](ui::Component&) {
+        if (NaBarra() || LeData(EdtVenc->Text())) return;
+        Aviso("Data Inválida");
+        if (EdtVenc->CanFocus()) EdtVenc->SetFocus();
+    };
+    EdtValor->OnExit = [this](ui::Component&) {
+        if (NaBarra()) return;
+        if (Valor(*EdtValor) == Currency()) {
+            if (EdtValor->CanFocus()) EdtValor->SetFocus();
+            return;
+        }
+        Recalcula();
+    };
+    EdtDevolucao->OnExit = [this](ui::Component&) { Recalcula(); };
+    devolucao_ = servico_.DevolucaoHabilitada();
+    Criado();
+}
+
+TFrmLancContasReceber::~TFrmLancContasReceber() {
+    campoCli_.reset();
+    campoCla_.reset();
+    campoCob_.reset();
+}
+
+namespace {
+// The emission date last entered, for the whole run of the program.
+TDateTime& UltimaEmissao() {
+    static TDateTime d = 0;
+    return d;
+}
+}  // namespace
+
+void TFrmLancContasReceber::Novo(bool abrindo) {
+    Botoes('N');
+    EdtParcela->SetText("1");
+    EdtSequencia->SetText("1");
+    LblConvenio->SetCaption("");
+    if (UltimaEmissao() != 0) EdtEmissao->SetText(DataTexto(UltimaEmissao()));
+    EdtDevolucao->SetEnabled(devolucao_);
+    totalAberto_ = Currency();
+    if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+    if (!abrindo) return;
+    const std::string hoje = DataTexto(platform::sys::Date());
+    EdtEmissao->SetText(hoje);
+    EdtVenc->SetText(hoje);
+}
+
+void TFrmLancContasReceber::Botoes(char acao) {
+    TFrmCadastroNovo::Botoes(acao);
+    for (auto* c : {EdtTotal, EdtTotalReceber}) c->SetReadOnly(true);
+    cod_ctr->SetReadOnly(true);
+    EdtSequencia->SetReadOnly(true);
+    if (acao == 'N' || acao == 'A') EdtDevolucao->SetEnabled(devolucao_);
+    if (acao == 'C' || acao == 'E') LblConvenio->SetCaption("");
+}
+
+bool TFrmLancContasReceber::EmissaoExit() {
+    const auto d = LeData(EdtEmissao->Text());
+    if (!d) {
+        Aviso("Data Inválida");
+        if (EdtEmissao->CanFocus()) EdtEmissao->SetFocus();
+        return false;
+    }
+    UltimaEmissao() = *d;
+    if (inserindo) EdtVenc->SetText(DataTexto(platform::sys::IncDay(*d, 30)));
+    return true;
+}
+
+void TFrmLancContasReceber::Recalcula() {
+    const Currency liquido = Valor(*EdtValor) - Valor(*EdtDevolucao);
+    PoeValor(*EdtTotal, liquido);
+    PoeValor(*EdtTotalReceber, liquido + totalAberto_);
+}
+
+void TFrmLancContasReceber::BtnAlterarClick() { EntraEmAlteracao(kAcessoLancContasReceber, inserindo, EdtEmissao); }
+
+LancamentoReceber TFrmLancContasReceber::Le() const {
+    LancamentoReceber l;
+    auto inteiro = [](const common::TEdit& e) {
+        int n = 0;
+        return platform::sys::TryStrToInt(Trim(e.Text()), n) ? n : 0;
+    };
+    l.codigo = platform::sys::StrToIntDef(Trim(cod_ctr->Text()), 0);
+    l.sequencia = inteiro(*EdtSequencia);
+    l.emissao = LeData(EdtEmissao->Text()).value_or(0);
+    l.vencto = LeData(EdtVenc->Text()).value_or(0);
+    l.parcela = inteiro(*EdtParcela);
+    l.codCli = inteiro(*EdtCodCli);
+    l.codCla = inteiro(*EdtCodClassif);
+    l.codCob = inteiro(*EdtCodCob);
+    l.documento = EdtDocumento->Text();
+    l.obs = EdtObs->Text();
+    l.valor = Valor(*EdtValor);
+    l.devolucao = devolucao_ ? Valor(*EdtDevolucao) : Currency();
+    return l;
+}
+
+bool TFrmLancContasReceber::BtnGravarClick() {
+    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
+    LancamentoReceber l = Le();
+    const auto r = servico_.Grava(l, inserindo);
+    if (!r.ok) {
+        MostraRecusa(r.mensagem);
+        return false;
+    }
+    Gravado(*cod_ctr, l.codigo);
+    if (Ganchos().lancamentoContabil && servico_.LancamentoContabil())
+        Ganchos().lancamentoContabil(l.codigo, l.sequencia, l.emissao, l.valor - l.devolucao);
+    return true;
+}
+
+void TFrmLancContasReceber::BtnExcluirClick() {
+    if (!DireitoDeExcluir() || !ConfirmaExclusao("Confirma a Exclusão do Lançamento?")) return;
+    const LancamentoReceber l = Le();
+    const auto r = servico_.Exclui(l.codigo, l.sequencia);
+    if (!r.ok) return Erro(r.mensagem);
+    LimpaCampos();
+    LblConvenio->SetCaption("");
+    Botoes('E');
+}
+
+void TFrmLancContasReceber::BtnConsultarClick() {
+    TFrmConsLancReceber c(this, servico_.Banco(), servico_.Empresa());
+    c.SetTag(0);
+    c.SetCaption("Consulta de Lançamento do Contas a Receber");
+    c.BtnLocalizar->SetCaption("&Localizar");
+    c.aoEscolher = [this](const LancamentoReceber& l) { Mostra(l); };
+    c.ShowModal();
+}
+
+void TFrmLancContasReceber::Mostra(const LancamentoReceber& l) {
+    cod_ctr->SetText(std::to_string(l.codigo));
+    EdtSequencia->SetText(std::to_string(l.sequencia));
+    EdtEmissao->SetText(DataTexto(l.emissao));
+    EdtVenc->SetText(DataTexto(l.vencto));
+    EdtParcela->SetText(std::to_string(l.parcela));
+    campoCli_->Mostra(std::to_string(l.codCli));
+    campoCla_->Mostra(std::to_string(l.codCla));
+    campoCob_->Mostra(std::to_string(l.codCob));
+    EdtDocumento->SetText(l.documento);
+    EdtObs->SetText(l.obs);
+    PoeValor(*EdtValor, l.valor);
+    PoeValor(*EdtDevolucao, l.devolucao);
+    PoeValor(*EdtTotal, l.valor - l.devolucao);
+    SetTag(1);
+    Botoes('G');
+}
+
+}  // namespace backoffice::finance

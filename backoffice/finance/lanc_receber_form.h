@@ -1,0 +1,85 @@
+#pragma once
+// The hand entry TFrmLancContasReceber (M008) and its lookup
+// TFrmConsLancReceber.
+#include "backoffice/finance/comum_pagar_registro.h"
+#include "backoffice/finance/receber.h"
+
+#include <common/campo_codigo.h>
+#include <common/interposer.h>
+#include <common/register_forms.h>
+#include <platform/db/query.h>
+#include <platform/db/transaction.h>
+#include <platform/ui/dbctrls.h>
+#include <platform/ui/extctrls.h>
+
+#include <functional>
+#include <memory>
+
+namespace backoffice::finance {
+
+namespace ui = platform::ui;
+
+// "Consulta de Lançamento do Contas a Receber": Tag 0 loads an open
+// instalment into the hand entry (aoEscolher), Tag 1 (the menu's
+// "Cancelamento", caption and button set by the menu) opens the cancellation
+// of the chosen receipt.
+class TFrmConsLancReceber : public common::TForm {
+public:
+    TFrmConsLancReceber(ui::Component* owner, platform::db::Database& db, int codEmp);
+    ~TFrmConsLancReceber() override;
+    ui::RadioGroup* RdgConsultar;
+    ui::GroupBox *GroupPeriodo, *GroupCodigo;
+    common::TMaskEdit *EdtDataIni, *EdtDataFim;
+    common::TEdit *EdtCodigo, *EdtCodCli, *EdtNomeCli;
+    ui::SpeedButton* BtnConsCli;
+    ui::CheckBox* CheckEmp;
+    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::DBGrid* DBGrid1;
+    std::function<void(const LancamentoReceber&)> aoEscolher;  // edit mode
+    void TrocaEscolha();
+    void BtnOkClick();
+    void BtnLocalizarClick();
+    platform::db::Query& Dados() { return q_; }
+
+private:
+    platform::db::Database& db_;
+    int codEmp_;
+    platform::db::Transaction tr_;
+    platform::db::Query q_;
+    std::unique_ptr<common::CampoCodigo> campoCli_;
+};
+
+class TFrmLancContasReceber : public TFrmLancamentoRegistro {
+public:
+    TFrmLancContasReceber(ui::Component* owner, platform::db::Database& db, int codEmp, int codCaixa);
+    ~TFrmLancContasReceber() override;
+
+    common::TAlignedit* cod_ctr;
+    common::TEdit *EdtSequencia, *EdtParcela, *EdtCodCli, *EdtNomeCli, *EdtCodClassif, *EdtNomeClassif, *EdtCodCob,
+        *EdtNomeCob, *EdtDocumento, *EdtObs;
+    ui::Label* LblConvenio;
+    common::TMaskEdit *EdtEmissao, *EdtVenc;
+    common::TCurrencyEdit *EdtValor, *EdtDevolucao, *EdtTotal, *EdtTotalReceber;
+
+    void BtnAlterarClick() override;
+    bool BtnGravarClick() override;
+    void BtnExcluirClick() override;
+    void BtnConsultarClick() override;
+    void Botoes(char acao) override;
+    bool EmissaoExit();
+    void Recalcula();
+    // A loaded instalment shown saved (Tag 1), as the receivable lookup hands it.
+    void Mostra(const LancamentoReceber& l);
+    LancContasReceber& Servico() { return servico_; }
+
+private:
+    void Novo(bool abrindo) override;
+    LancamentoReceber Le() const;
+
+    LancContasReceber servico_;
+    bool devolucao_ = false;
+    Currency totalAberto_;
+    std::unique_ptr<common::CampoCodigo> campoCli_, campoCla_, campoCob_;
+};
+
+}  // namespace backoffice::finance
