@@ -1,4 +1,5 @@
 #include "pos/mesas/mesas.h"
+#include "pos/mesas/sql.h"
 #include "pos/mesas/moldura.h"
 
 #include <platform/db/database.h>
@@ -29,29 +30,9 @@ using db::Transaction;
 using db::TransactionScope;
 using db::Value;
 
+using namespace sql;
+
 namespace {
-
-void Liga(Query& q, const Binds& binds) {
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-}
-
-std::int64_t Executa(Transaction& tr, const std::string& sql, const Binds& binds = {}) {
-    Query q(tr.Owner(), tr);
-    q.SetSQL(sql);
-    Liga(q, binds);
-    q.ExecSQL();
-    return q.RowsAffected();
-}
-
-// Every row of a select, one call each.
-template <class F> void Linhas(Transaction& tr, const std::string& sql, const Binds& binds, F f) {
-    Query q(tr.Owner(), tr);
-    q.SetSQL(sql);
-    Liga(q, binds);
-    q.Open();
-    for (; !q.Eof(); q.Next()) f(q);
-    q.Close();
-}
 
 // Another station took the key or holds the row: worth another try.
 bool Repetivel(const db::DbError& e) {
