@@ -646,20 +646,31 @@ int TDM::UltimoCOOVendido() {
     return coo;
 }
 
+namespace {
+
+// A column of this register's INDICE_FORMA_PAGAMENTO row of a payment form;
+// `coluna` is one of the fixed names of the callers.
+std::string ColunaDaForma(platform::db::Database& db, platform::db::Transaction& tr, const Sessao& sessao,
+                          int codForma, const char* coluna) {
+    TransactionScope scope(tr);
+    Query q(db);
+    q.SetSQL(std::string("SELECT ") + coluna +
+             " FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :CODCAI AND COD_EMP = :CODEMP AND COD_FORMA = :COD");
+    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+    q.ParamByName("COD").SetAsInteger(codForma);
+    q.Open();
+    std::string r = q.Eof() ? "" : util::Trim(q.FieldByName(coluna).AsString());
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+}  // namespace
+
 std::string TDM::BuscaIndiceForma(int codForma) {
     try {
-        TransactionScope scope(IBTransaction());
-        Query q(*db_);
-        q.SetSQL("SELECT INDICE FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :CODCAI AND COD_EMP = :CODEMP AND "
-                 "COD_FORMA = :COD");
-        q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
-        q.ParamByName("COD").SetAsInteger(codForma);
-        q.Open();
-        std::string r = q.Eof() ? "" : util::Trim(q.FieldByName("INDICE").AsString());
-        q.Close();
-        scope.Commit();
-        return r;
+        return ColunaDaForma(*db_, IBTransaction(), sessao, codForma, "INDICE");
     } catch (const std::exception&) {
         Mostra("erro ao buscar o indice da forma de pagamento", "", "ERRO");
         return "";
@@ -667,18 +678,7 @@ std::string TDM::BuscaIndiceForma(int codForma) {
 }
 
 std::string TDM::BuscaDescricaoFormaNaECF(int codForma) {
-    TransactionScope scope(IBTransaction());
-    Query q(*db_);
-    q.SetSQL("SELECT DESCRICAO_ECF FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :CODCAI AND COD_EMP = :CODEMP AND "
-             "COD_FORMA = :COD");
-    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
-    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
-    q.ParamByName("COD").SetAsInteger(codForma);
-    q.Open();
-    std::string r = q.Eof() ? "" : util::Trim(q.FieldByName("DESCRICAO_ECF").AsString());
-    q.Close();
-    scope.Commit();
-    return r;
+    return ColunaDaForma(*db_, IBTransaction(), sessao, codForma, "DESCRICAO_ECF");
 }
 
 int TDM::CancelaVenda(int coo, const std::function<void(int)>& estorno) {

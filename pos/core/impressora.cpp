@@ -1,6 +1,6 @@
 #include "pos/core/impressora.h"
 
-#include "pos/cash/caixa.h"
+#include "pos/core/reducao_z.h"
 #include "pos/core/texto.h"
 
 #include <devices/ecf/driver/erros.h>

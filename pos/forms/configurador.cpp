@@ -1,7 +1,7 @@
 #include "pos/forms/configurador.h"
 
+#include "pos/config/configurador.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
-#include "pos/startup.h"
 
 #include <common/dialog.h>
 
@@ -268,7 +268,7 @@ void TfrmPrincipal::VaiPara(ui::TabSheet* pagina) {
 }
 
 bool TfrmPrincipal::VerificaConfiguracaoInicial() {
-    if (sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), kArquivoAuxiliar))) return true;
+    if (sys::FileExists(sys::FindFileNoCase(sys::ProgramFolder(), config::kArquivoAuxiliar))) return true;
     TfrmPrincipal f;
     f.ShowModal();
     return false;

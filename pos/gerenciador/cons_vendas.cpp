@@ -1,6 +1,6 @@
 #include "pos/gerenciador/cons_vendas.h"
 
-#include "pos/gerenciador/contabil.h"
+#include "pos/contabil/contabil.h"
 
 #include "pos/sale/vendas_caixa.h"
 

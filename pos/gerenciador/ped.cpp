@@ -1,6 +1,6 @@
 #include "pos/gerenciador/ped.h"
 
-#include "pos/gerenciador/contabil.h"
+#include "pos/contabil/contabil.h"
 
 #include "pos/sale/formas_pagamento.h"
 

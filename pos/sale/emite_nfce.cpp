@@ -1,11 +1,11 @@
 // EmiteNFCe: a recorded sale becomes an NFC-e (model 65, layout 4.00),
 // signed, validated, sent, recorded on the sale row, printed.
 #include "pos/sale/fiscal.h"
-#include "pos/sale/regras.h"
-#include "pos/gerenciador/entrega.h"
-#include "pos/gerenciador/estacao_nfce.h"
 
+#include "pos/contabil/entrega.h"
+#include "pos/contabil/estacao_nfce.h"
 #include "pos/core/texto.h"
+#include "pos/sale/regras.h"
 
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/nfe/exceptions.h>

@@ -1,7 +1,7 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include "pos/core/texto.h"
-#include "pos/gerenciador/entrega.h"
+#include "pos/contabil/entrega.h"
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/senhas.h"
 
@@ -217,8 +217,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     dtFinal = Novo<ui::DateTimePicker>(this, topo, "dtFinal", 124, 24, 110, 24);
     cbEstado = Novo<ui::ComboBox>(this, topo, "cbEstado", 240, 24, 190, 24);
     for (const char* s : {"Todas", "Canceladas", "Emitidas em Contingência"}) cbEstado->Items().Add(s);
-    auto* lnota = Novo<ui::Label>(this, topo, "lblNota", 440, 4, 120, 18);
-    lnota->SetCaption("Número da Nota ");
+    Rotulo(this, topo, "lblNota", "Número da Nota ", 440, 4, 120, 18);
     edtNota = Novo<ui::Edit>(this, topo, "edtNota", 440, 24, 100, 24);
     SoDigitos(edtNota);
     BtnOk = Botao(this, topo, "BtnOk", "Filtrar", 550, 20, 90, 30, [this] {
@@ -302,8 +301,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     pnlStatus->SetAlign(ui::Align::Client);
     // Opaque, over the list it stands in for while shown.
     pnlStatus->SetColor(0xF0F0F0);
-    auto* titulo = Novo<ui::Label>(this, pnlStatus, "lblStatus", 8, 10, 300, 20);
-    titulo->SetCaption("Status dos Envios");
+    Rotulo(this, pnlStatus, "lblStatus", "Status dos Envios", 8, 10, 300, 20);
     gridStatus = Novo<ui::StringGrid>(this, pnlStatus, "gridStatus", 8, 40, 1204, 380);
     Grade(gridStatus, {{"Número", 80}, {"Status", 80}, {"Motivo", 1000}});
     // Beside the title: the panel is only as tall as the list's place.
@@ -502,8 +500,7 @@ TfEnvioPendentes::TfEnvioPendentes(ui::Component* owner) : TForm(owner) {
                     {"Chave NFC-e", 300}, {"Protocolo NFC-e", 140}});
     auto* gb = Novo<ui::GroupBox>(this, this, "GroupBox1", 8, 290, 804, 110);
     gb->SetCaption("Dados de envio da NFC-e Selecionada");
-    auto* l = Novo<ui::Label>(this, gb, "Label1", 8, 20, 300, 18);
-    l->SetCaption("Motivo/Retorno da SEFAZ");
+    Rotulo(this, gb, "Label1", "Motivo/Retorno da SEFAZ", 8, 20, 300, 18);
     mMotivo = Novo<ui::Memo>(this, gb, "mMotivo", 8, 40, 786, 60);
     mMotivo->SetReadOnly(true);
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) {
@@ -603,8 +600,7 @@ TfCopiaXML::TfCopiaXML(ui::Component* owner) : TForm(owner) {
     SetCaption("Sincronização de XMLs emitidos");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(640, 420);
-    auto* l = Novo<ui::Label>(this, this, "Label1", 8, 8, 400, 18);
-    l->SetCaption("Lista de Pastas a Verificar");
+    Rotulo(this, this, "Label1", "Lista de Pastas a Verificar", 8, 8, 400, 18);
     CheckListBox1 = Novo<ui::StringGrid>(this, this, "CheckListBox1", 8, 30, 624, 300);
     Grade(CheckListBox1, {{"", 30}, {"Pasta", 580}});
     CheckListBox1->OnSelectCell = [this](ui::Component&, int col, int row, bool&) {
@@ -691,11 +687,9 @@ TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner) : TForm(owner) {
     SetWindowState(ui::WindowState::Maximized);
     GbPeriodo = Novo<ui::GroupBox>(this, this, "GbPeriodo", 8, 4, 420, 64);
     GbPeriodo->SetCaption("Consulta de lançamentos por período");
-    auto* lp = Novo<ui::Label>(this, GbPeriodo, "lblPeriodo", 8, 30, 60, 18);
-    lp->SetCaption("Período:");
+    Rotulo(this, GbPeriodo, "lblPeriodo", "Período:", 8, 30, 60, 18);
     dtinicial = Novo<ui::DateTimePicker>(this, GbPeriodo, "dtinicial", 70, 26, 110, 24);
-    auto* la = Novo<ui::Label>(this, GbPeriodo, "lblA", 186, 30, 14, 18);
-    la->SetCaption("à");
+    Rotulo(this, GbPeriodo, "lblA", "à", 186, 30, 14, 18);
     dtfinal = Novo<ui::DateTimePicker>(this, GbPeriodo, "dtfinal", 204, 26, 110, 24);
     BtnOk = Botao(this, GbPeriodo, "BtnOk", "Filtrar", 322, 22, 90, 32, [this] {
         ger_->Filtra(dtinicial->Date(), dtfinal->Date());
@@ -848,8 +842,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(900, 520);
     SetKeyPreview(true);
-    auto* l = Novo<ui::Label>(this, this, "lblCons", 8, 8, 100, 18);
-    l->SetCaption("Consultar por");
+    Rotulo(this, this, "lblCons", "Consultar por", 8, 8, 100, 18);
     ComboCons = Novo<ui::ComboBox>(this, this, "ComboCons", 8, 28, 150, 24);
     for (const char* s : {"CÓDIGO", "DATA", "CLIENTE", "COO", "CCF", "NOTA FISCAL"}) ComboCons->Items().Add(s);
     EdtDataIni = Novo<ui::DateTimePicker>(this, this, "EdtDataIni", 170, 28, 110, 24);
@@ -1056,8 +1049,7 @@ TfrmConfigNFCe::TfrmConfigNFCe(ui::Component* owner)
     : TFormCertificado(owner, "frmConfigNFCe", "Configuração NFCe", 300) {
     edtNFCE_SERIE = Campo(this, "edtNFCE_SERIE", "Série", 138);
     edtNFCE_NUMERO = Campo(this, "edtNFCE_NUMERO", "Número", 170);
-    auto* l = Novo<ui::Label>(this, this, "lblAmbiente", 10, 206, 110, 18);
-    l->SetCaption("Hambiente");
+    Rotulo(this, this, "lblAmbiente", "Hambiente", 10, 206, 110, 18);
     RzDBComboBox1 = Novo<ui::ComboBox>(this, this, "RzDBComboBox1", 124, 202, 260, 24);
     RzDBComboBox1->Items().Add("Produção");
     RzDBComboBox1->Items().Add("Homologação");

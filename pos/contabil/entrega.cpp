@@ -1,4 +1,4 @@
-#include "pos/gerenciador/entrega.h"
+#include "pos/contabil/entrega.h"
 
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>

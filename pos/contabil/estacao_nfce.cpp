@@ -1,4 +1,4 @@
-#include "pos/gerenciador/estacao_nfce.h"
+#include "pos/contabil/estacao_nfce.h"
 
 #include <fiscal/dfe/fusohorario.h>
 #include <platform/sys/paths.h>
