@@ -571,14 +571,20 @@ void TConfiguradorEstacao::GravaAliquotas() {
 
 void TConfiguradorEstacao::GravaFormaPagamento() {
     platform::db::Database& db = *server_;
-    ECF.CarregaFormasPagamento();
     TransactionScope scope(db.DefaultTransaction());
-    Query q(db), u(db);
+    Query u(db);
     u.SetSQL("DELETE FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :C AND COD_EMP = :E");
     u.ParamByName("C").SetAsInteger(CodigoCaixa);
     u.ParamByName("E").SetAsInteger(CodigoEmpresa);
     u.ExecSQL();
-    for (const auto& f : ECF.FormasPagamento()) {
+    GravaIndicesFormas(db, ECF, CodigoCaixa, CodigoEmpresa);
+    scope.Commit();
+}
+
+void GravaIndicesFormas(platform::db::Database& db, ecf::TOrviECF& impressora, int caixa, int empresa) {
+    impressora.CarregaFormasPagamento();
+    Query q(db), u(db);
+    for (const auto& f : impressora.FormasPagamento()) {
         const std::string descricao = util::Trim(f->Descricao);
         if (descricao.empty()) continue;
         q.SetSQL("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE UPPER(DESCRICAO) LIKE :D ORDER BY CODIGO");
@@ -589,14 +595,13 @@ void TConfiguradorEstacao::GravaFormaPagamento() {
         if (codigo == 0) continue;
         u.SetSQL("UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) "
                  "VALUES (:C, :E, :F, :I, :D) MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)");
-        u.ParamByName("C").SetAsInteger(CodigoCaixa);
-        u.ParamByName("E").SetAsInteger(CodigoEmpresa);
+        u.ParamByName("C").SetAsInteger(caixa);
+        u.ParamByName("E").SetAsInteger(empresa);
         u.ParamByName("F").SetAsInteger(codigo);
         u.ParamByName("I").SetAsString(util::Trim(f->Indice));
         u.ParamByName("D").SetAsString(util::Copy(descricao, 1, 20));
         u.ExecSQL();
     }
-    scope.Commit();
 }
 
 void TConfiguradorEstacao::GravaDadosCaixa() {

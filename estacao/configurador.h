@@ -141,6 +141,12 @@ struct TPerfilEstacao {
     bool LimpaCertificado = true;  // PARAMETROS.CAMINHO_CERTIFICADO emptied
 };
 
+// INDICE_FORMA_PAGAMENTO rows of a register from the printer's payment forms
+// (loaded here): the first form whose description holds the printer's, the
+// printer's index and its description cut to 20; in the default transaction
+// of `db`, the caller's unit of work.
+void GravaIndicesFormas(platform::db::Database& db, devices::ecf::TOrviECF& impressora, int caixa, int empresa);
+
 class TConfiguradorEstacao {
 public:
     explicit TConfiguradorEstacao(std::string pastaPrograma);
