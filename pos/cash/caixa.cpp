@@ -1,5 +1,6 @@
 #include "pos/cash/caixa.h"
 
+#include <platform/db/lookup.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
@@ -7,6 +8,7 @@
 
 namespace pos {
 
+namespace db = platform::db;
 namespace sys = platform::sys;
 namespace util = platform::util;
 using platform::db::Query;
@@ -67,17 +69,12 @@ std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, 
     if (suprimento < Currency()) return "Valor do suprimento não pode ser negativo";
     bool aberto = false;
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("SELECT CODIGO FROM ABRE_FECHA_CAIXA WHERE DATA_ABRE = :DATA AND COD_CAI = :CODCAI AND "
-                 "COD_EMP = :CODEMP");
-        q.ParamByName("DATA").SetAsDate(std::floor(data));
-        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.Open();
-        aberto = !q.Eof();
-        q.Close();
-        scope.Commit();
+        aberto = db::QueryExists(db::Scoped{dm.IBTransaction()},
+                                 "SELECT CODIGO FROM ABRE_FECHA_CAIXA WHERE DATA_ABRE = :DATA AND COD_CAI = :CODCAI AND "
+                                 "COD_EMP = :CODEMP",
+                                 {{"DATA", db::Value::Date(std::floor(data))},
+                                  {"CODCAI", dm.sessao.CodCaixa},
+                                  {"CODEMP", dm.sessao.CodEmp}});
     } catch (const std::exception&) {
         if (dm.Aviso) dm.Aviso("Erro ao verificar se o caixa está aberto", "", "ERRO");
     }
@@ -85,17 +82,14 @@ std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, 
     if (!confirma) return "";
     if (ecf.AberturaDoDiaECF(suprimento) != 0) return "Falha na abertura do dia na impressora";
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE, HORA_ABRE) "
-                 "VALUES (GEN_ID(GNT_COD_ABRE_FECHA_CAIXA, 1), :CODEMP, :CODCAI, :CODUSU, :DATA, :HORA)");
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("CODUSU").SetAsInteger(dm.sessao.CodUsu);
-        q.ParamByName("DATA").SetAsDate(std::floor(data));
-        q.ParamByName("HORA").SetAsTime(hora - std::floor(hora));
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm.IBTransaction()},
+                    "INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE, HORA_ABRE) "
+                    "VALUES (GEN_ID(GNT_COD_ABRE_FECHA_CAIXA, 1), :CODEMP, :CODCAI, :CODUSU, :DATA, :HORA)",
+                    {{"CODEMP", dm.sessao.CodEmp},
+                     {"CODCAI", dm.sessao.CodCaixa},
+                     {"CODUSU", dm.sessao.CodUsu},
+                     {"DATA", db::Value::Date(std::floor(data))},
+                     {"HORA", db::Value::Time(hora - std::floor(hora))}});
     } catch (const std::exception& e) {
         return std::string("Erro ao gravar a Abertura do Caixa, Erro: ") + e.what();
     }
@@ -166,18 +160,15 @@ std::string RegistraSangria(TDM& dm, TFiscalECF& ecf, Currency valor, const std:
     if (!m.empty()) return m;
     if (ecf.SangriaECF(valor) != 0) return "Falha na sangria da impressora";
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, COD_USU) "
-                 "VALUES (GEN_ID(GNT_COD_SANGRIAS_ECF, 1), :DH, :COO, :CODCAI, :CODEMP, :VALOR, :CODUSU)");
-        q.ParamByName("DH").SetAsDateTime(ecf.DataHoraECF());
-        q.ParamByName("COO").SetAsInteger(ecf.COOAtual());
-        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ParamByName("VALOR").SetAsCurrency(valor);
-        q.ParamByName("CODUSU").SetAsInteger(dm.sessao.CodUsu);
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm.IBTransaction()},
+                    "INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, COD_USU) "
+                    "VALUES (GEN_ID(GNT_COD_SANGRIAS_ECF, 1), :DH, :COO, :CODCAI, :CODEMP, :VALOR, :CODUSU)",
+                    {{"DH", db::Value::DateTime(ecf.DataHoraECF())},
+                     {"COO", ecf.COOAtual()},
+                     {"CODCAI", dm.sessao.CodCaixa},
+                     {"CODEMP", dm.sessao.CodEmp},
+                     {"VALOR", valor},
+                     {"CODUSU", dm.sessao.CodUsu}});
     } catch (const std::exception&) {
         return "Erro ao Gravar a Sangria";
     }
@@ -431,12 +422,8 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
         if (ecf.CancelaCupomECF() != 0) return;
         dm.CancelaVenda(coo, venda.EstornaEstoque);
         try {
-            TransactionScope scope(dm.IBTRServer());
-            Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-            q.SetSQL("UPDATE PRE_VENDA SET STATUS_PRE = 2 WHERE COD_PRE = :COD");
-            q.ParamByName("COD").SetAsInteger(p.cod);
-            q.ExecSQL();
-            scope.Commit();
+            db::Execute(db::Scoped{dm.IBTRServer()}, "UPDATE PRE_VENDA SET STATUS_PRE = 2 WHERE COD_PRE = :COD",
+                        {{"COD", p.cod}});
         } catch (const std::exception&) {
             if (dm.Aviso) dm.Aviso("Erro ao cancelar a pre-venda", "", "ERRO");
         }
@@ -448,16 +435,11 @@ namespace {
 void RelatorioMesasAbertas(TDM& dm, TFiscalECF& ecf) {
     std::vector<std::string> linhas;
     {
-        TransactionScope scope(dm.IBTRServer());
-        Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-        q.SetSQL("SELECT CONTA, DATA_ABERTURA, HORA_ABERTURA FROM CONTA_CLIENTE WHERE STATUS = 0 ORDER BY CONTA");
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            linhas.push_back(util::PadLeft(q.FieldByName("CONTA").AsString(), 3, '0') + "   " +
-                             sys::DateToStr(q.FieldByName("DATA_ABERTURA").AsDateTime()) + "   " +
-                             sys::TimeToStr(q.FieldByName("HORA_ABERTURA").AsDateTime()));
-        q.Close();
-        scope.Commit();
+        for (const auto& c : db::QueryRows(db::Scoped{dm.IBTRServer()},
+                                           "SELECT CONTA, DATA_ABERTURA, HORA_ABERTURA FROM CONTA_CLIENTE WHERE STATUS = 0 ORDER BY CONTA"))
+            linhas.push_back(util::PadLeft(c["CONTA"].AsString(), 3, '0') + "   " +
+                             sys::DateToStr(c["DATA_ABERTURA"].AsDateTime()) + "   " +
+                             sys::TimeToStr(c["HORA_ABERTURA"].AsDateTime()));
     }
     if (linhas.empty()) return;
     linhas.insert(linhas.begin(), {"<n><ce>Mesas Abertas</ce></n>", " "});
