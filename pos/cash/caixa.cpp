@@ -1,4 +1,5 @@
 #include "pos/cash/caixa.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/lookup.h>
 #include <platform/sys/format.h>
@@ -7,12 +8,6 @@
 #include <cmath>
 
 namespace pos {
-
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 

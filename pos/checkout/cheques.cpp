@@ -1,6 +1,7 @@
 #include "pos/checkout/cheques.h"
 
 #include "pos/checkout/credito.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -8,12 +9,6 @@
 #include <platform/util/text.h>
 
 namespace pos::checkout {
-
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 std::string EstadoCheque(const TDatasCheque& d, TGrupoCheque* grupo) {
     TGrupoCheque g = TGrupoCheque::Aberto;

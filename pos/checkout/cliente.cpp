@@ -1,6 +1,7 @@
 #include "pos/checkout/cliente.h"
 
 #include "pos/core/texto.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -13,12 +14,6 @@
 #include <cmath>
 
 namespace pos::checkout {
-
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "pos/checkout/consultas.h"
 
 #include "pos/sale/venda.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -9,11 +10,6 @@
 #include <platform/util/text.h>
 
 namespace pos::checkout {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 std::optional<std::vector<std::string>> TiposCreditoConsulta(int tag) {
     switch (tag) {

@@ -2,6 +2,7 @@
 
 #include "pos/core/texto.h"
 #include "pos/sale/formas_pagamento.h"
+#include "pos/core/consulta.h"
 
 #include <devices/tef/tefd.h>
 #include <platform/db/lookup.h>
@@ -17,12 +18,6 @@
 #include <thread>
 
 namespace pos::checkout {
-
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 

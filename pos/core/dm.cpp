@@ -1,6 +1,7 @@
 #include "pos/core/dm.h"
 
 #include "pos/core/texto.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/dberror.h>
 #include <platform/db/lookup.h>
@@ -16,12 +17,7 @@
 
 namespace pos {
 
-namespace db = platform::db;
-namespace util = platform::util;
-namespace sys = platform::sys;
-using platform::db::Query;
 using platform::db::Transaction;
-using platform::db::TransactionScope;
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "pos/core/estacao_unica.h"
 
 #include "pos/core/dm.h"
+#include "pos/core/consulta.h"
 
 #include <common/serie_nfce.h>
 #include <common/shell_steps.h>
@@ -13,8 +14,6 @@
 #include <thread>
 
 namespace pos {
-
-using platform::db::Query;
 
 std::string NomeDaEstacao() { return common::StationName(); }
 

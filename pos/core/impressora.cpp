@@ -2,6 +2,7 @@
 
 #include "pos/core/reducao_z.h"
 #include "pos/core/texto.h"
+#include "pos/core/consulta.h"
 
 #include <devices/ecf/driver/erros.h>
 
@@ -19,11 +20,7 @@
 
 namespace pos {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
 namespace ecf = devices::ecf;
-using platform::db::Query;
-using platform::db::TransactionScope;
 using platform::db::Value;
 
 void TFiscalECF::Mostra(const std::string& texto) {

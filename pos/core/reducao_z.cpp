@@ -1,4 +1,5 @@
 #include "pos/core/reducao_z.h"
+#include "pos/core/consulta.h"
 
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
@@ -8,10 +9,6 @@
 
 namespace pos {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 using platform::sys::Currency;
 using platform::sys::TDateTime;
 

@@ -1,4 +1,5 @@
 #include "pos/core/sessao.h"
+#include "pos/core/consulta.h"
 
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -6,11 +7,6 @@
 #include <platform/util/text.h>
 
 namespace pos {
-
-namespace util = platform::util;
-namespace sys = platform::sys;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 const common::VersionRule& RegraVersao() {
     static const common::VersionRule regra{

@@ -1,6 +1,7 @@
 #include "pos/gerenciador/ambiente.h"
 
 #include "pos/core/nfce.h"
+#include "pos/core/consulta.h"
 
 #include <devices/ecf/component/ecf.h>
 #include <fiscal/nfe/danfe/danfce.h>
@@ -10,8 +11,6 @@
 #include <stdexcept>
 
 namespace pos::gerenciador {
-
-namespace sys = platform::sys;
 
 namespace {
 

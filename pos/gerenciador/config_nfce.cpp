@@ -2,6 +2,7 @@
 
 #include "pos/core/nfce.h"
 #include "pos/gerenciador/gerenciador.h"
+#include "pos/core/consulta.h"
 
 #include <platform/cert/stored_secret.h>
 #include <platform/db/query.h>
@@ -10,10 +11,7 @@
 
 namespace pos::gerenciador {
 
-namespace util = platform::util;
 namespace cert = platform::cert;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 std::vector<cert::StoreEntry> CertificadosDaPasta(const std::string& pasta, const std::string& senha) {
     cert::StoreSettings s;

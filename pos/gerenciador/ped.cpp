@@ -1,6 +1,7 @@
 #include "pos/gerenciador/ped.h"
 
 #include "pos/contabil/contabil.h"
+#include "pos/core/consulta.h"
 
 #include "pos/sale/formas_pagamento.h"
 
@@ -13,11 +14,6 @@
 #include <limits>
 
 namespace pos::gerenciador {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 bool PagamentoPEDValido(const std::vector<FormaPED>& formas, Currency aPagar) {
     Currency soma;

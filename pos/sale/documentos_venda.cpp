@@ -1,5 +1,6 @@
 #include "pos/sale/documentos_venda.h"
 #include "pos/sale/venda.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -10,7 +11,6 @@
 namespace pos {
 
 namespace pdb = platform::db;
-namespace util = platform::util;
 using pdb::Query;
 using pdb::TransactionScope;
 

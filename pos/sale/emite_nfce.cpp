@@ -6,6 +6,7 @@
 #include "pos/contabil/estacao_nfce.h"
 #include "pos/core/texto.h"
 #include "pos/sale/regras.h"
+#include "pos/core/consulta.h"
 
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/nfe/exceptions.h>
@@ -24,12 +25,8 @@
 
 namespace pos {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
 namespace nfe = fiscal::nfe;
 namespace dfe = fiscal::dfe;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "pos/core/texto.h"
 #include "pos/sale/formas_pagamento.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/dberror.h>
 #include <platform/db/query.h>
@@ -14,11 +15,6 @@
 #include <thread>
 
 namespace pos {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 sys::TDateTime& DataHoraVenda() {
     static sys::TDateTime d{};

@@ -1,4 +1,5 @@
 #include "pos/sale/vendas_caixa.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -15,12 +16,6 @@
 #include <thread>
 
 namespace pos {
-
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 

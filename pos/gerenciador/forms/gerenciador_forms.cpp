@@ -4,6 +4,7 @@
 #include "pos/contabil/entrega.h"
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/senhas.h"
+#include "pos/core/consulta.h"
 
 #include <common/dialog.h>
 
@@ -30,8 +31,6 @@
 namespace pos::gerenciador {
 
 namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
 using namespace controles;
 
 namespace {

@@ -1,6 +1,7 @@
 #include "pos/gerenciador/forms/ped_forms.h"
 
 #include "pos/consultas/consultas_dav.h"
+#include "pos/core/consulta.h"
 
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -15,8 +16,6 @@
 namespace pos::gerenciador {
 
 namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
 using namespace controles;
 
 namespace {
