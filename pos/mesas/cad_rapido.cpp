@@ -9,9 +9,6 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace util = platform::util;
-
 using namespace sql;
 
 namespace {

@@ -13,10 +13,6 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
-
 using namespace sql;
 
 namespace {

@@ -11,9 +11,6 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace util = platform::util;
-
 using namespace sql;
 
 namespace {

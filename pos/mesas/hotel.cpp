@@ -13,15 +13,6 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace util = platform::util;
-namespace sys = platform::sys;
-using db::Binds;
-using db::Query;
-using db::Transaction;
-using db::TransactionScope;
-using db::Value;
-
 using namespace sql;
 
 namespace {

@@ -21,15 +21,6 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using db::Binds;
-using db::Query;
-using db::Transaction;
-using db::TransactionScope;
-using db::Value;
-
 using namespace sql;
 
 namespace {
@@ -1103,7 +1094,6 @@ int TServicoMesas::ProdutoDiariaQuarto(int quarto) {
                                          {{"QUARTO", quarto}, {"EMP", ctx_.CodEmp}}, 0));
 }
 
-
 bool TServicoMesas::QuartoDisponivel(int quarto, TDateTime entrada, TDateTime saida) {
     return !db::QueryExists(db_, kReservaConflita,
                             {{"EMP", ctx_.CodEmp}, {"QUARTO", quarto}, {"DE", Value::DateTime(entrada)}, {"ATE", Value::DateTime(saida)}});
@@ -1197,7 +1187,6 @@ int TServicoMesas::CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida,
     s.Commit();
     return codigo;
 }
-
 
 void TServicoMesas::MoveConta(int conta, int mesaOrigem, int mesaDestino, bool hotel) {
     Transaction tr(db_);

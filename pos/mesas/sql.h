@@ -14,6 +14,20 @@
 #include <cstdint>
 #include <string>
 
+namespace pos::mesas {
+
+// The names the table services write their statements with.
+namespace db = platform::db;
+namespace sys = platform::sys;
+namespace util = platform::util;
+using db::Binds;
+using db::Query;
+using db::Transaction;
+using db::TransactionScope;
+using db::Value;
+
+}  // namespace pos::mesas
+
 namespace pos::mesas::sql {
 
 inline void Liga(platform::db::Query& q, const platform::db::Binds& binds) {
@@ -22,11 +36,7 @@ inline void Liga(platform::db::Query& q, const platform::db::Binds& binds) {
 
 inline std::int64_t Executa(platform::db::Transaction& tr, const std::string& sql,
                             const platform::db::Binds& binds = {}) {
-    platform::db::Query q(tr.Owner(), tr);
-    q.SetSQL(sql);
-    Liga(q, binds);
-    q.ExecSQL();
-    return q.RowsAffected();
+    return platform::db::Execute(tr, sql, binds);
 }
 
 // Every row of a select, one call each.
