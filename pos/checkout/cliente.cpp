@@ -252,19 +252,15 @@ bool TDadosCliente::Confirma() {
 void TDadosCliente::Sair() {
     TDadosConsumidor& c = Venda().DadosConsumidor;
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT NOME_CLI, ENDRES_CLI, BAIRES_CLI, CIDRES_CLI, ESTRES_CLI, CNPJ_CLI FROM CLIENTE "
-                 "WHERE COD_CLI = :COD");
-        q.ParamByName("COD").SetAsInteger(Cliente.COD_CLI);
-        q.Open();
-        if (q.Eof()) throw std::runtime_error("cliente");
-        c.Nome = q.Fields(0).AsString();
-        c.Endereco = q.Fields(1).AsString() + " - " + q.Fields(2).AsString() + " - " + q.Fields(3).AsString() + "- " +
-                     q.Fields(4).AsString();
-        c.Documento = q.Fields(5).AsString();
-        q.Close();
-        scope.Commit();
+        const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                    "SELECT NOME_CLI, ENDRES_CLI, BAIRES_CLI, CIDRES_CLI, ESTRES_CLI, CNPJ_CLI FROM CLIENTE "
+                                    "WHERE COD_CLI = :COD",
+                                    {{"COD", Cliente.COD_CLI}});
+        if (!r) throw std::runtime_error("cliente");
+        c.Nome = r->At(0).AsString();
+        c.Endereco = r->At(1).AsString() + " - " + r->At(2).AsString() + " - " + r->At(3).AsString() + "- " +
+                     r->At(4).AsString();
+        c.Documento = r->At(5).AsString();
     } catch (const std::exception&) {
         c = TDadosConsumidor{"", "", "999.999.999-99"};
     }

@@ -499,22 +499,17 @@ bool TVendasCaixa::AbreVenda() {
         info2 = "Cliente : " + v.DadosConsumidor.Nome;
     } else if (v.DadosConsumidor.Nome.empty()) {
         try {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("SELECT COD_CLI, NOME_CLI, ENDRES_CLI, CNPJ_CLI, CIDRES_CLI, ESTRES_CLI FROM CLIENTE "
-                     "WHERE COD_CLI = :COD");
-            q.ParamByName("COD").SetAsInteger(v.CodCliente);
-            q.Open();
-            if (!q.Eof()) {
-                v.DadosConsumidor.Nome = q.FieldByName("NOME_CLI").AsString();
-                v.DadosConsumidor.Endereco = q.FieldByName("ENDRES_CLI").AsString() + " - " +
-                                             q.FieldByName("CIDRES_CLI").AsString() + "- " +
-                                             q.FieldByName("ESTRES_CLI").AsString();
-                const std::string doc = Sim(q, "CNPJ_CLI");
+            if (const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                            "SELECT COD_CLI, NOME_CLI, ENDRES_CLI, CNPJ_CLI, CIDRES_CLI, ESTRES_CLI FROM CLIENTE "
+                                            "WHERE COD_CLI = :COD",
+                                            {{"COD", v.CodCliente}})) {
+                v.DadosConsumidor.Nome = (*r)["NOME_CLI"].AsString();
+                v.DadosConsumidor.Endereco = (*r)["ENDRES_CLI"].AsString() + " - " +
+                                             (*r)["CIDRES_CLI"].AsString() + "- " +
+                                             (*r)["ESTRES_CLI"].AsString();
+                const std::string doc = util::Trim((*r)["CNPJ_CLI"].AsString());
                 v.DadosConsumidor.Documento = doc.empty() || doc == "000.000.000-00" ? "999.999.999-99" : doc;
             }
-            q.Close();
-            scope.Commit();
         } catch (const std::exception&) {
             Mostra("Erro ao buscar os dados do cliente");
         }
