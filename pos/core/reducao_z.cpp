@@ -79,20 +79,13 @@ void GravaReducaoZ(TDM& dm, const devices::ecf::TOrviECFAliquotas& aliquotas, co
         int grupo = 0;
         std::string r03;
         try {
-            TransactionScope scope(dm.IBTransaction());
-            Query q(db);
-            q.SetSQL("SELECT COD_GRP, INDICE_R03  FROM INDICE_ECF WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP AND "
-                     "INDICE_ECF = :INDICE");
-            q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-            q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-            q.ParamByName("INDICE").SetAsString(util::Trim(nome));
-            q.Open();
-            if (!q.Eof()) {
-                grupo = q.FieldByName("COD_GRP").AsInteger();
-                r03 = util::Trim(q.FieldByName("INDICE_R03").AsString());
+            if (const auto r = db::QueryRow(db::Scoped{dm.IBTransaction()},
+                                            "SELECT COD_GRP, INDICE_R03  FROM INDICE_ECF WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP AND "
+                                            "INDICE_ECF = :INDICE",
+                                            {{"CODCAI", dm.sessao.CodCaixa}, {"CODEMP", dm.sessao.CodEmp}, {"INDICE", util::Trim(nome)}})) {
+                grupo = (*r)["COD_GRP"].AsInteger();
+                r03 = util::Trim((*r)["INDICE_R03"].AsString());
             }
-            q.Close();
-            scope.Commit();
         } catch (const std::exception&) {
             if (dm.Aviso) dm.Aviso("Erro ao buscar o código do grupo de ICMS/ISS", "", "ERRO");
             return;
