@@ -16,8 +16,8 @@ namespace ui = platform::ui;
 namespace sys = platform::sys;
 namespace util = platform::util;
 namespace ecf = devices::ecf;
-using pos::config::kTituloConfigurador;     // "MVPDV Configurador"
-using pos::config::kTituloConfiguradorPdv;  // "MVPdv Configurador"
+using estacao::kTituloConfigurador;     // "MVPDV Configurador"
+using estacao::kTituloConfiguradorPdv;  // "MVPdv Configurador"
 
 namespace {
 
@@ -77,7 +77,7 @@ constexpr const char* kConexao =
 
 int ModeloDaMarca(const std::string& marca) {
     if (marca == kMarcaVirtual) return static_cast<int>(ecf::TOrviECFModelo::ecfECFVirtual);
-    return pos::config::RetornaMarca(marca);
+    return estacao::RetornaMarca(marca);
 }
 
 // ---- TfrmProcessa
@@ -156,7 +156,7 @@ TfrmSenhaAdmin::TfrmSenhaAdmin(ui::Component* owner) : TForm(owner) {
 
 TfrmPrincipal::TfrmPrincipal(ui::Component* owner, const std::string& pastaPrograma)
     : TForm(owner),
-      cfg_(std::make_unique<pos::config::TConfiguradorEstacao>(pastaPrograma)),
+      cfg_(std::make_unique<estacao::TConfiguradorEstacao>(pastaPrograma)),
       mensagens_(std::make_unique<MensagensConfigurador>()),
       processa_(std::make_unique<TfrmProcessa>()) {
     // The tool's own PAF identity where PafEcf.ini names none.
@@ -190,7 +190,7 @@ TfrmPrincipal::TfrmPrincipal(ui::Component* owner, const std::string& pastaProgr
     edtVersao->SetStyle(ui::ComboStyle::DropDownList);
     edtVersao->SetBounds(200, 106, 220, 26);
     // The programs' version (versao.txt) first: one source for all of them.
-    for (const std::string& v : pos::config::VersoesPAF(pastaPrograma)) edtVersao->Items().Add(v);
+    for (const std::string& v : estacao::VersoesPAF(pastaPrograma)) edtVersao->Items().Add(v);
     sSpeedButton1 = Botao(this, Default, "sSpeedButton1", "Configuração Inicial", 100, 180);
     btnCorrigeGT = Botao(this, Default, "btnCorrigeGT", "Corrigir GT", 290, 180);
 
@@ -349,7 +349,7 @@ void TfrmPrincipal::LimpaTudo() {
 }
 
 bool TfrmPrincipal::VerificaSenha() {
-    if (pos::config::ConfereSenhaAdmin(cfg_->Pasta(), edtSenha->Text())) return true;
+    if (estacao::ConfereSenhaAdmin(cfg_->Pasta(), edtSenha->Text())) return true;
     common::MensagemDialogo("Senha de Admin incorreta", kTituloConfigurador, "ERRO");
     return false;
 }
@@ -358,7 +358,7 @@ void TfrmPrincipal::sSpeedButton1Click() {
     if (!VerificaSenha()) return;
     try {
         cfg_->AbreCatalogo();
-        std::vector<pos::config::TItemCatalogo> marcas = cfg_->Catalogo.Marcas();
+        std::vector<estacao::TItemCatalogo> marcas = cfg_->Catalogo.Marcas();
         edtMarcas->Items().Clear();
         codigosMarcas_.clear();
         for (const auto& m : marcas) {
@@ -379,7 +379,7 @@ void TfrmPrincipal::sSpeedButton1Click() {
         return;
     }
     try {
-        cfg_->PCNomeRede = pos::config::RetNmComp();
+        cfg_->PCNomeRede = estacao::RetNmComp();
     } catch (const std::exception& e) {
         common::MensagemDialogo(e.what(), kTituloConfigurador, "ERRO");
         cfg_->PCNomeRede.clear();
@@ -410,7 +410,7 @@ void TfrmPrincipal::btnConectarClick() {
     edtEmpresa->Items().Clear();
     codigosEmpresas_.clear();
     edtNumCaixa->SetText("");
-    std::vector<pos::config::TEmpresaConfig> empresas;
+    std::vector<estacao::TEmpresaConfig> empresas;
     try {
         empresas = cfg_->Conecta(servidor);
     } catch (const std::exception&) {
@@ -436,7 +436,7 @@ void TfrmPrincipal::btnLimpaClick() {
         return;
     TfrmSenhaAdmin senha(this);
     if (senha.ShowModal() != ui::mrOk) return;
-    if (!pos::config::ConfereSenhaAdmin(cfg_->Pasta(), senha.edtSenhaAdmin->Text())) {
+    if (!estacao::ConfereSenhaAdmin(cfg_->Pasta(), senha.edtSenhaAdmin->Text())) {
         common::MensagemDialogo("Senha de Admin incorreta", kTituloConfigurador, "ERRO");
         return;
     }
@@ -458,7 +458,7 @@ void TfrmPrincipal::btnGravaCaixaClick() {
             edtNumCaixa->SetFocus();
             return;
         }
-    } catch (const pos::config::TSerieEmUso& e) {
+    } catch (const estacao::TSerieEmUso& e) {
         common::MensagemDialogo(e.what(), kTituloConfigurador, "ERRO");
         edtNumCaixa->SetFocus();
         return;
@@ -544,7 +544,7 @@ void TfrmPrincipal::btnConfigClick() {
 }
 
 void TfrmPrincipal::sSpeedButton4Click() {
-    pos::config::TOpcoesAdicionais o;
+    estacao::TOpcoesAdicionais o;
     o.DavA4 = chkDavA4->Checked();
     o.CupomMania = chkCumpoMania->Checked();
     o.MinasLegal = chkMinasLegal->Checked();

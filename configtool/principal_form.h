@@ -1,12 +1,11 @@
 #pragma once
 // MVVelkastoConfigNew's window: "Configurador MVPDV", the four pages of a
-// station's set-up. The work is the station configurator's (pos/config); the
+// station's set-up. The work is the station configurator's (estacao/); the
 // form holds the pages, finds the printer, asks and tells.
-#include <pos/config/configurador.h>
-
 #include <common/interposer.h>
 
 #include <devices/ecf/emulated/ecfvirtual.h>
+#include <estacao/configurador.h>
 
 #include <platform/ui/extctrls.h>
 #include <platform/ui/stdctrls.h>
@@ -89,7 +88,7 @@ public:
     void sSpeedButton4Click();
     void btnCorrigeGTClick();
 
-    pos::config::TConfiguradorEstacao& Configurador() { return *cfg_; }
+    estacao::TConfiguradorEstacao& Configurador() { return *cfg_; }
     TfrmProcessa& Processa() { return *processa_; }
     // The one page shown: the steps are taken in order, never by the tabs.
     void VaiPara(platform::ui::TabSheet* pagina);
@@ -101,7 +100,7 @@ private:
     bool ConfiguraManual(bool naoFiscal);
     void LeImpressora(const std::string& numeroOrdem);
 
-    std::unique_ptr<pos::config::TConfiguradorEstacao> cfg_;
+    std::unique_ptr<estacao::TConfiguradorEstacao> cfg_;
     std::unique_ptr<devices::ecf::TOrviECFMensagens> mensagens_;
     std::unique_ptr<devices::ecf::TOrviECFVirtual> virtual_;
     std::unique_ptr<TfrmProcessa> processa_;

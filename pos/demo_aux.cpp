@@ -105,23 +105,8 @@ void GravaIndicesDoCaixa(platform::db::Database& db, ecf::TOrviECF& e) {
         }
         q.Close();
     }
-    e.CarregaFormasPagamento();
-    for (const auto& f : e.FormasPagamento()) {
-        const std::string descricao = util::Trim(f->Descricao);
-        if (descricao.empty()) continue;
-        q.SetSQL("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE UPPER(DESCRICAO) LIKE :D ORDER BY CODIGO");
-        q.ParamByName("D").SetAsString("%" + util::UpperCase(descricao) + "%");
-        q.Open();
-        const int codigo = q.Eof() ? 0 : q.FieldByName("CODIGO").AsInteger();
-        q.Close();
-        if (codigo == 0) continue;
-        u.SetSQL("UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) "
-                 "VALUES (1, 1, :C, :I, :D) MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)");
-        u.ParamByName("C").SetAsInteger(codigo);
-        u.ParamByName("I").SetAsString(util::Trim(f->Indice));
-        u.ParamByName("D").SetAsString(descricao);
-        u.ExecSQL();
-    }
+    // The printer was programmed with FormasDoCaixa's names, 20 characters at most.
+    config::GravaIndicesFormas(db, e, 1, 1);
     u.SetSQL("UPDATE CAIXA SET R01_NUMERO_SERIE = :S WHERE COD_CAI = 1 AND COD_EMP = 1");
     u.ParamByName("S").SetAsString(util::Trim(e.NumSerie()));
     u.ExecSQL();

@@ -4,6 +4,7 @@
 // the long-lived objects in their order, the data module's sequence
 // (settings, auxiliary file, connection, schema checks, sale generator,
 // sign-in, account archive, printer) and the main form.
+#include "pos/config/configurador.h"
 #include "pos/core/impressora.h"
 #include "pos/forms/janelas.h"
 #include "pos/forms/main_form.h"
@@ -25,7 +26,7 @@
 namespace pos {
 
 inline constexpr const char* kMutex = "mvnfce_pdv.drvl";
-inline constexpr const char* kArquivoAuxiliar = "config_paf.mvpdv";
+using config::kArquivoAuxiliar;
 
 // Command-line globals: user, one-time sign-in token file, sale file.
 struct Parametros {

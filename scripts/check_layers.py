@@ -28,6 +28,7 @@ LAYERS = {
     "boleto": 3,
     "fiscal": 3,
     "devices": 4,
+    "estacao": 4.5,
     "pos": 5,
     "backoffice": 5,
     "nfeprogram": 5,
@@ -38,11 +39,8 @@ LAYERS = {
     "scenario": 6,
 }
 PROGRAMS = {"pos", "backoffice", "nfeprogram", "updater", "kitchen", "configtool", "integrador"}
-# Program folders another program may include: the point of sale's windowless
-# station configurator is the configuration tool's work as well.
-SHARED_PROGRAM_PARTS = {"pos/config/": {"configtool"}}
 LAYER_NAMES = {0: "platform", 1: "db", 2: "common", 3: "boleto and fiscal", 4: "devices",
-               5: "the programs", 6: "scenario"}
+               5: "the programs", 6: "scenario", 4.5: "the station configurator"}
 
 # Top folders that hold no module code (tools, templates, build output).
 NOT_MODULES = {"scripts", "cmake", "Report"}
@@ -123,9 +121,6 @@ def check(root):
                 if resolved is None:
                     continue
                 includes.append((rel, number, resolved))
-                if any(resolved.startswith(p) and source_top in users
-                       for p, users in SHARED_PROGRAM_PARTS.items()):
-                    continue
                 why = rule_broken(source_top, top_folder(resolved))
                 if why:
                     problems.append(f"{rel}:{number}: {source_top} includes {resolved} ({why})")

@@ -93,7 +93,7 @@ void PreparaEstacao(const sys::TempFolder& home, const std::string& banco, std::
     paf.WriteString("SOFTWARE_HOUSE", "LAUDO", "ABC1234");
     paf.WriteString("ConfiguracaoLocal", "ChaveQueFica", "mantida");
     sys::TIniFile(home.File("dovuzazodav.ini")).WriteString("ConfiguracaoLocal", "CHAVE_PARAMETROS", kChaveParametros);
-    pos::config::GravaSenhaAdmin(home.Path(), 1, "admin-teste");
+    estacao::GravaSenhaAdmin(home.Path(), 1, "admin-teste");
     // The virtual printer of the station with 18 % ICMS and 5 % ISS programmed.
     devices::ecf::TOrviECFVirtual v;
     v.SetNomeArqINI(home.File("orviecf001.ini"));
@@ -224,7 +224,7 @@ TEST_F(Ferramenta, UmaEstacaoDoInicioAoFimComAImpressoraVirtual) {
     // The virtual printer keeps F1, I1, N1, FS1, IS1 and NS1 at positions 1-6.
     EXPECT_EQ(indice("TRIBUTADO ICMS 18%"), "18T/07T1800");
     EXPECT_EQ(indice("TRIBUTADO ISS 5%"), "5S/08S0500");
-    EXPECT_EQ(pos::config::IndiceR03Aliquota(1, 'T', 18), "01T1800");  // the same rate at position 01
+    EXPECT_EQ(estacao::IndiceR03Aliquota(1, 'T', 18), "01T1800");  // the same rate at position 01
     EXPECT_EQ(indice("SUBSTITUICAO ICMS"), "FF/F1");
     EXPECT_EQ(Um("SELECT COUNT(*) FROM INDICE_ECF WHERE COD_EMP = 1 AND COD_CAI = 7"), "18");
     EXPECT_FALSE(Caixa7("R01_NUMERO_SERIE").empty());

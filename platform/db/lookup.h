@@ -61,27 +61,46 @@ private:
     std::vector<Value> values_;
 };
 
+// The caller's transaction as a scope of the statement's own: started afresh
+// (what it had open committed first), committed after the statement, rolled
+// back if it throws -- a TransactionScope around that one statement.
+struct Scoped {
+    Transaction& tr;
+};
+
 // The first row, or nullopt when the select returned none.
 std::optional<Row> QueryRow(Transaction& tr, std::string_view sql, const Binds& binds = {});
 std::optional<Row> QueryRow(Database& db, std::string_view sql, const Binds& binds = {});
+std::optional<Row> QueryRow(Scoped s, std::string_view sql, const Binds& binds = {});
+
+// Every row, in the select's order.
+std::vector<Row> QueryRows(Transaction& tr, std::string_view sql, const Binds& binds = {});
+std::vector<Row> QueryRows(Database& db, std::string_view sql, const Binds& binds = {});
+std::vector<Row> QueryRows(Scoped s, std::string_view sql, const Binds& binds = {});
+
+// A statement that returns no rows; the rows it changed.
+std::int64_t Execute(Transaction& tr, std::string_view sql, const Binds& binds = {});
+std::int64_t Execute(Database& db, std::string_view sql, const Binds& binds = {});
+std::int64_t Execute(Scoped s, std::string_view sql, const Binds& binds = {});
 
 // The first column of the first row; nullopt when there is no row or it is NULL.
 std::optional<Value> QueryValue(Transaction& tr, std::string_view sql, const Binds& binds = {});
 std::optional<Value> QueryValue(Database& db, std::string_view sql, const Binds& binds = {});
+std::optional<Value> QueryValue(Scoped s, std::string_view sql, const Binds& binds = {});
 
 // Typed forms: `fallback` when there is no row or the value is NULL.
 template <class Where>
-std::string QueryString(Where& w, std::string_view sql, const Binds& binds = {}, std::string fallback = {}) {
+std::string QueryString(Where&& w, std::string_view sql, const Binds& binds = {}, std::string fallback = {}) {
     auto v = QueryValue(w, sql, binds);
     return v ? v->AsString() : fallback;
 }
 template <class Where>
-std::int64_t QueryInt(Where& w, std::string_view sql, const Binds& binds = {}, std::int64_t fallback = 0) {
+std::int64_t QueryInt(Where&& w, std::string_view sql, const Binds& binds = {}, std::int64_t fallback = 0) {
     auto v = QueryValue(w, sql, binds);
     return v ? v->AsInt64() : fallback;
 }
 template <class Where>
-bool QueryExists(Where& w, std::string_view sql, const Binds& binds = {}) {
+bool QueryExists(Where&& w, std::string_view sql, const Binds& binds = {}) {
     return QueryRow(w, sql, binds).has_value();
 }
 

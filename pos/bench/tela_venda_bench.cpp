@@ -4,6 +4,7 @@
 // both on a demo station with forced writes on, in the same run. The ratio
 // is printed at the end.
 //   pos_tela_venda_bench
+#include "pos/bench/estacao_demo.h"
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/forms/vendas_caixa.h"
 #include "pos/sale/demo_venda.h"
@@ -45,20 +46,7 @@ struct Estacao {
     std::unique_ptr<pos::TProcedimentosFiscais> fiscal;
 
     Estacao() {
-        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
-        dm.Pasta = pasta.Path();
-        dm.config = pos::CarregaConfiguracao(pasta.Path());
-        dm.config.PastaPAF = pasta.Path() + "paf/";
-        dm.Aviso = [](const std::string& t, const std::string&, const std::string&) {
-            std::fprintf(stderr, "aviso: %s\n", t.c_str());
-        };
-        dm.Pergunta = [](const std::string&, const std::string&) { return false; };
-        dm.Conecta(tdb.Settings());
-        dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
-        dm.sessao.NomeUsu = "ADM";
-        dm.sessao.ModeloECF = 99;
-        pos::GravaDadosDemoVenda(tdb.Db());
-        pos::checkout::GravaDadosDemoFechamento(tdb.Db());
+        pos::bench::PreparaEstacaoDemo(dm, pasta, tdb);
         platform::db::TransactionScope scope(tdb.Db().DefaultTransaction());
         platform::db::Query q(tdb.Db());
         q.SetSQL("UPDATE CAIXA SET TP_EMISSAO = 2");

@@ -1,16 +1,13 @@
 #include "pos/cash/caixa.h"
+#include "pos/core/consulta.h"
 
+#include <platform/db/lookup.h>
 #include <platform/sys/format.h>
 #include <platform/util/text.h>
 
 #include <cmath>
 
 namespace pos {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 
@@ -67,17 +64,12 @@ std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, 
     if (suprimento < Currency()) return "Valor do suprimento não pode ser negativo";
     bool aberto = false;
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("SELECT CODIGO FROM ABRE_FECHA_CAIXA WHERE DATA_ABRE = :DATA AND COD_CAI = :CODCAI AND "
-                 "COD_EMP = :CODEMP");
-        q.ParamByName("DATA").SetAsDate(std::floor(data));
-        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.Open();
-        aberto = !q.Eof();
-        q.Close();
-        scope.Commit();
+        aberto = db::QueryExists(db::Scoped{dm.IBTransaction()},
+                                 "SELECT CODIGO FROM ABRE_FECHA_CAIXA WHERE DATA_ABRE = :DATA AND COD_CAI = :CODCAI AND "
+                                 "COD_EMP = :CODEMP",
+                                 {{"DATA", db::Value::Date(std::floor(data))},
+                                  {"CODCAI", dm.sessao.CodCaixa},
+                                  {"CODEMP", dm.sessao.CodEmp}});
     } catch (const std::exception&) {
         if (dm.Aviso) dm.Aviso("Erro ao verificar se o caixa está aberto", "", "ERRO");
     }
@@ -85,17 +77,14 @@ std::string AbreCaixa(TDM& dm, TFiscalECF& ecf, TDateTime data, TDateTime hora, 
     if (!confirma) return "";
     if (ecf.AberturaDoDiaECF(suprimento) != 0) return "Falha na abertura do dia na impressora";
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE, HORA_ABRE) "
-                 "VALUES (GEN_ID(GNT_COD_ABRE_FECHA_CAIXA, 1), :CODEMP, :CODCAI, :CODUSU, :DATA, :HORA)");
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("CODUSU").SetAsInteger(dm.sessao.CodUsu);
-        q.ParamByName("DATA").SetAsDate(std::floor(data));
-        q.ParamByName("HORA").SetAsTime(hora - std::floor(hora));
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm.IBTransaction()},
+                    "INSERT INTO ABRE_FECHA_CAIXA (CODIGO, COD_EMP, COD_CAI, COD_USU, DATA_ABRE, HORA_ABRE) "
+                    "VALUES (GEN_ID(GNT_COD_ABRE_FECHA_CAIXA, 1), :CODEMP, :CODCAI, :CODUSU, :DATA, :HORA)",
+                    {{"CODEMP", dm.sessao.CodEmp},
+                     {"CODCAI", dm.sessao.CodCaixa},
+                     {"CODUSU", dm.sessao.CodUsu},
+                     {"DATA", db::Value::Date(std::floor(data))},
+                     {"HORA", db::Value::Time(hora - std::floor(hora))}});
     } catch (const std::exception& e) {
         return std::string("Erro ao gravar a Abertura do Caixa, Erro: ") + e.what();
     }
@@ -166,18 +155,15 @@ std::string RegistraSangria(TDM& dm, TFiscalECF& ecf, Currency valor, const std:
     if (!m.empty()) return m;
     if (ecf.SangriaECF(valor) != 0) return "Falha na sangria da impressora";
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, COD_USU) "
-                 "VALUES (GEN_ID(GNT_COD_SANGRIAS_ECF, 1), :DH, :COO, :CODCAI, :CODEMP, :VALOR, :CODUSU)");
-        q.ParamByName("DH").SetAsDateTime(ecf.DataHoraECF());
-        q.ParamByName("COO").SetAsInteger(ecf.COOAtual());
-        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ParamByName("VALOR").SetAsCurrency(valor);
-        q.ParamByName("CODUSU").SetAsInteger(dm.sessao.CodUsu);
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm.IBTransaction()},
+                    "INSERT INTO SANGRIAS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, COD_USU) "
+                    "VALUES (GEN_ID(GNT_COD_SANGRIAS_ECF, 1), :DH, :COO, :CODCAI, :CODEMP, :VALOR, :CODUSU)",
+                    {{"DH", db::Value::DateTime(ecf.DataHoraECF())},
+                     {"COO", ecf.COOAtual()},
+                     {"CODCAI", dm.sessao.CodCaixa},
+                     {"CODEMP", dm.sessao.CodEmp},
+                     {"VALOR", valor},
+                     {"CODUSU", dm.sessao.CodUsu}});
     } catch (const std::exception&) {
         return "Erro ao Gravar a Sangria";
     }
@@ -431,12 +417,8 @@ void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate) {
         if (ecf.CancelaCupomECF() != 0) return;
         dm.CancelaVenda(coo, venda.EstornaEstoque);
         try {
-            TransactionScope scope(dm.IBTRServer());
-            Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-            q.SetSQL("UPDATE PRE_VENDA SET STATUS_PRE = 2 WHERE COD_PRE = :COD");
-            q.ParamByName("COD").SetAsInteger(p.cod);
-            q.ExecSQL();
-            scope.Commit();
+            db::Execute(db::Scoped{dm.IBTRServer()}, "UPDATE PRE_VENDA SET STATUS_PRE = 2 WHERE COD_PRE = :COD",
+                        {{"COD", p.cod}});
         } catch (const std::exception&) {
             if (dm.Aviso) dm.Aviso("Erro ao cancelar a pre-venda", "", "ERRO");
         }
@@ -448,16 +430,11 @@ namespace {
 void RelatorioMesasAbertas(TDM& dm, TFiscalECF& ecf) {
     std::vector<std::string> linhas;
     {
-        TransactionScope scope(dm.IBTRServer());
-        Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-        q.SetSQL("SELECT CONTA, DATA_ABERTURA, HORA_ABERTURA FROM CONTA_CLIENTE WHERE STATUS = 0 ORDER BY CONTA");
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            linhas.push_back(util::PadLeft(q.FieldByName("CONTA").AsString(), 3, '0') + "   " +
-                             sys::DateToStr(q.FieldByName("DATA_ABERTURA").AsDateTime()) + "   " +
-                             sys::TimeToStr(q.FieldByName("HORA_ABERTURA").AsDateTime()));
-        q.Close();
-        scope.Commit();
+        for (const auto& c : db::QueryRows(db::Scoped{dm.IBTRServer()},
+                                           "SELECT CONTA, DATA_ABERTURA, HORA_ABERTURA FROM CONTA_CLIENTE WHERE STATUS = 0 ORDER BY CONTA"))
+            linhas.push_back(util::PadLeft(c["CONTA"].AsString(), 3, '0') + "   " +
+                             sys::DateToStr(c["DATA_ABERTURA"].AsDateTime()) + "   " +
+                             sys::TimeToStr(c["HORA_ABERTURA"].AsDateTime()));
     }
     if (linhas.empty()) return;
     linhas.insert(linhas.begin(), {"<n><ce>Mesas Abertas</ce></n>", " "});
@@ -468,16 +445,7 @@ void RelatorioMesasAbertas(TDM& dm, TFiscalECF& ecf) {
 
 std::string FechaCaixa(TDM& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateTime hora) {
     try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(dm.IBDatabaseServer());
-        q.SetSQL("UPDATE ABRE_FECHA_CAIXA SET DATA_FECHA = :DATA, HORA_FECHA = :HORA WHERE COD_CAI = :CODCAI AND "
-                 "COD_EMP = :CODEMP AND DATA_FECHA IS NULL");
-        q.ParamByName("DATA").SetAsDate(std::floor(dataMovimento));
-        q.ParamByName("HORA").SetAsTime(hora - std::floor(hora));
-        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ExecSQL();
-        scope.Commit();
+        FechaDiaDoCaixa(dm, dataMovimento, hora);
     } catch (const std::exception&) {
         // The day is not closed in the database: the Z must not run either.
         return "Erro ao gravar o Fechamento do Caixa";
@@ -498,125 +466,6 @@ std::string FechaCaixa(TDM& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateT
     if (comImpressora && !preVendas && std::floor(dataMovimento) < hoje) CancelarPreVenda(dm, ecf, hoje - 2);
     if (comImpressora && !mesas) RelatorioMesasAbertas(dm, ecf);
     return "";
-}
-
-void GravaReducaoZ(TDM& dm, const devices::ecf::TOrviECFAliquotas& aliquotas, const sys::TMemIniFile& ini) {
-    auto texto = [&](const char* s, const char* k, const std::string& def) { return ini.ReadString(s, k, def); };
-    auto dinheiro = [&](const char* s, const std::string& k) {
-        return Currency::FromDouble(sys::StrToFloatDef(ini.ReadString(s, k, "0"), 0));
-    };
-    const int cooInicial = sys::StrToIntDef(texto("ECF", "COOINICIAL_MAPA", "0"), 0);
-    const Currency vendaBruta = dinheiro("Totalizadores", "VendaBruta");
-    const TDateTime movimento = sys::StrToDate(texto("ECF", "DataMovimento", sys::DateToStr(sys::Date())));
-    TDateTime emissao = 0;
-    if (!sys::TryStrToDateTime(texto("ECF", "DataHoraEmissao", sys::DateTimeToStr(sys::Now())), emissao))
-        emissao = sys::Now();
-
-    auto& db = dm.IBDatabaseServer();
-    try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(db);
-        q.SetSQL("UPDATE ABRE_FECHA_CAIXA SET DATA_FECHA = :DATAFECHA, HORA_FECHA = :HORAFECHA WHERE COD_CAI = "
-                 ":CODCAI AND COD_EMP = :CODEMP AND DATA_FECHA IS NULL");
-        q.ParamByName("DATAFECHA").SetAsDate(std::floor(emissao));
-        q.ParamByName("HORAFECHA").SetAsTime(emissao - std::floor(emissao));
-        q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ExecSQL();
-        scope.Commit();
-    } catch (const std::exception&) {
-        if (dm.Aviso) dm.Aviso("Erro ao gravar o Fechamento do Caixa", "", "ERRO");
-    }
-    const int cro = sys::StrToInt(texto("ECF", "NumCRO", "0"));
-    const int crz = sys::StrToInt(texto("ECF", "NumCRZ", "0"));
-    const int coo = sys::StrToInt(texto("ECF", "NumCOO", "0"));
-    const Currency gt = dinheiro("Totalizadores", "GrandeTotal");
-
-    int codMapa = 0;
-    try {
-        TransactionScope scope(dm.IBTransaction());
-        Query q(db);
-        q.SetSQL("SELECT CODMAPA FROM SP_INSERT_MAPA_RESUMO(:CHECKOUT, :DATA, :COOINI, :COOFIN, 0, :GTFIN, :CRZ, 0, "
-                 ":CRO, :CODEMP, :DATAEMI, :HORAEMI, :VENDABRUTA)");
-        q.ParamByName("CHECKOUT").SetAsInteger(dm.sessao.CodCaixa);
-        q.ParamByName("DATA").SetAsDate(movimento);
-        q.ParamByName("COOINI").SetAsInteger(cooInicial);
-        q.ParamByName("COOFIN").SetAsInteger(coo);
-        q.ParamByName("GTFIN").SetAsCurrency(gt);
-        q.ParamByName("CRZ").SetAsInteger(crz);
-        q.ParamByName("CRO").SetAsInteger(cro);
-        q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-        q.ParamByName("DATAEMI").SetAsDate(std::floor(emissao));
-        q.ParamByName("HORAEMI").SetAsTime(emissao - std::floor(emissao));
-        q.ParamByName("VENDABRUTA").SetAsCurrency(vendaBruta);
-        q.Open();
-        codMapa = q.FieldByName("CODMAPA").AsInteger();
-        q.Close();
-        scope.Commit();
-    } catch (const std::exception&) {
-        if (dm.Aviso) dm.Aviso("Erro ao gravar o mapa resumo", "", "ERRO");
-    }
-    // Without the map row its items would point nowhere.
-    if (codMapa == 0) return;
-
-    auto item = [&](const std::string& nome, Currency valor) {
-        int grupo = 0;
-        std::string r03;
-        try {
-            TransactionScope scope(dm.IBTransaction());
-            Query q(db);
-            q.SetSQL("SELECT COD_GRP, INDICE_R03  FROM INDICE_ECF WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP AND "
-                     "INDICE_ECF = :INDICE");
-            q.ParamByName("CODCAI").SetAsInteger(dm.sessao.CodCaixa);
-            q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-            q.ParamByName("INDICE").SetAsString(util::Trim(nome));
-            q.Open();
-            if (!q.Eof()) {
-                grupo = q.FieldByName("COD_GRP").AsInteger();
-                r03 = util::Trim(q.FieldByName("INDICE_R03").AsString());
-            }
-            q.Close();
-            scope.Commit();
-        } catch (const std::exception&) {
-            if (dm.Aviso) dm.Aviso("Erro ao buscar o código do grupo de ICMS/ISS", "", "ERRO");
-            return;
-        }
-        if (grupo <= 0) return;
-        try {
-            TransactionScope scope(dm.IBTransaction());
-            Query q(db);
-            q.SetSQL("INSERT INTO ITENS_MAPA_RESUMO (CODIGO, COD_GRP, VALOR, COD_EMP, INDICE_R03, STATUS_EXPORTA) "
-                     "VALUES (:COD, :CODGRP, :VALOR, :CODEMP, :R03, 0)");
-            q.ParamByName("COD").SetAsInteger(codMapa);
-            q.ParamByName("CODGRP").SetAsInteger(grupo);
-            q.ParamByName("VALOR").SetAsCurrency(valor);
-            q.ParamByName("CODEMP").SetAsInteger(dm.sessao.CodEmp);
-            q.ParamByName("R03").SetAsString(r03);
-            q.ExecSQL();
-            scope.Commit();
-        } catch (const std::exception&) {
-            if (dm.Aviso) dm.Aviso("Erro ao gravar o item do mapa resumo", "", "ERRO");
-        }
-    };
-    const std::pair<const char*, const char*> fixos[] = {
-        {"FF", "TotalSubstituicaoTributaria"}, {"SF", "TotalSubstituicaoTributariaISSQN"},
-        {"II", "TotalIsencao"}, {"SI", "TotalIsencaoISSQN"}, {"NN", nullptr}, {"SN", nullptr},
-        {"DT", "TotalDescontos"}, {"DS", "TotalDescontosISSQN"}, {"AT", "TotalAcrescimos"},
-        {"AS", "TotalAcrescimosISSQN"}, {"Can-T", "TotalCancelamentos"}, {"Can-S", "TotalCancelamentosISSQN"},
-        {"OPNF", "TotalNaoFiscal"}};
-    for (auto [nome, chave] : fixos) {
-        const char* secao = std::string_view(nome) == "FF" || std::string_view(nome) == "SF" ||
-                                    std::string_view(nome) == "II" || std::string_view(nome) == "SI"
-                                ? "OutrasICMS"
-                                : "Totalizadores";
-        item(nome, chave ? dinheiro(secao, chave) : Currency());
-    }
-    for (int i = 0; i < aliquotas.Count(); ++i) {
-        const devices::ecf::TOrviECFAliquota& a = *aliquotas[i];
-        const std::string chave = sys::FormatFloat("00", i + 1) + a.Tipo() +
-                                  TDM::RetiraPonto(sys::FormatFloat("00.00", a.Aliquota));
-        item(sys::FloatToStr(a.Aliquota) + a.Tipo(), dinheiro("Aliquotas", chave));
-    }
 }
 
 }  // namespace pos

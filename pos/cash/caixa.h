@@ -3,6 +3,7 @@
 // supplies, the per-user report, the coin conference, the closing with the
 // pre-sale conversion and the Z reduction, and the Z-reduction record.
 #include "pos/core/impressora.h"
+#include "pos/core/reducao_z.h"
 
 #include <platform/sys/ini.h>
 
@@ -92,9 +93,5 @@ std::string FechaCaixa(TDM& dm, TFiscalECF& ecf, TDateTime dataMovimento, TDateT
 // coupon, issued and cancelled, with its sale row (already marked cancelled)
 // through the hooks of `ecf.VendaPreVenda`.
 void CancelarPreVenda(TDM& dm, TFiscalECF& ecf, TDateTime ate);
-
-// The Z-reduction record: closes the day's ABRE_FECHA_CAIXA rows, inserts
-// MAPA_RESUMO and one ITENS_MAPA_RESUMO row per configured totaliser.
-void GravaReducaoZ(TDM& dm, const devices::ecf::TOrviECFAliquotas& aliquotas, const platform::sys::TMemIniFile& ini);
 
 }  // namespace pos

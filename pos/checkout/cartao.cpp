@@ -2,6 +2,7 @@
 
 #include "pos/checkout/pagamento.h"
 #include "pos/sale/venda.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -10,34 +11,25 @@
 
 namespace pos::checkout {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
-
 void TDadosAdm::Mensagem(const std::string& texto) {
     if (dm_.Aviso) dm_.Aviso(texto, "MVPDV - Aviso", "INFO");
 }
 
 bool TDadosAdm::BuscaBandeira(int codigo) {
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT CODIGO, DESCRICAO, TAXA_CREDITO, TAXA_DEBITO, TIPO_CARTAO, DIAS_CREDITO, DIAS_DEBITO, ATIVO "
-                 "FROM BANDEIRAS_CARTAO WHERE CODIGO = :COD AND ATIVO = 'S'");
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.Open();
-        const bool achou = !q.Eof();
+        const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                    "SELECT CODIGO, DESCRICAO, TAXA_CREDITO, TAXA_DEBITO, TIPO_CARTAO, DIAS_CREDITO, DIAS_DEBITO, ATIVO "
+                                    "FROM BANDEIRAS_CARTAO WHERE CODIGO = :COD AND ATIVO = 'S'",
+                                    {{"COD", codigo}});
+        const bool achou = r.has_value();
         if (achou) {
-            const bool credito = util::Trim(q.FieldByName("TIPO_CARTAO").AsString()) == "C";
+            const bool credito = util::Trim((*r)["TIPO_CARTAO"].AsString()) == "C";
             Bandeira.CODIGO = codigo;
-            Bandeira.DESCRICAO = q.FieldByName("DESCRICAO").AsString();
+            Bandeira.DESCRICAO = (*r)["DESCRICAO"].AsString();
             Bandeira.Tipo = credito ? "CRÉDITO" : "DÉBITO";
-            Bandeira.Taxa = q.FieldByName(credito ? "TAXA_CREDITO" : "TAXA_DEBITO").AsCurrency();
-            Bandeira.Dias = q.FieldByName(credito ? "DIAS_CREDITO" : "DIAS_DEBITO").AsInteger();
+            Bandeira.Taxa = (*r)[credito ? "TAXA_CREDITO" : "TAXA_DEBITO"].AsCurrency();
+            Bandeira.Dias = (*r)[credito ? "DIAS_CREDITO" : "DIAS_DEBITO"].AsInteger();
         }
-        q.Close();
-        scope.Commit();
         if (!achou) {
             Bandeira = {};  // a brand refused is not the one the next rows take
             Mensagem("Bandeira não cadastrada");
@@ -116,25 +108,22 @@ int TDadosAdm::Grava(int codCliente, Currency valor, int parcelas) {
     const auto valores = parcelas > 0 ? DivideComResto(valor, parcelas, 2) : std::vector<Currency>{};
     for (int k = 1; k <= parcelas; ++k) {
         try {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("INSERT INTO CONTAS_RECEBER_ADM_CARTAO (CODIGO, CODIGO_BANDEIRA, EMISSAO, VENCIMENTO, COD_CAI, "
-                     "COD_EMP, COD_VEN, VALOR, VALOR_PAGO, ACRESCIMO, DESCONTO, TAXA, COD_CLI, DOCUMENTO, PARCELA) "
-                     "VALUES (GEN_ID(GNT_COD_CTR_ADM, 1), :BAND, :EMI, :VENC, :CAI, :EMP, :VEN, :VALOR, 0, 0, 0, :TAXA, "
-                     ":CLI, :DOC, :PARC)");
-            q.ParamByName("BAND").SetAsInteger(Bandeira.CODIGO);
-            q.ParamByName("EMI").SetAsDate(hoje);
-            q.ParamByName("VENC").SetAsDate(hoje + k * Bandeira.Dias);
-            q.ParamByName("CAI").SetAsInteger(dm_.sessao.CodCaixa);
-            q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-            q.ParamByName("VEN").SetAsInteger(v.CodVenda);
-            q.ParamByName("VALOR").SetAsCurrency(valores[static_cast<std::size_t>(k - 1)]);
-            q.ParamByName("TAXA").SetAsCurrency(Bandeira.Taxa);
-            q.ParamByName("CLI").SetAsInteger(codCliente);
-            q.ParamByName("DOC").SetAsString("CF " + std::to_string(v.CooVenda));
-            q.ParamByName("PARC").SetAsInteger(k);
-            q.ExecSQL();
-            scope.Commit();
+            db::Execute(db::Scoped{dm_.IBTransaction()},
+                        "INSERT INTO CONTAS_RECEBER_ADM_CARTAO (CODIGO, CODIGO_BANDEIRA, EMISSAO, VENCIMENTO, COD_CAI, "
+                        "COD_EMP, COD_VEN, VALOR, VALOR_PAGO, ACRESCIMO, DESCONTO, TAXA, COD_CLI, DOCUMENTO, PARCELA) "
+                        "VALUES (GEN_ID(GNT_COD_CTR_ADM, 1), :BAND, :EMI, :VENC, :CAI, :EMP, :VEN, :VALOR, 0, 0, 0, :TAXA, "
+                        ":CLI, :DOC, :PARC)",
+                        {{"BAND", Bandeira.CODIGO},
+                         {"EMI", db::Value::Date(hoje)},
+                         {"VENC", db::Value::Date(hoje + k * Bandeira.Dias)},
+                         {"CAI", dm_.sessao.CodCaixa},
+                         {"EMP", dm_.sessao.CodEmp},
+                         {"VEN", v.CodVenda},
+                         {"VALOR", valores[static_cast<std::size_t>(k - 1)]},
+                         {"TAXA", Bandeira.Taxa},
+                         {"CLI", codCliente},
+                         {"DOC", "CF " + std::to_string(v.CooVenda)},
+                         {"PARC", k}});
             ++gravadas;
         } catch (const std::exception&) {
             Mensagem("Erro gravando parcela");

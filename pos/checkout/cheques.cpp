@@ -1,17 +1,14 @@
 #include "pos/checkout/cheques.h"
 
 #include "pos/checkout/credito.h"
+#include "pos/core/consulta.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/util/text.h>
 
 namespace pos::checkout {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 std::string EstadoCheque(const TDatasCheque& d, TGrupoCheque* grupo) {
     TGrupoCheque g = TGrupoCheque::Aberto;
@@ -33,23 +30,19 @@ sys::TDateTime TLancCheques::Vencimento(int dias, sys::TDateTime hoje) { return 
 
 std::string TLancCheques::NomeCliente(int codigo, bool emitente) {
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT COD_CLI, NOME_CLI, TIPO_CREDITO_CLI, BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :COD");
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.Open();
+        const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                    "SELECT COD_CLI, NOME_CLI, TIPO_CREDITO_CLI, BLOQUEADO_CLI FROM CLIENTE WHERE COD_CLI = :COD",
+                                    {{"COD", codigo}});
         std::string nome, erro;
-        if (q.Eof()) {
+        if (!r) {
             erro = "Cliente não Cadastrado";
-        } else if (util::Trim(q.FieldByName("BLOQUEADO_CLI").AsString()) == "S") {
+        } else if (util::Trim((*r)["BLOQUEADO_CLI"].AsString()) == "S") {
             erro = emitente ? "Cliente BLOQUADO" : "Cliente BLOQUEADO";
         } else {
-            const std::string tipo = util::Trim(q.FieldByName("TIPO_CREDITO_CLI").AsString());
-            if (tipo == "CH" || tipo == "PC") nome = q.FieldByName("NOME_CLI").AsString();
+            const std::string tipo = util::Trim((*r)["TIPO_CREDITO_CLI"].AsString());
+            if (tipo == "CH" || tipo == "PC") nome = (*r)["NOME_CLI"].AsString();
             else erro = "Cliente não tem como tipo de crédito CHEQUE/TODOS";
         }
-        q.Close();
-        scope.Commit();
         if (!erro.empty()) Mensagem(erro);
         return nome;
     } catch (const std::exception&) {
@@ -103,13 +96,8 @@ int TLancCheques::Grava(const TCheque& c) {
         Mensagem("Erro ao Gravar o Cheque");
     }
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("UPDATE VENDAS SET COD_CLI = :CLI WHERE COD_VEN = :VEN");
-        q.ParamByName("CLI").SetAsInteger(c.COD_CLI);
-        q.ParamByName("VEN").SetAsInteger(CodVenda);
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm_.IBTransaction()}, "UPDATE VENDAS SET COD_CLI = :CLI WHERE COD_VEN = :VEN",
+                    {{"CLI", c.COD_CLI}, {"VEN", CodVenda}});
     } catch (const std::exception&) {
         Mensagem("Erro ao gravar o cliente na venda");
     }
@@ -118,12 +106,7 @@ int TLancCheques::Grava(const TCheque& c) {
 
 bool TLancCheques::Exclui(int codChe) {
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("DELETE FROM CHEQUE WHERE COD_CHE = :COD");
-        q.ParamByName("COD").SetAsInteger(codChe);
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm_.IBTransaction()}, "DELETE FROM CHEQUE WHERE COD_CHE = :COD", {{"COD", codChe}});
         return true;
     } catch (const std::exception&) {
         Mensagem("Erro ao Excluir o Cheque");
@@ -133,29 +116,24 @@ bool TLancCheques::Exclui(int codChe) {
 
 std::vector<TCheque> TLancCheques::ChequesDaVenda() {
     std::vector<TCheque> r;
-    TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT COD_CHE, COD_BANCO, AGENCIA_CHE, CONTA_CHE, NUMERO_CHE, EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, "
-             "DESC_CLI, DESC_EMI, DESC_BANCO FROM CHEQUE WHERE COD_VENDA = :VEN ORDER BY COD_CHE");
-    q.ParamByName("VEN").SetAsInteger(CodVenda);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
+    for (const auto& l : db::QueryRows(db::Scoped{dm_.IBTransaction()},
+                                       "SELECT COD_CHE, COD_BANCO, AGENCIA_CHE, CONTA_CHE, NUMERO_CHE, EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, "
+                                       "DESC_CLI, DESC_EMI, DESC_BANCO FROM CHEQUE WHERE COD_VENDA = :VEN ORDER BY COD_CHE",
+                                       {{"VEN", CodVenda}})) {
         TCheque c;
-        c.COD_CHE = q.Fields(0).AsInteger();
-        c.COD_BANCO = q.Fields(1).AsInteger();
-        c.AGENCIA_CHE = q.Fields(2).AsString();
-        c.CONTA_CHE = q.Fields(3).AsString();
-        c.NUMERO_CHE = q.Fields(4).AsString();
-        c.EMISSAO_CHE = q.Fields(5).AsDateTime();
-        c.VENCTO_CHE = q.Fields(6).AsDateTime();
-        c.VALOR_CHE = q.Fields(7).AsCurrency();
-        c.DESC_CLI = q.Fields(8).AsString();
-        c.DESC_EMI = q.Fields(9).AsString();
-        c.DESC_BANCO = q.Fields(10).AsString();
+        c.COD_CHE = l.At(0).AsInteger();
+        c.COD_BANCO = l.At(1).AsInteger();
+        c.AGENCIA_CHE = l.At(2).AsString();
+        c.CONTA_CHE = l.At(3).AsString();
+        c.NUMERO_CHE = l.At(4).AsString();
+        c.EMISSAO_CHE = l.At(5).AsDateTime();
+        c.VENCTO_CHE = l.At(6).AsDateTime();
+        c.VALOR_CHE = l.At(7).AsCurrency();
+        c.DESC_CLI = l.At(8).AsString();
+        c.DESC_EMI = l.At(9).AsString();
+        c.DESC_BANCO = l.At(10).AsString();
         r.push_back(c);
     }
-    q.Close();
-    scope.Commit();
     return r;
 }
 
@@ -231,30 +209,26 @@ bool PrecisaLiberacaoCheque(const TRegistroCheques& r) {
 std::optional<TFichaCliente> FichaCliente(TDM& dm, int codCli) {
     TFichaCliente f;
     try {
-        TransactionScope scope(dm.IBTRServer());
-        Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-        q.SetSQL("SELECT BLOQUEADO_CLI, BAIRES_CLI, CELULAR_CLI, CEPRES_CLI, CIDRES_CLI, CNPJ_CLI, DATACADASTRO_CLI, "
-                 "DOC_CLI, ENDRES_CLI, ESTRES_CLI, NASCIMENTO_CLI, TIPO_CREDITO_CLI, TELRES_CLI, PONTO_REFERENCIA "
-                 "FROM CLIENTE WHERE COD_CLI = :COD");
-        q.ParamByName("COD").SetAsInteger(codCli);
-        q.Open();
-        if (q.Eof()) throw std::runtime_error("cliente");
+        const auto r = db::QueryRow(db::Scoped{dm.IBTRServer()},
+                                    "SELECT BLOQUEADO_CLI, BAIRES_CLI, CELULAR_CLI, CEPRES_CLI, CIDRES_CLI, CNPJ_CLI, DATACADASTRO_CLI, "
+                                    "DOC_CLI, ENDRES_CLI, ESTRES_CLI, NASCIMENTO_CLI, TIPO_CREDITO_CLI, TELRES_CLI, PONTO_REFERENCIA "
+                                    "FROM CLIENTE WHERE COD_CLI = :COD",
+                                    {{"COD", codCli}});
+        if (!r) throw std::runtime_error("cliente");
         const auto data = [&](int i) {
-            return q.Fields(i).IsNull() ? std::string() : sys::DateToStr(q.Fields(i).AsDateTime());
+            return r->At(i).IsNull() ? std::string() : sys::DateToStr(r->At(i).AsDateTime());
         };
-        f.Bloqueado = util::Trim(q.Fields(0).AsString()) == "S";
+        f.Bloqueado = util::Trim(r->At(0).AsString()) == "S";
         std::string* textos[] = {&f.BAIRES_CLI, &f.CELULAR_CLI, &f.CEPRES_CLI, &f.CIDRES_CLI, &f.CNPJ_CLI};
-        for (int i = 0; i < 5; ++i) *textos[i] = q.Fields(i + 1).AsString();
+        for (int i = 0; i < 5; ++i) *textos[i] = r->At(i + 1).AsString();
         f.DATACADASTRO_CLI = data(6);
-        f.DOC_CLI = q.Fields(7).AsString();
-        f.ENDRES_CLI = q.Fields(8).AsString();
-        f.ESTRES_CLI = q.Fields(9).AsString();
+        f.DOC_CLI = r->At(7).AsString();
+        f.ENDRES_CLI = r->At(8).AsString();
+        f.ESTRES_CLI = r->At(9).AsString();
         f.NASCIMENTO_CLI = data(10);
-        f.TIPO_CREDITO_CLI = q.Fields(11).AsString();
-        f.TELRES_CLI = q.Fields(12).AsString();
-        f.PONTO_REFERENCIA = q.Fields(13).AsString();
-        q.Close();
-        scope.Commit();
+        f.TIPO_CREDITO_CLI = r->At(11).AsString();
+        f.TELRES_CLI = r->At(12).AsString();
+        f.PONTO_REFERENCIA = r->At(13).AsString();
     } catch (const std::exception&) {
         if (dm.Aviso) dm.Aviso("Erro ao buscar os dados do cliente", "MVPDV - Erro", "ERRO");
         return std::nullopt;

@@ -1,7 +1,9 @@
 #include "pos/checkout/cliente.h"
 
 #include "pos/core/texto.h"
+#include "pos/core/consulta.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -12,11 +14,6 @@
 #include <cmath>
 
 namespace pos::checkout {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 
@@ -40,28 +37,24 @@ bool TDadosCliente::BuscaTipoVenda(int codTpv) {
         return false;
     }
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
-                 "POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO FROM TIPO_VENDA WHERE COD_TPV = :COD");
-        q.ParamByName("COD").SetAsInteger(codTpv);
-        q.Open();
-        const bool achou = !q.Eof();
+        const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                    "SELECT NOME_TPV, TABELA_PRECO_TPV, QTDPARCELAS_TPV, DIASPRIPARC_TPV, DIASENTREPARC_TPV, "
+                                    "POSSUI_ENTRADA, PERC_ENTRADA, CODIGO_CLASSIFICACAO FROM TIPO_VENDA WHERE COD_TPV = :COD",
+                                    {{"COD", codTpv}});
+        const bool achou = r.has_value();
         if (achou) {
             CodTipoVenda = codTpv;
-            NomeTipoVenda = q.FieldByName("NOME_TPV").AsString();
-            dm_.TabelaPrecoPrazo = util::Trim(q.FieldByName("TABELA_PRECO_TPV").AsString()) != "N" ? 1 : 0;
-            Plano.QTDPARCELAS_TPV = q.FieldByName("QTDPARCELAS_TPV").AsInteger();
-            Plano.DIASPRIPARC_TPV = q.FieldByName("DIASPRIPARC_TPV").AsInteger();
-            Plano.DIASENTREPARC_TPV = q.FieldByName("DIASENTREPARC_TPV").AsInteger();
-            Plano.POSSUI_ENTRADA = util::Trim(q.FieldByName("POSSUI_ENTRADA").AsString());
-            Plano.PERC_ENTRADA = q.FieldByName("PERC_ENTRADA").AsCurrency();
-            CodClassificacao = q.FieldByName("CODIGO_CLASSIFICACAO").IsNull()
+            NomeTipoVenda = (*r)["NOME_TPV"].AsString();
+            dm_.TabelaPrecoPrazo = util::Trim((*r)["TABELA_PRECO_TPV"].AsString()) != "N" ? 1 : 0;
+            Plano.QTDPARCELAS_TPV = (*r)["QTDPARCELAS_TPV"].AsInteger();
+            Plano.DIASPRIPARC_TPV = (*r)["DIASPRIPARC_TPV"].AsInteger();
+            Plano.DIASENTREPARC_TPV = (*r)["DIASENTREPARC_TPV"].AsInteger();
+            Plano.POSSUI_ENTRADA = util::Trim((*r)["POSSUI_ENTRADA"].AsString());
+            Plano.PERC_ENTRADA = (*r)["PERC_ENTRADA"].AsCurrency();
+            CodClassificacao = (*r)["CODIGO_CLASSIFICACAO"].IsNull()
                                    ? 1
-                                   : q.FieldByName("CODIGO_CLASSIFICACAO").AsInteger();
+                                   : (*r)["CODIGO_CLASSIFICACAO"].AsInteger();
         }
-        q.Close();
-        scope.Commit();
         if (!achou) {
             dm_.TabelaPrecoPrazo = 0;
             NomeTipoVenda.clear();
@@ -79,30 +72,26 @@ bool TDadosCliente::BuscaCliente(int codCli) {
     FechaJanela = false;
     Cliente = {};
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT C.COD_CLI, C.LIMITE_CLI, C.BLOQUEADO_CLI, C.NOME_CLI, C.ATRAZO_MAXIMO_CLI, V.NOME_CON, "
-                 "C.OBS_VENDA, C.TIPO_CREDITO_CLI, C.CONTROLAR_LIMITE, V.DESCONTO_CON FROM CLIENTE C LEFT JOIN "
-                 "CONVENIO V ON V.COD_CON = C.COD_CON WHERE C.COD_CLI = :COD AND C.ATIVO_CLI = 'S' AND "
-                 "C.TIPO_CREDITO_CLI IN ('PR', 'PC', 'DN')");
-        q.ParamByName("COD").SetAsInteger(codCli);
-        q.Open();
-        const bool achou = !q.Eof();
+        const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                    "SELECT C.COD_CLI, C.LIMITE_CLI, C.BLOQUEADO_CLI, C.NOME_CLI, C.ATRAZO_MAXIMO_CLI, V.NOME_CON, "
+                                    "C.OBS_VENDA, C.TIPO_CREDITO_CLI, C.CONTROLAR_LIMITE, V.DESCONTO_CON FROM CLIENTE C LEFT JOIN "
+                                    "CONVENIO V ON V.COD_CON = C.COD_CON WHERE C.COD_CLI = :COD AND C.ATIVO_CLI = 'S' AND "
+                                    "C.TIPO_CREDITO_CLI IN ('PR', 'PC', 'DN')",
+                                    {{"COD", codCli}});
+        const bool achou = r.has_value();
         if (achou) {
             Cliente.COD_CLI = codCli;
-            Cliente.NOME_CLI = q.FieldByName("NOME_CLI").AsString();
-            Cliente.NOME_CON = q.FieldByName("NOME_CON").AsString();
-            Cliente.OBS_VENDA = q.FieldByName("OBS_VENDA").AsString();
-            Cliente.TIPO_CREDITO_CLI = util::Trim(q.FieldByName("TIPO_CREDITO_CLI").AsString());
+            Cliente.NOME_CLI = (*r)["NOME_CLI"].AsString();
+            Cliente.NOME_CON = (*r)["NOME_CON"].AsString();
+            Cliente.OBS_VENDA = (*r)["OBS_VENDA"].AsString();
+            Cliente.TIPO_CREDITO_CLI = util::Trim((*r)["TIPO_CREDITO_CLI"].AsString());
             Cliente.LCredito = RotuloCredito(Cliente.TIPO_CREDITO_CLI);
-            Cliente.Bloqueado = util::Trim(q.FieldByName("BLOQUEADO_CLI").AsString()) == "S";
-            Cliente.ControlarLimite = util::Trim(q.FieldByName("CONTROLAR_LIMITE").AsString()) == "S";
-            Cliente.AtrasoMaximoCliente = q.FieldByName("ATRAZO_MAXIMO_CLI").AsInteger();
-            Cliente.Limite = q.FieldByName("LIMITE_CLI").AsCurrency();
-            Cliente.DescontoConvenio = q.FieldByName("DESCONTO_CON").AsCurrency();
+            Cliente.Bloqueado = util::Trim((*r)["BLOQUEADO_CLI"].AsString()) == "S";
+            Cliente.ControlarLimite = util::Trim((*r)["CONTROLAR_LIMITE"].AsString()) == "S";
+            Cliente.AtrasoMaximoCliente = (*r)["ATRAZO_MAXIMO_CLI"].AsInteger();
+            Cliente.Limite = (*r)["LIMITE_CLI"].AsCurrency();
+            Cliente.DescontoConvenio = (*r)["DESCONTO_CON"].AsCurrency();
         }
-        q.Close();
-        scope.Commit();
         if (!achou) {
             Mensagem("Cliente não Cadastrado");
             return false;
@@ -140,20 +129,16 @@ void TDadosCliente::BuscaDadosCliente() {
     Cliente.Divida = Currency();
     Cliente.DiasAtraso = 0;
     try {
-        TransactionScope scope(dm_.IBTRServer());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        q.SetSQL("SELECT VENCTO_CTR, VALOR_CTR FROM CONTAS_RECEBER WHERE COD_CLI = :COD AND DTPAGTO_CTR IS NULL "
-                 "ORDER BY VENCTO_CTR");
-        q.ParamByName("COD").SetAsInteger(Cliente.COD_CLI);
-        q.Open();
+        const auto contas = db::QueryRows(db::Scoped{dm_.IBTRServer()},
+                                          "SELECT VENCTO_CTR, VALOR_CTR FROM CONTAS_RECEBER WHERE COD_CLI = :COD AND DTPAGTO_CTR IS NULL "
+                                          "ORDER BY VENCTO_CTR",
+                                          {{"COD", Cliente.COD_CLI}});
         const sys::TDateTime hoje = sys::Date();
-        for (; !q.Eof(); q.Next()) {
-            const int dias = DiasEntre(hoje, q.Fields(0).AsDateTime());
-            Cliente.Divida += ValorComJuros(q.Fields(1).AsCurrency(), dias, v.DiasCarencia, v.JurosAtraso);
+        for (const auto& c : contas) {
+            const int dias = DiasEntre(hoje, c.At(0).AsDateTime());
+            Cliente.Divida += ValorComJuros(c.At(1).AsCurrency(), dias, v.DiasCarencia, v.JurosAtraso);
             if (dias > v.DiasCarencia) Cliente.DiasAtraso = std::max(Cliente.DiasAtraso, dias);
         }
-        q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         // The figures stay as far as they were read.
     }
@@ -179,17 +164,14 @@ bool TDadosCliente::Libera(TLiberacao tipo, const std::string& usuario, const st
     }
     static const char* const kAcao[] = {"LIBERAR VENDA", "LIBERAR DESCONTO", "", "LIBERAR PESO"};
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) VALUES (:EMP, 'MVNFCE', 'VENDAS', "
-                 ":USU, :ACAO, :OBS)");
-        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("USU").SetAsInteger(quem.COD_USUARIO);
-        q.ParamByName("ACAO").SetAsString(kAcao[static_cast<int>(tipo)]);
-        q.ParamByName("OBS").SetAsString("Venda " + std::to_string(v.CodVenda) + " liberada por " + quem.USUARIO +
-                                         " (operador " + std::to_string(dm_.sessao.CodUsu) + ")");
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm_.IBTransaction()},
+                    "INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) VALUES (:EMP, 'MVNFCE', 'VENDAS', "
+                    ":USU, :ACAO, :OBS)",
+                    {{"EMP", dm_.sessao.CodEmp},
+                     {"USU", quem.COD_USUARIO},
+                     {"ACAO", std::string(kAcao[static_cast<int>(tipo)])},
+                     {"OBS", "Venda " + std::to_string(v.CodVenda) + " liberada por " + quem.USUARIO + " (operador " +
+                                 std::to_string(dm_.sessao.CodUsu) + ")"}});
     } catch (const std::exception&) {
         // A release nobody can trace is no release.
         Mensagem("Erro ao gravar a liberação");
@@ -270,19 +252,15 @@ bool TDadosCliente::Confirma() {
 void TDadosCliente::Sair() {
     TDadosConsumidor& c = Venda().DadosConsumidor;
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT NOME_CLI, ENDRES_CLI, BAIRES_CLI, CIDRES_CLI, ESTRES_CLI, CNPJ_CLI FROM CLIENTE "
-                 "WHERE COD_CLI = :COD");
-        q.ParamByName("COD").SetAsInteger(Cliente.COD_CLI);
-        q.Open();
-        if (q.Eof()) throw std::runtime_error("cliente");
-        c.Nome = q.Fields(0).AsString();
-        c.Endereco = q.Fields(1).AsString() + " - " + q.Fields(2).AsString() + " - " + q.Fields(3).AsString() + "- " +
-                     q.Fields(4).AsString();
-        c.Documento = q.Fields(5).AsString();
-        q.Close();
-        scope.Commit();
+        const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                    "SELECT NOME_CLI, ENDRES_CLI, BAIRES_CLI, CIDRES_CLI, ESTRES_CLI, CNPJ_CLI FROM CLIENTE "
+                                    "WHERE COD_CLI = :COD",
+                                    {{"COD", Cliente.COD_CLI}});
+        if (!r) throw std::runtime_error("cliente");
+        c.Nome = r->At(0).AsString();
+        c.Endereco = r->At(1).AsString() + " - " + r->At(2).AsString() + " - " + r->At(3).AsString() + "- " +
+                     r->At(4).AsString();
+        c.Documento = r->At(5).AsString();
     } catch (const std::exception&) {
         c = TDadosConsumidor{"", "", "999.999.999-99"};
     }
@@ -290,12 +268,8 @@ void TDadosCliente::Sair() {
 
 void TDadosCliente::Cancela() {
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN");
-        q.ParamByName("VEN").SetAsInteger(Venda().CodVenda);
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm_.IBTransaction()}, "DELETE FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN",
+                    {{"VEN", Venda().CodVenda}});
     } catch (const std::exception&) {
         Mensagem("Erro ao excluir as parcelas");
     }
@@ -316,26 +290,21 @@ std::string VerificaAlteracaoParcela(Currency valor, const std::string& emissao,
 std::vector<TParcelaReceber> TDadosCliente::BuscaParcelas() {
     std::vector<TParcelaReceber> r;
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT COD_CTR, SEQUENCIA_CTR, DATA_CTR, VENCTO_CTR, VALOR_CTR, DTPAGTO_CTR, NUMDOCUMENTO_CTR, "
-                 "PARCELA_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN ORDER BY SEQUENCIA_CTR, PARCELA_CTR, COD_CTR");
-        q.ParamByName("VEN").SetAsInteger(Venda().CodVenda);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
+        for (const auto& c : db::QueryRows(db::Scoped{dm_.IBTransaction()},
+                                           "SELECT COD_CTR, SEQUENCIA_CTR, DATA_CTR, VENCTO_CTR, VALOR_CTR, DTPAGTO_CTR, NUMDOCUMENTO_CTR, "
+                                           "PARCELA_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = :VEN ORDER BY SEQUENCIA_CTR, PARCELA_CTR, COD_CTR",
+                                           {{"VEN", Venda().CodVenda}})) {
             TParcelaReceber p;
-            p.COD_CTR = q.Fields(0).AsInteger();
-            p.SEQUENCIA_CTR = q.Fields(1).AsInteger();
-            p.DATA_CTR = q.Fields(2).AsDateTime();
-            p.VENCTO_CTR = q.Fields(3).AsDateTime();
-            p.VALOR_CTR = q.Fields(4).AsCurrency();
-            p.Pago = !q.Fields(5).IsNull();
-            p.NUMDOCUMENTO_CTR = q.Fields(6).AsString();
-            p.PARCELA_CTR = q.Fields(7).AsInteger();
+            p.COD_CTR = c.At(0).AsInteger();
+            p.SEQUENCIA_CTR = c.At(1).AsInteger();
+            p.DATA_CTR = c.At(2).AsDateTime();
+            p.VENCTO_CTR = c.At(3).AsDateTime();
+            p.VALOR_CTR = c.At(4).AsCurrency();
+            p.Pago = !c.At(5).IsNull();
+            p.NUMDOCUMENTO_CTR = c.At(6).AsString();
+            p.PARCELA_CTR = c.At(7).AsInteger();
             r.push_back(p);
         }
-        q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         Mensagem("Erro ao buscar as parcelas");
     }

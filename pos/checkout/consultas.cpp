@@ -1,6 +1,7 @@
 #include "pos/checkout/consultas.h"
 
 #include "pos/sale/venda.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
@@ -9,11 +10,6 @@
 #include <platform/util/text.h>
 
 namespace pos::checkout {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 std::optional<std::vector<std::string>> TiposCreditoConsulta(int tag) {
     switch (tag) {
@@ -129,23 +125,17 @@ bool EscolheTabelaPreco(TDM& dm, const TFormaTabela& forma) {
 
 void TotaisMeiosPagamento(TDM& dm, sys::TDateTime inicio, sys::TDateTime fim,
                           devices::ecf::TOrviECFFormasPagamento& lista) {
-    TransactionScope scope(dm.IBTransaction());
-    Query q(dm.IBDatabaseServer());
-    q.SetSQL("SELECT DATA, MEIO_PAGAMENTO, TIPO_DOCUMENTO, SUM(VALOR_PAGO) FROM MEIOS_PAGAMENTOS_ECF WHERE DATA "
-             "BETWEEN :INICIO AND :FIM GROUP BY DATA, MEIO_PAGAMENTO, TIPO_DOCUMENTO ORDER BY DATA, MEIO_PAGAMENTO, "
-             "TIPO_DOCUMENTO");
-    q.ParamByName("INICIO").SetAsDate(inicio);
-    q.ParamByName("FIM").SetAsDate(fim);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
+    for (const auto& m : db::QueryRows(db::Scoped{dm.IBTransaction()},
+                                       "SELECT DATA, MEIO_PAGAMENTO, TIPO_DOCUMENTO, SUM(VALOR_PAGO) FROM MEIOS_PAGAMENTOS_ECF WHERE DATA "
+                                       "BETWEEN :INICIO AND :FIM GROUP BY DATA, MEIO_PAGAMENTO, TIPO_DOCUMENTO ORDER BY DATA, MEIO_PAGAMENTO, "
+                                       "TIPO_DOCUMENTO",
+                                       {{"INICIO", db::Value::Date(inicio)}, {"FIM", db::Value::Date(fim)}})) {
         auto* f = lista.New();
-        f->Data = q.Fields(0).AsDateTime();
-        f->Descricao = q.Fields(1).AsString();
-        f->TipoDoc = q.Fields(2).AsString();
-        f->Total = q.Fields(3).AsFloat();
+        f->Data = m.At(0).AsDateTime();
+        f->Descricao = m.At(1).AsString();
+        f->TipoDoc = m.At(2).AsString();
+        f->Total = m.At(3).AsFloat();
     }
-    q.Close();
-    scope.Commit();
 }
 
 bool ImprimeMeiosPagamento(TDM& dm, TFiscalECF& ecf, sys::TDateTime inicio, sys::TDateTime fim) {

@@ -2,8 +2,10 @@
 
 #include "pos/core/texto.h"
 #include "pos/sale/formas_pagamento.h"
+#include "pos/core/consulta.h"
 
 #include <devices/tef/tefd.h>
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -16,11 +18,6 @@
 #include <thread>
 
 namespace pos::checkout {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 
@@ -110,19 +107,14 @@ void TFechaVenda::Mostra() {
     v.DescontoVenda = v.TotalDescontosVenda = Currency();
     TotalPromocao = TotalForaPromocao = Currency();
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT PRODUTO_PROMOCAO, SUM(QUANT * VALOR - COALESCE(DESCONTO, 0)) FROM ITENS_VENDA "
-                 "WHERE COD_VEN = :COD AND COALESCE(CANCELADO, 0) = 0 GROUP BY PRODUTO_PROMOCAO");
-        q.ParamByName("COD").SetAsInteger(v.CodVenda);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            const Currency t = q.Fields(1).AsCurrency();
-            if (util::Trim(q.Fields(0).AsString()) == "S") TotalPromocao += t;
+        for (const auto& r : db::QueryRows(db::Scoped{dm_.IBTransaction()},
+                                           "SELECT PRODUTO_PROMOCAO, SUM(QUANT * VALOR - COALESCE(DESCONTO, 0)) FROM ITENS_VENDA "
+                                           "WHERE COD_VEN = :COD AND COALESCE(CANCELADO, 0) = 0 GROUP BY PRODUTO_PROMOCAO",
+                                           {{"COD", v.CodVenda}})) {
+            const Currency t = r.At(1).AsCurrency();
+            if (util::Trim(r.At(0).AsString()) == "S") TotalPromocao += t;
             else TotalForaPromocao += t;
         }
-        q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         TotalPromocao = TotalForaPromocao = Currency();
     }
@@ -415,14 +407,8 @@ bool TFechaVenda::FazPagamentosAdiantamentos() {
 std::vector<TFechaVenda::TMoeda> TFechaVenda::Moedas() {
     std::vector<TMoeda> r;
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT DESCRICAO, COTACAO, FATOR FROM MOEDAS");
-        q.Open();
-        for (; !q.Eof(); q.Next())
-            r.push_back({q.Fields(0).AsString(), util::Trim(q.Fields(2).AsString()), q.Fields(1).AsCurrency()});
-        q.Close();
-        scope.Commit();
+        for (const auto& m : db::QueryRows(db::Scoped{dm_.IBTransaction()}, "SELECT DESCRICAO, COTACAO, FATOR FROM MOEDAS"))
+            r.push_back({m.At(0).AsString(), util::Trim(m.At(2).AsString()), m.At(1).AsCurrency()});
     } catch (const std::exception& e) {
         Mensagem(e.what(), "MVPDV - Erro", "ERRO");
     }
@@ -657,24 +643,21 @@ void TFechaVenda::ProcessaVendaTxt() {
     for (int i = 0; i < v.ListaParcelas->Count(); ++i) {
         const TParcelas& p = v.ListaParcelas->Objects(i);
         if (util::Trim(p.Tipo) != "CH") continue;
-        TransactionScope scope(dm_.IBTRServer());
-        Query q(dm_.IBDatabaseServer(), dm_.IBTRServer());
-        q.SetSQL("INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_BANCO, AGENCIA_CHE, CONTA_CHE, NUMERO_CHE, EMISSAO_CHE, "
-                 "VENCTO_CHE, VALOR_CHE, OBS_CHE, COD_EMP, COD_EMITENTE, COD_VENDA, COD_CAIXA, COD_USUARIO, DESC_CLI, "
-                 "DESC_EMI, DESC_BANCO) VALUES (GEN_ID(GNT_COD_CHEQUE, 1), :CLI, 1, '', '', :NUM, :EMISSAO, :VENCTO, "
-                 ":VALOR, '', :EMP, :CLI2, :VENDA, :CAIXA, :USU, '', '', '')");
-        q.ParamByName("CLI").SetAsInteger(v.CodCliente);
-        q.ParamByName("NUM").SetAsString(p.Num);
-        q.ParamByName("EMISSAO").SetAsDate(hoje);
-        q.ParamByName("VENCTO").SetAsDate(p.Vencimento);
-        q.ParamByName("VALOR").SetAsCurrency(p.Valor);
-        q.ParamByName("EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("CLI2").SetAsInteger(v.CodCliente);
-        q.ParamByName("VENDA").SetAsInteger(v.CodVenda);
-        q.ParamByName("CAIXA").SetAsInteger(dm_.sessao.CodCaixa);
-        q.ParamByName("USU").SetAsInteger(dm_.sessao.CodUsu);
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{dm_.IBTRServer()},
+                    "INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_BANCO, AGENCIA_CHE, CONTA_CHE, NUMERO_CHE, EMISSAO_CHE, "
+                    "VENCTO_CHE, VALOR_CHE, OBS_CHE, COD_EMP, COD_EMITENTE, COD_VENDA, COD_CAIXA, COD_USUARIO, DESC_CLI, "
+                    "DESC_EMI, DESC_BANCO) VALUES (GEN_ID(GNT_COD_CHEQUE, 1), :CLI, 1, '', '', :NUM, :EMISSAO, :VENCTO, "
+                    ":VALOR, '', :EMP, :CLI2, :VENDA, :CAIXA, :USU, '', '', '')",
+                    {{"CLI", v.CodCliente},
+                     {"NUM", p.Num},
+                     {"EMISSAO", db::Value::Date(hoje)},
+                     {"VENCTO", db::Value::Date(p.Vencimento)},
+                     {"VALOR", p.Valor},
+                     {"EMP", dm_.sessao.CodEmp},
+                     {"CLI2", v.CodCliente},
+                     {"VENDA", v.CodVenda},
+                     {"CAIXA", dm_.sessao.CodCaixa},
+                     {"USU", dm_.sessao.CodUsu}});
     }
 }
 
@@ -1109,52 +1092,36 @@ std::vector<std::string> TFechaVenda::LinhasPromissoria(Currency valor) {
     std::vector<std::string> parcelas;
     const std::string traco(40, '-');
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("select SUM( VALOR_CTR ) PARCELADO, ( select SUM( VALOR_CTR ) from CONTAS_RECEBER WHERE COD_VENDA = "
-                 ":CODVENDA AND DTPAGTO_CTR IS NOT NULL ) ENTRADA from CONTAS_RECEBER WHERE COD_VENDA = :CODVENDA AND "
-                 "DTPAGTO_CTR IS NULL");
-        q.ParamByName("CODVENDA").SetAsInteger(v.CodVenda);
-        q.Open();
-        if (!q.Eof()) {
-            parcelado = q.Fields(0).IsNull() ? Currency() : q.Fields(0).AsCurrency();
-            entrada = q.Fields(1).IsNull() ? Currency() : q.Fields(1).AsCurrency();
+        if (auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                  "select SUM( VALOR_CTR ) PARCELADO, ( select SUM( VALOR_CTR ) from CONTAS_RECEBER WHERE COD_VENDA = "
+                                  ":CODVENDA AND DTPAGTO_CTR IS NOT NULL ) ENTRADA from CONTAS_RECEBER WHERE COD_VENDA = :CODVENDA AND "
+                                  "DTPAGTO_CTR IS NULL",
+                                  {{"CODVENDA", v.CodVenda}})) {
+            parcelado = r->At(0).IsNull() ? Currency() : r->At(0).AsCurrency();
+            entrada = r->At(1).IsNull() ? Currency() : r->At(1).AsCurrency();
         }
-        q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         Mensagem("Erro ao buscar as parcelas", "MVPDV - Erro", "ERRO");
     }
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("select sum(valor_ctr) from contas_receber where cod_emp = :emp and cod_cli = :cli and "
-                 "cod_venda <> :venda and dtpagto_ctr is null");
-        q.ParamByName("emp").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("cli").SetAsInteger(v.CodCliente);
-        q.ParamByName("venda").SetAsInteger(v.CodVenda);
-        q.Open();
-        if (!q.Eof() && !q.Fields(0).IsNull()) anterior = q.Fields(0).AsCurrency();
-        q.Close();
-        scope.Commit();
+        if (auto a = db::QueryValue(db::Scoped{dm_.IBTransaction()},
+                                    "select sum(valor_ctr) from contas_receber where cod_emp = :emp and cod_cli = :cli and "
+                                    "cod_venda <> :venda and dtpagto_ctr is null",
+                                    {{"emp", dm_.sessao.CodEmp}, {"cli", v.CodCliente}, {"venda", v.CodVenda}}))
+            anterior = a->AsCurrency();
     } catch (const std::exception&) {
         Mensagem("Erro ao buscar debito anterior", "MVPDV - Erro", "ERRO");
     }
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT VENCTO_CTR, VALOR_CTR, COD_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = :CODVENDA AND "
-                 "DTPAGTO_CTR IS NULL ORDER BY COD_CTR");
-        q.ParamByName("CODVENDA").SetAsInteger(v.CodVenda);
-        q.Open();
-        for (; !q.Eof(); q.Next()) {
-            parcelas.push_back("Cod.: " + q.Fields(2).AsString());
-            parcelas.push_back("Venc.: " + sys::FormatDateTime("dd/mm/yyyy", q.Fields(0).AsDateTime()) + "    " +
-                               "Valor: " + sys::FormatCurr(",0.00", q.Fields(1).AsCurrency()));
+        for (const auto& r : db::QueryRows(db::Scoped{dm_.IBTransaction()},
+                                           "SELECT VENCTO_CTR, VALOR_CTR, COD_CTR FROM CONTAS_RECEBER WHERE COD_VENDA = :CODVENDA AND "
+                                           "DTPAGTO_CTR IS NULL ORDER BY COD_CTR",
+                                           {{"CODVENDA", v.CodVenda}})) {
+            parcelas.push_back("Cod.: " + r.At(2).AsString());
+            parcelas.push_back("Venc.: " + sys::FormatDateTime("dd/mm/yyyy", r.At(0).AsDateTime()) + "    " +
+                               "Valor: " + sys::FormatCurr(",0.00", r.At(1).AsCurrency()));
             parcelas.push_back(traco);
         }
-        q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         Mensagem("Erro ao buscar as parcelas", "MVPDV - Erro", "ERRO");
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Money in the hand at checkout: the change breakdown, other currencies,
 // split payment, the payment kinds a customer sees and the card limits.
+#include "pos/sale/linha_pagamento.h"
+
 #include <platform/sys/currency.h>
 
 #include <string>
@@ -100,14 +102,6 @@ struct TPagamentoLinha {
     int CODFORMA = 0;
     Currency VALOR;
     std::string TEF_BANDEIRA, TEF_AUT;
-};
-// One VENDAS_FORMAS_PAGAMENTO row; the change row has no card columns.
-struct TLinhaFormaPagamento {
-    int COD_FORMA = 0;
-    Currency VALOR;
-    bool Troco = false;
-    std::string TEF_BANDEIRA, TEF_AUT;
-    bool operator==(const TLinhaFormaPagamento&) const = default;
 };
 // The rows of a sale: the payments above 0 in order, then the change row
 // (never omitted, 0 when there is none) with `codFormaTroco` (the "TR" form,

@@ -1,4 +1,5 @@
 #include "pos/checkout/tef_host.h"
+#include "pos/core/consulta.h"
 
 #include <algorithm>
 
@@ -15,8 +16,6 @@ namespace pos::checkout {
 
 namespace tef = devices::tef;
 namespace ecf = devices::ecf;
-namespace sys = platform::sys;
-namespace util = platform::util;
 
 std::string LetraEstadoECF(ecf::TOrviECFEstado e) {
     switch (e) {

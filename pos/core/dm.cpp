@@ -1,8 +1,10 @@
 #include "pos/core/dm.h"
 
 #include "pos/core/texto.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/dberror.h>
+#include <platform/db/lookup.h>
 #include <platform/sys/error.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
@@ -15,11 +17,7 @@
 
 namespace pos {
 
-namespace util = platform::util;
-namespace sys = platform::sys;
-using platform::db::Query;
 using platform::db::Transaction;
-using platform::db::TransactionScope;
 
 namespace {
 
@@ -347,15 +345,9 @@ int TDM::CriarCampoSenaoExistir(const std::string& tabela, const std::string& ca
     }
     int n = 0;
     try {
-        TransactionScope scope(IBTransaction());
-        Query q(*db_);
-        q.SetSQL("SELECT COUNT(*) AS N FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = :C AND RDB$RELATION_NAME = :T");
-        q.ParamByName("C").SetAsString(util::UpperCase(campo));
-        q.ParamByName("T").SetAsString(util::UpperCase(tabela));
-        q.Open();
-        n = q.FieldByName("N").AsInteger();
-        q.Close();
-        scope.Commit();
+        n = static_cast<int>(db::QueryInt(db::Scoped{IBTransaction()},
+                                          "SELECT COUNT(*) AS N FROM RDB$RELATION_FIELDS WHERE RDB$FIELD_NAME = :C AND RDB$RELATION_NAME = :T",
+                                          {{"C", util::UpperCase(campo)}, {"T", util::UpperCase(tabela)}}));
     } catch (const std::exception& e) {
         Mostra("Erro ao selecionar o campo: " + campo + " da tabela: " + tabela + " Erro:" + e.what(), "", "ERRO");
         return 0;
@@ -388,17 +380,14 @@ void TDM::AtualizacoesDaPartida() {
 
 void TDM::LogaFalha(Query& q, const std::string& nome, const std::string& erro) {
     Mostra("Erro de Execução! Informe a Dravelin Informatica \r\r" + erro, "Atenção!", "ERRO");
-    TransactionScope scope(*logs_);
-    Query l(*db_, *logs_);
-    l.SetSQL(" INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, OBS)    VALUES(:COD_EMP, :MODULO, :TABELA, "
-             ":USUARIO, :OBS)");
-    l.ParamByName("COD_EMP").SetAsInteger(sessao.CodEmp);
-    l.ParamByName("MODULO").SetAsString(kModulo);
-    l.ParamByName("TABELA").SetAsString(util::Copy(nome, 1, 45));
-    l.ParamByName("USUARIO").SetAsInteger(sessao.CodUsu);
-    l.ParamByName("OBS").SetAsString(SqlEmUmaLinha(q.SQL()));
-    l.ExecSQL();
-    scope.Commit();
+    db::Execute(db::Scoped{*logs_},
+                " INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, OBS)    VALUES(:COD_EMP, :MODULO, :TABELA, "
+                ":USUARIO, :OBS)",
+                {{"COD_EMP", sessao.CodEmp},
+                 {"MODULO", kModulo},
+                 {"TABELA", util::Copy(nome, 1, 45)},
+                 {"USUARIO", sessao.CodUsu},
+                 {"OBS", SqlEmUmaLinha(q.SQL())}});
 }
 
 void TDM::EXECUTA_QUERY(Query& q, const std::string& nome) {
@@ -421,18 +410,15 @@ void TDM::ABRE_QUERY(Query& q, const std::string& nome) {
 
 void TDM::gravaLOG(const std::string& tabela, const std::string& acao, const std::string& obs) {
     try {
-        TransactionScope scope(*logs_);
-        Query l(*db_, *logs_);
-        l.SetSQL("INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) "
-                 "VALUES (:COD_EMP, :MODULO, :TABELA, :USUARIO, :ACAO, :OBS)");
-        l.ParamByName("COD_EMP").SetAsInteger(sessao.CodEmp);
-        l.ParamByName("MODULO").SetAsString(kModulo);
-        l.ParamByName("TABELA").SetAsString(util::Copy(tabela, 1, 45));
-        l.ParamByName("USUARIO").SetAsInteger(sessao.CodUsu);
-        l.ParamByName("ACAO").SetAsString(acao);
-        l.ParamByName("OBS").SetAsString(util::Copy(obs, 1, 250));
-        l.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{*logs_},
+                    "INSERT INTO LOGS (COD_EMP, MODULO, TABELA, USUARIO, ACAO, OBS) "
+                    "VALUES (:COD_EMP, :MODULO, :TABELA, :USUARIO, :ACAO, :OBS)",
+                    {{"COD_EMP", sessao.CodEmp},
+                     {"MODULO", kModulo},
+                     {"TABELA", util::Copy(tabela, 1, 45)},
+                     {"USUARIO", sessao.CodUsu},
+                     {"ACAO", acao},
+                     {"OBS", util::Copy(obs, 1, 250)}});
     } catch (const std::exception&) {
         // An action note never stops the action it describes.
     }
@@ -562,18 +548,10 @@ int TDM::BuscaFormaPagamento(std::string_view tipo) {
 }
 
 bool TDM::VerificaCaixaAberto() {
-    TransactionScope scope(IBTransaction());
-    Query q(*db_);
-    q.SetSQL("SELECT COUNT(*) AS N FROM ABRE_FECHA_CAIXA WHERE DATA_ABRE = :DATA AND COD_EMP = :CODEMP AND "
-             "COD_CAI = :CODCAI");
-    q.ParamByName("DATA").SetAsDate(sys::Date());
-    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
-    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
-    q.Open();
-    const bool aberto = q.FieldByName("N").AsInteger() > 0;
-    q.Close();
-    scope.Commit();
-    return aberto;
+    return db::QueryInt(db::Scoped{IBTransaction()},
+                        "SELECT COUNT(*) AS N FROM ABRE_FECHA_CAIXA WHERE DATA_ABRE = :DATA AND COD_EMP = :CODEMP AND "
+                        "COD_CAI = :CODCAI",
+                        {{"DATA", db::Value::Date(sys::Date())}, {"CODEMP", sessao.CodEmp}, {"CODCAI", sessao.CodCaixa}}) > 0;
 }
 
 std::string TDM::IndiceRelGerencial(const std::string& tipo) {
@@ -584,16 +562,9 @@ std::string TDM::IndiceRelGerencial(const std::string& tipo) {
     else if (t == "MESA") coluna = "INDICE_GER_MESA";
     else return "01";
     try {
-        TransactionScope scope(IBTransaction());
-        Query q(*db_);
-        q.SetSQL("SELECT " + coluna + " AS INDICE FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP");
-        q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
-        q.Open();
-        std::string r = q.Eof() ? "" : util::Trim(q.FieldByName("INDICE").AsString());
-        q.Close();
-        scope.Commit();
-        return r;
+        return util::Trim(db::QueryString(db::Scoped{IBTransaction()},
+                                          "SELECT " + coluna + " AS INDICE FROM CAIXA WHERE COD_CAI = :CODCAI AND COD_EMP = :CODEMP",
+                                          {{"CODCAI", sessao.CodCaixa}, {"CODEMP", sessao.CodEmp}}));
     } catch (const std::exception&) {
         Mostra("Erro ao buscar o índice", "", "ERRO");
         return "01";
@@ -646,20 +617,31 @@ int TDM::UltimoCOOVendido() {
     return coo;
 }
 
+namespace {
+
+// A column of this register's INDICE_FORMA_PAGAMENTO row of a payment form;
+// `coluna` is one of the fixed names of the callers.
+std::string ColunaDaForma(platform::db::Database& db, platform::db::Transaction& tr, const Sessao& sessao,
+                          int codForma, const char* coluna) {
+    TransactionScope scope(tr);
+    Query q(db);
+    q.SetSQL(std::string("SELECT ") + coluna +
+             " FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :CODCAI AND COD_EMP = :CODEMP AND COD_FORMA = :COD");
+    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
+    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
+    q.ParamByName("COD").SetAsInteger(codForma);
+    q.Open();
+    std::string r = q.Eof() ? "" : util::Trim(q.FieldByName(coluna).AsString());
+    q.Close();
+    scope.Commit();
+    return r;
+}
+
+}  // namespace
+
 std::string TDM::BuscaIndiceForma(int codForma) {
     try {
-        TransactionScope scope(IBTransaction());
-        Query q(*db_);
-        q.SetSQL("SELECT INDICE FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :CODCAI AND COD_EMP = :CODEMP AND "
-                 "COD_FORMA = :COD");
-        q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
-        q.ParamByName("COD").SetAsInteger(codForma);
-        q.Open();
-        std::string r = q.Eof() ? "" : util::Trim(q.FieldByName("INDICE").AsString());
-        q.Close();
-        scope.Commit();
-        return r;
+        return ColunaDaForma(*db_, IBTransaction(), sessao, codForma, "INDICE");
     } catch (const std::exception&) {
         Mostra("erro ao buscar o indice da forma de pagamento", "", "ERRO");
         return "";
@@ -667,18 +649,7 @@ std::string TDM::BuscaIndiceForma(int codForma) {
 }
 
 std::string TDM::BuscaDescricaoFormaNaECF(int codForma) {
-    TransactionScope scope(IBTransaction());
-    Query q(*db_);
-    q.SetSQL("SELECT DESCRICAO_ECF FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :CODCAI AND COD_EMP = :CODEMP AND "
-             "COD_FORMA = :COD");
-    q.ParamByName("CODCAI").SetAsInteger(sessao.CodCaixa);
-    q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
-    q.ParamByName("COD").SetAsInteger(codForma);
-    q.Open();
-    std::string r = q.Eof() ? "" : util::Trim(q.FieldByName("DESCRICAO_ECF").AsString());
-    q.Close();
-    scope.Commit();
-    return r;
+    return ColunaDaForma(*db_, IBTransaction(), sessao, codForma, "DESCRICAO_ECF");
 }
 
 int TDM::CancelaVenda(int coo, const std::function<void(int)>& estorno) {
@@ -751,14 +722,10 @@ Currency TDM::BuscaValorProduto(const std::string& codBarra) {
 }
 
 void TDM::TabelaPreco(int codTpv) {
-    TransactionScope scope(*server_);
-    Query q(*db_, *server_);
-    q.SetSQL("SELECT TABELA_PRECO_TPV FROM TIPO_VENDA WHERE COD_TPV = :COD");
-    q.ParamByName("COD").SetAsInteger(codTpv);
-    q.Open();
-    TabelaPrecoPrazo = !q.Eof() && util::Trim(q.Fields(0).AsString()) == "P" ? 1 : 0;
-    q.Close();
-    scope.Commit();
+    TabelaPrecoPrazo = util::Trim(db::QueryString(db::Scoped{*server_}, "SELECT TABELA_PRECO_TPV FROM TIPO_VENDA WHERE COD_TPV = :COD",
+                                                  {{"COD", codTpv}})) == "P"
+                           ? 1
+                           : 0;
 }
 
 bool TDM::VerificaTecla(char32_t tecla) {
@@ -793,14 +760,8 @@ void TDM::VerificaFicha() {
     std::string codigo;
     for (int i = 0; i < 3; ++i) codigo += kSimbolos[d(rd)];
     try {
-        TransactionScope scope(IBTransaction());
-        Query q(*db_);
-        q.SetSQL("execute procedure SP_ATUALIZA_FICHA(:CODEMP, :CODIGO, :DATA);");
-        q.ParamByName("CODEMP").SetAsInteger(sessao.CodEmp);
-        q.ParamByName("CODIGO").SetAsString(codigo);
-        q.ParamByName("DATA").SetAsDate(sys::Date());
-        q.ExecSQL();
-        scope.Commit();
+        db::Execute(db::Scoped{IBTransaction()}, "execute procedure SP_ATUALIZA_FICHA(:CODEMP, :CODIGO, :DATA);",
+                    {{"CODEMP", sessao.CodEmp}, {"CODIGO", codigo}, {"DATA", db::Value::Date(sys::Date())}});
     } catch (const std::exception& e) {
         Mostra(e.what(), "", "ERRO");
     }
@@ -809,14 +770,8 @@ void TDM::VerificaFicha() {
 bool TDM::SetVendaEspelho(bool pedido) {
     bool espelho = pedido;
     try {
-        TransactionScope scope(IBTransaction());
-        Query q(*db_);
-        q.SetSQL("SELECT FIRST 1 TP_EMISSAO FROM CAIXA WHERE COD_EMP = :COD");
-        q.ParamByName("COD").SetAsInteger(sessao.CodEmp);
-        q.Open();
-        const int tipo = q.Eof() || q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
-        q.Close();
-        scope.Commit();
+        const auto tipo = db::QueryInt(db::Scoped{IBTransaction()}, "SELECT FIRST 1 TP_EMISSAO FROM CAIXA WHERE COD_EMP = :COD",
+                                       {{"COD", sessao.CodEmp}});
         if (tipo == 1) espelho = false;
         if (tipo == 2) espelho = true;
     } catch (const std::exception& e) {

@@ -1,6 +1,7 @@
 #include "pos/core/estacao_unica.h"
 
 #include "pos/core/dm.h"
+#include "pos/core/consulta.h"
 
 #include <common/serie_nfce.h>
 #include <common/shell_steps.h>
@@ -13,8 +14,6 @@
 #include <thread>
 
 namespace pos {
-
-using platform::db::Query;
 
 std::string NomeDaEstacao() { return common::StationName(); }
 
@@ -38,15 +37,13 @@ std::string Nome(const std::string& marca) { return marca.substr(0, marca.rfind(
 void EncerraConexoesAntigas(platform::db::Database& db, const std::string& caixa, const std::string& marca) {
     platform::db::Transaction w(db);
     w.StartTransaction();
-    Query q(db, w);
-    q.SetSQL("DELETE FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND EXISTS (SELECT 1 FROM "
+    db::Execute(w,
+                "DELETE FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND EXISTS (SELECT 1 FROM "
              "MON$CONTEXT_VARIABLES C WHERE C.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID AND C.MON$VARIABLE_NAME = "
              "'MV_CAIXA' AND C.MON$VARIABLE_VALUE = :CAIXA) AND EXISTS (SELECT 1 FROM MON$CONTEXT_VARIABLES N WHERE "
              "N.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID AND N.MON$VARIABLE_NAME = 'MV_ESTACAO' AND "
-             "N.MON$VARIABLE_VALUE = :MARCA)");
-    q.ParamByName("CAIXA").SetAsString(caixa);
-    q.ParamByName("MARCA").SetAsString(marca);
-    q.ExecSQL();
+             "N.MON$VARIABLE_VALUE = :MARCA)",
+                {{"CAIXA", caixa}, {"MARCA", marca}});
     w.Commit();
 }
 

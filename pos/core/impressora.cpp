@@ -1,10 +1,12 @@
 #include "pos/core/impressora.h"
 
-#include "pos/cash/caixa.h"
+#include "pos/core/reducao_z.h"
 #include "pos/core/texto.h"
+#include "pos/core/consulta.h"
 
 #include <devices/ecf/driver/erros.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
@@ -18,11 +20,8 @@
 
 namespace pos {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
 namespace ecf = devices::ecf;
-using platform::db::Query;
-using platform::db::TransactionScope;
+using platform::db::Value;
 
 void TFiscalECF::Mostra(const std::string& texto) {
     if (dm_.Aviso) dm_.Aviso(texto, "", "ERRO");
@@ -403,77 +402,87 @@ int TFiscalECF::COOAtual() {
     return dm_.sessao.ModeloECF == ModeloCOOAdiantado && coo > 0 ? coo - 1 : coo;
 }
 
-void TFiscalECF::GravaOutrosDocumentosECF(const std::string& tipo) {
-    const std::string t = util::Trim(tipo);
+namespace {
+
+// One side record in the data module's transaction; false when the database
+// refused it. `binds` runs after the statement is set, as the printer's
+// counters it reads were read before.
+template <class F> bool GravaRegistro(TDM& dm, const char* sql, F binds) {
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("INSERT INTO OUTROS_DOCUMENTOS_ECF (CODIGO, COD_CAI, COD_EMP, COO, GNF, GRG, CDC, DESCRICAO, "
-                 "DATA_FINAL, HORA_FINAL) VALUES(GEN_ID(GNT_COD_OUTROS_DOCUMENTOS, 1), :CODCAI, :CODEMP, :COO, :GNF, "
-                 ":GRG, :CDC, :DESC, :DATA, :HORA)");
-        const sys::TDateTime dh = DataHoraECF();
-        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("COO").SetAsInteger(COOAtual());
-        q.ParamByName("GNF").SetAsInteger(NumeroOuZero(NumeroGNFECF()));
-        q.ParamByName("GRG").SetAsInteger(t == "RG" ? NumeroOuZero(NumeroGRGECF()) : 0);
-        q.ParamByName("CDC").SetAsInteger(t == "CC" ? NumeroOuZero(NumeroCDCECF()) : 0);
-        q.ParamByName("DESC").SetAsString(t);
-        q.ParamByName("DATA").SetAsDate(std::floor(dh));
-        q.ParamByName("HORA").SetAsTime(dh - std::floor(dh));
+        TransactionScope scope(dm.IBTransaction());
+        Query q(dm.IBDatabaseServer());
+        q.SetSQL(sql);
+        for (const auto& [nome, valor] : binds()) q.ParamByName(nome).SetValue(valor);
         q.ExecSQL();
         scope.Commit();
+        return true;
     } catch (const std::exception&) {
-        Mostra("Erro ao gravar na tabela outros_documentos_ecf");
+        return false;
     }
+}
+
+}  // namespace
+
+void TFiscalECF::GravaOutrosDocumentosECF(const std::string& tipo) {
+    const std::string t = util::Trim(tipo);
+    if (!GravaRegistro(dm_,
+                       "INSERT INTO OUTROS_DOCUMENTOS_ECF (CODIGO, COD_CAI, COD_EMP, COO, GNF, GRG, CDC, DESCRICAO, "
+                       "DATA_FINAL, HORA_FINAL) VALUES(GEN_ID(GNT_COD_OUTROS_DOCUMENTOS, 1), :CODCAI, :CODEMP, :COO, :GNF, "
+                       ":GRG, :CDC, :DESC, :DATA, :HORA)",
+                       [&] {
+                           const sys::TDateTime dh = DataHoraECF();
+                           return platform::db::Binds{
+                               {"CODCAI", dm_.sessao.CodCaixa},
+                               {"CODEMP", dm_.sessao.CodEmp},
+                               {"COO", COOAtual()},
+                               {"GNF", NumeroOuZero(NumeroGNFECF())},
+                               {"GRG", t == "RG" ? NumeroOuZero(NumeroGRGECF()) : 0},
+                               {"CDC", t == "CC" ? NumeroOuZero(NumeroCDCECF()) : 0},
+                               {"DESC", t},
+                               {"DATA", Value::Date(std::floor(dh))},
+                               {"HORA", Value::Time(dh - std::floor(dh))}};
+                       }))
+        Mostra("Erro ao gravar na tabela outros_documentos_ecf");
 }
 
 void TFiscalECF::GravaMeioPagamentoECF(const std::string& meio, const std::string& tipoDocumento, int coo,
                                        sys::TDateTime data, int gnf, int ccf, Currency valor) {
-    try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("INSERT INTO MEIOS_PAGAMENTOS_ECF (CODIGO, COD_CAI, COD_EMP, COO, CCF, GNF, MEIO_PAGAMENTO, "
-                 "VALOR_PAGO, DATA, TIPO_DOCUMENTO) VALUES(GEN_ID(GNT_COD_MEIOS_PAGAMENTO, 1), :CODCAI, :CODEMP, "
-                 ":COO, :CCF, :GNF, :MEIO, :VALOR, :DATA, :TPDOC)");
-        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("COO").SetAsInteger(coo);
-        q.ParamByName("CCF").SetAsInteger(ccf);
-        q.ParamByName("GNF").SetAsInteger(gnf);
-        q.ParamByName("MEIO").SetAsString(util::Copy(meio, 1, 15));
-        q.ParamByName("VALOR").SetAsCurrency(valor);
-        q.ParamByName("DATA").SetAsDate(std::floor(data));
-        q.ParamByName("TPDOC").SetAsString(util::Trim(tipoDocumento));
-        q.ExecSQL();
-        scope.Commit();
-    } catch (const std::exception&) {
+    if (!GravaRegistro(dm_,
+                       "INSERT INTO MEIOS_PAGAMENTOS_ECF (CODIGO, COD_CAI, COD_EMP, COO, CCF, GNF, MEIO_PAGAMENTO, "
+                       "VALOR_PAGO, DATA, TIPO_DOCUMENTO) VALUES(GEN_ID(GNT_COD_MEIOS_PAGAMENTO, 1), :CODCAI, :CODEMP, "
+                       ":COO, :CCF, :GNF, :MEIO, :VALOR, :DATA, :TPDOC)",
+                       [&] {
+                           return platform::db::Binds{{"CODCAI", dm_.sessao.CodCaixa},
+                                                      {"CODEMP", dm_.sessao.CodEmp},
+                                                      {"COO", coo},
+                                                      {"CCF", ccf},
+                                                      {"GNF", gnf},
+                                                      {"MEIO", util::Copy(meio, 1, 15)},
+                                                      {"VALOR", valor},
+                                                      {"DATA", Value::Date(std::floor(data))},
+                                                      {"TPDOC", util::Trim(tipoDocumento)}};
+                       }))
         Mostra("Erro ao gravar na tabela meios_pagamentos_ecf");
-    }
 }
 
 void TFiscalECF::GravaSuprimentoECF(Currency valor) {
     const std::string fp = dm_.BuscaDescricaoFormaNaECF(dm_.BuscaFormaPagamento("DN"));
     const sys::TDateTime dh = DataHoraECF();
     const int coo = COOAtual();
-    try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, FORMA_PAGAMENTO, "
-                 "COD_USU) VALUES(GEN_ID(GNT_COD_SUPRIMENTOS_ECF, 1), :DATAHORA, :COO, :CODCAI, :CODEMP, :VALOR, :FP, "
-                 ":CODUSU)");
-        q.ParamByName("DATAHORA").SetAsDateTime(dh);
-        q.ParamByName("COO").SetAsInteger(coo);
-        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
-        q.ParamByName("CODEMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("VALOR").SetAsCurrency(valor);
-        q.ParamByName("FP").SetAsString(fp);
-        q.ParamByName("CODUSU").SetAsInteger(dm_.sessao.CodUsu);
-        q.ExecSQL();
-        scope.Commit();
-    } catch (const std::exception&) {
+    if (!GravaRegistro(dm_,
+                       "INSERT INTO SUPRIMENTOS_ECF (CODIGO, DATA_HORA, COO, COD_CAI, COD_EMP, VALOR, FORMA_PAGAMENTO, "
+                       "COD_USU) VALUES(GEN_ID(GNT_COD_SUPRIMENTOS_ECF, 1), :DATAHORA, :COO, :CODCAI, :CODEMP, :VALOR, :FP, "
+                       ":CODUSU)",
+                       [&] {
+                           return platform::db::Binds{{"DATAHORA", Value::DateTime(dh)},
+                                                      {"COO", coo},
+                                                      {"CODCAI", dm_.sessao.CodCaixa},
+                                                      {"CODEMP", dm_.sessao.CodEmp},
+                                                      {"VALOR", valor},
+                                                      {"FP", fp},
+                                                      {"CODUSU", dm_.sessao.CodUsu}};
+                       }))
         Mostra("Erro ao Gravar o Suprimento");
-    }
     GravaMeioPagamentoECF(fp, "COMP.NAO FISCAL", coo, dh, NumeroOuZero(NumeroGNFECF()), 0, valor);
 }
 

@@ -1,4 +1,5 @@
 #include "pos/core/nfce.h"
+#include "pos/core/consulta.h"
 
 #include <platform/cert/stored_secret.h>
 #include <platform/db/query.h>
@@ -9,8 +10,6 @@
 
 namespace pos {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
 namespace nfe = fiscal::nfe;
 namespace dfe = fiscal::dfe;
 

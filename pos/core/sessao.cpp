@@ -1,4 +1,5 @@
 #include "pos/core/sessao.h"
+#include "pos/core/consulta.h"
 
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -6,11 +7,6 @@
 #include <platform/util/text.h>
 
 namespace pos {
-
-namespace util = platform::util;
-namespace sys = platform::sys;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 const common::VersionRule& RegraVersao() {
     static const common::VersionRule regra{
@@ -123,16 +119,10 @@ void GravarINI(TDM& dm, const std::string& pasta, platform::db::Transaction& t) 
 }
 
 bool UsuarioSupervisor(TDM& dm, int codUsu) {
-    TransactionScope scope(dm.IBTransaction());
-    Query q(dm.IBDatabaseServer());
-    q.SetSQL("SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO "
-             "WHERE U.COD_USU=:COD_USU");
-    q.ParamByName("COD_USU").SetAsInteger(codUsu);
-    q.Open();
-    const bool super = !q.Eof() && util::Trim(q.FieldByName("SUPER_GRUPO").AsString()) == "S";
-    q.Close();
-    scope.Commit();
-    return super;
+    return util::Trim(db::QueryString(db::Scoped{dm.IBTransaction()},
+                                      "SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO "
+                                      "WHERE U.COD_USU=:COD_USU",
+                                      {{"COD_USU", codUsu}})) == "S";
 }
 
 ResultadoSupervisor ConfereSupervisor(TDM& dm, const std::string& usuario, const std::string& senha, TAuthUser& r) {

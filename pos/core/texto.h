@@ -3,6 +3,7 @@
 // scramble of the fiscal switches of older PafEcf.ini files, the
 // punctuation strip of the NFC-e, and the binding to the printer maker's
 // MFD library.
+#include <estacao/texto.h>
 #include <platform/lib/library.h>
 
 #include <memory>
@@ -13,10 +14,8 @@ namespace pos {
 // Digits only (other characters ignored); 11 digits as a CPF, 14 as a
 // CNPJ, with both check digits. A document of one repeated digit is refused.
 bool ValidaCPFCNPJ(const std::string& texto);
-// Exclusive-or of each character (UTF-16 code) with the repeating key; a
-// character equal to its key character stays. The same call restores the text.
-std::string Criptografa(const std::string& texto, const std::string& chave);
-std::string RetiraMascaraCompleta(const std::string& texto);
+using ::estacao::Criptografa;
+using ::estacao::RetiraMascaraCompleta;
 // The text between the first start delimiter and the first end delimiter.
 std::string CopiaEntre(const std::string& texto, const std::string& inicio, const std::string& fim);
 // (width - length) div 2 fills on each side; a wider text stays.

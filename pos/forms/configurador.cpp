@@ -1,6 +1,7 @@
 #include "pos/forms/configurador.h"
 #include "pos/forms/controles.h"
 
+#include "pos/config/configurador.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 #include "pos/paf/configuracao.h"
 

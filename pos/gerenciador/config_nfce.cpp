@@ -2,6 +2,7 @@
 
 #include "pos/core/nfce.h"
 #include "pos/gerenciador/gerenciador.h"
+#include "pos/core/consulta.h"
 
 #include <platform/cert/stored_secret.h>
 #include <platform/db/query.h>
@@ -10,10 +11,7 @@
 
 namespace pos::gerenciador {
 
-namespace util = platform::util;
 namespace cert = platform::cert;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 std::vector<cert::StoreEntry> CertificadosDaPasta(const std::string& pasta, const std::string& senha) {
     cert::StoreSettings s;
@@ -100,39 +98,26 @@ std::string TConfigNFCe::ConsultaWebService(const DadosNFCe& d, fiscal::nfe::TOr
 
 std::vector<VendaFicha> UltimasVendasFicha(TDM& dm) {
     std::vector<VendaFicha> r;
-    TransactionScope scope(dm.IBTRServer());
-    Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-    q.SetSQL("SELECT FIRST 2 C.IMPRIME_FICHA, V.COD_VEN, V.DATA_HORA_VEN, V.TOTAL_VEN FROM VENDAS V INNER JOIN CAIXA C "
-             "ON C.COD_CAI = V.COD_CAI AND C.COD_EMP = V.COD_EMP WHERE V.COD_EMP = :COD_EMP AND V.COD_CAI = :COD_CAI "
-             "AND V.CANCELADA_VEN = 0 AND COALESCE(C.IMPRIME_FICHA, 'N') = 'S' ORDER BY V.COD_VEN DESC");
-    q.ParamByName("COD_EMP").SetAsInteger(dm.sessao.CodEmp);
-    q.ParamByName("COD_CAI").SetAsInteger(dm.sessao.CodCaixa);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_VEN").AsInteger(),
-                     q.FieldByName("DATA_HORA_VEN").IsNull() ? 0 : q.FieldByName("DATA_HORA_VEN").AsDateTime(),
-                     q.FieldByName("TOTAL_VEN").AsCurrency()});
-    q.Close();
-    scope.Commit();
+    for (const auto& l : db::QueryRows(db::Scoped{dm.IBTRServer()},
+                                       "SELECT FIRST 2 C.IMPRIME_FICHA, V.COD_VEN, V.DATA_HORA_VEN, V.TOTAL_VEN FROM VENDAS V INNER JOIN CAIXA C "
+                                       "ON C.COD_CAI = V.COD_CAI AND C.COD_EMP = V.COD_EMP WHERE V.COD_EMP = :COD_EMP AND V.COD_CAI = :COD_CAI "
+                                       "AND V.CANCELADA_VEN = 0 AND COALESCE(C.IMPRIME_FICHA, 'N') = 'S' ORDER BY V.COD_VEN DESC",
+                                       {{"COD_EMP", dm.sessao.CodEmp}, {"COD_CAI", dm.sessao.CodCaixa}}))
+        r.push_back({l["COD_VEN"].AsInteger(),
+                     l["DATA_HORA_VEN"].IsNull() ? 0 : l["DATA_HORA_VEN"].AsDateTime(),
+                     l["TOTAL_VEN"].AsCurrency()});
     return r;
 }
 
 std::vector<ItemFicha> ItensDaFicha(TDM& dm, int codVen) {
     std::vector<ItemFicha> r;
-    TransactionScope scope(dm.IBTRServer());
-    Query q(dm.IBDatabaseServer(), dm.IBTRServer());
-    q.SetSQL("SELECT I.COD_PRO, P.NOME_PRO, I.QUANT, I.VALOR FROM ITENS_VENDA I INNER JOIN VENDAS V ON V.COD_VEN = "
-             "I.COD_VEN INNER JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_VEN = :COD_VEN AND V.COD_EMP = "
-             ":COD_EMP AND V.COD_CAI = :COD_CAI AND V.CANCELADA_VEN = 0 AND I.CANCELADO = 0 ORDER BY I.ORDEM");
-    q.ParamByName("COD_VEN").SetAsInteger(codVen);
-    q.ParamByName("COD_EMP").SetAsInteger(dm.sessao.CodEmp);
-    q.ParamByName("COD_CAI").SetAsInteger(dm.sessao.CodCaixa);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        r.push_back({q.FieldByName("COD_PRO").AsInteger(), q.FieldByName("NOME_PRO").AsString(),
-                     q.FieldByName("QUANT").AsCurrency(), q.FieldByName("VALOR").AsCurrency()});
-    q.Close();
-    scope.Commit();
+    for (const auto& l : db::QueryRows(db::Scoped{dm.IBTRServer()},
+                                       "SELECT I.COD_PRO, P.NOME_PRO, I.QUANT, I.VALOR FROM ITENS_VENDA I INNER JOIN VENDAS V ON V.COD_VEN = "
+                                       "I.COD_VEN INNER JOIN PRODUTO P ON P.COD_PRO = I.COD_PRO WHERE I.COD_VEN = :COD_VEN AND V.COD_EMP = "
+                                       ":COD_EMP AND V.COD_CAI = :COD_CAI AND V.CANCELADA_VEN = 0 AND I.CANCELADO = 0 ORDER BY I.ORDEM",
+                                       {{"COD_VEN", codVen}, {"COD_EMP", dm.sessao.CodEmp}, {"COD_CAI", dm.sessao.CodCaixa}}))
+        r.push_back({l["COD_PRO"].AsInteger(), l["NOME_PRO"].AsString(),
+                     l["QUANT"].AsCurrency(), l["VALOR"].AsCurrency()});
     return r;
 }
 

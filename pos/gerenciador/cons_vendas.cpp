@@ -1,6 +1,7 @@
 #include "pos/gerenciador/cons_vendas.h"
 
-#include "pos/gerenciador/contabil.h"
+#include "pos/contabil/contabil.h"
+#include "pos/core/consulta.h"
 
 #include "pos/sale/vendas_caixa.h"
 
@@ -9,10 +10,6 @@
 #include <platform/util/text.h>
 
 namespace pos::gerenciador {
-
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 std::string TConsVendas::BtnOKClick() {
     const std::string k = util::Trim(ComboCons == "CLIENTE" ? EdtCodCli : EdtCodigo);

@@ -1,4 +1,5 @@
 #include "pos/gerenciador/copia_xml.h"
+#include "pos/core/consulta.h"
 
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
@@ -9,8 +10,6 @@
 namespace pos::gerenciador {
 
 namespace fs = std::filesystem;
-namespace sys = platform::sys;
-namespace util = platform::util;
 
 namespace {
 

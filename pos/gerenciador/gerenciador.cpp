@@ -1,4 +1,5 @@
 #include "pos/gerenciador/gerenciador.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/memdataset.h>
 #include <platform/db/query.h>
@@ -14,13 +15,9 @@
 
 namespace pos::gerenciador {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
 namespace nfe = fiscal::nfe;
 namespace dfe = fiscal::dfe;
 namespace fs = std::filesystem;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 

@@ -5,8 +5,8 @@
 // XML, printing, the month's export, the sequence change and the
 // placeholder sales for voiding.
 #include "pos/core/nfce.h"
-#include "pos/gerenciador/contabil.h"
-#include "pos/gerenciador/estacao_nfce.h"
+#include "pos/contabil/contabil.h"
+#include "pos/contabil/estacao_nfce.h"
 #include "pos/sale/fiscal.h"
 
 #include <cstddef>

@@ -1,6 +1,7 @@
 #include "pos/gerenciador/ped.h"
 
-#include "pos/gerenciador/contabil.h"
+#include "pos/contabil/contabil.h"
+#include "pos/core/consulta.h"
 
 #include "pos/sale/formas_pagamento.h"
 
@@ -13,11 +14,6 @@
 #include <limits>
 
 namespace pos::gerenciador {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 bool PagamentoPEDValido(const std::vector<FormaPED>& formas, Currency aPagar) {
     Currency soma;
@@ -185,20 +181,19 @@ std::string TVendasPED::BtnGravaClick(int codPro, Currency quant, Currency valor
     std::string erro;
     try {
         TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
-                 "CANCELADO, COD_VEND, STATUS_EXPORTA, VENDA_CANCELADA) VALUES (:COD_VEN, :COD_PRO, :ORDEM, :DESCONTO, "
-                 ":COD_EMP, :QUANT, :VALOR, :PROMOCAO, 0, :COD_VEND, 0, 0)");
-        q.ParamByName("COD_VEN").SetAsInteger(EdtCodigo);
-        q.ParamByName("COD_PRO").SetAsInteger(codPro);
-        q.ParamByName("ORDEM").SetAsInteger(ProximaOrdem);
-        q.ParamByName("DESCONTO").SetAsCurrency(descontoVr);
-        q.ParamByName("COD_EMP").SetAsInteger(dm_.sessao.CodEmp);
-        q.ParamByName("QUANT").SetAsCurrency(quant);
-        q.ParamByName("VALOR").SetAsCurrency(valorUnit);
-        q.ParamByName("PROMOCAO").SetAsString(promocao ? "S" : "N");
-        q.ParamByName("COD_VEND").SetAsInteger(EdtCodVend);
-        q.ExecSQL();
+        db::Execute(dm_.IBTransaction(),
+                    "INSERT INTO ITENS_VENDA (COD_VEN, COD_PRO, ORDEM, DESCONTO, COD_EMP, QUANT, VALOR, PRODUTO_PROMOCAO, "
+                    "CANCELADO, COD_VEND, STATUS_EXPORTA, VENDA_CANCELADA) VALUES (:COD_VEN, :COD_PRO, :ORDEM, :DESCONTO, "
+                    ":COD_EMP, :QUANT, :VALOR, :PROMOCAO, 0, :COD_VEND, 0, 0)",
+                    {{"COD_VEN", EdtCodigo},
+                     {"COD_PRO", codPro},
+                     {"ORDEM", ProximaOrdem},
+                     {"DESCONTO", descontoVr},
+                     {"COD_EMP", dm_.sessao.CodEmp},
+                     {"QUANT", quant},
+                     {"VALOR", valorUnit},
+                     {"PROMOCAO", promocao ? "S" : "N"},
+                     {"COD_VEND", EdtCodVend}});
         fiscal_.EstoqueVenda().BaixaItem(EdtCodigo, ProximaOrdem);
         scope.Commit();
     } catch (const std::exception&) {

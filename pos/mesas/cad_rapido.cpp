@@ -1,4 +1,5 @@
 #include "pos/mesas/cad_rapido.h"
+#include "pos/mesas/sql.h"
 
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
@@ -8,25 +9,9 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace util = platform::util;
+using namespace sql;
 
 namespace {
-
-template <class F> void Le(db::Database& d, const std::string& sql, const db::Binds& binds, F f) {
-    db::Transaction tr(d, db::Isolation::ReadOnlyCommitted);
-    db::TransactionScope s(tr);
-    db::Query q(d, tr);
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    for (; !q.Eof(); q.Next()) f(q);
-    q.Close();
-    s.Commit();
-}
-
-std::string Tx(const db::Query& q, const char* c) { return util::Trim(q.FieldByName(c).AsString()); }
-int In(const db::Query& q, const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsInteger(); }
 
 constexpr const char* kColunas =
     "SELECT COD_CLI, NOME_CLI, CNPJ_CLI, DOC_CLI, TELRES_CLI, ENDRES_CLI, NUMRES_CLI, BAIRES_CLI, CIDRES_CLI, ESTRES_CLI, "
@@ -65,7 +50,7 @@ std::vector<TServicoCadRapido::LinhaCliente> TServicoCadRapido::Clientes(const s
     const std::string t = util::Trim(texto);
     auto filtro = [&](std::size_t n) { return t.empty() ? std::string("%") : "%" + Primeiros(t, n) + "%"; };
     std::vector<LinhaCliente> r;
-    Le(db_,
+    Linhas(db_,
        std::string(kColunas) +
            "WHERE ATIVO_CLI = 'S' AND (TELRES_CLI LIKE :FILTRO1 OR DOC_CLI LIKE :FILTRO2 OR CNPJ_CLI LIKE :FILTRO3 OR "
            "UPPER(NOME_CLI) LIKE UPPER(:FILTRO4)) ORDER BY NOME_CLI",
@@ -76,13 +61,13 @@ std::vector<TServicoCadRapido::LinhaCliente> TServicoCadRapido::Clientes(const s
 
 std::optional<TServicoCadRapido::LinhaCliente> TServicoCadRapido::Cliente(int cod) {
     std::optional<LinhaCliente> r;
-    Le(db_, std::string(kColunas) + "WHERE COD_CLI = :COD", {{"COD", cod}}, [&](db::Query& q) { r = LeCliente(q); });
+    Linhas(db_, std::string(kColunas) + "WHERE COD_CLI = :COD", {{"COD", cod}}, [&](db::Query& q) { r = LeCliente(q); });
     return r;
 }
 
 Currency TServicoCadRapido::ConsumoPadrao() {
     Currency c = Currency::FromString("200");
-    Le(db_, "SELECT REST_CONSUMOPADRAO FROM PARAMETROS WHERE COD_EMP = :EMP", {{"EMP", ctx_.CodEmp}}, [&](db::Query& q) {
+    Linhas(db_, "SELECT REST_CONSUMOPADRAO FROM PARAMETROS WHERE COD_EMP = :EMP", {{"EMP", ctx_.CodEmp}}, [&](db::Query& q) {
         if (!q.Fields(0).IsNull()) c = q.Fields(0).AsCurrency();
     });
     return c;
@@ -90,7 +75,7 @@ Currency TServicoCadRapido::ConsumoPadrao() {
 
 TServicoCadRapido::Empresa TServicoCadRapido::DadosEmpresa() {
     Empresa e;
-    Le(db_,
+    Linhas(db_,
        "SELECT CID_EMP, EST_EMP, CEP_EMP, CODIGO_MUNICIPIO, CADASTRAR_CLIENTE_SEM_CPF, VALIDA_CPFCNPJ FROM EMPRESA WHERE COD_EMP = :EMP",
        {{"EMP", ctx_.CodEmp}}, [&](db::Query& q) {
            e.cidade = Tx(q, "CID_EMP");
@@ -109,7 +94,7 @@ TServicoCadRapido::Empresa TServicoCadRapido::DadosEmpresa() {
 
 std::vector<std::pair<int, std::string>> TServicoCadRapido::Municipios() {
     std::vector<std::pair<int, std::string>> r;
-    Le(db_, "SELECT CODIGO_MUNICIPIO, DESCRICAO, UF FROM MUNICIPIOS ORDER BY DESCRICAO", {}, [&](db::Query& q) {
+    Linhas(db_, "SELECT CODIGO_MUNICIPIO, DESCRICAO, UF FROM MUNICIPIOS ORDER BY DESCRICAO", {}, [&](db::Query& q) {
         r.emplace_back(In(q, "CODIGO_MUNICIPIO"),
                        Tx(q, "DESCRICAO") + " / " + Tx(q, "UF") + " - " + std::to_string(In(q, "CODIGO_MUNICIPIO")));
     });

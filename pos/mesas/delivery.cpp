@@ -1,4 +1,5 @@
 #include "pos/mesas/delivery.h"
+#include "pos/mesas/sql.h"
 
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
@@ -12,26 +13,10 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
+using namespace sql;
 
 namespace {
 
-template <class F> void Le(db::Database& d, const std::string& sql, const db::Binds& binds, F f) {
-    db::Transaction tr(d, db::Isolation::ReadOnlyCommitted);
-    db::TransactionScope s(tr);
-    db::Query q(d, tr);
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    for (; !q.Eof(); q.Next()) f(q);
-    q.Close();
-    s.Commit();
-}
-
-std::string Tx(const db::Query& q, const char* c) { return util::Trim(q.FieldByName(c).AsString()); }
-int In(const db::Query& q, const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsInteger(); }
 TDateTime Momento(const db::Query& q, const char* data, const char* hora) {
     if (q.FieldByName(data).IsNull()) return 0;
     const TDateTime h = q.FieldByName(hora).IsNull() ? 0 : q.FieldByName(hora).AsDateTime();
@@ -81,7 +66,7 @@ std::vector<TServicoDelivery::LinhaPedido> TServicoDelivery::Pedidos(int estado,
     }
     sql += " ORDER BY C.CONTA, C.CODIGO";
     std::vector<LinhaPedido> r;
-    Le(db_, sql, b, [&](db::Query& q) {
+    Linhas(db_, sql, b, [&](db::Query& q) {
         LinhaPedido l;
         l.codigo = In(q, "CODIGO");
         l.conta = In(q, "CONTA");
@@ -120,7 +105,7 @@ TDateTime TServicoDelivery::Tempo(const LinhaPedido& p, TDateTime agora) {
 
 std::optional<TServicoDelivery::DadosEntrega> TServicoDelivery::Entrega(int pedido) {
     std::optional<DadosEntrega> r;
-    Le(db_,
+    Linhas(db_,
        "SELECT C.CODIGO, C.DATA_ABERTURA, C.HORA_ABERTURA, M.DESCRICAO, CLI.NOME_CLI, CLI.ENDRES_CLI, CLI.NUMRES_CLI, CLI.BAIRES_CLI, "
        "CLI.CIDRES_CLI, CLI.ESTRES_CLI, CLI.TELRES_CLI, CLI.CELULAR_CLI FROM CONTA_CLIENTE C "
        "JOIN MESAS_ADICIONAIS M ON M.COD = C.CONTA AND M.COD_EMP = C.COD_EMP JOIN CLIENTE CLI ON CLI.COD_CLI = C.COD_CLI "

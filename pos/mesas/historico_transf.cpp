@@ -1,4 +1,5 @@
 #include "pos/mesas/historico_transf.h"
+#include "pos/mesas/sql.h"
 
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
@@ -10,33 +11,15 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace util = platform::util;
+using namespace sql;
 
 namespace {
-
-// A read of the list: read committed, read-only, so it costs no forced write.
-template <class F> void Le(db::Database& d, const std::string& sql, const db::Binds& binds, F f) {
-    db::Transaction tr(d, db::Isolation::ReadOnlyCommitted);
-    db::TransactionScope s(tr);
-    db::Query q(d, tr);
-    q.SetSQL(sql);
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-    q.Open();
-    for (; !q.Eof(); q.Next()) f(q);
-    q.Close();
-    s.Commit();
-}
-
-std::string Tx(const db::Query& q, const char* c) { return util::Trim(q.FieldByName(c).AsString()); }
-int In(const db::Query& q, const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsInteger(); }
-Currency Cu(const db::Query& q, const char* c) { return q.FieldByName(c).IsNull() ? Currency() : q.FieldByName(c).AsCurrency(); }
 
 }  // namespace
 
 std::vector<TServicoHistoricoTransf::LinhaTransferencia> TServicoHistoricoTransf::Transferencias(TDateTime de, TDateTime ate) {
     std::vector<LinhaTransferencia> r;
-    Le(db_,
+    Linhas(db_,
        "SELECT T.DATA, T.CONTA_ORIGEM, T.CONTA_DESTINO, T.CODIGO_DESTINO, T.TIPO_TRANSF, MO.DESCRICAO AS MESA_ORIGEM, "
        "MD.DESCRICAO AS MESA_DESTINO, CLO.NOME_CLI AS CLIENTE_ORIGEM, CLD.NOME_CLI AS CLIENTE_DESTINO, CX.DESC_CAI, U.NOME_USU "
        "FROM TRANSFERENCIA_ITENS T "
@@ -70,7 +53,7 @@ std::vector<TServicoHistoricoTransf::LinhaTransferencia> TServicoHistoricoTransf
 
 std::vector<TServicoHistoricoTransf::ItemTransferido> TServicoHistoricoTransf::ItensTransferidos(int codigoDestino) {
     std::vector<ItemTransferido> r;
-    Le(db_,
+    Linhas(db_,
        "SELECT T.ORDEM, T.COD_PRO, P.DESC_CUPOM, T.VALOR, T.QUANTIDADE, T.CANCELADO FROM TRANSFERENCIA_ITENS T "
        "LEFT JOIN PRODUTO P ON P.COD_PRO = T.COD_PRO WHERE T.CODIGO_DESTINO = :COD AND T.COD_EMP = :EMP ORDER BY T.ORDEM, T.DATA, T.HORA",
        {{"COD", codigoDestino}, {"EMP", ctx_.CodEmp}}, [&](db::Query& q) {

@@ -1,4 +1,5 @@
 #include "pos/mesas/hotel.h"
+#include "pos/mesas/sql.h"
 
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
@@ -12,45 +13,9 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace util = platform::util;
-namespace sys = platform::sys;
-using db::Binds;
-using db::Query;
-using db::Transaction;
-using db::TransactionScope;
-using db::Value;
+using namespace sql;
 
 namespace {
-
-void Liga(Query& q, const Binds& binds) {
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-}
-
-std::int64_t Executa(Transaction& tr, const std::string& sql, const Binds& binds = {}) {
-    Query q(tr.Owner(), tr);
-    q.SetSQL(sql);
-    Liga(q, binds);
-    q.ExecSQL();
-    return q.RowsAffected();
-}
-
-template <class F> void Linhas(db::Database& d, const std::string& sql, const Binds& binds, F f) {
-    Transaction tr(d, db::Isolation::ReadOnlyCommitted);
-    TransactionScope s(tr);
-    Query q(d, tr);
-    q.SetSQL(sql);
-    Liga(q, binds);
-    q.Open();
-    for (; !q.Eof(); q.Next()) f(q);
-    q.Close();
-    s.Commit();
-}
-
-std::string Tx(const Query& q, const char* c) { return util::Trim(q.FieldByName(c).AsString()); }
-int In(const Query& q, const char* c) { return q.FieldByName(c).IsNull() ? 0 : q.FieldByName(c).AsInteger(); }
-Currency Cu(const Query& q, const char* c) { return q.FieldByName(c).IsNull() ? Currency() : q.FieldByName(c).AsCurrency(); }
-TDateTime Dt(const Query& q, const char* c) { return q.FieldByName(c).IsNull() ? TDateTime(0) : q.FieldByName(c).AsDateTime(); }
 
 constexpr const char* kColunasReserva =
     "SELECT R.COD_RESERVA, R.COD, R.DESCRICAO, R.NOME_RESERVA, R.DT_RESERVA, R.NUMERO_ADULTOS, R.NUMERO_CRIANCAS, "

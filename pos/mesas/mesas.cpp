@@ -1,4 +1,5 @@
 #include "pos/mesas/mesas.h"
+#include "pos/mesas/sql.h"
 #include "pos/mesas/moldura.h"
 
 #include <platform/db/database.h>
@@ -20,38 +21,9 @@
 
 namespace pos::mesas {
 
-namespace db = platform::db;
-namespace sys = platform::sys;
-namespace util = platform::util;
-using db::Binds;
-using db::Query;
-using db::Transaction;
-using db::TransactionScope;
-using db::Value;
+using namespace sql;
 
 namespace {
-
-void Liga(Query& q, const Binds& binds) {
-    for (const auto& [nome, valor] : binds) q.ParamByName(nome).SetValue(valor);
-}
-
-std::int64_t Executa(Transaction& tr, const std::string& sql, const Binds& binds = {}) {
-    Query q(tr.Owner(), tr);
-    q.SetSQL(sql);
-    Liga(q, binds);
-    q.ExecSQL();
-    return q.RowsAffected();
-}
-
-// Every row of a select, one call each.
-template <class F> void Linhas(Transaction& tr, const std::string& sql, const Binds& binds, F f) {
-    Query q(tr.Owner(), tr);
-    q.SetSQL(sql);
-    Liga(q, binds);
-    q.Open();
-    for (; !q.Eof(); q.Next()) f(q);
-    q.Close();
-}
 
 // Another station took the key or holds the row: worth another try.
 bool Repetivel(const db::DbError& e) {
@@ -1122,7 +1094,6 @@ int TServicoMesas::ProdutoDiariaQuarto(int quarto) {
                                          {{"QUARTO", quarto}, {"EMP", ctx_.CodEmp}}, 0));
 }
 
-
 bool TServicoMesas::QuartoDisponivel(int quarto, TDateTime entrada, TDateTime saida) {
     return !db::QueryExists(db_, kReservaConflita,
                             {{"EMP", ctx_.CodEmp}, {"QUARTO", quarto}, {"DE", Value::DateTime(entrada)}, {"ATE", Value::DateTime(saida)}});
@@ -1216,7 +1187,6 @@ int TServicoMesas::CheckIn(int codReserva, std::optional<TDateTime> dtPrevSaida,
     s.Commit();
     return codigo;
 }
-
 
 void TServicoMesas::MoveConta(int conta, int mesaOrigem, int mesaDestino, bool hotel) {
     Transaction tr(db_);

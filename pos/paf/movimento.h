@@ -7,6 +7,7 @@
 #include "pos/paf/registros.h"
 
 #include <devices/ecf/component/ecf.h>
+#include <estacao/identidade_paf.h>
 #include <fiscal/paf/aac.h>
 #include <fiscal/paf/ead.h>
 #include <fiscal/paf/paf.h>
@@ -17,17 +18,8 @@
 
 namespace pos::paf {
 
-// The PAF identity values the point of sale does not take from the auxiliary
-// file: PafEcf.ini [PAF] VERSAO_ER (used while the auxiliary file has none),
-// ARQUIVOS_AUTENTICADOS (the programs digested into MVPDvGen.txt, ";"
-// between names) and PRINCIPAL_EXE (the main program's entry).
-struct TIdentidadePAF {
-    std::string VersaoER = "1.12";
-    std::vector<std::string> ArquivosAutenticados = {"MVNFe.exe", "MVPDV.exe", "MVBalcao.exe"};
-    std::string PrincipalExe = "MVPDV.exe";
-};
-// `padrao` gives the values a missing key leaves (the point of sale's own by default).
-TIdentidadePAF LeIdentidadePAF(const std::string& pastaPrograma, TIdentidadePAF padrao = {});
+using ::estacao::LeIdentidadePAF;
+using ::estacao::TIdentidadePAF;
 
 // The registers file's name for the period (without folder): iTag 0
 // "RegistrosPAF" + ddmmyyyy + ddmmyyyy + ".TXT"; iTag 1 the national code,

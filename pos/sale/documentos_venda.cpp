@@ -1,5 +1,6 @@
 #include "pos/sale/documentos_venda.h"
 #include "pos/sale/venda.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -10,7 +11,6 @@
 namespace pos {
 
 namespace pdb = platform::db;
-namespace util = platform::util;
 using pdb::Query;
 using pdb::TransactionScope;
 
@@ -47,85 +47,69 @@ void TDocumentosVenda::Liga() {
 
 int TDocumentosVenda::FormaPagamento(int parcelas) { return dm_.BuscaFormaPagamento(parcelas <= 0 ? "DN" : "PR"); }
 
-int TDocumentosVenda::BuscaCodigoPreVenda(const std::string& senha) {
+int TDocumentosVenda::BuscaDocumento(const std::string& sql, const pdb::Binds& binds, const char* campoCodigo, bool dav,
+                                     const char* erro, const std::function<void(const pdb::Row&)>& le) {
     EstadoVenda& v = Venda();
     try {
-        auto r = pdb::QueryRow(dm_.IBDatabaseServer(),
-                               "SELECT P.COD_PRE, P.SEQUENCIA_PAF, P.COD_CLI, P.COD_TPV, P.COD_VEND, P.DESCONTO_PRE, "
-                               "T.QTDPARCELAS_TPV FROM PRE_VENDA P LEFT JOIN TIPO_VENDA T ON T.COD_TPV = P.COD_TPV "
-                               "WHERE P.SENHA_FECHAR_VENDA = :SENHA AND P.STATUS_PRE = 0 AND P.COD_EMP = :EMP",
-                               {{"SENHA", senha}, {"EMP", dm_.sessao.CodEmp}});
+        auto r = pdb::QueryRow(dm_.IBDatabaseServer(), sql, binds);
         if (!r) return 0;
-        v.CodCliente = I(*r, "COD_CLI");
-        v.CodTipoVenda = I(*r, "COD_TPV");
-        v.SequenciaPreVenda = N(*r, "SEQUENCIA_PAF");
-        v_.iCodVendedor = I(*r, "COD_VEND");
-        v.DescontoPreVenda = (*r)["DESCONTO_PRE"].AsCurrency();
-        v.CodFormaPagamento = FormaPagamento(I(*r, "QTDPARCELAS_TPV"));
-        return I(*r, "COD_PRE");
+        if (dav) {
+            v.CodCliente = I(*r, "COD_CLI");
+            v.CodTipoVenda = I(*r, "COD_TPV");
+        }
+        le(*r);
+        if (dav) v.CodFormaPagamento = FormaPagamento(I(*r, "QTDPARCELAS_TPV"));
+        return I(*r, campoCodigo);
     } catch (const std::exception&) {
-        Mostra("Erro ao buscar o código da pré-venda");
+        Mostra(erro);
         return 0;
     }
+}
+
+int TDocumentosVenda::BuscaCodigoPreVenda(const std::string& senha) {
+    return BuscaDocumento("SELECT P.COD_PRE, P.SEQUENCIA_PAF, P.COD_CLI, P.COD_TPV, P.COD_VEND, P.DESCONTO_PRE, "
+                          "T.QTDPARCELAS_TPV FROM PRE_VENDA P LEFT JOIN TIPO_VENDA T ON T.COD_TPV = P.COD_TPV "
+                          "WHERE P.SENHA_FECHAR_VENDA = :SENHA AND P.STATUS_PRE = 0 AND P.COD_EMP = :EMP",
+                          {{"SENHA", senha}, {"EMP", dm_.sessao.CodEmp}}, "COD_PRE", true,
+                          "Erro ao buscar o código da pré-venda", [this](const pdb::Row& r) {
+                              EstadoVenda& v = Venda();
+                              v.SequenciaPreVenda = N(r, "SEQUENCIA_PAF");
+                              v_.iCodVendedor = I(r, "COD_VEND");
+                              v.DescontoPreVenda = r["DESCONTO_PRE"].AsCurrency();
+                          });
 }
 
 int TDocumentosVenda::BuscaCodigoOrcamento(long long sequencia) {
-    EstadoVenda& v = Venda();
-    try {
-        auto r = pdb::QueryRow(dm_.IBDatabaseServer(),
-                               "SELECT O.CODIGO, O.SEQUENCIA_DAV, O.COD_CLI, O.COD_TPV, O.COD_VEND, T.QTDPARCELAS_TPV "
-                               "FROM ORCAMENTO O LEFT JOIN TIPO_VENDA T ON T.COD_TPV = O.COD_TPV "
-                               "WHERE O.SEQUENCIA_DAV = :SEQ AND O.STATUS IN (0, 3) AND O.COD_EMP = :EMP",
-                               {{"SEQ", static_cast<std::int64_t>(sequencia)}, {"EMP", dm_.sessao.CodEmp}});
-        if (!r) return 0;
-        v.CodCliente = I(*r, "COD_CLI");
-        v.CodTipoVenda = I(*r, "COD_TPV");
-        v.SequenciaOrcamento = N(*r, "SEQUENCIA_DAV");
-        v_.iCodVendedor = v.VendedorAtual = I(*r, "COD_VEND");
-        v.CodFormaPagamento = FormaPagamento(I(*r, "QTDPARCELAS_TPV"));
-        return I(*r, "CODIGO");
-    } catch (const std::exception&) {
-        Mostra("Erro ao buscar o código do Orçamento");
-        return 0;
-    }
+    return BuscaDocumento("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.COD_CLI, O.COD_TPV, O.COD_VEND, T.QTDPARCELAS_TPV "
+                          "FROM ORCAMENTO O LEFT JOIN TIPO_VENDA T ON T.COD_TPV = O.COD_TPV "
+                          "WHERE O.SEQUENCIA_DAV = :SEQ AND O.STATUS IN (0, 3) AND O.COD_EMP = :EMP",
+                          {{"SEQ", static_cast<std::int64_t>(sequencia)}, {"EMP", dm_.sessao.CodEmp}}, "CODIGO", true,
+                          "Erro ao buscar o código do Orçamento", [this](const pdb::Row& r) {
+                              EstadoVenda& v = Venda();
+                              v.SequenciaOrcamento = N(r, "SEQUENCIA_DAV");
+                              v_.iCodVendedor = v.VendedorAtual = I(r, "COD_VEND");
+                          });
 }
 
 int TDocumentosVenda::BuscaCodigoOrdemServico(long long sequencia) {
-    EstadoVenda& v = Venda();
-    try {
-        auto r = pdb::QueryRow(dm_.IBDatabaseServer(),
-                               "SELECT O.CODIGO, O.SEQUENCIA_DAV, O.COD_CLI, O.COD_TPV, T.QTDPARCELAS_TPV FROM ORDEM_SERVICO O "
-                               "LEFT JOIN TIPO_VENDA T ON T.COD_TPV = O.COD_TPV WHERE O.SEQUENCIA_DAV = :SEQ AND "
-                               "O.DATA_FECHAMENTO IS NULL AND COALESCE(O.FLAG_TRANSFERIDA, 0) = 0 AND O.COD_EMP = :EMP",
-                               {{"SEQ", static_cast<std::int64_t>(sequencia)}, {"EMP", dm_.sessao.CodEmp}});
-        if (!r) return 0;
-        v.CodCliente = I(*r, "COD_CLI");
-        v.CodTipoVenda = I(*r, "COD_TPV");
-        v.SequenciaOrdemServico = N(*r, "SEQUENCIA_DAV");
-        v.CodFormaPagamento = FormaPagamento(I(*r, "QTDPARCELAS_TPV"));
-        return I(*r, "CODIGO");
-    } catch (const std::exception&) {
-        Mostra("Erro ao buscar o código da OS");
-        return 0;
-    }
+    return BuscaDocumento("SELECT O.CODIGO, O.SEQUENCIA_DAV, O.COD_CLI, O.COD_TPV, T.QTDPARCELAS_TPV FROM ORDEM_SERVICO O "
+                          "LEFT JOIN TIPO_VENDA T ON T.COD_TPV = O.COD_TPV WHERE O.SEQUENCIA_DAV = :SEQ AND "
+                          "O.DATA_FECHAMENTO IS NULL AND COALESCE(O.FLAG_TRANSFERIDA, 0) = 0 AND O.COD_EMP = :EMP",
+                          {{"SEQ", static_cast<std::int64_t>(sequencia)}, {"EMP", dm_.sessao.CodEmp}}, "CODIGO", true,
+                          "Erro ao buscar o código da OS",
+                          [](const pdb::Row& r) { Venda().SequenciaOrdemServico = N(r, "SEQUENCIA_DAV"); });
 }
 
 int TDocumentosVenda::BuscaCodigoContaCliente(int conta) {
-    EstadoVenda& v = Venda();
-    try {
-        auto r = pdb::QueryRow(dm_.IBDatabaseServer(),
-                               "SELECT CODIGO, COO, CER, COD_CAI FROM CONTA_CLIENTE WHERE CONTA = :CONTA AND STATUS = 0 "
-                               "AND COD_EMP = :EMP",
-                               {{"CONTA", conta}, {"EMP", dm_.sessao.CodEmp}});
-        if (!r) return 0;
-        v.CooConta = I(*r, "COO");
-        v.CerConta = I(*r, "CER");
-        v.CaixaConta = I(*r, "COD_CAI");
-        return I(*r, "CODIGO");
-    } catch (const std::exception&) {
-        Mostra("Erro ao buscar o código da conta do cliente");
-        return 0;
-    }
+    return BuscaDocumento("SELECT CODIGO, COO, CER, COD_CAI FROM CONTA_CLIENTE WHERE CONTA = :CONTA AND STATUS = 0 "
+                          "AND COD_EMP = :EMP",
+                          {{"CONTA", conta}, {"EMP", dm_.sessao.CodEmp}}, "CODIGO", false,
+                          "Erro ao buscar o código da conta do cliente", [](const pdb::Row& r) {
+                              EstadoVenda& v = Venda();
+                              v.CooConta = I(r, "COO");
+                              v.CerConta = I(r, "CER");
+                              v.CaixaConta = I(r, "COD_CAI");
+                          });
 }
 
 void TDocumentosVenda::MostraClienteETipo() {

@@ -7,6 +7,9 @@
 // the document's status is written once the sale is paid (or cancelled).
 #include "pos/sale/vendas_caixa.h"
 
+#include <platform/db/lookup.h>
+
+#include <functional>
 #include <string>
 
 namespace pos {
@@ -46,6 +49,11 @@ private:
     void Vende(const std::string& sql, long long codigo, bool porVendedorDoItem, bool confereEstoque);
     void MostraClienteETipo();
     int FormaPagamento(int parcelas);
+    // The code (`campoCodigo`) of the document row the select finds, 0 when
+    // none; a DAV's customer and sale kind go to the sale first, then what
+    // `le` takes, then its payment form. `erro` is shown when the read fails.
+    int BuscaDocumento(const std::string& sql, const platform::db::Binds& binds, const char* campoCodigo,
+                       bool dav, const char* erro, const std::function<void(const platform::db::Row&)>& le);
     void Mostra(const std::string& t) {
         if (v_.Mensagem) v_.Mensagem(t);
     }

@@ -1,11 +1,12 @@
 // EmiteNFCe: a recorded sale becomes an NFC-e (model 65, layout 4.00),
 // signed, validated, sent, recorded on the sale row, printed.
 #include "pos/sale/fiscal.h"
-#include "pos/sale/regras.h"
-#include "pos/gerenciador/entrega.h"
-#include "pos/gerenciador/estacao_nfce.h"
 
+#include "pos/contabil/entrega.h"
+#include "pos/contabil/estacao_nfce.h"
 #include "pos/core/texto.h"
+#include "pos/sale/regras.h"
+#include "pos/core/consulta.h"
 
 #include <fiscal/dfe/pcnconversao.h>
 #include <fiscal/nfe/exceptions.h>
@@ -24,12 +25,8 @@
 
 namespace pos {
 
-namespace sys = platform::sys;
-namespace util = platform::util;
 namespace nfe = fiscal::nfe;
 namespace dfe = fiscal::dfe;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "pos/sale/estoque_venda.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/query.h>
 
@@ -6,8 +7,6 @@
 #include <string>
 
 namespace pos {
-
-namespace db = platform::db;
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "pos/core/texto.h"
 #include "pos/sale/formas_pagamento.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/dberror.h>
 #include <platform/db/query.h>
@@ -14,11 +15,6 @@
 #include <thread>
 
 namespace pos {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 sys::TDateTime& DataHoraVenda() {
     static sys::TDateTime d{};
@@ -68,25 +64,19 @@ bool ConflitoDeGravacao(const std::exception& e, bool chave) {
 }  // namespace
 
 void InsereVendaInutilizacao(Query& q, int codEmp, int codCai, int serie, int numero) {
+    db::Transaction& tr = q.GetTransaction();
     // The code comes from the sale generator, so no other station can take it.
-    q.SetSQL("SELECT GEN_ID(GNT_COD_VENDA, 1) FROM RDB$DATABASE");
-    q.Open();
-    const int codigo = q.Fields(0).AsInteger();
-    q.Close();
-    q.SetSQL(
+    const int codigo = static_cast<int>(db::QueryInt(tr, "SELECT GEN_ID(GNT_COD_VENDA, 1) FROM RDB$DATABASE"));
+    db::Execute(
+        tr,
         "INSERT INTO VENDAS (COD_VEN, DATA_VEN, COD_EMP, COD_CAI, COD_CLI, COD_TPV, COD_USU, COD_VEND, "
         "DESCONTO_VEN, CUPOM_FISCAL_VEN, TOTAL_CUSTO_VEN, CANCELADA_VEN, R04_CCF, CER, STATUS_EXPORTA, "
         "EXPORTA_CANCELADA, OFFLINE, TOTAL_VEN, DATA_HORA_VEN, DATA_HORA_INS, R04_NOME_CLIENTE, "
         "CODIFICACAO_FISCAL, CONSIGNADA, IMPORTADO_NFE, NFCE_CANCELADA, CHAVE_NFCE, NFCE_NUM, NFCE_SERIE, "
         "COD_CONTA, INUTILIZADA) VALUES (:COD_VEN, CURRENT_DATE, :COD_EMP, :COD_CAI, 1, 1, 1, 1, 0, 0, 0, 0, "
         "0, 0, 0, 0, 0, 0.01, CURRENT_TIMESTAMP, CURRENT_TIMESTAMP, 'INUTILIZACAO NFCe', '2D', 'N', 'N', 'N', "
-        "'LANCAMENTO PARA INUTILIZACAO', :NFCE_NUM, :NFCE_SERIE, 30485, 1)");
-    q.ParamByName("COD_VEN").SetAsInteger(codigo);
-    q.ParamByName("COD_EMP").SetAsInteger(codEmp);
-    q.ParamByName("COD_CAI").SetAsInteger(codCai);
-    q.ParamByName("NFCE_NUM").SetAsInteger(numero);
-    q.ParamByName("NFCE_SERIE").SetAsInteger(serie);
-    q.ExecSQL();
+        "'LANCAMENTO PARA INUTILIZACAO', :NFCE_NUM, :NFCE_SERIE, 30485, 1)",
+        {{"COD_VEN", codigo}, {"COD_EMP", codEmp}, {"COD_CAI", codCai}, {"NFCE_NUM", numero}, {"NFCE_SERIE", serie}});
 }
 
 int TProcedimentosFiscais::AbreVendaFiscal(int coo, int ccf, int cer, int codCliente, int codVendedor,

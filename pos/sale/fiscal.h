@@ -2,9 +2,9 @@
 // The sale's fiscal records: the sale row (SP_INICIA_VENDA), its items
 // (SP_GRAVA_ITEM_VENDA), totals and consumer, the coupon closing with the
 // PAF-ECF footer, and the NFC-e of the sale (EmiteNFCe).
-#include "pos/checkout/pagamento.h"
 #include "pos/core/impressora.h"
 #include "pos/sale/estoque_venda.h"
+#include "pos/sale/linha_pagamento.h"
 #include "pos/sale/venda.h"
 
 #include <fiscal/nfe/webservices/orvinfe.h>

@@ -1,12 +1,10 @@
 #include "pos/sale/formas_pagamento.h"
+#include "pos/core/consulta.h"
 
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
 namespace pos {
-
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 bool GravaFormasPagamento(TDM& dm, int codVenda, const std::vector<checkout::TLinhaFormaPagamento>& linhas) {
     const char* fase = "erro ao excluir as formas de pagamento";

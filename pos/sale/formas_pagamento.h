@@ -1,7 +1,7 @@
 #pragma once
 // The payment rows of a sale (VENDAS_FORMAS_PAGAMENTO), replaced as a whole.
-#include "pos/checkout/pagamento.h"
 #include "pos/core/dm.h"
+#include "pos/sale/linha_pagamento.h"
 
 #include <platform/db/query.h>
 

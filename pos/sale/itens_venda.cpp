@@ -1,4 +1,5 @@
 #include "pos/sale/itens_venda.h"
+#include "pos/core/consulta.h"
 
 #include <fiscal/dfe/dfeutil.h>
 #include <platform/db/lookup.h>
@@ -11,7 +12,6 @@
 namespace pos {
 
 namespace pdb = platform::db;
-namespace util = platform::util;
 
 namespace {
 // The Latin-1 letters of U+00C0..U+00FF without their accents ('?' none).

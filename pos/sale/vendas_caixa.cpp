@@ -1,5 +1,7 @@
 #include "pos/sale/vendas_caixa.h"
+#include "pos/core/consulta.h"
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/datetime.h>
@@ -14,11 +16,6 @@
 #include <thread>
 
 namespace pos {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
-using platform::db::Query;
-using platform::db::TransactionScope;
 
 namespace {
 
@@ -179,18 +176,13 @@ void TVendasCaixa::Inicia() {
         if (v.TaxaEntrega > Currency())
             lblTaxaEntrega = "TAXA DE ENTREGA :\n" + sys::FormatCurr(",0.00", v.TaxaEntrega);
         try {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("SELECT NOME_CLI, ENDRES_CLI, CNPJ_CLI FROM CLIENTE WHERE COD_CLI = :COD");
-            q.ParamByName("COD").SetAsInteger(v.CodCliente);
-            q.Open();
-            if (!q.Eof()) {
-                v.DadosConsumidor.Nome = q.FieldByName("NOME_CLI").AsString();
-                v.DadosConsumidor.Endereco = q.FieldByName("ENDRES_CLI").AsString();
-                v.DadosConsumidor.Documento = q.FieldByName("CNPJ_CLI").AsString();
+            if (const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                            "SELECT NOME_CLI, ENDRES_CLI, CNPJ_CLI FROM CLIENTE WHERE COD_CLI = :COD",
+                                            {{"COD", v.CodCliente}})) {
+                v.DadosConsumidor.Nome = (*r)["NOME_CLI"].AsString();
+                v.DadosConsumidor.Endereco = (*r)["ENDRES_CLI"].AsString();
+                v.DadosConsumidor.Documento = (*r)["CNPJ_CLI"].AsString();
             }
-            q.Close();
-            scope.Commit();
         } catch (const std::exception&) {
             Mostra("Erro ao buscar os dados do cliente");
         }
@@ -201,14 +193,9 @@ void TVendasCaixa::Inicia() {
     }
     if (Tag == 3 && v.CodVenda == 0 && VendeItensSelecaoContaCliente) VendeItensSelecaoContaCliente();
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("select * from MENSAGENS");
-        q.Open();
+        const auto linhas = db::QueryRows(db::Scoped{dm_.IBTransaction()}, "select * from MENSAGENS");
         Mensagens.clear();
-        for (; !q.Eof(); q.Next()) Mensagens.push_back(q.FieldByName("MENSAGEN").AsString());
-        q.Close();
-        scope.Commit();
+        for (const auto& m : linhas) Mensagens.push_back(m["MENSAGEN"].AsString());
         recado_ = 0;
         fimRecados_ = false;
         v.RecadoAtual = Mensagens.empty() ? std::string() : "   > " + Mensagens.front() + " <     ";
@@ -422,15 +409,9 @@ void TVendasCaixa::BuscaVendaAberta() {
     v.CodVenda = 0;
     v.TotalPagoVenda = v.TotalDescontosVenda = v.TotalVenda = Currency();
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT MAX(COD_VEN) CODVEN FROM VENDAS WHERE DATA_VEN = :DATA AND COD_CAI = :CODCAI");
-        q.ParamByName("DATA").SetAsDate(sys::Date());
-        q.ParamByName("CODCAI").SetAsInteger(dm_.sessao.CodCaixa);
-        q.Open();
-        v.CodVenda = q.Fields(0).IsNull() ? 0 : q.Fields(0).AsInteger();
-        q.Close();
-        scope.Commit();
+        v.CodVenda = static_cast<int>(db::QueryInt(db::Scoped{dm_.IBTransaction()},
+                                                   "SELECT MAX(COD_VEN) CODVEN FROM VENDAS WHERE DATA_VEN = :DATA AND COD_CAI = :CODCAI",
+                                                   {{"DATA", db::Value::Date(sys::Date())}, {"CODCAI", dm_.sessao.CodCaixa}}));
     } catch (const std::exception&) {
         Mostra("Erro ao buscar o código da última venda");
         v.CodVenda = 0;
@@ -518,22 +499,17 @@ bool TVendasCaixa::AbreVenda() {
         info2 = "Cliente : " + v.DadosConsumidor.Nome;
     } else if (v.DadosConsumidor.Nome.empty()) {
         try {
-            TransactionScope scope(dm_.IBTransaction());
-            Query q(dm_.IBDatabaseServer());
-            q.SetSQL("SELECT COD_CLI, NOME_CLI, ENDRES_CLI, CNPJ_CLI, CIDRES_CLI, ESTRES_CLI FROM CLIENTE "
-                     "WHERE COD_CLI = :COD");
-            q.ParamByName("COD").SetAsInteger(v.CodCliente);
-            q.Open();
-            if (!q.Eof()) {
-                v.DadosConsumidor.Nome = q.FieldByName("NOME_CLI").AsString();
-                v.DadosConsumidor.Endereco = q.FieldByName("ENDRES_CLI").AsString() + " - " +
-                                             q.FieldByName("CIDRES_CLI").AsString() + "- " +
-                                             q.FieldByName("ESTRES_CLI").AsString();
-                const std::string doc = Sim(q, "CNPJ_CLI");
+            if (const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                            "SELECT COD_CLI, NOME_CLI, ENDRES_CLI, CNPJ_CLI, CIDRES_CLI, ESTRES_CLI FROM CLIENTE "
+                                            "WHERE COD_CLI = :COD",
+                                            {{"COD", v.CodCliente}})) {
+                v.DadosConsumidor.Nome = (*r)["NOME_CLI"].AsString();
+                v.DadosConsumidor.Endereco = (*r)["ENDRES_CLI"].AsString() + " - " +
+                                             (*r)["CIDRES_CLI"].AsString() + "- " +
+                                             (*r)["ESTRES_CLI"].AsString();
+                const std::string doc = util::Trim((*r)["CNPJ_CLI"].AsString());
                 v.DadosConsumidor.Documento = doc.empty() || doc == "000.000.000-00" ? "999.999.999-99" : doc;
             }
-            q.Close();
-            scope.Commit();
         } catch (const std::exception&) {
             Mostra("Erro ao buscar os dados do cliente");
         }
@@ -756,14 +732,8 @@ void TVendasCaixa::TrocaVendedor(int codigo) {
     Venda().VendedorAtual = codigo;
     if (codigo <= 0) return;
     iCodVendedor = codigo;
-    TransactionScope scope(dm_.IBTRLeitura());
-    Query q(dm_.IBDatabaseServer(), dm_.IBTRLeitura());
-    q.SetSQL("SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = :C");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.Open();
-    Atendido = "Atendido por : \r" + (q.Eof() ? std::string() : q.Fields(0).AsString());
-    q.Close();
-    scope.Commit();
+    Atendido = "Atendido por : \r" +
+               db::QueryString(db::Scoped{dm_.IBTRLeitura()}, "SELECT NOME_VEND FROM VENDEDOR WHERE COD_VEND = :C", {{"C", codigo}});
 }
 
 void TVendasCaixa::BuscaIndice() {
@@ -905,14 +875,8 @@ void TVendasCaixa::InsereItensGrupo(const std::vector<TProdutos>& produtos) {
 std::optional<std::string> TVendasCaixa::VerificaCancelaItem() {
     const EstadoVenda& v = Venda();
     if (v.CodVenda < 1) return std::string("Venda não Aberta");
-    TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = :VEN");
-    q.ParamByName("VEN").SetAsInteger(v.CodVenda);
-    q.Open();
-    const int n = q.Fields(0).AsInteger();
-    q.Close();
-    scope.Commit();
+    const auto n = db::QueryInt(db::Scoped{dm_.IBTransaction()}, "SELECT COUNT(*) FROM ITENS_VENDA WHERE COD_VEN = :VEN",
+                                {{"VEN", v.CodVenda}});
     if (n == 0) return std::string("Nenhum Item Vendido");
     if (n == 1) return std::string("Venda com 1 Item, tem que cancelar a venda");
     PanelNomeProduto = "CANCELANDO ITEM";
@@ -933,18 +897,12 @@ bool TVendasCaixa::CancelaItem(const std::string& numero, const std::function<TA
     }
     bool cancelavel = false;
     try {
-        TransactionScope scope(dm_.IBTransaction());
-        Query q(dm_.IBDatabaseServer());
-        q.SetSQL("SELECT COD_PRO, CANCELADO FROM ITENS_VENDA WHERE COD_VEN = :VEN AND ORDEM = :ORDEM");
-        q.ParamByName("VEN").SetAsInteger(v.CodVenda);
-        q.ParamByName("ORDEM").SetAsInteger(ordem);
-        q.Open();
-        if (!q.Eof()) {
-            if (q.FieldByName("CANCELADO").AsInteger() != 0) Mostra("Este item já esta cancelado");
+        if (const auto r = db::QueryRow(db::Scoped{dm_.IBTransaction()},
+                                        "SELECT COD_PRO, CANCELADO FROM ITENS_VENDA WHERE COD_VEN = :VEN AND ORDEM = :ORDEM",
+                                        {{"VEN", v.CodVenda}, {"ORDEM", ordem}})) {
+            if ((*r)["CANCELADO"].AsInteger() != 0) Mostra("Este item já esta cancelado");
             else cancelavel = true;
         }
-        q.Close();
-        scope.Commit();
     } catch (const std::exception&) {
         cancelavel = false;
     }
@@ -1067,26 +1025,22 @@ bool TVendasCaixa::CancelaVenda(const TAuthUser& a, const std::optional<std::str
 
 void TGrupoTeclas::MostraBotoes() {
     for (Slot& s : Slots) s = {};
-    TransactionScope scope(dm_.IBTransaction());
-    Query q(dm_.IBDatabaseServer());
-    q.SetSQL("SELECT T.DESCRICAO, P.DESC_CUPOM, D.* FROM GRUPO_TECLAS_DETALHES D INNER JOIN GRUPO_TECLAS T ON "
-             "T.TECLA = D.TECLA INNER JOIN PRODUTO P ON P.COD_PRO = D.COD_PRO WHERE D.TECLA = :TECLA");
-    q.ParamByName("TECLA").SetAsString(std::string(1, Tecla));
-    q.Open();
+    const auto linhas = db::QueryRows(db::Scoped{dm_.IBTransaction()},
+                                      "SELECT T.DESCRICAO, P.DESC_CUPOM, D.* FROM GRUPO_TECLAS_DETALHES D INNER JOIN GRUPO_TECLAS T ON "
+                                      "T.TECLA = D.TECLA INNER JOIN PRODUTO P ON P.COD_PRO = D.COD_PRO WHERE D.TECLA = :TECLA",
+                                      {{"TECLA", std::string(1, Tecla)}});
     std::string descricao;
-    for (; !q.Eof(); q.Next()) {
-        descricao = q.FieldByName("DESCRICAO").AsString();
-        const int n = q.FieldByName("NUMERO").AsInteger();
+    for (const auto& l : linhas) {
+        descricao = l["DESCRICAO"].AsString();
+        const int n = l["NUMERO"].AsInteger();
         if (n < 0 || n > 9) continue;
         Slot& s = Slots[n];
         s.visivel = true;
         s.marcado = false;
-        s.descricao = q.FieldByName("DESC_CUPOM").AsString();
+        s.descricao = l["DESC_CUPOM"].AsString();
         s.quantidade = 1;
-        s.codPro = q.FieldByName("COD_PRO").AsInteger();
+        s.codPro = l["COD_PRO"].AsInteger();
     }
-    q.Close();
-    scope.Commit();
     Caption = "Grupo ( " + descricao + " )";
     Status = std::string("Pressione ") + Tecla + " Para confirmar";
 }

@@ -69,3 +69,31 @@ TEST_F(LookupTest, ACacheKeepsOneQueryPerTransactionAndText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LookupTest, AllRowsAStatementAndTheCallersTransactionScoped) {
+    const std::string sql = "SELECT COD, NOME FROM TIPO WHERE LADO = :L ORDER BY COD";
+    auto rows = QueryRows(*db_, sql, {{"L", "S"}});
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]["COD"].AsInteger(), 2);
+    EXPECT_TRUE(rows[1]["NOME"].IsNull());
+    EXPECT_TRUE(QueryRows(*db_, sql, {{"L", "X"}}).empty());
+
+    // Scoped: what the transaction had open is committed first, the
+    // statement's work committed after it.
+    Transaction& tr = db_->DefaultTransaction();
+    tr.StartTransaction();
+    Execute(tr, "INSERT INTO TIPO VALUES (8, 'BRINDE', 'S')");
+    EXPECT_EQ(Execute(Scoped{tr}, "UPDATE TIPO SET NOME = :N WHERE LADO = :L", {{"N", "X"}, {"L", "S"}}), 3);
+    EXPECT_FALSE(tr.InTransaction());
+    EXPECT_EQ(QueryInt(*db_, "SELECT COUNT(*) FROM TIPO WHERE NOME = 'X'"), 3);
+    EXPECT_EQ(QueryRows(Scoped{tr}, sql, {{"L", "S"}}).size(), 3u);
+    EXPECT_EQ(QueryString(Scoped{tr}, "SELECT NOME FROM TIPO WHERE COD = :C", {{"C", 8}}), "X");
+    // A failing statement rolls its scope back.
+    EXPECT_THROW(Execute(Scoped{tr}, "UPDATE TIPO SET COD = 1 WHERE COD = 2"), std::exception);
+    EXPECT_FALSE(tr.InTransaction());
+    EXPECT_TRUE(QueryExists(*db_, "SELECT 1 FROM TIPO WHERE COD = 2"));
+}
+
+}  // namespace

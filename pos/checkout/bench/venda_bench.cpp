@@ -21,6 +21,7 @@
 // commits after each 200.
 // The ratios are printed after the benchmarks.
 //   pos_venda_bench [--benchmark_filter=Checkout|Itens]
+#include "pos/bench/estacao_demo.h"
 #include "pos/checkout/demo_fechamento.h"
 #include "pos/checkout/fechamento.h"
 #include "pos/checkout/tests/nfce_simulador.h"
@@ -109,6 +110,31 @@ private:
     int n_ = 0;
 };
 
+platform::net::HttpSettings ConfiancaDaPki() {
+    platform::net::HttpSettings s;
+    s.caFile = platform::cert::testing::TestPki::shared().caCert.string();
+    return s;
+}
+
+// A local SOAP server over TLS and a client with the test company's
+// certificate whose connection is open (one exchange made).
+struct ConexaoMantida {
+    platform::net::testing::SoapTestServer servidor;
+    platform::net::HttpClient http{ConfiancaDaPki()};
+    platform::net::SoapRequest pedido;
+    ConexaoMantida() {
+        const auto& pki = platform::cert::testing::TestPki::shared();
+        platform::net::testing::SoapRule regra;
+        regra.responseBody = std::string(1500, 'x');
+        servidor.addRule(regra);
+        http.setCertificate(platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password));
+        pedido.url = servidor.url("/ws");
+        pedido.body = std::string(6000, 'y');
+        pedido.soapAction = "acao";
+        http.send(pedido);
+    }
+};
+
 // A demo station without a fiscal printer, its sale screen and checkout, the
 // NFC-e pointed at the simulator.
 struct Estacao {
@@ -124,20 +150,7 @@ struct Estacao {
     std::string schemas;
 
     explicit Estacao(bool comNFCe) {
-        std::ofstream(pasta.File("PafEcf.ini")) << "[ConfiguracaoLocal]\nEmpresa=1\nCaixa=1\n";
-        dm.Pasta = pasta.Path();
-        dm.config = pos::CarregaConfiguracao(pasta.Path());
-        dm.config.PastaPAF = pasta.Path() + "paf/";
-        dm.Aviso = [](const std::string& t, const std::string&, const std::string&) {
-            std::fprintf(stderr, "aviso: %s\n", t.c_str());
-        };
-        dm.Pergunta = [](const std::string&, const std::string&) { return false; };
-        dm.Conecta(tdb.Settings());
-        dm.sessao.CodEmp = dm.sessao.CodCaixa = dm.sessao.CodUsu = 1;
-        dm.sessao.NomeUsu = "ADM";
-        dm.sessao.ModeloECF = 99;
-        pos::GravaDadosDemoVenda(tdb.Db());
-        pos::checkout::GravaDadosDemoFechamento(tdb.Db());
+        pos::bench::PreparaEstacaoDemo(dm, pasta, tdb);
         Sql(comNFCe ? "UPDATE CAIXA SET TP_EMISSAO = 1" : "UPDATE CAIXA SET TP_EMISSAO = 2");
         pos::Venda() = pos::EstadoVenda{};
         fiscal = std::make_unique<pos::TProcedimentosFiscais>(dm, ecf, nfce);
@@ -204,19 +217,9 @@ void Checkout(benchmark::State& state) {
     Cronometro c("Checkout");
     // The floor's parts alongside: a kept-connection exchange, a signing, a forced-write commit.
     const auto& pki = platform::cert::testing::TestPki::shared();
-    platform::net::testing::SoapTestServer servidor;
-    platform::net::testing::SoapRule regra;
-    regra.responseBody = std::string(1500, 'x');
-    servidor.addRule(regra);
-    platform::net::HttpSettings s;
-    s.caFile = pki.caCert.string();
-    platform::net::HttpClient http(s);
-    http.setCertificate(platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password));
-    platform::net::SoapRequest pedido;
-    pedido.url = servidor.url("/ws");
-    pedido.body = std::string(6000, 'y');
-    pedido.soapAction = "acao";
-    http.send(pedido);
+    ConexaoMantida mantida;
+    auto& http = mantida.http;
+    auto& pedido = mantida.pedido;
     const auto piso = e.Piso();
     double pisos[4] = {0, 0, 0, 0};
     int vendas = 0;
@@ -225,7 +228,7 @@ void Checkout(benchmark::State& state) {
     platform::sys::ForceDirectories(pastaPiso.File("nfce"));
     std::string enviado, autorizadoTexto;
     // The first sale's signed request, sent again to the simulator on a connection of its own, kept.
-    platform::net::HttpClient httpSim(s);
+    platform::net::HttpClient httpSim(ConfiancaDaPki());
     httpSim.setCertificate(platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password));
     platform::net::SoapRequest pedidoSim;
     double pisoSim = 0, cpuCheckout = 0;
@@ -436,20 +439,9 @@ BENCHMARK(PisoHTTPS)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.
 
 // The same exchange on a connection kept from the one before.
 void PisoHTTPSMantida(benchmark::State& state) {
-    const auto& pki = platform::cert::testing::TestPki::shared();
-    platform::net::testing::SoapTestServer servidor;
-    platform::net::testing::SoapRule regra;
-    regra.responseBody = std::string(1500, 'x');
-    servidor.addRule(regra);
-    platform::net::HttpSettings s;
-    s.caFile = pki.caCert.string();
-    platform::net::HttpClient http(s);
-    http.setCertificate(platform::cert::Certificate::fromPkcs12File(pki.company.p12.string(), pki.password));
-    platform::net::SoapRequest pedido;
-    pedido.url = servidor.url("/ws");
-    pedido.body = std::string(6000, 'y');
-    pedido.soapAction = "acao";
-    http.send(pedido);
+    ConexaoMantida piso;
+    auto& http = piso.http;
+    auto& pedido = piso.pedido;
     Cronometro c("PisoHTTPSMantida");
     for (auto _ : state) c.Mede(state, [&] { benchmark::DoNotOptimize(http.send(pedido)); });
 }

@@ -18,6 +18,13 @@ T* Novo(platform::ui::Component* dono, platform::ui::Control* pai, const char* n
     return common::Cria<T>(dono, pai, nome, x, y, w, h);
 }
 
+inline platform::ui::Label* Rotulo(platform::ui::Form* f, platform::ui::Control* pai, const char* nome,
+                                   const char* caption, int x, int y, int w, int h) {
+    auto* l = Novo<platform::ui::Label>(f, pai, nome, x, y, w, h);
+    l->SetCaption(caption);
+    return l;
+}
+
 inline platform::ui::Button* Botao(platform::ui::Form* f, platform::ui::Control* pai, const char* nome,
                                    const char* caption, int x, int y, int w, int h, std::function<void()> acao) {
     auto* b = Novo<platform::ui::Button>(f, pai, nome, x, y, w, h);

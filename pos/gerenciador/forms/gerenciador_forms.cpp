@@ -1,9 +1,10 @@
 #include "pos/gerenciador/forms/gerenciador_forms.h"
 
 #include "pos/core/texto.h"
-#include "pos/gerenciador/entrega.h"
+#include "pos/contabil/entrega.h"
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/senhas.h"
+#include "pos/core/consulta.h"
 
 #include <common/dialog.h>
 
@@ -30,8 +31,6 @@
 namespace pos::gerenciador {
 
 namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
 using namespace controles;
 
 namespace {
@@ -64,80 +63,7 @@ const char* TextoEstado(EstadoNFCe e) {
     return "";
 }
 
-// The objects made here when the program did not register its own.
-struct Proprios {
-    std::unique_ptr<fiscal::nfe::TOrviNFe> nfce;
-    std::unique_ptr<devices::ecf::TOrviECF> componente;
-    std::unique_ptr<TFiscalECF> ecf;
-    std::unique_ptr<TProcedimentosFiscais> fiscal;
-    std::unique_ptr<fiscal::nfe::danfe::TOrviNFeDANFCeFortes> danfce;
-};
-Proprios& Feitos() {
-    static Proprios p;
-    return p;
-}
-
 }  // namespace
-
-std::function<void(int codVenda)>& ItensVendaNFCe() {
-    static std::function<void(int)> f;
-    return f;
-}
-
-AmbienteNFCe& Ambiente() {
-    static AmbienteNFCe a;
-    return a;
-}
-
-AmbienteNFCe& AmbientePronto() {
-    AmbienteNFCe& a = Ambiente();
-    if (!a.dm) a.dm = DM();
-    if (!a.dm) throw std::runtime_error("Módulo de dados não iniciado");
-    Proprios& p = Feitos();
-    if (!a.nfce) {
-        p.nfce = std::make_unique<fiscal::nfe::TOrviNFe>();
-        a.nfce = p.nfce.get();
-    }
-    if (!a.ecf) {
-        p.componente = std::make_unique<devices::ecf::TOrviECF>();
-        p.ecf = std::make_unique<TFiscalECF>(*a.dm, *p.componente);
-        a.ecf = p.ecf.get();
-    }
-    if (!a.fiscal) {
-        p.fiscal = std::make_unique<TProcedimentosFiscais>(*a.dm, *a.ecf, *a.nfce);
-        p.fiscal->PastaEnvioRetorno = PastasDaEmpresa(a.dm->sessao.CnpjEmpNum).EnvioRetorno;
-        a.fiscal = p.fiscal.get();
-    }
-    if (!a.ImprimeEvento) {
-        // The cancellation receipt of the loaded document, as a PDF like the station's DANFCe.
-        if (!p.danfce) {
-            auto& d = *(p.danfce = std::make_unique<fiscal::nfe::danfe::TOrviNFeDANFCeFortes>());
-            d.MostraPreview = false;
-            d.ImprimeQRCodeLateral = true;
-            d.ImprimeLogoLateral = true;
-            d.ImprimeNomeFantasia = true;
-            d.Sistema = "MVNFCe v4.0";
-            d.setPathPDF(PastasDaEmpresa(a.dm->sessao.CnpjEmpNum).PDF);
-        }
-        a.ImprimeEvento = [nfce = a.nfce, d = p.danfce.get()](const std::string& evento, bool) {
-            if (nfce->NotasFiscais.Count() == 0) return;
-            nfce->EventoNFe.Evento.Clear();
-            if (sys::FileExists(evento)) nfce->EventoNFe.LerXML(evento);
-            d->NFeCancelada = true;
-            // Named as its event, beside the sale's DANFCe (kept: the customer's copy).
-            d->setNomeDocumento("110111" + nfce->NotasFiscais[0].NumID() + "01-procEventoNFe.pdf");
-            struct Volta {
-                fiscal::nfe::danfe::TOrviNFeDANFCeFortes& d;
-                ~Volta() {
-                    d.NFeCancelada = false;
-                    d.setNomeDocumento("");
-                }
-            } volta{*d};
-            d->ImprimirEVENTOPDF(&nfce->NotasFiscais[0].NFe);
-        };
-    }
-    return a;
-}
 
 // ---- small boxes ----
 
@@ -217,8 +143,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     dtFinal = Novo<ui::DateTimePicker>(this, topo, "dtFinal", 124, 24, 110, 24);
     cbEstado = Novo<ui::ComboBox>(this, topo, "cbEstado", 240, 24, 190, 24);
     for (const char* s : {"Todas", "Canceladas", "Emitidas em Contingência"}) cbEstado->Items().Add(s);
-    auto* lnota = Novo<ui::Label>(this, topo, "lblNota", 440, 4, 120, 18);
-    lnota->SetCaption("Número da Nota ");
+    Rotulo(this, topo, "lblNota", "Número da Nota ", 440, 4, 120, 18);
     edtNota = Novo<ui::Edit>(this, topo, "edtNota", 440, 24, 100, 24);
     SoDigitos(edtNota);
     BtnOk = Botao(this, topo, "BtnOk", "Filtrar", 550, 20, 90, 30, [this] {
@@ -302,8 +227,7 @@ TfrmGerenciador::TfrmGerenciador(ui::Component* owner) : TForm(owner) {
     pnlStatus->SetAlign(ui::Align::Client);
     // Opaque, over the list it stands in for while shown.
     pnlStatus->SetColor(0xF0F0F0);
-    auto* titulo = Novo<ui::Label>(this, pnlStatus, "lblStatus", 8, 10, 300, 20);
-    titulo->SetCaption("Status dos Envios");
+    Rotulo(this, pnlStatus, "lblStatus", "Status dos Envios", 8, 10, 300, 20);
     gridStatus = Novo<ui::StringGrid>(this, pnlStatus, "gridStatus", 8, 40, 1204, 380);
     Grade(gridStatus, {{"Número", 80}, {"Status", 80}, {"Motivo", 1000}});
     // Beside the title: the panel is only as tall as the list's place.
@@ -502,8 +426,7 @@ TfEnvioPendentes::TfEnvioPendentes(ui::Component* owner) : TForm(owner) {
                     {"Chave NFC-e", 300}, {"Protocolo NFC-e", 140}});
     auto* gb = Novo<ui::GroupBox>(this, this, "GroupBox1", 8, 290, 804, 110);
     gb->SetCaption("Dados de envio da NFC-e Selecionada");
-    auto* l = Novo<ui::Label>(this, gb, "Label1", 8, 20, 300, 18);
-    l->SetCaption("Motivo/Retorno da SEFAZ");
+    Rotulo(this, gb, "Label1", "Motivo/Retorno da SEFAZ", 8, 20, 300, 18);
     mMotivo = Novo<ui::Memo>(this, gb, "mMotivo", 8, 40, 786, 60);
     mMotivo->SetReadOnly(true);
     DBGrid1->OnSelectCell = [this](ui::Component&, int, int row, bool&) {
@@ -603,8 +526,7 @@ TfCopiaXML::TfCopiaXML(ui::Component* owner) : TForm(owner) {
     SetCaption("Sincronização de XMLs emitidos");
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(640, 420);
-    auto* l = Novo<ui::Label>(this, this, "Label1", 8, 8, 400, 18);
-    l->SetCaption("Lista de Pastas a Verificar");
+    Rotulo(this, this, "Label1", "Lista de Pastas a Verificar", 8, 8, 400, 18);
     CheckListBox1 = Novo<ui::StringGrid>(this, this, "CheckListBox1", 8, 30, 624, 300);
     Grade(CheckListBox1, {{"", 30}, {"Pasta", 580}});
     CheckListBox1->OnSelectCell = [this](ui::Component&, int col, int row, bool&) {
@@ -691,11 +613,9 @@ TFrmGerOnvio::TFrmGerOnvio(ui::Component* owner) : TForm(owner) {
     SetWindowState(ui::WindowState::Maximized);
     GbPeriodo = Novo<ui::GroupBox>(this, this, "GbPeriodo", 8, 4, 420, 64);
     GbPeriodo->SetCaption("Consulta de lançamentos por período");
-    auto* lp = Novo<ui::Label>(this, GbPeriodo, "lblPeriodo", 8, 30, 60, 18);
-    lp->SetCaption("Período:");
+    Rotulo(this, GbPeriodo, "lblPeriodo", "Período:", 8, 30, 60, 18);
     dtinicial = Novo<ui::DateTimePicker>(this, GbPeriodo, "dtinicial", 70, 26, 110, 24);
-    auto* la = Novo<ui::Label>(this, GbPeriodo, "lblA", 186, 30, 14, 18);
-    la->SetCaption("à");
+    Rotulo(this, GbPeriodo, "lblA", "à", 186, 30, 14, 18);
     dtfinal = Novo<ui::DateTimePicker>(this, GbPeriodo, "dtfinal", 204, 26, 110, 24);
     BtnOk = Botao(this, GbPeriodo, "BtnOk", "Filtrar", 322, 22, 90, 32, [this] {
         ger_->Filtra(dtinicial->Date(), dtfinal->Date());
@@ -848,8 +768,7 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner) : TForm(owner) {
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(900, 520);
     SetKeyPreview(true);
-    auto* l = Novo<ui::Label>(this, this, "lblCons", 8, 8, 100, 18);
-    l->SetCaption("Consultar por");
+    Rotulo(this, this, "lblCons", "Consultar por", 8, 8, 100, 18);
     ComboCons = Novo<ui::ComboBox>(this, this, "ComboCons", 8, 28, 150, 24);
     for (const char* s : {"CÓDIGO", "DATA", "CLIENTE", "COO", "CCF", "NOTA FISCAL"}) ComboCons->Items().Add(s);
     EdtDataIni = Novo<ui::DateTimePicker>(this, this, "EdtDataIni", 170, 28, 110, 24);
@@ -1056,8 +975,7 @@ TfrmConfigNFCe::TfrmConfigNFCe(ui::Component* owner)
     : TFormCertificado(owner, "frmConfigNFCe", "Configuração NFCe", 300) {
     edtNFCE_SERIE = Campo(this, "edtNFCE_SERIE", "Série", 138);
     edtNFCE_NUMERO = Campo(this, "edtNFCE_NUMERO", "Número", 170);
-    auto* l = Novo<ui::Label>(this, this, "lblAmbiente", 10, 206, 110, 18);
-    l->SetCaption("Hambiente");
+    Rotulo(this, this, "lblAmbiente", "Hambiente", 10, 206, 110, 18);
     RzDBComboBox1 = Novo<ui::ComboBox>(this, this, "RzDBComboBox1", 124, 202, 260, 24);
     RzDBComboBox1->Items().Add("Produção");
     RzDBComboBox1->Items().Add("Homologação");

@@ -3,6 +3,7 @@
 // TfCopiaXML, TFrmGerOnvio with TformEnvio, TFrmConsVendas, and the small
 // question boxes they use. Each works through the logic classes of
 // pos/gerenciador.
+#include "pos/gerenciador/ambiente.h"
 #include "pos/gerenciador/config_nfce.h"
 #include "pos/gerenciador/cons_vendas.h"
 #include "pos/gerenciador/copia_xml.h"
@@ -22,27 +23,6 @@
 #include <string>
 
 namespace pos::gerenciador {
-
-// The program's objects the windows work on. Unset ones are made from the
-// data module (DM()) when a window first needs them.
-struct AmbienteNFCe {
-    TDM* dm = nullptr;
-    fiscal::nfe::TOrviNFe* nfce = nullptr;
-    TProcedimentosFiscais* fiscal = nullptr;
-    TFiscalECF* ecf = nullptr;
-    // The DANFCe printer; preview when the flag is set.
-    std::function<void(const fiscal::nfe::NotaFiscal&, bool visualizar)> ImprimeDANFCe;
-    std::function<void(const std::string& evento, bool visualizar)> ImprimeEvento;
-    std::function<void(int codVenda)> ImprimirCupom;
-    // The second copy of a room's closing (the hotel data module's report).
-    std::function<void(int conta)> ImprimeFechamentoHotel;
-};
-AmbienteNFCe& Ambiente();
-// Ambiente() with every object present.
-AmbienteNFCe& AmbientePronto();
-// "Dados da Venda/NFC-e": the sale's items, NCM, key and protocol window
-// (set by the program's start-up).
-std::function<void(int codVenda)>& ItensVendaNFCe();
 
 // An input box: true when confirmed, with the text typed.
 bool InputQuery(const std::string& titulo, const std::string& prompt, std::string& valor, bool senha = false);

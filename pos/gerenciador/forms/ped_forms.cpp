@@ -1,6 +1,7 @@
 #include "pos/gerenciador/forms/ped_forms.h"
 
 #include "pos/consultas/consultas_dav.h"
+#include "pos/core/consulta.h"
 
 #include "pos/gerenciador/forms/controles.h"
 #include "pos/gerenciador/forms/gerenciador_forms.h"
@@ -15,15 +16,12 @@
 namespace pos::gerenciador {
 
 namespace ui = platform::ui;
-namespace sys = platform::sys;
-namespace util = platform::util;
 using namespace controles;
 
 namespace {
 
 ui::Edit* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
-    auto* l = Novo<ui::Label>(f, pai, (std::string("lbl") + nome).c_str(), x, y, w, 16);
-    l->SetCaption(rotulo);
+    Rotulo(f, pai, (std::string("lbl") + nome).c_str(), rotulo, x, y, w, 16);
     return Novo<ui::Edit>(f, pai, nome, x, y + 18, w, 24);
 }
 int Inteiro(ui::Edit* e) {
@@ -93,14 +91,11 @@ TFrmVendasPED::TFrmVendasPED(ui::Component* owner) : TForm(owner) {
     Grade(DBGrid1, {{"Ordem", 60}, {"Produto", 80}, {"Quant.", 80}, {"Valor", 90}, {"Desconto", 90}, {"Total", 100}});
     auto* gb = Novo<ui::GroupBox>(this, this, "GBTotal", 8, 482, 844, 70);
     gb->SetCaption("Total");
-    auto* l1 = Novo<ui::Label>(this, gb, "lblBruto", 8, 24, 90, 18);
-    l1->SetCaption("Total Bruto:");
+    Rotulo(this, gb, "lblBruto", "Total Bruto:", 8, 24, 90, 18);
     EdtTotalBruto = Novo<ui::Label>(this, gb, "EdtTotalBruto", 100, 24, 100, 18);
-    auto* l2 = Novo<ui::Label>(this, gb, "lblDesc", 220, 24, 100, 18);
-    l2->SetCaption("Desconto Item:");
+    Rotulo(this, gb, "lblDesc", "Desconto Item:", 220, 24, 100, 18);
     EdtTotalDesc = Novo<ui::Label>(this, gb, "EdtTotalDesc", 322, 24, 100, 18);
-    auto* l3 = Novo<ui::Label>(this, gb, "lblLiq", 440, 24, 100, 18);
-    l3->SetCaption("Total Líquido:");
+    Rotulo(this, gb, "lblLiq", "Total Líquido:", 440, 24, 100, 18);
     EdtTotalLiq = Novo<ui::Label>(this, gb, "EdtTotalLiq", 542, 24, 100, 18);
     BtnGravar = Botao(this, this, "BtnGravar", "Salvar (F6)", 8, 4, 110, 30, [this] { BtnGravarClick(); });
     BtnFechar = Botao(this, this, "BtnFechar", "Fechar (F5)", 126, 4, 110, 30, [this] { BtnFecharClick(); });
@@ -195,17 +190,14 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
     SetPosition(ui::Position::ScreenCenter);
     SetClientSize(520, 400);
     SetKeyPreview(true);
-    auto* l = Novo<ui::Label>(this, this, "lblFormas", 8, 8, 300, 18);
-    l->SetCaption("Formas de Pagamentos");
+    Rotulo(this, this, "lblFormas", "Formas de Pagamentos", 8, 8, 300, 18);
     DBGridFormas = Novo<ui::StringGrid>(this, this, "DBGridFormas", 8, 28, 504, 220);
     Grade(DBGridFormas, {{"Forma", 300}, {"Valor", 150}});
     auto* pd = Novo<ui::GroupBox>(this, this, "PanelDesconto", 8, 254, 330, 70);
     pd->SetCaption("Desconto");
-    auto* l1 = Novo<ui::Label>(this, pd, "lblValor", 8, 20, 100, 16);
-    l1->SetCaption("Valor (R$)");
+    Rotulo(this, pd, "lblValor", "Valor (R$)", 8, 20, 100, 16);
     EdtValorDesconto = Novo<ui::Edit>(this, pd, "EdtValorDesconto", 8, 38, 140, 24);
-    auto* l2 = Novo<ui::Label>(this, pd, "lblPerc", 160, 20, 100, 16);
-    l2->SetCaption("Percentual(%)");
+    Rotulo(this, pd, "lblPerc", "Percentual(%)", 160, 20, 100, 16);
     EdtPercentualDesconto = Novo<ui::Edit>(this, pd, "EdtPercentualDesconto", 160, 38, 140, 24);
     EdtValorDesconto->OnExit = [this](ui::Component&) {
         fecha_->DescontoPorValor(Valor(EdtValorDesconto->Text()));
@@ -216,12 +208,10 @@ TFrmFechaVendaPED::TFrmFechaVendaPED(ui::Component* owner, TFrmVendasPED& tela) 
         EdtValorDesconto->SetText(Moeda(fecha_->Desconto));
         Mostra();
     };
-    auto* lt = Novo<ui::Label>(this, this, "lblTroco", 350, 262, 80, 18);
-    lt->SetCaption("TROCO");
+    Rotulo(this, this, "lblTroco", "TROCO", 350, 262, 80, 18);
     EdtTroco = Novo<ui::Label>(this, this, "EdtTroco", 350, 284, 160, 24);
     BtnOk = Botao(this, this, "BtnOk", "&OK", 412, 350, 100, 30, [this] { BtnOkClick(); });
-    auto* st = Novo<ui::Label>(this, this, "lblStatus", 8, 370, 400, 18);
-    st->SetCaption("F2 [Total Produtos]   F3 [Desconto]   F4 [Desc.c/senha]");
+    Rotulo(this, this, "lblStatus", "F2 [Total Produtos]   F3 [Desconto]   F4 [Desc.c/senha]", 8, 370, 400, 18);
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) Close();
         else if (k == ui::VK_NEXT) BtnOkClick();
@@ -278,8 +268,7 @@ TFrmConsVendasPED::TFrmConsVendasPED(ui::Component* owner) : TForm(owner) {
     BtnOk = Botao(this, this, "BtnOk", "&Ok", 580, 6, 90, 30, [this] { BtnOkClick(); });
     DBGrid1 = Novo<ui::StringGrid>(this, this, "DBGrid1", 8, 44, 744, 380);
     Grade(DBGrid1, {{"Código", 70}, {"Nota", 80}, {"Série", 50}, {"Cliente", 260}, {"Total", 100}, {"Cancelada", 80}});
-    auto* st = Novo<ui::Label>(this, this, "lblStatus", 8, 432, 500, 18);
-    st->SetCaption("Duplo Clique ou Enter para Cancelar a Nota Fiscal");
+    Rotulo(this, this, "lblStatus", "Duplo Clique ou Enter para Cancelar a Nota Fiscal", 8, 432, 500, 18);
     ComboCons->OnChange = [this](ui::Component&) {
         const bool periodo = ComboCons->ItemIndex() == 1;
         EdtDataInicio->SetDate(sys::Date());

@@ -1,7 +1,7 @@
 #pragma once
 // A demo station with the tax-service simulator and the accounting
 // simulator library: a sale can be issued, then managed.
-#include "pos/gerenciador/entrega.h"
+#include "pos/contabil/entrega.h"
 #include "pos/gerenciador/gerenciador.h"
 #include "pos/sale/tests/venda_fixture.h"
 

@@ -1,6 +1,8 @@
 // The payment rows of a sale on a demo database: replaced as a whole, the
 // change row without card columns, nothing lost when an insert fails.
 #include "pos/sale/formas_pagamento.h"
+
+#include "pos/checkout/pagamento.h"
 #include "pos/tests/station.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The station configurator's work on a database made from db/, a SQLite
 // catalogue and the non-fiscal printer writing to ArquivoECF.txt.
-#include "pos/config/configurador.h"
+#include "estacao/configurador.h"
 
 #include <db/testing/temp_database.h>
 #include <devices/ecf/emulated/ecfnaofiscal.h>
@@ -20,7 +20,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace pos::config {
+namespace estacao {
 namespace {
 
 namespace sys = platform::sys;
@@ -310,4 +310,4 @@ TEST_F(Configurador, LimpaBaseCopiaAntesEMexeSoNaEmpresa) {
 }
 
 }  // namespace
-}  // namespace pos::config
+}  // namespace estacao

@@ -2,7 +2,7 @@
 // The point of sale's side of the accounting hand-over: the station's values
 // and the process-wide integration library, for EmiteNFCe and the manager.
 #include "pos/core/dm.h"
-#include "pos/gerenciador/contabil.h"
+#include "pos/contabil/contabil.h"
 
 #include <fiscal/nfe/webservices/orvinfe.h>
 

@@ -1,7 +1,7 @@
-#include "pos/config/configurador.h"
+#include "estacao/configurador.h"
 
-#include "pos/core/texto.h"
-#include "pos/paf/movimento.h"
+#include "estacao/identidade_paf.h"
+#include "estacao/texto.h"
 
 #include <common/conta_banco.h>
 #include <common/serie_nfce.h>
@@ -35,7 +35,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace pos::config {
+namespace estacao {
 
 namespace sys = platform::sys;
 namespace util = platform::util;
@@ -48,7 +48,6 @@ namespace {
 constexpr const char* kPafEcf = "PafEcf.ini";
 constexpr const char* kDovuzazodav = "dovuzazodav.ini";
 constexpr const char* kLocal = "ConfiguracaoLocal";
-constexpr const char* kAuxiliar = "config_paf.mvpdv";
 constexpr const char* kArquivoECF = "ArquivoECF.txt";
 
 std::string Ini(const std::string& pasta, const char* nome) { return sys::FindFileNoCase(pasta, nome); }
@@ -572,14 +571,20 @@ void TConfiguradorEstacao::GravaAliquotas() {
 
 void TConfiguradorEstacao::GravaFormaPagamento() {
     platform::db::Database& db = *server_;
-    ECF.CarregaFormasPagamento();
     TransactionScope scope(db.DefaultTransaction());
-    Query q(db), u(db);
+    Query u(db);
     u.SetSQL("DELETE FROM INDICE_FORMA_PAGAMENTO WHERE COD_CAIXA = :C AND COD_EMP = :E");
     u.ParamByName("C").SetAsInteger(CodigoCaixa);
     u.ParamByName("E").SetAsInteger(CodigoEmpresa);
     u.ExecSQL();
-    for (const auto& f : ECF.FormasPagamento()) {
+    GravaIndicesFormas(db, ECF, CodigoCaixa, CodigoEmpresa);
+    scope.Commit();
+}
+
+void GravaIndicesFormas(platform::db::Database& db, ecf::TOrviECF& impressora, int caixa, int empresa) {
+    impressora.CarregaFormasPagamento();
+    Query q(db), u(db);
+    for (const auto& f : impressora.FormasPagamento()) {
         const std::string descricao = util::Trim(f->Descricao);
         if (descricao.empty()) continue;
         q.SetSQL("SELECT FIRST 1 CODIGO FROM FORMAS_PAGAMENTO WHERE UPPER(DESCRICAO) LIKE :D ORDER BY CODIGO");
@@ -590,14 +595,13 @@ void TConfiguradorEstacao::GravaFormaPagamento() {
         if (codigo == 0) continue;
         u.SetSQL("UPDATE OR INSERT INTO INDICE_FORMA_PAGAMENTO (COD_CAIXA, COD_EMP, COD_FORMA, INDICE, DESCRICAO_ECF) "
                  "VALUES (:C, :E, :F, :I, :D) MATCHING (COD_CAIXA, COD_EMP, COD_FORMA)");
-        u.ParamByName("C").SetAsInteger(CodigoCaixa);
-        u.ParamByName("E").SetAsInteger(CodigoEmpresa);
+        u.ParamByName("C").SetAsInteger(caixa);
+        u.ParamByName("E").SetAsInteger(empresa);
         u.ParamByName("F").SetAsInteger(codigo);
         u.ParamByName("I").SetAsString(util::Trim(f->Indice));
         u.ParamByName("D").SetAsString(util::Copy(descricao, 1, 20));
         u.ExecSQL();
     }
-    scope.Commit();
 }
 
 void TConfiguradorEstacao::GravaDadosCaixa() {
@@ -653,17 +657,17 @@ std::string TConfiguradorEstacao::Conclui(const TOpcoesAdicionais& o) {
     // The auxiliary file, keyed and signed with the installation's keys.
     const TSoftwareHouse sh = LeSoftwareHouse(pasta_);
     // PafEcf.ini's keys override the program's own identity.
-    paf::TIdentidadePAF padrao;
+    TIdentidadePAF padrao;
     padrao.VersaoER = VersaoERPadrao;
     padrao.PrincipalExe = PrincipalExePadrao;
-    const paf::TIdentidadePAF ident = paf::LeIdentidadePAF(pasta_, padrao);
+    const TIdentidadePAF ident = LeIdentidadePAF(pasta_, padrao);
     const std::string chaves = sys::FindFileNoCase(pasta_, "paf_chaves.ini");
     if (!sys::FileExists(chaves)) throw std::runtime_error("Chaves do PAF-ECF não encontradas: " + chaves);
     fiscal::paf::TOrviAAC aac;
     fiscal::paf::TOrviPAF pafw;
     fiscal::paf::TOrviEAD& ead = pafw.GetOrviEAD();
     fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(chaves), aac, ead);
-    aac.SetNomeArquivoAux(pasta_ + kAuxiliar);
+    aac.SetNomeArquivoAux(pasta_ + kArquivoAuxiliar);
     auto& id = aac.IdentPAF();
     id.NumeroLaudo = sh.Laudo;
     id.VersaoER = ident.VersaoER;
@@ -776,7 +780,7 @@ void TConfiguradorEstacao::CorrigeGT(const std::string& versao) {
     fiscal::paf::TOrviEAD ead;
     try {
         fiscal::paf::AplicarChavesPAF(fiscal::paf::LerChavesPAF(chaves), aac, ead);
-        aac.SetNomeArquivoAux(sys::FindFileNoCase(pasta_, kAuxiliar));
+        aac.SetNomeArquivoAux(sys::FindFileNoCase(pasta_, kArquivoAuxiliar));
         aac.AbrirArquivo();
     } catch (const std::exception&) {
         throw std::runtime_error("Erro arquivo Auxiliar");
@@ -811,4 +815,4 @@ void TConfiguradorEstacao::CorrigeGT(const std::string& versao) {
     }
 }
 
-}  // namespace pos::config
+}  // namespace estacao

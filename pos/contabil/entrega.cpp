@@ -1,12 +1,10 @@
-#include "pos/gerenciador/entrega.h"
+#include "pos/contabil/entrega.h"
+#include "pos/core/consulta.h"
 
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
 namespace pos::contabil {
-
-namespace sys = platform::sys;
-namespace util = platform::util;
 
 TQuorvela& Biblioteca() {
     static TQuorvela lib;

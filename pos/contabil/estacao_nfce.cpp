@@ -1,4 +1,5 @@
-#include "pos/gerenciador/estacao_nfce.h"
+#include "pos/contabil/estacao_nfce.h"
+#include "pos/core/consulta.h"
 
 #include <fiscal/dfe/fusohorario.h>
 #include <platform/sys/paths.h>
@@ -8,7 +9,6 @@
 
 namespace pos {
 
-namespace sys = platform::sys;
 namespace dfe = fiscal::dfe;
 
 void AjustaEstacaoNFCe(TDM& dm, fiscal::nfe::TOrviNFe& nfce) {
