@@ -51,7 +51,7 @@ platform::report::Report MontaExtratoPagina(const std::string& empresa, const Cl
                                             platform::db::DataSet& extrato);
 
 // A row of the open list as the matrix statement prints it.
-struct LinhaExtrato {
+struct LinhaExtratoReceber {  // not LinhaExtrato: the postings own that name here
     int codigo = 0, sequencia = 0;
     platform::sys::TDateTime vencto = 0;
     int dias = 0;
@@ -61,7 +61,7 @@ struct ExtratoMatriz {
     platform::sys::TDateTime data = 0;
     int codCli = 0;
     std::string cliente;  // the customer-name field
-    std::vector<LinhaExtrato> linhas;
+    std::vector<LinhaExtratoReceber> linhas;
     int linhasFinal = 0;
 };
 // At 17 characters per inch (a 56-character rule on an 80-column page).
