@@ -1,6 +1,7 @@
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/boletos_receber.h"
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/extratos.h"
 #include "backoffice/finance/recibos.h"
 #include "backoffice/finance/venda_receber.h"
@@ -23,15 +24,6 @@
 namespace backoffice::finance {
 
 using namespace receber_ui;
-
-namespace {
-// The shared form helpers reach the bank-account header, whose row type
-// clashes with the statement's one included here.
-template <class Form>
-void Cliques(Form* f, std::initializer_list<std::pair<ui::Control*, void (Form::*)()>> botoes) {
-    for (auto [b, h] : botoes) b->OnClick = [f, h](ui::Component&) { (f->*h)(); };
-}
-}  // namespace
 
 GanchosReceber& Ganchos() {
     static GanchosReceber g;
@@ -292,7 +284,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         PageCredito->SetActivePage(TabAReceber);
         Busca();
     };
-    Cliques(this, {{BtnSair, &TFrmContasRecRec::Close}, {BtnSel, &TFrmContasRecRec::BtnSelClick},
+    form_ui::Cliques(this, {{BtnSair, &TFrmContasRecRec::Close}, {BtnSel, &TFrmContasRecRec::BtnSelClick},
                             {BtnRec, &TFrmContasRecRec::BtnRecClick}, {BtnObs, &TFrmContasRecRec::BtnObsClick},
                             {Button1, &TFrmContasRecRec::GravaObservacao}});
     Button2->OnClick = [this](ui::Component&) {
@@ -309,7 +301,7 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
     BtnLancarCheque->OnClick = [](ui::Component&) {
         if (Ganchos().lancaCheque) Ganchos().lancaCheque();
     };
-    Cliques(this, {{BtnDev, &TFrmContasRecRec::BtnDevClick}, {btnBoletos, &TFrmContasRecRec::GeraBoletos},
+    form_ui::Cliques(this, {{BtnDev, &TFrmContasRecRec::BtnDevClick}, {btnBoletos, &TFrmContasRecRec::GeraBoletos},
                             {btnExcluiBoleto, &TFrmContasRecRec::ExcluiBoletos},
                             {btnImprime, &TFrmContasRecRec::ImprimeBoletos},
                             {BtnRecibo, &TFrmContasRecRec::BtnReciboClick}, {BtnExt, &TFrmContasRecRec::BtnExtClick}});
