@@ -59,7 +59,10 @@ void AbreConsulta(platform::db::Query& q) {
     }
 }
 
-TFrmConsNovo::TFrmConsNovo(ui::Component* owner) : TForm(owner) {
+TFrmConsNovo::TFrmConsNovo(ui::Component* owner) : TFrmConsNovo(owner, AparenciaConsulta{}) {}
+
+TFrmConsNovo::TFrmConsNovo(ui::Component* owner, const AparenciaConsulta& aparencia)
+    : TForm(owner), tipoBusca_(aparencia.tipoBusca) {
     SetName("FrmConsNovo");
     SetCaption("Consulta");
     SetBorderStyle(ui::BorderStyle::Single);
@@ -89,7 +92,7 @@ TFrmConsNovo::TFrmConsNovo(ui::Component* owner) : TForm(owner) {
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
     EdtCons->SetBounds(8, 20, 440, 22);
     BtnOK = Novo<ui::Button>(this, Panel1, "BtnOK");
-    BtnOK->SetCaption("&OK");
+    BtnOK->SetCaption(aparencia.legendaBusca);
     BtnOK->SetBounds(456, 18, 90, 26);
 
     Panel2 = Novo<ui::Panel>(this, this, "Panel2");
@@ -97,13 +100,22 @@ TFrmConsNovo::TFrmConsNovo(ui::Component* owner) : TForm(owner) {
     DBGrid = Novo<ui::DBGrid>(this, Panel2, "DBGrid");
     DBGrid->SetBounds(8, 4, 544, 230);
     BtnLocalizar = Novo<ui::Button>(this, Panel2, "BtnLocalizar");
-    BtnLocalizar->SetCaption("&Localizar");
+    BtnLocalizar->SetCaption(aparencia.legendaEscolha);
     BtnLocalizar->SetBounds(360, 242, 90, 28);
     BtnSair = Novo<ui::Button>(this, Panel2, "BtnSair");
     BtnSair->SetCaption("&Sair");
     BtnSair->SetBounds(456, 242, 90, 28);
     StatusBar1 = Novo<ui::StatusBar>(this, this, "StatusBar1");
     StatusBar1->SetAlign(ui::Align::Bottom);
+    Panel3->SetVisible(aparencia.tipoBusca);
+    if (!aparencia.tipoBusca) LTipo->SetCaption(aparencia.rotulo);
+    StatusBar1->SetVisible(aparencia.barraStatus);
+    BtnSair->SetVisible(aparencia.botaoSair);
+    if (aparencia.localizarBusca) {
+        BtnLocalizar->SetParent(Panel1);
+        BtnLocalizar->SetBounds(BtnOK->Left(), BtnOK->Top(), BtnOK->Width(), BtnOK->Height());
+        BtnOK->SetVisible(false);
+    }
 
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
     EdtCons->OnKeyPress = [this](ui::Component&, char32_t& k) { EdtConsKeyPress(k); };
@@ -130,11 +142,15 @@ void TFrmConsNovo::FormShow() {
     EdtCons->SetText("");
     ComboCons->SetItemIndex(0);
     ComboConsChange();
-    ComboCons->SetFocus();
+    if (tipoBusca_)
+        ComboCons->SetFocus();
+    else
+        EdtCons->SetFocus();
 }
 
 void TFrmConsNovo::ComboConsChange() {
     EdtCons->SetText("");
+    if (!tipoBusca_) return;
     static const char* rotulos[] = {"Palavra chave", "Nome", "Código"};
     const int i = ComboCons->ItemIndex();
     if (i >= 0 && i < 3) LTipo->SetCaption(rotulos[i]);
@@ -146,13 +162,32 @@ void TFrmConsNovo::EdtConsKeyPress(char32_t& key) {
     if (!passa) key = 0;
 }
 
-int TFrmConsNovo::LePosicaoCombo() const {
-    const int i = platform::sys::StrToIntDef(IniPosicao().ReadString("PosicaoCombobox", Name() + ".ComboCons"), 0);
-    return i >= 0 && i < 3 ? i : 0;
+TFrmConsNovo::TFrmConsNovo(ui::Component* owner, LayoutProprio)
+    : TForm(owner), Panel1(nullptr), Panel2(nullptr), Panel3(nullptr), Label1(nullptr), GroupBox1(nullptr),
+      ComboCons(nullptr), LTipo(nullptr), EdtCons(nullptr), BtnOK(nullptr), DBGrid(nullptr), BtnLocalizar(nullptr),
+      BtnSair(nullptr), StatusBar1(nullptr) {}
+
+void TFrmConsNovo::LigaPesquisaEscolha(std::function<void()> pesquisa, std::function<void()> escolha) {
+    if (BtnOK) BtnOK->OnClick = [pesquisa](ui::Component&) { pesquisa(); };
+    if (BtnLocalizar) BtnLocalizar->OnClick = [escolha](ui::Component&) { escolha(); };
+    if (DBGrid) DBGrid->OnDblClick = [escolha](ui::Component&) { escolha(); };
+    if (BtnSair) BtnSair->OnClick = [this](ui::Component&) { Close(); };
 }
 
-void TFrmConsNovo::GravaPosicaoCombo() const {
-    IniPosicao().WriteString("PosicaoCombobox", Name() + ".ComboCons", platform::sys::IntToStr(ComboCons->ItemIndex()));
+int TFrmConsNovo::LePosicaoCombo() const { return LePosicao("ComboCons", 3).value_or(0); }
+
+void TFrmConsNovo::GravaPosicaoCombo() const { GravaPosicao("ComboCons", ComboCons->ItemIndex()); }
+
+std::optional<int> TFrmConsNovo::LePosicao(const std::string& controle, int itens) const {
+    int i = 0;
+    if (!platform::sys::TryStrToInt(IniPosicao().ReadString("PosicaoCombobox", Name() + "." + controle), i) || i < 0 ||
+        i >= itens)
+        return std::nullopt;
+    return i;
+}
+
+void TFrmConsNovo::GravaPosicao(const std::string& controle, int indice) const {
+    IniPosicao().WriteString("PosicaoCombobox", Name() + "." + controle, platform::sys::IntToStr(indice));
 }
 
 }  // namespace common

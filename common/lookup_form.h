@@ -9,6 +9,8 @@
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace common {
@@ -30,9 +32,24 @@ FiltroConsulta MontaFiltroConsulta(int tipo, const std::string& colunaNome, cons
 inline constexpr const char* kTextoPesquisaGrande = "O texto da pesquisa é maior que o campo pesquisado.";
 void AbreConsulta(platform::db::Query& q);
 
+// What a lookup shows beyond the default look. One that searches a single
+// column goes without the kind combo (its label then stays `rotulo`), may
+// drop the status bar and "Sair", and may search with BtnLocalizar beside
+// the text in BtnOK's place (BtnOK is then hidden).
+struct AparenciaConsulta {
+    bool tipoBusca = true;
+    std::string rotulo;
+    bool barraStatus = true;
+    bool botaoSair = true;
+    bool localizarBusca = false;
+    std::string legendaBusca = "&OK";
+    std::string legendaEscolha = "&Localizar";
+};
+
 class TFrmConsNovo : public TForm {
 public:
     explicit TFrmConsNovo(platform::ui::Component* owner = nullptr);
+    TFrmConsNovo(platform::ui::Component* owner, const AparenciaConsulta& aparencia);
 
     platform::ui::Panel *Panel1, *Panel2, *Panel3;
     platform::ui::Label* Label1;
@@ -45,7 +62,8 @@ public:
     platform::ui::Button *BtnLocalizar, *BtnSair;
     platform::ui::StatusBar* StatusBar1;
 
-    // Empties the search, selects "Palavra Chave" and focuses the kind.
+    // Empties the search, selects "Palavra Chave" and focuses the kind
+    // (the text when there is no kind combo).
     virtual void FormShow();
     void ComboConsChange();
     // Under "Código" only digits, ".", Backspace and Enter get through.
@@ -55,6 +73,24 @@ public:
     // "<form name>.ComboCons"; 0 when missing or not a number.
     int LePosicaoCombo() const;
     void GravaPosicaoCombo() const;
+    // Any remembered list of this form, "<form name>.<controle>": nothing when
+    // missing, not a number or not below `itens`.
+    std::optional<int> LePosicao(const std::string& controle, int itens) const;
+    void GravaPosicao(const std::string& controle, int indice) const;
+
+protected:
+    // A lookup that lays out its own search and grid: nothing is built nor
+    // wired; the form creates the members it uses and overrides FormShow.
+    struct LayoutProprio {};
+    TFrmConsNovo(platform::ui::Component* owner, LayoutProprio);
+
+    // For an own layout, once its members exist: the search button runs
+    // `pesquisa`, the choice button and a double click on the grid run
+    // `escolha`, "Sair" closes; members left null are skipped.
+    void LigaPesquisaEscolha(std::function<void()> pesquisa, std::function<void()> escolha);
+
+private:
+    bool tipoBusca_ = true;
 };
 
 }  // namespace common

@@ -11,10 +11,21 @@ namespace db = platform::db;
 
 TFrmMestreDetalhe::TFrmMestreDetalhe(ui::Component* owner, db::Database& db, DefinicaoCabecalho cabecalho,
                                      DefinicaoItens itens)
-    : TFrmCadastroNovo(owner), db_(db), cab_(std::move(cabecalho)), def_(std::move(itens)), trItens_(db),
-      itens_(db, trItens_) {
-    OnShow = [this](ui::Component&) { FormShow(); };
+    : TFrmCadastroNovo(owner, !cabecalho.barraPropria), db_(db), cab_(std::move(cabecalho)), def_(std::move(itens)),
+      trItens_(db), itens_(db, trItens_), trSub_(db), sub_(db, trSub_) {
     OnClose = [this](ui::Component&, ui::CloseAction&) { FechaItens(); };
+    if (!cab_.barraPropria) {
+        OnShow = [this](ui::Component&) { FormShow(); };
+        return;
+    }
+    OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState shift) {
+        if (cab_.teclaFecha && key == cab_.teclaFecha) {
+            key = 0;
+            FechaDocumento();
+        } else {
+            TeclaDaJanela(key, shift);
+        }
+    };
 }
 
 TFrmMestreDetalhe::~TFrmMestreDetalhe() {
@@ -26,9 +37,13 @@ TFrmMestreDetalhe::~TFrmMestreDetalhe() {
         e.OnKeyDown = nullptr;
         e.OnKeyPress = nullptr;
     }
+    if (segue_) itens_.RemoveListener(segue_.get());
     // The grid goes with the form's components, after the lines it shows.
     if (DBGrid1) DBGrid1->SetDataSource(nullptr);
     if (dsItens_) dsItens_->SetDataSet(nullptr);
+    if (GradeSub) GradeSub->SetDataSource(nullptr);
+    if (dsSub_) dsSub_->SetDataSet(nullptr);
+    sub_.Close();
     itens_.Close();
 }
 
@@ -42,13 +57,63 @@ void TFrmMestreDetalhe::UsaPaineis(ui::Panel* cabecalho, ui::Panel* itens) {
     PanelItens = itens;
 }
 
+ui::DBGrid* TFrmMestreDetalhe::Grade(ui::Control* pai, Area a, const char* nome, db::Query& q, ui::DataSource*& ds,
+                                     const std::vector<ColunaItens>& colunas) {
+    auto* g = Cria<ui::DBGrid>(this, pai, nome, a.x, a.y, a.w, a.h);
+    ds = new ui::DataSource(this);
+    ds->SetDataSet(&q);
+    g->SetDataSource(ds);
+    for (const auto& c : colunas) g->AddColumn(c.campo, c.titulo, c.largura).displayFormat = c.formato;
+    g->ApplyColumns();
+    return g;
+}
+
 void TFrmMestreDetalhe::CriaGrade(ui::Control* pai, Area a, const char* nome) {
-    DBGrid1 = Cria<ui::DBGrid>(this, pai, nome, a.x, a.y, a.w, a.h);
-    dsItens_ = new ui::DataSource(this);
-    dsItens_->SetDataSet(&itens_);
-    DBGrid1->SetDataSource(dsItens_);
-    for (const auto& c : def_.colunas) DBGrid1->AddColumn(c.campo, c.titulo, c.largura).displayFormat = c.formato;
-    DBGrid1->ApplyColumns();
+    DBGrid1 = Grade(pai, a, nome, itens_, dsItens_, def_.colunas);
+}
+
+void TFrmMestreDetalhe::CriaGradeSub(ui::Control* pai, Area a, const char* nome) {
+    GradeSub = Grade(pai, a, nome, sub_, dsSub_, def_.colunasSub);
+    segue_ = std::make_unique<Segue>(*this);
+    itens_.AddListener(segue_.get());
+}
+
+void TFrmMestreDetalhe::BuscaSubItens() {
+    if (!def_.abreSub) return;
+    sub_.Close();
+    if (trSub_.InTransaction()) trSub_.Commit();
+    trSub_.StartTransaction();
+    def_.abreSub(sub_, Codigo(), itens_);
+}
+
+ui::PageControl* TFrmMestreDetalhe::CriaPaginas(ui::Control* pai, Area a, const std::vector<PaginaCabecalho>& paginas,
+                                                const char* nome) {
+    PgCabecalho = Cria<ui::PageControl>(this, pai, nome, a.x, a.y, a.w, a.h);
+    for (const auto& p : paginas) {
+        auto* t = new ui::TabSheet(*PgCabecalho);
+        t->SetName(p.nome);
+        t->SetCaption(p.titulo);
+        Paginas.push_back(t);
+        if (p.doCabecalho) paginasCab_.push_back(t);
+    }
+    return PgCabecalho;
+}
+
+std::string EscolheTitulo(ui::DBGrid& grade, int coluna) {
+    auto& cols = grade.Columns();
+    int visivel = -1;
+    std::size_t escolhida = cols.size();
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].visible && ++visivel == coluna) escolhida = i;
+    if (coluna < 0 || escolhida == cols.size()) return {};
+    for (std::size_t i = 0; i < cols.size(); ++i) cols[i].titleBold = i == escolhida;
+    grade.ApplyColumns();
+    return cols[escolhida].fieldName;
+}
+
+void TFrmMestreDetalhe::HabilitaCabecalho(bool on) {
+    PanelCab->SetEnabled(on);
+    for (auto* p : paginasCab_) p->SetEnabled(on);
 }
 
 void TFrmMestreDetalhe::CriaBotoesDaLinha(ui::Control* pai, Area g, Area e, const char* textoGrava,
@@ -59,6 +124,35 @@ void TFrmMestreDetalhe::CriaBotoesDaLinha(ui::Control* pai, Area g, Area e, cons
     BtnExclui->SetCaption(textoExclui);
     BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
     BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+}
+
+ui::StringGrid* TFrmMestreDetalhe::CriaGradeDeTexto(ui::Control* pai, Area a, const char* nome) {
+    GradeLinhas = Cria<ui::StringGrid>(this, pai, nome, a.x, a.y, a.w, a.h);
+    GradeLinhas->SetColCount(static_cast<int>(def_.colunas.size()));
+    GradeLinhas->SetRowCount(1);
+    GradeLinhas->SetFixedRows(1);
+    for (std::size_t i = 0; i < def_.colunas.size(); ++i) {
+        GradeLinhas->SetCells(static_cast<int>(i), 0, def_.colunas[i].titulo);
+        GradeLinhas->SetColWidths(static_cast<int>(i), def_.colunas[i].largura);
+    }
+    GradeLinhas->OnDblClick = [this](ui::Component&) {
+        if (LinhaAtual() >= 0) LinhaEscolhida(LinhaAtual());
+    };
+    return GradeLinhas;
+}
+
+void TFrmMestreDetalhe::MostraLinhas(const std::vector<std::vector<std::string>>& linhas) {
+    GradeLinhas->SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t r = 0; r < linhas.size(); ++r)
+        for (std::size_t c = 0; c < linhas[r].size(); ++c)
+            GradeLinhas->SetCells(static_cast<int>(c), static_cast<int>(r) + 1, linhas[r][c]);
+    if (!linhas.empty()) GradeLinhas->SetRow(1);
+}
+
+int TFrmMestreDetalhe::LinhaAtual() const {
+    if (!GradeLinhas) return -1;
+    const int r = GradeLinhas->Row() - 1;
+    return r >= 0 && r < GradeLinhas->RowCount() - 1 ? r : -1;
 }
 
 ui::Label* TFrmMestreDetalhe::Legenda(ui::Control* pai, const char* texto, int x, int y, int w) {
@@ -76,13 +170,16 @@ CampoCodigo& TFrmMestreDetalhe::Campo(ui::Edit& codigo, ui::Edit& nome, Definica
 
 void TFrmMestreDetalhe::AbrePaineis(bool cabecalho, bool itens) {
     cabecalhoAberto_ = cabecalho;
-    PanelCab->SetEnabled(cabecalho || !cab_.fechaPainelCabecalho);
+    HabilitaCabecalho(cabecalho || !cab_.fechaPainelCabecalho);
     PanelItens->SetEnabled(itens);
 }
 
 void TFrmMestreDetalhe::FechaItens() {
     itens_.Close();
     if (trItens_.InTransaction()) trItens_.Commit();
+    // After the lines: their closing may have read the second level again.
+    sub_.Close();
+    if (trSub_.InTransaction()) trSub_.Commit();
 }
 
 bool TFrmMestreDetalhe::Pergunta(const std::string& texto, bool naoPorPadrao) const {
@@ -93,6 +190,7 @@ bool TFrmMestreDetalhe::Pergunta(const std::string& texto, bool naoPorPadrao) co
 void TFrmMestreDetalhe::Botoes(char acao) {
     const bool edita = acao == 'N' || acao == 'A';
     if (acao == 'N' || acao == 'C' || acao == 'E') LimpaCampos();
+    if (cab_.barraPropria) return;  // the window's own toolbar follows its own flow
     BtnNovo->SetEnabled(!edita);
     BtnGravar->SetEnabled(edita);
     BtnCancelar->SetEnabled(edita);
@@ -142,7 +240,7 @@ void TFrmMestreDetalhe::BtnAlterarClick() {
     if (!PodeAlterar()) return;
     inserindo_ = false;
     cabecalhoAberto_ = true;
-    PanelCab->SetEnabled(true);
+    HabilitaCabecalho(true);
     Botoes('A');
     PreparaAlteracao();
 }
@@ -183,7 +281,9 @@ void TFrmMestreDetalhe::BtnExcluirClick() {
     if (cab_.passosDaBase) TFrmCadastroNovo::BtnExcluirClick();
     if (!Acesso(cab_.acesso, "E")) return MostraSemPermissao();
     if (!PodeExcluir()) return;
-    if (!Pergunta(cab_.confirmaExclusao, cab_.perguntaNaoPorPadrao)) return;
+    const bool sim = cab_.pergunta ? cab_.pergunta(cab_.confirmaExclusao)
+                                   : Pergunta(cab_.confirmaExclusao, cab_.perguntaNaoPorPadrao);
+    if (!sim) return;
     FechaItens();
     try {
         ExcluiCabecalho();
@@ -197,10 +297,16 @@ void TFrmMestreDetalhe::BtnExcluirClick() {
 }
 
 void TFrmMestreDetalhe::BuscaItens() {
+    if (GradeLinhas) {
+        MostraLinhas(LinhasDeTexto());
+        ItensLidos();
+        return;
+    }
     FechaItens();
     trItens_.StartTransaction();
     def_.abre(itens_, Codigo());
     if (def_.ultimaLinha) itens_.Last();
+    BuscaSubItens();
     ItensLidos();
 }
 

@@ -10,6 +10,7 @@
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
 #include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
@@ -43,6 +44,13 @@ struct DefinicaoCabecalho {
     std::string confirmaExclusao;  // "Confirma a Exclusão do Registro?"
     std::string erroExclusao;      // "" shows the failure's own message
     bool perguntaNaoPorPadrao = false;  // the delete question defaults to "No"
+    // The window's own toolbar, keys and status bar in place of the base's:
+    // the base builds none of them, showing runs no flow of its own and the
+    // keys go to TeclaDaJanela (the closing key to FechaDocumento first).
+    bool barraPropria = false;
+    platform::ui::Word teclaFecha = 0;  // with barraPropria: the key that closes the document, 0 none
+    // The form's own dialog for the delete question (true: go on); unset: the base's.
+    std::function<bool(const std::string& texto)> pergunta = {};
 };
 
 // Where a panel or the grid stands on its parent.
@@ -67,7 +75,23 @@ struct DefinicaoItens {
     std::string confirmaExclusao = "Confirma a Exclusão do Item?";
     std::string erroExclusao = "Erro ao Excluir o Item";  // "" shows the failure's own message
     bool perguntaNaoPorPadrao = false;
+    // A second level (CriaGradeSub): the lines under the current line, read
+    // again whenever the current line changes.
+    std::vector<ColunaItens> colunasSub = {};
+    std::function<void(platform::db::Query& sub, int codigo, platform::db::Query& linha)> abreSub = {};
 };
+
+// A page around a document's header; one marked `doCabecalho` holds more of
+// the header's inputs and opens and closes with the header's panel.
+struct PaginaCabecalho {
+    std::string nome, titulo;
+    bool doCabecalho = false;
+};
+
+// A click on a list's title (its index among the shown columns) picks the
+// field the list is searched or sorted by: that title alone goes bold and
+// its field comes back; "" with nothing changed beside the columns.
+std::string EscolheTitulo(platform::ui::DBGrid& grade, int coluna);
 
 class TFrmMestreDetalhe : public TFrmCadastroNovo {
 public:
@@ -78,6 +102,8 @@ public:
     platform::ui::Panel *PanelCab = nullptr, *PanelItens = nullptr;
     platform::ui::DBGrid* DBGrid1 = nullptr;
     platform::ui::Button *BtnGrava = nullptr, *BtnExclui = nullptr;  // the line's buttons
+    platform::ui::PageControl* PgCabecalho = nullptr;  // with CriaPaginas
+    std::vector<platform::ui::TabSheet*> Paginas;
 
     // Tag 0: a new header when the right allows; otherwise the document shown.
     void FormShow();
@@ -91,6 +117,10 @@ public:
     // Reads the document's lines again in a fresh transaction.
     void BuscaItens();
     platform::db::Query& Itens() { return itens_; }
+    // The second level read again in a fresh transaction.
+    void BuscaSubItens();
+    platform::db::Query& SubItens() { return sub_; }
+    platform::ui::DBGrid* GradeSub = nullptr;
     bool Inserindo() const { return inserindo_; }
     // True while Cancelar closes the header: the fields' checks on leaving skip.
     bool Cancelando() const { return cancelando_; }
@@ -100,6 +130,12 @@ public:
     virtual void BtnExcluiClick();
     virtual void LimpaItens() {}
 
+    // The lines as text under the columns' titles and widths, for a window
+    // whose service reads its lines into rows (CriaGradeDeTexto).
+    platform::ui::StringGrid* GradeLinhas = nullptr;
+    // The selected row of GradeLinhas from 0, -1 when none.
+    int LinhaAtual() const;
+
 protected:
     // Building: both panels on Panel1, then (after the line inputs, so it
     // comes last in the tab order) the grid on `pai`.
@@ -107,9 +143,20 @@ protected:
     // The form's own panels (their names, places and bevels) instead.
     void UsaPaineis(platform::ui::Panel* cabecalho, platform::ui::Panel* itens);
     void CriaGrade(platform::ui::Control* pai, Area area, const char* nome = "DBGrid1");
+    // Pages around the header, in the order given, on `pai`.
+    platform::ui::PageControl* CriaPaginas(platform::ui::Control* pai, Area area,
+                                           const std::vector<PaginaCabecalho>& paginas,
+                                           const char* nome = "PgCabecalho");
+    // The grid of the second level, following the current line.
+    void CriaGradeSub(platform::ui::Control* pai, Area area, const char* nome = "DBGrid2");
     // The line's two buttons, named BtnGrava and BtnExclui unless `semNome`.
     void CriaBotoesDaLinha(platform::ui::Control* pai, Area grava, Area exclui, const char* textoGrava,
                            const char* textoExclui, bool semNome = false);
+    // The text grid of the columns, its header row only; BuscaItens then
+    // fills it from LinhasDeTexto and a double click hands LinhaEscolhida its row.
+    platform::ui::StringGrid* CriaGradeDeTexto(platform::ui::Control* pai, Area area, const char* nome = "DBGrid1");
+    // The rows under the header, the first one selected.
+    void MostraLinhas(const std::vector<std::vector<std::string>>& linhas);
     platform::ui::Label* Legenda(platform::ui::Control* pai, const char* texto, int x, int y, int w = 120);
     // A code field of the form, kept by the base so that it outlives the
     // form's own members and is let go of before the controls are.
@@ -150,6 +197,12 @@ protected:
     virtual void ExcluiCabecalho() = 0;  // throws when the database refuses
     virtual void AposExcluir() {}
     virtual void ItensLidos() {}
+    // With the text grid: the document's lines as rows, read by BuscaItens.
+    virtual std::vector<std::vector<std::string>> LinhasDeTexto() { return {}; }
+    virtual void LinhaEscolhida(int /*linha*/) {}
+    // With barraPropria: the closing key's action and the window's other keys.
+    virtual void FechaDocumento() {}
+    virtual void TeclaDaJanela(platform::ui::Word& /*key*/, platform::ui::ShiftState /*shift*/) {}
 
     platform::db::Database& db_;
     DefinicaoCabecalho cab_;
@@ -158,12 +211,25 @@ protected:
 
 private:
     bool cancelando_ = false;
+    void HabilitaCabecalho(bool on);
+    std::vector<platform::ui::Control*> paginasCab_;
     bool Pergunta(const std::string& texto, bool naoPorPadrao) const;
+    platform::ui::DBGrid* Grade(platform::ui::Control* pai, Area area, const char* nome, platform::db::Query& q,
+                                platform::ui::DataSource*& ds, const std::vector<ColunaItens>& colunas);
     bool cabecalhoAberto_ = false;  // the header open, when its panel stays enabled
     std::vector<std::unique_ptr<CampoCodigo>> campos_;
     platform::db::Transaction trItens_;
     platform::db::Query itens_;
     platform::ui::DataSource* dsItens_ = nullptr;
+    struct Segue : platform::db::DataSetListener {
+        explicit Segue(TFrmMestreDetalhe& f) : f(f) {}
+        void RecordMoved(platform::db::DataSet&) override { f.BuscaSubItens(); }
+        TFrmMestreDetalhe& f;
+    };
+    platform::db::Transaction trSub_;
+    platform::db::Query sub_;
+    platform::ui::DataSource* dsSub_ = nullptr;
+    std::unique_ptr<Segue> segue_;
 };
 
 }  // namespace common

@@ -88,7 +88,10 @@ void PosicionaCombo(ui::ComboBox& combo, std::string_view codigo) {
         if (platform::util::Trim(platform::util::Copy(combo.Items()[i], 1, 3)) == codigo) combo.SetItemIndex(i);
 }
 
-TFrmCadastroNovo::TFrmCadastroNovo(ui::Component* owner) : TForm(owner) {
+TFrmCadastroNovo::TFrmCadastroNovo(ui::Component* owner) : TFrmCadastroNovo(owner, true) {}
+
+TFrmCadastroNovo::TFrmCadastroNovo(ui::Component* owner, bool barraPadrao) : TForm(owner) {
+    if (!barraPadrao) return;
     SetName("FrmCadastroNovo");
     SetCaption("Cadastro");
     SetBorderStyle(ui::BorderStyle::Single);

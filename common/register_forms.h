@@ -51,10 +51,11 @@ class TFrmCadastroNovo : public TForm {
 public:
     explicit TFrmCadastroNovo(platform::ui::Component* owner = nullptr);
 
-    platform::ui::ToolBar* ToolBar1;
-    platform::ui::ToolButton *BtnNovo, *BtnGravar, *BtnCancelar, *BtnAlterar, *BtnExcluir, *BtnConsultar, *BtnSair;
-    platform::ui::StatusBar* SB;
-    platform::ui::Panel* Panel1;
+    platform::ui::ToolBar* ToolBar1 = nullptr;
+    platform::ui::ToolButton *BtnNovo = nullptr, *BtnGravar = nullptr, *BtnCancelar = nullptr, *BtnAlterar = nullptr,
+                             *BtnExcluir = nullptr, *BtnConsultar = nullptr, *BtnSair = nullptr;
+    platform::ui::StatusBar* SB = nullptr;
+    platform::ui::Panel* Panel1 = nullptr;
 
     // Colour reset of an earlier failed save.
     virtual void BtnNovoClick();
@@ -76,6 +77,10 @@ public:
     void FormKeyDown(platform::ui::Word& key, platform::ui::ShiftState shift);
 
 protected:
+    // `barraPadrao` false: a window with a toolbar, keys and layout of its
+    // own; none of the register's controls are built (their pointers stay null).
+    TFrmCadastroNovo(platform::ui::Component* owner, bool barraPadrao);
+
     // "Alterar" of a register over one record: the right "A" under `acesso`
     // (refused: the "Aviso" box, false and nothing changed), then not
     // inserting, edit mode and the focus on `primeiro`.

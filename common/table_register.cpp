@@ -108,10 +108,11 @@ RegistroCadastro::RegistroCadastro(db::Database& banco, DefinicaoCadastro def)
     db::CheckIdentifier(def_.chave);
     for (auto& p : def_.pais) db::CheckIdentifier(p);
     for (auto& c : def_.campos) db::CheckIdentifier(c.coluna);
-    for (auto& u : def_.usos) {
-        db::CheckIdentifier(u.tabela);
-        for (auto& c : u.colunas) db::CheckIdentifier(c);
-    }
+    for (const auto* lista : {&def_.usos, &def_.excluiJunto})
+        for (auto& u : *lista) {
+            db::CheckIdentifier(u.tabela);
+            for (auto& c : u.colunas) db::CheckIdentifier(c);
+        }
 }
 
 bool RegistroCadastro::Permite(const char* tipo) const { return common::Acesso(def_.acesso, tipo); }
@@ -146,12 +147,13 @@ std::string RegistroCadastro::Chaves() const {
     return w + def_.chave + " = :COD";
 }
 
-void RegistroCadastro::Executa(const std::string& sql, const Valores& v, const std::vector<int>& pais, int codigo) {
+void RegistroCadastro::Executa(const std::string& sql, const Valores& v, const std::vector<int>& pais,
+                                const db::Value& chave) {
     stmt_.Close();
     stmt_.SetSQL(sql);
     for (std::size_t i = 0; i < def_.pais.size(); ++i)
         stmt_.ParamByName("P" + std::to_string(i)).SetAsInteger(i < pais.size() ? pais[i] : 0);
-    stmt_.ParamByName("COD").SetAsInteger(codigo);
+    stmt_.ParamByName("COD").SetValue(chave);
     for (std::size_t i = 0; i < def_.campos.size(); ++i)
         if (auto* p = stmt_.FindParam("V" + std::to_string(i)))
             p->SetValue(Converte(def_.campos[i].conversao, Texto(v, def_.campos[i].coluna)));
@@ -175,11 +177,8 @@ int RegistroCadastro::ProximoNoPai(const std::vector<int>& pais) {
     return n;
 }
 
-Resultado RegistroCadastro::Gravar(bool inserindo, const Valores& v, const std::vector<int>& pais,
-                                   std::optional<int> codigo) {
-    if (!Pode(inserindo ? "I" : "A")) return Recusado();
-    if (auto r = Verifica(v); !r.ok) return r;
-    std::string colunas, valores, sets;
+std::string RegistroCadastro::Insercao() const {
+    std::string colunas, valores;
     for (std::size_t i = 0; i < def_.pais.size(); ++i) {
         colunas += def_.pais[i] + ", ";
         valores += ":P" + std::to_string(i) + ", ";
@@ -189,15 +188,34 @@ Resultado RegistroCadastro::Gravar(bool inserindo, const Valores& v, const std::
     for (std::size_t i = 0; i < def_.campos.size(); ++i) {
         colunas += ", " + def_.campos[i].coluna;
         valores += ", :V" + std::to_string(i);
-        if (!def_.campos[i].soNaInsercao) sets += (sets.empty() ? "" : ", ") + def_.campos[i].coluna + " = :V" + std::to_string(i);
     }
-    const std::string insert = "INSERT INTO " + def_.tabela + " (" + colunas + ") VALUES (" + valores + ")";
+    return "INSERT INTO " + def_.tabela + " (" + colunas + ") VALUES (" + valores + ")";
+}
+
+std::string RegistroCadastro::Atualizacao() const {
+    std::string sets;
+    for (std::size_t i = 0; i < def_.campos.size(); ++i)
+        if (!def_.campos[i].soNaInsercao) sets += (sets.empty() ? "" : ", ") + def_.campos[i].coluna + " = :V" + std::to_string(i);
+    return "UPDATE " + def_.tabela + " SET " + sets + " WHERE " + Chaves();
+}
+
+Resultado RegistroCadastro::Gravar(bool inserindo, const Valores& v, const std::vector<int>& pais,
+                                   std::optional<int> codigo) {
+    if (!Pode(inserindo ? "I" : "A")) return Recusado();
+    if (auto r = Verifica(v); !r.ok) return r;
+    const std::string insert = Insercao();
+    if (codigo) {
+        auto r = GravaChave(inserindo ? insert : Atualizacao(), v, pais, db::Value(*codigo));
+        if (r.ok) r.codigo = *codigo;
+        return r;
+    }
     Resultado r;
     try {
-        if (inserindo && !codigo && def_.pais.empty()) {
+        if (!inserindo) throw std::invalid_argument("sem código");
+        if (def_.pais.empty()) {
             r.codigo = common::GravaComProximoCodigo(def_.tabela, def_.chave, codigo_, tr_,
-                                                     [&](int c) { Executa(insert, v, pais, c); });
-        } else if (inserindo && !codigo) {
+                                                     [&](int c) { Executa(insert, v, pais, db::Value(c)); });
+        } else {
             // Numbers restart in each parent: highest of the parent + 1, retried
             // above a code another station took meanwhile.
             std::mt19937 rnd(std::random_device{}());
@@ -206,7 +224,7 @@ Resultado RegistroCadastro::Gravar(bool inserindo, const Valores& v, const std::
                 try {
                     if (tr_.InTransaction()) tr_.Commit();
                     tr_.StartTransaction();
-                    Executa(insert, v, pais, proximo);
+                    Executa(insert, v, pais, db::Value(proximo));
                     tr_.Commit();
                     r.codigo = proximo;
                     break;
@@ -217,14 +235,6 @@ Resultado RegistroCadastro::Gravar(bool inserindo, const Valores& v, const std::
                     proximo = std::max(proximo + 1, ProximoNoPai(pais));
                 }
             }
-        } else {
-            if (!codigo) throw std::invalid_argument("sem código");
-            if (tr_.InTransaction()) tr_.Commit();
-            tr_.StartTransaction();
-            Executa(inserindo ? insert : "UPDATE " + def_.tabela + " SET " + sets + " WHERE " + Chaves(), v, pais,
-                    *codigo);
-            tr_.Commit();
-            r.codigo = *codigo;
         }
         r.ok = true;
         return r;
@@ -237,19 +247,61 @@ Resultado RegistroCadastro::Gravar(bool inserindo, const Valores& v, const std::
     }
 }
 
+Resultado RegistroCadastro::GravarTexto(bool inserindo, const Valores& v, const std::string& chave,
+                                   const std::vector<int>& pais) {
+    if (!Pode(inserindo ? "I" : "A")) return Recusado();
+    if (auto r = Verifica(v); !r.ok) return r;
+    return GravaChave(inserindo ? Insercao() : Atualizacao(), v, pais, db::Value(Trim(chave)));
+}
+
+Resultado RegistroCadastro::GravaChave(const std::string& sql, const Valores& v, const std::vector<int>& pais,
+                                       const db::Value& chave) {
+    Resultado r;
+    try {
+        if (tr_.InTransaction()) tr_.Commit();
+        tr_.StartTransaction();
+        Executa(sql, v, pais, chave);
+        tr_.Commit();
+        r.ok = true;
+        return r;
+    } catch (const std::exception&) {
+        if (tr_.InTransaction()) tr_.Rollback();
+        stmt_.Close();
+        r.mensagem = def_.erroGravar;
+        return r;
+    }
+}
+
 Resultado RegistroCadastro::PodeExcluir(int codigo, const std::vector<int>& pais) {
+    auto r = PodeExcluirChave(pais, db::Value(codigo));
+    if (r.ok) r.codigo = codigo;
+    return r;
+}
+
+namespace {
+// "A = :K0 AND B = :K1 ..." over the columns.
+std::string Iguais(const std::vector<std::string>& colunas) {
+    std::string w;
+    for (std::size_t i = 0; i < colunas.size(); ++i) w += (i ? " AND " : "") + colunas[i] + " = :K" + std::to_string(i);
+    return w;
+}
+// The parents' codes, then the key, for the columns of a use.
+void PoeIguais(db::Query& q, const std::vector<std::string>& colunas, const std::vector<int>& pais,
+               const db::Value& chave) {
+    for (std::size_t i = 0; i < colunas.size(); ++i)
+        q.ParamByName("K" + std::to_string(i)).SetValue(i < pais.size() ? db::Value(pais[i]) : chave);
+}
+}  // namespace
+
+Resultado RegistroCadastro::PodeExcluirChave(const std::vector<int>& pais, const db::Value& chave) {
     if (!Pode("E")) return Recusado();
     for (const auto& u : def_.usos) {
         if (!TabelaExiste(db_, u.tabela, u.colunas)) continue;
         db::Transaction tr(db_);
         db::Query q(db_, tr);
         tr.StartTransaction();
-        std::string w;
-        for (std::size_t i = 0; i < u.colunas.size(); ++i)
-            w += (i ? " AND " : "") + u.colunas[i] + " = :K" + std::to_string(i);
-        q.SetSQL("SELECT FIRST 1 1 FROM " + u.tabela + " WHERE " + w);
-        for (std::size_t i = 0; i < u.colunas.size(); ++i)
-            q.ParamByName("K" + std::to_string(i)).SetAsInteger(i < pais.size() ? pais[i] : codigo);
+        q.SetSQL("SELECT FIRST 1 1 FROM " + u.tabela + " WHERE " + Iguais(u.colunas));
+        PoeIguais(q, u.colunas, pais, chave);
         q.Open();
         const bool usado = !q.Eof();
         q.Close();
@@ -262,42 +314,64 @@ Resultado RegistroCadastro::PodeExcluir(int codigo, const std::vector<int>& pais
     }
     Resultado ok;
     ok.ok = true;
-    ok.codigo = codigo;
     return ok;
 }
 
 Resultado RegistroCadastro::Excluir(int codigo, const std::vector<int>& pais) {
-    if (auto r = PodeExcluir(codigo, pais); !r.ok) return r;
+    auto r = ExcluiChave(pais, db::Value(codigo));
+    if (r.ok) r.codigo = codigo;
+    return r;
+}
+
+Resultado RegistroCadastro::ExcluirTexto(const std::string& chave, const std::vector<int>& pais) {
+    return ExcluiChave(pais, db::Value(Trim(chave)));
+}
+
+Resultado RegistroCadastro::ExcluiChave(const std::vector<int>& pais, const db::Value& chave) {
+    if (auto r = PodeExcluirChave(pais, chave); !r.ok) return r;
     try {
         if (tr_.InTransaction()) tr_.Commit();
         tr_.StartTransaction();
+        for (const auto& j : def_.excluiJunto) {
+            stmt_.Close();
+            stmt_.SetSQL("DELETE FROM " + j.tabela + " WHERE " + Iguais(j.colunas));
+            PoeIguais(stmt_, j.colunas, pais, chave);
+            stmt_.ExecSQL();
+        }
         stmt_.Close();
         stmt_.SetSQL("DELETE FROM " + def_.tabela + " WHERE " + Chaves());
         for (std::size_t i = 0; i < def_.pais.size(); ++i) stmt_.ParamByName("P" + std::to_string(i)).SetAsInteger(pais.at(i));
-        stmt_.ParamByName("COD").SetAsInteger(codigo);
+        stmt_.ParamByName("COD").SetValue(chave);
         stmt_.ExecSQL();
         stmt_.Close();
         tr_.Commit();
         Resultado ok;
         ok.ok = true;
-        ok.codigo = codigo;
         return ok;
     } catch (const std::exception&) {
         if (tr_.InTransaction()) tr_.Rollback();
         stmt_.Close();
         Resultado r;
-        r.mensagem = kErroExcluir;
+        r.mensagem = def_.erroExcluir;
         return r;
     }
 }
 
 std::optional<Valores> RegistroCadastro::Ler(int codigo, const std::vector<int>& pais) {
+    return LeChave(pais, db::Value(codigo));
+}
+
+std::optional<Valores> RegistroCadastro::LerTexto(const std::string& chave, const std::vector<int>& pais) {
+    return LeChave(pais, db::Value(Trim(chave)));
+}
+
+std::optional<Valores> RegistroCadastro::LeChave(const std::vector<int>& pais, const db::Value& chave) {
     db::Transaction tr(db_);
     db::Query q(db_, tr);
     tr.StartTransaction();
     q.SetSQL("SELECT * FROM " + def_.tabela + " WHERE " + Chaves());
     for (std::size_t i = 0; i < def_.pais.size(); ++i) q.ParamByName("P" + std::to_string(i)).SetAsInteger(pais.at(i));
-    q.ParamByName("COD").SetAsInteger(codigo);
+    q.ParamByName("COD").SetValue(chave);
     q.Open();
     std::optional<Valores> v;
     if (!q.Eof()) {

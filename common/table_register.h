@@ -52,6 +52,10 @@ struct Uso {
     std::vector<std::string> colunas;
 };
 
+inline constexpr const char* kSemPermissao = "Você não tem permissão para efetuar esta operação.";
+inline constexpr const char* kEmUso = "Registro em uso: não pode ser excluído.";
+inline constexpr const char* kErroExcluir = "Erro ao Excluir";
+
 struct DefinicaoCadastro {
     std::string tabela;
     std::string chave;
@@ -62,6 +66,10 @@ struct DefinicaoCadastro {
     std::string erroGravar;
     std::vector<Uso> usos = {};
     bool codigoDigitado = false;  // a typed code is kept on insert
+    // Rows of `tabela` whose `colunas` equal the parents' codes and the key,
+    // deleted with the row in the same transaction (a group's items).
+    std::vector<Uso> excluiJunto = {};
+    std::string erroExcluir = kErroExcluir;  // shown when the database refuses the delete
 };
 
 using Valores = std::map<std::string, std::string>;
@@ -73,10 +81,6 @@ struct Resultado {
     std::string campo;   // the column at fault
     int codigo = 0;
 };
-
-inline constexpr const char* kSemPermissao = "Você não tem permissão para efetuar esta operação.";
-inline constexpr const char* kEmUso = "Registro em uso: não pode ser excluído.";
-inline constexpr const char* kErroExcluir = "Erro ao Excluir";
 
 class RegistroCadastro {
 public:
@@ -101,6 +105,10 @@ public:
     Resultado Excluir(int codigo, const std::vector<int>& pais = {});
     // The row as texts (null as ""); nullopt when none.
     std::optional<Valores> Ler(int codigo, const std::vector<int>& pais = {});
+    // The same under a text key (a letter ...), always typed, trimmed as stored.
+    Resultado GravarTexto(bool inserindo, const Valores& v, const std::string& chave, const std::vector<int>& pais = {});
+    Resultado ExcluirTexto(const std::string& chave, const std::vector<int>& pais = {});
+    std::optional<Valores> LerTexto(const std::string& chave, const std::vector<int>& pais = {});
 
     platform::db::Transaction& Transacao() { return tr_; }
     platform::db::Query& Comando() { return stmt_; }
@@ -110,7 +118,15 @@ protected:
     virtual bool Permite(const char* tipo) const;
 
 private:
-    void Executa(const std::string& sql, const Valores& v, const std::vector<int>& pais, int codigo);
+    void Executa(const std::string& sql, const Valores& v, const std::vector<int>& pais,
+                 const platform::db::Value& chave);
+    Resultado GravaChave(const std::string& sql, const Valores& v, const std::vector<int>& pais,
+                         const platform::db::Value& chave);
+    std::string Insercao() const;
+    std::string Atualizacao() const;
+    Resultado PodeExcluirChave(const std::vector<int>& pais, const platform::db::Value& chave);
+    Resultado ExcluiChave(const std::vector<int>& pais, const platform::db::Value& chave);
+    std::optional<Valores> LeChave(const std::vector<int>& pais, const platform::db::Value& chave);
     std::string Chaves() const;
     int ProximoNoPai(const std::vector<int>& pais);
 

@@ -12,15 +12,15 @@ using platform::util::Trim;
 
 TFrmCadastroTabela::TFrmCadastroTabela(ui::Component* owner, platform::db::Database&,
                                        std::unique_ptr<RegistroCadastro> logica, const std::string& nomeCodigo,
-                                       bool codigoEditavel)
-    : TFrmCadastroNovo(owner), logica_(std::move(logica)), codigoEditavel_(codigoEditavel) {
+                                       bool codigoEditavel, Disposicao disposicao)
+    : TFrmCadastroNovo(owner), logica_(std::move(logica)), codigoEditavel_(codigoEditavel), disp_(disposicao) {
     Rotulo("Código", y_);
     codigo = new common::TAlignedit(this);
     codigo->SetName(nomeCodigo);
     codigo->SetParent(Panel1);
-    codigo->SetBounds(130, y_, 80, 22);
+    codigo->SetBounds(disp_.entradaX, y_, disp_.codigoLargura, 22);
     codigo->SetReadOnly(true);
-    y_ += 30;
+    y_ += disp_.passo;
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (Logica().Transacao().InTransaction()) Logica().Transacao().Commit();
@@ -31,8 +31,13 @@ ui::Label* TFrmCadastroTabela::Rotulo(const std::string& texto, int y, int x) {
     auto* l = new ui::Label(this);
     l->SetParent(Panel1);
     l->SetCaption(texto);
-    l->SetBounds(x, y + 3, 116, 16);
+    l->SetBounds(x < 0 ? disp_.rotuloX : x, y + 3, disp_.rotuloLargura, 16);
     return l;
+}
+
+void TFrmCadastroTabela::Liga(const std::string& coluna, ui::Control* controle,
+                              std::vector<std::pair<std::string, std::string>> itens) {
+    ligacoes_.push_back({coluna, controle, std::move(itens)});
 }
 
 TEdit* TFrmCadastroTabela::Texto(const std::string& coluna, const std::string& nome, const std::string& rotulo,
@@ -41,10 +46,10 @@ TEdit* TFrmCadastroTabela::Texto(const std::string& coluna, const std::string& n
     auto* e = new TEdit(this);
     e->SetName(nome);
     e->SetParent(Panel1);
-    e->SetBounds(130, y_, largura, 22);
+    e->SetBounds(disp_.entradaX, y_, largura, 22);
     e->SetMaxLength(maximo);
     if (maiusculas) e->SetCharCase(ui::CharCase::UpperCase);
-    y_ += 30;
+    y_ += disp_.passo;
     if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
     return e;
 }
@@ -55,9 +60,9 @@ TMaskEdit* TFrmCadastroTabela::Mascara(const std::string& coluna, const std::str
     auto* e = new TMaskEdit(this);
     e->SetName(nome);
     e->SetParent(Panel1);
-    e->SetBounds(130, y_, largura, 22);
+    e->SetBounds(disp_.entradaX, y_, largura, 22);
     e->SetEditMask(mascara);
-    y_ += 30;
+    y_ += disp_.passo;
     if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
     return e;
 }
@@ -68,7 +73,7 @@ TMemo* TFrmCadastroTabela::Memo(const std::string& coluna, const std::string& no
     auto* m = new TMemo(this);
     m->SetName(nome);
     m->SetParent(Panel1);
-    m->SetBounds(130, y_, 300, altura);
+    m->SetBounds(disp_.entradaX, y_, 300, altura);
     m->SetMaxLength(maximo);
     y_ += altura + 8;
     if (!coluna.empty()) ligacoes_.push_back({coluna, m, {}});
@@ -83,8 +88,8 @@ TComboBox* TFrmCadastroTabela::Lista(const std::string& coluna, const std::strin
     c->SetParent(Panel1);
     c->SetStyle(ui::ComboStyle::DropDownList);
     for (const auto& i : itens) c->Items().Add(i.first);
-    c->SetBounds(130, y_, largura, 22);
-    y_ += 30;
+    c->SetBounds(disp_.entradaX, y_, largura, 22);
+    y_ += disp_.passo;
     if (!coluna.empty()) ligacoes_.push_back({coluna, c, itens});
     return c;
 }
@@ -94,7 +99,7 @@ ui::CheckBox* TFrmCadastroTabela::Marca(const std::string& coluna, const std::st
     c->SetName(nome);
     c->SetParent(Panel1);
     c->SetCaption(rotulo);
-    c->SetBounds(130, y_, 320, 20);
+    c->SetBounds(disp_.entradaX, y_, 320, 20);
     y_ += 26;
     if (!coluna.empty()) ligacoes_.push_back({coluna, c, {}});
     return c;
@@ -107,8 +112,8 @@ common::TCurrencyEdit* TFrmCadastroTabela::Valor(const std::string& coluna, cons
     e->SetName(nome);
     e->SetParent(Panel1);
     e->SetDecimalPlaces(decimais);
-    e->SetBounds(130, y_, 100, 22);
-    y_ += 30;
+    e->SetBounds(disp_.entradaX, y_, 100, 22);
+    y_ += disp_.passo;
     if (!coluna.empty()) ligacoes_.push_back({coluna, e, {}});
     return e;
 }
@@ -121,14 +126,14 @@ ui::RadioGroup* TFrmCadastroTabela::Radio(const std::string& coluna, const std::
     r->SetCaption(rotulo);
     r->SetColumns(static_cast<int>(itens.size()));
     for (const auto& i : itens) r->Items().Add(i.first);
-    r->SetBounds(130, y_, 260, 44);
+    r->SetBounds(disp_.entradaX, y_, 260, 44);
     y_ += 52;
     if (!coluna.empty()) ligacoes_.push_back({coluna, r, itens});
     return r;
 }
 
-void TFrmCadastroTabela::Termina(int largura) {
-    SetClientSize(largura, y_ + 52 + 24 + 10);
+void TFrmCadastroTabela::Termina(int largura, int altura) {
+    SetClientSize(largura, altura > 0 ? altura : y_ + 52 + 24 + 10);
     Criado();
 }
 
@@ -232,7 +237,16 @@ bool TFrmCadastroTabela::BtnGravarClick() {
         int n = 0;
         if (platform::sys::TryStrToInt(Trim(codigo->Text()), n)) cod = n;
     }
-    const auto r = Logica().Gravar(inserindo, LeValores(), Pais(), cod);
+    auto valores = LeValores();
+    // The register's own step runs once the rights and the table's checks
+    // pass; otherwise the save below refuses as it always did.
+    if (Logica().Pode(inserindo ? "I" : "A") && Logica().Verifica(valores).ok) {
+        if (auto antes = AntesDeGravar(valores); !antes.ok) {
+            Mensagem(antes);
+            return false;
+        }
+    }
+    const auto r = Logica().Gravar(inserindo, valores, Pais(), cod);
     if (!r.ok) {
         Mensagem(r);
         // A refused check stops before the save; a failed save still counts.

@@ -21,13 +21,23 @@ namespace ui = platform::ui;
 
 class TFrmConsTabela;
 
+// Where the builders put a register's rows: the caption column, the input
+// column and the step between rows. The defaults are the code tables' own.
+struct Disposicao {
+    int rotuloX = 10;
+    int rotuloLargura = 116;
+    int entradaX = 130;
+    int passo = 30;
+    int codigoLargura = 80;
+};
+
 // A register form over one RegistroCadastro. Descendants add their inputs
 // with the builders (each tied to a column), set the focus controls and the
 // lookup their Consultar opens.
 class TFrmCadastroTabela : public common::TFrmCadastroNovo {
 public:
     TFrmCadastroTabela(ui::Component* owner, platform::db::Database& db, std::unique_ptr<RegistroCadastro> logica,
-                       const std::string& nomeCodigo, bool codigoEditavel = false);
+                       const std::string& nomeCodigo, bool codigoEditavel = false, Disposicao disposicao = {});
 
     common::TAlignedit* codigo;
     bool inserindo = false;
@@ -57,9 +67,22 @@ protected:
     // The lookup of Consultar (opened modally with Tag 0).
     virtual TFrmConsTabela* CriaConsulta() { return nullptr; }
     virtual void AposGravar(bool /*gravou*/) {}
+    // The register's own check and worked-out columns, once the rights and
+    // the table's checks pass, before the save; a refusal shows its message,
+    // focuses its column and saves nothing.
+    virtual Resultado AntesDeGravar(Valores& /*v*/) {
+        Resultado ok;
+        ok.ok = true;
+        return ok;
+    }
+    // Ties a control the register placed itself (on a page, at its own
+    // place, of a kind the builders lack) to a column.
+    void Liga(const std::string& coluna, ui::Control* controle,
+              std::vector<std::pair<std::string, std::string>> itens = {});
 
     int y_ = 10;  // where the next input goes
-    ui::Label* Rotulo(const std::string& texto, int y, int x = 10);
+    // A caption at `x`, or in the caption column when `x` is negative.
+    ui::Label* Rotulo(const std::string& texto, int y, int x = -1);
     common::TEdit* Texto(const std::string& coluna, const std::string& nome, const std::string& rotulo, int maximo,
                          bool maiusculas = true, int largura = 300);
     common::TMaskEdit* Mascara(const std::string& coluna, const std::string& nome, const std::string& rotulo,
@@ -74,7 +97,8 @@ protected:
                                  int decimais = 2);
     ui::RadioGroup* Radio(const std::string& coluna, const std::string& nome, const std::string& rotulo,
                           const std::vector<std::pair<std::string, std::string>>& itens);
-    void Termina(int largura = 460);
+    // The window's size: the height follows the rows unless given.
+    void Termina(int largura = 460, int altura = 0);
 
     ui::Control* focoNovo_ = nullptr;
     ui::Control* focoAlterar_ = nullptr;
@@ -88,6 +112,7 @@ private:
     std::vector<Ligacao> ligacoes_;
     std::unique_ptr<RegistroCadastro> logica_;
     bool codigoEditavel_;
+    Disposicao disp_;
     void Mensagem(const Resultado& r);
     ui::Control* ControleDe(const std::string& coluna) const;
 };

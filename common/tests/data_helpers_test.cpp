@@ -1,4 +1,5 @@
 #include <common/data_helpers.h>
+#include <platform/db/lookup.h>
 
 #include <db/testing/temp_database.h>
 #include <platform/db/database.h>
@@ -140,6 +141,23 @@ TEST_F(DataHelpers, BuscaDescricao) {
     // A code that is no number fails in the database: empty, rolled back.
     EXPECT_EQ(common::BuscaDescricao("GRUPO_USUARIO", "1'--", "COD_GRUPO", "NOME_GRUPO", t, q), "");
     EXPECT_FALSE(t.InTransaction());
+}
+
+// A statement of its own: kept when it runs; the database's refusal goes
+// on to the caller and leaves the first row as it was.
+TEST_F(DataHelpers, AStatementOfItsOwnIsCommittedOrLeavesNothing) {
+    const std::string sql = "INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (:COD, :NOME, 'N')";
+    auto insere = [&](int cod) {
+        platform::db::Execute(db(), sql, {{"COD", cod}, {"NOME", std::string("CAIXAS")}});
+    };
+    insere(7);
+    EXPECT_THROW(insere(7), platform::db::DbError);
+    Query q(db());
+    q.SetSQL("SELECT COUNT(*) FROM GRUPO_USUARIO WHERE COD_GRUPO = 7");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    q.Close();
+    db().DefaultTransaction().Commit();
 }
 
 }  // namespace

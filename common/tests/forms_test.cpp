@@ -6,6 +6,7 @@
 #include <common/lookup_form.h>
 
 #include <db/testing/temp_database.h>
+#include <platform/db/lookup.h>
 #include <platform/db/memdataset.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -159,6 +160,90 @@ TEST_F(Forms, ARefusedRightChangesNothing) {
     EXPECT_FALSE(f.EdtNome->Enabled());
 }
 
+// A register laid out its own way: its caption and input columns, an input
+// on a page tied by hand, a column worked out and a check of its own before
+// the save.
+class TFrmCadGrupoPaginas : public common::TFrmCadastroTabela {
+public:
+    TFrmCadGrupoPaginas(ui::Component* owner, platform::db::Database& db)
+        : TFrmCadastroTabela(owner, db,
+                             std::make_unique<common::RegistroCadastro>(db, common::testing::GrupoUsuario()),
+                             "cod_grupo", false, {20, 90, 110, 34, 70}) {
+        Paginas = new ui::PageControl(this);
+        Paginas->SetParent(Panel1);
+        Paginas->SetBounds(10, y_, 400, 80);
+        auto* aba = new ui::TabSheet(*Paginas);
+        aba->SetCaption("Grupo");
+        EdtNome = new common::TEdit(this);
+        EdtNome->SetName("EdtNome");
+        EdtNome->SetParent(aba);
+        EdtNome->SetBounds(8, 8, 200, 22);
+        Liga("NOME_GRUPO", EdtNome);
+        Super = new ui::CheckBox(this);
+        Super->SetParent(aba);
+        focoNovo_ = EdtNome;
+        Termina(460, 220);
+    }
+    ui::PageControl* Paginas;
+    common::TEdit* EdtNome;
+    ui::CheckBox* Super;
+    int chamadas = 0;
+
+protected:
+    common::Resultado AntesDeGravar(common::Valores& v) override {
+        ++chamadas;
+        common::Resultado r;
+        if (v["NOME_GRUPO"] == "TESTE") {
+            r.mensagem = "Nome reservado";
+            r.campo = "NOME_GRUPO";
+            return r;
+        }
+        v["SUPER_GRUPO"] = Super->Checked() ? "S" : "N";
+        r.ok = true;
+        return r;
+    }
+};
+
+TEST_F(Forms, RegisterLaysOutItsOwnWayAndChecksBeforeTheSave) {
+    TFrmCadGrupoPaginas f(nullptr, tdb.Db());
+    f.Show();
+    EXPECT_EQ(f.codigo->Left(), 110);
+    EXPECT_EQ(f.codigo->Width(), 70);
+    EXPECT_EQ(f.Paginas->Top(), 44);  // one step of 34 below the code
+    EXPECT_EQ(f.ClientHeight(), 220);
+    EXPECT_TRUE(f.EdtNome->Focused());
+
+    f.EdtNome->SetText("TESTE");
+    Messages().Answer(ui::IDOK);
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().text, "Nome reservado");
+    EXPECT_TRUE(f.EdtNome->Focused());
+    EXPECT_EQ(Grupos(), 1);
+
+    f.EdtNome->SetText("CAIXAS");
+    f.Super->SetChecked(true);
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(f.codigo->Text(), "2");
+    f.EdtNome->SetText("");
+    ASSERT_TRUE(f.MostraCodigo(2));
+    EXPECT_EQ(f.EdtNome->Text(), "CAIXAS");
+    platform::db::Query q(tdb.Db());
+    q.SetSQL("SELECT SUPER_GRUPO FROM GRUPO_USUARIO WHERE COD_GRUPO = 2");
+    q.Open();
+    EXPECT_EQ(q.Fields(0).AsString(), "S");
+    q.Close();
+    tdb.Db().DefaultTransaction().Commit();
+
+    // Without the right the refusal comes first and the register's step never runs.
+    permitido = "";
+    const int antes = f.chamadas;
+    Messages().Answer(ui::IDOK);
+    f.inserindo = false;
+    EXPECT_FALSE(f.BtnGravarClick());
+    EXPECT_EQ(Messages().Last().title, "Aviso");
+    EXPECT_EQ(f.chamadas, antes);
+}
+
 TEST_F(Forms, DeleteFailureIsRolledBackAndReported) {
     TFrmCadGrupo f(nullptr, tdb.Db());
     f.SetTag(5);
@@ -178,6 +263,46 @@ TEST_F(Forms, DeleteFailureIsRolledBackAndReported) {
     EXPECT_EQ(f.EdtNome->Text(), "ADMINISTRADORES");
     outra.Rollback();
     EXPECT_EQ(Grupos(), 1);
+}
+
+// A register under a letter whose rows own item rows: the key is bound as
+// text and a delete takes the items with it, all or nothing.
+TEST_F(Forms, ATextKeyIsSavedReadAndDeletedWithItsItems) {
+    namespace pdb = platform::db;
+    common::DefinicaoCadastro d{"GRUPO_TECLAS", "TECLA", {}, "", {{"DESCRICAO"}}, {}, "Erro ao Gravar o Grupo"};
+    d.excluiJunto = {{"GRUPO_TECLAS_DETALHES", {"TECLA"}}};
+    d.erroExcluir = "Erro ao excluir o grupo";
+    common::RegistroCadastro reg(tdb.Db(), d);
+    pdb::Transaction t(tdb.Db());
+    auto itens = [&](const char* tecla) {
+        return pdb::QueryInt(pdb::Scoped{t}, "SELECT COUNT(*) FROM GRUPO_TECLAS_DETALHES WHERE TECLA = :T",
+                             {{"T", std::string(tecla)}});
+    };
+
+    for (const char* tecla : {" B ", "C"}) ASSERT_TRUE(reg.GravarTexto(true, {{"DESCRICAO", "BEBIDAS"}}, tecla).ok);
+    EXPECT_EQ(reg.GravarTexto(true, {{"DESCRICAO", "OUTRA"}}, "B").mensagem, "Erro ao Gravar o Grupo");
+    ASSERT_TRUE(reg.GravarTexto(false, {{"DESCRICAO", "LANCHES"}}, "B").ok);
+    ASSERT_TRUE(reg.LerTexto("B"));
+    EXPECT_EQ((*reg.LerTexto("B"))["DESCRICAO"], "LANCHES");
+    EXPECT_EQ((*reg.LerTexto("C"))["DESCRICAO"], "BEBIDAS");
+    EXPECT_FALSE(reg.LerTexto("D"));
+    for (const auto& [tecla, numero] : std::vector<std::pair<std::string, int>>{{"B", 0}, {"B", 1}, {"C", 0}})
+        pdb::Execute(pdb::Scoped{t}, "INSERT INTO GRUPO_TECLAS_DETALHES (TECLA, NUMERO) VALUES (:T, :N)",
+                     {{"T", tecla}, {"N", numero}});
+
+    // Another station holds the group: its items stay with it.
+    pdb::Transaction outra(tdb.Db());
+    outra.StartTransaction();
+    pdb::Execute(outra, "UPDATE GRUPO_TECLAS SET DESCRICAO = DESCRICAO WHERE TECLA = 'C'");
+    EXPECT_EQ(reg.ExcluirTexto("C").mensagem, "Erro ao excluir o grupo");
+    outra.Rollback();
+    EXPECT_EQ(itens("C"), 1);
+    EXPECT_TRUE(reg.LerTexto("C"));
+
+    ASSERT_TRUE(reg.ExcluirTexto("B").ok);
+    EXPECT_FALSE(reg.LerTexto("B"));
+    EXPECT_EQ(itens("B"), 0);
+    EXPECT_EQ(itens("C"), 1);
 }
 
 TEST_F(Forms, MessageDialogKinds) {
@@ -307,6 +432,91 @@ TEST_F(Forms, LookupBaseForm) {
     PressKey(ui::VK_ESCAPE);
     EXPECT_FALSE(f.Showing());
     ::unsetenv("MV_HOME");
+}
+
+// A lookup laying out its own controls: the base builds none, and any list
+// of it is remembered under the form's name, out-of-range values read as none.
+TEST_F(Forms, LookupWithItsOwnLayoutRemembersItsLists) {
+    platform::sys::TempFolder home("mvcons2");
+    ::setenv("MV_HOME", home.Path().c_str(), 1);
+    struct Propria : common::TFrmConsNovo {
+        Propria() : TFrmConsNovo(nullptr, LayoutProprio{}) { SetName("FrmConsProd"); }
+    } f;
+    EXPECT_EQ(f.ComponentCount(), 0u);
+    EXPECT_EQ(f.DBGrid, nullptr);
+    EXPECT_EQ(f.LePosicao("ComboClassif", 5), std::nullopt);
+    f.GravaPosicao("ComboClassif", 4);
+    EXPECT_EQ(f.LePosicao("ComboClassif", 5), 4);
+    EXPECT_EQ(f.LePosicao("ComboClassif", 4), std::nullopt);
+    EXPECT_EQ(f.LePosicao("ComboCons", 5), std::nullopt);
+    const std::string ini = home.Path() + "dovuzazodav.ini";
+    for (const char* v : {"-1", "x", ""}) {
+        platform::sys::TIniFile(ini).WriteString("PosicaoCombobox", "FrmConsProd.ComboClassif", v);
+        EXPECT_EQ(f.LePosicao("ComboClassif", 5), std::nullopt) << v;
+    }
+    ::unsetenv("MV_HOME");
+}
+
+TEST_F(Forms, LookupBaseLooks) {
+    common::TFrmConsNovo padrao;
+    EXPECT_TRUE(padrao.Panel3->Visible());
+    EXPECT_TRUE(padrao.StatusBar1->Visible());
+    EXPECT_TRUE(padrao.BtnOK->Visible());
+    EXPECT_TRUE(padrao.BtnSair->Visible());
+    EXPECT_EQ(padrao.BtnOK->Caption(), "&OK");
+    EXPECT_EQ(padrao.BtnLocalizar->Caption(), "&Localizar");
+    EXPECT_EQ(padrao.BtnLocalizar->Parent(), padrao.Panel2);
+
+    // One column searched by "Localizar" beside the text: the label stays put.
+    common::AparenciaConsulta a;
+    a.tipoBusca = false;
+    a.rotulo = "Descrição";
+    a.barraStatus = false;
+    a.botaoSair = false;
+    a.localizarBusca = true;
+    a.legendaEscolha = "Localizar";
+    common::TFrmConsNovo f(nullptr, a);
+    f.Show();
+    EXPECT_FALSE(f.Panel3->Visible());
+    EXPECT_FALSE(f.StatusBar1->Visible());
+    EXPECT_FALSE(f.BtnSair->Visible());
+    EXPECT_FALSE(f.BtnOK->Visible());
+    EXPECT_EQ(f.BtnLocalizar->Parent(), f.Panel1);
+    EXPECT_EQ(f.BtnLocalizar->Left(), f.BtnOK->Left());
+    EXPECT_EQ(f.BtnLocalizar->Caption(), "Localizar");
+    EXPECT_EQ(f.LTipo->Caption(), "Descrição");
+    EXPECT_TRUE(f.EdtCons->Focused());
+    f.ComboConsChange();
+    EXPECT_EQ(f.LTipo->Caption(), "Descrição");
+    f.Close();
+}
+
+// An own layout wires only the pieces it made: search, choice by button and
+// by double click, exit; a missing grid or button is skipped.
+TEST_F(Forms, LookupWithItsOwnLayoutWiresItsSearchAndChoice) {
+    struct Propria : common::TFrmConsNovo {
+        int pesquisas = 0, escolhas = 0;
+        explicit Propria(bool comGrade) : TFrmConsNovo(nullptr, LayoutProprio{}) {
+            BtnOK = new ui::Button(this);
+            BtnLocalizar = new ui::Button(this);
+            BtnSair = new ui::Button(this);
+            if (comGrade) DBGrid = new ui::DBGrid(this);
+            LigaPesquisaEscolha([this] { ++pesquisas; }, [this] { ++escolhas; });
+        }
+    };
+    for (bool comGrade : {true, false}) {
+        Propria f(comGrade);
+        f.BtnOK->Click();
+        f.BtnLocalizar->Click();
+        if (comGrade) f.DBGrid->OnDblClick(*f.DBGrid);
+        EXPECT_EQ(f.pesquisas, 1);
+        EXPECT_EQ(f.escolhas, comGrade ? 2 : 1);
+        int fechou = 0;
+        f.OnClose = [&](ui::Component&, ui::CloseAction&) { ++fechou; };
+        f.Show();
+        f.BtnSair->Click();
+        EXPECT_EQ(fechou, 1);
+    }
 }
 
 TEST_F(Forms, LookupFiltersByKind) {

@@ -49,11 +49,18 @@ common::DefinicaoItens Linhas(db::Database& banco) {
 
 class TFrmDocTeste : public common::TFrmMestreDetalhe {
 public:
-    // `proprios`: the form makes its panels and names its grid itself.
-    TFrmDocTeste(db::Database& banco, common::DefinicaoCabecalho cab, bool proprios = false)
+    // `proprios`: the form makes its panels and names its grid itself;
+    // `paginas`: the header, the lines and more of the header on three pages.
+    TFrmDocTeste(db::Database& banco, common::DefinicaoCabecalho cab, bool proprios = false, bool paginas = false)
         : TFrmMestreDetalhe(nullptr, banco, std::move(cab), Linhas(banco)) {
         SetName("FrmDocTeste");
-        if (proprios) {
+        if (paginas) {
+            CriaPaginas(Panel1, {0, 0, 420, 240},
+                        {{"TabDoc", "Documento", false}, {"TabLinhas", "Linhas", false}, {"TabObs", "Observação", true}});
+            UsaPaineis(common::Cria<ui::Panel>(this, Paginas[0], "PnlDoc", 0, 0, 400, 60),
+                       common::Cria<ui::Panel>(this, Paginas[1], "PnlLinhas", 0, 0, 400, 140));
+            EdtObs = common::Cria<common::TEdit>(this, Paginas[2], "EdtObs", 8, 8, 200);
+        } else if (proprios) {
             auto* cabecalho = common::Cria<ui::Panel>(this, Panel1, "PnlDoc", 0, 0, 400, 60);
             cabecalho->SetBevel(false);
             UsaPaineis(cabecalho, common::Cria<ui::Panel>(this, Panel1, "PnlLinhas", 0, 64, 400, 140));
@@ -67,7 +74,7 @@ public:
         CriaGrade(PanelItens, {8, 40, 380, 90}, proprios ? "DBGridLinhas" : "DBGrid1");
         Criado();
     }
-    common::TEdit *EdtCod, *EdtTxt, *EdtLinha;
+    common::TEdit *EdtCod, *EdtTxt, *EdtLinha, *EdtObs = nullptr;
     int limpezas = 0;
     bool recusaCancelar = false;
     std::string recusa;  // the hook that refuses ("alterar", "excluir", "gravar"), with its message
@@ -304,6 +311,31 @@ TEST_F(MestreDetalhe, HeaderThenLinesUnderTheRights) {
     f.Close();
 }
 
+// A form's own delete question stands in for the base's: its answer alone
+// decides, and the base shows no box of its own.
+TEST_F(MestreDetalhe, TheFormsOwnDeleteQuestionDecides) {
+    auto cab = Cabecalho();
+    std::vector<std::string> perguntas;
+    bool sim = false;
+    cab.pergunta = [&](const std::string& texto) {
+        perguntas.push_back(texto);
+        return sim;
+    };
+    TFrmDocTeste f(tdb.Db(), cab);
+    f.Show();
+    f.EdtTxt->SetText("DOC");
+    ASSERT_TRUE(f.BtnGravarClick());
+    Messages().Clear();
+    f.BtnExcluirClick();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM TESTE_DOC"), "1");
+    sim = true;
+    f.BtnExcluirClick();
+    EXPECT_EQ(Um("SELECT COUNT(*) FROM TESTE_DOC"), "0");
+    EXPECT_EQ(perguntas, (std::vector<std::string>(2, "Confirma a Exclusão do Documento?")));
+    EXPECT_TRUE(Messages().Shown().empty());
+    f.Close();
+}
+
 // Cancelar: the form's own refusal first (the header kept open), then the
 // header closed while Cancelando() tells the fields' checks it is a cancel.
 TEST_F(MestreDetalhe, CancelarAsksTheFormAndMarksTheClosing) {
@@ -404,6 +436,199 @@ TEST_F(MestreDetalhe, TheFormsOwnPanelsAndGridFollowTheFlow) {
         EXPECT_EQ(Messages().Last().text, "Documento gravado");
         f.Close();
     }
+}
+
+// A window with its own toolbar and keys whose service reads its lines into
+// rows: the base builds no controls of its own, keeps away from the show, and
+// hands the closing key, the other keys and a chosen row to the window.
+class TFrmDocTexto : public common::TFrmMestreDetalhe {
+public:
+    explicit TFrmDocTexto(db::Database& banco)
+        : TFrmMestreDetalhe(nullptr, banco, Cabecalho(), {{{"", "Ordem", 50}, {"", "Texto", 200}}, {}, {}}) {
+        SetName("FrmDocTexto");
+        SetKeyPreview(true);
+        UsaPaineis(common::Cria<ui::Panel>(this, this, "Panel3", 0, 0, 400, 60),
+                   common::Cria<ui::Panel>(this, this, "Panel4", 0, 64, 400, 140));
+        EdtCod = common::Cria<common::TEdit>(this, PanelCab, "EdtCod", 8, 8, 60);
+        CriaGradeDeTexto(PanelItens, {8, 8, 380, 120});
+        Criado();
+    }
+    common::TEdit* EdtCod;
+    std::vector<std::string> passos;
+    using TFrmMestreDetalhe::AbrePaineis;
+
+private:
+    static common::DefinicaoCabecalho Cabecalho() {
+        common::DefinicaoCabecalho d;
+        d.barraPropria = true;
+        d.teclaFecha = ui::VK_F5;
+        return d;
+    }
+    int Codigo() const override { return std::atoi(EdtCod->Text().c_str()); }
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
+    std::vector<std::vector<std::string>> LinhasDeTexto() override {
+        db::TransactionScope s(db_.DefaultTransaction());
+        db::Query q(db_);
+        q.SetSQL("SELECT ORDEM, TXT FROM TESTE_LINHA WHERE COD = :C ORDER BY ORDEM");
+        q.ParamByName("C").SetAsInteger(Codigo());
+        std::vector<std::vector<std::string>> r;
+        for (q.Open(); !q.Eof(); q.Next()) r.push_back({q.Fields(0).AsString(), q.Fields(1).AsString()});
+        q.Close();
+        s.Commit();
+        return r;
+    }
+    void ItensLidos() override { passos.push_back("lidos " + std::to_string(GradeLinhas->RowCount() - 1)); }
+    void LinhaEscolhida(int linha) override { passos.push_back("linha " + std::to_string(linha)); }
+    void FechaDocumento() override { passos.push_back("fecha"); }
+    void TeclaDaJanela(ui::Word& key, ui::ShiftState) override {
+        if (key == ui::VK_F9) passos.push_back("F9");
+    }
+};
+
+TEST_F(MestreDetalhe, OwnToolbarTextLinesAndClosingKey) {
+    for (int ordem : {1, 2}) Executa(tdb.Db(), "INSERT INTO TESTE_LINHA VALUES (7, " + std::to_string(ordem) + ", :T)", 0, "L" + std::to_string(ordem));
+    TFrmDocTexto f(tdb.Db());
+    EXPECT_EQ(f.ToolBar1, nullptr);
+    EXPECT_EQ(f.BtnNovo, nullptr);
+    EXPECT_EQ(f.Panel1, nullptr);
+    EXPECT_EQ(f.SB, nullptr);
+    EXPECT_EQ(f.ComponentCount(), 4u);  // the window's own two panels, its code and the grid
+    EXPECT_EQ(f.GradeLinhas->Name(), "DBGrid1");
+    EXPECT_EQ(f.GradeLinhas->Cells(1, 0), "Texto");
+    EXPECT_EQ(f.LinhaAtual(), -1);
+    f.AbrePaineis(true, false);
+    f.Show();
+    // No right asked and the panels as the window left them.
+    EXPECT_TRUE(f.PanelCab->Enabled());
+    EXPECT_FALSE(f.PanelItens->Enabled());
+    EXPECT_TRUE(Messages().Shown().empty());
+    f.EdtCod->SetText("7");
+    f.BuscaItens();
+    ASSERT_EQ(f.GradeLinhas->RowCount(), 3);
+    EXPECT_EQ(f.GradeLinhas->Cells(1, 2), "L2");
+    EXPECT_EQ(f.LinhaAtual(), 0);
+    f.GradeLinhas->SetRow(2);
+    f.GradeLinhas->OnDblClick(*f.GradeLinhas);
+    // A document without lines: the header row only, nothing chosen.
+    f.EdtCod->SetText("8");
+    f.BuscaItens();
+    EXPECT_EQ(f.GradeLinhas->RowCount(), 1);
+    EXPECT_EQ(f.LinhaAtual(), -1);
+    f.GradeLinhas->OnDblClick(*f.GradeLinhas);
+    Focus(*f.EdtCod);
+    PressKey(ui::VK_F5);
+    PressKey(ui::VK_F9);
+    PressKey(ui::VK_F6);  // the register's save key means nothing here
+    EXPECT_EQ(f.passos, (std::vector<std::string>{"lidos 2", "linha 1", "lidos 0", "fecha", "F9"}));
+    f.Close();
+}
+
+TEST_F(MestreDetalhe, PagesAroundTheHeaderFollowIt) {
+    TFrmDocTeste f(tdb.Db(), Cabecalho(), false, true);
+    ASSERT_EQ(f.PgCabecalho->Name(), "PgCabecalho");
+    std::string paginas;
+    for (auto* p : f.Paginas) paginas += p->Name() + "=" + p->Caption() + ";";
+    EXPECT_EQ(paginas, "TabDoc=Documento;TabLinhas=Linhas;TabObs=Observação;");
+    // The header's page opens and closes with it; the lines' page is left alone.
+    auto estado = [&] {
+        return std::string(f.PanelCab->Enabled() ? "C" : "-") + (f.Paginas[2]->Enabled() ? "O" : "-") +
+               (f.PanelItens->Enabled() ? "I" : "-") + (f.Paginas[1]->Enabled() ? "L" : "-");
+    };
+    f.Show();
+    EXPECT_EQ(estado(), "CO-L");
+    f.EdtTxt->SetText("DOC");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(estado(), "--IL");
+    f.BtnAlterarClick();
+    EXPECT_EQ(estado(), "COIL");
+    f.Close();
+}
+
+TEST_F(MestreDetalhe, ATitleClickPicksTheShownColumn) {
+    TFrmDocTeste f(tdb.Db(), Cabecalho());
+    auto& g = *f.DBGrid1;
+    auto negritos = [&] {
+        std::string r;
+        for (const auto& c : g.Columns()) r += c.titleBold ? "B" : "-";
+        return r;
+    };
+    EXPECT_EQ(common::EscolheTitulo(g, 1), "TXT");
+    EXPECT_EQ(negritos(), "-B");
+    EXPECT_EQ(common::EscolheTitulo(g, 0), "ORDEM");
+    EXPECT_EQ(negritos(), "B-");
+    // Beside the columns: nothing changes.
+    for (int fora : {-1, 2}) {
+        EXPECT_EQ(common::EscolheTitulo(g, fora), "");
+        EXPECT_EQ(negritos(), "B-");
+    }
+    // A hidden column does not count among the shown ones.
+    g.Columns()[0].visible = false;
+    EXPECT_EQ(common::EscolheTitulo(g, 0), "TXT");
+    EXPECT_EQ(negritos(), "-B");
+    EXPECT_EQ(common::EscolheTitulo(g, 1), "");
+}
+
+// A second level of lines under the current line: its grid follows every
+// move of the lines, each read in a fresh transaction, and closing the window
+// closes both.
+class TFrmDocDoisNiveis : public common::TFrmMestreDetalhe {
+public:
+    explicit TFrmDocDoisNiveis(db::Database& banco) : TFrmMestreDetalhe(nullptr, banco, Cabecalho(), Niveis(banco)) {
+        CriaGrade(this, {0, 0, 300, 100});
+        CriaGradeSub(this, {0, 110, 300, 100});
+        Criado();
+    }
+
+private:
+    static common::DefinicaoCabecalho Cabecalho() {
+        common::DefinicaoCabecalho d;
+        d.barraPropria = true;
+        return d;
+    }
+    static common::DefinicaoItens Niveis(db::Database& banco) {
+        auto d = Linhas(banco);
+        d.ultimaLinha = false;
+        d.colunasSub = {{"TXT", "Sub", 100}};
+        d.abreSub = [](db::Query& q, int codigo, db::Query& linha) {
+            q.SetSQL("SELECT TXT FROM TESTE_SUB WHERE COD = :C AND ORDEM = :O ORDER BY TXT");
+            q.ParamByName("C").SetAsInteger(codigo);
+            q.ParamByName("O").SetAsInteger(linha.Active() && !linha.Eof() ? linha.FieldByName("ORDEM").AsInteger() : 0);
+            q.Open();
+        };
+        return d;
+    }
+    int Codigo() const override { return 7; }
+    bool GravaCabecalho() override { return false; }
+    void ExcluiCabecalho() override {}
+};
+
+TEST_F(MestreDetalhe, SecondLevelFollowsTheCurrentLine) {
+    db::ScriptRunner(tdb.Db()).Run("CREATE TABLE TESTE_SUB (COD INTEGER, ORDEM INTEGER, TXT VARCHAR(30));");
+    for (int ordem : {1, 2}) Executa(tdb.Db(), "INSERT INTO TESTE_LINHA VALUES (7, " + std::to_string(ordem) + ", 'L')", 0);
+    for (const char* t : {"b", "a"}) Executa(tdb.Db(), "INSERT INTO TESTE_SUB VALUES (7, 1, :T)", 0, t);
+    TFrmDocDoisNiveis f(tdb.Db());
+    EXPECT_EQ(f.GradeSub->Name(), "DBGrid2");
+    auto subs = [&f] {
+        std::string r;
+        for (auto& q = f.SubItens(); q.Active() && !q.Eof(); q.Next()) r += q.Fields(0).AsString();
+        if (f.SubItens().Active()) f.SubItens().First();
+        return r;
+    };
+    f.Show();
+    f.BuscaItens();
+    EXPECT_EQ(subs(), "ab");
+    f.Itens().Next();
+    EXPECT_EQ(subs(), "");
+    // Saved elsewhere after the read: the next read sees it.
+    Executa(tdb.Db(), "INSERT INTO TESTE_SUB VALUES (7, 2, 'c')", 0);
+    f.BuscaSubItens();
+    EXPECT_EQ(subs(), "c");
+    f.Itens().First();
+    EXPECT_EQ(subs(), "ab");
+    f.Close();
+    EXPECT_FALSE(f.Itens().Active());
+    EXPECT_FALSE(f.SubItens().Active());
 }
 
 }  // namespace
