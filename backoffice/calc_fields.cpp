@@ -2,10 +2,21 @@
 
 #include <platform/util/text.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace backoffice {
 
 namespace {
 std::string T(std::string_view s) { return platform::util::Trim(s); }
+
+// The caption of a flag from its table; "" for a flag it does not list.
+std::string Legenda(std::string_view flag, std::initializer_list<std::pair<const char*, const char*>> legendas) {
+    const std::string v = T(flag);
+    for (const auto& [f, legenda] : legendas)
+        if (v == f) return legenda;
+    return "";
+}
 }  // namespace
 
 std::string CalcNegativado(std::string_view b) { return T(b) == "S" ? "*" : ""; }
@@ -13,21 +24,13 @@ std::string CalcPisCofins(std::string_view i) { return T(i) == "S" ? "ISENTO" : 
 std::string CalcTabela(std::string_view t) { return T(t) == "N" ? "NORMAL" : "A PRAZO"; }
 
 std::string CalcIcmsServico(std::string_view s) {
-    const std::string v = T(s);
-    if (v == "I") return "ICMS";
-    if (v == "S") return "SERVIÇO";
-    if (v == "N") return "NÃO FISCAL";
-    return "";
+    return Legenda(s, {{"I", "ICMS"}, {"S", "SERVIÇO"}, {"N", "NÃO FISCAL"}});
 }
 
 std::string CalcReceitaDespesa(std::string_view r) { return T(r) == "D" ? "DESPESA" : "RECEITA"; }
 
 std::string CalcTipoCartao(std::string_view t) {
-    const std::string v = T(t);
-    if (v == "C") return "CRÉDITO";
-    if (v == "D") return "DÉBITO";
-    if (v == "A") return "CRÉDITO/DÉBITO";
-    return "";
+    return Legenda(t, {{"C", "CRÉDITO"}, {"D", "DÉBITO"}, {"A", "CRÉDITO/DÉBITO"}});
 }
 
 platform::sys::Currency CalcTotalItem(platform::sys::Currency quant, platform::sys::Currency unit) {

@@ -2,7 +2,9 @@
 
 #include "backoffice/login_form.h"
 #include "backoffice/main_form.h"
-#include "backoffice/nfe_setup.h"
+
+#include <common/grid_builder.h>
+#include <common/lista_memoria.h>
 
 #include <platform/ui/messages.h>
 
@@ -18,53 +20,34 @@ ui::Label* TituloDoPrograma(ui::Component* dono, ui::Control* pai, int tamanho, 
     fonte.bold = true;
     fonte.color = ui::RGB(40, 70, 120);
     l->SetFont(fonte);
+    // The caption sizes the label in its font; the bounds then set the size.
     l->SetCaption("Mirvanel");
     l->SetBounds(x, y, w, h);
     return l;
 }
 
-TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
-    SetName("FrmSelEmp");
-    SetCaption("Selecionar Empresa");
+TFrmSelEmp::TFrmSelEmp(ui::Component* owner, Entrada& entrada) : TForm(owner), entrada_(entrada) {
+    common::Janela(*this, "FrmSelEmp", "Selecionar Empresa", 460, 300);
     SetBorderStyle(ui::BorderStyle::Single);
     SetPosition(ui::Position::DesktopCenter);
-    SetKeyPreview(true);
-    SetClientSize(460, 300);
     QEmp.AddFieldDef("COD_EMP", platform::db::DataType::Integer);
     QEmp.AddFieldDef("RAZAO_EMP", platform::db::DataType::String, 60);
-    DSEmp = new ui::DataSource(this);
-    DSEmp->SetDataSet(&QEmp);
+    DSEmp = common::FonteDe(this, QEmp);
 
-    Panel1 = new ui::Panel(this);
-    Panel1->SetName("Panel1");
-    Panel1->SetParent(this);
+    Panel1 = common::Cria<ui::Panel>(this, this, "Panel1", 0, 0, 0);
     Panel1->SetAlign(ui::Align::Client);
     LTitulo = TituloDoPrograma(this, Panel1, 14, 12, 10, 300, 28);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(Panel1);
-    DBGrid1->SetBounds(12, 44, 436, 170);
-    auto& col = DBGrid1->AddColumn("RAZAO_EMP", "Razão Social", 410);
-    (void)col;
+    DBGrid1 = common::Cria<ui::DBGrid>(this, Panel1, "DBGrid1", 12, 44, 436, 170);
+    DBGrid1->AddColumn("RAZAO_EMP", "Razão Social", 410);
     DBGrid1->SetDataSource(DSEmp);
-    BtnOk = new ui::Button(this);
-    BtnOk->SetName("BtnOk");
-    BtnOk->SetParent(Panel1);
-    BtnOk->SetCaption("&Entrar");
-    BtnOk->SetBounds(262, 226, 90, 30);
-    BtnSair = new ui::Button(this);
-    BtnSair->SetName("BtnSair");
-    BtnSair->SetParent(Panel1);
-    BtnSair->SetCaption("&Sair");
-    BtnSair->SetBounds(358, 226, 90, 30);
+    BtnOk = common::CriaBotao(this, Panel1, "BtnOk", "&Entrar", 262, 226, 90, 30, [this] { BtnOkClick(); });
+    BtnSair = common::CriaBotao(this, Panel1, "BtnSair", "&Sair", 358, 226, 90, 30, [this] { BtnSairClick(); });
     StatusBar1 = new ui::StatusBar(this);
     StatusBar1->SetParent(this);
     StatusBar1->SetAlign(ui::Align::Bottom);
     StatusBar1->SetSimpleText("Selecione a empresa desejada");
 
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { BtnSairClick(); };
     OnShow = [this](ui::Component&) {
         podeFechar_ = false;
         BuscaEmpresas();
@@ -87,18 +70,13 @@ TFrmSelEmp::TFrmSelEmp(ui::Component* owner, TDM& dm) : TForm(owner), dm_(dm) {
     Criado();
 }
 
-TFrmSelEmp::~TFrmSelEmp() { DSEmp->SetDataSet(nullptr); }
+TFrmSelEmp::~TFrmSelEmp() { common::SoltaDados(DBGrid1, DSEmp); }
 
 void TFrmSelEmp::BuscaEmpresas() {
-    empresas_ = EmpresasDoUsuario(dm_);
+    empresas_ = entrada_.Empresas();
     QEmp.Close();
     QEmp.CreateDataSet();
-    for (const auto& e : empresas_) {
-        QEmp.Append();
-        QEmp.FieldByName("COD_EMP").SetAsInteger(e.codigo);
-        QEmp.FieldByName("RAZAO_EMP").SetAsString(e.razao);
-        QEmp.Post();
-    }
+    for (const auto& e : empresas_) common::AcrescentaLinha(QEmp, {{"COD_EMP", e.codigo}, {"RAZAO_EMP", e.razao}});
     QEmp.First();
     BtnOk->SetEnabled(!empresas_.empty());
     if (DBGrid1->CanFocus()) DBGrid1->SetFocus();
@@ -109,10 +87,10 @@ void TFrmSelEmp::BtnOkClick() {
     const int cod = QEmp.FieldByName("COD_EMP").AsInteger();
     for (const auto& e : empresas_) {
         if (e.codigo != cod) continue;
-        const std::string aviso = EscolheEmpresa(dm_, e);
+        const std::string aviso = entrada_.EscolheEmpresa(e);
         if (FrmMenu()) FrmMenu()->StatusBar1->SetPanelText(3, e.razao);
         if (!aviso.empty()) ui::ShowMessage(aviso);
-        if (DMFiscal() && !DMFiscal()->ConfiguraNFe()) ui::ShowMessage("Erro ao buscar os parâmetros");
+        if (!entrada_.ConfiguraNFe()) ui::ShowMessage("Erro ao buscar os parâmetros");
         break;
     }
     podeFechar_ = true;
@@ -121,7 +99,7 @@ void TFrmSelEmp::BtnOkClick() {
 
 void TFrmSelEmp::BtnSairClick() {
     podeFechar_ = true;
-    if (dm_.Conectado() && dm_.IBTransaction().InTransaction()) dm_.IBTransaction().Commit();
+    entrada_.Conclui(false);
     if (Tag() == 0) EncerraPrograma();
     Close();
 }

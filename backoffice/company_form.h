@@ -2,8 +2,7 @@
 // TFrmSelEmp ("Selecionar Empresa"): the companies of the signed-in user;
 // Entrar makes the current one the program's company. Opened by the login
 // with tag 0 (Sair ends the program) and from the menu with tag 1.
-#include "backoffice/dm.h"
-#include "backoffice/session.h"
+#include "backoffice/base/entrada.h"
 
 #include <common/interposer.h>
 
@@ -21,7 +20,7 @@ platform::ui::Label* TituloDoPrograma(platform::ui::Component* dono, platform::u
 
 class TFrmSelEmp : public common::TForm {
 public:
-    TFrmSelEmp(platform::ui::Component* owner, TDM& dm);
+    TFrmSelEmp(platform::ui::Component* owner, Entrada& entrada);
     ~TFrmSelEmp() override;
 
     platform::ui::Panel* Panel1;
@@ -35,7 +34,7 @@ public:
     void BtnSairClick();
 
 private:
-    TDM& dm_;
+    Entrada& entrada_;
     std::vector<Empresa> empresas_;
     platform::db::MemDataSet QEmp;
     platform::ui::DataSource* DSEmp;

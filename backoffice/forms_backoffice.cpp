@@ -39,7 +39,7 @@ void RegistraFormsBackoffice(const ContextoForms& cx) {
         if (const Sessao* s = cx.sessao ? cx.sessao() : nullptr) return s->CodEmp;
         return std::nullopt;
     });
-    RegistraForm("TFrmSelEmp", [cx] { return new TFrmSelEmp(nullptr, cx.modulo()); });
+    RegistraForm("TFrmSelEmp", [cx] { return new TFrmSelEmp(nullptr, cx.entrada()); });
     RegistraForm("TFrmSobre", [cx] { return new admin::TFrmSobre(nullptr, cx); });
     RegistraForm("TfrmMensagens", [cx] { return new admin::TfrmMensagens(nullptr, cx); });
     RegistraForm("TFrmAcesso", [cx] { return new admin::TFrmAcesso(nullptr, cx); });

@@ -64,7 +64,7 @@ void Emite(const ContextoForms& cx, int codNf) {
     // The status handler marks this note as the component reports its phases.
     cx.sessao()->CodNFeEnvio = codNf;
     try {
-        bp::EmiteNFe(cx.modulo(), *cx.fiscal(), codNf, amb);
+        bp::EmiteNFe(*cx.moduloNFe(), *cx.fiscal(), codNf, amb);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }

@@ -2,7 +2,8 @@
 
 #include "backoffice/company_form.h"
 #include "backoffice/main_form.h"
-#include "backoffice/session.h"
+#include "backoffice/base/ini.h"
+#include "backoffice/base/session.h"
 
 #include <common/dialog.h>
 
@@ -30,25 +31,23 @@ const common::LoginLook& AparenciaLogin() {
     return look;
 }
 
-TFrmSenha::TFrmSenha(ui::Component* owner, TDM& dm)
+TFrmSenha::TFrmSenha(ui::Component* owner, Entrada& entrada)
     : TFrmLogin(owner, AparenciaLogin(),
-                {[&dm](const std::string& u, const std::string& s) {
-                     return static_cast<common::SignInResult>(Entrar(dm, u, s));
+                {[&entrada](const std::string& u, const std::string& s) {
+                     return static_cast<common::SignInResult>(entrada.Entrar(u, s));
                  },
-                 [&dm](const std::string& u, const std::string& a, const std::string& n, const std::string& r) {
-                     return AlterarSenha(dm, u, a, n, r);
+                 [&entrada](const std::string& u, const std::string& a, const std::string& n, const std::string& r) {
+                     return entrada.AlterarSenha(u, a, n, r);
                  }}),
-      SpeedButton1(BtnEntrar), SpeedButton2(BtnSair), SpeedButton3(BtnAlterar), dm_(dm) {
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (dm_.Conectado() && dm_.IBTransaction().InTransaction()) dm_.IBTransaction().Commit();
-    };
+      SpeedButton1(BtnEntrar), SpeedButton2(BtnSair), SpeedButton3(BtnAlterar), entrada_(entrada) {
+    OnClose = [this](ui::Component&, ui::CloseAction&) { entrada_.Conclui(false); };
     VerificaVersao();
 }
 
 void TFrmSenha::VerificaVersao() {
     AvisoVersao r;
     try {
-        r = backoffice::VerificaVersao(dm_);
+        r = entrada_.VerificaVersao();
     } catch (...) {
         // The failed connection of the start-up surfaces here.
         ui::Application::HandleException(std::current_exception());
@@ -63,22 +62,17 @@ void TFrmSenha::VerificaVersao() {
 }
 
 std::string TFrmSenha::RememberedUser() {
-    return platform::util::Trim(TDM::LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "Usuario"));
+    return platform::util::Trim(LeIni("dovuzazodav.ini", "ConfiguracaoLocal", "Usuario"));
 }
 
 void TFrmSenha::AfterSignIn() {
-    if (FrmMenu()) FrmMenu()->StatusBar1->SetPanelText(1, dm_.sessao.NomeUsu);
-    ui::Skin::SetActive(dm_.sessao.SkinAtivo);
-    TFrmSelEmp escolha(nullptr, dm_);
+    if (FrmMenu()) FrmMenu()->StatusBar1->SetPanelText(1, entrada_.Sessao().NomeUsu);
+    ui::Skin::SetActive(entrada_.Sessao().SkinAtivo);
+    TFrmSelEmp escolha(nullptr, entrada_);
     escolha.SetTag(0);
     escolha.ShowModal();
 }
 
-void TFrmSenha::BeforeLeaving() {
-    if (dm_.Conectado() && dm_.IBTransaction().InTransaction()) {
-        dm_.IBTransaction().Commit();
-        dm_.IBDatabase().Close();
-    }
-}
+void TFrmSenha::BeforeLeaving() { entrada_.Conclui(true); }
 
 }  // namespace backoffice

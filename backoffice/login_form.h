@@ -3,7 +3,7 @@
 // TFrmLogin: it checks the program's version against the database when
 // created, signs a user in and then opens the company choice. It closes
 // only after a sign-in; Esc and Sair end the program.
-#include "backoffice/dm.h"
+#include "backoffice/base/entrada.h"
 
 #include <common/login_form.h>
 
@@ -14,7 +14,7 @@ const common::LoginLook& AparenciaLogin();
 
 class TFrmSenha : public common::TFrmLogin {
 public:
-    TFrmSenha(platform::ui::Component* owner, TDM& dm);
+    TFrmSenha(platform::ui::Component* owner, Entrada& entrada);
 
     platform::ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;  // Entrar, Sair, Alterar Senha
 
@@ -29,7 +29,7 @@ protected:
 private:
     void VerificaVersao();
 
-    TDM& dm_;
+    Entrada& entrada_;
 };
 
 // Ends the program during the start-up: the application is told to

@@ -269,17 +269,9 @@ void TFrmMenu::Aciona(const AtalhoMenu& a) {
     case Tipo::ComoItem:
         if (ui::MenuItem* item = Item(a.alvo)) item->Click();
         break;
-    case Tipo::Form: {
-        AberturaForm abre;
-        abre.classe = a.alvo;
-        abre.modo = a.modo;
-        abre.tag = a.tag;
-        abre.direito = a.direito;
-        abre.titulo = a.texto;
-        abre.item = CodigoDeAcesso(a.alvo);
-        AbreForm(abre);
+    case Tipo::Form:
+        AbreForm(Abertura(a.alvo, a.modo, a.tag, a.direito, a.texto, CodigoDeAcesso(a.alvo)));
         break;
-    }
     case Tipo::Popup: {
         int x = 0, y = 0;
         ui::Screen::CursorPos(x, y);

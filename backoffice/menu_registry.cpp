@@ -5,7 +5,7 @@
 #include <common/porta_forms.h>
 #include <common/register_forms.h>
 
-#include <platform/db/query.h>
+#include <platform/db/lookup.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/application.h>
 #include <platform/util/text.h>
@@ -379,26 +379,18 @@ bool PodeAbrir(db::Database& banco, int codUsu, const std::string& item) {
     // another form keeps pending in the default one.
     db::Transaction t(banco);
     t.StartTransaction();
-    db::Query q(banco, t);
     const std::string codigo = platform::util::UpperCase(platform::util::Trim(item));
     DireitosMenu d;
-    q.SetSQL("SELECT G.SUPER_GRUPO FROM USUARIO U JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO"
-             " WHERE U.COD_USU = :CODUSU");
-    q.ParamByName("CODUSU").SetAsInteger(codUsu);
-    q.Open();
-    d.super = !q.Eof() && platform::util::Trim(q.Fields(0).AsString()) == "S";
-    q.Close();
-    if (!d.super) {
-        q.SetSQL("SELECT COUNT(*) FROM USUARIO U"
-                 " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
-                 " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
-                 " WHERE U.COD_USU = :CODUSU AND UPPER(F.ITEM_MENU) = :ITEM");
-        q.ParamByName("CODUSU").SetAsInteger(codUsu);
-        q.ParamByName("ITEM").SetAsString(codigo);
-        q.Open();
-        if (q.Fields(0).AsInteger() > 0) d.concedidas.insert(codigo);
-        q.Close();
-    }
+    d.super = platform::util::Trim(db::QueryString(t, "SELECT G.SUPER_GRUPO FROM USUARIO U"
+                                                      " JOIN GRUPO_USUARIO G ON G.COD_GRUPO = U.COD_GRUPO"
+                                                      " WHERE U.COD_USU = :CODUSU",
+                                                   {{"CODUSU", codUsu}})) == "S";
+    if (!d.super && db::QueryInt(t, "SELECT COUNT(*) FROM USUARIO U"
+                                    " JOIN FUNCOES_GRUPO_USUARIO FG ON FG.COD_GRUPO = U.COD_GRUPO"
+                                    " JOIN FUNCOES F ON F.COD_FUNCAO = FG.COD_FUNCAO"
+                                    " WHERE U.COD_USU = :CODUSU AND UPPER(F.ITEM_MENU) = :ITEM",
+                                 {{"CODUSU", codUsu}, {"ITEM", codigo}}) > 0)
+        d.concedidas.insert(codigo);
     t.Commit();
     // Fail closed: a code no grant names (FUNCOES lacking its row included)
     // opens to a super group only; groups, users and rights stay theirs.
@@ -407,17 +399,10 @@ bool PodeAbrir(db::Database& banco, int codUsu, const std::string& item) {
 }
 
 AberturaForm AberturaDaLinha(const LinhaMenu& linha) {
-    AberturaForm a;
-    a.item = linha.item;
-    a.classe = linha.classe;
-    a.modo = linha.modo;
-    a.tag = linha.tag;
-    a.direito = linha.direito;
-    a.ajuste = linha.ajuste;
-    std::string titulo = linha.caminho;
+    const std::string titulo = linha.caminho;
     const auto ultimo = titulo.rfind(" > ");
-    a.titulo = ultimo == std::string::npos ? titulo : titulo.substr(ultimo + 3);
-    return a;
+    return Abertura(linha.classe, linha.modo, linha.tag, linha.direito,
+                    ultimo == std::string::npos ? titulo : titulo.substr(ultimo + 3), linha.item, linha.ajuste);
 }
 
 ui::Form* AbreForm(const AberturaForm& a) {
@@ -452,12 +437,6 @@ ui::Form* AbreForm(const AberturaForm& a) {
     return f;
 }
 
-void AbreModal(const std::string& classe, int tag) {
-    AberturaForm a;
-    a.classe = classe;
-    a.modo = Modo::Modal;
-    a.tag = tag;
-    AbreForm(a);
-}
+void AbreModal(const std::string& classe, int tag) { AbreForm(Abertura(classe, Modo::Modal, tag)); }
 
 }  // namespace backoffice

@@ -1,5 +1,6 @@
 #include "backoffice/startup.h"
 
+#include "backoffice/base/modulo_nfe.h"
 #include "backoffice/contexto_programa.h"
 #include "backoffice/login_form.h"
 #include "backoffice/menu_registry.h"
@@ -18,13 +19,23 @@ namespace backoffice {
 
 namespace ui = platform::ui;
 
+namespace {
+
+bool ConfiguraNFeDoPrograma() { return !DMFiscal() || DMFiscal()->ConfiguraNFe(); }
+
+}  // namespace
+
 ContextoForms ContextoDoPrograma() {
     ContextoForms c;
     c.banco = []() -> platform::db::Database& { return DM()->IBDatabase(); };
     c.sessao = []() -> Sessao* { return DM() ? &DM()->sessao : nullptr; };
     c.conectado = [] { return DM() && DM()->Conectado(); };
-    c.modulo = []() -> TDM& { return *DM(); };
     c.fiscal = [] { return DMFiscal(); };
+    c.entrada = []() -> Entrada& {
+        static EntradaDoModulo e([]() -> TDM& { return *DM(); }, ConfiguraNFeDoPrograma);
+        return e;
+    };
+    c.moduloNFe = []() -> std::unique_ptr<ModuloNFe> { return std::make_unique<ModuloNFeDoDM>(*DM()); };
     return c;
 }
 
@@ -44,7 +55,8 @@ Partida CriaDataModule(TDM& dm, std::future<void>* conexao) {
     // The skin read with the settings applies before the login shows.
     ui::Skin::SetActive(dm.sessao.SkinAtivo);
     {
-        TFrmSenha login(nullptr, dm);
+        EntradaDoModulo entrada([&dm]() -> TDM& { return dm; }, ConfiguraNFeDoPrograma);
+        TFrmSenha login(nullptr, entrada);
         if (login.VersaoRecusada()) return Partida::Erro;
         login.ShowModal();
     }

@@ -2,6 +2,7 @@
 
 #include "backoffice/nfe_setup.h"
 
+#include <common/control_builder.h>
 #include <common/dialog.h>
 #include <platform/ui/application.h>
 
@@ -15,11 +16,8 @@ TFrmStatusNfe::TFrmStatusNfe(ui::Component* owner) : TForm(owner) {
     SetPosition(ui::Position::DesktopCenter);
     SetStayOnTop(true);
     SetClientSize(360, 80);
-    LblStatus = new ui::Label(this);
-    LblStatus->SetName("LblStatus");
-    LblStatus->SetParent(this);
+    LblStatus = common::Cria<ui::Label>(this, this, "LblStatus", 10, 30, 340, 20);
     LblStatus->SetAlignment(ui::Alignment::Center);
-    LblStatus->SetBounds(10, 30, 340, 20);
     Criado();
 }
 

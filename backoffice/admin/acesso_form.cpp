@@ -1,5 +1,7 @@
 #include "backoffice/admin/acesso_form.h"
+#include "backoffice/admin/pecas_janela.h"
 
+#include "backoffice/admin/consulta_lista.h"
 #include "backoffice/admin/controles.h"
 #include "backoffice/admin/grupo_forms.h"
 
@@ -25,6 +27,14 @@ ui::CheckBox* Marca(ui::Form* f, ui::Control* pai, const char* nome, const char*
     return Legendado<ui::CheckBox>(f, pai, nome, texto, x, 20, 80, 20);
 }
 
+// A half of the window: its caption over a grid of a memory table.
+ui::DBGrid* Metade(ui::Form* f, ui::Panel*& painel, int x, const char* titulo, platform::db::MemDataSet& dados,
+                   ui::DataSource*& ds, std::initializer_list<ColunaLista> colunas) {
+    painel = common::Cria<ui::Panel>(f, f, "", x, 64, 450, 456);
+    CriaRotulo(f, painel, titulo, 8, 4, 200, 18);
+    return GradeMemoria(f, painel, "", 8, 24, 434, 330, dados, ds, colunas);
+}
+
 }  // namespace
 
 TFrmAcesso::TFrmAcesso(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx) {
@@ -39,72 +49,33 @@ TFrmAcesso::TFrmAcesso(ui::Component* owner, const ContextoForms& cx) : TForm(ow
     PnlTopo->SetAlign(ui::Align::Top);
     PnlTopo->SetHeight(64);
     CriaRotulo(this, PnlTopo, "Cód.Grupo", 8, 6, 80, 18);
-    Cod_grupo = new common::TAlignedit(this);
-    Cod_grupo->SetName("Cod_grupo");
-    Cod_grupo->SetParent(PnlTopo);
-    Cod_grupo->SetBounds(8, 26, 70, 24);
+    Cod_grupo = common::Cria<common::TAlignedit>(this, PnlTopo, "Cod_grupo", 8, 26, 70, 24);
     Cod_grupo->SetHint("Pressione F2 para Consultar Grupo de Usuário");
-    BtnConsGrupo = new ui::SpeedButton(this);
-    BtnConsGrupo->SetName("BtnConsGrupo");
-    BtnConsGrupo->SetParent(PnlTopo);
-    BtnConsGrupo->SetCaption("...");
+    BtnConsGrupo = Legendado<ui::SpeedButton>(this, PnlTopo, "BtnConsGrupo", "...", 80, 26, 24, 24);
     BtnConsGrupo->SetHint("Consultar Grupo de Usuário");
-    BtnConsGrupo->SetBounds(80, 26, 24, 24);
     CriaRotulo(this, PnlTopo, "Descrição do Grupo", 110, 6, 200, 18);
-    EdtNomeGrupo = new common::TEdit(this);
-    EdtNomeGrupo->SetName("EdtNomeGrupo");
-    EdtNomeGrupo->SetParent(PnlTopo);
+    EdtNomeGrupo = common::Cria<common::TEdit>(this, PnlTopo, "EdtNomeGrupo", 110, 26, 400, 24);
     EdtNomeGrupo->SetReadOnly(true);
     EdtNomeGrupo->SetTabStop(false);
-    EdtNomeGrupo->SetBounds(110, 26, 400, 24);
     BtnOK = Botao(this, PnlTopo, "BtnOK", "&OK", 520, 24);
     BtnSair = Botao(this, PnlTopo, "BtnSair", "&Sair", 616, 24);
 
-    PnlDisponiveis = new ui::Panel(this);
-    PnlDisponiveis->SetParent(this);
-    PnlDisponiveis->SetBounds(0, 64, 450, 456);
-    CriaRotulo(this, PnlDisponiveis, "Funções Disponíveis", 8, 4, 200, 18);
-    QFuncoesDisp.AddFieldDef("COD_FUNCAO", DataType::Integer);
-    QFuncoesDisp.AddFieldDef("NOME_FUNCAO", DataType::String, 80);
-    QFuncoesDisp.AddFieldDef("TIPO_MENU", DataType::String, 1);
-    DSDisp = new ui::DataSource(this);
-    DSDisp->SetDataSet(&QFuncoesDisp);
-    GridDisp = new ui::DBGrid(this);
-    GridDisp->SetParent(PnlDisponiveis);
-    GridDisp->SetBounds(8, 24, 434, 330);
-    GridDisp->AddColumn("COD_FUNCAO", "Cód.", 50);
-    GridDisp->AddColumn("NOME_FUNCAO", "Função", 300);
-    GridDisp->AddColumn("TIPO_MENU", "Tipo", 40);
-    GridDisp->SetDataSource(DSDisp);
-    GB1 = new ui::GroupBox(this);
-    GB1->SetName("GB1");
-    GB1->SetParent(PnlDisponiveis);
-    GB1->SetBounds(8, 360, 300, 50);
+    GridDisp = Metade(this, PnlDisponiveis, 0, "Funções Disponíveis", QFuncoesDisp, DSDisp,
+                      {{"COD_FUNCAO", DataType::Integer, 0, "Cód.", 50},
+                       {"NOME_FUNCAO", DataType::String, 80, "Função", 300},
+                       {"TIPO_MENU", DataType::String, 1, "Tipo", 40}});
+    GB1 = common::Cria<ui::GroupBox>(this, PnlDisponiveis, "GB1", 8, 360, 300, 50);
     CheckIncluir = Marca(this, GB1, "CheckIncluir", "Inserir", 8);
     CheckAlterar = Marca(this, GB1, "CheckAlterar", "Alterar", 100);
     CheckExcluir = Marca(this, GB1, "CheckExcluir", "Excluir", 192);
     BtnGrava = Botao(this, PnlDisponiveis, "BtnGrava", "&Gravar", 320, 372);
 
-    PnlUtilizadas = new ui::Panel(this);
-    PnlUtilizadas->SetParent(this);
-    PnlUtilizadas->SetBounds(450, 64, 450, 456);
-    CriaRotulo(this, PnlUtilizadas, "Funções Utilizadas", 8, 4, 200, 18);
-    QFuncoesUtil.AddFieldDef("COD_FUNCAO", DataType::Integer);
-    QFuncoesUtil.AddFieldDef("NOME_FUNCAO", DataType::String, 80);
-    QFuncoesUtil.AddFieldDef("INSERIR", DataType::String, 1);
-    QFuncoesUtil.AddFieldDef("ALTERAR", DataType::String, 1);
-    QFuncoesUtil.AddFieldDef("EXCLUIR", DataType::String, 1);
-    DSUtil = new ui::DataSource(this);
-    DSUtil->SetDataSet(&QFuncoesUtil);
-    GridUtil = new ui::DBGrid(this);
-    GridUtil->SetParent(PnlUtilizadas);
-    GridUtil->SetBounds(8, 24, 434, 330);
-    GridUtil->AddColumn("COD_FUNCAO", "Cód.", 50);
-    GridUtil->AddColumn("NOME_FUNCAO", "Função", 240);
-    GridUtil->AddColumn("INSERIR", "Ins", 36);
-    GridUtil->AddColumn("ALTERAR", "Alt", 36);
-    GridUtil->AddColumn("EXCLUIR", "Exc", 36);
-    GridUtil->SetDataSource(DSUtil);
+    GridUtil = Metade(this, PnlUtilizadas, 450, "Funções Utilizadas", QFuncoesUtil, DSUtil,
+                      {{"COD_FUNCAO", DataType::Integer, 0, "Cód.", 50},
+                       {"NOME_FUNCAO", DataType::String, 80, "Função", 240},
+                       {"INSERIR", DataType::String, 1, "Ins", 36},
+                       {"ALTERAR", DataType::String, 1, "Alt", 36},
+                       {"EXCLUIR", DataType::String, 1, "Exc", 36}});
     BtnExcluir = Botao(this, PnlUtilizadas, "BtnExcluir", "&Excluir", 8, 372);
 
     QFuncoesDisp.AddListener(this);
@@ -172,27 +143,16 @@ void TFrmAcesso::BtnOKClick() {
     const int grupo = platform::sys::StrToInt(texto);
     QFuncoesUtil.Close();
     QFuncoesUtil.CreateDataSet();
-    for (const auto& f : service_->Concedidas(grupo)) {
-        QFuncoesUtil.Append();
-        QFuncoesUtil.FieldByName("COD_FUNCAO").SetAsInteger(f.cod);
-        QFuncoesUtil.FieldByName("NOME_FUNCAO").SetAsString(f.nome);
-        QFuncoesUtil.FieldByName("INSERIR").SetAsString(f.inserir);
-        QFuncoesUtil.FieldByName("ALTERAR").SetAsString(f.alterar);
-        QFuncoesUtil.FieldByName("EXCLUIR").SetAsString(f.excluir);
-        QFuncoesUtil.Post();
-    }
+    for (const auto& f : service_->Concedidas(grupo))
+        AcrescentaLinha(QFuncoesUtil, {{"COD_FUNCAO", f.cod}, {"NOME_FUNCAO", f.nome}, {"INSERIR", f.inserir},
+                                       {"ALTERAR", f.alterar}, {"EXCLUIR", f.excluir}});
     QFuncoesUtil.First();
     BtnExcluir->SetEnabled(!QFuncoesUtil.IsEmpty());
     QFuncoesDisp.Close();
     QFuncoesDisp.CreateDataSet();
     try {
-        for (const auto& f : service_->Disponiveis(grupo)) {
-            QFuncoesDisp.Append();
-            QFuncoesDisp.FieldByName("COD_FUNCAO").SetAsInteger(f.cod);
-            QFuncoesDisp.FieldByName("NOME_FUNCAO").SetAsString(f.nome);
-            QFuncoesDisp.FieldByName("TIPO_MENU").SetAsString(f.tipo);
-            QFuncoesDisp.Post();
-        }
+        for (const auto& f : service_->Disponiveis(grupo))
+            AcrescentaLinha(QFuncoesDisp, {{"COD_FUNCAO", f.cod}, {"NOME_FUNCAO", f.nome}, {"TIPO_MENU", f.tipo}});
     } catch (const std::exception&) {
         ui::ShowMessage("Erro ao Buscar as Funções Disponíveis");
     }

@@ -2,7 +2,9 @@
 
 #include "backoffice/admin/admin_service.h"
 #include "backoffice/admin/controles.h"
+#include "backoffice/admin/pecas_janela.h"
 
+#include <common/janela_fixa.h>
 #include <common/register_forms.h>
 
 namespace backoffice::admin {
@@ -20,12 +22,8 @@ ui::Label* Rotulo(ui::Form* f, ui::Control* pai, const std::string& texto, int x
 // ---- TFrmSobre
 
 TFrmSobre::TFrmSobre(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx) {
-    SetName("FrmSobre");
-    SetCaption("Mirvanel - Gestão empresarial");
+    common::JanelaFixa(*this, "FrmSobre", "Mirvanel - Gestão empresarial", 420, 300);
     SetColor(ui::clWhite);
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(420, 300);
     Panel1 = new ui::Panel(this);
     Panel1->SetParent(this);
     Panel1->SetBounds(8, 8, 404, 220);
@@ -64,11 +62,7 @@ void TFrmSobre::FormShow() {
 // ---- TfEncerraSistema
 
 TfEncerraSistema::TfEncerraSistema(ui::Component* owner) : TForm(owner) {
-    SetName("fEncerraSistema");
-    SetCaption("Encerrar o Sistema");
-    SetBorderStyle(ui::BorderStyle::Dialog);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(480, 190);
+    common::JanelaFixa(*this, "fEncerraSistema", "Encerrar o Sistema", 480, 190, ui::BorderStyle::Dialog);
     LPergunta = Rotulo(this, this, "O que você deseja fazer?", 16, 12, 440);
     LAviso = Rotulo(this, this, "O Backup é inteiramente de responsabilidade do Cliente!", 16, 36, 440);
     const struct {
@@ -80,11 +74,7 @@ TfEncerraSistema::TfEncerraSistema(ui::Component* owner) : TForm(owner) {
                   {"sBitBtn3", "Cancelar\nVoltar ao Sistema", 3}};
     ui::BitBtn** alvo[] = {&sBitBtn1, &sBitBtn2, &sBitBtn3};
     for (int i = 0; i < 3; ++i) {
-        auto* b = new ui::BitBtn(this);
-        b->SetName(botoes[i].nome);
-        b->SetParent(this);
-        b->SetCaption(botoes[i].texto);
-        b->SetBounds(16 + 152 * i, 70, 144, 100);
+        auto* b = Legendado<ui::BitBtn>(this, this, botoes[i].nome, botoes[i].texto, 16 + 152 * i, 70, 144, 100);
         b->SetTabOrder(i);
         const unsigned char r = botoes[i].retorno;
         b->OnClick = [this, r](ui::Component&) {
@@ -99,38 +89,15 @@ TfEncerraSistema::TfEncerraSistema(ui::Component* owner) : TForm(owner) {
 // ---- TfrmMensagens
 
 TfrmMensagens::TfrmMensagens(ui::Component* owner, const ContextoForms& cx) : TForm(owner), cx_(cx) {
-    SetName("frmMensagens");
-    SetCaption("Cadastro Mensagens Caixa");
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(520, 360);
+    common::JanelaFixa(*this, "frmMensagens", "Cadastro Mensagens Caixa", 520, 360);
     Label1 = Rotulo(this, this, "Mensagen :", 12, 14, 80);
-    Edit1 = new common::TEdit(this);
-    Edit1->SetName("Edit1");
-    Edit1->SetParent(this);
+    Edit1 = common::Cria<common::TEdit>(this, this, "Edit1", 92, 10, 330, 24);
     Edit1->SetMaxLength(255);
-    Edit1->SetBounds(92, 10, 330, 24);
-    sSpeedButton1 = new ui::SpeedButton(this);
-    sSpeedButton1->SetName("sSpeedButton1");
-    sSpeedButton1->SetParent(this);
-    sSpeedButton1->SetCaption("Adicionar");
-    sSpeedButton1->SetBounds(428, 8, 84, 28);
-    sSpeedButton2 = new ui::SpeedButton(this);
-    sSpeedButton2->SetName("sSpeedButton2");
-    sSpeedButton2->SetParent(this);
-    sSpeedButton2->SetCaption("Excluir");
-    sSpeedButton2->SetBounds(428, 40, 84, 28);
-    CDSMen.AddFieldDef("COD", platform::db::DataType::Integer);
-    CDSMen.AddFieldDef("MENSAGEN", platform::db::DataType::String, 255);
-    DSMen = new ui::DataSource(this);
-    DSMen->SetDataSet(&CDSMen);
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->SetName("DBGrid1");
-    DBGrid1->SetParent(this);
-    DBGrid1->SetBounds(12, 76, 496, 272);
-    DBGrid1->AddColumn("COD", "  Código", 60);
-    DBGrid1->AddColumn("MENSAGEN", "  Mensagen", 400);
-    DBGrid1->SetDataSource(DSMen);
+    sSpeedButton1 = Legendado<ui::SpeedButton>(this, this, "sSpeedButton1", "Adicionar", 428, 8, 84, 28);
+    sSpeedButton2 = Legendado<ui::SpeedButton>(this, this, "sSpeedButton2", "Excluir", 428, 40, 84, 28);
+    DBGrid1 = GradeMemoria(this, this, "DBGrid1", 12, 76, 496, 272, CDSMen, DSMen,
+                           {{"COD", platform::db::DataType::Integer, 0, "  Código", 60},
+                            {"MENSAGEN", platform::db::DataType::String, 255, "  Mensagen", 400}});
     sSpeedButton1->OnClick = [this](ui::Component&) { AdicionaClick(); };
     sSpeedButton2->OnClick = [this](ui::Component&) { ExcluiClick(); };
     OnShow = [this](ui::Component&) { FormShow(); };
@@ -149,12 +116,7 @@ void TfrmMensagens::AtualizaMens() {
     CDSMen.Close();
     CDSMen.CreateDataSet();
     CDSMen.EmptyDataSet();
-    for (const auto& m : lista) {
-        CDSMen.Append();
-        CDSMen.FieldByName("COD").SetAsInteger(m.cod);
-        CDSMen.FieldByName("MENSAGEN").SetAsString(m.texto);
-        CDSMen.Post();
-    }
+    for (const auto& m : lista) AcrescentaLinha(CDSMen, {{"COD", m.cod}, {"MENSAGEN", m.texto}});
     CDSMen.First();
 }
 

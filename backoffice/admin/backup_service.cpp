@@ -13,8 +13,11 @@
 #include <platform/util/text.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <regex>
+#include <string_view>
+#include <thread>
 
 namespace backoffice::admin {
 
@@ -269,7 +272,18 @@ void BackupService::Restaura(const std::string& arquivo, bool recuperaXml, const
         db_.Close();
         historico("-> RESTAURANDO BASE DE DADOS");
         historico("");
-        platform::db::Services(db_.Settings()).Restore(bck, CaminhoBanco(), true, servico);
+        // The engine may still be letting go of the database just closed: a
+        // restore that finds it shut down is tried again a moment later (the
+        // backup replaces whatever a failed try left).
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                platform::db::Services(db_.Settings()).Restore(bck, CaminhoBanco(), true, servico);
+                break;
+            } catch (const std::exception& e) {
+                if (tentativa >= 5 || std::string_view(e.what()).find("shutdown") == std::string_view::npos) throw;
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+        }
     } catch (...) {
         Reabre();
         throw;

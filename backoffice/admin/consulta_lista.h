@@ -61,4 +61,13 @@ private:
     std::unique_ptr<platform::db::Transaction> tr_;
 };
 
+// A register's own lookup, shown modally under Tag 0 to fill it.
+template <class Consulta, class Cadastro>
+void AbreConsultaDoCadastro(Cadastro* cadastro, const ContextoForms& cx) {
+    std::unique_ptr<Consulta> c(new Consulta(nullptr, cx));
+    c->SetTag(0);
+    c->Cadastro = cadastro;
+    c->ShowModal();
+}
+
 }  // namespace backoffice::admin

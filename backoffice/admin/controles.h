@@ -12,19 +12,13 @@ namespace backoffice::admin {
 template <class T>
 T* Campo(platform::ui::Component* f, platform::ui::Control* pai, const char* nome, const char* rotulo, int x, int y,
          int w) {
-    common::CriaRotulo(f, pai, rotulo, x, y, w);
-    return common::Cria<T>(f, pai, nome, x, y + 18, w);
+    return common::ComRotulo<T>(f, pai, nome, rotulo, x, y, w, common::kRotuloDaEntrada, 18);
 }
 
 template <class T>
 T* Legendado(platform::ui::Component* f, platform::ui::Control* pai, const char* nome, const char* texto, int x, int y,
              int w, int h) {
-    auto* c = new T(f);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetCaption(texto);
-    c->SetBounds(x, y, w, h);
-    return c;
+    return common::ComTexto<T>(f, pai, nome, texto, x, y, w, h);
 }
 
 }  // namespace backoffice::admin

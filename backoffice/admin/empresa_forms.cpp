@@ -1,7 +1,9 @@
 #include "backoffice/admin/empresa_forms.h"
 
 #include "backoffice/admin/controles.h"
+#include "backoffice/admin/pecas_janela.h"
 #include "backoffice/base/abre_form.h"
+#include "backoffice/base/municipio_cep.h"
 
 #include <backoffice/fiscal/efd_contrib_form.h>
 #include <backoffice/products/consulta_receita_form.h>
@@ -27,15 +29,8 @@ const char* const kEstados[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", 
 
 template <class T>
 T* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
-    auto* l = new ui::Label(f);
-    l->SetParent(pai);
-    l->SetCaption(rotulo);
-    l->SetBounds(x, y, w + 40, 16);
-    auto* c = new T(f);
-    c->SetName(nome);
-    c->SetParent(pai);
-    c->SetBounds(x, y + 16, w, 24);
-    return c;
+    common::CriaRotulo(f, pai, rotulo, x, y, w + 40);
+    return common::Cria<T>(f, pai, nome, x, y + 16, w, 24);
 }
 
 common::TEdit* Texto(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w,
@@ -69,11 +64,7 @@ ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* t
     return Legendado<ui::Button>(f, pai, nome, texto, x, y, w, 26);
 }
 
-void SoDigitos(common::TEdit* e) {
-    e->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
-    };
-}
+void SoDigitos(common::TEdit* e) { common::SoDigitos(*e); }
 
 Value NuloSeVazio(const std::string& s) { return s.empty() ? Value::Null() : Value(s); }
 std::string Digitos(const std::string& s) { return common::RetiraMascara(s); }
@@ -90,17 +81,8 @@ TFrmCadEmp::TFrmCadEmp(ui::Component* owner, const ContextoForms& cx) : TFrmCada
     SetCaption("Cadastro de Empresa");
     SetClientSize(640, 520);
     if (cx_.Presente()) service_ = std::make_unique<EmpresaService>(cx_.Db());
-    Paginas = new ui::PageControl(this);
-    Paginas->SetParent(Panel1);
-    Paginas->SetAlign(ui::Align::Client);
-    PagDados = new ui::TabSheet(*Paginas);
-    PagDados->SetCaption("Dados");
-    PagParametros = new ui::TabSheet(*Paginas);
-    PagParametros->SetCaption("Parâmetros");
-    PagContador = new ui::TabSheet(*Paginas);
-    PagContador->SetCaption("Contador");
-    PagImagem = new ui::TabSheet(*Paginas);
-    PagImagem->SetCaption("Imagem");
+    Paginas = PaginasNoPainel(this, Panel1, {{&PagDados, "Dados"}, {&PagParametros, "Parâmetros"},
+                                             {&PagContador, "Contador"}, {&PagImagem, "Imagem"}});
 
     cod_emp = Campo<common::TAlignedit>(this, PagDados, "cod_emp", "Código", 8, 4, 70);
     cod_emp->SetReadOnly(true);
@@ -221,16 +203,7 @@ void TFrmCadEmp::ConsultaCNPJ() {
     EdtCep->SetText(common::FormataCEP(common::RetiraMascara(f.CEP)));
     for (int i = 0; i < ComboEst->Items().Count(); ++i)
         if (ComboEst->Items()[i] == Trim(f.UF)) ComboEst->SetItemIndex(i);
-    try {
-        const auto& cfg = common::ConfiguracaoCep();
-        const std::string resposta =
-            common::GetCEPServicePort(false)->obterLogradouroAuth(EdtCep->EditText(), cfg.usuario, cfg.senha);
-        std::string logradouro, bairro, cidade, uf, municipio;
-        common::SeparaEndereco(resposta, logradouro, bairro, cidade, uf, municipio);
-        EdtCodigoMunicipio->SetText(Trim(municipio));
-    } catch (const std::exception& e) {
-        ui::ShowMessage(std::string("Erro ao consultar o CEP: ") + e.what());
-    }
+    if (auto municipio = MunicipioDoCep(EdtCep->EditText())) EdtCodigoMunicipio->SetText(*municipio);
 }
 
 void TFrmCadEmp::ConsultaMunicipio() {
@@ -315,11 +288,7 @@ void TFrmCadEmp::BtnExcluirClick() {
 }
 
 void TFrmCadEmp::BtnConsultarClick() {
-    auto* consulta = new TFrmConsEmp(nullptr, cx_);
-    consulta->SetTag(0);
-    consulta->Cadastro = this;
-    consulta->ShowModal();
-    delete consulta;
+    AbreConsultaDoCadastro<TFrmConsEmp>(this, cx_);
 }
 
 void TFrmCadEmp::EdtCNPJExit() {

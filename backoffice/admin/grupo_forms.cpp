@@ -2,140 +2,46 @@
 
 #include "backoffice/admin/acesso_form.h"
 
-#include <common/data_helpers.h>
 #include <platform/db/database.h>
-#include <platform/sys/format.h>
-#include <platform/ui/messages.h>
-#include <platform/util/text.h>
 
 namespace backoffice::admin {
 
 namespace ui = platform::ui;
 
+namespace {
+
+// No right is asked: whoever opens the window may keep the groups.
+common::DefinicaoCadastro GrupoUsuario() {
+    return {"GRUPO_USUARIO", "COD_GRUPO", {}, "", {{"NOME_GRUPO"}, {"SUPER_GRUPO"}},
+            {{"NOME_GRUPO", "Digite o Nome do Grupo"}}, "Erro ao Gravar o Grupo de Usuário"};
+}
+
+}  // namespace
+
 TFrmCadGrupoUsuario::TFrmCadGrupoUsuario(ui::Component* owner, const ContextoForms& cx)
-    : TFrmCadastroNovo(owner), cx_(cx), tr_(cx.Db()), stmt_(cx.Db(), tr_), codigo_(cx.Db()) {
+    : TFrmCadastroTabela(owner, cx.Db(), std::make_unique<common::RegistroCadastro>(cx.Db(), GrupoUsuario()),
+                         "cod_grupo", false, {10, 90, 110}),
+      cx_(cx) {
     SetName("FrmCadGrupoUsuario");
     SetCaption("Cadastro de Grupo de Usuário");
-    SetClientSize(460, 220);
-    auto rotulo = [this](const char* texto, int y) {
-        auto* l = new ui::Label(this);
-        l->SetParent(Panel1);
-        l->SetCaption(texto);
-        l->SetBounds(10, y + 3, 90, 16);
-    };
-    rotulo("Código", 10);
-    cod_grupo = new common::TAlignedit(this);
-    cod_grupo->SetName("cod_grupo");
-    cod_grupo->SetParent(Panel1);
-    cod_grupo->SetReadOnly(true);
-    cod_grupo->SetBounds(110, 10, 80, 22);
-    rotulo("Descrição", 40);
-    EdtNome = new common::TEdit(this);
-    EdtNome->SetName("EdtNome");
-    EdtNome->SetParent(Panel1);
-    EdtNome->SetCharCase(ui::CharCase::UpperCase);
-    EdtNome->SetMaxLength(50);
-    EdtNome->SetBounds(110, 40, 320, 22);
-    CheckGrupo = new ui::CheckBox(this);
-    CheckGrupo->SetName("CheckGrupo");
-    CheckGrupo->SetParent(Panel1);
-    CheckGrupo->SetCaption("Super Grupo");
+    EdtNome = Texto("NOME_GRUPO", "EdtNome", "Descrição", 50, true, 320);
+    CheckGrupo = Marca("SUPER_GRUPO", "CheckGrupo", "Super Grupo");
     CheckGrupo->SetBounds(110, 70, 160, 20);
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction& a) {
-        if (tr_.InTransaction()) tr_.Commit();
-        stmt_.Close();
+    focoNovo_ = EdtNome;
+    OnClose = [fecha = OnClose](ui::Component& s, ui::CloseAction& a) {
+        fecha(s, a);
         a = ui::CloseAction::Free;
     };
-    Criado();
-}
-
-void TFrmCadGrupoUsuario::FormShow() {
-    if (Tag() != 0) return;
-    inserindo = true;
-    Botoes('N');
-    EdtNome->SetFocus();
-}
-
-void TFrmCadGrupoUsuario::BtnNovoClick() {
-    TFrmCadastroNovo::BtnNovoClick();
-    inserindo = true;
-    Botoes('N');
-    EdtNome->SetFocus();
-}
-
-void TFrmCadGrupoUsuario::BtnAlterarClick() {
-    inserindo = false;
-    Botoes('A');
-    EdtNome->SetFocus();
-}
-
-void TFrmCadGrupoUsuario::Grava(const std::string& sql, int codigo) {
-    stmt_.Close();
-    stmt_.SetSQL(sql);
-    stmt_.ParamByName("COD").SetAsInteger(codigo);
-    stmt_.ParamByName("NOME").SetAsString(EdtNome->Text());
-    stmt_.ParamByName("SUPER").SetAsString(CheckGrupo->Checked() ? "S" : "N");
-    stmt_.ExecSQL();
-}
-
-bool TFrmCadGrupoUsuario::BtnGravarClick() {
-    if (!TFrmCadastroNovo::BtnGravarClick()) return false;
-    if (platform::util::Trim(EdtNome->Text()).empty()) {
-        ui::ShowMessage("Digite o Nome do Grupo");
-        EdtNome->SetFocus();
-        return false;
-    }
-    try {
-        if (inserindo) {
-            const int codigo = common::GravaComProximoCodigo("GRUPO_USUARIO", "COD_GRUPO", codigo_, tr_, [&](int c) {
-                Grava("INSERT INTO GRUPO_USUARIO (COD_GRUPO, NOME_GRUPO, SUPER_GRUPO) VALUES (:COD, :NOME, :SUPER)", c);
-            });
-            cod_grupo->SetText(std::to_string(codigo));
-        } else {
-            platform::db::TransactionScope escopo(tr_);
-            Grava("UPDATE GRUPO_USUARIO SET NOME_GRUPO = :NOME, SUPER_GRUPO = :SUPER WHERE COD_GRUPO = :COD",
-                  platform::sys::StrToInt(platform::util::Trim(cod_grupo->Text())));
-            escopo.Commit();
-        }
-        stmt_.Close();
-        inserindo = false;
-        Botoes('G');
-        return true;
-    } catch (const std::exception&) {
-        stmt_.Close();
-        ui::ShowMessage("Erro ao Gravar o Grupo de Usuário");
-        return false;
-    }
-}
-
-void TFrmCadGrupoUsuario::BtnExcluirClick() {
-    TFrmCadastroNovo::BtnExcluirClick();
-    if (ExcluiRegistro("GRUPO_USUARIO", *cod_grupo, stmt_, tr_)) Botoes('E');
-}
-
-void TFrmCadGrupoUsuario::BtnCancelarClick() {
-    TFrmCadastroNovo::BtnCancelarClick();
-    Botoes('C');
+    Termina(460, 220);
 }
 
 void TFrmCadGrupoUsuario::BtnConsultarClick() {
-    auto* consulta = new TFrmConsGrupoUsuario(nullptr, cx_);
-    consulta->SetTag(0);
-    consulta->Cadastro = this;
-    consulta->ShowModal();
-    delete consulta;
+    AbreConsultaDoCadastro<TFrmConsGrupoUsuario>(this, cx_);
 }
 
 void TFrmCadGrupoUsuario::Preenche(int codigo, const std::string& nome, bool super) {
-    SetTag(1);
-    LimpaCampos();
-    HabilitaCampos(false);
-    cod_grupo->SetText(std::to_string(codigo));
-    EdtNome->SetText(nome);
-    CheckGrupo->SetChecked(super);
+    Mostra({{"COD_GRUPO", std::to_string(codigo)}, {"NOME_GRUPO", nome}, {"SUPER_GRUPO", super ? "S" : "N"}});
     inserindo = false;
-    Botoes('G');
     BringToFront();
 }
 

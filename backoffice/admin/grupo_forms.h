@@ -5,11 +5,7 @@
 #include "backoffice/admin/consulta_lista.h"
 #include "backoffice/base/contexto_forms.h"
 
-#include <common/register_forms.h>
-
-#include <platform/db/memdataset.h>
-#include <platform/db/query.h>
-#include <platform/db/transaction.h>
+#include <common/table_register_forms.h>
 
 #include <functional>
 #include <string>
@@ -18,30 +14,20 @@ namespace backoffice::admin {
 
 class TFrmAcesso;
 
-class TFrmCadGrupoUsuario : public common::TFrmCadastroNovo {
+// A code-table register: the engine saves, reads and deletes its rows.
+class TFrmCadGrupoUsuario : public common::TFrmCadastroTabela {
     ContextoForms cx_;  // the database and session it works on
 
 public:
     TFrmCadGrupoUsuario(platform::ui::Component* owner, const ContextoForms& cx);
-    common::TAlignedit* cod_grupo;
+    common::TAlignedit*& cod_grupo = codigo;
     common::TEdit* EdtNome;
     platform::ui::CheckBox* CheckGrupo;
-    bool inserindo = false;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    void BtnAlterarClick() override;
-    bool BtnGravarClick() override;
-    void BtnExcluirClick() override;
-    void BtnCancelarClick() override;
     void BtnConsultarClick() override;
+    using TFrmCadastroTabela::Preenche;
     // Code, name and the super-group box of a group (the lookup's tag 0).
     void Preenche(int codigo, const std::string& nome, bool super);
-
-private:
-    void Grava(const std::string& sql, int codigo);
-    platform::db::Transaction tr_;
-    platform::db::Query stmt_, codigo_;
 };
 
 class TFrmConsGrupoUsuario : public TFrmConsLista {

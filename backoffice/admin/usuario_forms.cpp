@@ -3,6 +3,7 @@
 #include "backoffice/admin/controles.h"
 #include "backoffice/admin/empresa_forms.h"
 #include "backoffice/admin/grupo_forms.h"
+#include "backoffice/admin/pecas_janela.h"
 
 #include <platform/db/database.h>
 #include <platform/sys/format.h>
@@ -14,19 +15,6 @@ namespace backoffice::admin {
 namespace ui = platform::ui;
 
 namespace {
-
-template <class T>
-T* Campo(ui::Form* f, ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w) {
-    auto* l = new ui::Label(f);
-    l->SetParent(pai);
-    l->SetCaption(rotulo);
-    l->SetBounds(x, y, w, 16);
-    auto* e = new T(f);
-    e->SetName(nome);
-    e->SetParent(pai);
-    e->SetBounds(x, y + 18, w, 22);
-    return e;
-}
 
 ui::Button* Botao(ui::Form* f, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 90) {
     return Legendado<ui::Button>(f, pai, nome, texto, x, y, w, 26);
@@ -50,17 +38,9 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner, const ContextoForms& cx)
     SetCaption("Cadastro de Usuário");
     SetClientSize(520, 470);
     service_ = std::make_unique<UsuarioService>(cx_.Db());
-    Paginas = new ui::PageControl(this);
-    Paginas->SetParent(Panel1);
-    Paginas->SetAlign(ui::Align::Client);
-    PagUsuario = new ui::TabSheet(*Paginas);
-    PagUsuario->SetCaption("Usuário");
-    PagEmail = new ui::TabSheet(*Paginas);
-    PagEmail->SetCaption("Email");
+    Paginas = PaginasNoPainel(this, Panel1, {{&PagUsuario, "Usuário"}, {&PagEmail, "Email"}});
 
-    PnlUsuario = new ui::Panel(this);
-    PnlUsuario->SetParent(PagUsuario);
-    PnlUsuario->SetBounds(4, 4, 500, 150);
+    PnlUsuario = common::Cria<ui::Panel>(this, PagUsuario, "", 4, 4, 500, 150);
     cod_usu = Campo<common::TAlignedit>(this, PnlUsuario, "cod_usu", "Código", 8, 4, 70);
     cod_usu->SetReadOnly(true);
     EdtNome = Campo<common::TEdit>(this, PnlUsuario, "EdtNome", "Nome(*)", 90, 4, 160);
@@ -73,48 +53,26 @@ TFrmCadUsu::TFrmCadUsu(ui::Component* owner, const ContextoForms& cx)
     BtnConsGrupo = Botao(this, PnlUsuario, "BtnConsGrupo", "...", 80, 68, 24);
     EdtNomeGrupo = Campo<common::TEdit>(this, PnlUsuario, "EdtNomeGrupo", "", 110, 50, 240);
     EdtNomeGrupo->SetReadOnly(true);
-    CheckOperador = new ui::CheckBox(this);
-    CheckOperador->SetName("CheckOperador");
-    CheckOperador->SetParent(PnlUsuario);
-    CheckOperador->SetCaption("Operador de Caixa");
-    CheckOperador->SetBounds(8, 100, 200, 20);
+    CheckOperador = Legendado<ui::CheckBox>(this, PnlUsuario, "CheckOperador", "Operador de Caixa", 8, 100, 200, 20);
 
-    PnlEmpresas = new ui::Panel(this);
-    PnlEmpresas->SetParent(PagUsuario);
-    PnlEmpresas->SetBounds(4, 160, 500, 240);
-    auto* titulo = new ui::Label(this);
-    titulo->SetParent(PnlEmpresas);
-    titulo->SetCaption("Empresas Autorizadas");
-    titulo->SetBounds(8, 2, 200, 16);
+    PnlEmpresas = common::Cria<ui::Panel>(this, PagUsuario, "", 4, 160, 500, 240);
+    common::CriaRotulo(this, PnlEmpresas, "Empresas Autorizadas", 8, 2, 200);
     cod_emp = Campo<common::TAlignedit>(this, PnlEmpresas, "cod_emp", "Cod.Emp.(*)", 8, 20, 70);
     BtnConsEmp = Botao(this, PnlEmpresas, "BtnConsEmp", "...", 80, 38, 24);
     EdtNomeEmp = Campo<common::TEdit>(this, PnlEmpresas, "EdtNomeEmp", "", 110, 20, 200);
     EdtNomeEmp->SetReadOnly(true);
     BtnGrava = Botao(this, PnlEmpresas, "BtnGrava", "&Grava", 320, 36, 80);
     BtnExclui = Botao(this, PnlEmpresas, "BtnExclui", "&Exclui", 406, 36, 80);
-    QEmpresas.AddFieldDef("COD_EMP", platform::db::DataType::Integer);
-    QEmpresas.AddFieldDef("RAZAO_EMP", platform::db::DataType::String, 60);
-    DSEmpresas = new ui::DataSource(this);
-    DSEmpresas->SetDataSet(&QEmpresas);
-    GridEmpresas = new ui::DBGrid(this);
-    GridEmpresas->SetName("GridEmpresas");
-    GridEmpresas->SetParent(PnlEmpresas);
-    GridEmpresas->SetBounds(8, 70, 484, 160);
-    GridEmpresas->AddColumn("COD_EMP", "EMP.", 50);
-    GridEmpresas->AddColumn("RAZAO_EMP", "DESCRIÇÃO DA EMPRESA", 400);
-    GridEmpresas->SetDataSource(DSEmpresas);
+    GridEmpresas = GradeMemoria(this, PnlEmpresas, "GridEmpresas", 8, 70, 484, 160, QEmpresas, DSEmpresas,
+                                {{"COD_EMP", platform::db::DataType::Integer, 0, "EMP.", 50},
+                                 {"RAZAO_EMP", platform::db::DataType::String, 60, "DESCRIÇÃO DA EMPRESA", 400}});
 
-    auto* grupo = new ui::GroupBox(this);
-    grupo->SetParent(PagEmail);
-    grupo->SetCaption("Configuração do Email");
-    grupo->SetBounds(4, 4, 500, 400);
+    auto* grupo = Legendado<ui::GroupBox>(this, PagEmail, "", "Configuração do Email", 4, 4, 500, 400);
     edtEmail = Campo<common::TEdit>(this, grupo, "edtEmail", "Email de Envio", 12, 18, 300);
     edtRemetente = Campo<common::TEdit>(this, grupo, "edtRemetente", "Nome do Remetente", 12, 60, 300);
     edtSMTP = Campo<common::TEdit>(this, grupo, "edtSMTP", "Servidor SMTP", 12, 102, 220);
     edtPorta = Campo<common::TEdit>(this, grupo, "edtPorta", "Porta", 240, 102, 70);
-    edtPorta->OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!(k >= U'0' && k <= U'9') && k != 8 && k != 13) k = 0;
-    };
+    common::SoDigitos(*edtPorta);
     edtSenhaEmail = Campo<common::TEdit>(this, grupo, "edtSenhaEmail", "Senha", 320, 102, 150);
     edtSenhaEmail->SetPasswordChar(U'*');
     rgConexaoSegura = Opcoes(this, grupo, "rgConexaoSegura", "Utilizar conexão segura SSL/TLS", 146, {"Sim", "Não"});
@@ -279,11 +237,7 @@ void TFrmCadUsu::BtnCancelarClick() {
 }
 
 void TFrmCadUsu::BtnConsultarClick() {
-    auto* consulta = new TFrmConsUsu(nullptr, cx_);
-    consulta->SetTag(0);
-    consulta->Cadastro = this;
-    consulta->ShowModal();
-    delete consulta;
+    AbreConsultaDoCadastro<TFrmConsUsu>(this, cx_);
 }
 
 void TFrmCadUsu::Cod_grupoExit() { campoGrupo_->Verifica(); }
@@ -295,12 +249,8 @@ void TFrmCadUsu::BuscaItem() {
     QEmpresas.CreateDataSet();
     const std::string codigo = platform::util::Trim(cod_usu->Text());
     if (!codigo.empty()) {
-        for (const auto& e : service_->BuscaItem(platform::sys::StrToInt(codigo))) {
-            QEmpresas.Append();
-            QEmpresas.FieldByName("COD_EMP").SetAsInteger(e.codigo);
-            QEmpresas.FieldByName("RAZAO_EMP").SetAsString(e.razao);
-            QEmpresas.Post();
-        }
+        for (const auto& e : service_->BuscaItem(platform::sys::StrToInt(codigo)))
+            AcrescentaLinha(QEmpresas, {{"COD_EMP", e.codigo}, {"RAZAO_EMP", e.razao}});
     }
     QEmpresas.First();
 }

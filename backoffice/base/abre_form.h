@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace backoffice {
@@ -47,6 +48,20 @@ struct AberturaForm {
     // Run on the form before it shows (a public field the opener hands over).
     std::function<void(platform::ui::Form&)> prepara;
 };
+
+// An opening of `classe` as a row, a button or another form names it.
+inline AberturaForm Abertura(std::string classe, Modo modo, int tag, std::string direito = {},
+                             std::string titulo = {}, std::string item = {}, Ajuste ajuste = Ajuste::Nenhum) {
+    AberturaForm a;
+    a.classe = std::move(classe);
+    a.modo = modo;
+    a.tag = tag;
+    a.direito = std::move(direito);
+    a.ajuste = ajuste;
+    a.titulo = std::move(titulo);
+    a.item = std::move(item);
+    return a;
+}
 
 // The access code of a form class: the item of the first row that opens it,
 // else the ribbon button of a form no row opens; "" for a class neither

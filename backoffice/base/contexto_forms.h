@@ -9,12 +9,15 @@
 #include <platform/db/transaction.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace backoffice {
 
 class TDM;
 class TDMFiscal;
+class Entrada;
+class ModuloNFe;
 
 struct ContextoForms {
     std::function<platform::db::Database&()> banco;
@@ -22,10 +25,12 @@ struct ContextoForms {
     std::function<Sessao*()> sessao;
     // Whether the database is open (rights are refused while it is not).
     std::function<bool()> conectado;
-    // The data module and its fiscal components, only for the steps that run
-    // on them (the company choice, the NF-e issue and its status marks).
-    std::function<TDM&()> modulo;
+    // The data module's fiscal components, for the NF-e issue and its status marks.
     std::function<TDMFiscal*()> fiscal;
+    // The sign-in's and the company choice's steps (the company switch is the data module's).
+    std::function<Entrada&()> entrada;
+    // What issuing an NF-e asks of the data module, made at each issue.
+    std::function<std::unique_ptr<ModuloNFe>()> moduloNFe;
 
     platform::db::Database& Db() const { return banco(); }
     // The transaction the reports and the shared reads run in.

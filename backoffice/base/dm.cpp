@@ -265,43 +265,46 @@ int TDM::BuscaUltimoCodigo(std::string_view tabela, std::string_view campo, std:
     return ultimo + 1;
 }
 
-platform::sys::Currency TDM::BuscaEstoqueProduto(int codPro, int codEmp) {
+namespace {
+// One value read afresh in the default transaction; a database failure rolls
+// back, tells `erro` and answers `padrao`.
+template <class V, class Le>
+V LeUmValor(TDM& dm, const char* erro, V padrao, Le le) {
+    auto& t = dm.IBTransaction();
     try {
-        Restart(IBTransaction());
-        auto& q = QConsulta();
+        dm.GaranteConexao();
+        Reinicia(t);
+        auto& q = dm.QConsulta();
         q.Close();
+        const V v = le(q);
+        q.Close();
+        t.Commit();
+        return v;
+    } catch (const platform::sys::Exception&) {
+        if (t.InTransaction()) t.Rollback();
+        if (dm.Aviso) dm.Aviso(erro);
+        return padrao;
+    }
+}
+}  // namespace
+
+platform::sys::Currency TDM::BuscaEstoqueProduto(int codPro, int codEmp) {
+    return LeUmValor(*this, "Erro ao buscar o estoque do produto", platform::sys::Currency(), [&](platform::db::Query& q) {
         q.SetSQL("SELECT SUM(ESTOQUE) FROM ESTOQUE WHERE COD_PRO = :CODPRO AND COD_EMP = :CODEMP");
         q.ParamByName("CODPRO").SetAsInteger(codPro);
         q.ParamByName("CODEMP").SetAsInteger(codEmp);
         q.Open();
-        const auto v = q.Fields(0).AsCurrency();
-        q.Close();
-        IBTransaction().Commit();
-        return v;
-    } catch (const platform::sys::Exception&) {
-        if (IBTransaction().InTransaction()) IBTransaction().Rollback();
-        if (Aviso) Aviso("Erro ao buscar o estoque do produto");
-        return platform::sys::Currency();
-    }
+        return q.Fields(0).AsCurrency();
+    });
 }
 
 int TDM::BuscaFormaPagamento(std::string_view tipo) {
-    try {
-        Restart(IBTransaction());
-        auto& q = QConsulta();
-        q.Close();
+    return LeUmValor(*this, "erro ao buscar o código da forma de pagamento", 0, [&](platform::db::Query& q) {
         q.SetSQL("SELECT CODIGO FROM FORMAS_PAGAMENTO WHERE TIPO = :TIPO");
         q.ParamByName("TIPO").SetAsString(platform::util::Trim(tipo));
         q.Open();
-        const int v = q.Eof() ? 0 : q.Fields(0).AsInteger();
-        q.Close();
-        IBTransaction().Commit();
-        return v;
-    } catch (const platform::sys::Exception&) {
-        if (IBTransaction().InTransaction()) IBTransaction().Rollback();
-        if (Aviso) Aviso("erro ao buscar o código da forma de pagamento");
-        return 0;
-    }
+        return q.Eof() ? 0 : q.Fields(0).AsInteger();
+    });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // that every form reads. Windows never touch it directly: the login, the
 // company choice and the forms call the services built on it.
 #include "backoffice/base/leituras.h"
+#include "backoffice/base/responsavel_tecnico.h"
 #include "backoffice/base/sessao.h"
 
 #include <platform/db/database.h>
@@ -19,11 +20,6 @@
 #include <string_view>
 
 namespace backoffice {
-
-struct TResponsavelTecnico {
-    bool Ativar = true;
-    std::string CNPJ, NomeContato, Email, Telefone;
-};
 
 
 class TDM {

@@ -1,5 +1,7 @@
 #include "backoffice/base/session.h"
 
+#include "backoffice/base/modulo_nfe.h"
+
 #include <platform/sys/paths.h>
 #include <platform/util/text.h>
 
@@ -103,5 +105,38 @@ std::string EscolheEmpresa(TDM& dm, const Empresa& e) {
     q.Close();
     return aviso;
 }
+
+const Sessao& EntradaDoModulo::Sessao() const { return dm_().sessao; }
+AvisoVersao EntradaDoModulo::VerificaVersao() { return backoffice::VerificaVersao(dm_()); }
+ResultadoLogin EntradaDoModulo::Entrar(const std::string& usuario, const std::string& senha) {
+    return backoffice::Entrar(dm_(), usuario, senha);
+}
+ResultadoSenha EntradaDoModulo::AlterarSenha(const std::string& usuario, const std::string& atual,
+                                             const std::string& nova, const std::string& repeticao) {
+    return backoffice::AlterarSenha(dm_(), usuario, atual, nova, repeticao);
+}
+std::vector<Empresa> EntradaDoModulo::Empresas() { return EmpresasDoUsuario(dm_()); }
+std::string EntradaDoModulo::EscolheEmpresa(const Empresa& e) { return backoffice::EscolheEmpresa(dm_(), e); }
+
+void EntradaDoModulo::Conclui(bool fecha) {
+    TDM& dm = dm_();
+    if (!dm.Conectado() || !dm.IBTransaction().InTransaction()) return;
+    dm.IBTransaction().Commit();
+    if (fecha) dm.IBDatabase().Close();
+}
+
+platform::db::Database& ModuloNFeDoDM::Banco() {
+    dm_.GaranteConexao();
+    return dm_.IBDatabase();
+}
+platform::db::Transaction& ModuloNFeDoDM::Auxiliar() { return dm_.IBTRAux(); }
+bool ModuloNFeDoDM::Acesso(std::string_view funcao, std::string_view tipoAcesso) {
+    return dm_.Acesso(funcao, tipoAcesso);
+}
+const TResponsavelTecnico& ModuloNFeDoDM::ResponsavelTecnico() {
+    dm_.CarregaDadosResponsavelTecnico();
+    return dm_.ResponsavelTecnico;
+}
+int ModuloNFeDoDM::CodEmp() const { return dm_.sessao.CodEmp; }
 
 }  // namespace backoffice

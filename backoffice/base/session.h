@@ -3,6 +3,7 @@
 // office on the shell's steps (common/program_shell.h), without windows: the
 // login and company forms call these and show what they answer.
 #include "backoffice/base/dm.h"
+#include "backoffice/base/entrada.h"
 
 #include <common/password_change.h>
 #include <common/shell_steps.h>
@@ -11,13 +12,6 @@
 #include <vector>
 
 namespace backoffice {
-
-struct AvisoVersao {
-    bool ok = true;
-    std::string mensagem;  // for MensagemDialogo, kind "ERRO"
-    std::string titulo;
-    std::string release;   // for the status bar ("Release: " + release)
-};
 
 // The back office's version rule: Produto "MIRVANEL", the last VERSAO row
 // (highest IDVERSAO) compared as text, the "Mirvanel - Versão" texts.
@@ -32,7 +26,7 @@ AvisoVersao VerificaVersao(TDM& dm);
 // The data module's connection for the shell's steps, opened on demand.
 common::DatabaseOpener Banco(TDM& dm);
 
-enum class ResultadoLogin {
+enum class ResultadoLogin : int {
     Ok = static_cast<int>(common::SignInResult::Ok),
     UsuarioNaoCadastrado = static_cast<int>(common::SignInResult::UnknownUser),
     SenhaInvalida = static_cast<int>(common::SignInResult::WrongPassword),
@@ -57,17 +51,9 @@ std::string HashSenhaUsuario(const std::string& senha);
 // "Erro ao atualizar a senha", "Senha Atualizada com sucesso"). A failed
 // read of the user answers "Usuário não Cadastrado" with the aviso "Erro ao
 // buscar os dados do usuário" to show first.
-using ResultadoSenha = common::ResultadoSenha;
 ResultadoSenha AlterarSenha(TDM& dm, const std::string& usuario, const std::string& atual, const std::string& nova,
                             const std::string& repeticao);
 
-struct Empresa {
-    int codigo = 0;
-    std::string razao;
-    int tipo = 0;
-    std::string cnpj;
-    std::string foto;
-};
 // The companies of the signed-in user, in ascending code.
 std::vector<Empresa> EmpresasDoUsuario(TDM& dm);
 

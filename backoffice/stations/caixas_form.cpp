@@ -8,6 +8,8 @@
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
 
+#include <tuple>
+
 namespace backoffice::stations {
 
 using platform::util::Trim;
@@ -43,9 +45,7 @@ common::TComboBox* Combo(ui::Component* dono, ui::Control* pai, const char* nome
 }
 
 ui::CheckBox* Marca(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w) {
-    auto* c = Poe<ui::CheckBox>(dono, pai, nome, x, y, w);
-    c->SetCaption(texto);
-    return c;
+    return detail::ComTexto<ui::CheckBox>(dono, pai, nome, texto, x, y, w);
 }
 
 std::string SN(const ui::CheckBox* c) { return c->Checked() ? "S" : "N"; }
@@ -56,15 +56,29 @@ std::string Valor(const Valores& v, const char* c) {
 
 ui::StringGrid* Grade(ui::Component* dono, ui::Control* pai, const char* nome, int y,
                       std::initializer_list<std::pair<const char*, int>> colunas) {
-    auto* g = Poe<ui::StringGrid>(dono, pai, nome, 8, y, 708, 410);
-    g->SetColCount(static_cast<int>(colunas.size()));
-    g->SetRowCount(1);
-    int i = 0;
-    for (const auto& [titulo, largura] : colunas) {
-        g->SetCells(i, 0, titulo);
-        g->SetColWidths(i++, largura);
-    }
-    return g;
+    return detail::Grade(dono, pai, nome, 8, y, 708, 410, colunas);
+}
+
+struct Entrada {
+    const char* nome;
+    const char* rotulo;
+    int x = 8, w = 60, maximo = 0;
+};
+
+// A page of a station's index rows, in tab order: the code, its lookup
+// button, its name, two inputs and the row's buttons.
+std::tuple<common::TEdit*, ui::Button*, common::TEdit*, common::TEdit*, common::TEdit*, ui::Button*, ui::Button*>
+PaginaDeIndices(ui::Component* dono, ui::Control* pai, Entrada codigo, const char* consulta, Entrada nome,
+                Entrada indice, Entrada extra, const char* grava, const char* exclui) {
+    auto* c = Edit(dono, pai, codigo.nome, codigo.rotulo, codigo.x, 4, codigo.w);
+    auto* bc = detail::ComTexto<ui::Button>(dono, pai, consulta, "...", 70, 20, 24, 22);
+    auto* n = Edit(dono, pai, nome.nome, nome.rotulo, nome.x, 4, nome.w);
+    n->SetReadOnly(true);
+    auto* i = Edit(dono, pai, indice.nome, indice.rotulo, indice.x, 4, indice.w, indice.maximo);
+    auto* e = Edit(dono, pai, extra.nome, extra.rotulo, extra.x, 4, extra.w, extra.maximo);
+    auto* g = detail::ComTexto<ui::Button>(dono, pai, grava, "&Gravar", 480, 20, 80, 24);
+    auto* x = detail::ComTexto<ui::Button>(dono, pai, exclui, "&Excluir", 566, 20, 80, 24);
+    return {c, bc, n, i, e, g, x};
 }
 
 // The R03 codes shown beside the ICMS-group indices.
@@ -93,22 +107,15 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
     SoDigitos(EdtSerieNFCe);
 
     PageControl1 = Poe<ui::PageControl>(this, Panel1, "PageControl1", 6, 54, 728, 500);
-    auto pagina = [this](const char* nome, const char* titulo) {
-        auto* t = new ui::TabSheet(*PageControl1);
-        t->SetName(nome);
-        t->SetCaption(titulo);
-        return t;
-    };
-    TabCaixa = pagina("TabCaixa", "Caixa");
-    TabGerencial = pagina("TabGerencial", "Índice Rel.Gerencial");
-    TabMensagem = pagina("TabMensagem", "Mensagem ECF");
-    TabAliquotas = pagina("TabAliquotas", "Índices Alíquota ECF");
-    TabFormas = pagina("TabFormas", "Índice Formas Pagamentos");
+    detail::Paginas(PageControl1, {{&TabCaixa, "TabCaixa", "Caixa"},
+                                   {&TabGerencial, "TabGerencial", "Índice Rel.Gerencial"},
+                                   {&TabMensagem, "TabMensagem", "Mensagem ECF"},
+                                   {&TabAliquotas, "TabAliquotas", "Índices Alíquota ECF"},
+                                   {&TabFormas, "TabFormas", "Índice Formas Pagamentos"}});
 
     // ---- the station's settings ----
     ui::Control* p = TabCaixa;
-    auto* grpEcf = Poe<ui::GroupBox>(this, p, "GroupECF", 6, 4, 708, 200);
-    grpEcf->SetCaption("ECF");
+    auto* grpEcf = detail::ComTexto<ui::GroupBox>(this, p, "GroupECF", "ECF", 6, 4, 708, 200);
     ComboPorta = Combo(this, grpEcf, "ComboPorta", "Porta", 8, 16, 80, {"COM1", "COM2"});
     ComboGaveta = Combo(this, grpEcf, "ComboGaveta", "Gaveta", 96, 16, 120, {"BEMATECH", "DARUMA", "SEM GAVETA"});
     CheckMFD = Marca(this, grpEcf, "CheckMFD", "MFD", 230, 34, 60);
@@ -135,8 +142,7 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
                     EdtCNPJUsuario, EdtIEUsuario, EdtNumUsuario, EdtCodNacional})
         e->SetReadOnly(true);
 
-    auto* grpBal = Poe<ui::GroupBox>(this, p, "GroupBalanca", 6, 210, 340, 66);
-    grpBal->SetCaption("Balança");
+    auto* grpBal = detail::ComTexto<ui::GroupBox>(this, p, "GroupBalanca", "Balança", 6, 210, 340, 66);
     ComboBalanca = Combo(this, grpBal, "ComboBalanca", "Modelo", 8, 16, 130,
                          {"Nenhuma", "Filizola", "Toledo", "Toledo2180", "Urano", "LucasTec", "Magna", "SEM BALANÇA"});
     ComboPortaBalanca = Combo(this, grpBal, "ComboPortaBalanca", "Porta", 146, 16, 80,
@@ -144,15 +150,13 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
     ComboBaud = Combo(this, grpBal, "ComboBaud", "Baud Rate", 234, 16, 98, {});
     for (const auto& b : BaudsBalanca()) ComboBaud->Items().Add(b);
 
-    auto* grpTef = Poe<ui::GroupBox>(this, p, "GroupTEF", 352, 210, 362, 106);
-    grpTef->SetCaption("TEF");
+    auto* grpTef = detail::ComTexto<ui::GroupBox>(this, p, "GroupTEF", "TEF", 352, 210, 362, 106);
     CheckTEF = Marca(this, grpTef, "CheckTEF", "Habilita TEF", 8, 34, 120);
     EdtIPTEF = Edit(this, grpTef, "EdtIPTEF", "IP Servidor TEF", 150, 16, 160, 15);
     EdtIdLoja = Edit(this, grpTef, "EdtIdLoja", "TEF Discado(1), VSPague Dedicado(6)", 8, 58, 90, 8);
     EdtTerminal = Edit(this, grpTef, "EdtTerminal", "ID Terminal", 276, 58, 80, 8);
 
-    auto* grpCom = Poe<ui::GroupBox>(this, p, "GroupComunicador", 6, 322, 708, 66);
-    grpCom->SetCaption("Comunicador ");
+    auto* grpCom = detail::ComTexto<ui::GroupBox>(this, p, "GroupComunicador", "Comunicador ", 6, 322, 708, 66);
     CheckExportar = Marca(this, grpCom, "CheckExportar", "Exportar Dados", 8, 34, 120);
     EdtCaminhoBanco = Edit(this, grpCom, "EdtCaminhoBanco", "Caminho Banco", 134, 16, 220, 60, true);
     EdtIntervaloRX = Edit(this, grpCom, "EdtIntervaloRX", "Intervalo RX (seg)", 364, 16, 100);
@@ -177,29 +181,13 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
 
     // ---- ICMS-group indices ----
     ui::Control* a = TabAliquotas;
-    EdtCodGrp = Edit(this, a, "EdtCodGrp", "Grupo", 8, 4, 60);
-    BtnConsGrp = Poe<ui::Button>(this, a, "BtnConsGrp", 70, 20, 24, 22);
-    BtnConsGrp->SetCaption("...");
-    EdtNomeGrp = Edit(this, a, "EdtNomeGrp", "Descrição", 98, 4, 200);
-    EdtNomeGrp->SetReadOnly(true);
-    EdtIndiceECF = Edit(this, a, "EdtIndiceECF", "Índice ECF", 304, 4, 70, 5);
-    EdtIndiceR03 = Edit(this, a, "EdtIndiceR03", "Índice R03", 380, 4, 90, 10);
-    BtnGravaGrp = Poe<ui::Button>(this, a, "BtnGravaGrp", 480, 20, 80, 24);
-    BtnGravaGrp->SetCaption("&Gravar");
-    BtnExcluiGrp = Poe<ui::Button>(this, a, "BtnExcluiGrp", 566, 20, 80, 24);
-    BtnExcluiGrp->SetCaption("&Excluir");
-    GridGrp = Poe<ui::StringGrid>(this, a, "GridGrp", 8, 50, 420, 410);
-    GridGrp->SetColCount(4);
-    GridGrp->SetRowCount(1);
-    {
-        int i = 0;
-        for (const auto& [t, w] : {std::pair<const char*, int>{"GRP", 40}, {"DESCRIÇÃO", 170}, {"INDICE ECF", 80}, {"INDICE R03", 80}}) {
-            GridGrp->SetCells(i, 0, t);
-            GridGrp->SetColWidths(i++, w);
-        }
-    }
-    auto* grpR03 = Poe<ui::GroupBox>(this, a, "GroupR03", 436, 50, 280, 410);
-    grpR03->SetCaption("Tabela Código dos Totalizadores Parciais [R03]");
+    std::tie(EdtCodGrp, BtnConsGrp, EdtNomeGrp, EdtIndiceECF, EdtIndiceR03, BtnGravaGrp, BtnExcluiGrp) =
+        PaginaDeIndices(this, a, {"EdtCodGrp", "Grupo"}, "BtnConsGrp", {"EdtNomeGrp", "Descrição", 98, 200},
+                        {"EdtIndiceECF", "Índice ECF", 304, 70, 5}, {"EdtIndiceR03", "Índice R03", 380, 90, 10},
+                        "BtnGravaGrp", "BtnExcluiGrp");
+    GridGrp = detail::Grade(this, a, "GridGrp", 8, 50, 420, 410,
+                            {{"GRP", 40}, {"DESCRIÇÃO", 170}, {"INDICE ECF", 80}, {"INDICE R03", 80}});
+    auto* grpR03 = detail::ComTexto<ui::GroupBox>(this, a, "GroupR03", "Tabela Código dos Totalizadores Parciais [R03]", 436, 50, 280, 410);
     int yr = 18;
     for (const char* linha : kTabelaR03) {
         Rotulo(this, grpR03, linha, 8, yr, 264);
@@ -209,17 +197,10 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
 
     // ---- payment-form indices ----
     ui::Control* f = TabFormas;
-    EdtCodForma = Edit(this, f, "EdtCodForma", "Forma", 8, 4, 60);
-    BtnConsForma = Poe<ui::Button>(this, f, "BtnConsForma", 70, 20, 24, 22);
-    BtnConsForma->SetCaption("...");
-    EdtNomeForma = Edit(this, f, "EdtNomeForma", "Descrição", 98, 4, 170);
-    EdtNomeForma->SetReadOnly(true);
-    EdtIndiceForma = Edit(this, f, "EdtIndiceForma", "Índice", 274, 4, 90, 20);
-    EdtDescricaoECF = Edit(this, f, "EdtDescricaoECF", "Descrição no ECF", 370, 4, 100, 20);
-    BtnGravaForma = Poe<ui::Button>(this, f, "BtnGravaForma", 480, 20, 80, 24);
-    BtnGravaForma->SetCaption("&Gravar");
-    BtnExcluiForma = Poe<ui::Button>(this, f, "BtnExcluiForma", 566, 20, 80, 24);
-    BtnExcluiForma->SetCaption("&Excluir");
+    std::tie(EdtCodForma, BtnConsForma, EdtNomeForma, EdtIndiceForma, EdtDescricaoECF, BtnGravaForma, BtnExcluiForma) =
+        PaginaDeIndices(this, f, {"EdtCodForma", "Forma"}, "BtnConsForma", {"EdtNomeForma", "Descrição", 98, 170},
+                        {"EdtIndiceForma", "Índice", 274, 90, 20}, {"EdtDescricaoECF", "Descrição no ECF", 370, 100, 20},
+                        "BtnGravaForma", "BtnExcluiForma");
     GridForma = Grade(this, f, "GridForma", 50, {{"CÓDIGO", 70}, {"DESCRIÇÃO", 200}, {"ÍNDICE", 120}, {"DESCRIÇÃO NO ECF", 160}});
 
     // ---- code fields of the indices ----
@@ -259,12 +240,12 @@ TFrmCadCaixa::TFrmCadCaixa(ui::Component* owner, ContextoEstacoes ctx)
 
     ComboBalanca->OnChange = [this](ui::Component&) { ComboBalancaChange(); };
     ComboTipoEmissao->OnChange = [this](ui::Component&) { ComboBalancaChange(); };
-    CheckTEF->OnClick = [this](ui::Component&) { CheckTEFClick(); };
     PageControl1->OnChange = [this](ui::Component&) { PageControl1Change(); };
-    BtnGravaGrp->OnClick = [this](ui::Component&) { BtnGravaGrpClick(); };
-    BtnExcluiGrp->OnClick = [this](ui::Component&) { BtnExcluiGrpClick(); };
-    BtnGravaForma->OnClick = [this](ui::Component&) { BtnGravaFormaClick(); };
-    BtnExcluiForma->OnClick = [this](ui::Component&) { BtnExcluiFormaClick(); };
+    detail::Cliques<TFrmCadCaixa>(this, {{CheckTEF, &TFrmCadCaixa::CheckTEFClick},
+                                         {BtnGravaGrp, &TFrmCadCaixa::BtnGravaGrpClick},
+                                         {BtnExcluiGrp, &TFrmCadCaixa::BtnExcluiGrpClick},
+                                         {BtnGravaForma, &TFrmCadCaixa::BtnGravaFormaClick},
+                                         {BtnExcluiForma, &TFrmCadCaixa::BtnExcluiFormaClick}});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -402,51 +383,55 @@ void TFrmCadCaixa::Mostra(const Valores& v) {
     Botoes('G');
 }
 
+std::vector<std::pair<const char*, common::TEdit*>> TFrmCadCaixa::Textos() const {
+    return {{"DESC_CAI", EdtDescricao},
+            {"TAMANHO_DESC_CUPOM", EdtTamDesc},
+            {"NFCE_SERIE", EdtSerieNFCe},
+            {"R01_MARCA_ECF", EdtMarca},
+            {"R01_MODELO_ECF", EdtModelo},
+            {"R01_NUMERO_SERIE", EdtSerie},
+            {"R01_MF_ADICIONAL", EdtMFAdicional},
+            {"R01_TIPO_ECF", EdtTipoECF},
+            {"R01_VERSAO_SB", EdtVersaoSB},
+            {"R01_CNPJ_USUARIO", EdtCNPJUsuario},
+            {"R01_IE_USUARIO", EdtIEUsuario},
+            {"R01_NUMERO_USUARIO", EdtNumUsuario},
+            {"CODIGO_NACIONAL_IDENTIFICACAO", EdtCodNacional},
+            {"IP_SERVIDOR_TEF", EdtIPTEF},
+            {"ID_LOJA_TEF", EdtIdLoja},
+            {"ID_TERMINAL_TEF", EdtTerminal},
+            {"CAMINHO_BANCO", EdtCaminhoBanco},
+            {"INTERVALO_RECEBE", EdtIntervaloRX},
+            {"INTERVALO_TRANSMITE", EdtIntervaloTX},
+            {"DIAS_ATUALIZACAO_PAF", EdtDiasPAF},
+            {"CAMINHO_MONITOR", EdtCaminhoMonitor},
+            {"LINHA1", EdtLinha1},
+            {"LINHA2", EdtLinha2},
+            {"LINHA3", EdtLinha3},
+            {"INDICE_GER_OS", EdtIndiceOS},
+            {"INDICE_GER_ORCAMENTO", EdtIndiceOrcamento},
+            {"INDICE_GER_MESA", EdtIndiceMesa}};
+}
+
+std::vector<std::pair<const char*, ui::CheckBox*>> TFrmCadCaixa::Marcas() const {
+    return {{"ECF_MFD", CheckMFD},         {"TRUNCAR_CAI", CheckTruncar}, {"IMPRIMIR_COMPROVANTE_ECF", CheckComprovante},
+            {"CORTA_PAPEL", CheckCortaPapel}, {"TEF_CAI", CheckTEF},       {"EXPORTAR_DADOS", CheckExportar}};
+}
+
 Valores TFrmCadCaixa::LeValores() const {
     Valores v;
-    v["DESC_CAI"] = EdtDescricao->Text();
-    v["TAMANHO_DESC_CUPOM"] = EdtTamDesc->Text();
-    v["NFCE_SERIE"] = EdtSerieNFCe->Text();
+    for (const auto& [coluna, e] : Textos()) v[coluna] = e->Text();
+    for (const auto& [coluna, c] : Marcas()) v[coluna] = SN(c);
     v["PORTA_IMP"] = ComboPorta->ItemIndex() >= 0 ? ComboPorta->Text() : "";
     v["INDICE_GAVETA"] = std::to_string(GavetaDoItem(ComboGaveta->ItemIndex()));
-    v["ECF_MFD"] = SN(CheckMFD);
-    v["TRUNCAR_CAI"] = SN(CheckTruncar);
-    v["IMPRIMIR_COMPROVANTE_ECF"] = SN(CheckComprovante);
-    v["CORTA_PAPEL"] = SN(CheckCortaPapel);
     v["CASAS_DECIMAIS"] = std::to_string(CasasDoItem(ComboCasas->ItemIndex()));
     v["CASAS_DECIMAIS_UNITARIO"] = std::to_string(CasasDoItem(ComboCasasUnit->ItemIndex()));
-    v["R01_MARCA_ECF"] = EdtMarca->Text();
-    v["R01_MODELO_ECF"] = EdtModelo->Text();
-    v["R01_NUMERO_SERIE"] = EdtSerie->Text();
-    v["R01_MF_ADICIONAL"] = EdtMFAdicional->Text();
-    v["R01_TIPO_ECF"] = EdtTipoECF->Text();
-    v["R01_VERSAO_SB"] = EdtVersaoSB->Text();
     v["R01_DATAHORA_SB"] = DataHoraSB(EdtDataSB->Text(), EdtHoraSB->Text());
-    v["R01_CNPJ_USUARIO"] = EdtCNPJUsuario->Text();
-    v["R01_IE_USUARIO"] = EdtIEUsuario->Text();
-    v["R01_NUMERO_USUARIO"] = EdtNumUsuario->Text();
-    v["CODIGO_NACIONAL_IDENTIFICACAO"] = EdtCodNacional->Text();
     v["INDICE_BALANCA"] = std::to_string(ComboBalanca->ItemIndex());
     v["PORTA_BALANCA"] = PortaBalancaDoItem(ComboPortaBalanca->ItemIndex());
     v["BAUD_BALANCA"] = BaudDoItem(ComboBaud->ItemIndex());
-    v["TEF_CAI"] = SN(CheckTEF);
-    v["IP_SERVIDOR_TEF"] = EdtIPTEF->Text();
-    v["ID_LOJA_TEF"] = EdtIdLoja->Text();
-    v["ID_TERMINAL_TEF"] = EdtTerminal->Text();
-    v["EXPORTAR_DADOS"] = SN(CheckExportar);
-    v["CAMINHO_BANCO"] = EdtCaminhoBanco->Text();
-    v["INTERVALO_RECEBE"] = EdtIntervaloRX->Text();
-    v["INTERVALO_TRANSMITE"] = EdtIntervaloTX->Text();
-    v["DIAS_ATUALIZACAO_PAF"] = EdtDiasPAF->Text();
-    v["CAMINHO_MONITOR"] = EdtCaminhoMonitor->Text();
     v["TP_EMISSAO"] = std::to_string(ComboTipoEmissao->ItemIndex());
     v["IMPRIME_FICHA"] = FichaDoItem(ComboFicha->ItemIndex());
-    v["LINHA1"] = EdtLinha1->Text();
-    v["LINHA2"] = EdtLinha2->Text();
-    v["LINHA3"] = EdtLinha3->Text();
-    v["INDICE_GER_OS"] = EdtIndiceOS->Text();
-    v["INDICE_GER_ORCAMENTO"] = EdtIndiceOrcamento->Text();
-    v["INDICE_GER_MESA"] = EdtIndiceMesa->Text();
     return v;
 }
 
@@ -456,53 +441,23 @@ void TFrmCadCaixa::Preenche(const Valores& v) {
         return platform::sys::TryStrToInt(Trim(Valor(v, c)), i) ? i : -999;
     };
     cod_cai->SetText(Valor(v, "COD_CAI"));
-    EdtDescricao->SetText(Valor(v, "DESC_CAI"));
-    EdtTamDesc->SetText(Valor(v, "TAMANHO_DESC_CUPOM"));
-    EdtSerieNFCe->SetText(Valor(v, "NFCE_SERIE"));
-    ComboPorta->SetItemIndex(ItemDaPortaImpressora(Valor(v, "PORTA_IMP")));
-    ComboGaveta->SetItemIndex(ItemDaGaveta(n("INDICE_GAVETA")));
-    CheckMFD->SetChecked(Trim(Valor(v, "ECF_MFD")) == "S");
-    CheckTruncar->SetChecked(Trim(Valor(v, "TRUNCAR_CAI")) == "S");
-    CheckComprovante->SetChecked(Trim(Valor(v, "IMPRIMIR_COMPROVANTE_ECF")) == "S");
-    CheckCortaPapel->SetChecked(Trim(Valor(v, "CORTA_PAPEL")) == "S");
-    ComboCasas->SetItemIndex(ItemDasCasas(Valor(v, "CASAS_DECIMAIS")));
-    ComboCasasUnit->SetItemIndex(ItemDasCasas(Valor(v, "CASAS_DECIMAIS_UNITARIO")));
-    EdtMarca->SetText(Valor(v, "R01_MARCA_ECF"));
-    EdtModelo->SetText(Valor(v, "R01_MODELO_ECF"));
-    EdtSerie->SetText(Valor(v, "R01_NUMERO_SERIE"));
-    EdtMFAdicional->SetText(Valor(v, "R01_MF_ADICIONAL"));
-    EdtTipoECF->SetText(Valor(v, "R01_TIPO_ECF"));
-    EdtVersaoSB->SetText(Valor(v, "R01_VERSAO_SB"));
+    // The boxes first: TEF's click clears the TEF texts filled after it.
+    for (const auto& [coluna, c] : Marcas()) c->SetChecked(Trim(Valor(v, coluna)) == "S");
+    for (const auto& [coluna, e] : Textos()) e->SetText(Valor(v, coluna));
     const auto dh = SeparaDataHoraSB(Valor(v, "R01_DATAHORA_SB"));
     EdtDataSB->SetText(dh.data);
     EdtHoraSB->SetText(dh.hora);
-    EdtCNPJUsuario->SetText(Valor(v, "R01_CNPJ_USUARIO"));
-    EdtIEUsuario->SetText(Valor(v, "R01_IE_USUARIO"));
-    EdtNumUsuario->SetText(Valor(v, "R01_NUMERO_USUARIO"));
-    EdtCodNacional->SetText(Valor(v, "CODIGO_NACIONAL_IDENTIFICACAO"));
+    ComboPorta->SetItemIndex(ItemDaPortaImpressora(Valor(v, "PORTA_IMP")));
+    ComboGaveta->SetItemIndex(ItemDaGaveta(n("INDICE_GAVETA")));
+    ComboCasas->SetItemIndex(ItemDasCasas(Valor(v, "CASAS_DECIMAIS")));
+    ComboCasasUnit->SetItemIndex(ItemDasCasas(Valor(v, "CASAS_DECIMAIS_UNITARIO")));
     const int balanca = n("INDICE_BALANCA");
     ComboBalanca->SetItemIndex(balanca >= 0 && balanca <= kSemBalanca ? balanca : -1);
     ComboPortaBalanca->SetItemIndex(ItemDaPortaBalanca(Valor(v, "PORTA_BALANCA")));
     ComboBaud->SetItemIndex(ItemDoBaud(Valor(v, "BAUD_BALANCA")));
-    CheckTEF->SetChecked(Trim(Valor(v, "TEF_CAI")) == "S");
-    EdtIPTEF->SetText(Valor(v, "IP_SERVIDOR_TEF"));
-    EdtIdLoja->SetText(Valor(v, "ID_LOJA_TEF"));
-    EdtTerminal->SetText(Valor(v, "ID_TERMINAL_TEF"));
-    CheckExportar->SetChecked(Trim(Valor(v, "EXPORTAR_DADOS")) == "S");
-    EdtCaminhoBanco->SetText(Valor(v, "CAMINHO_BANCO"));
-    EdtIntervaloRX->SetText(Valor(v, "INTERVALO_RECEBE"));
-    EdtIntervaloTX->SetText(Valor(v, "INTERVALO_TRANSMITE"));
-    EdtDiasPAF->SetText(Valor(v, "DIAS_ATUALIZACAO_PAF"));
-    EdtCaminhoMonitor->SetText(Valor(v, "CAMINHO_MONITOR"));
     const int tipo = n("TP_EMISSAO");
     ComboTipoEmissao->SetItemIndex(tipo >= 0 && tipo <= 2 ? tipo : -1);
     ComboFicha->SetItemIndex(ItemDaFicha(Valor(v, "IMPRIME_FICHA")));
-    EdtLinha1->SetText(Valor(v, "LINHA1"));
-    EdtLinha2->SetText(Valor(v, "LINHA2"));
-    EdtLinha3->SetText(Valor(v, "LINHA3"));
-    EdtIndiceOS->SetText(Valor(v, "INDICE_GER_OS"));
-    EdtIndiceOrcamento->SetText(Valor(v, "INDICE_GER_ORCAMENTO"));
-    EdtIndiceMesa->SetText(Valor(v, "INDICE_GER_MESA"));
 }
 
 void TFrmCadCaixa::ComboBalancaChange() {
@@ -532,75 +487,58 @@ void TFrmCadCaixa::PageControl1Change() {
 }
 
 void TFrmCadCaixa::CarregaIndices() {
-    const auto grupos = caixas_.IndicesEcf(Codigo());
-    GridGrp->SetRowCount(static_cast<int>(grupos.size()) + 1);
-    for (std::size_t i = 0; i < grupos.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        GridGrp->SetCells(0, r, std::to_string(grupos[i].grupo));
-        GridGrp->SetCells(1, r, grupos[i].nome);
-        GridGrp->SetCells(2, r, grupos[i].indice);
-        GridGrp->SetCells(3, r, grupos[i].r03);
+    std::vector<std::vector<std::string>> linhas;
+    for (const auto& g : caixas_.IndicesEcf(Codigo())) linhas.push_back({std::to_string(g.grupo), g.nome, g.indice, g.r03});
+    detail::PoeLinhas(GridGrp, linhas);
+    linhas.clear();
+    for (const auto& f : caixas_.IndicesForma(Codigo()))
+        linhas.push_back({std::to_string(f.forma), f.descricao, f.indice, f.descricaoEcf});
+    detail::PoeLinhas(GridForma, linhas);
+}
+
+void TFrmCadCaixa::AposGravarIndice(const common::Resultado& r, common::CampoCodigo& campo, common::TEdit* indice,
+                                    const char* faltaIndice, common::TEdit* extra, const char* faltaExtra) {
+    if (!r.ok) {
+        Mensagem(r);
+        if (r.mensagem == faltaIndice) indice->SetFocus();
+        else if (r.mensagem == faltaExtra) extra->SetFocus();
+        return;
     }
-    const auto formas = caixas_.IndicesForma(Codigo());
-    GridForma->SetRowCount(static_cast<int>(formas.size()) + 1);
-    for (std::size_t i = 0; i < formas.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        GridForma->SetCells(0, r, std::to_string(formas[i].forma));
-        GridForma->SetCells(1, r, formas[i].descricao);
-        GridForma->SetCells(2, r, formas[i].indice);
-        GridForma->SetCells(3, r, formas[i].descricaoEcf);
-    }
+    CarregaIndices();
+    campo.Limpa();
+    indice->SetText("");
+    extra->SetText("");
+    campo.Codigo().SetFocus();
+}
+
+void TFrmCadCaixa::ExcluiIndice(ui::StringGrid* grade, const std::function<common::Resultado(int)>& exclui) {
+    const int linha = grade->Row();
+    if (Codigo() == 0 || linha < 1 || linha >= grade->RowCount()) return;
+    if (!Sim("Confirma a Exclusão do Item?", "Atenção")) return;
+    const auto r = exclui(platform::sys::StrToInt(grade->Cells(0, linha)));
+    if (!r.ok) Mensagem(r);
+    CarregaIndices();
 }
 
 void TFrmCadCaixa::BtnGravaGrpClick() {
     if (Codigo() == 0) return;
-    const auto r = caixas_.GravaIndiceEcf(Codigo(), campoGrp_->Inteiro(), EdtIndiceECF->Text(), EdtIndiceR03->Text());
-    if (!r.ok) {
-        Mensagem(r);
-        if (r.mensagem == "Digite o Índice ECF") EdtIndiceECF->SetFocus();
-        else if (r.mensagem == "Digite o Índice R03") EdtIndiceR03->SetFocus();
-        return;
-    }
-    CarregaIndices();
-    campoGrp_->Limpa();
-    EdtIndiceECF->SetText("");
-    EdtIndiceR03->SetText("");
-    EdtCodGrp->SetFocus();
+    AposGravarIndice(caixas_.GravaIndiceEcf(Codigo(), campoGrp_->Inteiro(), EdtIndiceECF->Text(), EdtIndiceR03->Text()),
+                     *campoGrp_, EdtIndiceECF, "Digite o Índice ECF", EdtIndiceR03, "Digite o Índice R03");
 }
 
 void TFrmCadCaixa::BtnExcluiGrpClick() {
-    const int linha = GridGrp->Row();
-    if (Codigo() == 0 || linha < 1 || linha >= GridGrp->RowCount()) return;
-    if (!Sim("Confirma a Exclusão do Item?", "Atenção")) return;
-    const auto r = caixas_.ExcluiIndiceEcf(Codigo(), platform::sys::StrToInt(GridGrp->Cells(0, linha)));
-    if (!r.ok) Mensagem(r);
-    CarregaIndices();
+    ExcluiIndice(GridGrp, [this](int grupo) { return caixas_.ExcluiIndiceEcf(Codigo(), grupo); });
 }
 
 void TFrmCadCaixa::BtnGravaFormaClick() {
     if (Codigo() == 0) return;
-    const auto r = caixas_.GravaIndiceForma(Codigo(), campoForma_->Inteiro(), EdtIndiceForma->Text(),
-                                            EdtDescricaoECF->Text());
-    if (!r.ok) {
-        Mensagem(r);
-        if (r.mensagem == "Digite o Índice da Forma no ECF") EdtIndiceForma->SetFocus();
-        else if (r.mensagem == "Digite a Descrição no ECF") EdtDescricaoECF->SetFocus();
-        return;
-    }
-    CarregaIndices();
-    campoForma_->Limpa();
-    EdtIndiceForma->SetText("");
-    EdtDescricaoECF->SetText("");
-    EdtCodForma->SetFocus();
+    AposGravarIndice(
+        caixas_.GravaIndiceForma(Codigo(), campoForma_->Inteiro(), EdtIndiceForma->Text(), EdtDescricaoECF->Text()),
+        *campoForma_, EdtIndiceForma, "Digite o Índice da Forma no ECF", EdtDescricaoECF, "Digite a Descrição no ECF");
 }
 
 void TFrmCadCaixa::BtnExcluiFormaClick() {
-    const int linha = GridForma->Row();
-    if (Codigo() == 0 || linha < 1 || linha >= GridForma->RowCount()) return;
-    if (!Sim("Confirma a Exclusão do Item?", "Atenção")) return;
-    const auto r = caixas_.ExcluiIndiceForma(Codigo(), platform::sys::StrToInt(GridForma->Cells(0, linha)));
-    if (!r.ok) Mensagem(r);
-    CarregaIndices();
+    ExcluiIndice(GridForma, [this](int forma) { return caixas_.ExcluiIndiceForma(Codigo(), forma); });
 }
 
 common::TFrmConsTabela* CriaTFrmConsCaixa(ui::Component* owner, ContextoEstacoes ctx) {

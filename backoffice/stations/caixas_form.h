@@ -13,6 +13,8 @@
 #include <platform/ui/grids.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace backoffice::stations {
 
@@ -72,7 +74,16 @@ public:
 
 private:
     void PreparaNovo();
+    // The inputs that hold a column as typed, and the boxes that hold "S"/"N".
+    std::vector<std::pair<const char*, common::TEdit*>> Textos() const;
+    std::vector<std::pair<const char*, ui::CheckBox*>> Marcas() const;
     void CarregaIndices();
+    // An index row saved: on a refusal its message and the input it names;
+    // otherwise the lists again and the inputs cleared from the code on.
+    void AposGravarIndice(const common::Resultado& r, common::CampoCodigo& campo, common::TEdit* indice,
+                          const char* faltaIndice, common::TEdit* extra, const char* faltaExtra);
+    // The index row of the grid's line, after the confirmation.
+    void ExcluiIndice(ui::StringGrid* grade, const std::function<common::Resultado(int)>& exclui);
     void HabilitaIndices(bool on);
     int Codigo() const;
     void Mensagem(const common::Resultado& r) const;

@@ -3,14 +3,21 @@
 #include "backoffice/stations/contexto.h"
 
 #include <common/campo_codigo.h>
+#include <common/eventos_form.h>
+#include <common/interposer.h>
 
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
+#include <platform/ui/extctrls.h>
+#include <platform/ui/grids.h>
 #include <platform/ui/stdctrls.h>
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace backoffice::stations::detail {
 
@@ -23,6 +30,69 @@ T* Poe(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, in
     c->SetParent(pai);
     c->SetBounds(x, y, w, h);
     return c;
+}
+
+// A control that shows its own caption (a button, a check box).
+template <class T>
+T* ComTexto(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w,
+            int h = 22) {
+    auto* c = Poe<T>(dono, pai, nome, x, y, w, h);
+    c->SetCaption(texto);
+    return c;
+}
+
+// A string grid with its header row: titles and widths by column.
+inline ui::StringGrid* Grade(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w, int h,
+                             std::initializer_list<std::pair<const char*, int>> colunas) {
+    auto* g = Poe<ui::StringGrid>(dono, pai, nome, x, y, w, h);
+    g->SetColCount(static_cast<int>(colunas.size()));
+    g->SetRowCount(1);
+    int i = 0;
+    for (const auto& [titulo, largura] : colunas) {
+        g->SetCells(i, 0, titulo);
+        g->SetColWidths(i++, largura);
+    }
+    return g;
+}
+
+// A page of `paginas` with its name and title.
+inline ui::TabSheet* Pagina(ui::PageControl* paginas, const char* nome, const char* titulo) {
+    auto* t = new ui::TabSheet(*paginas);
+    t->SetName(nome);
+    t->SetCaption(titulo);
+    return t;
+}
+
+// The rows of a string grid below its header row.
+inline void PoeLinhas(ui::StringGrid* g, const std::vector<std::vector<std::string>>& linhas) {
+    g->SetRowCount(static_cast<int>(linhas.size()) + 1);
+    for (std::size_t i = 0; i < linhas.size(); ++i)
+        for (std::size_t c = 0; c < linhas[i].size(); ++c) g->SetCells(static_cast<int>(c), static_cast<int>(i) + 1, linhas[i][c]);
+}
+
+struct DefPagina {
+    ui::TabSheet** alvo;
+    const char* nome;
+    const char* titulo;
+};
+// The pages of `paginas`, in order.
+inline void Paginas(ui::PageControl* paginas, std::initializer_list<DefPagina> defs) {
+    for (const auto& d : defs) *d.alvo = Pagina(paginas, d.nome, d.titulo);
+}
+
+// A text input of at most `maximo` characters, typed in capitals.
+inline common::TEdit* Maiusculas(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y, int w,
+                                 int maximo) {
+    auto* e = Poe<common::TEdit>(dono, pai, nome, x, y, w);
+    e->SetMaxLength(maximo);
+    e->SetCharCase(ui::CharCase::UpperCase);
+    return e;
+}
+
+// Each control's click runs its handler of the window.
+template <class Janela>
+void Cliques(Janela* j, common::HandlersDoForm<Janela> controles) {
+    common::AoClicar<Janela>(j, controles);
 }
 
 // Code fields: digits, Backspace and Enter only.

@@ -1,6 +1,9 @@
 #include "backoffice/stations/locais_impressao_form.h"
+#include "backoffice/stations/form_helpers.h"
 
+#include <common/control_builder.h>
 #include <common/dialog.h>
+#include <common/janela_fixa.h>
 #include <common/register_forms.h>
 
 #include <platform/ui/messages.h>
@@ -12,12 +15,10 @@ using platform::util::Trim;
 
 namespace {
 
+using detail::Poe;
+
 ui::Label* Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y) {
-    auto* l = new ui::Label(dono);
-    l->SetParent(pai);
-    l->SetCaption(texto);
-    l->SetBounds(x, y, 180, 15);
-    return l;
+    return common::CriaRotulo(dono, pai, texto, x, y, 180, 15);
 }
 
 ui::ToolButton* Botao(ui::ToolBar* barra, const char* nome, const char* texto) {
@@ -31,12 +32,8 @@ ui::ToolButton* Botao(ui::ToolBar* barra, const char* nome, const char* texto) {
 
 TfrmRestLocaisImpressao::TfrmRestLocaisImpressao(ui::Component* owner, ContextoEstacoes ctx)
     : TForm(owner), ctx_(std::move(ctx)), servico_(ctx_.db, ctx_.codEmp) {
-    SetName("frmRestLocaisImpressao");
-    SetCaption("Cadastro de Locais de Impressão Restaurantes");
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
+    common::JanelaFixa(*this, "frmRestLocaisImpressao", "Cadastro de Locais de Impressão Restaurantes", 620, 440);
     SetKeyPreview(true);
-    SetClientSize(620, 440);
     ToolBar1 = new ui::ToolBar(this);
     ToolBar1->SetName("ToolBar1");
     ToolBar1->SetParent(this);
@@ -56,45 +53,23 @@ TfrmRestLocaisImpressao::TfrmRestLocaisImpressao(ui::Component* owner, ContextoE
     painel->SetParent(this);
     painel->SetAlign(ui::Align::Client);
     Rotulo(this, painel, "Local", 10, 8);
-    EdtLocal = new common::TEdit(this);
-    EdtLocal->SetName("EdtLocal");
-    EdtLocal->SetParent(painel);
-    EdtLocal->SetBounds(10, 24, 300, 22);
-    EdtLocal->SetMaxLength(60);
-    EdtLocal->SetCharCase(ui::CharCase::UpperCase);
+    EdtLocal = detail::Maiusculas(this, painel, "EdtLocal", 10, 24, 300, 60);
     Rotulo(this, painel, "Utiliza Monitor?", 320, 8);
-    ComboMonitor = new common::TComboBox(this);
-    ComboMonitor->SetName("ComboMonitor");
-    ComboMonitor->SetParent(painel);
+    ComboMonitor = Poe<common::TComboBox>(this, painel, "ComboMonitor", 320, 24, 90);
     ComboMonitor->SetStyle(ui::ComboStyle::DropDownList);
     ComboMonitor->Items().Add("SIM");
     ComboMonitor->Items().Add("NAO");
-    ComboMonitor->SetBounds(320, 24, 90, 22);
     Rotulo(this, painel, "Nome da Impressora", 420, 8);
-    ComboImpressora = new common::TComboBox(this);
-    ComboImpressora->SetName("ComboImpressora");
-    ComboImpressora->SetParent(painel);
+    ComboImpressora = Poe<common::TComboBox>(this, painel, "ComboImpressora", 420, 24, 190);
     ComboImpressora->SetStyle(ui::ComboStyle::DropDownList);
-    ComboImpressora->SetBounds(420, 24, 190, 22);
-    Grid = new ui::StringGrid(this);
-    Grid->SetName("Grid");
-    Grid->SetParent(painel);
-    Grid->SetBounds(10, 56, 600, 320);
-    Grid->SetColCount(4);
-    Grid->SetRowCount(1);
-    int i = 0;
-    for (const auto& [t, w] : {std::pair<const char*, int>{"Código", 60}, {"Descrição", 240}, {"Utiliza Monitor", 110},
-                               {"Nome da Impressora", 180}}) {
-        Grid->SetCells(i, 0, t);
-        Grid->SetColWidths(i++, w);
-    }
+    Grid = detail::Grade(this, painel, "Grid", 10, 56, 600, 320,
+                         {{"Código", 60}, {"Descrição", 240}, {"Utiliza Monitor", 110}, {"Nome da Impressora", 180}});
 
-    BtnNovo->OnClick = [this](ui::Component&) { BtnNovoClick(); };
-    BtnSalvar->OnClick = [this](ui::Component&) { BtnSalvarClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnAtualizar->OnClick = [this](ui::Component&) { Atualiza(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    detail::Cliques<TfrmRestLocaisImpressao>(
+        this, {{BtnNovo, &TfrmRestLocaisImpressao::BtnNovoClick}, {BtnSalvar, &TfrmRestLocaisImpressao::BtnSalvarClick},
+               {BtnCancelar, &TfrmRestLocaisImpressao::BtnCancelarClick},
+               {BtnExcluir, &TfrmRestLocaisImpressao::BtnExcluirClick},
+               {BtnAtualizar, &TfrmRestLocaisImpressao::Atualiza}, {BtnSair, &TfrmRestLocaisImpressao::Close}});
     EdtLocal->OnChange = [this](ui::Component&) { Editou(); };
     ComboMonitor->OnChange = [this](ui::Component&) {
         Editou();
@@ -140,14 +115,9 @@ void TfrmRestLocaisImpressao::FormShow() {
 
 void TfrmRestLocaisImpressao::Atualiza() {
     locais_ = servico_.Lista();
-    Grid->SetRowCount(static_cast<int>(locais_.size()) + 1);
-    for (std::size_t i = 0; i < locais_.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        Grid->SetCells(0, r, std::to_string(locais_[i].codigo));
-        Grid->SetCells(1, r, locais_[i].descricao);
-        Grid->SetCells(2, r, locais_[i].utilizaMonitor);
-        Grid->SetCells(3, r, locais_[i].impressora);
-    }
+    std::vector<std::vector<std::string>> linhas;
+    for (const auto& l : locais_) linhas.push_back({std::to_string(l.codigo), l.descricao, l.utilizaMonitor, l.impressora});
+    detail::PoeLinhas(Grid, linhas);
     estado_ = Estado::Navegando;
     atual_ = -1;
     if (!locais_.empty()) {

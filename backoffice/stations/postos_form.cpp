@@ -1,6 +1,7 @@
 #include "backoffice/stations/postos_form.h"
 #include "backoffice/stations/form_helpers.h"
 
+#include <common/janela_fixa.h>
 #include <common/register_forms.h>
 #include <common/table_register_forms.h>
 
@@ -24,8 +25,7 @@ T* Campo(ui::Component* dono, ui::Control* pai, const char* nome, const char* ro
 
 ui::RadioGroup* Radio(ui::Component* dono, ui::Control* pai, const char* nome, const char* titulo, int x, int y,
                       std::initializer_list<const char*> itens) {
-    auto* r = Poe<ui::RadioGroup>(dono, pai, nome, x, y, 200, 70);
-    r->SetCaption(titulo);
+    auto* r = detail::ComTexto<ui::RadioGroup>(dono, pai, nome, titulo, x, y, 200, 70);
     for (const char* i : itens) r->Items().Add(i);
     return r;
 }
@@ -63,22 +63,12 @@ std::string Falha(const std::exception& e) { return e.what(); }
 
 TfrmConfigPostos::TfrmConfigPostos(ui::Component* owner, ContextoEstacoes ctx)
     : TForm(owner), ctx_(std::move(ctx)), postos_(ctx_.db, ctx_.codEmp) {
-    SetName("frmConfigPostos");
-    SetCaption("Configurador Postos");
-    SetBorderStyle(ui::BorderStyle::Single);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(640, 470);
+    common::JanelaFixa(*this, "frmConfigPostos", "Configurador Postos", 640, 470);
     PageControl1 = Poe<ui::PageControl>(this, this, "PageControl1", 6, 6, 628, 458);
-    auto pagina = [this](const char* nome, const char* titulo) {
-        auto* t = new ui::TabSheet(*PageControl1);
-        t->SetName(nome);
-        t->SetCaption(titulo);
-        return t;
-    };
-    TabConcentrador = pagina("TabConcentrador", "Concentrador");
-    TabTanques = pagina("TabTanques", "Tanques");
-    TabBicos = pagina("TabBicos", "Bicos");
-    TabBombas = pagina("TabBombas", "Bombas");
+    detail::Paginas(PageControl1, {{&TabConcentrador, "TabConcentrador", "Concentrador"},
+                                   {&TabTanques, "TabTanques", "Tanques"},
+                                   {&TabBicos, "TabBicos", "Bicos"},
+                                   {&TabBombas, "TabBombas", "Bombas"}});
 
     rgConcentrador = Radio(this, TabConcentrador, "rgConcentrador", " Concentrador ", 10, 10, {"CompanyTec", "VW Tech"});
     rgTipoComunicacao =
@@ -96,8 +86,7 @@ TfrmConfigPostos::TfrmConfigPostos(ui::Component* owner, ContextoEstacoes ctx)
     EdtCodTanque->SetReadOnly(true);
     EdtCodProduto = Campo(this, TabTanques, "EdtCodProduto", "Código do Produto :", 10, 226, 80);
     EdtCodProduto->SetReadOnly(true);
-    BtnBuscaProduto = Poe<ui::Button>(this, TabTanques, "BtnBuscaProduto", 300, 226, 24);
-    BtnBuscaProduto->SetCaption("...");
+    BtnBuscaProduto = detail::ComTexto<ui::Button>(this, TabTanques, "BtnBuscaProduto", "...", 300, 226, 24);
     EdtProduto = Campo(this, TabTanques, "EdtProduto", "Produto :", 10, 256, 300);
     EdtProduto->SetReadOnly(true);
     EdtCapacidade = Campo(this, TabTanques, "EdtCapacidade", "Capacidade :", 10, 286, 120);

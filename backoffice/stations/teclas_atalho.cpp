@@ -22,23 +22,23 @@ Resultado Executa(db::Database& banco, std::initializer_list<std::string> sqls, 
     return detail::Tenta([&] { detail::ExecutaJuntos(banco, sqls, binds); }, erro);
 }
 
+// A group under its letter; its products go with it.
+common::DefinicaoCadastro GrupoTeclas() {
+    common::DefinicaoCadastro d{"GRUPO_TECLAS", "TECLA", {}, kAcessoTeclas, {{"DESCRICAO"}}, {}, kErroGravarGrupo};
+    d.excluiJunto = {{"GRUPO_TECLAS_DETALHES", {"TECLA"}}};
+    d.erroExcluir = kErroExcluirGrupo;
+    return d;
+}
+
 }  // namespace
 
+TeclasAtalho::TeclasAtalho(db::Database& banco) : db_(banco), grupo_(banco, GrupoTeclas()) {}
+
 Resultado TeclasAtalho::GravaGrupo(bool inserindo, const std::string& tecla, const std::string& descricao) {
-    if (!common::Acesso(kAcessoTeclas, inserindo ? "I" : "A")) return common::RegistroCadastro::Recusado();
-    if (inserindo)
-        return Executa(db_, {"INSERT INTO GRUPO_TECLAS (TECLA, DESCRICAO) VALUES (:TECLA, :DESCRICAO)"},
-                       {{"TECLA", tecla}, {"DESCRICAO", descricao}}, kErroGravarGrupo);
-    return Executa(db_, {"UPDATE GRUPO_TECLAS SET DESCRICAO = :DESCRICAO WHERE TECLA = :TECLA"},
-                   {{"TECLA", tecla}, {"DESCRICAO", descricao}}, kErroGravarGrupo);
+    return grupo_.GravarTexto(inserindo, {{"DESCRICAO", descricao}}, tecla);
 }
 
-Resultado TeclasAtalho::ExcluiGrupo(const std::string& tecla) {
-    if (!common::Acesso(kAcessoTeclas, "E")) return common::RegistroCadastro::Recusado();
-    return Executa(db_,
-                   {"DELETE FROM GRUPO_TECLAS_DETALHES WHERE TECLA = :TECLA", "DELETE FROM GRUPO_TECLAS WHERE TECLA = :TECLA"},
-                   {{"TECLA", tecla}}, kErroExcluirGrupo);
-}
+Resultado TeclasAtalho::ExcluiGrupo(const std::string& tecla) { return grupo_.ExcluirTexto(tecla); }
 
 std::optional<std::string> TeclasAtalho::Produto(int codigo) {
     auto r = db::QueryRow(db_,

@@ -19,7 +19,7 @@ inline constexpr const char* kErroGravarTecla = "Erro ao Gravar Tecla";
 
 class TeclasAtalho {
 public:
-    explicit TeclasAtalho(platform::db::Database& db) : db_(db) {}
+    explicit TeclasAtalho(platform::db::Database& db);
 
     // Right "I" (new) or "A"; the group's key and name, or its name alone.
     common::Resultado GravaGrupo(bool inserindo, const std::string& tecla, const std::string& descricao);
@@ -41,6 +41,7 @@ public:
 
 private:
     platform::db::Database& db_;
+    common::RegistroCadastro grupo_;
 };
 
 // The lookup "Consulta Teclas Atalhos" (the key compared as text).

@@ -1,6 +1,7 @@
 #include "backoffice/stations/teclas_atalho_form.h"
 #include "backoffice/stations/form_helpers.h"
 
+#include <common/control_builder.h>
 #include <platform/sys/format.h>
 #include <platform/ui/messages.h>
 #include <platform/util/text.h>
@@ -14,10 +15,7 @@ namespace {
 using detail::Poe;
 
 void Rotulo(ui::Component* dono, ui::Control* pai, const char* texto, int x, int y) {
-    auto* l = new ui::Label(dono);
-    l->SetParent(pai);
-    l->SetCaption(texto);
-    l->SetBounds(x, y + 3, 80, 16);
+    common::CriaRotulo(dono, pai, texto, x, y + 3, 80);
 }
 
 }  // namespace
@@ -28,13 +26,9 @@ TfrmCadTeclasAtalho::TfrmCadTeclasAtalho(ui::Component* owner, ContextoEstacoes 
     SetCaption("Cadastro de Grupo de Teclas");
     SetClientSize(520, 420);
     Rotulo(this, Panel1, "Tecla :", 10, 10);
-    edtTecla = Poe<common::TEdit>(this, Panel1, "edtTecla", 90, 10, 40);
-    edtTecla->SetMaxLength(1);
-    edtTecla->SetCharCase(ui::CharCase::UpperCase);
+    edtTecla = detail::Maiusculas(this, Panel1, "edtTecla", 90, 10, 40, 1);
     Rotulo(this, Panel1, "Descrição :", 10, 40);
-    edtDescricao = Poe<common::TEdit>(this, Panel1, "edtDescricao", 90, 40, 300);
-    edtDescricao->SetMaxLength(30);
-    edtDescricao->SetCharCase(ui::CharCase::UpperCase);
+    edtDescricao = detail::Maiusculas(this, Panel1, "edtDescricao", 90, 40, 300, 30);
 
     pnlTeclas = Poe<ui::Panel>(this, Panel1, "pnlTeclas", 6, 74, 506, 290);
     Rotulo(this, pnlTeclas, "Número :", 6, 6);
@@ -42,23 +36,14 @@ TfrmCadTeclasAtalho::TfrmCadTeclasAtalho(ui::Component* owner, ContextoEstacoes 
     edtNum->SetMaxLength(1);
     Rotulo(this, pnlTeclas, "Cod. Pro.:", 120, 6);
     edtCodPro = Poe<common::TEdit>(this, pnlTeclas, "edtCodPro", 190, 6, 70);
-    btnConsPro = Poe<ui::Button>(this, pnlTeclas, "btnConsPro", 262, 6, 24);
-    btnConsPro->SetCaption("...");
+    btnConsPro = detail::ComTexto<ui::Button>(this, pnlTeclas, "btnConsPro", "...", 262, 6, 24);
     Rotulo(this, pnlTeclas, "Produto :", 6, 36);
     edtproduto = Poe<common::TEdit>(this, pnlTeclas, "edtproduto", 80, 36, 240);
     edtproduto->SetReadOnly(true);
-    btnGravarTecla = Poe<ui::Button>(this, pnlTeclas, "btnGravarTecla", 330, 34, 80, 26);
-    btnGravarTecla->SetCaption("&Gravar");
-    btnExcluirTecla = Poe<ui::Button>(this, pnlTeclas, "btnExcluirTecla", 416, 34, 80, 26);
-    btnExcluirTecla->SetCaption("&Excluir");
-    grdTeclas = Poe<ui::StringGrid>(this, pnlTeclas, "grdTeclas", 6, 68, 494, 214);
-    grdTeclas->SetColCount(3);
-    grdTeclas->SetRowCount(1);
-    int i = 0;
-    for (const auto& [t, w] : {std::pair<const char*, int>{"Número", 70}, {"Cód. Produto", 100}, {"Descrição produto", 300}}) {
-        grdTeclas->SetCells(i, 0, t);
-        grdTeclas->SetColWidths(i++, w);
-    }
+    btnGravarTecla = detail::ComTexto<ui::Button>(this, pnlTeclas, "btnGravarTecla", "&Gravar", 330, 34, 80, 26);
+    btnExcluirTecla = detail::ComTexto<ui::Button>(this, pnlTeclas, "btnExcluirTecla", "&Excluir", 416, 34, 80, 26);
+    grdTeclas = detail::Grade(this, pnlTeclas, "grdTeclas", 6, 68, 494, 214,
+                              {{"Número", 70}, {"Cód. Produto", 100}, {"Descrição produto", 300}});
     pnlTeclas->SetVisible(false);
 
     auto d = detail::CampoComNome([this](int c) { return servico_.Produto(c); }, "Produto não Cadastrado",
@@ -66,8 +51,8 @@ TfrmCadTeclasAtalho::TfrmCadTeclasAtalho(ui::Component* owner, ContextoEstacoes 
     d.focoAposConsulta = btnGravarTecla;
     campoProduto_ = std::make_unique<common::CampoCodigo>(*edtCodPro, *edtproduto, std::move(d), btnConsPro);
 
-    btnGravarTecla->OnClick = [this](ui::Component&) { btnGravarTeclaClick(); };
-    btnExcluirTecla->OnClick = [this](ui::Component&) { btnExcluirTeclaClick(); };
+    detail::Cliques<TfrmCadTeclasAtalho>(this, {{btnGravarTecla, &TfrmCadTeclasAtalho::btnGravarTeclaClick},
+                                                {btnExcluirTecla, &TfrmCadTeclasAtalho::btnExcluirTeclaClick}});
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
 }
@@ -150,14 +135,10 @@ void TfrmCadTeclasAtalho::Botoes(char acao) {
 
 void TfrmCadTeclasAtalho::MostraTeclas() {
     pnlTeclas->SetVisible(true);
-    const auto teclas = servico_.Teclas(Trim(edtTecla->Text()));
-    grdTeclas->SetRowCount(static_cast<int>(teclas.size()) + 1);
-    for (std::size_t i = 0; i < teclas.size(); ++i) {
-        const int r = static_cast<int>(i) + 1;
-        grdTeclas->SetCells(0, r, std::to_string(teclas[i].numero));
-        grdTeclas->SetCells(1, r, std::to_string(teclas[i].codPro));
-        grdTeclas->SetCells(2, r, teclas[i].descricao);
-    }
+    std::vector<std::vector<std::string>> linhas;
+    for (const auto& t : servico_.Teclas(Trim(edtTecla->Text())))
+        linhas.push_back({std::to_string(t.numero), std::to_string(t.codPro), t.descricao});
+    detail::PoeLinhas(grdTeclas, linhas);
     edtNum->SetText("");
     campoProduto_->Limpa();
 }

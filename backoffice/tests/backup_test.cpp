@@ -12,6 +12,8 @@
 #include <platform/sys/ini.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -198,6 +200,11 @@ TEST_F(Backup, ARestoreAskedTwiceGivesBackTheRowsOfTheBackup) {
         f.BackupsDblClick();
         EXPECT_EQ(Messages().Last().text, "Há outros programas usando o banco de dados. Feche-os antes de restaurar.");
     }
+    // The engine lets a closed attachment go on its own time: wait until it has.
+    const std::string outras =
+        "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION AND MON$SYSTEM_FLAG = 0";
+    for (int i = 0; i < 50 && Um(outras) != "0"; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(Um(outras), "0");
 
     Messages().Clear();
     Messages().Answer(ui::IDYES);

@@ -117,7 +117,8 @@ TEST_F(DiaDaLoja, ProdutoCompraNotaEstoqueEPrecos) {
         previa = f.Caption();
         f.Close();
     });
-    bp::EmiteNFe(*dm_, *fiscal_, nota.codNf, amb);
+    backoffice::ModuloNFeDoDM modulo(*dm_);
+    bp::EmiteNFe(modulo, *fiscal_, nota.codNf, amb);
     EXPECT_EQ(previa, "DANFE") << "step: the DANFE of the authorised NF-e";
     const std::string cod = std::to_string(nota.codNf);
     EXPECT_EQ(Um("SELECT CHAR_LENGTH(TRIM(CHAVE_ACESSO_NFE)) FROM NOTA_FISCAL WHERE COD_NF = " + cod), "44")

@@ -1,3 +1,4 @@
+#include <backoffice/base/modulo_nfe.h>
 #include <backoffice/session.h>
 
 #include <platform/util/password.h>
@@ -169,6 +170,38 @@ TEST_F(Session, CompanyChoice) {
 
     Dm().sessao.CodUsu = 99;  // a user without companies
     EXPECT_TRUE(backoffice::EmpresasDoUsuario(Dm()).empty());
+}
+
+// The windows' steps on the data module: the sign-in and the company land in
+// its session, the pending work is committed and the connection closed only
+// when asked; the NF-e issue's connection is opened again when it was closed.
+TEST_F(Session, StepsOnTheDataModule) {
+    int nfe = 0;
+    backoffice::EntradaDoModulo e([this]() -> backoffice::TDM& { return Dm(); }, [&nfe] { return ++nfe > 1; });
+    EXPECT_EQ(e.Entrar("ADM", db::testing::kAdminPassword), ResultadoLogin::Ok);
+    EXPECT_EQ(&e.Sessao(), &Dm().sessao);
+    EXPECT_EQ(e.Sessao().NomeUsu, "ADM");
+    const auto empresas = e.Empresas();
+    ASSERT_EQ(empresas.size(), 1u);
+    EXPECT_EQ(e.EscolheEmpresa(empresas[0]), "");
+    EXPECT_EQ(e.Sessao().CodEmp, 1);
+    EXPECT_FALSE(e.ConfiguraNFe());
+    EXPECT_TRUE(e.ConfiguraNFe());
+
+    if (!Dm().IBTransaction().InTransaction()) Dm().IBTransaction().StartTransaction();
+    e.Conclui(false);
+    EXPECT_FALSE(Dm().IBTransaction().InTransaction());
+    EXPECT_TRUE(Dm().Conectado());
+    e.Conclui(true);  // nothing pending: the connection stays
+    EXPECT_TRUE(Dm().Conectado());
+    Dm().IBTransaction().StartTransaction();
+    e.Conclui(true);
+    EXPECT_FALSE(Dm().Conectado());
+
+    backoffice::ModuloNFeDoDM m(Dm());
+    EXPECT_EQ(m.CodEmp(), 1);
+    EXPECT_EQ(&m.Banco(), &Dm().IBDatabase());
+    EXPECT_TRUE(Dm().Conectado());
 }
 
 }  // namespace
