@@ -1,6 +1,7 @@
 #pragma once
 // The boletos of the receipt screen as titles of the boleto component, for
 // its printer: one issuer at a time.
+#include "backoffice/finance/mensagens.h"
 #include <boleto/boleto.h>
 #include <platform/db/dataset.h>
 
@@ -8,9 +9,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kCedentesDiferentes = "Não pode imprimir boletos de cedentes diferentes!";
-inline constexpr const char* kNenhumBoletoSelecionado = "Nenhum boleto selecionado: selecione os boletos a imprimir.";
 
 // The issuer of the first chosen row of the boleto list (0: none chosen).
 int CedenteDosBoletos(platform::db::DataSet& boletos, const std::set<int>& linhas);

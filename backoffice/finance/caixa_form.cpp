@@ -1,5 +1,6 @@
 #include "backoffice/finance/caixa_form.h"
 
+#include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/registros_form.h"
 
 #include <common/control_builder.h>
@@ -16,6 +17,8 @@ namespace backoffice::finance {
 namespace db = platform::db;
 using common::Cria;
 using common::CriaRotulo;
+using form_ui::LiberaAoFechar;
+using form_ui::PoeLinha;
 
 std::string FormataReais(Currency v) {
     return (v < Currency() ? "-R$ " : "R$ ") + FormataValor(v < Currency() ? -v : v);
@@ -76,6 +79,16 @@ ui::Label* Valor(ui::Component* dono, ui::Control* pai, const char* nome, const 
     return l;
 }
 
+using Rotulado = std::tuple<ui::Label**, const char*, const char*>;
+
+// Captioned amounts one below the other from `y`, `passo` apart.
+void Valores(ui::Component* dono, ui::Control* pai, int y, int passo, std::initializer_list<Rotulado> valores) {
+    for (auto [l, nome, rotulo] : valores) {
+        *l = Valor(dono, pai, nome, rotulo, 10, y);
+        y += passo;
+    }
+}
+
 ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
                   int w = 110) {
     auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 28);
@@ -89,10 +102,6 @@ void Totais(const SomaFluxos& s, ui::Label* c, ui::Label* d, ui::Label* m, ui::L
     m->SetCaption(FormataReais(s.valorMovimentos));
     i->SetCaption(FormataReais(s.valorInicial));
     t->SetCaption(FormataReais(s.valorTotal));
-}
-
-void LiberaAoFechar(common::TForm& f) {
-    f.OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
 }
 
 }  // namespace
@@ -145,10 +154,10 @@ TfrmAbreFecha_Caixa::TfrmAbreFecha_Caixa(ui::Component* owner, platform::db::Dat
     fechamento->SetCaption(" Fechamento ");
 
     PnlAberto = Cria<ui::Panel>(this, abertura, "PnlAberto", 6, 6, 390, 130);
-    LDia = Valor(this, PnlAberto, "LDia", "Abertura referente ao dia :", 10, 12);
-    LColocado = Valor(this, PnlAberto, "LColocado", "Valor colocado na abertura :", 10, 40);
-    LRestanteAnterior = Valor(this, PnlAberto, "LRestanteAnterior", "Valor restante no dia anterior :", 10, 68);
-    LTotalAbertura = Valor(this, PnlAberto, "LTotalAbertura", "Total após abertura :", 10, 96);
+    Valores(this, PnlAberto, 12, 28,
+            {{&LDia, "LDia", "Abertura referente ao dia :"}, {&LColocado, "LColocado", "Valor colocado na abertura :"},
+             {&LRestanteAnterior, "LRestanteAnterior", "Valor restante no dia anterior :"},
+             {&LTotalAbertura, "LTotalAbertura", "Total após abertura :"}});
     PnlFechado = Cria<ui::Panel>(this, abertura, "PnlFechado", 6, 6, 390, 130);
     CriaRotulo(this, PnlFechado, "Caixa não está aberto", 120, 30, 200);
     BtnAbrir = Botao(this, PnlFechado, "BtnAbrir", "  Abrir Caixa", 140, 70);
@@ -156,17 +165,15 @@ TfrmAbreFecha_Caixa::TfrmAbreFecha_Caixa(ui::Component* owner, platform::db::Dat
     BtnFechar = Botao(this, fechamento, "BtnFechar", "Fechar Caixa", 10, 8);
     PnlStatus = Cria<ui::Panel>(this, fechamento, "PnlStatus", 130, 8, 260, 28);
     LStatus = Cria<ui::Label>(this, PnlStatus, "LStatus", 8, 6, 240, 16);
-    LTotalC = Valor(this, fechamento, "LTotalC", "Total Créditos :", 10, 50);
-    LTotalD = Valor(this, fechamento, "LTotalD", "Total Débitos :", 10, 76);
-    LMovimentos = Valor(this, fechamento, "LMovimentos", "Créditos - Débitos :", 10, 102);
-    LInicial = Valor(this, fechamento, "LInicial", "Valor inicial do caixa :", 10, 128);
-    LSubtotal = Valor(this, fechamento, "LSubtotal", "Subtotal :", 10, 154);
-    LRetirado = Valor(this, fechamento, "LRetirado", "Valor retirado :", 10, 180);
-    LRestante = Valor(this, fechamento, "LRestante", "Valor restante :", 10, 206);
+    Valores(this, fechamento, 50, 26,
+            {{&LTotalC, "LTotalC", "Total Créditos :"}, {&LTotalD, "LTotalD", "Total Débitos :"},
+             {&LMovimentos, "LMovimentos", "Créditos - Débitos :"}, {&LInicial, "LInicial", "Valor inicial do caixa :"},
+             {&LSubtotal, "LSubtotal", "Subtotal :"}, {&LRetirado, "LRetirado", "Valor retirado :"},
+             {&LRestante, "LRestante", "Valor restante :"}});
 
     EdtData->OnChange = [this](ui::Component&) { EdtDataChange(); };
-    BtnAbrir->OnClick = [this](ui::Component&) { BtnAbrirClick(); };
-    BtnFechar->OnClick = [this](ui::Component&) { BtnFecharClick(); };
+    form_ui::Cliques(this, {{BtnAbrir, &TfrmAbreFecha_Caixa::BtnAbrirClick},
+                            {BtnFechar, &TfrmAbreFecha_Caixa::BtnFecharClick}});
     OnShow = [this](ui::Component&) { FormShow(); };
     LiberaAoFechar(*this);
     Criado();
@@ -287,33 +294,28 @@ TFrm_LancaFluxo::TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& d
     CriaRotulo(this, this, "Movimentos do dia :", 10, 112, 150);
     ds_ = new ui::DataSource(this);
     ds_->SetDataSet(&movs_);
-    for (auto [n, t] : {std::pair{"COD", db::DataType::Integer}, {"MOTIVO", db::DataType::String},
-                        {"HORA_MOVIMENTO", db::DataType::Time}, {"DC", db::DataType::String},
-                        {"ESPECIE", db::DataType::String}, {"VALOR_MOVIMENTO", db::DataType::Currency},
-                        {"CENTRO_CUSTO", db::DataType::String}})
-        movs_.AddFieldDef(n, t, t == db::DataType::String ? 250 : 0);
-    movs_.CreateDataSet();
+    using T = db::DataType;
+    form_ui::CriaCampos(movs_, {{"COD", T::Integer}, {"MOTIVO", T::String}, {"HORA_MOVIMENTO", T::Time},
+                                {"DC", T::String}, {"ESPECIE", T::String}, {"VALOR_MOVIMENTO", T::Currency},
+                                {"CENTRO_CUSTO", T::String}}, 250);
     DBGrid1 = Cria<ui::DBGrid>(this, this, "DBGrid1", 10, 132, 840, 270);
     DBGrid1->SetDataSource(ds_);
-    DBGrid1->AddColumn("MOTIVO", " Motivo do Movimento", 300);
-    DBGrid1->AddColumn("HORA_MOVIMENTO", " Hora do Movimento ", 110);
-    DBGrid1->AddColumn("DC", " DC ", 40);
-    DBGrid1->AddColumn("ESPECIE", " Espécie", 120);
-    auto& v = DBGrid1->AddColumn("VALOR_MOVIMENTO", " Valor do Movimento ", 120);
-    v.displayFormat = "R$ ,0.00;-R$ ,0.00";
-    v.alignment = ui::Alignment::RightJustify;
-    DBGrid1->AddColumn("CENTRO_CUSTO", "Centro de Custo", 140);
+    form_ui::Colunas(*DBGrid1, {{"MOTIVO", " Motivo do Movimento", 300},
+                                {"HORA_MOVIMENTO", " Hora do Movimento ", 110},
+                                {"DC", " DC ", 40},
+                                {"ESPECIE", " Espécie", 120},
+                                {"VALOR_MOVIMENTO", " Valor do Movimento ", 120, "R$ ,0.00;-R$ ,0.00"},
+                                {"CENTRO_CUSTO", "Centro de Custo", 140}});
     DBGrid1->OnRowBackground = [](db::DataSet& d) -> std::optional<ui::TColor> {
         // RGB FF9191 / BBFFBB, as the legend shows them.
         return d.FieldByName("DC").AsString() == "D" ? ui::TColor(0x9191FF) : ui::TColor(0xBBFFBB);
     };
     auto* totais = Cria<ui::GroupBox>(this, this, "GrpTotais", 10, 410, 420, 146);
     totais->SetCaption(" Totais ");
-    LTotalC = Valor(this, totais, "LTotalC", "Total Créditos :", 10, 20);
-    LTotalD = Valor(this, totais, "LTotalD", "Total Débitos :", 10, 44);
-    LMovimentos = Valor(this, totais, "LMovimentos", "Créditos - Débitos", 10, 68);
-    LInicial = Valor(this, totais, "LInicial", "Valor inicial do caixa:", 10, 92);
-    LSubtotal = Valor(this, totais, "LSubtotal", "Subtotal :", 10, 116);
+    Valores(this, totais, 20, 24,
+            {{&LTotalC, "LTotalC", "Total Créditos :"}, {&LTotalD, "LTotalD", "Total Débitos :"},
+             {&LMovimentos, "LMovimentos", "Créditos - Débitos"}, {&LInicial, "LInicial", "Valor inicial do caixa:"},
+             {&LSubtotal, "LSubtotal", "Subtotal :"}});
     auto* debito = Cria<ui::Panel>(this, this, "PnlDebito", 450, 420, 90, 22);
     debito->SetCaption("Débito");
     debito->SetColor(ui::TColor(0x9191FF));
@@ -323,8 +325,8 @@ TFrm_LancaFluxo::TFrm_LancaFluxo(ui::Component* owner, platform::db::Database& d
 
     EdtCentroCusto->OnExit = [this](ui::Component&) { EdtCentroCustoExit(); };
     EdtData->OnChange = [this](ui::Component&) { CarregaDia(); };
-    BtnInserir->OnClick = [this](ui::Component&) { BtnInserirClick(); };
-    BtnDeletar->OnClick = [this](ui::Component&) { BtnDeletarClick(); };
+    form_ui::Cliques(this, {{BtnInserir, &TFrm_LancaFluxo::BtnInserirClick},
+                            {BtnDeletar, &TFrm_LancaFluxo::BtnDeletarClick}});
     BtnConsCentro->OnClick = [this](ui::Component&) {
         TFrmConsCentroCusto c(this, db_);
         common::ReceptorTemporario r("FrmConsCentroCusto", 12, [this](const common::Escolha& e) {
@@ -371,17 +373,10 @@ void TFrm_LancaFluxo::Reinicia() {
 
 void TFrm_LancaFluxo::CarregaDia() {
     movs_.EmptyDataSet();
-    for (const auto& m : servico_.Movimentos(EdtData->Date())) {
-        movs_.Append();
-        movs_.FieldByName("COD").SetAsInteger(m.cod);
-        movs_.FieldByName("MOTIVO").SetAsString(m.motivo);
-        movs_.FieldByName("HORA_MOVIMENTO").SetValue(db::Value::Time(m.hora));
-        movs_.FieldByName("DC").SetAsString(m.dc);
-        movs_.FieldByName("ESPECIE").SetAsString(m.especie);
-        movs_.FieldByName("VALOR_MOVIMENTO").SetAsCurrency(m.valor);
-        movs_.FieldByName("CENTRO_CUSTO").SetAsString(m.centroCusto);
-        movs_.Post();
-    }
+    for (const auto& m : servico_.Movimentos(EdtData->Date()))
+        PoeLinha(movs_, {{"COD", m.cod}, {"MOTIVO", m.motivo}, {"HORA_MOVIMENTO", db::Value::Time(m.hora)},
+                         {"DC", m.dc}, {"ESPECIE", m.especie}, {"VALOR_MOVIMENTO", m.valor},
+                         {"CENTRO_CUSTO", m.centroCusto}});
     movs_.First();
     Totais(servico_.Soma(EdtData->Date()), LTotalC, LTotalD, LMovimentos, LInicial, LSubtotal);
     const std::string texto = ComboEspecie->Text();

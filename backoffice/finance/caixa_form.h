@@ -2,6 +2,7 @@
 // The cash-book windows: the entry TFrm_LancaFluxo and the daily opening
 // and closing TfrmAbreFecha_Caixa with its value prompt TfrmAbreFecha_Valor.
 // The work is FluxoCaixaService's.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/fluxo_caixa.h"
 #include "backoffice/finance/registros.h"
 
@@ -17,8 +18,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // "R$ 1.234,56" / "-R$ 1.234,56".
 std::string FormataReais(Currency v);

@@ -84,36 +84,15 @@ std::string ParcelaDuplicataCartao(const std::string& documento, int parcela, in
     return Trim(documento) + "-" + std::to_string(parcela) + "/" + std::to_string(n) + "-C";
 }
 
-std::pair<std::string, std::string> QuebraExtenso(const std::string& texto) {
-    if (texto.size() < 74) return {texto, ""};
-    const auto espaco = texto.rfind(' ', 72);
-    const std::size_t corte = espaco == std::string::npos ? 73 : espaco + 1;
-    return {texto.substr(0, corte), texto.substr(corte)};
-}
-
 // ---------------------------------------------------------------- the duplicate page
 
 void MontaDuplicataCartao(common::TMatriz& m, const VendaDuplicataCartao& venda, const ParcelaDuplicataLinha& p,
                           int n, int numero) {
     const LinhaCartao& l = p.linha;
-    const char* mascara = "#,###,##0.00";
-    m.Imp(8, 71, platform::sys::FormatDateTime("dd/mm/yyyy", l.emissao));
-    m.ImpVal(13, 25, mascara, venda.total.ToDouble());
-    m.Imp(13, 45, ParcelaDuplicataCartao(l.documento, l.parcela, n));
-    m.ImpVal(13, 68, mascara, l.valor.ToDouble());
-    m.Imp(13, 87, common::CompletaEsquerda(std::to_string(numero), "6", "0"));
-    m.Imp(13, 100, platform::sys::FormatDateTime("dd/mm/yyyy", l.vencimento));
-    m.Imp(18, 36, std::to_string(l.codCli) + "-" + l.nomeCli);
-    m.Imp(20, 36, p.endereco + " - " + p.bairro);
-    m.Imp(21, 36, p.cidade);
-    m.Imp(21, 83, p.cep);
-    m.Imp(21, 108, p.estado);
-    m.Imp(22, 36, p.cidade);
-    m.Imp(24, 36, p.cnpj);
-    if (Trim(p.fj) == "J") m.Imp(24, 83, p.inscricao);
-    const auto [um, dois] = QuebraExtenso(common::ExtensoMaiusculo(l.valor.ToDouble()));
-    m.Imp(26, 32, um);
-    if (!dois.empty()) m.Imp(27, 32, dois);
+    PaginaDuplicata g{l.emissao, l.vencimento, venda.total, l.valor, ParcelaDuplicataCartao(l.documento, l.parcela, n),
+                      numero, l.codCli, l.nomeCli, p.endereco, p.bairro, p.cidade, p.cep, p.estado, p.cnpj,
+                      p.inscricao, p.fj};
+    ImprimeDuplicata(m, g);
 }
 
 // ---------------------------------------------------------------- database

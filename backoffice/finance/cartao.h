@@ -6,6 +6,8 @@
 // sale, the receipt with its bank postings ("M024"), the lookups and the
 // duplicates' numbering (SP_DUPLICATA_CARTAO). Rights are asked here; every
 // write is one transaction.
+#include "backoffice/finance/mensagens.h"
+#include "backoffice/finance/pagina_duplicata.h"
 #include "backoffice/finance/receber.h"
 
 #include <common/matriz.h>
@@ -19,10 +21,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoLancCtrAdm = "M023";
-inline constexpr const char* kAcessoRecAdm = "M024";
-inline constexpr const char* kAcessoDuplicataAdm = "Duplicata1";
 
 // ---- rules ----
 
@@ -66,10 +64,6 @@ std::vector<BaixaParcelaCartao> RateiaBaixaCartao(const std::vector<Currency>& l
 
 // "CF 4521-2/3-C": the document, the instalment of n, "-C".
 std::string ParcelaDuplicataCartao(const std::string& documento, int parcela, int n);
-// The amount in words on the duplicate's two lines: whole below 74
-// characters, else broken after the last blank within the first 73 (no
-// blank there: cut at 73).
-std::pair<std::string, std::string> QuebraExtenso(const std::string& texto);
 
 // ---- the database ----
 

@@ -133,8 +133,7 @@ TFrmLancCTRADM::TFrmLancCTRADM(ui::Component* owner, platform::db::Database& db,
     common::SoDigitos(*EdtParcela);
     EdtCodVenda = Rotulado<common::TEdit>(this, p, "Cod.Venda", 0, "EdtCodVenda", 90, 184, 80);
     common::SoDigitos(*EdtCodVenda);
-    BtnConsVenda = Cria<ui::Button>(this, p, "BtnConsVenda", 172, 200, 24, 22);
-    BtnConsVenda->SetCaption("...");
+    BtnConsVenda = form_ui::Botao(this, p, "BtnConsVenda", "...", 172, 200, 24, 22);
 
     auto semVerificar = [this] { return NaBarra(); };
     {
@@ -588,8 +587,7 @@ TFrmCtrAdmRec::TFrmCtrAdmRec(ui::Component* owner, platform::db::Database& db, T
     CodigoNomeLinha(Conta, this, g, "EdtCodConta", "BtnConsConta", "EdtNomeConta", 8, 20, 300);
     EdtCentroCusto = Cria<common::TMaskEdit>(this, g, "EdtCentroCusto", 8, 56, 80);
     EdtCentroCusto->SetEditMask("9.99.999;0;_");
-    BtnConsCentroCusto = Cria<ui::Button>(this, g, "BtnConsCentroCusto", 90, 56, 24, 22);
-    BtnConsCentroCusto->SetCaption("...");
+    BtnConsCentroCusto = form_ui::Botao(this, g, "BtnConsCentroCusto", "...", 90, 56, 24, 22);
     EdtCodCentroCusto = Cria<common::TEdit>(this, g, "EdtCodCentroCusto", 118, 56, 60);
     EdtCodCentroCusto->SetReadOnly(true);
     EdtNomeCentroCusto = Cria<common::TEdit>(this, g, "EdtNomeCentroCusto", 182, 56, 300);

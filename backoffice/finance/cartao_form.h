@@ -5,6 +5,7 @@
 // the lookup TFrmConsCTRAdm, the statement TFrmConsAdmCartaoCred, the
 // report TFrmRelContasReceberCartao and the duplicates TFrmDuplicataADM.
 // The work is CartaoReceber's.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/cartao.h"
 #include "backoffice/finance/contas_corrente.h"
 #include "backoffice/finance/comum_pagar_registro.h"
@@ -28,8 +29,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // The sales lookup the entry and the duplicates open (the sale code and
 // coupon come back); unset until the sales lookup is in.

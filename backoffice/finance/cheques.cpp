@@ -116,10 +116,7 @@ ResultadoCheque Cheques::Exclui(int codigo) {
         if (!r) return {false, "Erro ao Excluir"};
         for (std::size_t i = 0; i < r->Size(); ++i)
             if (!r->At(i).IsNull()) return {false, kChequeMovimentado};
-        db::Query q(db_, tr);
-        q.SetSQL("DELETE FROM CHEQUE WHERE COD_CHE = :C");
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ExecSQL();
+        db::Execute(tr, "DELETE FROM CHEQUE WHERE COD_CHE = :C", {{"C", codigo}});
         scope.Commit();
         return {true, ""};
     } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 // the register's save (a new key through GravaComProximoCodigo), its update
 // and its delete, which a cheque already deposited, returned or passed on
 // refuses. Rights under "M003".
+#include "backoffice/finance/mensagens.h"
 #include <platform/db/database.h>
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoCheque = "M003";
 
 struct Cheque {
     int codigo = 0;  // COD_CHE; 0 while new
@@ -32,9 +31,6 @@ struct ResultadoCheque {
     bool ok = false;
     std::string mensagem;
 };
-
-inline constexpr const char* kChequeMovimentado =
-    "Cheque com depósito, devolução ou repasse registrado: não pode ser excluído.";
 
 class Cheques {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 // The cheque register "Lançamento de Cheques" (TFrmCadCheque) over cheques.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/cheques.h"
 #include "backoffice/finance/comum_pagar_registro.h"
 
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TFrmCadCheque : public TFrmLancamentoRegistro {
 public:

@@ -3,6 +3,7 @@
 // six kinds with its totals per state (TFrmConsCheque), the cheques open,
 // returned, paid or deposited in a period (TFrmConsCheques), and the report's
 // query, title and template (TFrmRelCheque).
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/cheques.h"
 #include "backoffice/finance/deposito.h"
 
@@ -10,8 +11,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoConsCheques = "C230";
 
 // The state of a listed cheque by the register's rule.
 EstadoCheque EstadoDoChequeListado(const ChequeDeposito& c);

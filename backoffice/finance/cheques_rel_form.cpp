@@ -1,4 +1,5 @@
 #include "backoffice/finance/cheques_rel_form.h"
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/comum_pagar_form.h"
 #include "backoffice/finance/receber_form.h"
 #include "backoffice/finance/registros_form.h"
@@ -106,7 +107,7 @@ void GradeCheques::Preenche(const std::vector<ChequeDeposito>& cheques) {
 // ---- the register's lookup ----------------------------------------------------------
 
 TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp)
-    : TForm(owner), servico_(db, codEmp), grade_(this) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp), grade_(this) {
     form_ui::Janela(*this, "FrmConsCheque", "Consulta de Cheques", 980, 560);
     auto* grpCons = form_ui::ComTexto<ui::GroupBox>(this, this, "GrpConsultar", "Consultar por", 8, 4, 180, 50);
     ComboCons = Cria<common::TComboBox>(this, grpCons, "ComboCons", 8, 20, 164);
@@ -140,11 +141,9 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
         x += 100;
         return l;
     };
-    LAberto = total("A Depositar", "LAberto");
-    LDepositados = total("Depositados", "LDepositados");
-    LDevolvidos = total("Devolvidos", "LDevolvidos");
-    LPagos = total("Pagos", "LPagos");
-    LTotal = total("Total", "LTotal");
+    EmSerie<ui::Label>(total, {{&LAberto, "A Depositar", "LAberto"}, {&LDepositados, "Depositados", "LDepositados"},
+                               {&LDevolvidos, "Devolvidos", "LDevolvidos"}, {&LPagos, "Pagos", "LPagos"},
+                               {&LTotal, "Total", "LTotal"}});
     BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 800, 480, 84);
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 890, 480, 82);
 
@@ -158,10 +157,7 @@ TFrmConsCheque::TFrmConsCheque(ui::Component* owner, platform::db::Database& db,
         campoBanco_ = std::make_unique<common::CampoCodigo>(*EdtCodBanco, *EdtNomeBanco, std::move(d), BtnConsBanco);
     }
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction& a) {

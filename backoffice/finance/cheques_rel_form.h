@@ -4,11 +4,13 @@
 // "Consulta de Cheques" of the menu (TFrmConsCheques, C230) and "Relatório
 // de Cheques" (TFrmRelCheque, R127; Report/RelCheque.rpt and
 // RelChequeDatas.rpt). Over cheques_rel.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/cheques_rel.h"
 
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 
 #include <platform/db/memdataset.h>
 #include <platform/report/prepared.h>
@@ -22,8 +24,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // The cheques on the report's template for their kind.
 platform::report::PreparedReport PreparaRelCheque(const std::vector<ChequeDeposito>& cheques, SituacaoCheques tipo,
@@ -43,25 +43,24 @@ private:
     ui::DataSource* ds_;
 };
 
-class TFrmConsCheque : public common::TForm {
+class TFrmConsCheque : public common::TFrmConsNovo {
 public:
     TFrmConsCheque(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsCheque() override;
 
-    common::TComboBox* ComboCons;
     ui::GroupBox *GrpCodigo, *GrpCliente, *GrpBanco, *GrpData;
     common::TEdit *EdtCodigo, *EdtNomeCli, *EdtNomeBanco;
     common::TAlignedit *EdtCodCli, *EdtCodBanco;
     ui::SpeedButton *BtnConsCli, *BtnConsBanco;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     ui::CheckBox* CheckEmp;
-    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::Button*& BtnOk = BtnOK;
     ui::Label *LAberto, *LDepositados, *LDevolvidos, *LPagos, *LTotal;
-    ui::DBGrid* DBGrid1;
+    ui::DBGrid*& DBGrid1 = DBGrid;
     // Tag 0: the chosen cheque's code goes back to the register.
     std::function<void(int)> aoEscolher;
 
-    void FormShow();
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     void BtnLocalizarClick();

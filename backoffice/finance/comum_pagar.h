@@ -2,6 +2,7 @@
 // What the payables, bank-account, cheque and collection services share
 // without windows: statements run and rows read with their values bound,
 // memory lists filled from tables of fields.
+#include <common/lista_memoria.h>
 #include "backoffice/finance/contas_corrente.h"
 
 #include <platform/db/lookup.h>
@@ -33,12 +34,10 @@ inline void CriaCampos(platform::db::MemDataSet& m, std::initializer_list<CampoL
 }
 
 // One row appended to a memory list, field by field; a NULL value leaves the field empty.
+using common::AcrescentaLinha;
 inline void PoeLinha(platform::db::MemDataSet& m,
                      std::initializer_list<std::pair<const char*, platform::db::Value>> valores) {
-    m.Append();
-    for (const auto& [campo, v] : valores)
-        if (!v.IsNull()) m.FieldByName(campo).SetValue(v);
-    m.Post();
+    AcrescentaLinha(m, valores);
 }
 
 inline platform::db::Value DataOuNulo(const std::optional<platform::sys::TDateTime>& d) {

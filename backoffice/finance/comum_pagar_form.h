@@ -7,6 +7,8 @@
 
 #include <common/campo_codigo.h>
 #include <common/control_builder.h>
+#include <common/eventos_form.h>
+#include <common/grid_builder.h>
 #include <common/interposer.h>
 #include <common/register_forms.h>
 
@@ -36,9 +38,7 @@ using T = db::DataType;
 
 inline constexpr const char* kValor = ",#0.00";
 
-inline void Foca(ui::Control* c) {
-    if (c && c->CanFocus()) c->SetFocus();
-}
+inline void Foca(ui::Control* c) { common::FocaSePode(c); }
 
 // The message, then the focus back on the input at fault (none: stays).
 inline void Avisa(ui::Control* c, const std::string& msg) {
@@ -48,9 +48,7 @@ inline void Avisa(ui::Control* c, const std::string& msg) {
 
 inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y,
                          int w = 100, int h = 28) {
-    auto* b = common::Cria<ui::Button>(dono, pai, nome, x, y, w, h);
-    b->SetCaption(texto);
-    return b;
+    return common::CriaBotao(dono, pai, nome, texto, x, y, w, h);
 }
 
 // Today in each date of a period.
@@ -59,30 +57,14 @@ inline void Hoje(std::initializer_list<ui::DateTimePicker*> datas) {
     for (auto* d : datas) d->SetDate(hoje);
 }
 
-// A window's name, title and client size, centred, its keys seen first.
-inline void Janela(common::TForm& f, const char* nome, const std::string& titulo, int w, int h) {
-    f.SetName(nome);
-    f.SetCaption(titulo);
-    f.SetPosition(ui::Position::ScreenCenter);
-    f.SetClientSize(w, h);
-    f.SetKeyPreview(true);
-}
-
-// A control with its caption (check box, group box, panel).
-template <class T>
-T* ComTexto(ui::Component* dono, ui::Control* pai, const std::string& nome, const std::string& texto, int x, int y,
-            int w, int h = 22) {
-    auto* c = common::Cria<T>(dono, pai, nome, x, y, w, h);
-    c->SetCaption(texto);
-    return c;
-}
+using common::ComTexto;
+using common::Janela;
 
 // An input with its caption above it.
 template <class T>
 T* Rotulado(ui::Component* dono, ui::Control* pai, const std::string& nome, const std::string& rotulo, int x, int y,
-            int w, int wRotulo = -1) {
-    common::CriaRotulo(dono, pai, rotulo, x, y, wRotulo < 0 ? w : wRotulo);
-    return common::Cria<T>(dono, pai, nome, x, y + 16, w);
+            int w, int wRotulo = common::kRotuloDaEntrada) {
+    return common::ComRotulo<T>(dono, pai, nome, rotulo, x, y, w, wRotulo);
 }
 
 // A code with its lookup button and read-only name beside it, the caption above.
@@ -134,20 +116,15 @@ inline void Colunas(ui::DBGrid& g, std::initializer_list<Coluna> colunas) {
 inline ui::DBGrid* CriaGrade(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h,
                              db::MemDataSet& lista, ui::DataSource*& ds, std::span<const CampoLista> campos,
                              int tamTexto, std::initializer_list<Coluna> colunas = {}) {
-    ds = new ui::DataSource(dono);
-    ds->SetDataSet(&lista);
+    ds = common::FonteDe(dono, lista);
     CriaCampos(lista, campos, tamTexto);
-    auto* g = common::Cria<ui::DBGrid>(dono, pai, nome, x, y, w, h);
-    g->SetDataSource(ds);
+    auto* g = common::GradeDe(dono, pai, nome, x, y, w, h, ds);
     Colunas(*g, colunas);
     return g;
 }
 
 // Let go of the list before the grid and its source are destroyed.
-inline void SoltaGrade(ui::DBGrid* g, ui::DataSource* ds) {
-    g->SetDataSource(nullptr);
-    ds->SetDataSet(nullptr);
-}
+inline void SoltaGrade(ui::DBGrid* g, ui::DataSource* ds) { common::SoltaDados(g, ds); }
 
 // Rows whose `campo` holds "S" in red.
 inline std::function<std::optional<ui::TColor>(db::DataSet&)> VermelhoQuando(const char* campo) {
@@ -184,25 +161,8 @@ bool Tenta(F&& acao) {
     return false;
 }
 
-// Esc closes the window (and is eaten) unless `fica` holds it back.
-inline void FechaComEsc(common::TForm& f, std::function<bool()> fica = {}) {
-    f.OnKeyDown = [&f, fica](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE && (!fica || !fica())) {
-            k = 0;
-            f.Close();
-        }
-    };
-}
-
-// Enter moves to the next control, except on `exceto` (a grid that takes it).
-inline void EnterComoTab(common::TForm& f, ui::Control* exceto = nullptr) {
-    f.OnKeyPress = [&f, exceto](ui::Component&, char32_t& k) {
-        if (k == 13 && (!exceto || f.ActiveControl() != exceto)) {
-            k = 0;
-            f.SelectNext(f.ActiveControl());
-        }
-    };
-}
+using common::EnterComoTab;
+using common::FechaComEsc;
 
 // The window frees itself on closing.
 inline void LiberaAoFechar(common::TForm& f) {
@@ -278,20 +238,12 @@ void EncheLista(db::MemDataSet& m, const std::vector<ColunaDe<Linha>>& colunas, 
     m.First();
 }
 
-// A grid over a dataset that is already defined, through a data source of the form's own.
-inline ui::DBGrid* GradeSobre(ui::Component* dono, ui::Control* pai, const char* nome, db::DataSet& dados,
-                              ui::DataSource*& ds, int x, int y, int w, int h) {
-    ds = new ui::DataSource(dono);
-    ds->SetDataSet(&dados);
-    auto* g = common::Cria<ui::DBGrid>(dono, pai, nome, x, y, w, h);
-    g->SetDataSource(ds);
-    return g;
-}
+using common::GradeSobre;
 
 // Each control's click runs its handler of the form.
 template <class Form>
-void Cliques(Form* f, std::initializer_list<std::pair<ui::Control*, void (Form::*)()>> botoes) {
-    for (auto [b, h] : botoes) b->OnClick = [f, h](ui::Component&) { (f->*h)(); };
+void Cliques(Form* f, common::HandlersDoForm<Form> botoes) {
+    common::AoClicar<Form>(f, botoes);
 }
 
 // The window's own show step after the one it had (a report selection's base).

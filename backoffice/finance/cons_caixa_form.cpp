@@ -41,22 +41,15 @@ rep::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>&
                                               const std::string& empresa) {
     using T = db::DataType;
     db::MemDataSet q;
-    for (auto [n, t] : {std::pair{"CENTROCUSTO", T::String}, {"TOTAL", T::Currency}, {"DATA_MOVIMENTO", T::Date},
-                        {"MOTIVO", T::String}, {"VALOR", T::Currency}, {"DC", T::String}})
-        q.AddFieldDef(n, t, t == T::String ? 250 : 0);
-    q.CreateDataSet();
+    form_ui::CriaCampos(q, {{"CENTROCUSTO", T::String}, {"TOTAL", T::Currency}, {"DATA_MOVIMENTO", T::Date},
+                            {"MOTIVO", T::String}, {"VALOR", T::Currency}, {"DC", T::String}}, 250);
     // The lines ordered under their cost centres, each carrying its centre's total.
     for (const auto& total : TotaisPorCentro(linhas))
         for (const auto& l : linhas) {
             if (l.centroCusto != total.centroCusto) continue;
-            q.Append();
-            q.FieldByName("CENTROCUSTO").SetAsString(l.centroCusto);
-            q.FieldByName("TOTAL").SetAsCurrency(total.valor);
-            q.FieldByName("DATA_MOVIMENTO").SetAsDateTime(l.data);
-            q.FieldByName("MOTIVO").SetAsString(l.motivo);
-            q.FieldByName("VALOR").SetAsCurrency(l.valor);
-            q.FieldByName("DC").SetAsString(l.dc);
-            q.Post();
+            form_ui::PoeLinha(q, {{"CENTROCUSTO", l.centroCusto}, {"TOTAL", total.valor},
+                                  {"DATA_MOVIMENTO", platform::db::Value::DateTime(l.data)}, {"MOTIVO", l.motivo},
+                                  {"VALOR", l.valor}, {"DC", l.dc}});
         }
     q.First();
     rep::Report modelo = rep::loadTemplate("LancamentoCaixa.rpt");

@@ -3,6 +3,7 @@
 // movements of a period by cost centre and motive, debits light red and
 // credits light green, and their printed list by cost centre
 // (Report/LancamentoCaixa.rpt). Over cons_caixa.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/cons_caixa.h"
 
 #include <common/interposer.h>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // The lines under their cost centres' totals, on the template.
 platform::report::PreparedReport PreparaRelLancamentoCaixa(const std::vector<LinhaConsCaixa>& linhas, TDateTime inicio,

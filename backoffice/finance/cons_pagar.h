@@ -2,6 +2,7 @@
 // The payables lookups without windows: the launch lookup's six kinds of
 // search (TFrmConsLancPagar, paid ones only for the payment cancellation)
 // and the open or paid payables of a period with their total (TFrmConsPagar).
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_pagar.h"
 
 #include <platform/db/memdataset.h>
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kDataFinalMenorPagar = "A data final não pode ser menor que a data inicial";
-inline constexpr const char* kDigiteCodigoLancamento = "Digite o Código do Lançamento";
-inline constexpr const char* kDigiteNumeroDocumento = "Digite o Número do Documento!";
 
 // The kinds of ComboCons, in its order.
 enum class ConsultaLancPagar { Emissao, Vencimento, Codigo, Fornecedor, Pendentes, NumeroDocumento };

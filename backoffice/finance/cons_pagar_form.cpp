@@ -62,8 +62,8 @@ TFrmConsPagarBase::TFrmConsPagarBase(ui::Component* owner, platform::db::Databas
     BtnItens = Botao(this, "BtnItens", "&Itens", 560, 488);
     BtnPendente = Botao(this, "BtnPendente", "&Marcar como Pendente", 666, 488, 160);
     BtnSair = Botao(this, "BtnSair", "&Sair", 872, 524);
-    BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
-    BtnPendente->OnClick = [this](ui::Component&) { BtnPendenteClick(); };
+    form_ui::Cliques(this, {{BtnItens, &TFrmConsPagarBase::BtnItensClick},
+                            {BtnPendente, &TFrmConsPagarBase::BtnPendenteClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     form_ui::FechaComEsc(*this);
     form_ui::EnterComoTab(*this, DBGrid1);
@@ -165,8 +165,8 @@ TFrmConsLancPagar::TFrmConsLancPagar(ui::Component* owner, platform::db::Databas
                                 {"CONTA", "CONTA", 70}, {"CENTRO_CUSTO", "CENTRO DE CUSTO", 120}});
     LigaFornecedor(2, [this] { return BtnSair->Focused() || ComboCons->Focused(); });
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
+    form_ui::Cliques(this, {{BtnOk, &TFrmConsLancPagar::BtnOkClick},
+                            {BtnLocalizar, &TFrmConsLancPagar::BtnLocalizarClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();

@@ -4,6 +4,8 @@
 // lists paid ones and opens the payment cancellation TFrmCancelaPagto on the
 // chosen row) and "Consulta de Contas a Pagar" (TFrmConsPagar). Over
 // cons_pagar.h; the pending flag through ContasPagarService.
+#include "backoffice/finance/janelas.h"
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/cons_pagar.h"
 #include "backoffice/finance/pagar_form.h"
 
@@ -20,10 +22,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
-
-inline constexpr const char* kAcessoCancelaPagto = "M007";
 
 // What both lookups share: the list of payables with its red pending rows,
 // "&Itens" for a row with a purchase entry, the pending flag toggle that

@@ -1,5 +1,6 @@
 #pragma once
 // The receivables consult TFrmConsContasRec (C209).
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/receber.h"
 #include "backoffice/finance/totais_adiados.h"
 
@@ -13,8 +14,6 @@
 #include <memory>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // "Consulta de Contas a Receber" (C209): open instalments by due date with
 // their interest, or received ones by receipt date, with totals; the charge

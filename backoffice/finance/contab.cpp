@@ -155,10 +155,7 @@ void LancContabilService::Exclui(int codLan) {
     try {
         db::Transaction t(db_);
         db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("DELETE FROM LANCAMENTOS_CONTABEIS WHERE COD_LAN = :C");
-        q.ParamByName("C").SetAsInteger(codLan);
-        q.ExecSQL();
+        db::Execute(t, "DELETE FROM LANCAMENTOS_CONTABEIS WHERE COD_LAN = :C", {{"C", codLan}});
         s.Commit();
     } catch (const std::exception&) {
         throw ErroFinanceiro("Erro ao Excluir o Lançamento");

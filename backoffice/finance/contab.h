@@ -5,6 +5,7 @@
 // and the rule that keeps the entry screen open until its debits and its
 // credits each equal the document's total. Entries are written and deleted
 // under the receivable entry's right ("M008" "I" / "E").
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <common/table_register.h>
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoLancContabil = "M008";
-inline constexpr const char* kLancamentosDiferem = "O Valor dos Lançamentos difere do Total";
 
 // "DÉBITO" for 1, "CRÉDITO" for any other value.
 std::string TextoDCContabil(int dc);

@@ -186,8 +186,8 @@ TFrmLancContabil::TFrmLancContabil(ui::Component* owner, db::Database& banco, in
     EdtHistorico->OnKeyPress = [](ui::Component&, char32_t& k) {
         if (k >= U'a' && k <= U'z') k = k - U'a' + U'A';
     };
-    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    form_ui::Cliques(this, {{BtnGravar, &TFrmLancContabil::BtnGravarClick},
+                            {BtnExcluir, &TFrmLancContabil::BtnExcluirClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     form_ui::FechaComEsc(*this);
     OnKeyPress = [this](ui::Component&, char32_t& k) {

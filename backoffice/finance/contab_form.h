@@ -4,6 +4,7 @@
 // standard-posting register TFrmCadLancContabil with its lookup
 // TFrmConsLancPadrao, and the history register TFrmCadHistorico with its
 // lookup TFrmConsHistorico. No SQL here: contab.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/contab.h"
 #include "backoffice/finance/registros_form.h"
 
@@ -17,8 +18,6 @@
 #include <memory>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 common::TFrmConsTabela* CriaTFrmConsLancPadrao(ui::Component* owner, platform::db::Database& db);
 common::TFrmConsTabela* CriaTFrmConsHistorico(ui::Component* owner, platform::db::Database& db);

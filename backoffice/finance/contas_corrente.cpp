@@ -4,6 +4,7 @@
 #include <common/register_forms.h>
 #include <common/table_register.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/sys/format.h>
@@ -286,12 +287,9 @@ Currency ContasCorrenteService::SaldoAnterior(int codConta, TDateTime inicio, st
 int ContasCorrenteService::AlternaConciliacao(int codLan) {
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("UPDATE LANCAMENTOS_CONTAS_CORRENTE SET CONCILIADO_LAN = IIF(CONCILIADO_LAN = 0, 1, 0)"
-             " WHERE COD_LAN = :C");
-    q.ParamByName("C").SetAsInteger(codLan);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1) throw ErroFinanceiro("Lançamento não encontrado");
+    if (db::Execute(t, "UPDATE LANCAMENTOS_CONTAS_CORRENTE SET CONCILIADO_LAN = IIF(CONCILIADO_LAN = 0, 1, 0)"
+                       " WHERE COD_LAN = :C", {{"C", codLan}}) != 1)
+        throw ErroFinanceiro("Lançamento não encontrado");
     const int novo = static_cast<int>(db::QueryInt(
         t, "SELECT CONCILIADO_LAN FROM LANCAMENTOS_CONTAS_CORRENTE WHERE COD_LAN = :C", {{"C", codLan}}));
     s.Commit();

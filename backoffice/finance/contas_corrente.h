@@ -4,6 +4,7 @@
 // ContasCorrenteService over LANCAMENTOS_CONTAS_CORRENTE with its
 // apportionment (LANCAMENTOS_CENTRO_CUSTO), the statement, the balances and
 // the open own cheques. Rights are asked here ("M016" for postings).
+#include "backoffice/finance/mensagens.h"
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
 #include <platform/db/query.h>
@@ -22,7 +23,6 @@ using platform::sys::TDateTime;
 
 inline constexpr int kDebito = 0, kCredito = 1;
 inline constexpr int kConciliado = 0, kPendente = 1;
-inline constexpr const char* kValorNegativo = "O valor não pode ser negativo!";
 
 // A refusal or failure with the text the form shows.
 class ErroFinanceiro : public std::runtime_error {

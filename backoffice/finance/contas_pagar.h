@@ -5,6 +5,7 @@
 // pending-duplicate toggle, and the payables of a purchase entry. Rights
 // under "M005". A paid payable is changed only after its payment is
 // cancelled (common/cancela_pagto.h).
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <platform/db/query.h>
@@ -15,9 +16,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kContaPaga = "Conta já paga: cancele o pagamento antes de alterá-la ou excluí-la";
-inline constexpr const char* kDescontoMaior = "O desconto não pode ser maior que o valor a pagar";
 
 struct ContaPagar {
     int codCpt = 0, seq = 1, codEmp = 0, codFor = 0, codClassificacao = 0, codCentroCusto = 0;

@@ -5,6 +5,7 @@
 // (REL_CONVENIO_RESUMIDO / REL_CONVENIO_DETALHADO) and the members list of a
 // range of agreements. Rights asked here: "M017" for the receipt ("C" to
 // list, "I" to settle), "R105" and "R005" ("C") for the two reports.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <backoffice/reports/relatorio.h>
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoRecConvenio = "M017";
-inline constexpr const char* kAcessoRelConvenio = "R105";
-inline constexpr const char* kAcessoRelCliConvenio = "R005";
-inline constexpr const char* kDigiteCodigoConvenio = "Digite o Código do Convênio";
-inline constexpr const char* kDataFinalMenorConvenio = "A data final não pode ser menor que a data inicial";
 
 struct PeriodoConvenio {
     TDateTime inicio = 0, fim = 0;
@@ -101,6 +96,5 @@ RelConvenio MontaRelConvenio(const OpcoesRelConvenio& o);
 // The members of a range of agreements, by agreement and name; a last code
 // below the first: "O convênio final não pode ser menor que o convênio inicial".
 reports::ConsultaRelatorio MontaRelCliConvenio(int primeiro, int ultimo);
-inline constexpr const char* kTituloRelCliConvenio = "Relatório de Cliente - Por Convênio";
 
 }  // namespace backoffice::finance

@@ -104,11 +104,7 @@ void PreparaReciboConvenio(rep::Report& r, db::MemDataSet& dados, const std::vec
 TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int codEmp, int codCaixa,
                                  JanelasConvenio janelas)
     : TForm(owner), servico_(db, codEmp), codCaixa_(codCaixa), janelas_(std::move(janelas)) {
-    SetName("FrmRecConvenio");
-    SetCaption("Recebimento de Convênio");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(760, 520);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmRecConvenio", "Recebimento de Convênio", 760, 520);
     CaixaCodigo(Convenio, this, this, "GrpConvenio", "Convênio", "EdtCodCon", "BtnConsCon", "EdtNomeCon", 8, 4);
     CaixaCodigo(Cliente, this, this, "GrpCliente", "Cliente", "EdtCodCli", "BtnConsCli", "EdtNomeCli", 8, 58);
     GrpPeriodo = common::CriaPeriodo(this, this, "GrpPeriodo", "Período", 416, 4, EdtDataIni, EdtDataFin);
@@ -120,8 +116,7 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     for (const char* t : {"DINHEIRO", "CHEQUE", "DEPÓSITO"}) CmbTipoRec->Items().Add(t);
     CheckEmp = Cria<ui::CheckBox>(this, this, "CheckEmp", 8, 114, 160);
     CheckEmp->SetCaption("Todas as Empresas");
-    BtnOk = Cria<ui::Button>(this, this, "BtnOk", 672, 14, 80, 30);
-    BtnOk->SetCaption("&OK");
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 672, 14, 80, 30);
     form_ui::DefineLista(linhas_, ColunasMembros());
     DBGrid1 = form_ui::GradeSobre(this, this, "DBGrid1", linhas_, ds_, 8, 140, 744, 320);
     form_ui::Colunas(*DBGrid1, {{"COD_CLI", "CLIENTE", 70}, {"NOME_CLI", "DESCRIÇÃO DO CLIENTE", 380},
@@ -129,10 +124,8 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
     CriaRotulo(this, this, "Total", 8, 474, 40);
     EdtTotal = Cria<common::TCurrencyEdit>(this, this, "EdtTotal", 50, 470, 130);
     EdtTotal->SetReadOnly(true);
-    BtnReceber = Cria<ui::Button>(this, this, "BtnReceber", 576, 466, 84, 30);
-    BtnReceber->SetCaption("&Receber");
-    BtnSair = Cria<ui::Button>(this, this, "BtnSair", 668, 466, 84, 30);
-    BtnSair->SetCaption("&Sair");
+    BtnReceber = form_ui::Botao(this, this, "BtnReceber", "&Receber", 576, 466, 84, 30);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 668, 466, 84, 30);
 
     auto conv = DefinicaoConvenio(servico_, janelas_, 9, "Convênio não Cadastrado");
     conv.semVerificar = [this] { return BtnSair->Focused(); };
@@ -160,7 +153,7 @@ TFrmRecConvenio::TFrmRecConvenio(ui::Component* owner, db::Database& db, int cod
                             {BtnSair, &TFrmRecConvenio::Close}});
     form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 

@@ -4,6 +4,7 @@
 // the closing report TFrmRelConv (Report/RelConvenioDetalhado.rpt or
 // RelConvenioResumido.rpt) and the members list TFrmRelCliConv
 // (Report/RelCliConv.rpt). No SQL here: convenio.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/convenio.h"
 
 #include <backoffice/reports/selecao.h>
@@ -21,8 +22,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // The lookups these windows open, given by the program: the agreement
 // lookup under a Tag (receivers under "FrmConsConvenio") and the customer

@@ -3,6 +3,7 @@
 // step a deposit moves each one (first deposit, second after a return,
 // payment after a second return), and the deposit itself with its bank
 // postings and its one cash-flow movement in one transaction.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <platform/db/dataset.h>
@@ -13,12 +14,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoDeposito = "M004";
-inline constexpr const char* kDataFinalMenor = "A data final não pode ser menor que a data inicial";
-inline constexpr const char* kDigiteConta = "Digite Número da Conta";
-inline constexpr const char* kSelecioneCheques = "Selecione o(s) Cheques";
-inline constexpr const char* kErroDeposito = "Erro ao Depositar os Cheques";
 
 struct FiltroDeposito {
     TDateTime inicio = 0, fim = 0;

@@ -90,8 +90,7 @@ TFrmDeposito::TFrmDeposito(ui::Component* owner, platform::db::Database& db, int
         campoConta_->Obrigatorio(true);
     }
 
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnConf->OnClick = [this](ui::Component&) { BtnConfClick(); };
+    form_ui::Cliques(this, {{BtnOk, &TFrmDeposito::BtnOkClick}, {BtnConf, &TFrmDeposito::BtnConfClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     CheckSel->OnClick = [this](ui::Component&) { CheckSelClick(); };
     form_ui::FechaComEsc(*this);

@@ -1,6 +1,7 @@
 #pragma once
 // "Depósito de Cheques" (TFrmDeposito) over deposito.h: the cheques due for
 // presentation, several chosen, deposited into one account on one date.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/deposito.h"
 
 #include <common/campo_codigo.h>
@@ -14,8 +15,6 @@
 #include <memory>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TFrmDeposito : public common::TForm {
 public:

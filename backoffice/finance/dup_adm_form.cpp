@@ -93,8 +93,7 @@ TFrmDuplicataADM::TFrmDuplicataADM(ui::Component* owner, platform::db::Database&
     };
     BtnConfirma->OnClick = [this](ui::Component&) { BtnConfirmaClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnDoc->OnClick = [this](ui::Component&) { BtnDocClick(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
+    form_ui::Cliques(this, {{BtnDoc, &TFrmDuplicataADM::BtnDocClick}, {BtnOK, &TFrmDuplicataADM::BtnOKClick}});
     BtnCancelar->OnClick = [this](ui::Component&) {
         PanelDoc->SetVisible(false);
         Foca(DBGrid1);
@@ -104,8 +103,8 @@ TFrmDuplicataADM::TFrmDuplicataADM(ui::Component* owner, platform::db::Database&
         for (int i = 0; i < DBGrid1->RowCount(); ++i) DBGrid1->ToggleRow(i);
         lista_.Dados().First();
     };
-    BtnImpressao->OnClick = [this](ui::Component&) { BtnImpressaoClick(); };
-    BtnAltera->OnClick = [this](ui::Component&) { BtnAlteraClick(); };
+    form_ui::Cliques(this, {{BtnImpressao, &TFrmDuplicataADM::BtnImpressaoClick},
+                            {BtnAltera, &TFrmDuplicataADM::BtnAlteraClick}});
     SetKeyPreview(true);
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {

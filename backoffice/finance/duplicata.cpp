@@ -33,13 +33,6 @@ std::string ReferenciaDuplicata(const std::string& notaFiscal, int cupom, int pa
     return "";
 }
 
-std::pair<std::string, std::string> QuebraExtenso(const std::string& texto, std::size_t largura) {
-    if (texto.size() <= largura) return {texto, ""};
-    const auto branco = texto.rfind(' ', largura - 1);
-    if (branco == std::string::npos) return {texto.substr(0, largura), texto.substr(largura)};
-    return {texto.substr(0, branco + 1), texto.substr(branco + 1)};
-}
-
 PaginaDuplicata PaginaDaParcela(const ParcelaDuplicata& p, const VendaDuplicata& v, int numeroParcelas, int numero) {
     PaginaDuplicata g;
     g.emissao = p.data;
@@ -67,23 +60,7 @@ common::TMatriz MontaDuplicatas(const std::vector<PaginaDuplicata>& paginas) {
     for (const auto& p : paginas) {
         if (!primeira) m.NovaPagina();
         primeira = false;
-        m.Imp(8, 71, Data(p.emissao));
-        m.ImpVal(13, 25, "#,###,##0.00", p.valorTopo.ToDouble());
-        m.Imp(13, 45, p.referencia);
-        m.ImpVal(13, 68, "#,###,##0.00", p.valor.ToDouble());
-        m.Imp(13, 87, Zeros(std::to_string(p.numero), 6));
-        m.Imp(13, 100, Data(p.vencto));
-        m.Imp(18, 36, std::to_string(p.codCli) + "-" + p.nome);
-        m.Imp(20, 36, p.endereco + " - " + p.bairro);
-        m.Imp(21, 36, p.cidade);
-        m.Imp(21, 83, p.cep);
-        m.Imp(21, 108, p.uf);
-        m.Imp(22, 36, p.cidade);
-        m.Imp(24, 36, p.cnpj);
-        if (Trim(p.fj) == "J") m.Imp(24, 83, p.ie);
-        const auto [l26, l27] = QuebraExtenso(common::ExtensoMaiusculo(p.valor.ToDouble()));
-        m.Imp(26, 32, l26);
-        if (!l27.empty()) m.Imp(27, 32, l27);
+        ImprimeDuplicata(m, p);
     }
     return m;
 }

@@ -4,7 +4,9 @@
 // numbers (SP_DUPLICATA, drawn once and kept), the duplicate pages on the
 // 36 x 140 matrix grid, and the carnet's record list. Nothing is printed
 // unless every page's number was drawn (never "000000").
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
+#include "backoffice/finance/pagina_duplicata.h"
 
 #include <common/matriz.h>
 #include <platform/db/database.h>
@@ -17,15 +19,7 @@
 
 namespace backoffice::finance {
 
-inline constexpr const char* kDigiteCodigoVenda = "Digite o código da venda";
-inline constexpr const char* kVendaNaoEncontrada = "Venda não encontrada";
-inline constexpr const char* kErroBuscarVenda = "Erro ao buscar os dados da venda";
-inline constexpr const char* kErroNumDocumento = "Erro ao gravar o número do documento na parcela";
-inline constexpr const char* kNenhumaParcelaDuplicata = "Nenhuma parcela selecionada";
-inline constexpr const char* kErroNumeroDuplicata = "erro incluindo número da duplicata";
-inline constexpr const char* kErroBuscarLancamento = "Erro ao buscar o lançamento";
 inline constexpr int kLinhasDuplicata = 36, kColunasDuplicata = 140, kCpiDuplicata = 17;
-inline constexpr std::size_t kLarguraExtenso = 73;
 
 struct VendaDuplicata {
     int cod = 0, codCli = 0, codTpv = 0, cupom = 0;
@@ -56,20 +50,7 @@ struct ItemCarne {
 // Line 13, column 45: "NF-000123-2/3" with an invoice, "C-004521-2/3" with a
 // coupon above 0, else "".
 std::string ReferenciaDuplicata(const std::string& notaFiscal, int cupom, int parcela, int numeroParcelas);
-// The amount in words on lines 26 and 27: whole on the first when it fits in
-// `largura`, else cut after the last blank within the first `largura`.
-std::pair<std::string, std::string> QuebraExtenso(const std::string& texto, std::size_t largura = kLarguraExtenso);
 
-// One duplicate page; `referencia` and `valorTopo` are what line 13 shows at
-// columns 45 and 25 (the sale's reference and total, or the single
-// receivable's document and value).
-struct PaginaDuplicata {
-    TDateTime emissao = 0, vencto = 0;
-    Currency valorTopo, valor;
-    std::string referencia;
-    int numero = 0, codCli = 0;
-    std::string nome, endereco, bairro, cidade, cep, uf, cnpj, ie, fj;
-};
 PaginaDuplicata PaginaDaParcela(const ParcelaDuplicata& p, const VendaDuplicata& v, int numeroParcelas, int numero);
 // The pages on the 36 x 140 grid at 17 characters per inch, one page each.
 common::TMatriz MontaDuplicatas(const std::vector<PaginaDuplicata>& paginas);

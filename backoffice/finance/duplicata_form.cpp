@@ -149,17 +149,17 @@ TFrmCTRDuplicata::TFrmCTRDuplicata(ui::Component* owner, platform::db::Database&
 
     BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnSelTodas->OnClick = [this](ui::Component&) { BtnSelTodasClick(); };
-    BtnNumDoc->OnClick = [this](ui::Component&) { BtnNumDocClick(); };
-    BtnOkDoc->OnClick = [this](ui::Component&) { BtnOkDocClick(); };
+    form_ui::Cliques(this, {{BtnSelTodas, &TFrmCTRDuplicata::BtnSelTodasClick},
+                            {BtnNumDoc, &TFrmCTRDuplicata::BtnNumDocClick},
+                            {BtnOkDoc, &TFrmCTRDuplicata::BtnOkDocClick}});
     BtnCancelaDoc->OnClick = [this](ui::Component&) { PnlDocumento->SetVisible(false); };
-    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
-    BtnImprime->OnClick = [this](ui::Component&) { BtnImprimeClick(); };
-    BtnCarne->OnClick = [this](ui::Component&) { BtnCarneClick(); };
-    BtnOkAvulsa->OnClick = [this](ui::Component&) { BtnOkAvulsaClick(); };
+    form_ui::Cliques(this, {{BtnAlterar, &TFrmCTRDuplicata::BtnAlterarClick},
+                            {BtnImprime, &TFrmCTRDuplicata::BtnImprimeClick},
+                            {BtnCarne, &TFrmCTRDuplicata::BtnCarneClick},
+                            {BtnOkAvulsa, &TFrmCTRDuplicata::BtnOkAvulsaClick}});
     BtnSairAvulsa->OnClick = [this](ui::Component&) { Close(); };
-    BtnImprimeAvulsa->OnClick = [this](ui::Component&) { BtnImprimeAvulsaClick(); };
-    BtnLancamento->OnClick = [this](ui::Component&) { BtnLancamentoClick(); };
+    form_ui::Cliques(this, {{BtnImprimeAvulsa, &TFrmCTRDuplicata::BtnImprimeAvulsaClick},
+                            {BtnLancamento, &TFrmCTRDuplicata::BtnLancamentoClick}});
     mostraMatriz = [this](const std::string&) { SaidaMatriz(this, "Duplicatas", paginas_); };
     mostraCarne = PreviaCarne;
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
@@ -260,17 +260,12 @@ void TFrmCTRDuplicata::BuscaParcelas() {
     }
     numeroParcelas_ = parcelas_.empty() ? 0 : parcelas_.back().parcela;
     linhas_.EmptyDataSet();
-    for (const auto& p : parcelas_) {
-        linhas_.Append();
-        linhas_.FieldByName("PARCELA_CTR").SetAsInteger(p.parcela);
-        linhas_.FieldByName("DATA_CTR").SetAsDateTime(p.data);
-        linhas_.FieldByName("VENCTO_CTR").SetAsDateTime(p.vencto);
-        linhas_.FieldByName("VALOR_CTR").SetAsCurrency(p.valor);
-        linhas_.FieldByName("NUMDOCUMENTO_CTR").SetAsString(p.numDocumento);
-        if (p.duplicata) linhas_.FieldByName("CODIGO_DUPLICATA").SetAsInteger(*p.duplicata);
-        linhas_.FieldByName("DESCRICAO").SetAsString(p.classificacao);
-        linhas_.Post();
-    }
+    for (const auto& p : parcelas_)
+        form_ui::PoeLinha(linhas_, {{"PARCELA_CTR", p.parcela}, {"DATA_CTR", db::Value::DateTime(p.data)},
+                                    {"VENCTO_CTR", db::Value::DateTime(p.vencto)}, {"VALOR_CTR", p.valor},
+                                    {"NUMDOCUMENTO_CTR", p.numDocumento},
+                                    {"CODIGO_DUPLICATA", p.duplicata ? db::Value(*p.duplicata) : db::Value()},
+                                    {"DESCRICAO", p.classificacao}});
     linhas_.First();
     Botoes();
 }

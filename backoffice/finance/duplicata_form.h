@@ -3,6 +3,7 @@
 // receivables pop-up's "Duplicata") over duplicata.h: a sale's instalments
 // printed as duplicates on the matrix grid or as a carnet (Report/carne.fr3),
 // an instalment's document number and change, and one receivable's duplicate.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/duplicata.h"
 
 #include <common/interposer.h>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TFrmCTRDuplicata : public common::TForm {
 public:

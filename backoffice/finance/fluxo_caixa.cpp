@@ -1,5 +1,7 @@
 #include "backoffice/finance/fluxo_caixa.h"
 
+#include "backoffice/finance/comum_pagar.h"
+
 #include <common/register_forms.h>
 #include <common/senha_supervisor.h>
 
@@ -16,41 +18,32 @@ using platform::util::Trim;
 bool PodeAbrirDia(TDateTime dia, TDateTime hoje) { return platform::sys::DateOf(dia) >= platform::sys::DateOf(hoje); }
 
 std::vector<Movimento> FluxoCaixaService::Movimentos(TDateTime dia) {
-    db::Transaction t(db_, db::Isolation::ReadOnlyCommitted);
-    db::Query q(db_, t);
-    q.SetSQL("SELECT F.COD, F.MOTIVO, F.HORA_MOVIMENTO, F.DC, F.ESPECIE, F.VALOR_MOVIMENTO, F.COD_CENTROCUSTO,"
-             " C.DESCRICAO FROM FLUXO_CAIXA F LEFT JOIN CENTRO_CUSTO C ON (C.CODIGO = F.COD_CENTROCUSTO)"
-             " WHERE F.COD_EMP = :E AND F.DATA_MOVIMENTO = :D ORDER BY F.HORA_MOVIMENTO DESC, F.COD DESC");
-    q.ParamByName("E").SetAsInteger(codEmp_);
-    q.ParamByName("D").SetAsDate(dia);
-    std::vector<Movimento> r;
-    for (q.Open(); !q.Eof(); q.Next()) {
-        Movimento m;
-        m.cod = q.FieldByName("COD").AsInteger();
-        m.motivo = q.FieldByName("MOTIVO").AsString();
-        m.hora = q.FieldByName("HORA_MOVIMENTO").AsDateTime();
-        m.dc = q.FieldByName("DC").AsString();
-        m.especie = q.FieldByName("ESPECIE").AsString();
-        m.valor = q.FieldByName("VALOR_MOVIMENTO").AsCurrency();
-        m.codCentroCusto = q.FieldByName("COD_CENTROCUSTO").AsInteger();
-        m.centroCusto = q.FieldByName("DESCRICAO").AsString();
-        r.push_back(std::move(m));
-    }
-    return r;
+    return LeTodos<Movimento>(
+        db_,
+        "SELECT F.COD, F.MOTIVO, F.HORA_MOVIMENTO, F.DC, F.ESPECIE, F.VALOR_MOVIMENTO, F.COD_CENTROCUSTO,"
+        " C.DESCRICAO FROM FLUXO_CAIXA F LEFT JOIN CENTRO_CUSTO C ON (C.CODIGO = F.COD_CENTROCUSTO)"
+        " WHERE F.COD_EMP = :E AND F.DATA_MOVIMENTO = :D ORDER BY F.HORA_MOVIMENTO DESC, F.COD DESC",
+        {{"E", codEmp_}, {"D", db::Value::Date(dia)}}, [](const db::Query& q) {
+            Movimento m;
+            LeCampos<Movimento>(q, m, {{"COD", &Movimento::cod}, {"MOTIVO", &Movimento::motivo},
+                                       {"HORA_MOVIMENTO", &Movimento::hora}, {"DC", &Movimento::dc},
+                                       {"ESPECIE", &Movimento::especie}, {"VALOR_MOVIMENTO", &Movimento::valor},
+                                       {"COD_CENTROCUSTO", &Movimento::codCentroCusto},
+                                       {"DESCRICAO", &Movimento::centroCusto}});
+            return m;
+        });
 }
 
 SomaFluxos FluxoCaixaService::Soma(TDateTime dia) {
     auto r = db::QueryRow(db_, "SELECT * FROM SOMA_FLUXOS(:E, :D)", {{"E", codEmp_}, {"D", db::Value::Date(dia)}});
     SomaFluxos s;
     if (!r) return s;
-    auto c = [&](const char* n) { return (*r)[n].IsNull() ? Currency() : (*r)[n].AsCurrency(); };
-    s.totalC = c("TOTAL_C");
-    s.totalD = c("TOTAL_D");
-    s.valorMovimentos = c("VALOR_MOVIMENTOS");
-    s.valorInicial = c("VALOR_INCIAL");
-    s.valorTotal = c("VALOR_TOTAL");
-    s.retirado = c("RETIRADO");
-    s.totalRestante = c("TOTAL_RESTANTE");
+    const std::pair<const char*, Currency SomaFluxos::*> colunas[] = {
+        {"TOTAL_C", &SomaFluxos::totalC},          {"TOTAL_D", &SomaFluxos::totalD},
+        {"VALOR_MOVIMENTOS", &SomaFluxos::valorMovimentos}, {"VALOR_INCIAL", &SomaFluxos::valorInicial},
+        {"VALOR_TOTAL", &SomaFluxos::valorTotal},  {"RETIRADO", &SomaFluxos::retirado},
+        {"TOTAL_RESTANTE", &SomaFluxos::totalRestante}};
+    for (auto [n, m] : colunas) s.*m = (*r)[n].IsNull() ? Currency() : (*r)[n].AsCurrency();
     return s;
 }
 
@@ -72,16 +65,11 @@ void FluxoCaixaService::InsereMovimento(const NovoMovimento& m) {
     try {
         if (m.codCentroCusto == 0) throw ErroFinanceiro("");
         db::TransactionScope s(t);
-        db::Query q(db_, t);
-        q.SetSQL("INSERT INTO FLUXO_CAIXA (MOTIVO, DATA_MOVIMENTO, HORA_MOVIMENTO, DC, ESPECIE, VALOR_MOVIMENTO,"
-                 " COD_EMP, COD_CENTROCUSTO) VALUES (:M, CURRENT_DATE, CURRENT_TIME, :DC, :ESP, :V, :E, :CC)");
-        q.ParamByName("M").SetAsString(Trim(m.motivo));
-        q.ParamByName("DC").SetAsString(m.credito ? "C" : "D");
-        q.ParamByName("ESP").SetAsString(Trim(m.especie));
-        q.ParamByName("V").SetAsCurrency(m.valor);
-        q.ParamByName("E").SetAsInteger(codEmp_);
-        q.ParamByName("CC").SetAsInteger(m.codCentroCusto);
-        q.ExecSQL();
+        Executa(db_, t,
+                "INSERT INTO FLUXO_CAIXA (MOTIVO, DATA_MOVIMENTO, HORA_MOVIMENTO, DC, ESPECIE, VALOR_MOVIMENTO,"
+                " COD_EMP, COD_CENTROCUSTO) VALUES (:M, CURRENT_DATE, CURRENT_TIME, :DC, :ESP, :V, :E, :CC)",
+                {{"M", Trim(m.motivo)}, {"DC", m.credito ? "C" : "D"}, {"ESP", Trim(m.especie)}, {"V", m.valor},
+                 {"E", codEmp_}, {"CC", m.codCentroCusto}});
         s.Commit();
     } catch (const std::exception&) {
         throw ErroFinanceiro("Erro ao inserir movimento!");
@@ -93,12 +81,8 @@ bool FluxoCaixaService::ExcluiMovimento(int cod, const std::string& senha) {
     if (!common::ConfereSenhaSupervisor(db_, codEmp_, codUsu_, senha, "EXCLUIR MOVIMENTO DO CAIXA")) return false;
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("DELETE FROM FLUXO_CAIXA WHERE COD = :C AND COD_EMP = :E");
-    q.ParamByName("C").SetAsInteger(cod);
-    q.ParamByName("E").SetAsInteger(codEmp_);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1) throw ErroFinanceiro("Movimento não encontrado");
+    if (Executa(db_, t, "DELETE FROM FLUXO_CAIXA WHERE COD = :C AND COD_EMP = :E", {{"C", cod}, {"E", codEmp_}}) != 1)
+        throw ErroFinanceiro("Movimento não encontrado");
     s.Commit();
     return true;
 }

@@ -2,6 +2,7 @@
 // The back-office cash book (FLUXO_CAIXA) and its daily opening and closing
 // (FLUXO_ABRE_FECHA through ABRE_CAIXA / FECHA_CAIXA), with the day's
 // summary SOMA_FLUXOS. Amounts are NUMERIC(18,2); negative ones are refused.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <optional>
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kPreenchaCampos = "Preencha todos os campos!";
-inline constexpr const char* kSemPermisaoFluxo = "Você não tem permisão para está operação";
-inline constexpr const char* kNaoAbreData = "Você não pode abrir o caixa desta data ";
 
 struct Movimento {
     int cod = 0, codCentroCusto = 0;

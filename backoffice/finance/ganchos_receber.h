@@ -1,5 +1,6 @@
 #pragma once
 // What the receivables windows open of other areas, set by the program.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/receber.h"
 
 #include <boleto/boleto.h>
@@ -12,8 +13,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 struct GanchosReceber {
     // F2 / the button on the customer code: the customer lookup in the mode

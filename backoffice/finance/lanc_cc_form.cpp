@@ -127,8 +127,8 @@ TFrmLancCC::TFrmLancCC(ui::Component* owner, platform::db::Database& db, int cod
     EdtCentro->OnExit = [this](ui::Component&) {
         if (!ToolBar1->Focused() && !BtnSair->Focused()) EdtCentroExit();
     };
-    BtnGravaCentro->OnClick = [this](ui::Component&) { BtnGravaCentroClick(); };
-    BtnExcluiCentro->OnClick = [this](ui::Component&) { BtnExcluiCentroClick(); };
+    form_ui::Cliques(this, {{BtnGravaCentro, &TFrmLancCC::BtnGravaCentroClick},
+                            {BtnExcluiCentro, &TFrmLancCC::BtnExcluiCentroClick}});
     auto base = OnKeyDown;
     OnKeyDown = [this, base](ui::Component& c, ui::Word& k, ui::ShiftState s) {
         if (Conta.campo->UsaTecla(k) || TipoDoc.campo->UsaTecla(k)) return;
@@ -307,7 +307,7 @@ void TFrmLancCC::ItensLidos() {
 // ---- the posting lookup ----------------------------------------------------------
 
 TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino)
-    : TForm(owner), servico_(db, codEmp), destino_(destino) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db, codEmp), destino_(destino) {
     form_ui::Janela(*this, "FrmConsLanCC", "Consulta os Lançamentos do Contas Corrente", 900, 480);
     ComboCons = Cria<common::TComboBox>(this, this, "ComboCons", 8, 24, 150);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
@@ -346,10 +346,7 @@ TFrmConsLanCC::TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, i
     BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 704, 440, 90);
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 800, 440, 90);
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
         if (k == ui::VK_ESCAPE) {
             k = 0;

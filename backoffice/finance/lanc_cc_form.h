@@ -2,6 +2,7 @@
 // The bank posting form TFrmLancCC ("M016") with its apportionment panel,
 // and its lookup TFrmConsLanCC. The work is ContasCorrenteService's.
 #include "backoffice/finance/bancos_form.h"
+#include <common/lookup_form.h>
 #include <common/master_detail_form.h>
 
 namespace backoffice::finance {
@@ -50,20 +51,18 @@ private:
     bool totalDifere_ = false;
 };
 
-class TFrmConsLanCC : public common::TForm {
+class TFrmConsLanCC : public common::TFrmConsNovo {
 public:
     TFrmConsLanCC(ui::Component* owner, platform::db::Database& db, int codEmp, TFrmLancCC* destino);
     ~TFrmConsLanCC() override;
-    common::TComboBox* ComboCons;
     ui::GroupBox* GrpPeriodo;
     ui::DateTimePicker *EdtDataIni, *EdtDataFin;
     common::ControlesCodigo Conta;
     ui::Label* LblCons;
-    common::TEdit* EdtCons;
     ui::CheckBox* CheckEmp;
-    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
-    ui::DBGrid* DBGrid1;
-    void FormShow();
+    ui::Button*& BtnOk = BtnOK;
+    ui::DBGrid*& DBGrid1 = DBGrid;
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     void BtnLocalizarClick();

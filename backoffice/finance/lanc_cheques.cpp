@@ -54,27 +54,17 @@ int ChequesDaVendaService::Grava(const ChequeDaVenda& c) {
         db::Transaction trCodigo(db_), tr(db_);
         db::Query codigo(db_, trCodigo);
         return common::GravaComProximoCodigo("CHEQUE", "COD_CHE", codigo, tr, [&](int cod) {
-            db::Query q(db_, tr);
-            q.SetSQL("INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_USUARIO, COD_BANCO, AGENCIA_CHE, CONTA_CHE,"
-                     " NUMERO_CHE, EMITENTE_CHE, EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, OBS_CHE, COD_EMP, COD_CTR, COD_VENDA)"
-                     " VALUES (:COD, :CLI, :EMI, :USU, :BANCO, :AGENCIA, :CONTA, :NUMERO, :EMITENTE, :EMISSAO, :VENCTO,"
-                     " :VALOR, :OBS, :EMP, NULL, :VENDA)");
-            q.ParamByName("COD").SetAsInteger(cod);
-            q.ParamByName("CLI").SetAsInteger(venda_.codCli);
-            q.ParamByName("EMI").SetAsInteger(venda_.codCli);
-            q.ParamByName("USU").SetAsInteger(codUsu_);
-            q.ParamByName("BANCO").SetAsInteger(c.codBanco);
-            q.ParamByName("AGENCIA").SetValue(Texto(c.agencia));
-            q.ParamByName("CONTA").SetValue(Texto(c.conta));
-            q.ParamByName("NUMERO").SetValue(Texto(c.numero));
-            q.ParamByName("EMITENTE").SetValue(Texto(c.emitente));
-            q.ParamByName("EMISSAO").SetAsDate(platform::sys::DateOf(c.emissao));
-            q.ParamByName("VENCTO").SetAsDate(platform::sys::DateOf(c.vencto));
-            q.ParamByName("VALOR").SetAsCurrency(c.valor);
-            q.ParamByName("OBS").SetValue(Texto(c.obs));
-            q.ParamByName("EMP").SetAsInteger(codEmp_);
-            q.ParamByName("VENDA").SetAsInteger(venda_.codVenda);
-            q.ExecSQL();
+            db::Execute(tr,
+                        "INSERT INTO CHEQUE (COD_CHE, COD_CLI, COD_EMITENTE, COD_USUARIO, COD_BANCO, AGENCIA_CHE, CONTA_CHE,"
+                        " NUMERO_CHE, EMITENTE_CHE, EMISSAO_CHE, VENCTO_CHE, VALOR_CHE, OBS_CHE, COD_EMP, COD_CTR, COD_VENDA)"
+                        " VALUES (:COD, :CLI, :EMI, :USU, :BANCO, :AGENCIA, :CONTA, :NUMERO, :EMITENTE, :EMISSAO, :VENCTO,"
+                        " :VALOR, :OBS, :EMP, NULL, :VENDA)",
+                        {{"COD", cod}, {"CLI", venda_.codCli}, {"EMI", venda_.codCli}, {"USU", codUsu_},
+                         {"BANCO", c.codBanco}, {"AGENCIA", Texto(c.agencia)}, {"CONTA", Texto(c.conta)},
+                         {"NUMERO", Texto(c.numero)}, {"EMITENTE", Texto(c.emitente)},
+                         {"EMISSAO", db::Value::Date(platform::sys::DateOf(c.emissao))},
+                         {"VENCTO", db::Value::Date(platform::sys::DateOf(c.vencto))}, {"VALOR", c.valor},
+                         {"OBS", Texto(c.obs)}, {"EMP", codEmp_}, {"VENDA", venda_.codVenda}});
         });
     } catch (const std::exception&) {
         throw ErroFinanceiro(kErroGravaChequeVenda);
@@ -85,14 +75,12 @@ void ChequesDaVendaService::Exclui(int codigo) {
     try {
         db::Transaction t(db_);
         db::TransactionScope s(t);
-        db::Query q(db_, t);
         // A cheque of another sale, or one already deposited or passed on, stays.
-        q.SetSQL("DELETE FROM CHEQUE WHERE COD_CHE = :C AND COD_VENDA = :VENDA AND PRIDEP_CHE IS NULL"
-                 " AND PRIDEV_CHE IS NULL AND PAGTODEV_CHE IS NULL AND COD_REPASSE IS NULL");
-        q.ParamByName("C").SetAsInteger(codigo);
-        q.ParamByName("VENDA").SetAsInteger(venda_.codVenda);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw ErroFinanceiro(kErroExcluiChequeVenda);
+        if (db::Execute(t,
+                        "DELETE FROM CHEQUE WHERE COD_CHE = :C AND COD_VENDA = :VENDA AND PRIDEP_CHE IS NULL"
+                        " AND PRIDEV_CHE IS NULL AND PAGTODEV_CHE IS NULL AND COD_REPASSE IS NULL",
+                        {{"C", codigo}, {"VENDA", venda_.codVenda}}) != 1)
+            throw ErroFinanceiro(kErroExcluiChequeVenda);
         s.Commit();
     } catch (const std::exception&) {
         throw ErroFinanceiro(kErroExcluiChequeVenda);

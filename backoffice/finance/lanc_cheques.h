@@ -2,15 +2,13 @@
 // The cheques taken in a sale's payment, without windows: each one a CHEQUE
 // of the sale's customer (customer and issuer) tied to the sale by
 // COD_VENDA, listed by the sale and deleted while still in hand.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/deposito.h"
 
 #include <string>
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kErroGravaChequeVenda = "Erro ao Gravar o Cheque";
-inline constexpr const char* kErroExcluiChequeVenda = "Erro ao Excluir o Cheque";
 
 // What the sale closing hands over: the sale and its customer.
 struct VendaDosCheques {

@@ -113,8 +113,7 @@ TFrmLancCheques::TFrmLancCheques(ui::Component* owner, platform::db::Database& d
     EdtEmitente->OnEnter = [this](ui::Component&) {
         if (Trim(EdtEmitente->Text()).empty()) EdtEmitente->SetText(servico_.Venda().nomeCli);
     };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    form_ui::Cliques(this, {{BtnOK, &TFrmLancCheques::BtnOKClick}, {BtnExcluir, &TFrmLancCheques::BtnExcluirClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };

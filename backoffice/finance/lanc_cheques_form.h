@@ -2,6 +2,7 @@
 // "Lançamento dos Cheques" (TFrmLancCheques): the cheques of a sale typed one
 // after another at its closing, listed and deleted; over lanc_cheques.h.
 // The sale closing opens it modally with Tag 2 and hands it the sale.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/lanc_cheques.h"
 
 #include <common/campo_codigo.h>
@@ -15,8 +16,6 @@
 #include <memory>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TFrmLancCheques : public common::TForm {
 public:

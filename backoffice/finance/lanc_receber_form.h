@@ -1,6 +1,7 @@
 #pragma once
 // The hand entry TFrmLancContasReceber (M008) and its lookup
 // TFrmConsLancReceber.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/receber.h"
 
@@ -16,8 +17,6 @@
 #include <memory>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // "Consulta de Lançamento do Contas a Receber": Tag 0 loads an open
 // instalment into the hand entry (aoEscolher), Tag 1 (the menu's

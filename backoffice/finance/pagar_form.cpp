@@ -218,9 +218,8 @@ TFrmContasPagarPag::TFrmContasPagarPag(ui::Component* owner, platform::db::Datab
     campoFor_ = std::make_unique<common::CampoCodigo>(*EdtCodFor, *EdtNomeFor, std::move(d), BtnConsFor);
 
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnPagar->OnClick = [this](ui::Component&) { BtnPagarClick(); };
-    BtnPendente->OnClick = [this](ui::Component&) { BtnPendenteClick(); };
+    form_ui::Cliques(this, {{BtnOk, &TFrmContasPagarPag::BtnOkClick}, {BtnPagar, &TFrmContasPagarPag::BtnPagarClick},
+                            {BtnPendente, &TFrmContasPagarPag::BtnPendenteClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     DBGrid1->OnClick = [this](ui::Component&) { Moveu(); };
     DBGrid1->OnKeyUp = [this](ui::Component&, ui::Word&, ui::ShiftState) { Moveu(); };
@@ -369,10 +368,8 @@ TFrmContasPagar::TFrmContasPagar(ui::Component* owner, platform::db::Database& d
     EdtCodCentroCusto->SetReadOnly(true);
     EdtNomeCentroCusto = Cria<common::TEdit>(this, Panel1, "EdtNomeCentroCusto", 146, 200, 250);
     EdtNomeCentroCusto->SetReadOnly(true);
-    BtnConsCentroCusto = Cria<ui::Button>(this, Panel1, "BtnConsCentroCusto", 400, 200, 24);
-    BtnConsCentroCusto->SetCaption("...");
-    BtnAddCentroCusto = Cria<ui::Button>(this, Panel1, "BtnAddCentroCusto", 426, 200, 24);
-    BtnAddCentroCusto->SetCaption("+");
+    BtnConsCentroCusto = form_ui::Botao(this, Panel1, "BtnConsCentroCusto", "...", 400, 200, 24, 22);
+    BtnAddCentroCusto = form_ui::Botao(this, Panel1, "BtnAddCentroCusto", "+", 426, 200, 24, 22);
     CheckPendente = form_ui::ComTexto<ui::CheckBox>(this, Panel1, "CheckPendente", "Duplicata Pendente", 8, 236, 180);
 
     auto semVerificar = [this] { return ToolBar1->Focused() || BtnCancelar->Focused() || BtnSair->Focused(); };
@@ -614,9 +611,9 @@ TFrmLancContasPagar::TFrmLancContasPagar(ui::Component* owner, platform::db::Dat
     EdtCentroCusto->OnExit = [this](ui::Component&) {
         if (!BtnSair->Focused()) EdtCentroCustoExit();
     };
-    BtnGravar->OnClick = [this](ui::Component&) { BtnGravarClick(); };
-    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
+    form_ui::Cliques(this, {{BtnGravar, &TFrmLancContasPagar::BtnGravarClick},
+                            {BtnAlterar, &TFrmLancContasPagar::BtnAlterarClick},
+                            {BtnExcluir, &TFrmLancContasPagar::BtnExcluirClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     form_ui::FechaComEsc(*this);
     form_ui::EnterComoTab(*this);

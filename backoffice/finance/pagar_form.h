@@ -2,6 +2,7 @@
 // The payables windows: the manual entry TFrmContasPagar, the payment list
 // TFrmContasPagarPag with its dialog TFrmPagamento, and the payables of a
 // purchase entry TFrmLancContasPagar. The work is ContasPagarService's.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/comum_pagar_registro.h"
 #include "backoffice/finance/contas_pagar.h"
 
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // The windows the payables forms open that live in other folders: the
 // supplier lookup and register (the program sets them; a test may leave

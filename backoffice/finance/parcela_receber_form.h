@@ -2,6 +2,7 @@
 // The changes to one instalment: the return TFrmCTRDevolucao, the receipt
 // cancellation TFrmCancelaRecebimento, TFrmAlteraParcela and the charge
 // type TFrmTrocaCobranca.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/receber.h"
 
 #include <common/campo_codigo.h>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // "Devolução": the return on one open instalment (from "&Devolução").
 class TFrmCTRDevolucao : public common::TForm {

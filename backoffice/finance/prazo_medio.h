@@ -4,6 +4,7 @@
 // in memory, so two stations running at once never mix their amounts (the
 // shared work table PRAZO_ATRASO_MEDIO is not written); an empty period or
 // one without sales gives 0 rather than a division by zero.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <platform/db/database.h>
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoRelPMV = "R029";
-inline constexpr const char* kAcessoRelAMR = "R030";
 
 struct FaixaPrazo {
     int dias = 0;

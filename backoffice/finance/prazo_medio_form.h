@@ -1,6 +1,7 @@
 #pragma once
 // The average-term report windows: TFrmRelPMV (average sale term) and
 // TFrmRelAMR (average receipt delay). No SQL here: prazo_medio.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/prazo_medio.h"
 
 #include <backoffice/reports/selecao.h>
@@ -9,8 +10,6 @@
 #include <platform/ui/extctrls.h>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // What both windows share: the period, "Todas as Empresas" (unticked on
 // show), the step in progress in the status bar.

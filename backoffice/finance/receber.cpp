@@ -187,23 +187,14 @@ ResultadoReceber LancContasReceber::Grava(LancamentoReceber& l, bool inserindo) 
     return Transacao(db_, "Erro ao Gravar o Lançamento", [&](db::Transaction& tr) {
         if (l.codCli <= 0 || l.codCob <= 0 || l.codCla <= 0 || l.parcela <= 0 || l.emissao == 0 || l.vencto == 0)
             throw std::invalid_argument("campos");
-        db::Query q(db_, tr);
-        q.SetSQL("UPDATE CONTAS_RECEBER SET DATA_CTR = :DATA, COD_CLI = :CLI, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR, "
-                 "NUMDOCUMENTO_CTR = :DOC, OBS_CTR = :OBS, COD_COB = :COB, PARCELA_CTR = :PARCELA, "
-                 "DEVOLUCAO_CTR = :DEVOL, CODIGO_CLASSIFICACAO = :CLA WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ");
-        q.ParamByName("DATA").SetAsDate(l.emissao);
-        q.ParamByName("CLI").SetAsInteger(l.codCli);
-        q.ParamByName("VENC").SetAsDate(l.vencto);
-        q.ParamByName("VALOR").SetAsCurrency(l.valor);
-        q.ParamByName("DOC").SetValue(Texto(l.documento));
-        q.ParamByName("OBS").SetValue(Texto(l.obs));
-        q.ParamByName("COB").SetAsInteger(l.codCob);
-        q.ParamByName("PARCELA").SetAsInteger(l.parcela);
-        q.ParamByName("DEVOL").SetAsCurrency(l.devolucao);
-        q.ParamByName("CLA").SetAsInteger(l.codCla);
-        q.ParamByName("COD").SetAsInteger(l.codigo);
-        q.ParamByName("SEQ").SetAsInteger(l.sequencia);
-        q.ExecSQL();
+        db::Execute(tr,
+                    "UPDATE CONTAS_RECEBER SET DATA_CTR = :DATA, COD_CLI = :CLI, VENCTO_CTR = :VENC, VALOR_CTR = :VALOR, "
+                    "NUMDOCUMENTO_CTR = :DOC, OBS_CTR = :OBS, COD_COB = :COB, PARCELA_CTR = :PARCELA, "
+                    "DEVOLUCAO_CTR = :DEVOL, CODIGO_CLASSIFICACAO = :CLA WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ",
+                    {{"DATA", db::Value::Date(l.emissao)}, {"CLI", l.codCli}, {"VENC", db::Value::Date(l.vencto)},
+                     {"VALOR", l.valor}, {"DOC", Texto(l.documento)}, {"OBS", Texto(l.obs)}, {"COB", l.codCob},
+                     {"PARCELA", l.parcela}, {"DEVOL", l.devolucao}, {"CLA", l.codCla}, {"COD", l.codigo},
+                     {"SEQ", l.sequencia}});
     });
 }
 
@@ -240,15 +231,15 @@ ParametrosRecebimento Recebimento::Parametros() {
                               {{"E", codEmp_}});
         ParametrosRecebimento p;
         if (!r) return p;
-        auto sim = [&](const char* c) { return Trim((*r)[c].AsString()) == "S"; };
+        using P = ParametrosRecebimento;
+        const std::pair<const char*, bool P::*> sims[] = {
+            {"HABILITAR_DEVOLUCAO", &P::habilitarDevolucao}, {"PERGUNTA_PARCELA_PENDENTE", &P::perguntaPendente},
+            {"MANTER_DATA_NOTINHA", &P::manterData},         {"IMP_RECIBO_PAGAMENTO", &P::imprimeRecibo},
+            {"IMPRIMIR_PARCELAS_PENDENTES", &P::imprimePendentes}};
         p.diasNegativacao = (*r)["DIAS_NEGATIVACAO"].AsInteger();
         p.linhasFinal = (*r)["LINHAS_FINAL"].AsInteger();
         p.tamanhoComprovante = Trim((*r)["TAMANHO_COMPROVANTE"].AsString());
-        p.habilitarDevolucao = sim("HABILITAR_DEVOLUCAO");
-        p.perguntaPendente = sim("PERGUNTA_PARCELA_PENDENTE");
-        p.manterData = sim("MANTER_DATA_NOTINHA");
-        p.imprimeRecibo = sim("IMP_RECIBO_PAGAMENTO");
-        p.imprimePendentes = sim("IMPRIMIR_PARCELAS_PENDENTES");
+        for (auto [coluna, campo] : sims) p.*campo = Trim((*r)[coluna].AsString()) == "S";
         return p;
     } catch (const std::exception&) {
         throw std::runtime_error("erro ao buscar os parâmetros");
@@ -949,14 +940,11 @@ ResultadoReceber GravaDevolucao(db::Database& base, int codigo, int sequencia, C
     if (devolucao > valorParcela)
         return {false, "O valor da devolução não pode ser maior que o valor da parcela", "EdtDevolucao"};
     return Transacao(base, "Erro ao gravar a devolução", [&](db::Transaction& tr) {
-        db::Query q(base, tr);
-        q.SetSQL("UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = :DEVOL WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ "
-                 "AND DTPAGTO_CTR IS NULL AND VALOR_CTR >= :DEVOL");
-        q.ParamByName("DEVOL").SetAsCurrency(devolucao);
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.ParamByName("SEQ").SetAsInteger(sequencia);
-        q.ExecSQL();
-        if (q.RowsAffected() != 1) throw std::runtime_error("parcela");
+        if (db::Execute(tr,
+                        "UPDATE CONTAS_RECEBER SET DEVOLUCAO_CTR = :DEVOL WHERE COD_CTR = :COD AND SEQUENCIA_CTR = :SEQ "
+                        "AND DTPAGTO_CTR IS NULL AND VALOR_CTR >= :DEVOL",
+                        {{"DEVOL", devolucao}, {"COD", codigo}, {"SEQ", sequencia}}) != 1)
+            throw std::runtime_error("parcela");
     });
 }
 

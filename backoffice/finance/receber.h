@@ -3,6 +3,7 @@
 // (LancContasReceber, "M008"), the receipt screen's reads and single-row
 // changes and the settlement of selected instalments (Recebimento). Every
 // write runs in one transaction of its own; rights are asked here.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/receber_regras.h"
 
 #include <platform/db/database.h>
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoLancContasReceber = "M008";
-inline constexpr const char* kAcessoRecebimento = "M009";
-inline constexpr const char* kAcessoDataRecebimento = "A025";     // the receipt date may be changed
-inline constexpr const char* kAcessoAcrescimoDesconto = "A026";   // the addition and discount may be typed
 
 struct ResultadoReceber {
     bool ok = false;
@@ -149,8 +145,6 @@ struct ResultadoBaixa {
     std::vector<int> codigos;    // the codes of the settled rows
 };
 
-inline constexpr const char* kErroBaixa = "Erro ao Baixar a(s) parcela(s)";
-
 // The open list filled as its grid reads it, and its totals read apart over
 // only the columns they need, both in one snapshot transaction of their own:
 // the totals are those of exactly the rows listed. A listed row gets DIAS,
@@ -262,8 +256,6 @@ std::optional<std::string> BuscaLancamentos(platform::db::Query& q, const Filtro
 LancamentoReceber LancamentoDe(const platform::db::DataSet& q);
 
 // ---- cancellation of a receipt, returns ----
-
-inline constexpr const char* kAcessoCancelaRecebimento = "M010";
 
 // Reopens one settled instalment and deletes the later sequences of its code
 // (the pending instalments its settlement left), in one transaction, with the

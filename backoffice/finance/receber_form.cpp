@@ -1,4 +1,5 @@
 #include "backoffice/finance/receber_form.h"
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/receber_form_util.h"
 #include "backoffice/finance/boletos_receber.h"
 #include "backoffice/finance/comum_pagar_form.h"
@@ -181,19 +182,14 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         }
         return b;
     };
-    BtnSel = acao("BtnSel", "Se&lecionar");
-    BtnRec = acao("BtnRec", "&Receber ");
-    BtnDev = acao("BtnDev", "&Devolução");
-    BtnExt = acao("BtnExt", "&Extrato");
-    BtnRecibo = acao("BtnRecibo", "Rec.&Pagto.");
-    BtnItens = acao("BtnItens", "&Itens");
-    BtnDadosVendas = acao("BtnDadosVendas", "&Dados Venda");
-    BtnFicha = acao("BtnFicha", "&Ficha");
-    BtnLancar = acao("BtnLancar", "&Lançar");
-    BtnObs = acao("BtnObs", "O&bservação");
-    btnBoletos = acao("btnBoletos", "Gerar Boletos");
-    btnImprime = acao("btnImprime", "Imprimir Boletos");
-    btnExcluiBoleto = acao("btnExcluiBoleto", "Excluir Boleto");
+    EmSerie<ui::Button>(acao, {{&BtnSel, "BtnSel", "Se&lecionar"}, {&BtnRec, "BtnRec", "&Receber "},
+                               {&BtnDev, "BtnDev", "&Devolução"}, {&BtnExt, "BtnExt", "&Extrato"},
+                               {&BtnRecibo, "BtnRecibo", "Rec.&Pagto."}, {&BtnItens, "BtnItens", "&Itens"},
+                               {&BtnDadosVendas, "BtnDadosVendas", "&Dados Venda"}, {&BtnFicha, "BtnFicha", "&Ficha"},
+                               {&BtnLancar, "BtnLancar", "&Lançar"}, {&BtnObs, "BtnObs", "O&bservação"},
+                               {&btnBoletos, "btnBoletos", "Gerar Boletos"},
+                               {&btnImprime, "btnImprime", "Imprimir Boletos"},
+                               {&btnExcluiBoleto, "btnExcluiBoleto", "Excluir Boleto"}});
     BtnAlterarSituacao = acao("BtnAlterarSituacao", "&Alterar Situação Cliente", 180);
     BtnSair = acao("BtnSair", "&Sair");
 
@@ -291,8 +287,8 @@ TFrmContasRecRec::TFrmContasRecRec(ui::Component* owner, platform::db::Database&
         PanelObs->SetVisible(false);
         if (DBGridARec->CanFocus()) DBGridARec->SetFocus();
     };
-    BtnAlterarSituacao->OnClick = [this](ui::Component&) { BtnAlterarSituacaoClick(); };
-    BtnLancar->OnClick = [this](ui::Component&) { BtnLancarClick(); };
+    form_ui::Cliques(this, {{BtnAlterarSituacao, &TFrmContasRecRec::BtnAlterarSituacaoClick},
+                            {BtnLancar, &TFrmContasRecRec::BtnLancarClick}});
     auto ficha = [this](ui::Component&) {
         if (Ganchos().fichaCliente && campoCliente_->Inteiro() > 0) Ganchos().fichaCliente(campoCliente_->Inteiro());
     };

@@ -2,6 +2,7 @@
 // The receivables windows over receber.h: the receipt screen
 // TFrmContasRecRec; the other windows of the receivables are in their own
 // headers, included here for the callers that name them all.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/cons_receber_form.h"
 #include "backoffice/finance/ganchos_receber.h"
 #include "backoffice/finance/lanc_receber_form.h"
@@ -34,8 +35,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TFrmContasRecRec : public common::TForm {
 public:

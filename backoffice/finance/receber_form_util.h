@@ -53,9 +53,7 @@ inline common::TCurrencyEdit* Moeda(ui::Component* dono, ui::Control* pai, const
 }
 
 inline ui::Button* Botao(ui::Component* dono, ui::Control* pai, const char* nome, const char* texto, int x, int y, int w = 110) {
-    auto* b = Cria<ui::Button>(dono, pai, nome, x, y, w, 26);
-    b->SetCaption(texto);
-    return b;
+    return common::CriaBotao(dono, pai, nome, texto, x, y, w, 26);
 }
 
 inline ui::Label* Valor(ui::Component* dono, ui::Control* pai, const char* nome, int x, int y) {
@@ -87,8 +85,7 @@ inline void TeclasDeDialogo(common::TForm& f, ui::Button* ok, ui::Button* sair) 
 }
 
 inline common::TEdit* Leitura(ui::Component* dono, ui::Control* pai, const char* rotulo, const char* nome, int x, int y, int w) {
-    CriaRotulo(dono, pai, rotulo, x, y);
-    auto* e = Cria<common::TEdit>(dono, pai, nome, x, y + 16, w);
+    auto* e = common::ComRotulo<common::TEdit>(dono, pai, nome, rotulo, x, y, w, common::kRotuloDoTexto);
     e->SetReadOnly(true);
     return e;
 }
@@ -97,8 +94,7 @@ inline common::TEdit* Leitura(ui::Component* dono, ui::Control* pai, const char*
 template <class T>
 T* Rotulado(ui::Component* dono, ui::Control* pai, const char* rotulo, int wRotulo, const char* nome, int x, int y,
             int w) {
-    CriaRotulo(dono, pai, rotulo, x, y, wRotulo);
-    return Cria<T>(dono, pai, nome, x, y + 16, w);
+    return common::ComRotulo<T>(dono, pai, nome, rotulo, x, y, w, wRotulo);
 }
 inline common::TMaskEdit* DataRotulada(ui::Component* dono, ui::Control* pai, const char* rotulo, int wRotulo,
                                        const char* nome, int x, int y, int w = 90) {

@@ -3,6 +3,7 @@
 // late interest of an open instalment, the customer's situation, the totals
 // of the open list and the plan of a settlement (which rows the amount
 // reaches, what each is paid, the pending remainder).
+#include "backoffice/finance/mensagens.h"
 #include <platform/sys/currency.h>
 #include <platform/sys/datetime.h>
 
@@ -91,8 +92,6 @@ struct PlanoBaixa {
 // discount over the rows. A selection whose gross value less returns is zero
 // is refused (nothing to divide the rates by).
 PlanoBaixa PlanejaBaixa(const EntradaBaixa& e);
-
-inline constexpr const char* kSemValorBruto = "As parcelas selecionadas não têm valor a receber (valor bruto igual às devoluções)";
 
 }  // namespace backoffice::finance
 

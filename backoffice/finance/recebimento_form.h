@@ -1,6 +1,7 @@
 #pragma once
 // The settlement dialog TFrmRecebimento and the pending instalment
 // TFrmParcelaPendente of the receipt screen.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/receber.h"
 
 #include <common/interposer.h>
@@ -8,8 +9,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TFrmParcelaPendente : public common::TForm {
 public:

@@ -235,10 +235,7 @@ ResultadoBandeira ExcluiBandeira(db::Database& banco, int codigo) {
             r.mensagem = common::kEmUso;
             return r;
         }
-        db::Query q(banco, tr);
-        q.SetSQL("DELETE FROM BANDEIRAS_CARTAO WHERE CODIGO = :COD");
-        q.ParamByName("COD").SetAsInteger(codigo);
-        q.ExecSQL();
+        db::Execute(tr, "DELETE FROM BANDEIRAS_CARTAO WHERE CODIGO = :COD", {{"COD", codigo}});
         s.Commit();
         r.ok = true;
         r.codigo = codigo;

@@ -4,6 +4,7 @@
 // their brands, cost centres and payment forms, their lookups, and the rules
 // the forms and the sale closing share (brand terms, cost-centre codes,
 // the default chart and its seeding, the one cash and change form).
+#include "backoffice/finance/mensagens.h"
 #include <common/table_register.h>
 
 #include <platform/db/database.h>
@@ -38,7 +39,6 @@ common::DefinicaoConsulta ConsFormasPagamento();
 // The thirteen boleto positions; an empty one is stored as 0.
 const std::vector<std::string>& PosicoesBoleto();
 void ZeraPosicoesVazias(common::Valores& v);
-inline constexpr const char* kErroGravarBanco = "Erro ao Gravar o Banco\rVerifique se já foi gravado com este código";
 
 // ---- card brands ----
 
@@ -80,8 +80,6 @@ std::vector<Bandeira> BandeirasDe(platform::db::Database& db, int administradora
 
 // ---- cost centres ----
 
-// "Conta" left with 2, 4 or 5 digits is refused; 0, 1, 3 and 6 pass.
-inline constexpr const char* kContaIncorreta = "Digite o número da contas corretamente";
 bool ContaValida(const std::string& digitos);
 
 struct LinhaCentroCusto {

@@ -1,6 +1,7 @@
 #include "backoffice/finance/registros_form.h"
 
 #include "backoffice/finance/bancos_form.h"
+#include "backoffice/finance/comum_pagar_form.h"
 
 #include <common/register_forms.h>
 
@@ -22,27 +23,6 @@ std::unique_ptr<common::RegistroCadastro> RegistroDe(platform::db::Database& db,
 common::TFrmConsTabela* ConsultaDe(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
                                    const char* titulo, std::vector<common::ColunaGrade> c) {
     return new common::TFrmConsTabela(owner, db, std::move(d), titulo, c);
-}
-
-void SoDigitos(ui::Control& e) {
-    e.OnKeyPress = [](ui::Component&, char32_t& k) {
-        if (!((k >= U'0' && k <= U'9') || k == 8 || k == 13)) k = 0;
-    };
-}
-
-common::Receptor AbreNaEscolha(common::Banco banco,
-                               std::function<common::TFrmCadastroTabela*(platform::db::Database&)> cria) {
-    return [banco, cria](const common::Escolha& e) {
-        int n = 0;
-        if (!platform::sys::TryStrToInt(e.codigo, n)) return;
-        auto* f = cria(banco());
-        if (!common::EntraNoForm(f->Logica().Definicao().acesso)) {
-            delete f;
-            return;
-        }
-        f->OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
-        f->MostraCodigo(n);
-    };
 }
 
 namespace {
@@ -209,8 +189,8 @@ TFrmCadAdmCartaoCredito::TFrmCadAdmCartaoCredito(ui::Component* owner, platform:
     y_ += 160;
     ComboTipoCartao->OnChange = [this](ui::Component&) { ComboTipoCartaoChange(); };
     ComboTipoCartao->OnExit = [this](ui::Component&) { ComboTipoCartaoChange(); };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
-    BtnExclui->OnClick = [this](ui::Component&) { BtnExcluiClick(); };
+    form_ui::Cliques(this, {{BtnGrava, &TFrmCadAdmCartaoCredito::BtnGravaClick},
+                            {BtnExclui, &TFrmCadAdmCartaoCredito::BtnExcluiClick}});
     DBGrid1->OnDblClick = [this](ui::Component&) { CarregaBandeira(); };
     focoNovo_ = EdtNome;
     Termina(660);
@@ -386,74 +366,25 @@ void TFrmCadCentroCusto::Padroes() {
 
 // ---- the cost-centre lookup ----
 
-TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db) : TForm(owner), q_(db) {
-    SetName("FrmConsCentroCusto");
-    SetCaption("Consulta Centro de Custo");
+TFrmConsCentroCusto::TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db) : TFrmConsNovo(owner, LayoutProprio{}), q_(db) {
+    form_ui::Janela(*this, "FrmConsCentroCusto", "Consulta Centro de Custo", 560, 400);
     SetBorderStyle(ui::BorderStyle::Single);
-    SetKeyPreview(true);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(560, 400);
-    ComboCons = new common::TComboBox(this);
-    ComboCons->SetName("ComboCons");
-    ComboCons->SetParent(this);
+    ComboCons = common::Cria<common::TComboBox>(this, this, "ComboCons", 8, 8, 150);
     ComboCons->SetStyle(ui::ComboStyle::DropDownList);
     for (const char* k : {"CÓDIGO", "NÚMERO DA CONTA", "NOME DA CONTA"}) ComboCons->Items().Add(k);
-    ComboCons->SetBounds(8, 8, 150, 22);
-    LblCons = new ui::Label(this);
-    LblCons->SetParent(this);
-    LblCons->SetBounds(166, 11, 100, 16);
-    EdtCons = new common::TEdit(this);
-    EdtCons->SetName("EdtCons");
-    EdtCons->SetParent(this);
+    LblCons = common::CriaRotulo(this, this, "", 166, 11, 100);
+    EdtCons = common::Cria<common::TEdit>(this, this, "EdtCons", 270, 8, 180);
     EdtCons->SetCharCase(ui::CharCase::UpperCase);
-    EdtCons->SetBounds(270, 8, 180, 22);
-    EdtConta = new common::TMaskEdit(this);
-    EdtConta->SetName("EdtConta");
-    EdtConta->SetParent(this);
+    EdtConta = common::Cria<common::TMaskEdit>(this, this, "EdtConta", 270, 8, 100);
     EdtConta->SetEditMask("9.99.999;0;_");
-    EdtConta->SetBounds(270, 8, 100, 22);
-    BtnOk = new ui::Button(this);
-    BtnOk->SetName("BtnOk");
-    BtnOk->SetParent(this);
-    BtnOk->SetCaption("&OK");
-    BtnOk->SetBounds(464, 6, 88, 26);
-    ds_ = new ui::DataSource(this);
-    ds_->SetDataSet(&q_);
-    DBGrid = new ui::DBGrid(this);
-    DBGrid->SetName("DBGrid");
-    DBGrid->SetParent(this);
-    DBGrid->SetBounds(8, 40, 544, 310);
-    DBGrid->SetDataSource(ds_);
-    DBGrid->AddColumn("CONTA", "NÚMERO", 90);
-    DBGrid->AddColumn("DESCRICAO", "DESCRIÇÃO DA CONTA", 330);
-    DBGrid->AddColumn("DR", "D/R", 80);
-    BtnLocalizar = new ui::Button(this);
-    BtnLocalizar->SetName("BtnLocalizar");
-    BtnLocalizar->SetParent(this);
-    BtnLocalizar->SetCaption("&Localizar");
-    BtnLocalizar->SetBounds(368, 360, 88, 28);
-    BtnSair = new ui::Button(this);
-    BtnSair->SetName("BtnSair");
-    BtnSair->SetParent(this);
-    BtnSair->SetCaption("&Sair");
-    BtnSair->SetBounds(464, 360, 88, 28);
+    BtnOk = form_ui::Botao(this, this, "BtnOk", "&OK", 464, 6, 88, 26);
+    DBGrid = form_ui::GradeSobre(this, this, "DBGrid", q_, ds_, 8, 40, 544, 310);
+    form_ui::Colunas(*DBGrid, {{"CONTA", "NÚMERO", 90}, {"DESCRICAO", "DESCRIÇÃO DA CONTA", 330}, {"DR", "D/R", 80}});
+    BtnLocalizar = form_ui::Botao(this, this, "BtnLocalizar", "&Localizar", 368, 360, 88, 28);
+    BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 464, 360, 88, 28);
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnKeyDown = [this](ui::Component&, ui::Word& k, ui::ShiftState) {
-        if (k == ui::VK_ESCAPE) {
-            k = 0;
-            Close();
-        }
-    };
-    OnKeyPress = [this](ui::Component&, char32_t& k) {
-        if (k == 13) {
-            k = 0;
-            SelectNext(ActiveControl());
-        }
-    };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
+    common::EscFechaEnterProximo(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
         if (q_.GetTransaction().InTransaction()) q_.GetTransaction().Commit();

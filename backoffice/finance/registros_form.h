@@ -2,9 +2,12 @@
 // The finance register and lookup forms, thin over the register engine:
 // charge types, receivable and payable classifications, document types,
 // banks, card administrators with their brands, cost centres, payment forms.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/registros.h"
 
+#include <common/cadastro_na_escolha.h>
 #include <common/campo_codigo.h>
+#include <common/control_builder.h>
 #include <common/table_register_forms.h>
 
 #include <functional>
@@ -18,17 +21,17 @@
 
 namespace backoffice::finance {
 
-namespace ui = platform::ui;
-
 // The pieces the finance and sales register forms share.
 std::unique_ptr<common::RegistroCadastro> RegistroDe(platform::db::Database& db, common::DefinicaoCadastro d);
 common::TFrmConsTabela* ConsultaDe(ui::Component* owner, platform::db::Database& db, common::DefinicaoConsulta d,
                                    const char* titulo, std::vector<common::ColunaGrade> colunas);
 // Only digits, Backspace and Enter are typed.
-void SoDigitos(ui::Control& c);
+using common::SoDigitos;
 // A receiver of the consult menu: the register `cria` makes, shown on the chosen code, freed on closing.
-common::Receptor AbreNaEscolha(common::Banco banco,
-                               std::function<common::TFrmCadastroTabela*(platform::db::Database&)> cria);
+inline common::Receptor AbreNaEscolha(common::Banco banco,
+                                      std::function<common::TFrmCadastroTabela*(platform::db::Database&)> cria) {
+    return common::AbreCadastroNaEscolha(std::move(banco), std::move(cria));
+}
 
 // One description field over a code table.
 class TFrmCadDescricao : public common::TFrmCadastroTabela {
@@ -155,17 +158,14 @@ protected:
 
 // The cost-centre lookup: its own three kinds, the number through the
 // chart's mask, the synthetic centres refused to every caller but the register.
-class TFrmConsCentroCusto : public common::TForm {
+class TFrmConsCentroCusto : public common::TFrmConsNovo {
 public:
     TFrmConsCentroCusto(ui::Component* owner, platform::db::Database& db);
     ~TFrmConsCentroCusto() override;
-    common::TComboBox* ComboCons;
     ui::Label* LblCons;
-    common::TEdit* EdtCons;
     common::TMaskEdit* EdtConta;
-    ui::Button *BtnOk, *BtnLocalizar, *BtnSair;
-    ui::DBGrid* DBGrid;
-    void FormShow();
+    ui::Button*& BtnOk = BtnOK;
+    void FormShow() override;
     void ComboConsChange();
     void BtnOkClick();
     void BtnLocalizarClick();

@@ -107,11 +107,7 @@ void TFrmRelExtratoCC::Executa(reports::SaidaRelatorio saida) {
 
 TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform::db::Database& db)
     : TForm(owner), servico_(db, 0) {
-    SetName("FrmConsCCChequesAberto");
-    SetCaption("Consulta de Cheque em Aberto [Contas Corrente]");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(860, 480);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "FrmConsCCChequesAberto", "Consulta de Cheque em Aberto [Contas Corrente]", 860, 480);
     CaixaConta(Conta, this, this, "Conta", 8, 4);
     LigaContaCorrente(Conta, db, this, 5, [] { return false; });
     GrpVencimento = common::CriaPeriodo(this, this, "GrpVencimento", "Vencimento", 374, 4, EdtDataIni, EdtDataFin);
@@ -139,7 +135,7 @@ TFrmConsCCChequesAberto::TFrmConsCCChequesAberto(ui::Component* owner, platform:
                             {BtnSair, &TFrmConsCCChequesAberto::Close}});
     FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 
@@ -163,16 +159,10 @@ void TFrmConsCCChequesAberto::BtnOkClick() {
     Currency total;
     for (const auto& l :
          servico_.ChequesEmAberto(Conta.campo->Inteiro(), CheckTodos->Checked(), EdtDataIni->Date(), EdtDataFin->Date())) {
-        linhas_.Append();
-        linhas_.FieldByName("COD_LAN").SetAsInteger(l.codLan);
-        linhas_.FieldByName("DATAEMI_LAN").SetAsDateTime(l.emissao);
-        linhas_.FieldByName("DATAVENC_LAN").SetAsDateTime(l.vencimento);
-        linhas_.FieldByName("NUM_CHEQUE_LAN").SetAsString(l.numCheque);
-        linhas_.FieldByName("VALOR_LAN").SetAsCurrency(l.valor);
-        linhas_.FieldByName("HISTORICO_LAN").SetAsString(l.historico);
-        linhas_.FieldByName("DOCUMENTO_LAN").SetAsString(l.documento);
-        linhas_.FieldByName("NOME_DOC").SetAsString(l.tipoDocumento);
-        linhas_.Post();
+        form_ui::PoeLinha(linhas_, {{"COD_LAN", l.codLan}, {"DATAEMI_LAN", db::Value::DateTime(l.emissao)},
+                                    {"DATAVENC_LAN", db::Value::DateTime(l.vencimento)}, {"NUM_CHEQUE_LAN", l.numCheque},
+                                    {"VALOR_LAN", l.valor}, {"HISTORICO_LAN", l.historico},
+                                    {"DOCUMENTO_LAN", l.documento}, {"NOME_DOC", l.tipoDocumento}});
         total += l.valor;
     }
     linhas_.First();

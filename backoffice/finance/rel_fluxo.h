@@ -6,6 +6,7 @@
 // by cost-centre group (Report/MovimentoFluxoCaixa.rpt: CATEGORIA,
 // CENTROCUSTO, MOVIMENTO, TOTCATEGORIA, FORMAS, FORMASVENDAS). Every source
 // is read in one read-only transaction and held in memory datasets.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <backoffice/reports/relatorio.h>
@@ -17,10 +18,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoRelFluxo = "M300";
-inline constexpr const char* kAcessoRelMovFluxo = "R301";
-inline constexpr const char* kCategoriaReceitaLiquida = "2 RECEITA LIQUIDA ( 2.01 - 2.02 )";
 
 // A day of the cash flow: SALDO_DIA = credits − debits, SUBTOTAL = the
 // opening value + SALDO_DIA − what was taken out.

@@ -52,27 +52,20 @@ void Roda(const std::function<rep::Report()>& modelo, const char* acesso, const 
 
 TfrmRelFluxoSel::TfrmRelFluxoSel(ui::Component* owner, platform::db::Database& db, int codEmp, std::string empresa)
     : TForm(owner), db_(db), codEmp_(codEmp), empresa_(std::move(empresa)) {
-    SetName("frmRelFluxoSel");
-    SetCaption("Relatório Fluxo de Caixa");
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(330, 120);
-    SetKeyPreview(true);
+    form_ui::Janela(*this, "frmRelFluxoSel", "Relatório Fluxo de Caixa", 330, 120);
     CriaRotulo(this, this, "Informe a data que deseja o relatório :", 8, 8, 0);
     EdtDataIni = Cria<ui::DateTimePicker>(this, this, "EdtDataIni", 8, 32, 105);
     CriaRotulo(this, this, "à", 120, 35, 12);
     EdtDataFin = Cria<ui::DateTimePicker>(this, this, "EdtDataFin", 136, 32, 105);
-    BtnImprimir = Cria<ui::Button>(this, this, "BtnImprimir", 8, 76, 96, 30);
-    BtnImprimir->SetCaption("Imprimir");
-    BtnTeste = Cria<ui::Button>(this, this, "BtnTeste", 110, 76, 96, 30);
-    BtnTeste->SetCaption("Teste");
-    BtnFluxoDia = Cria<ui::Button>(this, this, "BtnFluxoDia", 212, 76, 110, 30);
-    BtnFluxoDia->SetCaption("Fluxo do Dia");
+    BtnImprimir = form_ui::Botao(this, this, "BtnImprimir", "Imprimir", 8, 76, 96, 30);
+    BtnTeste = form_ui::Botao(this, this, "BtnTeste", "Teste", 110, 76, 96, 30);
+    BtnFluxoDia = form_ui::Botao(this, this, "BtnFluxoDia", "Fluxo do Dia", 212, 76, 110, 30);
     form_ui::Cliques(this, {{BtnFluxoDia, &TfrmRelFluxoSel::BtnFluxoDiaClick},
                             {BtnImprimir, &TfrmRelFluxoSel::BtnImprimirClick},
                             {BtnTeste, &TfrmRelFluxoSel::BtnTesteClick}});
     form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
+    form_ui::LiberaAoFechar(*this);
     Criado();
 }
 

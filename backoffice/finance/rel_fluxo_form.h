@@ -3,6 +3,7 @@
 // "Teste" the hotel conference, "Fluxo do Dia" the movements of the first
 // date's day) and TFrmRelMovFluxoCaixa (the income
 // statement of a period). No SQL here: rel_fluxo.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/rel_fluxo.h"
 
 #include <backoffice/reports/selecao.h>
@@ -14,8 +15,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TfrmRelFluxoSel : public common::TForm {
 public:

@@ -5,6 +5,7 @@
 // Fornecedor", TFrmRelExtratoFor). Each run is a pure Monta... (query, title,
 // third header line and template, Report/RelContasPagar*.rpt,
 // RelPagas*.rpt, RelExtratoFor.rpt) on the report conventions of backoffice/reports.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/pagar_form.h"
 
 #include <backoffice/reports/selecao.h>
@@ -14,9 +15,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kFornecedorFinalMenor = "O fornecedor final não pode ser menor que o fornecedor inicial";
-inline constexpr const char* kDigiteCodigoFornecedor = "Digite o código do fornecedor";
 
 struct OpcoesRelPagar {
     bool pagas = false;

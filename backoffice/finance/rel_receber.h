@@ -5,6 +5,7 @@
 // Monta... giving the query, the title, the header lines and the template;
 // the interest is the receipt screen's own rule (CalculaJuros), computed
 // into a memory copy of the rows.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <backoffice/reports/relatorio.h>
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoRelCTR = "R106";
-inline constexpr const char* kAcessoRelAReceberRes = "R123";
-inline constexpr const char* kAcessoRelCTREmitidas = "R128";
-inline constexpr const char* kAcessoRelRecebimento = "R107";
 
 // Codes of the filter boxes: 0 is "all".
 struct FiltrosRelReceber {

@@ -2,6 +2,7 @@
 // The receivables report windows: TFrmRelCTR (open, in detail),
 // TFrmRelAReceberRes (open, per customer), TFrmRelCTREmitidas (issued) and
 // TFrmRelRecebimento (received). No SQL here: rel_receber.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/convenio_form.h"
 #include "backoffice/finance/rel_receber.h"
 
@@ -17,8 +18,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // A filter box: "all" ticked empties and disables the code and name.
 struct FiltroRelReceber {

@@ -4,6 +4,7 @@
 // and the generation of the CNAB file through the boleto component. A boleto
 // belongs to one remittance at a time (BOLETOS.REMESSA); a generation marks
 // its boletos "BR", the remittance "GERADA" and writes its file in one unit.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <boleto/boleto.h>
@@ -14,21 +15,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoRemessas = "C1027";
-inline constexpr const char* kStatusAberta = "ABERTA";
-inline constexpr const char* kStatusGerada = "GERADA";
-inline constexpr const char* kLetrasEmpresa = "ABCDEFGHIJKLMNOPQRSTUVXZ";
-inline constexpr const char* kNenhumCedente = "Nenhum cedente Cadastrado";
-inline constexpr const char* kErroCadastrarRemessa = "Erro ao cadastrar remessa";
-inline constexpr const char* kErroGerarRemessa = "Erro ao gerar remessa";
-inline constexpr const char* kRemessaJaEnviada = "Remessa já foi enviada";
-inline constexpr const char* kNaoExcluiEnviada = "Você não pode excluir uma remessa ja enviada!";
-inline constexpr const char* kConfirmaExcluirRemessa = "tem certeza que deseja excluir está remessa";
-inline constexpr const char* kRemessaSemBoletos = "A remessa não tem boletos: nenhum arquivo foi gerado";
-inline constexpr const char* kBoletoEmOutraRemessa = "Um dos boletos já está em outra remessa";
-inline constexpr const char* kTituloGerenciamento = "Gerenciamento de Remessas";
-inline constexpr const char* kTituloGerenciador = "Gerenciador de remessas";
 
 // The file-name letter of a company: 1 "A" ... 22 "V", 23 "X", 24 "Z"; none
 // outside 1-24.

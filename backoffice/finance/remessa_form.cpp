@@ -1,4 +1,5 @@
 #include "backoffice/finance/remessa_form.h"
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/retorno_form.h"
 #include "backoffice/finance/comum_pagar_form.h"
 
@@ -122,11 +123,10 @@ TfrmCadRemessa::TfrmCadRemessa(ui::Component* owner, platform::db::Database& db,
         form_ui::Botao(this, PnlPendentes, "BtnAcrescentarPendentes", "Acrescentar Boletos", 600, 356, 140, 30);
     BtnCancelar = form_ui::Botao(this, PnlPendentes, "BtnCancelar", "Cancelar", 748, 356, 140, 30);
 
-    BtnAcrescentar->OnClick = [this](ui::Component&) { BtnAcrescentarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    ChkTodos->OnClick = [this](ui::Component&) { ChkTodosClick(); };
-    BtnAcrescentarPendentes->OnClick = [this](ui::Component&) { BtnAcrescentarPendentesClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
+    form_ui::Cliques(this, {{BtnAcrescentar, &TfrmCadRemessa::BtnAcrescentarClick},
+                            {BtnExcluir, &TfrmCadRemessa::BtnExcluirClick}, {ChkTodos, &TfrmCadRemessa::ChkTodosClick},
+                            {BtnAcrescentarPendentes, &TfrmCadRemessa::BtnAcrescentarPendentesClick},
+                            {BtnCancelar, &TfrmCadRemessa::BtnCancelarClick}});
     form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();
@@ -253,19 +253,17 @@ TfrmGerenciaRemessas::TfrmGerenciaRemessas(ui::Component* owner, platform::db::D
         x += 148;
         return b;
     };
-    BtnNova = botao("BtnNova", "Nova Remessa");
-    BtnExcluir = botao("BtnExcluir", "Excluir Remessa");
-    BtnEditar = botao("BtnEditar", "Editar Remessa");
-    BtnGerar = botao("BtnGerar", "Gerar Remessa");
-    BtnImportar = botao("BtnImportar", "Importar Retorno");
+    EmSerie<ui::Button>(botao, {{&BtnNova, "BtnNova", "Nova Remessa"}, {&BtnExcluir, "BtnExcluir", "Excluir Remessa"},
+                                {&BtnEditar, "BtnEditar", "Editar Remessa"}, {&BtnGerar, "BtnGerar", "Gerar Remessa"},
+                                {&BtnImportar, "BtnImportar", "Importar Retorno"}});
 
     CmbCedente->OnChange = [this](ui::Component&) { Lista(); };
-    BtnAtualizar->OnClick = [this](ui::Component&) { Lista(); };
-    BtnNova->OnClick = [this](ui::Component&) { BtnNovaClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnEditar->OnClick = [this](ui::Component&) { BtnEditarClick(); };
-    BtnGerar->OnClick = [this](ui::Component&) { BtnGerarClick(); };
-    BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
+    form_ui::Cliques(this, {{BtnAtualizar, &TfrmGerenciaRemessas::Lista},
+                            {BtnNova, &TfrmGerenciaRemessas::BtnNovaClick},
+                            {BtnExcluir, &TfrmGerenciaRemessas::BtnExcluirClick},
+                            {BtnEditar, &TfrmGerenciaRemessas::BtnEditarClick},
+                            {BtnGerar, &TfrmGerenciaRemessas::BtnGerarClick},
+                            {BtnImportar, &TfrmGerenciaRemessas::BtnImportarClick}});
     form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     form_ui::LiberaAoFechar(*this);
@@ -329,15 +327,10 @@ void TfrmGerenciaRemessas::Lista() {
         remessas_.clear();
     }
     linhas_.EmptyDataSet();
-    for (const auto& r : remessas_) {
-        linhas_.Append();
-        linhas_.FieldByName("COD").SetAsInteger(r.cod);
-        linhas_.FieldByName("NUMER_REMESSA").SetAsInteger(r.numero);
-        linhas_.FieldByName("STATUS").SetAsString(r.status);
-        linhas_.FieldByName("DATA_REMESSA").SetAsDateTime(r.data);
-        if (r.enviada) linhas_.FieldByName("DATA_ENVIADA").SetAsDateTime(*r.enviada);
-        linhas_.Post();
-    }
+    for (const auto& r : remessas_)
+        form_ui::PoeLinha(linhas_, {{"COD", r.cod}, {"NUMER_REMESSA", r.numero}, {"STATUS", r.status},
+                                    {"DATA_REMESSA", platform::db::Value::DateTime(r.data)},
+                                    {"DATA_ENVIADA", form_ui::DataOuNulo(r.enviada)}});
     linhas_.First();
     // The remittance worked on stays the current row.
     for (std::size_t i = 0; i < remessas_.size(); ++i)

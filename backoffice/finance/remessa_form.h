@@ -2,6 +2,7 @@
 // "Gerenciamento de Remessas" (TfrmGerenciaRemessas, menu "C1027") and the
 // contents of one remittance, "Cadastro de Remessa" (TfrmCadRemessa), over
 // remessa.h. The manager also opens the return import of the chosen issuer.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/remessa.h"
 
 #include <common/interposer.h>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // Loads the issuer into the program's boleto component (the data module's
 // SetarCedente) and gives it; null when it could not, having said why.

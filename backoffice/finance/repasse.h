@@ -3,18 +3,13 @@
 // go (open, or returned once), their mark, the numbered batch written in one
 // transaction, the batches of a period, a batch's print and its cancellation,
 // which gives each cheque back exactly the state it had.
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/deposito.h"
 
 #include <string>
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoRepasse = "M022";
-inline constexpr const char* kDigiteDestino = "Digite o destino dos cheques";
-inline constexpr const char* kErroCodigoRepasse = "Erro ao buscar o código do repasse";
-inline constexpr const char* kErroGravaRepasse = "Erro ao Gravar o Repasse";
-inline constexpr const char* kErroCancelaRepasse = "Erro ao cancelar o repasse";
 
 struct FiltroRepasse {
     TDateTime inicio = 0, fim = 0;

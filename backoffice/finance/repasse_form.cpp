@@ -117,8 +117,7 @@ TFrmRepasseCheque::TFrmRepasseCheque(ui::Component* owner, platform::db::Databas
     BtnGrava = form_ui::Botao(this, PanelRepasse, "BtnGrava", "&OK", 780, 22, 80);
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 900, 18, 72);
 
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnGrava->OnClick = [this](ui::Component&) { BtnGravaClick(); };
+    form_ui::Cliques(this, {{BtnOK, &TFrmRepasseCheque::BtnOKClick}, {BtnGrava, &TFrmRepasseCheque::BtnGravaClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     // On the grid the form leaves the keys alone: Enter marks, Esc does nothing.
     form_ui::FechaComEsc(*this, [this] { return ActiveControl() == DBGrid1; });
@@ -238,9 +237,8 @@ TFrmConsRepasse::TFrmConsRepasse(ui::Component* owner, platform::db::Database& d
     BtnImprimir = form_ui::Botao(this, this, "BtnImprimir", "&Imprimir", 352, 376, 76);
     BtnCancelar = form_ui::Botao(this, this, "BtnCancelar", "&Cancelar", 434, 376, 76);
     BtnSair = form_ui::Botao(this, this, "BtnSair", "&Sair", 516, 376, 76);
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
+    form_ui::Cliques(this, {{BtnOk, &TFrmConsRepasse::BtnOkClick}, {BtnImprimir, &TFrmConsRepasse::BtnImprimirClick},
+                            {BtnCancelar, &TFrmConsRepasse::BtnCancelarClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(false, true);
     OnShow = [this](ui::Component&) { FormShow(); };

@@ -4,6 +4,7 @@
 // "Consulta de Repasse de Cheques" (TFrmConsRepasse): the batches of a
 // period, reprinted or cancelled. Over repasse.h; the print is
 // Report/RelRepasseCheque.rpt.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/repasse.h"
 
 #include <common/interposer.h>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // The batch on its template: "Repassados para: " + destination, the number
 // as "Repasse: 000001", the company of the status bar.

@@ -4,6 +4,7 @@
 // boletos of the company by nosso número (as a whole number), the settled
 // ones recorded in one transaction, and then the file moved to `backups`
 // under a name of its own (deleted only once the copy reads back the same).
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <boleto/boleto.h>
@@ -16,12 +17,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kArquivoOutroCedente = "Arquivo retorno não é do cedente selecionado!";
-inline constexpr const char* kTituloImportacaoRetornos = "Importação de Retornos";
-inline constexpr const char* kTituloImportadorRetornos = "Importador de retornos";
-inline constexpr const char* kImportadoComExito = "Importado com exito";
-inline constexpr const char* kErroImportarRetorno = "Erro ao importar ( ABORTADO ):";
 
 // The digits of a text ("11.222.333/0001-81" gives "11222333000181").
 std::string SoDigitos(std::string_view s);

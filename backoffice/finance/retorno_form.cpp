@@ -46,8 +46,8 @@ TfrmImportaRetorno::TfrmImportaRetorno(ui::Component* owner, platform::db::Datab
     BtnImportar = form_ui::Botao(this, this, "BtnImportar", "Importar", 952, 396, 100, 32);
     BtnImportar->SetEnabled(false);
 
-    BtnAbrir->OnClick = [this](ui::Component&) { BtnAbrirClick(); };
-    BtnImportar->OnClick = [this](ui::Component&) { BtnImportarClick(); };
+    form_ui::Cliques(this, {{BtnAbrir, &TfrmImportaRetorno::BtnAbrirClick},
+                            {BtnImportar, &TfrmImportaRetorno::BtnImportarClick}});
     form_ui::FechaComEsc(*this);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();

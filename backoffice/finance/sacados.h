@@ -3,13 +3,12 @@
 // register's definition (access "C1025", a new key through
 // GravaComProximoCodigo, an issuer with boletos not deleted), its lookup over
 // the signed-in company's issuers, and the bank names the register shows.
+#include "backoffice/finance/mensagens.h"
 #include <common/table_register.h>
 
 #include <string>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kErroGravarSacado = "Erro ao Gravar o Sacado";
 
 common::DefinicaoCadastro SacadoBoleto();
 // Kinds "Palavra Chave" (name), "Nome" and "Código"; COD_EMP fixed by the opener.

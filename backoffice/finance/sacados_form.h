@@ -1,13 +1,12 @@
 #pragma once
 // "Cadastro de Cedentes" (TfrmCadSacadoBoleto) and "Consulta de Cedentes"
 // (TfrmConsSacado) on the register engine, over sacados.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/sacados.h"
 
 #include <common/table_register_forms.h>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TfrmCadSacadoBoleto : public common::TFrmCadastroTabela {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 // The open list's totals read apart from its first page.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/receber.h"
 
 #include <platform/ui/extctrls.h>
@@ -8,8 +9,6 @@
 #include <memory>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // The open list's totals read in slices on the event loop once its first
 // page shows (at once when that page held every row); `pronto` receives them.

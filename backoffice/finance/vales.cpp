@@ -109,11 +109,9 @@ void ValesService::CancelaBaixa(int codigo) {
     ExigeAcesso(kAcessoCancelaBaixaVale, "I");
     db::Transaction t(db_);
     db::TransactionScope s(t);
-    db::Query q(db_, t);
-    q.SetSQL("UPDATE VALES_FUNCIONARIO SET DATA_PAGTO = NULL WHERE COD_VALE = :C AND DATA_PAGTO IS NOT NULL");
-    q.ParamByName("C").SetAsInteger(codigo);
-    q.ExecSQL();
-    if (q.RowsAffected() != 1) throw ErroFinanceiro("Lançamento não encontrado");
+    if (db::Execute(t, "UPDATE VALES_FUNCIONARIO SET DATA_PAGTO = NULL WHERE COD_VALE = :C AND DATA_PAGTO IS NOT NULL",
+                    {{"C", codigo}}) != 1)
+        throw ErroFinanceiro("Lançamento não encontrado");
     s.Commit();
 }
 

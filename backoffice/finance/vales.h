@@ -3,6 +3,7 @@
 // "M031"), the lookup by employee and state, the settlement of several open
 // vouchers in one transaction ("I" of "M038"), its cancellation ("I" of
 // "M039") and the voucher receipt's variables (Report/vale.rpt).
+#include "backoffice/finance/mensagens.h"
 #include "backoffice/finance/contas_corrente.h"
 
 #include <common/table_register.h>
@@ -15,10 +16,6 @@
 #include <vector>
 
 namespace backoffice::finance {
-
-inline constexpr const char* kAcessoVales = "M031";
-inline constexpr const char* kAcessoBaixaVales = "M038";
-inline constexpr const char* kAcessoCancelaBaixaVale = "M039";
 
 // The register: code from the next free one, employee, date, amount, who authorised it.
 common::DefinicaoCadastro Vales();

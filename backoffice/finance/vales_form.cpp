@@ -167,7 +167,7 @@ void TFrmCadVales::BtnConsultarClick() {
 
 TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Database& db,
                                                    std::function<void(const ValeFuncionario&)> escolhe)
-    : TForm(owner), servico_(db), escolhe_(std::move(escolhe)) {
+    : TFrmConsNovo(owner, LayoutProprio{}), servico_(db), escolhe_(std::move(escolhe)) {
     SetName("FrmConsValesFuncionario");
     SetCaption("Vales Funcionário [Consulta]");
     SetPosition(ui::Position::ScreenCenter);
@@ -201,10 +201,7 @@ TFrmConsValesFuncionario::TFrmConsValesFuncionario(ui::Component* owner, db::Dat
         GrpFuncionario->SetEnabled(!CheckTodos->Checked());
         if (!CheckTodos->Checked() && EdtCodFun->CanFocus()) EdtCodFun->SetFocus();
     };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
+    LigaPesquisaEscolha([this] { BtnOkClick(); }, [this] { BtnLocalizarClick(); });
     EscFecha(this);
     OnShow = [this](ui::Component&) { FormShow(); };
     Criado();

@@ -2,10 +2,12 @@
 // The staff voucher windows: the register TFrmCadVales (M031) with its lookup
 // TFrmConsValesFuncionario, the settlement TFrmValesBaixa (M038) and its
 // cancellation TFrmCancelaBaixaVale (M039). No SQL here: vales.h.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/vales.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <common/table_register_forms.h>
 
 #include <platform/db/memdataset.h>
@@ -16,8 +18,6 @@
 #include <memory>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 class TFrmCadVales : public common::TFrmCadastroTabela {
 public:
@@ -41,7 +41,7 @@ private:
     std::unique_ptr<common::CampoCodigo> campoFun_;
 };
 
-class TFrmConsValesFuncionario : public common::TForm {
+class TFrmConsValesFuncionario : public common::TFrmConsNovo {
 public:
     // `escolhe` receives an open voucher for the register (Localizar).
     TFrmConsValesFuncionario(ui::Component* owner, platform::db::Database& db,
@@ -51,11 +51,12 @@ public:
     ui::GroupBox* GrpFuncionario;
     common::TAlignedit* EdtCodFun;
     common::TEdit* EdtNomeFun;
-    ui::Button *BtnConsFun, *BtnOk, *BtnLocalizar, *BtnSair;
+    ui::Button* BtnConsFun;
+    ui::Button*& BtnOk = BtnOK;
     ui::RadioGroup* RdgEstado;
-    ui::DBGrid* DBGrid1;
+    ui::DBGrid*& DBGrid1 = DBGrid;
     common::TCurrencyEdit* EdtTotal;
-    void FormShow();
+    void FormShow() override;
     void BtnOkClick();
     void BtnLocalizarClick();
 

@@ -1,5 +1,6 @@
 #pragma once
 // The sale behind an instalment: TFrmDadosVenda and TFrmContasRecItens.
+#include "backoffice/finance/janelas.h"
 #include "backoffice/finance/receber.h"
 
 #include <common/interposer.h>
@@ -10,8 +11,6 @@
 #include <string>
 
 namespace backoffice::finance {
-
-namespace ui = platform::ui;
 
 // "Dados ref. Venda": who was authorised to buy, the sale's discount and addition.
 class TFrmDadosVenda : public common::TForm {
