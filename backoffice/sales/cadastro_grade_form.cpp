@@ -1,6 +1,7 @@
 #include "backoffice/sales/cadastro_grade_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
@@ -77,12 +78,9 @@ TfrmCadNovoNew::TfrmCadNovoNew(ui::Component* owner) : common::TForm(owner) {
     ligacao_ = std::make_unique<Ligacao>(*this);
     ligacao_->SetSource(DSPadrao);
 
-    BtnNovo->OnClick = [this](ui::Component&) { BtnNovoClick(); };
-    BtnSalvar->OnClick = [this](ui::Component&) { BtnSalvarClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
-    BtnAlterar->OnClick = [this](ui::Component&) { BtnAlterarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnAtualizar->OnClick = [this](ui::Component&) { BtnAtualizarClick(); };
+    Cliques(this, {{BtnNovo, &TfrmCadNovoNew::BtnNovoClick}, {BtnSalvar, &TfrmCadNovoNew::BtnSalvarClick},
+            {BtnCancelar, &TfrmCadNovoNew::BtnCancelarClick}, {BtnAlterar, &TfrmCadNovoNew::BtnAlterarClick},
+            {BtnExcluir, &TfrmCadNovoNew::BtnExcluirClick}, {BtnAtualizar, &TfrmCadNovoNew::BtnAtualizarClick}});
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     btnFiltrar->OnClick = [this](ui::Component&) { FiltrarClick(); };
     VisualizaConsulta->OnDblClick = [this](ui::Component&) { Paginas->SetActivePage(TabManutencao); };

@@ -7,6 +7,7 @@
 // (an editable one, a MemDataSet read by its service) and saves through
 // its service in Grava.
 #include "backoffice/sales/cadastro_grade.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/interposer.h>
 
@@ -18,8 +19,6 @@
 #include <string>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TfrmCadNovoNew : public common::TForm {
 public:

@@ -2,6 +2,8 @@
 // What the sales forms' customer, seller and product code fields open: F2 the
 // lookup under the field's Tag, F3 the register (its access code asked first,
 // shown modally with Tag 0).
+#include "backoffice/sales/ui.h"
+
 #include <common/campo_codigo.h>
 #include <common/porta_forms.h>
 #include <platform/db/database.h>
@@ -10,8 +12,6 @@
 #include <functional>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 // F3 of a code field: the register `F` (made of its owner and the database)
 // once its access code passes, shown modally with Tag 0.

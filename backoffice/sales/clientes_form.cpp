@@ -11,6 +11,7 @@
 #include "backoffice/sales/vendedores_form.h"
 
 #include <common/porta_forms.h>
+#include <common/janela_fixa.h>
 #include <common/control_builder.h>
 #include <common/dialog.h>
 #include <common/text_helpers.h>
@@ -256,27 +257,29 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
     }
 
     auto barra = [this] { return FocoNaBarra(); };
-    {
+    // A code of a small table shown with its name, and the lookup that hands it back.
+    auto daTabela = [this, barra](const char* tabela, const char* chave, const char* nome, const char* mensagem,
+                                  const char* consulta, int tag) {
         common::DefinicaoCampoCodigo c;
-        c.busca = common::BuscaNaTabela(db_, "CLASSIF_CLIENTE", "COD_CLA", "NOME_CLA");
-        c.mensagem = "Classificação não Cadastrada";
-        c.consulta = "FrmConsClassifCliente";
-        c.tag = 1;
+        c.busca = common::BuscaNaTabela(db_, tabela, chave, nome);
+        c.mensagem = mensagem;
+        c.consulta = consulta;
+        c.tag = tag;
+        c.semVerificar = barra;
+        return c;
+    };
+    {
+        auto c = daTabela("CLASSIF_CLIENTE", "COD_CLA", "NOME_CLA", "Classificação não Cadastrada",
+                          "FrmConsClassifCliente", 1);
         c.criaConsulta = [this] { return CriaTFrmConsClassifCliente(this, db_); };
         c.abreCadastro = AbreCadastro<TFrmCadClassifCliente>("C008", nullptr, db_);
-        c.semVerificar = barra;
         c.focoAposConsulta = EdtCodConvenio;
         classe = std::make_unique<common::CampoCodigo>(*cod_cla, *EdtNomeCla, std::move(c), BtnConsCla);
     }
     {
-        common::DefinicaoCampoCodigo c;
-        c.busca = common::BuscaNaTabela(db_, "CONVENIO", "COD_CON", "NOME_CON");
-        c.mensagem = "Convênio não Cadastrado";
-        c.consulta = "FrmConsConvenio";
-        c.tag = 2;
+        auto c = daTabela("CONVENIO", "COD_CON", "NOME_CON", "Convênio não Cadastrado", "FrmConsConvenio", 2);
         c.criaConsulta = [this] { return CriaTFrmConsConvenio(this, db_); };
         c.abreCadastro = AbreCadastro<TFrmCadConvenio>("C003", nullptr, db_);
-        c.semVerificar = barra;
         // Found: page "Dados", the birth date (person) or the document (company).
         c.aoAchar = [this](const common::CodigoAchado&) {
             Paginas->SetActivePage(TabDados);
@@ -298,12 +301,8 @@ TFrmCadCli::TFrmCadCli(ui::Component* owner, platform::db::Database& db, Context
         vendedor = std::make_unique<common::CampoCodigo>(*edtCodVend, *edtVend, std::move(c), SpeedButton2);
     }
     {
-        common::DefinicaoCampoCodigo c;
-        c.busca = common::BuscaNaTabela(db_, "CLIENTE", "COD_CLI", "NOME_CLI");
-        c.consulta = "FrmConsCli";
-        c.tag = 44;
+        auto c = daTabela("CLIENTE", "COD_CLI", "NOME_CLI", "", "FrmConsCli", 44);
         c.criaConsulta = [this] { return CriaTFrmConsCli(this, db_, 44, ctx_.codEmp); };
-        c.semVerificar = barra;
         c.limpaCodigo = true;
         c.voltaFoco = false;
         titular = std::make_unique<common::CampoCodigo>(*cod_dependente, *nome_dependente, std::move(c), SpeedButton1);
@@ -790,12 +789,8 @@ common::Valores TFrmCadCli::LeValores() const {
 
 TFrmConsCli::TFrmConsCli(ui::Component* owner, platform::db::Database& db, int codEmp)
     : TForm(owner), db_(db), lista_(db) {
-    SetName("FrmConsCli");
-    SetCaption("Consulta de Cliente");
-    SetBorderStyle(ui::BorderStyle::Single);
+    common::JanelaFixa(*this, "FrmConsCli", "Consulta de Cliente", 860, 480);
     SetKeyPreview(true);
-    SetPosition(ui::Position::ScreenCenter);
-    SetClientSize(860, 480);
     Panel1 = Cria<ui::Panel>(this, this, "Panel1", 0, 0, 860, 80);
     CriaRotulo(this, Panel1, "Pesquisar por", 8, 4);
     ComboCons = Cria<common::TComboBox>(this, Panel1, "ComboCons", 8, 20, 150);

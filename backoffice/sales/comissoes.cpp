@@ -81,27 +81,14 @@ void AbreFaixas(pdb::Query& q, int codVend) {
 bool IncluiFaixa(pdb::Database& db, int codVend, double desconto, double comissao) {
     ExigeAcesso(kAcessoVendedor, "A");
     if (!(desconto > 0 && comissao > 0)) return false;
-    pdb::Transaction tr(db);
-    pdb::TransactionScope escopo(tr);
-    pdb::Query q(db, tr);
-    q.SetSQL("INSERT INTO VENDEDOR_DESC_COMISSAO (COD_VEND, PORC_DESCONTO, PORC_COMISSAO) VALUES (:V, :D, :C)");
-    q.ParamByName("V").SetAsInteger(codVend);
-    q.ParamByName("D").SetAsCurrency(Currency::FromDouble(desconto));
-    q.ParamByName("C").SetAsCurrency(Currency::FromDouble(comissao));
-    q.ExecSQL();
-    escopo.Commit();
+    ExecutaSozinho(db, "INSERT INTO VENDEDOR_DESC_COMISSAO (COD_VEND, PORC_DESCONTO, PORC_COMISSAO) VALUES (:V, :D, :C)",
+                   {{"V", codVend}, {"D", Currency::FromDouble(desconto)}, {"C", Currency::FromDouble(comissao)}});
     return true;
 }
 
 void ExcluiFaixa(pdb::Database& db, int cod) {
     ExigeAcesso(kAcessoVendedor, "A");
-    pdb::Transaction tr(db);
-    pdb::TransactionScope escopo(tr);
-    pdb::Query q(db, tr);
-    q.SetSQL("DELETE FROM VENDEDOR_DESC_COMISSAO WHERE COD = :COD");
-    q.ParamByName("COD").SetAsInteger(cod);
-    q.ExecSQL();
-    escopo.Commit();
+    ExecutaSozinho(db, "DELETE FROM VENDEDOR_DESC_COMISSAO WHERE COD = :COD", {{"COD", cod}});
 }
 
 std::string RazaoEmpresa(pdb::Transaction& tr, int codEmp) {

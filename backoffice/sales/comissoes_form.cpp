@@ -1,6 +1,7 @@
 #include "backoffice/sales/comissoes_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/modelo_relatorio.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores_form.h"
@@ -37,7 +38,7 @@ void MostraErro(const std::exception& e) {
 // ================================================================= bands
 
 TfrmCadComissosXDescontos::TfrmCadComissosXDescontos(ui::Component* owner, platform::db::Database& db)
-    : common::TForm(owner), db_(db), tr_(db), q_(db, tr_) {
+    : common::TForm(owner), ListaPropria(db) {
     SetName("frmCadComissosXDescontos");
     SetCaption("Cadastro Comissões X Desconto");
     SetClientSize(440, 380);
@@ -63,10 +64,7 @@ TfrmCadComissosXDescontos::TfrmCadComissosXDescontos(ui::Component* owner, platf
     BtnIncluir->OnClick = [this](ui::Component&) { BtnIncluirClick(); };
     BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        q_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
+    FechaAoSair(*this, tr_, {&q_});
     Criado();
 }
 
@@ -232,10 +230,7 @@ TfrmRelComissoes::TfrmRelComissoes(ui::Component* owner, platform::db::Database&
     consulta_->SetInterval(1);
     consulta_->OnTimer = [this](ui::Component&) { ConsultaInicial(); };
     OnActivate = [this](ui::Component&) { FormActivate(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        comissoes_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
+    FechaAoSair(*this, tr_, {&comissoes_});
     Criado();
 }
 

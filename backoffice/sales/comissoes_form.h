@@ -4,6 +4,8 @@
 // (TfrmComissoesVendedores, C1028) and the report (TfrmRelComissoes,
 // ComissesdeVendedores1). No SQL here.
 #include "backoffice/sales/comissoes.h"
+#include "backoffice/sales/lista_propria.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -19,10 +21,8 @@
 
 namespace backoffice::sales {
 
-namespace ui = platform::ui;
-
 // "Cadastro Comissões X Desconto": the opener sets cod_vend and nome_vend.
-class TfrmCadComissosXDescontos : public common::TForm {
+class TfrmCadComissosXDescontos : public common::TForm, private ListaPropria {
 public:
     TfrmCadComissosXDescontos(ui::Component* owner, platform::db::Database& db);
     ~TfrmCadComissosXDescontos() override;
@@ -38,12 +38,6 @@ public:
     void BtnIncluirClick();
     void BtnExcluirClick();
     platform::db::Query& Faixas() { return q_; }
-
-private:
-    platform::db::Database& db_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
 };
 
 // "Gera Comissões de Vendedores".

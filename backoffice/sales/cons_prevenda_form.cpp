@@ -1,6 +1,7 @@
 #include "backoffice/sales/cons_prevenda_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <backoffice/reports/relatorio.h>
@@ -75,7 +76,7 @@ std::string Listagem(DocumentoDav d) {
 }  // namespace
 
 TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d, int codEmp, std::string empresa)
-    : common::TForm(owner), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)), tr_(db), q_(db, tr_) {
+    : common::TForm(owner), ListaPropria(db), doc_(d), codEmp_(codEmp), empresa_(std::move(empresa)) {
     const auto t = TextosDe(d);
     const bool pre = d == DocumentoDav::PreVenda;
     SetName(t.nome);
@@ -122,17 +123,12 @@ TFrmConsDav::TFrmConsDav(ui::Component* owner, db::Database& db, DocumentoDav d,
     StatusBar1->SetAlign(ui::Align::Bottom);
     StatusBar1->SetSimpleText("ESC p/Sair");
 
+    Cliques(this, {{BtnOK, &TFrmConsDav::BtnOKClick}, {BtnImprimir, &TFrmConsDav::BtnImprimirClick},
+            {BtnSair, &TFrmConsDav::Close}});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        q_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-        GravaTipoDaConsulta(Name(), ComboCons->ItemIndex());
-    };
+    FechaAoSair(*this, tr_, {&q_}, [this] { GravaTipoDaConsulta(Name(), ComboCons->ItemIndex()); });
 }
 
 TFrmConsDav::~TFrmConsDav() {

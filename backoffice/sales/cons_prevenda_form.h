@@ -4,6 +4,8 @@
 // twin read-only consults of the point of sale's pre-sales and budgets, with
 // the totals by status and the printed listing. The SQL is cons_prevenda.h's.
 #include "backoffice/sales/cons_prevenda.h"
+#include "backoffice/sales/lista_propria.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/interposer.h>
 
@@ -20,9 +22,7 @@
 
 namespace backoffice::sales {
 
-namespace ui = platform::ui;
-
-class TFrmConsDav : public common::TForm {
+class TFrmConsDav : public common::TForm, private ListaPropria {
 public:
     // `empresa`: the company name of the main window's status bar, for the listing.
     TFrmConsDav(ui::Component* owner, platform::db::Database& db, DocumentoDav d, int codEmp, std::string empresa);
@@ -49,9 +49,6 @@ private:
     DocumentoDav doc_;
     int codEmp_;
     std::string empresa_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_ = nullptr;
 };
 
 class TFrmConsPreVenda : public TFrmConsDav {

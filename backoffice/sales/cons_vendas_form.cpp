@@ -2,6 +2,7 @@
 
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/itens_venda_form.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/venda.h"
@@ -22,7 +23,7 @@
 namespace backoffice::sales {
 
 TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoConsVendas ctx, TFrmVenda* destino)
-    : common::TForm(owner), db_(db), ctx_(std::move(ctx)), destino_(destino), tr_(db), q_(db, tr_) {
+    : common::TForm(owner), ListaPropria(db), ctx_(std::move(ctx)), destino_(destino) {
     SetName("FrmConsVendas");
     SetCaption("Consulta de Vendas");
     SetPosition(ui::Position::ScreenCenter);
@@ -98,20 +99,14 @@ TFrmConsVendas::TFrmConsVendas(ui::Component* owner, db::Database& db, ContextoC
     cliente_ = std::make_unique<common::CampoCodigo>(*EdtCodCli, *EdtNomeCli, std::move(d), BtnConsCli);
     EdtCodCli->OnEnter = [this](ui::Component&) { EdtCodCli->SelectAll(); };
 
+    Cliques(this, {{BtnOK, &TFrmConsVendas::BtnOKClick}, {BtnLocalizar, &TFrmConsVendas::BtnLocalizarClick},
+            {BtnItens, &TFrmConsVendas::BtnItensClick}, {BtnSegundaVia, &TFrmConsVendas::BtnSegundaViaClick},
+            {BtnSair, &TFrmConsVendas::Close}});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid1->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
-    BtnSegundaVia->OnClick = [this](ui::Component&) { BtnSegundaViaClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(true, true);
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        q_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-        GravaTipoDaConsulta("FrmConsVendas", ComboCons->ItemIndex());
-    };
+    FechaAoSair(*this, tr_, {&q_}, [this] { GravaTipoDaConsulta("FrmConsVendas", ComboCons->ItemIndex()); });
 }
 
 TFrmConsVendas::~TFrmConsVendas() {

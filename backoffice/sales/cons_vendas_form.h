@@ -5,6 +5,8 @@
 // 3-5 the finance forms, 6 the sales report's selection), its items
 // (TFrmItensVenda) and the coupon's second copy. The SQL is cons_vendas.h's.
 #include "backoffice/sales/cons_vendas.h"
+#include "backoffice/sales/lista_propria.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -21,8 +23,6 @@
 
 namespace backoffice::sales {
 
-namespace ui = platform::ui;
-
 class TFrmVenda;
 
 struct ContextoConsVendas {
@@ -33,7 +33,7 @@ struct ContextoConsVendas {
     std::function<void(int codVen, int coo)> aoEscolher;
 };
 
-class TFrmConsVendas : public common::TForm {
+class TFrmConsVendas : public common::TForm, private ListaPropria {
 public:
     // `destino`: the sale entry of Tag 0.
     TFrmConsVendas(ui::Component* owner, platform::db::Database& db, ContextoConsVendas ctx,
@@ -61,12 +61,8 @@ private:
     bool Pode();
     void CarregaNaVenda(TFrmVenda& v);
 
-    platform::db::Database& db_;
     ContextoConsVendas ctx_;
     TFrmVenda* destino_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_ = nullptr;
     std::unique_ptr<common::CampoCodigo> cliente_;
 };
 

@@ -2,6 +2,7 @@
 // How the sales forms lay out their controls: a control with its caption,
 // and a grid's columns given as one list.
 #include <common/control_builder.h>
+#include <common/grid_builder.h>
 #include <platform/sys/format.h>
 #include <platform/sys/ini.h>
 #include <platform/sys/paths.h>
@@ -17,14 +18,7 @@ namespace ui = platform::ui;
 using common::Cria;
 using common::CriaRotulo;
 
-// A control of `dono` on `pai` with its caption (a button, a check box, a group).
-template <class T>
-T* ComTexto(ui::Component* dono, ui::Control* pai, const std::string& nome, const std::string& texto, int x, int y,
-            int w, int h = 22) {
-    auto* c = common::Cria<T>(dono, pai, nome, x, y, w, h);
-    c->SetCaption(texto);
-    return c;
-}
+using common::ComTexto;
 
 // A page of `paginas` under its name and caption.
 inline ui::TabSheet* Pagina(ui::PageControl& paginas, const std::string& nome, const std::string& texto) {
@@ -34,33 +28,14 @@ inline ui::TabSheet* Pagina(ui::PageControl& paginas, const std::string& nome, c
     return t;
 }
 
-// A data source of `dono` over `dados`.
-inline ui::DataSource* FonteDe(ui::Component* dono, platform::db::DataSet& dados) {
-    auto* f = new ui::DataSource(dono);
-    f->SetDataSet(&dados);
-    return f;
-}
+using common::FonteDe;
+using common::GradeDe;
 
-// A grid of `dono` on `pai` showing `fonte`.
-inline ui::DBGrid* GradeDe(ui::Component* dono, ui::Control* pai, const std::string& nome, int x, int y, int w, int h,
-                           ui::DataSource* fonte) {
-    auto* g = common::Cria<ui::DBGrid>(dono, pai, nome, x, y, w, h);
-    g->SetDataSource(fonte);
-    return g;
-}
-
-// A data control and its source let go of their data set, which as a member
-// of the form goes before the form's controls do.
+// A data control and its source let go of their data set.
 template <class C>
-void Solta(C* controle, ui::DataSource* fonte) {
-    controle->SetDataSource(nullptr);
-    fonte->SetDataSet(nullptr);
-}
+void Solta(C* controle, ui::DataSource* fonte) { common::SoltaDados(controle, fonte); }
 
-// The focus to `c` when it can take it.
-inline void Foca(ui::Control* c) {
-    if (c->CanFocus()) c->SetFocus();
-}
+inline void Foca(ui::Control* c) { common::FocaSePode(c); }
 
 // Where the consults keep their search kind: dovuzazodav.ini [PosicaoCombobox].
 inline platform::sys::TIniFile IniPosicao() {

@@ -3,6 +3,7 @@
 // rolled back when it fails (the error propagates). Values are bound.
 #include <platform/db/database.h>
 #include <platform/db/lookup.h>
+#include <platform/db/memdataset.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 
@@ -11,6 +12,7 @@
 #include <platform/util/text.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -18,15 +20,7 @@ namespace backoffice::sales {
 
 // The rows the statement changed.
 inline std::int64_t ExecutaSozinho(platform::db::Database& db, const std::string& sql, const platform::db::Binds& binds) {
-    platform::db::Transaction tr(db);
-    platform::db::TransactionScope scope(tr);
-    platform::db::Query q(db, tr);
-    q.SetSQL(sql);
-    for (const auto& [n, v] : binds) q.ParamByName(n).SetValue(v);
-    q.ExecSQL();
-    const auto linhas = q.RowsAffected();
-    scope.Commit();
-    return linhas;
+    return platform::db::Execute(db, sql, binds);
 }
 
 // The statement's parameters, each as its Value (SetAsInteger, SetAsFloat ...
@@ -43,14 +37,27 @@ inline void AbreCom(platform::db::Query& q, const std::string& sql, const platfo
     q.Open();
 }
 
+// `m` rebuilt with the columns of the open `q`, then the computed ones.
+inline void ColunasDe(platform::db::MemDataSet& m, platform::db::Query& q,
+                      std::initializer_list<std::pair<const char*, platform::db::DataType>> calculadas) {
+    m.Close();
+    m.ClearFieldDefs();
+    for (std::size_t i = 0; i < q.FieldCount(); ++i)
+        m.AddFieldDef(q.Fields(i).FieldName(), q.Fields(i).DataType(), q.Fields(i).Size());
+    for (const auto& [nome, tipo] : calculadas) m.AddFieldDef(nome, tipo);
+    m.CreateDataSet();
+}
+
+// A new row of `m` holding the current row of `q`, left open for the computed columns.
+inline void AcrescentaLinha(platform::db::MemDataSet& m, platform::db::Query& q) {
+    m.Append();
+    for (std::size_t i = 0; i < q.FieldCount(); ++i) m.FieldByName(q.Fields(i).FieldName()).SetValue(q.Fields(i).GetValue());
+}
+
 // One statement of a larger unit of work in `t`; the rows it changed.
-inline std::int64_t ExecutaEm(platform::db::Database& db, platform::db::Transaction& t, const std::string& sql,
+inline std::int64_t ExecutaEm(platform::db::Database&, platform::db::Transaction& t, const std::string& sql,
                               const platform::db::Binds& binds) {
-    platform::db::Query q(db, t);
-    q.SetSQL(sql);
-    LigaParametros(q, binds);
-    q.ExecSQL();
-    return q.RowsAffected();
+    return platform::db::Execute(t, sql, binds);
 }
 
 // One unit of work in a transaction of its own: committed when `f` returns,

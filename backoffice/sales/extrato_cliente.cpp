@@ -10,6 +10,7 @@
 #include <platform/db/transaction.h>
 
 #include <cmath>
+#include <utility>
 
 namespace backoffice::sales {
 
@@ -82,32 +83,20 @@ TotaisExtrato ExtratoClienteService::AbreExtrato(pdb::MemDataSet& ds, int codCli
     pdb::Query q(db_, tr);
     q.SetSQL("SELECT CODCTR, SEQCTR, DATACTR, VENCTOCTR, VALORCTR, DTPAGTOCTR, VLRPAGOCTR, ACRESRECCTR, ACRESCIMOCTR, "
              "DESCCONCEDIDO, DEVOLUCAO FROM REL_EXTRATO_CLIENTE(:CODCLI, :DATAINI, :DATAFIN)");
-    q.ParamByName("CODCLI").SetAsInteger(codCli);
-    q.ParamByName("DATAINI").SetAsDate(Dia(inicio));
-    q.ParamByName("DATAFIN").SetAsDate(Dia(fim));
+    LigaParametros(q, {{"CODCLI", codCli}, {"DATAINI", pdb::Value::Date(Dia(inicio))}, {"DATAFIN", pdb::Value::Date(Dia(fim))}});
     q.Open();
-    ds.Close();
-    ds.ClearFieldDefs();
-    for (std::size_t i = 0; i < q.FieldCount(); ++i)
-        ds.AddFieldDef(q.Fields(i).FieldName(), q.Fields(i).DataType(), q.Fields(i).Size());
-    ds.AddFieldDef("DIAS", pdb::DataType::Float);
-    ds.AddFieldDef("JUROS", pdb::DataType::Float);
-    ds.CreateDataSet();
+    ColunasDe(ds, q, {{"DIAS", pdb::DataType::Float}, {"JUROS", pdb::DataType::Float}});
     std::vector<LinhaExtrato> linhas;
     for (; !q.Eof(); q.Next()) {
         LinhaExtrato l;
-        l.valor = q.FieldByName("VALORCTR").AsCurrency();
-        l.vlrPago = q.FieldByName("VLRPAGOCTR").AsCurrency();
-        l.acresRec = q.FieldByName("ACRESRECCTR").AsCurrency();
-        l.acrescimo = q.FieldByName("ACRESCIMOCTR").AsCurrency();
-        l.descConcedido = q.FieldByName("DESCCONCEDIDO").AsCurrency();
-        l.devolucao = q.FieldByName("DEVOLUCAO").AsCurrency();
+        for (auto [campo, coluna] : {std::pair{&LinhaExtrato::valor, "VALORCTR"}, {&LinhaExtrato::vlrPago, "VLRPAGOCTR"},
+                                     {&LinhaExtrato::acresRec, "ACRESRECCTR"}, {&LinhaExtrato::acrescimo, "ACRESCIMOCTR"},
+                                     {&LinhaExtrato::descConcedido, "DESCCONCEDIDO"}, {&LinhaExtrato::devolucao, "DEVOLUCAO"}})
+            l.*campo = q.FieldByName(coluna).AsCurrency();
         l.vencto = q.FieldByName("VENCTOCTR").AsDateTime();
         if (!q.FieldByName("DTPAGTOCTR").IsNull()) l.pagamento = q.FieldByName("DTPAGTOCTR").AsDateTime();
         const auto c = CalculaExtrato(l, hoje, p);
-        ds.Append();
-        for (std::size_t i = 0; i < q.FieldCount(); ++i)
-            ds.FieldByName(q.Fields(i).FieldName()).SetValue(q.Fields(i).GetValue());
+        AcrescentaLinha(ds, q);
         ds.FieldByName("DIAS").SetAsFloat(c.dias);
         ds.FieldByName("JUROS").SetAsFloat(c.juros);
         ds.Post();
@@ -127,13 +116,9 @@ void ExtratoClienteService::AbreProdutos(pdb::Query& q, int codCli, TDateTime in
         "WHERE V.COD_CLI = :COD AND V.DATA_VEN BETWEEN :DATAINI AND :DATAFIN AND I.CANCELADO = 0";
     if (!todas) sql += " AND I.COD_EMP = :EMP";
     sql += " GROUP BY I.COD_PRO, P.NOME_PRO ORDER BY P.NOME_PRO";
-    q.Close();
-    q.SetSQL(sql);
-    q.ParamByName("COD").SetAsInteger(codCli);
-    q.ParamByName("DATAINI").SetAsDate(Dia(inicio));
-    q.ParamByName("DATAFIN").SetAsDate(Dia(fim));
-    if (!todas) q.ParamByName("EMP").SetAsInteger(codEmp_);
-    q.Open();
+    pdb::Binds b{{"COD", codCli}, {"DATAINI", pdb::Value::Date(Dia(inicio))}, {"DATAFIN", pdb::Value::Date(Dia(fim))}};
+    if (!todas) b.emplace_back("EMP", codEmp_);
+    AbreCom(q, sql, b);
 }
 
 void ExtratoClienteService::AbreVendasProduto(pdb::Query& q, int codCli, int codPro, TDateTime inicio, TDateTime fim) {

@@ -2,6 +2,7 @@
 
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/ficha_cliente_form.h"
 #include "backoffice/sales/nomes.h"
 
@@ -129,7 +130,7 @@ void TFrmRelExtratoCliente::Executa(reports::SaidaRelatorio saida) {
 }
 
 TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, int codEmp)
-    : common::TForm(owner), db_(db), codEmp_(codEmp), servico_(db, codEmp), tr_(db), q_(db, tr_) {
+    : common::TForm(owner), ListaPropria(db), codEmp_(codEmp), servico_(db, codEmp) {
     SetName("FrmProdutoCliente");
     SetCaption("Produtos Vendidos");
     SetClientSize(560, 420);
@@ -148,15 +149,11 @@ TFrmProdutoCliente::TFrmProdutoCliente(ui::Component* owner, pdb::Database& db, 
     PoeColunas(*DBGrid1, {{"COD_PRO", "COD", 70}, {"QUANT", "QUANT.", 90, ",#0.000"},
                           {"NOME_PRO", "DESCRIÇÃO DO PRODUTO", 360}});
     BtnVendas = ComTexto<ui::Button>(this, this, "BtnVendas", "&Vendas", 8, 384, 110, 28);
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnVendas->OnClick = [this](ui::Component&) { BtnVendasClick(); };
+    Cliques(this, {{BtnOK, &TFrmProdutoCliente::BtnOKClick}, {BtnSair, &TFrmProdutoCliente::Close},
+            {BtnVendas, &TFrmProdutoCliente::BtnVendasClick}});
     TeclasDaConsultaCliente(*this, [this] { BtnSair->Click(); });
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tr_.InTransaction()) tr_.Commit();
-        q_.Close();
-    };
+    FechaAoSair(*this, tr_, {&q_});
     Criado();
 }
 
@@ -217,7 +214,7 @@ void TFrmProdutoCliente::BtnVendasClick() {
 }
 
 TFrmVendasProduto::TFrmVendasProduto(ui::Component* owner, pdb::Database& db)
-    : common::TForm(owner), tr_(db), q_(db, tr_) {
+    : common::TForm(owner), ListaPropria(db) {
     SetName("FrmVendasProduto");
     SetCaption("Produto/Venda");
     SetClientSize(400, 320);
@@ -227,9 +224,7 @@ TFrmVendasProduto::TFrmVendasProduto(ui::Component* owner, pdb::Database& db)
                           {"QUANT", "QUANT", 90, ",#0.00"}});
     BtnSair = ComTexto<ui::Button>(this, this, "BtnSair", "&Sair", 292, 284, 100, 28);
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tr_.InTransaction()) tr_.Commit();
-    };
+    FechaAoSair(*this, tr_);
     Criado();
 }
 

@@ -6,6 +6,8 @@
 // Produto X Cliente", from the customer lookup's Tag 45 of menu R1024)
 // printed on Report/RelProdutoCliente.rpt.
 #include "backoffice/sales/extrato_cliente.h"
+#include "backoffice/sales/lista_propria.h"
+#include "backoffice/sales/ui.h"
 
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
@@ -21,8 +23,6 @@
 #include <string>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmRelExtratoCliente : public reports::TFrmSelecaoRelatorio {
 public:
@@ -48,7 +48,7 @@ private:
     TotaisExtrato totais_;
 };
 
-class TFrmProdutoCliente : public common::TForm {
+class TFrmProdutoCliente : public common::TForm, private ListaPropria {
 public:
     TFrmProdutoCliente(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmProdutoCliente() override;
@@ -67,15 +67,11 @@ public:
     platform::db::Query& Produtos() { return q_; }
 
 private:
-    platform::db::Database& db_;
     int codEmp_;
     ExtratoClienteService servico_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
 };
 
-class TFrmVendasProduto : public common::TForm {
+class TFrmVendasProduto : public common::TForm, private ListaPropria {
 public:
     TFrmVendasProduto(ui::Component* owner, platform::db::Database& db);
     ~TFrmVendasProduto() override;
@@ -85,9 +81,6 @@ public:
     platform::db::Query& Dados() { return q_; }
 
 private:
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
 };
 
 class TSelIntervaloProduto : public common::TForm {

@@ -132,16 +132,10 @@ std::optional<ClienteFicha> FichaClienteService::LeCliente(int codCli) {
 std::vector<DebitoFicha> FichaClienteService::Debitos(int codCli) {
     ExigeConsulta();
     std::vector<DebitoFicha> out;
-    pdb::Transaction tr(db_);
-    pdb::TransactionScope scope(tr);
-    pdb::Query q(db_, tr);
-    q.SetSQL("SELECT VALOR_BRUTO, TAXA_JUROS, DIAS_ATRASO, DIAS_CARENCIA FROM SP_SALDO_CREDITO_CLIENTE(:CODCLI)");
-    q.ParamByName("CODCLI").SetAsInteger(codCli);
-    q.Open();
-    for (; !q.Eof(); q.Next())
-        out.push_back({q.Fields(0).AsCurrency(), q.Fields(1).AsFloat(), q.Fields(2).AsFloat(), q.Fields(3).AsInteger()});
-    q.Close();
-    scope.Commit();
+    for (const auto& r : pdb::QueryRows(
+             db_, "SELECT VALOR_BRUTO, TAXA_JUROS, DIAS_ATRASO, DIAS_CARENCIA FROM SP_SALDO_CREDITO_CLIENTE(:CODCLI)",
+             {{"CODCLI", codCli}}))
+        out.push_back({r.At(0).AsCurrency(), r.At(1).AsFloat(), r.At(2).AsFloat(), r.At(3).AsInteger()});
     return out;
 }
 

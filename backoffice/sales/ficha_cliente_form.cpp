@@ -2,6 +2,7 @@
 
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
@@ -152,11 +153,9 @@ TFrmFichaCliente::TFrmFichaCliente(ui::Component* owner, pdb::Database& db, int 
 
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    BtnPrestacoes->OnClick = [this](ui::Component&) { BtnPrestacoesClick(); };
-    BtnAvulsas->OnClick = [this](ui::Component&) { BtnAvulsasClick(); };
-    BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
-    BtnCheques->OnClick = [this](ui::Component&) { BtnChequesClick(); };
-    BtnCadastro->OnClick = [this](ui::Component&) { BtnCadastroClick(); };
+    Cliques(this, {{BtnPrestacoes, &TFrmFichaCliente::BtnPrestacoesClick},
+            {BtnAvulsas, &TFrmFichaCliente::BtnAvulsasClick}, {BtnItens, &TFrmFichaCliente::BtnItensClick},
+            {BtnCheques, &TFrmFichaCliente::BtnChequesClick}, {BtnCadastro, &TFrmFichaCliente::BtnCadastroClick}});
     TeclasDaConsultaCliente(*this, [this] { Esc(); });
     OnShow = [this](ui::Component&) { FormShow(); };
     OnClose = [this](ui::Component&, ui::CloseAction&) {
@@ -262,41 +261,33 @@ int TFrmFichaCliente::VendaSelecionada() {
     return compras_.FieldByName("COD_VEN").AsInteger();
 }
 
-namespace {
 template <class F>
-void Detalhe(F&& f) {
+void TFrmFichaCliente::Detalhe(ui::DBGrid* grade, F&& abre) {
+    EscondeDetalhes();
+    Mostra(grade);
     try {
-        f();
+        abre();
     } catch (const SemPermissaoFicha&) {
         common::MostraSemPermissao();
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
 }
-}  // namespace
 
 void TFrmFichaCliente::BtnPrestacoesClick() {
-    EscondeDetalhes();
-    Mostra(DBGridReceber);
-    Detalhe([this] { servico_.AbrePrestacoes(receber_, VendaSelecionada()); });
+    Detalhe(DBGridReceber, [this] { servico_.AbrePrestacoes(receber_, VendaSelecionada()); });
 }
 
 void TFrmFichaCliente::BtnAvulsasClick() {
-    EscondeDetalhes();
-    Mostra(DBGridReceber);
-    Detalhe([this] { servico_.AbreAvulsas(receber_, campoCli->Inteiro()); });
+    Detalhe(DBGridReceber, [this] { servico_.AbreAvulsas(receber_, campoCli->Inteiro()); });
 }
 
 void TFrmFichaCliente::BtnItensClick() {
-    EscondeDetalhes();
-    Mostra(DBGridItens);
-    Detalhe([this] { servico_.AbreItens(itens_, VendaSelecionada()); });
+    Detalhe(DBGridItens, [this] { servico_.AbreItens(itens_, VendaSelecionada()); });
 }
 
 void TFrmFichaCliente::BtnChequesClick() {
-    EscondeDetalhes();
-    Mostra(DBGridCheques);
-    Detalhe([this] { servico_.AbreCheques(cheques_, campoCli->Inteiro(), CheckEmp->Checked()); });
+    Detalhe(DBGridCheques, [this] { servico_.AbreCheques(cheques_, campoCli->Inteiro(), CheckEmp->Checked()); });
 }
 
 void TFrmFichaCliente::BtnCadastroClick() {

@@ -4,6 +4,7 @@
 // the loose receivables and the cheques; TFrmConsFicha ("Consulta de
 // Fichas"): the latest FICHA_CV rows for the settings window.
 #include "backoffice/sales/ficha_cliente.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -15,8 +16,6 @@
 #include <memory>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 // The keys of the customer consults: Enter moves to the next control, Esc runs `esc`.
 void TeclasDaConsultaCliente(common::TForm& f, std::function<void()> esc);
@@ -53,6 +52,9 @@ public:
 private:
     void EscondeDetalhes();
     void Mostra(ui::DBGrid* grade);
+    // One detail list in place of the others, opened through `abre`.
+    template <class F>
+    void Detalhe(ui::DBGrid* grade, F&& abre);
     void Limpa();
     void MostraCliente(const ClienteFicha& c);
     int VendaSelecionada();

@@ -107,14 +107,9 @@ void FrigobarService::ExcluiModelo(int id) {
     if (db::QueryExists(t, "SELECT 1 FROM MESAS_ADICIONAIS WHERE COD_EMP = :EMP AND IDFRIGOBAR = :ID",
                         {{"EMP", codEmp_}, {"ID", id}}))
         throw RecusaFrigobar(kFrigobarEmUso);
-    db::Query q(db_, t);
     for (const char* sql : {"DELETE FROM ITENS_FRIGOBAR WHERE COD_EMP = :EMP AND IDFRIGOBAR = :ID",
-                            "DELETE FROM FRIGOBAR WHERE COD_EMP = :EMP AND IDFRIGOBAR = :ID"}) {
-        q.SetSQL(sql);
-        q.ParamByName("EMP").SetAsInteger(codEmp_);
-        q.ParamByName("ID").SetAsInteger(id);
-        q.ExecSQL();
-    }
+                            "DELETE FROM FRIGOBAR WHERE COD_EMP = :EMP AND IDFRIGOBAR = :ID"})
+        ExecutaEm(db_, t, sql, {{"EMP", codEmp_}, {"ID", id}});
     escopo.Commit();
 }
 
@@ -156,14 +151,8 @@ int FrigobarService::InsereItem(int id, int codPro, Currency quantidade) {
 
 void FrigobarService::ExcluiItem(int idItem) {
     Pede("A");
-    db::Transaction t(db_);
-    db::TransactionScope escopo(t);
-    db::Query q(db_, t);
-    q.SetSQL("DELETE FROM ITENS_FRIGOBAR WHERE IDITENSFRIGOBAR = :ITEM AND COD_EMP = :EMP");
-    q.ParamByName("ITEM").SetAsInteger(idItem);
-    q.ParamByName("EMP").SetAsInteger(codEmp_);
-    q.ExecSQL();
-    escopo.Commit();
+    ExecutaSozinho(db_, "DELETE FROM ITENS_FRIGOBAR WHERE IDITENSFRIGOBAR = :ITEM AND COD_EMP = :EMP",
+                   {{"ITEM", idItem}, {"EMP", codEmp_}});
 }
 
 }  // namespace backoffice::sales

@@ -1,6 +1,7 @@
 #include "backoffice/sales/frigobar_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
@@ -90,10 +91,10 @@ TfrmCadFrigobar::TfrmCadFrigobar(ui::Component* owner, db::Database& db, int cod
     BtnIncluirProduto->OnClick = [this](ui::Component&) {
         if (inserindoItem_ && GanchosDoFrigobar().cadastroProduto) GanchosDoFrigobar().cadastroProduto();
     };
-    BtnNovoItem->OnClick = [this](ui::Component&) { BtnNovoItemClick(); };
-    BtnSalvarItem->OnClick = [this](ui::Component&) { BtnSalvarItemClick(); };
-    BtnExcluirItem->OnClick = [this](ui::Component&) { BtnExcluirItemClick(); };
-    BtnCancelarItem->OnClick = [this](ui::Component&) { BtnCancelarItemClick(); };
+    Cliques(this, {{BtnNovoItem, &TfrmCadFrigobar::BtnNovoItemClick},
+            {BtnSalvarItem, &TfrmCadFrigobar::BtnSalvarItemClick},
+            {BtnExcluirItem, &TfrmCadFrigobar::BtnExcluirItemClick},
+            {BtnCancelarItem, &TfrmCadFrigobar::BtnCancelarItemClick}});
     DBEdtObs->OnExit = [this](ui::Component&) {
         if (Editando()) BtnSalvarClick();
     };

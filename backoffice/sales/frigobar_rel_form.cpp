@@ -1,6 +1,7 @@
 #include "backoffice/sales/frigobar_rel_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/frigobar.h"
 #include "backoffice/sales/modelo_relatorio.h"
 #include "backoffice/sales/nomes.h"
@@ -30,42 +31,53 @@ void Abre(const reports::ConsultaRelatorio& c, db::Query& q) {
 // ---- room lookup ----
 
 TFrmConsQuarto::TFrmConsQuarto(ui::Component* owner, db::Database& db, int codEmp)
-    : common::TForm(owner), codEmp_(codEmp), tr_(db), q_(db, tr_) {
+    : common::TFrmConsNovo(owner, {.tipoBusca = false, .rotulo = "Descrição", .barraStatus = false, .botaoSair = false,
+                                   .localizarBusca = true, .legendaEscolha = "Localizar"}),
+      ListaPropria(db), codEmp_(codEmp) {
     SetName("FrmConsQuarto");
     SetCaption("Consulta de Quartos");
+    // This window keeps the plain form's frame, place and keys.
+    SetBorderStyle(ui::BorderStyle::Sizeable);
+    SetPosition(ui::Position::Designed);
     SetClientSize(460, 360);
-    CriaRotulo(this, this, "Descrição", 8, 8);
-    EdtDescricao = Cria<common::TEdit>(this, this, "EdtDescricao", 8, 26, 320);
-    BtnLocalizar = ComTexto<ui::Button>(this, this, "BtnLocalizar", "Localizar", 336, 24, 110, 26);
+    OnKeyPress = {};
+    DBGrid->OnKeyDown = {};
+    EdtCons->OnKeyPress = {};
+    EdtCons->SetCharCase(ui::CharCase::Normal);
+    EdtCons->SetName("EdtDescricao");
+    DBGrid->SetName("DBGrid1");
+    Panel1->SetBevel(false);
+    Panel2->SetBevel(false);
+    Panel1->SetHeight(56);
+    LTipo->SetBounds(8, 8, 85, 16);
+    EdtCons->SetBounds(8, 26, 320, 22);
+    BtnLocalizar->SetBounds(336, 24, 110, 26);
+    DBGrid->SetBounds(8, 2, 444, 292);
     ds_ = FonteDe(this, q_);
-    DBGrid1 = GradeDe(this, this, "DBGrid1", 8, 58, 444, 292, ds_);
-    PoeColunas(*DBGrid1, {{"QUARTO", "Quarto", 90}, {"TIPO", "Descrição", 320}});
+    DBGrid->SetDataSource(ds_);
+    PoeColunas(*DBGrid, {{"QUARTO", "Quarto", 90}, {"TIPO", "Descrição", 320}});
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    DBGrid1->OnDblClick = [this](ui::Component&) { Escolhe(); };
-    DBGrid1->OnEnter = [this](ui::Component&) { Escolhe(); };
-    TeclasDeNavegacao(false, true);
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tr_.InTransaction()) tr_.Commit();
-    };
+    DBGrid->OnDblClick = [this](ui::Component&) { Escolhe(); };
+    DBGrid->OnEnter = [this](ui::Component&) { Escolhe(); };
+    FechaAoSair(*this, tr_);
 }
 
 TFrmConsQuarto::~TFrmConsQuarto() {
-    Solta(DBGrid1, ds_);
+    Solta(DBGrid, ds_);
     q_.Close();
 }
 
 void TFrmConsQuarto::FormShow() {
-    EdtDescricao->SetText("");
+    EdtCons->SetText("");
     BtnLocalizarClick();
-    EdtDescricao->SetFocus();
+    EdtCons->SetFocus();
 }
 
 void TFrmConsQuarto::BtnLocalizarClick() {
     try {
         if (tr_.InTransaction()) tr_.Commit();
         tr_.StartTransaction();
-        Abre(MontaConsQuarto(codEmp_, EdtDescricao->Text()), q_);
+        Abre(MontaConsQuarto(codEmp_, EdtCons->Text()), q_);
     } catch (const std::exception& e) {
         if (tr_.InTransaction()) tr_.Rollback();
         ui::ShowMessage(e.what());
@@ -111,15 +123,7 @@ TFrmRelFrigobar::TFrmRelFrigobar(ui::Component* owner, db::Database& db, reports
     BtnAbastecer->OnClick = [this](ui::Component&) { BtnAbastecerClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     TeclasDeNavegacao(true, true);
-    auto teclas = OnKeyDown;
-    OnKeyDown = [this, teclas](ui::Component& c, ui::Word& key, ui::ShiftState s) {
-        if (quarto_->UsaTecla(key)) {
-            key = 0;
-            quarto_->AbreConsulta();
-            return;
-        }
-        if (teclas) teclas(c, key, s);
-    };
+    ConsultaNaTecla(*this, quarto_);
     OnClose = [](ui::Component&, ui::CloseAction& a) { a = ui::CloseAction::Free; };
 }
 

@@ -4,10 +4,13 @@
 // (common/frigobar_form.h), and the room lookup TFrmConsQuarto
 // ("Consulta de Quartos", Tag 1 hands the room to the report).
 #include "backoffice/sales/frigobar_rel.h"
+#include "backoffice/sales/lista_propria.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/campo_codigo.h>
 #include <common/frigobar_form.h>
 #include <common/interposer.h>
+#include <common/lookup_form.h>
 #include <platform/db/query.h>
 #include <platform/db/transaction.h>
 #include <platform/ui/dbctrls.h>
@@ -18,18 +21,13 @@
 
 namespace backoffice::sales {
 
-namespace ui = platform::ui;
-
-class TFrmConsQuarto : public common::TForm {
+// On the lookup base: one text searched by "Localizar", no kind combo.
+class TFrmConsQuarto : public common::TFrmConsNovo, private ListaPropria {
 public:
     TFrmConsQuarto(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsQuarto() override;
 
-    common::TEdit* EdtDescricao;
-    ui::Button* BtnLocalizar;
-    ui::DBGrid* DBGrid1;
-
-    void FormShow();
+    void FormShow() override;
     void BtnLocalizarClick();
     // Tag 1: the current room to its receiver ("FrmConsQuarto"), closing.
     void Escolhe();
@@ -37,9 +35,6 @@ public:
 
 private:
     int codEmp_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
 };
 
 // The restocking form, shared with the point of sale.

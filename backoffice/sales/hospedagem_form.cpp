@@ -1,6 +1,7 @@
 #include "backoffice/sales/hospedagem_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/modelo_relatorio.h"
 #include "backoffice/sales/nomes.h"
 
@@ -77,15 +78,7 @@ TFrmRelEstadia::TFrmRelEstadia(ui::Component* owner, db::Database& db, reports::
         if (cbQuarto->Items().Count() > 0) cbQuarto->SetItemIndex(0);
         if (cbQuarto->CanFocus()) cbQuarto->SetFocus();
     };
-    auto teclas = OnKeyDown;
-    OnKeyDown = [this, teclas](ui::Component& c, ui::Word& key, ui::ShiftState s) {
-        if (cliente_->UsaTecla(key)) {
-            key = 0;
-            cliente_->AbreConsulta();
-            return;
-        }
-        if (teclas) teclas(c, key, s);
-    };
+    ConsultaNaTecla(*this, cliente_);
     auto mostra = OnShow;
     OnShow = [this, mostra](ui::Component& c) {
         if (mostra) mostra(c);

@@ -2,6 +2,7 @@
 // TFrmRelEstadia ("Relatório de Estadia", menu R400): the hotel stays of a
 // period through Report/Hotel/EstadiaHotel.fr3.
 #include "backoffice/sales/hospedagem.h"
+#include "backoffice/sales/ui.h"
 
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
@@ -12,8 +13,6 @@
 #include <memory>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmRelEstadia : public reports::TFrmSelecaoRelatorio {
 public:

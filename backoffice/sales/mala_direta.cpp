@@ -177,22 +177,12 @@ void MalaDireta::CarregaParcelas(db::MemDataSet& m, const PeriodoCobranca& p, bo
     sql += porNome ? " ORDER BY C.NOME_CLI, C.COD_CLI, R.VENCTO_CTR, R.COD_CTR"
                    : " ORDER BY C.COD_CLI, R.VENCTO_CTR, R.COD_CTR";
     q.SetSQL(sql);
-    q.ParamByName("USU").SetAsInteger(codUsu_);
-    q.ParamByName("INI").SetValue(db::Value::Date(p.inicio));
-    q.ParamByName("FIM").SetValue(db::Value::Date(p.fim));
+    LigaParametros(q, {{"USU", codUsu_}, {"INI", db::Value::Date(p.inicio)}, {"FIM", db::Value::Date(p.fim)}});
     if (!p.todasEmpresas) q.ParamByName("EMP").SetAsInteger(codEmp_);
     q.Open();
-    m.Close();
-    m.ClearFieldDefs();
-    for (std::size_t i = 0; i < q.FieldCount(); ++i)
-        m.AddFieldDef(q.Fields(i).FieldName(), q.Fields(i).DataType(), q.Fields(i).Size());
-    m.AddFieldDef("CALC_JUROS", db::DataType::Currency);
-    m.AddFieldDef("CALC_VALORLIQ", db::DataType::Currency);
-    m.CreateDataSet();
+    ColunasDe(m, q, {{"CALC_JUROS", db::DataType::Currency}, {"CALC_VALORLIQ", db::DataType::Currency}});
     for (; !q.Eof(); q.Next()) {
-        m.Append();
-        for (std::size_t i = 0; i < q.FieldCount(); ++i)
-            m.FieldByName(q.Fields(i).FieldName()).SetValue(q.Fields(i).GetValue());
+        AcrescentaLinha(m, q);
         const Currency valor = q.FieldByName("VALOR_CTR").AsCurrency();
         const Currency devolucao = q.FieldByName("DEVOLUCAO_CTR").AsCurrency();
         const Currency juros = JurosCarta(valor, devolucao, q.FieldByName("JUROS_ATRASO").AsFloat(),

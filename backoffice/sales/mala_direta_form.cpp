@@ -1,6 +1,7 @@
 #include "backoffice/sales/mala_direta_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <backoffice/finance/registros_form.h>
@@ -217,13 +218,10 @@ TFrmMalaSel::TFrmMalaSel(ui::Component* owner, db::Database& db, reports::Contex
         c.semVerificar = [this] { return fechando_ || BtnSair->Focused(); };
         campoCarta_ = std::make_unique<common::CampoCodigo>(*EdtCodCarta, *EdtNomeCarta, std::move(c));
     }
-    RdgOrdem->OnClick = [this](ui::Component&) { Recarrega(); };
-    BtnIncluir->OnClick = [this](ui::Component&) { BtnIncluirClick(); };
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnVolta->OnClick = [this](ui::Component&) { BtnVoltaClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnLimpar->OnClick = [this](ui::Component&) { BtnLimparClick(); };
-    BtnVisualizar->OnClick = [this](ui::Component&) { BtnVisualizarClick(); };
+    Cliques(this, {{RdgOrdem, &TFrmMalaSel::Recarrega}, {BtnIncluir, &TFrmMalaSel::BtnIncluirClick},
+            {BtnOK, &TFrmMalaSel::BtnOKClick}, {BtnVolta, &TFrmMalaSel::BtnVoltaClick},
+            {BtnExcluir, &TFrmMalaSel::BtnExcluirClick}, {BtnLimpar, &TFrmMalaSel::BtnLimparClick},
+            {BtnVisualizar, &TFrmMalaSel::BtnVisualizarClick}});
     BtnSair->OnClick = [this](ui::Component&) {
         fechando_ = true;
         Close();

@@ -4,6 +4,7 @@
 // with the list TFrmMalaSel and the letter report, and TFrmRelEnvelope
 // ("Impressão Envelope", R028).
 #include "backoffice/sales/mala_direta.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -22,8 +23,6 @@
 #include <string>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmCadCarta : public common::TFrmCadastroTabela {
 public:

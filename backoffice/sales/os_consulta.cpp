@@ -1,6 +1,7 @@
 #include "backoffice/sales/os_consulta.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
@@ -63,7 +64,7 @@ std::string ValorConsOS(Currency v) { return sys::FormatCurr(",0.00", v); }
 
 TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& db, reports::ContextoRelatorio ctx,
                                            int codEmp, std::string ini)
-    : common::TForm(owner), db_(db), ctx_(ctx), codEmp_(codEmp), ini_(std::move(ini)), tr_(db), q_(db, tr_) {
+    : common::TForm(owner), ListaPropria(db), ctx_(ctx), codEmp_(codEmp), ini_(std::move(ini)) {
     SetName("FrmConsOrdemServico");
     SetCaption("Consulta de Ordem de Serviço");
     SetPosition(ui::Position::ScreenCenter);
@@ -98,10 +99,9 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
     LblGeral = total("LblGeral", "Total Geral>>>", 512);
     StatusBar1 = Cria<ui::StatusBar>(this, this, "StatusBar1", 0, 476, 780, 24);
     StatusBar1->SetSimpleText("ESC p/Sair");
+    Cliques(this, {{BtnOk, &TFrmConsOrdemServico::BtnOkClick}, {BtnImprimir, &TFrmConsOrdemServico::BtnImprimirClick},
+            {BtnSair, &TFrmConsOrdemServico::Close}});
     ComboCons->OnChange = [this](ui::Component&) { ComboConsChange(); };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
         if (key == ui::VK_ESCAPE) {
             key = 0;
@@ -112,13 +112,11 @@ TFrmConsOrdemServico::TFrmConsOrdemServico(ui::Component* owner, db::Database& d
         }
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tr_.InTransaction()) tr_.Commit();
-        q_.Close();
+    FechaAoSair(*this, tr_, {&q_}, [this] {
         if (!ini_.empty())
             sys::TIniFile(ini_).WriteString("PosicaoCombobox", "FrmConsOrdemServico.ComboCons",
                                             std::to_string(ComboCons->ItemIndex()));
-    };
+    });
     Criado();
 }
 

@@ -4,6 +4,9 @@
 // number or by opening or closing dates, the open, closed and overall
 // totals, and the printed list (Report/OsEmitidas.rpt). Not the workshop
 // orders of os_mma.h.
+#include "backoffice/sales/lista_propria.h"
+#include "backoffice/sales/ui.h"
+
 #include <backoffice/reports/relatorio.h>
 #include <common/interposer.h>
 
@@ -20,7 +23,6 @@
 
 namespace backoffice::sales {
 
-namespace ui = platform::ui;
 using platform::sys::Currency;
 
 enum class TipoConsOS { Codigo = 0, DataAbertura = 1, DataFechamento = 2 };
@@ -48,7 +50,7 @@ struct TotaisConsOS {
 TotaisConsOS TotaisDaConsultaOS(platform::db::DataSet& q);
 std::string ValorConsOS(Currency v);  // two decimals with thousands separators
 
-class TFrmConsOrdemServico : public common::TForm {
+class TFrmConsOrdemServico : public common::TForm, private ListaPropria {
 public:
     // `ini`: the program's dovuzazodav.ini, where the search kind is kept.
     TFrmConsOrdemServico(ui::Component* owner, platform::db::Database& db, reports::ContextoRelatorio ctx, int codEmp,
@@ -73,13 +75,9 @@ public:
 
 private:
     OpcoesConsOS Opcoes() const;
-    platform::db::Database& db_;
     reports::ContextoRelatorio ctx_;
     int codEmp_;
     std::string ini_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
     TotaisConsOS totais_;
     OpcoesConsOS ultima_;
 };

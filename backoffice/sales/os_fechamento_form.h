@@ -4,14 +4,13 @@
 // ("Calculo do troco") and the settings TfrmMMA_ConfigT ("Configuração da
 // OS"). The SQL is os_fechamento.h's.
 #include "backoffice/sales/os_fechamento.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/interposer.h>
 
 #include <platform/ui/stdctrls.h>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TfrmMMA_TROCO : public common::TForm {
 public:

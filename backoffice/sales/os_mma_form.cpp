@@ -3,12 +3,14 @@
 #include "backoffice/sales/campos_cadastro.h"
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores_form.h"
 
 #include <common/porta_forms.h>
 #include <common/control_builder.h>
 #include <common/input_mascara.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 #include <common/table_register.h>
 
@@ -61,6 +63,21 @@ ui::DBGrid* GradeItens(ui::Component* dono, ui::Control* pai, ui::DataSource* ds
     return g;
 }
 
+// The inputs describing the appliance or car and the order's fields they
+// show, once for showing and reading back.
+template <class F>
+void Descricao(const TFrmMMA_OS& f, F&& cada) {
+    cada(*f.EdtApModelo, &OrdemMMA::aparelhoModelo);
+    cada(*f.EdtApMarca, &OrdemMMA::aparelhoMarca);
+    cada(*f.EdtApSerie, &OrdemMMA::aparelhoSerie);
+    cada(*f.EdtCarModelo, &OrdemMMA::carroModelo);
+    cada(*f.EdtCarMarca, &OrdemMMA::carroMarca);
+    cada(*f.EdtCarPlaca, &OrdemMMA::carroChassi);
+    cada(*f.EdtCarAno, &OrdemMMA::carroAnoFab);
+    cada(*f.MemoDefeito, &OrdemMMA::defeito);
+    cada(*f.MemoObs, &OrdemMMA::obs);
+}
+
 }  // namespace
 
 GanchosOS& GanchosDaOS() {
@@ -71,7 +88,7 @@ GanchosOS& GanchosDaOS() {
 // ---- the previous-items viewer ---------------------------------------------------
 
 TfrmMMA_ITENS::TfrmMMA_ITENS(ui::Component* owner, db::Database& db, OrdemServicoService& os, int codOS)
-    : common::TForm(owner), tr_(db), q_(db, tr_) {
+    : common::TForm(owner), ListaPropria(db) {
     SetName("frmMMA_ITENS");
     SetCaption("Visualização de itens anteriores");
     SetClientSize(640, 300);
@@ -157,11 +174,11 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
 
     // "Manutenção" and its pages.
     PgManutencao = Cria<ui::PageControl>(this, TabManutencao, "PgManutencao", 4, 4, 876, 520);
-    TabOS = Pagina(*PgManutencao, "TabOS", "Ordem de serviço");
-    TabDefeito = Pagina(*PgManutencao, "TabDefeito", "Defeito / OS");
-    TabItens = Pagina(*PgManutencao, "TabItens", "Itens / Serviços");
-    TabHistorico = Pagina(*PgManutencao, "TabHistorico", "Histórico interno");
-    TabFechamento = Pagina(*PgManutencao, "TabFechamento", "Fechamento");
+    for (auto [pagina, nome, texto] :
+         {std::tuple{&TabOS, "TabOS", "Ordem de serviço"}, {&TabDefeito, "TabDefeito", "Defeito / OS"},
+          {&TabItens, "TabItens", "Itens / Serviços"}, {&TabHistorico, "TabHistorico", "Histórico interno"},
+          {&TabFechamento, "TabFechamento", "Fechamento"}})
+        *pagina = Pagina(*PgManutencao, nome, texto);
 
     auto campo = [this](ui::Control* pai, const char* nome, const char* rotulo, int x, int y, int w, int wr = 0) {
         if (rotulo && *rotulo) CriaRotulo(this, pai, rotulo, x, y + 4, wr);
@@ -351,16 +368,17 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     seguidor_ = std::make_unique<Seguidor>([this] { MostraAtual(); });
     seguidor_->SetSource(dsLista_);
 
-    BtnNovo->OnClick = [this](ui::Component&) { BtnNovoClick(); };
-    BtnEditar->OnClick = [this](ui::Component&) { BtnEditarClick(); };
-    BtnExcluir->OnClick = [this](ui::Component&) { BtnExcluirClick(); };
-    BtnSalvar->OnClick = [this](ui::Component&) { BtnSalvarClick(); };
-    BtnCancelar->OnClick = [this](ui::Component&) { BtnCancelarClick(); };
-    BtnImprimir->OnClick = [this](ui::Component&) { BtnImprimirClick(); };
-    BtnConfig->OnClick = [this](ui::Component&) { BtnConfigClick(); };
-    BtnAbConfirmar->OnClick = [this](ui::Component&) { BtnAbConfirmarClick(); };
-    BtnAbCancelar->OnClick = [this](ui::Component&) { BtnAbCancelarClick(); };
-    BtnRetConfirmar->OnClick = [this](ui::Component&) { BtnRetConfirmarClick(); };
+    Cliques(this, {{BtnNovo, &TFrmMMA_OS::BtnNovoClick}, {BtnEditar, &TFrmMMA_OS::BtnEditarClick},
+            {BtnExcluir, &TFrmMMA_OS::BtnExcluirClick}, {BtnSalvar, &TFrmMMA_OS::BtnSalvarClick},
+            {BtnCancelar, &TFrmMMA_OS::BtnCancelarClick}, {BtnImprimir, &TFrmMMA_OS::BtnImprimirClick},
+            {BtnConfig, &TFrmMMA_OS::BtnConfigClick}, {BtnAbConfirmar, &TFrmMMA_OS::BtnAbConfirmarClick},
+            {BtnAbCancelar, &TFrmMMA_OS::BtnAbCancelarClick}, {BtnRetConfirmar, &TFrmMMA_OS::BtnRetConfirmarClick},
+            {BtnEntregarSemCons, &TFrmMMA_OS::BtnEntregarSemConsClick},
+            {BtnEntregarPronto, &TFrmMMA_OS::BtnEntregarProntoClick}, {BtnExportar, &TFrmMMA_OS::BtnExportarClick},
+            {BtnAdicionarItem, &TFrmMMA_OS::BtnAdicionarItemClick},
+            {BtnExcluirItem, &TFrmMMA_OS::BtnExcluirItemClick}, {BtnCalcular, &TFrmMMA_OS::BtnCalcularClick},
+            {BtnItensAnteriores, &TFrmMMA_OS::BtnItensAnterioresClick},
+            {BtnAddEvento, &TFrmMMA_OS::BtnAddEventoClick}, {BtnExcluirEvento, &TFrmMMA_OS::BtnExcluirEventoClick}});
     BtnRetCancelar->OnClick = [this](ui::Component&) {
         MostraPainel(PnlRetorno, false);
         Botoes();
@@ -370,15 +388,6 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
     MnAutorizada->OnClick = [this](ui::Component&) { MnAutorizadaClick(true); };
     MnNaoAutorizada->OnClick = [this](ui::Component&) { MnAutorizadaClick(false); };
     CbStatus->OnChange = [this](ui::Component&) { CbStatusChange(); };
-    BtnEntregarSemCons->OnClick = [this](ui::Component&) { BtnEntregarSemConsClick(); };
-    BtnEntregarPronto->OnClick = [this](ui::Component&) { BtnEntregarProntoClick(); };
-    BtnExportar->OnClick = [this](ui::Component&) { BtnExportarClick(); };
-    BtnAdicionarItem->OnClick = [this](ui::Component&) { BtnAdicionarItemClick(); };
-    BtnExcluirItem->OnClick = [this](ui::Component&) { BtnExcluirItemClick(); };
-    BtnCalcular->OnClick = [this](ui::Component&) { BtnCalcularClick(); };
-    BtnItensAnteriores->OnClick = [this](ui::Component&) { BtnItensAnterioresClick(); };
-    BtnAddEvento->OnClick = [this](ui::Component&) { BtnAddEventoClick(); };
-    BtnExcluirEvento->OnClick = [this](ui::Component&) { BtnExcluirEventoClick(); };
     EdtQuant->OnExit = [this](ui::Component&) { RecalculaLinha(); };
     EdtDescItem->OnExit = [this](ui::Component&) { RecalculaLinha(); };
     EdtBusca->OnKeyDown = [this](ui::Component&, ui::Word& key, ui::ShiftState) {
@@ -410,10 +419,7 @@ TFrmMMA_OS::TFrmMMA_OS(ui::Component* owner, db::Database& db, ContextoOS ctx)
         }
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        lista_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
+    FechaAoSair(*this, tr_, {&lista_});
     Criado();
 }
 
@@ -470,12 +476,7 @@ void TFrmMMA_OS::FormShow() {
 }
 
 void TFrmMMA_OS::TituloClicado(int coluna) {
-    const auto& c = ColunasDaListaOS();
-    if (coluna < 0 || coluna >= static_cast<int>(c.size())) return;
-    colunaBusca_ = c[static_cast<std::size_t>(coluna)].campo;
-    auto& cols = DBGridOS->Columns();
-    for (std::size_t i = 0; i < cols.size(); ++i) cols[i].titleBold = static_cast<int>(i) == coluna;
-    DBGridOS->ApplyColumns();
+    if (auto campo = common::EscolheTitulo(*DBGridOS, coluna); !campo.empty()) colunaBusca_ = campo;
 }
 
 void TFrmMMA_OS::Recarrega() {
@@ -531,15 +532,7 @@ void TFrmMMA_OS::MostraAtual() {
     EdtDataEntrega->SetText(Data(o.dataFechamento));
     RgRetorno->SetItemIndex(o.retorno == "S" ? 0 : 1);
     EdtCodRetorno->SetText(o.codRetorno ? std::to_string(o.codRetorno) : "");
-    EdtApModelo->SetText(o.aparelhoModelo);
-    EdtApMarca->SetText(o.aparelhoMarca);
-    EdtApSerie->SetText(o.aparelhoSerie);
-    EdtCarModelo->SetText(o.carroModelo);
-    EdtCarMarca->SetText(o.carroMarca);
-    EdtCarPlaca->SetText(o.carroChassi);
-    EdtCarAno->SetText(o.carroAnoFab);
-    MemoDefeito->SetText(o.defeito);
-    MemoObs->SetText(o.obs);
+    Descricao(*this, [&o](auto& c, std::string OrdemMMA::*campo) { c.SetText(o.*campo); });
     EdtTotalProd->SetValue(o.totalProd.ToDouble());
     EdtDescontoOS->SetValue(o.desconto.ToDouble());
     EdtSubTotal->SetValue(o.subTotal.ToDouble());
@@ -639,15 +632,7 @@ OrdemMMA TFrmMMA_OS::LeCampos() const {
     o.telefone = EdtTelefone->Text();
     o.dataOrcamento = Data(EdtDataOrcamento->Text());
     o.retorno = RgRetorno->ItemIndex() == 0 ? "S" : "N";
-    o.aparelhoModelo = EdtApModelo->Text();
-    o.aparelhoMarca = EdtApMarca->Text();
-    o.aparelhoSerie = EdtApSerie->Text();
-    o.carroModelo = EdtCarModelo->Text();
-    o.carroMarca = EdtCarMarca->Text();
-    o.carroChassi = EdtCarPlaca->Text();
-    o.carroAnoFab = EdtCarAno->Text();
-    o.defeito = MemoDefeito->Text();
-    o.obs = MemoObs->Text();
+    Descricao(*this, [&o](auto& c, std::string OrdemMMA::*campo) { o.*campo = c.Text(); });
     o.desconto = Valor(*EdtDescontoOS);
     return o;
 }
@@ -672,17 +657,24 @@ void TFrmMMA_OS::BtnNovoClick() {
 
 void TFrmMMA_OS::BtnAbConfirmarClick() {
     if (!abCliente_->Verifica() || !abVendedor_->Verifica()) return;
+    AbreDoPainel(PnlAbertura, [this] {
+        return os_.Abre({abCliente_->Inteiro(), abCliente_->Inteiro() ? EdtAbNomeCli->Text() : "",
+                         abCliente_->Inteiro() ? telefoneAbertura_ : ""},
+                        {abVendedor_->Inteiro(), abVendedor_->Inteiro() ? EdtAbNomeVend->Text() : "", {}});
+    });
+}
+
+// The opening or return panel closes whether the order opened or not.
+void TFrmMMA_OS::AbreDoPainel(ui::Panel* painel, const std::function<int()>& abre) {
     int cod = 0;
     try {
-        cod = os_.Abre({abCliente_->Inteiro(), abCliente_->Inteiro() ? EdtAbNomeCli->Text() : "",
-                        abCliente_->Inteiro() ? telefoneAbertura_ : ""},
-                       {abVendedor_->Inteiro(), abVendedor_->Inteiro() ? EdtAbNomeVend->Text() : "", {}});
+        cod = abre();
     } catch (const std::exception& e) {
-        MostraPainel(PnlAbertura, false);
+        MostraPainel(painel, false);
         Botoes();
         return Mostra(e);
     }
-    MostraPainel(PnlAbertura, false);
+    MostraPainel(painel, false);
     AbriuOrdem(cod);
 }
 
@@ -717,16 +709,10 @@ void TFrmMMA_OS::MnRetornoClick() {
 
 void TFrmMMA_OS::BtnRetConfirmarClick() {
     if (!retVendedor_->Verifica()) return;
-    int cod = 0;
-    try {
-        cod = os_.AbreRetorno(Atual(), {retVendedor_->Inteiro(), retVendedor_->Inteiro() ? EdtRetNomeVend->Text() : "", {}});
-    } catch (const std::exception& e) {
-        MostraPainel(PnlRetorno, false);
-        Botoes();
-        return Mostra(e);
-    }
-    MostraPainel(PnlRetorno, false);
-    AbriuOrdem(cod);
+    AbreDoPainel(PnlRetorno, [this] {
+        return os_.AbreRetorno(Atual(),
+                               {retVendedor_->Inteiro(), retVendedor_->Inteiro() ? EdtRetNomeVend->Text() : "", {}});
+    });
 }
 
 void TFrmMMA_OS::BtnEditarClick() {

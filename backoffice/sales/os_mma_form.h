@@ -5,7 +5,9 @@
 // return panels; and the previous-items viewer TfrmMMA_ITENS. The SQL is
 // os_mma.h's.
 #include "backoffice/sales/deleta_os.h"
+#include "backoffice/sales/lista_propria.h"
 #include "backoffice/sales/os_mma.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/campo_codigo.h>
 #include <common/interposer.h>
@@ -25,8 +27,6 @@
 
 namespace backoffice::sales {
 
-namespace ui = platform::ui;
-
 // What the orders open of other modules; the program sets these.
 struct GanchosOS {
     std::function<ui::Form*(int tag)> consultaProduto;  // "FrmConsProd" under the Tag (33)
@@ -34,16 +34,13 @@ struct GanchosOS {
 };
 GanchosOS& GanchosDaOS();
 
-class TfrmMMA_ITENS : public common::TForm {
+class TfrmMMA_ITENS : public common::TForm, private ListaPropria {
 public:
     TfrmMMA_ITENS(ui::Component* owner, platform::db::Database& db, OrdemServicoService& os, int codOS);
     ~TfrmMMA_ITENS() override;
     ui::DBGrid* DBGridItens;
 
 private:
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
 };
 
 class TFrmMMA_OS : public common::TForm {
@@ -140,6 +137,7 @@ private:
     void CarregaDetalhes();
     bool EntraEmEdicao();
     void AbriuOrdem(int cod);
+    void AbreDoPainel(ui::Panel* painel, const std::function<int()>& abre);
     void SaiDaEdicao();
     void HabilitaCampos(bool on);
     OrdemMMA LeCampos() const;

@@ -1,6 +1,7 @@
 #include "backoffice/sales/precos_cliente_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
@@ -21,7 +22,7 @@ std::function<void()>& TFrmCadTabPreco::TrocaCliente() {
 }
 
 TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& db)
-    : TForm(owner), db_(db), tr_(db), q_(db, tr_) {
+    : TForm(owner), ListaPropria(db) {
     SetName("FrmCadTabPreco");
     SetCaption("Cadastro Tabela de Preço");
     SetBorderStyle(ui::BorderStyle::Single);
@@ -92,10 +93,7 @@ TFrmCadTabPreco::TFrmCadTabPreco(ui::Component* owner, platform::db::Database& d
         }
     };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        q_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
+    FechaAoSair(*this, tr_, {&q_});
     Criado();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // TFrmCadTabPreco ("Cadastro Tabela de Preço"): the own prices of one
 // customer, created by the customer lookup's Tag 46 with the customer set.
+#include "backoffice/sales/lista_propria.h"
 #include "backoffice/sales/precos_cliente.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/interposer.h>
 
@@ -17,9 +19,7 @@
 
 namespace backoffice::sales {
 
-namespace ui = platform::ui;
-
-class TFrmCadTabPreco : public common::TForm {
+class TFrmCadTabPreco : public common::TForm, private ListaPropria {
 public:
     TFrmCadTabPreco(ui::Component* owner, platform::db::Database& db);
     ~TFrmCadTabPreco() override;
@@ -51,10 +51,6 @@ public:
     platform::db::Query& Dados() { return q_; }
 
 private:
-    platform::db::Database& db_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
     void Mostra(const ProdutoPreco& p);
 };
 

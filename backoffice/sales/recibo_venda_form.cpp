@@ -11,6 +11,7 @@
 #include <common/matrix_printer.h>
 #include <common/register_forms.h>
 
+#include <platform/db/lookup.h>
 #include <platform/db/memdataset.h>
 #include <platform/report/engine.h>
 #include <platform/report/template.h>
@@ -168,33 +169,33 @@ void ImprimeReciboA4(TFrmFechaVenda& f) {
     formas.CreateDataSet();
     for (const auto& x : f.Formas()) {
         formas.Append();
-        formas.FieldByName("CODIGO").SetAsInteger(x.codigo);
-        formas.FieldByName("DESCRICAO").SetAsString(x.descricao);
-        formas.FieldByName("VALOR").SetAsCurrency(x.valor);
-        formas.FieldByName("TIPO").SetAsString(x.tipo);
-        formas.FieldByName("CONCEDER_DESCONTO").SetAsString(x.concederDesconto);
+        for (const auto& [campo, valor] : db::Binds{{"CODIGO", x.codigo}, {"DESCRICAO", x.descricao}, {"VALOR", x.valor},
+                                                     {"TIPO", x.tipo}, {"CONCEDER_DESCONTO", x.concederDesconto}})
+            formas.FieldByName(campo).SetValue(valor);
         formas.Post();
     }
     formas.First();
     Modelo(f.Venda(), "vendaA4.fr3", {Valor(*f.EdtValorDesconto), Valor(*f.EdtTroco)}, &formas);
 }
 
-void ImprimeRecibo55(TFrmFechaVenda& f) {
+namespace {
+// A receipt of the closing on the matrix printer, in the layout `monta` gives.
+void ImprimeRecibo(TFrmFechaVenda& f, common::TMatriz (*monta)(const ReciboVenda&), bool continuo) {
     if (!PodeImprimir()) return;
     try {
-        SaidaReciboVenda(&f, "Comprovante de Venda", ReciboVenda55(Recibo(f)), true);
+        SaidaReciboVenda(&f, "Comprovante de Venda", monta(Recibo(f)), continuo);
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
     }
 }
+}  // namespace
+
+void ImprimeRecibo55(TFrmFechaVenda& f) {
+    ImprimeRecibo(f, ReciboVenda55, true);
+}
 
 void ImprimeRecibo80(TFrmFechaVenda& f) {
-    if (!PodeImprimir()) return;
-    try {
-        SaidaReciboVenda(&f, "Comprovante de Venda", ReciboVenda80(Recibo(f)), false);
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-    }
+    ImprimeRecibo(f, ReciboVenda80, false);
 }
 
 void ImprimeCarne(TFrmFechaVenda& f) {

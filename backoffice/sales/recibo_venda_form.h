@@ -5,13 +5,13 @@
 // ("Imprimir Laser", Report/vendaA4.fr3) and the instalment booklet
 // ("Imprimir Carnê"). Each asks "C" of the sale entry's right and shows its
 // own failures.
+#include "backoffice/sales/ui.h"
+
 #include <common/matriz.h>
 
 #include <platform/ui/component.h>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmVenda;
 class TFrmFechaVenda;

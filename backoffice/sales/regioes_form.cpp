@@ -2,6 +2,7 @@
 
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/vendedores.h"
 
@@ -15,8 +16,30 @@
 
 namespace backoffice::sales {
 
+namespace {
+
+common::DefinicaoCabecalho CabecalhoRegiao() {
+    common::DefinicaoCabecalho d;
+    d.acesso = kAcessoRegiao;
+    d.passosDaBase = false;
+    d.fechaPainelCabecalho = false;
+    d.confirmaExclusao = "Tem certeza que deseja excluir este registro?";
+    d.pergunta = [](const std::string& texto) { return common::MensagemDialogo(texto, "Cadastro de Região", "PERGUNTA"); };
+    return d;
+}
+
+common::DefinicaoItens CidadesDaRegiao() {
+    common::DefinicaoItens d;
+    d.colunas = {{"COD_MUNICIPIO", " Cód. Município  ", 120}, {"DESCRICAO", " Município", 360}};
+    d.abre = [](platform::db::Query& q, int regiao) { AbreCidades(q, regiao); };
+    d.ultimaLinha = false;
+    return d;
+}
+
+}  // namespace
+
 TfrmCadRegiao::TfrmCadRegiao(ui::Component* owner, platform::db::Database& db)
-    : TFrmCadastroNovo(owner), db_(db), tr_(db), cidades_(db, tr_) {
+    : TFrmMestreDetalhe(owner, db, CabecalhoRegiao(), CidadesDaRegiao()) {
     SetName("frmCadRegiao");
     SetCaption(" Cadastro de Região ");
     SetKeyPreview(true);
@@ -24,34 +47,31 @@ TfrmCadRegiao::TfrmCadRegiao(ui::Component* owner, platform::db::Database& db)
     Paginas = Cria<ui::PageControl>(this, Panel1, "Paginas", 4, 4, 550, 300);
     TabRegiao = Pagina(*Paginas, "TabRegiao", " Região ");
     TabCidades = Pagina(*Paginas, "TabCidades", " Cidades ");
-    CriaRotulo(this, TabRegiao, "Código :", 8, 12);
-    EdtCodigo = Cria<common::TEdit>(this, TabRegiao, "EdtCodigo", 90, 8, 80);
+    // The header's and the lines' panels fill their pages without a frame of their own.
+    auto* cabecalho = Cria<ui::Panel>(this, TabRegiao, "PnlRegiao", 0, 0, 540, 260);
+    auto* cidades = Cria<ui::Panel>(this, TabCidades, "PnlCidades", 0, 0, 540, 260);
+    for (auto* p : {cabecalho, cidades}) p->SetBevel(false);
+    UsaPaineis(cabecalho, cidades);
+    CriaRotulo(this, PanelCab, "Código :", 8, 12);
+    EdtCodigo = Cria<common::TEdit>(this, PanelCab, "EdtCodigo", 90, 8, 80);
     EdtCodigo->SetReadOnly(true);
-    CriaRotulo(this, TabRegiao, "Descrição :", 8, 42);
-    EdtDescricao = Cria<common::TEdit>(this, TabRegiao, "EdtDescricao", 90, 38, 420);
+    CriaRotulo(this, PanelCab, "Descrição :", 8, 42);
+    EdtDescricao = Cria<common::TEdit>(this, PanelCab, "EdtDescricao", 90, 38, 420);
     EdtDescricao->SetMaxLength(100);
     EdtDescricao->SetCharCase(ui::CharCase::UpperCase);
+    CriaGrade(PanelItens, {4, 4, 530, 210}, "GridCidades");
+    GridCidades = DBGrid1;
+    BtnNovaCidade = ComTexto<ui::Button>(this, PanelItens, "BtnNovaCidade", "Nova Cidade", 4, 222, 110, 28);
+    BtnExcluirCidade = ComTexto<ui::Button>(this, PanelItens, "BtnExcluirCidade", "Excluir Cidade", 120, 222, 110, 28);
+    // Over the lines' panel while no region is being altered.
     PnlAviso = ComTexto<ui::Panel>(this, TabCidades, "PnlAviso", "Você precisa estra com uma região em edição", 0, 0,
                                    540, 260);
-    ds_ = FonteDe(this, cidades_);
-    GridCidades = GradeDe(this, TabCidades, "GridCidades", 4, 4, 530, 210, ds_);
-    PoeColunas(*GridCidades, {{"COD_MUNICIPIO", " Cód. Município  ", 120}, {"DESCRICAO", " Município", 360}});
-    BtnNovaCidade = ComTexto<ui::Button>(this, TabCidades, "BtnNovaCidade", "Nova Cidade", 4, 222, 110, 28);
-    BtnExcluirCidade = ComTexto<ui::Button>(this, TabCidades, "BtnExcluirCidade", "Excluir Cidade", 120, 222, 110, 28);
-    BtnNovaCidade->OnClick = [this](ui::Component&) { NovaCidadeClick(); };
-    BtnExcluirCidade->OnClick = [this](ui::Component&) { ExcluirCidadeClick(); };
-    OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        cidades_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
+    Cliques(this, {{BtnNovaCidade, &TfrmCadRegiao::NovaCidadeClick}, {BtnExcluirCidade, &TfrmCadRegiao::ExcluirCidadeClick}});
     Criado();
     Muda(Estado::Fechado);
 }
 
-TfrmCadRegiao::~TfrmCadRegiao() {
-    Solta(GridCidades, ds_);
-}
+TfrmCadRegiao::~TfrmCadRegiao() = default;
 
 int TfrmCadRegiao::Codigo() const { return platform::sys::StrToIntDef(Trim(EdtCodigo->Text()), 0); }
 
@@ -68,10 +88,31 @@ void TfrmCadRegiao::Muda(Estado e) {
     // The municipalities only of a region being edited.
     const bool cidades = e == Estado::Editando;
     PnlAviso->SetVisible(!cidades);
-    for (ui::Control* c : std::initializer_list<ui::Control*>{GridCidades, BtnNovaCidade, BtnExcluirCidade})
+    for (ui::Control* c : std::initializer_list<ui::Control*>{PanelItens, GridCidades, BtnNovaCidade, BtnExcluirCidade})
         c->SetVisible(cidades);
-    if (cidades) AbreCidades(cidades_, Codigo());
-    else cidades_.Close();
+    if (cidades) BuscaItens();
+    else FechaItens();
+}
+
+// The base's letters: N a new region, A the one shown altered, and after a
+// save, a cancel or a delete the list is browsed again.
+void TfrmCadRegiao::Botoes(char acao) {
+    if (acao == 'N') {
+        EdtCodigo->SetText("");
+        EdtDescricao->SetText("");
+        Muda(Estado::Inserindo);
+    } else if (acao == 'A') {
+        Muda(Estado::Editando);
+    } else {
+        if (acao == 'C') MostraAtual();
+        Muda(Estado::Navegando);
+    }
+}
+
+void TfrmCadRegiao::AbrePaineis(bool cabecalho, bool itens) {
+    TFrmMestreDetalhe::AbrePaineis(cabecalho, itens);
+    // The cities follow the state, not the base's flow.
+    PanelItens->SetEnabled(true);
 }
 
 void TfrmCadRegiao::MostraAtual() {
@@ -91,60 +132,26 @@ void TfrmCadRegiao::Reabre(std::optional<int> codigo) {
     Muda(Estado::Navegando);
 }
 
-void TfrmCadRegiao::FormShow() {
-    Reabre();
-    if (Tag() == 0) BtnNovoClick();
-}
-
-void TfrmCadRegiao::BtnNovoClick() {
-    if (!common::Acesso(kAcessoRegiao, "I")) return common::MostraSemPermissao();
-    EdtCodigo->SetText("");
-    EdtDescricao->SetText("");
-    Muda(Estado::Inserindo);
+void TfrmCadRegiao::PreparaInclusao() {
     Paginas->SetActivePage(TabRegiao);
-    if (EdtDescricao->CanFocus()) EdtDescricao->SetFocus();
+    Foca(EdtDescricao);
 }
 
-void TfrmCadRegiao::BtnAlterarClick() {
-    if (!common::Acesso(kAcessoRegiao, "A")) return common::MostraSemPermissao();
-    if (Codigo() == 0) return;
-    Muda(Estado::Editando);
-    if (EdtDescricao->CanFocus()) EdtDescricao->SetFocus();
-}
+void TfrmCadRegiao::PreparaAlteracao() { Foca(EdtDescricao); }
 
-bool TfrmCadRegiao::BtnGravarClick() {
-    const bool novo = estado_ == Estado::Inserindo;
+bool TfrmCadRegiao::GravaCabecalho() {
     try {
-        const int cod = GravaRegiao(db_, novo, EdtDescricao->Text(), Codigo());
+        const int cod = GravaRegiao(db_, Inserindo(), EdtDescricao->Text(), Codigo());
         Reabre();
         for (std::size_t i = 0; i < regioes_.size(); ++i)
             if (regioes_[i].codigo == cod) atual_ = i;
         MostraAtual();
-        Muda(Estado::Navegando);
     } catch (const std::exception& e) {
         if (std::string(e.what()) == common::kSemPermissao) common::MostraSemPermissao();
         else ui::ShowMessage(e.what());
         return false;
     }
     return true;
-}
-
-void TfrmCadRegiao::BtnCancelarClick() {
-    MostraAtual();
-    Muda(Estado::Navegando);
-}
-
-void TfrmCadRegiao::BtnExcluirClick() {
-    if (!common::Acesso(kAcessoRegiao, "E")) return common::MostraSemPermissao();
-    if (Codigo() == 0) return;
-    if (!common::MensagemDialogo("Tem certeza que deseja excluir este registro?", "Cadastro de Região", "PERGUNTA")) return;
-    try {
-        ExcluiRegiao(db_, Codigo());
-    } catch (const std::exception& e) {
-        ui::ShowMessage(e.what());
-        return;
-    }
-    Reabre();
 }
 
 void TfrmCadRegiao::BtnConsultarClick() {
@@ -169,21 +176,22 @@ void TfrmCadRegiao::NovaCidadeClick() {
         } catch (const std::exception& ex) {
             ui::ShowMessage(ex.what());
         }
-        AbreCidades(cidades_, regiao);
+        BuscaItens();
     });
     c->SetTag(5);
     c->ShowModal();
 }
 
 void TfrmCadRegiao::ExcluirCidadeClick() {
-    if (estado_ != Estado::Editando || !cidades_.Active() || cidades_.IsEmpty()) return;
+    auto& cidades = Itens();
+    if (estado_ != Estado::Editando || !cidades.Active() || cidades.IsEmpty()) return;
     try {
-        ExcluiCidade(db_, Codigo(), cidades_.FieldByName("COD_MUNICIPIO").AsInteger());
+        ExcluiCidade(db_, Codigo(), cidades.FieldByName("COD_MUNICIPIO").AsInteger());
     } catch (const std::exception& e) {
         ui::ShowMessage(e.what());
         return;
     }
-    AbreCidades(cidades_, Codigo());
+    BuscaItens();
 }
 
 // ---- region lookup ----
@@ -201,10 +209,7 @@ TfrmConsRegiao::TfrmConsRegiao(ui::Component* owner, platform::db::Database& db)
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnLocalizar->OnClick = [this](ui::Component&) { BtnLocalizarClick(); };
     DBGrid->OnDblClick = [this](ui::Component&) { BtnLocalizarClick(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        q_.Close();
-        if (tr_.InTransaction()) tr_.Commit();
-    };
+    FechaAoSair(*this, tr_, {&q_});
     Criado();
 }
 

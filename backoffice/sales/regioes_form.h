@@ -1,9 +1,10 @@
 #pragma once
-// The region register TfrmCadRegiao (its municipalities on the " Cidades "
-// tab) and the region lookup TfrmConsRegiao.
+// The region register TfrmCadRegiao and the region lookup TfrmConsRegiao.
 #include "backoffice/sales/regioes.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/lookup_form.h>
+#include <common/master_detail_form.h>
 #include <common/register_forms.h>
 
 #include <platform/db/query.h>
@@ -16,9 +17,9 @@
 
 namespace backoffice::sales {
 
-namespace ui = platform::ui;
-
-class TfrmCadRegiao : public common::TFrmCadastroNovo {
+// Its municipalities on the " Cidades " tab are the document's lines, shown
+// only while a region saved is altered.
+class TfrmCadRegiao : public common::TFrmMestreDetalhe {
 public:
     enum class Estado { Fechado, Navegando, Editando, Inserindo };
     TfrmCadRegiao(ui::Component* owner, platform::db::Database& db);
@@ -31,31 +32,31 @@ public:
     ui::DBGrid* GridCidades;
     ui::Button *BtnNovaCidade, *BtnExcluirCidade;
 
-    void FormShow();
-    void BtnNovoClick() override;
-    bool BtnGravarClick() override;
-    void BtnCancelarClick() override;
-    void BtnAlterarClick() override;
-    void BtnExcluirClick() override;
     void BtnConsultarClick() override;
+    void Botoes(char acao) override;
     void NovaCidadeClick();
     void ExcluirCidadeClick();
     // The list reopened: every region, or only the one chosen in the lookup.
     void Reabre(std::optional<int> codigo = std::nullopt);
     Estado EstadoAtual() const { return estado_; }
-    platform::db::Query& Cidades() { return cidades_; }
+    platform::db::Query& Cidades() { return Itens(); }
 
 private:
-    platform::db::Database& db_;
-    platform::db::Transaction tr_;
-    platform::db::Query cidades_;
-    ui::DataSource* ds_;
     std::vector<Regiao> regioes_;
     std::size_t atual_ = 0;
     Estado estado_ = Estado::Fechado;
     void Muda(Estado e);
     void MostraAtual();
-    int Codigo() const;
+    int Codigo() const override;
+    void AoMostrar() override { Reabre(); }
+    void AbrePaineis(bool cabecalho, bool itens) override;
+    void PreparaInclusao() override;
+    void PreparaAlteracao() override;
+    bool PodeAlterar() override { return Codigo() != 0; }
+    bool PodeExcluir() override { return Codigo() != 0; }
+    bool GravaCabecalho() override;
+    void ExcluiCabecalho() override { ExcluiRegiao(db_, Codigo()); }
+    void AposExcluir() override { Reabre(); }
 };
 
 // The region lookup ("Consulta Região"): the typed text as a LIKE pattern.

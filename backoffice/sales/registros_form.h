@@ -2,6 +2,7 @@
 // The sale-type, agreement and customer-class registers and their lookups,
 // thin over the register engine.
 #include "backoffice/sales/registros.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/campo_codigo.h>
 #include <common/table_register_forms.h>
@@ -9,8 +10,6 @@
 #include <memory>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmCadTipoVenda : public common::TFrmCadastroTabela {
 public:

@@ -1,6 +1,7 @@
 #include "backoffice/sales/rel_clientes_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <common/control_builder.h>
@@ -77,10 +78,7 @@ TFrmConsAniversario::TFrmConsAniversario(ui::Component* owner, db::Database& db,
     BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tr_.InTransaction()) tr_.Commit();
-        q_.Close();
-    };
+    FechaAoSair(*this, tr_, {&q_});
     TeclasDeNavegacao(true, true);
     RdgTipo->SetItemIndex(0);
     Criado();

@@ -4,6 +4,7 @@
 // TFrmRelClienteNeg ("Relatório de Clientes Negativados", R117). Each action
 // asks the menu item's "C" right.
 #include "backoffice/sales/rel_clientes.h"
+#include "backoffice/sales/ui.h"
 
 #include <common/register_forms.h>
 #include <platform/db/query.h>
@@ -13,8 +14,6 @@
 #include <platform/ui/extctrls.h>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmConsAniversario : public common::TForm {
 public:

@@ -1,6 +1,7 @@
 #include "backoffice/sales/rel_conferencia_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/modelo_relatorio.h"
 #include "backoffice/sales/nomes.h"
 
@@ -129,7 +130,7 @@ void TFrmRelConferencia::Executa(reports::SaidaRelatorio saida) {
 }
 
 TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, int codEmp)
-    : common::TForm(owner), codEmp_(codEmp), tr_(db), q_(db, tr_) {
+    : common::TForm(owner), ListaPropria(db), codEmp_(codEmp) {
     SetName("FrmConsAcrescimos");
     SetCaption("Consulta de Acréscimos nas Vendas");
     SetClientSize(620, 420);
@@ -149,10 +150,7 @@ TFrmConsAcrescimos::TFrmConsAcrescimos(ui::Component* owner, db::Database& db, i
     BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
     BtnSair->OnClick = [this](ui::Component&) { Close(); };
     OnShow = [this](ui::Component&) { FormShow(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tr_.InTransaction()) tr_.Commit();
-        q_.Close();
-    };
+    FechaAoSair(*this, tr_, {&q_});
 }
 
 TFrmConsAcrescimos::~TFrmConsAcrescimos() {

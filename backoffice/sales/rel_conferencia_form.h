@@ -1,8 +1,10 @@
 #pragma once
 // TFrmRelConferencia ("Relatório de Conferência", menu R401) and
 // TFrmConsAcrescimos ("Consulta de Acréscimos nas Vendas", menu C227).
+#include "backoffice/sales/lista_propria.h"
 #include "backoffice/sales/rel_conferencia.h"
 #include "backoffice/sales/rel_vendas_form.h"
+#include "backoffice/sales/ui.h"
 
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
@@ -15,8 +17,6 @@
 #include <string>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmRelConferencia : public reports::TFrmSelecaoRelatorio, public ControlesRelVendas {
 public:
@@ -40,7 +40,7 @@ private:
     platform::db::Query vendas_, pagamentos_, adiantamento_, formas_, formasPagto_, totAdiantamento_;
 };
 
-class TFrmConsAcrescimos : public common::TForm {
+class TFrmConsAcrescimos : public common::TForm, private ListaPropria {
 public:
     TFrmConsAcrescimos(ui::Component* owner, platform::db::Database& db, int codEmp);
     ~TFrmConsAcrescimos() override;
@@ -57,9 +57,6 @@ public:
 
 private:
     int codEmp_;
-    platform::db::Transaction tr_;
-    platform::db::Query q_;
-    ui::DataSource* ds_;
 };
 
 }  // namespace backoffice::sales

@@ -3,6 +3,8 @@
 // and expense per day), the summary per payment form and the sales per
 // section with each item's share of its sale's discount; and their forms
 // TFrmRelVendasLucro, TFrmRelResumoVendas and TFrmRelVendasSecao.
+#include "backoffice/sales/ui.h"
+
 #include <backoffice/reports/selecao.h>
 #include <platform/db/query.h>
 #include <platform/sys/currency.h>
@@ -11,8 +13,6 @@
 #include <string>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 inline constexpr const char* kAcessoRelVendasLucro = "R122";
 inline constexpr const char* kAcessoRelResumoVendas = "R138";

@@ -2,6 +2,7 @@
 // The sales report TFrmRelVendas ("Relatório de Vendas", menu R103) and its
 // sale-selection form TfrmSelVendasRel for the picking list of chosen sales.
 #include "backoffice/sales/rel_vendas.h"
+#include "backoffice/sales/ui.h"
 
 #include <backoffice/reports/selecao.h>
 #include <common/campo_codigo.h>
@@ -18,8 +19,6 @@
 #include <vector>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 // What the program hands the report: the customer, municipality, region and
 // sales lookups (modal; each gives the chosen row or nothing) and the folder

@@ -1,6 +1,7 @@
 #include "backoffice/sales/vcard_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/mala_direta.h"
 #include "backoffice/sales/nomes.h"
 
@@ -42,13 +43,9 @@ TFrmExportCli::TFrmExportCli(ui::Component* owner, platform::db::Database& db, s
         if (CheckTelefone->Checked()) CheckCelular->SetChecked(false);
         CheckCelular->SetEnabled(!CheckTelefone->Checked());
     };
-    BtnPesquisar->OnClick = [this](ui::Component&) { BtnPesquisarClick(); };
-    BtnExportar->OnClick = [this](ui::Component&) { BtnExportarClick(); };
-    BtnSair->OnClick = [this](ui::Component&) { Close(); };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        if (tr_.InTransaction()) tr_.Commit();
-        q_.Close();
-    };
+    Cliques(this, {{BtnPesquisar, &TFrmExportCli::BtnPesquisarClick}, {BtnExportar, &TFrmExportCli::BtnExportarClick},
+            {BtnSair, &TFrmExportCli::Close}});
+    FechaAoSair(*this, tr_, {&q_});
     TeclasDeNavegacao(false, true);
     Criado();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TFrmExportCli ("Exportar Cliente VCard", menu C050): the active customers
 // listed through the filters and written to a chosen file as vCard 3.0.
+#include "backoffice/sales/ui.h"
 #include "backoffice/sales/vcard_clientes.h"
 
 #include <common/interposer.h>
@@ -11,8 +12,6 @@
 #include <string>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmExportCli : public common::TForm {
 public:

@@ -36,27 +36,18 @@ void Pede(const char* tipo) {
 // 0) in the company's sales location, the product and its components, as the
 // stock recalculation replays a sale's items.
 void LancaEstoque(db::Transaction& t, int codVen, int ordem, int sinal) {
-    db::Query q(t.Owner(), t);
-    q.SetSQL("SELECT I.COD_EMP, I.COD_PRO, I.QUANT, COALESCE(L.CODIGO_LOCAL_ESTOQUE_VENDAS, 1) AS LOCAL "
-             "FROM ITENS_VENDA I LEFT JOIN PARAMETROS L ON L.COD_EMP = I.COD_EMP "
-             "WHERE I.COD_VEN = :V AND (:O = 0 OR I.ORDEM = :O) "
-             "AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0 ORDER BY I.ORDEM");
-    q.ParamByName("V").SetAsInteger(codVen);
-    q.ParamByName("O").SetAsInteger(ordem);
-    q.Open();
-    struct Linha {
-        int emp, pro, local;
-        Currency quant;
-    };
-    std::vector<Linha> linhas;
-    for (; !q.Eof(); q.Next())
-        linhas.push_back({q.FieldByName("COD_EMP").AsInteger(), q.FieldByName("COD_PRO").AsInteger(),
-                          q.FieldByName("LOCAL").AsInteger(), q.FieldByName("QUANT").AsCurrency()});
-    q.Close();
-    for (const auto& l : linhas) {
-        const Currency quant = sinal < 0 ? Currency() - l.quant : l.quant;
-        stock::BaixaProduto(t, l.emp, l.pro, quant, l.local);
-        stock::BaixaComponentes(t, l.emp, l.pro, quant, l.local);
+    const auto linhas = db::QueryRows(
+        t,
+        "SELECT I.COD_EMP, I.COD_PRO, I.QUANT, COALESCE(L.CODIGO_LOCAL_ESTOQUE_VENDAS, 1) AS LOCAL "
+        "FROM ITENS_VENDA I LEFT JOIN PARAMETROS L ON L.COD_EMP = I.COD_EMP "
+        "WHERE I.COD_VEN = :V AND (:O = 0 OR I.ORDEM = :O) "
+        "AND COALESCE(I.CANCELADO, 0) = 0 AND COALESCE(I.VENDA_CANCELADA, 0) = 0 ORDER BY I.ORDEM",
+        {{"V", codVen}, {"O", ordem}});
+    for (const auto& r : linhas) {
+        const int emp = r["COD_EMP"].AsInteger(), pro = r["COD_PRO"].AsInteger(), local = r["LOCAL"].AsInteger();
+        const Currency quant = sinal < 0 ? Currency() - r["QUANT"].AsCurrency() : r["QUANT"].AsCurrency();
+        stock::BaixaProduto(t, emp, pro, quant, local);
+        stock::BaixaComponentes(t, emp, pro, quant, local);
     }
 }
 
@@ -352,18 +343,11 @@ void VendaService::AbreItens(db::Query& q, int codVen) {
 
 TotaisVenda VendaService::Totais(int codVen) {
     TotaisVenda t;
-    db::Transaction tr(db_);
-    db::TransactionScope s(tr);
-    db::Query q(db_, tr);
-    q.SetSQL("SELECT QUANT, VALOR, DESCONTO FROM ITENS_VENDA WHERE COD_VEN = :V ORDER BY ORDEM");
-    q.ParamByName("V").SetAsInteger(codVen);
-    q.Open();
-    for (; !q.Eof(); q.Next()) {
-        t.bruto += Valor(q.FieldByName("QUANT").GetValue()) * Valor(q.FieldByName("VALOR").GetValue());
-        t.desconto += Valor(q.FieldByName("DESCONTO").GetValue());
+    for (const auto& r :
+         db::QueryRows(db_, "SELECT QUANT, VALOR, DESCONTO FROM ITENS_VENDA WHERE COD_VEN = :V ORDER BY ORDEM", {{"V", codVen}})) {
+        t.bruto += Valor(r["QUANT"]) * Valor(r["VALOR"]);
+        t.desconto += Valor(r["DESCONTO"]);
     }
-    q.Close();
-    s.Commit();
     t.liquido = t.bruto - t.desconto;
     return t;
 }

@@ -1,6 +1,7 @@
 #include "backoffice/sales/venda_fechamento_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/venda_form.h"
@@ -115,9 +116,8 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
             Foca(BtnOk);
         }
     };
-    BtnOk->OnClick = [this](ui::Component&) { BtnOkClick(); };
-    BtnAlteraParcela->OnClick = [this](ui::Component&) { BtnAlteraParcelaClick(); };
-    BtnExcluirParcela->OnClick = [this](ui::Component&) { BtnExcluirParcelaClick(); };
+    Cliques(this, {{BtnOk, &TFrmFechaVenda::BtnOkClick}, {BtnAlteraParcela, &TFrmFechaVenda::BtnAlteraParcelaClick},
+            {BtnExcluirParcela, &TFrmFechaVenda::BtnExcluirParcelaClick}});
     SpeedButton1->OnClick = [this](ui::Component&) { ImprimeCarne(*this); };
     Button1->OnClick = [this](ui::Component&) { ImprimeRecibo80(*this); };
     Button2->OnClick = [this](ui::Component&) { ImprimeReciboA4(*this); };
@@ -131,10 +131,7 @@ TFrmFechaVenda::TFrmFechaVenda(ui::Component* owner, platform::db::Database& db,
             Close();
         }
     };
-    OnClose = [this](ui::Component&, ui::CloseAction&) {
-        parcelas_.Close();
-        if (trParcelas_.InTransaction()) trParcelas_.Commit();
-    };
+    FechaAoSair(*this, trParcelas_, {&parcelas_});
 
     // What the sale entry hands over: its net total, the discount fields by DESCONTO_TOTAL_VENDA.
     Poe(*EdtSubTotal, venda.Totais().liquido);

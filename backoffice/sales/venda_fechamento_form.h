@@ -4,6 +4,7 @@
 // instalments of the sale with their change and delete, the card data, and
 // the recording in one unit of work (venda_fechamento.h). Made by the sale
 // entry's finalisation, which it reads the sale from.
+#include "backoffice/sales/ui.h"
 #include "backoffice/sales/venda_fechamento.h"
 
 #include <common/interposer.h>
@@ -19,8 +20,6 @@
 #include <vector>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmVenda;
 

@@ -4,6 +4,7 @@
 #include "backoffice/sales/clientes_form.h"
 #include "backoffice/sales/cons_vendas_form.h"
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 #include "backoffice/sales/recibo_venda_form.h"
 #include "backoffice/sales/registros_form.h"
@@ -256,11 +257,10 @@ TFrmVenda::TFrmVenda(ui::Component* owner, platform::db::Database& db, ContextoV
         produto_ = &Campo(*EdtCodPro, *EdtNomePro, std::move(d), BtnConsPro);
     }
 
-    EdtQuant->OnExit = [this](ui::Component&) { EdtQuantExit(); };
-    EdtValorUnit->OnExit = [this](ui::Component&) { EdtValorUnitExit(); };
-    EdtEstoque->OnExit = [this](ui::Component&) { EdtValorUnitExit(); };
-    EdtDescPerc->OnExit = [this](ui::Component&) { EdtDescPercExit(); };
-    EdtDescVr->OnExit = [this](ui::Component&) { EdtDescVrExit(); };
+    Liga(this, &ui::Control::OnExit,
+         {{EdtQuant, &TFrmVenda::EdtQuantExit}, {EdtValorUnit, &TFrmVenda::EdtValorUnitExit},
+          {EdtEstoque, &TFrmVenda::EdtValorUnitExit}, {EdtDescPerc, &TFrmVenda::EdtDescPercExit},
+          {EdtDescVr, &TFrmVenda::EdtDescVrExit}});
     DBGrid1->OnDblClick = [this](ui::Component&) { DBGrid1DblClick(); };
     BtnFinaliza->OnClick = [this](ui::Component&) { BtnFinalizaClick(); };
     btnPedido->OnClick = [this](ui::Component&) { ImprimePedido(*this); };

@@ -3,6 +3,7 @@
 // opened through SP_INICIA_VENDA, the items with the stock check, the credit
 // checks of the customer with the supervisor's release, the pre-sale pull
 // (Ctrl+Z) and the finalisation. The SQL is venda.h's.
+#include "backoffice/sales/ui.h"
 #include "backoffice/sales/venda.h"
 
 #include <common/campo_codigo.h>
@@ -15,8 +16,6 @@
 #include <vector>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 struct ContextoVenda {
     int codEmp = 1, codUsu = 0, codCaixa = 0;

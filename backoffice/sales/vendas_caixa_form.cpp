@@ -1,6 +1,7 @@
 #include "backoffice/sales/vendas_caixa_form.h"
 
 #include "backoffice/sales/controles.h"
+#include "backoffice/sales/eventos.h"
 #include "backoffice/sales/nomes.h"
 
 #include <backoffice/finance/receber_form.h>
@@ -156,10 +157,8 @@ TFrmConsVendaCaixa::TFrmConsVendaCaixa(ui::Component* owner, pdb::Database& db, 
     segue->SetSource(dsFormas_);
     segueFormas_.reset(segue);
 
-    BtnOK->OnClick = [this](ui::Component&) { BtnOKClick(); };
-    BtnItens->OnClick = [this](ui::Component&) { BtnItensClick(); };
-    BtnSegundaVia->OnClick = [this](ui::Component&) { BtnSegundaViaClick(); };
-    BtnImp->OnClick = [this](ui::Component&) { BtnImpClick(); };
+    Cliques(this, {{BtnOK, &TFrmConsVendaCaixa::BtnOKClick}, {BtnItens, &TFrmConsVendaCaixa::BtnItensClick},
+            {BtnSegundaVia, &TFrmConsVendaCaixa::BtnSegundaViaClick}, {BtnImp, &TFrmConsVendaCaixa::BtnImpClick}});
     BitBtn1->OnClick = [this](ui::Component&) { Close(); };
     CheckHora->OnClick = [this](ui::Component&) { CheckHoraClick(); };
     PageControl->OnChange = [this](ui::Component&) { CarregaPagina(); };

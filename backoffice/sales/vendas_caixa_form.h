@@ -2,6 +2,7 @@
 // TFrmConsVendaCaixa ("Vendas/Caixa", menu C204): what the checkouts took
 // in a period, per payment form, with the six lists of its pages, the period
 // summary and a sale's second coupon copy on the matrix printer.
+#include "backoffice/sales/ui.h"
 #include "backoffice/sales/vendas_caixa.h"
 
 #include <common/interposer.h>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmConsVendaCaixa : public common::TForm {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // The seller register and lookup, and the supervisor-password prompt of the
 // sale release (TFrmSenhaLiberaVenda).
+#include "backoffice/sales/ui.h"
 #include "backoffice/sales/vendedores.h"
 
 #include <common/campo_codigo.h>
@@ -12,8 +13,6 @@
 #include <memory>
 
 namespace backoffice::sales {
-
-namespace ui = platform::ui;
 
 class TFrmCadVend : public common::TFrmCadastroTabela {
 public:

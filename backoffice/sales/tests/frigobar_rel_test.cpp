@@ -181,7 +181,13 @@ TEST_F(FrigobarRelDb, RelatorioComConsultaDeQuartos) {
     OnNextModal([](ui::Form& m) {
         auto& c = static_cast<v::TFrmConsQuarto&>(m);
         EXPECT_EQ(c.Tag(), 1);
-        c.EdtDescricao->SetText("LUXO");
+        // The plain look: one labelled text, "Localizar" beside it, the grid.
+        EXPECT_TRUE(c.EdtCons->Focused());
+        EXPECT_EQ(c.LTipo->Caption(), "Descrição");
+        EXPECT_EQ(c.BtnLocalizar->Caption(), "Localizar");
+        EXPECT_FALSE(c.Panel3->Visible() || c.BtnOK->Visible() || c.BtnSair->Visible() || c.StatusBar1->Visible());
+        EXPECT_EQ(c.DBGrid->Columns().size(), 2u);
+        c.EdtCons->SetText("LUXO");
         c.BtnLocalizar->Click();
         c.Escolhe();
     });

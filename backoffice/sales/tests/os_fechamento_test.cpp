@@ -348,6 +348,21 @@ TEST_F(JanelaFechamentoOS, AReturnOrderShowsThePreviousLinesAndACancelDropsIt) {
 }
 
 // The gear button: the settings under right "A", the terms saved.
+// A click on a list title makes its column the searched one, in bold.
+TEST_F(JanelaFechamentoOS, ATitleClickChoosesTheSearchColumn) {
+    v::TFrmMMA_OS w(nullptr, tdb.Db(), Ctx());
+    w.Show();
+    EXPECT_EQ(w.ColunaBusca(), "COD");
+    EXPECT_TRUE(w.DBGridOS->TitleBold(0));
+    w.DBGridOS->ClickTitle(2);
+    EXPECT_EQ(w.ColunaBusca(), v::ColunasDaListaOS()[2].campo);
+    EXPECT_TRUE(w.DBGridOS->TitleBold(2));
+    EXPECT_FALSE(w.DBGridOS->TitleBold(0));
+    w.DBGridOS->ClickTitle(static_cast<int>(v::ColunasDaListaOS().size()));
+    EXPECT_EQ(w.ColunaBusca(), v::ColunasDaListaOS()[2].campo);
+    w.Close();
+}
+
 TEST_F(JanelaFechamentoOS, TheSettingsWindowKeepsTheTerms) {
     v::TFrmMMA_OS w(nullptr, tdb.Db(), Ctx());
     w.Show();

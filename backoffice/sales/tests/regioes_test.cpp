@@ -5,6 +5,7 @@
 #include <backoffice/sales/regioes_form.h>
 #include <backoffice/sales/vendedores_form.h>
 
+#include <common/dialog.h>
 #include <common/register_forms.h>
 #include <db/testing/temp_database.h>
 #include <platform/db/lookup.h>
@@ -41,6 +42,17 @@ protected:
     }
     platform::sys::TempFolder home{"mvreg"};
     db::testing::TempDatabase tdb;
+
+    // The city lookup the next "Nova Cidade" opens: searched by name, the first row chosen.
+    void EscolheCidade(const std::string& nome) {
+        OnNextModal([nome](ui::Form& m) {
+            auto& c = static_cast<common::TFrmConsTabela&>(m);
+            c.ComboCons->SetItemIndex(1);
+            c.EdtCons->SetText(nome);
+            c.BtnOKClick();
+            c.BtnLocalizarClick();
+        });
+    }
 };
 
 TEST_F(Regioes, ANewRegionItsCitiesWhileEditedAndTheLookupPattern) {
@@ -59,13 +71,7 @@ TEST_F(Regioes, ANewRegionItsCitiesWhileEditedAndTheLookupPattern) {
     f.BtnAlterarClick();
     EXPECT_EQ(f.EstadoAtual(), v::TfrmCadRegiao::Estado::Editando);
     EXPECT_FALSE(f.PnlAviso->Visible());
-    OnNextModal([](ui::Form& m) {
-        auto& c = static_cast<common::TFrmConsTabela&>(m);
-        c.ComboCons->SetItemIndex(1);
-        c.EdtCons->SetText("PORTO");
-        c.BtnOKClick();
-        c.BtnLocalizarClick();
-    });
+    EscolheCidade("PORTO");
     f.NovaCidadeClick();
     EXPECT_EQ(f.Cidades().RecordCount(), 1u);
     f.BtnCancelarClick();
@@ -104,6 +110,46 @@ TEST_F(Regioes, ANewRegionItsCitiesWhileEditedAndTheLookupPattern) {
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM REGIAO_CIDADES WHERE COD_REGIAO = 2"), 1);
     v::ExcluiRegiao(tdb.Db(), 1);
     EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM REGIAO"), 1);
+}
+
+// The toolbar's delete asks the register's own dialog: "no" keeps the region,
+// "yes" deletes it with its municipalities and browses the rest; after a save
+// the municipalities stay hidden until the region is altered.
+TEST_F(Regioes, TheToolbarDeleteAsksItsOwnDialog) {
+    v::TfrmCadRegiao f(nullptr, tdb.Db());
+    f.SetTag(0);
+    f.Show();
+    f.EdtDescricao->SetText("norte");
+    ASSERT_TRUE(f.BtnGravarClick());
+    EXPECT_EQ(f.EstadoAtual(), v::TfrmCadRegiao::Estado::Navegando);
+    EXPECT_TRUE(f.PnlAviso->Visible());
+    EXPECT_FALSE(f.GridCidades->Visible());
+    f.BtnNovoClick();
+    f.EdtDescricao->SetText("oeste");
+    ASSERT_TRUE(f.BtnGravarClick());
+    f.BtnAlterarClick();
+    ASSERT_TRUE(f.GridCidades->Visible());
+    EscolheCidade("PORTO");
+    f.NovaCidadeClick();
+    ASSERT_TRUE(f.BtnGravarClick());
+
+    std::vector<std::string> perguntas;
+    for (bool sim : {false, true})
+        OnNextModal([&perguntas, sim](ui::Form& d) {
+            auto& dlg = dynamic_cast<common::TfrmDialog&>(d);
+            perguntas.push_back(dlg.Caption() + ": " + dlg.Men->Caption());
+            (sim ? dlg.Sim : dlg.Nao)->Click();
+        });
+    f.BtnExcluirClick();
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM REGIAO"), 2);
+    EXPECT_EQ(f.EdtCodigo->Text(), "2");
+    f.BtnExcluirClick();
+    EXPECT_EQ(perguntas, std::vector<std::string>(2, "Cadastro de Região: Tem certeza que deseja excluir este registro?"));
+    EXPECT_EQ(pdb::QueryString(tdb.Db(), "SELECT LIST(DESCRICAO) FROM REGIAO"), "NORTE");
+    EXPECT_EQ(pdb::QueryInt(tdb.Db(), "SELECT COUNT(*) FROM REGIAO_CIDADES"), 0);
+    EXPECT_EQ(f.EdtCodigo->Text(), "1");
+    EXPECT_EQ(f.EstadoAtual(), v::TfrmCadRegiao::Estado::Navegando);
+    f.Close();
 }
 
 }  // namespace
